@@ -1,0 +1,7 @@
+#pragma once
+// Start-up of the two archives: the working file in place, then the connection.
+
+// Each sets up one archive; a failure is shown, hides the archive's side-panel
+// toggle and leaves it without a connection for the whole run.
+void ApriDatabase_MaterialiVelk();
+void ApriDatabase_SezioniVelk();

@@ -1,0 +1,33 @@
+# Small helpers so each folder's CMakeLists stays a few lines long.
+# Sources are picked up by glob: adding a file to a folder needs no edit here.
+
+# orvanto_library(<target> [WIDGETS] LIBS <libs...>)
+# Builds a static library from the *.cpp/*.h of the current folder.
+function(orvanto_library target)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB _src CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+  add_library(${target} STATIC ${_src})
+  target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/..)
+  target_link_libraries(${target} PUBLIC ${ARG_LIBS})
+endfunction()
+
+# orvanto_tests(<target> LIBS <libs...>)
+# One gtest executable from tests/*.cpp of the current folder, run headless.
+function(orvanto_tests target)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB _src CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.h)
+  if(NOT _src)
+    return()
+  endif()
+  add_executable(${target} ${_src})
+  target_link_libraries(${target} PRIVATE testsupport ${ARG_LIBS})
+  target_compile_definitions(${target} PRIVATE
+      TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
+      PROGRAM_DIR="${CMAKE_BINARY_DIR}/bin")
+  gtest_discover_tests(${target}
+      DISCOVERY_MODE PRE_TEST
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+endfunction()

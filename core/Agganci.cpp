@@ -1,0 +1,7 @@
+#include "Agganci.h"
+
+AgganciFinestre &Agganci()
+{
+    static AgganciFinestre agganci;
+    return agganci;
+}

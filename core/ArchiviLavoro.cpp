@@ -1,0 +1,71 @@
+#include "ArchiviLavoro.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include "Agganci.h"
+#include "platform/Prompts.h"
+
+namespace {
+QString g_cartellaDati;
+}
+
+QString PercorsoRadiceUnita(const QString &cartellaProgramma, const QString &nomeFile)
+{
+    const QString terzo = cartellaProgramma.mid(2, 1);
+    if (terzo == QLatin1String("\\") || terzo == QLatin1String("/"))
+        return cartellaProgramma.left(3) + nomeFile;
+    return cartellaProgramma.left(2) + QLatin1Char('\\') + nomeFile;
+}
+
+QString CartellaDatiUtente()
+{
+    QString dir = g_cartellaDati;
+    if (dir.isEmpty())
+        dir = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+                  .filePath(QStringLiteral("Orvanto"));
+    QDir().mkpath(dir);
+    return dir;
+}
+
+void ImpostaCartellaDatiUtente(const QString &cartella)
+{
+    g_cartellaDati = cartella;
+}
+
+bool PreparaArchivioLavoro(const DescrizioneArchivio &a)
+{
+    if (QFileInfo(a.percorsoLavoro).isFile())
+        return true;
+
+    if (!QFileInfo(a.percorsoDef).isFile()) {
+        Beep();
+        MsgBox(a.primaRiga + QStringLiteral("\n\nIl file distribuito con il programma: \r") + a.percorsoDef
+                   + QStringLiteral("\r\nnon esiste.\n\n"
+                                    "Copiare tale file nella directory di installazione del software o "
+                                    "reinstallare lo stesso.\n"),
+               Pulsanti::Ok, Icona::Nessuna, QStringLiteral("ERRORE SISTEMA SOFTWARE"));
+        Chiama(Agganci().MostraToggle, a.toggle, false);
+        return false;
+    }
+
+    QFile sorgente(a.percorsoDef);
+    QString errore;
+    if (!QDir().mkpath(QFileInfo(a.percorsoLavoro).absolutePath()))
+        errore = QStringLiteral("Impossibile creare la cartella di destinazione.");
+    else if (!sorgente.copy(a.percorsoLavoro))
+        errore = sorgente.errorString();
+    if (!errore.isEmpty()) {
+        Beep();
+        MsgBox(a.primaRiga + QStringLiteral("\n\nErrore nella inizializzazione dello stesso \r") + a.percorsoLavoro
+                   + QStringLiteral("\r\n") + errore + QStringLiteral("\n\n"),
+               Pulsanti::Ok, Icona::Nessuna, a.titoloCopia);
+        Chiama(Agganci().MostraToggle, a.toggle, false);
+        return false;
+    }
+    // The shipped copy may be read-only; the working file must be writable.
+    QFile(a.percorsoLavoro).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    return true;
+}

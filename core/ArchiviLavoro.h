@@ -1,0 +1,32 @@
+#pragma once
+// Where the working archive databases live and how a missing one is made from the
+// copy shipped with the program.
+
+#include <QString>
+
+// The drive-root rule for a program folder written as a Windows path: when its third
+// character is "\" or "/", its first three characters followed by the file name
+// ("D:\Programmi\X" gives "D:\MaterialiVelk.QMZ"); otherwise its first two characters,
+// "\" and the file name.
+QString PercorsoRadiceUnita(const QString &cartellaProgramma, const QString &nomeFile);
+
+// The folder that stands for that drive root here: the user's data folder, created
+// when missing.
+QString CartellaDatiUtente();
+// Test hook: another folder in place of the user's data folder (empty restores it).
+void ImpostaCartellaDatiUtente(const QString &cartella);
+
+// One archive's set-up texts and its side-panel toggle.
+struct DescrizioneArchivio
+{
+    QString percorsoLavoro;   // working file
+    QString percorsoDef;      // shipped copy
+    QString primaRiga;        // "Impossibile gestire il database dei ..."
+    QString titoloCopia;      // title of the message when the copy fails
+    int toggle = -1;          // side-panel toggle hidden on failure
+};
+
+// Makes sure the working file exists, copying the shipped copy when it is missing.
+// On failure beeps, shows the message, hides the toggle and returns false; a working
+// file that exists is never touched.
+bool PreparaArchivioLavoro(const DescrizioneArchivio &archivio);

@@ -1,0 +1,2 @@
+#pragma once
+// Load analysis: computation and file formats shared by the load windows.

@@ -1,0 +1,23 @@
+#include <gtest/gtest.h>
+
+#include "platform/Cp1252.h"
+
+TEST(Cp1252, ItalianTextRoundTrips)
+{
+    const QString testo = QString::fromUtf8("Città, perché è così: più € – “solaio”");
+    bool lossless = false;
+    const QByteArray b = Cp1252::fromUnicode(testo, &lossless);
+    EXPECT_TRUE(lossless);
+    EXPECT_EQ(b.size(), testo.size()); // one byte per character
+    EXPECT_EQ(static_cast<unsigned char>(b.at(4)), 0xE0); // à
+    EXPECT_EQ(static_cast<unsigned char>(b.at(b.indexOf(char(0x80)))), 0x80); // €
+    EXPECT_EQ(Cp1252::toUnicode(b), testo);
+}
+
+TEST(Cp1252, UnmappableCharactersBecomeQuestionMarks)
+{
+    bool lossless = true;
+    const QByteArray b = Cp1252::fromUnicode(QString::fromUtf8("α=1"), &lossless);
+    EXPECT_FALSE(lossless);
+    EXPECT_EQ(b, QByteArray("?=1"));
+}

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include "platform/Regionale.h"
+
+using namespace Regionale;
+
+struct NumCase
+{
+    const char *testo;
+    bool numerico;
+    double valore;
+};
+
+TEST(Regionale, IsNumericAndToNumber)
+{
+    const NumCase casi[] = {
+        {"1,5", true, 1.5},           // decimal comma
+        {" 250 ", true, 250},         // blanks around
+        {"-0,4", true, -0.4},
+        {"+3", true, 3},
+        {"1.234,5", true, 1234.5},    // grouping dot
+        {"1.5", true, 15},            // a dot is a grouping mark on an Italian system
+        {",5", true, 0.5},
+        {"1E+50", true, 1e50},        // exponent
+        {"2,5e-3", true, 0.0025},
+        {"", false, 0},
+        {"   ", false, 0},
+        {"abc", false, 0},
+        {"1,2,3", false, 0},
+        {"12a", false, 0},
+        {"-", false, 0},
+        {",", false, 0},
+        {"1E", false, 0},
+        {".5", false, 0},             // a grouping mark needs a digit before it
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.testo);
+        EXPECT_EQ(IsNumeric(c.testo), c.numerico);
+        const auto v = ToNumber(c.testo);
+        ASSERT_EQ(v.has_value(), c.numerico);
+        if (v) {
+            EXPECT_DOUBLE_EQ(*v, c.valore);
+        }
+    }
+}
+
+TEST(Regionale, NumberTextOfSingles)
+{
+    const struct
+    {
+        float v;
+        const char *atteso;
+    } casi[] = {
+        {0.8f, "0,8"},          // shortest form, 7 digits
+        {0.0f, "0"},
+        {250.0f, "250"},
+        {1.05f, "1,05"},
+        {-1.5f, "-1,5"},
+        {0.4f, "0,4"},
+        {1234567.0f, "1234567"},
+        {12345678.0f, "1,234568E+07"}, // beyond 7 digits: scientific
+        {0.0001f, "0,0001"},
+        {0.000001f, "1E-06"},
+        {1.0f / 3.0f, "0,3333333"},
+        {7850.0f, "7850"},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.atteso);
+        EXPECT_EQ(TestoNumero(c.v), QString::fromUtf8(c.atteso));
+    }
+    EXPECT_EQ(TestoNumero(1e50), "1E+50");
+    EXPECT_EQ(TestoNumero(36.0), "36");
+    EXPECT_EQ(TestoNumero(0.1), "0,1");
+    EXPECT_EQ(TestoNumero(42), "42");
+}
+
+TEST(Regionale, Patterns)
+{
+    const struct
+    {
+        double v;
+        const char *pattern;
+        const char *atteso;
+    } casi[] = {
+        {3.14159, "##0.00", "3,14"},
+        {0.5, "###0.00", "0,50"},        // at least one digit before the separator
+        {1234.5, "###0.00", "1234,50"},  // no grouping
+        {1234.5, "##,#0.00", "1.234,50"},
+        {2.675, "0.00", "2,68"},         // halves away from zero on the decimal text
+        {-2.675, "0.00", "-2,68"},
+        {-0.001, "0.00", "0,00"},        // no negative zero
+        {0.3, "####", ""},               // nothing for a value below 0,5
+        {0.5, "####", "1"},
+        {12.5, "###0", "13"},
+        {0.000123, "###0.0000000", "0,0001230"},
+        {1e50, "Scientific", "1,00E+50"},
+        {12345.678, "Scientific", "1,23E+04"},
+        {9.99, "##0.0", "10,0"},
+        {0.3333, "0.000", "0,333"},
+        {5, "##0", "5"},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(std::string(c.pattern) + " " + c.atteso);
+        EXPECT_EQ(Format(c.v, c.pattern), QString::fromUtf8(c.atteso));
+    }
+    // A single keeps 7 significant digits before rounding: 2.675f is 2,675 to the user.
+    EXPECT_EQ(Format(2.675f, "0.00"), "2,68");
+    EXPECT_EQ(Format(0.1f, "0.000"), "0,100");
+}
+
+TEST(Regionale, TextPatterns)
+{
+    EXPECT_EQ(FormatTesto("12,50", "@@@@@@@@@@ kN/mq"), "     12,50 kN/mq");
+    EXPECT_EQ(FormatTesto("9999", "@@@"), "9999");          // longer text is not cut
+    EXPECT_EQ(FormatTesto("36", "@@@"), " 36");
+    EXPECT_EQ(FormatTesto("", "@@@@"), "    ");
+    EXPECT_EQ(FormatTesto("1", "@@@@@ cm"), "    1 cm");
+}
+
+TEST(Regionale, HalfToEven)
+{
+    EXPECT_EQ(ArrotondaPari(2.5), 2);
+    EXPECT_EQ(ArrotondaPari(3.5), 4);
+    EXPECT_EQ(ArrotondaPari(-2.5), -2);
+    EXPECT_EQ(ArrotondaPari(2.6), 3);
+}

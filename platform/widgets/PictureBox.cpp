@@ -1,0 +1,34 @@
+#include "PictureBox.h"
+
+#include <QPainter>
+#include <cmath>
+
+PictureBox::PictureBox(QWidget *parent) : QWidget(parent)
+{
+}
+
+void PictureBox::setSizeTwips(double w, double h)
+{
+    resize(std::max(1, int(std::lround(w / TwipsPerPixel))), std::max(1, int(std::lround(h / TwipsPerPixel))));
+}
+
+void PictureBox::clear()
+{
+    m_image = QImage(std::max(1, width()), std::max(1, height()), QImage::Format_ARGB32_Premultiplied);
+    m_image.fill(m_back);
+    update();
+}
+
+void PictureBox::setBackColor(const QColor &c)
+{
+    m_back = c;
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), m_back);
+    if (!m_image.isNull())
+        p.drawImage(0, 0, m_image);
+}

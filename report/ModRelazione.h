@@ -1,0 +1,2 @@
+#pragma once
+// Calculation report: chapter writers.

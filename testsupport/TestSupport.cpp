@@ -1,0 +1,33 @@
+#include "TestSupport.h"
+
+#include "platform/SettingsStore.h"
+
+namespace TestSupport {
+
+void Environment::SetUp()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    // Whatever a test forgets to redirect lands in this run's own folders.
+    qputenv("XDG_CONFIG_HOME", m_dir->filePath(QStringLiteral("config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", m_dir->filePath(QStringLiteral("data")).toLocal8Bit());
+    SettingsStore::instance().setFilePath(m_dir->filePath(QStringLiteral("impostazioni.txt")));
+}
+
+void Environment::TearDown()
+{
+    m_dir.reset();
+}
+
+void Sandbox::SetUp()
+{
+    ASSERT_TRUE(m_dir.isValid());
+    SettingsStore::instance().setFilePath(m_dir.filePath(QStringLiteral("impostazioni.txt")));
+    Prompts::setInstance(&prompts);
+}
+
+void Sandbox::TearDown()
+{
+    Prompts::setInstance(nullptr);
+}
+
+} // namespace TestSupport

@@ -1,0 +1,33 @@
+#include "ModAvvio.h"
+
+#include <QApplication>
+
+#include "archives/AvvioArchivi.h"
+#include "archives/ModPemora.h"
+#include "archives/modLutria_Gen.h"
+#include "core/Agganci.h"
+#include "core/ModOrvantoSL.h"
+#include "frmMain.h"
+
+void Main()
+{
+    // The main window exists (hidden) from here on, so the set-up can hide its toggles.
+    frmMain &main = frmMain::instance();
+
+    Prog.DirLavoro = QCoreApplication::applicationDirPath();
+    InizializzaProgetto();
+    Chiama(Agganci().InizializzaFileRecenti);
+    ApriDatabase_MaterialiVelk();
+    ApriDatabase_SezioniVelk();
+    main.mostra();
+}
+
+void ChiudiApplicazione()
+{
+    // Each step runs whatever happened in the one before.
+    Chiama(Agganci().ScaricaLogovendit);
+    Chiama(Agganci().ScaricaPartbord);
+    Chiama(Agganci().ScaricaMaschera);
+    ChiudiDatabase_Materiali();
+    ChiudiDatabase_Sezioni();
+}

@@ -1,0 +1,8 @@
+#pragma once
+// Start-up and shut-down of the program.
+
+// Entry point once the application object exists: records the program folder, sets up
+// a new project, the recent files and the archives, then shows the main window.
+void Main();
+// Clean-up run while the main window closes: the hidden windows, then the archives.
+void ChiudiApplicazione();
