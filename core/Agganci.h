@@ -1,19 +1,42 @@
 #pragma once
 // Calls from the core into the windows built on top of it. The window layer fills
-// these in when its windows exist; until then each call does nothing, so the core
-// runs (and is tested) without any window.
+// these in when its windows exist; until then each call does nothing (or answers
+// "no"), so the core runs and is tested without any window.
 
 #include <QString>
+#include <array>
 #include <functional>
 
 struct AgganciFinestre
 {
     // Status bar, panel 1: the project name text.
     std::function<void(const QString &)> ImpostaPannelloProgetto;
-    // Shows or hides a side-panel toggle of the main window (index 0..6).
+
+    // Side-panel toggles of the main window: 0 project state, 1 geometry, 2 constraint,
+    // 3 loads, 4 verification, 5 materials archive, 6 sections archive.
+    // Shows or hides toggle i.
     std::function<void(int, bool)> MostraToggle;
-    // Fills the recent-files list and menu from the settings.
-    std::function<void()> InizializzaFileRecenti;
+    // True while toggle i is pressed (its window is open).
+    std::function<bool(int)> ToggleAttivo;
+    // Presses (true) or releases (false) toggle i, running its action as a click does:
+    // pressing opens the window, releasing unloads it.
+    std::function<void(int, bool)> ImpostaToggle;
+
+    // The `Modificato` flag of the window behind toggle i (1 geometry, 2 constraint,
+    // 3 loads): set by each window while it is loaded.
+    std::array<std::function<qint16()>, 7> LeggiModificato;
+    std::array<std::function<void(qint16)>, 7> ScriviModificato;
+
+    // Refreshes of open windows from the project record.
+    std::function<void()> MostraDatiGeometria; // geometry window
+    std::function<void()> MostraVincolo;       // constraint window
+    std::function<void()> MostraAnalisi;       // load window
+    std::function<void()> aggQtot;             // load window's total
+    std::function<void()> Dis_StatoProgetto;   // project-state window
+
+    // Recent-files menu entries of the main window, rewritten from the list.
+    std::function<void()> AggiornaMenuRecenti;
+
     // Unloads the hidden windows at shut-down (logo, edge detail, start-up screen).
     std::function<void()> ScaricaLogovendit;
     std::function<void()> ScaricaPartbord;
@@ -28,4 +51,10 @@ void Chiama(const F &f, A &&...args)
 {
     if (f)
         f(std::forward<A>(args)...);
+}
+
+// Toggle i pressed? False while the main window does not exist.
+inline bool ToggleAttivo(int i)
+{
+    return Agganci().ToggleAttivo ? Agganci().ToggleAttivo(i) : false;
 }

@@ -6,6 +6,7 @@
 #include "archives/ModPemora.h"
 #include "archives/modLutria_Gen.h"
 #include "core/Agganci.h"
+#include "core/FileRecenti.h"
 #include "core/ModOrvantoSL.h"
 #include "frmMain.h"
 
@@ -16,7 +17,7 @@ void Main()
 
     Prog.DirLavoro = QCoreApplication::applicationDirPath();
     InizializzaProgetto();
-    Chiama(Agganci().InizializzaFileRecenti);
+    InizializzaFileRecenti();
     ApriDatabase_MaterialiVelk();
     ApriDatabase_SezioniVelk();
     main.mostra();

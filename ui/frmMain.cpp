@@ -86,6 +86,7 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
         if (i >= 0 && i < 7)
             m_check1[i]->setVisible(visibile);
     };
+    a.ToggleAttivo = [this](int i) { return i >= 0 && i < 7 && m_check1[i]->isChecked(); };
     a.ScaricaPartbord = [] { partbord::unload(); };
 }
 
@@ -100,6 +101,7 @@ void frmMain::closeEvent(QCloseEvent *event)
     AgganciFinestre &a = Agganci();
     a.ImpostaPannelloProgetto = nullptr;
     a.MostraToggle = nullptr;
+    a.ToggleAttivo = nullptr;
     a.ScaricaPartbord = nullptr;
     g_main = nullptr;
     event->accept();

@@ -1,0 +1,6 @@
+#include "EseguiVerifica.h"
+
+void EseguiVerifica()
+{
+    // Built with the main window's verification command.
+}

@@ -1,0 +1,10 @@
+#include "FileRecenti.h"
+
+void InizializzaFileRecenti()
+{
+    // Built with the project commands.
+}
+
+void AggiungiFileRecente(const QString &)
+{
+}
