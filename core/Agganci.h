@@ -41,6 +41,15 @@ struct AgganciFinestre
     std::function<void()> ScaricaLogovendit;
     std::function<void()> ScaricaPartbord;
     std::function<void()> ScaricaMaschera;
+
+    // Releases toggle i without running its action and gives it the released colour:
+    // a side-panel window calls it while it unloads.
+    std::function<void(int)> RilasciaToggle;
+    // True while the main window is closing and its child windows get their close
+    // requests: a side-panel window then records that it was open.
+    std::function<bool()> ChiusuraPrincipale;
+    // Opens the program's help file (Help buttons of the input windows).
+    std::function<void()> Apri_Help;
 };
 
 AgganciFinestre &Agganci();

@@ -1,0 +1,489 @@
+#include "Vincolo.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "VincoloSchizzi.h"
+#include "core/Agganci.h"
+#include "core/EseguiVerifica.h"
+#include "core/ModOrvantoSL.h"
+#include "core/Programma.h"
+#include "frmMain.h"
+#include "platform/Prompts.h"
+#include "platform/Regionale.h"
+#include "platform/SettingsStore.h"
+#include "platform/widgets/PictureBox.h"
+
+namespace {
+
+Vincolo *g_istanza = nullptr;
+
+constexpr double Assente = 1e50; // a moment practically absent: q·L² / 1E+50
+const QString kSezione = QStringLiteral("Vincoli");
+const QString kMessaggioMe = QStringLiteral("Inserire Valore >0 per denominatore Me");
+const QString kMessaggioMm = QStringLiteral("Inserire Valore >0 per denominatore Mm");
+
+// A saved position in twips as pixels; a missing, unreadable or absurd value gives nothing.
+std::optional<int> pixelDaTwips(const QString &testo)
+{
+    const auto v = Regionale::ToNumber(testo);
+    if (!v || std::abs(*v) > 1e8)
+        return std::nullopt;
+    return int(std::lround(*v / PictureBox::TwipsPerPixel));
+}
+
+bool isCifra(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+} // namespace
+
+double LeggiNumeroIniziale(const QString &testo)
+{
+    int i = 0;
+    const int n = testo.size();
+    while (i < n && (testo[i] == QLatin1Char(' ') || testo[i] == QLatin1Char('\t')))
+        ++i;
+    QByteArray c;
+    if (i < n && (testo[i] == QLatin1Char('+') || testo[i] == QLatin1Char('-')))
+        c += char(testo[i++].unicode());
+    int cifre = 0;
+    while (i < n && isCifra(testo[i])) {
+        c += char(testo[i++].unicode());
+        ++cifre;
+    }
+    if (i < n && testo[i] == QLatin1Char('.')) {
+        c += '.';
+        ++i;
+        while (i < n && isCifra(testo[i])) {
+            c += char(testo[i++].unicode());
+            ++cifre;
+        }
+    }
+    if (cifre == 0)
+        return 0;
+    // The exponent counts only when digits follow it.
+    if (i < n && (testo[i] == QLatin1Char('E') || testo[i] == QLatin1Char('e') || testo[i] == QLatin1Char('D')
+                  || testo[i] == QLatin1Char('d'))) {
+        int j = i + 1;
+        QByteArray e = "e";
+        if (j < n && (testo[j] == QLatin1Char('+') || testo[j] == QLatin1Char('-')))
+            e += char(testo[j++].unicode());
+        if (j < n && isCifra(testo[j])) {
+            while (j < n && isCifra(testo[j]))
+                e += char(testo[j++].unicode());
+            c += e;
+        }
+    }
+    // toDouble reads with the decimal point whatever the locale.
+    bool ok = false;
+    const double v = c.toDouble(&ok);
+    if (ok)
+        return v;
+    // Out of range: too large gives infinity (refused by the callers), too small gives 0.
+    const int punto = c.indexOf('.'), esp = c.indexOf('e');
+    QByteArray intera = c.left(punto >= 0 ? punto : (esp >= 0 ? esp : c.size()));
+    while (!intera.isEmpty() && (intera[0] == '-' || intera[0] == '+' || intera[0] == '0'))
+        intera.remove(0, 1);
+    const double grandezza = intera.size() + (esp >= 0 ? c.mid(esp + 1).toDouble() : 0.0);
+    if (grandezza > 300)
+        return c.startsWith('-') ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+    return 0;
+}
+
+QString TestoDivisore(double valore)
+{
+    // The boxes are read back by LeggiNumeroIniziale, which knows only the decimal point.
+    QString s = Regionale::TestoNumero(valore);
+    s.replace(Regionale::SeparatoreDecimale, QLatin1Char('.'));
+    return valore >= 0 ? QLatin1Char(' ') + s : s;
+}
+
+Vincolo *Vincolo::mostra()
+{
+    if (!g_istanza) {
+        g_istanza = new Vincolo;
+        if (frmMain::isLoaded())
+            frmMain::instance().mdiArea()->addSubWindow(g_istanza, Qt::Window | Qt::CustomizeWindowHint
+                                                                       | Qt::WindowTitleHint
+                                                                       | Qt::WindowCloseButtonHint);
+        g_istanza->Form_Load();
+    }
+    QWidget *w = g_istanza->contenitore();
+    w->show();
+    w->raise();
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(w))
+        sub->mdiArea()->setActiveSubWindow(sub);
+    else
+        w->activateWindow();
+    return g_istanza;
+}
+
+Vincolo *Vincolo::istanza()
+{
+    return g_istanza;
+}
+
+bool Vincolo::isLoaded()
+{
+    return g_istanza != nullptr;
+}
+
+void Vincolo::scarica()
+{
+    if (g_istanza)
+        g_istanza->contenitore()->close();
+}
+
+Vincolo::Vincolo(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Vincolo"));
+    setWindowTitle(QStringLiteral("Ipotesi di Vincolo - Travi Principali"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    auto formula = [this](const char *nome, const QString &testo) {
+        auto *t = new QLineEdit(testo, this);
+        t->setObjectName(QLatin1String(nome));
+        t->setReadOnly(true);
+        t->setFocusPolicy(Qt::NoFocus);
+        t->setFrame(false);
+        return t;
+    };
+    auto divisore = [this](const char *nome, const QString &testo) {
+        auto *t = new QLineEdit(testo, this);
+        t->setObjectName(QLatin1String(nome));
+        t->setMaximumWidth(90);
+        t->setEnabled(false);
+        t->installEventFilter(this);
+        connect(t, &QLineEdit::textChanged, this, &Vincolo::Text_Change);
+        return t;
+    };
+    auto opzione = [this](const char *nome, const QString &testo) {
+        auto *o = new QRadioButton(testo, this);
+        o->setObjectName(QLatin1String(nome));
+        return o;
+    };
+
+    Option1 = opzione("Option1", QStringLiteral("Appoggio"));
+    Option2 = opzione("Option2", QStringLiteral("Incastro"));
+    Option3 = opzione("Option3", QStringLiteral("Semincastro"));
+    Option4 = opzione("Option4", QStringLiteral("Sollecitaz. Imposte"));
+    Text1 = formula("Text1", QStringLiteral("Me = 0"));
+    Text2 = formula("Text2", QStringLiteral(" Me = - Q · L²  /  12"));
+    Text3 = formula("Text3", QStringLiteral(" Me = - Q · L²  / "));
+    Text4 = divisore("Text4", QStringLiteral("36"));
+    Text5 = formula("Text5", QStringLiteral(" Me = - Q · L²  / "));
+    Text6 = divisore("Text6", QStringLiteral("12"));
+    Text7 = formula("Text7", QStringLiteral(" Mm =   Q · L²  / "));
+    Text8 = divisore("Text8", QStringLiteral("10"));
+
+    Picture1 = new PictureBox(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setFixedSize(240, 150);
+    const QSize dim = Picture1->size();
+    appoggi = SchizzoVincolo(1, dim);
+    incastr = SchizzoVincolo(2, dim);
+    semincastr = SchizzoVincolo(3, dim);
+    sollimpo = SchizzoVincolo(4, dim);
+    Picture1->clear();
+
+    Command1 = new QPushButton(QStringLiteral("Registra"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command2 = new QPushButton(QStringLiteral("Annulla"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command3 = new QPushButton(QStringLiteral("Help"), this);
+    Command3->setObjectName(QStringLiteral("Command3"));
+
+    auto *griglia = new QGridLayout;
+    griglia->addWidget(Option1, 0, 0);
+    griglia->addWidget(Text1, 0, 1, 1, 2);
+    griglia->addWidget(Option2, 1, 0);
+    griglia->addWidget(Text2, 1, 1, 1, 2);
+    griglia->addWidget(Option3, 2, 0);
+    griglia->addWidget(Text3, 2, 1);
+    griglia->addWidget(Text4, 2, 2);
+    griglia->addWidget(Option4, 3, 0);
+    griglia->addWidget(Text5, 3, 1);
+    griglia->addWidget(Text6, 3, 2);
+    griglia->addWidget(Text7, 4, 1);
+    griglia->addWidget(Text8, 4, 2);
+    auto *sopra = new QHBoxLayout;
+    sopra->addLayout(griglia);
+    sopra->addWidget(Picture1);
+    auto *pulsanti = new QHBoxLayout;
+    pulsanti->addStretch();
+    pulsanti->addWidget(Command1);
+    pulsanti->addWidget(Command2);
+    pulsanti->addWidget(Command3);
+    auto *tutto = new QVBoxLayout(this);
+    tutto->addLayout(sopra);
+    tutto->addLayout(pulsanti);
+
+    int indice = 1;
+    for (QRadioButton *o : {Option1, Option2, Option3, Option4}) {
+        connect(o, &QRadioButton::toggled, this, [this, indice](bool scelta) {
+            if (scelta)
+                Option_Click(indice);
+        });
+        ++indice;
+    }
+    connect(Command1, &QPushButton::clicked, this, &Vincolo::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Vincolo::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &Vincolo::Command3_Click);
+
+    AgganciFinestre &a = Agganci();
+    a.MostraVincolo = [this] { MostraVincolo(); };
+    a.LeggiModificato[2] = [this] { return Modificato; };
+    a.ScriviModificato[2] = [this](qint16 v) { Modificato = v; };
+}
+
+Vincolo::~Vincolo()
+{
+    Form_Unload();
+}
+
+QWidget *Vincolo::contenitore()
+{
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        return sub;
+    return this;
+}
+
+void Vincolo::Form_Load()
+{
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        connect(sub, &QMdiSubWindow::windowStateChanged, this,
+                [this](Qt::WindowStates prima, Qt::WindowStates ora) {
+                    if (ora.testFlag(Qt::WindowActive) && !prima.testFlag(Qt::WindowActive))
+                        Attivazione();
+                });
+    MostraVincolo();
+    Leggi_Parametri_Registro_Vincoli();
+}
+
+void Vincolo::Form_Unload()
+{
+    if (m_scaricato)
+        return;
+    m_scaricato = true;
+    if (g_istanza == this)
+        g_istanza = nullptr;
+    AgganciFinestre &a = Agganci();
+    a.MostraVincolo = nullptr;
+    a.LeggiModificato[2] = nullptr;
+    a.ScriviModificato[2] = nullptr;
+    Chiama(a.RilasciaToggle, 2);
+}
+
+void Vincolo::MostraVincolo()
+{
+    // Selecting an option that is already selected still runs its reaction.
+    auto seleziona = [this](QRadioButton *o, int indice) {
+        if (o->isChecked())
+            Option_Click(indice);
+        else
+            o->setChecked(true);
+    };
+    switch (static_cast<int>(Numero(Prog.TipoVincolo))) {
+    case 1:
+        seleziona(Option1, 1);
+        break;
+    case 2:
+        seleziona(Option2, 2);
+        break;
+    case 3:
+        seleziona(Option3, 3);
+        Text4->setText(TestoDivisore(Numero(Prog.DivMomentoEstremi)));
+        Text4->setEnabled(true);
+        break;
+    case 4:
+        seleziona(Option4, 4);
+        Text6->setText(TestoDivisore(Numero(Prog.DivMomentoEstremi)));
+        Text8->setText(TestoDivisore(Numero(Prog.DivMomentoMezzeria)));
+        Text6->setEnabled(true);
+        Text8->setEnabled(true);
+        break;
+    default:
+        break;
+    }
+}
+
+void Vincolo::Option_Click(int indice)
+{
+    const QImage *schizzi[] = {&appoggi, &incastr, &semincastr, &sollimpo};
+    Picture1->image() = *schizzi[indice - 1];
+    Picture1->update();
+    Modificato = 1;
+    Command1->setEnabled(true);
+    // While the window is being loaded it is not visible: MostraVincolo enables the boxes.
+    const bool visibile = isVisible();
+    switch (indice) {
+    case 3:
+        if (visibile) {
+            Text4->setEnabled(true);
+            Text4->setFocus();
+        }
+        Text6->setEnabled(false);
+        Text8->setEnabled(false);
+        break;
+    case 4:
+        if (visibile) {
+            Text6->setEnabled(true);
+            Text6->setFocus();
+            Text8->setEnabled(true);
+        }
+        Text4->setEnabled(false);
+        break;
+    default:
+        Text4->setEnabled(false);
+        Text6->setEnabled(false);
+        Text8->setEnabled(false);
+        break;
+    }
+}
+
+void Vincolo::Text_Change()
+{
+    Modificato = 1;
+    Command1->setEnabled(true);
+}
+
+bool Vincolo::eventFilter(QObject *obj, QEvent *event)
+{
+    // The divisor boxes take whole numbers: "." and "," are swallowed, every other key passes.
+    if (event->type() == QEvent::KeyPress && (obj == Text4 || obj == Text6 || obj == Text8)) {
+        const QString t = static_cast<QKeyEvent *>(event)->text();
+        if (t == QLatin1String(".") || t == QLatin1String(","))
+            return true;
+    }
+    return QWidget::eventFilter(obj, event);
+}
+
+bool Vincolo::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate && contenitore() == this)
+        Attivazione();
+    return QWidget::event(event);
+}
+
+void Vincolo::Attivazione()
+{
+    if (Option3->isChecked())
+        Text4->setFocus();
+    else if (Option4->isChecked())
+        Text6->setFocus();
+}
+
+void Vincolo::rifiuta(const QString &testo)
+{
+    Beep();
+    MsgBox(testo, Pulsanti::Ok, Icona::Nessuna, TitoloProgramma);
+}
+
+void Vincolo::Command1_Click()
+{
+    ModOrvantoSL &p = Prog;
+    bool registrato = true;
+    // A value too large to hold (an overflowing exponent) is refused like a value not above 0.
+    auto valido = [](double v) { return v > 0 && std::isfinite(v); };
+    if (Option1->isChecked()) {
+        p.TipoVincolo = ValoreInt16(1);
+        p.DivMomentoEstremi = ValoreInt16(0);
+        p.DivMomentoMezzeria = ValoreInt16(8);
+    } else if (Option2->isChecked()) {
+        p.TipoVincolo = ValoreInt16(2);
+        p.DivMomentoEstremi = ValoreInt16(12);
+        p.DivMomentoMezzeria = ValoreInt16(24);
+    } else if (Option3->isChecked()) {
+        const double x = LeggiNumeroIniziale(Text4->text());
+        if (!valido(x)) {
+            rifiuta(kMessaggioMe);
+            return;
+        }
+        p.TipoVincolo = ValoreInt16(3);
+        p.DivMomentoEstremi = ValoreDouble(x);
+        p.DivMomentoMezzeria = ValoreDouble(x != 8 ? std::abs(8 * x / (x - 8)) : Assente);
+    } else if (Option4->isChecked()) {
+        if (Text6->text() == QLatin1String("*"))
+            Text6->setText(QStringLiteral("1E+50"));
+        const double x = LeggiNumeroIniziale(Text6->text());
+        if (!valido(x)) {
+            rifiuta(kMessaggioMe);
+            return;
+        }
+        const double y = LeggiNumeroIniziale(Text8->text());
+        if (!valido(y)) {
+            rifiuta(kMessaggioMm);
+            return;
+        }
+        p.TipoVincolo = ValoreInt16(4);
+        p.DivMomentoEstremi = ValoreDouble(x);
+        p.DivMomentoMezzeria = ValoreDouble(y);
+    } else {
+        registrato = false;
+    }
+
+    p.ProgettoModificato = 1;
+    // A new constraint makes the last verification stale, as the other record commands do.
+    if (registrato)
+        p.VerificaEseguita = 0;
+    Modificato = 0;
+    Command1->setText(QStringLiteral("Registra Modifica"));
+    Command1->setEnabled(false);
+    Command2->setText(QStringLiteral("Esci"));
+    if (ToggleAttivo(4))
+        EseguiVerifica();
+    if (ToggleAttivo(0))
+        Chiama(Agganci().Dis_StatoProgetto);
+}
+
+void Vincolo::Command2_Click()
+{
+    contenitore()->close();
+}
+
+void Vincolo::Command3_Click()
+{
+    Chiama(Agganci().Apri_Help);
+}
+
+void Vincolo::closeEvent(QCloseEvent *event)
+{
+    Salva_Parametri_Registro_Vincoli();
+    const bool chiusuraPrincipale = Agganci().ChiusuraPrincipale && Agganci().ChiusuraPrincipale();
+    SaveSetting(TitoloProgramma, QStringLiteral("CheckAttivi"), QStringLiteral("2"),
+                chiusuraPrincipale ? QStringLiteral("SI") : QStringLiteral("NO"));
+    event->accept();
+    Form_Unload();
+}
+
+void Vincolo::Salva_Parametri_Registro_Vincoli()
+{
+    const QPoint pos = contenitore()->pos();
+    SaveSetting(TitoloProgramma, kSezione, QStringLiteral("Top"),
+                Regionale::TestoNumero(qint64(pos.y() * PictureBox::TwipsPerPixel)));
+    SaveSetting(TitoloProgramma, kSezione, QStringLiteral("Left"),
+                Regionale::TestoNumero(qint64(pos.x() * PictureBox::TwipsPerPixel)));
+}
+
+void Vincolo::Leggi_Parametri_Registro_Vincoli()
+{
+    QWidget *w = contenitore();
+    QPoint pos = w->pos();
+    if (const auto top = pixelDaTwips(GetSetting(TitoloProgramma, kSezione, QStringLiteral("Top"))))
+        pos.setY(*top);
+    if (const auto left = pixelDaTwips(GetSetting(TitoloProgramma, kSezione, QStringLiteral("Left"))))
+        pos.setX(*left);
+    w->move(pos);
+}

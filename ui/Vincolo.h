@@ -1,0 +1,76 @@
+#pragma once
+// The constraint window: the constraint hypothesis of the main beams and the two
+// bending-moment divisors that go with it, recorded into the project.
+
+#include <QImage>
+#include <QWidget>
+
+class PictureBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+// Reads the number a text begins with: leading blanks skipped, an optional sign, digits,
+// a decimal point "." and an exponent; reading stops at the first character that does
+// not fit, and a text with no number gives 0 ("12abc" gives 12, " 1E+50" gives 1E+50).
+double LeggiNumeroIniziale(const QString &testo);
+// A divisor as the window's boxes show it: the number with a decimal point, 15
+// significant digits, a leading blank when not negative (" 36", " 1E+50").
+QString TestoDivisore(double valore);
+
+class Vincolo : public QWidget
+{
+    Q_OBJECT
+public:
+    // Opens the window when it is not loaded (inside the main window's client area
+    // when the main window exists), shows it and brings it to the front.
+    static Vincolo *mostra();
+    // The loaded window, or nullptr.
+    static Vincolo *istanza();
+    static bool isLoaded();
+    // Closes the window when it is loaded, as its close box does.
+    static void scarica();
+
+    // Shows the stored constraint: selects its option and fills its boxes.
+    void MostraVincolo();
+    // Window position in twips under "Vincoli"/"Top" and "Left".
+    void Salva_Parametri_Registro_Vincoli();
+    void Leggi_Parametri_Registro_Vincoli();
+
+    // 1 while the window holds edits not yet recorded.
+    qint16 Modificato = 0;
+
+    // "Registra": records the chosen hypothesis and its divisors.
+    void Command1_Click();
+    // "Annulla"/"Esci": closes without recording.
+    void Command2_Click();
+    // "Help".
+    void Command3_Click();
+
+    QRadioButton *Option1, *Option2, *Option3, *Option4;
+    QLineEdit *Text1, *Text2, *Text3, *Text4, *Text5, *Text6, *Text7, *Text8;
+    PictureBox *Picture1;
+    QPushButton *Command1, *Command2, *Command3;
+    // The sketches of the four choices.
+    QImage appoggi, incastr, semincastr, sollimpo;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *obj, QEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    explicit Vincolo(QWidget *parent = nullptr);
+    ~Vincolo() override;
+
+    void Form_Load();
+    void Form_Unload();
+    void Option_Click(int indice);
+    void Text_Change();
+    void Attivazione();
+    void rifiuta(const QString &testo);
+    // The window as the user sees it: the client-area frame around it, or itself.
+    QWidget *contenitore();
+
+    bool m_scaricato = false;
+};

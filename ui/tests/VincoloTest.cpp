@@ -1,0 +1,305 @@
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <cmath>
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "core/Agganci.h"
+#include "core/ModOrvantoSL.h"
+#include "core/Programma.h"
+#include "platform/SettingsStore.h"
+#include "ui/Vincolo.h"
+
+namespace {
+
+class VincoloTest : public TestSupport::Sandbox
+{
+protected:
+    void SetUp() override
+    {
+        Sandbox::SetUp();
+        Prog = ModOrvantoSL{};
+        AgganciFinestre &a = Agganci();
+        a.ToggleAttivo = [this](int i) { return toggle[i]; };
+        a.RilasciaToggle = [this](int i) { rilasciati.append(i); };
+        a.Dis_StatoProgetto = [this] { ++ridisegni; };
+    }
+    void TearDown() override
+    {
+        Vincolo::scarica();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        AgganciFinestre &a = Agganci();
+        a.ToggleAttivo = nullptr;
+        a.RilasciaToggle = nullptr;
+        a.Dis_StatoProgetto = nullptr;
+        a.ChiusuraPrincipale = nullptr;
+        Sandbox::TearDown();
+    }
+
+    // Opens the window as the main window does: shown, then its changed flag cleared.
+    Vincolo &apri()
+    {
+        Vincolo *w = Vincolo::mostra();
+        w->Modificato = 0;
+        return *w;
+    }
+
+    bool toggle[7] = {};
+    QList<int> rilasciati;
+    int ridisegni = 0;
+};
+
+double valore(const Valore &v)
+{
+    return Numero(v);
+}
+
+bool intero16(const Valore &v)
+{
+    return v.typeId() == QMetaType::Short;
+}
+
+struct CasoIpotesi
+{
+    const char *nome;
+    int opzione;           // 1..4
+    const char *estremi;   // text typed in the end box of the option (Text4 or Text6)
+    const char *mezzeria;  // text typed in Text8 (option 4)
+    int tipo;
+    double divEstremi, divMezzeria;
+    bool interi; // stored as 16-bit integers
+};
+
+const CasoIpotesi casiIpotesi[] = {
+    {"appoggio", 1, "", "", 1, 0, 8, true},
+    {"incastro", 2, "", "", 2, 12, 24, true},
+    {"semincastro 36", 3, " 36", "", 3, 36, 288.0 / 28.0, false},     // |8·36 / 28|
+    {"semincastro 12", 3, "12", "", 3, 12, 24, false},                // |96 / 4|
+    {"semincastro 4", 3, "4", "", 3, 4, 8, false},                    // |32 / -4|
+    {"semincastro 8", 3, "8", "", 3, 8, 1e50, false},                 // no midspan moment
+    {"semincastro lettere finali", 3, "12abc", "", 3, 12, 24, false}, // leading number only
+    {"imposte", 4, "12", "10", 4, 12, 10, false},
+    {"imposte senza momento agli estremi", 4, "*", "10", 4, 1e50, 10, false},
+    {"imposte esponente", 4, "1E+50", "9", 4, 1e50, 9, false},
+};
+
+} // namespace
+
+TEST_F(VincoloTest, EachHypothesisStoresItsDivisors)
+{
+    for (const CasoIpotesi &c : casiIpotesi) {
+        SCOPED_TRACE(c.nome);
+        Prog = ModOrvantoSL{};
+        Prog.VerificaEseguita = 1;
+        Vincolo &w = apri();
+        QRadioButton *opzioni[] = {w.Option1, w.Option2, w.Option3, w.Option4};
+        opzioni[c.opzione - 1]->click();
+        if (c.opzione != 1) { // "Appoggio" is already selected from the record
+            EXPECT_EQ(w.Modificato, 1);
+        }
+        if (c.opzione == 3)
+            w.Text4->setText(c.estremi);
+        if (c.opzione == 4) {
+            w.Text6->setText(c.estremi);
+            w.Text8->setText(c.mezzeria);
+        }
+        QTest::mouseClick(w.Command1, Qt::LeftButton);
+
+        EXPECT_EQ(valore(Prog.TipoVincolo), c.tipo);
+        EXPECT_TRUE(intero16(Prog.TipoVincolo));
+        EXPECT_DOUBLE_EQ(valore(Prog.DivMomentoEstremi), c.divEstremi);
+        EXPECT_DOUBLE_EQ(valore(Prog.DivMomentoMezzeria), c.divMezzeria);
+        EXPECT_EQ(intero16(Prog.DivMomentoEstremi), c.interi);
+        EXPECT_EQ(intero16(Prog.DivMomentoMezzeria), c.interi);
+        EXPECT_EQ(Prog.ProgettoModificato, 1);
+        EXPECT_EQ(Prog.VerificaEseguita, 0); // a new constraint makes the verification stale
+        EXPECT_EQ(w.Modificato, 0);
+        EXPECT_EQ(w.Command1->text(), "Registra Modifica");
+        EXPECT_FALSE(w.Command1->isEnabled());
+        EXPECT_EQ(w.Command2->text(), "Esci");
+        EXPECT_TRUE(Vincolo::isLoaded()); // the window stays open
+        Vincolo::scarica();
+    }
+}
+
+struct CasoRifiuto
+{
+    const char *nome;
+    int opzione;
+    const char *estremi, *mezzeria;
+    const char *messaggio;
+};
+
+const CasoRifiuto casiRifiuto[] = {
+    {"lettere", 3, "abc", "", "Inserire Valore >0 per denominatore Me"},
+    {"negativo", 3, "-5", "", "Inserire Valore >0 per denominatore Me"},
+    {"zero", 3, "0", "", "Inserire Valore >0 per denominatore Me"},
+    {"fuori scala", 3, "1E+999", "", "Inserire Valore >0 per denominatore Me"},
+    {"estremi nulli", 4, "0", "10", "Inserire Valore >0 per denominatore Me"},
+    {"mezzeria asterisco", 4, "12", "*", "Inserire Valore >0 per denominatore Mm"},
+    {"mezzeria vuota", 4, "12", "", "Inserire Valore >0 per denominatore Mm"},
+};
+
+TEST_F(VincoloTest, ABadDivisorIsRefusedAndNothingIsStored)
+{
+    for (const CasoRifiuto &c : casiRifiuto) {
+        SCOPED_TRACE(c.nome);
+        Prog = ModOrvantoSL{};
+        Prog.VerificaEseguita = 1;
+        prompts.messaggi.clear();
+        Vincolo &w = apri();
+        (c.opzione == 3 ? w.Option3 : w.Option4)->click();
+        if (c.opzione == 3)
+            w.Text4->setText(c.estremi);
+        else {
+            w.Text6->setText(c.estremi);
+            w.Text8->setText(c.mezzeria);
+        }
+        const int beep = prompts.beeps;
+        w.Command1_Click();
+
+        ASSERT_EQ(prompts.messaggi.size(), 1);
+        EXPECT_EQ(prompts.messaggi[0].testo, c.messaggio);
+        EXPECT_EQ(prompts.messaggi[0].titolo, TitoloProgramma);
+        EXPECT_EQ(prompts.messaggi[0].pulsanti, Pulsanti::Ok);
+        EXPECT_EQ(prompts.messaggi[0].icona, Icona::Nessuna);
+        EXPECT_EQ(prompts.beeps, beep + 1);
+        EXPECT_EQ(valore(Prog.TipoVincolo), 1);
+        EXPECT_EQ(valore(Prog.DivMomentoMezzeria), 8);
+        EXPECT_EQ(Prog.ProgettoModificato, 0);
+        EXPECT_EQ(Prog.VerificaEseguita, 1);
+        EXPECT_EQ(w.Modificato, 1);
+        EXPECT_EQ(w.Command1->text(), "Registra");
+        Vincolo::scarica();
+    }
+}
+
+TEST_F(VincoloTest, AStarReplacedBeforeARefusalStaysInTheBox)
+{
+    Vincolo &w = apri();
+    w.Option4->click();
+    w.Text6->setText("*");
+    w.Text8->setText("abc");
+    w.Command1_Click();
+    EXPECT_EQ(prompts.ultimoTesto(), "Inserire Valore >0 per denominatore Mm");
+    EXPECT_EQ(w.Text6->text(), "1E+50");
+}
+
+TEST_F(VincoloTest, ShowsTheStoredConstraintWithALeadingBlank)
+{
+    Prog.TipoVincolo = ValoreInt16(4);
+    Prog.DivMomentoEstremi = ValoreDouble(1e50);
+    Prog.DivMomentoMezzeria = ValoreDouble(10);
+    Vincolo &w = apri();
+    EXPECT_TRUE(w.Option4->isChecked());
+    EXPECT_EQ(w.Text6->text(), " 1E+50");
+    EXPECT_EQ(w.Text8->text(), " 10");
+    EXPECT_TRUE(w.Text6->isEnabled());
+    EXPECT_TRUE(w.Text8->isEnabled());
+    EXPECT_FALSE(w.Text4->isEnabled());
+    // Reading the boxes back gives the stored values.
+    w.Command1_Click();
+    EXPECT_DOUBLE_EQ(valore(Prog.DivMomentoEstremi), 1e50);
+    EXPECT_DOUBLE_EQ(valore(Prog.DivMomentoMezzeria), 10);
+
+    // Refreshed while open from a semi-fixed record with a fractional divisor.
+    Prog.TipoVincolo = ValoreInt16(3);
+    Prog.DivMomentoEstremi = ValoreDouble(1.5);
+    w.MostraVincolo();
+    EXPECT_TRUE(w.Option3->isChecked());
+    EXPECT_EQ(w.Text4->text(), " 1.5");
+    EXPECT_TRUE(w.Text4->isEnabled());
+    EXPECT_FALSE(w.Text6->isEnabled());
+    w.Command1_Click();
+    EXPECT_DOUBLE_EQ(valore(Prog.DivMomentoEstremi), 1.5);
+}
+
+TEST_F(VincoloTest, DivisorBoxesSwallowPointAndComma)
+{
+    Vincolo &w = apri();
+    w.Option3->click();
+    w.Text4->clear();
+    QTest::keyClicks(w.Text4, "1.2,3*");
+    EXPECT_EQ(w.Text4->text(), "123*");
+}
+
+TEST_F(VincoloTest, LeadingNumberParse)
+{
+    struct
+    {
+        const char *testo;
+        double atteso;
+    } casi[] = {
+        {"36", 36},        {" 36", 36},   {"12abc", 12},    {"abc", 0},      {"*", 0},
+        {"1E+50", 1e50},   {"-5", -5},    {"2.5x", 2.5},    {"1e", 1},       {"  +7", 7},
+        {"3,5", 3},        {"", 0},       {".5", 0.5},      {"1E-2", 0.01},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.testo);
+        EXPECT_DOUBLE_EQ(LeggiNumeroIniziale(c.testo), c.atteso);
+    }
+    EXPECT_TRUE(std::isinf(LeggiNumeroIniziale("1E+999")));
+    EXPECT_EQ(LeggiNumeroIniziale("1E-999"), 0);
+}
+
+TEST_F(VincoloTest, NoOptionSelectedStoresNothingButCompletesTheRecordStep)
+{
+    Prog.TipoVincolo = ValoreInt16(7);
+    Prog.VerificaEseguita = 1;
+    toggle[0] = true;
+    Vincolo &w = apri();
+    EXPECT_FALSE(w.Option1->isChecked() || w.Option2->isChecked() || w.Option3->isChecked()
+                 || w.Option4->isChecked());
+    w.Command1_Click();
+    EXPECT_EQ(valore(Prog.TipoVincolo), 7);
+    EXPECT_EQ(Prog.ProgettoModificato, 1);
+    EXPECT_EQ(Prog.VerificaEseguita, 1); // nothing new was recorded
+    EXPECT_EQ(ridisegni, 1);
+    EXPECT_EQ(w.Command2->text(), "Esci");
+}
+
+TEST_F(VincoloTest, RecordRedrawsTheProjectStateOnlyWhenItsWindowIsOpen)
+{
+    Vincolo &w = apri();
+    w.Option2->click();
+    w.Command1_Click();
+    EXPECT_EQ(ridisegni, 0);
+    toggle[0] = true;
+    w.Option1->click();
+    w.Command1_Click();
+    EXPECT_EQ(ridisegni, 1);
+}
+
+TEST_F(VincoloTest, HooksAndSettingsFollowTheWindowsLife)
+{
+    SaveSetting(TitoloProgramma, "Vincoli", "Top", "1500");
+    SaveSetting(TitoloProgramma, "Vincoli", "Left", "xyz"); // unreadable: skipped
+    Vincolo &w = apri();
+    EXPECT_EQ(w.pos().y(), 100);
+    ASSERT_TRUE(Agganci().LeggiModificato[2]);
+    w.Option2->click();
+    EXPECT_EQ(Agganci().LeggiModificato[2](), 1);
+    Agganci().ScriviModificato[2](0);
+    EXPECT_EQ(w.Modificato, 0);
+    Prog.TipoVincolo = ValoreInt16(1);
+    Chiama(Agganci().MostraVincolo);
+    EXPECT_TRUE(w.Option1->isChecked());
+
+    w.move(40, 60);
+    QTest::mouseClick(w.Command2, Qt::LeftButton); // "Annulla": closes, drops the edits
+    EXPECT_FALSE(Vincolo::isLoaded());
+    EXPECT_EQ(rilasciati, QList<int>{2});
+    EXPECT_FALSE(Agganci().MostraVincolo);
+    EXPECT_FALSE(Agganci().LeggiModificato[2]);
+    EXPECT_EQ(GetSetting(TitoloProgramma, "Vincoli", "Top"), "900");
+    EXPECT_EQ(GetSetting(TitoloProgramma, "Vincoli", "Left"), "600");
+    EXPECT_EQ(GetSetting(TitoloProgramma, "CheckAttivi", "2"), "NO");
+    EXPECT_EQ(valore(Prog.TipoVincolo), 1);
+
+    Agganci().ChiusuraPrincipale = [] { return true; };
+    apri();
+    Vincolo::scarica();
+    EXPECT_EQ(GetSetting(TitoloProgramma, "CheckAttivi", "2"), "SI");
+}
