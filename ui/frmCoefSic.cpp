@@ -1,0 +1,275 @@
+#include "frmCoefSic.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "core/Agganci.h"
+#include "core/EseguiVerifica.h"
+#include "core/ModOrvantoSL.h"
+#include "core/ParametriRegistro.h"
+#include "core/Programma.h"
+#include "frmMain.h"
+#include "platform/Prompts.h"
+#include "platform/Regionale.h"
+
+namespace {
+
+const QString kFormato = QStringLiteral("##0.00");
+
+QString testo(float v)
+{
+    return Regionale::Format(v, kFormato);
+}
+
+// The box's number as a single, or nothing when it is not a number under the regional
+// settings or does not fit a single.
+std::optional<float> numero(const QLineEdit *box)
+{
+    if (!Regionale::IsNumeric(box->text()))
+        return std::nullopt;
+    const auto v = Regionale::ToNumber(box->text());
+    if (!v || std::abs(*v) > std::numeric_limits<float>::max())
+        return std::nullopt;
+    return static_cast<float>(*v);
+}
+
+void selezionaTesto(QLineEdit *box)
+{
+    box->setFocus();
+    box->selectAll();
+}
+
+} // namespace
+
+void frmCoefSic::mostraModale()
+{
+    frmCoefSic w(frmMain::isLoaded() ? &frmMain::instance() : nullptr);
+    w.exec();
+}
+
+frmCoefSic::frmCoefSic(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmCoefSic"));
+    setWindowTitle(QStringLiteral("Coefficienti di sicurezza"));
+    setModal(true);
+
+    auto box = [this](const QString &nome, int indice) {
+        auto *t = new QLineEdit(this);
+        t->setObjectName(QStringLiteral("%1_%2").arg(nome).arg(indice));
+        t->setMaximumWidth(80);
+        t->setAlignment(Qt::AlignRight);
+        t->installEventFilter(this);
+        return t;
+    };
+
+    Schede = new QTabWidget(this);
+    Schede->setObjectName(QStringLiteral("Schede"));
+
+    auto *azioni = new QWidget;
+    auto *ga = new QGridLayout(azioni);
+    ga->addWidget(new QLabel(QStringLiteral("Tabella 2.6.I - DM 17/01/2018")), 0, 0, 1, 2);
+    const QString righeAz[4] = {
+        QString(),
+        QStringLiteral("Carichi permanenti strutturali  (γG1)"),
+        QStringLiteral("Carichi permanenti non strutturali  (γG2) (*)"),
+        QStringLiteral("Carichi variabili  (γQi)"),
+    };
+    for (int i = 1; i <= 3; ++i) {
+        txtCoefAz[i] = box(QStringLiteral("txtCoefAz"), i);
+        ga->addWidget(new QLabel(righeAz[i]), i, 0);
+        ga->addWidget(txtCoefAz[i], i, 1);
+    }
+    auto *nota = new QLabel(QStringLiteral(
+        "(*) Nel caso in cui i carichi permanenti non strutturali siano compiutamente definiti "
+        "si potranno adottare per essi gli stessi coefficienti validi per le azioni permanenti."));
+    nota->setWordWrap(true);
+    ga->addWidget(nota, 4, 0, 1, 2);
+    ga->setRowStretch(5, 1);
+    Schede->addTab(azioni, QStringLiteral("Coefficienti per le Azioni"));
+
+    auto *combinazione = new QWidget;
+    auto *gc = new QGridLayout(combinazione);
+    gc->addWidget(new QLabel(QStringLiteral("Tabella 2.5.I - DM 17/01/2018")), 0, 0, 1, 4);
+    gc->addWidget(new QLabel(QStringLiteral("Categoria / Azione Variabile")), 1, 0);
+    gc->addWidget(new QLabel(QStringLiteral("ψ0i")), 1, 1);
+    gc->addWidget(new QLabel(QStringLiteral("ψ1i")), 1, 2);
+    gc->addWidget(new QLabel(QStringLiteral("ψ2i")), 1, 3);
+    const QString righe[NumCoefCombinazione + 1] = {
+        QString(),
+        QStringLiteral("Categoria A - Ambienti ad uso residenziale"),
+        QStringLiteral("Categoria B - Uffici"),
+        QStringLiteral("Categoria C - Ambienti suscettibili di affollamento"),
+        QStringLiteral("Categoria D - Ambienti ad uso commerciale"),
+        QStringLiteral("Categoria E - Biblioteche, archivi, magazzini e ambienti ad uso industriale"),
+        QStringLiteral("Categoria F - Rimesse e parcheggi (veicoli fino a 30 kN)"),
+        QStringLiteral("Categoria G - Rimesse e parcheggi (veicoli oltre 30 kN)"),
+        QStringLiteral("Categoria H - Coperture accessibili per sola manutenzione"),
+        QStringLiteral("Categoria I - Coperture praticabili"),
+        QStringLiteral("Categoria K - Coperture per usi speciali"),
+        QStringLiteral("Vento"),
+        QStringLiteral("Neve (a quota <= 1000 m s.l.m.)"),
+        QStringLiteral("Neve (a quota > 1000 m s.l.m.)"),
+        QStringLiteral("Variazioni termiche"),
+    };
+    for (int i = 1; i <= NumCoefCombinazione; ++i) {
+        txtXOI[i] = box(QStringLiteral("txtXOI"), i);
+        txtX1I[i] = box(QStringLiteral("txtX1I"), i);
+        txtX2I[i] = box(QStringLiteral("txtX2I"), i);
+        gc->addWidget(new QLabel(righe[i]), i + 1, 0);
+        gc->addWidget(txtXOI[i], i + 1, 1);
+        gc->addWidget(txtX1I[i], i + 1, 2);
+        gc->addWidget(txtX2I[i], i + 1, 3);
+    }
+    Schede->addTab(combinazione, QStringLiteral("Coefficienti di Combinazione"));
+
+    Command1 = new QPushButton(QStringLiteral("Registra"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command2 = new QPushButton(QStringLiteral("Esci"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command3 = new QPushButton(QStringLiteral("Inizializza Coefficienti con Valori da Normativa/Programma"), this);
+    Command3->setObjectName(QStringLiteral("Command3"));
+    for (QPushButton *b : {Command1, Command2, Command3})
+        b->setAutoDefault(false);
+
+    auto *pulsanti = new QHBoxLayout;
+    pulsanti->addWidget(Command3);
+    pulsanti->addStretch();
+    pulsanti->addWidget(Command1);
+    pulsanti->addWidget(Command2);
+    auto *tutto = new QVBoxLayout(this);
+    tutto->addWidget(Schede);
+    tutto->addLayout(pulsanti);
+
+    connect(Command1, &QPushButton::clicked, this, &frmCoefSic::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &frmCoefSic::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &frmCoefSic::Command3_Click);
+
+    Form_Load();
+}
+
+void frmCoefSic::Form_Load()
+{
+    Schede->setCurrentIndex(0);
+    Mostra_CoefSic();
+}
+
+void frmCoefSic::Mostra_CoefSic()
+{
+    const ModOrvantoSL &p = Prog;
+    txtCoefAz[1]->setText(testo(p.GammaG1));
+    txtCoefAz[2]->setText(testo(p.GammaG2));
+    txtCoefAz[3]->setText(testo(p.GammaGQ));
+    for (int i = 1; i <= NumCoefCombinazione; ++i) {
+        txtXOI[i]->setText(testo(p.x0i.value(i)));
+        txtX1I[i]->setText(testo(p.x1i.value(i)));
+        txtX2I[i]->setText(testo(p.x2i.value(i)));
+    }
+}
+
+bool frmCoefSic::eventFilter(QObject *obj, QEvent *event)
+{
+    auto *box = qobject_cast<QLineEdit *>(obj);
+    if (box && event->type() == QEvent::KeyPress) {
+        auto *k = static_cast<QKeyEvent *>(event);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            Invio(box);
+            return true;
+        }
+        if (k->text() == QLatin1String(".")) {
+            // The decimal separator of an Italian system, whatever key the user finds.
+            box->insert(QString(Regionale::SeparatoreDecimale));
+            return true;
+        }
+    }
+    return QDialog::eventFilter(obj, event);
+}
+
+void frmCoefSic::Invio(QLineEdit *box)
+{
+    for (int n = 1; n <= 3; ++n)
+        if (box == txtCoefAz[n]) {
+            if (n < 3) {
+                selezionaTesto(txtCoefAz[n + 1]);
+            } else {
+                Schede->setCurrentIndex(1);
+                selezionaTesto(txtXOI[1]);
+            }
+            return;
+        }
+    const std::array<QLineEdit *, 15> *colonne[] = {&txtXOI, &txtX1I, &txtX2I};
+    for (int c = 0; c < 3; ++c)
+        for (int n = 1; n <= NumCoefCombinazione; ++n)
+            if (box == (*colonne[c])[n]) {
+                if (n < NumCoefCombinazione)
+                    selezionaTesto((*colonne[c])[n + 1]);
+                else if (c < 2)
+                    selezionaTesto((*colonne[c + 1])[1]);
+                else
+                    Command1->setFocus();
+                return;
+            }
+}
+
+void frmCoefSic::Command1_Click()
+{
+    // Validation order: the three partial factors, then row by row psi0, psi1, psi2.
+    QList<QLineEdit *> ordine{txtCoefAz[1], txtCoefAz[2], txtCoefAz[3]};
+    for (int i = 1; i <= NumCoefCombinazione; ++i)
+        ordine << txtXOI[i] << txtX1I[i] << txtX2I[i];
+    for (QLineEdit *b : ordine)
+        if (!numero(b)) {
+            Beep();
+            MsgBox(QStringLiteral("Inserire Valore con Formato Numerico corretto."), Pulsanti::Ok, Icona::Nessuna,
+                   TitoloProgramma);
+            selezionaTesto(b);
+            return;
+        }
+
+    ModOrvantoSL &p = Prog;
+    p.GammaG1 = *numero(txtCoefAz[1]);
+    p.GammaG2 = *numero(txtCoefAz[2]);
+    p.GammaGQ = *numero(txtCoefAz[3]);
+    for (int i = 1; i <= NumCoefCombinazione; ++i) {
+        p.x0i[i] = *numero(txtXOI[i]);
+        p.x1i[i] = *numero(txtX1I[i]);
+        p.x2i[i] = *numero(txtX2I[i]);
+    }
+    Salva_Parametri_Registro_Generali();
+    p.ProgettoModificato = 1;
+    p.VerificaEseguita = 0;
+    if (ToggleAttivo(4)) {
+        accept();
+        EseguiVerifica();
+    }
+    if (ToggleAttivo(0))
+        Chiama(Agganci().Dis_StatoProgetto);
+    accept();
+}
+
+void frmCoefSic::Command2_Click()
+{
+    reject();
+}
+
+void frmCoefSic::Command3_Click()
+{
+    const QString testo =
+        QStringLiteral("Attenzione!\n"
+                       "Il comando, cancella tutti i Valori inseriti per i coefficienti su indicati, ed impone agli "
+                       "stessi i valori previsti dal programma in funzione di quanto indicato dalla normativa vigente "
+                       "(D.M. 17/01/2018) alla data di creazione del programma stesso.\n\n"
+                       "Confermi inizializzazione Coefficienti?\n");
+    if (MsgBox(testo, Pulsanti::SiNo, Icona::Critico, QStringLiteral("Coefficienti Normativi = D.M. 17/01/2018"))
+        != Risposta::Si)
+        return;
+    Imposta_CoefNormativi_Default();
+    Mostra_CoefSic();
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The safety-factors window: the partial factors of the actions and the combination
+// factors psi0, psi1, psi2 of the fourteen variable actions, with the code's defaults.
+// Modal: mostraModale() runs it; tests build it, show it and drive it without exec().
+
+#include <QDialog>
+#include <array>
+
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+class frmCoefSic : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit frmCoefSic(QWidget *parent = nullptr);
+
+    // Shows the window modally over the main window (when loaded) and returns when it closes.
+    static void mostraModale();
+
+    // Shows the record's factors in the boxes.
+    void Mostra_CoefSic();
+    // "Registra": validates every box, stores the factors, saves them as the program-wide
+    // defaults, marks the project changed and closes the window.
+    void Command1_Click();
+    // "Esci": closes without storing.
+    void Command2_Click();
+    // Puts back the code's default factors in the record, after confirmation.
+    void Command3_Click();
+
+    QTabWidget *Schede;
+    // Elements 1..3 and 1..14 (element 0 unused).
+    std::array<QLineEdit *, 4> txtCoefAz{};
+    std::array<QLineEdit *, 15> txtXOI{}, txtX1I{}, txtX2I{};
+    QPushButton *Command1, *Command2, *Command3;
+
+protected:
+    bool eventFilter(QObject *obj, QEvent *event) override;
+
+private:
+    void Form_Load();
+    // Enter in a box: the next box in the fixed order, with its text selected.
+    void Invio(QLineEdit *box);
+};

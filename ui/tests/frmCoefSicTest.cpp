@@ -1,0 +1,210 @@
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "core/Agganci.h"
+#include "core/ModOrvantoSL.h"
+#include "core/Programma.h"
+#include "platform/SettingsStore.h"
+#include "ui/frmCoefSic.h"
+
+namespace {
+
+class CoefSicTest : public TestSupport::Sandbox
+{
+protected:
+    void SetUp() override
+    {
+        Sandbox::SetUp();
+        Prog = ModOrvantoSL{};
+        Imposta_CoefNormativi_Default();
+        Agganci().ToggleAttivo = [this](int i) { return toggle[i]; };
+        Agganci().Dis_StatoProgetto = [this] { ++ridisegni; };
+    }
+    void TearDown() override
+    {
+        Agganci().ToggleAttivo = nullptr;
+        Agganci().Dis_StatoProgetto = nullptr;
+        Sandbox::TearDown();
+    }
+
+    bool toggle[7] = {};
+    int ridisegni = 0;
+};
+
+struct Fattori
+{
+    float g1, g2, gq;
+    QVector<float> x0, x1, x2;
+    bool operator==(const Fattori &) const = default;
+};
+
+Fattori fattori()
+{
+    return {Prog.GammaG1, Prog.GammaG2, Prog.GammaGQ, Prog.x0i, Prog.x1i, Prog.x2i};
+}
+
+} // namespace
+
+TEST_F(CoefSicTest, OpensOnTheFirstTabWithTheRecordFormatted)
+{
+    Prog.x2i[14] = 0.125f;
+    frmCoefSic w;
+    EXPECT_EQ(w.Schede->currentIndex(), 0);
+    EXPECT_EQ(w.txtCoefAz[1]->text(), "1,30");
+    EXPECT_EQ(w.txtCoefAz[3]->text(), "1,50");
+    EXPECT_EQ(w.txtXOI[5]->text(), "1,00");
+    EXPECT_EQ(w.txtX1I[11]->text(), "0,20");
+    EXPECT_EQ(w.txtX2I[8]->text(), "0,00");
+    EXPECT_EQ(w.txtX2I[14]->text(), "0,13"); // halves away from zero
+}
+
+struct CasoErrato
+{
+    const char *box; // objectName of the faulty box
+    const char *testo;
+};
+
+const CasoErrato casiErrati[] = {
+    {"txtCoefAz_1", ""},      // an empty box is not a number
+    {"txtCoefAz_2", "1,3a"},  // a number followed by a letter
+    {"txtXOI_5", "abc"},
+    {"txtX1I_9", " "},
+    {"txtX2I_14", "0,2,1"},
+    {"txtXOI_1", "1E+99"},    // does not fit a single
+};
+
+TEST_F(CoefSicTest, ABadFactorIsRefusedAndNothingIsStored)
+{
+    for (const CasoErrato &c : casiErrati) {
+        SCOPED_TRACE(c.box);
+        prompts.messaggi.clear();
+        frmCoefSic w;
+        w.show();
+        auto *box = w.findChild<QLineEdit *>(c.box);
+        ASSERT_TRUE(box);
+        w.txtCoefAz[3]->setText("2,5"); // a good change before the fault is not stored either
+        box->setText(c.testo);
+        const Fattori prima = fattori();
+        const int beep = prompts.beeps;
+        w.Command1_Click();
+
+        ASSERT_EQ(prompts.messaggi.size(), 1);
+        EXPECT_EQ(prompts.messaggi[0].testo, "Inserire Valore con Formato Numerico corretto.");
+        EXPECT_EQ(prompts.messaggi[0].titolo, TitoloProgramma);
+        EXPECT_EQ(prompts.messaggi[0].pulsanti, Pulsanti::Ok);
+        EXPECT_EQ(prompts.messaggi[0].icona, Icona::Nessuna);
+        EXPECT_EQ(prompts.beeps, beep + 1);
+        EXPECT_TRUE(fattori() == prima);
+        EXPECT_EQ(Prog.ProgettoModificato, 0);
+        EXPECT_TRUE(GetSetting(TitoloProgramma, "CoefNorm", "GammaG1").isEmpty());
+        EXPECT_EQ(w.Schede->currentIndex(), 0); // the current tab is not changed
+        EXPECT_EQ(box->selectedText(), box->text());
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(w.result(), QDialog::Rejected);
+    }
+}
+
+TEST_F(CoefSicTest, RecordStoresSavesAndCloses)
+{
+    Prog.VerificaEseguita = 1;
+    toggle[0] = true;
+    frmCoefSic w;
+    w.show();
+    w.txtCoefAz[1]->clear();
+    QTest::keyClicks(w.txtCoefAz[1], "1.35"); // the typed point becomes a comma
+    EXPECT_EQ(w.txtCoefAz[1]->text(), "1,35");
+    w.txtX2I[13]->setText("0,25");
+    QTest::mouseClick(w.Command1, Qt::LeftButton);
+
+    EXPECT_FLOAT_EQ(Prog.GammaG1, 1.35f);
+    EXPECT_FLOAT_EQ(Prog.x2i[13], 0.25f);
+    EXPECT_EQ(GetSetting(TitoloProgramma, "CoefNorm", "GammaG1"), "1,35");
+    EXPECT_EQ(GetSetting(TitoloProgramma, "CoefNorm", "x2i13"), "0,25");
+    EXPECT_EQ(Prog.ProgettoModificato, 1);
+    EXPECT_EQ(Prog.VerificaEseguita, 0);
+    EXPECT_EQ(ridisegni, 1);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(w.result(), QDialog::Accepted);
+}
+
+TEST_F(CoefSicTest, RestoreDefaultsThenRecord)
+{
+    Prog.GammaG1 = 2;
+    Prog.x0i[3] = 0.1f;
+    Prog.x2i[14] = 0.9f;
+
+    // Answered No: nothing changes.
+    frmCoefSic w;
+    w.show();
+    prompts.rispondi(Risposta::No);
+    w.Command3_Click();
+    EXPECT_FLOAT_EQ(Prog.GammaG1, 2);
+    EXPECT_EQ(w.txtCoefAz[1]->text(), "2,00");
+    ASSERT_EQ(prompts.messaggi.size(), 1);
+    EXPECT_EQ(prompts.messaggi[0].titolo, "Coefficienti Normativi = D.M. 17/01/2018");
+    EXPECT_EQ(prompts.messaggi[0].pulsanti, Pulsanti::SiNo);
+    EXPECT_EQ(prompts.messaggi[0].icona, Icona::Critico);
+    EXPECT_TRUE(prompts.messaggi[0].testo.startsWith("Attenzione!\nIl comando, cancella tutti i Valori"));
+    EXPECT_TRUE(prompts.messaggi[0].testo.endsWith(
+        "creazione del programma stesso.\n\nConfermi inizializzazione Coefficienti?\n"));
+
+    // Yes: the defaults go into the record at once, without marking the project.
+    prompts.rispondi(Risposta::Si);
+    w.Command3_Click();
+    ModOrvantoSL attesi;
+    {
+        const ModOrvantoSL salvato = Prog;
+        Imposta_CoefNormativi_Default();
+        attesi = Prog;
+        Prog = salvato;
+    }
+    EXPECT_FLOAT_EQ(Prog.GammaG1, attesi.GammaG1);
+    EXPECT_EQ(Prog.x0i, attesi.x0i);
+    EXPECT_EQ(Prog.x2i, attesi.x2i);
+    EXPECT_EQ(w.txtCoefAz[1]->text(), "1,30");
+    EXPECT_EQ(w.txtXOI[3]->text(), "0,70");
+    EXPECT_EQ(Prog.ProgettoModificato, 0);
+    EXPECT_TRUE(GetSetting(TitoloProgramma, "CoefNorm", "GammaG1").isEmpty());
+
+    w.Command1_Click();
+    EXPECT_FLOAT_EQ(Prog.GammaG1, 1.3f);
+    EXPECT_EQ(Prog.x0i, attesi.x0i);
+    EXPECT_EQ(Prog.x1i, attesi.x1i);
+    EXPECT_EQ(Prog.x2i, attesi.x2i);
+    EXPECT_EQ(GetSetting(TitoloProgramma, "CoefNorm", "GammaG1"), "1,3");
+    EXPECT_EQ(GetSetting(TitoloProgramma, "CoefNorm", "x0i3"), "0,7");
+    EXPECT_EQ(GetSetting(TitoloProgramma, "CoefNorm", "x2i14"), "0");
+    EXPECT_EQ(Prog.ProgettoModificato, 1);
+}
+
+TEST_F(CoefSicTest, ExitStoresNothing)
+{
+    frmCoefSic w;
+    w.show();
+    w.txtCoefAz[1]->setText("9");
+    QTest::mouseClick(w.Command2, Qt::LeftButton);
+    EXPECT_FLOAT_EQ(Prog.GammaG1, 1.3f);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(Prog.ProgettoModificato, 0);
+}
+
+TEST_F(CoefSicTest, EnterWalksTheBoxesInOrder)
+{
+    frmCoefSic w;
+    w.show();
+    QTest::keyClick(w.txtCoefAz[3], Qt::Key_Return);
+    EXPECT_EQ(w.Schede->currentIndex(), 1); // from the last partial factor to the second tab
+    struct
+    {
+        QLineEdit *da, *a;
+    } passi[] = {{w.txtXOI[12], w.txtXOI[13]}, {w.txtXOI[14], w.txtX1I[1]}, {w.txtX1I[14], w.txtX2I[1]}};
+    for (const auto &p : passi) {
+        QTest::keyClick(p.da, Qt::Key_Return);
+        EXPECT_EQ(p.a->selectedText(), p.a->text()) << p.a->objectName().toStdString();
+    }
+    EXPECT_EQ(w.txtXOI[12]->text(), "0,50"); // Enter leaves the text as it was
+}
