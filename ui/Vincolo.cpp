@@ -158,6 +158,7 @@ Vincolo::Vincolo(QWidget *parent) : QWidget(parent)
         t->setReadOnly(true);
         t->setFocusPolicy(Qt::NoFocus);
         t->setFrame(false);
+        t->setMinimumWidth(t->fontMetrics().horizontalAdvance(testo) + 12);
         return t;
     };
     auto divisore = [this](const char *nome, const QString &testo) {

@@ -1,0 +1,292 @@
+#include "frmStatoProg.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QScreen>
+#include <cmath>
+#include <optional>
+
+#include "core/Agganci.h"
+#include "core/ModOrvantoSL.h"
+#include "core/Programma.h"
+#include "detail/partbord.h"
+#include "frmMain.h"
+#include "platform/Regionale.h"
+#include "platform/SettingsStore.h"
+#include "platform/widgets/PictureBox.h"
+
+namespace {
+
+frmStatoProg *g_istanza = nullptr;
+
+const QString kSezione = QStringLiteral("frmStatoProg");
+constexpr double Tw = PictureBox::TwipsPerPixel;
+
+// Colours of the sixteen-colour palette used by the checklist.
+const QColor Colore0(0, 0, 0);
+const QColor Colore4(128, 0, 0);
+const QColor Colore9(0, 0, 255);
+
+QString testoTwips(int pixel)
+{
+    return Regionale::TestoNumero(static_cast<float>(pixel * Tw));
+}
+
+// A saved twips value as pixels; a missing, unreadable or absurd value gives nothing.
+std::optional<int> pixelDaTwips(const QString &testo)
+{
+    const auto v = Regionale::ToNumber(testo);
+    if (!v || std::abs(*v) > 1e8)
+        return std::nullopt;
+    return int(std::lround(*v / Tw));
+}
+
+} // namespace
+
+std::array<RigaStato, 3> RigheStatoProgetto(const ModOrvantoSL &p)
+{
+    std::array<RigaStato, 3> r;
+    auto completa = [](const QString &nome) { return RigaStato{QStringLiteral("[x] ") + nome, true, Colore9}; };
+
+    // Floor data: the section height counts only for the empty mark.
+    const QString dati = QStringLiteral("Dati Solaio");
+    if (p.LuceSolaio != 0 && p.BaseProfilo != 0 && p.InterasseProfili != 0 && p.NumMateriale != 0)
+        r[0] = completa(dati);
+    else if (p.LuceSolaio == 0 && p.BaseProfilo == 0 && p.AltezzaProfilo == 0 && p.InterasseProfili == 0
+             && p.NumMateriale == 0)
+        r[0] = {QStringLiteral("[   ] ") + dati, false, Colore4};
+    else
+        r[0] = {QStringLiteral("[...] ") + dati, false, Colore0};
+
+    // Loads: the long-duration load counts only for the empty mark.
+    const QString carichi = QStringLiteral("Sovraccarichi");
+    if (p.G2 != 0 && p.Qk2 != 0 && p.CaricoNeve != 0 && p.CaricoVento != 0)
+        r[1] = completa(carichi);
+    else if (p.G2 == 0 && p.Qk1 == 0 && p.Qk2 == 0 && p.CaricoNeve == 0 && p.CaricoVento == 0)
+        r[1] = {QStringLiteral("[   ] ") + carichi, false, Colore0};
+    else
+        r[1] = {QStringLiteral("[...] ") + carichi, false, Colore0};
+
+    const QString verifica = QStringLiteral("Verifica");
+    if (p.VerificaEseguita != 0)
+        r[2] = completa(verifica);
+    else
+        r[2] = {QStringLiteral("[   ] ") + verifica, false, Colore0};
+    return r;
+}
+
+int TipoProfiloDettaglio(const QString &categoria)
+{
+    const QString t = categoria.left(3).trimmed();
+    static const QString tipi[] = {QStringLiteral("IPN"), QStringLiteral("IPE"), QStringLiteral("HE"),
+                                   QStringLiteral("2U"),  QStringLiteral("2LU"), QStringLiteral("2LV"),
+                                   QStringLiteral("T")};
+    for (int i = 0; i < 7; ++i)
+        if (t == tipi[i])
+            return i;
+    return 7;
+}
+
+frmStatoProg *frmStatoProg::mostra()
+{
+    if (!g_istanza) {
+        g_istanza = new frmStatoProg;
+        if (frmMain::isLoaded())
+            frmMain::instance().mdiArea()->addSubWindow(g_istanza, Qt::SubWindow | Qt::CustomizeWindowHint
+                                                                       | Qt::WindowTitleHint
+                                                                       | Qt::WindowCloseButtonHint);
+        g_istanza->Form_Load();
+    }
+    QWidget *w = g_istanza->contenitore();
+    w->show();
+    w->raise();
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(w))
+        sub->mdiArea()->setActiveSubWindow(sub);
+    return g_istanza;
+}
+
+frmStatoProg *frmStatoProg::istanza()
+{
+    return g_istanza;
+}
+
+bool frmStatoProg::isLoaded()
+{
+    return g_istanza != nullptr;
+}
+
+void frmStatoProg::scarica()
+{
+    if (g_istanza)
+        g_istanza->contenitore()->close();
+}
+
+frmStatoProg::frmStatoProg(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmStatoProg"));
+    setWindowTitle(QStringLiteral("Stato Progetto"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    // A small tool window of its own when there is no main window to hold it.
+    if (!parent)
+        setWindowFlags(Qt::Tool);
+    Picture1 = new PictureBox(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Agganci().Dis_StatoProgetto = [this] { Dis_StatoProgetto(); };
+}
+
+frmStatoProg::~frmStatoProg()
+{
+    Form_Unload();
+}
+
+QWidget *frmStatoProg::contenitore()
+{
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        return sub;
+    return this;
+}
+
+void frmStatoProg::Form_Load()
+{
+    // Default placement: a square a quarter of the client area wide, in its bottom-right corner.
+    QSize area;
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        area = sub->mdiArea()->viewport()->size();
+    else if (const QScreen *s = QGuiApplication::primaryScreen())
+        area = s->availableGeometry().size();
+    const int lato = area.width() / 4;
+    QWidget *w = contenitore();
+    w->resize(lato, lato);
+    w->move(area.width() - lato, area.height() - lato);
+
+    if (!GetSetting(TitoloProgramma, kSezione, QStringLiteral("Width")).trimmed().isEmpty())
+        Leggi_Parametri_Registro_StatoProg();
+}
+
+void frmStatoProg::Form_Unload()
+{
+    if (m_scaricato)
+        return;
+    m_scaricato = true;
+    if (g_istanza == this)
+        g_istanza = nullptr;
+    Agganci().Dis_StatoProgetto = nullptr;
+    Chiama(Agganci().RilasciaToggle, 0);
+}
+
+void frmStatoProg::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const double w = width(), h = height();
+    Picture1->setGeometry(int(std::lround(w * 0.01)), int(std::lround(h * 0.01)), int(std::lround(w * 0.98)),
+                          int(std::lround(h * 0.98)));
+    Dis_StatoProgetto();
+}
+
+void frmStatoProg::closeEvent(QCloseEvent *event)
+{
+    Salva_Parametri_Registro_StatoProg();
+    const bool chiusuraPrincipale = Agganci().ChiusuraPrincipale && Agganci().ChiusuraPrincipale();
+    SaveSetting(TitoloProgramma, QStringLiteral("CheckAttivi"), QStringLiteral("0"),
+                chiusuraPrincipale ? QStringLiteral("SI") : QStringLiteral("NO"));
+    event->accept();
+    Form_Unload();
+}
+
+void frmStatoProg::Salva_Parametri_Registro_StatoProg()
+{
+    // Position and size as move() and resize() take them back.
+    const QWidget *w = contenitore();
+    SaveSetting(TitoloProgramma, kSezione, QStringLiteral("Top"), testoTwips(w->y()));
+    SaveSetting(TitoloProgramma, kSezione, QStringLiteral("Left"), testoTwips(w->x()));
+    SaveSetting(TitoloProgramma, kSezione, QStringLiteral("Width"), testoTwips(w->width()));
+    SaveSetting(TitoloProgramma, kSezione, QStringLiteral("Height"), testoTwips(w->height()));
+}
+
+void frmStatoProg::Leggi_Parametri_Registro_StatoProg()
+{
+    QWidget *w = contenitore();
+    auto leggi = [](const char *chiave) {
+        return pixelDaTwips(GetSetting(TitoloProgramma, kSezione, QLatin1String(chiave)));
+    };
+    // Each key on its own: one that cannot be read is skipped and the next still applies.
+    if (const auto v = leggi("Top"))
+        w->move(w->x(), *v);
+    if (const auto v = leggi("Left"))
+        w->move(*v, w->y());
+    if (const auto v = leggi("Width"))
+        w->resize(std::max(0, *v), w->height());
+    if (const auto v = leggi("Height"))
+        w->resize(w->width(), std::max(0, *v));
+}
+
+void frmStatoProg::Dis_StatoProgetto()
+{
+    const ModOrvantoSL &p = Prog;
+    Picture1->clear();
+
+    // The edge-detail window redraws its preview on each change below; the last change
+    // (the wall type) always happens, so the final drawing has every value in place.
+    partbord &d = partbord::instance();
+    d.Combo1->setCurrentIndex(-1);
+    d.Check5->setChecked(false);
+
+    const double largPrima = std::round(d.Picture1->widthTwips());
+    const double altPrima = std::round(d.Picture1->heightTwips());
+    // The preview is drawn as a square as high as our picture area, whatever its own minimum.
+    const QSize minimo = d.Picture1->minimumSize();
+    d.Picture1->setMinimumSize(0, 0);
+    const double lato = Picture1->heightTwips();
+    d.Picture1->setSizeTwips(lato, lato);
+
+    const bool inclinato = p.InclinazioneSolaio != 0;
+    d.Check1->setChecked(inclinato);
+    d.Check2->setChecked(inclinato);
+    d.Check7->setChecked(inclinato);
+    d.Check3->setChecked(true);
+    d.Check4->setChecked(true);
+    d.Combo2->setCurrentIndex(TipoProfiloDettaglio(p.CategoriaProfilo));
+    d.Text7->setText(QStringLiteral("15"));
+    d.Text8->setText(QStringLiteral("15"));
+    d.Text9->setText(QStringLiteral("35"));
+    d.Text10->setText(QStringLiteral("45"));
+    d.Text11->setText(QStringLiteral("20"));
+    d.Text1->setText(Regionale::TestoNumero(p.InclinazioneSolaio));
+    d.Text2->setText(Regionale::TestoNumero(p.AltezzaProfilo));
+    d.Text3->setText(Regionale::TestoNumero(p.BaseProfilo));
+    d.Text12->setText(p.ConTavelloni ? Regionale::TestoNumero(p.SpessoreTavelloni) : QString());
+    d.Text4->setText(p.InterasseProfili != 0 ? Regionale::TestoNumero(p.InterasseProfili) : QStringLiteral("70"));
+    d.Combo1->setCurrentIndex(5); // "Pietrame"
+
+    QPainter pt(&Picture1->image());
+    const QImage &dettaglio = d.Picture1->image();
+    // Centred across; a picture area narrower than high cuts the detail equally on both sides.
+    pt.drawImage(QPointF((Picture1->image().width() - dettaglio.width()) / 2.0,
+                         (Picture1->image().height() - dettaglio.height()) / 2.0),
+                 dettaglio);
+
+    d.Picture1->setSizeTwips(largPrima, altPrima);
+    d.Picture1->setMinimumSize(minimo);
+
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(8);
+    double y = 10 / Tw;
+    const double x = 10 / Tw;
+    for (const RigaStato &r : RigheStatoProgetto(p)) {
+        font.setBold(r.grassetto);
+        pt.setFont(font);
+        pt.setPen(r.colore);
+        const QFontMetricsF fm(font, &Picture1->image());
+        pt.drawText(QPointF(x, y + fm.ascent()), r.testo);
+        y += fm.height(); // the height of one blank in the font just used
+    }
+    pt.end();
+    Picture1->update();
+}

@@ -1,0 +1,64 @@
+#pragma once
+// The project-state window: the edge detail of the floor drawn from the current project,
+// with a three-line checklist of floor data, loads and verification over it.
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+#include <array>
+
+class PictureBox;
+struct ModOrvantoSL;
+
+// One line of the checklist as it is printed.
+struct RigaStato
+{
+    QString testo;
+    bool grassetto = false;
+    QColor colore;
+};
+
+// The three checklist lines ("Dati Solaio", "Sovraccarichi", "Verifica") for a project,
+// each marked complete "[x]", partial "[...]" or empty "[   ]".
+std::array<RigaStato, 3> RigheStatoProgetto(const ModOrvantoSL &p);
+
+// Entry of the edge-detail profile-type list for a section category: the first three
+// characters, blanks trimmed, compared exactly; 7 (generic profile) for anything else.
+int TipoProfiloDettaglio(const QString &categoria);
+
+class frmStatoProg : public QWidget
+{
+    Q_OBJECT
+public:
+    // Opens the window when it is not loaded (inside the main window's client area when
+    // the main window exists), shows it and brings it to the front.
+    static frmStatoProg *mostra();
+    // The loaded window, or nullptr.
+    static frmStatoProg *istanza();
+    static bool isLoaded();
+    // Closes the window when it is loaded, as its close box does.
+    static void scarica();
+
+    // Clears the picture area and draws the edge detail and the checklist from the project.
+    void Dis_StatoProgetto();
+    // Placement of the window in twips under "frmStatoProg": "Top", "Left", "Width", "Height".
+    void Salva_Parametri_Registro_StatoProg();
+    void Leggi_Parametri_Registro_StatoProg();
+
+    PictureBox *Picture1;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    explicit frmStatoProg(QWidget *parent = nullptr);
+    ~frmStatoProg() override;
+
+    void Form_Load();
+    void Form_Unload();
+    // The window as the user sees it: the client-area frame around it, or itself.
+    QWidget *contenitore();
+
+    bool m_scaricato = false;
+};
