@@ -1,6 +1,7 @@
 #include "FileProgetto.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QIODevice>
 #include <QSaveFile>
 #include <QtEndian>
@@ -465,9 +466,12 @@ bool SalvaProgetto()
         errore = file.errorString();
 
     if (!ok) {
+        const QString integro = QFileInfo::exists(percorso)
+                                    ? QStringLiteral("\n\nIl file già presente non è stato modificato.")
+                                    : QString();
         Beep();
-        MsgBox(QStringLiteral("Impossibile salvare il Progetto nel File:\n") + percorso +
-                   QStringLiteral("\n\nIl file precedente non è stato modificato.\n\n") + errore,
+        MsgBox(QStringLiteral("Impossibile salvare il Progetto nel File:\n") + percorso + integro +
+                   QStringLiteral("\n\n") + errore,
                Pulsanti::Ok, Icona::Critico, TitoloProgramma);
         return false;
     }
