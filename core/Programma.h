@@ -9,3 +9,9 @@ inline const QString TitoloProgramma = QStringLiteral("Orvanto");
 inline const QString NomeProdotto = QStringLiteral("Orvanto - Stati Limite");
 // Caption of the main window before its first timer tick.
 inline const QString TitoloFinestraIniziale = QStringLiteral("[Velk] - Orvanto - Stati Limite");
+
+// The program's own version (major.minor.revision); the project file's first record and
+// the main window's title carry major and minor.
+inline constexpr int VersioneMaggiore = 2018;
+inline constexpr int VersioneMinore = 1;
+inline constexpr int VersioneRevisione = 0;

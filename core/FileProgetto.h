@@ -1,0 +1,44 @@
+#pragma once
+// The project file (*.ORX): the project fields of the record written to and read from
+// fixed 128-byte records (layout in FormatoProgetto.h).
+
+#include <QString>
+
+#include "ModOrvantoSL.h"
+
+class QIODevice;
+
+// Version text of the files this program writes and accepts: major "." minor ("2018.1").
+QString VersioneProgramma();
+
+// Outcome of reading a project file from a device.
+struct LetturaProgetto
+{
+    enum class Esito { Letto, AltraVersione, Errore };
+    Esito esito = Esito::Errore;
+    QString versione; // text of record 1, blanks trimmed (empty when unreadable)
+    QString errore;   // what went wrong and where (Errore only)
+};
+
+// Writes the project fields of `p` as a whole file to `dev`, record 1 holding `versione`.
+// A text longer than its record can hold is shortened to fit. False, with `*errore`
+// filled, when the device did not take every byte.
+bool ScriviDatiProgetto(QIODevice &dev, const ModOrvantoSL &p, const QString &versione,
+                        QString *errore = nullptr);
+
+// Reads a project file from `dev` into `p`. `p` changes only when the whole file was read
+// (Letto); a file of another version (AltraVersione) or a failure part-way (Errore)
+// leaves it exactly as it was. Bytes outside the record of a field are never read.
+LetturaProgetto LeggiDatiProgetto(QIODevice &dev, ModOrvantoSL &p, const QString &versioneAttesa);
+
+// Writes `Prog` to the file named by `Prog.PercorsoProgetto`, through a temporary file
+// that replaces the old one only once complete. On success: status-bar panel, project
+// unchanged, file at the head of the recent files. On failure: a message, and the
+// old file, `ProgettoModificato`, the status bar and the recent files stay as they were.
+bool SalvaProgetto();
+
+// Reads the file named by `Prog.PercorsoProgetto` into `Prog`, refreshes the open windows
+// and repeats the verification when the file says one had been run. False when the file
+// was refused (another version) or could not be read whole; then it has shown its
+// message, `Prog` is unchanged, and the caller puts its previous `PercorsoProgetto` back.
+bool LeggiProgetto();

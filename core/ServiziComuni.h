@@ -1,0 +1,43 @@
+#pragma once
+// Small routines many windows share: help file, opening a document or address with its
+// associated program, the unsaved-edits guard, the key=value reader and file-name helpers.
+// None keeps state between calls.
+
+#include <QString>
+
+#include "ModOrvantoSL.h"
+
+// The help file: the path stored under "Help"/"File" in the settings, else "Orvanto.pdf"
+// in the program folder.
+QString PercorsoHelp();
+
+// Opens the help file with its associated program; a missing file is reported instead.
+void Apri_Help();
+
+// Opens a document (a path, relative ones taken from the program folder) or an address
+// beginning "http" or "mailto" with the program associated with it. A missing file and
+// every failure of the open call are reported with a message; nothing reaches the caller.
+void Apri_FileAssociato(const QString &percorso);
+
+// The message shown when the open call answered `codice` (32 or less) for `percorso`.
+QString MessaggioApertura(int codice, const QString &percorso);
+
+// True when no open input window (geometry, constraint, loads) holds unrecorded edits;
+// otherwise false, with `messaggio` naming those windows. Shows nothing.
+bool Controlla_ModificheInSospeso(QString &messaggio);
+
+// The value written after `chiave` up to the next "|" in a text such as
+// "|Major=2|Minor=1|": a text (possibly empty), or an empty Valore when the key or the
+// closing "|" is missing. "Falso"/"Vero" come back as "False"/"True", and the grouped
+// colour number "16.711.680" or "16 711 680" as "16711680".
+Valore Estrai_ValoreCampo(const QString &chiave, const QString &testo);
+
+// True when the path names a file whose length is not 0.
+bool EsisteFile(const QString &percorso);
+
+// Full path of `nome` in the program folder or, failing that, in the first folder of the
+// PATH search list that holds it; empty when none does. The current folder is not searched.
+QString CercaFilePercorso(const QString &nome);
+
+// The last component of a path (after its last "/"); a name without "/" comes back whole.
+QString EstraiNomeFile(const QString &percorso);

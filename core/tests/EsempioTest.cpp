@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QFile>
+
+#include "core/FileProgetto.h"
+#include "core/ModOrvantoSL.h"
+
+// The example project shipped in examples/: a residential floor of IPE 200 beams in S275
+// at 100 cm, span 4,50 m, hollow tiles and lightweight concrete fill. The committed file
+// must be what this record writes; ORVANTO_SCRIVI_ESEMPI=1 rewrites it.
+
+namespace {
+
+ModOrvantoSL SolaioIPE()
+{
+    // The default factors, set on the program-wide record and copied.
+    const ModOrvantoSL salvato = Prog;
+    Imposta_CoefNormativi_Default();
+    ModOrvantoSL p;
+    p.GammaG1 = Prog.GammaG1, p.GammaG2 = Prog.GammaG2, p.GammaGQ = Prog.GammaGQ, p.GammaM = Prog.GammaM;
+    p.x0i = Prog.x0i, p.x1i = Prog.x1i, p.x2i = Prog.x2i;
+    Prog = salvato;
+
+    p.LuceSolaio = 4.5f;
+    p.InclinazioneSolaio = 0;
+    p.InterasseProfili = 100;
+    p.MontaIniziale = 0;
+    p.RapportoFrecciaMax = 250;
+    p.RapportoFrecciaVar = 300;
+
+    p.NomeSezione = QStringLiteral("IPE 200");
+    p.CategoriaProfilo = QStringLiteral("IPE");
+    p.AltezzaProfilo = 200;
+    p.BaseProfilo = 100;
+    p.SpessoreAnima = 5.6f;
+    p.SpessoreAli = 8.5f;
+    p.AreaSezione = 28.5f;
+    p.PesoProfilo = 22.4f;
+    p.InerziaY = 1943;
+    p.ModResY = 194.3f;
+    p.RaggioInerziaY = 8.26f;
+    p.InerziaZ = 142.4f;
+    p.ModResZ = 28.47f;
+    p.RaggioInerziaZ = 2.24f;
+
+    p.NomeAcciaio = QStringLiteral("S275");
+    p.Fyk = 275;
+    p.Ftk = 430;
+    p.ModuloElastico = 210000;
+
+    p.ConTavelloni = Vero;
+    p.SpessoreTavelloni = 6;
+    p.PesoSpecTavelloni = 800;
+    p.PesoSpecCls = 1600; // lightweight concrete fill
+
+    p.TipoVincolo = ValoreInt16(1); // simply supported
+    p.DivMomentoEstremi = ValoreInt16(0);
+    p.DivMomentoMezzeria = ValoreInt16(8);
+
+    const struct
+    {
+        float sel, val;
+        const char *descr;
+    } permanenti[] = {
+        {1, 0.56f, "Massetto in cls alleggerito sp. 4 cm"},
+        {1, 0.40f, "Pavimento in ceramica e allettamento"},
+        {1, 0.30f, "Intonaco all'intradosso sp. 1,5 cm"},
+        {1, 0.40f, "Incidenza tramezzi (peso proprio 1,00 kN/m)"},
+        {0, 0.20f, "Controsoffitto e impianti"},
+    };
+    for (int i = 0; i < int(std::size(permanenti)); ++i) {
+        p.SelPermanenti[i + 1] = permanenti[i].sel;
+        p.ValPermanenti[i + 1] = permanenti[i].val;
+        p.DescrPermanenti[i + 1] = QString::fromUtf8(permanenti[i].descr);
+    }
+    p.G2 = 1.66f;
+
+    p.CatEdif = 1; // A, residential
+    p.TipoVarMedia = 1;
+    p.DescrVarMedia = QStringLiteral("Ambienti ad uso residenziale");
+    p.ValVarMedia[1] = 2;
+    p.ValVarMedia[2] = 2;
+    p.Qk2 = 2;
+    p.Qk2Conc = 2;
+
+    p.Hsl = 150;
+    p.ZonaNeve = QStringLiteral("II");
+    p.ZonaVento = 3;
+    p.VerificaEseguita = 0;
+    return p;
+}
+
+TEST(Esempio, SolaioIPEIsWhatTheRecordWrites)
+{
+    QBuffer atteso;
+    atteso.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(ScriviDatiProgetto(atteso, SolaioIPE(), VersioneProgramma()));
+
+    QFile file(QStringLiteral(EXAMPLES_DIR "/solaio-IPE.ORX"));
+    if (qEnvironmentVariableIntValue("ORVANTO_SCRIVI_ESEMPI") == 1) {
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(atteso.data());
+        file.close();
+    }
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "examples/solaio-IPE.ORX";
+    EXPECT_EQ(file.readAll(), atteso.data());
+
+    file.seek(0);
+    ModOrvantoSL letto;
+    ASSERT_EQ(LeggiDatiProgetto(file, letto, VersioneProgramma()).esito, LetturaProgetto::Esito::Letto);
+    EXPECT_EQ(letto.NomeSezione, "IPE 200");
+    EXPECT_FLOAT_EQ(letto.InerziaY, 1943);
+}
+
+} // namespace
