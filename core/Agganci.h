@@ -21,6 +21,8 @@ struct AgganciFinestre
     // Presses (true) or releases (false) toggle i, running its action as a click does:
     // pressing opens the window, releasing unloads it.
     std::function<void(int, bool)> ImpostaToggle;
+    // Presses toggle i without running its action (a window that opens itself).
+    std::function<void(int)> PremiToggleSenzaAzione;
 
     // The `Modificato` flag of the window behind toggle i (1 geometry, 2 constraint,
     // 3 loads): set by each window while it is loaded.
@@ -48,8 +50,6 @@ struct AgganciFinestre
     // True while the main window is closing and its child windows get their close
     // requests: a side-panel window then records that it was open.
     std::function<bool()> ChiusuraPrincipale;
-    // Opens the program's help file (Help buttons of the input windows).
-    std::function<void()> Apri_Help;
 };
 
 AgganciFinestre &Agganci();

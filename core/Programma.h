@@ -6,7 +6,7 @@
 // The program's title: the application name of the settings store and of the update query.
 inline const QString TitoloProgramma = QStringLiteral("Orvanto");
 // The product name of the version information, from which the main window's title is built.
-inline const QString NomeProdotto = QStringLiteral("Orvanto - Stati Limite");
+inline const QString NomeProdotto = QStringLiteral("Orvanto (Stati Limite)");
 // Caption of the main window before its first timer tick.
 inline const QString TitoloFinestraIniziale = QStringLiteral("[Velk] - Orvanto - Stati Limite");
 

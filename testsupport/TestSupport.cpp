@@ -23,11 +23,13 @@ void Sandbox::SetUp()
     ASSERT_TRUE(m_dir.isValid());
     SettingsStore::instance().setFilePath(m_dir.filePath(QStringLiteral("impostazioni.txt")));
     Prompts::setInstance(&prompts);
+    ShellOpen::setInstance(&shell);
 }
 
 void Sandbox::TearDown()
 {
     Prompts::setInstance(nullptr);
+    ShellOpen::setInstance(nullptr);
 }
 
 } // namespace TestSupport

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/Prompts.h"
+#include "platform/ShellOpen.h"
 
 namespace TestSupport {
 
@@ -33,6 +34,7 @@ protected:
 
     QTemporaryDir m_dir;
     ScriptedPrompts prompts;
+    ScriptedShellOpen shell; // nothing is really opened with the desktop's programs
 };
 
 } // namespace TestSupport

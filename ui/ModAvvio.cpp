@@ -8,11 +8,13 @@
 #include "core/Agganci.h"
 #include "core/FileRecenti.h"
 #include "core/ModOrvantoSL.h"
+#include "CollegaFinestre.h"
 #include "frmMain.h"
 
 void Main()
 {
     // The main window exists (hidden) from here on, so the set-up can hide its toggles.
+    CollegaFinestre();
     frmMain &main = frmMain::instance();
 
     Prog.DirLavoro = QCoreApplication::applicationDirPath();

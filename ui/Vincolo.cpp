@@ -15,6 +15,7 @@
 
 #include "VincoloSchizzi.h"
 #include "core/Agganci.h"
+#include "core/ServiziComuni.h"
 #include "core/EseguiVerifica.h"
 #include "core/ModOrvantoSL.h"
 #include "core/Programma.h"
@@ -456,7 +457,7 @@ void Vincolo::Command2_Click()
 
 void Vincolo::Command3_Click()
 {
-    Chiama(Agganci().Apri_Help);
+    Apri_Help();
 }
 
 void Vincolo::closeEvent(QCloseEvent *event)

@@ -1,22 +1,67 @@
 #include "frmMain.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTime>
+#include <QTimer>
+#include <QToolBar>
 #include <QVBoxLayout>
 
+#include "IconeBarra.h"
 #include "ModAvvio.h"
 #include "core/Agganci.h"
+#include "core/ComandiProgetto.h"
+#include "core/EseguiVerifica.h"
+#include "core/FileProgetto.h"
+#include "core/FileRecenti.h"
 #include "core/ModOrvantoSL.h"
 #include "core/Programma.h"
+#include "core/ServiziComuni.h"
 #include "detail/partbord.h"
+#include "platform/Prompts.h"
+#include "platform/Regionale.h"
+#include "platform/SettingsStore.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 
 namespace {
+
 frmMain *g_main = nullptr;
+bool g_inChiusura = false;
+
+std::array<frmMain::FinestraLaterale, 7> &finestre()
+{
+    static std::array<frmMain::FinestraLaterale, 7> f;
+    return f;
 }
+
+QHash<QString, std::function<void()>> &comandi()
+{
+    static QHash<QString, std::function<void()>> c;
+    return c;
+}
+
+const QColor kPremuto(255, 255, 128);
+
+QString tra(const QString &s)
+{
+    return QLatin1Char('"') + s + QLatin1Char('"');
+}
+
+} // namespace
 
 frmMain &frmMain::instance()
 {
@@ -28,6 +73,29 @@ frmMain &frmMain::instance()
 bool frmMain::isLoaded()
 {
     return g_main != nullptr;
+}
+
+bool frmMain::inChiusura()
+{
+    return g_inChiusura;
+}
+
+void frmMain::registraFinestra(int indice, FinestraLaterale finestra)
+{
+    if (indice >= 0 && indice < 7)
+        finestre()[indice] = std::move(finestra);
+}
+
+void frmMain::registraComando(const QString &nome, std::function<void()> comando)
+{
+    comandi()[nome] = std::move(comando);
+}
+
+void frmMain::eseguiComando(const QString &nome)
+{
+    const auto it = comandi().constFind(nome);
+    if (it != comandi().constEnd() && *it)
+        (*it)();
 }
 
 frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
@@ -44,41 +112,28 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     auto *riga = new QHBoxLayout(centro);
     riga->setContentsMargins(0, 0, 0, 0);
     riga->setSpacing(0);
-
-    Picture4 = new QWidget(centro);
-    Picture4->setObjectName(QStringLiteral("Picture4"));
-    Picture4->setFixedWidth(171); // 2565 twips
-    Picture4->setAutoFillBackground(true);
-    QPalette pal = Picture4->palette();
-    pal.setColor(QPalette::Window, QColor(192, 192, 192));
-    Picture4->setPalette(pal);
-    auto *colonna = new QVBoxLayout(Picture4);
-    const QString didascalie[7] = {QStringLiteral("Stato Progetto"),      QStringLiteral("Geometria Solaio"),
-                                   QStringLiteral("Ipotesi di Vincolo"),  QStringLiteral("Analisi dei Carichi"),
-                                   QStringLiteral("Verifica"),            QStringLiteral("Archivio Acciai"),
-                                   QStringLiteral("Archivio Profili")};
-    for (int i = 0; i < 7; ++i) {
-        auto *b = new QPushButton(didascalie[i], Picture4);
-        b->setObjectName(QStringLiteral("Check1_%1").arg(i));
-        b->setCheckable(true);
-        b->setFixedHeight(21); // 315 twips
-        colonna->addWidget(b);
-        m_check1[i] = b;
-    }
-    m_check1[0]->setToolTip(QStringLiteral("Mostra Grafica Stato Progetto"));
-    colonna->addStretch();
-
-    riga->addWidget(Picture4);
+    creaPannelloLaterale();
+    m_picture4->setParent(centro);
+    riga->addWidget(m_picture4);
     riga->addWidget(m_mdi, 1);
     setCentralWidget(centro);
+
+    creaMenu();
+    creaBarra();
 
     for (int i = 0; i < 3; ++i) {
         m_pannelli[i] = new QLabel(this);
         m_pannelli[i]->setObjectName(QStringLiteral("StatusBar1_Panel%1").arg(i + 1));
+        m_pannelli[i]->setFrameShape(QFrame::Panel);
+        m_pannelli[i]->setFrameShadow(QFrame::Sunken);
         statusBar()->addWidget(m_pannelli[i], i == 0 ? 1 : 0);
     }
+    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     m_pannelli[0]->setText(TestoPannelloProgetto());
-    m_pannelli[2]->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    connect(Timer1, &QTimer::timeout, this, &frmMain::Timer1_Timer);
 
     AgganciFinestre &a = Agganci();
     a.ImpostaPannelloProgetto = [this](const QString &t) { m_pannelli[0]->setText(t); };
@@ -87,22 +142,698 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
             m_check1[i]->setVisible(visibile);
     };
     a.ToggleAttivo = [this](int i) { return i >= 0 && i < 7 && m_check1[i]->isChecked(); };
+    a.ImpostaToggle = [this](int i, bool v) { impostaToggle(i, v); };
+    a.PremiToggleSenzaAzione = [this](int i) { premiToggleSenzaAzione(i); };
+    a.AggiornaMenuRecenti = [this] { aggiornaMenuRecenti(); };
+    a.RilasciaToggle = [this](int i) {
+        if (i < 0 || i > 6)
+            return;
+        m_check1[i]->setEnabled(false);
+        impostaToggle(i, false);
+        m_check1[i]->setEnabled(true);
+    };
+    a.ChiusuraPrincipale = [] { return g_inChiusura; };
     a.ScaricaPartbord = [] { partbord::unload(); };
+}
+
+void frmMain::creaPannelloLaterale()
+{
+    m_picture4 = new QWidget(this);
+    m_picture4->setObjectName(QStringLiteral("Picture4"));
+    m_picture4->setFixedWidth(171); // 2565 twips
+    m_picture4->setAutoFillBackground(true);
+    QPalette pal = m_picture4->palette();
+    pal.setColor(QPalette::Window, QColor(192, 192, 192));
+    m_picture4->setPalette(pal);
+    auto *colonna = new QVBoxLayout(m_picture4);
+    const QString didascalie[7] = {QStringLiteral("Stato Progetto"),     QStringLiteral("Geometria Solaio"),
+                                   QStringLiteral("Ipotesi di Vincolo"), QStringLiteral("Analisi dei Carichi"),
+                                   QStringLiteral("Verifica"),           QStringLiteral("Archivio Acciai"),
+                                   QStringLiteral("Archivio Profili")};
+    for (int i = 0; i < 7; ++i) {
+        auto *b = new QPushButton(didascalie[i], m_picture4);
+        b->setObjectName(QStringLiteral("Check1_%1").arg(i));
+        b->setCheckable(true);
+        b->setFixedHeight(21); // 315 twips
+        b->setAutoFillBackground(true);
+        colonna->addWidget(b);
+        m_check1[i] = b;
+        connect(b, &QPushButton::toggled, this, [this, i] { Check1_Click(i); });
+    }
+    m_check1[0]->setToolTip(QStringLiteral("Mostra Grafica Stato Progetto"));
+    colonna->addStretch();
+}
+
+void frmMain::creaMenu()
+{
+    auto act = [this](QMenu *menu, const char *name, const QString &text, void (frmMain::*slot)()) {
+        QAction *a = menu->addAction(text);
+        a->setObjectName(QLatin1String(name));
+        if (slot)
+            connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
+    auto comandoBarra = [this](const char *name, const QString &text, void (frmMain::*slot)()) {
+        QAction *a = menuBar()->addAction(text);
+        a->setObjectName(QLatin1String(name));
+        connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
+
+    QMenu *progetto = menuBar()->addMenu(QStringLiteral("&Progetto"));
+    progetto->setObjectName(QStringLiteral("mnuProgetto"));
+    act(progetto, "mnuNuovo", QStringLiteral("Nuovo"), &frmMain::mnuNuovo_Click);
+    act(progetto, "mnuApri", QStringLiteral("Apri"), &frmMain::mnuApri_Click);
+    act(progetto, "mnuSalva", QStringLiteral("Salva"), &frmMain::mnuSalva_Click);
+    act(progetto, "mnuSalvaNome", QStringLiteral("Salva con Nome"), &frmMain::mnuSalvaNome_Click);
+    progetto->addSeparator()->setObjectName(QStringLiteral("separ0"));
+    act(progetto, "mnuTestata", QStringLiteral("Testata"), &frmMain::mnuTestata_Click);
+    act(progetto, "mnuTitolare", QStringLiteral("Titolare Studio"), nullptr);
+    m_separ1 = progetto->addSeparator();
+    m_separ1->setObjectName(QStringLiteral("separ1"));
+    m_separ1->setVisible(false);
+    for (int k = 0; k < 5; ++k) {
+        QAction *a = progetto->addAction(QString());
+        a->setObjectName(QStringLiteral("ultimifile_%1").arg(k));
+        a->setVisible(false);
+        connect(a, &QAction::triggered, this, [this, k] { ultimifile_Click(k); });
+        m_ultimifile[k] = a;
+    }
+
+    QMenu *archivi = menuBar()->addMenu(QStringLiteral("&Archivi"));
+    archivi->setObjectName(QStringLiteral("mnuArchivi"));
+    act(archivi, "mnuArchMat", QStringLiteral("Tipo di Acciaio"), &frmMain::mnuArchMat_Click);
+    act(archivi, "mnuArchProf", QStringLiteral("Profili"), &frmMain::mnuArchProf_Click);
+
+    comandoBarra("mnuCoefSic", QStringLiteral("&CoefSic"), &frmMain::mnuCoefSic_Click);
+
+    QMenu *dati = menuBar()->addMenu(QStringLiteral("&Dati Solaio"));
+    dati->setObjectName(QStringLiteral("mnuDatiSolaio"));
+    act(dati, "mnuGeom", QStringLiteral("Geometria Solaio"), &frmMain::mnuGeom_Click);
+    act(dati, "mnuVincolo", QStringLiteral("Ipotesi di Vincolo"), &frmMain::mnuVincolo_Click);
+    act(dati, "mnuCarichi", QStringLiteral("Analisi dei Carichi"), &frmMain::mnuCarichi_Click);
+
+    comandoBarra("mnuVerifica", QStringLiteral("&Verifica"), &frmMain::mnuVerifica_Click);
+
+    QMenu *genera = menuBar()->addMenu(QStringLiteral("&Genera"));
+    genera->setObjectName(QStringLiteral("mnuGenera"));
+    m_mnuRelCalc = act(genera, "mnuRelCalc", QStringLiteral("Relazione di calcolo"), &frmMain::mnuRelCalc_Click);
+    m_mnuRelCalc->setCheckable(true);
+    // The check mark follows the report window, not the click.
+    disconnect(m_mnuRelCalc, &QAction::triggered, this, nullptr);
+    connect(m_mnuRelCalc, &QAction::triggered, this, [this](bool) {
+        m_mnuRelCalc->setChecked(!m_mnuRelCalc->isChecked()); // undo the automatic toggle
+        mnuRelCalc_Click();
+    });
+    QMenu *partic = genera->addMenu(QStringLiteral("Particolare Costruttivo"));
+    partic->setObjectName(QStringLiteral("mnuPartic"));
+    act(partic, "mnuPartBord", QStringLiteral("di Bordo"), &frmMain::mnuPartBord_Click);
+
+    QMenu *finestra = menuBar()->addMenu(QStringLiteral("&Finestra"));
+    finestra->setObjectName(QStringLiteral("mnuFinestra"));
+    QAction *sovr = finestra->addAction(QStringLiteral("Sovrapponi"));
+    sovr->setObjectName(QStringLiteral("mnuFinSovr"));
+    connect(sovr, &QAction::triggered, m_mdi, &QMdiArea::cascadeSubWindows);
+    QAction *orizz = finestra->addAction(QStringLiteral("Affianca Orizzontalmente"));
+    orizz->setObjectName(QStringLiteral("mnuFinOr"));
+    connect(orizz, &QAction::triggered, this, [this] {
+        // Tiled one above the other, each as wide as the area.
+        const auto finestreAperte = m_mdi->subWindowList();
+        if (finestreAperte.isEmpty())
+            return;
+        const int h = m_mdi->viewport()->height() / int(finestreAperte.size());
+        int y = 0;
+        for (QMdiSubWindow *w : finestreAperte) {
+            w->showNormal();
+            w->setGeometry(0, y, m_mdi->viewport()->width(), h);
+            y += h;
+        }
+    });
+    QAction *vert = finestra->addAction(QStringLiteral("Affianca Verticalmente"));
+    vert->setObjectName(QStringLiteral("mnuFinVert"));
+    connect(vert, &QAction::triggered, this, [this] {
+        const auto finestreAperte = m_mdi->subWindowList();
+        if (finestreAperte.isEmpty())
+            return;
+        const int w = m_mdi->viewport()->width() / int(finestreAperte.size());
+        int x = 0;
+        for (QMdiSubWindow *s : finestreAperte) {
+            s->showNormal();
+            s->setGeometry(x, 0, w, m_mdi->viewport()->height());
+            x += w;
+        }
+    });
+    finestra->addSeparator();
+    // The open child windows, listed each time the menu opens.
+    connect(finestra, &QMenu::aboutToShow, this, [this, finestra] {
+        for (QAction *a : finestra->actions())
+            if (a->property("finestraFiglia").toBool())
+                finestra->removeAction(a), a->deleteLater();
+        for (QMdiSubWindow *s : m_mdi->subWindowList()) {
+            QAction *a = finestra->addAction(s->windowTitle());
+            a->setProperty("finestraFiglia", true);
+            a->setCheckable(true);
+            a->setChecked(s == m_mdi->activeSubWindow());
+            connect(a, &QAction::triggered, this, [this, s] { m_mdi->setActiveSubWindow(s); });
+        }
+    });
+
+    QMenu *help = menuBar()->addMenu(QStringLiteral("?"));
+    help->setObjectName(QStringLiteral("mnuHelpInfo"));
+    act(help, "mnuHelp", QStringLiteral("Help"), &frmMain::mnuHelp_Click);
+    act(help, "mnuContrAgg", QStringLiteral("Controlla gli Aggiornamenti..."), &frmMain::mnuContrAgg_Click);
+    act(help, "mnuInfo", QStringLiteral("Info su ..."), &frmMain::mnuInfo_Click);
+
+    comandoBarra("mnuEsci", QStringLiteral("&Esci"), &frmMain::mnuEsci_Click);
+}
+
+void frmMain::creaBarra()
+{
+    Toolbar1 = addToolBar(QStringLiteral("Toolbar1"));
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1->setMovable(false);
+    Toolbar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    struct Pulsante
+    {
+        int indice;
+        const char *testo;
+        void (frmMain::*slot)();
+    };
+    const Pulsante pulsanti[] = {
+        {1, "Nuovo", &frmMain::mnuNuovo_Click},
+        {2, "Apri", &frmMain::mnuApri_Click},
+        {3, "Salva", &frmMain::mnuSalva_Click},
+        {4, "Salva Con Nome", &frmMain::mnuSalvaNome_Click},
+        {5, "Esci", &frmMain::mnuEsci_Click},
+        {6, nullptr, nullptr},
+        {7, "Testata", &frmMain::mnuTestata_Click},
+        {8, nullptr, nullptr},
+        {9, "Geometria Solaio", &frmMain::mnuGeom_Click},
+        {10, "Ipotesi di Vincolo", &frmMain::mnuVincolo_Click},
+        {11, "Analisi dei Carichi", &frmMain::mnuCarichi_Click},
+        {12, nullptr, nullptr},
+        {13, "Verifica", &frmMain::mnuVerifica_Click},
+        {14, "Genera Relazione di Calcolo", &frmMain::mnuRelCalc_Click},
+    };
+    for (const Pulsante &p : pulsanti) {
+        if (!p.testo) {
+            m_barra[p.indice] = Toolbar1->addSeparator();
+            continue;
+        }
+        QAction *a = Toolbar1->addAction(IconaBarra(p.indice), QString::fromUtf8(p.testo));
+        a->setObjectName(QStringLiteral("Toolbar1_%1").arg(p.indice));
+        a->setToolTip(QString::fromUtf8(p.testo));
+        if (p.indice == 14) {
+            a->setCheckable(true);
+            connect(a, &QAction::triggered, this, [this, a](bool) {
+                a->setChecked(!a->isChecked()); // the report window decides the pressed state
+                mnuRelCalc_Click();
+            });
+        } else {
+            connect(a, &QAction::triggered, this, p.slot);
+        }
+        m_barra[p.indice] = a;
+    }
+}
+
+QAction *frmMain::azione(const QString &objectName) const
+{
+    return findChild<QAction *>(objectName);
 }
 
 void frmMain::mostra()
 {
     showMaximized();
+    Timer1->start(1);
+    displaycambia();
+    AggiornaMenuFileRecenti();
+    m_pannelli[2]->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
 }
+
+std::array<double, 3> frmMain::larghezzePannelli(double w)
+{
+    if (w <= 5600)
+        return {0.5 * w, 0.2 * w, 0.15 * w};
+    return {w - 5600, 2000, 1500};
+}
+
+void frmMain::displaycambia()
+{
+    if (isMinimized())
+        return;
+    const auto l = larghezzePannelli(width() * 15.0);
+    for (int i = 0; i < 3; ++i)
+        m_pannelli[i]->setMinimumWidth(int(l[i] / 15.0 * 0.5)); // the strip holds all three
+    eseguiComando(QStringLiteral("Layout"));
+}
+
+bool frmMain::event(QEvent *e)
+{
+    if (e->type() == QEvent::WindowActivate) {
+        m_pannelli[2]->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+        displaycambia();
+        if (!AvvioEseguito) {
+            // First run: the project-state window opens until it has a stored position.
+            if (GetSetting(TitoloProgramma, QStringLiteral("frmStatoProg"), QStringLiteral("Top")).trimmed().isEmpty())
+                impostaToggle(0, true);
+        }
+    }
+    return QMainWindow::event(e);
+}
+
+void frmMain::changeEvent(QEvent *e)
+{
+    QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange)
+        displaycambia();
+}
+
+void frmMain::Timer1_Timer()
+{
+    m_pannelli[1]->setText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+    if (AvvioEseguito || property("inAvvio").toBool())
+        return;
+    // Messages below run their own event loop: no later tick may start this again.
+    setProperty("inAvvio", true);
+    eseguiComando(QStringLiteral("Maschera"));
+    Timer1->setInterval(1000);
+    eseguiComando(QStringLiteral("ImpostaSfondo"));
+    Leggi_Parametri_Registro_CheckFrmMain();
+    apriDaRigaDiComando();
+    AvvioEseguito = true;
+    setProperty("inAvvio", false);
+    setWindowTitle(QStringLiteral("[Velk] - %1 - Versione %2.%3")
+                       .arg(NomeProdotto)
+                       .arg(VersioneMaggiore)
+                       .arg(VersioneMinore));
+}
+
+void frmMain::Leggi_Parametri_Registro_CheckFrmMain()
+{
+    for (int k = 0; k <= 6; ++k) {
+        const QString v = GetSetting(TitoloProgramma, QStringLiteral("CheckAttivi"), QString::number(k));
+        if (v == QLatin1String("SI") && k != 4 && m_check1[k]->isVisible())
+            impostaToggle(k, true);
+    }
+}
+
+void frmMain::apriDaRigaDiComando()
+{
+    QString s = QCoreApplication::arguments().mid(1).join(QLatin1Char(' '));
+    if (s.isEmpty())
+        return;
+    if (s.startsWith(QLatin1Char('"')))
+        s.remove(0, 1);
+    if (s.endsWith(QLatin1Char('"')))
+        s.chop(1);
+    if (!QFileInfo(s).isFile()) {
+        Beep();
+        MsgBox(QStringLiteral("File non trovato:\n") + s, Pulsanti::Ok, Icona::Nessuna, TitoloProgramma);
+        return;
+    }
+    QFile f(s);
+    if (!f.open(QIODevice::ReadOnly)) {
+        Beep();
+        MsgBox(QStringLiteral("File: ") + tra(s) + QStringLiteral(" inesistente o non leggibile dal programma."),
+               Pulsanti::Ok, Icona::Nessuna, TitoloProgramma);
+        return;
+    }
+    f.close();
+    // The reader reports its own faults and leaves the project whole when it fails.
+    const QString prima = Prog.PercorsoProgetto;
+    Prog.PercorsoProgetto = s;
+    if (!LeggiProgetto())
+        Prog.PercorsoProgetto = prima;
+}
+
+void frmMain::aggiornaMenuRecenti()
+{
+    bool qualcuno = false;
+    for (int i = 0; i < 5; ++i) {
+        const QString didascalia = DidascaliaFileRecente(i);
+        m_ultimifile[i]->setText(didascalia);
+        m_ultimifile[i]->setVisible(!didascalia.isEmpty());
+        qualcuno = qualcuno || !didascalia.isEmpty();
+    }
+    m_separ1->setVisible(qualcuno);
+}
+
+// ---- Toggles -------------------------------------------------------------------
+
+void frmMain::impostaToggle(int i, bool premuto)
+{
+    if (i < 0 || i > 6)
+        return;
+    if (m_check1[i]->isChecked() == premuto)
+        coloraToggle(i);
+    else
+        m_check1[i]->setChecked(premuto);
+}
+
+void frmMain::premiToggleSenzaAzione(int i)
+{
+    m_check1[i]->setEnabled(false);
+    impostaToggle(i, true);
+    m_check1[i]->setEnabled(true);
+}
+
+void frmMain::Check1_Click(int i)
+{
+    QPushButton *b = m_check1[i];
+    if (b->isEnabled()) {
+        if (b->isChecked()) {
+            apriFinestraLaterale(i);
+        } else if (finestre()[i].scarica) {
+            finestre()[i].scarica();
+        }
+    }
+    coloraToggle(i);
+}
+
+void frmMain::coloraToggle(int i)
+{
+    QPushButton *b = m_check1[i];
+    QPalette pal = b->palette();
+    pal.setColor(QPalette::Button, b->isChecked() ? kPremuto : QApplication::palette().color(QPalette::Button));
+    b->setPalette(pal);
+}
+
+void frmMain::apriFinestraLaterale(int i)
+{
+    switch (i) {
+    case 1: mnuGeom_Click(); break;
+    case 2: mnuVincolo_Click(); break;
+    case 3: mnuCarichi_Click(); break;
+    case 4: mnuVerifica_Click(); break;
+    case 5: mnuArchMat_Click(); break;
+    case 6: mnuArchProf_Click(); break;
+    default:
+        if (finestre()[i].mostra)
+            finestre()[i].mostra();
+        break;
+    }
+}
+
+// ---- Commands ------------------------------------------------------------------
+
+void frmMain::mnuGeom_Click()
+{
+    premiToggleSenzaAzione(1);
+    if (finestre()[1].mostra)
+        finestre()[1].mostra();
+    Chiama(Agganci().MostraDatiGeometria);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    Chiama(Agganci().ScriviModificato[1], qint16(0));
+}
+
+void frmMain::mnuVincolo_Click()
+{
+    premiToggleSenzaAzione(2);
+    if (finestre()[2].mostra)
+        finestre()[2].mostra();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    Chiama(Agganci().ScriviModificato[2], qint16(0));
+}
+
+void frmMain::mnuCarichi_Click()
+{
+    premiToggleSenzaAzione(3);
+    if (finestre()[3].mostra)
+        finestre()[3].mostra();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    Chiama(Agganci().ScriviModificato[3], qint16(0));
+}
+
+void frmMain::mnuArchMat_Click()
+{
+    premiToggleSenzaAzione(5);
+    if (finestre()[5].mostra)
+        finestre()[5].mostra();
+}
+
+void frmMain::mnuArchProf_Click()
+{
+    premiToggleSenzaAzione(6);
+    if (finestre()[6].mostra)
+        finestre()[6].mostra();
+}
+
+void frmMain::mnuVerifica_Click()
+{
+    premiToggleSenzaAzione(4);
+    EseguiVerifica();
+}
+
+void frmMain::mnuCoefSic_Click()
+{
+    eseguiComando(QStringLiteral("CoefSic"));
+}
+
+void frmMain::mnuTestata_Click()
+{
+    eseguiComando(QStringLiteral("Testata"));
+}
+
+void frmMain::mnuHelp_Click()
+{
+    Apri_Help();
+}
+
+void frmMain::mnuContrAgg_Click()
+{
+    eseguiComando(QStringLiteral("Aggiornamenti"));
+}
+
+void frmMain::mnuInfo_Click()
+{
+    eseguiComando(QStringLiteral("Maschera"));
+}
+
+void frmMain::mnuEsci_Click()
+{
+    close();
+}
+
+bool frmMain::chiediSalvataggio(const QString &testo)
+{
+    Beep();
+    const Risposta r = MsgBox(testo + tra(Prog.PercorsoProgetto), Pulsanti::SiNoAnnulla, Icona::Nessuna,
+                              TitoloProgramma);
+    if (r == Risposta::Annulla)
+        return false;
+    if (r == Risposta::Si)
+        salvaProgettoCorrente();
+    return true;
+}
+
+void frmMain::salvaProgettoCorrente()
+{
+    ApriSalvaProgetto(Prog.PercorsoProgetto == QLatin1String("Senza Nome") ? QStringLiteral("SalvaConNome")
+                                                                            : QStringLiteral("Salva"));
+}
+
+void frmMain::mnuNuovo_Click()
+{
+    NuovoProgetto();
+    if (ToggleAttivo(1)) {
+        Chiama(Agganci().MostraDatiGeometria);
+        Chiama(Agganci().ScriviModificato[1], qint16(0));
+    }
+    if (ToggleAttivo(2)) {
+        Chiama(Agganci().MostraVincolo);
+        Chiama(Agganci().ScriviModificato[2], qint16(0));
+    }
+    if (ToggleAttivo(3)) {
+        Chiama(Agganci().MostraAnalisi);
+        Chiama(Agganci().ScriviModificato[3], qint16(0));
+    }
+    impostaToggle(4, false);
+    if (ToggleAttivo(0))
+        Chiama(Agganci().Dis_StatoProgetto);
+}
+
+void frmMain::mnuApri_Click()
+{
+    if (Prog.ProgettoModificato == 1) {
+        const QString percorso = Prog.PercorsoProgetto;
+        Beep();
+        const Risposta r = MsgBox(QStringLiteral("Salvare le modifiche al File/Progetto: ") + tra(percorso),
+                                  Pulsanti::SiNoAnnulla, Icona::Nessuna, TitoloProgramma);
+        if (r == Risposta::Annulla)
+            return;
+        // A save that did not happen keeps the changed project: nothing is replaced.
+        if (r == Risposta::Si && !(ApriSalvaProgetto(percorso == QLatin1String("Senza Nome")
+                                                         ? QStringLiteral("SalvaConNome")
+                                                         : QStringLiteral("Salva"))))
+            return;
+    }
+    ApriSalvaProgetto(QStringLiteral("Apri"));
+}
+
+void frmMain::ultimifile_Click(int k)
+{
+    if (k < 0 || k > 4)
+        return;
+    const QString percorso = Prog.ElencoRecenti[k];
+    bool procedi = true;
+    if (Prog.ProgettoModificato == 1) {
+        Beep();
+        const Risposta r = MsgBox(QStringLiteral("Salvare le modifiche al file: ") + tra(Prog.PercorsoProgetto),
+                                  Pulsanti::SiNoAnnulla, Icona::Nessuna, TitoloProgramma);
+        if (r == Risposta::Annulla)
+            procedi = false;
+        else if (r == Risposta::Si)
+            procedi = ApriSalvaProgetto(Prog.PercorsoProgetto == QLatin1String("Senza Nome")
+                                            ? QStringLiteral("SalvaConNome")
+                                            : QStringLiteral("Salva"));
+    }
+    if (procedi)
+        ApriFileRecente(percorso);
+    if (ToggleAttivo(0))
+        Chiama(Agganci().Dis_StatoProgetto);
+}
+
+void frmMain::mnuSalva_Click()
+{
+    QString messaggio;
+    if (!Controlla_ModificheInSospeso(messaggio)) {
+        MsgBox(messaggio, Pulsanti::Ok, Icona::Critico, QStringLiteral("Salva File/Progetto"));
+        return;
+    }
+    ApriSalvaProgetto(QStringLiteral("Salva"));
+}
+
+void frmMain::mnuSalvaNome_Click()
+{
+    QString messaggio;
+    if (!Controlla_ModificheInSospeso(messaggio)) {
+        MsgBox(messaggio, Pulsanti::Ok, Icona::Critico, QStringLiteral("Salva con Nome File/Progetto"));
+        return;
+    }
+    ApriSalvaProgetto(QStringLiteral("SalvaConNome"));
+}
+
+void frmMain::mnuRelCalc_Click()
+{
+    if (m_mnuRelCalc->isChecked()) {
+        m_mnuRelCalc->setChecked(false);
+        m_barra[14]->setChecked(false);
+        eseguiComando(QStringLiteral("RelazioneScarica"));
+        return;
+    }
+    QString messaggio;
+    if (!Controlla_ModificheInSospeso(messaggio)) {
+        MsgBox(messaggio, Pulsanti::Ok, Icona::Critico, QStringLiteral("Genera Relazione di Calcolo"));
+        return;
+    }
+    if (!comandi().contains(QStringLiteral("RelazioneMostra")))
+        return; // no report window in this build
+    eseguiComando(QStringLiteral("RelazioneMostra"));
+    m_mnuRelCalc->setChecked(true);
+    m_barra[14]->setChecked(true);
+    eseguiComando(QStringLiteral("SelezionaParagrafi"));
+}
+
+void frmMain::relazioneChiusa()
+{
+    m_mnuRelCalc->setChecked(false);
+    m_barra[14]->setChecked(false);
+}
+
+void frmMain::mnuPartBord_Click()
+{
+    partbord &w = partbord::instance();
+    const ModOrvantoSL &p = Prog;
+    w.Combo1->setCurrentIndex(-1);
+    const QString fam = p.CategoriaProfilo.left(3).trimmed();
+    const QStringList famiglie = {QStringLiteral("IPN"), QStringLiteral("IPE"), QStringLiteral("HE"),
+                                  QStringLiteral("2U"),  QStringLiteral("2LU"), QStringLiteral("2LV"),
+                                  QStringLiteral("T")};
+    const int idx = famiglie.indexOf(fam);
+    w.Combo2->setCurrentIndex(idx >= 0 ? idx : 7);
+    const bool inclinato = p.InclinazioneSolaio != 0;
+    w.Check1->setChecked(inclinato);
+    w.Check2->setChecked(inclinato);
+    w.Check7->setChecked(inclinato);
+    w.Check3->setChecked(true);
+    w.Check4->setChecked(true);
+    w.Check5->setChecked(true);
+    w.Check6->setChecked(true);
+    w.Text7->setText(QStringLiteral("15"));
+    w.Text8->setText(QStringLiteral("15"));
+    w.Text9->setText(QStringLiteral("30"));
+    w.Text11->setText(QStringLiteral("20"));
+    if (p.BaseProfilo != 0 && p.InterasseProfili != 0) {
+        using Regionale::TestoNumero;
+        w.Text1->setText(TestoNumero(p.InclinazioneSolaio));
+        w.Text2->setText(TestoNumero(p.AltezzaProfilo != 0 ? p.AltezzaProfilo : p.BaseProfilo));
+        w.Text3->setText(TestoNumero(p.BaseProfilo));
+        w.Text4->setText(TestoNumero(p.InterasseProfili));
+        w.Text5->setText(TestoNumero(p.SpessoreAli));
+        w.Text6->setText(TestoNumero(p.SpessoreAnima));
+        w.Text12->setText(p.ConTavelloni == Falso ? QString() : TestoNumero(p.SpessoreTavelloni));
+    }
+    w.Combo1->setCurrentIndex(4);
+    if (!property("senzaModale").toBool())
+        w.exec();
+}
+
+// ---- Exit ------------------------------------------------------------------------
 
 void frmMain::closeEvent(QCloseEvent *event)
 {
+    if (Prog.ProgettoModificato == 1) {
+        Beep();
+        const Risposta r = MsgBox(QStringLiteral("Salvare le modifiche al File/Progetto: ")
+                                      + tra(Prog.PercorsoProgetto),
+                                  Pulsanti::SiNoAnnulla, Icona::Nessuna, TitoloProgramma);
+        if (r == Risposta::Annulla) {
+            event->ignore();
+            return;
+        }
+        if (r == Risposta::Si) {
+            if (Prog.PercorsoProgetto == QLatin1String("Senza Nome")) {
+                event->ignore();
+                ApriSalvaProgetto(QStringLiteral("SalvaConNome"));
+                return;
+            }
+            // A save that fails keeps the program open: the project is not lost.
+            if (!ApriSalvaProgetto(QStringLiteral("Salva"))) {
+                event->ignore();
+                return;
+            }
+        } else {
+            for (int i = 1; i <= 3; ++i)
+                if (ToggleAttivo(i))
+                    Chiama(Agganci().ScriviModificato[i], qint16(0));
+        }
+    }
+
+    // The child windows close first (each records whether it was open); the clean-up
+    // runs only once the close is certain.
+    g_inChiusura = true;
+    m_mdi->closeAllSubWindows();
+    if (!m_mdi->subWindowList().isEmpty()) {
+        g_inChiusura = false;
+        event->ignore();
+        return;
+    }
+    Timer1->stop();
     ChiudiApplicazione();
     AgganciFinestre &a = Agganci();
     a.ImpostaPannelloProgetto = nullptr;
     a.MostraToggle = nullptr;
     a.ToggleAttivo = nullptr;
+    a.ImpostaToggle = nullptr;
+    a.PremiToggleSenzaAzione = nullptr;
+    a.AggiornaMenuRecenti = nullptr;
+    a.RilasciaToggle = nullptr;
+    a.ChiusuraPrincipale = nullptr;
     a.ScaricaPartbord = nullptr;
     g_main = nullptr;
+    g_inChiusura = false;
     event->accept();
 }

@@ -1,13 +1,19 @@
 #pragma once
-// The program's main window: a multiple-document window with the side panel of
-// open-window toggles and the status bar.
+// The program's main window: a multiple-document window with the menus, the toolbar,
+// the side panel of open-window toggles, the status bar with project name, clock and
+// date, and the start-up and exit sequences.
 
 #include <QMainWindow>
 #include <array>
+#include <functional>
 
+class QAction;
 class QLabel;
 class QMdiArea;
+class QMenu;
 class QPushButton;
+class QTimer;
+class QToolBar;
 class QWidget;
 
 class frmMain : public QMainWindow
@@ -17,22 +23,96 @@ public:
     static frmMain &instance();
     static bool isLoaded();
 
-    // Shows the window maximised (start-up's last step).
+    // What pressing and releasing a side-panel toggle does for the window behind it.
+    struct FinestraLaterale
+    {
+        std::function<void()> mostra;  // open (create when needed), show, bring to front
+        std::function<void()> scarica; // unload when loaded
+    };
+    // Registers the window behind toggle i (0..6); kept for the whole run.
+    static void registraFinestra(int indice, FinestraLaterale finestra);
+    // Registers a command that a window built elsewhere provides ("CoefSic", "Testata",
+    // "RelazioneMostra", "RelazioneScarica", "Maschera", "ImpostaSfondo", "Aggiornamenti").
+    static void registraComando(const QString &nome, std::function<void()> comando);
+
+    // Load: maximised, timer started, layout, recent files, date.
     void mostra();
 
     QMdiArea *mdiArea() const { return m_mdi; }
-    // Side-panel toggles 0..6.
     QPushButton *Check1(int index) const { return m_check1.at(index); }
-    QLabel *pannello(int index) const { return m_pannelli.at(index); } // status panels 1..3 as 0..2
+    QLabel *pannello(int index) const { return m_pannelli.at(index); } // panels 1..3 as 0..2
+    QAction *azione(const QString &objectName) const;
+    QAction *pulsanteBarra(int indice) const { return m_barra.at(indice); } // 1..14
+    QWidget *Picture4() const { return m_picture4; }
+    bool avvioEseguito() const { return AvvioEseguito; }
+    // True while the main window is closing: side-panel windows then record "SI".
+    static bool inChiusura();
+
+    // Toggle protocol.
+    // Sets toggle i's value; while it is enabled this runs its action (open or unload).
+    void impostaToggle(int i, bool premuto);
+    // Presses toggle i without running its action (a window that opens itself).
+    void premiToggleSenzaAzione(int i);
+
+    // Commands.
+    void mnuNuovo_Click();
+    void mnuApri_Click();
+    void mnuSalva_Click();
+    void mnuSalvaNome_Click();
+    void mnuTestata_Click();
+    void ultimifile_Click(int k);
+    void mnuArchMat_Click();
+    void mnuArchProf_Click();
+    void mnuCoefSic_Click();
+    void mnuGeom_Click();
+    void mnuVincolo_Click();
+    void mnuCarichi_Click();
+    void mnuVerifica_Click();
+    void mnuRelCalc_Click();
+    void mnuPartBord_Click();
+    void mnuHelp_Click();
+    void mnuContrAgg_Click();
+    void mnuInfo_Click();
+    void mnuEsci_Click();
+    // The report window unloads: check mark off, toolbar button 14 released.
+    void relazioneChiusa();
+
+    // Start-up step of the first timer tick (also callable by tests).
+    void Timer1_Timer();
+    // Layout of the status-bar panels for an outer width W in twips: minimum widths.
+    static std::array<double, 3> larghezzePannelli(double larghezzaTwips);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     explicit frmMain(QWidget *parent = nullptr);
+    void creaMenu();
+    void creaBarra();
+    void creaPannelloLaterale();
+    void Check1_Click(int i);
+    void coloraToggle(int i);
+    void displaycambia();
+    void Leggi_Parametri_Registro_CheckFrmMain();
+    void apriDaRigaDiComando();
+    void aggiornaMenuRecenti();
+    void apriFinestraLaterale(int i);
+    void eseguiComando(const QString &nome);
+    // Yes/No/Cancel prompt for a changed project; false when the user cancelled.
+    bool chiediSalvataggio(const QString &testo);
+    void salvaProgettoCorrente();
 
     QMdiArea *m_mdi;
-    QWidget *Picture4;
+    QWidget *m_picture4;
+    QToolBar *Toolbar1;
+    QTimer *Timer1;
     std::array<QPushButton *, 7> m_check1{};
     std::array<QLabel *, 3> m_pannelli{};
+    std::array<QAction *, 15> m_barra{};
+    std::array<QAction *, 5> m_ultimifile{};
+    QAction *m_separ1 = nullptr;
+    QAction *m_mnuRelCalc = nullptr;
+    bool AvvioEseguito = false;
 };

@@ -1,0 +1,148 @@
+#include "ComandiProgetto.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "Agganci.h"
+#include "FileProgetto.h"
+#include "ModOrvantoSL.h"
+#include "Programma.h"
+#include "platform/Prompts.h"
+
+namespace {
+
+const QString kSenzaNome = QStringLiteral("Senza Nome");
+
+QString tra(const QString &s)
+{
+    return QLatin1Char('"') + s + QLatin1Char('"');
+}
+
+void ridisegnaStato()
+{
+    if (ToggleAttivo(0))
+        Chiama(Agganci().Dis_StatoProgetto);
+}
+
+bool leggibile(const QString &percorso)
+{
+    QFile f(percorso);
+    return QFileInfo(percorso).isFile() && f.open(QIODevice::ReadOnly);
+}
+
+// Reads a chosen file into the project. A file that is refused or cannot be read whole
+// has been reported by the reader and leaves the current project as it was, its name
+// included, so nothing is reset and a later save never writes over the other file.
+bool leggiFile(const QString &percorso)
+{
+    const QString prima = Prog.PercorsoProgetto;
+    Prog.PercorsoProgetto = percorso;
+    if (LeggiProgetto())
+        return true;
+    Prog.PercorsoProgetto = prima;
+    return false;
+}
+
+bool salvaConNome()
+{
+    const QString proposto = Prog.PercorsoProgetto == kSenzaNome ? QString() : Prog.PercorsoProgetto;
+    const QString scelto = Prompts::instance().fileSalva(QString(), proposto, FiltroProgetti());
+    if (scelto.isEmpty())
+        return false;
+    // Writability test that never empties an existing file: the save itself replaces
+    // the file only once the new content is complete.
+    {
+        const bool esisteva = QFileInfo::exists(scelto);
+        QFile f(scelto);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
+            return false;
+        f.close();
+        if (!esisteva)
+            f.remove();
+    }
+    const QString prima = Prog.PercorsoProgetto;
+    Prog.PercorsoProgetto = scelto;
+    if (!SalvaProgetto()) {
+        Prog.PercorsoProgetto = prima;
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString FiltroProgetti()
+{
+    // Every spelling of the extension, so "progetto.orx" shows as well as "PROGETTO.ORX".
+    QStringList modelli;
+    for (int m = 0; m < 8; ++m) {
+        QString e = QStringLiteral("*.");
+        e += (m & 1) ? QLatin1Char('o') : QLatin1Char('O');
+        e += (m & 2) ? QLatin1Char('r') : QLatin1Char('R');
+        e += (m & 4) ? QLatin1Char('x') : QLatin1Char('X');
+        modelli << e;
+    }
+    return QStringLiteral("Progetti Orvanto-Velk (%1);;Tutti i file (*)").arg(modelli.join(QLatin1Char(' ')));
+}
+
+bool ApriSalvaProgetto(const QString &comando)
+{
+    bool fatto = false;
+    if (comando == QLatin1String("Salva") && Prog.PercorsoProgetto != kSenzaNome) {
+        fatto = SalvaProgetto();
+    } else if (comando == QLatin1String("Salva") || comando == QLatin1String("SalvaConNome")) {
+        fatto = salvaConNome();
+    } else if (comando == QLatin1String("Apri")) {
+        const QString scelto = Prompts::instance().fileApri(QString(), QString(), FiltroProgetti());
+        if (!scelto.isEmpty()) {
+            if (!leggibile(scelto)) {
+                Beep();
+                MsgBox(QStringLiteral("File: ") + tra(scelto) + QStringLiteral(" inesistente o non leggibile dal programma"),
+                       Pulsanti::Ok, Icona::Nessuna, TitoloProgramma);
+            } else {
+                fatto = leggiFile(scelto);
+            }
+        }
+    }
+    ridisegnaStato();
+    return fatto;
+}
+
+bool NuovoProgetto()
+{
+    if (Prog.ProgettoModificato == 1) {
+        Beep();
+        const Risposta r = MsgBox(QStringLiteral("Salvare le modifiche al file: ") + tra(Prog.PercorsoProgetto),
+                                  Pulsanti::SiNoAnnulla, Icona::Nessuna, TitoloProgramma);
+        if (r == Risposta::Annulla)
+            return false;
+        // A save that was cancelled or failed keeps the project as it is.
+        if (r == Risposta::Si
+            && !ApriSalvaProgetto(Prog.PercorsoProgetto == kSenzaNome ? QStringLiteral("SalvaConNome")
+                                                                       : QStringLiteral("Salva")))
+            return false;
+    }
+    InizializzaProgetto();
+    ridisegnaStato();
+    return true;
+}
+
+void ApriFileRecente(const QString &percorso)
+{
+    if (percorso.trimmed().isEmpty())
+        return;
+    if (!QFileInfo(percorso).isFile()) {
+        Beep();
+        MsgBox(QStringLiteral("File: ") + tra(percorso) + QStringLiteral(" inesistente."), Pulsanti::Ok,
+               Icona::Nessuna, TitoloProgramma);
+        return;
+    }
+    if (!leggibile(percorso)) {
+        Beep();
+        MsgBox(QStringLiteral("File: ") + tra(percorso) + QStringLiteral(" inesistente o non leggibile dal programma"),
+               Pulsanti::Ok, Icona::Nessuna, TitoloProgramma);
+    } else {
+        leggiFile(percorso);
+    }
+    ridisegnaStato();
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The project commands: open, save, save under a new name, new project, recent files.
+
+#include <QString>
+
+// Runs "Apri", "Salva" or "SalvaConNome" with the open/save dialogs. Returns true when
+// the project was saved (save commands) or read (open), false when the dialog was
+// cancelled or the operation failed, so a caller never discards a project that was
+// not saved.
+bool ApriSalvaProgetto(const QString &comando);
+// "Nuovo": asks about unsaved changes, then starts a new project. Returns false when
+// the user cancelled or the save asked for did not happen (the project is kept).
+bool NuovoProgetto();
+// Opens one of the recent files.
+void ApriFileRecente(const QString &percorso);
+
+// The open/save dialog filter: project files in any letter case, then every file.
+QString FiltroProgetti();

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "core/Agganci.h"
+#include "core/FileRecenti.h"
+#include "core/ModOrvantoSL.h"
+#include "core/Programma.h"
+#include "platform/SettingsStore.h"
+
+class FileRecentiTest : public TestSupport::Sandbox
+{
+protected:
+    void SetUp() override
+    {
+        Sandbox::SetUp();
+        Prog = ModOrvantoSL{};
+        InizializzaFileRecenti();
+    }
+    QStringList elenco() const { return QStringList(Prog.ElencoRecenti.begin(), Prog.ElencoRecenti.end()); }
+};
+
+TEST_F(FileRecentiTest, FirstStartSetsUpTheSectionOnce)
+{
+    EXPECT_EQ(GetSetting(TitoloProgramma, "FileRecenti", "Descrizione"), "ElencoFileRecenti");
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(SettingsStore::instance().contains(TitoloProgramma, "FileRecenti", QStringLiteral(" %1").arg(i)));
+    SaveSetting(TitoloProgramma, "FileRecenti", " 0", "/p/a.ORX");
+    InizializzaFileRecenti(); // already set up: left alone
+    EXPECT_EQ(GetSetting(TitoloProgramma, "FileRecenti", " 0"), "/p/a.ORX");
+}
+
+TEST_F(FileRecentiTest, AddingMovesUpDropsOldestAndKeepsCase)
+{
+    int menu = 0;
+    Agganci().AggiornaMenuRecenti = [&] { ++menu; };
+    for (const char *p : {"/p/e.ORX", "/p/d.ORX", "/p/c.ORX", "/p/b.ORX", "/p/a.ORX"})
+        AggiungiFileRecente(p);
+    EXPECT_EQ(elenco(), QStringList({"/p/a.ORX", "/p/b.ORX", "/p/c.ORX", "/p/d.ORX", "/p/e.ORX"}));
+
+    AggiungiFileRecente("/p/c.ORX"); // third moves to the top; the last two stay
+    EXPECT_EQ(elenco(), QStringList({"/p/c.ORX", "/p/a.ORX", "/p/b.ORX", "/p/d.ORX", "/p/e.ORX"}));
+
+    AggiungiFileRecente("/p/f.ORX"); // a sixth distinct path drops the oldest
+    EXPECT_EQ(elenco(), QStringList({"/p/f.ORX", "/p/c.ORX", "/p/a.ORX", "/p/b.ORX", "/p/d.ORX"}));
+
+    AggiungiFileRecente("/p/F.ORX"); // letter case counts
+    EXPECT_EQ(elenco().first(), "/p/F.ORX");
+    EXPECT_EQ(elenco().at(1), "/p/f.ORX");
+
+    EXPECT_EQ(GetSetting(TitoloProgramma, "FileRecenti", " 0"), "/p/F.ORX");
+    EXPECT_EQ(DidascaliaFileRecente(0), "&1 /p/F.ORX");
+    EXPECT_EQ(DidascaliaFileRecente(4), "&5 /p/b.ORX");
+    EXPECT_EQ(menu, 8);
+    Agganci().AggiornaMenuRecenti = nullptr;
+}
+
+TEST_F(FileRecentiTest, EmptyListHasNoCaptions)
+{
+    AggiornaMenuFileRecenti();
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(DidascaliaFileRecente(i).isEmpty());
+}
