@@ -2,21 +2,40 @@
 
 #include <QDir>
 
+#include "ConnessioneArchivio.h"
 #include "core/ModOrvantoSL.h"
+#include "platform/Prompts.h"
 
 QString PercorsoDBMateriali;
 QString PercorsoDefMateriali;
 
 void ImpostaPercorsoDef_Materiali()
 {
+    PercorsoDBMateriali.clear();
     PercorsoDefMateriali = QDir(Prog.DirLavoro).filePath(QStringLiteral("ArchMatVelk.DEF"));
 }
 
 void ApriDatabase_Materiali()
 {
-    // The connection comes with the database layer.
+    const ErroreDb e = ApriConnessioneArchivio(ConnMateriali, PercorsoDBMateriali);
+    if (e.presente()) {
+        MsgBox(e.descrizione, Pulsanti::Ok, Icona::Nessuna, QStringLiteral("Sub: Apri Database Materiali"));
+        PercorsoDBMateriali.clear();
+        ChiudiDatabase_Materiali();
+    }
 }
 
 void ChiudiDatabase_Materiali()
 {
+    ChiudiConnessioneArchivio(ConnMateriali);
+}
+
+bool DatabaseMaterialiAperto()
+{
+    return ConnessioneArchivioAperta(ConnMateriali);
+}
+
+void LeggiRecordset_Materiali(RecordsetRef &rs, const QString &sql, QString &errore, const QVariantList &parametri)
+{
+    LeggiRecordsetArchivio(ConnMateriali, QStringLiteral("Numero"), rs, sql, errore, parametri);
 }

@@ -23,10 +23,7 @@ TEST_F(AvvioArchiviTest, BothMaterialsFilesMissingHidesOnlyToggle5)
     QDir().mkpath(Prog.DirLavoro);
     ImpostaCartellaDatiUtente(percorso("dati"));
     // Only the sections archive is shipped.
-    QFile f(QDir(Prog.DirLavoro).filePath("ArchSezVelk.DEF"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("x");
-    f.close();
+    ASSERT_TRUE(QFile::copy(PROGRAM_DIR "/ArchSezVelk.DEF", QDir(Prog.DirLavoro).filePath("ArchSezVelk.DEF")));
 
     ApriDatabase_MaterialiVelk();
     ApriDatabase_SezioniVelk();
@@ -36,6 +33,9 @@ TEST_F(AvvioArchiviTest, BothMaterialsFilesMissingHidesOnlyToggle5)
     EXPECT_TRUE(prompts.messaggi[0].testo.startsWith("Impossibile gestire il database dei materiali."));
     EXPECT_EQ(PercorsoDefMateriali, QDir(Prog.DirLavoro).filePath("ArchMatVelk.DEF"));
     EXPECT_TRUE(QFileInfo::exists(percorso("dati/SezioniVelk.QSZ")));
+    EXPECT_FALSE(DatabaseMaterialiAperto());
+    EXPECT_TRUE(DatabaseSezioniAperto());
+    ChiudiDatabase_Sezioni();
     Agganci().MostraToggle = nullptr;
     ImpostaCartellaDatiUtente(QString());
 }

@@ -21,8 +21,8 @@ TEST_F(AvvioTest, StartsShowsMainWindowAndClosesCleanly)
 {
     ImpostaCartellaDatiUtente(percorso("dati"));
     Main();
-    // Nothing is shipped next to the test binary: both archives report and hide their toggles.
-    EXPECT_EQ(prompts.messaggi.size(), 2);
+    // Both archives are shipped next to the test binary: they are set up without a word.
+    EXPECT_TRUE(prompts.messaggi.isEmpty());
     ASSERT_TRUE(frmMain::isLoaded());
     frmMain &w = frmMain::instance();
     EXPECT_TRUE(w.isVisible());
@@ -31,8 +31,10 @@ TEST_F(AvvioTest, StartsShowsMainWindowAndClosesCleanly)
     EXPECT_EQ(Prog.DirLavoro, QCoreApplication::applicationDirPath());
     EXPECT_EQ(QFileInfo(PercorsoDBMateriali).fileName(), "MaterialiVelk.QMZ");
     EXPECT_EQ(QFileInfo(PercorsoDBMateriali).absolutePath(), QFileInfo(percorso("dati")).absoluteFilePath());
-    EXPECT_TRUE(w.Check1(5)->isHidden());
-    EXPECT_TRUE(w.Check1(6)->isHidden());
+    EXPECT_FALSE(w.Check1(5)->isHidden());
+    EXPECT_FALSE(w.Check1(6)->isHidden());
+    EXPECT_TRUE(DatabaseMaterialiAperto());
+    EXPECT_TRUE(DatabaseSezioniAperto());
     EXPECT_FALSE(w.Check1(4)->isHidden());
 
     partbord::instance().Combo1->setCurrentIndex(2); // loaded hidden, unloaded at exit
@@ -41,5 +43,7 @@ TEST_F(AvvioTest, StartsShowsMainWindowAndClosesCleanly)
     QApplication::processEvents();
     EXPECT_FALSE(frmMain::isLoaded());
     EXPECT_FALSE(partbord::isLoaded());
+    EXPECT_FALSE(DatabaseMaterialiAperto());
+    EXPECT_FALSE(DatabaseSezioniAperto());
     ImpostaCartellaDatiUtente(QString());
 }

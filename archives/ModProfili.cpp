@@ -1,0 +1,9 @@
+#include "ModProfili.h"
+
+#include "ConnessioneArchivio.h"
+#include "ModPemora.h"
+
+void LeggiRecordset_Profili(RecordsetRef &rs, const QString &sql, QString &errore, const QVariantList &parametri)
+{
+    LeggiRecordsetArchivio(ConnSezioni, QStringLiteral("Numero"), rs, sql, errore, parametri);
+}

@@ -1,0 +1,91 @@
+#include <QSet>
+#include <cmath>
+#include <gtest/gtest.h>
+
+#include "ArchiviDiProva.h"
+#include "archives/ModProfili.h"
+
+using ArchiviDistribuitiTest = ArchiviDiProva;
+
+TEST_F(ArchiviDistribuitiTest, SectionsMatchPublishedCatalogueValues)
+{
+    apri();
+    struct Caso
+    {
+        const char *sigla;
+        double area, massa, iy, wy, iz; // cm2, kg/m, cm4, cm3, cm4 from the manufacturers' tables
+    } casi[] = {
+        {"IPE 200", 28.5, 22.4, 1943, 194.3, 142.4},
+        {"IPE 400", 84.5, 66.3, 23130, 1156, 1318},
+        {"HE 200 A", 53.8, 42.3, 3692, 388.6, 1336},
+        {"HE 300 B", 149.1, 117, 25170, 1678, 8563},
+        {"IPN 200", 33.4, 26.2, 2140, 214, 117},
+        {"UPN 200", 32.2, 25.3, 1910, 191, 148},
+        {"L 100x10", 19.2, 15.1, 177, 24.6, 177},
+        {"PCC 168,3x6,3", 32.1, 25.2, 1053, 125, 1053},
+        {"PCQ 100x5", 18.7, 14.7, 279, 55.9, 279},
+    };
+    for (const Caso &c : casi) {
+        RecordsetRef rs;
+        QString errore;
+        LeggiRecordset_Profili(rs, "Select * from Profili Where sigla = ?", errore, {c.sigla});
+        ASSERT_EQ(errore, "");
+        ASSERT_EQ(rs->recordCount(), 1) << c.sigla;
+        auto vicino = [&](const char *campo, double atteso) {
+            const double v = rs->value(campo).toDouble();
+            EXPECT_LE(std::abs(v - atteso) / atteso, 0.01) << c.sigla << " " << campo << " " << v;
+        };
+        vicino("Area", c.area);
+        vicino("Massa", c.massa);
+        vicino("InerziaY", c.iy);
+        vicino("ModResY", c.wy);
+        vicino("InerziaZ", c.iz);
+        vicino("roY", std::sqrt(c.iy / c.area));
+    }
+}
+
+TEST_F(ArchiviDistribuitiTest, EveryRowIsCompleteAndUnderAStandardFamily)
+{
+    apri();
+    RecordsetRef rs;
+    QString errore;
+    LeggiRecordset_Profili(rs, "Select * from Profili ", errore);
+    ASSERT_EQ(errore, "");
+    QSet<QString> viste;
+    QSet<qlonglong> numeri;
+    for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
+        const QString sigla = rs->value("sigla").toString();
+        viste.insert(rs->value("Categoria").toString());
+        EXPECT_TRUE(CategorieStandard.contains(rs->value("Categoria").toString())) << sigla.toStdString();
+        EXPECT_TRUE(sigla.startsWith(rs->value("Categoria").toString().left(1))) << sigla.toStdString();
+        EXPECT_LE(sigla.size(), 15);
+        numeri.insert(rs->value("Numero").toLongLong());
+        for (const char *campo : {"Altezza", "Base", "SpesAnima", "SpesAli", "Area", "Massa", "InerziaY",
+                                  "InerziaZ", "ModResY", "ModResZ", "roY", "roZ"})
+            EXPECT_GT(rs->value(campo).toDouble(), 0) << sigla.toStdString() << " " << campo;
+    }
+    EXPECT_EQ(viste.size(), 13);
+    EXPECT_EQ(numeri.size(), rs->recordCount()); // shipped numbers are unique
+
+    RecordsetRef acciai;
+    LeggiRecordset_Materiali(acciai, "Select * from Acciaio ", errore);
+    ASSERT_EQ(errore, "");
+    struct Acciaio
+    {
+        const char *sigla;
+        double fyk, ftk;
+    } attesi[] = {{"S235", 235, 360}, {"S275", 275, 430}, {"S355", 355, 510}, {"S420", 420, 520}, {"S460", 460, 540}};
+    ASSERT_EQ(acciai->recordCount(), 5);
+    acciai->moveFirst();
+    for (const Acciaio &a : attesi) {
+        EXPECT_EQ(acciai->value("sigla").toString(), a.sigla);
+        EXPECT_EQ(acciai->value("Fyk").toDouble(), a.fyk);
+        EXPECT_EQ(acciai->value("ftk").toDouble(), a.ftk);
+        EXPECT_EQ(acciai->value("E").toDouble(), 210000);
+        EXPECT_EQ(acciai->value("G").toDouble(), 80769);
+        EXPECT_EQ(acciai->value("v").toDouble(), 0.3);
+        EXPECT_EQ(acciai->value("alfa").toDouble(), 1.2E-5);
+        EXPECT_EQ(acciai->value("rok").toDouble(), 7850);
+        acciai->moveNext();
+    }
+}

@@ -1,0 +1,287 @@
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+#include "ArchiviDiProva.h"
+#include "archives/ConnessioneArchivio.h"
+#include "archives/ModProfili.h"
+#include "archives/modLutria_Gen.h"
+
+namespace {
+
+QList<qlonglong> numeri(Recordset &rs)
+{
+    QList<qlonglong> n;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        n.append(rs.value("Numero").toLongLong());
+    return n;
+}
+
+RecordsetRef leggiAcciai(const QString &sql = "Select * from Acciaio ", const QVariantList &parametri = {})
+{
+    RecordsetRef rs;
+    QString errore;
+    LeggiRecordset_Materiali(rs, sql, errore, parametri);
+    EXPECT_EQ(errore, "");
+    return rs;
+}
+
+// Adds a steel the way the material card writes it: numbers as point-decimal texts.
+void aggiungiAcciaio(Recordset &rs, const QString &numero, const QString &sigla, const QString &descrizione)
+{
+    ASSERT_TRUE(rs.addNew());
+    ASSERT_TRUE(rs.setValue("Numero", numero));
+    ASSERT_TRUE(rs.setValue("sigla", sigla));
+    ASSERT_TRUE(rs.setValue("Descrizione", descrizione));
+    ASSERT_TRUE(rs.setValue("Fyk", " 235.5"));
+    ASSERT_TRUE(rs.setValue("ftk", " 360"));
+    ASSERT_TRUE(rs.setValue("alfa", " 1.2E-05"));
+    ASSERT_TRUE(rs.update()) << rs.lastError().descrizione.toStdString();
+}
+
+} // namespace
+
+using RecordsetTest = ArchiviDiProva;
+
+TEST(TestoErroreLetturaTest, BlankBeforeANumberThatIsNotNegative)
+{
+    struct Caso
+    {
+        int numero;
+        const char *atteso;
+    } casi[] = {
+        {1, "Errore N. 1 nella lettura del Database.\n\nguasto"},
+        {0, "Errore N. 0 nella lettura del Database.\n\nguasto"},
+        {-2147217865, "Errore N.-2147217865 nella lettura del Database.\n\nguasto"}, // minus sign, no blank
+    };
+    for (const Caso &c : casi)
+        EXPECT_EQ(TestoErroreLettura({c.numero, "guasto"}), c.atteso);
+}
+
+TEST_F(RecordsetTest, FailedQueryGivesErrorTextAndLeavesCallersRecordsetAlone)
+{
+    apri();
+    RecordsetRef rs = leggiAcciai();
+    const RecordsetRef prima = rs;
+    QString errore;
+    LeggiRecordset_Materiali(rs, "Select * from Inesistente ", errore);
+    EXPECT_EQ(errore, "Errore N. 1 nella lettura del Database.\n\nno such table: Inesistente");
+    EXPECT_EQ(rs, prima);
+
+    // Without a connection every query fails with an error text.
+    ChiudiDatabase_Sezioni();
+    RecordsetRef profili;
+    LeggiRecordset_Profili(profili, "Select * from Profili ", errore);
+    EXPECT_TRUE(errore.startsWith("Errore N. 3001 nella lettura del Database.\n\n"));
+    EXPECT_TRUE(profili.isNull());
+}
+
+TEST_F(RecordsetTest, RowsComeSortedByNumeroAndFieldsIgnoreCase)
+{
+    apri();
+    ASSERT_TRUE(esegui(ConnMateriali, "INSERT INTO Acciaio (Numero, sigla) VALUES (10, 'X10')"));
+    ASSERT_TRUE(esegui(ConnMateriali, "INSERT INTO Acciaio (Numero, sigla) VALUES (7, 'X7')"));
+    RecordsetRef rs = leggiAcciai();
+    EXPECT_EQ(rs->sort(), "Numero");
+    EXPECT_EQ(numeri(*rs), (QList<qlonglong>{1, 2, 3, 4, 5, 7, 10}));
+    EXPECT_EQ(rs->recordCount(), 7);
+    rs->moveFirst();
+    EXPECT_EQ(rs->value("SIGLA").toString(), "S235");
+    EXPECT_DOUBLE_EQ(rs->value("fyk").toDouble(), 235);
+    EXPECT_TRUE(rs->value("nessuno").isNull());
+    EXPECT_EQ(rs->lastError().numero, CodiciErroreDb::CampoInesistente);
+
+    ASSERT_TRUE(rs->setSort("sigla"));
+    EXPECT_EQ(numeri(*rs), (QList<qlonglong>{1, 2, 3, 4, 5, 10, 7})); // texts: "X10" before "X7"
+}
+
+TEST_F(RecordsetTest, EndsOfRowsAndBookmarks)
+{
+    apri();
+    RecordsetRef vuoto = leggiAcciai("Select * From Acciaio where Numero =0");
+    EXPECT_EQ(vuoto->recordCount(), 0);
+    EXPECT_TRUE(vuoto->bof() && vuoto->eof());
+    vuoto->moveLast();
+    EXPECT_TRUE(vuoto->bof() && vuoto->eof());
+    EXPECT_EQ(vuoto->bookmark(), -1);
+
+    RecordsetRef rs = leggiAcciai();
+    EXPECT_FALSE(rs->bof() || rs->eof()); // on the first row after the query
+    rs->moveLast();
+    EXPECT_EQ(rs->value("Numero").toInt(), 5);
+    EXPECT_TRUE(rs->moveNext());
+    EXPECT_TRUE(rs->eof());
+    EXPECT_FALSE(rs->moveNext());
+    rs->moveFirst();
+    EXPECT_TRUE(rs->movePrevious());
+    EXPECT_TRUE(rs->bof());
+
+    rs->setAbsolutePosition(2);
+    const qint64 segno = rs->bookmark();
+    rs->moveFirst();
+    ASSERT_TRUE(rs->setBookmark(segno));
+    EXPECT_EQ(rs->value("Numero").toInt(), 3);
+    // A row filtered out cannot be returned to.
+    rs->setFilter({Uguale("sigla", "S460")});
+    EXPECT_FALSE(rs->setBookmark(segno));
+    EXPECT_EQ(rs->value("Numero").toInt(), 5);
+}
+
+TEST_F(RecordsetTest, FiltersTakeTypedTextLiterallyAndKeepTheSort)
+{
+    apri();
+    ASSERT_TRUE(esegui(ConnMateriali,
+                       "INSERT INTO Acciaio (Numero, Descrizione) VALUES (9, 'Acciaio dell''officina 100% _speciale')"));
+    ASSERT_TRUE(esegui(ConnMateriali, "INSERT INTO Acciaio (Numero, Descrizione) VALUES (8, 'Acciaio dellXofficina')"));
+    RecordsetRef rs = leggiAcciai();
+
+    struct Caso
+    {
+        const char *prefisso;
+        QList<qlonglong> attesi;
+    } casi[] = {
+        {"acciaio s3", {3}},                                // letter case ignored
+        {"Acciaio dell'", {9}},                             // an apostrophe is a character
+        {"Acciaio dell'officina 100%", {9}},                // so is "%"
+        {"Acciaio dell'officina 100% _", {9}},              // and "_"
+        {"Acciaio dell_", {}},                              // "_" is no wildcard
+        {"%", {}},                                          // "%" is no wildcard
+        {"Acciaio", {1, 2, 3, 4, 5, 8, 9}},                 // in Numero order
+        {"", {1, 2, 3, 4, 5, 8, 9}},                        // every description starts with ""
+    };
+    for (const Caso &c : casi) {
+        ASSERT_TRUE(rs->setFilter({IniziaCon("Descrizione", c.prefisso)}));
+        EXPECT_EQ(numeri(*rs), c.attesi) << c.prefisso;
+        EXPECT_EQ(rs->recordCount(), c.attesi.size()) << c.prefisso;
+    }
+    ASSERT_TRUE(rs->setFilter({Uguale("Descrizione", "ACCIAIO DELL'OFFICINA 100% _SPECIALE"), Uguale("Numero", "9")}));
+    EXPECT_EQ(rs->recordCount(), 1);
+    EXPECT_FALSE(rs->setFilter({Uguale("Manca", "x")}));
+    EXPECT_EQ(rs->recordCount(), 1); // the filter in force stays
+    rs->clearFilter();
+    EXPECT_EQ(rs->recordCount(), 7);
+}
+
+TEST_F(RecordsetTest, AddUpdateDeleteRoundTripsThroughTheFile)
+{
+    apri();
+    RecordsetRef rs = leggiAcciai("Select * From Acciaio where Numero =0");
+    aggiungiAcciaio(*rs, "42", "S'42", "Acciaio dell'Aquila");
+    EXPECT_EQ(rs->recordCount(), 1);
+    EXPECT_EQ(rs->value("Numero").toLongLong(), 42); // the new row is current, read back from the file
+
+    RecordsetRef letto = leggiAcciai("Select * From Acciaio where Numero=?", {42});
+    ASSERT_EQ(letto->recordCount(), 1);
+    EXPECT_EQ(letto->value("sigla").toString(), "S'42");
+    EXPECT_EQ(letto->value("Descrizione").toString(), "Acciaio dell'Aquila");
+    EXPECT_DOUBLE_EQ(letto->value("Fyk").toDouble(), 235.5);
+    EXPECT_DOUBLE_EQ(letto->value("alfa").toDouble(), 1.2E-5);
+    EXPECT_TRUE(letto->value("E").isNull());
+
+    // Changing a row; a text that is not a number is refused before anything is written.
+    ASSERT_TRUE(letto->setValue("Descrizione", "L'acciaio modificato"));
+    EXPECT_FALSE(letto->setValue("Fyk", "235,5"));
+    EXPECT_EQ(letto->lastError().numero, CodiciErroreDb::ValoreNonValido);
+    ASSERT_TRUE(letto->update());
+    RecordsetRef dopo = leggiAcciai("Select * From Acciaio where Descrizione=?", {"L'acciaio modificato"});
+    EXPECT_EQ(dopo->recordCount(), 1);
+
+    // A cancelled change leaves the file and the row as they were.
+    ASSERT_TRUE(dopo->setValue("sigla", "ZZ"));
+    EXPECT_EQ(dopo->value("sigla").toString(), "ZZ");
+    dopo->cancelUpdate();
+    EXPECT_EQ(dopo->value("sigla").toString(), "S'42");
+
+    ASSERT_TRUE(dopo->deleteCurrent());
+    EXPECT_EQ(dopo->recordCount(), 0);
+    EXPECT_TRUE(dopo->eof());
+    EXPECT_EQ(leggiAcciai("Select * From Acciaio where Numero=?", {42})->recordCount(), 0);
+    EXPECT_EQ(leggiAcciai()->recordCount(), 5);
+}
+
+TEST_F(RecordsetTest, DuplicateNumeroRowsAreKeptApartByTheirKey)
+{
+    apri();
+    RecordsetRef rs = leggiAcciai();
+    aggiungiAcciaio(*rs, "1", "DOPPIO", "Secondo acciaio numero 1");
+    RecordsetRef doppi = leggiAcciai("Select * From Acciaio where Numero=?", {"1"});
+    ASSERT_EQ(doppi->recordCount(), 2); // the database does not enforce unique numbers
+
+    ASSERT_TRUE(doppi->setFilter({Uguale("sigla", "DOPPIO")}));
+    ASSERT_TRUE(doppi->setValue("Fyk", " 999"));
+    ASSERT_TRUE(doppi->update());
+    ASSERT_TRUE(doppi->deleteCurrent());
+
+    RecordsetRef resto = leggiAcciai("Select * From Acciaio where Numero=?", {1});
+    ASSERT_EQ(resto->recordCount(), 1);
+    EXPECT_EQ(resto->value("sigla").toString(), "S235");
+    EXPECT_DOUBLE_EQ(resto->value("Fyk").toDouble(), 235); // the twin's change never reached it
+}
+
+TEST_F(RecordsetTest, SharedRecordsetTellsItsWatchersWhatChanged)
+{
+    apri();
+    RecordsetRef lista;
+    QString errore;
+    LeggiRecordset_Profili(lista, "Select * from Profili ", errore);
+    ASSERT_EQ(errore, "");
+    RecordsetRef scheda = lista; // a card works on the list's own record set
+    QSignalSpy modificata(lista.data(), &Recordset::rigaModificata);
+    QSignalSpy cambiate(lista.data(), &Recordset::righeCambiate);
+
+    ASSERT_TRUE(lista->setFilter({IniziaCon("Categoria", "IPE")}));
+    EXPECT_EQ(cambiate.size(), 1);
+    const int ipe = lista->recordCount();
+    lista->setAbsolutePosition(1);
+    ASSERT_TRUE(scheda->setValue("sigla", "IPE 100 mod"));
+    ASSERT_TRUE(scheda->update());
+    EXPECT_EQ(modificata.size(), 1);
+    EXPECT_EQ(modificata[0][0].toInt(), 1);
+    EXPECT_EQ(lista->valueAt(1, lista->fieldIndex("sigla")).toString(), "IPE 100 mod");
+
+    ASSERT_TRUE(scheda->deleteCurrent());
+    EXPECT_EQ(lista->recordCount(), ipe - 1);
+    EXPECT_EQ(cambiate.size(), 2);
+}
+
+TEST_F(RecordsetTest, TypedValuesReachTheQueriesAsBoundValues)
+{
+    apri();
+    RecordsetRef rs;
+    QString errore;
+    LeggiRecordset_Profili(rs, "Select * from Profili Where Categoria = ?", errore, {"U  : Profili ad U"});
+    ASSERT_EQ(errore, "");
+    EXPECT_EQ(rs->recordCount(), 16);
+
+    // A family typed with an apostrophe is stored and found again, whatever it holds.
+    const QString famiglia = "XY : Profili dell'officina'; DROP TABLE Profili; --";
+    LeggiRecordset_Profili(rs, "Select * From Profili where Numero =0", errore);
+    ASSERT_TRUE(rs->addNew());
+    rs->setValue("Numero", "1000");
+    rs->setValue("Categoria", famiglia);
+    rs->setValue("sigla", "XY'1");
+    ASSERT_TRUE(rs->update());
+    LeggiRecordset_Profili(rs, "Select * from Profili Where Categoria = ?", errore, {famiglia});
+    ASSERT_EQ(errore, "");
+    ASSERT_EQ(rs->recordCount(), 1);
+    EXPECT_EQ(rs->value("sigla").toString(), "XY'1");
+    LeggiRecordset_Profili(rs, "Select * from Profili ", errore);
+    EXPECT_EQ(rs->recordCount(), 310);
+}
+
+TEST_F(RecordsetTest, FileThatIsNotADatabaseFailsToOpen)
+{
+    QFile f(percorso("MaterialiVelk.QMZ"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("questo non è un database, ma un file di testo abbastanza lungo da sembrare qualcosa");
+    f.close();
+    ApriDatabase_Materiali();
+    ASSERT_EQ(prompts.messaggi.size(), 1);
+    EXPECT_EQ(prompts.messaggi[0].titolo, "Sub: Apri Database Materiali");
+    EXPECT_EQ(prompts.messaggi[0].icona, Icona::Nessuna);
+    EXPECT_TRUE(PercorsoDBMateriali.isEmpty());
+    EXPECT_FALSE(DatabaseMaterialiAperto());
+    RecordsetRef rs;
+    QString errore;
+    LeggiRecordset_Materiali(rs, "Select * from Acciaio ", errore);
+    EXPECT_FALSE(errore.isEmpty());
+}
