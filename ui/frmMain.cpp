@@ -6,9 +6,16 @@
 #include <QMdiArea>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QVBoxLayout>
+#include <QHBoxLayout>
+#include <QResizeEvent>
 
 #include "ModAvvio.h"
+#include "SfondoPrincipale.h"
+#include "core/DatiStudio.h"
+#include "core/VersioneProgramma.h"
+#include "logovendit.h"
+#include "maschera.h"
+#include "platform/widgets/PictureBox.h"
 #include "core/Agganci.h"
 #include "core/ModOrvantoSL.h"
 #include "core/Programma.h"
@@ -45,28 +52,40 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     riga->setContentsMargins(0, 0, 0, 0);
     riga->setSpacing(0);
 
-    Picture4 = new QWidget(centro);
+    Picture4 = new PictureBox(centro);
     Picture4->setObjectName(QStringLiteral("Picture4"));
     Picture4->setFixedWidth(171); // 2565 twips
-    Picture4->setAutoFillBackground(true);
-    QPalette pal = Picture4->palette();
-    pal.setColor(QPalette::Window, QColor(192, 192, 192));
-    Picture4->setPalette(pal);
-    auto *colonna = new QVBoxLayout(Picture4);
+    Picture4->setBackColor(QColor(192, 192, 192));
+    Picture4->installEventFilter(this);
     const QString didascalie[7] = {QStringLiteral("Stato Progetto"),      QStringLiteral("Geometria Solaio"),
                                    QStringLiteral("Ipotesi di Vincolo"),  QStringLiteral("Analisi dei Carichi"),
                                    QStringLiteral("Verifica"),            QStringLiteral("Archivio Acciai"),
                                    QStringLiteral("Archivio Profili")};
+    // Placed by Picture4_Resize.
     for (int i = 0; i < 7; ++i) {
         auto *b = new QPushButton(didascalie[i], Picture4);
         b->setObjectName(QStringLiteral("Check1_%1").arg(i));
         b->setCheckable(true);
         b->setFixedHeight(21); // 315 twips
-        colonna->addWidget(b);
+        b->resize(144, 21);    // 2165 twips
         m_check1[i] = b;
     }
     m_check1[0]->setToolTip(QStringLiteral("Mostra Grafica Stato Progetto"));
-    colonna->addStretch();
+    Picture3 = new QLabel(Picture4);
+    Picture3->setObjectName(QStringLiteral("Picture3"));
+    Picture3->setFixedSize(144, 101); // 2160 x 1515 twips
+    Picture3->setScaledContents(true);
+    Picture3->setToolTip(TooltipLogoSoftwareHouse);
+    Picture1 = new QLabel(Picture4);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setFixedSize(144, 101);
+    Picture1->setScaledContents(true);
+    Picture1->hide();
+
+    Picture6 = new PictureBox(this);
+    Picture6->setObjectName(QStringLiteral("Picture6"));
+    Picture6->hide();
+    picSA = DisegnaLogoSoftwareHouse(120, 120).toImage();
 
     riga->addWidget(Picture4);
     riga->addWidget(m_mdi, 1);
@@ -88,6 +107,8 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     };
     a.ToggleAttivo = [this](int i) { return i >= 0 && i < 7 && m_check1[i]->isChecked(); };
     a.ScaricaPartbord = [] { partbord::unload(); };
+    a.ScaricaLogovendit = [] { logovendit::unload(); };
+    a.ScaricaMaschera = [] { maschera::unload(); };
 }
 
 void frmMain::mostra()
@@ -103,6 +124,45 @@ void frmMain::closeEvent(QCloseEvent *event)
     a.MostraToggle = nullptr;
     a.ToggleAttivo = nullptr;
     a.ScaricaPartbord = nullptr;
+    a.ScaricaLogovendit = nullptr;
+    a.ScaricaMaschera = nullptr;
     g_main = nullptr;
     event->accept();
+}
+
+void frmMain::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    // The canvas follows the window; its drawing is not composed again.
+    Picture6->resize(size());
+}
+
+bool frmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Picture4 && event->type() == QEvent::Resize)
+        Picture4_Resize();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMain::Picture4_Resize()
+{
+    if (isMinimized())
+        return;
+    DisponiPannello({Picture4, {m_check1[0], m_check1[1], m_check1[2], m_check1[3], m_check1[4], m_check1[5],
+                                m_check1[6]},
+                     Picture3, Picture1},
+                    logovendit::instance());
+}
+
+void frmMain::ImpostaSfondo()
+{
+    Leggi_DatiStudio();
+    Picture6->resize(size());
+    Picture6->setBackColor(palette().color(QPalette::Window));
+    Picture6->clear();
+    auto mostraTela = [this] { m_mdi->setBackground(QBrush(Picture6->image())); };
+    mostraTela();
+    const DatiSfondo dati{picSA, Prog.TestataRelazione.FileLogo, Prog.Studio, VersioneCorrente()};
+    ComponiSfondo(Picture6->image(), dati, mostraTela);
+    mostraTela();
 }
