@@ -36,11 +36,14 @@ QPixmap DisegnaLogoSoftwareHouse(int larghezza, int altezza)
     // The name below it.
     QFont f(QStringLiteral("Arial"));
     f.setBold(true);
-    f.setPixelSize(std::max(6, int(h * 0.2)));
+    const QString nome = QStringLiteral("ORVANTO");
+    int altezzaTesto = std::max(6, int(h * 0.2));
+    f.setPixelSize(altezzaTesto);
+    while (altezzaTesto > 6 && QFontMetrics(f).horizontalAdvance(nome) > w * 0.9)
+        f.setPixelSize(--altezzaTesto);
     p.setFont(f);
     p.setPen(QColor(20, 45, 95));
-    p.drawText(QRectF(0, y0 + sh + h * 0.02, w, h - (y0 + sh)), Qt::AlignHCenter | Qt::AlignTop,
-               QStringLiteral("ORVANTO"));
+    p.drawText(QRectF(0, y0 + sh + h * 0.02, w, h - (y0 + sh)), Qt::AlignHCenter | Qt::AlignTop, nome);
     p.setPen(QColor(150, 160, 175));
     p.drawRect(QRectF(0.5, 0.5, w - 1, h - 1));
     return px;

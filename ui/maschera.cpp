@@ -130,7 +130,7 @@ maschera::maschera(QWidget *parent) : QWidget(parent)
 
     lblDescription = etichetta(this, "lblDescription", 300, 450);
     lblDescription->setText(
-        QStringLiteral("Calcolo di solai in acciaio con il metodo di verifica della sicurezza agli stati limite"));
+        QStringLiteral("Calcolo di solai in acciaio con il metodo degli stati limite"));
     lblDescription->setFixedWidth(width() - px(300));
     Versione = etichetta(this, "Versione", 435, 660);
 
