@@ -59,9 +59,10 @@ QUrl IndirizzoInterrogazione(const QString &servizio, const QString &accesso, co
 
     // Each piece is encoded on its own, so the access segment stays one segment and the
     // query text reaches the service exactly as written.
+    const QString segmento = accesso.trimmed();
     QUrl url(base + QStringLiteral("/Velk_Download/")
-                 + QString::fromLatin1(QUrl::toPercentEncoding(accesso.trimmed()))
-                 + QStringLiteral("/update.php?strQuery=")
+                 + (segmento.isEmpty() ? QString() : QString::fromLatin1(QUrl::toPercentEncoding(segmento)) + QLatin1Char('/'))
+                 + QStringLiteral("update.php?strQuery=")
                  + QString::fromLatin1(QUrl::toPercentEncoding(TestoInterrogazione(titolo))),
              QUrl::StrictMode);
     if (!url.isValid())

@@ -73,6 +73,10 @@ TEST(IndirizzoAggiornamenti, BuildsPathAndEncodedQuery)
               "?strQuery=SELECT%20%2A%20FROM%20qk_LastVersion%20Where%20CodSoftware%3D%27Orvanto%27");
     EXPECT_EQ(QUrlQuery(url).queryItemValue("strQuery", QUrl::FullyDecoded),
               "SELECT * FROM qk_LastVersion Where CodSoftware='Orvanto'");
+    // A "/" or "?" in the access segment cannot change the path or the query.
+    EXPECT_EQ(IndirizzoInterrogazione("http://127.0.0.1:8080", "a/b?c", "Orvanto").path(QUrl::FullyEncoded),
+              "/Velk_Download/a%2Fb%3Fc/update.php");
+    EXPECT_EQ(IndirizzoInterrogazione("http://127.0.0.1:8080", "", "Orvanto").path(), "/Velk_Download/update.php");
 }
 
 TEST(IndirizzoAggiornamenti, RefusesMissingOrForeignAddresses)

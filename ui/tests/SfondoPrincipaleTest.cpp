@@ -171,6 +171,10 @@ TEST_F(PannelloTest, MainWindowBackgroundAndSidePanel)
     w.resize(1000, 600);
     QApplication::processEvents();
     EXPECT_EQ(w.Check1(0)->y(), qRound((p->heightTwips() - 1.2 * 315) / 15.0));
+
+    w.close(); // the branding window goes with the main window
+    QApplication::processEvents();
+    EXPECT_FALSE(logovendit::isLoaded());
 }
 
 } // namespace
