@@ -379,7 +379,7 @@ void AzzeraModificato(int finestra)
 
 } // namespace
 
-QString VersioneProgramma()
+QString VersioneFileProgetto()
 {
     return QString::number(VersioneMaggiore) + QLatin1Char('.') + QString::number(VersioneMinore);
 }
@@ -460,7 +460,7 @@ bool SalvaProgetto()
     bool ok = file.open(QIODevice::WriteOnly);
     if (!ok)
         errore = file.errorString();
-    else if (!(ok = ScriviDatiProgetto(file, Prog, VersioneProgramma(), &errore)))
+    else if (!(ok = ScriviDatiProgetto(file, Prog, VersioneFileProgetto(), &errore)))
         file.cancelWriting();
     else if (!(ok = file.commit()))
         errore = file.errorString();
@@ -494,7 +494,7 @@ bool LeggiProgetto()
     LetturaProgetto esito;
     ModOrvantoSL letto = Prog;
     if (file.open(QIODevice::ReadOnly)) {
-        esito = LeggiDatiProgetto(file, letto, VersioneProgramma());
+        esito = LeggiDatiProgetto(file, letto, VersioneFileProgetto());
         file.close();
     } else {
         esito.errore = file.errorString();

@@ -9,7 +9,7 @@
 class QIODevice;
 
 // Version text of the files this program writes and accepts: major "." minor ("2018.1").
-QString VersioneProgramma();
+QString VersioneFileProgetto();
 
 // Outcome of reading a project file from a device.
 struct LetturaProgetto

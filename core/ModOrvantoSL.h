@@ -31,6 +31,13 @@ struct DatiTestata
     QString FileLogo = QString(LunghezzaFileLogo, QLatin1Char(' ')); // fixed text 250
 };
 
+// The studio shown on the main window's background when there is no logo file:
+// the holder's two name parts, address, town, telephone and VAT number.
+struct DatiStudio
+{
+    QString Nome, Cognome, Indirizzo, Citta, Telefono, PartitaIva;
+};
+
 struct ModOrvantoSL
 {
     // Document state
@@ -167,6 +174,9 @@ struct ModOrvantoSL
     QString DirLavoro;   // program folder
     QString PercorsoCAD; // companion CAD program
     QVector<QString> ElencoRecenti = QVector<QString>(5);
+
+    // Studio data (not a project field; read from the settings by Leggi_DatiStudio)
+    DatiStudio Studio;
 };
 
 // The program-wide record.

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QResizeEvent>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
@@ -20,6 +21,13 @@
 
 #include "IconeBarra.h"
 #include "ModAvvio.h"
+#include "SfondoPrincipale.h"
+#include "AggiornamentoSoftware.h"
+#include "logovendit.h"
+#include "maschera.h"
+#include "core/DatiStudio.h"
+#include "core/VersioneProgramma.h"
+#include "platform/widgets/PictureBox.h"
 #include "core/Agganci.h"
 #include "core/ComandiProgetto.h"
 #include "core/EseguiVerifica.h"
@@ -113,8 +121,8 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     riga->setContentsMargins(0, 0, 0, 0);
     riga->setSpacing(0);
     creaPannelloLaterale();
-    m_picture4->setParent(centro);
-    riga->addWidget(m_picture4);
+    Picture4->setParent(centro);
+    riga->addWidget(Picture4);
     riga->addWidget(m_mdi, 1);
     setCentralWidget(centro);
 
@@ -154,34 +162,48 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     };
     a.ChiusuraPrincipale = [] { return g_inChiusura; };
     a.ScaricaPartbord = [] { partbord::unload(); };
+    a.ScaricaLogovendit = [] { logovendit::unload(); };
+    a.ScaricaMaschera = [] { maschera::unload(); };
 }
 
 void frmMain::creaPannelloLaterale()
 {
-    m_picture4 = new QWidget(this);
-    m_picture4->setObjectName(QStringLiteral("Picture4"));
-    m_picture4->setFixedWidth(171); // 2565 twips
-    m_picture4->setAutoFillBackground(true);
-    QPalette pal = m_picture4->palette();
-    pal.setColor(QPalette::Window, QColor(192, 192, 192));
-    m_picture4->setPalette(pal);
-    auto *colonna = new QVBoxLayout(m_picture4);
+    Picture4 = new PictureBox(this);
+    Picture4->setObjectName(QStringLiteral("Picture4"));
+    Picture4->setFixedWidth(171); // 2565 twips
+    Picture4->setBackColor(QColor(192, 192, 192));
+    Picture4->installEventFilter(this);
     const QString didascalie[7] = {QStringLiteral("Stato Progetto"),     QStringLiteral("Geometria Solaio"),
                                    QStringLiteral("Ipotesi di Vincolo"), QStringLiteral("Analisi dei Carichi"),
                                    QStringLiteral("Verifica"),           QStringLiteral("Archivio Acciai"),
                                    QStringLiteral("Archivio Profili")};
+    // Placed by Picture4_Resize.
     for (int i = 0; i < 7; ++i) {
-        auto *b = new QPushButton(didascalie[i], m_picture4);
+        auto *b = new QPushButton(didascalie[i], Picture4);
         b->setObjectName(QStringLiteral("Check1_%1").arg(i));
         b->setCheckable(true);
         b->setFixedHeight(21); // 315 twips
+        b->resize(144, 21);    // 2165 twips
         b->setAutoFillBackground(true);
-        colonna->addWidget(b);
         m_check1[i] = b;
         connect(b, &QPushButton::toggled, this, [this, i] { Check1_Click(i); });
     }
     m_check1[0]->setToolTip(QStringLiteral("Mostra Grafica Stato Progetto"));
-    colonna->addStretch();
+    Picture3 = new QLabel(Picture4);
+    Picture3->setObjectName(QStringLiteral("Picture3"));
+    Picture3->setFixedSize(144, 101); // 2160 x 1515 twips
+    Picture3->setScaledContents(true);
+    Picture3->setToolTip(TooltipLogoSoftwareHouse);
+    Picture1 = new QLabel(Picture4);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setFixedSize(144, 101);
+    Picture1->setScaledContents(true);
+    Picture1->hide();
+
+    Picture6 = new PictureBox(this);
+    Picture6->setObjectName(QStringLiteral("Picture6"));
+    Picture6->hide();
+    picSA = DisegnaLogoSoftwareHouse(120, 120).toImage();
 }
 
 void frmMain::creaMenu()
@@ -384,7 +406,7 @@ void frmMain::displaycambia()
     const auto l = larghezzePannelli(width() * 15.0);
     for (int i = 0; i < 3; ++i)
         m_pannelli[i]->setMinimumWidth(int(l[i] / 15.0 * 0.5)); // the strip holds all three
-    eseguiComando(QStringLiteral("Layout"));
+    Picture6->resize(size());
 }
 
 bool frmMain::event(QEvent *e)
@@ -415,17 +437,17 @@ void frmMain::Timer1_Timer()
         return;
     // Messages below run their own event loop: no later tick may start this again.
     setProperty("inAvvio", true);
-    eseguiComando(QStringLiteral("Maschera"));
+    maschera::mostra();
     Timer1->setInterval(1000);
-    eseguiComando(QStringLiteral("ImpostaSfondo"));
+    ImpostaSfondo();
     Leggi_Parametri_Registro_CheckFrmMain();
     apriDaRigaDiComando();
     AvvioEseguito = true;
     setProperty("inAvvio", false);
     setWindowTitle(QStringLiteral("[Velk] - %1 - Versione %2.%3")
                        .arg(NomeProdotto)
-                       .arg(VersioneMaggiore)
-                       .arg(VersioneMinore));
+                       .arg(VersioneCorrente().Major)
+                       .arg(VersioneCorrente().Minor));
 }
 
 void frmMain::Leggi_Parametri_Registro_CheckFrmMain()
@@ -604,12 +626,12 @@ void frmMain::mnuHelp_Click()
 
 void frmMain::mnuContrAgg_Click()
 {
-    eseguiComando(QStringLiteral("Aggiornamenti"));
+    ControllaAggiornamenti();
 }
 
 void frmMain::mnuInfo_Click()
 {
-    eseguiComando(QStringLiteral("Maschera"));
+    maschera::mostra();
 }
 
 void frmMain::mnuEsci_Click()
@@ -833,7 +855,48 @@ void frmMain::closeEvent(QCloseEvent *event)
     a.RilasciaToggle = nullptr;
     a.ChiusuraPrincipale = nullptr;
     a.ScaricaPartbord = nullptr;
+    a.ScaricaLogovendit = nullptr;
+    a.ScaricaMaschera = nullptr;
     g_main = nullptr;
     g_inChiusura = false;
     event->accept();
+}
+
+// ---- Background and side panel -------------------------------------------------
+
+void frmMain::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    // The canvas follows the window; its drawing is not composed again.
+    Picture6->resize(size());
+}
+
+bool frmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Picture4 && event->type() == QEvent::Resize)
+        Picture4_Resize();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMain::Picture4_Resize()
+{
+    if (isMinimized())
+        return;
+    DisponiPannello({Picture4, {m_check1[0], m_check1[1], m_check1[2], m_check1[3], m_check1[4], m_check1[5],
+                                m_check1[6]},
+                     Picture3, Picture1},
+                    logovendit::instance());
+}
+
+void frmMain::ImpostaSfondo()
+{
+    Leggi_DatiStudio();
+    Picture6->resize(size());
+    Picture6->setBackColor(palette().color(QPalette::Window));
+    Picture6->clear();
+    auto mostraTela = [this] { m_mdi->setBackground(QBrush(Picture6->image())); };
+    mostraTela();
+    const DatiSfondo dati{picSA, Prog.TestataRelazione.FileLogo, Prog.Studio, VersioneCorrente()};
+    ComponiSfondo(Picture6->image(), dati, mostraTela);
+    mostraTela();
 }

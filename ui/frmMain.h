@@ -3,10 +3,12 @@
 // the side panel of open-window toggles, the status bar with project name, clock and
 // date, and the start-up and exit sequences.
 
+#include <QImage>
 #include <QMainWindow>
 #include <array>
 #include <functional>
 
+class PictureBox;
 class QAction;
 class QLabel;
 class QMdiArea;
@@ -43,7 +45,8 @@ public:
     QLabel *pannello(int index) const { return m_pannelli.at(index); } // panels 1..3 as 0..2
     QAction *azione(const QString &objectName) const;
     QAction *pulsanteBarra(int indice) const { return m_barra.at(indice); } // 1..14
-    QWidget *Picture4() const { return m_picture4; }
+    // Side panel holding the toggles and the logos.
+    PictureBox *pannelloLaterale() const { return Picture4; }
     bool avvioEseguito() const { return AvvioEseguito; }
     // True while the main window is closing: side-panel windows then record "SI".
     static bool inChiusura();
@@ -82,10 +85,18 @@ public:
     // Layout of the status-bar panels for an outer width W in twips: minimum widths.
     static std::array<double, 3> larghezzePannelli(double larghezzaTwips);
 
+    // Composes the background behind the child windows: titles, version, description
+    // lines and the studio logo or data. Run once, at the first timer tick.
+    void ImpostaSfondo();
+    // Lays out the side panel for its size: gradient, toggles, logos.
+    void Picture4_Resize();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
     bool event(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     explicit frmMain(QWidget *parent = nullptr);
@@ -105,7 +116,11 @@ private:
     void salvaProgettoCorrente();
 
     QMdiArea *m_mdi;
-    QWidget *m_picture4;
+    PictureBox *Picture4;  // side panel
+    QLabel *Picture3;      // maker's logo
+    QLabel *Picture1;      // reseller's logo
+    PictureBox *Picture6;  // hidden canvas of the background
+    QImage picSA;          // software-house logo drawn on the background
     QToolBar *Toolbar1;
     QTimer *Timer1;
     std::array<QPushButton *, 7> m_check1{};

@@ -95,7 +95,7 @@ TEST(Esempio, SolaioIPEIsWhatTheRecordWrites)
 {
     QBuffer atteso;
     atteso.open(QIODevice::WriteOnly);
-    ASSERT_TRUE(ScriviDatiProgetto(atteso, SolaioIPE(), VersioneProgramma()));
+    ASSERT_TRUE(ScriviDatiProgetto(atteso, SolaioIPE(), VersioneFileProgetto()));
 
     QFile file(QStringLiteral(EXAMPLES_DIR "/solaio-IPE.ORX"));
     if (qEnvironmentVariableIntValue("ORVANTO_SCRIVI_ESEMPI") == 1) {
@@ -108,7 +108,7 @@ TEST(Esempio, SolaioIPEIsWhatTheRecordWrites)
 
     file.seek(0);
     ModOrvantoSL letto;
-    ASSERT_EQ(LeggiDatiProgetto(file, letto, VersioneProgramma()).esito, LetturaProgetto::Esito::Letto);
+    ASSERT_EQ(LeggiDatiProgetto(file, letto, VersioneFileProgetto()).esito, LetturaProgetto::Esito::Letto);
     EXPECT_EQ(letto.NomeSezione, "IPE 200");
     EXPECT_FLOAT_EQ(letto.InerziaY, 1943);
 }

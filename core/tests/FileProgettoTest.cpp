@@ -460,7 +460,7 @@ TEST_F(ProgettoSuDisco, SaveWritesTheFileAndClearsTheChangedFlag)
 
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), Scrivi(Prog, VersioneProgramma()));
+    EXPECT_EQ(f.readAll(), Scrivi(Prog, VersioneFileProgetto()));
 }
 
 TEST_F(ProgettoSuDisco, FailedSaveIsReportedAndChangesNothing)
@@ -538,7 +538,7 @@ TEST_F(ProgettoSuDisco, RefusedOrDamagedFileLeavesTheProjectAsItWas)
     {
         QFile f(troncato);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(Scrivi(RecordCampione(), VersioneProgramma()).left(50 * Record));
+        f.write(Scrivi(RecordCampione(), VersioneFileProgetto()).left(50 * Record));
     }
 
     const struct
@@ -582,8 +582,8 @@ TEST_F(ProgettoSuDisco, RefusedOrDamagedFileLeavesTheProjectAsItWas)
 
 TEST(FileProgetto, VersionTextIsMajorPointMinor)
 {
-    EXPECT_EQ(VersioneProgramma(), QStringLiteral("%1.%2").arg(VersioneMaggiore).arg(VersioneMinore));
-    EXPECT_EQ(RecordDi(Scrivi(RecordVuoto(), VersioneProgramma()), 1).left(8), QByteArray("\x06\x00" "2018.1", 8));
+    EXPECT_EQ(VersioneFileProgetto(), QStringLiteral("%1.%2").arg(VersioneMaggiore).arg(VersioneMinore));
+    EXPECT_EQ(RecordDi(Scrivi(RecordVuoto(), VersioneFileProgetto()), 1).left(8), QByteArray("\x06\x00" "2018.1", 8));
 }
 
 } // namespace

@@ -1,0 +1,49 @@
+#pragma once
+// The window-free part of the update check: the query address, the reading of the
+// service's answer, the version comparison and the texts shown to the user.
+
+#include <QString>
+#include <QUrl>
+#include <optional>
+
+#include "VersioneProgramma.h"
+
+// Settings of the update service (application name: the program's title). None has a
+// built-in value: until they are set the check reports that it cannot connect.
+inline const QString SezioneAggiornamenti = QStringLiteral("Aggiornamenti");
+inline const QString ChiaveServizio = QStringLiteral("Servizio");           // scheme and host, "https://host[:port]"
+inline const QString ChiaveAccesso = QStringLiteral("Accesso");             // access path segment
+inline const QString ChiavePaginaDownload = QStringLiteral("PaginaDownload"); // address of the download page
+
+// Title of every message of the update check.
+inline const QString TitoloAggiornamenti = QStringLiteral("Controlla gli Aggiornamenti");
+
+// "SELECT * FROM qk_LastVersion Where CodSoftware='<title>'".
+QString TestoInterrogazione(const QString &titolo);
+
+// servizio + "/Velk_Download/" + accesso + "/update.php?strQuery=" + the query text,
+// URL-encoded (an empty access segment is left out). An invalid address (no http/https scheme or no host) gives an empty
+// QUrl and the reason in `errore`.
+QUrl IndirizzoInterrogazione(const QString &servizio, const QString &accesso, const QString &titolo,
+                             QString *errore = nullptr);
+
+// The latest version as the service states it.
+struct UltimaVersione
+{
+    VersioneProgramma versione;
+    QString data; // publication date, free text ("" when the answer has none)
+};
+
+// Reads "|Major=", "|Minor=", "|Revision=" and "|Data=" from the answer. Nothing when
+// the answer is not usable: empty, or one of the three numbers missing or not a
+// 16-bit whole number.
+std::optional<UltimaVersione> LeggiRispostaAggiornamenti(const QString &risposta);
+
+// True when `ultima` is newer than `corrente`, major first, then minor, then revision.
+bool VersionePiuRecente(const VersioneProgramma &ultima, const VersioneProgramma &corrente);
+
+// Messages: could not connect (with the reason), answer not readable, up to date, new version.
+QString TestoConnessioneFallita(const QString &descrizione);
+QString TestoLetturaFallita();
+QString TestoVersioneAggiornata(const QString &titolo);
+QString TestoNuovaVersione(const QString &titolo, const VersioneProgramma &corrente, const UltimaVersione &ultima);

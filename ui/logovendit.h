@@ -1,0 +1,45 @@
+#pragma once
+// The branding data: the reseller's identity texts (by default the software house's
+// own), the two logo pictures and the option that shows both logos. The window is
+// never shown; it only carries the data, created hidden on first use and unloaded at
+// shut-down.
+
+#include <QPixmap>
+#include <QWidget>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+
+class logovendit : public QWidget
+{
+    Q_OBJECT
+public:
+    // The one window, created hidden on first use.
+    static logovendit &instance();
+    static void unload();
+    static bool isLoaded();
+
+    QLineEdit *Text1; // full company name of the reseller
+    QLineEdit *Text2; // street address
+    QLineEdit *Text3; // postcode and town
+    QLineEdit *Text4; // telephone number
+    QLineEdit *Text5; // fax number
+    QLineEdit *Text6; // short company name
+    QLineEdit *Text7; // e-mail address
+    QLineEdit *Text8; // web-site address
+    QLabel *logo1;    // the software house's logo
+    QLabel *logoRiv;  // the reseller's logo
+    QCheckBox *Check1; // "Mostra entrambi i Logo nel form di Avvio"
+
+    // The logo pictures as pictures (empty when a label holds none).
+    QPixmap immagineLogo1() const;
+    QPixmap immagineLogoRiv() const;
+
+private:
+    explicit logovendit(QWidget *parent = nullptr);
+};
+
+// The software house's mark drawn at the given size in pixels: a steel I-section and the
+// program's name on a light ground.
+QPixmap DisegnaLogoSoftwareHouse(int larghezza, int altezza);

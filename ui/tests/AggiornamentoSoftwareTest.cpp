@@ -1,0 +1,183 @@
+#include <QElapsedTimer>
+#include <QNetworkProxy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QUrl>
+#include <QUrlQuery>
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "core/ApriIndirizzo.h"
+#include "core/ControlloAggiornamenti.h"
+#include "core/Programma.h"
+#include "platform/SettingsStore.h"
+#include "ui/AggiornamentoSoftware.h"
+
+namespace {
+
+// A one-answer HTTP service on 127.0.0.1: it records the request line and answers
+// with the body given, or never answers when `muto` is set.
+class ServizioProva
+{
+public:
+    QString corpo;
+    bool muto = false;
+    QByteArray richiesta;
+
+    ServizioProva()
+    {
+        EXPECT_TRUE(m_server.listen(QHostAddress::LocalHost));
+        QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
+            QTcpSocket *s = m_server.nextPendingConnection();
+            QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] {
+                m_letto += s->readAll();
+                if (!m_letto.contains("\r\n\r\n") || muto)
+                    return;
+                richiesta = m_letto.left(m_letto.indexOf("\r\n"));
+                m_letto.clear();
+                const QByteArray b = corpo.toUtf8();
+                s->write("HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nConnection: close\r\n"
+                         "Content-Length: " + QByteArray::number(b.size()) + "\r\n\r\n" + b);
+                s->disconnectFromHost();
+            });
+        });
+    }
+    QString indirizzo() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()); }
+
+private:
+    QTcpServer m_server;
+    QByteArray m_letto;
+};
+
+class AggiornamentoTest : public TestSupport::Sandbox
+{
+protected:
+    void SetUp() override
+    {
+        Sandbox::SetUp();
+        QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy); // the test service is local
+        ImpostaTempoLimiteAggiornamenti(3000);
+        ImpostaApritoreIndirizzi([this](const QString &a) {
+            aperti.append(a);
+            return true;
+        });
+        SaveSetting(TitoloProgramma, SezioneAggiornamenti, ChiaveServizio, servizio.indirizzo());
+        SaveSetting(TitoloProgramma, SezioneAggiornamenti, ChiaveAccesso, "prove");
+        SaveSetting(TitoloProgramma, SezioneAggiornamenti, ChiavePaginaDownload, "https://download.example.org/");
+    }
+    void TearDown() override
+    {
+        ImpostaApritoreIndirizzi(nullptr);
+        ImpostaTempoLimiteAggiornamenti(15000);
+        Sandbox::TearDown();
+    }
+    static QString risposta(const VersioneProgramma &v, const QString &data = "01/06/2026")
+    {
+        return QStringLiteral("<html><body>|Major=%1|Minor=%2|Revision=%3|Data=%4|</body></html>")
+            .arg(v.Major)
+            .arg(v.Minor)
+            .arg(v.Revision)
+            .arg(data);
+    }
+
+    ServizioProva servizio;
+    QStringList aperti;
+};
+
+TEST_F(AggiornamentoTest, NewerVersionOffersTheDownloadPage)
+{
+    const VersioneProgramma c = VersioneCorrente();
+    const VersioneProgramma nuova{c.Major, c.Minor, qint16(c.Revision + 1)};
+    servizio.corpo = risposta(nuova);
+    prompts.rispondi(Risposta::Si);
+    ControllaAggiornamenti();
+
+    // The query reached the service with its path and its text intact.
+    ASSERT_TRUE(servizio.richiesta.startsWith("GET /Velk_Download/prove/update.php?strQuery="));
+    const QUrl ricevuto("http://x" + QString::fromLatin1(servizio.richiesta.split(' ').at(1)));
+    EXPECT_EQ(QUrlQuery(ricevuto).queryItemValue("strQuery", QUrl::FullyDecoded),
+              "SELECT * FROM qk_LastVersion Where CodSoftware='Orvanto'");
+
+    ASSERT_EQ(prompts.messaggi.size(), 1);
+    const auto &m = prompts.messaggi.first();
+    EXPECT_EQ(m.titolo, "Controlla gli Aggiornamenti");
+    EXPECT_EQ(m.pulsanti, Pulsanti::SiNo);
+    EXPECT_EQ(m.icona, Icona::Informazione);
+    EXPECT_EQ(m.testo, "Ti ringraziamo per utilizzare Orvanto\n\nLa Versione in tuo Possesso è la " + c.testo()
+                           + "\n\nDisponibile OnLine la Nuova Versione " + nuova.testo()
+                           + "\nPubblicata in data 01/06/2026\n\nScaricare Nuova Versione ?");
+    EXPECT_EQ(aperti, QStringList{"https://download.example.org/"});
+}
+
+TEST_F(AggiornamentoTest, AnsweringNoOpensNothing)
+{
+    const VersioneProgramma c = VersioneCorrente();
+    servizio.corpo = risposta({qint16(c.Major + 1), 0, 0});
+    prompts.rispondi(Risposta::No);
+    ControllaAggiornamenti();
+    EXPECT_EQ(prompts.messaggi.size(), 1);
+    EXPECT_TRUE(aperti.isEmpty());
+}
+
+TEST_F(AggiornamentoTest, SameOrOlderVersionIsUpToDate)
+{
+    const VersioneProgramma c = VersioneCorrente();
+    const VersioneProgramma casi[] = {c, {c.Major, c.Minor, qint16(c.Revision - 1)}, {qint16(c.Major - 1), 99, 99}};
+    for (const VersioneProgramma &v : casi) {
+        prompts.messaggi.clear();
+        servizio.corpo = risposta(v);
+        ControllaAggiornamenti();
+        ASSERT_EQ(prompts.messaggi.size(), 1) << v.testo().toStdString();
+        EXPECT_EQ(prompts.ultimoTesto(), "La Versione in tuo Possesso di Orvanto è aggiornata.");
+        EXPECT_EQ(prompts.messaggi.first().icona, Icona::Informazione);
+    }
+    EXPECT_TRUE(aperti.isEmpty());
+}
+
+TEST_F(AggiornamentoTest, MalformedOrEmptyAnswerIsAReadFailure)
+{
+    for (const char *corpo : {"<html><body>Servizio in manutenzione</body></html>", "", "|Major=2|Minor=x|Revision=0|"}) {
+        prompts.messaggi.clear();
+        servizio.corpo = QString::fromUtf8(corpo);
+        ControllaAggiornamenti();
+        ASSERT_EQ(prompts.messaggi.size(), 1) << corpo;
+        EXPECT_EQ(prompts.ultimoTesto(), "Problemi nella lettura del Server\n\nRiprovare più tardi") << corpo;
+        EXPECT_EQ(prompts.messaggi.first().icona, Icona::Critico);
+    }
+}
+
+TEST_F(AggiornamentoTest, SilentServiceEndsAtTheTimeLimit)
+{
+    servizio.muto = true;
+    ImpostaTempoLimiteAggiornamenti(200);
+    QElapsedTimer t;
+    t.start();
+    ControllaAggiornamenti();
+    EXPECT_LT(t.elapsed(), 2000);
+    ASSERT_EQ(prompts.messaggi.size(), 1);
+    EXPECT_EQ(prompts.ultimoTesto(), "Problemi nella lettura del Server\n\nRiprovare più tardi");
+}
+
+TEST_F(AggiornamentoTest, UnreachableOrUnsetServiceCannotConnect)
+{
+    quint16 porta;
+    {
+        QTcpServer chiuso; // a port that nobody listens on any more
+        chiuso.listen(QHostAddress::LocalHost);
+        porta = chiuso.serverPort();
+    }
+    SaveSetting(TitoloProgramma, SezioneAggiornamenti, ChiaveServizio, QStringLiteral("http://127.0.0.1:%1").arg(porta));
+    ControllaAggiornamenti();
+    ASSERT_EQ(prompts.messaggi.size(), 1);
+    EXPECT_TRUE(prompts.ultimoTesto().startsWith("Impossibile connettersi al Server\n\n"));
+    EXPECT_TRUE(prompts.ultimoTesto().endsWith(
+        "\n\nAssicurarsi di essere connessi ad internet\noppure\nRiprovare più tardi."));
+
+    DeleteSetting(TitoloProgramma, SezioneAggiornamenti, ChiaveServizio);
+    ControllaAggiornamenti();
+    ASSERT_EQ(prompts.messaggi.size(), 2);
+    EXPECT_EQ(prompts.ultimoTesto(), TestoConnessioneFallita("Indirizzo del servizio di aggiornamento non impostato."));
+    EXPECT_EQ(prompts.messaggi.last().titolo, "Controlla gli Aggiornamenti");
+}
+
+} // namespace

@@ -1,0 +1,127 @@
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "core/ApriIndirizzo.h"
+#include "core/Agganci.h"
+#include "core/DatiStudio.h"
+#include "core/Programma.h"
+#include "core/VersioneProgramma.h"
+#include "platform/SettingsStore.h"
+#include "ui/frmMain.h"
+#include "ui/logovendit.h"
+#include "ui/maschera.h"
+
+namespace {
+
+class MascheraTest : public TestSupport::Sandbox
+{
+protected:
+    void SetUp() override
+    {
+        Sandbox::SetUp();
+        ImpostaApritoreIndirizzi([this](const QString &a) {
+            aperti.append(a);
+            return true;
+        });
+    }
+    void TearDown() override
+    {
+        maschera::ImpostaDurata(4000);
+        ImpostaApritoreIndirizzi(nullptr);
+        if (frmMain::isLoaded())
+            frmMain::instance().close(); // unloads the screen and the branding window
+        QApplication::processEvents();
+        Sandbox::TearDown();
+    }
+    QStringList aperti;
+};
+
+TEST_F(MascheraTest, TextsAreSetAtLoadAndKeptWhileOpen)
+{
+    logovendit &b = logovendit::instance();
+    b.Text6->setText("SIGLA");
+    b.Text1->setText("Nome esteso");
+    b.Text2->setText("Via Uno 1");
+    b.Text3->setText("00000 Paese");
+    b.Text4->setText("000 111");
+    b.Text5->setText("000 222");
+    b.Text7->setText("  posta@example.org ");
+    b.Text8->setText("www.example.org");
+    SaveSetting(TitoloProgramma, SezioneStudio, "Nome", " Primo ");
+    SaveSetting(TitoloProgramma, SezioneStudio, "Cognome", "Secondo");
+    frmMain &w = frmMain::instance();
+    w.pannello(0)->setText("Nome Progetto : \"/progetti/uno.ORX\"");
+
+    maschera::mostra();
+    ASSERT_TRUE(maschera::isLoaded());
+    maschera &m = *maschera::istanza();
+    EXPECT_EQ(m.parentWidget()->windowTitle(), "Info su...");
+    EXPECT_EQ(m.datiriv1->text(), "SIGLA Nome esteso");
+    EXPECT_EQ(m.datiriv2->text(), "Via Uno 1 00000 Paese");
+    EXPECT_EQ(m.datiriv3->text(), "Tel. 000 111 Fax. 000 222");
+    EXPECT_EQ(m.Versione->text(), "Versione " + VersioneCorrente().testo());
+    EXPECT_EQ(m.nomeprog0->text(), "Orvanto (Stati Limite)");
+    EXPECT_EQ(m.nomeprog1->text(), "Orvanto (Stati Limite)");
+    EXPECT_EQ(m.lineaUtente(), "Utente: Primo Secondo");
+    EXPECT_EQ(m.Text1->text(), "Nome Progetto : \"/progetti/uno.ORX\"");
+    EXPECT_FALSE(m.Picture1->pixmap().isNull());
+
+    // The project line is a copy taken at load.
+    w.pannello(0)->setText("Nome Progetto : \"/progetti/due.ORX\"");
+    maschera::mostra();
+    EXPECT_EQ(m.Text1->text(), "Nome Progetto : \"/progetti/uno.ORX\"");
+
+    // The links open their addresses, trimmed; a web address without a scheme passes unchanged.
+    QTest::mouseClick(m.EMailRiv, Qt::LeftButton);
+    QTest::mouseClick(m.sitoriv, Qt::LeftButton);
+    EXPECT_EQ(aperti, (QStringList{"mailto:posta@example.org", "www.example.org"}));
+}
+
+TEST_F(MascheraTest, EmptyBrandingLeavesTheFixedPieces)
+{
+    logovendit &b = logovendit::instance();
+    for (QLineEdit *t : {b.Text1, b.Text2, b.Text3, b.Text4, b.Text5, b.Text6, b.Text7, b.Text8})
+        t->clear();
+    maschera::mostra();
+    maschera &m = *maschera::istanza();
+    EXPECT_EQ(m.datiriv1->text(), " ");
+    EXPECT_EQ(m.datiriv2->text(), " ");
+    EXPECT_EQ(m.datiriv3->text(), "Tel.  Fax. ");
+    EXPECT_EQ(m.lineaUtente(), "Utente:  ");
+    QTest::mouseClick(m.EMailRiv, Qt::LeftButton); // an empty address still goes to the opener
+    EXPECT_EQ(aperti, QStringList{"mailto:"});
+}
+
+TEST_F(MascheraTest, ClosesItselfAfterItsTimeAndCanBeShownAgain)
+{
+    maschera::ImpostaDurata(100);
+    frmMain &w = frmMain::instance();
+    for (int volta = 0; volta < 2; ++volta) {
+        maschera::mostra();
+        ASSERT_TRUE(maschera::isLoaded());
+        ASSERT_EQ(w.mdiArea()->subWindowList().size(), 1);
+        EXPECT_TRUE(maschera::istanza()->Timer1->isActive());
+        EXPECT_TRUE(QTest::qWaitFor([] { return !maschera::isLoaded(); }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w.mdiArea()->subWindowList().isEmpty(); }, 2000));
+    }
+}
+
+TEST_F(MascheraTest, ShutDownUnloadsScreenAndBranding)
+{
+    frmMain::instance();
+    maschera::mostra();
+    logovendit::instance();
+    Chiama(Agganci().ScaricaMaschera);
+    Chiama(Agganci().ScaricaLogovendit);
+    EXPECT_FALSE(maschera::isLoaded());
+    EXPECT_FALSE(logovendit::isLoaded());
+}
+
+} // namespace
