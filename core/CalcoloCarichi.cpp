@@ -1,0 +1,110 @@
+#include "CalcoloCarichi.h"
+
+#include <initializer_list>
+
+#include "ModOrvantoSL.h"
+
+namespace {
+
+// ψ0 of a row of the combination-factor list; a row the list does not hold takes 1,
+// the factor that reduces nothing.
+float psi0Riga(int riga)
+{
+    const QVector<float> &x0i = Prog.x0i;
+    return riga >= 1 && riga < x0i.size() ? x0i[riga] : 1.0f;
+}
+
+} // namespace
+
+void CalcolaCarichiPermanenti()
+{
+    ModOrvantoSL &p = Prog;
+    if (p.InterasseProfili != 0)
+        p.PesoProprioTravi = float(double(p.PesoProfilo) / (double(p.InterasseProfili) / 100.0));
+    else
+        p.PesoProprioTravi = 0;
+
+    p.PesoTavelloni = 0;
+    p.PesoCls = 0;
+    if (p.ConTavelloni) {
+        p.PesoTavelloni = float(double(p.SpessoreTavelloni) * p.PesoSpecTavelloni / 100.0);
+        const double altezzaLibera = (double(p.AltezzaProfilo) - p.SpessoreAli) / 10.0; // cm
+        if (altezzaLibera > p.SpessoreTavelloni)
+            p.PesoCls = float((altezzaLibera - p.SpessoreTavelloni) * p.PesoSpecCls / 100.0);
+    }
+
+    // daN/m² to kN/m²
+    p.PesoProprioTravi = float(double(p.PesoProprioTravi) * 10.0 / 1000.0);
+    p.PesoCls = float(double(p.PesoCls) * 10.0 / 1000.0);
+    p.PesoTavelloni = float(double(p.PesoTavelloni) * 10.0 / 1000.0);
+
+    p.G1 = float(double(p.PesoCls) + p.PesoProprioTravi + p.PesoTavelloni);
+}
+
+void PreparaAzioniVariabili()
+{
+    ModOrvantoSL &p = Prog;
+    QVector<float> qk(1, 0.0f);
+    QVector<float> psi(1, 0.0f);
+    auto aggiungi = [&](float valore, float psi0) {
+        if (valore != 0) {
+            qk.append(valore);
+            psi.append(psi0);
+        }
+    };
+    // Rows 1..10 are the building categories; past them lie other actions' rows.
+    const float psiCategoria = p.CatEdif >= 1 && p.CatEdif <= 10 ? psi0Riga(p.CatEdif) : 1.0f;
+    aggiungi(p.Qk1, psiCategoria);
+    aggiungi(p.Qk2, psiCategoria);
+    aggiungi(p.CaricoNeve, psi0Riga(p.Hsl <= 1000 ? 12 : 13));
+    aggiungi(p.CaricoVento, psi0Riga(11));
+    if (qk.size() == 1) {
+        qk.append(0.0f);
+        psi.append(0.0f);
+    }
+    const int n = int(qk.size()) - 1;
+
+    p.NumAzioniVar = qint16(n);
+    p.QkAzioni = qk;
+    p.Psi0Azioni = psi;
+    p.QdCombinazioni = QVector<QVector<float>>(2, QVector<float>(n + 1, 0.0f));
+    QVector<float> &qd = p.QdCombinazioni[1];
+    for (int c = 1; c <= n; ++c) {
+        qd[c] = float(double(p.GammaG1) * p.G1 + double(p.GammaG2) * p.G2);
+        for (int j = 1; j <= n; ++j) {
+            const double termine = j == c ? double(p.GammaGQ) * qk[j] : double(p.GammaGQ) * psi[j] * qk[j];
+            qd[c] = float(qd[c] + termine);
+        }
+    }
+}
+
+void Descrivi_CategoriaEdificio(bool &adatta, QString &descrizione)
+{
+    struct Categoria
+    {
+        const char *descrizione;
+        std::initializer_list<int> righe;
+    };
+    static const Categoria tabella[10] = {
+        {"A) Ambienti ad uso residenziale", {1, 4}},
+        {"B) Uffici", {2, 3, 4}},
+        {"C) Ambienti suscettibili di affollamento", {4, 5, 6, 7, 8, 9}},
+        {"D) Ambienti ad uso commerciale", {4, 10, 11}},
+        {"E) Biblioteche, archivi, magazzini ....", {4, 12, 13}},
+        {"F) Rimesse e parcheggi (P <= 30 kN)", {4, 14}},
+        {"G) Rimesse e parcheggi (P > 30 kN)", {4, 15}},
+        {"H) Coperture accessibili x manutenzione", {16}},
+        {"I) Coperture Praticabili", {17}},
+        {"K) Coperture speciali (impianti, eliporti)", {18}},
+    };
+    const ModOrvantoSL &p = Prog;
+    adatta = true;
+    if (p.CatEdif < 1 || p.TipoVarMedia == 0 || p.TipoVarMedia == 19 || p.CatEdif > 10)
+        return;
+    const Categoria &cat = tabella[p.CatEdif - 1];
+    descrizione = QString::fromUtf8(cat.descrizione);
+    adatta = false;
+    for (int r : cat.righe)
+        if (r == p.TipoVarMedia)
+            adatta = true;
+}

@@ -1,0 +1,64 @@
+#include "Frecce.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "ModOrvantoSL.h"
+
+bool Calcola_Frecce()
+{
+    ModOrvantoSL &p = Prog;
+    bool completo = true;
+
+    const double pi = p.PiGreco > 0 ? double(p.PiGreco) : std::numbers::pi;
+    const float alfa = float(pi * p.InclinazioneSolaio / 180.0);
+    const float Lc = float(double(p.LuceSolaio) * 100.0);      // cm
+    const float Ec = float(double(p.ModuloElastico) * 100.0);  // N/cm²
+
+    float k = 0;
+    bool calcola = true;
+    const double tipo = Numero(p.TipoVincolo);
+    if (tipo == 1) {
+        k = float(5.0 / 384.0);
+    } else if (tipo == 2) {
+        k = float(1.0 / 384.0);
+    } else if (tipo == 3 || tipo == 4) {
+        const double x = Numero(p.DivMomentoEstremi);
+        if (x != 0) {
+            k = float(5.0 / 384.0 - 1.0 / (8.0 * x));
+        } else {
+            calcola = false;
+            completo = false;
+        }
+    } else {
+        calcola = false;
+    }
+
+    const double L4 = std::pow(double(Lc), 4);
+    // One component: k·p·Lc⁴/(Ec·I); no load, no deflection.
+    auto componente = [&](float carico, float inerzia) -> float {
+        if (carico == 0)
+            return 0;
+        const double rigidezza = double(Ec) * inerzia;
+        if (rigidezza == 0) {
+            completo = false;
+            return 0;
+        }
+        return float(k * carico * L4 / rigidezza);
+    };
+    auto freccia = [&](float q) -> float {
+        if (!calcola)
+            return 0;
+        const float pv = float(q * std::cos(double(alfa)) * 10.0); // N/cm
+        const float po = float(q * std::sin(double(alfa)) * 10.0);
+        const float dy = componente(pv, p.InerziaY);
+        const float dz = componente(po, p.InerziaZ);
+        return float(std::sqrt(double(dy) * dy + double(dz) * dz));
+    };
+
+    p.FrecciaPermanenti = freccia(float((double(p.G2) + p.G1) * p.InterasseProfili / 100.0));
+    p.FrecciaVariabili = freccia(float((double(p.Qk1) + p.Qk2) * p.InterasseProfili / 100.0));
+    p.FrecciaTotale = float(double(p.FrecciaVariabili) + p.FrecciaPermanenti);
+    p.FrecciaMassima = float(double(p.FrecciaTotale) - p.MontaIniziale);
+    return completo;
+}

@@ -1,0 +1,202 @@
+#include "RtfWriter.h"
+
+#include <QIODevice>
+#include <QSaveFile>
+#include <QtMath>
+
+#include "Cp1252.h"
+#include "RichTextBox.h"
+
+namespace {
+
+class Tabelle
+{
+public:
+    int font(const QString &nome)
+    {
+        for (int i = 0; i < fonts.size(); ++i)
+            if (fonts[i].compare(nome, Qt::CaseInsensitive) == 0)
+                return i;
+        fonts.append(nome);
+        return fonts.size() - 1;
+    }
+    // Colour table entries start at 1: entry 0 is the automatic colour.
+    int colore(const QColor &c)
+    {
+        const QRgb rgb = c.rgb();
+        const int i = colori.indexOf(rgb);
+        if (i >= 0)
+            return i + 1;
+        colori.append(rgb);
+        return colori.size();
+    }
+
+    QStringList fonts;
+    QVector<QRgb> colori;
+};
+
+void testo(QByteArray &out, const QString &text, bool simboli)
+{
+    const QString s = simboli ? unicodeToSymbol(text) : text;
+    for (QChar ch : s) {
+        const char16_t u = ch.unicode();
+        if (u == u'\\' || u == u'{' || u == u'}') {
+            out += '\\';
+            out += char(u);
+        } else if (u == u'\t') {
+            out += "\\tab ";
+        } else if (u >= 0x20 && u < 0x7F) {
+            out += char(u);
+        } else if (u < 0x20 || u == 0x7F) {
+            continue; // control characters have no place in the text
+        } else if (simboli && u <= 0xFF) {
+            // A code point of the symbol font itself, written as its byte.
+            out += "\\'" + QByteArray::number(u, 16).rightJustified(2, '0');
+        } else {
+            bool ok = false;
+            const QByteArray b = Cp1252::fromUnicode(QString(ch), &ok);
+            if (ok)
+                out += "\\'" + QByteArray::number(quint8(b[0]), 16).rightJustified(2, '0');
+            else
+                out += "\\u" + QByteArray::number(qint16(u)) + '?';
+        }
+    }
+}
+
+QByteArray carattere(const RichCharFormat &f, Tabelle &t)
+{
+    QByteArray out = "\\plain\\f" + QByteArray::number(t.font(f.fontName));
+    out += "\\fs" + QByteArray::number(qRound(f.fontSize * 2));
+    out += "\\cf" + QByteArray::number(t.colore(f.color));
+    if (f.bold)
+        out += "\\b";
+    if (f.italic)
+        out += "\\i";
+    if (f.underline)
+        out += "\\ul";
+    if (f.strikethrough)
+        out += "\\strike";
+    // Offsets are kept in twips; the file counts half points.
+    if (f.charOffset > 0)
+        out += "\\up" + QByteArray::number(qRound(f.charOffset / 10.0));
+    else if (f.charOffset < 0)
+        out += "\\dn" + QByteArray::number(qRound(-f.charOffset / 10.0));
+    out += ' ';
+    return out;
+}
+
+QByteArray paragrafo(const RichParagraphFormat &p)
+{
+    QByteArray out = "\\pard";
+    switch (p.alignment) {
+    case RichAlignment::Left: out += "\\ql"; break;
+    case RichAlignment::Right: out += "\\qr"; break;
+    case RichAlignment::Center: out += "\\qc"; break;
+    case RichAlignment::Justify: out += "\\qj"; break;
+    }
+    if (p.indent)
+        out += "\\li" + QByteArray::number(p.indent);
+    if (p.rightIndent)
+        out += "\\ri" + QByteArray::number(p.rightIndent);
+    if (p.firstLineIndent)
+        out += "\\fi" + QByteArray::number(p.firstLineIndent);
+    for (int t : p.tabs)
+        out += "\\tx" + QByteArray::number(t);
+    if (p.pageBreakBefore)
+        out += "\\pagebb";
+    return out;
+}
+
+QByteArray immagine(const RichPicture &pic)
+{
+    QByteArray out = "{\\pict\\pngblip\\picw" + QByteArray::number(pic.pixels.width()) + "\\pich" +
+                     QByteArray::number(pic.pixels.height()) + "\\picwgoal" +
+                     QByteArray::number(pic.twips.width()) + "\\pichgoal" +
+                     QByteArray::number(pic.twips.height()) + "\n";
+    const QByteArray hex = pic.png.toHex();
+    for (int i = 0; i < hex.size(); i += 128)
+        out += hex.mid(i, 128) + '\n';
+    out += '}';
+    return out;
+}
+
+} // namespace
+
+QByteArray RtfWriter::toRtf(const RichTextBox &box)
+{
+    Tabelle t;
+    t.font(QStringLiteral("Arial")); // default font \f0
+    QByteArray corpo;
+    const QVector<RichTextBox::Paragraph> paras = box.paragraphs();
+    for (int n = 0; n < paras.size(); ++n) {
+        const RichTextBox::Paragraph &p = paras[n];
+        corpo += paragrafo(p.format);
+        QByteArray attuale;
+        for (const RichTextBox::Run &r : p.runs) {
+            const QByteArray f = carattere(r.format, t);
+            if (f != attuale) {
+                corpo += f;
+                attuale = f;
+            }
+            if (r.format.picture >= 0 && r.format.picture < box.pictures().size())
+                corpo += immagine(box.pictures()[r.format.picture]);
+            else
+                testo(corpo, r.text, isSymbolFont(r.format.fontName));
+        }
+        if (n + 1 < paras.size()) {
+            // The paragraph mark carries the formatting of the line feed, so an empty
+            // line keeps the height of the text around it.
+            const QByteArray f = carattere(p.endFormat, t);
+            if (f != attuale)
+                corpo += f;
+            corpo += "\\par\n";
+        }
+    }
+
+    QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n{\\fonttbl";
+    for (int i = 0; i < t.fonts.size(); ++i) {
+        out += "{\\f" + QByteArray::number(i);
+        out += isSymbolFont(t.fonts[i]) ? "\\ftech\\fcharset2 " : "\\fnil\\fcharset0 ";
+        testo(out, t.fonts[i], false);
+        out += ";}";
+    }
+    out += "}\n{\\colortbl ;";
+    for (QRgb c : t.colori)
+        out += "\\red" + QByteArray::number(qRed(c)) + "\\green" + QByteArray::number(qGreen(c)) + "\\blue" +
+               QByteArray::number(qBlue(c)) + ';';
+    out += "}\n\\viewkind4\n";
+    out += corpo;
+    out += "}\n";
+    return out;
+}
+
+bool RtfWriter::write(const RichTextBox &box, QIODevice &device, QString *error)
+{
+    const QByteArray bytes = toRtf(box);
+    if (device.write(bytes) != bytes.size()) {
+        if (error)
+            *error = device.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool RtfWriter::save(const RichTextBox &box, const QString &path, QString *error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    if (!write(box, file, error)) {
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}
