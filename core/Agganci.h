@@ -7,6 +7,8 @@
 #include <array>
 #include <functional>
 
+class RichTextBox;
+
 struct AgganciFinestre
 {
     // Status bar, panel 1: the project name text.
@@ -35,6 +37,11 @@ struct AgganciFinestre
     std::function<void()> MostraAnalisi;       // load window
     std::function<void()> aggQtot;             // load window's total
     std::function<void()> Dis_StatoProgetto;   // project-state window
+
+    // The verification window's rich-text box, loading the window when needed.
+    std::function<RichTextBox *()> BoxVerifica;
+    // Shows the verification window and brings it to the front.
+    std::function<void()> MostraVerifica;
 
     // Recent-files menu entries of the main window, rewritten from the list.
     std::function<void()> AggiornaMenuRecenti;

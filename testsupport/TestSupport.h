@@ -5,9 +5,18 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
+
+#include <QString>
 
 #include "platform/Prompts.h"
 #include "platform/ShellOpen.h"
+
+// Readable QString values in assertion messages.
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace TestSupport {
 

@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "IconeBarra.h"
 #include "ModAvvio.h"
@@ -49,6 +50,7 @@ namespace {
 
 frmMain *g_main = nullptr;
 bool g_inChiusura = false;
+std::optional<QString> g_rigaDiComando;
 
 std::array<frmMain::FinestraLaterale, 7> &finestre()
 {
@@ -450,6 +452,11 @@ void frmMain::Timer1_Timer()
                        .arg(VersioneCorrente().Minor));
 }
 
+void frmMain::impostaRigaDiComando(const QString &riga)
+{
+    g_rigaDiComando = riga;
+}
+
 void frmMain::Leggi_Parametri_Registro_CheckFrmMain()
 {
     for (int k = 0; k <= 6; ++k) {
@@ -461,7 +468,7 @@ void frmMain::Leggi_Parametri_Registro_CheckFrmMain()
 
 void frmMain::apriDaRigaDiComando()
 {
-    QString s = QCoreApplication::arguments().mid(1).join(QLatin1Char(' '));
+    QString s = g_rigaDiComando ? *g_rigaDiComando : QCoreApplication::arguments().mid(1).join(QLatin1Char(' '));
     if (s.isEmpty())
         return;
     if (s.startsWith(QLatin1Char('"')))

@@ -80,6 +80,10 @@ public:
     // The report window unloads: check mark off, toolbar button 14 released.
     void relazioneChiusa();
 
+    // The command line taken at the first tick: the program's arguments after its name,
+    // joined by blanks, unless a test set another text.
+    static void impostaRigaDiComando(const QString &riga);
+
     // Start-up step of the first timer tick (also callable by tests).
     void Timer1_Timer();
     // Layout of the status-bar panels for an outer width W in twips: minimum widths.

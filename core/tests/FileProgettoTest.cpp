@@ -514,11 +514,12 @@ TEST_F(ProgettoSuDisco, LoadOfAVerifiedProjectRunsTheVerificationAgain)
     ASSERT_TRUE(LeggiProgetto());
     EXPECT_EQ(chiamate, QStringList({"toggle 4 1", "toggle 4 0"}));
 
-    // Window open: the toggle is left alone (the run happens in place).
+    // Window open: the toggle is not pressed again (the run happens in place; on this
+    // empty record it refuses and releases the toggle itself).
     chiamate.clear();
     aperte[4] = true;
     ASSERT_TRUE(LeggiProgetto());
-    EXPECT_TRUE(chiamate.isEmpty());
+    EXPECT_FALSE(chiamate.contains(QStringLiteral("toggle 4 1")));
 }
 
 TEST_F(ProgettoSuDisco, RefusedOrDamagedFileLeavesTheProjectAsItWas)

@@ -1,0 +1,28 @@
+#pragma once
+// What every child window of the main window does alike: living inside the main
+// window's multiple-document area, coming to the front, keeping its placement in the
+// settings (twips) and recording whether it was open when the program closed.
+
+#include <QString>
+
+class QWidget;
+
+namespace FinestraFiglia {
+
+// Puts `w` into the main window's area when the main window exists (else it stays a
+// top-level window).
+void Inserisci(QWidget *w);
+// The frame that carries `w`: its sub-window inside the area, or `w` itself.
+QWidget *Contenitore(QWidget *w);
+// Shows the window and brings it to the front.
+void PortaDavanti(QWidget *w);
+
+// Placement keys "Top", "Left" (and "Width", "Height" when `dimensioni`) of `sezione`.
+// Reading applies each key that holds a number and skips the others.
+void SalvaPosizione(QWidget *w, const QString &sezione, bool dimensioni);
+void LeggiPosizione(QWidget *w, const QString &sezione, bool dimensioni);
+
+// "CheckAttivi": "SI" when the window closes because the main window closes, else "NO".
+void RegistraStatoAperto(int toggle);
+
+} // namespace FinestraFiglia

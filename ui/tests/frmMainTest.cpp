@@ -1,0 +1,234 @@
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMdiArea>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "core/ArchiviLavoro.h"
+#include "core/EseguiVerifica.h"
+#include "core/ModOrvantoSL.h"
+#include "core/Programma.h"
+#include "platform/RichTextBox.h"
+#include "platform/SettingsStore.h"
+#include "ui/ModAvvio.h"
+#include "ui/Vincolo.h"
+#include "ui/frmMain.h"
+#include "ui/frmVerifica.h"
+#include "ui/maschera.h"
+
+namespace {
+
+const QString kEsempio = QStringLiteral(EXAMPLES_DIR "/solaio-IPE.ORX");
+
+class FrmMainTest : public TestSupport::Sandbox
+{
+protected:
+    void SetUp() override
+    {
+        Sandbox::SetUp();
+        ImpostaCartellaDatiUtente(percorso("dati"));
+        // The project-state window has a position: it does not open at the first activation.
+        SaveSetting(TitoloProgramma, "frmStatoProg", "Top", "600");
+        Prog = ModOrvantoSL{};
+        frmMain::impostaRigaDiComando(QString());
+        maschera::ImpostaDurata(10);
+    }
+    void TearDown() override
+    {
+        if (frmMain::isLoaded()) {
+            Prog.ProgettoModificato = 0;
+            frmMain::instance().close();
+            QApplication::processEvents();
+        }
+        frmMain::impostaRigaDiComando(QString());
+        ImpostaCartellaDatiUtente(QString());
+        Sandbox::TearDown();
+    }
+    frmMain &avvia(const QString &rigaDiComando = QString())
+    {
+        frmMain::impostaRigaDiComando(rigaDiComando);
+        Main();
+        frmMain &w = frmMain::instance();
+        w.Timer1_Timer();
+        return w;
+    }
+    static void esegui(frmMain &w, const char *azione)
+    {
+        QAction *a = w.azione(QLatin1String(azione));
+        ASSERT_NE(a, nullptr) << azione;
+        a->trigger();
+    }
+    static QString testoVerifica()
+    {
+        return frmVerifica::isLoaded() ? frmVerifica::istanza()->box()->text() : QString();
+    }
+};
+
+TEST_F(FrmMainTest, OpensCommandLineProjectAndVerifiesFromTheMenu)
+{
+    frmMain &w = avvia(QLatin1Char('"') + kEsempio + QLatin1Char('"'));
+    EXPECT_EQ(Prog.PercorsoProgetto, kEsempio);
+    EXPECT_FLOAT_EQ(Prog.LuceSolaio, 4.5f);
+    EXPECT_EQ(w.pannello(0)->text(), "Nome Progetto : \"" + kEsempio + "\"");
+    EXPECT_EQ(w.windowTitle(), "[Velk] - Orvanto (Stati Limite) - Versione 2018.1");
+    EXPECT_TRUE(w.avvioEseguito());
+
+    esegui(w, "mnuVerifica");
+    ASSERT_TRUE(frmVerifica::isLoaded());
+    EXPECT_TRUE(w.Check1(4)->isChecked());
+    const QString testo = testoVerifica();
+    EXPECT_TRUE(testo.startsWith("Solution Completed on  ")) << testo.left(80).toStdString();
+    EXPECT_TRUE(testo.contains("Solution Time          00 min. "));
+    EXPECT_TRUE(testo.contains("   VERIFICHE S.L.U.\n"));
+    EXPECT_TRUE(testo.contains("   VERIFICHE S.L.E.\n"));
+    EXPECT_TRUE(testo.contains("VERIFICA"));
+    EXPECT_EQ(Prog.VerificaEseguita, 1);
+    EXPECT_EQ(Prog.ProgettoModificato, 1);
+    EXPECT_EQ(Prog.RtfRelazione, nullptr);
+    EXPECT_EQ(Prog.ParagrafiRelazione, (QVector<qint16>{1, 0, 0, 0, 0, 1, 1}));
+
+    // Releasing the toggle closes the window and records that the user closed it.
+    w.Check1(4)->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(frmVerifica::isLoaded());
+    EXPECT_EQ(GetSetting(TitoloProgramma, "CheckAttivi", "4"), "NO");
+}
+
+TEST_F(FrmMainTest, CommandLineFileMissingIsReportedAndTitleStillSet)
+{
+    frmMain &w = avvia(percorso("manca.ORX"));
+    ASSERT_FALSE(prompts.messaggi.isEmpty());
+    EXPECT_EQ(prompts.messaggi.last().testo, "File non trovato:\n" + percorso("manca.ORX"));
+    EXPECT_EQ(Prog.PercorsoProgetto, "Senza Nome");
+    EXPECT_TRUE(w.windowTitle().startsWith("[Velk] - Orvanto (Stati Limite)"));
+}
+
+TEST_F(FrmMainTest, MissingInputRefusesAndReleasesTheToggle)
+{
+    frmMain &w = avvia();
+    w.Check1(4)->click();
+    ASSERT_FALSE(prompts.messaggi.isEmpty());
+    EXPECT_TRUE(prompts.messaggi.last().testo.startsWith(
+        "Impossibile effettuare Verifica\n\n            INSERIRE\n\nLuce solaio\nArea travi principali\n"));
+    EXPECT_EQ(prompts.beeps, 2);
+    EXPECT_FALSE(w.Check1(4)->isChecked());
+    EXPECT_FALSE(frmVerifica::isLoaded());
+    EXPECT_EQ(Prog.VerificaEseguita, 0);
+}
+
+TEST_F(FrmMainTest, SaveAsThenReopenGivesTheSameRecord)
+{
+    frmMain &w = avvia(kEsempio);
+    const QString copia = percorso("copia.ORX");
+    prompts.nomeFile(copia);
+    esegui(w, "mnuSalvaNome");
+    EXPECT_EQ(Prog.PercorsoProgetto, copia);
+    EXPECT_EQ(Prog.ProgettoModificato, 0);
+    const ModOrvantoSL salvato = Prog;
+
+    esegui(w, "mnuNuovo");
+    EXPECT_EQ(Prog.PercorsoProgetto, "Senza Nome");
+    EXPECT_EQ(Prog.LuceSolaio, 0);
+
+    prompts.nomeFile(copia);
+    esegui(w, "mnuApri");
+    EXPECT_EQ(Prog.PercorsoProgetto, copia);
+    EXPECT_EQ(Prog.LuceSolaio, salvato.LuceSolaio);
+    EXPECT_EQ(Prog.NomeSezione, salvato.NomeSezione);
+    EXPECT_EQ(Prog.InerziaY, salvato.InerziaY);
+    EXPECT_EQ(Prog.ValPermanenti, salvato.ValPermanenti);
+    EXPECT_EQ(Prog.DescrPermanenti, salvato.DescrPermanenti);
+    EXPECT_EQ(Prog.Qk2, salvato.Qk2);
+    EXPECT_EQ(Prog.ConTavelloni, salvato.ConTavelloni);
+    EXPECT_EQ(Numero(Prog.DivMomentoMezzeria), Numero(salvato.DivMomentoMezzeria));
+    EXPECT_EQ(Prog.ElencoRecenti[0], copia);
+}
+
+TEST_F(FrmMainTest, RecentFilesMenuAfterFiveAndSixSaves)
+{
+    frmMain &w = avvia(kEsempio);
+    for (int i = 1; i <= 6; ++i) {
+        prompts.nomeFile(percorso(QStringLiteral("p%1.ORX").arg(i)));
+        esegui(w, "mnuSalvaNome");
+        if (i == 5) {
+            for (int k = 0; k < 5; ++k)
+                EXPECT_TRUE(w.azione(QStringLiteral("ultimifile_%1").arg(k))->isVisible());
+            EXPECT_EQ(w.azione("ultimifile_4")->text(), "&5 " + percorso("p1.ORX"));
+        }
+    }
+    EXPECT_EQ(w.azione("ultimifile_0")->text(), "&1 " + percorso("p6.ORX"));
+    EXPECT_EQ(w.azione("ultimifile_4")->text(), "&5 " + percorso("p2.ORX"));
+    EXPECT_TRUE(w.azione("separ1")->isVisible());
+
+    // Opening a recent entry reads that file.
+    esegui(w, "mnuNuovo");
+    esegui(w, "ultimifile_2");
+    EXPECT_EQ(Prog.PercorsoProgetto, percorso("p4.ORX"));
+}
+
+TEST_F(FrmMainTest, YesThenCancelledSaveKeepsTheProject)
+{
+    frmMain &w = avvia();
+    Prog.LuceSolaio = 5.5f;
+    Prog.ProgettoModificato = 1;
+
+    // "Nuovo": Yes, then the save dialog is cancelled (no file name scripted).
+    prompts.rispondi(Risposta::Si);
+    esegui(w, "mnuNuovo");
+    EXPECT_FLOAT_EQ(Prog.LuceSolaio, 5.5f);
+    EXPECT_EQ(Prog.ProgettoModificato, 1);
+
+    // "Apri": Yes, cancelled save: no open dialog follows.
+    prompts.dialoghi.clear();
+    prompts.rispondi(Risposta::Si);
+    esegui(w, "mnuApri");
+    EXPECT_EQ(prompts.dialoghi.size(), 1); // the save dialog only
+    EXPECT_FLOAT_EQ(Prog.LuceSolaio, 5.5f);
+
+    // Exit: Yes on an unnamed project opens save-as and the program stays open.
+    prompts.rispondi(Risposta::Si);
+    EXPECT_FALSE(w.close());
+    EXPECT_TRUE(frmMain::isLoaded());
+    // Exit: Cancel keeps it open too.
+    prompts.rispondi(Risposta::Annulla);
+    EXPECT_FALSE(w.close());
+    EXPECT_TRUE(frmMain::isLoaded());
+}
+
+TEST_F(FrmMainTest, TogglesOpenAndCloseTheirWindowsAndReopenAtStartUp)
+{
+    frmMain &w = avvia();
+    w.Check1(2)->click();
+    EXPECT_TRUE(Vincolo::isLoaded());
+    EXPECT_EQ(w.Check1(2)->palette().color(QPalette::Button), QColor(255, 255, 128));
+    w.Check1(2)->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(Vincolo::isLoaded());
+    EXPECT_EQ(GetSetting(TitoloProgramma, "CheckAttivi", "2"), "NO");
+
+    // Open at exit: recorded "SI" and reopened at the next start; the verification never is.
+    esegui(w, "mnuVincolo");
+    EXPECT_TRUE(w.Check1(2)->isChecked());
+    SaveSetting(TitoloProgramma, "CheckAttivi", "4", "SI");
+    EXPECT_TRUE(w.close());
+    QApplication::processEvents();
+    EXPECT_EQ(GetSetting(TitoloProgramma, "CheckAttivi", "2"), "SI");
+    EXPECT_FALSE(Vincolo::isLoaded());
+
+    frmMain &w2 = avvia();
+    EXPECT_TRUE(Vincolo::isLoaded());
+    EXPECT_TRUE(w2.Check1(2)->isChecked());
+    EXPECT_FALSE(w2.Check1(4)->isChecked());
+    EXPECT_FALSE(frmVerifica::isLoaded());
+}
+
+TEST(FrmMainLayout, StatusPanelWidths)
+{
+    EXPECT_EQ(frmMain::larghezzePannelli(5600), (std::array<double, 3>{2800, 1120, 840})); // proportional
+    EXPECT_EQ(frmMain::larghezzePannelli(5601), (std::array<double, 3>{1, 2000, 1500}));
+}
+
+} // namespace
