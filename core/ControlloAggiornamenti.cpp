@@ -1,26 +1,8 @@
 #include "ControlloAggiornamenti.h"
 
-namespace {
+#include "ServiziComuni.h"
 
-// Key=value reader of the answer: the value runs from the end of the key to the next "|";
-// a key that is missing or whose value is not closed by a "|" gives an empty value.
-QString valoreCampoRisposta(const QString &chiave, const QString &testo)
-{
-    const qsizetype p = testo.indexOf(chiave);
-    if (chiave.isEmpty() || p < 0)
-        return {};
-    const qsizetype q = testo.indexOf(QLatin1Char('|'), chiave.startsWith(QLatin1Char('|')) ? p + 1 : p);
-    if (q < 0 || q == p || q < p + chiave.size())
-        return {};
-    QString v = testo.mid(p + chiave.size(), q - p - chiave.size());
-    if (v == QLatin1String("Falso"))
-        v = QStringLiteral("False");
-    else if (v == QLatin1String("Vero"))
-        v = QStringLiteral("True");
-    else if (v == QLatin1String("16.711.680") || v == QLatin1String("16 711 680"))
-        v = QStringLiteral("16711680");
-    return v;
-}
+namespace {
 
 std::optional<qint16> intero16(const QString &testo)
 {
@@ -74,14 +56,14 @@ std::optional<UltimaVersione> LeggiRispostaAggiornamenti(const QString &risposta
 {
     if (risposta.isEmpty())
         return std::nullopt;
-    const auto major = intero16(valoreCampoRisposta(QStringLiteral("|Major="), risposta));
-    const auto minor = intero16(valoreCampoRisposta(QStringLiteral("|Minor="), risposta));
-    const auto revision = intero16(valoreCampoRisposta(QStringLiteral("|Revision="), risposta));
+    const auto major = intero16(Estrai_ValoreCampo(QStringLiteral("|Major="), risposta).toString());
+    const auto minor = intero16(Estrai_ValoreCampo(QStringLiteral("|Minor="), risposta).toString());
+    const auto revision = intero16(Estrai_ValoreCampo(QStringLiteral("|Revision="), risposta).toString());
     if (!major || !minor || !revision)
         return std::nullopt;
     UltimaVersione u;
     u.versione = {*major, *minor, *revision};
-    u.data = valoreCampoRisposta(QStringLiteral("|Data="), risposta);
+    u.data = Estrai_ValoreCampo(QStringLiteral("|Data="), risposta).toString();
     return u;
 }
 

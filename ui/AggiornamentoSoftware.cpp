@@ -7,7 +7,7 @@
 #include <QNetworkRequest>
 #include <QTimer>
 
-#include "core/ApriIndirizzo.h"
+#include "core/ServiziComuni.h"
 #include "core/ControlloAggiornamenti.h"
 #include "core/Programma.h"
 #include "platform/Prompts.h"
@@ -108,5 +108,5 @@ void ControllaAggiornamenti()
     if (MsgBox(TestoNuovaVersione(TitoloProgramma, corrente, *ultima), Pulsanti::SiNo, Icona::Informazione,
                TitoloAggiornamenti)
         == Risposta::Si)
-        ApriIndirizzoEsterno(GetSetting(TitoloProgramma, SezioneAggiornamenti, ChiavePaginaDownload));
+        Apri_FileAssociato(GetSetting(TitoloProgramma, SezioneAggiornamenti, ChiavePaginaDownload));
 }

@@ -1,6 +1,7 @@
 #include "ModAvvio.h"
 
 #include <QApplication>
+#include <QDir>
 
 #include "archives/AvvioArchivi.h"
 #include "archives/ModPemora.h"
@@ -11,8 +12,19 @@
 #include "CollegaFinestre.h"
 #include "frmMain.h"
 
+namespace {
+QString g_cartellaAvvio;
+}
+
+QString CartellaAvvio()
+{
+    return g_cartellaAvvio.isEmpty() ? QDir::currentPath() : g_cartellaAvvio;
+}
+
 void Main()
 {
+    if (g_cartellaAvvio.isEmpty())
+        g_cartellaAvvio = QDir::currentPath();
     // The main window exists (hidden) from here on, so the set-up can hide its toggles.
     CollegaFinestre();
     frmMain &main = frmMain::instance();

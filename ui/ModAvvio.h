@@ -1,4 +1,6 @@
 #pragma once
+
+#include <QString>
 // Start-up and shut-down of the program.
 
 // Entry point once the application object exists: records the program folder, sets up
@@ -6,3 +8,6 @@
 void Main();
 // Clean-up run while the main window closes: the hidden windows, then the archives.
 void ChiudiApplicazione();
+
+// The current folder when the program started, before it moved to the program folder.
+QString CartellaAvvio();

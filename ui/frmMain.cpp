@@ -475,6 +475,10 @@ void frmMain::apriDaRigaDiComando()
         s.remove(0, 1);
     if (s.endsWith(QLatin1Char('"')))
         s.chop(1);
+    // A relative path is taken from the folder the program was started in (the
+    // current folder has since moved to the program folder).
+    if (!s.isEmpty() && QFileInfo(s).isRelative())
+        s = QDir::cleanPath(QDir(CartellaAvvio()).absoluteFilePath(s));
     if (!QFileInfo(s).isFile()) {
         Beep();
         MsgBox(QStringLiteral("File non trovato:\n") + s, Pulsanti::Ok, Icona::Nessuna, TitoloProgramma);

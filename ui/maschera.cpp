@@ -13,7 +13,7 @@
 #include <QToolBar>
 #include <cmath>
 
-#include "core/ApriIndirizzo.h"
+#include "core/ServiziComuni.h"
 #include "core/DatiStudio.h"
 #include "core/ModOrvantoSL.h"
 #include "core/VersioneProgramma.h"
@@ -239,12 +239,12 @@ bool maschera::eventFilter(QObject *oggetto, QEvent *evento)
 
 void maschera::EMailRiv_Click()
 {
-    ApriIndirizzoEsterno(QStringLiteral("mailto:") + EMailRiv->text().trimmed());
+    Apri_FileAssociato(QStringLiteral("mailto:") + EMailRiv->text().trimmed());
 }
 
 void maschera::sitoriv_Click()
 {
-    ApriIndirizzoEsterno(sitoriv->text().trimmed());
+    Apri_FileAssociato(sitoriv->text().trimmed());
 }
 
 QMdiSubWindow *maschera::finestra() const

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "core/ApriIndirizzo.h"
 #include "core/ControlloAggiornamenti.h"
 #include "core/Programma.h"
 #include "platform/SettingsStore.h"
@@ -57,17 +56,12 @@ protected:
         Sandbox::SetUp();
         QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy); // the test service is local
         ImpostaTempoLimiteAggiornamenti(3000);
-        ImpostaApritoreIndirizzi([this](const QString &a) {
-            aperti.append(a);
-            return true;
-        });
         SaveSetting(TitoloProgramma, SezioneAggiornamenti, ChiaveServizio, servizio.indirizzo());
         SaveSetting(TitoloProgramma, SezioneAggiornamenti, ChiaveAccesso, "prove");
         SaveSetting(TitoloProgramma, SezioneAggiornamenti, ChiavePaginaDownload, "https://download.example.org/");
     }
     void TearDown() override
     {
-        ImpostaApritoreIndirizzi(nullptr);
         ImpostaTempoLimiteAggiornamenti(15000);
         Sandbox::TearDown();
     }
@@ -81,7 +75,14 @@ protected:
     }
 
     ServizioProva servizio;
-    QStringList aperti;
+    // The addresses handed to the desktop's open call.
+    QStringList aperti() const
+    {
+        QStringList a;
+        for (const QUrl &u : shell.richieste)
+            a << (u.isLocalFile() ? u.toLocalFile() : u.toString());
+        return a;
+    }
 };
 
 TEST_F(AggiornamentoTest, NewerVersionOffersTheDownloadPage)
@@ -106,7 +107,7 @@ TEST_F(AggiornamentoTest, NewerVersionOffersTheDownloadPage)
     EXPECT_EQ(m.testo, "Ti ringraziamo per utilizzare Orvanto\n\nLa Versione in tuo Possesso è la " + c.testo()
                            + "\n\nDisponibile OnLine la Nuova Versione " + nuova.testo()
                            + "\nPubblicata in data 01/06/2026\n\nScaricare Nuova Versione ?");
-    EXPECT_EQ(aperti, QStringList{"https://download.example.org/"});
+    EXPECT_EQ(aperti(), QStringList{"https://download.example.org/"});
 }
 
 TEST_F(AggiornamentoTest, AnsweringNoOpensNothing)
@@ -116,7 +117,7 @@ TEST_F(AggiornamentoTest, AnsweringNoOpensNothing)
     prompts.rispondi(Risposta::No);
     ControllaAggiornamenti();
     EXPECT_EQ(prompts.messaggi.size(), 1);
-    EXPECT_TRUE(aperti.isEmpty());
+    EXPECT_TRUE(aperti().isEmpty());
 }
 
 TEST_F(AggiornamentoTest, SameOrOlderVersionIsUpToDate)
@@ -131,7 +132,7 @@ TEST_F(AggiornamentoTest, SameOrOlderVersionIsUpToDate)
         EXPECT_EQ(prompts.ultimoTesto(), "La Versione in tuo Possesso di Orvanto è aggiornata.");
         EXPECT_EQ(prompts.messaggi.first().icona, Icona::Informazione);
     }
-    EXPECT_TRUE(aperti.isEmpty());
+    EXPECT_TRUE(aperti().isEmpty());
 }
 
 TEST_F(AggiornamentoTest, MalformedOrEmptyAnswerIsAReadFailure)

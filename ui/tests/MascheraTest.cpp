@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "core/ApriIndirizzo.h"
 #include "core/Agganci.h"
 #include "core/DatiStudio.h"
 #include "core/Programma.h"
@@ -26,21 +25,23 @@ protected:
     void SetUp() override
     {
         Sandbox::SetUp();
-        ImpostaApritoreIndirizzi([this](const QString &a) {
-            aperti.append(a);
-            return true;
-        });
     }
     void TearDown() override
     {
         maschera::ImpostaDurata(4000);
-        ImpostaApritoreIndirizzi(nullptr);
         if (frmMain::isLoaded())
             frmMain::instance().close(); // unloads the screen and the branding window
         QApplication::processEvents();
         Sandbox::TearDown();
     }
-    QStringList aperti;
+    // The addresses handed to the desktop's open call.
+    QStringList aperti() const
+    {
+        QStringList a;
+        for (const QUrl &u : shell.richieste)
+            a << (u.isLocalFile() ? u.toLocalFile() : u.toString());
+        return a;
+    }
 };
 
 TEST_F(MascheraTest, TextsAreSetAtLoadAndKeptWhileOpen)
@@ -53,7 +54,7 @@ TEST_F(MascheraTest, TextsAreSetAtLoadAndKeptWhileOpen)
     b.Text4->setText("000 111");
     b.Text5->setText("000 222");
     b.Text7->setText("  posta@example.org ");
-    b.Text8->setText("www.example.org");
+    b.Text8->setText("https://www.example.org");
     SaveSetting(TitoloProgramma, SezioneStudio, "Nome", " Primo ");
     SaveSetting(TitoloProgramma, SezioneStudio, "Cognome", "Secondo");
     frmMain &w = frmMain::instance();
@@ -81,7 +82,7 @@ TEST_F(MascheraTest, TextsAreSetAtLoadAndKeptWhileOpen)
     // The links open their addresses, trimmed; a web address without a scheme passes unchanged.
     QTest::mouseClick(m.EMailRiv, Qt::LeftButton);
     QTest::mouseClick(m.sitoriv, Qt::LeftButton);
-    EXPECT_EQ(aperti, (QStringList{"mailto:posta@example.org", "www.example.org"}));
+    EXPECT_EQ(aperti(), (QStringList{"mailto:posta@example.org", "https://www.example.org"}));
 }
 
 TEST_F(MascheraTest, EmptyBrandingLeavesTheFixedPieces)
@@ -96,7 +97,7 @@ TEST_F(MascheraTest, EmptyBrandingLeavesTheFixedPieces)
     EXPECT_EQ(m.datiriv3->text(), "Tel.  Fax. ");
     EXPECT_EQ(m.lineaUtente(), "Utente:  ");
     QTest::mouseClick(m.EMailRiv, Qt::LeftButton); // an empty address still goes to the opener
-    EXPECT_EQ(aperti, QStringList{"mailto:"});
+    EXPECT_EQ(aperti(), QStringList{"mailto:"});
 }
 
 TEST_F(MascheraTest, ClosesItselfAfterItsTimeAndCanBeShownAgain)
