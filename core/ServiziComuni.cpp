@@ -43,10 +43,7 @@ bool TrovaFile(const QString &percorso)
 
 QString PercorsoHelp()
 {
-    const QString impostato = GetSetting(TitoloProgramma, QStringLiteral("Help"), QStringLiteral("File")).trimmed();
-    if (!impostato.isEmpty())
-        return impostato;
-    return ConBarra(CartellaProgramma()) + TitoloProgramma + QStringLiteral(".pdf");
+    return ConBarra(CartellaProgramma()) + TitoloProgramma + QStringLiteral(".html");
 }
 
 void Apri_Help()

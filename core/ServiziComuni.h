@@ -7,8 +7,7 @@
 
 #include "ModOrvantoSL.h"
 
-// The help file: the path stored under "Help"/"File" in the settings, else "Orvanto.pdf"
-// in the program folder.
+// The help file: "Orvanto.html" in the program folder.
 QString PercorsoHelp();
 
 // Opens the help file with its associated program; a missing file is reported instead.

@@ -118,11 +118,11 @@ TEST_F(ServiziComuni, OpenFailureMessages)
             << c.codice;
 }
 
-TEST_F(ServiziComuni, HelpFileFromSettingsOrNextToTheProgram)
+TEST_F(ServiziComuni, HelpFileNextToTheProgram)
 {
     // None anywhere: reported, nothing opened.
     Apri_Help();
-    const QString accanto = m_dir.filePath(QStringLiteral("Orvanto.pdf"));
+    const QString accanto = m_dir.filePath(QStringLiteral("Orvanto.html"));
     EXPECT_TRUE(shell.richieste.isEmpty());
     ASSERT_EQ(prompts.messaggi.size(), 1);
     EXPECT_EQ(prompts.messaggi[0].titolo, "ERRORE SISTEMA SOFTWARE");
@@ -134,17 +134,10 @@ TEST_F(ServiziComuni, HelpFileFromSettingsOrNextToTheProgram)
     EXPECT_EQ(prompts.beeps, 1);
 
     // Next to the program.
-    crea(QStringLiteral("Orvanto.pdf"));
+    crea(QStringLiteral("Orvanto.html"));
     Apri_Help();
     ASSERT_EQ(shell.richieste.size(), 1);
     EXPECT_EQ(shell.richieste[0], QUrl::fromLocalFile(accanto));
-
-    // Named in the settings.
-    const QString altrove = crea(QStringLiteral("doc/Manuale Orvanto.html"));
-    ASSERT_TRUE(SaveSetting(TitoloProgramma, QStringLiteral("Help"), QStringLiteral("File"), altrove));
-    Apri_Help();
-    ASSERT_EQ(shell.richieste.size(), 2);
-    EXPECT_EQ(shell.richieste[1], QUrl::fromLocalFile(altrove));
 }
 
 TEST_F(ServiziComuni, UnsavedEditsGuard)
