@@ -5,6 +5,10 @@
 #include "frmMain.h"
 #include "frmStatoProg.h"
 #include "frmVerifica.h"
+#include "report/windows/frmRel.h"
+#include "report/windows/frmtestata.h"
+
+#include <QMdiArea>
 #include "core/Agganci.h"
 #include "platform/RichTextBox.h"
 
@@ -14,6 +18,19 @@ void CollegaFinestre()
     frmMain::registraFinestra(2, {[] { Vincolo::mostra(); }, [] { Vincolo::scarica(); }});
     frmMain::registraFinestra(4, {nullptr, [] { frmVerifica::scarica(); }});
     frmMain::registraComando(QStringLiteral("CoefSic"), [] { frmCoefSic::mostraModale(); });
+
+    frmMain::registraComando(QStringLiteral("Testata"), [] { frmtestata::mostraModale(&frmMain::instance()); });
+    frmMain::registraComando(QStringLiteral("RelazioneMostra"),
+                             [] { frmRel::mostra(frmMain::instance().mdiArea()); });
+    frmMain::registraComando(QStringLiteral("RelazioneScarica"), [] { frmRel::scarica(); });
+    frmMain::registraComando(QStringLiteral("SelezionaParagrafi"), [] {
+        if (frmRel::isLoaded())
+            frmRel::istanza()->SelezionaParagrafi();
+    });
+    frmRel::impostaAllaChiusura([] {
+        if (frmMain::isLoaded())
+            frmMain::instance().relazioneChiusa();
+    });
 
     AgganciFinestre &a = Agganci();
     a.BoxVerifica = [] { return frmVerifica::carica()->box(); };

@@ -18,6 +18,8 @@
 #include "ui/frmMain.h"
 #include "ui/frmVerifica.h"
 #include "ui/maschera.h"
+#include "core/Agganci.h"
+#include "report/windows/frmRel.h"
 
 namespace {
 
@@ -223,6 +225,31 @@ TEST_F(FrmMainTest, TogglesOpenAndCloseTheirWindowsAndReopenAtStartUp)
     EXPECT_TRUE(w2.Check1(2)->isChecked());
     EXPECT_FALSE(w2.Check1(4)->isChecked());
     EXPECT_FALSE(frmVerifica::isLoaded());
+}
+
+TEST_F(FrmMainTest, ReportCommandFollowsItsWindowAndTheGuard)
+{
+    frmMain &w = avvia();
+    esegui(w, "mnuRelCalc");
+    EXPECT_TRUE(frmRel::isLoaded());
+    EXPECT_TRUE(w.azione("mnuRelCalc")->isChecked());
+    EXPECT_TRUE(w.pulsanteBarra(14)->isChecked());
+    w.pulsanteBarra(14)->trigger(); // the button closes it again
+    QApplication::processEvents();
+    EXPECT_FALSE(frmRel::isLoaded());
+    EXPECT_FALSE(w.azione("mnuRelCalc")->isChecked());
+    EXPECT_FALSE(w.pulsanteBarra(14)->isChecked());
+
+    // Unrecorded geometry edits: the guard's message, no window, no check mark.
+    w.premiToggleSenzaAzione(1);
+    Agganci().LeggiModificato[1] = [] { return qint16(1); };
+    esegui(w, "mnuRelCalc");
+    Agganci().LeggiModificato[1] = nullptr;
+    EXPECT_FALSE(frmRel::isLoaded());
+    EXPECT_FALSE(w.azione("mnuRelCalc")->isChecked());
+    ASSERT_FALSE(prompts.messaggi.isEmpty());
+    EXPECT_EQ(prompts.messaggi.last().titolo, "Genera Relazione di Calcolo");
+    EXPECT_EQ(prompts.messaggi.last().icona, Icona::Critico);
 }
 
 TEST(FrmMainLayout, StatusPanelWidths)
