@@ -1,6 +1,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -14,6 +16,7 @@
 #include "platform/SettingsStore.h"
 #include "platform/widgets/PictureBox.h"
 #include "ui/cargeom.h"
+#include "ui/frmMain.h"
 #include "ui/frecform.h"
 
 namespace {
@@ -527,4 +530,48 @@ TEST_F(GeomTest, NewProjectOpensWithTheDefaultSteelThenTheRecordsZero)
     EXPECT_EQ(w.txtProf[1]->text(), "");
     EXPECT_EQ(Prog.NumMaterialeDefault, 0);
     EXPECT_EQ(GetSetting(TitoloProgramma, "Materiale Default", "Numero"), "0");
+}
+
+TEST_F(GeomTest, ToggleOneOfTheMainWindowOpensAndClosesIt)
+{
+    // Wired as the program wires it.
+    frmMain::registraFinestra(1, {[] { cargeom::mostra(); }, [] { cargeom::scarica(); }});
+    Prog.LuceSolaio = 6;
+    frmMain &m = frmMain::instance();
+    m.show();
+    QPushButton *toggle1 = m.Check1(1);
+    toggle1->click();
+    cargeom *w = cargeom::istanza();
+    ASSERT_TRUE(w);
+    auto *sub = qobject_cast<QMdiSubWindow *>(w->parentWidget());
+    ASSERT_TRUE(sub);
+    EXPECT_EQ(sub->mdiArea(), m.mdiArea());
+    EXPECT_EQ(w->TxtLuce->text(), "6");
+    EXPECT_EQ(w->Modificato, 0);
+    EXPECT_TRUE(toggle1->isChecked());
+
+    // Releasing the toggle with unrecorded edits asks; Cancel keeps the window and its toggle.
+    scrivi(w->TxtLuce, "7");
+    prompts.rispondi(Risposta::Annulla);
+    toggle1->click();
+    ASSERT_TRUE(cargeom::isLoaded());
+    EXPECT_TRUE(toggle1->isChecked());
+    EXPECT_EQ(w->TxtLuce->text(), "7");
+
+    // No closes it and releases the toggle.
+    prompts.rispondi(Risposta::No);
+    toggle1->click();
+    EXPECT_FALSE(cargeom::isLoaded());
+    EXPECT_FALSE(toggle1->isChecked());
+    EXPECT_EQ(GetSetting(TitoloProgramma, "CheckAttivi", "1"), "NO");
+    EXPECT_FLOAT_EQ(Prog.LuceSolaio, 6);
+
+    // Open when the main window closes: recorded as open.
+    m.mnuGeom_Click();
+    ASSERT_TRUE(cargeom::isLoaded());
+    m.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(cargeom::isLoaded());
+    EXPECT_EQ(GetSetting(TitoloProgramma, "CheckAttivi", "1"), "SI");
+    frmMain::registraFinestra(1, {});
 }
