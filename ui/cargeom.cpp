@@ -116,8 +116,7 @@ cargeom *cargeom::mostra()
         if (frmMain::isLoaded())
             frmMain::instance().mdiArea()->addSubWindow(g_istanza, Qt::Window | Qt::CustomizeWindowHint
                                                                        | Qt::WindowTitleHint
-                                                                       | Qt::WindowCloseButtonHint
-                                                                       | Qt::WindowMinimizeButtonHint);
+                                                                       | Qt::WindowCloseButtonHint);
         g_istanza->Form_Load();
     }
     QWidget *w = g_istanza->contenitore();
@@ -155,6 +154,7 @@ cargeom::cargeom(QWidget *parent) : QWidget(parent)
     auto box = [this](const QString &nome, const QString &testo = QString(), const QString &tip = QString()) {
         auto *t = new QLineEdit(testo, this);
         t->setObjectName(nome);
+        t->setMinimumWidth(72);
         t->setMaximumWidth(90);
         t->setToolTip(tip);
         t->installEventFilter(this);
@@ -236,7 +236,7 @@ cargeom::cargeom(QWidget *parent) : QWidget(parent)
     auto *gSle = new QGroupBox(QStringLiteral("Dati per SLE"), this);
     auto *lSle = new QGridLayout(gSle);
     const QString delta(QChar(0x03B4));
-    lSle->addWidget(etichetta(delta + QStringLiteral("c")), 0, 0);
+    lSle->addWidget(etichetta(QStringLiteral("c")), 0, 0);
     lSle->addWidget(etichetta(QStringLiteral("Monta In.          cm.")), 0, 1);
     lSle->addWidget(txtMonta, 0, 2);
     lSle->addWidget(etichetta(QStringLiteral("Rmax =")), 1, 0);
