@@ -1,0 +1,703 @@
+#include "cargeom.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "cargeomSchizzi.h"
+#include "archives/ModProfili.h"
+#include "archives/modLutria_Gen.h"
+#include "core/Agganci.h"
+#include "core/ModOrvantoSL.h"
+#include "core/Programma.h"
+#include "core/ServiziComuni.h"
+#include "frecform.h"
+#include "frmMain.h"
+#include "platform/Prompts.h"
+#include "platform/Regionale.h"
+#include "platform/SettingsStore.h"
+#include "platform/widgets/PictureBox.h"
+#include "platform/widgets/SelezionaTesto.h"
+
+namespace {
+
+cargeom *g_istanza = nullptr;
+
+const QString kSezione = QStringLiteral("CarGeom");
+const QString kMaterialeInesistente = QStringLiteral("Materiale: insesistente nel DB");
+const QString kProfiloInesistente = QStringLiteral("Profilo: insesistente nel DB");
+const QColor GialloChiaro(255, 255, 192);
+
+const char *const kCategorie[] = {
+    "Categoria A      Ambienti ad uso residenziale",
+    "Categoria B      Uffici",
+    "Categoria C      Ambienti suscettibili di affollamento",
+    "Categoria D      Ambienti ad uso commerciale",
+    "Categoria E      Biblioteche, archivi, magazzini e ambienti ad uso industriale",
+    "Categoria F      Rimesse e parcheggi (per autoveicoli di peso <= 30 kN)",
+    "Categoria G      Rimesse e parcheggi (per autoveicoli di peso > 30 kN)",
+    "Categoria H      Coperture",
+};
+
+// A saved position in twips as pixels; a missing, unreadable or absurd value gives nothing.
+std::optional<int> pixelDaTwips(const QString &testo)
+{
+    const auto v = Regionale::ToNumber(testo);
+    if (!v || std::abs(*v) > 1e8)
+        return std::nullopt;
+    return int(std::lround(*v / PictureBox::TwipsPerPixel));
+}
+
+// The number a box holds under the regional settings, or nothing.
+std::optional<double> numero(const QString &testo)
+{
+    if (!Regionale::IsNumeric(testo))
+        return std::nullopt;
+    return Regionale::ToNumber(testo);
+}
+
+// A record field as a box shows it: numbers as number text, texts unchanged, null empty.
+QString testoCampo(const QVariant &v)
+{
+    if (v.isNull())
+        return QString();
+    switch (v.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return Regionale::TestoNumero(v.toDouble());
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return Regionale::TestoNumero(v.toLongLong());
+    default:
+        return v.toString();
+    }
+}
+
+// A float field as the boxes show it; `vuotoSeZero` leaves 0 as an empty box.
+QString testoValore(float v, bool vuotoSeZero)
+{
+    return (vuotoSeZero && v == 0) ? QString() : Regionale::TestoNumero(v);
+}
+
+void sfondo(QLineEdit *box, const QColor &colore)
+{
+    QPalette pal = box->palette();
+    pal.setColor(QPalette::Base, colore);
+    pal.setColor(QPalette::Window, colore);
+    box->setPalette(pal);
+}
+
+QColor facciaPulsante()
+{
+    return QPalette().color(QPalette::Button);
+}
+
+} // namespace
+
+cargeom *cargeom::mostra()
+{
+    if (!g_istanza) {
+        g_istanza = new cargeom;
+        if (frmMain::isLoaded())
+            frmMain::instance().mdiArea()->addSubWindow(g_istanza, Qt::Window | Qt::CustomizeWindowHint
+                                                                       | Qt::WindowTitleHint
+                                                                       | Qt::WindowCloseButtonHint);
+        g_istanza->Form_Load();
+    }
+    QWidget *w = g_istanza->contenitore();
+    w->show();
+    w->raise();
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(w))
+        sub->mdiArea()->setActiveSubWindow(sub);
+    else
+        w->activateWindow();
+    return g_istanza;
+}
+
+cargeom *cargeom::istanza()
+{
+    return g_istanza;
+}
+
+bool cargeom::isLoaded()
+{
+    return g_istanza != nullptr;
+}
+
+void cargeom::scarica()
+{
+    if (g_istanza)
+        g_istanza->contenitore()->close();
+}
+
+cargeom::cargeom(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("cargeom"));
+    setWindowTitle(QStringLiteral("Caratteristiche Geometriche - Solaio"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    auto box = [this](const QString &nome, const QString &testo = QString(), const QString &tip = QString()) {
+        auto *t = new QLineEdit(testo, this);
+        t->setObjectName(nome);
+        t->setMinimumWidth(72);
+        t->setMaximumWidth(90);
+        t->setToolTip(tip);
+        t->installEventFilter(this);
+        return t;
+    };
+    auto etichetta = [this](const QString &testo) { return new QLabel(testo, this); };
+
+    // Floor data.
+    TxtLuce = box(QStringLiteral("TxtLuce"));
+    TxtAlfa = box(QStringLiteral("TxtAlfa"));
+    txtInterasse = box(QStringLiteral("txtInterasse"));
+    Label21 = new QLabel(QStringLiteral("(Pendenza  P= 0 %)"), this);
+    Label21->setObjectName(QStringLiteral("Label21"));
+    Picture2 = new PictureBox(this);
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+    Picture2->setFixedSize(186, 142);
+    TP_Or = SchizzoSolaio(false, false, Picture2->size());
+    TP_tav_Or = SchizzoSolaio(false, true, Picture2->size());
+    TP_incl = SchizzoSolaio(true, false, Picture2->size());
+    TP_tav_incl = SchizzoSolaio(true, true, Picture2->size());
+    Picture2->image() = TP_Or;
+
+    auto *gSolaio = new QGroupBox(QStringLiteral("Dati Solaio"), this);
+    auto *lSolaio = new QGridLayout(gSolaio);
+    lSolaio->addWidget(etichetta(QStringLiteral("Luce solaio")), 0, 0);
+    lSolaio->addWidget(etichetta(QStringLiteral("L= m.")), 0, 1);
+    lSolaio->addWidget(TxtLuce, 0, 2);
+    lSolaio->addWidget(etichetta(QStringLiteral("Inclinazione")), 1, 0);
+    // The label of the inclination reads alpha, as the Greek letter.
+    lSolaio->addWidget(etichetta(QString(QChar(0x03B1)) + QStringLiteral("°   =")), 1, 1);
+    lSolaio->addWidget(TxtAlfa, 1, 2);
+    lSolaio->addWidget(Label21, 2, 0, 1, 3);
+    lSolaio->addWidget(etichetta(QStringLiteral("Interasse Profili")), 3, 0);
+    lSolaio->addWidget(etichetta(QStringLiteral("i = cm.")), 3, 1);
+    lSolaio->addWidget(txtInterasse, 3, 2);
+    lSolaio->addWidget(Picture2, 0, 3, 4, 1);
+
+    // Structure.
+    Option2 = new QRadioButton(QStringLiteral("Solo profili metallici"), this);
+    Option2->setObjectName(QStringLiteral("Option2"));
+    Option1 = new QRadioButton(QStringLiteral("Solaio con Tavelloni e sovrastante cls. di riempimento"), this);
+    Option1->setObjectName(QStringLiteral("Option1"));
+    Option2->setChecked(true);
+    txtPcls = box(QStringLiteral("txtPcls"), QString(), QStringLiteral("Peso Specifico CLS di Riempimento"));
+    txtHtav = box(QStringLiteral("txtHtav"), QString(), QStringLiteral("Spessore Tavelloni"));
+    txtPtav = box(QStringLiteral("txtPtav"), QString(), QStringLiteral("Peso Specifico Tavelloni"));
+    for (QLineEdit *t : {txtPcls, txtHtav, txtPtav}) {
+        t->setEnabled(false);
+        sfondo(t, facciaPulsante());
+    }
+    auto *gStrutt = new QGroupBox(QStringLiteral("Elementi Strutturali"), this);
+    auto *lStrutt = new QGridLayout(gStrutt);
+    lStrutt->addWidget(Option2, 0, 0, 1, 6);
+    lStrutt->addWidget(Option1, 1, 0, 1, 6);
+    lStrutt->addWidget(etichetta(QStringLiteral("P.CLS. daN/mc")), 2, 0);
+    lStrutt->addWidget(txtPcls, 2, 1);
+    lStrutt->addWidget(etichetta(QStringLiteral("H Tav.cm")), 2, 2);
+    lStrutt->addWidget(txtHtav, 2, 3);
+    lStrutt->addWidget(etichetta(QStringLiteral("P.Tav. daN/mc")), 2, 4);
+    lStrutt->addWidget(txtPtav, 2, 5);
+
+    // Building category.
+    Combo2 = new QComboBox(this);
+    Combo2->setObjectName(QStringLiteral("Combo2"));
+    for (const char *c : kCategorie)
+        Combo2->addItem(QString::fromUtf8(c));
+    Combo2->setCurrentIndex(-1);
+    Combo2->installEventFilter(this);
+    auto *lCategoria = new QHBoxLayout;
+    lCategoria->addWidget(etichetta(QStringLiteral("Categoria Edificio")));
+    lCategoria->addWidget(Combo2, 1);
+
+    // Serviceability data.
+    txtMonta = box(QStringLiteral("txtMonta"), QStringLiteral("0"), QStringLiteral("Monta Iniziale"));
+    txtRmax = box(QStringLiteral("txtRmax"), QStringLiteral("250"), QStringLiteral("Rapporto L/Dmax"));
+    txtR2 = box(QStringLiteral("txtR2"), QStringLiteral("300"), QStringLiteral("Rapporto L/D2"));
+    Command4 = new QPushButton(QStringLiteral("?"), this);
+    Command4->setObjectName(QStringLiteral("Command4"));
+    auto *gSle = new QGroupBox(QStringLiteral("Dati per SLE"), this);
+    auto *lSle = new QGridLayout(gSle);
+    const QString delta(QChar(0x03B4));
+    lSle->addWidget(etichetta(QStringLiteral("c")), 0, 0);
+    lSle->addWidget(etichetta(QStringLiteral("Monta In.          cm.")), 0, 1);
+    lSle->addWidget(txtMonta, 0, 2);
+    lSle->addWidget(etichetta(QStringLiteral("Rmax =")), 1, 0);
+    lSle->addWidget(etichetta(delta + QStringLiteral("   =")), 1, 1);
+    lSle->addWidget(txtRmax, 1, 2);
+    lSle->addWidget(etichetta(QStringLiteral("R2 =")), 2, 0);
+    lSle->addWidget(txtR2, 2, 2);
+    lSle->addWidget(Command4, 0, 3, 3, 1);
+
+    // Section.
+    Text1 = box(QStringLiteral("Text1"));
+    sfondo(Text1, GialloChiaro);
+    Text4 = box(QStringLiteral("Text4"), QStringLiteral("categoria . . . . . . . . . . ."));
+    const char *const etichetteProf[] = {nullptr,          "Sigla:",      "h (mm) =",  "b (mm) =",   "tw (mm) =",
+                                         "tf (mm) =",      "A (cm²) =",   "M (daN/m)=", "Iy       =", "Wy    =",
+                                         "iy       =",     "Iz       =",  "Wz     =",  "iz        ="};
+    auto *gProf = new QGroupBox(QStringLiteral("Profilo"), this);
+    auto *lProf = new QGridLayout(gProf);
+    lProf->addWidget(etichetta(QStringLiteral("Numero")), 0, 0);
+    lProf->addWidget(Text1, 0, 1);
+    lProf->addWidget(Text4, 0, 2, 1, 4);
+    for (int i = 1; i <= 13; ++i) {
+        txtProf[i] = box(QStringLiteral("txtProf_%1").arg(i));
+        const int riga = 1 + (i - 1) % 7, colonna = 2 * ((i - 1) / 7);
+        lProf->addWidget(etichetta(QString::fromUtf8(etichetteProf[i])), riga, colonna);
+        lProf->addWidget(txtProf[i], riga, colonna + 1);
+    }
+    Picture1 = new PictureBox(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setFixedSize(160, 170);
+    Picture1->image() = DisegnoSezioneTrave(Picture1->size());
+    lProf->addWidget(Picture1, 1, 4, 7, 2);
+
+    // Steel.
+    Text2 = box(QStringLiteral("Text2"));
+    sfondo(Text2, GialloChiaro);
+    Text3 = box(QStringLiteral("Text3"), QStringLiteral("descrizione . . . . . . . . . . ."));
+    for (QLineEdit *t : {Text3, Text4}) {
+        // Display boxes: filled by the look-ups and by the display of the record.
+        t->setReadOnly(true);
+        t->setMaximumWidth(QWIDGETSIZE_MAX);
+        sfondo(t, facciaPulsante());
+    }
+    auto *gMat = new QGroupBox(QStringLiteral("Materiale"), this);
+    auto *lMat = new QGridLayout(gMat);
+    lMat->addWidget(etichetta(QStringLiteral("Numero")), 0, 0);
+    lMat->addWidget(Text2, 0, 1);
+    lMat->addWidget(Text3, 0, 2, 1, 4);
+    const QString etichetteMat[] = {QString(), QStringLiteral("f<sub>y,k</sub> (N/mm²)"),
+                                    QStringLiteral("f<sub>t,k</sub> (N/mm²)"), QStringLiteral("E (N/mm²)")};
+    for (int i = 1; i <= 3; ++i) {
+        txtMat[i] = box(QStringLiteral("txtMat_%1").arg(i));
+        lMat->addWidget(etichetta(etichetteMat[i]), 1, 2 * (i - 1));
+        lMat->addWidget(txtMat[i], 1, 2 * (i - 1) + 1);
+    }
+
+    Command1 = new QPushButton(QStringLiteral("Registra"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command3 = new QPushButton(QStringLiteral("Annulla"), this);
+    Command3->setObjectName(QStringLiteral("Command3"));
+    Command2 = new QPushButton(QStringLiteral("Help"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    for (QPushButton *b : {Command1, Command2, Command3, Command4})
+        b->setAutoDefault(false);
+
+    auto *sinistra = new QVBoxLayout;
+    sinistra->addWidget(gSolaio);
+    sinistra->addWidget(gStrutt);
+    sinistra->addLayout(lCategoria);
+    sinistra->addWidget(gSle);
+    auto *destra = new QVBoxLayout;
+    destra->addWidget(gProf);
+    destra->addWidget(gMat);
+    auto *pulsanti = new QHBoxLayout;
+    pulsanti->addWidget(Command1);
+    pulsanti->addWidget(Command3);
+    pulsanti->addWidget(Command2);
+    pulsanti->addStretch();
+    destra->addLayout(pulsanti);
+    destra->addStretch();
+    auto *tutto = new QHBoxLayout(this);
+    tutto->addLayout(sinistra);
+    tutto->addLayout(destra);
+
+    // Reactions: the same for an edit by the user and for a value written by the program.
+    connect(TxtAlfa, &QLineEdit::textChanged, this, &cargeom::TxtAlfa_Change);
+    for (QLineEdit *t : {TxtLuce, txtInterasse, txtPcls, txtHtav, txtPtav, txtMonta, txtRmax, txtR2})
+        connect(t, &QLineEdit::textChanged, this, &cargeom::Modifica);
+    for (int i = 1; i <= 13; ++i)
+        connect(txtProf[i], &QLineEdit::textChanged, this, &cargeom::Modifica);
+    for (int i = 1; i <= 3; ++i)
+        connect(txtMat[i], &QLineEdit::textChanged, this, &cargeom::Modifica);
+    connect(Text1, &QLineEdit::textChanged, this, &cargeom::Text1_Change);
+    connect(Text2, &QLineEdit::textChanged, this, &cargeom::Text2_Change);
+    for (QRadioButton *o : {Option1, Option2})
+        connect(o, &QRadioButton::toggled, this, [this](bool scelta) {
+            if (scelta)
+                Option_Click();
+        });
+    connect(Combo2, &QComboBox::currentIndexChanged, this, &cargeom::Combo2_Click);
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, &cargeom::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &cargeom::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &cargeom::Command4_Click);
+
+    AgganciFinestre &a = Agganci();
+    a.MostraDatiGeometria = [this] { MostraDatiGeometria(); };
+    a.LeggiModificato[1] = [this] { return Modificato; };
+    a.ScriviModificato[1] = [this](qint16 v) { Modificato = v; };
+}
+
+cargeom::~cargeom()
+{
+    Form_Unload();
+}
+
+QWidget *cargeom::contenitore()
+{
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        return sub;
+    return this;
+}
+
+void cargeom::Form_Load()
+{
+    Leggi_Parametri_Registro_CarGeom();
+    Text2->setText(Regionale::TestoNumero(qint64(Prog.NumMaterialeDefault)));
+}
+
+void cargeom::Form_Unload()
+{
+    if (m_scaricato)
+        return;
+    m_scaricato = true;
+    if (g_istanza == this)
+        g_istanza = nullptr;
+    AgganciFinestre &a = Agganci();
+    a.MostraDatiGeometria = nullptr;
+    a.LeggiModificato[1] = nullptr;
+    a.ScriviModificato[1] = nullptr;
+    Chiama(a.RilasciaToggle, 1);
+}
+
+// ---- Display ---------------------------------------------------------------------
+
+void cargeom::MostraDatiGeometria()
+{
+    const ModOrvantoSL &p = Prog;
+    TxtLuce->setText(testoValore(p.LuceSolaio, true));
+    TxtAlfa->setText(testoValore(p.InclinazioneSolaio, true));
+    txtInterasse->setText(testoValore(p.InterasseProfili, true));
+    txtMonta->setText(testoValore(p.MontaIniziale, false));
+    txtRmax->setText(testoValore(p.RapportoFrecciaMax, false));
+    txtR2->setText(testoValore(p.RapportoFrecciaVar, false));
+
+    const int indice = (p.CatEdif >= 1 && p.CatEdif <= Combo2->count()) ? p.CatEdif - 1 : 0;
+    // Selecting the entry already selected still runs the list's reaction.
+    if (Combo2->currentIndex() == indice)
+        Combo2_Click();
+    else
+        Combo2->setCurrentIndex(indice);
+
+    Text1->setText(Regionale::TestoNumero(qint64(p.NumProfilo)));
+    txtProf[1]->setText(p.NomeSezione);
+    const float sezione[14] = {0,          p.AltezzaProfilo, p.BaseProfilo, p.SpessoreAnima, p.SpessoreAli,
+                               p.AreaSezione, p.PesoProfilo, p.InerziaY,    p.ModResY,       p.RaggioInerziaY,
+                               p.InerziaZ,  p.ModResZ,       p.RaggioInerziaZ, 0};
+    for (int i = 2; i <= 13; ++i)
+        if (sezione[i - 1] != 0)
+            txtProf[i]->setText(Regionale::TestoNumero(sezione[i - 1]));
+
+    Text2->setText(Regionale::TestoNumero(qint64(p.NumMateriale)));
+    Text3->setText(p.NomeAcciaio);
+    const float acciaio[4] = {0, p.Fyk, p.Ftk, p.ModuloElastico};
+    for (int i = 1; i <= 3; ++i)
+        if (acciaio[i] != 0)
+            txtMat[i]->setText(Regionale::TestoNumero(acciaio[i]));
+
+    QRadioButton *scelta = p.ConTavelloni ? Option1 : Option2;
+    if (scelta->isChecked())
+        Option_Click();
+    else
+        scelta->setChecked(true);
+
+    txtPcls->setText(Regionale::Format(p.PesoSpecCls, QStringLiteral("##0.00")));
+    txtHtav->setText(Regionale::Format(p.SpessoreTavelloni, QStringLiteral("##0.00")));
+    txtPtav->setText(Regionale::Format(p.PesoSpecTavelloni, QStringLiteral("##0.00")));
+}
+
+void cargeom::CaricaDatiMat()
+{
+    Text3->clear();
+    m_esitoMat.clear();
+    for (int i = 1; i <= 3; ++i)
+        txtMat[i]->clear();
+    const auto n = numero(Text2->text());
+    if (!n)
+        return;
+    RecordsetRef rs;
+    QString errore;
+    LeggiRecordset_Materiali(rs, QStringLiteral("Select * From Acciaio Where Numero=?"), errore, {*n});
+    if (!errore.trimmed().isEmpty()) {
+        m_esitoMat = errore;
+    } else if (!rs || rs->recordCount() < 1) {
+        m_esitoMat = kMaterialeInesistente;
+    } else {
+        rs->moveFirst();
+        Text3->setText(testoCampo(rs->value(QStringLiteral("Descrizione"))));
+        txtMat[1]->setText(testoCampo(rs->value(QStringLiteral("Fyk"))));
+        txtMat[2]->setText(testoCampo(rs->value(QStringLiteral("ftk"))));
+        txtMat[3]->setText(testoCampo(rs->value(QStringLiteral("E"))));
+    }
+    if (!m_esitoMat.isEmpty())
+        Text3->setText(m_esitoMat);
+    if (rs)
+        rs->close();
+}
+
+void cargeom::CaricaDatiProfilo()
+{
+    for (int i = 1; i <= 13; ++i)
+        txtProf[i]->clear();
+    const auto n = numero(Text1->text());
+    // Without a number the category box keeps its text, and what it stands for.
+    if (!n)
+        return;
+    m_esitoProfilo.clear();
+    RecordsetRef rs;
+    QString errore;
+    LeggiRecordset_Profili(rs, QStringLiteral("Select * From Profili Where Numero=?"), errore, {*n});
+    if (!errore.trimmed().isEmpty()) {
+        m_esitoProfilo = errore;
+    } else if (!rs || rs->recordCount() < 1) {
+        m_esitoProfilo = kProfiloInesistente;
+    } else {
+        rs->moveFirst();
+        txtProf[1]->setText(testoCampo(rs->value(QStringLiteral("sigla"))));
+        Text4->setText(testoCampo(rs->value(QStringLiteral("Categoria"))));
+        const char *const campi[] = {"Altezza", "Base",    "SpesAnima", "SpesAli", "Area",    "Massa",
+                                     "InerziaY", "ModResY", "roY",       "InerziaZ", "ModResZ", "roZ"};
+        for (int i = 2; i <= 13; ++i)
+            txtProf[i]->setText(testoCampo(rs->value(QLatin1String(campi[i - 2]))));
+    }
+    if (!m_esitoProfilo.isEmpty())
+        Text4->setText(m_esitoProfilo);
+    if (rs)
+        rs->close();
+}
+
+void cargeom::MostraBMP()
+{
+    const bool inclinato = numero(TxtAlfa->text()).has_value() && TxtAlfa->text() != QLatin1String("0");
+    const bool tavelloni = Option1->isChecked();
+    const QImage &schizzo = inclinato ? (tavelloni ? TP_tav_incl : TP_incl) : (tavelloni ? TP_tav_Or : TP_Or);
+    Picture2->image() = schizzo;
+    Picture2->update();
+}
+
+// ---- Reactions -------------------------------------------------------------------
+
+void cargeom::Modifica()
+{
+    Modificato = 1;
+    Command1->setEnabled(true);
+}
+
+void cargeom::TxtAlfa_Change()
+{
+    const double alfa = numero(TxtAlfa->text()).value_or(0);
+    if (alfa == 0) {
+        Label21->setText(QStringLiteral("(Pendenza P= 0 %)"));
+    } else {
+        const double pi = Prog.PiGreco > 0 ? double(Prog.PiGreco) : M_PI;
+        double P = std::tan(pi * alfa / 180) * 100;
+        // Rounded to two decimals through its formatted text.
+        P = Regionale::ToNumber(Regionale::Format(P, QStringLiteral("###0.00"))).value_or(P);
+        Label21->setText(QStringLiteral("(Pendenza P=")
+                         + Regionale::FormatTesto(Regionale::TestoNumero(P), QStringLiteral("@@@@@"))
+                         + QStringLiteral(" %)"));
+    }
+    MostraBMP();
+    Modifica();
+}
+
+void cargeom::Option_Click()
+{
+    const bool tavelloni = Option1->isChecked() && !Option2->isChecked();
+    for (QLineEdit *t : {txtPcls, txtHtav, txtPtav}) {
+        t->setEnabled(tavelloni);
+        sfondo(t, tavelloni ? QColor(Qt::white) : facciaPulsante());
+    }
+    // The infill choice goes into the record at once.
+    Prog.ConTavelloni = tavelloni ? Vero : Falso;
+    MostraBMP();
+    Modifica();
+}
+
+void cargeom::Combo2_Click()
+{
+    Combo2->setToolTip(Combo2->currentIndex() >= 0 ? Combo2->currentText() : QString());
+    Modifica();
+}
+
+void cargeom::Text1_Change()
+{
+    CaricaDatiProfilo();
+    Modifica();
+}
+
+void cargeom::Text2_Change()
+{
+    CaricaDatiMat();
+    Modifica();
+    const auto n = numero(Text2->text());
+    // A number too large for the default steel number is not stored.
+    if (n && std::abs(*n) <= std::numeric_limits<qint32>::max()) {
+        Prog.NumMaterialeDefault = qint32(Regionale::ArrotondaPari(*n));
+        SaveSetting(TitoloProgramma, QStringLiteral("Materiale Default"), QStringLiteral("Numero"),
+                    Regionale::TestoNumero(qint64(Prog.NumMaterialeDefault)));
+    }
+}
+
+// ---- Keys ------------------------------------------------------------------------
+
+bool cargeom::eventFilter(QObject *obj, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(obj, event);
+    auto *k = static_cast<QKeyEvent *>(event);
+    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+        Invio(static_cast<QWidget *>(obj));
+        return true;
+    }
+    auto *box = qobject_cast<QLineEdit *>(obj);
+    if (!box || box == Text3 || box == Text4)
+        return QWidget::eventFilter(obj, event);
+    const QString t = k->text();
+    if (box == Text1 || box == Text2) {
+        // Record numbers are whole numbers.
+        if (t == QLatin1String(".") || t == QLatin1String(","))
+            return true;
+    } else if (t == QLatin1String(".")) {
+        // The decimal separator of an Italian system, whatever key the user finds.
+        box->insert(QString(Regionale::SeparatoreDecimale));
+        return true;
+    }
+    return QWidget::eventFilter(obj, event);
+}
+
+void cargeom::Invio(QWidget *da)
+{
+    auto vai = [](QWidget *w) {
+        if (auto *t = qobject_cast<QLineEdit *>(w))
+            SelezionaTesto(*t);
+        else
+            w->setFocus(Qt::OtherFocusReason);
+    };
+    if (da == TxtLuce)
+        vai(TxtAlfa);
+    else if (da == TxtAlfa)
+        vai(txtInterasse);
+    else if (da == txtInterasse)
+        vai(Option1->isChecked() ? static_cast<QWidget *>(txtPcls) : Combo2);
+    else if (da == txtPcls)
+        vai(txtHtav);
+    else if (da == txtHtav)
+        vai(txtPtav);
+    else if (da == txtPtav)
+        vai(Combo2);
+    else if (da == Combo2)
+        vai(txtMonta);
+    else if (da == txtMonta)
+        vai(txtRmax);
+    else if (da == txtRmax)
+        vai(txtR2);
+    else if (da == txtR2)
+        vai(Text1);
+    else if (da == Text1)
+        vai(txtProf[1]);
+    else if (da == Text2)
+        vai(txtMat[1]);
+    else {
+        for (int i = 1; i <= 13; ++i)
+            if (da == txtProf[i]) {
+                vai(i < 13 ? txtProf[i + 1] : Text2);
+                return;
+            }
+        for (int i = 1; i <= 3; ++i)
+            if (da == txtMat[i]) {
+                vai(i < 3 ? static_cast<QWidget *>(txtMat[i + 1])
+                          : (Command1->isEnabled() ? Command1 : Command3));
+                return;
+            }
+    }
+}
+
+// ---- Buttons ---------------------------------------------------------------------
+
+void cargeom::Command2_Click()
+{
+    Apri_Help();
+}
+
+void cargeom::Command3_Click()
+{
+    contenitore()->close();
+}
+
+void cargeom::Command4_Click()
+{
+    frecform::mostraModale(this);
+    txtMonta->setText(testoValore(Prog.MontaIniziale, true));
+    txtRmax->setText(testoValore(Prog.RapportoFrecciaMax, true));
+    txtR2->setText(testoValore(Prog.RapportoFrecciaVar, true));
+    Modifica();
+}
+
+// ---- Closing ---------------------------------------------------------------------
+
+void cargeom::closeEvent(QCloseEvent *event)
+{
+    Salva_Parametri_Registro_CarGeom();
+    const bool chiusuraPrincipale = Agganci().ChiusuraPrincipale && Agganci().ChiusuraPrincipale();
+    SaveSetting(TitoloProgramma, QStringLiteral("CheckAttivi"), QStringLiteral("1"),
+                chiusuraPrincipale ? QStringLiteral("SI") : QStringLiteral("NO"));
+    if (Modificato == 1) {
+        const Risposta r = MsgBox(QStringLiteral("Attenzione!\nLe caratteristiche geometriche non è sono state "
+                                                 "registrate. \nSalvare le modifiche apportate prima di Uscire?"),
+                                  Pulsanti::SiNoAnnulla, Icona::Informazione, TitoloProgramma);
+        if (r != Risposta::No) {
+            event->ignore();
+            // The window stays open: its toggle, released by a click on it, is pressed again
+            // so that a later click does not reload the boxes over the edits just kept.
+            if (frmMain::isLoaded() && !ToggleAttivo(1))
+                Chiama(Agganci().PremiToggleSenzaAzione, 1);
+            if (r == Risposta::Si)
+                Command1_Click();
+            return;
+        }
+        Modificato = 0;
+    }
+    event->accept();
+    Form_Unload();
+}
+
+void cargeom::Salva_Parametri_Registro_CarGeom()
+{
+    const QPoint pos = contenitore()->pos();
+    SaveSetting(TitoloProgramma, kSezione, QStringLiteral("Top"),
+                Regionale::TestoNumero(qint64(pos.y() * PictureBox::TwipsPerPixel)));
+    SaveSetting(TitoloProgramma, kSezione, QStringLiteral("Left"),
+                Regionale::TestoNumero(qint64(pos.x() * PictureBox::TwipsPerPixel)));
+}
+
+void cargeom::Leggi_Parametri_Registro_CarGeom()
+{
+    QWidget *w = contenitore();
+    QPoint pos = w->pos();
+    if (const auto top = pixelDaTwips(GetSetting(TitoloProgramma, kSezione, QStringLiteral("Top"))))
+        pos.setY(*top);
+    if (const auto left = pixelDaTwips(GetSetting(TitoloProgramma, kSezione, QStringLiteral("Left"))))
+        pos.setX(*left);
+    w->move(pos);
+}

@@ -1,0 +1,95 @@
+#pragma once
+// The geometry window: span, inclination and spacing of the floor, the optional infill
+// of hollow tiles and concrete fill, the building category, the serviceability data,
+// the section of the main beams and the steel, recorded into the project by "Registra".
+
+#include <QImage>
+#include <QWidget>
+#include <array>
+
+class PictureBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+class cargeom : public QWidget
+{
+    Q_OBJECT
+public:
+    // Opens the window when it is not loaded (inside the main window's client area when
+    // the main window exists), shows it and brings it to the front.
+    static cargeom *mostra();
+    // The loaded window, or nullptr.
+    static cargeom *istanza();
+    static bool isLoaded();
+    // Asks the loaded window to close, as its close box does (the window may ask about
+    // unrecorded edits and stay open).
+    static void scarica();
+
+    // Copies the project record into the boxes, running each box's own reaction.
+    void MostraDatiGeometria();
+    // Steel boxes from the materials archive by the number in Text2.
+    void CaricaDatiMat();
+    // Section boxes from the sections archive by the number in Text1.
+    void CaricaDatiProfilo();
+    // Puts the sketch matching the inclination and the infill into Picture2.
+    void MostraBMP();
+    // Window position in twips under "CarGeom"/"Top" and "Left".
+    void Salva_Parametri_Registro_CarGeom();
+    void Leggi_Parametri_Registro_CarGeom();
+
+    // "Registra": validates the boxes in their fixed order, stops at the first fault with
+    // its message and the box selected; otherwise records them and brings the dependent
+    // parts up to date. Returns true when the data were recorded.
+    bool Command1_Click();
+    // "Help".
+    void Command2_Click();
+    // "Annulla"/"Esci": asks the window to close.
+    void Command3_Click();
+    // "?": the deflection-limits dialog, then the three values shown again.
+    void Command4_Click();
+
+    // 1 while the window holds edits not yet recorded.
+    qint16 Modificato = 0;
+
+    QLineEdit *TxtLuce, *TxtAlfa, *txtInterasse;
+    QLabel *Label21;
+    PictureBox *Picture1, *Picture2;
+    QRadioButton *Option1, *Option2;
+    QLineEdit *txtPcls, *txtHtav, *txtPtav;
+    QComboBox *Combo2;
+    QLineEdit *txtMonta, *txtRmax, *txtR2;
+    QLineEdit *Text1, *Text2, *Text3, *Text4;
+    std::array<QLineEdit *, 14> txtProf{}; // 1..13, element 0 unused
+    std::array<QLineEdit *, 4> txtMat{};   // 1..3
+    QPushButton *Command1, *Command2, *Command3, *Command4;
+    // The four sketches of the floor.
+    QImage TP_Or, TP_tav_Or, TP_incl, TP_tav_incl;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *obj, QEvent *event) override;
+
+private:
+    explicit cargeom(QWidget *parent = nullptr);
+    ~cargeom() override;
+
+    void Form_Load();
+    void Form_Unload();
+    void Modifica();
+    void TxtAlfa_Change();
+    void Option_Click();
+    void Combo2_Click();
+    void Text1_Change();
+    void Text2_Change();
+    // Enter in a box or the list: the next one in the fixed order.
+    void Invio(QWidget *da);
+    QWidget *contenitore();
+
+    // The text a look-up put into Text3 / Text4 in place of a record (a query failure or
+    // a number not in the archive); empty after a look-up that found its record.
+    QString m_esitoMat, m_esitoProfilo;
+    bool m_scaricato = false;
+};

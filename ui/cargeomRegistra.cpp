@@ -1,0 +1,230 @@
+// "Registra" of the geometry window: validation of the boxes in their fixed order, then
+// the record written in one go and the dependent parts brought up to date.
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "cargeom.h"
+#include "core/Agganci.h"
+#include "core/CalcoloCarichi.h"
+#include "core/EseguiVerifica.h"
+#include "core/ModOrvantoSL.h"
+#include "core/ParametriRegistro.h"
+#include "core/Programma.h"
+#include "platform/Prompts.h"
+#include "platform/Regionale.h"
+#include "platform/widgets/SelezionaTesto.h"
+
+namespace {
+
+// What "Registra" writes, gathered while the boxes are checked.
+struct DatiGeometria
+{
+    float luce = 0, alfa = 0, interasse = 0;
+    bool tavelloni = false;
+    float pcls = 0, htav = 0, ptav = 0;
+    float monta = 0, rmax = 0, r2 = 0;
+    qint16 catEdif = 0;
+    qint32 numProfilo = 0;
+    QString categoriaProfilo, nomeSezione;
+    float sezione[14] = {}; // 2..13
+    qint32 numMateriale = 0;
+    QString nomeAcciaio;
+    float acciaio[4] = {}; // 1..3
+};
+
+const char *const NomiSezione[14] = {nullptr,         nullptr,     "Altezza",   "Base",
+                                     "Spessore Anima", "Spessore Ali", "Area",     "Massa",
+                                     "Inerzia Y",     "Modulo Resistenza Y", "iy", "Inerzia Z",
+                                     "Modulo Resistenza Z", "iz"};
+const char *const NomiAcciaio[4] = {nullptr, "Resistenza Snervamento : Fyk", "Resistenza Ultima: Ftk",
+                                    "Modulo Elastico"};
+
+// A blank box is given "0" (running its own reaction) before it is read.
+void zeroSeVuoto(QLineEdit *box)
+{
+    if (box->text().trimmed().isEmpty())
+        box->setText(QStringLiteral("0"));
+}
+
+// The box's number as a single; nothing when it is not a number under the regional
+// settings or too large for a single.
+std::optional<float> singolo(const QLineEdit *box)
+{
+    if (!Regionale::IsNumeric(box->text()))
+        return std::nullopt;
+    const auto v = Regionale::ToNumber(box->text());
+    if (!v || std::abs(*v) > std::numeric_limits<float>::max())
+        return std::nullopt;
+    return float(*v);
+}
+
+// The box's number rounded to a whole number (a half to the even one), when it fits.
+std::optional<qint32> intero(const QLineEdit *box)
+{
+    if (!Regionale::IsNumeric(box->text()))
+        return std::nullopt;
+    const auto v = Regionale::ToNumber(box->text());
+    if (!v || std::abs(*v) > std::numeric_limits<qint32>::max())
+        return std::nullopt;
+    return qint32(Regionale::ArrotondaPari(*v));
+}
+
+bool rifiuta(QLineEdit *box, const QString &messaggio)
+{
+    MsgBox(messaggio, Pulsanti::Ok, Icona::Nessuna, TitoloProgramma);
+    SelezionaTesto(*box);
+    return false;
+}
+
+} // namespace
+
+bool cargeom::Command1_Click()
+{
+    DatiGeometria d;
+    // A box of the floor: blank reads 0, otherwise it must hold a number.
+    auto numeroSolaio = [](QLineEdit *box, const char *messaggio, float &valore) {
+        zeroSeVuoto(box);
+        const auto v = singolo(box);
+        if (!v)
+            return rifiuta(box, QString::fromUtf8(messaggio));
+        valore = *v;
+        return true;
+    };
+    // A value of the section or of the steel: blank reads 0, otherwise a number not below 0.
+    auto valorePositivo = [](QLineEdit *box, const QString &nome, const QString &coda, float &valore) {
+        if (box->text().trimmed().isEmpty()) {
+            box->setText(QStringLiteral("0"));
+            valore = 0;
+            return true;
+        }
+        const auto v = singolo(box);
+        if (!v)
+            return rifiuta(box, QStringLiteral("Inserire ") + nome + QLatin1Char(' ') + coda
+                                    + QStringLiteral(" con Formato numerico Corretto"));
+        if (*v < 0)
+            return rifiuta(box, QStringLiteral("Inserire Numero Positivo per ") + nome + QLatin1Char(' ') + coda
+                                    + QLatin1Char('.'));
+        valore = *v;
+        return true;
+    };
+
+    if (!numeroSolaio(TxtLuce, "Inserire Luce Solaio con Formato numerico Corretto", d.luce))
+        return false;
+    if (!numeroSolaio(TxtAlfa, "Inserire Inclinazione Solaio con Formato numerico Corretto", d.alfa))
+        return false;
+    if (d.alfa != Prog.InclinazioneSolaio && Prog.ConNeve == 1)
+        MsgBox(QStringLiteral("Attenzione!\nPoichè si è modificata l'inclinazione del solaio, se necessario "
+                              "occorre modificare il carico neve."),
+               Pulsanti::Ok, Icona::Informazione, QStringLiteral("Modifica Inclinazione solaio"));
+    if (!numeroSolaio(txtInterasse, "Inserire Interasse Profili con Formato numerico Corretto", d.interasse))
+        return false;
+    d.tavelloni = Option1->isChecked();
+    if (d.tavelloni) {
+        if (!numeroSolaio(txtPcls, "Inserire Peso Specifico CLS di Riempimento con Formato numerico Corretto",
+                          d.pcls)
+            || !numeroSolaio(txtHtav, "Inserire Spessore Tavelloni con Formato numerico Corretto", d.htav)
+            || !numeroSolaio(txtPtav, "Inserire Peso Specifico Tavelloni con Formato numerico Corretto", d.ptav))
+            return false;
+    }
+    if (!numeroSolaio(txtMonta, "Inserire Monta Iniziale Profili con Formato numerico Corretto", d.monta)
+        || !numeroSolaio(txtRmax, "Inserire Limite Spostamento Massimo con Formato numerico Corretto", d.rmax)
+        || !numeroSolaio(txtR2, "Inserire Limite Spostamento R2 con Formato numerico Corretto", d.r2))
+        return false;
+
+    d.catEdif = qint16(Combo2->currentIndex() + 1);
+    {
+        // The category check reads the record: the new category is put there only for it.
+        const qint16 catPrima = Prog.CatEdif;
+        Prog.CatEdif = d.catEdif;
+        bool adatta = true;
+        QString categoria;
+        Descrivi_CategoriaEdificio(adatta, categoria);
+        Prog.CatEdif = catPrima;
+        if (!adatta) {
+            Beep();
+            MsgBox(QStringLiteral("Attenzione!\n\nLa Categoria dell'edificio specificata non è congruente con Il "
+                                  "Carico Variabile di Media Durata.\n\nCategoria Edificio = ")
+                       + categoria + QStringLiteral("\nCarico Variabile    = ") + Prog.DescrVarMedia
+                       + QStringLiteral("\n\nPrima di avviare il calcolo, occorrerà rendere congruenti i due "
+                                        "parametri"),
+                   Pulsanti::Ok, Icona::Critico, QStringLiteral("Categoria Edificio"));
+        }
+    }
+
+    zeroSeVuoto(Text1);
+    const auto numProfilo = intero(Text1);
+    if (!numProfilo)
+        return rifiuta(Text1, QStringLiteral("Inserire Numero Profilo con Formato Corretto"));
+    d.numProfilo = *numProfilo;
+    for (int i = 2; i <= 13; ++i)
+        if (!valorePositivo(txtProf[i], QString::fromUtf8(NomiSezione[i]),
+                            QStringLiteral("Profilo Travi Principali"), d.sezione[i]))
+            return false;
+    // A look-up's failure text stands in the category box; it is no family name.
+    d.categoriaProfilo = (!m_esitoProfilo.isEmpty() && Text4->text() == m_esitoProfilo) ? QString() : Text4->text();
+    d.nomeSezione = txtProf[1]->text();
+
+    zeroSeVuoto(Text2);
+    const auto numMateriale = intero(Text2);
+    if (!numMateriale)
+        return rifiuta(Text2, QStringLiteral("Inserire Numero Materiale Acciaio con Formato Corretto"));
+    d.numMateriale = *numMateriale;
+    d.nomeAcciaio = (!m_esitoMat.isEmpty() && Text3->text() == m_esitoMat) ? QString() : Text3->text();
+    for (int i = 1; i <= 3; ++i)
+        if (!valorePositivo(txtMat[i], QString::fromUtf8(NomiAcciaio[i]), QStringLiteral("Acciaio"),
+                            d.acciaio[i]))
+            return false;
+
+    // Every box passed: the record takes the values together, so a refused box never
+    // leaves part of them written.
+    ModOrvantoSL &p = Prog;
+    p.LuceSolaio = d.luce;
+    p.InclinazioneSolaio = d.alfa;
+    p.InterasseProfili = d.interasse;
+    if (d.tavelloni) {
+        p.PesoSpecCls = d.pcls;
+        p.SpessoreTavelloni = d.htav;
+        p.PesoSpecTavelloni = d.ptav;
+    }
+    p.MontaIniziale = d.monta;
+    p.RapportoFrecciaMax = d.rmax;
+    p.RapportoFrecciaVar = d.r2;
+    p.CatEdif = d.catEdif;
+    p.NumProfilo = d.numProfilo;
+    p.CategoriaProfilo = d.categoriaProfilo;
+    p.NomeSezione = d.nomeSezione;
+    float *const sezione[14] = {nullptr,          nullptr,       &p.AltezzaProfilo, &p.BaseProfilo,
+                                &p.SpessoreAnima, &p.SpessoreAli, &p.AreaSezione,   &p.PesoProfilo,
+                                &p.InerziaY,      &p.ModResY,     &p.RaggioInerziaY, &p.InerziaZ,
+                                &p.ModResZ,       &p.RaggioInerziaZ};
+    for (int i = 2; i <= 13; ++i)
+        *sezione[i] = d.sezione[i];
+    p.NumMateriale = d.numMateriale;
+    p.NomeAcciaio = d.nomeAcciaio;
+    p.Fyk = d.acciaio[1];
+    p.Ftk = d.acciaio[2];
+    p.ModuloElastico = d.acciaio[3];
+
+    MostraDatiGeometria();
+    Modificato = 0;
+    Command1->setText(QStringLiteral("Registra Modifica"));
+    Command1->setEnabled(false);
+    Command3->setText(QStringLiteral("Esci"));
+    p.ProgettoModificato = 1;
+    p.VerificaEseguita = 0;
+    if (ToggleAttivo(4))
+        EseguiVerifica();
+    Salva_Parametri_Registro_Generali();
+    if (ToggleAttivo(0))
+        Chiama(Agganci().Dis_StatoProgetto);
+    CalcolaCarichiPermanenti();
+    if (ToggleAttivo(3))
+        Chiama(Agganci().aggQtot);
+    return true;
+}

@@ -1,0 +1,173 @@
+#include "frecform.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <cmath>
+#include <limits>
+
+#include "Vincolo.h"
+#include "cargeomSchizzi.h"
+#include "core/ModOrvantoSL.h"
+#include "core/Programma.h"
+#include "platform/Prompts.h"
+#include "platform/Regionale.h"
+#include "platform/widgets/PictureBox.h"
+#include "platform/widgets/SelezionaTesto.h"
+
+namespace {
+
+frecform::Pilota &pilota()
+{
+    static frecform::Pilota p;
+    return p;
+}
+
+// The number a text begins with, read with the regional decimal separator.
+double LeggiNumeroInizialeRegionale(const QString &testo)
+{
+    QString t = testo;
+    // A point ends the number, as any character that does not fit it.
+    t.replace(QLatin1Char('.'), QLatin1Char(';'));
+    t.replace(Regionale::SeparatoreDecimale, QLatin1Char('.'));
+    return LeggiNumeroIniziale(t);
+}
+
+bool entraInSingolo(double v)
+{
+    return std::isfinite(v) && std::abs(v) <= std::numeric_limits<float>::max();
+}
+
+} // namespace
+
+void frecform::mostraModale(QWidget *parent)
+{
+    frecform w(parent);
+    if (pilota()) {
+        w.setModal(false);
+        w.show();
+        pilota()(w);
+        return;
+    }
+    w.exec();
+}
+
+void frecform::impostaPilota(Pilota p)
+{
+    pilota() = std::move(p);
+}
+
+frecform::frecform(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frecform"));
+    setWindowTitle(QStringLiteral("Freccia Massima"));
+    setModal(true);
+
+    QFont mono(QStringLiteral("Courier New"));
+    mono.setStyleHint(QFont::Monospace);
+    auto box = [this, &mono](const char *nome) {
+        auto *t = new QLineEdit(this);
+        t->setObjectName(QLatin1String(nome));
+        t->setFont(mono);
+        t->setMaximumWidth(90);
+        t->setAlignment(Qt::AlignRight);
+        t->installEventFilter(this);
+        return t;
+    };
+    Text1 = box("Text1");
+    Text2 = box("Text2");
+    Text3 = box("Text3");
+    Command1 = new QPushButton(QStringLiteral("OK"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command2 = new QPushButton(QStringLiteral("Annulla"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    for (QPushButton *b : {Command1, Command2})
+        b->setAutoDefault(false);
+    Picture1 = new PictureBox(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setFixedSize(200, 120);
+    Picture1->image() = SchizzoFrecce(Picture1->size());
+
+    const QString delta(QChar(0x03B4));
+    auto *griglia = new QGridLayout;
+    griglia->addWidget(new QLabel(QStringLiteral("Rmax= L / ") + delta + QStringLiteral("max ="), this), 0, 0);
+    griglia->addWidget(Text1, 0, 1);
+    griglia->addWidget(new QLabel(QStringLiteral("R2= L / ") + delta + QStringLiteral("2 ="), this), 1, 0);
+    griglia->addWidget(Text2, 1, 1);
+    griglia->addWidget(new QLabel(delta + QStringLiteral("c (cm) ="), this), 2, 0);
+    griglia->addWidget(Text3, 2, 1);
+    auto *sopra = new QHBoxLayout;
+    sopra->addLayout(griglia);
+    sopra->addWidget(Picture1);
+    auto *pulsanti = new QHBoxLayout;
+    pulsanti->addStretch();
+    pulsanti->addWidget(Command1);
+    pulsanti->addWidget(Command2);
+    auto *tutto = new QVBoxLayout(this);
+    tutto->addLayout(sopra);
+    tutto->addLayout(pulsanti);
+
+    connect(Command1, &QPushButton::clicked, this, &frecform::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &frecform::Command2_Click);
+    Form_Load();
+}
+
+void frecform::Form_Load()
+{
+    Text1->setText(Regionale::Format(Prog.RapportoFrecciaMax, QStringLiteral("##0")));
+    Text2->setText(Regionale::Format(Prog.RapportoFrecciaVar, QStringLiteral("##0")));
+    Text3->setText(Regionale::Format(Prog.MontaIniziale, QStringLiteral("##0.00")));
+}
+
+void frecform::Command1_Click()
+{
+    auto rifiuta = [](QLineEdit *box, const QString &messaggio) {
+        Beep();
+        MsgBox(messaggio, Pulsanti::Ok, Icona::Nessuna, TitoloProgramma);
+        SelezionaTesto(*box);
+    };
+    const QString maggiore = QStringLiteral("Inserire valore maggiore di zero");
+    // A value too large for the record is refused as well.
+    const double rmax = LeggiNumeroIniziale(Text1->text());
+    if (!(rmax > 0) || !entraInSingolo(rmax)) {
+        rifiuta(Text1, maggiore);
+        return;
+    }
+    Prog.RapportoFrecciaMax = float(rmax);
+    const double r2 = LeggiNumeroIniziale(Text2->text());
+    if (!(r2 > 0) || !entraInSingolo(r2)) {
+        rifiuta(Text2, maggiore);
+        return;
+    }
+    Prog.RapportoFrecciaVar = float(r2);
+    const double monta = LeggiNumeroInizialeRegionale(Text3->text());
+    if (!(monta >= 0) || !entraInSingolo(monta)) {
+        rifiuta(Text3, QStringLiteral("Inserire valore maggiore o uguale a zero"));
+        return;
+    }
+    Prog.MontaIniziale = float(monta);
+    accept();
+}
+
+void frecform::Command2_Click()
+{
+    reject();
+}
+
+bool frecform::eventFilter(QObject *obj, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const QString t = static_cast<QKeyEvent *>(event)->text();
+        if ((obj == Text1 || obj == Text2) && (t == QLatin1String(".") || t == QLatin1String(",")))
+            return true; // whole numbers only
+        if (obj == Text3 && t == QLatin1String(".")) {
+            Text3->insert(QString(Regionale::SeparatoreDecimale));
+            return true;
+        }
+    }
+    return QDialog::eventFilter(obj, event);
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The deflection-limits dialog: the two span ratios that limit the deflections and the
+// initial camber of the beams, written straight into the project record, each value as
+// soon as it passes its check.
+
+#include <QDialog>
+#include <functional>
+
+class PictureBox;
+class QLineEdit;
+class QPushButton;
+
+class frecform : public QDialog
+{
+    Q_OBJECT
+public:
+    // Builds the dialog showing the record's values (Form_Load).
+    explicit frecform(QWidget *parent = nullptr);
+
+    // Shows the dialog modally and returns when it closes. When a driver is installed it
+    // is given the dialog, shown but not modal, in place of the modal loop.
+    static void mostraModale(QWidget *parent = nullptr);
+    // Installs (or, with nullptr, removes) the driver of mostraModale: for tests.
+    using Pilota = std::function<void(frecform &)>;
+    static void impostaPilota(Pilota pilota);
+
+    // "OK": Rmax and R2 above 0, camber not below 0, each stored once it passes; the
+    // dialog closes when all three passed.
+    void Command1_Click();
+    // "Annulla": closes; values already stored stay stored.
+    void Command2_Click();
+
+    QLineEdit *Text1, *Text2, *Text3;
+    QPushButton *Command1, *Command2;
+    PictureBox *Picture1;
+
+protected:
+    bool eventFilter(QObject *obj, QEvent *event) override;
+
+private:
+    void Form_Load();
+};

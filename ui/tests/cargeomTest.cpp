@@ -1,0 +1,577 @@
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <cmath>
+#include <gtest/gtest.h>
+
+#include "archives/tests/ArchiviDiProva.h"
+#include "core/Agganci.h"
+#include "core/ModOrvantoSL.h"
+#include "core/Programma.h"
+#include "platform/SettingsStore.h"
+#include "platform/widgets/PictureBox.h"
+#include "ui/cargeom.h"
+#include "ui/frmMain.h"
+#include "ui/frecform.h"
+
+namespace {
+
+const QString S275 = QStringLiteral("Acciaio S275 - laminato a caldo, t <= 40 mm");
+const QString FamigliaIPE = QStringLiteral("IPE: Profili IPE ad ali parallele");
+
+class GeomTest : public ArchiviDiProva
+{
+protected:
+    void SetUp() override
+    {
+        ArchiviDiProva::SetUp();
+        apri();
+        Prog = ModOrvantoSL{};
+        Prog.PiGreco = float(4 * std::atan(1.0));
+        AgganciFinestre &a = Agganci();
+        a.ToggleAttivo = [this](int i) { return toggle[i]; };
+        a.RilasciaToggle = [this](int i) { rilasciati.append(i); };
+        a.Dis_StatoProgetto = [this] { ++ridisegni; };
+        a.aggQtot = [this] { ++totali; };
+    }
+    void TearDown() override
+    {
+        if (cargeom *w = cargeom::istanza())
+            w->Modificato = 0; // no question on the way out
+        cargeom::scarica();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        frecform::impostaPilota(nullptr);
+        AgganciFinestre &a = Agganci();
+        a.ToggleAttivo = nullptr;
+        a.RilasciaToggle = nullptr;
+        a.Dis_StatoProgetto = nullptr;
+        a.aggQtot = nullptr;
+        a.ChiusuraPrincipale = nullptr;
+        ArchiviDiProva::TearDown();
+    }
+
+    // Opens the window as the main window does: shown, filled from the record, flag cleared.
+    cargeom &apriFinestra()
+    {
+        cargeom *w = cargeom::mostra();
+        w->MostraDatiGeometria();
+        w->Modificato = 0;
+        return *w;
+    }
+
+    static void scrivi(QLineEdit *box, const QString &testo)
+    {
+        box->selectAll();
+        if (testo.isEmpty())
+            box->del();
+        else
+            QTest::keyClicks(box, testo);
+    }
+
+    // A complete geometry typed as the user does: IPE 200 of S275 with infill.
+    void digitaGeometria(cargeom &w)
+    {
+        scrivi(w.TxtLuce, "4.5"); // the point key gives the decimal comma
+        scrivi(w.TxtAlfa, "10");
+        scrivi(w.txtInterasse, "80");
+        w.Option1->click();
+        scrivi(w.txtPcls, "2400");
+        scrivi(w.txtHtav, "8");
+        scrivi(w.txtPtav, "750");
+        w.Combo2->setCurrentIndex(1);
+        scrivi(w.txtMonta, "1,5");
+        scrivi(w.txtRmax, "250");
+        scrivi(w.txtR2, "350");
+        scrivi(w.Text1, "30");
+        scrivi(w.Text2, "2");
+    }
+
+    bool toggle[7] = {};
+    QList<int> rilasciati;
+    int ridisegni = 0, totali = 0;
+};
+
+} // namespace
+
+TEST_F(GeomTest, TypedGeometryIsRecordedWithItsFollowUps)
+{
+    toggle[0] = toggle[3] = true;
+    cargeom &w = apriFinestra();
+    digitaGeometria(w);
+    EXPECT_EQ(w.TxtLuce->text(), "4,5");
+    EXPECT_EQ(w.Modificato, 1);
+    QTest::mouseClick(w.Command1, Qt::LeftButton);
+
+    EXPECT_TRUE(prompts.messaggi.isEmpty());
+    const ModOrvantoSL &p = Prog;
+    EXPECT_FLOAT_EQ(p.LuceSolaio, 4.5f);
+    EXPECT_FLOAT_EQ(p.InclinazioneSolaio, 10);
+    EXPECT_FLOAT_EQ(p.InterasseProfili, 80);
+    EXPECT_EQ(p.ConTavelloni, Vero);
+    EXPECT_FLOAT_EQ(p.PesoSpecCls, 2400);
+    EXPECT_FLOAT_EQ(p.SpessoreTavelloni, 8);
+    EXPECT_FLOAT_EQ(p.PesoSpecTavelloni, 750);
+    EXPECT_FLOAT_EQ(p.MontaIniziale, 1.5f);
+    EXPECT_FLOAT_EQ(p.RapportoFrecciaMax, 250);
+    EXPECT_FLOAT_EQ(p.RapportoFrecciaVar, 350);
+    EXPECT_EQ(p.CatEdif, 2);
+    EXPECT_EQ(p.NumProfilo, 30);
+    EXPECT_EQ(p.CategoriaProfilo, FamigliaIPE);
+    EXPECT_EQ(p.NomeSezione, "IPE 200");
+    EXPECT_FLOAT_EQ(p.AltezzaProfilo, 200);
+    EXPECT_FLOAT_EQ(p.BaseProfilo, 100);
+    EXPECT_FLOAT_EQ(p.SpessoreAnima, 5.6f);
+    EXPECT_FLOAT_EQ(p.SpessoreAli, 8.5f);
+    EXPECT_FLOAT_EQ(p.AreaSezione, 28.48f);
+    EXPECT_FLOAT_EQ(p.PesoProfilo, 22.36f); // kg/m stored as daN/m
+    EXPECT_FLOAT_EQ(p.InerziaY, 1943.23f);
+    EXPECT_FLOAT_EQ(p.ModResY, 194.32f);
+    EXPECT_FLOAT_EQ(p.RaggioInerziaY, 8.26f);
+    EXPECT_FLOAT_EQ(p.InerziaZ, 142.37f);
+    EXPECT_FLOAT_EQ(p.ModResZ, 28.47f);
+    EXPECT_FLOAT_EQ(p.RaggioInerziaZ, 2.24f);
+    EXPECT_EQ(p.NumMateriale, 2);
+    EXPECT_EQ(p.NomeAcciaio, S275);
+    EXPECT_FLOAT_EQ(p.Fyk, 275);
+    EXPECT_FLOAT_EQ(p.Ftk, 430);
+    EXPECT_FLOAT_EQ(p.ModuloElastico, 210000);
+
+    EXPECT_EQ(p.ProgettoModificato, 1);
+    EXPECT_EQ(p.VerificaEseguita, 0);
+    EXPECT_NEAR(p.PesoProprioTravi, 0.2795f, 1e-6); // 22,36 daN/m over 0,8 m, in kN/m²
+    EXPECT_GT(p.G1, p.PesoProprioTravi);            // tiles and fill added
+    EXPECT_EQ(ridisegni, 1);
+    EXPECT_EQ(totali, 1);
+    EXPECT_EQ(w.Modificato, 0);
+    EXPECT_EQ(w.Command1->text(), "Registra Modifica");
+    EXPECT_FALSE(w.Command1->isEnabled());
+    EXPECT_EQ(w.Command3->text(), "Esci");
+    EXPECT_TRUE(cargeom::isLoaded());
+    // The building category became a program-wide default; the default steel followed the box.
+    EXPECT_EQ(GetSetting(TitoloProgramma, "Materiale Default", "Numero"), "2");
+
+    // A later edit enables the button again; the captions stay.
+    scrivi(w.TxtLuce, "5");
+    EXPECT_TRUE(w.Command1->isEnabled());
+    EXPECT_EQ(w.Command1->text(), "Registra Modifica");
+}
+
+TEST_F(GeomTest, RecordWithoutOpenWindowsSkipsTheirRefresh)
+{
+    cargeom &w = apriFinestra();
+    digitaGeometria(w);
+    w.Command1_Click();
+    EXPECT_EQ(ridisegni, 0);
+    EXPECT_EQ(totali, 0);
+}
+
+namespace {
+
+struct Voce
+{
+    const char *box; // objectName
+    const char *testo;
+};
+
+struct CasoRifiuto
+{
+    const char *nome;
+    Voce voci[2];          // boxes changed on a complete geometry (a second one may be empty)
+    const char *messaggio; // the first fault in the fixed order
+    const char *selezionato;
+};
+
+const CasoRifiuto casiRifiuto[] = {
+    {"span", {{"TxtLuce", "4,5m"}, {"txtMat_1", "x"}}, "Inserire Luce Solaio con Formato numerico Corretto", "TxtLuce"},
+    {"span too large for a single", {{"TxtLuce", "1E+50"}, {}}, "Inserire Luce Solaio con Formato numerico Corretto",
+     "TxtLuce"},
+    {"inclination", {{"TxtAlfa", "dieci"}, {"txtInterasse", "x"}},
+     "Inserire Inclinazione Solaio con Formato numerico Corretto", "TxtAlfa"},
+    {"spacing after a valid span", {{"txtInterasse", "8O"}, {}},
+     "Inserire Interasse Profili con Formato numerico Corretto", "txtInterasse"},
+    {"concrete fill", {{"txtPcls", "a"}, {"txtHtav", "b"}},
+     "Inserire Peso Specifico CLS di Riempimento con Formato numerico Corretto", "txtPcls"},
+    {"tile thickness", {{"txtHtav", "b"}, {}}, "Inserire Spessore Tavelloni con Formato numerico Corretto", "txtHtav"},
+    {"tile weight", {{"txtPtav", "c"}, {}}, "Inserire Peso Specifico Tavelloni con Formato numerico Corretto",
+     "txtPtav"},
+    {"camber", {{"txtMonta", "-"}, {}}, "Inserire Monta Iniziale Profili con Formato numerico Corretto", "txtMonta"},
+    {"Rmax", {{"txtRmax", "L/250"}, {}}, "Inserire Limite Spostamento Massimo con Formato numerico Corretto",
+     "txtRmax"},
+    {"R2", {{"txtR2", "x"}, {}}, "Inserire Limite Spostamento R2 con Formato numerico Corretto", "txtR2"},
+    {"section number", {{"Text1", "IPE"}, {}}, "Inserire Numero Profilo con Formato Corretto", "Text1"},
+    {"height below 0", {{"txtProf_2", "-1"}, {}},
+     "Inserire Numero Positivo per Altezza Profilo Travi Principali.", "txtProf_2"},
+    {"modulus Wy before iz", {{"txtProf_9", "x"}, {"txtProf_13", "-2"}},
+     "Inserire Modulo Resistenza Y Profilo Travi Principali con Formato numerico Corretto", "txtProf_9"},
+    {"iz", {{"txtProf_13", "-2"}, {}}, "Inserire Numero Positivo per iz Profilo Travi Principali.", "txtProf_13"},
+    {"steel number", {{"Text2", "S275"}, {}}, "Inserire Numero Materiale Acciaio con Formato Corretto", "Text2"},
+    {"yield strength below 0", {{"txtMat_1", "-275"}, {}},
+     "Inserire Numero Positivo per Resistenza Snervamento : Fyk Acciaio.", "txtMat_1"},
+    {"ultimate strength", {{"txtMat_2", "a"}, {}},
+     "Inserire Resistenza Ultima: Ftk Acciaio con Formato numerico Corretto", "txtMat_2"},
+    {"elastic modulus", {{"txtMat_3", "E"}, {}}, "Inserire Modulo Elastico Acciaio con Formato numerico Corretto",
+     "txtMat_3"},
+};
+
+} // namespace
+
+TEST_F(GeomTest, EachFaultStopsAtItsBoxWithItsMessageAndRecordsNothing)
+{
+    for (const CasoRifiuto &c : casiRifiuto) {
+        SCOPED_TRACE(c.nome);
+        Prog = ModOrvantoSL{};
+        Prog.VerificaEseguita = 1;
+        const ModOrvantoSL prima = Prog;
+        prompts.messaggi.clear();
+        cargeom &w = apriFinestra();
+        digitaGeometria(w);
+        for (const Voce &v : c.voci)
+            if (v.box)
+                scrivi(w.findChild<QLineEdit *>(v.box), v.testo);
+
+        EXPECT_FALSE(w.Command1_Click());
+
+        ASSERT_EQ(prompts.messaggi.size(), 1);
+        EXPECT_EQ(prompts.messaggi[0].testo, c.messaggio);
+        EXPECT_EQ(prompts.messaggi[0].titolo, TitoloProgramma);
+        EXPECT_EQ(prompts.messaggi[0].pulsanti, Pulsanti::Ok);
+        EXPECT_EQ(prompts.messaggi[0].icona, Icona::Nessuna);
+        auto *box = w.findChild<QLineEdit *>(c.selezionato);
+        EXPECT_EQ(box->selectedText(), box->text());
+        // Nothing of the record is written before every box passed.
+        EXPECT_EQ(Prog.LuceSolaio, prima.LuceSolaio);
+        EXPECT_EQ(Prog.InclinazioneSolaio, prima.InclinazioneSolaio);
+        EXPECT_EQ(Prog.InterasseProfili, prima.InterasseProfili);
+        EXPECT_EQ(Prog.CatEdif, prima.CatEdif);
+        EXPECT_EQ(Prog.NumProfilo, prima.NumProfilo);
+        EXPECT_EQ(Prog.NomeSezione, prima.NomeSezione);
+        EXPECT_EQ(Prog.NumMateriale, prima.NumMateriale);
+        EXPECT_EQ(Prog.NomeAcciaio, prima.NomeAcciaio);
+        EXPECT_EQ(Prog.ProgettoModificato, 0);
+        EXPECT_EQ(Prog.VerificaEseguita, 1);
+        EXPECT_EQ(w.Modificato, 1);
+        EXPECT_TRUE(w.Command1->isEnabled());
+        EXPECT_EQ(w.Command1->text(), "Registra");
+        w.Modificato = 0;
+        cargeom::scarica();
+    }
+}
+
+TEST_F(GeomTest, BlankBoxesReadZeroAndInfillIsCheckedOnlyWithInfill)
+{
+    cargeom &w = apriFinestra();
+    digitaGeometria(w);
+    w.Option2->click();
+    scrivi(w.txtPcls, "abc"); // disabled, not checked without infill
+    scrivi(w.TxtLuce, "");
+    scrivi(w.txtProf[5], "  ");
+    ASSERT_TRUE(w.Command1_Click());
+    EXPECT_TRUE(prompts.messaggi.isEmpty());
+    EXPECT_EQ(Prog.LuceSolaio, 0);
+    EXPECT_EQ(Prog.SpessoreAli, 0);
+    EXPECT_EQ(Prog.ConTavelloni, Falso);
+    EXPECT_FLOAT_EQ(Prog.PesoSpecCls, 800); // untouched
+    EXPECT_EQ(w.TxtLuce->text(), "");       // the record's 0 shows as an empty span box
+    EXPECT_EQ(w.txtProf[5]->text(), "0");
+}
+
+TEST_F(GeomTest, NoticesInformButDoNotStopTheRecord)
+{
+    Prog.ConNeve = 1;
+    Prog.TipoVarMedia = 16; // roofs: not a use of offices
+    Prog.DescrVarMedia = "Coperture";
+    cargeom &w = apriFinestra();
+    digitaGeometria(w); // inclination 10 differs from the stored 0; category B
+    const int beep = prompts.beeps;
+    ASSERT_TRUE(w.Command1_Click());
+    ASSERT_EQ(prompts.messaggi.size(), 2);
+    EXPECT_EQ(prompts.messaggi[0].titolo, "Modifica Inclinazione solaio");
+    EXPECT_EQ(prompts.messaggi[0].icona, Icona::Informazione);
+    EXPECT_EQ(prompts.messaggi[0].testo, "Attenzione!\nPoichè si è modificata l'inclinazione del solaio, se "
+                                         "necessario occorre modificare il carico neve.");
+    EXPECT_EQ(prompts.messaggi[1].titolo, "Categoria Edificio");
+    EXPECT_EQ(prompts.messaggi[1].icona, Icona::Critico);
+    EXPECT_EQ(prompts.messaggi[1].testo,
+              "Attenzione!\n\nLa Categoria dell'edificio specificata non è congruente con Il Carico Variabile di "
+              "Media Durata.\n\nCategoria Edificio = B) Uffici\nCarico Variabile    = Coperture\n\nPrima di "
+              "avviare il calcolo, occorrerà rendere congruenti i due parametri");
+    EXPECT_EQ(prompts.beeps, beep + 1);
+    EXPECT_EQ(Prog.CatEdif, 2);
+    EXPECT_FLOAT_EQ(Prog.InclinazioneSolaio, 10);
+
+    // The same inclination again: no notice; a later fault still follows the notices.
+    prompts.messaggi.clear();
+    scrivi(w.TxtAlfa, "12");
+    scrivi(w.txtR2, "x");
+    EXPECT_FALSE(w.Command1_Click());
+    ASSERT_EQ(prompts.messaggi.size(), 2);
+    EXPECT_EQ(prompts.messaggi[1].testo, "Inserire Limite Spostamento R2 con Formato numerico Corretto");
+    EXPECT_FLOAT_EQ(Prog.InclinazioneSolaio, 10);
+}
+
+TEST_F(GeomTest, SectionAndSteelNumbersFillTheirBoxesFromTheArchives)
+{
+    cargeom &w = apriFinestra();
+    scrivi(w.Text1, "30");
+    EXPECT_EQ(w.Text4->text(), FamigliaIPE);
+    const char *attesi[14] = {nullptr, "IPE 200", "200",    "100",    "5,6",   "8,5",   "28,48",
+                              "22,36", "1943,23", "194,32", "8,26",   "142,37", "28,47", "2,24"};
+    for (int i = 1; i <= 13; ++i)
+        EXPECT_EQ(w.txtProf[i]->text(), attesi[i]) << i;
+    EXPECT_EQ(w.Modificato, 1);
+
+    // Typing 12 looks up steel 1, then steel 12 (missing); each becomes the default steel.
+    scrivi(w.Text2, "");
+    QTest::keyClicks(w.Text2, "1");
+    EXPECT_EQ(w.Text3->text(), "Acciaio S235 - laminato a caldo, t <= 40 mm");
+    EXPECT_EQ(w.txtMat[1]->text(), "235");
+    EXPECT_EQ(w.txtMat[3]->text(), "210000");
+    EXPECT_EQ(Prog.NumMaterialeDefault, 1);
+    QTest::keyClicks(w.Text2, ".,2");
+    EXPECT_EQ(w.Text2->text(), "12");
+    EXPECT_EQ(w.Text3->text(), "Materiale: insesistente nel DB");
+    EXPECT_EQ(w.txtMat[1]->text(), "");
+    EXPECT_EQ(Prog.NumMaterialeDefault, 12);
+    EXPECT_EQ(GetSetting(TitoloProgramma, "Materiale Default", "Numero"), "12");
+
+    // A missing section empties the boxes; a non-number keeps the category box's text.
+    scrivi(w.Text1, "9999");
+    EXPECT_EQ(w.Text4->text(), "Profilo: insesistente nel DB");
+    EXPECT_EQ(w.txtProf[1]->text(), "");
+    EXPECT_EQ(w.txtProf[2]->text(), "");
+    scrivi(w.Text1, "x");
+    EXPECT_EQ(w.Text4->text(), "Profilo: insesistente nel DB");
+    EXPECT_TRUE(prompts.messaggi.isEmpty()); // the look-ups show no message box
+}
+
+TEST_F(GeomTest, LookUpFailureTextIsShownButNotRecordedAsAName)
+{
+    cargeom &w = apriFinestra();
+    digitaGeometria(w);
+    scrivi(w.Text1, "9999");
+    ChiudiDatabase_Materiali();
+    scrivi(w.Text2, "3");
+    EXPECT_TRUE(w.Text3->text().startsWith("Errore N."));
+    for (int i = 1; i <= 3; ++i)
+        scrivi(w.txtMat[i], "100"); // typed by hand
+    ASSERT_TRUE(w.Command1_Click());
+    EXPECT_TRUE(prompts.messaggi.isEmpty());
+    EXPECT_EQ(Prog.NumMateriale, 3);
+    EXPECT_EQ(Prog.NomeAcciaio, "");
+    EXPECT_FLOAT_EQ(Prog.Fyk, 100);
+    EXPECT_EQ(Prog.NumProfilo, 9999);
+    EXPECT_EQ(Prog.CategoriaProfilo, "");
+    // The boxes still show what the look-ups answered.
+    EXPECT_TRUE(w.Text3->text().isEmpty() || w.Text3->text().startsWith("Errore N."));
+    EXPECT_EQ(w.Text4->text(), "Profilo: insesistente nel DB");
+}
+
+TEST_F(GeomTest, DisplayShowsTheRecord)
+{
+    Prog.LuceSolaio = 0;
+    Prog.InterasseProfili = 80;
+    Prog.CatEdif = 9; // category I has no entry: the first is selected
+    Prog.ConTavelloni = Vero;
+    Prog.PesoSpecCls = 2400;
+    Prog.MontaIniziale = 0;
+    Prog.NumProfilo = 30;
+    Prog.NomeSezione = "IPE 200 bis";
+    Prog.AltezzaProfilo = 0; // the archive's height stays
+    Prog.BaseProfilo = 101.5f;
+    Prog.NumMateriale = 2;
+    Prog.NomeAcciaio = "S275 di progetto";
+    cargeom &w = apriFinestra();
+    EXPECT_EQ(w.TxtLuce->text(), "");
+    EXPECT_EQ(w.txtInterasse->text(), "80");
+    EXPECT_EQ(w.txtMonta->text(), "0");
+    EXPECT_EQ(w.txtRmax->text(), "250");
+    EXPECT_EQ(w.Combo2->currentIndex(), 0);
+    EXPECT_EQ(w.Combo2->toolTip(), "Categoria A      Ambienti ad uso residenziale");
+    EXPECT_TRUE(w.Option1->isChecked());
+    EXPECT_TRUE(w.txtPcls->isEnabled());
+    EXPECT_EQ(w.txtPcls->text(), "2400,00");
+    EXPECT_EQ(w.txtHtav->text(), "6,00");
+    EXPECT_EQ(w.txtProf[1]->text(), "IPE 200 bis");
+    EXPECT_EQ(w.txtProf[2]->text(), "200");
+    EXPECT_EQ(w.txtProf[3]->text(), "101,5");
+    EXPECT_EQ(w.Text3->text(), "S275 di progetto");
+    EXPECT_EQ(w.txtMat[1]->text(), "275");
+
+    // A display marks the window edited; the hooks reach it while it is loaded.
+    ASSERT_TRUE(Agganci().MostraDatiGeometria);
+    Agganci().MostraDatiGeometria();
+    EXPECT_EQ(Agganci().LeggiModificato[1](), 1);
+    Agganci().ScriviModificato[1](0);
+    EXPECT_EQ(w.Modificato, 0);
+}
+
+TEST_F(GeomTest, SlopeLabelAndSketchFollowTheInclination)
+{
+    cargeom &w = apriFinestra();
+    const struct
+    {
+        const char *alfa;
+        const char *etichetta;
+        bool inclinato;
+    } casi[] = {
+        {"10", "(Pendenza P=17,63 %)", true},
+        {"45", "(Pendenza P=  100 %)", true}, // right-aligned in five characters
+        {"5", "(Pendenza P= 8,75 %)", true},
+        {"", "(Pendenza P= 0 %)", false},
+        {"abc", "(Pendenza P= 0 %)", false},
+        {"0", "(Pendenza P= 0 %)", false},
+        {"0,0", "(Pendenza P= 0 %)", true}, // a zero not written as "0" still gives the inclined sketch
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.alfa);
+        scrivi(w.TxtAlfa, c.alfa);
+        EXPECT_EQ(w.Label21->text(), c.etichetta);
+        EXPECT_EQ(w.Picture2->image(), c.inclinato ? w.TP_incl : w.TP_Or);
+    }
+    w.Option1->click();
+    EXPECT_EQ(w.Picture2->image(), w.TP_tav_incl);
+    EXPECT_EQ(Prog.ConTavelloni, Vero); // at once, without "Registra"
+    scrivi(w.TxtAlfa, "0");
+    EXPECT_EQ(w.Picture2->image(), w.TP_tav_Or);
+}
+
+TEST_F(GeomTest, KeysOfTheBoxes)
+{
+    cargeom &w = apriFinestra();
+    scrivi(w.txtInterasse, "1.5");
+    EXPECT_EQ(w.txtInterasse->text(), "1,5");
+    scrivi(w.Text1, "3.0,");
+    EXPECT_EQ(w.Text1->text(), "30");
+    // Enter moves on and selects the next box's text.
+    w.TxtAlfa->setText("12");
+    QTest::keyClick(w.TxtLuce, Qt::Key_Return);
+    EXPECT_EQ(w.TxtAlfa->selectedText(), "12");
+    EXPECT_EQ(w.TxtLuce->text(), "");
+    QTest::keyClick(w.txtProf[13], Qt::Key_Enter);
+    EXPECT_EQ(w.Text2->selectedText(), w.Text2->text());
+}
+
+TEST_F(GeomTest, DeflectionDialogFromTheQuestionMarkButton)
+{
+    cargeom &w = apriFinestra();
+    frecform::impostaPilota([](frecform &f) {
+        f.Text1->setText("200");
+        f.Text3->setText("0");
+        f.Command1_Click();
+    });
+    w.Command4_Click();
+    EXPECT_FLOAT_EQ(Prog.RapportoFrecciaMax, 200);
+    EXPECT_EQ(w.txtRmax->text(), "200");
+    EXPECT_EQ(w.txtMonta->text(), ""); // a camber of 0 shows as an empty box here
+    EXPECT_EQ(w.Modificato, 1);
+    EXPECT_EQ(Prog.ProgettoModificato, 0);
+}
+
+TEST_F(GeomTest, CloseQuestionAnswers)
+{
+    SaveSetting(TitoloProgramma, "CarGeom", "Top", "1500");
+    SaveSetting(TitoloProgramma, "CarGeom", "Left", "?"); // unreadable: skipped
+    cargeom &w = apriFinestra();
+    EXPECT_EQ(w.pos().y(), 100);
+    digitaGeometria(w);
+
+    // Cancel: the window stays, nothing is recorded.
+    prompts.rispondi(Risposta::Annulla);
+    cargeom::scarica();
+    ASSERT_TRUE(cargeom::isLoaded());
+    ASSERT_EQ(prompts.messaggi.size(), 1);
+    EXPECT_EQ(prompts.messaggi[0].testo, "Attenzione!\nLe caratteristiche geometriche non è sono state registrate. "
+                                         "\nSalvare le modifiche apportate prima di Uscire?");
+    EXPECT_EQ(prompts.messaggi[0].pulsanti, Pulsanti::SiNoAnnulla);
+    EXPECT_EQ(prompts.messaggi[0].icona, Icona::Informazione);
+    EXPECT_EQ(GetSetting(TitoloProgramma, "CheckAttivi", "1"), "NO");
+    EXPECT_EQ(Prog.NumProfilo, 0);
+
+    // Yes: recorded, and the window stays open.
+    prompts.rispondi(Risposta::Si);
+    cargeom::scarica();
+    ASSERT_TRUE(cargeom::isLoaded());
+    EXPECT_EQ(Prog.NumProfilo, 30);
+    EXPECT_EQ(w.Modificato, 0);
+    EXPECT_TRUE(rilasciati.isEmpty());
+
+    // No: the edits are dropped and the window closes, releasing its toggle.
+    scrivi(w.TxtLuce, "7");
+    w.move(30, 45);
+    prompts.rispondi(Risposta::No);
+    QTest::mouseClick(w.Command3, Qt::LeftButton);
+    EXPECT_FALSE(cargeom::isLoaded());
+    EXPECT_EQ(rilasciati, QList<int>{1});
+    EXPECT_FLOAT_EQ(Prog.LuceSolaio, 4.5f);
+    EXPECT_FALSE(Agganci().MostraDatiGeometria);
+    EXPECT_FALSE(Agganci().LeggiModificato[1]);
+    EXPECT_EQ(GetSetting(TitoloProgramma, "CarGeom", "Top"), "675");
+    EXPECT_EQ(GetSetting(TitoloProgramma, "CarGeom", "Left"), "450");
+
+    // Closing with the main window records that the window was open.
+    Agganci().ChiusuraPrincipale = [] { return true; };
+    apriFinestra();
+    cargeom::scarica();
+    EXPECT_EQ(GetSetting(TitoloProgramma, "CheckAttivi", "1"), "SI");
+}
+
+TEST_F(GeomTest, NewProjectOpensWithTheDefaultSteelThenTheRecordsZero)
+{
+    Prog.NumMaterialeDefault = 2;
+    cargeom &w = apriFinestra();
+    EXPECT_EQ(w.Text2->text(), "0");
+    EXPECT_EQ(w.Text1->text(), "0");
+    EXPECT_EQ(w.Text4->text(), "Profilo: insesistente nel DB");
+    EXPECT_EQ(w.txtProf[1]->text(), "");
+    EXPECT_EQ(Prog.NumMaterialeDefault, 0);
+    EXPECT_EQ(GetSetting(TitoloProgramma, "Materiale Default", "Numero"), "0");
+}
+
+TEST_F(GeomTest, ToggleOneOfTheMainWindowOpensAndClosesIt)
+{
+    // Wired as the program wires it.
+    frmMain::registraFinestra(1, {[] { cargeom::mostra(); }, [] { cargeom::scarica(); }});
+    Prog.LuceSolaio = 6;
+    frmMain &m = frmMain::instance();
+    m.show();
+    QPushButton *toggle1 = m.Check1(1);
+    toggle1->click();
+    cargeom *w = cargeom::istanza();
+    ASSERT_TRUE(w);
+    auto *sub = qobject_cast<QMdiSubWindow *>(w->parentWidget());
+    ASSERT_TRUE(sub);
+    EXPECT_EQ(sub->mdiArea(), m.mdiArea());
+    EXPECT_EQ(w->TxtLuce->text(), "6");
+    EXPECT_EQ(w->Modificato, 0);
+    EXPECT_TRUE(toggle1->isChecked());
+
+    // Releasing the toggle with unrecorded edits asks; Cancel keeps the window and its toggle.
+    scrivi(w->TxtLuce, "7");
+    prompts.rispondi(Risposta::Annulla);
+    toggle1->click();
+    ASSERT_TRUE(cargeom::isLoaded());
+    EXPECT_TRUE(toggle1->isChecked());
+    EXPECT_EQ(w->TxtLuce->text(), "7");
+
+    // No closes it and releases the toggle.
+    prompts.rispondi(Risposta::No);
+    toggle1->click();
+    EXPECT_FALSE(cargeom::isLoaded());
+    EXPECT_FALSE(toggle1->isChecked());
+    EXPECT_EQ(GetSetting(TitoloProgramma, "CheckAttivi", "1"), "NO");
+    EXPECT_FLOAT_EQ(Prog.LuceSolaio, 6);
+
+    // Open when the main window closes: recorded as open.
+    m.mnuGeom_Click();
+    ASSERT_TRUE(cargeom::isLoaded());
+    m.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(cargeom::isLoaded());
+    EXPECT_EQ(GetSetting(TitoloProgramma, "CheckAttivi", "1"), "SI");
+    frmMain::registraFinestra(1, {});
+}

@@ -1,0 +1,131 @@
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "core/ModOrvantoSL.h"
+#include "core/Programma.h"
+#include "ui/frecform.h"
+
+namespace {
+
+class FrecformTest : public TestSupport::Sandbox
+{
+protected:
+    void SetUp() override
+    {
+        Sandbox::SetUp();
+        Prog = ModOrvantoSL{};
+        Prog.MontaIniziale = 1.5f;
+    }
+    void TearDown() override
+    {
+        frecform::impostaPilota(nullptr);
+        Sandbox::TearDown();
+    }
+};
+
+struct CasoOk
+{
+    const char *nome;
+    const char *rmax, *r2, *monta; // texts in the boxes when "OK" is pressed
+    const char *messaggio;         // the refusal, or nullptr when the dialog closes
+    float attesoRmax, attesoR2, attesoMonta;
+};
+
+const CasoOk casiOk[] = {
+    {"unchanged", "250", "300", "1,50", nullptr, 250, 300, 1.5f},
+    {"Rmax 0 refused, nothing stored", "0", "400", "2", "Inserire valore maggiore di zero", 250, 300, 1.5f},
+    {"R2 refused after Rmax stored", "500", "-3", "2", "Inserire valore maggiore di zero", 500, 300, 1.5f},
+    {"letters after a ratio are ignored", "250abc", "350 ", "0", nullptr, 250, 350, 0},
+    {"negative camber refused", "250", "300", "-0,5", "Inserire valore maggiore o uguale a zero", 250, 300, 1.5f},
+    {"empty camber reads 0", "250", "300", "", nullptr, 250, 300, 0},
+    {"camber read up to a point", "250", "300", "2.7", nullptr, 250, 300, 2},
+    {"ratio too large for the record", "1E+50", "300", "0", "Inserire valore maggiore di zero", 250, 300, 1.5f},
+};
+
+} // namespace
+
+TEST_F(FrecformTest, ShowsTheRecordFormatted)
+{
+    Prog.RapportoFrecciaMax = 249.6f;
+    frecform f;
+    EXPECT_EQ(f.windowTitle(), "Freccia Massima");
+    EXPECT_EQ(f.Text1->text(), "250");
+    EXPECT_EQ(f.Text2->text(), "300");
+    EXPECT_EQ(f.Text3->text(), "1,50");
+}
+
+TEST_F(FrecformTest, OkStoresEachValueOnceItPasses)
+{
+    for (const CasoOk &c : casiOk) {
+        SCOPED_TRACE(c.nome);
+        Prog = ModOrvantoSL{};
+        Prog.MontaIniziale = 1.5f;
+        prompts.messaggi.clear();
+        const int beep = prompts.beeps;
+        frecform f;
+        f.show();
+        f.Text1->setText(c.rmax);
+        f.Text2->setText(c.r2);
+        f.Text3->setText(c.monta);
+        QTest::mouseClick(f.Command1, Qt::LeftButton);
+
+        EXPECT_FLOAT_EQ(Prog.RapportoFrecciaMax, c.attesoRmax);
+        EXPECT_FLOAT_EQ(Prog.RapportoFrecciaVar, c.attesoR2);
+        EXPECT_FLOAT_EQ(Prog.MontaIniziale, c.attesoMonta);
+        EXPECT_EQ(Prog.ProgettoModificato, 0);
+        if (c.messaggio) {
+            ASSERT_EQ(prompts.messaggi.size(), 1);
+            EXPECT_EQ(prompts.messaggi[0].testo, c.messaggio);
+            EXPECT_EQ(prompts.messaggi[0].titolo, TitoloProgramma);
+            EXPECT_EQ(prompts.messaggi[0].icona, Icona::Nessuna);
+            EXPECT_EQ(prompts.beeps, beep + 1);
+            EXPECT_TRUE(f.isVisible());
+            EXPECT_EQ(f.result(), 0);
+        } else {
+            EXPECT_TRUE(prompts.messaggi.isEmpty());
+            EXPECT_FALSE(f.isVisible());
+            EXPECT_EQ(f.result(), QDialog::Accepted);
+        }
+    }
+}
+
+TEST_F(FrecformTest, RefusedBoxIsSelected)
+{
+    frecform f;
+    f.show();
+    f.Text2->setText("0");
+    f.Command1_Click();
+    EXPECT_EQ(f.Text2->selectedText(), "0");
+}
+
+TEST_F(FrecformTest, KeysAndTheModalDriver)
+{
+    frecform::impostaPilota([](frecform &f) {
+        f.Text1->clear();
+        QTest::keyClicks(f.Text1, "2.0,0"); // whole numbers: point and comma swallowed
+        f.Text3->clear();
+        QTest::keyClicks(f.Text3, "1.5"); // the point key gives the decimal comma
+        EXPECT_EQ(f.Text1->text(), "200");
+        EXPECT_EQ(f.Text3->text(), "1,5");
+        f.Command1_Click();
+    });
+    frecform::mostraModale();
+    EXPECT_FLOAT_EQ(Prog.RapportoFrecciaMax, 200);
+    EXPECT_FLOAT_EQ(Prog.MontaIniziale, 1.5f);
+}
+
+TEST_F(FrecformTest, CancelKeepsWhatAnInterruptedOkStored)
+{
+    frecform f;
+    f.show();
+    f.Text1->setText("180");
+    f.Text2->setText("0");
+    f.Command1_Click();
+    QTest::mouseClick(f.Command2, Qt::LeftButton);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_FLOAT_EQ(Prog.RapportoFrecciaMax, 180);
+    EXPECT_FLOAT_EQ(Prog.RapportoFrecciaVar, 300);
+}
