@@ -1,6 +1,7 @@
 #include "CollegaFinestre.h"
 
 #include "Vincolo.h"
+#include "cargeom.h"
 #include "frmCoefSic.h"
 #include "frmMain.h"
 #include "frmStatoProg.h"
@@ -15,6 +16,7 @@
 void CollegaFinestre()
 {
     frmMain::registraFinestra(0, {[] { frmStatoProg::mostra(); }, [] { frmStatoProg::scarica(); }});
+    frmMain::registraFinestra(1, {[] { cargeom::mostra(); }, [] { cargeom::scarica(); }});
     frmMain::registraFinestra(2, {[] { Vincolo::mostra(); }, [] { Vincolo::scarica(); }});
     frmMain::registraFinestra(4, {nullptr, [] { frmVerifica::scarica(); }});
     frmMain::registraComando(QStringLiteral("CoefSic"), [] { frmCoefSic::mostraModale(); });
