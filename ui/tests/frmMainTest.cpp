@@ -18,6 +18,8 @@
 #include "ui/frmMain.h"
 #include "ui/frmVerifica.h"
 #include "ui/maschera.h"
+#include "ui/cargeom.h"
+#include <QLineEdit>
 #include "core/Agganci.h"
 #include "report/windows/frmRel.h"
 
@@ -250,6 +252,27 @@ TEST_F(FrmMainTest, ReportCommandFollowsItsWindowAndTheGuard)
     ASSERT_FALSE(prompts.messaggi.isEmpty());
     EXPECT_EQ(prompts.messaggi.last().titolo, "Genera Relazione di Calcolo");
     EXPECT_EQ(prompts.messaggi.last().icona, Icona::Critico);
+}
+
+TEST_F(FrmMainTest, RecordingTheGeometryRerunsTheOpenVerification)
+{
+    frmMain &w = avvia(kEsempio);
+    esegui(w, "mnuVerifica");
+    ASSERT_TRUE(frmVerifica::isLoaded());
+    const QString prima = testoVerifica();
+
+    esegui(w, "mnuGeom");
+    ASSERT_TRUE(cargeom::isLoaded());
+    QLineEdit *luce = cargeom::istanza()->findChild<QLineEdit *>("TxtLuce");
+    ASSERT_NE(luce, nullptr);
+    EXPECT_EQ(luce->text(), "4,5");
+    luce->setText("5,5");
+    QPushButton *registra = cargeom::istanza()->findChild<QPushButton *>("Command1");
+    ASSERT_NE(registra, nullptr);
+    registra->click();
+    EXPECT_FLOAT_EQ(Prog.LuceSolaio, 5.5f);
+    EXPECT_EQ(Prog.VerificaEseguita, 1); // the open verification window ran again
+    EXPECT_NE(testoVerifica(), prima);
 }
 
 TEST(FrmMainLayout, StatusPanelWidths)
