@@ -20,6 +20,7 @@
 #include "core/ModOrvantoSL.h"
 #include "core/Programma.h"
 #include "frmMain.h"
+#include "ui/comuni/FinestraFiglia.h"
 #include "platform/Prompts.h"
 #include "platform/Regionale.h"
 #include "platform/SettingsStore.h"
@@ -33,16 +34,6 @@ constexpr double Assente = 1e50; // a moment practically absent: q·L² / 1E+50
 const QString kSezione = QStringLiteral("Vincoli");
 const QString kMessaggioMe = QStringLiteral("Inserire Valore >0 per denominatore Me");
 const QString kMessaggioMm = QStringLiteral("Inserire Valore >0 per denominatore Mm");
-
-// A saved position in twips as pixels; a missing, unreadable or absurd value gives nothing.
-std::optional<int> pixelDaTwips(const QString &testo)
-{
-    const auto v = Regionale::ToNumber(testo);
-    if (!v || std::abs(*v) > 1e8)
-        return std::nullopt;
-    return int(std::lround(*v / PictureBox::TwipsPerPixel));
-}
-
 bool isCifra(QChar c)
 {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
@@ -115,19 +106,10 @@ Vincolo *Vincolo::mostra()
 {
     if (!g_istanza) {
         g_istanza = new Vincolo;
-        if (frmMain::isLoaded())
-            frmMain::instance().mdiArea()->addSubWindow(g_istanza, Qt::Window | Qt::CustomizeWindowHint
-                                                                       | Qt::WindowTitleHint
-                                                                       | Qt::WindowCloseButtonHint);
+        FinestraFiglia::Inserisci(g_istanza);
         g_istanza->Form_Load();
     }
-    QWidget *w = g_istanza->contenitore();
-    w->show();
-    w->raise();
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(w))
-        sub->mdiArea()->setActiveSubWindow(sub);
-    else
-        w->activateWindow();
+    FinestraFiglia::PortaDavanti(g_istanza);
     return g_istanza;
 }
 
@@ -257,9 +239,7 @@ Vincolo::~Vincolo()
 
 QWidget *Vincolo::contenitore()
 {
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
-        return sub;
-    return this;
+    return FinestraFiglia::Contenitore(this);
 }
 
 void Vincolo::Form_Load()
@@ -463,29 +443,17 @@ void Vincolo::Command3_Click()
 void Vincolo::closeEvent(QCloseEvent *event)
 {
     Salva_Parametri_Registro_Vincoli();
-    const bool chiusuraPrincipale = Agganci().ChiusuraPrincipale && Agganci().ChiusuraPrincipale();
-    SaveSetting(TitoloProgramma, QStringLiteral("CheckAttivi"), QStringLiteral("2"),
-                chiusuraPrincipale ? QStringLiteral("SI") : QStringLiteral("NO"));
+    FinestraFiglia::RegistraStatoAperto(2);
     event->accept();
     Form_Unload();
 }
 
 void Vincolo::Salva_Parametri_Registro_Vincoli()
 {
-    const QPoint pos = contenitore()->pos();
-    SaveSetting(TitoloProgramma, kSezione, QStringLiteral("Top"),
-                Regionale::TestoNumero(qint64(pos.y() * PictureBox::TwipsPerPixel)));
-    SaveSetting(TitoloProgramma, kSezione, QStringLiteral("Left"),
-                Regionale::TestoNumero(qint64(pos.x() * PictureBox::TwipsPerPixel)));
+    FinestraFiglia::SalvaPosizione(this, kSezione, false);
 }
 
 void Vincolo::Leggi_Parametri_Registro_Vincoli()
 {
-    QWidget *w = contenitore();
-    QPoint pos = w->pos();
-    if (const auto top = pixelDaTwips(GetSetting(TitoloProgramma, kSezione, QStringLiteral("Top"))))
-        pos.setY(*top);
-    if (const auto left = pixelDaTwips(GetSetting(TitoloProgramma, kSezione, QStringLiteral("Left"))))
-        pos.setX(*left);
-    w->move(pos);
+    FinestraFiglia::LeggiPosizione(this, kSezione, false);
 }

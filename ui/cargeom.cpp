@@ -26,6 +26,7 @@
 #include "core/ServiziComuni.h"
 #include "frecform.h"
 #include "frmMain.h"
+#include "ui/comuni/FinestraFiglia.h"
 #include "platform/Prompts.h"
 #include "platform/Regionale.h"
 #include "platform/SettingsStore.h"
@@ -51,16 +52,6 @@ const char *const kCategorie[] = {
     "Categoria G      Rimesse e parcheggi (per autoveicoli di peso > 30 kN)",
     "Categoria H      Coperture",
 };
-
-// A saved position in twips as pixels; a missing, unreadable or absurd value gives nothing.
-std::optional<int> pixelDaTwips(const QString &testo)
-{
-    const auto v = Regionale::ToNumber(testo);
-    if (!v || std::abs(*v) > 1e8)
-        return std::nullopt;
-    return int(std::lround(*v / PictureBox::TwipsPerPixel));
-}
-
 // The number a box holds under the regional settings, or nothing.
 std::optional<double> numero(const QString &testo)
 {
@@ -113,19 +104,10 @@ cargeom *cargeom::mostra()
 {
     if (!g_istanza) {
         g_istanza = new cargeom;
-        if (frmMain::isLoaded())
-            frmMain::instance().mdiArea()->addSubWindow(g_istanza, Qt::Window | Qt::CustomizeWindowHint
-                                                                       | Qt::WindowTitleHint
-                                                                       | Qt::WindowCloseButtonHint);
+        FinestraFiglia::Inserisci(g_istanza);
         g_istanza->Form_Load();
     }
-    QWidget *w = g_istanza->contenitore();
-    w->show();
-    w->raise();
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(w))
-        sub->mdiArea()->setActiveSubWindow(sub);
-    else
-        w->activateWindow();
+    FinestraFiglia::PortaDavanti(g_istanza);
     return g_istanza;
 }
 
@@ -355,9 +337,7 @@ cargeom::~cargeom()
 
 QWidget *cargeom::contenitore()
 {
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
-        return sub;
-    return this;
+    return FinestraFiglia::Contenitore(this);
 }
 
 void cargeom::Form_Load()
@@ -659,9 +639,7 @@ void cargeom::Command4_Click()
 void cargeom::closeEvent(QCloseEvent *event)
 {
     Salva_Parametri_Registro_CarGeom();
-    const bool chiusuraPrincipale = Agganci().ChiusuraPrincipale && Agganci().ChiusuraPrincipale();
-    SaveSetting(TitoloProgramma, QStringLiteral("CheckAttivi"), QStringLiteral("1"),
-                chiusuraPrincipale ? QStringLiteral("SI") : QStringLiteral("NO"));
+    FinestraFiglia::RegistraStatoAperto(1);
     if (Modificato == 1) {
         const Risposta r = MsgBox(QStringLiteral("Attenzione!\nLe caratteristiche geometriche non è sono state "
                                                  "registrate. \nSalvare le modifiche apportate prima di Uscire?"),
@@ -684,20 +662,10 @@ void cargeom::closeEvent(QCloseEvent *event)
 
 void cargeom::Salva_Parametri_Registro_CarGeom()
 {
-    const QPoint pos = contenitore()->pos();
-    SaveSetting(TitoloProgramma, kSezione, QStringLiteral("Top"),
-                Regionale::TestoNumero(qint64(pos.y() * PictureBox::TwipsPerPixel)));
-    SaveSetting(TitoloProgramma, kSezione, QStringLiteral("Left"),
-                Regionale::TestoNumero(qint64(pos.x() * PictureBox::TwipsPerPixel)));
+    FinestraFiglia::SalvaPosizione(this, kSezione, false);
 }
 
 void cargeom::Leggi_Parametri_Registro_CarGeom()
 {
-    QWidget *w = contenitore();
-    QPoint pos = w->pos();
-    if (const auto top = pixelDaTwips(GetSetting(TitoloProgramma, kSezione, QStringLiteral("Top"))))
-        pos.setY(*top);
-    if (const auto left = pixelDaTwips(GetSetting(TitoloProgramma, kSezione, QStringLiteral("Left"))))
-        pos.setX(*left);
-    w->move(pos);
+    FinestraFiglia::LeggiPosizione(this, kSezione, false);
 }

@@ -21,6 +21,7 @@
 #include <optional>
 
 #include "IconeBarra.h"
+#include "ui/comuni/FinestraFiglia.h"
 #include "ModAvvio.h"
 #include "SfondoPrincipale.h"
 #include "AggiornamentoSoftware.h"
@@ -117,6 +118,7 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
 
     m_mdi = new QMdiArea(this);
     m_mdi->setObjectName(QStringLiteral("MDIArea"));
+    FinestraFiglia::ImpostaArea(m_mdi);
 
     auto *centro = new QWidget(this);
     auto *riga = new QHBoxLayout(centro);
@@ -868,6 +870,7 @@ void frmMain::closeEvent(QCloseEvent *event)
     a.ScaricaPartbord = nullptr;
     a.ScaricaLogovendit = nullptr;
     a.ScaricaMaschera = nullptr;
+    FinestraFiglia::ImpostaArea(nullptr);
     g_main = nullptr;
     g_inChiusura = false;
     event->accept();

@@ -18,6 +18,7 @@
 #include "core/Programma.h"
 #include "detail/partbord.h"
 #include "frmMain.h"
+#include "ui/comuni/FinestraFiglia.h"
 #include "platform/Regionale.h"
 #include "platform/SettingsStore.h"
 #include "platform/widgets/PictureBox.h"
@@ -33,21 +34,6 @@ constexpr double Tw = PictureBox::TwipsPerPixel;
 const QColor Colore0(0, 0, 0);
 const QColor Colore4(128, 0, 0);
 const QColor Colore9(0, 0, 255);
-
-QString testoTwips(int pixel)
-{
-    return Regionale::TestoNumero(static_cast<float>(pixel * Tw));
-}
-
-// A saved twips value as pixels; a missing, unreadable or absurd value gives nothing.
-std::optional<int> pixelDaTwips(const QString &testo)
-{
-    const auto v = Regionale::ToNumber(testo);
-    if (!v || std::abs(*v) > 1e8)
-        return std::nullopt;
-    return int(std::lround(*v / Tw));
-}
-
 } // namespace
 
 std::array<RigaStato, 3> RigheStatoProgetto(const ModOrvantoSL &p)
@@ -98,17 +84,10 @@ frmStatoProg *frmStatoProg::mostra()
 {
     if (!g_istanza) {
         g_istanza = new frmStatoProg;
-        if (frmMain::isLoaded())
-            frmMain::instance().mdiArea()->addSubWindow(g_istanza, Qt::SubWindow | Qt::CustomizeWindowHint
-                                                                       | Qt::WindowTitleHint
-                                                                       | Qt::WindowCloseButtonHint);
+        FinestraFiglia::Inserisci(g_istanza);
         g_istanza->Form_Load();
     }
-    QWidget *w = g_istanza->contenitore();
-    w->show();
-    w->raise();
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(w))
-        sub->mdiArea()->setActiveSubWindow(sub);
+    FinestraFiglia::PortaDavanti(g_istanza);
     return g_istanza;
 }
 
@@ -148,9 +127,7 @@ frmStatoProg::~frmStatoProg()
 
 QWidget *frmStatoProg::contenitore()
 {
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
-        return sub;
-    return this;
+    return FinestraFiglia::Contenitore(this);
 }
 
 void frmStatoProg::Form_Load()
@@ -193,38 +170,19 @@ void frmStatoProg::resizeEvent(QResizeEvent *event)
 void frmStatoProg::closeEvent(QCloseEvent *event)
 {
     Salva_Parametri_Registro_StatoProg();
-    const bool chiusuraPrincipale = Agganci().ChiusuraPrincipale && Agganci().ChiusuraPrincipale();
-    SaveSetting(TitoloProgramma, QStringLiteral("CheckAttivi"), QStringLiteral("0"),
-                chiusuraPrincipale ? QStringLiteral("SI") : QStringLiteral("NO"));
+    FinestraFiglia::RegistraStatoAperto(0);
     event->accept();
     Form_Unload();
 }
 
 void frmStatoProg::Salva_Parametri_Registro_StatoProg()
 {
-    // Position and size as move() and resize() take them back.
-    const QWidget *w = contenitore();
-    SaveSetting(TitoloProgramma, kSezione, QStringLiteral("Top"), testoTwips(w->y()));
-    SaveSetting(TitoloProgramma, kSezione, QStringLiteral("Left"), testoTwips(w->x()));
-    SaveSetting(TitoloProgramma, kSezione, QStringLiteral("Width"), testoTwips(w->width()));
-    SaveSetting(TitoloProgramma, kSezione, QStringLiteral("Height"), testoTwips(w->height()));
+    FinestraFiglia::SalvaPosizione(this, kSezione, true);
 }
 
 void frmStatoProg::Leggi_Parametri_Registro_StatoProg()
 {
-    QWidget *w = contenitore();
-    auto leggi = [](const char *chiave) {
-        return pixelDaTwips(GetSetting(TitoloProgramma, kSezione, QLatin1String(chiave)));
-    };
-    // Each key on its own: one that cannot be read is skipped and the next still applies.
-    if (const auto v = leggi("Top"))
-        w->move(w->x(), *v);
-    if (const auto v = leggi("Left"))
-        w->move(*v, w->y());
-    if (const auto v = leggi("Width"))
-        w->resize(std::max(0, *v), w->height());
-    if (const auto v = leggi("Height"))
-        w->resize(w->width(), std::max(0, *v));
+    FinestraFiglia::LeggiPosizione(this, kSezione, true);
 }
 
 void frmStatoProg::Dis_StatoProgetto()

@@ -3,7 +3,7 @@
 #include <QCloseEvent>
 #include <QResizeEvent>
 
-#include "FinestraFiglia.h"
+#include "ui/comuni/FinestraFiglia.h"
 #include "core/Agganci.h"
 #include "platform/RichTextBox.h"
 #include "platform/widgets/RichTextView.h"

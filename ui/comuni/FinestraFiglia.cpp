@@ -2,12 +2,12 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <cmath>
 #include <optional>
 
 #include "core/Agganci.h"
 #include "core/Programma.h"
-#include "frmMain.h"
 #include "platform/Regionale.h"
 #include "platform/SettingsStore.h"
 #include "platform/widgets/PictureBox.h"
@@ -15,6 +15,8 @@
 namespace FinestraFiglia {
 
 namespace {
+
+QPointer<QMdiArea> g_area;
 
 std::optional<int> pixelDaTwips(const QString &testo)
 {
@@ -26,15 +28,20 @@ std::optional<int> pixelDaTwips(const QString &testo)
 
 QString twips(int pixel)
 {
-    return Regionale::TestoNumero(qint64(std::lround(pixel * PictureBox::TwipsPerPixel)));
+    return Regionale::TestoNumero(static_cast<float>(pixel * PictureBox::TwipsPerPixel));
 }
 
 } // namespace
 
+void ImpostaArea(QMdiArea *area)
+{
+    g_area = area;
+}
+
 void Inserisci(QWidget *w)
 {
-    if (frmMain::isLoaded())
-        frmMain::instance().mdiArea()->addSubWindow(w, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+    if (g_area)
+        g_area->addSubWindow(w, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                                                            | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
                                                            | Qt::WindowCloseButtonHint);
 }
@@ -59,31 +66,33 @@ void PortaDavanti(QWidget *w)
 
 void SalvaPosizione(QWidget *w, const QString &sezione, bool dimensioni)
 {
-    const QRect g = Contenitore(w)->geometry();
-    SaveSetting(TitoloProgramma, sezione, QStringLiteral("Top"), twips(g.y()));
-    SaveSetting(TitoloProgramma, sezione, QStringLiteral("Left"), twips(g.x()));
+    // Position and size as move() and resize() take them back.
+    const QWidget *c = Contenitore(w);
+    SaveSetting(TitoloProgramma, sezione, QStringLiteral("Top"), twips(c->y()));
+    SaveSetting(TitoloProgramma, sezione, QStringLiteral("Left"), twips(c->x()));
     if (dimensioni) {
-        SaveSetting(TitoloProgramma, sezione, QStringLiteral("Width"), twips(g.width()));
-        SaveSetting(TitoloProgramma, sezione, QStringLiteral("Height"), twips(g.height()));
+        SaveSetting(TitoloProgramma, sezione, QStringLiteral("Width"), twips(c->width()));
+        SaveSetting(TitoloProgramma, sezione, QStringLiteral("Height"), twips(c->height()));
     }
 }
 
 void LeggiPosizione(QWidget *w, const QString &sezione, bool dimensioni)
 {
     QWidget *c = Contenitore(w);
-    QRect g = c->geometry();
-    auto leggi = [&](const char *chiave) { return pixelDaTwips(GetSetting(TitoloProgramma, sezione, QLatin1String(chiave))); };
+    auto leggi = [&](const char *chiave) {
+        return pixelDaTwips(GetSetting(TitoloProgramma, sezione, QLatin1String(chiave)));
+    };
+    // Each key on its own: one that cannot be read is skipped and the next still applies.
     if (const auto v = leggi("Top"))
-        g.moveTop(*v);
+        c->move(c->x(), *v);
     if (const auto v = leggi("Left"))
-        g.moveLeft(*v);
-    if (dimensioni) {
-        if (const auto v = leggi("Width"); v && *v > 0)
-            g.setWidth(*v);
-        if (const auto v = leggi("Height"); v && *v > 0)
-            g.setHeight(*v);
-    }
-    c->setGeometry(g);
+        c->move(*v, c->y());
+    if (!dimensioni)
+        return;
+    if (const auto v = leggi("Width"))
+        c->resize(std::max(0, *v), c->height());
+    if (const auto v = leggi("Height"))
+        c->resize(c->width(), std::max(0, *v));
 }
 
 void RegistraStatoAperto(int toggle)

@@ -5,12 +5,14 @@
 
 #include <QString>
 
+class QMdiArea;
 class QWidget;
 
 namespace FinestraFiglia {
 
-// Puts `w` into the main window's area when the main window exists (else it stays a
-// top-level window).
+// The main window's multiple-document area, set while the main window exists.
+void ImpostaArea(QMdiArea *area);
+// Puts `w` into the main window's area when there is one (else it stays a top-level window).
 void Inserisci(QWidget *w);
 // The frame that carries `w`: its sub-window inside the area, or `w` itself.
 QWidget *Contenitore(QWidget *w);
