@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
@@ -165,6 +166,19 @@ FinestraListaArchivio::~FinestraListaArchivio()
 QSize FinestraListaArchivio::sizeHint() const
 {
     return {pixel(m_imp.dimensioneTwips.width()), pixel(m_imp.dimensioneTwips.height())};
+}
+
+QLineEdit *FinestraListaArchivio::casellaFissa(const char *nome, const QColor &colore)
+{
+    auto *t = new QLineEdit(this);
+    t->setObjectName(QLatin1String(nome));
+    t->setReadOnly(true);
+    t->setFocusPolicy(Qt::NoFocus);
+    QPalette pal = t->palette();
+    pal.setColor(QPalette::Text, colore);
+    pal.setColor(QPalette::Base, pal.color(QPalette::Button));
+    t->setPalette(pal);
+    return t;
 }
 
 void FinestraListaArchivio::aggiungiAllaBarra(QWidget *casella, int larghezzaTwips)

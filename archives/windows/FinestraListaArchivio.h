@@ -13,6 +13,7 @@
 
 class ModelloRecordset;
 class QAction;
+class QLineEdit;
 class QMdiArea;
 class QTableView;
 class QToolBar;
@@ -50,16 +51,18 @@ protected:
     {
         QString nomeOggetto;
         QString titolo;
-        QSize dimensioneTwips;    // inner size until a placement is stored
-        QString sezione;          // settings section of the placement
-        QString chiaveStatoScritta; // key the window state is written under
-        int toggle = 0;           // side-panel toggle and "CheckAttivi" key
-        QString suggerimentoNuovo; // tool tip of button 2
+        QSize dimensioneTwips;                  // inner size until a placement is stored
+        QString sezione;                        // settings section of the placement
+        QString chiaveStatoScritta;             // key the window state is written under
+        int toggle = 0;                         // side-panel toggle and "CheckAttivi" key
+        QString suggerimentoNuovo;              // tool tip of button 2
         std::function<void()> dimenticaIstanza; // clears the single-instance pointer
     };
     FinestraListaArchivio(const Impostazioni &impostazioni, QWidget *parent = nullptr);
     ~FinestraListaArchivio() override;
 
+    // A read-only box of the toolbar band in `colore` on the button face.
+    QLineEdit *casellaFissa(const char *nome, const QColor &colore);
     // Places a box of the toolbar band, `larghezza` twips wide.
     void aggiungiAllaBarra(QWidget *casella, int larghezzaTwips);
     // Called once the derived window has made its controls: Esc is seen by every one.

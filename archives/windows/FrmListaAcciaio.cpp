@@ -13,20 +13,6 @@ FrmListaAcciaio *g_istanza = nullptr;
 
 const QString FormatoNumeri = QStringLiteral("##,#0.00 ");
 
-// A read-only box of the toolbar band.
-QLineEdit *casellaFissa(QWidget *parent, const char *nome, const QColor &colore)
-{
-    auto *t = new QLineEdit(parent);
-    t->setObjectName(QLatin1String(nome));
-    t->setReadOnly(true);
-    t->setFocusPolicy(Qt::NoFocus);
-    QPalette pal = t->palette();
-    pal.setColor(QPalette::Text, colore);
-    pal.setColor(QPalette::Base, pal.color(QPalette::Button));
-    t->setPalette(pal);
-    return t;
-}
-
 } // namespace
 
 FrmListaAcciaio *FrmListaAcciaio::mostra(QMdiArea *area)
@@ -65,13 +51,13 @@ FrmListaAcciaio::FrmListaAcciaio()
                                      g_istanza = nullptr;
                              }})
 {
-    Text2 = casellaFissa(this, "Text2", QColor(128, 128, 128));
+    Text2 = casellaFissa( "Text2", QColor(128, 128, 128));
     Text2->setText(QStringLiteral("Filtro:"));
     Text2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Text3 = new QLineEdit(this);
     Text3->setObjectName(QStringLiteral("Text3"));
     Text3->setToolTip(QStringLiteral("Seleziona Materiale la cui Descrizione inizia per ......"));
-    Text1 = casellaFissa(this, "Text1", QColor(0, 0, 255));
+    Text1 = casellaFissa( "Text1", QColor(0, 0, 255));
     aggiungiAllaBarra(Text2, 555);
     aggiungiAllaBarra(Text3, 2115);
     aggiungiAllaBarra(Text1, 8955);
@@ -83,7 +69,7 @@ void FrmListaAcciaio::Form_Load()
 {
     Text1->setText(QStringLiteral("Archivio: \"") + PercorsoDBMateriali.trimmed()
                    + QStringLiteral("\"   [ Valori in N/mm² ]"));
-    Leggi_Parametri_Registro();
+    Leggi_Parametri_Registro_ListaAcciaio();
     Requery_Lista();
     posizionaoggetti();
 }

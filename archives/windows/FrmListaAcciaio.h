@@ -34,6 +34,10 @@ public:
     // (letter case ignored; the text is taken literally); a blank text or "_" shows all.
     void Text3_Change();
 
+    // Placement under "ListaAcciaio".
+    void Salva_Parametri_Registro_ListaAcciaio() { Salva_Parametri_Registro(); }
+    void Leggi_Parametri_Registro_ListaAcciaio() { Leggi_Parametri_Registro(); }
+
 protected:
     void Imposta_DataGrid() override;
 

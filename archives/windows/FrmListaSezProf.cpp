@@ -19,19 +19,6 @@ FrmListaSezProf *g_istanza = nullptr;
 
 const QString FormatoNumeri = QStringLiteral("##,#0.00");
 
-QLineEdit *casellaFissa(QWidget *parent, const char *nome, const QColor &colore)
-{
-    auto *t = new QLineEdit(parent);
-    t->setObjectName(QLatin1String(nome));
-    t->setReadOnly(true);
-    t->setFocusPolicy(Qt::NoFocus);
-    QPalette pal = t->palette();
-    pal.setColor(QPalette::Text, colore);
-    pal.setColor(QPalette::Base, pal.color(QPalette::Button));
-    t->setPalette(pal);
-    return t;
-}
-
 } // namespace
 
 FrmListaSezProf *FrmListaSezProf::mostra(QMdiArea *area)
@@ -70,7 +57,7 @@ FrmListaSezProf::FrmListaSezProf()
                                      g_istanza = nullptr;
                              }})
 {
-    Text1 = casellaFissa(this, "Text1", QColor(128, 128, 128));
+    Text1 = casellaFissa( "Text1", QColor(128, 128, 128));
     Text1->setText(QStringLiteral("Filtro:"));
     Text1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Combo1 = new QComboBox(this);
@@ -81,7 +68,7 @@ FrmListaSezProf::FrmListaSezProf()
     QFont fisso(QStringLiteral("Courier New"));
     fisso.setStyleHint(QFont::Monospace);
     Combo1->setFont(fisso);
-    Text2 = casellaFissa(this, "Text2", QColor(0, 0, 255));
+    Text2 = casellaFissa( "Text2", QColor(0, 0, 255));
     aggiungiAllaBarra(Text1, 555);
     aggiungiAllaBarra(Combo1, 3675);
     aggiungiAllaBarra(Text2, 8955);
@@ -94,7 +81,7 @@ FrmListaSezProf::FrmListaSezProf()
 void FrmListaSezProf::Form_Load()
 {
     Text2->setText(QStringLiteral("Archivio: \"") + PercorsoDBSezioni.trimmed() + QLatin1Char('"'));
-    Leggi_Parametri_Registro();
+    Leggi_Parametri_Registro_ListaProfili();
     Requery_Lista();
     posizionaoggetti();
     caricaFamiglie();

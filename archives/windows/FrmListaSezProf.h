@@ -37,6 +37,10 @@ public:
     // trimmed (letter case ignored; the text is taken literally); a blank text shows all.
     void Combo1_Change();
 
+    // Placement under "ListaProfili".
+    void Salva_Parametri_Registro_ListaProfili() { Salva_Parametri_Registro(); }
+    void Leggi_Parametri_Registro_ListaProfili() { Leggi_Parametri_Registro(); }
+
 protected:
     void Imposta_DataGrid() override;
 
