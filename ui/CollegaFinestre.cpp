@@ -2,6 +2,8 @@
 
 #include "Vincolo.h"
 #include "cargeom.h"
+#include "archives/windows/FrmListaAcciaio.h"
+#include "archives/windows/FrmListaSezProf.h"
 #include "frmCoefSic.h"
 #include "frmMain.h"
 #include "frmStatoProg.h"
@@ -19,6 +21,10 @@ void CollegaFinestre()
     frmMain::registraFinestra(1, {[] { cargeom::mostra(); }, [] { cargeom::scarica(); }});
     frmMain::registraFinestra(2, {[] { Vincolo::mostra(); }, [] { Vincolo::scarica(); }});
     frmMain::registraFinestra(4, {nullptr, [] { frmVerifica::scarica(); }});
+    frmMain::registraFinestra(5, {[] { FrmListaAcciaio::mostra(frmMain::instance().mdiArea()); },
+                                  [] { FrmListaAcciaio::scarica(); }});
+    frmMain::registraFinestra(6, {[] { FrmListaSezProf::mostra(frmMain::instance().mdiArea()); },
+                                  [] { FrmListaSezProf::scarica(); }});
     frmMain::registraComando(QStringLiteral("CoefSic"), [] { frmCoefSic::mostraModale(); });
 
     frmMain::registraComando(QStringLiteral("Testata"), [] { frmtestata::mostraModale(&frmMain::instance()); });

@@ -1,0 +1,115 @@
+#pragma once
+// What the two archive list windows share: a toolbar of nine buttons (separators
+// included) over a grid bound to the list's record set, placement kept in the settings
+// store, Esc closes, a maximised window fills the main window's client area instead,
+// and closing records whether the window was open as the main window closed.
+
+#include <QSize>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+#include "archives/Recordset.h"
+
+class ModelloRecordset;
+class QAction;
+class QLineEdit;
+class QMdiArea;
+class QTableView;
+class QToolBar;
+
+class FinestraListaArchivio : public QWidget
+{
+    Q_OBJECT
+public:
+    QToolBar *Toolbar1;
+    QTableView *DataGrid1;
+    // The list's record set; the grid shows its rows and follows its current row.
+    RecordsetRef rsLista;
+
+    // Button `indice` of the toolbar, 1 to 9 (1, 6 and 8 are separators).
+    QAction *pulsante(int indice) const { return m_pulsanti.at(indice); }
+    ModelloRecordset *modello() const { return m_modello; }
+
+    // Reaction to a toolbar button.
+    virtual void Toolbar1_ButtonClick(int indice) = 0;
+    // Re-reads the table into a new record set and binds the grid to it.
+    virtual void Requery_Lista() = 0;
+    // Each time the window becomes the active child window: re-read, current row kept.
+    virtual void Form_Activate() = 0;
+
+    // Grid placement inside the window.
+    void posizionaoggetti();
+    // Placement in the settings store (twips, regional number texts).
+    void Salva_Parametri_Registro();
+    void Leggi_Parametri_Registro();
+
+    QSize sizeHint() const override;
+
+protected:
+    struct Impostazioni
+    {
+        QString nomeOggetto;
+        QString titolo;
+        QSize dimensioneTwips;                  // inner size until a placement is stored
+        QString sezione;                        // settings section of the placement
+        QString chiaveStatoScritta;             // key the window state is written under
+        int toggle = 0;                         // side-panel toggle and "CheckAttivi" key
+        QString suggerimentoNuovo;              // tool tip of button 2
+        std::function<void()> dimenticaIstanza; // clears the single-instance pointer
+    };
+    FinestraListaArchivio(const Impostazioni &impostazioni, QWidget *parent = nullptr);
+    ~FinestraListaArchivio() override;
+
+    // A read-only box of the toolbar band in `colore` on the button face.
+    QLineEdit *casellaFissa(const char *nome, const QColor &colore);
+    // Places a box of the toolbar band, `larghezza` twips wide.
+    void aggiungiAllaBarra(QWidget *casella, int larghezzaTwips);
+    // Called once the derived window has made its controls: Esc is seen by every one.
+    void completaControlli();
+
+    // Puts the new window inside `area` (the main window's client area) when given;
+    // without it the window stays top-level.
+    void inserisci(QMdiArea *area);
+    // Shows the window (minimised when its stored state says so) and brings it to the front.
+    void portaDavanti();
+    // The window as the user sees it: its frame in the client area, or itself.
+    QWidget *contenitore();
+    void chiudi();
+
+    // Runs `leggi` into a fresh reference; shows a failure under `titoloErrore` and
+    // leaves the grid empty; then binds the grid and sets up its columns.
+    void rileggi(const std::function<void(RecordsetRef &, QString &)> &leggi, const QString &titoloErrore);
+    virtual void Imposta_DataGrid() = 0;
+    // Width of column `colonna` in twips.
+    void larghezzaColonna(int colonna, int twips);
+
+    // The current row as a re-read can find it again.
+    struct SegnoRiga
+    {
+        qint64 segno = -1;
+        QVariant numero;
+    };
+    SegnoRiga segnoRigaCorrente() const;
+    void tornaAllaRiga(const SegnoRiga &riga);
+
+    // True when the grid has a current row; otherwise tells the user so.
+    bool rigaCorrenteOppureAvviso(const QString &avviso);
+
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *obj, QEvent *event) override;
+    bool event(QEvent *event) override;
+private:
+    void seguiRigaCorrente(int riga);
+    void Form_Resize();
+    void Form_Unload();
+
+    Impostazioni m_imp;
+    ModelloRecordset *m_modello;
+    std::array<QAction *, 10> m_pulsanti{};
+    bool m_allineaVista = false;
+    bool m_minimizza = false;
+    bool m_inRidimensionamento = false;
+    bool m_scaricato = false;
+};

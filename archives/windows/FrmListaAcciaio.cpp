@@ -1,0 +1,159 @@
+#include "FrmListaAcciaio.h"
+
+#include <QLineEdit>
+#include <QTableView>
+
+#include "ModLutria_Acciaio.h"
+#include "ModelloRecordset.h"
+#include "archives/modLutria_Gen.h"
+
+namespace {
+
+FrmListaAcciaio *g_istanza = nullptr;
+
+const QString FormatoNumeri = QStringLiteral("##,#0.00 ");
+
+} // namespace
+
+FrmListaAcciaio *FrmListaAcciaio::mostra(QMdiArea *area)
+{
+    if (!g_istanza) {
+        g_istanza = new FrmListaAcciaio;
+        g_istanza->inserisci(area);
+        g_istanza->Form_Load();
+    }
+    g_istanza->portaDavanti();
+    return g_istanza;
+}
+
+FrmListaAcciaio *FrmListaAcciaio::istanza()
+{
+    return g_istanza;
+}
+
+bool FrmListaAcciaio::isLoaded()
+{
+    return g_istanza != nullptr;
+}
+
+void FrmListaAcciaio::scarica()
+{
+    if (g_istanza)
+        g_istanza->chiudi();
+}
+
+FrmListaAcciaio::FrmListaAcciaio()
+    : FinestraListaArchivio({QStringLiteral("FrmListaAcciaio"), QStringLiteral("DataBase Materiale Acciaio"),
+                             QSize(9300, 7230), QStringLiteral("ListaAcciaio"), QStringLiteral("Windowstate"), 5,
+                             QStringLiteral("Nuovo Materiale (ACCIAIO)"),
+                             [this] {
+                                 if (g_istanza == this)
+                                     g_istanza = nullptr;
+                             }})
+{
+    Text2 = casellaFissa( "Text2", QColor(128, 128, 128));
+    Text2->setText(QStringLiteral("Filtro:"));
+    Text2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Text3 = new QLineEdit(this);
+    Text3->setObjectName(QStringLiteral("Text3"));
+    Text3->setToolTip(QStringLiteral("Seleziona Materiale la cui Descrizione inizia per ......"));
+    Text1 = casellaFissa( "Text1", QColor(0, 0, 255));
+    aggiungiAllaBarra(Text2, 555);
+    aggiungiAllaBarra(Text3, 2115);
+    aggiungiAllaBarra(Text1, 8955);
+    connect(Text3, &QLineEdit::textChanged, this, &FrmListaAcciaio::Text3_Change);
+    completaControlli();
+}
+
+void FrmListaAcciaio::Form_Load()
+{
+    Text1->setText(QStringLiteral("Archivio: \"") + PercorsoDBMateriali.trimmed()
+                   + QStringLiteral("\"   [ Valori in N/mm² ]"));
+    Leggi_Parametri_Registro_ListaAcciaio();
+    Requery_Lista();
+    posizionaoggetti();
+}
+
+void FrmListaAcciaio::Form_Activate()
+{
+    posizionaoggetti();
+    const SegnoRiga riga = segnoRigaCorrente();
+    Requery_Lista();
+    tornaAllaRiga(riga);
+}
+
+void FrmListaAcciaio::Requery_Lista()
+{
+    rileggi(
+        [](RecordsetRef &rs, QString &errore) {
+            LeggiRecordset_Materiali(rs, QStringLiteral("Select * from Acciaio "), errore);
+        },
+        QStringLiteral("Lettura Database Acciaio"));
+}
+
+void FrmListaAcciaio::Imposta_DataGrid()
+{
+    ModelloRecordset *m = modello();
+    for (int c = 0; c < m->columnCount(); ++c) {
+        const QString titolo = m->headerData(c, Qt::Horizontal).toString();
+        if (titolo == QLatin1String("Numero")) {
+            larghezzaColonna(c, 630);
+            m->impostaAllineamento(c, Qt::AlignHCenter);
+        } else if (titolo.compare(QLatin1String("Sigla"), Qt::CaseInsensitive) == 0) {
+            // The archive stores the designation as "sigla": it is still the designation.
+            larghezzaColonna(c, 1000);
+        } else if (titolo == QLatin1String("Descrizione")) {
+            larghezzaColonna(c, 4000);
+        } else if (titolo == QLatin1String("E") || titolo == QLatin1String("G")) {
+            larghezzaColonna(c, 1000);
+            m->impostaAllineamento(c, Qt::AlignRight);
+            m->impostaFormato(c, FormatoNumeri);
+        } else if (titolo == QLatin1String("alfa")) {
+            larghezzaColonna(c, 1000);
+            m->impostaAllineamento(c, Qt::AlignRight);
+        } else {
+            larghezzaColonna(c, 800);
+            m->impostaAllineamento(c, Qt::AlignRight);
+            m->impostaFormato(c, FormatoNumeri);
+        }
+    }
+}
+
+void FrmListaAcciaio::Text3_Change()
+{
+    DataGrid1->setEnabled(false);
+    if (rsLista) {
+        rsLista->clearFilter();
+        const QString testo = Text3->text();
+        const QString pulito = testo.trimmed();
+        // The typed text is compared literally: quotes and wildcards are plain characters.
+        if (!pulito.isEmpty() && pulito != QLatin1String("_"))
+            rsLista->setFilter({IniziaCon(QStringLiteral("Descrizione"), testo)});
+    }
+    DataGrid1->setEnabled(true);
+}
+
+void FrmListaAcciaio::Toolbar1_ButtonClick(int indice)
+{
+    static const QString modi[] = {QStringLiteral("Visualizza"), QStringLiteral("Modifica"),
+                                   QStringLiteral("Elimina")};
+    switch (indice) {
+    case 2:
+        NuovaSchedaAcciaio(rsLista);
+        break;
+    case 3:
+    case 4:
+    case 5:
+        if (rigaCorrenteOppureAvviso(QStringLiteral("Nessun materiale selezionato nell'elenco.")))
+            ApriSchedaAcciaio_Numero(modi[indice - 3], rsLista->value(QStringLiteral("Numero")).toString());
+        break;
+    case 7:
+        Requery_Lista();
+        break;
+    case 9:
+        chiudi();
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,203 @@
+#include "FrmListaSezProf.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QTableView>
+
+#include "ModelloRecordset.h"
+#include "SchedeProfili.h"
+#include "archives/ModPemora.h"
+#include "archives/ModProfili.h"
+#include "archives/widgets/ComboDatiDefault.h"
+#include "core/Agganci.h"
+#include "core/Programma.h"
+
+namespace {
+
+FrmListaSezProf *g_istanza = nullptr;
+
+const QString FormatoNumeri = QStringLiteral("##,#0.00");
+
+} // namespace
+
+FrmListaSezProf *FrmListaSezProf::mostra(QMdiArea *area)
+{
+    if (!g_istanza) {
+        g_istanza = new FrmListaSezProf;
+        g_istanza->inserisci(area);
+        g_istanza->Form_Load();
+    }
+    g_istanza->portaDavanti();
+    return g_istanza;
+}
+
+FrmListaSezProf *FrmListaSezProf::istanza()
+{
+    return g_istanza;
+}
+
+bool FrmListaSezProf::isLoaded()
+{
+    return g_istanza != nullptr;
+}
+
+void FrmListaSezProf::scarica()
+{
+    if (g_istanza)
+        g_istanza->chiudi();
+}
+
+FrmListaSezProf::FrmListaSezProf()
+    : FinestraListaArchivio({QStringLiteral("FrmListaSezProf"), QStringLiteral("DataBase Profili Metallici"),
+                             QSize(12600, 7230), QStringLiteral("ListaProfili"), QStringLiteral("WindowState"), 6,
+                             QStringLiteral("Nuovo Profilo"),
+                             [this] {
+                                 if (g_istanza == this)
+                                     g_istanza = nullptr;
+                             }})
+{
+    Text1 = casellaFissa( "Text1", QColor(128, 128, 128));
+    Text1->setText(QStringLiteral("Filtro:"));
+    Text1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Combo1 = new QComboBox(this);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1->setEditable(true);
+    Combo1->setInsertPolicy(QComboBox::NoInsert);
+    Combo1->setToolTip(QStringLiteral("Mostra Elenco Profili con Categoria"));
+    QFont fisso(QStringLiteral("Courier New"));
+    fisso.setStyleHint(QFont::Monospace);
+    Combo1->setFont(fisso);
+    Text2 = casellaFissa( "Text2", QColor(0, 0, 255));
+    aggiungiAllaBarra(Text1, 555);
+    aggiungiAllaBarra(Combo1, 3675);
+    aggiungiAllaBarra(Text2, 8955);
+    // A typed or set text and a chosen entry run the same step.
+    connect(Combo1, &QComboBox::editTextChanged, this, &FrmListaSezProf::Combo1_Change);
+    connect(Combo1, &QComboBox::activated, this, &FrmListaSezProf::Combo1_Change);
+    completaControlli();
+}
+
+void FrmListaSezProf::Form_Load()
+{
+    Text2->setText(QStringLiteral("Archivio: \"") + PercorsoDBSezioni.trimmed() + QLatin1Char('"'));
+    Leggi_Parametri_Registro_ListaProfili();
+    Requery_Lista();
+    posizionaoggetti();
+    caricaFamiglie();
+}
+
+// Refilling the list empties the text without filtering: the caller decides what the
+// filter is afterwards.
+void FrmListaSezProf::caricaFamiglie()
+{
+    const QSignalBlocker blocco(Combo1);
+    CaricaComboDatiDefault(CategoriaProfili, Combo1);
+}
+
+void FrmListaSezProf::Form_Activate()
+{
+    posizionaoggetti();
+    const SegnoRiga riga = segnoRigaCorrente();
+    Requery_Lista();
+    QString testo;
+    if (!Combo1->currentText().trimmed().isEmpty()) {
+        testo = Combo1->currentText();
+        Combo1_Change();
+    }
+    tornaAllaRiga(riga);
+    caricaFamiglie();
+    // Putting a family back filters again, which makes its first section current.
+    Combo1->setEditText(testo);
+}
+
+void FrmListaSezProf::Requery_Lista()
+{
+    rileggi(
+        [](RecordsetRef &rs, QString &errore) {
+            LeggiRecordset_Profili(rs, QStringLiteral("Select * from Profili "), errore);
+        },
+        TitoloProgramma);
+}
+
+void FrmListaSezProf::Imposta_DataGrid()
+{
+    ModelloRecordset *m = modello();
+    for (int c = 0; c < m->columnCount(); ++c) {
+        const QString titolo = m->headerData(c, Qt::Horizontal).toString();
+        if (titolo == QLatin1String("Numero")) {
+            larghezzaColonna(c, 630);
+            m->impostaAllineamento(c, Qt::AlignHCenter);
+        } else if (titolo == QLatin1String("Categoria")) {
+            larghezzaColonna(c, 3000);
+        } else if (titolo.compare(QLatin1String("Sigla"), Qt::CaseInsensitive) == 0) {
+            // The archive stores the designation as "sigla": it is still the designation.
+            larghezzaColonna(c, 1000);
+        } else {
+            larghezzaColonna(c, 800);
+            m->impostaAllineamento(c, Qt::AlignRight);
+            m->impostaFormato(c, FormatoNumeri);
+        }
+    }
+}
+
+void FrmListaSezProf::Combo1_Change()
+{
+    DataGrid1->setEnabled(false);
+    if (rsLista) {
+        rsLista->clearFilter();
+        const QString famiglia = Combo1->currentText().trimmed();
+        // The text is compared literally: quotes and wildcards are plain characters.
+        if (!famiglia.isEmpty())
+            rsLista->setFilter({IniziaCon(QStringLiteral("Categoria"), famiglia)});
+    }
+    DataGrid1->setEnabled(true);
+}
+
+void FrmListaSezProf::Toolbar1_ButtonClick(int indice)
+{
+    const QString avviso = QStringLiteral("Nessun profilo selezionato nell'elenco.");
+    switch (indice) {
+    case 2: {
+        const QString famiglia = Combo1->currentText();
+        // The proposed number comes from the whole table, not from the family shown.
+        if (!famiglia.trimmed().isEmpty() && rsLista)
+            rsLista->clearFilter();
+        NuovaSchedaProf(rsLista);
+        if (!famiglia.isEmpty()) {
+            if (QWidget *scheda = Agganci().SchedaProfCorrente ? Agganci().SchedaProfCorrente() : nullptr) {
+                if (auto *c = scheda->findChild<QComboBox *>(QStringLiteral("Combo1")))
+                    c->setCurrentText(famiglia);
+                if (auto *t = scheda->findChild<QLineEdit *>(QStringLiteral("Text1_0"))) {
+                    t->setText(famiglia.left(3));
+                    t->setFocus();
+                }
+            }
+            Combo1_Change();
+        }
+        break;
+    }
+    case 3:
+        if (rigaCorrenteOppureAvviso(avviso))
+            VisualizzaSchedaProf(rsLista);
+        break;
+    case 4:
+        if (rigaCorrenteOppureAvviso(avviso))
+            ModificaSchedaProf(rsLista);
+        break;
+    case 5:
+        if (rigaCorrenteOppureAvviso(avviso))
+            EliminaSchedaProf(rsLista);
+        break;
+    case 7:
+        Requery_Lista();
+        if (!Combo1->currentText().trimmed().isEmpty())
+            Combo1_Change();
+        break;
+    case 9:
+        chiudi();
+        break;
+    default:
+        break;
+    }
+}

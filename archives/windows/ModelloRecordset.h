@@ -1,0 +1,43 @@
+#pragma once
+// A read-only table model over a record set: one row per row the record set shows (its
+// filter and sort in force), one column per field, titled with the field name. It
+// follows the record set's changes through its signals.
+
+#include <QAbstractTableModel>
+#include <QHash>
+
+#include "archives/Recordset.h"
+
+class ModelloRecordset : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    explicit ModelloRecordset(QObject *parent = nullptr);
+
+    // Binds the model to `rs` (null: no rows, no columns) and drops the column settings.
+    void setRecordset(const RecordsetRef &rs);
+    const RecordsetRef &recordset() const { return m_rs; }
+
+    // Number pattern of a column (Regionale::Format); numbers elsewhere show as number
+    // text, record numbers as plain integers.
+    void impostaFormato(int colonna, const QString &formato);
+    void impostaAllineamento(int colonna, Qt::Alignment allineamento);
+
+    // The text a cell shows.
+    QString testo(int riga, int colonna) const;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+signals:
+    // The record set's current row moved (-1: none); also sent after a new binding.
+    void rigaCorrenteCambiata(int riga);
+
+private:
+    RecordsetRef m_rs;
+    QHash<int, QString> m_formati;
+    QHash<int, Qt::Alignment> m_allineamenti;
+};

@@ -1,0 +1,427 @@
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QRegularExpression>
+#include <QMdiSubWindow>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "TestSupport.h"
+#include "archives/ModPemora.h"
+#include "archives/ModProfili.h"
+#include "archives/modLutria_Gen.h"
+#include "archives/windows/FrmListaAcciaio.h"
+#include "archives/windows/FrmListaSezProf.h"
+#include "archives/windows/ModelloRecordset.h"
+#include "core/Agganci.h"
+#include "core/Programma.h"
+#include "platform/SettingsStore.h"
+
+namespace {
+
+class ListeArchiviTest : public TestSupport::Sandbox
+{
+protected:
+    void SetUp() override
+    {
+        Sandbox::SetUp();
+        ASSERT_TRUE(QFile::copy(PROGRAM_DIR "/ArchMatVelk.DEF", percorso("MaterialiVelk.QMZ")));
+        ASSERT_TRUE(QFile::copy(PROGRAM_DIR "/ArchSezVelk.DEF", percorso("SezioniVelk.QSZ")));
+        PercorsoDBMateriali = percorso("MaterialiVelk.QMZ");
+        PercorsoDBSezioni = percorso("SezioniVelk.QSZ");
+        ApriDatabase_Materiali();
+        ApriDatabase_Sezioni();
+        ASSERT_TRUE(DatabaseMaterialiAperto());
+        ASSERT_TRUE(DatabaseSezioniAperto());
+        Agganci().RilasciaToggle = [this](int i) { rilasciati.append(i); };
+        area = std::make_unique<QMdiArea>();
+        area->resize(1000, 700);
+        area->show();
+    }
+    void TearDown() override
+    {
+        FrmListaAcciaio::scarica();
+        FrmListaSezProf::scarica();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        area.reset();
+        AgganciFinestre &a = Agganci();
+        a.RilasciaToggle = nullptr;
+        a.ChiusuraPrincipale = nullptr;
+        a.SchedaProfCorrente = nullptr;
+        ChiudiDatabase_Materiali();
+        ChiudiDatabase_Sezioni();
+        Sandbox::TearDown();
+    }
+
+    // Texts of one column of the grid, top to bottom.
+    static QStringList colonna(FinestraListaArchivio *w, const QString &campo)
+    {
+        ModelloRecordset *m = w->modello();
+        int c = -1;
+        for (int i = 0; i < m->columnCount(); ++i)
+            if (m->headerData(i, Qt::Horizontal).toString().compare(campo, Qt::CaseInsensitive) == 0)
+                c = i;
+        QStringList testi;
+        for (int r = 0; c >= 0 && r < m->rowCount(); ++r)
+            testi.append(m->data(m->index(r, c)).toString());
+        return testi;
+    }
+    static QString cella(FinestraListaArchivio *w, const QString &campo)
+    {
+        return colonna(w, campo).value(w->DataGrid1->currentIndex().row());
+    }
+    // Another child window becomes active, then the list again: the way a card closing
+    // in front of the list reactivates it.
+    void riattiva(FinestraListaArchivio *w)
+    {
+        auto *altra = area->addSubWindow(new QWidget);
+        altra->show();
+        area->setActiveSubWindow(altra);
+        auto *sub = qobject_cast<QMdiSubWindow *>(w->parentWidget());
+        ASSERT_NE(sub, nullptr);
+        altra->close();
+        area->setActiveSubWindow(sub);
+        ASSERT_EQ(area->activeSubWindow(), sub);
+    }
+    static int contaProfili(const QString &where = {})
+    {
+        QSqlQuery q(QSqlDatabase::database(ConnSezioni));
+        q.exec("SELECT COUNT(*) FROM Profili " + where);
+        q.next();
+        return q.value(0).toInt();
+    }
+
+    std::unique_ptr<QMdiArea> area;
+    QList<int> rilasciati;
+};
+
+TEST_F(ListeArchiviTest, MaterialsGridShowsShippedSteelsInOrderWithTheirFormats)
+{
+    FrmListaAcciaio *w = FrmListaAcciaio::mostra(area.get());
+    EXPECT_EQ(w->windowTitle(), "DataBase Materiale Acciaio");
+    EXPECT_EQ(w->Text1->text(), "Archivio: \"" + PercorsoDBMateriali + "\"   [ Valori in N/mm² ]");
+    EXPECT_EQ(w->pulsante(2)->toolTip(), "Nuovo Materiale (ACCIAIO)");
+    EXPECT_EQ(colonna(w, "Numero"), QStringList({"1", "2", "3", "4", "5"}));
+    EXPECT_EQ(colonna(w, "sigla"), QStringList({"S235", "S275", "S355", "S420", "S460"}));
+    EXPECT_EQ(colonna(w, "Fyk").first(), "235,00 ");      // any other numeric column: "##,#0.00 "
+    EXPECT_EQ(colonna(w, "E").first(), "210.000,00 ");    // grouped thousands
+    EXPECT_EQ(colonna(w, "v").first(), "0,30 ");
+    EXPECT_EQ(colonna(w, "alfa").first(), "0,000012");    // its number text, no pattern
+    EXPECT_EQ(colonna(w, "rok").first(), "7.850,00 ");
+    EXPECT_EQ(w->DataGrid1->currentIndex().row(), 0);
+    EXPECT_TRUE(prompts.messaggi.isEmpty());
+}
+
+TEST_F(ListeArchiviTest, SectionsGridShowsEveryShippedSectionInNumberOrder)
+{
+    FrmListaSezProf *w = FrmListaSezProf::mostra(area.get());
+    EXPECT_EQ(w->windowTitle(), "DataBase Profili Metallici");
+    EXPECT_EQ(w->Text2->text(), "Archivio: \"" + PercorsoDBSezioni + "\"");
+    EXPECT_EQ(w->pulsante(2)->toolTip(), "Nuovo Profilo");
+    const QStringList numeri = colonna(w, "Numero");
+    ASSERT_EQ(numeri.size(), contaProfili());
+    for (int i = 1; i < numeri.size(); ++i)
+        EXPECT_LT(numeri[i - 1].toInt(), numeri[i].toInt());
+    // "##,#0.00" without a trailing blank.
+    const QString altezza = colonna(w, "Altezza").first();
+    EXPECT_TRUE(QRegularExpression(",\\d\\d$").match(altezza).hasMatch()) << altezza.toStdString();
+    // The family list is filled and the filter starts empty.
+    EXPECT_EQ(w->Combo1->count(), CategorieStandard.size());
+    EXPECT_EQ(w->Combo1->currentText(), "");
+}
+
+struct CasoFiltroAcciaio
+{
+    const char *testo;
+    QStringList sigle; // steels shown afterwards
+};
+
+TEST_F(ListeArchiviTest, DescriptionFilterNarrowsTheSteels)
+{
+    const QStringList tutte{"S235", "S275", "S355", "S420", "S460"};
+    const CasoFiltroAcciaio casi[] = {
+        {"Acciaio S3", {"S355"}},
+        {"acciaio s4", {"S420", "S460"}}, // letter case ignored
+        {"   ", tutte},                   // blanks only: no filter
+        {" _ ", tutte},                   // "_" alone: no filter
+        {" Acciaio", {}},                 // leading blanks are part of the prefix
+        {"Acciaio'", {}},                 // a quote is an ordinary character, no error
+        {"%", {}},                        // so is a wildcard
+        {"Acciaio_S235", {}},
+        {"", tutte},
+    };
+    FrmListaAcciaio *w = FrmListaAcciaio::mostra(area.get());
+    for (const CasoFiltroAcciaio &c : casi) {
+        w->Text3->clear();
+        QTest::keyClicks(w->Text3, c.testo);
+        EXPECT_EQ(colonna(w, "sigla"), c.sigle) << c.testo;
+        EXPECT_TRUE(w->DataGrid1->isEnabled());
+    }
+    EXPECT_TRUE(prompts.messaggi.isEmpty());
+}
+
+struct CasoFiltroProfili
+{
+    const char *testo;
+    QStringList famiglie; // codes of the families shown (first three characters, trimmed)
+};
+
+TEST_F(ListeArchiviTest, FamilyFilterNarrowsTheSections)
+{
+    const CasoFiltroProfili casi[] = {
+        {"HE", {"HE"}},
+        {"2", {"2U", "2LU", "2LV"}},
+        {"  ipe  ", {"IPE"}},  // trimmed, letter case ignored
+        {"IPE'", {}},          // a quote matches nothing and breaks nothing
+        {"%", {}},
+        {"", {}},              // all: checked by count below
+    };
+    FrmListaSezProf *w = FrmListaSezProf::mostra(area.get());
+    for (const CasoFiltroProfili &c : casi) {
+        w->Combo1->clearEditText();
+        QTest::keyClicks(w->Combo1, c.testo);
+        QStringList famiglie;
+        for (const QString &categoria : colonna(w, "Categoria")) {
+            const QString codice = categoria.left(3).trimmed();
+            if (!famiglie.contains(codice))
+                famiglie.append(codice);
+        }
+        if (QString(c.testo).isEmpty()) {
+            EXPECT_EQ(w->modello()->rowCount(), contaProfili());
+        } else {
+            famiglie.sort();
+            QStringList attese = c.famiglie;
+            attese.sort();
+            EXPECT_EQ(famiglie, attese) << c.testo;
+        }
+    }
+    // Choosing an entry of the list filters too.
+    w->Combo1->setCurrentIndex(3); // "U  : Profili ad U"
+    EXPECT_EQ(w->modello()->rowCount(), contaProfili("WHERE Categoria LIKE 'U %'"));
+    EXPECT_TRUE(prompts.messaggi.isEmpty());
+}
+
+TEST_F(ListeArchiviTest, SteelChangedInACardShowsAfterActivationWithTheSameRowCurrent)
+{
+    FrmListaAcciaio *w = FrmListaAcciaio::mostra(area.get());
+    w->DataGrid1->setCurrentIndex(w->modello()->index(2, 0));
+    ASSERT_EQ(w->rsLista->value("Numero").toInt(), 3); // the click moved the record set
+
+    // A material card writes through its own one-row record set.
+    RecordsetRef scheda;
+    QString errore;
+    LeggiRecordset_Materiali(scheda, "Select * From Acciaio Where Numero=?", errore, {3});
+    ASSERT_EQ(errore, "");
+    ASSERT_TRUE(scheda->setValue("Fyk", " 360.5"));
+    ASSERT_TRUE(scheda->update());
+    EXPECT_EQ(cella(w, "Fyk"), "355,00 "); // not yet re-read
+
+    riattiva(w);
+    EXPECT_EQ(cella(w, "Fyk"), "360,50 ");
+    EXPECT_EQ(w->DataGrid1->currentIndex().row(), 2);
+    EXPECT_EQ(w->rsLista->value("Numero").toInt(), 3);
+}
+
+TEST_F(ListeArchiviTest, SectionChangedOnTheSharedRecordsetShowsAtOnceAndAfterActivation)
+{
+    FrmListaSezProf *w = FrmListaSezProf::mostra(area.get());
+    w->DataGrid1->setCurrentIndex(w->modello()->index(10, 0));
+    RecordsetRef rs = w->rsLista; // what a profile card in modify mode holds
+    const int numero = rs->value("Numero").toInt();
+    ASSERT_TRUE(rs->setValue("sigla", "PROVA 1"));
+    ASSERT_TRUE(rs->update());
+    EXPECT_EQ(cella(w, "sigla"), "PROVA 1");
+
+    riattiva(w);
+    EXPECT_NE(w->rsLista, rs); // re-read into a new record set
+    EXPECT_TRUE(rs->isOpen()); // the card's record set stays usable
+    EXPECT_EQ(w->DataGrid1->currentIndex().row(), 10);
+    EXPECT_EQ(cella(w, "sigla"), "PROVA 1");
+    EXPECT_EQ(w->rsLista->value("Numero").toInt(), numero);
+
+    // Deleting a row above the current one does not move the current row to another
+    // section on the next activation.
+    ASSERT_TRUE(QSqlQuery(QSqlDatabase::database(ConnSezioni))
+                    .exec("DELETE FROM Profili WHERE Numero = (SELECT MIN(Numero) FROM Profili)"));
+    riattiva(w);
+    EXPECT_EQ(w->rsLista->value("Numero").toInt(), numero);
+    EXPECT_EQ(w->DataGrid1->currentIndex().row(), 9);
+
+    // A delete card removes the row from the grid at once.
+    const int righe = w->modello()->rowCount();
+    ASSERT_TRUE(w->rsLista->deleteCurrent());
+    EXPECT_EQ(w->modello()->rowCount(), righe - 1);
+}
+
+TEST_F(ListeArchiviTest, ActivationKeepsTheFamilyFilterAndListsNewFamilies)
+{
+    FrmListaSezProf *w = FrmListaSezProf::mostra(area.get());
+    QTest::keyClicks(w->Combo1, "HE");
+    const int righeHE = contaProfili("WHERE Categoria LIKE 'HE%'");
+    ASSERT_EQ(w->modello()->rowCount(), righeHE);
+    w->DataGrid1->setCurrentIndex(w->modello()->index(3, 0));
+    ASSERT_TRUE(AggiungiDatoDefault(CategoriaProfili, "HX : Profili di prova"));
+
+    riattiva(w);
+    EXPECT_EQ(w->Combo1->currentText(), "HE");
+    EXPECT_EQ(w->modello()->rowCount(), righeHE);
+    EXPECT_EQ(w->DataGrid1->currentIndex().row(), 0); // the filter puts the first row current
+    EXPECT_EQ(w->Combo1->count(), CategorieStandard.size() + 1);
+    EXPECT_EQ(w->Combo1->itemText(w->Combo1->count() - 1), "HX : Profili di prova");
+
+    // The materials list drops its filter on activation; the box keeps its text.
+    FrmListaAcciaio *m = FrmListaAcciaio::mostra(area.get());
+    QTest::keyClicks(m->Text3, "Acciaio S4");
+    ASSERT_EQ(m->modello()->rowCount(), 2);
+    riattiva(m);
+    EXPECT_EQ(m->modello()->rowCount(), 5);
+    EXPECT_EQ(m->Text3->text(), "Acciaio S4");
+}
+
+TEST_F(ListeArchiviTest, NewProfileWithAFamilyProposesFromTheWholeTableAndFillsTheCard)
+{
+    FrmListaSezProf *w = FrmListaSezProf::mostra(area.get());
+    // A stand-in for the profile card with its family box and designation box.
+    QWidget scheda;
+    auto *famiglia = new QComboBox(&scheda);
+    famiglia->setObjectName("Combo1");
+    famiglia->setEditable(true);
+    auto *sigla = new QLineEdit(&scheda);
+    sigla->setObjectName("Text1_0");
+    int righeAllaChiamata = -1;
+    Agganci().SchedaProfCorrente = [&]() -> QWidget * {
+        righeAllaChiamata = w->rsLista->recordCount();
+        return &scheda;
+    };
+
+    QTest::keyClicks(w->Combo1, "HE");
+    w->pulsante(2)->trigger();
+    EXPECT_EQ(righeAllaChiamata, contaProfili()); // the filter was lifted for the proposal
+    EXPECT_EQ(famiglia->currentText(), "HE");
+    EXPECT_EQ(sigla->text(), "HE");
+    EXPECT_EQ(w->modello()->rowCount(), contaProfili("WHERE Categoria LIKE 'HE%'"));
+
+    w->Combo1->setCurrentIndex(1); // "IPE: Profili IPE ad ali parallele"
+    w->pulsante(2)->trigger();
+    EXPECT_EQ(famiglia->currentText(), "IPE: Profili IPE ad ali parallele");
+    EXPECT_EQ(sigla->text(), "IPE");
+}
+
+struct CasoVuoto
+{
+    int pulsante;
+};
+
+TEST_F(ListeArchiviTest, ViewChangeOrDeleteWithAnEmptyGridSaysSo)
+{
+    FrmListaAcciaio *m = FrmListaAcciaio::mostra(area.get());
+    FrmListaSezProf *s = FrmListaSezProf::mostra(area.get());
+    QTest::keyClicks(m->Text3, "nessuno");
+    QTest::keyClicks(s->Combo1, "nessuna");
+    ASSERT_EQ(m->modello()->rowCount(), 0);
+    ASSERT_EQ(s->modello()->rowCount(), 0);
+    for (int pulsante : {3, 4, 5}) {
+        prompts.messaggi.clear();
+        m->pulsante(pulsante)->trigger();
+        ASSERT_EQ(prompts.messaggi.size(), 1) << pulsante;
+        EXPECT_EQ(prompts.messaggi[0].testo, "Nessun materiale selezionato nell'elenco.");
+        s->pulsante(pulsante)->trigger();
+        ASSERT_EQ(prompts.messaggi.size(), 2) << pulsante;
+        EXPECT_EQ(prompts.messaggi[1].testo, "Nessun profilo selezionato nell'elenco.");
+    }
+}
+
+TEST_F(ListeArchiviTest, AFailedReadIsShownAndLeavesTheGridEmpty)
+{
+    FrmListaAcciaio *w = FrmListaAcciaio::mostra(area.get());
+    ChiudiDatabase_Materiali();
+    w->pulsante(7)->trigger();
+    ASSERT_EQ(prompts.messaggi.size(), 1);
+    EXPECT_EQ(prompts.messaggi[0].titolo, "Lettura Database Acciaio");
+    EXPECT_TRUE(prompts.messaggi[0].testo.startsWith("Errore N. ")) << prompts.messaggi[0].testo.toStdString();
+    EXPECT_EQ(w->modello()->rowCount(), 0);
+    EXPECT_TRUE(FrmListaAcciaio::isLoaded());
+    QTest::keyClicks(w->Text3, "x'"); // filtering without a record set does nothing
+    w->pulsante(4)->trigger();
+    EXPECT_EQ(prompts.messaggi.last().testo, "Nessun materiale selezionato nell'elenco.");
+}
+
+struct CasoChiusura
+{
+    const char *nome;
+    bool sezioni;
+    int modo;                // 0 Esc in the filter box, 1 Esc on the grid, 2 "Chiudi Elenco", 3 main window closing
+    const char *checkAttivi; // value written under "CheckAttivi"
+};
+
+TEST_F(ListeArchiviTest, ClosingReleasesTheToggleAndRecordsTheOpenState)
+{
+    const CasoChiusura casi[] = {
+        {"materiali Esc filtro", false, 0, "NO"}, {"materiali Esc griglia", false, 1, "NO"},
+        {"materiali pulsante", false, 2, "NO"},   {"materiali chiusura principale", false, 3, "SI"},
+        {"profili Esc filtro", true, 0, "NO"},    {"profili Esc griglia", true, 1, "NO"},
+        {"profili pulsante", true, 2, "NO"},      {"profili chiusura principale", true, 3, "SI"},
+    };
+    for (const CasoChiusura &c : casi) {
+        rilasciati.clear();
+        bool principale = c.modo == 3;
+        Agganci().ChiusuraPrincipale = [&] { return principale; };
+        FinestraListaArchivio *w = c.sezioni ? static_cast<FinestraListaArchivio *>(FrmListaSezProf::mostra(area.get()))
+                                             : FrmListaAcciaio::mostra(area.get());
+        QWidget *filtro = c.sezioni ? static_cast<QWidget *>(FrmListaSezProf::istanza()->Combo1->lineEdit())
+                                    : FrmListaAcciaio::istanza()->Text3;
+        switch (c.modo) {
+        case 0: QTest::keyClick(filtro, Qt::Key_Escape); break;
+        case 1: QTest::keyClick(w->DataGrid1, Qt::Key_Escape); break;
+        case 2: w->pulsante(9)->trigger(); break;
+        default: area->closeAllSubWindows(); break;
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const int toggle = c.sezioni ? 6 : 5;
+        EXPECT_FALSE(c.sezioni ? FrmListaSezProf::isLoaded() : FrmListaAcciaio::isLoaded()) << c.nome;
+        EXPECT_EQ(rilasciati, QList<int>({toggle})) << c.nome;
+        EXPECT_EQ(GetSetting(TitoloProgramma, "CheckAttivi", QString::number(toggle)), c.checkAttivi) << c.nome;
+        EXPECT_TRUE(area->subWindowList().isEmpty()) << c.nome;
+    }
+}
+
+TEST_F(ListeArchiviTest, PlacementWrittenOnClosingIsReadOnReopening)
+{
+    FrmListaSezProf::mostra(area.get());
+    auto *sub = qobject_cast<QMdiSubWindow *>(FrmListaSezProf::istanza()->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    sub->setGeometry(30, 40, 500, 300);
+    FrmListaSezProf::scarica();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(GetSetting(TitoloProgramma, "ListaProfili", "WindowState"), "0");
+    EXPECT_EQ(GetSetting(TitoloProgramma, "ListaProfili", "Top"), "600"); // twips
+    EXPECT_EQ(GetSetting(TitoloProgramma, "ListaProfili", "Width"), "7500");
+
+    FrmListaSezProf::mostra(area.get());
+    sub = qobject_cast<QMdiSubWindow *>(FrmListaSezProf::istanza()->parentWidget());
+    EXPECT_EQ(sub->geometry(), QRect(30, 40, 500, 300));
+
+    // A stored maximised state gives a normal window that fills the client area.
+    FrmListaSezProf::scarica();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    SaveSetting(TitoloProgramma, "ListaProfili", "Windowstate", "2");
+    for (const char *chiave : {"Top", "Left", "Width", "Height"})
+        DeleteSetting(TitoloProgramma, "ListaProfili", chiave);
+    FrmListaSezProf::mostra(area.get());
+    sub = qobject_cast<QMdiSubWindow *>(FrmListaSezProf::istanza()->parentWidget());
+    EXPECT_EQ(sub->geometry(), QRect(QPoint(0, 0), area->viewport()->size()));
+
+    // Maximising it does the same.
+    sub->resize(300, 200);
+    sub->showMaximized();
+    EXPECT_FALSE(sub->isMaximized());
+    EXPECT_EQ(sub->geometry(), QRect(QPoint(0, 0), area->viewport()->size()));
+}
+
+} // namespace
