@@ -129,6 +129,7 @@ SchedaProf::SchedaProf(QWidget *parent) : QWidget(parent)
     Text2 = new QLineEdit(this);
     Text2->setObjectName(QStringLiteral("Text2"));
     Text2->setAlignment(Qt::AlignCenter);
+    Text2->setMinimumWidth(70);
     Text2->setMaximumWidth(90);
     QFont numero(QStringLiteral("Arial"), 9);
     numero.setBold(true);
