@@ -1,15 +1,28 @@
 #pragma once
-// Opening the material card in its four modes.
+// Opening the material card in its four modes, and the look-up of a steel by number.
 
+#include <QPointer>
 #include <QString>
 
 #include "archives/Recordset.h"
 
+class SchedaAcciaio;
+
+// The material card created last.
+extern QPointer<SchedaAcciaio> SchedaAcciaioCorrente;
+// Material cards open: +1 for each card created (at least 1), -1 when a card unloads.
+extern qint16 NumSchedeAcciaio;
+
+// Creates a card, not yet shown, and makes it the current one.
+void NuovaIstanzaSchedaAcciaio();
+
 // New card; `rs` is the materials list's record set (its last Numero + 1 is proposed).
 void NuovaSchedaAcciaio(RecordsetRef &rs);
+// Cards on the current row of `rs`, which the card then shares. Without a current row
+// no card opens and the user is told so.
 void VisualizzaSchedaAcciaio(RecordsetRef &rs);
 void ModificaSchedaAcciaio(RecordsetRef &rs);
 void EliminaSchedaAcciaio(RecordsetRef &rs);
 // Looks the steel up by number and opens its card in `Modalita` ("Visualizza",
-// "Modifica", "Elimina"), reporting a number not found or found twice.
+// "Modifica", "Elimina", exactly), reporting a number not found or found twice.
 void ApriSchedaAcciaio_Numero(const QString &Modalita, const QString &NumeroMateriale);

@@ -1,0 +1,77 @@
+#pragma once
+// The profile card: one section of the sections archive entered, shown, changed or
+// deleted, with its family and a sketch of its shape drawn to the family's scale. Its
+// mode is its confirm button's caption, as for the material card. The opening routines
+// of SchedeProfili create it, fill it and show it.
+
+#include <QList>
+#include <QWidget>
+#include <array>
+
+#include "DisegnoProfilo.h"
+#include "archives/Recordset.h"
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class PictureBox;
+
+class SchedaProf : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit SchedaProf(QWidget *parent = nullptr);
+
+    // The record the card works on: the sections list's record set on the chosen row in
+    // view, modify and delete mode; in new mode empty until the insert opens one.
+    RecordsetRef rs_OneProf;
+    // 0 after filling and after a successful write; nothing else reads it.
+    qint16 modif = 0;
+
+    QLineEdit *Text2;                  // Numero
+    QComboBox *Combo1;                 // Categoria
+    std::array<QLineEdit *, 13> Text1; // sigla, then the twelve quantities
+    std::array<QLabel *, 13> Label1;
+    QPushButton *Command1; // confirm
+    QPushButton *Command2; // close
+    QFrame *Frame1;
+    QLabel *Picture3;    // fixed illustration
+    PictureBox *Picture1; // preview
+    QLabel *Label16;     // "Anteprima non disponibile"
+
+    // The parts drawn by the last DisProf.
+    QList<FormaSezione> formeDisegnate;
+
+    // Shows the current row of rs_OneProf in the boxes and remembers that row.
+    void MostraDati_Prof();
+    // Locks the number, the category and every box.
+    void disattiva_controlli();
+    // Redraws the preview from the category and the sizes in the boxes.
+    void DisProf();
+
+    // Checks the boxes; a fault is shown.
+    bool controllaformati();
+    // Writes the boxes into the current row of rs_OneProf; a field the archive refuses
+    // stops the copy and is reported as `errore`.
+    bool compilaProfilo_conText(ErroreDb *errore);
+    bool RegistraProfilo();
+    bool RegistraModificaProfilo();
+    bool RegistraEliminaProfilo();
+
+    void Command1_Click();
+    void Command2_Click();
+    // A category chosen: an empty designation gets the family's first three characters.
+    void Combo1_Click();
+
+protected:
+    bool eventFilter(QObject *obj, QEvent *event) override;
+
+private:
+    void Form_Load();
+    bool tornaAllaRiga(ErroreDb *errore);
+    void registraCategoria();
+
+    qint64 m_segnoRiga = -1;
+};
