@@ -7,7 +7,6 @@
 #include <array>
 #include <functional>
 
-class QWidget;
 class RichTextBox;
 
 struct AgganciFinestre
@@ -58,11 +57,6 @@ struct AgganciFinestre
     // True while the main window is closing and its child windows get their close
     // requests: a side-panel window then records that it was open.
     std::function<bool()> ChiusuraPrincipale;
-
-    // The profile card created last (null when none): the sections list fills its
-    // family box `Combo1` (a combo box) and its designation box `Text1_0` (a line edit)
-    // after opening a new card.
-    std::function<QWidget *()> SchedaProfCorrente;
 };
 
 AgganciFinestre &Agganci();

@@ -34,6 +34,8 @@ void Main()
     InizializzaFileRecenti();
     ApriDatabase_MaterialiVelk();
     ApriDatabase_SezioniVelk();
+    // The program ends with its main window, whatever cards are still open.
+    QObject::connect(&main, &QObject::destroyed, qApp, &QCoreApplication::quit);
     main.mostra();
 }
 

@@ -1,5 +1,7 @@
 #include "FrmListaSezProf.h"
 
+#include "SchedaProf.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -165,13 +167,10 @@ void FrmListaSezProf::Toolbar1_ButtonClick(int indice)
             rsLista->clearFilter();
         NuovaSchedaProf(rsLista);
         if (!famiglia.isEmpty()) {
-            if (QWidget *scheda = Agganci().SchedaProfCorrente ? Agganci().SchedaProfCorrente() : nullptr) {
-                if (auto *c = scheda->findChild<QComboBox *>(QStringLiteral("Combo1")))
-                    c->setCurrentText(famiglia);
-                if (auto *t = scheda->findChild<QLineEdit *>(QStringLiteral("Text1_0"))) {
-                    t->setText(famiglia.left(3));
-                    t->setFocus();
-                }
+            if (SchedaProf *scheda = SchedaProfCorrente) {
+                scheda->Combo1->setCurrentText(famiglia);
+                scheda->Text1[0]->setText(famiglia.left(3));
+                scheda->Text1[0]->setFocus();
             }
             Combo1_Change();
         }

@@ -13,6 +13,8 @@
 #include <memory>
 
 #include "TestSupport.h"
+#include "archives/windows/SchedaProf.h"
+#include "archives/windows/SchedeProfili.h"
 #include "archives/ModPemora.h"
 #include "archives/ModProfili.h"
 #include "archives/modLutria_Gen.h"
@@ -53,7 +55,6 @@ protected:
         AgganciFinestre &a = Agganci();
         a.RilasciaToggle = nullptr;
         a.ChiusuraPrincipale = nullptr;
-        a.SchedaProfCorrente = nullptr;
         ChiudiDatabase_Materiali();
         ChiudiDatabase_Sezioni();
         Sandbox::TearDown();
@@ -287,30 +288,24 @@ TEST_F(ListeArchiviTest, ActivationKeepsTheFamilyFilterAndListsNewFamilies)
 TEST_F(ListeArchiviTest, NewProfileWithAFamilyProposesFromTheWholeTableAndFillsTheCard)
 {
     FrmListaSezProf *w = FrmListaSezProf::mostra(area.get());
-    // A stand-in for the profile card with its family box and designation box.
-    QWidget scheda;
-    auto *famiglia = new QComboBox(&scheda);
-    famiglia->setObjectName("Combo1");
-    famiglia->setEditable(true);
-    auto *sigla = new QLineEdit(&scheda);
-    sigla->setObjectName("Text1_0");
-    int righeAllaChiamata = -1;
-    Agganci().SchedaProfCorrente = [&]() -> QWidget * {
-        righeAllaChiamata = w->rsLista->recordCount();
-        return &scheda;
-    };
-
     QTest::keyClicks(w->Combo1, "HE");
     w->pulsante(2)->trigger();
-    EXPECT_EQ(righeAllaChiamata, contaProfili()); // the filter was lifted for the proposal
-    EXPECT_EQ(famiglia->currentText(), "HE");
-    EXPECT_EQ(sigla->text(), "HE");
+    SchedaProf *scheda = SchedaProfCorrente;
+    ASSERT_NE(scheda, nullptr);
+    EXPECT_EQ(scheda->Combo1->currentText(), "HE");
+    EXPECT_EQ(scheda->Text1[0]->text(), "HE");
+    // The number proposed comes from the whole table, not from the filtered rows.
+    EXPECT_GT(scheda->Text2->text().toInt(), contaProfili("WHERE Categoria LIKE 'HE%'"));
     EXPECT_EQ(w->modello()->rowCount(), contaProfili("WHERE Categoria LIKE 'HE%'"));
+    scheda->close();
 
     w->Combo1->setCurrentIndex(1); // "IPE: Profili IPE ad ali parallele"
     w->pulsante(2)->trigger();
-    EXPECT_EQ(famiglia->currentText(), "IPE: Profili IPE ad ali parallele");
-    EXPECT_EQ(sigla->text(), "IPE");
+    scheda = SchedaProfCorrente;
+    ASSERT_NE(scheda, nullptr);
+    EXPECT_EQ(scheda->Combo1->currentText(), "IPE: Profili IPE ad ali parallele");
+    EXPECT_EQ(scheda->Text1[0]->text(), "IPE");
+    scheda->close();
 }
 
 struct CasoVuoto
