@@ -29,8 +29,10 @@ ModOrvantoSL SolaioIPE()
     p.RapportoFrecciaMax = 250;
     p.RapportoFrecciaVar = 300;
 
+    // Section 30 and steel 2 of the shipped archives.
+    p.NumProfilo = 30;
     p.NomeSezione = QStringLiteral("IPE 200");
-    p.CategoriaProfilo = QStringLiteral("IPE");
+    p.CategoriaProfilo = QStringLiteral("IPE: Profili IPE ad ali parallele");
     p.AltezzaProfilo = 200;
     p.BaseProfilo = 100;
     p.SpessoreAnima = 5.6f;
@@ -44,6 +46,7 @@ ModOrvantoSL SolaioIPE()
     p.ModResZ = 28.47f;
     p.RaggioInerziaZ = 2.24f;
 
+    p.NumMateriale = 2;
     p.NomeAcciaio = QStringLiteral("S275");
     p.Fyk = 275;
     p.Ftk = 430;
