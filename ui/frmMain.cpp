@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QResizeEvent>
+#include <QScreen>
+#include <QGuiApplication>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
@@ -142,6 +144,17 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     }
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     m_pannelli[0]->setText(TestoPannelloProgetto());
+
+    // A change of the display settings lays the window out again.
+    auto seguiSchermo = [this](QScreen *schermo) {
+        if (schermo)
+            connect(schermo, &QScreen::geometryChanged, this, &frmMain::displaycambia);
+    };
+    seguiSchermo(QGuiApplication::primaryScreen());
+    connect(qApp, &QGuiApplication::primaryScreenChanged, this, [this, seguiSchermo](QScreen *schermo) {
+        seguiSchermo(schermo);
+        displaycambia();
+    });
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

@@ -19,6 +19,9 @@
 #include "ui/frmVerifica.h"
 #include "ui/maschera.h"
 #include "ui/cargeom.h"
+#include "detail/partbord.h"
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include "core/Agganci.h"
 #include "report/windows/frmRel.h"
@@ -273,6 +276,35 @@ TEST_F(FrmMainTest, RecordingTheGeometryRerunsTheOpenVerification)
     EXPECT_FLOAT_EQ(Prog.LuceSolaio, 5.5f);
     EXPECT_EQ(Prog.VerificaEseguita, 1); // the open verification window ran again
     EXPECT_NE(testoVerifica(), prima);
+}
+
+TEST_F(FrmMainTest, EdgeDetailCommandPrefillsFromTheProject)
+{
+    frmMain &w = avvia(kEsempio);
+    w.setProperty("senzaModale", true);
+    partbord &d = partbord::instance();
+    d.Text1->setText("vecchio");
+    Prog.InclinazioneSolaio = 0;
+    esegui(w, "mnuPartBord");
+    EXPECT_EQ(d.Combo2->currentIndex(), 1);   // "IPE"
+    EXPECT_EQ(d.Combo1->currentIndex(), 4);   // "Forati"
+    EXPECT_FALSE(d.Check1->isChecked());      // horizontal floor: no gutter
+    EXPECT_TRUE(d.Check6->isChecked());
+    EXPECT_EQ(d.Text7->text(), "15");
+    EXPECT_EQ(d.Text2->text(), "200");
+    EXPECT_EQ(d.Text4->text(), "100");
+    EXPECT_EQ(d.Text5->text(), "8,5");
+    EXPECT_EQ(d.Text1->text(), "0");
+    EXPECT_EQ(d.Text12->text(), "6");        // the floor has hollow tiles
+
+    // No section: the geometry fields keep what they had; the options are still set.
+    Prog.BaseProfilo = 0;
+    Prog.InclinazioneSolaio = 10;
+    d.Text2->setText("123");
+    esegui(w, "mnuPartBord");
+    EXPECT_EQ(d.Text2->text(), "123");
+    EXPECT_TRUE(d.Check1->isChecked());
+    EXPECT_EQ(d.Combo1->currentIndex(), 4);
 }
 
 TEST(FrmMainLayout, StatusPanelWidths)
