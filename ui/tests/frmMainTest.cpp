@@ -91,7 +91,12 @@ TEST_F(FrmMainTest, OpensCommandLineProjectAndVerifiesFromTheMenu)
     EXPECT_TRUE(testo.contains("Solution Time          00 min. "));
     EXPECT_TRUE(testo.contains("   VERIFICHE S.L.U.\n"));
     EXPECT_TRUE(testo.contains("   VERIFICHE S.L.E.\n"));
-    EXPECT_TRUE(testo.contains("VERIFICA"));
+    // IPE 200 in S275: Wy 194,3 cm³ x 275 N/mm² / 1,05.
+    EXPECT_TRUE(testo.contains("        VERIFICA FLESSIONE - SEZIONE MEZZERIA\n"));
+    EXPECT_TRUE(testo.contains("        My,c,Rd = Wy·fyk/gM       =      50,89 kNm\n"));
+    EXPECT_TRUE(testo.contains("        VERIFICA TAGLIO\n"));
+    EXPECT_TRUE(testo.contains("Freccia massima         dmax = dtot - dc ="));
+    EXPECT_FALSE(testo.contains("NON VERIFICA")); // a sound residential floor
     EXPECT_EQ(Prog.VerificaEseguita, 1);
     EXPECT_EQ(Prog.ProgettoModificato, 1);
     EXPECT_EQ(Prog.RtfRelazione, nullptr);
