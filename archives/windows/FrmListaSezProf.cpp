@@ -127,14 +127,10 @@ void FrmListaSezProf::Imposta_DataGrid()
     ModelloRecordset *m = modello();
     for (int c = 0; c < m->columnCount(); ++c) {
         const QString titolo = m->headerData(c, Qt::Horizontal).toString();
-        if (titolo == QLatin1String("Numero")) {
-            larghezzaColonna(c, 630);
-            m->impostaAllineamento(c, Qt::AlignHCenter);
-        } else if (titolo == QLatin1String("Categoria")) {
+        if (impostaColonnaComune(c, titolo))
+            continue;
+        if (titolo == QLatin1String("Categoria")) {
             larghezzaColonna(c, 3000);
-        } else if (titolo.compare(QLatin1String("Sigla"), Qt::CaseInsensitive) == 0) {
-            // The archive stores the designation as "sigla": it is still the designation.
-            larghezzaColonna(c, 1000);
         } else {
             larghezzaColonna(c, 800);
             m->impostaAllineamento(c, Qt::AlignRight);
@@ -145,15 +141,7 @@ void FrmListaSezProf::Imposta_DataGrid()
 
 void FrmListaSezProf::Combo1_Change()
 {
-    DataGrid1->setEnabled(false);
-    if (rsLista) {
-        rsLista->clearFilter();
-        const QString famiglia = Combo1->currentText().trimmed();
-        // The text is compared literally: quotes and wildcards are plain characters.
-        if (!famiglia.isEmpty())
-            rsLista->setFilter({IniziaCon(QStringLiteral("Categoria"), famiglia)});
-    }
-    DataGrid1->setEnabled(true);
+    filtraPerInizio(QStringLiteral("Categoria"), Combo1->currentText().trimmed());
 }
 
 void FrmListaSezProf::Toolbar1_ButtonClick(int indice)
