@@ -9,47 +9,22 @@
 
 namespace {
 
-FrmListaAcciaio *g_istanza = nullptr;
-
 const QString FormatoNumeri = QStringLiteral("##,#0.00 ");
 
 } // namespace
 
 FrmListaAcciaio *FrmListaAcciaio::mostra(QMdiArea *area)
 {
-    if (!g_istanza) {
-        g_istanza = new FrmListaAcciaio;
-        g_istanza->inserisci(area);
-        g_istanza->Form_Load();
-    }
-    g_istanza->portaDavanti();
-    return g_istanza;
-}
-
-FrmListaAcciaio *FrmListaAcciaio::istanza()
-{
-    return g_istanza;
-}
-
-bool FrmListaAcciaio::isLoaded()
-{
-    return g_istanza != nullptr;
-}
-
-void FrmListaAcciaio::scarica()
-{
-    if (g_istanza)
-        g_istanza->chiudi();
+    FrmListaAcciaio *w = caricaCon([area](FrmListaAcciaio *nuova) { nuova->inserisci(area); });
+    w->portaDavanti();
+    return w;
 }
 
 FrmListaAcciaio::FrmListaAcciaio()
     : FinestraListaArchivio({QStringLiteral("FrmListaAcciaio"), QStringLiteral("DataBase Materiale Acciaio"),
                              QSize(9300, 7230), QStringLiteral("ListaAcciaio"), QStringLiteral("Windowstate"), 5,
                              QStringLiteral("Nuovo Materiale (ACCIAIO)"),
-                             [this] {
-                                 if (g_istanza == this)
-                                     g_istanza = nullptr;
-                             }})
+                             [this] { dimenticaIstanza(this); }})
 {
     Text2 = casellaFissa( "Text2", QColor(128, 128, 128));
     Text2->setText(QStringLiteral("Filtro:"));

@@ -17,47 +17,22 @@
 
 namespace {
 
-FrmListaSezProf *g_istanza = nullptr;
-
 const QString FormatoNumeri = QStringLiteral("##,#0.00");
 
 } // namespace
 
 FrmListaSezProf *FrmListaSezProf::mostra(QMdiArea *area)
 {
-    if (!g_istanza) {
-        g_istanza = new FrmListaSezProf;
-        g_istanza->inserisci(area);
-        g_istanza->Form_Load();
-    }
-    g_istanza->portaDavanti();
-    return g_istanza;
-}
-
-FrmListaSezProf *FrmListaSezProf::istanza()
-{
-    return g_istanza;
-}
-
-bool FrmListaSezProf::isLoaded()
-{
-    return g_istanza != nullptr;
-}
-
-void FrmListaSezProf::scarica()
-{
-    if (g_istanza)
-        g_istanza->chiudi();
+    FrmListaSezProf *w = caricaCon([area](FrmListaSezProf *nuova) { nuova->inserisci(area); });
+    w->portaDavanti();
+    return w;
 }
 
 FrmListaSezProf::FrmListaSezProf()
     : FinestraListaArchivio({QStringLiteral("FrmListaSezProf"), QStringLiteral("DataBase Profili Metallici"),
                              QSize(12600, 7230), QStringLiteral("ListaProfili"), QStringLiteral("WindowState"), 6,
                              QStringLiteral("Nuovo Profilo"),
-                             [this] {
-                                 if (g_istanza == this)
-                                     g_istanza = nullptr;
-                             }})
+                             [this] { dimenticaIstanza(this); }})
 {
     Text1 = casellaFissa( "Text1", QColor(128, 128, 128));
     Text1->setText(QStringLiteral("Filtro:"));
