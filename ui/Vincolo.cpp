@@ -28,8 +28,6 @@
 
 namespace {
 
-Vincolo *g_istanza = nullptr;
-
 constexpr double Assente = 1e50; // a moment practically absent: q·L² / 1E+50
 const QString kSezione = QStringLiteral("Vincoli");
 const QString kMessaggioMe = QStringLiteral("Inserire Valore >0 per denominatore Me");
@@ -100,33 +98,6 @@ QString TestoDivisore(double valore)
     QString s = Regionale::TestoNumero(valore);
     s.replace(Regionale::SeparatoreDecimale, QLatin1Char('.'));
     return valore >= 0 ? QLatin1Char(' ') + s : s;
-}
-
-Vincolo *Vincolo::mostra()
-{
-    if (!g_istanza) {
-        g_istanza = new Vincolo;
-        FinestraFiglia::Inserisci(g_istanza);
-        g_istanza->Form_Load();
-    }
-    FinestraFiglia::PortaDavanti(g_istanza);
-    return g_istanza;
-}
-
-Vincolo *Vincolo::istanza()
-{
-    return g_istanza;
-}
-
-bool Vincolo::isLoaded()
-{
-    return g_istanza != nullptr;
-}
-
-void Vincolo::scarica()
-{
-    if (g_istanza)
-        g_istanza->contenitore()->close();
 }
 
 Vincolo::Vincolo(QWidget *parent) : QWidget(parent)
@@ -259,8 +230,7 @@ void Vincolo::Form_Unload()
     if (m_scaricato)
         return;
     m_scaricato = true;
-    if (g_istanza == this)
-        g_istanza = nullptr;
+    dimenticaIstanza(this);
     AgganciFinestre &a = Agganci();
     a.MostraVincolo = nullptr;
     a.LeggiModificato[2] = nullptr;

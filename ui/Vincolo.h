@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include "ui/comuni/FinestraUnica.h"
+
 class PictureBox;
 class QLineEdit;
 class QPushButton;
@@ -18,19 +20,11 @@ double LeggiNumeroIniziale(const QString &testo);
 // significant digits, a leading blank when not negative (" 36", " 1E+50").
 QString TestoDivisore(double valore);
 
-class Vincolo : public QWidget
+// One at a time: Vincolo::mostra(), istanza(), isLoaded(), scarica() come from FinestraUnica.
+class Vincolo : public QWidget, public FinestraUnica<Vincolo>
 {
     Q_OBJECT
 public:
-    // Opens the window when it is not loaded (inside the main window's client area
-    // when the main window exists), shows it and brings it to the front.
-    static Vincolo *mostra();
-    // The loaded window, or nullptr.
-    static Vincolo *istanza();
-    static bool isLoaded();
-    // Closes the window when it is loaded, as its close box does.
-    static void scarica();
-
     // Shows the stored constraint: selects its option and fills its boxes.
     void MostraVincolo();
     // Window position in twips under "Vincoli"/"Top" and "Left".
@@ -60,6 +54,7 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    friend class FinestraUnica<Vincolo>;
     explicit Vincolo(QWidget *parent = nullptr);
     ~Vincolo() override;
 

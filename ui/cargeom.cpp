@@ -35,8 +35,6 @@
 
 namespace {
 
-cargeom *g_istanza = nullptr;
-
 const QString kSezione = QStringLiteral("CarGeom");
 const QString kMaterialeInesistente = QStringLiteral("Materiale: insesistente nel DB");
 const QString kProfiloInesistente = QStringLiteral("Profilo: insesistente nel DB");
@@ -99,33 +97,6 @@ QColor facciaPulsante()
 }
 
 } // namespace
-
-cargeom *cargeom::mostra()
-{
-    if (!g_istanza) {
-        g_istanza = new cargeom;
-        FinestraFiglia::Inserisci(g_istanza);
-        g_istanza->Form_Load();
-    }
-    FinestraFiglia::PortaDavanti(g_istanza);
-    return g_istanza;
-}
-
-cargeom *cargeom::istanza()
-{
-    return g_istanza;
-}
-
-bool cargeom::isLoaded()
-{
-    return g_istanza != nullptr;
-}
-
-void cargeom::scarica()
-{
-    if (g_istanza)
-        g_istanza->contenitore()->close();
-}
 
 cargeom::cargeom(QWidget *parent) : QWidget(parent)
 {
@@ -351,8 +322,7 @@ void cargeom::Form_Unload()
     if (m_scaricato)
         return;
     m_scaricato = true;
-    if (g_istanza == this)
-        g_istanza = nullptr;
+    dimenticaIstanza(this);
     AgganciFinestre &a = Agganci();
     a.MostraDatiGeometria = nullptr;
     a.LeggiModificato[1] = nullptr;

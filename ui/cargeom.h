@@ -5,6 +5,8 @@
 
 #include <QImage>
 #include <QWidget>
+
+#include "ui/comuni/FinestraUnica.h"
 #include <array>
 
 class PictureBox;
@@ -14,20 +16,11 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-class cargeom : public QWidget
+// One at a time: cargeom::mostra(), istanza(), isLoaded(), scarica() come from FinestraUnica.
+class cargeom : public QWidget, public FinestraUnica<cargeom>
 {
     Q_OBJECT
 public:
-    // Opens the window when it is not loaded (inside the main window's client area when
-    // the main window exists), shows it and brings it to the front.
-    static cargeom *mostra();
-    // The loaded window, or nullptr.
-    static cargeom *istanza();
-    static bool isLoaded();
-    // Asks the loaded window to close, as its close box does (the window may ask about
-    // unrecorded edits and stay open).
-    static void scarica();
-
     // Copies the project record into the boxes, running each box's own reaction.
     void MostraDatiGeometria();
     // Steel boxes from the materials archive by the number in Text2.
@@ -73,6 +66,7 @@ protected:
     bool eventFilter(QObject *obj, QEvent *event) override;
 
 private:
+    friend class FinestraUnica<cargeom>;
     explicit cargeom(QWidget *parent = nullptr);
     ~cargeom() override;
 

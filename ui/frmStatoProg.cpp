@@ -25,8 +25,6 @@
 
 namespace {
 
-frmStatoProg *g_istanza = nullptr;
-
 const QString kSezione = QStringLiteral("frmStatoProg");
 constexpr double Tw = PictureBox::TwipsPerPixel;
 
@@ -80,33 +78,6 @@ int TipoProfiloDettaglio(const QString &categoria)
     return 7;
 }
 
-frmStatoProg *frmStatoProg::mostra()
-{
-    if (!g_istanza) {
-        g_istanza = new frmStatoProg;
-        FinestraFiglia::Inserisci(g_istanza);
-        g_istanza->Form_Load();
-    }
-    FinestraFiglia::PortaDavanti(g_istanza);
-    return g_istanza;
-}
-
-frmStatoProg *frmStatoProg::istanza()
-{
-    return g_istanza;
-}
-
-bool frmStatoProg::isLoaded()
-{
-    return g_istanza != nullptr;
-}
-
-void frmStatoProg::scarica()
-{
-    if (g_istanza)
-        g_istanza->contenitore()->close();
-}
-
 frmStatoProg::frmStatoProg(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmStatoProg"));
@@ -152,8 +123,7 @@ void frmStatoProg::Form_Unload()
     if (m_scaricato)
         return;
     m_scaricato = true;
-    if (g_istanza == this)
-        g_istanza = nullptr;
+    dimenticaIstanza(this);
     Agganci().Dis_StatoProgetto = nullptr;
     Chiama(Agganci().RilasciaToggle, 0);
 }

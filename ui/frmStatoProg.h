@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QString>
 #include <QWidget>
+
+#include "ui/comuni/FinestraUnica.h"
 #include <array>
 
 class PictureBox;
@@ -26,19 +28,11 @@ std::array<RigaStato, 3> RigheStatoProgetto(const ModOrvantoSL &p);
 // characters, blanks trimmed, compared exactly; 7 (generic profile) for anything else.
 int TipoProfiloDettaglio(const QString &categoria);
 
-class frmStatoProg : public QWidget
+// One at a time: frmStatoProg::mostra(), istanza(), isLoaded(), scarica() come from FinestraUnica.
+class frmStatoProg : public QWidget, public FinestraUnica<frmStatoProg>
 {
     Q_OBJECT
 public:
-    // Opens the window when it is not loaded (inside the main window's client area when
-    // the main window exists), shows it and brings it to the front.
-    static frmStatoProg *mostra();
-    // The loaded window, or nullptr.
-    static frmStatoProg *istanza();
-    static bool isLoaded();
-    // Closes the window when it is loaded, as its close box does.
-    static void scarica();
-
     // Clears the picture area and draws the edge detail and the checklist from the project.
     void Dis_StatoProgetto();
     // Placement of the window in twips under "frmStatoProg": "Top", "Left", "Width", "Height".
@@ -52,6 +46,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    friend class FinestraUnica<frmStatoProg>;
     explicit frmStatoProg(QWidget *parent = nullptr);
     ~frmStatoProg() override;
 

@@ -9,41 +9,8 @@
 #include "platform/widgets/RichTextView.h"
 
 namespace {
-frmVerifica *g_istanza = nullptr;
 const QString kSezione = QStringLiteral("Verifica");
 } // namespace
-
-frmVerifica *frmVerifica::carica()
-{
-    if (!g_istanza) {
-        g_istanza = new frmVerifica;
-        FinestraFiglia::Inserisci(g_istanza);
-        FinestraFiglia::Contenitore(g_istanza)->resize(640, 480);
-        g_istanza->Leggi_Parametri_Registro_Verifica();
-    }
-    return g_istanza;
-}
-
-frmVerifica *frmVerifica::istanza()
-{
-    return g_istanza;
-}
-
-bool frmVerifica::isLoaded()
-{
-    return g_istanza != nullptr;
-}
-
-void frmVerifica::mostra()
-{
-    FinestraFiglia::PortaDavanti(carica());
-}
-
-void frmVerifica::scarica()
-{
-    if (g_istanza)
-        FinestraFiglia::Contenitore(g_istanza)->close();
-}
 
 frmVerifica::frmVerifica(QWidget *parent) : QWidget(parent)
 {
@@ -55,6 +22,12 @@ frmVerifica::frmVerifica(QWidget *parent) : QWidget(parent)
     m_view = new RichTextView(this);
     m_view->setObjectName(QStringLiteral("RichTextBox1"));
     m_view->setBox(m_box);
+}
+
+void frmVerifica::Form_Load()
+{
+    FinestraFiglia::Contenitore(this)->resize(640, 480);
+    Leggi_Parametri_Registro_Verifica();
 }
 
 void frmVerifica::resizeEvent(QResizeEvent *event)
@@ -80,8 +53,7 @@ void frmVerifica::Form_Unload()
     if (m_scaricato)
         return;
     m_scaricato = true;
-    if (g_istanza == this)
-        g_istanza = nullptr;
+    dimenticaIstanza(this);
     Chiama(Agganci().RilasciaToggle, 4);
 }
 

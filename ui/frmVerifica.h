@@ -3,22 +3,16 @@
 
 #include <QWidget>
 
+#include "ui/comuni/FinestraUnica.h"
+
 class RichTextBox;
 class RichTextView;
 
-class frmVerifica : public QWidget
+// One at a time: frmVerifica::mostra(), istanza(), isLoaded(), scarica() come from FinestraUnica.
+class frmVerifica : public QWidget, public FinestraUnica<frmVerifica>
 {
     Q_OBJECT
 public:
-    // The window, loaded (placement restored) when needed; not shown.
-    static frmVerifica *carica();
-    static frmVerifica *istanza();
-    static bool isLoaded();
-    // Shows the window and brings it to the front.
-    static void mostra();
-    // Closes the window as its close box does.
-    static void scarica();
-
     RichTextBox *box() const { return m_box; }
     RichTextView *RichTextBox1() const { return m_view; }
 
@@ -30,7 +24,10 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    friend class FinestraUnica<frmVerifica>;
     explicit frmVerifica(QWidget *parent = nullptr);
+    // Default size, then the stored placement.
+    void Form_Load();
     void Form_Unload();
 
     RichTextBox *m_box;

@@ -332,6 +332,33 @@ void FinestraListaArchivio::larghezzaColonna(int colonna, int twips)
     DataGrid1->setColumnWidth(colonna, pixel(twips));
 }
 
+bool FinestraListaArchivio::impostaColonnaComune(int colonna, const QString &titolo)
+{
+    if (titolo == QLatin1String("Numero")) {
+        larghezzaColonna(colonna, 630);
+        m_modello->impostaAllineamento(colonna, Qt::AlignHCenter);
+        return true;
+    }
+    if (titolo.compare(QLatin1String("Sigla"), Qt::CaseInsensitive) == 0) {
+        // The archive stores the designation as "sigla": it is still the designation.
+        larghezzaColonna(colonna, 1000);
+        return true;
+    }
+    return false;
+}
+
+void FinestraListaArchivio::filtraPerInizio(const QString &campo, const QString &inizio)
+{
+    DataGrid1->setEnabled(false);
+    if (rsLista) {
+        rsLista->clearFilter();
+        // The text is compared literally: quotes and wildcards are plain characters.
+        if (!inizio.isEmpty())
+            rsLista->setFilter({IniziaCon(campo, inizio)});
+    }
+    DataGrid1->setEnabled(true);
+}
+
 FinestraListaArchivio::SegnoRiga FinestraListaArchivio::segnoRigaCorrente() const
 {
     if (!rsLista || rsLista->recordCount() < 1 || rsLista->bof() || rsLista->eof())

@@ -83,6 +83,11 @@ protected:
     virtual void Imposta_DataGrid() = 0;
     // Width of column `colonna` in twips.
     void larghezzaColonna(int colonna, int twips);
+    // Sets up the columns both lists have (Numero, the designation); false for another column.
+    bool impostaColonnaComune(int colonna, const QString &titolo);
+    // Narrows the list to the rows whose `campo` starts with `inizio` (letter case ignored,
+    // the text taken literally); an empty `inizio` shows every row.
+    void filtraPerInizio(const QString &campo, const QString &inizio);
 
     // The current row as a re-read can find it again.
     struct SegnoRiga

@@ -9,47 +9,22 @@
 
 namespace {
 
-FrmListaAcciaio *g_istanza = nullptr;
-
 const QString FormatoNumeri = QStringLiteral("##,#0.00 ");
 
 } // namespace
 
 FrmListaAcciaio *FrmListaAcciaio::mostra(QMdiArea *area)
 {
-    if (!g_istanza) {
-        g_istanza = new FrmListaAcciaio;
-        g_istanza->inserisci(area);
-        g_istanza->Form_Load();
-    }
-    g_istanza->portaDavanti();
-    return g_istanza;
-}
-
-FrmListaAcciaio *FrmListaAcciaio::istanza()
-{
-    return g_istanza;
-}
-
-bool FrmListaAcciaio::isLoaded()
-{
-    return g_istanza != nullptr;
-}
-
-void FrmListaAcciaio::scarica()
-{
-    if (g_istanza)
-        g_istanza->chiudi();
+    FrmListaAcciaio *w = caricaCon([area](FrmListaAcciaio *nuova) { nuova->inserisci(area); });
+    w->portaDavanti();
+    return w;
 }
 
 FrmListaAcciaio::FrmListaAcciaio()
     : FinestraListaArchivio({QStringLiteral("FrmListaAcciaio"), QStringLiteral("DataBase Materiale Acciaio"),
                              QSize(9300, 7230), QStringLiteral("ListaAcciaio"), QStringLiteral("Windowstate"), 5,
                              QStringLiteral("Nuovo Materiale (ACCIAIO)"),
-                             [this] {
-                                 if (g_istanza == this)
-                                     g_istanza = nullptr;
-                             }})
+                             [this] { dimenticaIstanza(this); }})
 {
     Text2 = casellaFissa( "Text2", QColor(128, 128, 128));
     Text2->setText(QStringLiteral("Filtro:"));
@@ -96,13 +71,9 @@ void FrmListaAcciaio::Imposta_DataGrid()
     ModelloRecordset *m = modello();
     for (int c = 0; c < m->columnCount(); ++c) {
         const QString titolo = m->headerData(c, Qt::Horizontal).toString();
-        if (titolo == QLatin1String("Numero")) {
-            larghezzaColonna(c, 630);
-            m->impostaAllineamento(c, Qt::AlignHCenter);
-        } else if (titolo.compare(QLatin1String("Sigla"), Qt::CaseInsensitive) == 0) {
-            // The archive stores the designation as "sigla": it is still the designation.
-            larghezzaColonna(c, 1000);
-        } else if (titolo == QLatin1String("Descrizione")) {
+        if (impostaColonnaComune(c, titolo))
+            continue;
+        if (titolo == QLatin1String("Descrizione")) {
             larghezzaColonna(c, 4000);
         } else if (titolo == QLatin1String("E") || titolo == QLatin1String("G")) {
             larghezzaColonna(c, 1000);
@@ -121,16 +92,10 @@ void FrmListaAcciaio::Imposta_DataGrid()
 
 void FrmListaAcciaio::Text3_Change()
 {
-    DataGrid1->setEnabled(false);
-    if (rsLista) {
-        rsLista->clearFilter();
-        const QString testo = Text3->text();
-        const QString pulito = testo.trimmed();
-        // The typed text is compared literally: quotes and wildcards are plain characters.
-        if (!pulito.isEmpty() && pulito != QLatin1String("_"))
-            rsLista->setFilter({IniziaCon(QStringLiteral("Descrizione"), testo)});
-    }
-    DataGrid1->setEnabled(true);
+    const QString testo = Text3->text();
+    const QString pulito = testo.trimmed();
+    // A blank text or "_" shows every steel; any other text is matched as typed.
+    filtraPerInizio(QStringLiteral("Descrizione"), pulito.isEmpty() || pulito == QLatin1String("_") ? QString() : testo);
 }
 
 void FrmListaAcciaio::Toolbar1_ButtonClick(int indice)

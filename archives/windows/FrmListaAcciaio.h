@@ -3,21 +3,18 @@
 // start of the description, and the way into the material cards.
 
 #include "FinestraListaArchivio.h"
+#include "ui/comuni/FinestraUnica.h"
 
 class QLineEdit;
 
-class FrmListaAcciaio : public FinestraListaArchivio
+class FrmListaAcciaio : public FinestraListaArchivio, public FinestraUnica<FrmListaAcciaio>
 {
     Q_OBJECT
 public:
     // Opens the window when it is not loaded (inside `area`, the main window's client
     // area, when given; else top-level), shows it and brings it to the front.
     static FrmListaAcciaio *mostra(QMdiArea *area = nullptr);
-    // The loaded window, or nullptr.
-    static FrmListaAcciaio *istanza();
-    static bool isLoaded();
-    // Closes the window when it is loaded, as its close box does.
-    static void scarica();
+    // istanza(), isLoaded() and scarica() come from FinestraUnica.
 
     QLineEdit *Text1; // caption line: archive path and units
     QLineEdit *Text2; // "Filtro:"
@@ -42,6 +39,7 @@ protected:
     void Imposta_DataGrid() override;
 
 private:
+    friend class FinestraUnica<FrmListaAcciaio>;
     FrmListaAcciaio();
     void Form_Load();
 };

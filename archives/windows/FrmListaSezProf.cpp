@@ -17,47 +17,22 @@
 
 namespace {
 
-FrmListaSezProf *g_istanza = nullptr;
-
 const QString FormatoNumeri = QStringLiteral("##,#0.00");
 
 } // namespace
 
 FrmListaSezProf *FrmListaSezProf::mostra(QMdiArea *area)
 {
-    if (!g_istanza) {
-        g_istanza = new FrmListaSezProf;
-        g_istanza->inserisci(area);
-        g_istanza->Form_Load();
-    }
-    g_istanza->portaDavanti();
-    return g_istanza;
-}
-
-FrmListaSezProf *FrmListaSezProf::istanza()
-{
-    return g_istanza;
-}
-
-bool FrmListaSezProf::isLoaded()
-{
-    return g_istanza != nullptr;
-}
-
-void FrmListaSezProf::scarica()
-{
-    if (g_istanza)
-        g_istanza->chiudi();
+    FrmListaSezProf *w = caricaCon([area](FrmListaSezProf *nuova) { nuova->inserisci(area); });
+    w->portaDavanti();
+    return w;
 }
 
 FrmListaSezProf::FrmListaSezProf()
     : FinestraListaArchivio({QStringLiteral("FrmListaSezProf"), QStringLiteral("DataBase Profili Metallici"),
                              QSize(12600, 7230), QStringLiteral("ListaProfili"), QStringLiteral("WindowState"), 6,
                              QStringLiteral("Nuovo Profilo"),
-                             [this] {
-                                 if (g_istanza == this)
-                                     g_istanza = nullptr;
-                             }})
+                             [this] { dimenticaIstanza(this); }})
 {
     Text1 = casellaFissa( "Text1", QColor(128, 128, 128));
     Text1->setText(QStringLiteral("Filtro:"));
@@ -127,14 +102,10 @@ void FrmListaSezProf::Imposta_DataGrid()
     ModelloRecordset *m = modello();
     for (int c = 0; c < m->columnCount(); ++c) {
         const QString titolo = m->headerData(c, Qt::Horizontal).toString();
-        if (titolo == QLatin1String("Numero")) {
-            larghezzaColonna(c, 630);
-            m->impostaAllineamento(c, Qt::AlignHCenter);
-        } else if (titolo == QLatin1String("Categoria")) {
+        if (impostaColonnaComune(c, titolo))
+            continue;
+        if (titolo == QLatin1String("Categoria")) {
             larghezzaColonna(c, 3000);
-        } else if (titolo.compare(QLatin1String("Sigla"), Qt::CaseInsensitive) == 0) {
-            // The archive stores the designation as "sigla": it is still the designation.
-            larghezzaColonna(c, 1000);
         } else {
             larghezzaColonna(c, 800);
             m->impostaAllineamento(c, Qt::AlignRight);
@@ -145,15 +116,7 @@ void FrmListaSezProf::Imposta_DataGrid()
 
 void FrmListaSezProf::Combo1_Change()
 {
-    DataGrid1->setEnabled(false);
-    if (rsLista) {
-        rsLista->clearFilter();
-        const QString famiglia = Combo1->currentText().trimmed();
-        // The text is compared literally: quotes and wildcards are plain characters.
-        if (!famiglia.isEmpty())
-            rsLista->setFilter({IniziaCon(QStringLiteral("Categoria"), famiglia)});
-    }
-    DataGrid1->setEnabled(true);
+    filtraPerInizio(QStringLiteral("Categoria"), Combo1->currentText().trimmed());
 }
 
 void FrmListaSezProf::Toolbar1_ButtonClick(int indice)

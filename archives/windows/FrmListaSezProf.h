@@ -4,22 +4,19 @@
 // record set.
 
 #include "FinestraListaArchivio.h"
+#include "ui/comuni/FinestraUnica.h"
 
 class QComboBox;
 class QLineEdit;
 
-class FrmListaSezProf : public FinestraListaArchivio
+class FrmListaSezProf : public FinestraListaArchivio, public FinestraUnica<FrmListaSezProf>
 {
     Q_OBJECT
 public:
     // Opens the window when it is not loaded (inside `area`, the main window's client
     // area, when given; else top-level), shows it and brings it to the front.
     static FrmListaSezProf *mostra(QMdiArea *area = nullptr);
-    // The loaded window, or nullptr.
-    static FrmListaSezProf *istanza();
-    static bool isLoaded();
-    // Closes the window when it is loaded, as its close box does.
-    static void scarica();
+    // istanza(), isLoaded() and scarica() come from FinestraUnica.
 
     QLineEdit *Text1; // "Filtro:"
     QComboBox *Combo1; // family filter; its list holds the families
@@ -45,6 +42,7 @@ protected:
     void Imposta_DataGrid() override;
 
 private:
+    friend class FinestraUnica<FrmListaSezProf>;
     FrmListaSezProf();
     void Form_Load();
     void caricaFamiglie();

@@ -1,10 +1,7 @@
 #include "ModLutria_Acciaio.h"
 
-#include <QLineEdit>
-#include <QPushButton>
-
 #include "SchedaAcciaio.h"
-#include "TestiScheda.h"
+#include "SchedeComuni.h"
 #include "archives/modLutria_Gen.h"
 #include "platform/Prompts.h"
 
@@ -13,102 +10,47 @@ qint16 NumSchedeAcciaio = 0;
 
 namespace {
 
-bool rigaCorrente(const RecordsetRef &rs)
+const TipoScheda<SchedaAcciaio> &tipo()
 {
-    return rs && rs->isOpen() && !rs->bof() && !rs->eof();
-}
-
-// View, modify and delete need a row to show.
-bool verificaRiga(const RecordsetRef &rs)
-{
-    if (rigaCorrente(rs))
-        return true;
-    MsgBox(QStringLiteral("Nessun materiale selezionato: la scheda non può essere aperta."), Pulsanti::Ok,
-           Icona::Attenzione, QStringLiteral("Scheda Acciaio"));
-    return false;
-}
-
-QString designazione(const RecordsetRef &rs)
-{
-    return rs->value(QStringLiteral("sigla")).toString().trimmed();
-}
-
-void mostra(SchedaAcciaio *scheda)
-{
-    scheda->modif = 0;
-    scheda->show();
-    scheda->raise();
-    scheda->activateWindow();
+    static const TipoScheda<SchedaAcciaio> t{
+        SchedaAcciaioCorrente,
+        NumSchedeAcciaio,
+        QStringLiteral("Nessun materiale selezionato: la scheda non può essere aperta."),
+        QStringLiteral("Scheda Acciaio"),
+        {QStringLiteral("Nuovo Materiale (ACCIAIO): Scheda N."), QStringLiteral("Visualizza Scheda Materiale (ACCIAIO): "),
+         QStringLiteral("Modifica Scheda Materiale (ACCIAIO): "), QStringLiteral("Elimina Scheda Materiale (ACCIAIO): ")},
+        [](SchedaAcciaio &scheda, RecordsetRef &rs) {
+            scheda.MostraDati_Mat(rs);
+            scheda.rs_OneAcc = rs;
+        }};
+    return t;
 }
 
 } // namespace
 
 void NuovaIstanzaSchedaAcciaio()
 {
-    auto *scheda = new SchedaAcciaio(nullptr);
-    scheda->setAttribute(Qt::WA_DeleteOnClose);
-    SchedaAcciaioCorrente = scheda;
-    if (NumSchedeAcciaio < 32767)
-        ++NumSchedeAcciaio;
-    if (NumSchedeAcciaio < 1)
-        NumSchedeAcciaio = 1;
+    CreaScheda(tipo());
 }
 
 void NuovaSchedaAcciaio(RecordsetRef &rs)
 {
-    NuovaIstanzaSchedaAcciaio();
-    SchedaAcciaio *scheda = SchedaAcciaioCorrente;
-    scheda->setWindowTitle(QStringLiteral("Nuovo Materiale (ACCIAIO): Scheda N.") + TestoConSegno(NumSchedeAcciaio));
-    if (rs && rs->recordCount() >= 1 && rs->moveLast()) {
-        const QVariant numero = rs->value(QStringLiteral("Numero"));
-        if (numero.typeId() == QMetaType::Double)
-            scheda->Text2->setText(TestoCampo(QVariant(numero.toDouble() + 1)));
-        else if (!numero.isNull())
-            scheda->Text2->setText(TestoCampo(QVariant(numero.toLongLong() + 1)));
-    }
-    mostra(scheda);
+    ApriSchedaNuova(tipo(), rs);
 }
 
 void VisualizzaSchedaAcciaio(RecordsetRef &rs)
 {
-    if (!verificaRiga(rs))
-        return;
-    NuovaIstanzaSchedaAcciaio();
-    SchedaAcciaio *scheda = SchedaAcciaioCorrente;
-    scheda->setWindowTitle(QStringLiteral("Visualizza Scheda Materiale (ACCIAIO): ") + designazione(rs));
-    scheda->MostraDati_Mat(rs);
-    scheda->rs_OneAcc = rs;
-    scheda->disattiva_controlli();
-    scheda->Command1->setVisible(false);
-    mostra(scheda);
+    ApriSchedaSuRiga(tipo(), ModoScheda::Visualizza, rs);
 }
 
 void ModificaSchedaAcciaio(RecordsetRef &rs)
 {
-    if (!verificaRiga(rs))
-        return;
-    NuovaIstanzaSchedaAcciaio();
-    SchedaAcciaio *scheda = SchedaAcciaioCorrente;
-    scheda->setWindowTitle(QStringLiteral("Modifica Scheda Materiale (ACCIAIO): ") + designazione(rs));
-    scheda->Command1->setText(QStringLiteral("Registra Modifica"));
-    scheda->MostraDati_Mat(rs);
-    scheda->rs_OneAcc = rs;
-    mostra(scheda);
+    ApriSchedaSuRiga(tipo(), ModoScheda::Modifica, rs);
 }
 
 void EliminaSchedaAcciaio(RecordsetRef &rs)
 {
-    if (!verificaRiga(rs))
-        return;
-    NuovaIstanzaSchedaAcciaio();
-    SchedaAcciaio *scheda = SchedaAcciaioCorrente;
-    scheda->setWindowTitle(QStringLiteral("Elimina Scheda Materiale (ACCIAIO): ") + designazione(rs));
-    scheda->Command1->setText(QStringLiteral("Conferma Elimina"));
-    scheda->Command2->setText(QStringLiteral("Annulla"));
-    scheda->MostraDati_Mat(rs);
-    scheda->rs_OneAcc = rs;
-    scheda->disattiva_controlli();
-    mostra(scheda);
+    ApriSchedaSuRiga(tipo(), ModoScheda::Elimina, rs);
 }
 
 void ApriSchedaAcciaio_Numero(const QString &Modalita, const QString &NumeroMateriale)

@@ -8,9 +8,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <optional>
 
 #include "ModLutria_Acciaio.h"
+#include "SchedeComuni.h"
 #include "TestiScheda.h"
 #include "archives/modLutria_Gen.h"
 #include "platform/CursoreAttesa.h"
@@ -21,9 +21,6 @@
 namespace {
 
 const QString Titolo = QStringLiteral("Scheda Acciaio");
-const QString Registra = QStringLiteral("Registra");
-const QString RegistraModifica = QStringLiteral("Registra Modifica");
-const QString ConfermaElimina = QStringLiteral("Conferma Elimina");
 
 // Fields of the Text1 boxes, in index order.
 const std::array<const char *, 9> Campi = {"sigla", "Descrizione", "Fyk", "ftk", "E", "G", "v", "alfa", "rok"};
@@ -44,11 +41,6 @@ const std::array<Riga, 9> Righe = {{
     {"Coefficiente Espansione Termica . . . . . . . . . . . . . . ", "α ="},
     {"Massa Volumica Caratteristica . . . . . . . . . . . . . . . .", "ρ<sub>k</sub> ="},
 }};
-
-bool invio(const QKeyEvent *k)
-{
-    return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-}
 
 void avviso(const QString &testo, Icona icona = Icona::Nessuna)
 {
@@ -114,7 +106,7 @@ SchedaAcciaio::SchedaAcciaio(QWidget *parent) : QWidget(parent)
     Text1[1]->setToolTip(QStringLiteral(
         "anteporre il n.2 per profili accoppiati. Es    2LV60 = 2 profili accoppiati tipo angolari L da 60mm"));
 
-    Command1 = new QPushButton(Registra, this);
+    Command1 = new QPushButton(QStringLiteral("Registra"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command2 = new QPushButton(QStringLiteral("Esci"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
@@ -160,12 +152,7 @@ void SchedaAcciaio::disattiva_controlli()
     QList<QLineEdit *> caselle{Text2};
     for (QLineEdit *b : Text1)
         caselle << b;
-    for (QLineEdit *b : caselle) {
-        b->setReadOnly(true);
-        QPalette p = b->palette();
-        p.setColor(QPalette::Base, QColor(224, 224, 224));
-        b->setPalette(p);
-    }
+    BloccaCaselle(caselle, QColor(224, 224, 224));
 }
 
 bool SchedaAcciaio::controlladati()
@@ -175,10 +162,8 @@ bool SchedaAcciaio::controlladati()
         avviso(testo);
         return false;
     };
-    if (Text2->text().trimmed().isEmpty())
-        return errore(QStringLiteral("Inserire Numero del Materiale. Campo Obbligatorio"));
-    if (!Regionale::IsNumeric(Text2->text()) || NumeroIniziale(Text2->text()) <= 0)
-        return errore(QStringLiteral("Il Campo Numero del Materiale deve essere un numero intero positivo."));
+    if (const QString e = ErroreNumeroScheda(Text2, QStringLiteral("Materiale")); !e.isEmpty())
+        return errore(e);
     for (int i = 2; i <= 8; ++i) {
         QLineEdit *box = Text1[i];
         if (box->text().trimmed().isEmpty())
@@ -195,69 +180,29 @@ bool SchedaAcciaio::controlladati()
 bool SchedaAcciaio::compilaMat_conText(ErroreDb *errore)
 {
     Recordset &rs = *rs_OneAcc;
-    auto scrivi = [&](const QString &campo, const QVariant &valore) {
-        if (rs.setValue(campo, valore))
-            return true;
-        *errore = rs.lastError();
-        return false;
-    };
-    if (!scrivi(QStringLiteral("Numero"), Text2->text()))
+    if (!ScriviCampo(rs, QStringLiteral("Numero"), Text2->text(), errore))
         return false;
     for (int i = 0; i < 9; ++i) {
-        QVariant valore;
-        if (i < 2) {
-            valore = Text1[i]->text().trimmed();
-        } else {
-            const std::optional<QString> numero = ConvertiPerArchivio(Text1[i]->text());
-            if (!numero) {
-                *errore = {CodiciErroreDb::ValoreNonValido,
-                           QStringLiteral("Tipo di dati non corrispondente per il campo ") + QLatin1String(Campi[i])
-                               + QStringLiteral(": ") + Text1[i]->text()};
-                return false;
-            }
-            valore = *numero;
-        }
-        if (!scrivi(QLatin1String(Campi[i]), valore))
+        const QString campo = QLatin1String(Campi[i]);
+        const bool scritto = i < 2 ? ScriviCampo(rs, campo, Text1[i]->text().trimmed(), errore)
+                                   : ScriviNumero(rs, campo, Text1[i]->text(), errore);
+        if (!scritto)
             return false;
-    }
-    return true;
-}
-
-bool SchedaAcciaio::tornaAllaRiga(ErroreDb *errore)
-{
-    if (!rs_OneAcc) {
-        *errore = {CodiciErroreDb::NessunaRigaCorrente, QStringLiteral("Nessun record corrente.")};
-        return false;
-    }
-    // The record set may have moved since the card was filled: the card writes its own row.
-    if (m_segnoRiga >= 0 && rs_OneAcc->bookmark() != m_segnoRiga && !rs_OneAcc->setBookmark(m_segnoRiga)) {
-        *errore = rs_OneAcc->lastError();
-        return false;
     }
     return true;
 }
 
 bool SchedaAcciaio::registraMat()
 {
-    const QString primaRiga = QStringLiteral("Impossibile Registrare Materiale.\n\n");
-    QString erroreLettura;
-    RecordsetRef nuovo;
-    LeggiRecordset_Materiali(nuovo, QStringLiteral("Select * From Acciaio where Numero =0"), erroreLettura);
-    if (!erroreLettura.trimmed().isEmpty()) {
-        avviso(primaRiga + erroreLettura);
-        return false;
-    }
-    rs_OneAcc = nuovo;
-    if (!rs_OneAcc->addNew()) {
-        avviso(primaRiga + rs_OneAcc->lastError().descrizione);
-        return false;
-    }
-    ErroreDb errore;
-    if (!compilaMat_conText(&errore) || !rs_OneAcc->update()) {
-        if (!errore.presente())
-            errore = rs_OneAcc->lastError();
-        rs_OneAcc->cancelUpdate();
-        avviso(primaRiga + errore.descrizione);
+    QString errore;
+    const bool fatto = InserisciRigaScheda(
+        rs_OneAcc,
+        [](RecordsetRef &rs, QString &e) {
+            LeggiRecordset_Materiali(rs, QStringLiteral("Select * From Acciaio where Numero =0"), e);
+        },
+        [this](ErroreDb *e) { return compilaMat_conText(e); }, &errore);
+    if (!fatto) {
+        avviso(QStringLiteral("Impossibile Registrare Materiale.\n\n") + errore);
         return false;
     }
     modif = 0;
@@ -267,11 +212,7 @@ bool SchedaAcciaio::registraMat()
 bool SchedaAcciaio::registraModificaMat()
 {
     ErroreDb errore;
-    if (!tornaAllaRiga(&errore) || !compilaMat_conText(&errore) || !rs_OneAcc->update()) {
-        if (!errore.presente())
-            errore = rs_OneAcc->lastError();
-        if (rs_OneAcc)
-            rs_OneAcc->cancelUpdate();
+    if (!ModificaRigaScheda(rs_OneAcc, m_segnoRiga, [this](ErroreDb *e) { return compilaMat_conText(e); }, &errore)) {
         avviso(QStringLiteral("Impossibile effettuare Registrazione Modifica Materiale.\n\n") + errore.descrizione,
                Icona::Critico);
         return false;
@@ -283,9 +224,7 @@ bool SchedaAcciaio::registraModificaMat()
 bool SchedaAcciaio::eliminaMat()
 {
     ErroreDb errore;
-    if (!tornaAllaRiga(&errore) || !rs_OneAcc->deleteCurrent()) {
-        if (!errore.presente())
-            errore = rs_OneAcc->lastError();
+    if (!EliminaRigaScheda(rs_OneAcc, m_segnoRiga, &errore)) {
         avviso(QStringLiteral("Impossibile Eliminare Materiale.\n\nErrore nell'Eliminazione della scheda dal Database.\n\n")
                    + errore.descrizione,
                Icona::Critico);
@@ -296,17 +235,20 @@ bool SchedaAcciaio::eliminaMat()
 
 bool SchedaAcciaio::conferma()
 {
-    const QString modo = Command1->text();
-    if (modo == Registra) {
+    switch (ModoDi(Command1)) {
+    case ModoScheda::Nuova: {
         CursoreAttesa attesa;
         return controlladati() && registraMat();
     }
-    if (modo == RegistraModifica) {
+    case ModoScheda::Modifica: {
         CursoreAttesa attesa;
         return controlladati() && registraModificaMat();
     }
-    if (modo == ConfermaElimina)
+    case ModoScheda::Elimina:
         return eliminaMat();
+    case ModoScheda::Visualizza:
+        break;
+    }
     return true;
 }
 
@@ -323,11 +265,11 @@ void SchedaAcciaio::Command2_Click()
 
 bool SchedaAcciaio::Form_QueryUnload()
 {
-    const QString modo = Command1->text();
+    const ModoScheda modo = ModoDi(Command1);
     QString testo;
-    if (modif == 1 && modo == Registra)
+    if (modif == 1 && modo == ModoScheda::Nuova)
         testo = QStringLiteral("Attenzione!\nLa Scheda non è stata registrata. \n");
-    else if (modif == 1 && modo == RegistraModifica)
+    else if (modif == 1 && modo == ModoScheda::Modifica)
         testo = QStringLiteral("Attenzione!\nLe modifiche apportate alla Scheda non sono state registrate. \n");
     else
         return true;
@@ -370,33 +312,12 @@ bool SchedaAcciaio::eventFilter(QObject *obj, QEvent *event)
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(obj, event);
     auto *k = static_cast<QKeyEvent *>(event);
-    if (obj == Text2) {
-        if (k->text() == QLatin1String(",") || k->text() == QLatin1String("."))
-            return true;
-        if (invio(k)) {
-            SelezionaTesto(*Text1[0]);
-            return true;
-        }
-        return false;
-    }
+    if (obj == Text2)
+        return TastoScheda(k, Text2, PuntoCasella::Rifiutato, Text1[0]);
     for (int i = 0; i < 9; ++i) {
-        if (obj != Text1[i])
-            continue;
-        if (i >= 2 && k->text() == QLatin1String(".")) {
-            if (!Text1[i]->isReadOnly())
-                Text1[i]->insert(QString(Regionale::SeparatoreDecimale));
-            return true;
-        }
-        if (invio(k)) {
-            if (i < 8)
-                SelezionaTesto(*Text1[i + 1]);
-            else if (Command1->isVisible())
-                Command1->setFocus(Qt::OtherFocusReason);
-            else
-                Command2->setFocus(Qt::OtherFocusReason);
-            return true;
-        }
-        return false;
+        if (obj == Text1[i])
+            return TastoScheda(k, Text1[i], i >= 2 ? PuntoCasella::Decimale : PuntoCasella::Libero,
+                               i < 8 ? static_cast<QWidget *>(Text1[i + 1]) : DopoUltimaCasella(Command1, Command2));
     }
     return QWidget::eventFilter(obj, event);
 }

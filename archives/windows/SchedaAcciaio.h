@@ -61,8 +61,6 @@ private:
     // Whether a close may go on (asks about unsaved changes).
     bool Form_QueryUnload();
     void Form_Unload();
-    // Puts rs_OneAcc back on the card's row; false (reported in `errore`) when it is gone.
-    bool tornaAllaRiga(ErroreDb *errore);
 
     qint64 m_segnoRiga = -1;
     bool m_scaricata = false;

@@ -10,8 +10,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
-#include <optional>
 
+#include "SchedeComuni.h"
 #include "TestiScheda.h"
 #include "archives/ModPemora.h"
 #include "archives/ModProfili.h"
@@ -20,13 +20,8 @@
 #include "platform/Prompts.h"
 #include "platform/Regionale.h"
 #include "platform/widgets/PictureBox.h"
-#include "platform/widgets/SelezionaTesto.h"
 
 namespace {
-
-const QString Registra = QStringLiteral("Registra");
-const QString RegistraModifica = QStringLiteral("Registra Modifica");
-const QString ConfermaElimina = QStringLiteral("Conferma Elimina");
 
 struct Casella
 {
@@ -49,11 +44,6 @@ const std::array<Casella, 13> Caselle = {{
     {"ModResZ", "Wz     =", ""},
     {"roZ", "iz        =", ""},
 }};
-
-bool invio(const QKeyEvent *k)
-{
-    return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-}
 
 void avviso(const QString &testo, Icona icona = Icona::Nessuna)
 {
@@ -192,7 +182,7 @@ SchedaProf::SchedaProf(QWidget *parent) : QWidget(parent)
     Label16->adjustSize();
     Label16->move((Picture1->width() - Label16->width()) / 2, (Picture1->height() - Label16->height()) / 2);
 
-    Command1 = new QPushButton(Registra, this);
+    Command1 = new QPushButton(QStringLiteral("Registra"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command2 = new QPushButton(QStringLiteral("Esci"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
@@ -251,12 +241,7 @@ void SchedaProf::disattiva_controlli()
     QList<QLineEdit *> caselle{Text2};
     for (QLineEdit *b : Text1)
         caselle << b;
-    for (QLineEdit *b : caselle) {
-        b->setReadOnly(true);
-        QPalette p = b->palette();
-        p.setColor(QPalette::Base, sfondo);
-        b->setPalette(p);
-    }
+    BloccaCaselle(caselle, sfondo);
     Combo1->setEnabled(false);
 }
 
@@ -291,10 +276,8 @@ bool SchedaProf::controllaformati()
         avviso(testo);
         return false;
     };
-    if (Text2->text().trimmed().isEmpty())
-        return errore(QStringLiteral("Inserire Numero del Profilo. Campo Obbligatorio"));
-    if (!Regionale::IsNumeric(Text2->text()) || NumeroIniziale(Text2->text()) <= 0)
-        return errore(QStringLiteral("Il Campo Numero del Profilo deve essere un numero intero positivo."));
+    if (const QString e = ErroreNumeroScheda(Text2, QStringLiteral("Profilo")); !e.isEmpty())
+        return errore(e);
     for (int i = 1; i <= 12; ++i) {
         if (Text1[i]->text().trimmed().isEmpty())
             Text1[i]->setText(QStringLiteral("0"));
@@ -308,41 +291,13 @@ bool SchedaProf::controllaformati()
 bool SchedaProf::compilaProfilo_conText(ErroreDb *errore)
 {
     Recordset &rs = *rs_OneProf;
-    auto scrivi = [&](const QString &campo, const QVariant &valore) {
-        if (rs.setValue(campo, valore))
-            return true;
-        *errore = rs.lastError();
-        return false;
-    };
-    if (!scrivi(QStringLiteral("Numero"), Text2->text())
-        || !scrivi(QStringLiteral("Categoria"), Combo1->currentText().left(100).trimmed())
-        || !scrivi(QStringLiteral("sigla"), Text1[0]->text()))
+    if (!ScriviCampo(rs, QStringLiteral("Numero"), Text2->text(), errore)
+        || !ScriviCampo(rs, QStringLiteral("Categoria"), Combo1->currentText().left(100).trimmed(), errore)
+        || !ScriviCampo(rs, QStringLiteral("sigla"), Text1[0]->text(), errore))
         return false;
     for (int i = 1; i <= 12; ++i) {
-        const std::optional<QString> numero = ConvertiPerArchivio(Text1[i]->text());
-        if (!numero) {
-            *errore = {CodiciErroreDb::ValoreNonValido, QStringLiteral("Tipo di dati non corrispondente per il campo ")
-                                                            + QLatin1String(Caselle[i].campo) + QStringLiteral(": ")
-                                                            + Text1[i]->text()};
+        if (!ScriviNumero(rs, QLatin1String(Caselle[i].campo), Text1[i]->text(), errore))
             return false;
-        }
-        if (!scrivi(QLatin1String(Caselle[i].campo), *numero))
-            return false;
-    }
-    return true;
-}
-
-bool SchedaProf::tornaAllaRiga(ErroreDb *errore)
-{
-    if (!rs_OneProf) {
-        *errore = {CodiciErroreDb::NessunaRigaCorrente, QStringLiteral("Nessun record corrente.")};
-        return false;
-    }
-    // The list may have moved its record set since the card was filled: the card
-    // writes the row it shows, never the one the list happens to be on.
-    if (m_segnoRiga >= 0 && rs_OneProf->bookmark() != m_segnoRiga && !rs_OneProf->setBookmark(m_segnoRiga)) {
-        *errore = rs_OneProf->lastError();
-        return false;
     }
     return true;
 }
@@ -355,25 +310,15 @@ void SchedaProf::registraCategoria()
 
 bool SchedaProf::RegistraProfilo()
 {
-    const QString primaRiga = QStringLiteral("Impossibile Registrare Profilo.\n\n");
-    QString erroreLettura;
-    RecordsetRef nuovo;
-    LeggiRecordset_Profili(nuovo, QStringLiteral("Select * From Profili where Numero =0"), erroreLettura);
-    if (!erroreLettura.trimmed().isEmpty()) {
-        avviso(primaRiga + erroreLettura);
-        return false;
-    }
-    rs_OneProf = nuovo;
-    if (!rs_OneProf->addNew()) {
-        avviso(primaRiga + rs_OneProf->lastError().descrizione);
-        return false;
-    }
-    ErroreDb errore;
-    if (!compilaProfilo_conText(&errore) || !rs_OneProf->update()) {
-        if (!errore.presente())
-            errore = rs_OneProf->lastError();
-        rs_OneProf->cancelUpdate();
-        avviso(primaRiga + errore.descrizione);
+    QString errore;
+    const bool fatto = InserisciRigaScheda(
+        rs_OneProf,
+        [](RecordsetRef &rs, QString &e) {
+            LeggiRecordset_Profili(rs, QStringLiteral("Select * From Profili where Numero =0"), e);
+        },
+        [this](ErroreDb *e) { return compilaProfilo_conText(e); }, &errore);
+    if (!fatto) {
+        avviso(QStringLiteral("Impossibile Registrare Profilo.\n\n") + errore);
         return false;
     }
     modif = 0;
@@ -384,11 +329,8 @@ bool SchedaProf::RegistraProfilo()
 bool SchedaProf::RegistraModificaProfilo()
 {
     ErroreDb errore;
-    if (!tornaAllaRiga(&errore) || !compilaProfilo_conText(&errore) || !rs_OneProf->update()) {
-        if (!errore.presente())
-            errore = rs_OneProf->lastError();
-        if (rs_OneProf)
-            rs_OneProf->cancelUpdate();
+    if (!ModificaRigaScheda(rs_OneProf, m_segnoRiga, [this](ErroreDb *e) { return compilaProfilo_conText(e); },
+                            &errore)) {
         avviso(QStringLiteral("Impossibile effettuare Registrazione Modifica Profilo.\n\n") + errore.descrizione,
                Icona::Critico);
         return false;
@@ -401,9 +343,7 @@ bool SchedaProf::RegistraModificaProfilo()
 bool SchedaProf::RegistraEliminaProfilo()
 {
     ErroreDb errore;
-    if (!tornaAllaRiga(&errore) || !rs_OneProf->deleteCurrent()) {
-        if (!errore.presente())
-            errore = rs_OneProf->lastError();
+    if (!EliminaRigaScheda(rs_OneProf, m_segnoRiga, &errore)) {
         avviso(QStringLiteral("Impossibile Eliminare Profilo.\n\nErrore nell'Eliminazione del Profilo dal Database.\n\n")
                    + errore.descrizione,
                Icona::Critico);
@@ -414,18 +354,19 @@ bool SchedaProf::RegistraEliminaProfilo()
 
 void SchedaProf::Command1_Click()
 {
-    const QString modo = Command1->text();
     bool esito = true;
-    if (modo == Registra) {
-        if (!controllaformati())
-            return;
-        esito = RegistraProfilo();
-    } else if (modo == RegistraModifica) {
-        if (!controllaformati())
-            return;
-        esito = RegistraModificaProfilo();
-    } else if (modo == ConfermaElimina) {
+    switch (ModoDi(Command1)) {
+    case ModoScheda::Nuova:
+        esito = controllaformati() && RegistraProfilo();
+        break;
+    case ModoScheda::Modifica:
+        esito = controllaformati() && RegistraModificaProfilo();
+        break;
+    case ModoScheda::Elimina:
         esito = RegistraEliminaProfilo();
+        break;
+    case ModoScheda::Visualizza:
+        break;
     }
     if (esito)
         close();
@@ -448,40 +389,14 @@ bool SchedaProf::eventFilter(QObject *obj, QEvent *event)
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(obj, event);
     auto *k = static_cast<QKeyEvent *>(event);
-    if (obj == Text2) {
-        if (k->text() == QLatin1String(",") || k->text() == QLatin1String("."))
-            return true;
-        if (invio(k)) {
-            Combo1->setFocus(Qt::OtherFocusReason);
-            return true;
-        }
-        return false;
-    }
-    if (obj == Combo1) {
-        if (invio(k)) {
-            SelezionaTesto(*Text1[0]);
-            return true;
-        }
-        return false;
-    }
+    if (obj == Text2)
+        return TastoScheda(k, Text2, PuntoCasella::Rifiutato, Combo1);
+    if (obj == Combo1)
+        return TastoScheda(k, Combo1, PuntoCasella::Libero, Text1[0]);
     for (int i = 0; i < 13; ++i) {
-        if (obj != Text1[i])
-            continue;
-        if (k->text() == QLatin1String(".")) {
-            if (!Text1[i]->isReadOnly())
-                Text1[i]->insert(QString(Regionale::SeparatoreDecimale));
-            return true;
-        }
-        if (invio(k)) {
-            if (i < 12)
-                SelezionaTesto(*Text1[i + 1]);
-            else if (Command1->isVisible())
-                Command1->setFocus(Qt::OtherFocusReason);
-            else
-                Command2->setFocus(Qt::OtherFocusReason);
-            return true;
-        }
-        return false;
+        if (obj == Text1[i])
+            return TastoScheda(k, Text1[i], PuntoCasella::Decimale,
+                               i < 12 ? static_cast<QWidget *>(Text1[i + 1]) : DopoUltimaCasella(Command1, Command2));
     }
     return QWidget::eventFilter(obj, event);
 }

@@ -70,7 +70,6 @@ protected:
 
 private:
     void Form_Load();
-    bool tornaAllaRiga(ErroreDb *errore);
     void registraCategoria();
 
     qint64 m_segnoRiga = -1;
