@@ -1,0 +1,7 @@
+#include <gtest/gtest.h>
+#include <QGuiApplication>
+
+TEST(Quadrel, ApplicazioneAttiva)
+{
+    EXPECT_NE(QGuiApplication::instance(), nullptr);
+}
