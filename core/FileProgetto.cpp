@@ -457,13 +457,14 @@ bool SalvaProgetto()
     const QString percorso = Prog.PercorsoProgetto;
     QString errore;
     // A project in a folder the user may not write to is still saved into its own file,
-    // when that file is writable.
+    // when that file is writable; a failure part-way may then have cut the file.
+    const bool inPosto = CartellaProtetta(percorso);
     const bool ok = SalvaFileSicuro(
         percorso,
         [](QIODevice &dev, QString *motivo) { return ScriviDatiProgetto(dev, Prog, VersioneFileProgetto(), motivo); },
         &errore, ScritturaDiretta::SeCartellaProtetta);
     if (!ok) {
-        const QString integro = QFileInfo::exists(percorso)
+        const QString integro = QFileInfo::exists(percorso) && !inPosto
                                     ? QStringLiteral("\n\nIl file già presente non è stato modificato.")
                                     : QString();
         Beep();

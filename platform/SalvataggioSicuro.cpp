@@ -3,6 +3,12 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+bool CartellaProtetta(const QString &percorso)
+{
+    const QFileInfo info(percorso);
+    return info.exists() && info.isWritable() && !QFileInfo(info.absolutePath()).isWritable();
+}
+
 bool SalvaFileSicuro(const QString &percorso, const std::function<bool(QIODevice &, QString *)> &scrivi,
                      QString *errore, ScritturaDiretta diretta)
 {
@@ -14,11 +20,7 @@ bool SalvaFileSicuro(const QString &percorso, const std::function<bool(QIODevice
     };
 
     QSaveFile file(percorso);
-    if (diretta == ScritturaDiretta::SeCartellaProtetta) {
-        const QFileInfo info(percorso);
-        const QFileInfo cartella(info.absolutePath());
-        file.setDirectWriteFallback(info.exists() && info.isWritable() && !cartella.isWritable());
-    }
+    file.setDirectWriteFallback(diretta == ScritturaDiretta::SeCartellaProtetta && CartellaProtetta(percorso));
     if (!file.open(QIODevice::WriteOnly))
         return fallito(file.errorString());
     if (!scrivi(file, &motivo)) {

@@ -18,6 +18,10 @@ enum class ScritturaDiretta
     SeCartellaProtetta,
 };
 
+// True when the file exists and may be written but its folder may not: a save allowed
+// to write directly then writes into the file itself.
+bool CartellaProtetta(const QString &percorso);
+
 // `scrivi` fills the open device; it returns false, with the reason in its QString*, to
 // abandon the save. Returns true only when the file was replaced whole; otherwise
 // *errore (when given) holds the reason.
