@@ -69,7 +69,7 @@ TEST_F(SalvataggioSicuroTest, WritersOnAFullDiskKeepTheirOldFiles)
     QVector<SettingsStore::Voce> voci;
     for (int i = 0; i < 300; ++i)
         voci.append({QStringLiteral("Sezione"), QStringLiteral("Chiave%1").arg(i), QStringLiteral("valore")});
-    ASSERT_TRUE(s.setValues("Orvanto", voci));
+    ASSERT_TRUE(SaveSettings("Orvanto", voci)); // a write that works: the next failure is reported
     const QByteArray file = leggi(s.filePath());
     ASSERT_GT(file.size(), qsizetype(Limite));
     const int esito = ProcessoLimitato::esegui(
