@@ -14,7 +14,7 @@
 
 namespace UPCEAN {
 
-// GS1 modulo-10 check digit of the digits (the rightmost weighs 3); -1 when a character is not a digit.
+// Standard modulo-10 check digit of the digits (the rightmost weighs 3); -1 when a character is not a digit.
 int CifraControllo(const QString &cifre);
 
 QString CodificaEAN13(const QString &cifre); // 12 digits -> 16 characters
