@@ -129,26 +129,6 @@ QByteArray paragrafo(const RichParagraphFormat &p, bool vuoto)
     return out;
 }
 
-// Family and character set of a font-table entry, so a reader without the font picks a
-// look-alike.
-QByteArray famiglia(const QString &nome)
-{
-    if (isSymbolFont(nome))
-        return "\\ftech\\fcharset2 ";
-    static const struct
-    {
-        const char *nome, *famiglia;
-    } noti[] = {
-        {"Times New Roman", "\\froman\\fprq2\\fcharset0 "},
-        {"Arial", "\\fswiss\\fprq2\\fcharset0 "},
-        {"Courier New", "\\fmodern\\fprq1\\fcharset0 "},
-    };
-    for (const auto &n : noti)
-        if (nome.compare(QLatin1String(n.nome), Qt::CaseInsensitive) == 0)
-            return n.famiglia;
-    return "\\fnil\\fcharset0 ";
-}
-
 QByteArray immagine(const RichPicture &pic)
 {
     QByteArray out = "{\\pict\\pngblip\\picw" + QByteArray::number(pic.pixels.width()) + "\\pich" +
@@ -198,7 +178,7 @@ QByteArray RtfWriter::toRtf(const RichTextBox &box)
     QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n{\\fonttbl";
     for (int i = 0; i < t.fonts.size(); ++i) {
         out += "{\\f" + QByteArray::number(i);
-        out += famiglia(t.fonts[i]);
+        out += isSymbolFont(t.fonts[i]) ? "\\ftech\\fcharset2 " : "\\fnil\\fcharset0 ";
         testo(out, t.fonts[i], false);
         out += ";}";
     }

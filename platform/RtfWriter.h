@@ -6,7 +6,7 @@
 // and page breaks (an empty paragraph that opens a page as a page-break character), and
 // embedded PNG pictures. Symbol-font text keeps the font's own letters ("a" for alpha),
 // each preceded by a Unicode escape of the character it draws, so every reader shows
-// the Greek letter. Common fonts carry their family in the font table.
+// the Greek letter.
 
 #include <QByteArray>
 #include <QString>
