@@ -213,6 +213,7 @@ TEST_F(ComponiRelazioneTest, SavedReportReadByAnotherReader)
     ASSERT_TRUE(RtfWriter::save(box, file));
 
     QProcess lettore;
+    lettore.setWorkingDirectory(m_dir.path()); // it writes the pictures it finds there
     lettore.start(unrtf, {QStringLiteral("--html"), file});
     ASSERT_TRUE(lettore.waitForFinished(30000));
     ASSERT_EQ(lettore.exitCode(), 0) << lettore.readAllStandardError().toStdString();
