@@ -35,11 +35,32 @@ public:
     QVector<QRgb> colori;
 };
 
+QByteArray byteEsadecimale(uint b)
+{
+    return "\\'" + QByteArray::number(b, 16).rightJustified(2, '0');
+}
+
 void testo(QByteArray &out, const QString &text, bool simboli)
 {
     const QString s = simboli ? unicodeToSymbol(text) : text;
     for (QChar ch : s) {
         const char16_t u = ch.unicode();
+        if (simboli && u > 0x20 && u <= 0xFF && u != 0x7F) {
+            // A letter of the symbol font. Readers differ on how they show a symbol-font
+            // byte (some as a private-use character), so the character it draws goes
+            // first as a Unicode escape; the byte follows for readers without them.
+            const QChar disegnato = symbolToUnicode(QString(ch)).at(0);
+            const bool escape = disegnato != ch && disegnato.unicode() >= 0x80;
+            if (escape)
+                out += "\\u" + QByteArray::number(qint16(disegnato.unicode())) + ' ';
+            if (u == u'\\' || u == u'{' || u == u'}')
+                out += '\\' + QByteArray(1, char(u));
+            else if (u < 0x7F)
+                out += char(u);
+            else
+                out += byteEsadecimale(u);
+            continue;
+        }
         if (u == u'\\' || u == u'{' || u == u'}') {
             out += '\\';
             out += char(u);
@@ -49,9 +70,6 @@ void testo(QByteArray &out, const QString &text, bool simboli)
             out += char(u);
         } else if (u < 0x20 || u == 0x7F) {
             continue; // control characters have no place in the text
-        } else if (simboli && u <= 0xFF) {
-            // A code point of the symbol font itself, written as its byte.
-            out += "\\'" + QByteArray::number(u, 16).rightJustified(2, '0');
         } else {
             bool ok = false;
             const QByteArray b = Cp1252::fromUnicode(QString(ch), &ok);
@@ -85,7 +103,8 @@ QByteArray carattere(const RichCharFormat &f, Tabelle &t)
     return out;
 }
 
-QByteArray paragrafo(const RichParagraphFormat &p)
+// `vuoto`: the paragraph holds no character.
+QByteArray paragrafo(const RichParagraphFormat &p, bool vuoto)
 {
     QByteArray out = "\\pard";
     switch (p.alignment) {
@@ -102,8 +121,11 @@ QByteArray paragrafo(const RichParagraphFormat &p)
         out += "\\fi" + QByteArray::number(p.firstLineIndent);
     for (int t : p.tabs)
         out += "\\tx" + QByteArray::number(t);
+    // An empty paragraph that only opens a new page is written as a page-break
+    // character, which every reader knows (some skip the paragraph property); one break
+    // either way, since the character stands where the paragraph would begin.
     if (p.pageBreakBefore)
-        out += "\\pagebb";
+        out += vuoto ? "\\page" : "\\pagebb";
     return out;
 }
 
@@ -130,7 +152,7 @@ QByteArray RtfWriter::toRtf(const RichTextBox &box)
     const QVector<RichTextBox::Paragraph> paras = box.paragraphs();
     for (int n = 0; n < paras.size(); ++n) {
         const RichTextBox::Paragraph &p = paras[n];
-        corpo += paragrafo(p.format);
+        corpo += paragrafo(p.format, p.runs.isEmpty());
         QByteArray attuale;
         for (const RichTextBox::Run &r : p.runs) {
             const QByteArray f = carattere(r.format, t);

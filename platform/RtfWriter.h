@@ -3,8 +3,10 @@
 // with its symbol character set), colour table, text in the Windows-1252 code page with
 // escapes (other characters as Unicode escapes), sizes, bold, italic, underline,
 // strikethrough, raised and lowered text, paragraphs with alignment, indents, tab stops
-// and page breaks, and embedded PNG pictures. Symbol-font text is written as the font's
-// own letters ("a" for alpha), as the font draws it.
+// and page breaks (an empty paragraph that opens a page as a page-break character), and
+// embedded PNG pictures. Symbol-font text keeps the font's own letters ("a" for alpha),
+// each preceded by a Unicode escape of the character it draws, so every reader shows
+// the Greek letter.
 
 #include <QByteArray>
 #include <QString>

@@ -247,8 +247,25 @@ TEST(RtfWriterTest, ReadsBack)
     EXPECT_TRUE(rtf.contains("\\up5 2"));
     EXPECT_TRUE(rtf.contains("\\dn4 x"));
     EXPECT_TRUE(rtf.contains("\\pagebb"));
+    // Greek letters: the character drawn as a Unicode escape, the font's letter after it.
+    EXPECT_TRUE(rtf.contains("\\u948 d\\plain"));
+    EXPECT_TRUE(rtf.contains("\\u8804 \\'a3"));
     EXPECT_TRUE(rtf.contains("\\qj\\li567\\ri283\\fi-283\\tx1134\\tx2268"));
     EXPECT_TRUE(rtf.contains("\\fs23\\cf")); // 11.5 points
+}
+
+TEST(RtfWriterTest, EmptyParagraphOpeningAPageIsAPageBreakCharacter)
+{
+    RichTextBox box;
+    box.setSelText("prima\n");
+    box.setSelPageBreakBefore(true);
+    box.setSelText("\n");
+    box.setSelPageBreakBefore(false);
+    box.setSelText("dopo");
+    const QByteArray rtf = RtfWriter::toRtf(box);
+    EXPECT_EQ(rtf.count("\\page"), 1);
+    EXPECT_TRUE(rtf.contains("\\pard\\ql\\page\\plain")) << rtf.toStdString();
+    EXPECT_EQ(leggiRtf(rtf).testo, "prima\n\ndopo");
 }
 
 TEST(RtfWriterTest, UserTextCannotBreakTheFile)

@@ -1,0 +1,122 @@
+#include "ComponiRelazione.h"
+
+#include <exception>
+
+#include "CapitoliRelazione.h"
+#include "MotoreVerifica.h"
+#include "ScritturaRelazione.h"
+#include "core/ModOrvantoSL.h"
+#include "core/Programma.h"
+#include "platform/CursoreAttesa.h"
+#include "platform/Prompts.h"
+#include "platform/RichTextBox.h"
+
+const char *const MessaggioRmaxZero = "Impossibile effettuare verifica allo S.L.E., Rmax è pari a zero.";
+const char *const MessaggioSLEIncompleta =
+    "Impossibile completare la verifica allo S.L.E.: i dati del progetto non permettono il calcolo delle frecce.";
+
+CapitoliRelazione CapitoliRelazione::tutti()
+{
+    CapitoliRelazione c;
+    c.scrivi.fill(true);
+    c.scrivi[0] = false;
+    return c;
+}
+
+CapitoliRelazione CapitoliRelazione::daParagrafi(const QVector<qint16> &paragrafi)
+{
+    CapitoliRelazione c;
+    for (int k = 1; k <= 6; ++k)
+        c.scrivi[size_t(k)] = paragrafi.value(k) == 1;
+    return c;
+}
+
+void InserisciSaltoPagina(RichTextBox &box)
+{
+    box.setSelStart(box.length());
+    if (box.length() < 1)
+        return;
+    // A chapter stopped mid-line keeps its line; the break is a paragraph of its own.
+    if (!box.text().endsWith(QLatin1Char('\n')))
+        box.setSelText(QStringLiteral("\n"));
+    box.setSelPageBreakBefore(true);
+    box.setSelText(QStringLiteral("\n"));
+    box.setSelPageBreakBefore(false);
+}
+
+EsitoRelazione ComponiRelazione(const ModOrvantoSL &progetto, const DatiTestata &testata,
+                                const CapitoliRelazione &capitoli, RichTextBox &box,
+                                const ProgressoRelazione &progresso)
+{
+    CursoreAttesa attesa;
+    EsitoRelazione esito;
+    auto avanza = [&](int valore) {
+        if (progresso)
+            progresso(valore);
+    };
+    // Runs one chapter; a failure ends that chapter only.
+    auto scrivi = [&](Capitolo c, auto &&capitolo) {
+        bool ok = false;
+        try {
+            ok = capitolo();
+        } catch (const std::exception &) {
+            ok = false;
+        }
+        if (!ok)
+            esito.falliti.append(c);
+        return ok;
+    };
+
+    ModOrvantoSL lavoro = progetto;
+    lavoro.RtfRelazione = nullptr;
+    ScritturaRelazione w(box);
+    box.clear();
+    avanza(20);
+    MotoreVerifica::CarichiPermanenti(lavoro);
+    avanza(25);
+
+    if (capitoli(Capitolo::Frontespizio)) {
+        scrivi(Capitolo::Frontespizio, [&] { return Scrivi_Relazione_Frontespizio(w, testata); });
+        bool segue = false;
+        for (int k = 2; k <= 6; ++k)
+            segue = segue || capitoli.scrivi[size_t(k)];
+        if (segue)
+            InserisciSaltoPagina(box);
+    }
+    avanza(30);
+    if (capitoli(Capitolo::Premessa)) {
+        scrivi(Capitolo::Premessa, [&] { return Scrivi_Relazione_Premessa(w, lavoro); });
+        // With the cover, the geometry follows the introduction on its page.
+        if (!capitoli(Capitolo::Frontespizio))
+            InserisciSaltoPagina(box);
+    }
+    avanza(40);
+    if (capitoli(Capitolo::CaratteristicheGeometriche))
+        scrivi(Capitolo::CaratteristicheGeometriche,
+               [&] { return Scrivi_Relazione_CaratteristicheGeometriche(w, lavoro); });
+    avanza(50);
+    if (capitoli(Capitolo::AnalisiCarichi)) {
+        scrivi(Capitolo::AnalisiCarichi, [&] { return Scrivi_Relazione_AnalisiCarichi(w, lavoro); });
+        if (capitoli(Capitolo::VerificheSLU) || capitoli(Capitolo::VerificheSLE))
+            InserisciSaltoPagina(box);
+    }
+    avanza(65);
+    if (capitoli(Capitolo::VerificheSLU)) {
+        scrivi(Capitolo::VerificheSLU, [&] { return Scrivi_Relazione_VerificheSLU(w, lavoro); });
+        if (capitoli(Capitolo::VerificheSLE))
+            InserisciSaltoPagina(box);
+    }
+    avanza(70);
+    if (capitoli(Capitolo::VerificheSLE)) {
+        if (lavoro.RapportoFrecciaMax > 0) {
+            if (!scrivi(Capitolo::VerificheSLE, [&] { return Scrivi_Relazione_VerificheSLE(w, lavoro); }))
+                MsgBox(QString::fromUtf8(MessaggioSLEIncompleta), Pulsanti::Ok, Icona::Attenzione, TitoloProgramma);
+        } else {
+            esito.rmaxNonPositivo = true;
+            MsgBox(QString::fromUtf8(MessaggioRmaxZero), Pulsanti::Ok, Icona::Nessuna, TitoloProgramma);
+        }
+    }
+    avanza(80);
+    box.setSelStart(0);
+    return esito;
+}

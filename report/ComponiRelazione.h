@@ -1,0 +1,68 @@
+#pragma once
+// The calculation report: its chapters written one after the other into a rich-text box,
+// with page breaks between them.
+
+#include <QList>
+#include <QVector>
+#include <array>
+#include <functional>
+
+struct DatiTestata;
+struct ModOrvantoSL;
+class RichTextBox;
+
+// The chapters in the order they are written; the value is the chapter's slot (1..6).
+enum class Capitolo {
+    Frontespizio = 1,
+    Premessa,
+    CaratteristicheGeometriche,
+    AnalisiCarichi,
+    VerificheSLU,
+    VerificheSLE,
+};
+
+// Which chapters to write.
+struct CapitoliRelazione
+{
+    std::array<bool, 7> scrivi{}; // by slot, 1..6; slot 0 unused
+
+    bool operator()(Capitolo c) const { return scrivi[size_t(c)]; }
+    void imposta(Capitolo c, bool si) { scrivi[size_t(c)] = si; }
+
+    static CapitoliRelazione tutti();
+    // Slots 1..6 of a chapter-flag list (1 = write), as the report window fills it.
+    static CapitoliRelazione daParagrafi(const QVector<qint16> &paragrafi);
+};
+
+struct EsitoRelazione
+{
+    // Chapters that stopped before their end (what they wrote stays; the next ones follow).
+    QList<Capitolo> falliti;
+    // The serviceability chapter was asked for but the deflection limit ratio Rmax is not
+    // above 0: the user was told and the chapter left out.
+    bool rmaxNonPositivo = false;
+};
+
+// Progress of the composition, 20 to 80 (percent of a progress bar).
+using ProgressoRelazione = std::function<void(int)>;
+
+// Empties `box` and writes the chosen chapters of `progetto`: cover (from `testata`),
+// introduction, geometry, load analysis, ultimate- and serviceability-limit-state checks.
+// Works on its own copy of the record: the permanent loads, combinations, strength checks
+// and deflections are computed afresh from the data; `progetto` is not changed.
+// Page breaks: after the cover when more follows, after the introduction when there is no
+// cover, after the load analysis when a check chapter follows, after the ultimate checks
+// when the serviceability one follows. A chapter that fails ends where it failed and the
+// rest is written; a serviceability chapter that fails, or that cannot be written because
+// Rmax is not above 0, is reported to the user with a message. Leaves the caret at 0.
+EsitoRelazione ComponiRelazione(const ModOrvantoSL &progetto, const DatiTestata &testata,
+                                const CapitoliRelazione &capitoli, RichTextBox &box,
+                                const ProgressoRelazione &progresso = {});
+
+// Starts a new page at the end of `box`: an empty paragraph that begins a page. Nothing in
+// an empty box.
+void InserisciSaltoPagina(RichTextBox &box);
+
+// Messages of the composer.
+extern const char *const MessaggioRmaxZero;
+extern const char *const MessaggioSLEIncompleta;

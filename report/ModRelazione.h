@@ -1,2 +1,0 @@
-#pragma once
-// Calculation report: chapter writers.

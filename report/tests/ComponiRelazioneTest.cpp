@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include "Progetti.h"
+#include "TestSupport.h"
+#include "core/ModOrvantoSL.h"
+#include "platform/RichTextBox.h"
+#include "platform/RtfWriter.h"
+#include "report/ComponiRelazione.h"
+
+using namespace ProgettiRelazione;
+
+namespace {
+
+class ComponiRelazioneTest : public TestSupport::Sandbox
+{
+protected:
+    EsitoRelazione componi(const ModOrvantoSL &p, const CapitoliRelazione &c, const DatiTestata &t = Testata())
+    {
+        return ComponiRelazione(p, t, c, box, [this](int v) { progresso.append(v); });
+    }
+
+    // The chapters in the order found, a "|" for each page break: "F|PG|C|S" ...
+    QString struttura() const
+    {
+        static const struct
+        {
+            const char *inizio;
+            char sigla;
+        } titoli[] = {
+            {"RELAZIONE DI CALCOLO", 'F'}, {"PREMESSA", 'P'},          {"CARATTERISTICHE GEOMETRICHE", 'G'},
+            {"ANALISI DEI CARICHI", 'C'},  {"VERIFICHE  S.L.U.", 'U'}, {"VERIFICHE  S.L.E.", 'E'},
+        };
+        QString s;
+        for (const RichTextBox::Paragraph &par : box.paragraphs()) {
+            if (par.format.pageBreakBefore)
+                s += QLatin1Char('|');
+            QString testo;
+            for (const RichTextBox::Run &r : par.runs)
+                testo += r.text;
+            for (const auto &t : titoli)
+                if (testo.trimmed() == QLatin1String(t.inizio))
+                    s += QLatin1Char(t.sigla);
+        }
+        return s;
+    }
+
+    static CapitoliRelazione scelta(const char *sigle)
+    {
+        CapitoliRelazione c;
+        const QString tutte = QStringLiteral("FPGCUE");
+        for (const char *s = sigle; *s; ++s)
+            c.scrivi[size_t(tutte.indexOf(QLatin1Char(*s)) + 1)] = true;
+        return c;
+    }
+
+    RichTextBox box;
+    QList<int> progresso;
+};
+
+TEST_F(ComponiRelazioneTest, PageBreaksBetweenChapters)
+{
+    const struct
+    {
+        const char *capitoli, *atteso;
+    } casi[] = {
+        {"", ""},                   // nothing ticked: an empty box, no break
+        {"F", "F"},                 // the cover alone: no break after it
+        {"FPGCUE", "F|PGC|U|E"},    // introduction and geometry on the cover's next page; geometry runs into the loads
+        {"PG", "P|G"},              // without cover, the introduction has a page of its own
+        {"GC", "GC"},               // geometry followed by the loads on one page
+        {"CE", "C|E"},              // a check chapter after the loads starts a page
+        {"UE", "U|E"},
+        {"E", "E"},
+    };
+    const ModOrvantoSL p = Esempio();
+    for (const auto &c : casi) {
+        progresso.clear();
+        const EsitoRelazione esito = componi(p, scelta(c.capitoli));
+        EXPECT_EQ(struttura(), QLatin1String(c.atteso)) << c.capitoli;
+        EXPECT_TRUE(esito.falliti.isEmpty()) << c.capitoli;
+        EXPECT_EQ(box.selStart(), 0);
+        EXPECT_EQ(progresso, QList<int>({20, 25, 30, 40, 50, 65, 70, 80}));
+    }
+    EXPECT_TRUE(prompts.messaggi.isEmpty());
+    componi(p, scelta(""));
+    EXPECT_EQ(box.length(), 0);
+}
+
+TEST_F(ComponiRelazioneTest, RmaxNotAboveZeroLeavesOutTheServiceabilityChapter)
+{
+    ModOrvantoSL p = Esempio();
+    p.RapportoFrecciaMax = 0;
+    const EsitoRelazione esito = componi(p, scelta("FE"));
+    EXPECT_TRUE(esito.rmaxNonPositivo);
+    ASSERT_EQ(prompts.messaggi.size(), 1);
+    EXPECT_EQ(prompts.messaggi[0].testo, QString::fromUtf8(MessaggioRmaxZero));
+    EXPECT_EQ(prompts.messaggi[0].titolo, "Orvanto");
+    // The cover, then the break, then nothing.
+    EXPECT_EQ(struttura(), "F|");
+}
+
+// A chapter that cannot be finished ends there; the others are written. The user is told
+// about the serviceability chapter; the result names every chapter that failed.
+TEST_F(ComponiRelazioneTest, FailingChaptersAreReported)
+{
+    ModOrvantoSL p = Esempio();
+    p.ModuloElastico = 0; // deflections cannot be computed
+    EsitoRelazione esito = componi(p, CapitoliRelazione::tutti());
+    EXPECT_EQ(esito.falliti, QList<Capitolo>({Capitolo::VerificheSLE}));
+    ASSERT_EQ(prompts.messaggi.size(), 1);
+    EXPECT_EQ(prompts.messaggi[0].testo, QString::fromUtf8(MessaggioSLEIncompleta));
+    EXPECT_EQ(struttura(), "F|PGC|U|E");
+    EXPECT_FALSE(box.text().contains(QStringLiteral("Freccia totale")));
+
+    // No steel strength: no resistance, the strength checks stop; the rest goes on.
+    p = Esempio();
+    p.Fyk = 0;
+    prompts.messaggi.clear();
+    esito = componi(p, CapitoliRelazione::tutti());
+    EXPECT_EQ(esito.falliti, QList<Capitolo>({Capitolo::VerificheSLU}));
+    EXPECT_TRUE(prompts.messaggi.isEmpty());
+    EXPECT_EQ(struttura(), "F|PGC|U|E");
+    EXPECT_TRUE(box.text().contains(QStringLiteral("Freccia totale")));
+}
+
+// Data that would divide by zero or index outside its lists: no crash, every chapter present.
+TEST_F(ComponiRelazioneTest, EmptyAndDegenerateProjects)
+{
+    ModOrvantoSL vuoto;
+    ModOrvantoSL zero = Esempio();
+    zero.LuceSolaio = 0;
+    zero.InterasseProfili = 0;
+    zero.CatEdif = 42;
+    zero.TipoVarMedia = 99;
+    zero.TipoVincolo = ValoreInt16(3);
+    zero.DivMomentoEstremi = ValoreInt16(0);
+    ModOrvantoSL corto = Esempio();
+    corto.SelPermanenti.resize(3);
+    corto.ValPermanenti.resize(2);
+    corto.DescrVarLunga.clear();
+    corto.Qk1 = 1;
+    corto.NumAzioniVar = 4; // recomputed by the chapter
+    corto.Psi0Azioni.clear();
+    for (const ModOrvantoSL *p : {&vuoto, &zero, &corto}) {
+        componi(*p, CapitoliRelazione::tutti(), DatiTestata());
+        EXPECT_EQ(struttura(), "F|PGC|U|E");
+        EXPECT_FALSE(box.text().contains(QRegularExpression(QStringLiteral("\\b(inf|nan)\\b"))));
+    }
+}
+
+TEST_F(ComponiRelazioneTest, RecordIsNotChanged)
+{
+    const ModOrvantoSL p = Esempio();
+    ModOrvantoSL copia = p;
+    const ModOrvantoSL programma = Prog;
+    componi(copia, CapitoliRelazione::tutti());
+    EXPECT_EQ(copia.G1, p.G1);
+    EXPECT_EQ(copia.FrecciaTotale, p.FrecciaTotale);
+    EXPECT_EQ(copia.NumAzioniVar, p.NumAzioniVar);
+    EXPECT_EQ(Prog.G1, programma.G1);
+    EXPECT_EQ(Prog.RtfRelazione, programma.RtfRelazione);
+    // Composing twice gives the same report.
+    const QString prima = Descrivi(box);
+    componi(copia, CapitoliRelazione::tutti());
+    EXPECT_EQ(Descrivi(box), prima);
+}
+
+TEST_F(ComponiRelazioneTest, CoverLogo)
+{
+    QImage logo(40, 20, QImage::Format_RGB32);
+    logo.fill(Qt::darkBlue);
+    const QString file = percorso("logo.png");
+    ASSERT_TRUE(logo.save(file));
+    DatiTestata t = Testata();
+    t.FileLogo = (QStringLiteral("  ") + file).leftJustified(LunghezzaFileLogo);
+    componi(Esempio(), scelta("F"), t);
+    EXPECT_TRUE(Descrivi(box).startsWith(QStringLiteral("{pic}\n\n[C]")));
+    ASSERT_EQ(box.pictures().size(), 1);
+    EXPECT_EQ(box.pictures()[0].pixels, QSize(40, 20));
+    EXPECT_TRUE(prompts.messaggi.isEmpty());
+
+    t.FileLogo = percorso("manca.png").leftJustified(LunghezzaFileLogo);
+    componi(Esempio(), scelta("F"), t);
+    ASSERT_EQ(prompts.messaggi.size(), 1);
+    EXPECT_EQ(prompts.messaggi[0].testo, "File Logo specificato non esiste.\n" + percorso("manca.png"));
+    EXPECT_EQ(prompts.messaggi[0].titolo, "Crea Relazione di Calcolo");
+    EXPECT_EQ(prompts.messaggi[0].icona, Icona::Critico);
+    EXPECT_EQ(prompts.beeps, 1);
+    EXPECT_TRUE(box.pictures().isEmpty());
+    EXPECT_TRUE(Descrivi(box).startsWith(QStringLiteral("\n[C]")));
+}
+
+// The saved report read by an RTF reader of its own: every value, the Greek letters as
+// Greek letters, the page breaks.
+TEST_F(ComponiRelazioneTest, SavedReportReadByAnotherReader)
+{
+    const QString unrtf = QStandardPaths::findExecutable(QStringLiteral("unrtf"));
+    if (unrtf.isEmpty())
+        GTEST_SKIP() << "unrtf is not installed (scripts/install-deps.sh)";
+    QImage logo(16, 16, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    ASSERT_TRUE(logo.save(percorso("logo.png")));
+    DatiTestata t = Testata();
+    t.FileLogo = percorso("logo.png");
+    componi(ConNeveVentoNonVerificato(), CapitoliRelazione::tutti(), t);
+    const QString file = percorso("relazione.rtf");
+    ASSERT_TRUE(RtfWriter::save(box, file));
+
+    QProcess lettore;
+    lettore.setWorkingDirectory(m_dir.path()); // it writes the pictures it finds there
+    lettore.start(unrtf, {QStringLiteral("--html"), file});
+    ASSERT_TRUE(lettore.waitForFinished(30000));
+    ASSERT_EQ(lettore.exitCode(), 0) << lettore.readAllStandardError().toStdString();
+    // The reader's HTML as plain text: page breaks as "|", blank runs as one blank.
+    QString html = QString::fromUtf8(lettore.readAllStandardOutput());
+    html.replace(QStringLiteral("<hr>"), QStringLiteral("|"));
+    html.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    html.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+
+    for (const char *testo : {"COMUNE DI Cant&ugrave;", "RELAZIONE DI CALCOLO", "CARATTERISTICHE GEOMETRICHE",
+                              "ANALISI DEI CARICHI", "VERIFICHE S.L.U.", "VERIFICHE S.L.E.", "NON VERIFICA",
+                              "158,77", "(5/384 - 1/8,00E+50)", "Freccia totale"})
+        EXPECT_TRUE(html.contains(QLatin1String(testo))) << testo;
+    // Greek letters as the letters, never the Latin ones they are typed with.
+    for (const char *greca : {"&alpha;", "&gamma;", "&psi;", "&Sigma;", "&delta;", "&mu;"})
+        EXPECT_TRUE(html.contains(QLatin1String(greca))) << greca;
+    EXPECT_TRUE(html.contains(QStringLiteral("&delta;max")));
+    EXPECT_FALSE(html.contains(QStringLiteral("&delta;dmax")));
+    // Cover | introduction, geometry, loads | ultimate | serviceability.
+    EXPECT_EQ(html.count(QLatin1Char('|')), 3);
+    EXPECT_LT(html.indexOf(QStringLiteral("RELAZIONE DI CALCOLO")), html.indexOf(QLatin1Char('|')));
+    EXPECT_LT(html.lastIndexOf(QLatin1Char('|')), html.indexOf(QStringLiteral("VERIFICHE S.L.E.")));
+}
+
+} // namespace

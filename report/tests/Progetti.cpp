@@ -1,0 +1,137 @@
+#include "Progetti.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "core/FileProgetto.h"
+#include "platform/RichTextBox.h"
+
+namespace ProgettiRelazione {
+
+ModOrvantoSL Esempio()
+{
+    ModOrvantoSL p;
+    QFile f(QStringLiteral(EXAMPLES_DIR "/solaio-IPE.ORX"));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(LeggiDatiProgetto(f, p, VersioneFileProgetto()).esito, LetturaProgetto::Esito::Letto);
+    return p;
+}
+
+ModOrvantoSL ConNeveVentoNonVerificato()
+{
+    ModOrvantoSL p = Esempio();
+    p.LuceSolaio = 7.5f;
+    p.InclinazioneSolaio = 15;
+    p.TipoVincolo = ValoreInt16(4);
+    p.DivMomentoEstremi = ValoreDouble(1e50);
+    p.DivMomentoMezzeria = ValoreInt16(8);
+    p.SelVarLunga[1] = 1;
+    p.ValVarLunga[1] = 0.5f;
+    p.DescrVarLunga[1] = QStringLiteral("Impianti fissi sospesi");
+    p.SelVarLunga[2] = 1;
+    p.ValVarLunga[2] = 0.25f;
+    p.DescrVarLunga[2] = QStringLiteral("Arredi fissi");
+    p.Qk1 = 0.75f;
+    p.ConNeve = 1;
+    p.Hsl = 1200;
+    p.ZonaNeve = QStringLiteral("I");
+    p.CoefEsposizione = 1;
+    p.CoefTermico = 1;
+    p.CoefFormaNeve = 0.8f;
+    p.CaricoNeve = 3.2f;
+    p.DescrCaricoNeve = QStringLiteral("Neve su copertura a una falda, zona alpina");
+    p.ConVento = 1;
+    p.CaricoVento = 0.62f;
+    p.DescrCaricoVento = QStringLiteral("Pressione del vento sulla falda");
+    p.MontaIniziale = 0.5f;
+    return p;
+}
+
+DatiTestata Testata()
+{
+    DatiTestata t;
+    t.Comune = QStringLiteral("  Cantù ");
+    t.Provincia = QStringLiteral("Como");
+    t.Oggetto = QStringLiteral("Solaio in acciaio e tavelloni – piano primo");
+    t.Committente = QStringLiteral("Niccolò Bàrberi");
+    t.Indirizzo = QStringLiteral("Via Fontana 12");
+    t.Mater1 = QStringLiteral("Acciaio S275");
+    t.Mater2 = QStringLiteral("Calcestruzzo alleggerito");
+    t.Progettista = QStringLiteral("Ing. Elena Ferrè");
+    return t;
+}
+
+namespace {
+
+QString attributi(const RichCharFormat &f)
+{
+    QStringList a;
+    if (f.fontName != QLatin1String("Courier New"))
+        a << f.fontName;
+    if (f.bold)
+        a << QStringLiteral("b");
+    if (f.italic)
+        a << QStringLiteral("i");
+    if (f.underline)
+        a << QStringLiteral("u");
+    if (f.charOffset > 0)
+        a << QStringLiteral("^");
+    if (f.charOffset < 0)
+        a << QStringLiteral("_");
+    if (f.fontSize != 10)
+        a << QStringLiteral("s%1").arg(f.fontSize);
+    if (f.color != QColor(0, 0, 0)) {
+        int indice = -1;
+        for (int i = 0; i < 16; ++i)
+            if (paletteColor(i) == f.color)
+                indice = i;
+        a << QStringLiteral("c%1").arg(indice);
+    }
+    return a.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+QString Descrivi(const RichTextBox &box)
+{
+    QString out;
+    for (const RichTextBox::Paragraph &p : box.paragraphs()) {
+        if (p.format.pageBreakBefore)
+            out += QStringLiteral("[pb]");
+        if (p.format.alignment == RichAlignment::Center)
+            out += QStringLiteral("[C]");
+        if (p.format.indent)
+            out += QStringLiteral("[li%1]").arg(p.format.indent);
+        for (const RichTextBox::Run &r : p.runs) {
+            if (r.format.picture >= 0) {
+                out += QStringLiteral("{pic}");
+                continue;
+            }
+            QString t = r.text;
+            t.replace(QLatin1Char('\t'), QStringLiteral("<TAB>"));
+            const QString a = attributi(r.format);
+            out += a.isEmpty() ? t : QLatin1Char('{') + a + QLatin1Char(':') + t + QLatin1Char('}');
+        }
+        out += QLatin1Char('\n');
+    }
+    return out;
+}
+
+void ConfrontaConAtteso(const QString &testo, const QString &nome)
+{
+    const QString percorso = QStringLiteral(TEST_DATA_DIR "/") + nome;
+    if (qEnvironmentVariableIntValue("ORVANTO_SCRIVI_ATTESI") == 1) {
+        QDir().mkpath(QFileInfo(percorso).path());
+        QFile f(percorso);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(testo.toUtf8());
+    }
+    QFile f(percorso);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << percorso.toStdString();
+    EXPECT_EQ(testo.toStdString(), QString::fromUtf8(f.readAll()).toStdString()) << nome.toStdString();
+}
+
+} // namespace ProgettiRelazione

@@ -1,0 +1,32 @@
+#pragma once
+// Projects and helpers shared by the report tests.
+
+#include <QString>
+
+#include "core/ModOrvantoSL.h"
+
+class RichTextBox;
+
+namespace ProgettiRelazione {
+
+// The example project of examples/ as the project file holds it.
+ModOrvantoSL Esempio();
+// The example on an inclined roof floor with snow, wind and long-duration loads, imposed end
+// moments with no end moment (divisor 10^50) and a span its beams cannot carry.
+ModOrvantoSL ConNeveVentoNonVerificato();
+// A report header with accented text.
+DatiTestata Testata();
+
+// The box as text with the formatting that matters, one paragraph a line:
+// "{attributes:text}" around every run not in the body font (Courier New 10, black, plain):
+// a font other than Courier New by name, "b" bold, "i" italic, "u" underline, "^" raised,
+// "_" lowered, "sN" a size other than 10, "cN" a palette colour other than black,
+// "{pic}" a picture; a paragraph opens with "[pb]" when it begins a page, "[C]" centred,
+// "[liN]" indented; tabs show as "<TAB>".
+QString Descrivi(const RichTextBox &box);
+
+// Compares `testo` with the golden file `nome` under the test data folder;
+// ORVANTO_SCRIVI_ATTESI=1 rewrites the file.
+void ConfrontaConAtteso(const QString &testo, const QString &nome);
+
+} // namespace ProgettiRelazione
