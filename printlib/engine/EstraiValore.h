@@ -3,6 +3,7 @@
 // numbers in the regional format (decimal comma, dot grouping).
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
