@@ -8,8 +8,9 @@ namespace {
 
 QHash<QString, RendererComando> &tabella()
 {
-    // Each renderer adds its kinds here as it is built.
-    static QHash<QString, RendererComando> t;
+    // The kinds the library draws, one row per kind as each renderer is built:
+    // {QStringLiteral("Linea"), &DisegnaLinea}, ...
+    static QHash<QString, RendererComando> t = {};
     return t;
 }
 
@@ -55,6 +56,8 @@ RendererComando RegistraRenderer(const QString &tipo, RendererComando renderer)
 
 void InstradaComando(clsModStampa &cls, QString &tipo, QString &specifica, bool attivo)
 {
+    // Kinds outside the table (data fields, barcodes, text boxes, ...) get their second-level
+    // routing here once those renderers exist.
     if (RendererComando r = RendererDi(tipo)) {
         ModoDisegno modo(cls.dati());
         r(cls, tipo, specifica, attivo);

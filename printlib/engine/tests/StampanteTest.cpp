@@ -141,6 +141,21 @@ TEST(Stampante, FattoreDelTestoNelleImpostazioni)
     cls.PercText(1.0f);
 }
 
+TEST(Stampante, MisureDelTestoEFontInstallati)
+{
+    clsModStampa cls;
+    const float m = cls.TextWidth(QStringLiteral("M"));
+    EXPECT_GT(m, 0.5f); // millimetres, not printer pixels
+    EXPECT_LT(m, 20.0f);
+    EXPECT_NEAR(cls.TextWidth(QStringLiteral("MMMM")), 4 * m, 0.05f * m);
+    EXPECT_FLOAT_EQ(cls.TextWidth(QString()), 0.0f);
+    EXPECT_NEAR(cls.TextHeight(QStringLiteral("a\nb")), 2 * cls.TextHeight(QStringLiteral("a")), 0.01f);
+    ASSERT_GT(cls.FontCount(), 0);
+    EXPECT_FALSE(cls.Fonts(0).isEmpty());
+    EXPECT_THROW(cls.Fonts(cls.FontCount()), ErroreQuadrel);
+    EXPECT_THROW(cls.Fonts(-1), ErroreQuadrel);
+}
+
 TEST(Stampante, CartelleCreateAUnLivello)
 {
     QTemporaryDir base;
