@@ -487,13 +487,9 @@ void clsModStampa::Anteprima(bool v)
 
 void clsModStampa::AggiungiPagina()
 {
+    if (!d->pagine)
+        Solleva(ErrOggetto, QStringLiteral("Nessun documento in registrazione: impostare Anteprima prima."));
     d->paginaCorrente = std::make_shared<ClsPagina>();
-    if (!d->pagine) {
-        // Switching record mode on without a page list: start one, as recording does.
-        d->pagine = std::make_unique<QList<std::shared_ptr<ClsPagina>>>();
-        d->tipoObjModel = std::make_unique<QList<ClsOggettiModello>>();
-        d->anteprimaAttiva = true;
-    }
     d->anteprima = true;
     NewPage();
 }

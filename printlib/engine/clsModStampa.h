@@ -187,6 +187,8 @@ public:
     // ---- Document ----
     // True: record pages for the preview; False: draw directly on the printer.
     void Anteprima(bool v);
+    // Closes an empty page onto the page list and switches recording on; throws
+    // ErroreQuadrel (91) when no document is in hand.
     void AggiungiPagina();
     void NewPage();
     // Records: appends the last page and shows the preview until it closes.

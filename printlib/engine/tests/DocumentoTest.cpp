@@ -70,10 +70,16 @@ TEST(Documento, RimuoviPaginaSoloNeiLimiti)
 TEST(Documento, AggiungiPaginaChiudeUnaPaginaVuota)
 {
     clsModStampa cls;
-    cls.AggiungiPagina(); // switches recording on by itself
+    EXPECT_THROW(cls.AggiungiPagina(), ErroreQuadrel); // no document in hand
+    EXPECT_EQ(cls.PagineTotAnteprima(), 0);
+    cls.Anteprima(true);
+    cls.AggiungiPagina();
     ASSERT_EQ(cls.PagineTotAnteprima(), 1);
     EXPECT_EQ(NomiPagina(cls, 1), QStringList{NewPage});
+    EXPECT_EQ(cls.Page(), 2);
     EXPECT_TRUE(cls.AggiungiClasseComando(QStringLiteral("Testo"), QString()));
+    cls.EndDoc();
+    EXPECT_EQ(NomiPagina(cls, 2), QStringList{QStringLiteral("Testo")});
 }
 
 TEST(Documento, LaFinestraApertaDaEndDocIndirizzaLaPaginaInVista)

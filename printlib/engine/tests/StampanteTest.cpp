@@ -6,7 +6,9 @@
 #include "platform/Prompts.h"
 #include "platform/SettingsStore.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QTimer>
 #include <QDir>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
@@ -154,6 +156,51 @@ TEST(Stampante, MisureDelTestoEFontInstallati)
     EXPECT_FALSE(cls.Fonts(0).isEmpty());
     EXPECT_THROW(cls.Fonts(cls.FontCount()), ErroreQuadrel);
     EXPECT_THROW(cls.Fonts(-1), ErroreQuadrel);
+}
+
+TEST(Stampante, ErroriDelleFinestreDellaStampante)
+{
+    ScriptedPrompts prompts;
+    Prompts::setInstance(&prompts);
+    clsModStampa cls;
+    QString nome = QStringLiteral("Stampante che non esiste");
+    EXPECT_FALSE(cls.ShowPrinterSetup(nullptr, nome));
+    ASSERT_EQ(prompts.messaggi.size(), 2); // the error, then the offer to see further ones
+    EXPECT_EQ(prompts.messaggi.at(0).titolo, QStringLiteral("clsModStampa"));
+    EXPECT_TRUE(prompts.messaggi.at(0).testo.startsWith(
+        QStringLiteral("Errore nella routine di stampa\r\nErrore numero: 1801\r\n")));
+    EXPECT_EQ(prompts.messaggi.at(1).testo, QStringLiteral("Visualizzare ulteriori errori ?"));
+    // Answered No (the scripted default): no further printer errors until the next EndDoc.
+    EXPECT_FALSE(cls.ShowPrinterProperties(nullptr, nome));
+    EXPECT_EQ(prompts.messaggi.size(), 2);
+    cls.EndDoc();
+    prompts.rispondi(Risposta::Ok);
+    prompts.rispondi(Risposta::Si);
+    EXPECT_FALSE(cls.ShowPrinterProperties(nullptr, nome));
+    EXPECT_EQ(prompts.messaggi.size(), 4);
+    Prompts::setInstance(nullptr);
+}
+
+// Closes the modal dialog that the next call opens, as a user pressing Cancel.
+void ChiudiIlDialogo()
+{
+    QTimer::singleShot(0, [] {
+        if (QWidget *w = QApplication::activeModalWidget())
+            w->close();
+    });
+}
+
+TEST(Stampante, FinestreDellaStampanteAnnullate)
+{
+    clsModStampa cls;
+    cls.PaperSize(Dimensioni_Foglio::A5);
+    QString nome;
+    ChiudiIlDialogo();
+    EXPECT_TRUE(cls.ShowPrinterProperties(nullptr, nome)); // shown
+    EXPECT_FALSE(nome.isEmpty()); // the current printer's name comes back
+    ChiudiIlDialogo();
+    EXPECT_FALSE(cls.ShowPrinterSetup(nullptr, nome)); // cancelled
+    EXPECT_EQ(cls.dati().stampante.pageLayout().pageSize().id(), QPageSize::A5);
 }
 
 TEST(Stampante, CartelleCreateAUnLivello)
