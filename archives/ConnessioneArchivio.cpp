@@ -16,26 +16,67 @@ QString TestoErroreLettura(const ErroreDb &errore)
     return QStringLiteral("Errore N.") + numero + QStringLiteral(" nella lettura del Database.\n\n") + errore.descrizione;
 }
 
+namespace {
+
+ErroreDb erroreSql(const QSqlError &e)
+{
+    bool ok = false;
+    const int n = e.nativeErrorCode().toInt(&ok);
+    const QString d = e.databaseText().trimmed().isEmpty() ? e.text().trimmed() : e.databaseText().trimmed();
+    return ErroreDb{ok && n != 0 ? n : -1, d};
+}
+
+// Opens `nome` on the file and reads its table count; the error in Italian when it fails.
+ErroreDb apriEConta(const QString &nome, const QString &percorso, bool soloLettura)
+{
+    auto danneggiato = [&](const QString &dettaglio, int numero) {
+        return ErroreDb{numero, QStringLiteral("Impossibile aprire l'archivio:\n") + percorso
+                                    + QStringLiteral("\n\nIl file è vuoto o danneggiato e non può essere letto")
+                                    + (dettaglio.isEmpty() ? QString() : QStringLiteral(" (") + dettaglio + QLatin1Char(')'))
+                                    + QStringLiteral(".\n\nChiudere il programma ed eliminare o rinominare il file: "
+                                                     "al prossimo avvio sarà ricreato dalla copia distribuita con il "
+                                                     "programma.")};
+    };
+    const QFileInfo info(percorso);
+    if (percorso.trimmed().isEmpty() || !info.isFile())
+        return {FileInesistente, QStringLiteral("Impossibile trovare il file '") + percorso + QStringLiteral("'.")};
+    if (info.size() == 0)
+        return danneggiato(QString(), -1);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nome);
+    db.setDatabaseName(percorso);
+    if (soloLettura)
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    if (!db.open()) {
+        const ErroreDb e = erroreSql(db.lastError());
+        return danneggiato(e.descrizione, e.numero);
+    }
+    // SQLite opens any file lazily: reading its schema tells whether it is a database.
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table'"))) {
+        const ErroreDb e = erroreSql(q.lastError());
+        return danneggiato(e.descrizione, e.numero);
+    }
+    if (!q.next() || q.value(0).toLongLong() == 0)
+        return danneggiato(QStringLiteral("nessuna tabella"), -1);
+    return {};
+}
+
+} // namespace
+
 ErroreDb ApriConnessioneArchivio(const QString &nome, const QString &percorso)
 {
     ChiudiConnessioneArchivio(nome);
-    if (percorso.trimmed().isEmpty() || !QFileInfo(percorso).isFile())
-        return {FileInesistente, QStringLiteral("Impossibile trovare il file '") + percorso + QStringLiteral("'.")};
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nome);
-    db.setDatabaseName(percorso);
-    auto errore = [](const QSqlError &e) {
-        bool ok = false;
-        const int n = e.nativeErrorCode().toInt(&ok);
-        const QString d = e.databaseText().trimmed().isEmpty() ? e.text().trimmed() : e.databaseText().trimmed();
-        return ErroreDb{ok && n != 0 ? n : -1, d.isEmpty() ? QStringLiteral("Errore del database.") : d};
-    };
-    if (!db.open())
-        return errore(db.lastError());
-    // SQLite opens any file lazily: reading its schema tells whether it is a database.
-    QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")))
-        return errore(q.lastError());
-    return {};
+    return apriEConta(nome, percorso, false);
+}
+
+bool ArchivioLeggibile(const QString &percorso, QString *motivo)
+{
+    const QString nome = QStringLiteral("controllo-archivio");
+    const ErroreDb e = apriEConta(nome, percorso, true);
+    ChiudiConnessioneArchivio(nome);
+    if (motivo)
+        *motivo = e.descrizione;
+    return !e.presente();
 }
 
 void ChiudiConnessioneArchivio(const QString &nome)

@@ -12,8 +12,12 @@
 QString TestoErroreLettura(const ErroreDb &errore);
 
 // Opens the connection `nome` on an existing database file and checks that the file is
-// a database; a file that is missing or not a database is an error (nothing is created).
+// a database holding tables; a file that is missing, empty or not a database is an
+// error (nothing is created) whose description names the file and the remedy.
 ErroreDb ApriConnessioneArchivio(const QString &nome, const QString &percorso);
+// Whether the file is a database holding tables; when not, *motivo says why, in Italian.
+// Opens no lasting connection and changes nothing in the file.
+bool ArchivioLeggibile(const QString &percorso, QString *motivo = nullptr);
 // Closes and releases the connection; nothing happens when it does not exist.
 void ChiudiConnessioneArchivio(const QString &nome);
 bool ConnessioneArchivioAperta(const QString &nome);

@@ -9,6 +9,8 @@
 #include <climits>
 #include <cmath>
 
+#include "platform/InteroSicuro.h"
+
 namespace {
 
 // The table key travels with each row under this name and is never shown as a field.
@@ -315,11 +317,13 @@ bool Recordset::setValue(const QString &campo, const QVariant &valore)
             if (!testo || !s.isEmpty()) { // an empty text is null
                 bool ok = false;
                 const double d = testo ? s.toDouble(&ok) : valore.toDouble(&ok); // point decimal, any locale
-                if (!ok || !std::isfinite(d))
+                const bool intero = m_tipi[c] == TipoColonna::Intero;
+                const auto n = intero && ok ? InteroSicuro<qlonglong>(std::round(d)) : std::nullopt;
+                if (!ok || !std::isfinite(d) || (intero && !n))
                     return fallisce(CodiciErroreDb::ValoreNonValido,
                                     QStringLiteral("Tipo di dati non corrispondente per il campo ") + m_campi[c]
                                         + QStringLiteral(": ") + valore.toString());
-                v = m_tipi[c] == TipoColonna::Intero ? QVariant(qlonglong(std::llround(d))) : QVariant(d);
+                v = intero ? QVariant(*n) : QVariant(d);
             }
         }
     }

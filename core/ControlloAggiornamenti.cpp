@@ -36,7 +36,7 @@ QUrl IndirizzoInterrogazione(const QString &servizio, const QString &accesso, co
     const QUrl host(base, QUrl::StrictMode);
     const QString schema = host.scheme().toLower();
     if (!host.isValid() || (schema != QLatin1String("http") && schema != QLatin1String("https"))
-        || host.host().isEmpty() || !host.query().isEmpty() || !host.fragment().isEmpty())
+        || host.host().isEmpty() || host.hasQuery() || host.hasFragment())
         return rifiuta(QStringLiteral("Indirizzo del servizio di aggiornamento non valido: ") + base);
 
     // Each piece is encoded on its own, so the access segment stays one segment and the

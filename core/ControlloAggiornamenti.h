@@ -22,7 +22,8 @@ inline const QString TitoloAggiornamenti = QStringLiteral("Controlla gli Aggiorn
 QString TestoInterrogazione(const QString &titolo);
 
 // servizio + "/Velk_Download/" + accesso + "/update.php?strQuery=" + the query text,
-// URL-encoded (an empty access segment is left out). An invalid address (no http/https scheme or no host) gives an empty
+// URL-encoded (an empty access segment is left out). An invalid address (no http/https scheme, no host,
+// or a query or fragment part, even an empty one) gives an empty
 // QUrl and the reason in `errore`.
 QUrl IndirizzoInterrogazione(const QString &servizio, const QString &accesso, const QString &titolo,
                              QString *errore = nullptr);

@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
-#include <QSaveFile>
 #include <QtEndian>
 #include <bit>
 
@@ -15,6 +14,7 @@
 #include "platform/Cp1252.h"
 #include "platform/CursoreAttesa.h"
 #include "platform/Prompts.h"
+#include "platform/SalvataggioSicuro.h"
 
 using namespace FormatoProgetto;
 
@@ -455,18 +455,16 @@ LetturaProgetto LeggiDatiProgetto(QIODevice &dev, ModOrvantoSL &p, const QString
 bool SalvaProgetto()
 {
     const QString percorso = Prog.PercorsoProgetto;
-    QSaveFile file(percorso);
     QString errore;
-    bool ok = file.open(QIODevice::WriteOnly);
-    if (!ok)
-        errore = file.errorString();
-    else if (!(ok = ScriviDatiProgetto(file, Prog, VersioneFileProgetto(), &errore)))
-        file.cancelWriting();
-    else if (!(ok = file.commit()))
-        errore = file.errorString();
-
+    // A project in a folder the user may not write to is still saved into its own file,
+    // when that file is writable; a failure part-way may then have cut the file.
+    const bool inPosto = CartellaProtetta(percorso);
+    const bool ok = SalvaFileSicuro(
+        percorso,
+        [](QIODevice &dev, QString *motivo) { return ScriviDatiProgetto(dev, Prog, VersioneFileProgetto(), motivo); },
+        &errore, ScritturaDiretta::SeCartellaProtetta);
     if (!ok) {
-        const QString integro = QFileInfo::exists(percorso)
+        const QString integro = QFileInfo::exists(percorso) && !inPosto
                                     ? QStringLiteral("\n\nIl file già presente non è stato modificato.")
                                     : QString();
         Beep();

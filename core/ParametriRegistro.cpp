@@ -4,40 +4,51 @@
 
 #include "ModOrvantoSL.h"
 #include "Programma.h"
+#include "platform/InteroSicuro.h"
 #include "platform/Regionale.h"
 #include "platform/SettingsStore.h"
 
 namespace {
 
-QString leggi(const QString &sezione, const QString &chiave, const QString &predefinito)
+namespace I = Impostazioni;
+
+QString sezione(const ChiaveImpostazione &c)
 {
-    return GetSetting(TitoloProgramma, sezione, chiave, predefinito);
+    return QString::fromUtf8(c.sezione);
+}
+
+QString chiave(const ChiaveImpostazione &c, int riga = 0)
+{
+    return QString::fromUtf8(c.chiave) + (riga > 0 ? QString::number(riga) : QString());
+}
+
+// `attuale` is the default of an entry with no default of its own.
+QString leggi(const ChiaveImpostazione &c, const QString &attuale = QString(), int riga = 0)
+{
+    return GetSetting(TitoloProgramma, sezione(c), chiave(c, riga),
+                      c.predefinito ? QString::fromUtf8(c.predefinito) : attuale);
 }
 
 // Number entries: a text that does not convert leaves the field unchanged.
-void leggiNumero(const QString &sezione, const QString &chiave, const QString &predefinito, float &campo)
+void leggiNumero(const ChiaveImpostazione &c, float &campo, int riga = 0)
 {
-    if (const auto v = Regionale::ToNumber(leggi(sezione, chiave, predefinito)))
+    if (const auto v = Regionale::ToNumber(leggi(c, Regionale::TestoNumero(campo), riga)))
         if (std::abs(*v) <= std::numeric_limits<float>::max())
             campo = static_cast<float>(*v);
 }
 
 template <class Int>
-void leggiIntero(const QString &sezione, const QString &chiave, const QString &predefinito, Int &campo)
+void leggiIntero(const ChiaveImpostazione &c, Int &campo)
 {
-    if (const auto v = Regionale::ToNumber(leggi(sezione, chiave, predefinito))) {
-        const qint64 n = Regionale::ArrotondaPari(*v);
-        if (n >= std::numeric_limits<Int>::min() && n <= std::numeric_limits<Int>::max())
-            campo = static_cast<Int>(n);
-    }
+    if (const auto v = Regionale::ToNumber(leggi(c, QString::number(campo))))
+        if (const auto n = InteroSicuro<Int>(*v))
+            campo = *n;
 }
 
 QString testoLogo(const QString &t)
 {
     return t.left(LunghezzaFileLogo).leftJustified(LunghezzaFileLogo, QLatin1Char(' '));
 }
-
-const QString kCoef[3] = {QStringLiteral("x0i"), QStringLiteral("x1i"), QStringLiteral("x2i")};
 
 QVector<float> &listaCoef(ModOrvantoSL &p, int k)
 {
@@ -49,46 +60,39 @@ QVector<float> &listaCoef(ModOrvantoSL &p, int k)
 void Leggi_Parametri_Registro_Generali()
 {
     ModOrvantoSL &p = Prog;
-    p.DestinazioneRelazione = leggi(QStringLiteral("wordpr"), QStringLiteral("0"), QStringLiteral("A VIDEO"));
-    p.PercorsoCAD = leggi(QStringLiteral("Velk-CAD"), QStringLiteral("Percorso"), QString());
+    p.DestinazioneRelazione = leggi(I::DestinazioneRelazione);
+    p.PercorsoCAD = leggi(I::PercorsoCAD);
     DatiTestata &t = p.TestataRelazione;
-    const QString testata = QStringLiteral("Testata");
-    t.Comune = leggi(testata, QStringLiteral("Comune"), QString());
-    t.Committente = leggi(testata, QStringLiteral("Committente"), QString());
-    t.Mater1 = leggi(testata, QStringLiteral("Mater1"), QString());
-    t.Mater2 = leggi(testata, QStringLiteral("Mater2"), QString());
-    t.Oggetto = leggi(testata, QStringLiteral("Oggetto"), QString());
-    t.Progettista = leggi(testata, QStringLiteral("Progettista"), QString());
-    t.Provincia = leggi(testata, QStringLiteral("Provincia"), QString());
-    t.FileLogo = testoLogo(leggi(testata, QStringLiteral("FileLogo"), QString()));
-    t.Indirizzo = leggi(testata, QStringLiteral("Indirizzo"), QString());
+    t.Comune = leggi(I::Comune);
+    t.Committente = leggi(I::Committente);
+    t.Mater1 = leggi(I::Mater1);
+    t.Mater2 = leggi(I::Mater2);
+    t.Oggetto = leggi(I::Oggetto);
+    t.Progettista = leggi(I::Progettista);
+    t.Provincia = leggi(I::Provincia);
+    t.FileLogo = testoLogo(leggi(I::FileLogo));
+    t.Indirizzo = leggi(I::Indirizzo);
 
-    leggiIntero(QStringLiteral("Materiale Default"), QStringLiteral("Numero"), QStringLiteral("1"),
-                p.NumMaterialeDefault);
-    p.ZonaNeve = leggi(QStringLiteral("Carico Neve"), QStringLiteral("Zona"), QStringLiteral("III"));
-    leggiNumero(QStringLiteral("Carico Neve"), QStringLiteral("Hsl"), QStringLiteral("0"), p.Hsl);
+    leggiIntero(I::NumMaterialeDefault, p.NumMaterialeDefault);
+    p.ZonaNeve = leggi(I::ZonaNeve);
+    leggiNumero(I::Hsl, p.Hsl);
 
-    const QString coef = QStringLiteral("CoefNorm");
-    leggiNumero(coef, QStringLiteral("GammaG1"), Regionale::TestoNumero(p.GammaG1), p.GammaG1);
-    leggiNumero(coef, QStringLiteral("GammaG2"), Regionale::TestoNumero(p.GammaG2), p.GammaG2);
-    leggiNumero(coef, QStringLiteral("GammaGQ"), Regionale::TestoNumero(p.GammaGQ), p.GammaGQ);
-    leggiNumero(coef, QStringLiteral("GammaM"), Regionale::TestoNumero(p.GammaM), p.GammaM);
+    leggiNumero(I::GammaG1, p.GammaG1);
+    leggiNumero(I::GammaG2, p.GammaG2);
+    leggiNumero(I::GammaGQ, p.GammaGQ);
+    leggiNumero(I::GammaM, p.GammaM);
     for (int i = 1; i <= NumCoefCombinazione; ++i)
-        for (int k = 0; k < 3; ++k) {
-            float &campo = listaCoef(p, k)[i];
-            leggiNumero(coef, kCoef[k] + QString::number(i), Regionale::TestoNumero(campo), campo);
-        }
-    leggiIntero(QStringLiteral("CategoriaEdificio"), QStringLiteral("CatEdif"),
-                QString::number(p.CatEdif), p.CatEdif);
+        for (int k = 0; k < 3; ++k)
+            leggiNumero(I::Psi[k], listaCoef(p, k)[i], i);
+    leggiIntero(I::CatEdif, p.CatEdif);
 
-    const QString vento = QStringLiteral("Carico Vento");
-    leggiIntero(vento, QStringLiteral("Zona"), QStringLiteral("4"), p.ZonaVento);
-    p.ClasseRugosita = leggi(vento, QStringLiteral("ClasseRugosità"), QStringLiteral("D")).left(1);
-    leggiNumero(vento, QStringLiteral("DistanzaMare"), QStringLiteral("50"), p.DistanzaMare);
-    leggiNumero(vento, QStringLiteral("Hedificio"), QStringLiteral("4"), p.Hedificio);
-    leggiNumero(vento, QStringLiteral("Ctop"), QStringLiteral("1"), p.Ctop);
-    leggiNumero(vento, QStringLiteral("Cdin"), QStringLiteral("1"), p.Cdin);
-    leggiNumero(vento, QStringLiteral("Cpres"), Regionale::TestoNumero(0.4f), p.Cpres);
+    leggiIntero(I::ZonaVento, p.ZonaVento);
+    p.ClasseRugosita = leggi(I::ClasseRugosita).left(1);
+    leggiNumero(I::DistanzaMare, p.DistanzaMare);
+    leggiNumero(I::Hedificio, p.Hedificio);
+    leggiNumero(I::Ctop, p.Ctop);
+    leggiNumero(I::Cdin, p.Cdin);
+    leggiNumero(I::Cpres, p.Cpres);
 
     // Range checks: they correct the record, never the stored entries.
     if (p.ZonaVento < 1 || p.ZonaVento > 9)
@@ -108,36 +112,35 @@ void Leggi_Parametri_Registro_Generali()
     if (p.Cpres <= 0)
         p.Cpres = 0.4f;
 
-    p.EstensioneRelazione = leggi(QStringLiteral("Relazione"), QStringLiteral("Estensione"), QStringLiteral(".DOC"));
+    p.EstensioneRelazione = leggi(I::EstensioneRelazione);
 }
 
 bool Salva_Parametri_Registro_Generali()
 {
     ModOrvantoSL &p = Prog;
-    bool ok = true;
-    auto scrivi = [&](const QString &sezione, const QString &chiave, const QString &valore) {
-        ok = SaveSetting(TitoloProgramma, sezione, chiave, valore) && ok;
+    QVector<SettingsStore::Voce> voci;
+    auto scrivi = [&](const ChiaveImpostazione &c, const QString &valore, int riga = 0) {
+        voci.append({sezione(c), chiave(c, riga), valore});
     };
     using Regionale::TestoNumero;
 
-    scrivi(QStringLiteral("wordpr"), QStringLiteral("0"), p.DestinazioneRelazione);
-    scrivi(QStringLiteral("Velk-CAD"), QStringLiteral("Percorso"), p.PercorsoCAD);
+    scrivi(I::DestinazioneRelazione, p.DestinazioneRelazione);
+    scrivi(I::PercorsoCAD, p.PercorsoCAD);
     const DatiTestata &t = p.TestataRelazione;
-    const QString testata = QStringLiteral("Testata");
-    scrivi(testata, QStringLiteral("Comune"), t.Comune);
-    scrivi(testata, QStringLiteral("Committente"), t.Committente);
-    scrivi(testata, QStringLiteral("Mater1"), t.Mater1);
-    scrivi(testata, QStringLiteral("Mater2"), t.Mater2);
-    scrivi(testata, QStringLiteral("Oggetto"), t.Oggetto);
-    scrivi(testata, QStringLiteral("Progettista"), t.Progettista);
-    scrivi(testata, QStringLiteral("Provincia"), t.Provincia);
-    scrivi(testata, QStringLiteral("FileLogo"), testoLogo(t.FileLogo));
-    scrivi(testata, QStringLiteral("Indirizzo"), t.Indirizzo);
-    scrivi(QStringLiteral("Materiale Default"), QStringLiteral("Numero"), QString::number(p.NumMaterialeDefault));
-    scrivi(QStringLiteral("Carico Neve"), QStringLiteral("Zona"), p.ZonaNeve);
-    scrivi(QStringLiteral("Carico Neve"), QStringLiteral("Hsl"), TestoNumero(p.Hsl));
+    scrivi(I::Comune, t.Comune);
+    scrivi(I::Committente, t.Committente);
+    scrivi(I::Mater1, t.Mater1);
+    scrivi(I::Mater2, t.Mater2);
+    scrivi(I::Oggetto, t.Oggetto);
+    scrivi(I::Progettista, t.Progettista);
+    scrivi(I::Provincia, t.Provincia);
+    scrivi(I::FileLogo, testoLogo(t.FileLogo));
+    scrivi(I::Indirizzo, t.Indirizzo);
+    scrivi(I::NumMaterialeDefault, QString::number(p.NumMaterialeDefault));
+    scrivi(I::ZonaNeve, p.ZonaNeve);
+    scrivi(I::Hsl, TestoNumero(p.Hsl));
 
-    // The snow values are corrected in the record only, after they were stored.
+    // The snow values are corrected in the record only, after they were taken for the store.
     static const QStringList zone = {QStringLiteral("I"), QStringLiteral("Ia"), QStringLiteral("Im"),
                                      QStringLiteral("II"), QStringLiteral("III")};
     if (!zone.contains(p.ZonaNeve))
@@ -145,24 +148,23 @@ bool Salva_Parametri_Registro_Generali()
     if (p.Hsl < 0)
         p.Hsl = 0;
 
-    const QString coef = QStringLiteral("CoefNorm");
-    scrivi(coef, QStringLiteral("GammaG1"), TestoNumero(p.GammaG1));
-    scrivi(coef, QStringLiteral("GammaG2"), TestoNumero(p.GammaG2));
-    scrivi(coef, QStringLiteral("GammaGQ"), TestoNumero(p.GammaGQ));
-    scrivi(coef, QStringLiteral("GammaM"), TestoNumero(p.GammaM));
+    scrivi(I::GammaG1, TestoNumero(p.GammaG1));
+    scrivi(I::GammaG2, TestoNumero(p.GammaG2));
+    scrivi(I::GammaGQ, TestoNumero(p.GammaGQ));
+    scrivi(I::GammaM, TestoNumero(p.GammaM));
     for (int i = 1; i <= NumCoefCombinazione; ++i)
         for (int k = 0; k < 3; ++k)
-            scrivi(coef, kCoef[k] + QString::number(i), TestoNumero(listaCoef(p, k)[i]));
-    scrivi(QStringLiteral("CategoriaEdificio"), QStringLiteral("CatEdif"), QString::number(p.CatEdif));
+            scrivi(I::Psi[k], TestoNumero(listaCoef(p, k)[i]), i);
+    scrivi(I::CatEdif, QString::number(p.CatEdif));
 
-    const QString vento = QStringLiteral("Carico Vento");
-    scrivi(vento, QStringLiteral("Zona"), QString::number(p.ZonaVento));
-    scrivi(vento, QStringLiteral("ClasseRugosità"), p.ClasseRugosita);
-    scrivi(vento, QStringLiteral("DistanzaMare"), TestoNumero(p.DistanzaMare));
-    scrivi(vento, QStringLiteral("Hedificio"), TestoNumero(p.Hedificio));
-    scrivi(vento, QStringLiteral("Ctop"), TestoNumero(p.Ctop));
-    scrivi(vento, QStringLiteral("Cdin"), TestoNumero(p.Cdin));
-    scrivi(vento, QStringLiteral("Cpres"), TestoNumero(p.Cpres));
-    scrivi(QStringLiteral("Relazione"), QStringLiteral("Estensione"), p.EstensioneRelazione);
-    return ok;
+    scrivi(I::ZonaVento, QString::number(p.ZonaVento));
+    scrivi(I::ClasseRugosita, p.ClasseRugosita);
+    scrivi(I::DistanzaMare, TestoNumero(p.DistanzaMare));
+    scrivi(I::Hedificio, TestoNumero(p.Hedificio));
+    scrivi(I::Ctop, TestoNumero(p.Ctop));
+    scrivi(I::Cdin, TestoNumero(p.Cdin));
+    scrivi(I::Cpres, TestoNumero(p.Cpres));
+    scrivi(I::EstensioneRelazione, p.EstensioneRelazione);
+    // One write for all: a failure is reported once and leaves the store as it was.
+    return SaveSettings(TitoloProgramma, voci);
 }

@@ -19,7 +19,10 @@ QByteArray fromUnicode(const QString &text, bool *lossless)
     bool ok = true;
     for (QChar ch : text) {
         const char16_t u = ch.unicode();
-        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+        // The five bytes the code page leaves undefined were read as the control characters
+        // of the same number: they go back to the same byte.
+        const bool indefinito = u >= 0x80 && u <= 0x9F && kHigh[u - 0x80] == 0;
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF) || indefinito) {
             out += char(u);
             continue;
         }

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "InteroSicuro.h"
+
 namespace Regionale {
 
 namespace {
@@ -308,7 +310,13 @@ QString FormatTesto(const QString &text, const QString &pattern)
 
 qint64 ArrotondaPari(double value)
 {
-    return static_cast<qint64>(std::nearbyint(value)); // default rounding mode: half to even
+    // Saturates instead of casting a value no qint64 holds; the default rounding mode
+    // rounds a half to the even number.
+    if (const auto n = InteroSicuro<qint64>(value))
+        return *n;
+    if (std::isnan(value))
+        return 0;
+    return value < 0 ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
 }
 
 } // namespace Regionale

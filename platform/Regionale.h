@@ -42,7 +42,8 @@ QString Format(float value, const QString &pattern);
 // the pattern stay as they are ("@@@@ kN" with "12" gives "  12 kN").
 QString FormatTesto(const QString &text, const QString &pattern);
 
-// Round to the nearest whole number, a half to the even one.
+// Round to the nearest whole number, a half to the even one; a value beyond qint64 gives
+// its nearest end, NaN gives 0.
 qint64 ArrotondaPari(double value);
 
 } // namespace Regionale

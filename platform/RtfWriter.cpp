@@ -1,11 +1,11 @@
 #include "RtfWriter.h"
 
 #include <QIODevice>
-#include <QSaveFile>
 #include <QtMath>
 
 #include "Cp1252.h"
 #include "RichTextBox.h"
+#include "SalvataggioSicuro.h"
 
 namespace {
 
@@ -183,20 +183,6 @@ bool RtfWriter::write(const RichTextBox &box, QIODevice &device, QString *error)
 
 bool RtfWriter::save(const RichTextBox &box, const QString &path, QString *error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    if (!write(box, file, error)) {
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return SalvaFileSicuro(
+        path, [&](QIODevice &device, QString *motivo) { return write(box, device, motivo); }, error);
 }

@@ -5,9 +5,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTextStream>
+
+#include "Prompts.h"
+#include "SalvataggioSicuro.h"
 
 // File layout: one entry per line, four fields separated by TAB:
 //   application <TAB> section <TAB> key <TAB> value
@@ -56,6 +58,13 @@ bool sameName(const QString &a, const QString &b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+// The escaped fields keep the three names apart whatever they hold.
+QString foldedKey(const QString &app, const QString &section, const QString &key)
+{
+    return escape(app.toCaseFolded()) + QLatin1Char('\t') + escape(section.toCaseFolded()) + QLatin1Char('\t')
+           + escape(key.toCaseFolded());
+}
+
 } // namespace
 
 SettingsStore::SettingsStore()
@@ -85,6 +94,7 @@ QString SettingsStore::filePath() const
 void SettingsStore::load()
 {
     m_entries.clear();
+    m_index.clear();
     QFile f(m_path);
     if (!f.open(QIODevice::ReadOnly))
         return;
@@ -97,51 +107,68 @@ void SettingsStore::load()
         const QStringList parts = line.split(QLatin1Char('\t'));
         if (parts.size() != 4)
             continue;
-        Entry e{unescape(parts[0]), unescape(parts[1]), unescape(parts[2]), unescape(parts[3])};
-        const int at = find(e.app, e.section, e.key);
-        if (at >= 0)
-            m_entries[at].value = e.value;
-        else
-            m_entries.append(e);
+        put(unescape(parts[0]), unescape(parts[1]), unescape(parts[2]), unescape(parts[3]));
     }
 }
 
 bool SettingsStore::save()
 {
     QDir().mkpath(QFileInfo(m_path).absolutePath());
-    QSaveFile f(m_path);
-    if (!f.open(QIODevice::WriteOnly)) {
-        m_lastError = f.errorString();
-        return false;
-    }
     QByteArray data = "# Orvanto settings: application, section, key, value separated by TAB\n";
     for (const Entry &e : m_entries) {
         data += (escape(e.app) + QLatin1Char('\t') + escape(e.section) + QLatin1Char('\t')
                  + escape(e.key) + QLatin1Char('\t') + escape(e.value) + QLatin1Char('\n'))
                     .toUtf8();
     }
-    if (f.write(data) != data.size() || !f.commit()) {
-        m_lastError = f.errorString();
+    if (!SalvaFileSicuro(m_path, data, &m_lastError))
         return false;
-    }
     m_lastError.clear();
     return true;
 }
 
-int SettingsStore::find(const QString &app, const QString &section, const QString &key) const
+qsizetype SettingsStore::find(const QString &app, const QString &section, const QString &key) const
 {
-    for (int i = 0; i < m_entries.size(); ++i) {
-        const Entry &e = m_entries.at(i);
-        if (sameName(e.app, app) && sameName(e.section, section) && sameName(e.key, key))
-            return i;
+    return m_index.value(foldedKey(app, section, key), -1);
+}
+
+void SettingsStore::put(const QString &app, const QString &section, const QString &key, const QString &value)
+{
+    const QString k = foldedKey(app, section, key);
+    const auto at = m_index.constFind(k);
+    if (at != m_index.constEnd()) {
+        m_entries[*at].value = value;
+    } else {
+        m_index.insert(k, m_entries.size());
+        m_entries.append(Entry{app, section, key, value});
     }
-    return -1;
+}
+
+void SettingsStore::reindex()
+{
+    m_index.clear();
+    for (qsizetype i = 0; i < m_entries.size(); ++i) {
+        const Entry &e = m_entries.at(i);
+        m_index.insert(foldedKey(e.app, e.section, e.key), i);
+    }
+}
+
+template <class Change>
+bool SettingsStore::change(Change &&c)
+{
+    const QVector<Entry> entries = m_entries;
+    const QHash<QString, qsizetype> index = m_index;
+    c();
+    if (save())
+        return true;
+    m_entries = entries;
+    m_index = index;
+    return false;
 }
 
 QString SettingsStore::value(const QString &app, const QString &section, const QString &key,
                              const QString &defaultValue) const
 {
-    const int at = find(app, section, key);
+    const qsizetype at = find(app, section, key);
     return at >= 0 ? m_entries.at(at).value : defaultValue;
 }
 
@@ -153,32 +180,37 @@ bool SettingsStore::contains(const QString &app, const QString &section, const Q
 bool SettingsStore::setValue(const QString &app, const QString &section, const QString &key,
                              const QString &value)
 {
-    const int at = find(app, section, key);
-    if (at >= 0)
-        m_entries[at].value = value;
-    else
-        m_entries.append(Entry{app, section, key, value});
-    return save();
+    return change([&] { put(app, section, key, value); });
+}
+
+bool SettingsStore::setValues(const QString &app, const QVector<Voce> &voci)
+{
+    return change([&] {
+        for (const Voce &v : voci)
+            put(app, v.section, v.key, v.value);
+    });
 }
 
 bool SettingsStore::removeKey(const QString &app, const QString &section, const QString &key)
 {
-    const int at = find(app, section, key);
+    const qsizetype at = find(app, section, key);
     if (at < 0)
         return true;
-    m_entries.removeAt(at);
-    return save();
+    return change([&] {
+        m_entries.removeAt(at);
+        reindex();
+    });
 }
 
 bool SettingsStore::removeSection(const QString &app, const QString &section)
 {
-    const auto before = m_entries.size();
-    m_entries.erase(std::remove_if(m_entries.begin(), m_entries.end(),
-                                   [&](const Entry &e) {
-                                       return sameName(e.app, app) && sameName(e.section, section);
-                                   }),
-                    m_entries.end());
-    return before == m_entries.size() ? true : save();
+    auto inSection = [&](const Entry &e) { return sameName(e.app, app) && sameName(e.section, section); };
+    if (std::none_of(m_entries.cbegin(), m_entries.cend(), inSection))
+        return true;
+    return change([&] {
+        m_entries.erase(std::remove_if(m_entries.begin(), m_entries.end(), inSection), m_entries.end());
+        reindex();
+    });
 }
 
 QVector<QPair<QString, QString>> SettingsStore::section(const QString &app, const QString &section) const
@@ -196,14 +228,42 @@ QString GetSetting(const QString &app, const QString &section, const QString &ke
     return SettingsStore::instance().value(app, section, key, defaultValue);
 }
 
+namespace {
+
+bool reported(bool ok)
+{
+    static bool segnalato = false;
+    if (ok) {
+        segnalato = false;
+        return true;
+    }
+    if (!segnalato) {
+        segnalato = true;
+        const SettingsStore &s = SettingsStore::instance();
+        MsgBox(QStringLiteral("Impossibile salvare le impostazioni del programma nel file:\n") + s.filePath()
+                   + QStringLiteral("\n\nLe ultime modifiche alle impostazioni non sono state registrate. "
+                                    "Verificare lo spazio libero sul disco e i permessi della cartella.\n\n")
+                   + s.lastError(),
+               Pulsanti::Ok, Icona::Critico);
+    }
+    return false;
+}
+
+} // namespace
+
 bool SaveSetting(const QString &app, const QString &section, const QString &key, const QString &value)
 {
-    return SettingsStore::instance().setValue(app, section, key, value);
+    return reported(SettingsStore::instance().setValue(app, section, key, value));
+}
+
+bool SaveSettings(const QString &app, const QVector<SettingsStore::Voce> &voci)
+{
+    return reported(SettingsStore::instance().setValues(app, voci));
 }
 
 bool DeleteSetting(const QString &app, const QString &section, const QString &key)
 {
     if (key.isNull())
-        return SettingsStore::instance().removeSection(app, section);
-    return SettingsStore::instance().removeKey(app, section, key);
+        return reported(SettingsStore::instance().removeSection(app, section));
+    return reported(SettingsStore::instance().removeKey(app, section, key));
 }

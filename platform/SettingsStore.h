@@ -2,8 +2,10 @@
 // Per-user store of text settings addressed by application name, section and key,
 // in place of the system registry. Section and key names match without regard to
 // letter case; any key text works (leading blanks, accents, '=', ...).
-// Every change is written at once, atomically, to one UTF-8 text file.
+// Every change is written at once, atomically, to one UTF-8 text file; a change whose
+// write fails is undone, so what is read always matches the file.
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -23,9 +25,16 @@ public:
     QString value(const QString &app, const QString &section, const QString &key,
                   const QString &defaultValue = QString()) const;
     bool contains(const QString &app, const QString &section, const QString &key) const;
-    // Writes one value; returns false when the file could not be written.
+    // Writes one value; returns false, and keeps the old value, when the file could not
+    // be written.
     bool setValue(const QString &app, const QString &section, const QString &key,
                   const QString &value);
+    struct Voce
+    {
+        QString section, key, value;
+    };
+    // Writes several values with one write of the file: all of them or none.
+    bool setValues(const QString &app, const QVector<Voce> &voci);
     bool removeKey(const QString &app, const QString &section, const QString &key);
     bool removeSection(const QString &app, const QString &section);
     // Keys and values of one section, in the order they were first written.
@@ -42,15 +51,24 @@ private:
     SettingsStore();
     void load();
     bool save();
-    int find(const QString &app, const QString &section, const QString &key) const;
+    qsizetype find(const QString &app, const QString &section, const QString &key) const;
+    void put(const QString &app, const QString &section, const QString &key, const QString &value);
+    void reindex();
+    // Runs a change, writes the file, and undoes the change when the write fails.
+    template <class Change>
+    bool change(Change &&c);
 
     QString m_path;
     QVector<Entry> m_entries;
+    QHash<QString, qsizetype> m_index; // folded names -> position in m_entries
     QString m_lastError;
 };
 
-// Shorthands in the shape of the old GetSetting/SaveSetting calls.
+// Shorthands in the shape of the old GetSetting/SaveSetting calls. A failed write is
+// reported to the user once, through the prompts; the next one again only after a
+// write has succeeded in between.
 QString GetSetting(const QString &app, const QString &section, const QString &key,
                    const QString &defaultValue = QString());
 bool SaveSetting(const QString &app, const QString &section, const QString &key, const QString &value);
+bool SaveSettings(const QString &app, const QVector<SettingsStore::Voce> &voci);
 bool DeleteSetting(const QString &app, const QString &section, const QString &key = QString());

@@ -21,6 +21,7 @@
 #include "core/Programma.h"
 #include "frmMain.h"
 #include "ui/comuni/FinestraFiglia.h"
+#include "platform/InteroSicuro.h"
 #include "platform/Prompts.h"
 #include "platform/Regionale.h"
 #include "platform/SettingsStore.h"
@@ -247,7 +248,7 @@ void Vincolo::MostraVincolo()
         else
             o->setChecked(true);
     };
-    switch (static_cast<int>(Numero(Prog.TipoVincolo))) {
+    switch (InteroSicuro<int>(std::trunc(Numero(Prog.TipoVincolo))).value_or(0)) {
     case 1:
         seleziona(Option1, 1);
         break;

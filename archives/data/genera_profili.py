@@ -14,8 +14,9 @@ Family conventions:
 - 2U, 2LU, 2LV: two sections back to back, in contact; Base is the overall width and
   SpesAnima the two webs (legs) together.
 - LU, LV, 2LV: the longer leg is vertical (Altezza), the shorter horizontal (Base).
-- T: equal-leg tees with the flange at the bottom; the 2% slopes of web and flange are
-  neglected (root radius = t, toe radii t/2 and t/4).
+- T: equal-leg tees with the flange at the bottom; web and flange faces slope 2%, the
+  nominal thickness t taken at mid-height of the web and at a quarter of the width from
+  the flange tip (root radius t, toe radii t/2 on the flange and t/4 on the web).
 - PCQ, PCR: hot-finished hollow sections, outer corner radius 1.5 t, inner t.
 
 Run: python3 genera_profili.py > profili.sql
@@ -267,11 +268,21 @@ def angolare(a, b, t, r1):
     return contorno([(0, 0, 0), (b, 0, 0), (b, t, r2), (t, t, r1), (t, a, r2), (0, a, 0)])
 
 
-def tee(h, t):
+def tee(h, t, pendenza=0.02):
+    """Flange on y = 0, web upwards; each face of web and flange slopes by pendenza."""
     b = h
+
+    def ala(x):
+        return t + pendenza * (b / 4 - x)
+
+    def anima(y):
+        return t + 2 * pendenza * (h / 2 - y)
+    ya = ala(t / 2)                       # flange face where it meets the web, close enough
+    ra, rc = anima(ya) / 2, anima(h) / 2  # half web at its root and at its tip
+    ya = ala(ra)
     return contorno([
-        (-b / 2, 0, 0), (b / 2, 0, 0), (b / 2, t, t / 2), (t / 2, t, t), (t / 2, h, t / 4),
-        (-t / 2, h, t / 4), (-t / 2, t, t), (-b / 2, t, t / 2),
+        (-b / 2, 0, 0), (b / 2, 0, 0), (b / 2, ala(b / 2), t / 2), (ra, ya, t), (rc, h, t / 4),
+        (-rc, h, t / 4), (-ra, ya, t), (-b / 2, ala(b / 2), t / 2),
     ])
 
 

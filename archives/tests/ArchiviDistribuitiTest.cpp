@@ -44,6 +44,45 @@ TEST_F(ArchiviDistribuitiTest, SectionsMatchPublishedCatalogueValues)
     }
 }
 
+// The tees' web and flange are tapered: computed on parallel faces their strong-axis values came
+// out 7-13 % above the tables, on the unsafe side.
+TEST_F(ArchiviDistribuitiTest, TeesMatchPublishedCatalogueValues)
+{
+    apri();
+    struct Caso
+    {
+        const char *sigla;
+        double area, iy, wy, iz; // cm2, cm4, cm3, cm4 from the manufacturers' tables
+        double tolleranza;       // on iy and wy
+    } casi[] = {
+        {"T 30", 2.26, 1.72, 0.80, 0.87, 0.02},
+        {"T 35", 2.97, 3.10, 1.23, 1.57, 0.02},
+        {"T 40", 3.77, 5.28, 1.84, 2.58, 0.035}, // the tables' T 40 and T 60 stray about 3 % from the
+        {"T 50", 5.66, 12.1, 3.36, 6.06, 0.02},  // trend of the rest of the series, either way
+        {"T 60", 7.94, 23.8, 5.48, 12.2, 0.035},
+        {"T 70", 10.6, 44.5, 8.79, 22.1, 0.02},
+        {"T 80", 13.6, 73.7, 12.8, 37.0, 0.02},
+        {"T 100", 20.9, 179, 24.6, 88.3, 0.02},
+        {"T 120", 29.6, 366, 42.0, 178, 0.02},
+        {"T 140", 39.9, 660, 64.7, 330, 0.02},
+    };
+    for (const Caso &c : casi) {
+        RecordsetRef rs;
+        QString errore;
+        LeggiRecordset_Profili(rs, "Select * from Profili Where sigla = ?", errore, {c.sigla});
+        ASSERT_EQ(errore, "");
+        ASSERT_EQ(rs->recordCount(), 1) << c.sigla;
+        auto vicino = [&](const char *campo, double atteso, double tolleranza) {
+            const double v = rs->value(campo).toDouble();
+            EXPECT_LE(std::abs(v - atteso) / atteso, tolleranza) << c.sigla << " " << campo << " " << v;
+        };
+        vicino("Area", c.area, 0.02);
+        vicino("InerziaY", c.iy, c.tolleranza);
+        vicino("ModResY", c.wy, c.tolleranza);
+        vicino("InerziaZ", c.iz, 0.02);
+    }
+}
+
 TEST_F(ArchiviDistribuitiTest, EveryRowIsCompleteAndUnderAStandardFamily)
 {
     apri();

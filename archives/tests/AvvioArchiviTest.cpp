@@ -39,3 +39,62 @@ TEST_F(AvvioArchiviTest, BothMaterialsFilesMissingHidesOnlyToggle5)
     Agganci().MostraToggle = nullptr;
     ImpostaCartellaDatiUtente(QString());
 }
+
+// A working archive that is empty or not a database: the user is asked once whether to
+// replace it from the shipped copy; the old file is kept beside it.
+TEST_F(AvvioArchiviTest, DamagedWorkingArchiveIsReplacedFromTheShippedCopyAfterAsking)
+{
+    struct Caso
+    {
+        const char *nome;
+        QByteArray contenuto;
+        Risposta risposta;
+    } casi[] = {
+        {"empty file, replaced", QByteArray(), Risposta::Si},
+        {"text file, replaced", QByteArray("non è un database, solo testo abbastanza lungo da sembrare un file"),
+         Risposta::Si},
+        {"empty file, kept", QByteArray(), Risposta::No},
+        {"text file, kept", QByteArray(4096, 'x'), Risposta::No},
+    };
+    Prog.DirLavoro = percorso("programma");
+    QDir().mkpath(Prog.DirLavoro);
+    ImpostaCartellaDatiUtente(percorso("dati"));
+    ASSERT_TRUE(QFile::copy(PROGRAM_DIR "/ArchMatVelk.DEF", QDir(Prog.DirLavoro).filePath("ArchMatVelk.DEF")));
+    QDir().mkpath(percorso("dati"));
+    const QString lavoro = percorso("dati/MaterialiVelk.QMZ");
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        QFile::remove(lavoro);
+        QFile::remove(lavoro + ".danneggiato");
+        QFile f(lavoro);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.contenuto);
+        f.close();
+        prompts.messaggi.clear();
+        prompts.rispondi(c.risposta);
+
+        ApriDatabase_MaterialiVelk();
+
+        ASSERT_GE(prompts.messaggi.size(), 1);
+        EXPECT_EQ(prompts.messaggi[0].pulsanti, Pulsanti::SiNo);
+        EXPECT_TRUE(prompts.messaggi[0].testo.contains(lavoro));
+        if (c.risposta == Risposta::Si) {
+            EXPECT_EQ(prompts.messaggi.size(), 1);
+            EXPECT_TRUE(DatabaseMaterialiAperto());
+            QFile conservato(lavoro + ".danneggiato");
+            ASSERT_TRUE(conservato.open(QIODevice::ReadOnly));
+            EXPECT_EQ(conservato.readAll(), c.contenuto);
+        } else {
+            // The open fails with the file's name and the remedy, in Italian.
+            ASSERT_EQ(prompts.messaggi.size(), 2);
+            EXPECT_TRUE(prompts.messaggi[1].testo.contains(lavoro)) << prompts.messaggi[1].testo.toStdString();
+            EXPECT_TRUE(prompts.messaggi[1].testo.contains("eliminare o rinominare il file"));
+            EXPECT_FALSE(DatabaseMaterialiAperto());
+            QFile rimasto(lavoro);
+            ASSERT_TRUE(rimasto.open(QIODevice::ReadOnly));
+            EXPECT_EQ(rimasto.readAll(), c.contenuto);
+        }
+        ChiudiDatabase_Materiali();
+    }
+    ImpostaCartellaDatiUtente(QString());
+}

@@ -181,6 +181,12 @@ TEST_F(RecordsetTest, AddUpdateDeleteRoundTripsThroughTheFile)
     ASSERT_TRUE(letto->setValue("Descrizione", "L'acciaio modificato"));
     EXPECT_FALSE(letto->setValue("Fyk", "235,5"));
     EXPECT_EQ(letto->lastError().numero, CodiciErroreDb::ValoreNonValido);
+    // A whole-number field refuses what no integer holds.
+    for (const QVariant &enorme : {QVariant(1e300), QVariant("1e300"), QVariant(-9.3e18)}) {
+        EXPECT_FALSE(letto->setValue("Numero", enorme)) << enorme.toString().toStdString();
+        EXPECT_EQ(letto->lastError().numero, CodiciErroreDb::ValoreNonValido);
+    }
+    EXPECT_EQ(letto->value("Numero").toLongLong(), 42);
     ASSERT_TRUE(letto->update());
     RecordsetRef dopo = leggiAcciai("Select * From Acciaio where Descrizione=?", {"L'acciaio modificato"});
     EXPECT_EQ(dopo->recordCount(), 1);

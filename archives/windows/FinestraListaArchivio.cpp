@@ -206,7 +206,7 @@ void FinestraListaArchivio::inserisci(QMdiArea *area)
         if (ora.testFlag(Qt::WindowMaximized) && !prima.testFlag(Qt::WindowMaximized))
             Form_Resize();
         if (ora.testFlag(Qt::WindowActive) && !prima.testFlag(Qt::WindowActive))
-            Form_Activate();
+            attivazione();
     });
 }
 
@@ -319,12 +319,25 @@ void FinestraListaArchivio::rileggi(const std::function<void(RecordsetRef &, QSt
     QString errore;
     leggi(nuovo, errore);
     QApplication::restoreOverrideCursor();
-    if (!errore.trimmed().isEmpty())
-        MsgBox(errore, Pulsanti::Ok, Icona::Nessuna, titoloErrore);
-    else
+    if (!errore.trimmed().isEmpty()) {
+        // Shown at every activation, the message would bring the list back to the front
+        // and fail again, without end.
+        if (!m_inAttivazione || errore != m_erroreMostrato)
+            MsgBox(errore, Pulsanti::Ok, Icona::Nessuna, titoloErrore);
+        m_erroreMostrato = errore;
+    } else {
+        m_erroreMostrato.clear();
         rsLista = nuovo;
+    }
     m_modello->setRecordset(rsLista);
     Imposta_DataGrid();
+}
+
+void FinestraListaArchivio::attivazione()
+{
+    m_inAttivazione = true;
+    Form_Activate();
+    m_inAttivazione = false;
 }
 
 void FinestraListaArchivio::larghezzaColonna(int colonna, int twips)
@@ -418,7 +431,7 @@ bool FinestraListaArchivio::eventFilter(QObject *obj, QEvent *event)
 bool FinestraListaArchivio::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate && contenitore() == this)
-        Form_Activate();
+        attivazione();
     return QWidget::event(event);
 }
 

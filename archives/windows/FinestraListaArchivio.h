@@ -109,6 +109,7 @@ private:
     void seguiRigaCorrente(int riga);
     void Form_Resize();
     void Form_Unload();
+    void attivazione();
 
     Impostazioni m_imp;
     ModelloRecordset *m_modello;
@@ -117,4 +118,7 @@ private:
     bool m_minimizza = false;
     bool m_inRidimensionamento = false;
     bool m_scaricato = false;
+    // A re-read at activation that fails as the last one did is not shown again.
+    bool m_inAttivazione = false;
+    QString m_erroreMostrato;
 };

@@ -81,7 +81,10 @@ TEST(IndirizzoAggiornamenti, BuildsPathAndEncodedQuery)
 
 TEST(IndirizzoAggiornamenti, RefusesMissingOrForeignAddresses)
 {
-    for (const char *servizio : {"", "   ", "ftp://host.example", "file:///etc", "aggiornamenti", "http://"}) {
+    for (const char *servizio : {"", "   ", "ftp://host.example", "file:///etc", "aggiornamenti", "http://",
+                                 // an empty query or fragment would carry the whole path away
+                                 "https://host.example?", "https://host.example#", "https://host.example/?",
+                                 "https://host.example:8080#"}) {
         QString errore;
         EXPECT_FALSE(IndirizzoInterrogazione(QString::fromUtf8(servizio), "x", "Orvanto", &errore).isValid())
             << servizio;

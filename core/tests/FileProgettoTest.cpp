@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QDir>
+#include <grp.h>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
@@ -11,6 +13,7 @@
 #include "core/FileProgetto.h"
 #include "core/ModOrvantoSL.h"
 #include "core/Programma.h"
+#include "platform/tests/ProcessoLimitato.h"
 
 namespace {
 
@@ -475,6 +478,62 @@ TEST_F(ProgettoSuDisco, FailedSaveIsReportedAndChangesNothing)
     ASSERT_EQ(prompts.messaggi.size(), 1);
     EXPECT_TRUE(prompts.ultimoTesto().startsWith(QStringLiteral("Impossibile salvare il Progetto nel File:\n") + file));
     EXPECT_FALSE(QFileInfo::exists(file));
+}
+
+// The disk fills up part-way through the save: the old file stays whole and the project
+// stays marked as changed.
+TEST_F(ProgettoSuDisco, SaveOnAFullDiskKeepsTheOldFile)
+{
+    const QString file = percorso(QStringLiteral("Solaio.ORX"));
+    const QByteArray vecchio(3000, 'z');
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(vecchio);
+    f.close();
+    Prog.PercorsoProgetto = file;
+    Prog.ProgettoModificato = 1;
+    ASSERT_GT(Scrivi(Prog, VersioneFileProgetto()).size(), 4096);
+    const int esito = ProcessoLimitato::esegui(
+        [this] {
+            const bool ok = SalvaProgetto();
+            return (ok ? 1 : 0) | (Prog.ProgettoModificato != 1 ? 2 : 0) | (prompts.messaggi.size() != 1 ? 4 : 0);
+        },
+        4096);
+    EXPECT_EQ(esito, 0);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), vecchio);
+}
+
+// The user may write the project file but not its folder, where the temporary file would go.
+TEST_F(ProgettoSuDisco, WritableFileInAProtectedFolderIsSaved)
+{
+    const QString cartella = percorso(QStringLiteral("protetta"));
+    ASSERT_TRUE(QDir().mkpath(cartella));
+    const QString file = cartella + QStringLiteral("/Solaio.ORX");
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("vecchio");
+    f.close();
+    const bool root = geteuid() == 0;
+    // As root the save runs as an ordinary user, who may enter the folders but write
+    // only into the file.
+    QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                            | QFileDevice::ReadOther | QFileDevice::ExeOther);
+    QFile::setPermissions(cartella, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                        | QFileDevice::ExeOther | (root ? QFileDevice::WriteOwner : QFileDevice::Permissions()));
+    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther
+                                    | QFileDevice::WriteOther);
+    Prog.PercorsoProgetto = file;
+    const int esito = ProcessoLimitato::esegui([&] {
+        if (root && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
+            return 3;
+        return SalvaProgetto() ? 0 : 1;
+    });
+    QFile::setPermissions(cartella, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(esito, 0);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), Scrivi(Prog, VersioneFileProgetto()));
+    EXPECT_EQ(QDir(cartella).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Solaio.ORX")});
 }
 
 TEST_F(ProgettoSuDisco, LoadRefreshesTheOpenWindowsInOrder)

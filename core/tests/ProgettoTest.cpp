@@ -1,3 +1,5 @@
+#include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
@@ -132,6 +134,18 @@ TEST_F(ProgettoTest, StoredDefaultsReplaceAndRangeChecksCorrect)
     // The checks correct the record, never the stored entries.
     EXPECT_EQ(GetSetting(TitoloProgramma, "Carico Vento", "DistanzaMare"), "-3");
 
+    // Numbers no integer field holds leave the field as it was, then the range checks act.
+    for (const char *enorme : {"1e300", "-1e300", "99999999999999999999", "2147483648"}) {
+        salva("Carico Vento", "Zona", enorme);
+        salva("Materiale Default", "Numero", enorme);
+        salva("CategoriaEdificio", "CatEdif", enorme);
+        Prog = ModOrvantoSL{};
+        InizializzaProgetto();
+        EXPECT_EQ(Prog.ZonaVento, 4) << enorme;
+        EXPECT_EQ(Prog.NumMaterialeDefault, 1) << enorme;
+        EXPECT_EQ(Prog.CatEdif, 1) << enorme;
+    }
+
     for (const char *zona : {"0", "10"}) {
         salva("Carico Vento", "Zona", zona);
         InizializzaProgetto();
@@ -169,6 +183,26 @@ TEST_F(ProgettoTest, SaveWritesRegionalTextsAndCorrectsSnowInRecordOnly)
     EXPECT_FLOAT_EQ(Prog.Hsl, -5); // read back as stored; only saving corrects it
     EXPECT_EQ(Prog.TestataRelazione.FileLogo, QString("/home/studio/logo.png").leftJustified(250, ' '));
     EXPECT_EQ(Prog.TestataRelazione.Comune, "Forlì");
+}
+
+TEST_F(ProgettoTest, FailedSaveOfTheDefaultsIsReportedOnceAndChangesNoEntry)
+{
+    InizializzaProgetto();
+    Prog.Hsl = 300;
+    ASSERT_TRUE(Salva_Parametri_Registro_Generali());
+    SettingsStore &store = SettingsStore::instance();
+    const QString buona = store.filePath();
+    const auto prima = store.section(TitoloProgramma, "Carico Neve");
+
+    Prog.Hsl = 500;
+    Prog.ZonaNeve = "II";
+    QFile::rename(buona, buona + ".bak");
+    ASSERT_TRUE(QDir().mkpath(buona)); // a folder in place of the file
+    EXPECT_FALSE(Salva_Parametri_Registro_Generali());
+    EXPECT_EQ(prompts.messaggi.size(), 1); // one message for the whole set, naming the file
+    EXPECT_TRUE(prompts.ultimoTesto().contains(buona));
+    EXPECT_EQ(store.section(TitoloProgramma, "Carico Neve"), prima); // memory still equals the file
+    EXPECT_EQ(GetSetting(TitoloProgramma, "Carico Neve", "Hsl"), "300");
 }
 
 TEST_F(ProgettoTest, SnowZoneImStaysInRecord)

@@ -21,3 +21,15 @@ TEST(Cp1252, UnmappableCharactersBecomeQuestionMarks)
     EXPECT_FALSE(lossless);
     EXPECT_EQ(b, QByteArray("?=1"));
 }
+
+TEST(Cp1252, EveryByteSurvivesReadingAndWriting)
+{
+    // 0x81, 0x8D, 0x8F, 0x90 and 0x9D are undefined in the code page; a text holding them
+    // must still come back byte for byte after it is opened and saved.
+    QByteArray tutti;
+    for (int b = 0; b < 256; ++b)
+        tutti += char(b);
+    bool lossless = false;
+    EXPECT_EQ(Cp1252::fromUnicode(Cp1252::toUnicode(tutti), &lossless), tutti);
+    EXPECT_TRUE(lossless);
+}

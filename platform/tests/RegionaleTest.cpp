@@ -1,5 +1,8 @@
+#include <cmath>
+#include <limits>
 #include <gtest/gtest.h>
 
+#include "platform/InteroSicuro.h"
 #include "platform/Regionale.h"
 
 using namespace Regionale;
@@ -123,4 +126,37 @@ TEST(Regionale, HalfToEven)
     EXPECT_EQ(ArrotondaPari(3.5), 4);
     EXPECT_EQ(ArrotondaPari(-2.5), -2);
     EXPECT_EQ(ArrotondaPari(2.6), 3);
+    // Beyond the range: the nearest end, never an undefined cast.
+    EXPECT_EQ(ArrotondaPari(1e300), std::numeric_limits<qint64>::max());
+    EXPECT_EQ(ArrotondaPari(-1e300), std::numeric_limits<qint64>::min());
+    EXPECT_EQ(ArrotondaPari(std::nan("")), 0);
+}
+
+TEST(InteroSicuro, RefusesWhatTheTypeCannotHold)
+{
+    const double nan = std::nan(""), inf = std::numeric_limits<double>::infinity();
+    struct Caso
+    {
+        double v;
+        std::optional<qint16> i16;
+        std::optional<qint32> i32;
+        std::optional<qint64> i64;
+    } casi[] = {
+        {2.5, 2, 2, 2},                                // a half to the even number
+        {-32768.4, -32768, -32768, -32768},            // rounds to the lowest qint16
+        {32767.5, std::nullopt, 32768, 32768},         // rounds past the highest qint16
+        {1e300, std::nullopt, std::nullopt, std::nullopt},
+        {-1e300, std::nullopt, std::nullopt, std::nullopt},
+        {9223372036854775807.0, std::nullopt, std::nullopt, std::nullopt}, // is 2^63, one past the end
+        {-9223372036854775808.0, std::nullopt, std::nullopt, std::numeric_limits<qint64>::min()},
+        {nan, std::nullopt, std::nullopt, std::nullopt},
+        {inf, std::nullopt, std::nullopt, std::nullopt},
+    };
+    for (const Caso &c : casi) {
+        EXPECT_EQ(InteroSicuro<qint16>(c.v), c.i16) << c.v;
+        EXPECT_EQ(InteroSicuro<qint32>(c.v), c.i32) << c.v;
+        EXPECT_EQ(InteroSicuro<qint64>(c.v), c.i64) << c.v;
+    }
+    EXPECT_EQ(InteroSicuro<quint8>(-1), std::nullopt);
+    EXPECT_EQ(InteroSicuro<quint8>(255), 255);
 }

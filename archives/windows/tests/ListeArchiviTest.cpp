@@ -342,6 +342,17 @@ TEST_F(ListeArchiviTest, AFailedReadIsShownAndLeavesTheGridEmpty)
     EXPECT_TRUE(prompts.messaggi[0].testo.startsWith("Errore N. ")) << prompts.messaggi[0].testo.toStdString();
     EXPECT_EQ(w->modello()->rowCount(), 0);
     EXPECT_TRUE(FrmListaAcciaio::isLoaded());
+    // Activations re-read the list; the same failure is not shown again (each message
+    // would activate the list once more), an explicit re-read shows it.
+    auto *sub = qobject_cast<QMdiSubWindow *>(w->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    for (int i = 0; i < 3; ++i) {
+        area->setActiveSubWindow(nullptr);
+        area->setActiveSubWindow(sub);
+    }
+    EXPECT_EQ(prompts.messaggi.size(), 1);
+    w->pulsante(7)->trigger();
+    ASSERT_EQ(prompts.messaggi.size(), 2);
     QTest::keyClicks(w->Text3, "x'"); // filtering without a record set does nothing
     w->pulsante(4)->trigger();
     EXPECT_EQ(prompts.messaggi.last().testo, "Nessun materiale selezionato nell'elenco.");

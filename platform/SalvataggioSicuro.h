@@ -1,0 +1,31 @@
+#pragma once
+// Whole-file saving: the content goes to a temporary file beside the target, which
+// replaces the target only once every byte has reached the disk. A failure at any point
+// (a write refused, the disk full at the final flush, the rename) leaves the old file as
+// it was and is reported, never taken for a success.
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+class QIODevice;
+
+enum class ScritturaDiretta
+{
+    Mai,
+    // Writes straight into an existing, writable file when its folder refuses the
+    // temporary file: a failure part-way may then leave the file cut.
+    SeCartellaProtetta,
+};
+
+// True when the file exists and may be written but its folder may not: a save allowed
+// to write directly then writes into the file itself.
+bool CartellaProtetta(const QString &percorso);
+
+// `scrivi` fills the open device; it returns false, with the reason in its QString*, to
+// abandon the save. Returns true only when the file was replaced whole; otherwise
+// *errore (when given) holds the reason.
+bool SalvaFileSicuro(const QString &percorso, const std::function<bool(QIODevice &, QString *)> &scrivi,
+                     QString *errore = nullptr, ScritturaDiretta diretta = ScritturaDiretta::Mai);
+bool SalvaFileSicuro(const QString &percorso, const QByteArray &dati, QString *errore = nullptr,
+                     ScritturaDiretta diretta = ScritturaDiretta::Mai);

@@ -1,0 +1,138 @@
+#include <QElapsedTimer>
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include "ProcessoLimitato.h"
+#include "TestSupport.h"
+#include "platform/RichTextBox.h"
+#include "platform/RtfWriter.h"
+#include "platform/SalvataggioSicuro.h"
+#include "platform/SettingsStore.h"
+
+using SalvataggioSicuroTest = TestSupport::Sandbox;
+
+namespace {
+
+QByteArray leggi(const QString &percorso)
+{
+    QFile f(percorso);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<assente>");
+}
+
+constexpr rlim_t Limite = 4096; // what the disk still takes, in bytes
+
+} // namespace
+
+// A disk that fills up part-way: the save fails and the old file stays whole, whether the
+// write itself is refused or only the last flush (content smaller than the file's buffer).
+TEST_F(SalvataggioSicuroTest, FullDiskLeavesTheOldFileAndIsReported)
+{
+    struct Caso
+    {
+        qsizetype byte;
+        bool riesce;
+    } casi[] = {
+        {2000, true},       // fits in what is left
+        {10 * 1024, false}, // held in the buffer, refused at the final flush
+        {200 * 1024, false},// refused by the write itself
+    };
+    const QString bersaglio = percorso("progetto.bin");
+    for (const Caso &c : casi) {
+        const QByteArray vecchio(100, 'v');
+        ASSERT_TRUE(SalvaFileSicuro(bersaglio, vecchio));
+        const QByteArray nuovo(c.byte, 'n');
+        const int esito = ProcessoLimitato::esegui(
+            [&] {
+                QString errore;
+                const bool ok = SalvaFileSicuro(bersaglio, nuovo, &errore);
+                return ok ? 0 : (errore.isEmpty() ? 2 : 1);
+            },
+            Limite);
+        EXPECT_EQ(esito, c.riesce ? 0 : 1) << c.byte;
+        EXPECT_EQ(leggi(bersaglio), c.riesce ? nuovo : vecchio) << c.byte;
+    }
+}
+
+TEST_F(SalvataggioSicuroTest, WritersOnAFullDiskKeepTheirOldFiles)
+{
+    // The RTF document: larger than what is left on the disk, smaller than the buffer.
+    const QString rtf = percorso("relazione.rtf");
+    ASSERT_TRUE(SalvaFileSicuro(rtf, QByteArray("{\\rtf1 vecchia}")));
+    RichTextBox box;
+    box.setText(QString(6000, QLatin1Char('x')));
+    EXPECT_EQ(ProcessoLimitato::esegui([&] { return RtfWriter::save(box, rtf) ? 0 : 1; }, Limite), 1);
+    EXPECT_EQ(leggi(rtf), "{\\rtf1 vecchia}");
+
+    // The settings: 300 entries on disk, then a write that no longer fits. Memory keeps
+    // the old value, like the file, and the user is told once.
+    SettingsStore &s = SettingsStore::instance();
+    QVector<SettingsStore::Voce> voci;
+    for (int i = 0; i < 300; ++i)
+        voci.append({QStringLiteral("Sezione"), QStringLiteral("Chiave%1").arg(i), QStringLiteral("valore")});
+    ASSERT_TRUE(SaveSettings("Orvanto", voci)); // a write that works: the next failure is reported
+    const QByteArray file = leggi(s.filePath());
+    ASSERT_GT(file.size(), qsizetype(Limite));
+    const int esito = ProcessoLimitato::esegui(
+        [&] {
+            int errori = 0;
+            if (SaveSetting("Orvanto", "Sezione", "Chiave7", "nuovo"))
+                errori |= 1;
+            if (s.value("Orvanto", "Sezione", "Chiave7") != "valore")
+                errori |= 2;
+            if (SaveSetting("Orvanto", "Sezione", "Nuova", "x") || s.contains("Orvanto", "Sezione", "Nuova"))
+                errori |= 4;
+            if (prompts.messaggi.size() != 1 || !prompts.messaggi[0].testo.contains(s.filePath()))
+                errori |= 8; // one message for the two failures, naming the file
+            return errori;
+        },
+        Limite);
+    EXPECT_EQ(esito, 0);
+    EXPECT_EQ(leggi(s.filePath()), file);
+    s.setFilePath(s.filePath());
+    EXPECT_EQ(s.section("Orvanto", "Sezione").size(), 300);
+}
+
+// The folder cannot take a temporary file (here a plain file stands where it should be).
+TEST_F(SalvataggioSicuroTest, FailedWriteKeepsMemoryEqualToTheFileAndIsReportedOnce)
+{
+    SettingsStore &s = SettingsStore::instance();
+    ASSERT_TRUE(SaveSetting("Orvanto", "Carico Neve", "Hsl", "100"));
+    const QString buona = s.filePath();
+    QFile ostacolo(percorso("ostacolo"));
+    ASSERT_TRUE(ostacolo.open(QIODevice::WriteOnly));
+    ostacolo.close();
+
+    s.setFilePath(percorso("ostacolo/impostazioni.txt"));
+    EXPECT_FALSE(SaveSetting("Orvanto", "Carico Neve", "Hsl", "200"));
+    EXPECT_FALSE(SaveSettings("Orvanto", {{"Carico Neve", "Zona", "II"}, {"Carico Neve", "Hsl", "300"}}));
+    EXPECT_EQ(s.value("Orvanto", "Carico Neve", "Hsl", "assente"), "assente");
+    EXPECT_EQ(s.value("Orvanto", "Carico Neve", "Zona", "assente"), "assente");
+    EXPECT_EQ(prompts.messaggi.size(), 1);
+
+    // After a write that works, the next failure is reported again.
+    s.setFilePath(buona);
+    EXPECT_TRUE(SaveSetting("Orvanto", "Carico Neve", "Hsl", "400"));
+    s.setFilePath(percorso("ostacolo/impostazioni.txt"));
+    EXPECT_FALSE(SaveSetting("Orvanto", "Carico Neve", "Hsl", "500"));
+    EXPECT_EQ(prompts.messaggi.size(), 2);
+}
+
+TEST_F(SalvataggioSicuroTest, LargeSettingsFileLoadsQuickly)
+{
+    // Read entry by entry against a list, 40 000 entries took minutes.
+    QByteArray testo = "# prova\n";
+    for (int i = 0; i < 40000; ++i)
+        testo += QStringLiteral("Orvanto\tSezione %1\tChiave\t%1\n").arg(i).toUtf8();
+    testo += "orvanto\tSEZIONE 7\tchiave\tultimo\n"; // another spelling replaces the entry
+    const QString grande = percorso("grande.txt");
+    ASSERT_TRUE(SalvaFileSicuro(grande, testo));
+    SettingsStore &s = SettingsStore::instance();
+    QElapsedTimer t;
+    t.start();
+    s.setFilePath(grande);
+    for (int i = 0; i < 40000; i += 97)
+        ASSERT_TRUE(s.contains("ORVANTO", QStringLiteral("sezione %1").arg(i), "CHIAVE"));
+    EXPECT_LT(t.elapsed(), 5000);
+    EXPECT_EQ(s.value("Orvanto", "Sezione 7", "Chiave"), "ultimo");
+    EXPECT_EQ(s.value("Orvanto", "Sezione 8", "Chiave"), "8");
+}
