@@ -1,8 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, when any is missing.
 set -euo pipefail
-pkgs=(cmake g++ make qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev libgtest-dev
-      libqt6svg6 fonts-dejavu-core zbar-tools unrtf)
+pkgs=(
+  cmake g++ make
+  qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6svg6 qt6-translations-l10n
+  libgl-dev libgtest-dev
+  fonts-dejavu-core
+  # independent readers of what the program and the library write
+  unrtf poppler-utils zbar-tools python3-ezdxf
+)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,0 +1,12 @@
+#pragma once
+// One page of a document: its commands in drawing order (later ones lie on top).
+
+#include "ClsComandi.h"
+
+#include <QList>
+
+class ClsPagina
+{
+public:
+    QList<ClsComandi> Comandi;
+};

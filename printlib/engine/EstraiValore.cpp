@@ -1,0 +1,116 @@
+#include "EstraiValore.h"
+
+#include "platform/Regionale.h"
+
+#include <QStringList>
+
+#include <cmath>
+#include <limits>
+
+QString clsEstrai_Valore(const QString &Variabile, const QString &Specifica)
+{
+    if (Variabile.isEmpty())
+        return QString();
+    const qsizetype pos = Specifica.indexOf(Variabile, 0, Qt::CaseSensitive);
+    if (pos < 0)
+        return QString();
+    // Skip the key's own bar, so the search finds the bar that closes the value.
+    const qsizetype inizioRicerca = Variabile.startsWith(QLatin1Char('|')) ? pos + 1 : pos;
+    const qsizetype barra = Specifica.indexOf(QLatin1Char('|'), inizioRicerca);
+    const qsizetype inizioValore = pos + Variabile.size();
+    // A bar inside the key itself would close the value before it starts: no value.
+    if (barra < 0 || barra == pos || barra < inizioValore)
+        return QString();
+    QString valore = Specifica.mid(inizioValore, barra - inizioValore);
+    if (valore.isNull())
+        valore = QLatin1String("");
+    if (valore == QLatin1String("Falso"))
+        return QStringLiteral("False");
+    if (valore == QLatin1String("Vero"))
+        return QStringLiteral("True");
+    if (valore == QLatin1String("16.711.680") || valore == QLatin1String("16 711 680"))
+        return QStringLiteral("16711680");
+    return valore;
+}
+
+std::optional<double> NumeroValore(const QString &valore)
+{
+    if (valore.isNull())
+        return 0.0;
+    return Regionale::ToNumber(valore);
+}
+
+std::optional<qint32> InteroValore(const QString &valore)
+{
+    const std::optional<double> v = NumeroValore(valore);
+    if (!v)
+        return std::nullopt;
+    // Range test before rounding to the integer type, so huge values never overflow it.
+    if (*v < double(std::numeric_limits<qint32>::min()) - 0.5
+        || *v >= double(std::numeric_limits<qint32>::max()) + 0.5)
+        return std::nullopt;
+    return qint32(Regionale::ArrotondaPari(*v));
+}
+
+std::optional<bool> BooleanoValore(const QString &valore)
+{
+    if (valore.isNull())
+        return false;
+    const QString t = valore.trimmed();
+    if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
+        return false;
+    const std::optional<double> v = Regionale::ToNumber(t);
+    if (!v)
+        return std::nullopt;
+    return *v != 0.0;
+}
+
+double NumeroOZero(const QString &valore)
+{
+    return NumeroValore(valore).value_or(0.0);
+}
+
+qint32 InteroOZero(const QString &valore)
+{
+    return InteroValore(valore).value_or(0);
+}
+
+bool BooleanoOFalso(const QString &valore)
+{
+    return BooleanoValore(valore).value_or(false);
+}
+
+const QStringList &NomiComandi()
+{
+    static const QStringList nomi = {
+        QStringLiteral("Linea"), QStringLiteral("Polilinea"), QStringLiteral("Cerchio"), QStringLiteral("Arco"),
+        QStringLiteral("Testo"), QStringLiteral("Testo Esteso"), QStringLiteral("Superficie"),
+        QStringLiteral("Rettangolo"), QStringLiteral("Immagine"), QStringLiteral("Immagine Prodotto"),
+        QStringLiteral("Quota"), QStringLiteral("New Page"), QStringLiteral("Data Stampa"),
+        QStringLiteral("Titolo Documento"), QStringLiteral("Campo Azienda"), QStringLiteral("Campo Cliente"),
+        QStringLiteral("Campo Utente"), QStringLiteral("Campo Tecnico"), QStringLiteral("Campo Parrocchia"),
+        QStringLiteral("Campo Pratica"), QStringLiteral("Campo Testata"), QStringLiteral("Campo Titolare"),
+        QStringLiteral("Campo Fornitore"), QStringLiteral("Campo Prodotto Magazzino"),
+        QStringLiteral("Campo Pagine"), QStringLiteral("Campo Documento"), QStringLiteral("Campo Colonna"),
+        QStringLiteral("Campo Commessa"), QStringLiteral("Impostazioni Righe"), QStringLiteral("Array Etichette"),
+        QStringLiteral("Riepilogo Imponibile IVA"), QStringLiteral("Riepilogo Imposta x AliquotaIVA"),
+        QStringLiteral("Codice a Barre"), QStringLiteral("Rigo DDTMac"), QStringLiteral("IdCarcassa"),
+        QStringLiteral("Campo Aziende di Provenienza"), QStringLiteral("Campo Colonna AttMac"),
+        QStringLiteral("Campo Colonna RegVet"), QStringLiteral("Campo Richiedente Macellazione"),
+        QStringLiteral("Campo Bovino"), QStringLiteral("Campo Equino"), QStringLiteral("Campo Animali"),
+        QStringLiteral("Campo Tecnici"), QStringLiteral("Campo Partita Suini"),
+        QStringLiteral("Campo Partita Ovi-Caprini"), QStringLiteral("Campo Partita Struzzi"),
+        QStringLiteral("Campo Suini"), QStringLiteral("Campo Ovini"), QStringLiteral("Campo Ovi-Caprini"),
+        QStringLiteral("Campo Struzzi"), QStringLiteral("Campo Conti"), QStringLiteral("Campo SottoConti"),
+        QStringLiteral("Campo Bilancio"), QStringLiteral("Casella di Testo"), QStringLiteral("CheckBox"),
+        QStringLiteral("RadioButton"),
+    };
+    return nomi;
+}
+
+bool ComandoValido(const QString &auxCom)
+{
+    return NomiComandi().contains(auxCom, Qt::CaseSensitive);
+}

@@ -1,0 +1,34 @@
+#pragma once
+// Reading command strings: "|key1=value1|key2=value2|...|", keys compared exactly,
+// numbers in the regional format (decimal comma, dot grouping).
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The value of `Variabile` (a key with its bar and equals sign, "|x1=") in `Specifica`.
+// A missing key, a value without its closing bar, or an empty key give a null QString;
+// a present but empty value gives an empty, non-null QString. The first occurrence counts.
+// "Vero"/"Falso" come back as "True"/"False", and the white colour written with grouping
+// ("16.711.680", "16 711 680") as "16711680".
+QString clsEstrai_Valore(const QString &Variabile, const QString &Specifica);
+
+// Conversions of a value read by clsEstrai_Valore. A missing value (null) reads as 0 or
+// False; an empty or unreadable text, or a number out of range, gives nothing, which
+// callers report as a conversion error.
+std::optional<double> NumeroValore(const QString &valore);
+// 32-bit integer, halves rounded to the even neighbour.
+std::optional<qint32> InteroValore(const QString &valore);
+// "True"/"False" in any case, or a number (not 0 is True).
+std::optional<bool> BooleanoValore(const QString &valore);
+
+// The same, with 0 / False for anything unreadable.
+double NumeroOZero(const QString &valore);
+qint32 InteroOZero(const QString &valore);
+bool BooleanoOFalso(const QString &valore);
+
+// True when `auxCom` is one of the command kinds, compared exactly.
+bool ComandoValido(const QString &auxCom);
+// The command kinds, in their listed order.
+const QStringList &NomiComandi();

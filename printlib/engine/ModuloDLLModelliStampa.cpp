@@ -1,0 +1,73 @@
+#include "ModuloDLLModelliStampa.h"
+
+#include "platform/CursoreAttesa.h"
+#include "platform/Prompts.h"
+#include "platform/ShellOpen.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QUrl>
+
+void SelezionaTesto(QLineEdit &box)
+{
+    if (box.isVisible() && box.isEnabled())
+        box.setFocus(Qt::OtherFocusReason);
+    box.setSelection(0, int(box.text().size()));
+}
+
+bool CercaInCombo(const QString &testo, QComboBox &combo)
+{
+    const int n = combo.count();
+    int trovato = -1;
+    for (int k = 1; k <= n && trovato < 0; ++k) {
+        const int i = k % n;
+        if (combo.itemText(i).startsWith(testo, Qt::CaseInsensitive))
+            trovato = i;
+    }
+    combo.setCurrentIndex(trovato);
+    return combo.currentIndex() >= 0;
+}
+
+namespace {
+
+// The text shown for a failed open request of result code `risultato` (32 or less).
+QString TestoErroreApertura(int risultato, const QString &percorso)
+{
+    switch (risultato) {
+    case 2: return QStringLiteral("File non trovato.");
+    case 3: return QStringLiteral("Percorso non trovato");
+    case 5: return QStringLiteral("Accesso negato");
+    case 8: return QStringLiteral("Memoria insufficiente per aprire il file");
+    case 11: return QStringLiteral("Invalid EXE file or error in EXE image");
+    case 26: return QStringLiteral("A sharing violation occurred");
+    case 27: return QStringLiteral("Incomplete or invalid file association");
+    case 28: return QStringLiteral("DDE Time out");
+    case 29: return QStringLiteral("DDE transaction failed");
+    case 30: return QStringLiteral("DDE busy");
+    case 31:
+        return QStringLiteral("Nessun Programma installato nel PC è dedicato ad aprire file con estensione ")
+             + percorso.right(4).toUpper();
+    case 32: return QStringLiteral("DLL not found");
+    default: return QStringLiteral("Errore non individuabile nell'apertura del File");
+    }
+}
+
+} // namespace
+
+void ApriFile(const QString &percorso)
+{
+    CursoreAttesa attesa;
+    QCoreApplication::processEvents();
+    const bool indirizzo = percorso.left(4) == QLatin1String("http") || percorso.left(6) == QLatin1String("mailto");
+    if (!indirizzo && !QFileInfo(percorso).isFile()) {
+        Beep();
+        MsgBox(QStringLiteral("Il file specificato non esiste nell'Archivio Server."));
+        return;
+    }
+    const QUrl url = indirizzo ? QUrl(percorso) : QUrl::fromLocalFile(QFileInfo(percorso).absoluteFilePath());
+    const int risultato = ShellOpen::instance().apri(url);
+    if (risultato <= 32)
+        MsgBox(TestoErroreApertura(risultato, percorso));
+}

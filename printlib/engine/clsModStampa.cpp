@@ -1,0 +1,633 @@
+#include "clsModStampa.h"
+
+#include "DispatchComandi.h"
+#include "EstraiValore.h"
+#include "FinestraAnteprima.h"
+#include "FormatiCarta.h"
+#include "clsModStampaImpl.h"
+
+#include "platform/Prompts.h"
+#include "platform/Regionale.h"
+#include "platform/SettingsStore.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+
+namespace {
+
+// Classic run-time error numbers, kept so hosts can tell errors apart.
+constexpr int ErrIndice = 9;
+constexpr int ErrOggetto = 91;
+constexpr int ErrValore = 380;
+constexpr int ErrNomeStampante = 1801;
+
+const QString SezioneFattore = QStringLiteral("FattoreStampa");
+const QString ChiaveFattore = QStringLiteral("Testo");
+
+[[noreturn]] void Solleva(int numero, const QString &descrizione)
+{
+    throw ErroreQuadrel(numero, descrizione);
+}
+
+float FattoreValido(float v)
+{
+    return (v <= 0.0f || v > 1.0f) ? 1.0f : v;
+}
+
+// The system printer: the default installed printer, or a PDF file in the user's
+// documents folder when no printer is installed.
+void PreparaStampante(QPrinter &p)
+{
+    if (QPrinterInfo::availablePrinterNames().isEmpty() || p.outputFormat() == QPrinter::PdfFormat) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        QString cartella = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (cartella.isEmpty())
+            cartella = QDir::homePath();
+        p.setOutputFileName(QDir(cartella).filePath(TitoloLibreria + QStringLiteral(".pdf")));
+    }
+    p.setDocName(TitoloLibreria);
+}
+
+int RisoluzioneDaQualita(QualitàDiStampa q)
+{
+    switch (q) {
+    case QualitàDiStampa::Bozza: return 150;
+    case QualitàDiStampa::BassaRisoluzione: return 300;
+    case QualitàDiStampa::MediaRisoluzione: return 600;
+    case QualitàDiStampa::AltaRisoluzione: return 1200;
+    }
+    return 0;
+}
+
+void ImpostaCartella(QString &campo, const QString &cartella)
+{
+    campo = cartella;
+    // One level only; a folder that cannot be made is not reported.
+    if (!cartella.isEmpty() && !QFileInfo::exists(cartella))
+        QDir().mkdir(cartella);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- ErroreQuadrel
+
+ErroreQuadrel::ErroreQuadrel(int numero, const QString &descrizione)
+    : std::runtime_error(descrizione.toStdString()), m_numero(numero)
+{
+}
+
+// ---------------------------------------------------------------- Impl
+
+qint32 clsModStampa::Impl::nPagCorr() const
+{
+    return finestra ? finestra->nPagCorr() : 0;
+}
+
+ClsPagina &clsModStampa::Impl::Pagina(qint32 n) const
+{
+    if (!pagine || n < 1 || n > pagine->size())
+        Solleva(ErrIndice, QStringLiteral("Indice non compreso nell'intervallo."));
+    return *pagine->at(n - 1);
+}
+
+bool clsModStampa::Impl::RimuoviPagina(qint32 n)
+{
+    if (!pagine || n < 1 || n > pagine->size())
+        return false;
+    pagine->removeAt(n - 1);
+    return true;
+}
+
+SuperficieDisegno clsModStampa::Impl::Superficie()
+{
+    SuperficieDisegno s;
+    if (!uscita)
+        Solleva(ErrOggetto, QStringLiteral("Nessuna superficie di stampa."));
+    if (UscitaStampante()) {
+        if (!pittoreStampante.isActive()) {
+            if (!pittoreStampante.begin(&stampante))
+                Solleva(482, QStringLiteral("Impossibile avviare la stampa su \"%1\".").arg(NomeStampante()));
+            paginaStampante = 1;
+        }
+        s.pittore = &pittoreStampante;
+        s.stampante = true;
+        s.pxPerMmX = s.pxPerMmY = stampante.resolution() / 25.4;
+        return s;
+    }
+    if (!pittoreSuperficie.isActive() && !pittoreSuperficie.begin(uscita))
+        Solleva(ErrOggetto, QStringLiteral("Impossibile disegnare sulla superficie di stampa."));
+    const double scala = scalaPagina > 0.0 ? scalaPagina : 1.0;
+    s.pittore = &pittoreSuperficie;
+    s.pxPerMmX = uscita->logicalDpiX() / 25.4 * scala;
+    s.pxPerMmY = uscita->logicalDpiY() / 25.4 * scala;
+    return s;
+}
+
+void clsModStampa::Impl::RilasciaSuperficie()
+{
+    if (pittoreSuperficie.isActive())
+        pittoreSuperficie.end();
+}
+
+void clsModStampa::Impl::UscitaSuStampante()
+{
+    ImpostaUscita(&stampante);
+}
+
+void clsModStampa::Impl::ImpostaUscita(QPaintDevice *dispositivo)
+{
+    if (dispositivo == uscita)
+        return;
+    RilasciaSuperficie();
+    uscita = dispositivo ? dispositivo : &stampante;
+}
+
+void clsModStampa::Impl::NuovaPaginaStampante()
+{
+    if (!pittoreStampante.isActive()) {
+        const QPaintDevice *prima = uscita;
+        uscita = &stampante;
+        try {
+            Superficie();
+        } catch (...) {
+            uscita = const_cast<QPaintDevice *>(prima);
+            throw;
+        }
+        uscita = const_cast<QPaintDevice *>(prima);
+    }
+    stampante.newPage();
+    ++paginaStampante;
+}
+
+void clsModStampa::Impl::FineDocumentoStampante()
+{
+    if (pittoreStampante.isActive())
+        pittoreStampante.end();
+    paginaStampante = 1;
+}
+
+QString clsModStampa::Impl::NomeStampante() const
+{
+    if (stampante.outputFormat() == QPrinter::PdfFormat)
+        return stampante.outputFileName();
+    return stampante.printerName();
+}
+
+void clsModStampa::Impl::MostraErroreStampante(int numero, const QString &descrizione)
+{
+    if (numero == 0 || noAltriErrori)
+        return;
+    MsgBox(QStringLiteral("Errore nella routine di stampa\r\nErrore numero: %1\r\n%2").arg(numero).arg(descrizione),
+           Pulsanti::Ok, Icona::Critico, QStringLiteral("clsModStampa"));
+    if (MsgBox(QStringLiteral("Visualizzare ulteriori errori ?"), Pulsanti::SiNo, Icona::Domanda, TitoloLibreria)
+        == Risposta::No)
+        noAltriErrori = true;
+}
+
+// ---------------------------------------------------------------- creation
+
+clsModStampa::clsModStampa() : d(std::make_unique<Impl>(*this))
+{
+    PreparaStampante(d->stampante);
+    d->uscita = &d->stampante;
+    GetPrinterOffsets();
+    fc = PercText();
+}
+
+clsModStampa::~clsModStampa()
+{
+    d->RilasciaSuperficie();
+    d->FineDocumentoStampante();
+}
+
+QPaintDevice *clsModStampa::OutputStampa() const
+{
+    return d->uscita;
+}
+
+QList<ClsOggettiModello> *clsModStampa::tipoObjModel()
+{
+    return d->tipoObjModel.get();
+}
+
+// ---------------------------------------------------------------- printer and page
+
+void clsModStampa::PaperSize(Dimensioni_Foglio formato)
+{
+    const std::optional<QPageSize::PageSizeId> id = PaginaDaCodice(short(formato));
+    if (!id || !d->stampante.setPageSize(QPageSize(*id)))
+        Solleva(ErrValore, QStringLiteral("Formato del foglio %1 non accettato dalla stampante.").arg(short(formato)));
+}
+
+void clsModStampa::Orientation(OrientamentoDelFoglio orientamento)
+{
+    bool ok = false;
+    if (orientamento == OrientamentoDelFoglio::Verticale)
+        ok = d->stampante.setPageOrientation(QPageLayout::Portrait);
+    else if (orientamento == OrientamentoDelFoglio::Orizzontale)
+        ok = d->stampante.setPageOrientation(QPageLayout::Landscape);
+    if (!ok)
+        Solleva(ErrValore,
+                QStringLiteral("Orientamento %1 non accettato dalla stampante.").arg(short(orientamento)));
+}
+
+void clsModStampa::PrintQuality(QualitàDiStampa qualita)
+{
+    // The resolution cannot change in the middle of a job.
+    if (const int dpi = RisoluzioneDaQualita(qualita); dpi > 0 && !d->pittoreStampante.isActive())
+        d->stampante.setResolution(dpi);
+}
+
+short clsModStampa::Copies() const
+{
+    return short(d->stampante.copyCount());
+}
+
+void clsModStampa::Copies(short &n)
+{
+    if (n >= 1) {
+        d->stampante.setCopyCount(n);
+        if (d->stampante.copyCount() == n)
+            return;
+    }
+    MsgBox(QStringLiteral("Impossibile impostare Numero Copie = %1 per la stampante \"%2\"\n\n%3")
+               .arg(n)
+               .arg(d->NomeStampante(), QStringLiteral("Numero di copie non accettato dalla stampante.")),
+           Pulsanti::Ok, Icona::Nessuna, TitoloLibreria);
+    n = 1;
+    d->stampante.setCopyCount(1);
+}
+
+float clsModStampa::TextWidth(const QString &sText) const
+{
+    QPaintDevice *dev = d->uscita ? d->uscita : &d->stampante;
+    return float(QFontMetricsF(d->carattere, dev).horizontalAdvance(sText) * 25.4 / dev->logicalDpiX());
+}
+
+float clsModStampa::TextHeight(const QString &sText) const
+{
+    QPaintDevice *dev = d->uscita ? d->uscita : &d->stampante;
+    const QFontMetricsF fm(d->carattere, dev);
+    // One line per line break, as the text would be written.
+    const qsizetype righe = sText.count(QLatin1Char('\n')) + 1;
+    return float(fm.height() * righe * 25.4 / dev->logicalDpiY());
+}
+
+short clsModStampa::FontCount() const
+{
+    return short(qMin<qsizetype>(QFontDatabase::families().size(), 32767));
+}
+
+QString clsModStampa::Fonts(short iFont) const
+{
+    const QStringList famiglie = QFontDatabase::families();
+    if (iFont < 0 || iFont >= famiglie.size())
+        Solleva(ErrIndice, QStringLiteral("Indice non compreso nell'intervallo."));
+    return famiglie.at(iFont);
+}
+
+void clsModStampa::GetPrinterOffsets()
+{
+    const QPrinter &p = d->stampante;
+    if (p.fullPage()) {
+        d->margineX = d->margineY = 0.0f;
+        return;
+    }
+    // Distance of the first printable point from the sheet's corner, negated.
+    const QPageLayout layout = p.pageLayout();
+    const QRectF pieno = layout.fullRectPoints();
+    const QRectF stampabile = layout.paintRectPoints();
+    d->margineX = float(-(stampabile.left() - pieno.left()) * 25.4 / 72.0);
+    d->margineY = float(-(stampabile.top() - pieno.top()) * 25.4 / 72.0);
+}
+
+float clsModStampa::MargineX() const
+{
+    return d->margineX;
+}
+
+float clsModStampa::MargineY() const
+{
+    return d->margineY;
+}
+
+float clsModStampa::PercText()
+{
+    const QString testo = GetSetting(TitoloLibreria, SezioneFattore, ChiaveFattore, QStringLiteral("1"));
+    fc = FattoreValido(float(Regionale::ToNumber(testo).value_or(0.0)));
+    return fc;
+}
+
+void clsModStampa::PercText(float v)
+{
+    fc = FattoreValido(v);
+    SaveSetting(TitoloLibreria, SezioneFattore, ChiaveFattore, Regionale::TestoNumero(fc));
+}
+
+float clsModStampa::SpaziaturaLinea() const
+{
+    return d->spaziaturaLinea;
+}
+
+void clsModStampa::SpaziaturaLinea(float v)
+{
+    d->spaziaturaLinea = v;
+}
+
+QString clsModStampa::nomeDirModelli() const { return d->dirModelli; }
+void clsModStampa::nomeDirModelli(const QString &cartella) { ImpostaCartella(d->dirModelli, cartella); }
+QString clsModStampa::nomeDirDocumenti() const { return d->dirDocumenti; }
+void clsModStampa::nomeDirDocumenti(const QString &cartella) { ImpostaCartella(d->dirDocumenti, cartella); }
+QString clsModStampa::nomeDirBMP() const { return d->dirBMP; }
+void clsModStampa::nomeDirBMP(const QString &cartella) { ImpostaCartella(d->dirBMP, cartella); }
+QString clsModStampa::NomeSoftware() const { return d->nomeSoftware; }
+void clsModStampa::NomeSoftware(const QString &nome) { d->nomeSoftware = nome; }
+QString clsModStampa::NomeDocumento() const { return d->nomeDocumento; }
+void clsModStampa::NomeDocumento(const QString &nome) { d->nomeDocumento = nome; }
+QString clsModStampa::TipoDocumento() const { return d->tipoDocumento; }
+void clsModStampa::TipoDocumento(const QString &tipo) { d->tipoDocumento = tipo; }
+
+short clsModStampa::Page() const
+{
+    if (d->anteprimaAttiva)
+        return short(PagineTotAnteprima() + 1);
+    return d->paginaStampante;
+}
+
+qint32 clsModStampa::PagineTotAnteprima() const
+{
+    return d->pagine ? qint32(d->pagine->size()) : 0;
+}
+
+// ---------------------------------------------------------------- printer dialogs
+
+namespace {
+
+// Prepares `p` as the printer named `nome` with its driver's own defaults; false when
+// no printer of that name is installed (the PDF printer answers to its file name).
+bool ApriStampante(const QPrinter &sistema, const QString &nome, QPrinter &p)
+{
+    if (sistema.outputFormat() == QPrinter::PdfFormat && nome == sistema.outputFileName()) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(nome);
+        return true;
+    }
+    if (!QPrinterInfo::availablePrinterNames().contains(nome))
+        return false;
+    p.setPrinterName(nome);
+    return true;
+}
+
+} // namespace
+
+bool clsModStampa::ShowPrinterProperties(QWidget *ParentHWnd, QString &DeviceName)
+{
+    if (DeviceName.isEmpty())
+        DeviceName = d->NomeStampante();
+    QPrinter p(QPrinter::HighResolution);
+    if (!ApriStampante(d->stampante, DeviceName, p)) {
+        d->MostraErroreStampante(ErrNomeStampante, QStringLiteral("Nome della stampante non valido."));
+        return false;
+    }
+    QPrintDialog dialogo(&p, ParentHWnd);
+    dialogo.exec();
+    return true;
+}
+
+bool clsModStampa::ShowPrinterProperties(QWidget *ParentHWnd)
+{
+    QString nome;
+    return ShowPrinterProperties(ParentHWnd, nome);
+}
+
+bool clsModStampa::ShowPrinterSetup(QWidget *ParentHWnd, QString &DeviceName)
+{
+    if (DeviceName.isEmpty())
+        DeviceName = d->NomeStampante();
+    // The dialog starts from the driver's defaults, not from the printer object's values.
+    QPrinter p(QPrinter::HighResolution);
+    if (!ApriStampante(d->stampante, DeviceName, p)) {
+        d->MostraErroreStampante(ErrNomeStampante, QStringLiteral("Nome della stampante non valido."));
+        return false;
+    }
+    QPageSetupDialog dialogo(&p, ParentHWnd);
+    if (dialogo.exec() != QDialog::Accepted)
+        return false;
+    QPrinter &s = d->stampante;
+    s.setPageOrientation(p.pageLayout().orientation());
+    s.setCopyCount(p.copyCount());
+    if (!d->pittoreStampante.isActive())
+        s.setResolution(p.resolution());
+    s.setPageSize(p.pageLayout().pageSize());
+    return true;
+}
+
+bool clsModStampa::ShowPrinterSetup(QWidget *ParentHWnd)
+{
+    QString nome;
+    return ShowPrinterSetup(ParentHWnd, nome);
+}
+
+void clsModStampa::LoadComboPrinters(QComboBox *cmb) const
+{
+    if (!cmb)
+        return;
+    cmb->clear();
+    int scelta = -1;
+    const QString corrente = d->stampante.outputFormat() == QPrinter::NativeFormat ? d->stampante.printerName()
+                                                                                   : QString();
+    for (const QString &nome : QPrinterInfo::availablePrinterNames()) {
+        cmb->addItem(nome);
+        if (!corrente.isEmpty() && nome == corrente)
+            scelta = cmb->count() - 1;
+    }
+    cmb->setCurrentIndex(scelta);
+}
+
+void clsModStampa::KillDoc()
+{
+    if (!d->pittoreStampante.isActive())
+        return;
+    QPrinter &s = d->stampante;
+    const bool fileUscita = s.outputFormat() == QPrinter::PdfFormat;
+    s.abort();
+    d->pittoreStampante.end();
+    d->paginaStampante = 1;
+    // A file printer cannot abort: remove what it wrote, so no half document is left.
+    if (fileUscita && !s.outputFileName().isEmpty())
+        QFile::remove(s.outputFileName());
+}
+
+// ---------------------------------------------------------------- document
+
+void clsModStampa::Anteprima(bool v)
+{
+    d->anteprima = v;
+    if (v) {
+        d->pagine = std::make_unique<QList<std::shared_ptr<ClsPagina>>>();
+        d->paginaCorrente = std::make_shared<ClsPagina>();
+        d->tipoObjModel = std::make_unique<QList<ClsOggettiModello>>();
+        d->anteprimaAttiva = true;
+    } else {
+        d->pagine.reset();
+        d->UscitaSuStampante();
+        d->paginaCorrente.reset();
+        d->tipoObjModel.reset();
+        d->anteprimaAttiva = false;
+    }
+}
+
+void clsModStampa::AggiungiPagina()
+{
+    if (!d->pagine)
+        Solleva(ErrOggetto, QStringLiteral("Nessun documento in registrazione: impostare Anteprima prima."));
+    d->paginaCorrente = std::make_shared<ClsPagina>();
+    d->anteprima = true;
+    NewPage();
+}
+
+void clsModStampa::NewPage()
+{
+    if (d->anteprima) {
+        if (!d->paginaCorrente)
+            d->paginaCorrente = std::make_shared<ClsPagina>();
+        d->paginaCorrente->Comandi.append(ClsComandi(QStringLiteral("New Page"), QString()));
+        d->pagine->append(d->paginaCorrente);
+        d->paginaCorrente = std::make_shared<ClsPagina>();
+    } else if (!d->anteprimaAttiva) {
+        d->NuovaPaginaStampante();
+    }
+}
+
+void clsModStampa::EndDoc()
+{
+    d->noAltriErrori = false;
+    if (!d->anteprima) {
+        d->FineDocumentoStampante();
+        return;
+    }
+    // The page being recorded stays so; it is appended once, also when EndDoc comes twice.
+    if (d->paginaCorrente && (d->pagine->isEmpty() || d->pagine->last() != d->paginaCorrente))
+        d->pagine->append(d->paginaCorrente);
+
+    std::unique_ptr<FinestraAnteprima> finestra = CreaFinestraAnteprima();
+    if (!finestra)
+        return;
+    d->ImpostaUscita(finestra->PicPrinter());
+    finestra->Init(*this);
+    d->finestra = finestra.get();
+    struct Chiusura
+    {
+        clsModStampa::Impl &d;
+        // The page box goes with the window: the printer is the output again.
+        ~Chiusura()
+        {
+            d.finestra = nullptr;
+            d.UscitaSuStampante();
+        }
+    } chiusura{*d};
+    finestra->ShowFirstPage();
+    finestra->ImpostaForm();
+    finestra->MostraModale();
+}
+
+void clsModStampa::AvviaCreaModuli()
+{
+    if (!d->pagine)
+        Solleva(ErrOggetto, QStringLiteral("Nessun documento in registrazione: impostare Anteprima prima."));
+    std::unique_ptr<FinestraAnteprima> finestra = CreaFinestraAnteprima();
+    struct Chiusura
+    {
+        clsModStampa::Impl &d;
+        ~Chiusura()
+        {
+            d.finestra = nullptr;
+            d.UscitaSuStampante();
+        }
+    } chiusura{*d};
+    if (finestra) {
+        d->ImpostaUscita(finestra->PicPrinter());
+        finestra->Init(*this);
+        d->finestra = finestra.get();
+    }
+    if (PagineTotAnteprima() == 0)
+        AggiungiPagina();
+    if (finestra) {
+        finestra->ShowFirstPage();
+        finestra->ImpostaForm();
+    }
+    ModifDoc = 0;
+    if (finestra)
+        finestra->MostraModale();
+}
+
+bool clsModStampa::AggiungiClasseComando(const QString &TipoComando, const QString &VarComand)
+{
+    const qint32 n = d->nPagCorr();
+    ClsPagina *pagina = n > 0 ? &d->Pagina(n) : d->paginaCorrente.get();
+    if (!d->anteprima)
+        return false;
+    if (!pagina) {
+        MsgBox(QStringLiteral("Errore nella registrazione del Comando di stampa:\n%1\n%2\n\nErrore N. %3\n%4")
+                   .arg(TipoComando, VarComand)
+                   .arg(ErrOggetto)
+                   .arg(QStringLiteral("Nessuna pagina in registrazione.")),
+               Pulsanti::Ok, Icona::Critico, QStringLiteral("Function Aggiungi Comando - Pag. %1").arg(n));
+        return false;
+    }
+    pagina->Comandi.append(ClsComandi(TipoComando, VarComand));
+    return true;
+}
+
+bool clsModStampa::ComandoValido(const QString &auxCom) const
+{
+    return ::ComandoValido(auxCom);
+}
+
+QString clsModStampa::clsEstrai_Valore(const QString &Variabile, const QString &Specifica) const
+{
+    return ::clsEstrai_Valore(Variabile, Specifica);
+}
+
+bool clsModStampa::esisteObj(const QString &Tipo) const
+{
+    const ClsPagina &pagina = d->Pagina(d->nPagCorr());
+    for (const ClsComandi &c : pagina.Comandi)
+        if (c.NomeComando == Tipo)
+            return true;
+    return false;
+}
+
+void clsModStampa::RimuoviComando(const QString &nome, const QString &Stringa)
+{
+    ClsPagina &pagina = d->Pagina(d->nPagCorr());
+    for (qsizetype i = 0; i < pagina.Comandi.size(); ++i) {
+        const ClsComandi &c = pagina.Comandi.at(i);
+        if (c.NomeComando == nome && c.StringaComando == Stringa) {
+            pagina.Comandi.removeAt(i);
+            return;
+        }
+    }
+}
+
+void clsModStampa::CaricaObjModel(const QString &nomeOggetto, const QStringList &CampiObject)
+{
+    if (!d->tipoObjModel)
+        Solleva(ErrOggetto, QStringLiteral("Nessun documento in registrazione: impostare Anteprima prima."));
+    ClsOggettiModello tipo;
+    tipo.nomeOggetto = nomeOggetto;
+    const short n = short(qMin<qsizetype>(qMax<qsizetype>(CampiObject.size() - 1, 0), 32767));
+    tipo.numCampi(n);
+    for (short i = 1; i <= n; ++i)
+        if (!CampiObject.at(i).isEmpty())
+            tipo.CampiOggetto(i, CampiObject.at(i));
+    d->tipoObjModel->append(tipo);
+}

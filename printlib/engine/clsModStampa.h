@@ -1,0 +1,219 @@
+#pragma once
+// Quadrel, the print library: its one public class and its enumerations.
+//
+// One clsModStampa object is one printing context: it drives its own system printer,
+// records documents as pages of drawing commands and carries every drawing, file and
+// export operation of the library. Everything runs on the thread of the host's user
+// interface (a QApplication must exist).
+//
+// Errors that a member raises to the host are thrown as ErroreQuadrel; the members
+// that trap their own errors say so and report through their result instead.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <memory>
+#include <stdexcept>
+
+#if defined(QUADREL_BUILDING)
+#define QUADREL_EXPORT Q_DECL_EXPORT
+#else
+#define QUADREL_EXPORT Q_DECL_IMPORT
+#endif
+
+class QComboBox;
+class QPaintDevice;
+class QWidget;
+
+// Paper sizes, numbered as the printer drivers' paper codes.
+enum class Dimensioni_Foglio : short {
+    LetteraUsa = 1,
+    LetteraRidotta = 2,
+    Tabloid = 3,
+    Ledger = 4,
+    LegaleUSA = 5,
+    Statement = 6,
+    Executive = 7,
+    a3 = 8,
+    a4 = 9,
+    A4Ridotto = 10,
+    A5 = 11,
+    B4 = 12,
+    B5 = 13,
+    Folio = 14,
+    Quarto = 15,
+    Nota = 18,
+    Busta9 = 19,
+    User = 256,
+};
+
+// Print quality, numbered as the printer drivers' resolution codes.
+enum class QualitàDiStampa : short {
+    Bozza = -1,
+    BassaRisoluzione = -2,
+    MediaRisoluzione = -3,
+    AltaRisoluzione = -4,
+};
+
+// Colour mode (no member takes or returns it).
+enum class TipoStampa : short {
+    Monocromatico = 1,
+    Colori = 2,
+};
+
+enum class OrientamentoDelFoglio : short {
+    Verticale = 1,
+    Orizzontale = 2,
+};
+
+// The one error type thrown to hosts: an error number (the classic run-time numbers:
+// 9 index out of range, 91 object missing, 380 value refused) and its description.
+class QUADREL_EXPORT ErroreQuadrel : public std::runtime_error
+{
+public:
+    ErroreQuadrel(int numero, const QString &descrizione);
+    int numero() const { return m_numero; }
+    QString descrizione() const { return QString::fromUtf8(what()); }
+
+private:
+    int m_numero;
+};
+
+// One registered data-object type (a customer, a document header, ...): its name and
+// the names of its fields, 1-based; index 0 exists but is left empty.
+class ClsOggettiModello
+{
+public:
+    QString nomeOggetto;
+
+    short numCampi() const { return short(m_campi.size() - 1); }
+    // Resizes the field list to the indices 0..n, keeping the names already there.
+    void numCampi(short n) { m_campi.resize(qMax(0, int(n)) + 1); }
+
+    // Name of field i; an index outside 0..numCampi reads as empty.
+    QString CampiOggetto(short i) const { return (i >= 0 && i < m_campi.size()) ? m_campi.at(i) : QString(); }
+    // Writing beyond numCampi first raises numCampi to the index; a negative index is ignored.
+    void CampiOggetto(short i, const QString &nome)
+    {
+        if (i < 0)
+            return;
+        if (i > numCampi())
+            numCampi(i);
+        m_campi[i] = nome;
+    }
+
+private:
+    QStringList m_campi{QString()};
+};
+
+class QUADREL_EXPORT clsModStampa
+{
+public:
+    // Takes the system printer (millimetres, offsets read) and the text scale from the settings.
+    clsModStampa();
+    ~clsModStampa();
+    clsModStampa(const clsModStampa &) = delete;
+    clsModStampa &operator=(const clsModStampa &) = delete;
+
+    // ---- Public variables ----
+    short ModifDoc = 0;     // 1 once the window or the designer changed the document
+    float fc = 1.0f;        // text scale factor (0 < fc <= 1), see PercText
+    bool errStampa = false; // set by a failed arc; only the host clears it
+
+    // The current output surface: the system printer (a QPrinter) or the preview's page box.
+    QPaintDevice *OutputStampa() const;
+    // The registered data-object types while a document is recorded; null otherwise.
+    QList<ClsOggettiModello> *tipoObjModel();
+
+    // ---- Printer and page ----
+    // Throws ErroreQuadrel (380) when the printer refuses the size or orientation.
+    void PaperSize(Dimensioni_Foglio formato);
+    void Orientation(OrientamentoDelFoglio orientamento);
+    void PrintQuality(QualitàDiStampa qualita); // errors are ignored
+    short Copies() const;
+    // On refusal tells the user, then sets both the printer and `n` to 1.
+    void Copies(short &n);
+
+    // Size of a text in the current font of the output, in millimetres.
+    float TextWidth(const QString &sText) const;
+    float TextHeight(const QString &sText) const;
+    short FontCount() const;
+    QString Fonts(short iFont) const; // throws ErroreQuadrel (9) outside 0..FontCount-1
+
+    // Offsets of the printer's first printable point from the sheet's corner, in mm, negated.
+    void GetPrinterOffsets();
+    float MargineX() const;
+    float MargineY() const;
+
+    // Text scale kept in the settings store; reading it also refreshes fc.
+    float PercText();
+    void PercText(float v);
+    float SpaziaturaLinea() const;
+    void SpaziaturaLinea(float v);
+
+    // Folders; writing a name that does not exist creates that folder (one level).
+    QString nomeDirModelli() const;
+    void nomeDirModelli(const QString &cartella);
+    QString nomeDirDocumenti() const;
+    void nomeDirDocumenti(const QString &cartella);
+    QString nomeDirBMP() const;
+    void nomeDirBMP(const QString &cartella);
+
+    QString NomeSoftware() const;
+    void NomeSoftware(const QString &nome);
+    QString NomeDocumento() const;
+    void NomeDocumento(const QString &nome);
+    QString TipoDocumento() const;
+    void TipoDocumento(const QString &tipo);
+
+    bool ErroreStampa() const { return errStampa; }
+    // While a preview document is in hand: pages recorded + 1; otherwise the printer's page number.
+    short Page() const;
+    qint32 PagineTotAnteprima() const;
+
+    // Printer dialogs; an empty DeviceName means the current printer, and receives its name.
+    // True when the dialog was shown (properties) or accepted (setup).
+    bool ShowPrinterProperties(QWidget *ParentHWnd, QString &DeviceName);
+    bool ShowPrinterProperties(QWidget *ParentHWnd);
+    bool ShowPrinterSetup(QWidget *ParentHWnd, QString &DeviceName);
+    bool ShowPrinterSetup(QWidget *ParentHWnd);
+    // Fills the combo box with the installed printers and selects the current one.
+    void LoadComboPrinters(QComboBox *cmb) const;
+    // Aborts the printer's current job.
+    void KillDoc();
+
+    // ---- Document ----
+    // True: record pages for the preview; False: draw directly on the printer.
+    void Anteprima(bool v);
+    // Closes an empty page onto the page list and switches recording on; throws
+    // ErroreQuadrel (91) when no document is in hand.
+    void AggiungiPagina();
+    void NewPage();
+    // Records: appends the last page and shows the preview until it closes.
+    // Direct printing: ends the printer job.
+    void EndDoc();
+    // Opens the designer on the document in hand; throws ErroreQuadrel when none is recorded.
+    void AvviaCreaModuli();
+
+    // Appends a command to the page on show, or to the page being recorded; False when not recording.
+    bool AggiungiClasseComando(const QString &TipoComando, const QString &VarComand);
+    bool ComandoValido(const QString &auxCom) const;
+    // The value of a key ("|x1=") in a command string; a null QString when there is none.
+    QString clsEstrai_Valore(const QString &Variabile, const QString &Specifica) const;
+    // On the page on show; throw ErroreQuadrel (9) when no page is on show.
+    bool esisteObj(const QString &Tipo) const;
+    void RimuoviComando(const QString &nome, const QString &Stringa);
+    // Registers a data-object type from its field names 1..n (element 0 is not read).
+    // Throws ErroreQuadrel (91) unless a document is being recorded.
+    void CaricaObjModel(const QString &nomeOggetto, const QStringList &CampiObject);
+
+    // The library's own windows and renderers reach the document through this.
+    struct Impl;
+    Impl &dati() { return *d; }
+    const Impl &dati() const { return *d; }
+
+private:
+    std::unique_ptr<Impl> d;
+};

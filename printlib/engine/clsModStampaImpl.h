@@ -1,0 +1,85 @@
+#pragma once
+// The private state of clsModStampa, shared by the engine's own code, the renderers and
+// the preview window. Not part of the public header.
+
+#include "ClsPagina.h"
+#include "clsModStampa.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPrinter>
+
+#include <memory>
+
+class FinestraAnteprima;
+
+// The library's title: the application name of its settings and the title of its plain boxes.
+inline const QString TitoloLibreria = QStringLiteral("Quadrel");
+
+// Where a renderer draws: the painter of the output, whether it is the printer (then
+// every coordinate is shifted by MargineX + 1, MargineY + 1 mm) and its pixels per mm.
+struct SuperficieDisegno
+{
+    QPainter *pittore = nullptr;
+    bool stampante = false;
+    double pxPerMmX = 1.0;
+    double pxPerMmY = 1.0;
+};
+
+struct Q_DECL_HIDDEN clsModStampa::Impl
+{
+    explicit Impl(clsModStampa &q) : q(q) {}
+
+    clsModStampa &q;
+
+    // ---- The system printer and the output surface ----
+    QPrinter stampante{QPrinter::HighResolution};
+    QPainter pittoreStampante; // active while a printer job is open
+    short paginaStampante = 1;
+    QPaintDevice *uscita = nullptr; // OutputStampa
+    QPainter pittoreSuperficie;     // on a non-printer output, begun when first needed
+    double scalaPagina = 0.0;       // ScalaPagina: screen mm per paper mm, set by the window
+    QFont carattere;                // current font of the output
+    float margineX = 0.0f;
+    float margineY = 0.0f;
+
+    // ---- The document ----
+    std::unique_ptr<QList<std::shared_ptr<ClsPagina>>> pagine; // none until recording starts
+    std::shared_ptr<ClsPagina> paginaCorrente;                 // the page being recorded
+    std::unique_ptr<QList<ClsOggettiModello>> tipoObjModel;
+    bool anteprima = false;       // record mode
+    bool anteprimaAttiva = false; // a preview document is in hand
+    bool noAltriErrori = false;
+    float spaziaturaLinea = 0.0f;
+    QString nomeDocumento, nomeSoftware, tipoDocumento;
+    QString dirDocumenti, dirModelli, dirBMP;
+
+    FinestraAnteprima *finestra = nullptr; // the preview window while it is open
+
+    // The page on show in the window, 0 when none (and while no window is open).
+    qint32 nPagCorr() const;
+    // Page n (1-based) of the page list; throws ErroreQuadrel (9) when there is none.
+    ClsPagina &Pagina(qint32 n) const;
+    // Removes page n; False, after a message, when there is no such page.
+    bool RimuoviPagina(qint32 n);
+
+    // ---- Output ----
+    bool UscitaStampante() const { return uscita == &stampante; }
+    // The painter of the output, beginning the printer job when none is open.
+    // Throws ErroreQuadrel when the output cannot be painted on.
+    SuperficieDisegno Superficie();
+    // Makes the printer the output (closing the painter of any other surface).
+    void UscitaSuStampante();
+    // Makes `dispositivo` the output; its painter begins when a renderer first draws.
+    void ImpostaUscita(QPaintDevice *dispositivo);
+    // Ends the painter of a non-printer output, so that its owner can show it.
+    void RilasciaSuperficie();
+    // Starts a printer page (beginning the job when none is open).
+    void NuovaPaginaStampante();
+    // Ends the printer job, if one is open.
+    void FineDocumentoStampante();
+    QString NomeStampante() const;
+
+    // Message box for an error of the printer dialogs, with the offer to hide further ones.
+    void MostraErroreStampante(int numero, const QString &descrizione);
+};

@@ -1,0 +1,56 @@
+#pragma once
+// Shared helpers of the engine tests.
+
+#include "FinestraAnteprima.h"
+
+#include <QImage>
+#include <QStringList>
+
+#include <functional>
+
+// A preview window without a window: records the calls it gets, shows page
+// `paginaInVista`, and runs `duranteLaVista` while it would be on screen.
+class FinestraFinta : public FinestraAnteprima
+{
+public:
+    QPaintDevice *PicPrinter() override { return &pagina; }
+    void Init(clsModStampa &o) override
+    {
+        chiamate << QStringLiteral("Init");
+        oggetto = &o;
+    }
+    void ShowFirstPage() override { chiamate << QStringLiteral("ShowFirstPage"); }
+    void ImpostaForm() override { chiamate << QStringLiteral("ImpostaForm"); }
+    void MostraModale() override
+    {
+        chiamate << QStringLiteral("MostraModale");
+        if (duranteLaVista)
+            duranteLaVista(*oggetto);
+    }
+    qint32 nPagCorr() const override { return paginaInVista; }
+
+    QImage pagina{200, 280, QImage::Format_RGB32};
+    clsModStampa *oggetto = nullptr;
+    qint32 paginaInVista = 1;
+    std::function<void(clsModStampa &)> duranteLaVista;
+    static inline QStringList chiamate;
+};
+
+// Registers a factory of FinestraFinta for the lifetime of the object.
+class ConFinestraFinta
+{
+public:
+    explicit ConFinestraFinta(qint32 pagina, std::function<void(clsModStampa &)> durante = {})
+    {
+        FinestraFinta::chiamate.clear();
+        RegistraFinestraAnteprima([pagina, durante] {
+            auto f = std::make_unique<FinestraFinta>();
+            f->paginaInVista = pagina;
+            f->duranteLaVista = durante;
+            return f;
+        });
+    }
+    ~ConFinestraFinta() { RegistraFinestraAnteprima({}); }
+    ConFinestraFinta(const ConFinestraFinta &) = delete;
+    ConFinestraFinta &operator=(const ConFinestraFinta &) = delete;
+};

@@ -1,0 +1,60 @@
+// quadrel-host [--pdf OUT.pdf] [FILE]
+// Creates the print class and records the demonstration document; with --pdf prints it
+// to OUT.pdf and exits without opening a window.
+
+#include "DispatchComandi.h"
+#include "DocumentoDimostrativo.h"
+#include "clsModStampa.h"
+
+#include "platform/widgets/QtPrompts.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QPrinter>
+#include <QTextStream>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("quadrel-host"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Prova della libreria di stampa Quadrel."));
+    parser.addHelpOption();
+    const QCommandLineOption pdf(QStringLiteral("pdf"), QStringLiteral("Stampa il documento nel file PDF indicato."),
+                                 QStringLiteral("OUT.pdf"));
+    parser.addOption(pdf);
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Modello o documento da aprire."));
+    parser.process(app);
+
+    QTextStream err(stderr);
+    // Without a window the library's messages go to the error stream.
+    QtPrompts prompts;
+    if (!parser.isSet(pdf))
+        Prompts::setInstance(&prompts);
+
+    if (!parser.positionalArguments().isEmpty())
+        err << "L'apertura dei modelli e dei documenti non è ancora disponibile: si usa il documento di prova.\n";
+
+    try {
+        clsModStampa cls;
+        RegistraDocumentoDimostrativo(cls);
+        if (!parser.isSet(pdf)) {
+            QTextStream(stdout) << "L'anteprima di stampa non è ancora disponibile: usare --pdf FILE.pdf.\n";
+            return 0;
+        }
+        auto *stampante = dynamic_cast<QPrinter *>(cls.OutputStampa());
+        if (!stampante)
+            return 1;
+        stampante->setOutputFormat(QPrinter::PdfFormat);
+        stampante->setOutputFileName(parser.value(pdf));
+        if (!StampaPagine(cls, 1, cls.PagineTotAnteprima())) {
+            err << "Stampa non riuscita: " << parser.value(pdf) << "\n";
+            return 1;
+        }
+    } catch (const ErroreQuadrel &e) {
+        err << "Errore " << e.numero() << ": " << e.descrizione() << "\n";
+        return 1;
+    }
+    return 0;
+}
