@@ -33,6 +33,23 @@ QString CodiceZonaNeve(ZonaNeve zona)
     return QStringLiteral("III");
 }
 
+QString DidascaliaZonaNeve(ZonaNeve zona)
+{
+    static const char *const didascalie[4] = {"ZONA I  - Alpina", "ZONA I  - Mediterranea", "ZONA II : ", "ZONA III : "};
+    return QString::fromUtf8(didascalie[int(zona)]);
+}
+
+QString ProvinceZonaNeve(ZonaNeve zona)
+{
+    static const char *const province[4] = {
+    "Aosta, Belluno, Bergamo, Biella, Bolzano, Brescia, Como, Cuneo, Lecco, Pordenone, Sondrio, Torino, Trento, Udine, Verbano- Cusio-Ossola, Vercelli, Vicenza",
+    "Alessandria, Ancona, Asti, Bologna, Cremona, Forlì-Cesena, Lodi, Milano, Modena, Monza Brianza, Novara, Parma, Pavia, Pesaro e Urbino, Piacenza, Ravenna, Reggio Emilia, Rimini, Treviso, Varese",
+    "Arezzo, Ascoli Piceno, Avellino, Bari, Barletta-Andria-Trani, Benevento, Campobasso, Chieti, Fermo, Ferrara, Firenze, Foggia, Frosinone, Genova, Gorizia, Imperia, Isernia, L’Aquila, La Spezia, Lucca, Macerata, Mantova, Massa Carrara, Padova, Perugia, Pescara, Pistoia, Prato, Rieti, Rovigo, Savona, Teramo, Trieste, Venezia, Verona",
+    "Agrigento, Brindisi, Cagliari, Caltanissetta, Carbonia-Iglesias, Caserta, Catania, Catanzaro, Cosenza, Crotone, Enna, Grosseto, Latina, Lecce, Livorno, Matera, Medio Campidano, Messina, Napoli, Nuoro, Ogliastra, Olbia-Tempio, Oristano, Palermo, Pisa, Potenza, Ragusa, Reggio Calabria, Roma, Salerno, Sassari, Siena, Siracusa, Taranto, Terni, Trapani, Vibo Valentia, Viterbo",
+    };
+    return QString::fromUtf8(province[int(zona)]);
+}
+
 ControlloAltitudine ControllaAltitudineNeve(const QString &Text7)
 {
     ControlloAltitudine c;

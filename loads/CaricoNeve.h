@@ -14,6 +14,10 @@ ZonaNeve ZonaNeveDaCodice(const QString &codice);
 // The code the load window keeps: "Ia", "Im", "II", "III".
 QString CodiceZonaNeve(ZonaNeve zona);
 
+// Caption of the zone's option ("ZONA I  - Alpina" ...) and its list of provinces.
+QString DidascaliaZonaNeve(ZonaNeve zona);
+QString ProvinceZonaNeve(ZonaNeve zona);
+
 // The snow window's inputs: the zone option that is on and the boxes as they stand.
 struct FinestraNeve
 {

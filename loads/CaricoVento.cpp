@@ -25,6 +25,50 @@ ZonaVento CostantiZonaVento(int zona)
     return zone[zona >= 1 && zona <= 9 ? zona : 4];
 }
 
+namespace {
+
+const struct
+{
+    const char *didascalia;
+    const char *regione;
+} TestiZone[10] = {
+    {"", ""},
+    {"ZONA 1 : ", "Valle D'Aosta, Piemonte, Lombardia, Trentino Alto Adige, Veneto, Friuli Venezia Giulia (esclusa prov. Trieste)"}, // 1
+    {"ZONA 2 : ", "Emilia Romagna"}, // 2
+    {"ZONA 3 : ", "Toscana, Marche, Umbria, Lazio, Abruzzo, Molise, Puglia, Campania, Basilicata, Calabria (escl. prov. ReggioC)"}, // 3
+    {"ZONA 4 : ", "Sicilia e prov. Reggio Calabria"}, // 4
+    {"ZONA 5 : ", "Sardegna (zona orientale)"}, // 5
+    {"ZONA 6 : ", "Sardegna (zona occidentale)"}, // 6
+    {"ZONA 7 . . . . . . . . . . . . . .", "Liguria"}, // 7
+    {"ZONA 8 . . . . . . ", "Provincia di trieste"}, // 8
+    {"ZONA 9 . . . . . . . . . . .", "Isole Minori"}, // 9
+};
+
+const char *const DescrizioniClassi[4] = {
+    " Aree Urbane in cui almeno 15% della superficie coperto da edifici di altezza media > 15m", // A
+    " Aree Urbane non di classe A, suburbane, industriali e boschive", // B
+    " Aree con ostacoli diffusi (alberi, case,..); con rugosità non riconducibile alle classi A,B,D", // C
+    " a) Mare e fascia entro 2 km; b) Lago e fascia entro 1 km c) Aree prive di ostacoli . . . .", // D
+};
+
+} // namespace
+
+QString DidascaliaZonaVento(int zona)
+{
+    return zona >= 1 && zona <= 9 ? QString::fromUtf8(TestiZone[zona].didascalia) : QString();
+}
+
+QString RegioneZonaVento(int zona)
+{
+    return zona >= 1 && zona <= 9 ? QString::fromUtf8(TestiZone[zona].regione) : QString();
+}
+
+QString DescrizioneClasse(const QString &classe)
+{
+    const auto c = ClasseDaTesto(classe);
+    return c ? QString::fromUtf8(DescrizioniClassi[c->at(0).unicode() - 'A']) : QString();
+}
+
 double FattoreAltitudine(int zona, float as)
 {
     const ZonaVento z = CostantiZonaVento(zona);

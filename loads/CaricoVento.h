@@ -18,6 +18,12 @@ struct ZonaVento
 // Zones outside 1 to 9 give zone 4.
 ZonaVento CostantiZonaVento(int zona);
 
+// Caption of zone option 1..9 and the regions beside it (empty outside 1..9).
+QString DidascaliaZonaVento(int zona);
+QString RegioneZonaVento(int zona);
+// Description beside roughness class "A" to "D" (empty for any other text).
+QString DescrizioneClasse(const QString &classe);
+
 // Altitude factor: 1 up to a0, then 1 + ka·(a_s/a0 − 1).
 double FattoreAltitudine(int zona, float as);
 

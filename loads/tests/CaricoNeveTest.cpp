@@ -173,6 +173,9 @@ TEST(CaricoNeve, ZoneCodes)
     EXPECT_EQ(ZonaNeveDaCodice("III"), ZonaNeve::III);
     EXPECT_EQ(ZonaNeveDaCodice("ii"), ZonaNeve::III); // exact comparison
     EXPECT_EQ(ZonaNeveDaCodice(""), ZonaNeve::III);
+    EXPECT_EQ(DidascaliaZonaNeve(ZonaNeve::IAlpina), QStringLiteral("ZONA I  - Alpina"));
+    EXPECT_TRUE(ProvinceZonaNeve(ZonaNeve::II).contains(QStringLiteral(", L’Aquila, ")));
+    EXPECT_TRUE(ProvinceZonaNeve(ZonaNeve::III).endsWith(QStringLiteral("Vibo Valentia, Viterbo")));
 }
 
 } // namespace

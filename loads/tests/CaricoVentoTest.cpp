@@ -213,8 +213,15 @@ TEST(CaricoVento, BoxTexts)
     for (const char *t : {"0", "10", "", " 4", "4,0"})
         EXPECT_FALSE(ZonaVentoDaTesto(QString::fromLatin1(t))) << t;
     EXPECT_EQ(ClasseDaTesto("B"), QStringLiteral("B"));
-    for (const char *t : {"", " ", "E", "b"})
+    for (const char *t : {"", " ", "E", "b"}) {
         EXPECT_FALSE(ClasseDaTesto(QString::fromLatin1(t))) << t;
+        EXPECT_TRUE(DescrizioneClasse(QString::fromLatin1(t)).isEmpty()) << t;
+    }
+    EXPECT_EQ(DescrizioneClasse("C"),
+              QStringLiteral(" Aree con ostacoli diffusi (alberi, case,..); con rugosità non riconducibile alle classi A,B,D"));
+    EXPECT_EQ(DidascaliaZonaVento(7), QStringLiteral("ZONA 7 . . . . . . . . . . . . . ."));
+    EXPECT_EQ(RegioneZonaVento(8), QStringLiteral("Provincia di trieste"));
+    EXPECT_TRUE(RegioneZonaVento(10).isEmpty());
 }
 
 } // namespace
