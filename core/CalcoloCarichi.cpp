@@ -80,6 +80,11 @@ void PreparaAzioniVariabili()
 
 void Descrivi_CategoriaEdificio(bool &adatta, QString &descrizione)
 {
+    Descrivi_CategoriaEdificio(Prog, adatta, descrizione);
+}
+
+void Descrivi_CategoriaEdificio(const ModOrvantoSL &p, bool &adatta, QString &descrizione)
+{
     struct Categoria
     {
         const char *descrizione;
@@ -97,7 +102,6 @@ void Descrivi_CategoriaEdificio(bool &adatta, QString &descrizione)
         {"I) Coperture Praticabili", {17}},
         {"K) Coperture speciali (impianti, eliporti)", {18}},
     };
-    const ModOrvantoSL &p = Prog;
     adatta = true;
     if (p.CatEdif < 1 || p.TipoVarMedia == 0 || p.TipoVarMedia == 19 || p.CatEdif > 10)
         return;

@@ -24,3 +24,6 @@ void PreparaAzioniVariabili();
 // or 19); `descrizione` receives the category's description only when both were
 // tested, so read it only when `adatta` is false.
 void Descrivi_CategoriaEdificio(bool &adatta, QString &descrizione);
+// The same over the given record.
+struct ModOrvantoSL;
+void Descrivi_CategoriaEdificio(const ModOrvantoSL &p, bool &adatta, QString &descrizione);

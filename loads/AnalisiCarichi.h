@@ -1,0 +1,179 @@
+#pragma once
+// The load window's content as texts and ticks, and what the window does with it: the
+// running sums and the total Qt, the code values, the fill from the project record with
+// the silent recompute of snow and wind, and the checks and writes of "Registra".
+// Lists are 1-based: element 0 is unused.
+
+#include <QString>
+#include <array>
+#include <optional>
+
+#include "CaricoNeve.h"
+#include "CaricoVento.h"
+#include "core/ModOrvantoSL.h"
+
+inline constexpr int NumCategorie = 19;
+inline constexpr int NumClassiTramezzi = 5;
+inline constexpr int RigaCategoriaLibera = 19;
+
+// Caption of permanent item i (1..13), as shown and recorded for items 1 to 9.
+QString DidascaliaPermanente(int i);
+// Caption of use-category row i (1..19), recorded as its description.
+QString DidascaliaCategoria(int i);
+// Partition class j (0..4) of the item-10 list, and the value it writes into txtPerm(10).
+QString ClasseTramezzi(int j);
+QString ValoreClasseTramezzi(int j); // any other j: "0,40"
+// Recorded description of item 10 with class j.
+QString DescrizioneTramezzi(int j);
+
+// Every box of the load window that holds a load, a tick or a choice; named after its
+// control. A default BoxCarichi holds the texts the window is created with.
+struct BoxCarichi
+{
+    BoxCarichi();
+
+    // Permanent items 1..13
+    std::array<bool, NumPermanenti + 1> chkPerm{};
+    std::array<QString, NumPermanenti + 1> txtPerm;
+    int Combo1 = -1;                     // partition class chosen, -1 none
+    std::array<QString, 4> txtDescrPerm; // free descriptions of items 11, 12, 13
+    QString txtValPerm;                  // G2 sum
+
+    // Long-duration items 1..5
+    std::array<bool, NumVarLunga + 1> chkLD{};
+    std::array<QString, NumVarLunga + 1> txtLD;  // descriptions
+    std::array<QString, NumVarLunga + 1> txtVLD; // values
+    QString txtValLD;                            // Qk1 sum
+
+    // Use categories 1..19
+    int rigaCategoria = 0; // the Option1 chosen, 0 none
+    std::array<QString, NumCategorie + 1> Text2, Text3; // distributed kN/m², concentrated kN
+    QString Text14;          // free name of row 19
+    QString Text11, Text12;  // the chosen row's values
+
+    // Snow and wind rows
+    bool CheckNeve = false;
+    QString Text6, txtCarNeve; // description, qs
+    bool CheckVento = false;
+    QString Text15, txtCarVento; // description, p
+
+    // Snow parameters (frame "PARAMETRI NEVE")
+    QString Text7 = QStringLiteral("800"); // site altitude, m
+    QString Text8 = QStringLiteral("III"); // zone code
+    QString Text9 = QStringLiteral("1");   // shape coefficient
+    QString Text10 = QStringLiteral("1");  // exposure coefficient
+    QString Text16 = QStringLiteral("1");  // thermal coefficient
+    QString Text17 = QStringLiteral("1");  // roof pitches
+    QString Text18 = QStringLiteral("0");  // parapet as the snow window writes it: "1" / "0"
+    QString Text20 = QStringLiteral("NO"); // parapet as "Registra" reads it
+
+    // Wind parameters (frame "PARAMETRI VENTO")
+    QString Text23 = QStringLiteral("4");   // zone
+    QString Text24 = QStringLiteral("D");   // roughness class
+    QString Text25 = QStringLiteral("50");  // distance from the sea, km
+    QString Text26 = QStringLiteral("4");   // building height, m
+    QString Text27 = QStringLiteral("III"); // exposure category
+    QString Text30 = QStringLiteral("1");   // ce
+    QString Text32 = QStringLiteral("1");   // ct
+    QString Text22 = QStringLiteral("1");   // cd
+    QString Text28 = QStringLiteral("0,001"); // cp
+    QString Text31 = QStringLiteral("0");   // vb
+
+    // The current load-analysis file, shown in Text13.
+    QString NomeFileAnalisi = QStringLiteral("Senza Nome");
+};
+
+// --- Sums and total ---------------------------------------------------------------
+
+// G2: the values of the ticked permanent items that are numbers, added as singles; a
+// text that is no number (empty, letters, beyond a single) adds nothing. Number text.
+QString SommaPermanenti(const BoxCarichi &b);
+// Qk1: the same over the long-duration items.
+QString SommaVarLunga(const BoxCarichi &b);
+// txtValPerm and txtValLD from the items.
+void AggiornaSomme(BoxCarichi &b);
+// What a category total shows for a row's box: its text when it is a number, else "0".
+QString TotaleCategoria(const QString &testoRiga);
+// Choosing row i (1..19): Text11 and Text12 from its boxes. Releasing (0): no row,
+// both totals empty.
+void ScegliCategoria(BoxCarichi &b, int riga);
+// The partition class j: txtPerm(10) gets its value.
+void ScegliClasseTramezzi(BoxCarichi &b, int j);
+
+// Qt, kN/m²: the structural parts of the record plus G2, Qk1, the distributed category
+// load and the ticked snow and wind loads, each added as a single when it is a number.
+float CalcolaQtot(const BoxCarichi &b, const ModOrvantoSL &p);
+// "Qt = 7,200 kN/mq".
+QString LineaQt(float qt);
+
+// --- Code values ("Inizializza") ----------------------------------------------------
+
+struct ValoriNormativa
+{
+    std::array<QString, NumCategorie + 1> Text2, Text3; // rows 1..19
+    std::array<QString, 10> txtPerm;                    // items 1..9
+};
+const ValoriNormativa &ValoriDaNormativa();
+// The question asked first, and its title.
+QString DomandaInizializza();
+QString TitoloInizializza();
+// Writes the code values into the category rows and items 1 to 9, the chosen class's
+// value into item 10, and refreshes the sums and the chosen row's totals (with no row
+// chosen the totals stay as they were). Items 11 to 13 and the long-duration items stay.
+void InizializzaBox(BoxCarichi &b);
+// The snow and wind coefficients the command resets in the record: μ, CE, Ct, ct, cd 1;
+// cp 0,4; vb 1.
+void ReimpostaCoefficienti(ModOrvantoSL &p);
+
+// --- Fill from the record ----------------------------------------------------------
+
+// Parapet flag into both of its boxes: Text18 "1"/"0" (or the number), Text20 "SI"/"NO".
+void ImpostaParapetto(BoxCarichi &b, qint16 parapetto);
+
+// The snow parameter boxes from the record, and the snow row recomputed from them and
+// the floor inclination (the shape coefficient follows the slope and the parapet).
+// Returns the calculation; when it gave no load the row's texts are empty.
+RisultatoNeve ImpostaCarNeve(const ModOrvantoSL &p, BoxCarichi &b);
+// The same for wind (no load, and empty texts, when the record's class and distance
+// give no exposure category).
+RisultatoVento ImpostaCarVento(const ModOrvantoSL &p, BoxCarichi &b);
+// The record's registered snow and wind parts, with their boxes ticked.
+void MostraCarNeve(const ModOrvantoSL &p, BoxCarichi &b);
+void MostraCarVento(const ModOrvantoSL &p, BoxCarichi &b);
+// The whole window from the record. Boxes of items the record does not include keep
+// their texts. The partition class is chosen before item 10's value is shown, so a
+// recorded value typed over the class's own stays as recorded.
+void MostraAnalisi(const ModOrvantoSL &p, BoxCarichi &b);
+
+// The snow window as the "*" button fills it from the boxes (the slope is the floor's).
+FinestraNeve FinestraNeveDaBox(const BoxCarichi &b, float InclinazioneSolaio);
+// The wind window as the "*" button fills it (the altitude is the record's).
+FinestraVento FinestraVentoDaBox(const BoxCarichi &b, float Hsl);
+// An accepted hand-over into the boxes and the record (altitude at once, switch 1).
+void ApplicaConsegna(const ConsegnaNeve &c, BoxCarichi &b, ModOrvantoSL &p);
+void ApplicaConsegna(const ConsegnaVento &c, BoxCarichi &b, ModOrvantoSL &p);
+
+// --- "Registra" --------------------------------------------------------------------
+
+struct ErroreRegistra
+{
+    QString messaggio;
+    QString titolo;  // shown with the critical icon
+    QString casella; // control to focus: "txtPerm", "txtVLD", "Text2" or "Text3"
+    int indice = 0;  // its element
+};
+// The first box that stops the recording, in the order permanent items, long-duration
+// items, chosen category (distributed before concentrated); nothing when all pass.
+std::optional<ErroreRegistra> ControllaRegistra(const BoxCarichi &b);
+
+struct EsitoRegistra
+{
+    bool categoriaCongruente = true;
+    QString titolo, messaggio; // the incongruence warning (critical icon), when not congruente
+};
+// Writes the checked boxes into the record (call ControllaRegistra first): items,
+// category (none chosen: TipoVarMedia 0, empty description, values 0), totals (a total
+// that is no number becomes "0" in its box and 0 in the record), snow and wind, and marks
+// the project changed with its verification not done. The category warning is returned,
+// the loads are recorded anyway.
+EsitoRegistra RegistraAnalisi(BoxCarichi &b, ModOrvantoSL &p);

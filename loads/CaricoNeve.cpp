@@ -1,0 +1,193 @@
+#include "CaricoNeve.h"
+
+#include <cmath>
+
+#include "NumeroTesto.h"
+#include "platform/Regionale.h"
+
+using Regionale::Format;
+
+ZonaNeve ZonaNeveDaCodice(const QString &codice)
+{
+    if (codice == QLatin1String("Ia") || codice == QLatin1String("I"))
+        return ZonaNeve::IAlpina;
+    if (codice == QLatin1String("Im"))
+        return ZonaNeve::IMediterranea;
+    if (codice == QLatin1String("II"))
+        return ZonaNeve::II;
+    return ZonaNeve::III;
+}
+
+QString CodiceZonaNeve(ZonaNeve zona)
+{
+    switch (zona) {
+    case ZonaNeve::IAlpina:
+        return QStringLiteral("Ia");
+    case ZonaNeve::IMediterranea:
+        return QStringLiteral("Im");
+    case ZonaNeve::II:
+        return QStringLiteral("II");
+    case ZonaNeve::III:
+        break;
+    }
+    return QStringLiteral("III");
+}
+
+QString DidascaliaZonaNeve(ZonaNeve zona)
+{
+    static const char *const didascalie[4] = {"ZONA I  - Alpina", "ZONA I  - Mediterranea", "ZONA II : ", "ZONA III : "};
+    return QString::fromUtf8(didascalie[int(zona)]);
+}
+
+QString ProvinceZonaNeve(ZonaNeve zona)
+{
+    static const char *const province[4] = {
+    "Aosta, Belluno, Bergamo, Biella, Bolzano, Brescia, Como, Cuneo, Lecco, Pordenone, Sondrio, Torino, Trento, Udine, Verbano- Cusio-Ossola, Vercelli, Vicenza",
+    "Alessandria, Ancona, Asti, Bologna, Cremona, Forlì-Cesena, Lodi, Milano, Modena, Monza Brianza, Novara, Parma, Pavia, Pesaro e Urbino, Piacenza, Ravenna, Reggio Emilia, Rimini, Treviso, Varese",
+    "Arezzo, Ascoli Piceno, Avellino, Bari, Barletta-Andria-Trani, Benevento, Campobasso, Chieti, Fermo, Ferrara, Firenze, Foggia, Frosinone, Genova, Gorizia, Imperia, Isernia, L’Aquila, La Spezia, Lucca, Macerata, Mantova, Massa Carrara, Padova, Perugia, Pescara, Pistoia, Prato, Rieti, Rovigo, Savona, Teramo, Trieste, Venezia, Verona",
+    "Agrigento, Brindisi, Cagliari, Caltanissetta, Carbonia-Iglesias, Caserta, Catania, Catanzaro, Cosenza, Crotone, Enna, Grosseto, Latina, Lecce, Livorno, Matera, Medio Campidano, Messina, Napoli, Nuoro, Ogliastra, Olbia-Tempio, Oristano, Palermo, Pisa, Potenza, Ragusa, Reggio Calabria, Roma, Salerno, Sassari, Siena, Siracusa, Taranto, Terni, Trapani, Vibo Valentia, Viterbo",
+    };
+    return QString::fromUtf8(province[int(zona)]);
+}
+
+ControlloAltitudine ControllaAltitudineNeve(const QString &Text7)
+{
+    ControlloAltitudine c;
+    if (Text7.trimmed().isEmpty())
+        return c;
+    const auto v = NumeroTesto(Text7);
+    if (!v) {
+        c.esito = ControlloAltitudine::Esito::NonNumerica;
+        c.messaggio = QStringLiteral("Inserire Altezza Livello Mare con formato numerico corretto.");
+    } else if (*v < 0) {
+        c.esito = ControlloAltitudine::Esito::Negativa;
+        c.messaggio = QStringLiteral("Inserire Altezza Livello Mare : valore positivo");
+    } else {
+        c.esito = ControlloAltitudine::Esito::Valida;
+        c.valore = *v;
+    }
+    return c;
+}
+
+FormaNeve DeterminaMiu(const QString &Text9, bool parapetto, bool dueFalde)
+{
+    FormaNeve f;
+    f.alfa = NumeroOZero(Text9);
+    f.dueFalde = dueFalde;
+    // A slope falling the other way loads the roof as the same slope does.
+    const double a = std::abs(double(f.alfa));
+    double mu;
+    if (a <= 30)
+        mu = 0.8;
+    else if (a < 60)
+        mu = 0.8 * (60 - a) / 30;
+    else
+        mu = 0;
+    if (parapetto && mu < 0.8)
+        mu = 0.8;
+    f.mu = float(mu);
+    f.Text5 = Format(f.mu, QStringLiteral("#0.00"));
+    return f;
+}
+
+namespace {
+
+struct CostantiZona
+{
+    float fissa;         // qsk up to 200 m
+    const char *testo;   // its text
+    double fattore;      // qsk above 200 m: fattore·[1 + (a_s/divisore)²]
+    const char *fattoreTesto;
+    int divisore;
+};
+
+CostantiZona Costanti(ZonaNeve z)
+{
+    switch (z) {
+    case ZonaNeve::IAlpina:
+        return {1.5f, "1.50", 1.39, "1,39", 728};
+    case ZonaNeve::IMediterranea:
+        return {1.5f, "1.50", 1.35, "1,35", 602};
+    case ZonaNeve::II:
+        return {1.0f, "1.00", 0.85, "0,85", 481};
+    case ZonaNeve::III:
+        break;
+    }
+    return {0.6f, "0.60", 0.51, "0,51", 481};
+}
+
+} // namespace
+
+RisultatoNeve Calcola_qs(const FinestraNeve &f)
+{
+    RisultatoNeve r;
+    const ControlloAltitudine alt = ControllaAltitudineNeve(f.Text7);
+    if (alt.esito == ControlloAltitudine::Esito::NonNumerica || alt.esito == ControlloAltitudine::Esito::Negativa) {
+        r.errore = alt.messaggio;
+        return r;
+    }
+    r.calcolato = true;
+    r.as = alt.valore;
+    r.ce = NumeroOZero(f.Text3);
+    r.ct = NumeroOZero(f.Text4);
+    r.mu = NumeroOZero(f.Text5);
+
+    const CostantiZona c = Costanti(f.zona);
+    if (r.as <= 200) {
+        r.qsk = c.fissa;
+        r.formulaQsk = QString::fromLatin1(c.testo);
+    } else {
+        const double rapporto = double(r.as) / c.divisore;
+        r.qsk = float(c.fattore * (1 + rapporto * rapporto));
+        r.formulaQsk = QString::fromLatin1(c.fattoreTesto) + QStringLiteral("·[1+(") + Format(r.as, QStringLiteral("##")) +
+                       QLatin1Char('/') + QString::number(c.divisore) + QStringLiteral(")²]");
+    }
+    r.Text6 = r.formulaQsk + QStringLiteral(" = ") + Format(r.qsk, QStringLiteral("##0.00")) + QStringLiteral(" kN/mq");
+    r.Text2 = Format(r.qsk, QStringLiteral("##0.00"));
+
+    // Single precision at each product, in the order of the formula.
+    float qs = r.mu * r.qsk;
+    qs = qs * r.ce;
+    qs = qs * r.ct;
+    r.qs = qs;
+    r.Text8 = Format(r.mu, QStringLiteral("##0.00")) + QStringLiteral("·[") + r.formulaQsk + QStringLiteral("]·") +
+              Format(r.ce, QStringLiteral("##0.00")) + QStringLiteral("·") + Format(r.ct, QStringLiteral("##0.00")) +
+              QStringLiteral(" = ") + Format(r.qs, QStringLiteral("##0.00")) + QStringLiteral(" kN/mq");
+    r.Text1 = Format(r.qs, QStringLiteral("##0.00"));
+    return r;
+}
+
+ConsegnaNeve ApplicaNeve(const FinestraNeve &f, const RisultatoNeve &ultimo, qint16 ConVento, float Hsl)
+{
+    ConsegnaNeve c;
+    const auto altitudine = NumeroTesto(f.Text7);
+    if (ConVento == 1 && altitudine && Hsl != 0 && *altitudine != Hsl) {
+        c.rifiutata = true;
+        c.titolo = QStringLiteral("Errore Altezza Livello Mare");
+        c.messaggio = QStringLiteral("Impossibile Procedere, l'Altezza sul Livello del mare indicata per il calcolo "
+                                     "dell'azione del vento è diversa da quella indicata per l'azione della neve.\n"
+                                     "Hsl(vento) = ") +
+                      Format(Hsl, QStringLiteral("##0.00"));
+        return c;
+    }
+    if (!ultimo.calcolato) {
+        c.rifiutata = true;
+        c.titolo = QStringLiteral("Carico da neve");
+        c.messaggio = ultimo.errore.isEmpty() ? QStringLiteral("Carico da neve non calcolato.") : ultimo.errore;
+        return c;
+    }
+    if (altitudine) {
+        c.impostaHsl = true;
+        c.Hsl = *altitudine;
+    }
+    c.Text6 = ultimo.Text8;
+    c.Text7 = f.Text7;
+    c.Text8 = CodiceZonaNeve(f.zona);
+    c.Text9 = f.Text5;
+    c.Text10 = f.Text3;
+    c.Text16 = f.Text4;
+    c.txtCarNeve = ultimo.Text1;
+    c.Text17 = f.dueFalde ? QStringLiteral("2") : QStringLiteral("1");
+    c.Text18 = f.parapetto ? QStringLiteral("1") : QStringLiteral("0");
+    return c;
+}

@@ -1,0 +1,346 @@
+#include "FileAnalisi.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QIODevice>
+#include <QSaveFile>
+
+#include "FormatoAnalisi.h"
+#include "core/FileProgetto.h"
+#include "core/RecordFissi.h"
+#include "platform/Regionale.h"
+
+using namespace FormatoAnalisi;
+using Regionale::TestoNumero;
+
+namespace {
+
+// Blanks only, as the old Trim did.
+QString TogliSpazi(const QString &t)
+{
+    qsizetype inizio = 0, fine = t.size();
+    while (inizio < fine && t[inizio] == QLatin1Char(' '))
+        ++inizio;
+    while (fine > inizio && t[fine - 1] == QLatin1Char(' '))
+        --fine;
+    return t.mid(inizio, fine - inizio);
+}
+
+// The fields of records 2 to 37 (the items), in file order. Serves writing and reading.
+template <class D, class V>
+void PercorriVoci(D &d, V &v)
+{
+    for (int k = 1; k <= NumPermanenti; ++k) {
+        v.spunta(RecSelPermanente(k), d.selPermanenti[k]);
+        v.testo(RecValPermanente(k), d.valPermanenti[k]);
+    }
+    for (int k = 1; k <= NumVarLunga; ++k) {
+        v.spunta(RecSelVarLunga(k), d.selVarLunga[k]);
+        v.testo(RecValVarLunga(k), d.valVarLunga[k]);
+    }
+}
+
+// The fields after record 38, whose category row `riga` places them.
+template <class D, class V>
+void PercorriDopoCategoria(D &d, V &v, int riga)
+{
+    if (riga == RigaLibera)
+        v.testo(RecNomeCategoria, d.nomeCategoria);
+    v.testo(RecRipartito(riga), d.ripartito);
+    v.testo(RecConcentrato(riga), d.concentrato);
+    const int r = RecBaseNeve(riga);
+    v.int16(r + OffConNeve, d.ConNeve);
+    v.testo(r + OffDescrCaricoNeve, d.DescrCaricoNeve);
+    v.reale(r + OffCaricoNeve, d.CaricoNeve);
+    v.reale(r + OffHsl, d.Hsl);
+    v.testo(r + OffZonaNeve, d.ZonaNeve);
+    v.reale(r + OffCoefFormaNeve, d.CoefFormaNeve);
+    v.reale(r + OffCoefEsposizione, d.CoefEsposizione);
+    v.reale(r + OffCoefTermico, d.CoefTermico);
+    v.int16(r + OffNumFalde, d.NumFalde);
+    v.int16(r + OffParapetto, d.Parapetto);
+    v.int16(r + OffConVento, d.ConVento);
+    v.testo(r + OffDescrCaricoVento, d.DescrCaricoVento);
+    v.reale(r + OffCaricoVento, d.CaricoVento);
+}
+
+// The project file's record writer, with check states as plain integers.
+class Scrittore : public RecordFissi::Scrittore
+{
+public:
+    using RecordFissi::Scrittore::Scrittore;
+    void spunta(int rec, qint16 v) { int16(rec, v); }
+};
+
+// The project file's record reader; a check state must be 0 or 1.
+class Lettore : public RecordFissi::Lettore
+{
+public:
+    using RecordFissi::Lettore::Lettore;
+    void spunta(int rec, qint16 &v)
+    {
+        qint16 letto = 0;
+        int16(rec, letto);
+        if (!ok())
+            return;
+        if (letto != 0 && letto != 1) {
+            fallisci(rec, QStringLiteral("stato di spunta %1 non previsto").arg(letto));
+            return;
+        }
+        v = letto;
+    }
+};
+
+int RigaValida(qint16 riga)
+{
+    return riga >= 0 && riga <= MaxRigaCategoria ? riga : 0;
+}
+
+} // namespace
+
+DatiFileAnalisi DatiDaSalvare(const BoxCarichi &b, const ModOrvantoSL &p)
+{
+    DatiFileAnalisi d;
+    for (int k = 1; k <= NumPermanenti; ++k) {
+        d.selPermanenti[k] = b.chkPerm[k] ? 1 : 0;
+        d.valPermanenti[k] = b.txtPerm[k];
+    }
+    for (int k = 1; k <= NumVarLunga; ++k) {
+        d.selVarLunga[k] = b.chkLD[k] ? 1 : 0;
+        d.valVarLunga[k] = b.txtVLD[k];
+    }
+    const int c = b.rigaCategoria >= 1 && b.rigaCategoria <= MaxRigaCategoria ? b.rigaCategoria : 0;
+    d.categoria = qint16(c);
+    if (c == RigaLibera)
+        d.nomeCategoria = TogliSpazi(b.Text14);
+    if (c != 0) {
+        d.ripartito = TogliSpazi(b.Text2[c]);
+        d.concentrato = TogliSpazi(b.Text3[c]);
+    }
+    d.ConNeve = p.ConNeve;
+    d.DescrCaricoNeve = p.DescrCaricoNeve;
+    d.CaricoNeve = p.CaricoNeve;
+    d.Hsl = p.Hsl;
+    d.ZonaNeve = p.ZonaNeve;
+    d.CoefFormaNeve = p.CoefFormaNeve;
+    d.CoefEsposizione = p.CoefEsposizione;
+    d.CoefTermico = p.CoefTermico;
+    d.NumFalde = p.NumFalde;
+    d.Parapetto = p.Parapetto;
+    d.ConVento = p.ConVento;
+    d.DescrCaricoVento = p.DescrCaricoVento;
+    d.CaricoVento = p.CaricoVento;
+    return d;
+}
+
+void ApplicaDatiLetti(const DatiFileAnalisi &d, BoxCarichi &b)
+{
+    for (int k = 1; k <= NumPermanenti; ++k) {
+        b.chkPerm[k] = d.selPermanenti[k] == 1;
+        b.txtPerm[k] = d.valPermanenti[k];
+    }
+    for (int k = 1; k <= NumVarLunga; ++k) {
+        b.chkLD[k] = d.selVarLunga[k] == 1;
+        b.txtVLD[k] = d.valVarLunga[k];
+    }
+    const int c = RigaValida(d.categoria);
+    if (c == 0) {
+        ScegliCategoria(b, 0);
+    } else {
+        if (c == RigaLibera)
+            b.Text14 = d.nomeCategoria;
+        b.Text2[c] = d.ripartito;
+        b.Text3[c] = d.concentrato;
+        ScegliCategoria(b, c);
+    }
+
+    b.CheckNeve = d.ConNeve == 1;
+    b.Text6 = d.DescrCaricoNeve;
+    b.txtCarNeve = TestoNumero(d.CaricoNeve);
+    b.Text7 = TestoNumero(d.Hsl);
+    b.Text8 = d.ZonaNeve;
+    b.Text9 = TestoNumero(d.CoefFormaNeve);
+    b.Text10 = TestoNumero(d.CoefEsposizione);
+    b.Text16 = TestoNumero(d.CoefTermico);
+    b.Text17 = QString::number(d.NumFalde);
+    ImpostaParapetto(b, d.Parapetto);
+    b.CheckVento = d.ConVento == 1;
+    b.Text15 = d.DescrCaricoVento;
+    b.txtCarVento = TestoNumero(d.CaricoVento);
+    AggiornaSomme(b);
+}
+
+QString VersioneFileAnalisi()
+{
+    return VersioneFileProgetto();
+}
+
+bool ScriviAnalisi(QIODevice &dev, const DatiFileAnalisi &d, const QString &versione, QString *errore)
+{
+    const int riga = RigaValida(d.categoria);
+    Scrittore s(NumeroRecord(riga));
+    s.testo(RecVersione, versione);
+    PercorriVoci(d, s);
+    s.int16(RecCategoria, qint16(riga));
+    PercorriDopoCategoria(d, s, riga);
+
+    const QByteArray dati = s.dati();
+    qint64 scritti = 0;
+    while (scritti < dati.size()) {
+        const qint64 n = dev.write(dati.constData() + scritti, dati.size() - scritti);
+        if (n <= 0)
+            break;
+        scritti += n;
+    }
+    if (scritti != dati.size()) {
+        if (errore) {
+            *errore = dev.errorString();
+            if (*errore == QLatin1String("Unknown error"))
+                *errore = QStringLiteral("Scritti %1 byte su %2.").arg(scritti).arg(dati.size());
+        }
+        return false;
+    }
+    return true;
+}
+
+LetturaAnalisi LeggiAnalisi(QIODevice &dev, const QString &versioneAttesa)
+{
+    // Nothing past the longest layout is read; the last record may end after its field.
+    const qint64 massimo = RecordFissi::Posizione(MaxNumeroRecord + 1);
+    QByteArray dati;
+    while (dati.size() < massimo) {
+        const QByteArray parte = dev.read(massimo - dati.size());
+        if (parte.isEmpty())
+            break;
+        dati += parte;
+    }
+    QString erroreDispositivo;
+    if (dati.size() < massimo && dev.errorString() != QLatin1String("Unknown error"))
+        erroreDispositivo = dev.errorString();
+
+    LetturaAnalisi esito;
+    Lettore l(dati);
+    esito.versione = TogliSpazi(l.versione());
+    esito.altraVersione = esito.versione != TogliSpazi(versioneAttesa);
+
+    DatiFileAnalisi d;
+    PercorriVoci(d, l);
+    l.int16(RecCategoria, d.categoria);
+    // A row outside the list would place the fields after it anywhere.
+    if (l.ok() && (d.categoria < 0 || d.categoria > MaxRigaCategoria))
+        l.fallisci(RecCategoria,
+                   QStringLiteral("riga di categoria %1 fuori dall'intervallo 0-%2").arg(d.categoria).arg(MaxRigaCategoria));
+    if (l.ok())
+        PercorriDopoCategoria(d, l, d.categoria);
+    if (!l.ok()) {
+        esito.esito = LetturaAnalisi::Esito::Danneggiato;
+        esito.errore = l.errore();
+        if (!erroreDispositivo.isEmpty())
+            esito.errore += QLatin1Char(' ') + erroreDispositivo;
+        return esito;
+    }
+    esito.esito = LetturaAnalisi::Esito::Letto;
+    esito.dati = std::move(d);
+    return esito;
+}
+
+bool SalvaFileAnalisi(const QString &percorso, const DatiFileAnalisi &d, QString *errore)
+{
+    QSaveFile file(percorso);
+    QString perche;
+    bool ok = file.open(QIODevice::WriteOnly);
+    if (!ok)
+        perche = file.errorString();
+    else if (!(ok = ScriviAnalisi(file, d, VersioneFileAnalisi(), &perche)))
+        file.cancelWriting();
+    // The bytes still buffered must reach the disk: commit() alone may not say they failed.
+    else if (!(ok = file.flush())) {
+        perche = file.errorString();
+        file.cancelWriting();
+    } else if (!(ok = file.commit()))
+        perche = file.errorString();
+    if (!ok && errore)
+        *errore = perche;
+    return ok;
+}
+
+LetturaAnalisi LeggiFileAnalisi(const QString &percorso)
+{
+    QFile file(percorso);
+    if (!file.open(QIODevice::ReadOnly)) {
+        LetturaAnalisi esito;
+        esito.esito = LetturaAnalisi::Esito::NonLeggibile;
+        esito.errore = file.errorString();
+        return esito;
+    }
+    return LeggiAnalisi(file, VersioneFileAnalisi());
+}
+
+QString FiltroFileAnalisi()
+{
+    return QStringLiteral("Analisi Carichi Solai (*.ACS *.acs);;Tutti i file (*)");
+}
+
+QString DomandaSovrascrivi(const QString &percorso)
+{
+    return QStringLiteral("File \"") + percorso + QStringLiteral("\"  Esiste - Sovrapporre?");
+}
+
+QString MessaggioFileNonLeggibile(const QString &percorso, const QString &errore)
+{
+    return QStringLiteral("File: \"") + percorso + QStringLiteral("\" inesistente o non leggibile dal programma\n") +
+           errore;
+}
+
+QString MessaggioAltraVersione(const QString &versione)
+{
+    return QStringLiteral("Attenzione! Il File di Analisi indicato è stato creato con la Versione ") + versione +
+           QStringLiteral(" del programma.\nSi consiglia di controllare attentamente i dati Letti dal File.");
+}
+
+QString MessaggioFileDanneggiato(const QString &errore)
+{
+    return QStringLiteral("File danneggiato o file non contenente Analisi Carichi Solaio.\n") + errore;
+}
+
+QString MessaggioSalvataggioFallito(const QString &percorso, const QString &errore)
+{
+    const QString integro = QFileInfo::exists(percorso)
+                                ? QStringLiteral("\n\nIl file già presente non è stato modificato.")
+                                : QString();
+    return QStringLiteral("Impossibile salvare l'Analisi dei Carichi nel File:\n") + percorso + integro +
+           QStringLiteral("\n\n") + errore;
+}
+
+EsitoFileAnalisi ApriAnalisi(const QString &percorso, BoxCarichi &b)
+{
+    EsitoFileAnalisi esito;
+    const LetturaAnalisi l = LeggiFileAnalisi(percorso);
+    if (l.esito == LetturaAnalisi::Esito::NonLeggibile) {
+        esito.messaggi.append({MessaggioFileNonLeggibile(percorso, l.errore), QString(), false});
+        return esito;
+    }
+    if (l.altraVersione)
+        esito.messaggi.append({MessaggioAltraVersione(l.versione), QString(), true});
+    if (l.esito != LetturaAnalisi::Esito::Letto) {
+        esito.messaggi.append({MessaggioFileDanneggiato(l.errore), QString(), false});
+        return esito;
+    }
+    ApplicaDatiLetti(l.dati, b);
+    b.NomeFileAnalisi = percorso;
+    esito.riuscito = true;
+    return esito;
+}
+
+EsitoFileAnalisi SalvaAnalisi(const QString &percorso, BoxCarichi &b, const ModOrvantoSL &p)
+{
+    EsitoFileAnalisi esito;
+    QString errore;
+    if (!SalvaFileAnalisi(percorso, DatiDaSalvare(b, p), &errore)) {
+        esito.messaggi.append({MessaggioSalvataggioFallito(percorso, errore), QString(), true});
+        return esito;
+    }
+    b.NomeFileAnalisi = percorso;
+    esito.riuscito = true;
+    return esito;
+}

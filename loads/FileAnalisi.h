@@ -1,0 +1,101 @@
+#pragma once
+// The load-analysis file (*.ACS): the permanent, long-duration and use-category part of
+// the load window, with the snow and wind part of the project record, in fixed 128-byte
+// records (layout in FormatoAnalisi.h). 53 records, 54 with the free category row.
+
+#include <QList>
+#include <QString>
+#include <array>
+
+#include "AnalisiCarichi.h"
+
+class QIODevice;
+
+// Every field of the file.
+struct DatiFileAnalisi
+{
+    std::array<qint16, NumPermanenti + 1> selPermanenti{}; // 0 / 1
+    std::array<QString, NumPermanenti + 1> valPermanenti;  // value texts as typed
+    std::array<qint16, NumVarLunga + 1> selVarLunga{};
+    std::array<QString, NumVarLunga + 1> valVarLunga;
+    qint16 categoria = 0;   // use-category row 1..19, 0 none
+    QString nomeCategoria;  // free name, row 19 only
+    QString ripartito, concentrato; // the row's value texts, blanks trimmed
+
+    qint16 ConNeve = 0;
+    QString DescrCaricoNeve;
+    float CaricoNeve = 0, Hsl = 0;
+    QString ZonaNeve;
+    float CoefFormaNeve = 0, CoefEsposizione = 0, CoefTermico = 0;
+    qint16 NumFalde = 0, Parapetto = 0, ConVento = 0;
+    QString DescrCaricoVento;
+    float CaricoVento = 0;
+};
+
+// What a save writes: the window's items and category as they stand (unrecorded edits
+// included) and the snow and wind part as last recorded.
+DatiFileAnalisi DatiDaSalvare(const BoxCarichi &b, const ModOrvantoSL &p);
+// A good read into the window's boxes: items, category row (a file without a row leaves
+// no row chosen; other rows keep their boxes), snow and wind rows and snow parameters
+// (the parapet into both of its boxes), then the sums. The wind parameters, the item
+// descriptions and the partition class stay as they were. The snow and wind switches of
+// the record follow the check boxes through the window's own reaction.
+void ApplicaDatiLetti(const DatiFileAnalisi &d, BoxCarichi &b);
+
+// Version text of the files this program writes: major "." minor.
+QString VersioneFileAnalisi();
+
+// Writes the whole file to `dev`, record 1 holding `versione`. A text longer than its
+// record holds is shortened. False, with `*errore` filled, when the device did not take
+// every byte.
+bool ScriviAnalisi(QIODevice &dev, const DatiFileAnalisi &d, const QString &versione, QString *errore = nullptr);
+
+struct LetturaAnalisi
+{
+    enum class Esito { Letto, NonLeggibile, Danneggiato };
+    Esito esito = Esito::Danneggiato;
+    QString versione;           // text of record 1, blanks trimmed
+    bool altraVersione = false; // it differs from the running one (a warning, not a refusal)
+    QString errore;             // what went wrong and where
+    DatiFileAnalisi dati;       // whole only when Letto
+};
+// Reads a whole file from `dev`. A record that does not hold what the layout says (a
+// short file, a text length beyond its record, a check state other than 0 or 1, a
+// category row outside 0..19) makes it Danneggiato, naming the record.
+LetturaAnalisi LeggiAnalisi(QIODevice &dev, const QString &versioneAttesa);
+
+// --- Whole files ------------------------------------------------------------------
+
+// Saves through a temporary file that replaces `percorso` only once complete: a failed
+// save leaves the old file whole. False with `*errore` on failure.
+bool SalvaFileAnalisi(const QString &percorso, const DatiFileAnalisi &d, QString *errore = nullptr);
+// Opens and reads `percorso` (NonLeggibile when it cannot be opened).
+LetturaAnalisi LeggiFileAnalisi(const QString &percorso);
+
+// What a file command has to tell the user, in order (each message with an OK button).
+struct MessaggioFile
+{
+    QString testo;
+    QString titolo; // empty: the program's title
+    bool beep = false;
+};
+struct EsitoFileAnalisi
+{
+    bool riuscito = false;
+    QList<MessaggioFile> messaggi;
+};
+// "Apri" once a path is chosen: reads the file; only a whole good read fills the boxes
+// and names the file (NomeFileAnalisi). A file of another version is read after its
+// warning; an unreadable or damaged one leaves the boxes exactly as they were.
+EsitoFileAnalisi ApriAnalisi(const QString &percorso, BoxCarichi &b);
+// "Salva" once a path is known: writes the file; only a completed save names it. A failed
+// save is reported and leaves any old file whole.
+EsitoFileAnalisi SalvaAnalisi(const QString &percorso, BoxCarichi &b, const ModOrvantoSL &p);
+
+// Texts of the file commands' dialogs and messages.
+QString FiltroFileAnalisi();
+QString DomandaSovrascrivi(const QString &percorso);               // Yes / No / Cancel
+QString MessaggioFileNonLeggibile(const QString &percorso, const QString &errore);
+QString MessaggioAltraVersione(const QString &versione);            // OK, program title
+QString MessaggioFileDanneggiato(const QString &errore);            // OK
+QString MessaggioSalvataggioFallito(const QString &percorso, const QString &errore);

@@ -1,2 +1,0 @@
-#pragma once
-// Load analysis: computation and file formats shared by the load windows.

@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "loads/CaricoNeve.h"
+
+namespace {
+
+FinestraNeve Finestra(ZonaNeve zona, const QString &as, const QString &mu = QStringLiteral("0,80"))
+{
+    FinestraNeve f;
+    f.zona = zona;
+    f.Text7 = as;
+    f.Text5 = mu;
+    return f;
+}
+
+TEST(CaricoNeve, WorkedExamples)
+{
+    const RisultatoNeve ii = Calcola_qs(Finestra(ZonaNeve::II, QStringLiteral("750")));
+    ASSERT_TRUE(ii.calcolato);
+    EXPECT_EQ(ii.Text6, QStringLiteral("0,85·[1+(750/481)²] = 2,92 kN/mq"));
+    EXPECT_EQ(ii.Text2, QStringLiteral("2,92"));
+    EXPECT_EQ(ii.Text8, QStringLiteral("0,80·[0,85·[1+(750/481)²]]·1,00·1,00 = 2,33 kN/mq"));
+    EXPECT_EQ(ii.Text1, QStringLiteral("2,33"));
+
+    const RisultatoNeve iii = Calcola_qs(Finestra(ZonaNeve::III, QStringLiteral("150")));
+    EXPECT_EQ(iii.Text6, QStringLiteral("0.60 = 0,60 kN/mq"));
+    EXPECT_EQ(iii.Text8, QStringLiteral("0,80·[0.60]·1,00·1,00 = 0,48 kN/mq"));
+    EXPECT_EQ(iii.Text1, QStringLiteral("0,48"));
+}
+
+TEST(CaricoNeve, EveryZoneAroundTheAltitudeThreshold)
+{
+    const struct
+    {
+        ZonaNeve zona;
+        const char *as;
+        float qsk;          // kN/m²
+        const char *formula;
+    } casi[] = {
+        // 200 m still takes the constant; 201 m the formula.
+        {ZonaNeve::IAlpina, "200", 1.50f, "1.50"},
+        {ZonaNeve::IAlpina, "201", 1.39f * (1 + (201.0f / 728) * (201.0f / 728)), "1,39·[1+(201/728)²]"},
+        {ZonaNeve::IMediterranea, "200", 1.50f, "1.50"},
+        {ZonaNeve::IMediterranea, "1000", 1.35f * (1 + (1000.0f / 602) * (1000.0f / 602)), "1,35·[1+(1000/602)²]"},
+        {ZonaNeve::II, "200", 1.00f, "1.00"},
+        {ZonaNeve::II, "201", 0.85f * (1 + (201.0f / 481) * (201.0f / 481)), "0,85·[1+(201/481)²]"},
+        {ZonaNeve::III, "200", 0.60f, "0.60"},
+        {ZonaNeve::III, "1500", 0.51f * (1 + (1500.0f / 481) * (1500.0f / 481)), "0,51·[1+(1500/481)²]"},
+        // 0 and an empty box both give the constant.
+        {ZonaNeve::II, "0", 1.00f, "1.00"},
+        {ZonaNeve::II, "", 1.00f, "1.00"},
+        // a_s inside the formula is rounded to a whole number.
+        {ZonaNeve::III, "750,6", 0.51f * (1 + (750.6f / 481) * (750.6f / 481)), "0,51·[1+(751/481)²]"},
+    };
+    for (const auto &c : casi) {
+        const RisultatoNeve r = Calcola_qs(Finestra(c.zona, QString::fromLatin1(c.as)));
+        ASSERT_TRUE(r.calcolato) << c.as;
+        EXPECT_NEAR(r.qsk, c.qsk, 1e-5) << c.formula;
+        EXPECT_EQ(r.formulaQsk, QString::fromUtf8(c.formula));
+        EXPECT_NEAR(r.qs, 0.8f * c.qsk, 1e-5) << c.formula;
+    }
+    // 201 m in the alpine zone: 1,496 shown as 1,50.
+    EXPECT_EQ(Calcola_qs(Finestra(ZonaNeve::IAlpina, QStringLiteral("201"))).Text2, QStringLiteral("1,50"));
+}
+
+TEST(CaricoNeve, AltitudeOutsideTheFormulasGivesItsMessageAndNoLoad)
+{
+    const struct
+    {
+        const char *as;
+        ControlloAltitudine::Esito esito;
+        const char *messaggio;
+    } casi[] = {
+        {"", ControlloAltitudine::Esito::Vuota, ""},
+        {"  ", ControlloAltitudine::Esito::Vuota, ""},
+        {"-1", ControlloAltitudine::Esito::Negativa, "Inserire Altezza Livello Mare : valore positivo"},
+        {"-", ControlloAltitudine::Esito::NonNumerica, "Inserire Altezza Livello Mare con formato numerico corretto."},
+        {"abc", ControlloAltitudine::Esito::NonNumerica, "Inserire Altezza Livello Mare con formato numerico corretto."},
+        // beyond a single: no infinite or NaN load
+        {"1E50", ControlloAltitudine::Esito::NonNumerica, "Inserire Altezza Livello Mare con formato numerico corretto."},
+        {"0", ControlloAltitudine::Esito::Valida, ""},
+    };
+    for (const auto &c : casi) {
+        const ControlloAltitudine k = ControllaAltitudineNeve(QString::fromLatin1(c.as));
+        EXPECT_EQ(k.esito, c.esito) << c.as;
+        EXPECT_EQ(k.messaggio, QString::fromUtf8(c.messaggio)) << c.as;
+        const RisultatoNeve r = Calcola_qs(Finestra(ZonaNeve::IAlpina, QString::fromLatin1(c.as)));
+        const bool conCarico = c.esito == ControlloAltitudine::Esito::Vuota || c.esito == ControlloAltitudine::Esito::Valida;
+        EXPECT_EQ(r.calcolato, conCarico) << c.as;
+        if (!conCarico) {
+            EXPECT_EQ(r.errore, QString::fromUtf8(c.messaggio));
+            EXPECT_TRUE(r.Text1.isEmpty() && r.Text8.isEmpty()) << c.as;
+        }
+    }
+}
+
+TEST(CaricoNeve, ShapeCoefficientBySlopeAndParapet)
+{
+    const struct
+    {
+        const char *alfa;
+        const char *senza; // μ1 without a parapet
+        const char *con;   // with a parapet
+    } casi[] = {
+        {"0", "0,80", "0,80"},   {"30", "0,80", "0,80"},  {"30,5", "0,79", "0,80"}, {"45", "0,40", "0,80"},
+        {"40", "0,53", "0,80"},  {"59", "0,03", "0,80"},  {"60", "0,00", "0,80"},   {"75", "0,00", "0,80"},
+        {"", "0,80", "0,80"},    {"abc", "0,80", "0,80"},
+        // a negative slope counts by its size
+        {"-5", "0,80", "0,80"},  {"-45", "0,40", "0,80"}, {"-60", "0,00", "0,80"},
+    };
+    for (const auto &c : casi) {
+        EXPECT_EQ(DeterminaMiu(QString::fromLatin1(c.alfa), false, false).Text5, QString::fromLatin1(c.senza)) << c.alfa;
+        EXPECT_EQ(DeterminaMiu(QString::fromLatin1(c.alfa), true, true).Text5, QString::fromLatin1(c.con)) << c.alfa;
+    }
+}
+
+TEST(CaricoNeve, ExposureAndThermalCoefficientsMultiply)
+{
+    FinestraNeve f = Finestra(ZonaNeve::III, QStringLiteral("100"), QStringLiteral("0,8"));
+    f.Text3 = QStringLiteral("1,1"); // sheltered
+    f.Text4 = QStringLiteral("0,9");
+    const RisultatoNeve r = Calcola_qs(f);
+    EXPECT_FLOAT_EQ(r.qs, 0.8f * 0.6f * 1.1f * 0.9f);
+    EXPECT_EQ(r.Text8, QStringLiteral("0,80·[0.60]·1,10·0,90 = 0,48 kN/mq"));
+    // A coefficient that is no number counts as 0: qs is 0.
+    f.Text3 = QStringLiteral("x");
+    EXPECT_EQ(Calcola_qs(f).Text1, QStringLiteral("0,00"));
+}
+
+TEST(CaricoNeve, ApplyHandsOverOrRefuses)
+{
+    FinestraNeve f = Finestra(ZonaNeve::IMediterranea, QStringLiteral("800"), QStringLiteral("0,80"));
+    f.dueFalde = true;
+    f.parapetto = true;
+    const RisultatoNeve r = Calcola_qs(f);
+
+    // Wind included at 750 m: a different altitude is refused.
+    ConsegnaNeve c = ApplicaNeve(f, r, 1, 750);
+    EXPECT_TRUE(c.rifiutata);
+    EXPECT_EQ(c.titolo, QStringLiteral("Errore Altezza Livello Mare"));
+    EXPECT_TRUE(c.messaggio.endsWith(QStringLiteral("\nHsl(vento) = 750,00")));
+
+    // Without wind, or with no altitude stored yet, it goes over.
+    for (float hsl : {750.0f, 0.0f}) {
+        c = ApplicaNeve(f, r, hsl == 0 ? 1 : 0, hsl);
+        ASSERT_FALSE(c.rifiutata);
+        EXPECT_TRUE(c.impostaHsl);
+        EXPECT_EQ(c.Hsl, 800);
+        EXPECT_EQ(c.Text8, QStringLiteral("Im"));
+        EXPECT_EQ(c.Text6, r.Text8);
+        EXPECT_EQ(c.txtCarNeve, r.Text1);
+        EXPECT_EQ(c.Text17, QStringLiteral("2"));
+        EXPECT_EQ(c.Text18, QStringLiteral("1"));
+    }
+    EXPECT_EQ(ApplicaNeve(Finestra(ZonaNeve::IAlpina, "1"), Calcola_qs(Finestra(ZonaNeve::IAlpina, "1")), 0, 0).Text8,
+              QStringLiteral("Ia"));
+
+    // A calculation refused for its altitude hands nothing over.
+    f.Text7 = QStringLiteral("-3");
+    c = ApplicaNeve(f, Calcola_qs(f), 0, 0);
+    EXPECT_TRUE(c.rifiutata);
+    EXPECT_EQ(c.messaggio, QStringLiteral("Inserire Altezza Livello Mare : valore positivo"));
+    EXPECT_FALSE(c.impostaHsl);
+}
+
+TEST(CaricoNeve, ZoneCodes)
+{
+    EXPECT_EQ(ZonaNeveDaCodice("I"), ZonaNeve::IAlpina);
+    EXPECT_EQ(ZonaNeveDaCodice("Ia"), ZonaNeve::IAlpina);
+    EXPECT_EQ(ZonaNeveDaCodice("Im"), ZonaNeve::IMediterranea);
+    EXPECT_EQ(ZonaNeveDaCodice("II"), ZonaNeve::II);
+    EXPECT_EQ(ZonaNeveDaCodice("III"), ZonaNeve::III);
+    EXPECT_EQ(ZonaNeveDaCodice("ii"), ZonaNeve::III); // exact comparison
+    EXPECT_EQ(ZonaNeveDaCodice(""), ZonaNeve::III);
+    EXPECT_EQ(DidascaliaZonaNeve(ZonaNeve::IAlpina), QStringLiteral("ZONA I  - Alpina"));
+    EXPECT_TRUE(ProvinceZonaNeve(ZonaNeve::II).contains(QStringLiteral(", L’Aquila, ")));
+    EXPECT_TRUE(ProvinceZonaNeve(ZonaNeve::III).endsWith(QStringLiteral("Vibo Valentia, Viterbo")));
+}
+
+} // namespace

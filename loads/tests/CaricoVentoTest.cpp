@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "loads/CaricoVento.h"
+#include "platform/Regionale.h"
+
+namespace {
+
+using Regionale::Format;
+
+TEST(CaricoVento, CheckedExample)
+{
+    // Zone 4, 750 m, class D, 50 km from the sea, z = 4 m, cp 0,40 (the window's design values).
+    const RisultatoVento r = Calcola_P(FinestraVento{});
+    ASSERT_TRUE(r.inputValidi);
+    ASSERT_TRUE(r.completo);
+    EXPECT_EQ(Format(r.ca, QStringLiteral("0.00")), QStringLiteral("1,18"));
+    EXPECT_EQ(r.Text10, QStringLiteral("33,04"));
+    EXPECT_EQ(Format(r.qr, QStringLiteral("0.00")), QStringLiteral("682,28"));
+    EXPECT_EQ(r.Text11, QStringLiteral("III"));
+    EXPECT_EQ(r.zCalcolo, 5); // raised to zmin
+    EXPECT_EQ(Format(r.ce, QStringLiteral("0.00")), QStringLiteral("1,71"));
+    EXPECT_EQ(Format(r.pN, QStringLiteral("0.00")), QStringLiteral("466,00"));
+    EXPECT_EQ(r.Text6, QStringLiteral("(1/2)·þ·Vr² = 0.5·1,25·33,04² = 682,28 N/m²"));
+    EXPECT_EQ(r.Text2, QStringLiteral("0,68"));
+    EXPECT_EQ(r.Text8, QStringLiteral("qr·Ce·Cp·Cd =682,28·1,71·0,40·1,00 = 466,00 N/m²"));
+    EXPECT_EQ(r.Text1, QStringLiteral("0,47"));
+}
+
+TEST(CaricoVento, ZoneTableAndAltitudeFactor)
+{
+    const struct
+    {
+        int zona;
+        const char *as;
+        const char *vb; // number text of vb
+    } casi[] = {
+        // at a0 the factor is 1; above it 1 + ka·(a_s/a0 − 1)
+        {1, "1000", "25"},  {1, "1500", "30"},     // 25·(1 + 0,40·0,5)
+        {2, "750", "25"},   {2, "1500", "36,25"},  // 25·1,45
+        {3, "500", "27"},   {3, "1000", "36,99"},  // 27·1,37
+        {4, "500", "28"},   {4, "750", "33,04"},
+        {5, "750", "28"},   {5, "1500", "39,2"},   // 28·1,40
+        {6, "500", "28"},   {6, "1000", "38,08"},  // 28·1,36
+        {7, "1000", "28"},  {7, "1500", "35,56"},  // 28·1,27
+        {8, "1500", "30"},  {8, "1000", "30"},
+        {9, "500", "31"},   {9, "1000", "40,92"},  // 31·1,32
+        {9, "0", "31"},     {9, "-100", "31"},     // no range test below sea level
+    };
+    for (const auto &c : casi) {
+        FinestraVento f;
+        f.zona = c.zona;
+        f.Text7 = QString::fromLatin1(c.as);
+        const RisultatoVento r = Calcola_P(f);
+        EXPECT_EQ(r.Text10, QString::fromLatin1(c.vb)) << "zone " << c.zona << " at " << c.as;
+    }
+    // Zones outside 1..9 are taken as zone 4.
+    FinestraVento f;
+    f.zona = 0;
+    EXPECT_EQ(Calcola_P(f).zona, 4);
+}
+
+TEST(CaricoVento, ExposureCategoryByZoneClassDistanceAndAltitude)
+{
+    const struct
+    {
+        int zona;
+        const char *classe;
+        float d, as;
+        const char *cat;
+    } casi[] = {
+        // zones 1 to 5: sea, d < 10, 10 <= d < 30, d >= 30 by altitude 500 / 750
+        {3, "A", 0, 0, ""},       {3, "A", 5, 0, "IV"},     {3, "A", 10, 0, "IV"},   {3, "A", 30, 500, "V"},
+        {3, "B", 0, 0, ""},       {3, "B", 9.9f, 0, "III"}, {3, "B", 29, 0, "III"},  {3, "B", 30, 900, "IV"},
+        {3, "C", 0, 0, ""},       {3, "C", 5, 0, "II"},     {3, "C", 10, 0, "III"},  {3, "C", 30, 500, "III"},
+        {3, "C", 30, 501, "IV"},  {3, "C", 30, 751, "IV"},  {5, "C", 5, 0, "III"},   {4, "C", 5, 0, "II"},
+        {3, "D", 0, 0, "I"},      {3, "D", -2, 0, "I"},     {3, "D", 5, 0, "II"},    {3, "D", 10, 0, "II"},
+        {3, "D", 30, 500, "II"},  {3, "D", 30, 750, "III"}, {3, "D", 30, 751, "III"}, {1, "D", 40, 800, "IV"},
+        {2, "D", 40, 800, "III"}, {1, "D", 40, 750, "III"},
+        // zone 6: d >= 30 split at 500 m only
+        {6, "A", 0, 0, ""},       {6, "A", 5, 0, "III"},    {6, "A", 10, 0, "IV"},   {6, "A", 30, 500, "V"},
+        {6, "B", 5, 0, "II"},     {6, "B", 10, 0, "III"},   {6, "B", 30, 0, "IV"},   {6, "C", 5, 0, "II"},
+        {6, "C", 30, 500, "III"}, {6, "C", 30, 501, "IV"},  {6, "D", 0, 0, "I"},     {6, "D", 5, 0, "I"},
+        {6, "D", 10, 0, "II"},    {6, "D", 30, 500, "II"},  {6, "D", 30, 501, "III"},
+        // zones 7 and 8
+        {7, "A", 0, 0, ""},       {7, "A", 1, 0, "IV"},     {8, "B", 1, 0, "IV"},    {7, "C", 1, 0, "III"},
+        {8, "C", 0, 0, ""},       {7, "D", 0, 0, "I"},      {7, "D", 1, 0, "III"},   {8, "D", 1, 0, "II"},
+        // zone 9
+        {9, "A", 0, 0, ""},       {9, "A", 0.1f, 0, "I"},   {9, "B", 0, 0, "I"},     {9, "C", 0, 0, "I"},
+        {9, "D", 100, 2000, "I"},
+    };
+    for (const auto &c : casi)
+        EXPECT_EQ(CategoriaEsposizione(c.zona, QString::fromLatin1(c.classe), c.d, c.as), QString::fromLatin1(c.cat))
+            << "zone " << c.zona << " class " << c.classe << " d " << c.d << " a_s " << c.as;
+}
+
+TEST(CaricoVento, ExposureCoefficientBelowAndAboveZmin)
+{
+    const struct
+    {
+        const char *cat;
+        float zmin;
+    } categorie[] = {{"I", 2}, {"II", 4}, {"III", 5}, {"IV", 8}, {"V", 12}};
+    for (const auto &c : categorie) {
+        const QString cat = QString::fromLatin1(c.cat);
+        // Below zmin (and at 0 or a negative height) ce is that of zmin.
+        for (float z : {-1.0f, 0.0f, c.zmin - 0.5f})
+            EXPECT_EQ(CoefficienteEsposizione(cat, z, 1), CoefficienteEsposizione(cat, c.zmin, 1)) << c.cat << " " << z;
+        // Above zmin it grows with the height.
+        EXPECT_GT(CoefficienteEsposizione(cat, c.zmin + 1, 1), CoefficienteEsposizione(cat, c.zmin, 1)) << c.cat;
+    }
+    // ce(20 m) in category II: 0,19²·ln(400)·(7 + ln(400))
+    const double ln = std::log(20 / 0.05);
+    EXPECT_NEAR(CoefficienteEsposizione(QStringLiteral("II"), 20, 1), 0.19 * 0.19 * ln * (7 + ln), 1e-5);
+    EXPECT_EQ(CoefficienteEsposizione(QString(), 20, 1), 0);
+}
+
+TEST(CaricoVento, NoCategoryGivesAMessageAndNoPressure)
+{
+    FinestraVento f;
+    f.zona = 3;
+    f.classe = QStringLiteral("B");
+    f.Text4 = QStringLiteral("0");
+    const RisultatoVento r = Calcola_P(f);
+    EXPECT_TRUE(r.inputValidi);
+    EXPECT_FALSE(r.completo);
+    EXPECT_TRUE(r.Text11.isEmpty());
+    EXPECT_TRUE(r.Text8.isEmpty());
+    EXPECT_TRUE(r.Text1.isEmpty());
+    EXPECT_FALSE(r.Text6.isEmpty()); // qr still shows
+    EXPECT_TRUE(r.erroreCategoria.startsWith(
+        QStringLiteral("Nessuna Categoria di Esposizione per la Classe di Rugosità B a distanza dal mare di 0 km (Zona 3).")))
+        << r.erroreCategoria.toStdString();
+
+    const ConsegnaVento c = ApplicaVento(r, f.Text7, 0, 0);
+    EXPECT_TRUE(c.rifiutata);
+    EXPECT_EQ(c.messaggio, r.erroreCategoria);
+    EXPECT_TRUE(c.txtCarVento.isEmpty());
+}
+
+TEST(CaricoVento, InputChecksStopAtTheFirstBadBox)
+{
+    const struct
+    {
+        QString FinestraVento::*box;
+        const char *nome;
+        const char *messaggio;
+    } casi[] = {
+        {&FinestraVento::Text7, "Text7", "Inserire Altezza sul Livello del Mare con formato numerico corretto"},
+        {&FinestraVento::Text3, "Text3", "Inserire Altezza Edificio con formato numerico corretto"},
+        {&FinestraVento::Text4, "Text4", "Inserire Distanza dal Mare con formato numerico corretto"},
+        {&FinestraVento::Text5, "Text5", "Inserire Coefficiente di Topografia con formato numerico corretto"},
+        {&FinestraVento::Text15, "Text15", "Inserire Coefficiente Dinamico con formato numerico corretto"},
+        {&FinestraVento::Text16, "Text16", "Inserire Coefficiente di Forma con formato numerico corretto"},
+    };
+    for (const char *cattivo : {"", "abc", "1E50"}) {
+        for (size_t i = 0; i < std::size(casi); ++i) {
+            FinestraVento f;
+            // This box and every later one are bad: the first is named.
+            for (size_t j = i; j < std::size(casi); ++j)
+                f.*casi[j].box = QString::fromLatin1(cattivo);
+            const RisultatoVento r = Calcola_P(f);
+            EXPECT_FALSE(r.inputValidi);
+            EXPECT_EQ(r.casellaErrata, QString::fromLatin1(casi[i].nome)) << cattivo;
+            EXPECT_EQ(r.erroreInput, QString::fromUtf8(casi[i].messaggio));
+            EXPECT_TRUE(r.Text6.isEmpty() && r.Text8.isEmpty() && r.Text1.isEmpty() && r.Text2.isEmpty());
+            EXPECT_TRUE(ApplicaVento(r, f.Text7, 0, 0).rifiutata);
+        }
+    }
+}
+
+TEST(CaricoVento, ApplyHandsOverTheCalculation)
+{
+    FinestraVento f;
+    f.zona = 1;
+    f.classe = QStringLiteral("C");
+    f.Text7 = QStringLiteral("800");
+    f.Text4 = QStringLiteral("12,5");
+    f.Text3 = QStringLiteral("9");
+    const RisultatoVento r = Calcola_P(f);
+    ASSERT_TRUE(r.completo);
+
+    // Snow included at 750 m: another altitude is refused.
+    ConsegnaVento c = ApplicaVento(r, f.Text7, 1, 750);
+    EXPECT_TRUE(c.rifiutata);
+    EXPECT_EQ(c.titolo, QStringLiteral("Errore Altezza Livello Mare"));
+    EXPECT_TRUE(c.messaggio.endsWith(QStringLiteral("del Vento.\nHsl(mare) = 750,00")));
+
+    c = ApplicaVento(r, f.Text7, 1, 0); // no altitude stored yet: accepted
+    ASSERT_FALSE(c.rifiutata);
+    EXPECT_TRUE(c.impostaHsl);
+    EXPECT_EQ(c.Hsl, 800);
+    EXPECT_EQ(c.Text7, QStringLiteral("800"));
+    EXPECT_EQ(c.Text15, r.Text8);
+    EXPECT_EQ(c.txtCarVento, r.Text1);
+    EXPECT_EQ(c.Text23, QStringLiteral("1"));
+    EXPECT_EQ(c.Text24, QStringLiteral("C"));
+    EXPECT_EQ(c.Text25, QStringLiteral("12,5"));
+    EXPECT_EQ(c.Text26, QStringLiteral("9"));
+    EXPECT_EQ(c.Text27, QStringLiteral("III"));
+    EXPECT_EQ(c.Text30, r.Text13);
+    EXPECT_EQ(c.Text32, QStringLiteral("1"));
+    EXPECT_EQ(c.Text22, QStringLiteral("1"));
+    EXPECT_EQ(c.Text28, QStringLiteral("0,4"));
+    EXPECT_EQ(c.Text31, r.Text10);
+    EXPECT_EQ(ApplicaVento(r, f.Text7, 0, 750).rifiutata, false); // snow not included
+    EXPECT_TRUE(ApplicaVento(RisultatoVento{}, f.Text7, 0, 0).rifiutata); // nothing computed
+}
+
+TEST(CaricoVento, BoxTexts)
+{
+    EXPECT_EQ(ZonaVentoDaTesto("9"), 9);
+    for (const char *t : {"0", "10", "", " 4", "4,0"})
+        EXPECT_FALSE(ZonaVentoDaTesto(QString::fromLatin1(t))) << t;
+    EXPECT_EQ(ClasseDaTesto("B"), QStringLiteral("B"));
+    for (const char *t : {"", " ", "E", "b"}) {
+        EXPECT_FALSE(ClasseDaTesto(QString::fromLatin1(t))) << t;
+        EXPECT_TRUE(DescrizioneClasse(QString::fromLatin1(t)).isEmpty()) << t;
+    }
+    EXPECT_EQ(DescrizioneClasse("C"),
+              QStringLiteral(" Aree con ostacoli diffusi (alberi, case,..); con rugosità non riconducibile alle classi A,B,D"));
+    EXPECT_EQ(DidascaliaZonaVento(7), QStringLiteral("ZONA 7 . . . . . . . . . . . . . ."));
+    EXPECT_EQ(RegioneZonaVento(8), QStringLiteral("Provincia di trieste"));
+    EXPECT_TRUE(RegioneZonaVento(10).isEmpty());
+}
+
+} // namespace

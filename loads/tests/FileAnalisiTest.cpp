@@ -1,0 +1,524 @@
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QTextStream>
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
+
+#include "TestSupport.h"
+#include "loads/FileAnalisi.h"
+
+namespace {
+
+constexpr int Record = 128;
+const QString Versione = QStringLiteral("2018.1");
+
+// The whole file described by a .hex listing of `records` records.
+QByteArray LeggiHex(const QString &nome, int records)
+{
+    QFile f(QStringLiteral(TEST_DATA_DIR "/") + nome);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text)) << nome.toStdString();
+    QByteArray dati(records * Record, '\0');
+    QTextStream in(&f);
+    while (!in.atEnd()) {
+        const QString riga = in.readLine().trimmed();
+        if (riga.isEmpty() || riga.startsWith(QLatin1Char('#')))
+            continue;
+        const int duepunti = riga.indexOf(QLatin1Char(':'));
+        const int rec = riga.left(duepunti).toInt();
+        const QByteArray byte = QByteArray::fromHex(riga.mid(duepunti + 1).toLatin1());
+        EXPECT_LE(byte.size(), Record) << "record " << rec;
+        EXPECT_LE(rec, records);
+        std::memcpy(dati.data() + (rec - 1) * Record, byte.constData(), byte.size());
+    }
+    return dati;
+}
+
+QByteArray RecordDi(const QByteArray &file, int rec)
+{
+    return file.mid((rec - 1) * Record, Record);
+}
+
+// Boxes with every text empty, so a written file holds only what a test sets.
+BoxCarichi BoxVuoti()
+{
+    BoxCarichi b;
+    for (auto &t : b.txtPerm)
+        t.clear();
+    for (auto &t : b.txtVLD)
+        t.clear();
+    return b;
+}
+
+// The window and record behind analisi-riga12.hex.
+BoxCarichi BoxRiga12()
+{
+    BoxCarichi b = BoxVuoti();
+    b.chkPerm[1] = true;
+    b.txtPerm[1] = QStringLiteral("0,30");
+    b.txtPerm[2] = QStringLiteral("0,50");
+    b.chkPerm[10] = true;
+    b.txtPerm[10] = QStringLiteral("1,20");
+    b.chkLD[2] = true;
+    b.txtVLD[2] = QStringLiteral("1,5");
+    b.Text2[12] = QStringLiteral(" 6,00 ");
+    ScegliCategoria(b, 12);
+    return b;
+}
+ModOrvantoSL RecordRiga12()
+{
+    ModOrvantoSL p;
+    p.ConNeve = 1;
+    p.DescrCaricoNeve = QStringLiteral("qs = 1,17 kN/m²");
+    p.CaricoNeve = 1.17f;
+    p.Hsl = 750;
+    p.ZonaNeve = QStringLiteral("II");
+    p.CoefFormaNeve = 0.4f;
+    p.CoefEsposizione = 1;
+    p.CoefTermico = 1;
+    p.NumFalde = 2;
+    p.Parapetto = 1;
+    p.ConVento = 1;
+    p.DescrCaricoVento = QStringLiteral("P = 0,47 kN/m² — vento");
+    p.CaricoVento = 0.47f;
+    return p;
+}
+
+// The window and record behind analisi-riga19.hex.
+BoxCarichi BoxRiga19()
+{
+    BoxCarichi b = BoxVuoti();
+    b.chkPerm[13] = true;
+    b.txtPerm[13] = QStringLiteral("0,12");
+    b.chkLD[5] = true;
+    b.txtVLD[5] = QStringLiteral("2");
+    b.Text14 = QStringLiteral("  Sala è prove ");
+    b.Text2[19] = QStringLiteral("3,5");
+    b.Text3[19] = QStringLiteral("4");
+    ScegliCategoria(b, 19);
+    return b;
+}
+ModOrvantoSL RecordRiga19()
+{
+    ModOrvantoSL p;
+    p.ConNeve = 0;
+    p.DescrCaricoNeve = QStringLiteral("Neve — Città");
+    p.CaricoNeve = 0;
+    p.Hsl = 1200;
+    p.ZonaNeve = QStringLiteral("Ia");
+    p.CoefFormaNeve = 0.4f;
+    p.CoefEsposizione = 0.9f;
+    p.CoefTermico = 1.1f;
+    p.NumFalde = 1;
+    p.Parapetto = 0;
+    p.ConVento = 0;
+    p.DescrCaricoVento.clear();
+    p.CaricoVento = 2.5f;
+    return p;
+}
+
+QByteArray Scrivi(const DatiFileAnalisi &d, const QString &versione = Versione)
+{
+    QBuffer b;
+    b.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(ScriviAnalisi(b, d, versione));
+    return b.data();
+}
+
+LetturaAnalisi Leggi(const QByteArray &dati)
+{
+    QByteArray copia = dati;
+    QBuffer b(&copia);
+    b.open(QIODevice::ReadOnly);
+    return LeggiAnalisi(b, Versione);
+}
+
+void AttendiUguali(const DatiFileAnalisi &a, const DatiFileAnalisi &b)
+{
+    EXPECT_EQ(a.selPermanenti, b.selPermanenti);
+    EXPECT_EQ(a.valPermanenti, b.valPermanenti);
+    EXPECT_EQ(a.selVarLunga, b.selVarLunga);
+    EXPECT_EQ(a.valVarLunga, b.valVarLunga);
+    EXPECT_EQ(a.categoria, b.categoria);
+    EXPECT_EQ(a.nomeCategoria, b.nomeCategoria);
+    EXPECT_EQ(a.ripartito, b.ripartito);
+    EXPECT_EQ(a.concentrato, b.concentrato);
+    EXPECT_EQ(a.ConNeve, b.ConNeve);
+    EXPECT_EQ(a.DescrCaricoNeve, b.DescrCaricoNeve);
+    EXPECT_EQ(a.CaricoNeve, b.CaricoNeve);
+    EXPECT_EQ(a.Hsl, b.Hsl);
+    EXPECT_EQ(a.ZonaNeve, b.ZonaNeve);
+    EXPECT_EQ(a.CoefFormaNeve, b.CoefFormaNeve);
+    EXPECT_EQ(a.CoefEsposizione, b.CoefEsposizione);
+    EXPECT_EQ(a.CoefTermico, b.CoefTermico);
+    EXPECT_EQ(a.NumFalde, b.NumFalde);
+    EXPECT_EQ(a.Parapetto, b.Parapetto);
+    EXPECT_EQ(a.ConVento, b.ConVento);
+    EXPECT_EQ(a.DescrCaricoVento, b.DescrCaricoVento);
+    EXPECT_EQ(a.CaricoVento, b.CaricoVento);
+}
+
+// A device holding `dati` that fails once `limite` bytes have gone through it.
+class DispositivoGuasto : public QIODevice
+{
+public:
+    DispositivoGuasto(qint64 limite, QByteArray dati = {}) : m_limite(limite), m_dati(std::move(dati)) {}
+
+protected:
+    qint64 readData(char *data, qint64 max) override
+    {
+        const qint64 n = qMin(max, qMin<qint64>(m_limite, m_dati.size()) - m_pos);
+        if (n <= 0) {
+            setErrorString(QStringLiteral("guasto del disco simulato"));
+            return -1;
+        }
+        std::memcpy(data, m_dati.constData() + m_pos, n);
+        m_pos += n;
+        return n;
+    }
+    qint64 writeData(const char *, qint64 len) override
+    {
+        const qint64 n = qMin(len, m_limite - m_scritti);
+        if (n <= 0) {
+            setErrorString(QStringLiteral("guasto del disco simulato"));
+            return -1;
+        }
+        m_scritti += n;
+        return n;
+    }
+
+private:
+    qint64 m_limite;
+    QByteArray m_dati;
+    qint64 m_pos = 0;
+    qint64 m_scritti = 0;
+};
+
+TEST(FileAnalisi, WritesTheHandMadeFilesByteForByte)
+{
+    const struct
+    {
+        const char *file;
+        int records;
+        BoxCarichi box;
+        ModOrvantoSL record;
+    } casi[] = {
+        {"analisi-riga12.hex", 53, BoxRiga12(), RecordRiga12()},
+        {"analisi-riga19.hex", 54, BoxRiga19(), RecordRiga19()},
+    };
+    for (const auto &c : casi) {
+        const QByteArray atteso = LeggiHex(QString::fromLatin1(c.file), c.records);
+        const QByteArray scritto = Scrivi(DatiDaSalvare(c.box, c.record));
+        ASSERT_EQ(scritto.size(), c.records * Record) << c.file;
+        for (int rec = 1; rec <= c.records; ++rec)
+            EXPECT_EQ(RecordDi(scritto, rec).toHex(' '), RecordDi(atteso, rec).toHex(' '))
+                << c.file << " record " << rec;
+    }
+}
+
+TEST(FileAnalisi, ReadsTheHandMadeFilesIntoTheBoxes)
+{
+    BoxCarichi b;
+    b.txtLD[2] = QStringLiteral("descrizione tenuta");
+    b.Text2[3] = QStringLiteral("9,99"); // a row not in the file keeps its boxes
+    b.Text25 = QStringLiteral("12");     // wind parameters are not in the file
+    b.Text18 = QStringLiteral("0");
+    LetturaAnalisi l = Leggi(LeggiHex(QStringLiteral("analisi-riga12.hex"), 53));
+    ASSERT_EQ(l.esito, LetturaAnalisi::Esito::Letto) << l.errore.toStdString();
+    EXPECT_FALSE(l.altraVersione);
+    ApplicaDatiLetti(l.dati, b);
+    EXPECT_TRUE(b.chkPerm[1]);
+    EXPECT_FALSE(b.chkPerm[2]);
+    EXPECT_EQ(b.txtPerm[2], QStringLiteral("0,50"));
+    EXPECT_EQ(b.txtPerm[3], QString()); // an empty text is read as such
+    EXPECT_EQ(b.txtValPerm, QStringLiteral("1,5"));
+    EXPECT_EQ(b.txtValLD, QStringLiteral("1,5"));
+    EXPECT_EQ(b.txtLD[2], QStringLiteral("descrizione tenuta"));
+    EXPECT_EQ(b.rigaCategoria, 12);
+    EXPECT_EQ(b.Text2[12], QStringLiteral("6,00"));
+    EXPECT_EQ(b.Text11, QStringLiteral("6,00"));
+    EXPECT_EQ(b.Text12, QStringLiteral("7,00"));
+    EXPECT_EQ(b.Text2[3], QStringLiteral("9,99"));
+    EXPECT_TRUE(b.CheckNeve);
+    EXPECT_EQ(b.Text6, QStringLiteral("qs = 1,17 kN/m²"));
+    EXPECT_EQ(b.txtCarNeve, QStringLiteral("1,17"));
+    EXPECT_EQ(b.Text7, QStringLiteral("750"));
+    EXPECT_EQ(b.Text8, QStringLiteral("II"));
+    EXPECT_EQ(b.Text9, QStringLiteral("0,4"));
+    EXPECT_EQ(b.Text17, QStringLiteral("2"));
+    EXPECT_EQ(b.Text18, QStringLiteral("1")); // the snow button reads the same flag as "Registra"
+    EXPECT_EQ(b.Text20, QStringLiteral("SI"));
+    EXPECT_TRUE(b.CheckVento);
+    EXPECT_EQ(b.Text15, QStringLiteral("P = 0,47 kN/m² — vento"));
+    EXPECT_EQ(b.txtCarVento, QStringLiteral("0,47"));
+    EXPECT_EQ(b.Text25, QStringLiteral("12"));
+
+    l = Leggi(LeggiHex(QStringLiteral("analisi-riga19.hex"), 54));
+    ASSERT_EQ(l.esito, LetturaAnalisi::Esito::Letto) << l.errore.toStdString();
+    ApplicaDatiLetti(l.dati, b);
+    EXPECT_FALSE(b.chkPerm[1]);
+    EXPECT_EQ(b.rigaCategoria, 19);
+    EXPECT_EQ(b.Text14, QStringLiteral("Sala è prove"));
+    EXPECT_EQ(b.Text11, QStringLiteral("3,5"));
+    EXPECT_EQ(b.Text12, QStringLiteral("4"));
+    EXPECT_FALSE(b.CheckNeve);
+    EXPECT_FALSE(b.CheckVento);
+    EXPECT_EQ(b.Text6, QStringLiteral("Neve — Città"));
+    EXPECT_EQ(b.Text7, QStringLiteral("1200"));
+    EXPECT_EQ(b.Text8, QStringLiteral("Ia"));
+    EXPECT_EQ(b.Text10, QStringLiteral("0,9"));
+    EXPECT_EQ(b.Text16, QStringLiteral("1,1"));
+    EXPECT_EQ(b.txtCarVento, QStringLiteral("2,5"));
+    EXPECT_EQ(b.Text18, QStringLiteral("0"));
+    EXPECT_EQ(b.Text20, QStringLiteral("NO"));
+}
+
+TEST(FileAnalisi, RoundTripForEveryKindOfRow)
+{
+    for (int riga : {0, 1, 12, 18, 19}) {
+        DatiFileAnalisi d;
+        for (int k = 1; k <= NumPermanenti; ++k) {
+            d.selPermanenti[k] = qint16(k % 2);
+            d.valPermanenti[k] = QStringLiteral("%1,%2 àè").arg(k).arg(riga);
+        }
+        for (int k = 1; k <= NumVarLunga; ++k) {
+            d.selVarLunga[k] = qint16((k + 1) % 2);
+            d.valVarLunga[k] = QStringLiteral("  %1 ").arg(k); // value texts keep their blanks
+        }
+        d.categoria = qint16(riga);
+        if (riga == 19)
+            d.nomeCategoria = QStringLiteral("Però °");
+        if (riga != 0) {
+            d.ripartito = QStringLiteral("1,25");
+            d.concentrato = QStringLiteral("3");
+        }
+        d.ConNeve = 1;
+        d.DescrCaricoNeve = QStringLiteral("neve €");
+        d.CaricoNeve = 1.5f;
+        d.Hsl = -12.5f;
+        d.ZonaNeve = QStringLiteral("Im");
+        d.CoefFormaNeve = 0.53f;
+        d.CoefEsposizione = 1.1f;
+        d.CoefTermico = 0.9f;
+        d.NumFalde = 2;
+        d.Parapetto = 7;
+        d.ConVento = -1;
+        d.DescrCaricoVento = QStringLiteral("vento");
+        d.CaricoVento = 0.466f;
+        const QByteArray file = Scrivi(d);
+        EXPECT_EQ(file.size(), (riga == 19 ? 54 : 53) * Record) << riga;
+        const LetturaAnalisi l = Leggi(file);
+        ASSERT_EQ(l.esito, LetturaAnalisi::Esito::Letto) << riga << l.errore.toStdString();
+        AttendiUguali(l.dati, d);
+    }
+}
+
+TEST(FileAnalisi, AnotherVersionIsReadAfterAWarning)
+{
+    const QByteArray file = Scrivi(DatiDaSalvare(BoxRiga12(), RecordRiga12()), QStringLiteral("2017.3"));
+    const LetturaAnalisi l = Leggi(file);
+    EXPECT_EQ(l.esito, LetturaAnalisi::Esito::Letto);
+    EXPECT_TRUE(l.altraVersione);
+    EXPECT_EQ(l.versione, QStringLiteral("2017.3"));
+    EXPECT_EQ(MessaggioAltraVersione(l.versione),
+              QStringLiteral("Attenzione! Il File di Analisi indicato è stato creato con la Versione 2017.3 del "
+                             "programma.\nSi consiglia di controllare attentamente i dati Letti dal File."));
+}
+
+TEST(FileAnalisi, DamagedFilesAreRefusedNamingTheRecord)
+{
+    const QByteArray buono = Scrivi(DatiDaSalvare(BoxRiga12(), RecordRiga12()));
+    const QByteArray libero = Scrivi(DatiDaSalvare(BoxRiga19(), RecordRiga19()));
+    auto con = [](QByteArray f, int rec, int da, quint16 v) {
+        f[(rec - 1) * Record + da] = char(v & 0xFF);
+        f[(rec - 1) * Record + da + 1] = char(v >> 8);
+        return f;
+    };
+    const struct
+    {
+        const char *caso;
+        QByteArray file;
+        int record; // named in the error
+    } casi[] = {
+        {"empty file", QByteArray(), 2},
+        {"ends after record 1", buono.left(Record), 2},
+        {"ends inside record 21", buono.left(20 * Record + 3), 21},
+        {"ends one byte short of the last field", buono.left(52 * Record + 3), 53},
+        {"row 19 file cut to 53 records", libero.left(53 * Record), 54},
+        {"text length beyond the record", con(buono, 3, 0, 127), 3},
+        {"text length 65535", con(buono, 42, 0, 0xFFFF), 42},
+        {"check state 2", con(buono, 2, 0, 2), 2},
+        {"check state -1", con(buono, 30, 0, 0xFFFF), 30},
+        {"category row 20", con(buono, 38, 0, 20), 38},
+        {"category row -1", con(buono, 38, 0, 0xFFFF), 38},
+        // records 41 and 42 taken as texts and a switch; record 43's float is no text length
+        {"row 12 file claiming row 19", con(buono, 38, 0, 19), 43},
+    };
+    for (const auto &c : casi) {
+        const LetturaAnalisi l = Leggi(c.file);
+        EXPECT_EQ(l.esito, LetturaAnalisi::Esito::Danneggiato) << c.caso;
+        EXPECT_TRUE(l.errore.startsWith(QStringLiteral("Record %1:").arg(c.record)))
+            << c.caso << ": " << l.errore.toStdString();
+    }
+    // The last record may end right after its field.
+    EXPECT_EQ(Leggi(buono.left(52 * Record + 4)).esito, LetturaAnalisi::Esito::Letto);
+    // Bytes after the last record are not read.
+    EXPECT_EQ(Leggi(buono + QByteArray(500, 'x')).esito, LetturaAnalisi::Esito::Letto);
+}
+
+TEST(FileAnalisi, OverlongTextsAreShortenedWithinTheirRecord)
+{
+    BoxCarichi b = BoxRiga12();
+    b.txtPerm[1] = QString(200, QChar(0x00E8));
+    b.Text14 = QString(300, QLatin1Char('x'));
+    ScegliCategoria(b, 19);
+    const QByteArray file = Scrivi(DatiDaSalvare(b, RecordRiga12()));
+    const LetturaAnalisi l = Leggi(file);
+    ASSERT_EQ(l.esito, LetturaAnalisi::Esito::Letto) << l.errore.toStdString();
+    EXPECT_EQ(l.dati.valPermanenti[1], QString(126, QChar(0x00E8)));
+    EXPECT_EQ(l.dati.nomeCategoria, QString(126, QLatin1Char('x')));
+    EXPECT_EQ(l.dati.selPermanenti[2], 0); // the next record is untouched
+    EXPECT_EQ(l.dati.valPermanenti[2], QStringLiteral("0,50"));
+    EXPECT_EQ(l.dati.ripartito, QStringLiteral("0,00"));
+}
+
+TEST(FileAnalisi, FailingDeviceIsReported)
+{
+    const DatiFileAnalisi d = DatiDaSalvare(BoxRiga12(), RecordRiga12());
+    const QByteArray file = Scrivi(d);
+    for (qint64 limite : {qint64(0), qint64(100), qint64(40 * Record + 3), qint64(file.size() - 1)}) {
+        DispositivoGuasto disco(limite);
+        disco.open(QIODevice::WriteOnly);
+        QString errore;
+        EXPECT_FALSE(ScriviAnalisi(disco, d, Versione, &errore)) << limite;
+        EXPECT_TRUE(errore.contains(QStringLiteral("guasto del disco simulato"))) << errore.toStdString();
+    }
+    for (qint64 limite : {qint64(100), qint64(40 * Record + 3), qint64(52 * Record + 3)}) {
+        DispositivoGuasto disco(limite, file);
+        disco.open(QIODevice::ReadOnly);
+        const LetturaAnalisi l = LeggiAnalisi(disco, Versione);
+        EXPECT_EQ(l.esito, LetturaAnalisi::Esito::Danneggiato) << limite;
+        EXPECT_TRUE(l.errore.contains(QStringLiteral("guasto del disco simulato"))) << l.errore.toStdString();
+    }
+}
+
+class FileSuDisco : public TestSupport::Sandbox
+{
+};
+
+// Files written meanwhile cannot grow beyond `byte` (a full disk, whatever the rights).
+class LimiteFile
+{
+public:
+    explicit LimiteFile(rlim_t byte)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_prima);
+        m_segnale = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit r = m_prima;
+        r.rlim_cur = byte;
+        setrlimit(RLIMIT_FSIZE, &r);
+    }
+    ~LimiteFile()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_prima);
+        std::signal(SIGXFSZ, m_segnale);
+    }
+
+private:
+    rlimit m_prima{};
+    void (*m_segnale)(int) = nullptr;
+};
+
+TEST_F(FileSuDisco, OpenFillsTheBoxesOnlyFromAWholeGoodFile)
+{
+    const QString buono = percorso(QStringLiteral("Solaio è.ACS"));
+    BoxCarichi b12 = BoxRiga12();
+    EsitoFileAnalisi e = SalvaAnalisi(buono, b12, RecordRiga12());
+    ASSERT_TRUE(e.riuscito);
+    EXPECT_EQ(b12.NomeFileAnalisi, buono);
+
+    // Damaged: nothing changes, the name included.
+    const QString guasto = percorso(QStringLiteral("guasto.ACS"));
+    {
+        QFile f(buono);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QFile g(guasto);
+        ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+        g.write(f.readAll().left(45 * Record));
+    }
+    BoxCarichi b = BoxRiga19();
+    b.NomeFileAnalisi = QStringLiteral("Senza Nome");
+    const BoxCarichi prima = b;
+    e = ApriAnalisi(guasto, b);
+    EXPECT_FALSE(e.riuscito);
+    ASSERT_EQ(e.messaggi.size(), 1);
+    EXPECT_TRUE(e.messaggi[0].testo.startsWith(
+        QStringLiteral("File danneggiato o file non contenente Analisi Carichi Solaio.\nRecord 46:")))
+        << e.messaggi[0].testo.toStdString();
+    EXPECT_EQ(b.txtPerm, prima.txtPerm);
+    EXPECT_EQ(b.chkPerm, prima.chkPerm);
+    EXPECT_EQ(b.rigaCategoria, 19);
+    EXPECT_EQ(b.NomeFileAnalisi, QStringLiteral("Senza Nome"));
+
+    // Missing file.
+    e = ApriAnalisi(percorso(QStringLiteral("manca.ACS")), b);
+    EXPECT_FALSE(e.riuscito);
+    ASSERT_EQ(e.messaggi.size(), 1);
+    EXPECT_TRUE(e.messaggi[0].testo.startsWith(QStringLiteral("File: \"") + percorso(QStringLiteral("manca.ACS")) +
+                                                QStringLiteral("\" inesistente o non leggibile dal programma\n")));
+
+    // Good file.
+    e = ApriAnalisi(buono, b);
+    EXPECT_TRUE(e.riuscito);
+    EXPECT_TRUE(e.messaggi.isEmpty());
+    EXPECT_EQ(b.NomeFileAnalisi, buono);
+    EXPECT_EQ(b.rigaCategoria, 12);
+    EXPECT_TRUE(b.chkPerm[10]);
+}
+
+TEST_F(FileSuDisco, AFailedSaveKeepsTheOldFile)
+{
+    const QString file = percorso(QStringLiteral("Analisi.ACS"));
+    BoxCarichi b = BoxRiga12();
+    ASSERT_TRUE(SalvaAnalisi(file, b, RecordRiga12()).riuscito);
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray vecchio = f.readAll();
+    f.close();
+
+    // A disk that takes no more than 1000 bytes of a file: the new file cannot be written.
+    BoxCarichi altro = BoxRiga19();
+    altro.NomeFileAnalisi = QStringLiteral("Senza Nome");
+    EsitoFileAnalisi e;
+    {
+        LimiteFile limite(1000);
+        e = SalvaAnalisi(file, altro, RecordRiga19());
+    }
+    EXPECT_FALSE(e.riuscito);
+    ASSERT_EQ(e.messaggi.size(), 1);
+    EXPECT_TRUE(e.messaggi[0].testo.startsWith(QStringLiteral("Impossibile salvare l'Analisi dei Carichi nel File:\n") +
+                                                file + QStringLiteral("\n\nIl file già presente non è stato modificato.")))
+        << e.messaggi[0].testo.toStdString();
+    EXPECT_EQ(altro.NomeFileAnalisi, QStringLiteral("Senza Nome"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), vecchio);
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Analisi.ACS")});
+}
+
+TEST_F(FileSuDisco, SaveIntoAMissingFolderIsReported)
+{
+    const QString file = percorso(QStringLiteral("manca/Analisi.ACS"));
+    BoxCarichi b = BoxRiga12();
+    const EsitoFileAnalisi e = SalvaAnalisi(file, b, RecordRiga12());
+    EXPECT_FALSE(e.riuscito);
+    ASSERT_EQ(e.messaggi.size(), 1);
+    EXPECT_TRUE(e.messaggi[0].testo.startsWith(QStringLiteral("Impossibile salvare l'Analisi dei Carichi nel File:\n") +
+                                                file + QStringLiteral("\n\n")));
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_EQ(DomandaSovrascrivi(QStringLiteral("/a/b.ACS")), QStringLiteral("File \"/a/b.ACS\"  Esiste - Sovrapporre?"));
+}
+
+} // namespace
