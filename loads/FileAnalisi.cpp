@@ -1,9 +1,9 @@
 #include "FileAnalisi.h"
+#include "platform/SalvataggioSicuro.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
-#include <QSaveFile>
 
 #include "FormatoAnalisi.h"
 #include "core/FileProgetto.h"
@@ -246,22 +246,9 @@ LetturaAnalisi LeggiAnalisi(QIODevice &dev, const QString &versioneAttesa)
 
 bool SalvaFileAnalisi(const QString &percorso, const DatiFileAnalisi &d, QString *errore)
 {
-    QSaveFile file(percorso);
-    QString perche;
-    bool ok = file.open(QIODevice::WriteOnly);
-    if (!ok)
-        perche = file.errorString();
-    else if (!(ok = ScriviAnalisi(file, d, VersioneFileAnalisi(), &perche)))
-        file.cancelWriting();
-    // The bytes still buffered must reach the disk: commit() alone may not say they failed.
-    else if (!(ok = file.flush())) {
-        perche = file.errorString();
-        file.cancelWriting();
-    } else if (!(ok = file.commit()))
-        perche = file.errorString();
-    if (!ok && errore)
-        *errore = perche;
-    return ok;
+    return SalvaFileSicuro(
+        percorso, [&d](QIODevice &dev, QString *perche) { return ScriviAnalisi(dev, d, VersioneFileAnalisi(), perche); },
+        errore);
 }
 
 LetturaAnalisi LeggiFileAnalisi(const QString &percorso)
