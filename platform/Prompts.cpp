@@ -25,6 +25,11 @@ Prompts *g_current = &g_silent;
 
 } // namespace
 
+QString Prompts::inputBox(const QString &, const QString &, const QString &)
+{
+    return {};
+}
+
 Prompts &Prompts::instance()
 {
     return *g_current;
@@ -43,6 +48,11 @@ Risposta MsgBox(const QString &testo, Pulsanti pulsanti, Icona icona, const QStr
 void Beep()
 {
     Prompts::instance().beep();
+}
+
+QString InputBox(const QString &testo, const QString &titolo, const QString &proposta)
+{
+    return Prompts::instance().inputBox(testo, titolo, proposta);
 }
 
 Risposta ScriptedPrompts::msgBox(const QString &testo, Pulsanti pulsanti, Icona icona, const QString &titolo)
@@ -69,4 +79,11 @@ QString ScriptedPrompts::fileSalva(const QString &titolo, const QString &, const
 {
     dialoghi.append(titolo);
     return nomiFile.isEmpty() ? QString() : nomiFile.takeFirst();
+}
+
+QString ScriptedPrompts::inputBox(const QString &testo, const QString &titolo, const QString &proposta)
+{
+    domande.append({testo, titolo, Pulsanti::OkAnnulla, Icona::Nessuna});
+    proposte.append(proposta);
+    return risposteInput.isEmpty() ? QString() : risposteInput.takeFirst();
 }

@@ -1,13 +1,25 @@
-// The shared library's own translation unit: the engine's objects are linked in whole.
+// The shared library's own translation unit: the engine's and the window's objects are linked in whole.
+#include "FinestraAnteprima.h"
+#include "frmStampa.h"
+
 #include "platform/widgets/QtPrompts.h"
 
 namespace {
 
-// The library's message boxes are real windows for every host.
+// The library's message boxes are real windows for every host, and ending a recorded
+// document opens the preview window.
 struct Avvio
 {
-    Avvio() { Prompts::setInstance(&prompts); }
-    ~Avvio() { Prompts::setInstance(nullptr); }
+    Avvio()
+    {
+        Prompts::setInstance(&prompts);
+        RegistraFinestraAnteprima([] { return std::make_unique<frmStampa>(); });
+    }
+    ~Avvio()
+    {
+        RegistraFinestraAnteprima({});
+        Prompts::setInstance(nullptr);
+    }
     QtPrompts prompts;
 } avvio;
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -59,4 +60,13 @@ QString QtPrompts::fileApri(const QString &titolo, const QString &cartella, cons
 QString QtPrompts::fileSalva(const QString &titolo, const QString &percorsoProposto, const QString &filtro)
 {
     return QFileDialog::getSaveFileName(m_parent, titolo, percorsoProposto, filtro);
+}
+
+QString QtPrompts::inputBox(const QString &testo, const QString &titolo, const QString &proposta)
+{
+    bool ok = false;
+    const QString risposta = QInputDialog::getText(m_parent ? m_parent : QApplication::activeWindow(),
+                                                   titolo.isEmpty() ? QStringLiteral("Orvanto") : titolo, testo,
+                                                   QLineEdit::Normal, proposta, &ok);
+    return ok ? risposta : QString();
 }

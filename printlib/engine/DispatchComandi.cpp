@@ -1,5 +1,6 @@
 #include "DispatchComandi.h"
 
+#include "PaginaAnteprima.h"
 #include "clsModStampaImpl.h"
 
 #include <QHash>
@@ -69,6 +70,8 @@ void StampaPagina(clsModStampa &cls, qint32 p)
     clsModStampa::Impl &d = cls.dati();
     const ClsPagina &pagina = d.Pagina(p);
     ModoDisegno modo(d);
+    // Kinds that look their page up (label arrays, row grids) must see this page, not the one on show.
+    PaginaInDisegno inDisegno(d, p);
     d.UscitaSuStampante();
     // Copies: drawing never changes the stored commands.
     const QList<ClsComandi> comandi = pagina.Comandi;

@@ -88,6 +88,8 @@ ErroreQuadrel::ErroreQuadrel(int numero, const QString &descrizione)
 
 qint32 clsModStampa::Impl::nPagCorr() const
 {
+    if (paginaInDisegno > 0)
+        return paginaInDisegno;
     return finestra ? finestra->nPagCorr() : 0;
 }
 

@@ -55,8 +55,10 @@ struct Q_DECL_HIDDEN clsModStampa::Impl
     QString dirDocumenti, dirModelli, dirBMP;
 
     FinestraAnteprima *finestra = nullptr; // the preview window while it is open
+    qint32 paginaInDisegno = 0;            // page being drawn or printed, 0 otherwise
 
-    // The page on show in the window, 0 when none (and while no window is open).
+    // The page the renderers address: the page being drawn or printed while that lasts,
+    // otherwise the page on show in the window (0 when none, and while no window is open).
     qint32 nPagCorr() const;
     // Page n (1-based) of the page list; throws ErroreQuadrel (9) when there is none.
     ClsPagina &Pagina(qint32 n) const;

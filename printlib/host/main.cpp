@@ -1,10 +1,12 @@
 // quadrel-host [--pdf OUT.pdf] [FILE]
-// Creates the print class and records the demonstration document; with --pdf prints it
-// to OUT.pdf and exits without opening a window.
+// Creates the print class and records the demonstration document; ending it opens the
+// preview window. With --pdf prints it to OUT.pdf and exits without opening a window.
 
 #include "DispatchComandi.h"
 #include "DocumentoDimostrativo.h"
+#include "FinestraAnteprima.h"
 #include "clsModStampa.h"
+#include "frmStampa.h"
 
 #include "platform/widgets/QtPrompts.h"
 
@@ -30,8 +32,10 @@ int main(int argc, char **argv)
     QTextStream err(stderr);
     // Without a window the library's messages go to the error stream.
     QtPrompts prompts;
-    if (!parser.isSet(pdf))
+    if (!parser.isSet(pdf)) {
         Prompts::setInstance(&prompts);
+        RegistraFinestraAnteprima([] { return std::make_unique<frmStampa>(); });
+    }
 
     if (!parser.positionalArguments().isEmpty())
         err << "L'apertura dei modelli e dei documenti non è ancora disponibile: si usa il documento di prova.\n";
@@ -39,10 +43,8 @@ int main(int argc, char **argv)
     try {
         clsModStampa cls;
         RegistraDocumentoDimostrativo(cls);
-        if (!parser.isSet(pdf)) {
-            QTextStream(stdout) << "L'anteprima di stampa non è ancora disponibile: usare --pdf FILE.pdf.\n";
-            return 0;
-        }
+        if (!parser.isSet(pdf))
+            return 0; // the preview has been shown and closed
         auto *stampante = dynamic_cast<QPrinter *>(cls.OutputStampa());
         if (!stampante)
             return 1;
