@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 class AmbienteImpostazioni : public testing::Environment
@@ -333,6 +335,61 @@ TEST_F(Anteprima, IlZoomDimensionaLaPaginaInProporzione)
     }
     Clic(QStringLiteral("Toolbar1_1"), QStringLiteral("Zoom"));
     EXPECT_EQ(win->Zoom(), 100);
+
+    // Fitting the page fits its printable height into the page area less 20 mm.
+    Clic(QStringLiteral("Toolbar1_1"), QStringLiteral("Adatta"));
+    const double interno = Controllo<QWidget>(QStringLiteral("PicContainer"))->height() / frmStampa::PxPerMm();
+    const double stampabile = cls.dati().stampante.pageLayout().paintRect(QPageLayout::Millimeter).height();
+    const int indice = qBound(0, int(std::lround(((interno - 20) * 100 / stampabile) / 5 - 2)), 78);
+    EXPECT_EQ(win->Zoom(), 10 + 5 * indice);
+    EXPECT_LT(win->Zoom(), 100); // the page area at this size is lower than a sheet
+}
+
+TEST_F(Anteprima, BarreERighelliNascosti)
+{
+    Apri();
+    auto *area = Controllo<QWidget>(QStringLiteral("PicContainer"));
+    auto *pagina = Controllo<QWidget>(QStringLiteral("PicPrinter"));
+    const int altoConTutto = area->y();
+    Azione(QStringLiteral("mnuBarraStrumenti"))->trigger();
+    EXPECT_FALSE(Controllo<QWidget>(QStringLiteral("PicStrumenti"))->isVisible());
+    EXPECT_LT(area->y(), altoConTutto);
+    Azione(QStringLiteral("mnuRighelli"))->trigger();
+    EXPECT_FALSE(Controllo<QWidget>(QStringLiteral("PicContainerRighello_0"))->isVisible());
+    EXPECT_EQ(area->x(), 0);
+    // Without rulers the page box starts lower, until the first scroll move.
+    EXPECT_NEAR(pagina->y(), 3 * win->PosBaseY() * frmStampa::PxPerMm(), 1.0);
+    Controllo<QScrollBar>(QStringLiteral("VScroll1"))->setValue(5);
+    EXPECT_NEAR(pagina->y(), (win->PosBaseY() - 5) * frmStampa::PxPerMm(), 1.0);
+    Azione(QStringLiteral("mnuRigaComandi"))->trigger();
+    EXPECT_FALSE(Controllo<QWidget>(QStringLiteral("PicComandi"))->isVisible());
+    EXPECT_EQ(Controllo<QScrollBar>(QStringLiteral("HScroll1"))->geometry().bottom(), win->centralWidget()->height() - 1);
+}
+
+TEST_F(Anteprima, StampanteCheNonPuoAprireUnLavoro)
+{
+    Apri();
+    cls.dati().stampante.setOutputFileName(m_dir.filePath(QStringLiteral("manca/uscita.pdf")));
+    struct Caso
+    {
+        const char *azione;
+        const char *titolo;
+        int beeps;
+    };
+    const Caso casi[] = {
+        {"stampaP", "Stampa Pagina Corrente", 0},
+        {"stampaT", "Stampa Tutto", 1},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.azione);
+        prompts.messaggi.clear();
+        prompts.beeps = 0;
+        Azione(QString::fromUtf8(c.azione))->trigger();
+        ASSERT_EQ(prompts.messaggi.size(), 1);
+        EXPECT_EQ(prompts.messaggi.first().titolo, QString::fromUtf8(c.titolo));
+        EXPECT_EQ(prompts.beeps, c.beeps);
+        EXPECT_EQ(cls.OutputStampa(), win->PicPrinter()); // the page box is the output again
+    }
 }
 
 TEST(ScalaPagina, MaiNullaNeNegativa)
@@ -492,9 +549,11 @@ TEST_F(Anteprima, DisposizioneA1366x768)
         }
     }
     // Labels show their whole caption.
-    for (QLabel *l : win->findChildren<QLabel *>())
-        if (l->isVisible() && !l->text().isEmpty())
+    for (QLabel *l : win->findChildren<QLabel *>()) {
+        if (l->isVisible() && !l->text().isEmpty()) {
             EXPECT_GE(l->width(), l->sizeHint().width()) << l->objectName().toStdString();
+        }
+    }
     // The page box sits centred in the page area at 100 %, at least 10 mm from its edges.
     EXPECT_GE(win->PosBaseX(), 10.0);
     EXPECT_EQ(win->windowTitle(),

@@ -1,0 +1,117 @@
+// Drawing a stored page on an image as the preview does, and the page that renderers
+// address while pages are drawn or printed.
+#include "DispatchComandi.h"
+#include "EstraiValore.h"
+#include "PaginaAnteprima.h"
+#include "clsModStampa.h"
+#include "clsModStampaImpl.h"
+
+#include "platform/Prompts.h"
+
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList scritti;
+
+// Notes its |Testo= value with the page the renderers address, and writes it on the output.
+void TestoConPagina(clsModStampa &cls, QString &, QString &specifica, bool)
+{
+    const SuperficieDisegno s = cls.dati().Superficie();
+    const QString testo = clsEstrai_Valore(QStringLiteral("|Testo="), specifica) + QStringLiteral(" p")
+                        + QString::number(cls.dati().nPagCorr());
+    scritti << testo;
+    s.pittore->setFont(QFont(QStringLiteral("DejaVu Sans"), 14));
+    s.pittore->drawText(QPointF(20 * s.pxPerMmX, 30 * s.pxPerMmY), testo);
+}
+
+class PaginaAnteprima : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Prompts::setInstance(&prompts);
+        precedente = RegistraRenderer(QStringLiteral("Testo"), &TestoConPagina);
+        scritti.clear();
+        cls.Anteprima(true);
+        for (int p = 1; p <= 3; ++p) {
+            if (p > 1)
+                cls.NewPage();
+            cls.AggiungiClasseComando(QStringLiteral("Testo"), QStringLiteral("|Testo=Pagina %1|").arg(p));
+        }
+        cls.EndDoc();
+    }
+    void TearDown() override
+    {
+        RegistraRenderer(QStringLiteral("Testo"), precedente);
+        Prompts::setInstance(nullptr);
+    }
+
+    ScriptedPrompts prompts;
+    clsModStampa cls;
+    RendererComando precedente = nullptr;
+};
+
+TEST_F(PaginaAnteprima, DisegnaLaPaginaChiestaSuUnImmagine)
+{
+    QImage box(400, 600, QImage::Format_RGB32);
+    box.fill(Qt::white);
+    cls.dati().ImpostaUscita(&box);
+    cls.dati().scalaPagina = 0.5;
+    VisualizzaPaginaAnteprima(cls, 2);
+    cls.dati().RilasciaSuperficie();
+    EXPECT_EQ(scritti, QStringList{QStringLiteral("Pagina 2 p2")});
+    bool inchiostro = false;
+    for (int y = 0; y < box.height() && !inchiostro; ++y)
+        for (int x = 0; x < box.width() && !inchiostro; ++x)
+            inchiostro = box.pixel(x, y) != QColor(Qt::white).rgb();
+    EXPECT_TRUE(inchiostro);
+    EXPECT_TRUE(cls.dati().anteprima); // recording again afterwards
+    EXPECT_EQ(cls.dati().nPagCorr(), 0); // no page addressed once the drawing is over
+    EXPECT_EQ(cls.dati().Pagina(2).Comandi.first().StringaComando, QStringLiteral("|Testo=Pagina 2|"));
+
+    // A page that does not exist: one message, nothing drawn.
+    VisualizzaPaginaAnteprima(cls, 9);
+    cls.dati().RilasciaSuperficie();
+    ASSERT_EQ(prompts.messaggi.size(), 1);
+    EXPECT_EQ(prompts.messaggi.first().titolo, QStringLiteral("clsModStampa.VisualizzaPaginaAnteprima"));
+    EXPECT_TRUE(prompts.messaggi.first().testo.startsWith(QStringLiteral("9- ")));
+    EXPECT_EQ(scritti.size(), 1);
+}
+
+TEST_F(PaginaAnteprima, OgniPaginaStampataVedeSeStessa)
+{
+    QTemporaryDir dir;
+    QPrinter &p = cls.dati().stampante;
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(dir.filePath(QStringLiteral("uscita.pdf")));
+    ASSERT_TRUE(StampaPagine(cls, 1, 3));
+    // Without a window no page is on show; each printed page still finds its own data.
+    EXPECT_EQ(scritti, (QStringList{QStringLiteral("Pagina 1 p1"), QStringLiteral("Pagina 2 p2"),
+                                    QStringLiteral("Pagina 3 p3")}));
+}
+
+TEST(ScalaPercentuale, ScalaSenzaScendereSottoUno)
+{
+    struct Caso
+    {
+        double v;
+        int a;
+        double atteso;
+    };
+    const Caso casi[] = {
+        {210, 50, 105},  // half
+        {210, 100, 210}, // unchanged
+        {210, 400, 840},
+        {1.5, 50, 1.5},  // 0,75 would be below 1: the value itself
+        {297, 10, 29.7},
+    };
+    for (const Caso &c : casi)
+        EXPECT_DOUBLE_EQ(ScalaPercentuale(c.v, c.a), c.atteso) << c.v << " " << c.a;
+}
+
+} // namespace
