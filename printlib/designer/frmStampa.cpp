@@ -113,6 +113,9 @@ frmStampa::frmStampa(QWidget *parent) : QMainWindow(parent)
 
 frmStampa::~frmStampa()
 {
+    // Children going away must not reach this half-destroyed window through its filters.
+    for (QObject *o : std::initializer_list<QObject *>{m_centro, PicContainer, TxtPag})
+        o->removeEventFilter(this);
     if (m_cls && m_cls->dati().uscita == &m_pic->image()) {
         m_cls->dati().RilasciaSuperficie();
         m_cls->dati().UscitaSuStampante();

@@ -527,10 +527,7 @@ TEST_F(Anteprima, DisposizioneA1366x768)
     QTest::qWait(50);
     const QString foto = qEnvironmentVariable("QUADREL_FOTO_ANTEPRIMA");
     if (!foto.isEmpty())
-    {
-        win->grab().save(foto);
-        win->grab(QRect(0, 85, 420, 245)).scaled(840, 490).save(foto + QStringLiteral(".crop.png"));
-    }
+        win->grab().save(foto); // to look at the window as a user would
     const QRect finestra = win->rect();
     const QWidget *area = Controllo<QWidget>(QStringLiteral("PicContainer"));
     // Every control shown lies wholly inside the window, and the strips' items inside their strip.
