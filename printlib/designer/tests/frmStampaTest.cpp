@@ -198,6 +198,29 @@ TEST_F(Anteprima, EndDocMostraLaFinestraEAttendeLaChiusura)
     EXPECT_EQ(cls.OutputStampa(), static_cast<QPaintDevice *>(&cls.dati().stampante));
 }
 
+TEST_F(Anteprima, IlDesignerSiApreSuUnaPaginaNuova)
+{
+    RegistraFinestraAnteprima([] { return std::make_unique<frmStampa>(); });
+    cls.Anteprima(true);
+    cls.TipoDocumento(QStringLiteral("Modello Fattura"));
+    cls.ModifDoc = 1;
+    QString numeroPagina, titolo;
+    QTimer::singleShot(0, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *f = qobject_cast<frmStampa *>(w); f && f->isVisible()) {
+                numeroPagina = f->findChild<QLineEdit *>(QStringLiteral("TxtPag"))->text();
+                titolo = f->windowTitle();
+                f->close();
+            }
+    });
+    cls.AvviaCreaModuli();
+    RegistraFinestraAnteprima({});
+    EXPECT_EQ(cls.PagineTotAnteprima(), 1); // an empty document gets its first page
+    EXPECT_EQ(numeroPagina, QStringLiteral("1 / 1"));
+    EXPECT_TRUE(titolo.contains(QStringLiteral("\"Fattura\"")));
+    EXPECT_EQ(cls.ModifDoc, 0);
+}
+
 TEST_F(Anteprima, NavigazioneTraLePagine)
 {
     Apri();
