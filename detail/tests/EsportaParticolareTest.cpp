@@ -1,6 +1,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include "SupportoDettaglio.h"
@@ -44,6 +45,20 @@ QStringList nomiRecord(const QByteArray &file)
     return nomi;
 }
 
+// Compares with the golden file of a case; ORVANTO_SCRIVI_ESEMPI=1 writes it instead.
+void confrontaConOro(const QByteArray &dati, const QString &caso)
+{
+    QFile oro(QStringLiteral(TEST_DATA_DIR "/") + caso + QStringLiteral("/particolare.txt"));
+    if (qEnvironmentVariableIntValue("ORVANTO_SCRIVI_ESEMPI") == 1) {
+        QDir().mkpath(QFileInfo(oro).absolutePath());
+        ASSERT_TRUE(oro.open(QIODevice::WriteOnly));
+        oro.write(dati);
+        oro.close();
+    }
+    ASSERT_TRUE(oro.open(QIODevice::ReadOnly)) << caso.toStdString();
+    EXPECT_EQ(dati, oro.readAll()) << caso.toStdString();
+}
+
 TEST(EsportaParticolare, ExampleProjectGivesTheGoldenFile)
 {
     const OpzioniPartBord o = OpzioniDaProgetto(esempio());
@@ -55,14 +70,7 @@ TEST(EsportaParticolare, ExampleProjectGivesTheGoldenFile)
     const IngressoParticolare in = LeggiIngresso(o);
     const QByteArray dati = esporta(in);
 
-    QFile oro(QStringLiteral(TEST_DATA_DIR "/esempio/particolare.txt"));
-    if (qEnvironmentVariableIntValue("ORVANTO_SCRIVI_ESEMPI") == 1) {
-        ASSERT_TRUE(oro.open(QIODevice::WriteOnly));
-        oro.write(dati);
-        oro.close();
-    }
-    ASSERT_TRUE(oro.open(QIODevice::ReadOnly));
-    EXPECT_EQ(dati, oro.readAll());
+    confrontaConOro(dati, QStringLiteral("esempio"));
 
     // Records per element, in the order the drawing makes them.
     SuperficieRegistrata s;
@@ -83,6 +91,32 @@ TEST(EsportaParticolare, ExampleProjectGivesTheGoldenFile)
     };
     for (const auto &c : conteggi)
         EXPECT_EQ(s.delElemento(c.elemento).size(), c.record) << "element " << c.elemento;
+}
+
+// Inclined floors with every option: gutter, canopy, tiles, leaders cut on their lines.
+TEST(EsportaParticolare, InclinedDetailsGiveTheirGoldenFiles)
+{
+    const struct
+    {
+        const char *caso;
+        int muro, profilo;
+        const char *inclinazione;
+    } casi[] = {
+        {"pietrame-30", TipoMuro::Pietrame, 3, "30"},             // seeded stones, two channels
+        {"linee-senza-cordolo-50", TipoMuro::LineeSenzaCordolo, 4, "50"}, // steep hatch, two angles
+        {"mattoni-meno-10", TipoMuro::Mattoni, 6, "-10"},         // a floor sloping down, inverted T
+    };
+    for (const auto &c : casi) {
+        OpzioniPartBord o;
+        o.tipoMuro = c.muro;
+        o.tipoProfilo = c.profilo;
+        o.inclinazione = QString::fromLatin1(c.inclinazione);
+        o.grondaia = o.conPensilina = o.tegole = o.intonacoInterno = o.intonacoEsterno = o.legenda =
+            o.impermeabilizzante = true;
+        o.baseGrondaia = o.altezzaGrondaia = QStringLiteral("15");
+        o.pensilina = QStringLiteral("30");
+        confrontaConOro(esporta(LeggiIngresso(o), 11), QString::fromLatin1(c.caso));
+    }
 }
 
 TEST(EsportaParticolare, EverythingOffGivesSlabBeamsTilesAndCut)
