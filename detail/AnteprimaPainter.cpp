@@ -6,6 +6,7 @@
 #include <QPen>
 
 #include "AiutiDisegno.h"
+#include "DisegnoParticolare.h"
 
 namespace {
 
@@ -90,4 +91,11 @@ void AnteprimaPainter::testo(QPointF punto, const TestoDisegno &t)
     m_p.rotate(-t.angolo);
     m_p.drawText(QPointF(0, QFontMetricsF(font, m_p.device()).ascent()), t.testo);
     m_p.restore();
+}
+
+bool DisegnaAnteprimaParticolare(QPainter &painter, const QRectF &destinazione, const IngressoParticolare &in,
+                                 GeneratoreCasuale &caso)
+{
+    AnteprimaPainter s(painter, FinestraAnteprima(CalcolaGeometria(in, 40)), destinazione);
+    return DisegnaParticolare(s, in, ModoDisegno::Anteprima, caso);
 }

@@ -9,6 +9,8 @@
 #include "SuperficieDisegno.h"
 
 class QPainter;
+class GeneratoreCasuale;
+struct IngressoParticolare;
 
 class AnteprimaPainter : public SuperficieDisegno
 {
@@ -30,3 +32,9 @@ private:
     QRectF m_dest;
     double m_scala = 1;
 };
+
+// The preview of the detail: its coordinate window (top-left (-10, -40), as wide as high)
+// drawn into the square `destinazione` of the painter. False, with nothing drawn, when
+// there is no wall type or the detail cannot be drawn.
+bool DisegnaAnteprimaParticolare(QPainter &painter, const QRectF &destinazione, const IngressoParticolare &in,
+                                 GeneratoreCasuale &caso);

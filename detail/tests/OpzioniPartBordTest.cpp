@@ -96,10 +96,10 @@ TEST(AnteprimaPainter, DetailFillsTheSquareOfThePicture)
     img.fill(Qt::white);
     {
         QPainter p(&img);
-        AnteprimaPainter s(p, FinestraAnteprima(g), QRectF(0, 0, 300, 300));
         GeneratoreCasuale caso(1);
-        ASSERT_TRUE(DisegnaParticolare(s, in, ModoDisegno::Anteprima, caso));
+        ASSERT_TRUE(DisegnaAnteprimaParticolare(p, QRectF(0, 0, 300, 300), in, caso));
         // the window's corners land on the picture's corners
+        AnteprimaPainter s(p, FinestraAnteprima(g), QRectF(0, 0, 300, 300));
         s.linea(QPointF(-10, -40), QPointF(-10 + g.D, -40 + g.D), Penna{12, 0, TipoLinea::Continua});
     }
     for (QPoint angolo : {QPoint(1, 1), QPoint(298, 298)}) {
