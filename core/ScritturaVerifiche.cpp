@@ -3,7 +3,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "FamiglieProfili.h"
+#include "Frecce.h"
 #include "ModOrvantoSL.h"
+#include "VerificheSLU.h"
 #include "platform/Regionale.h"
 #include "platform/RichTextBox.h"
 
@@ -15,9 +18,31 @@ namespace {
 const QString CourierNew = QStringLiteral("Courier New");
 const QString Symbol = QStringLiteral("Symbol");
 
+// The box the public routine being run writes into; each of them binds it for its run.
+RichTextBox *g_box = nullptr;
+
 RichTextBox *box()
 {
-    return Prog.RtfRelazione;
+    return g_box;
+}
+
+class Scrittura
+{
+public:
+    explicit Scrittura(RichTextBox &b) : m_prima(g_box) { g_box = &b; }
+    ~Scrittura() { g_box = m_prima; }
+    Scrittura(const Scrittura &) = delete;
+    Scrittura &operator=(const Scrittura &) = delete;
+
+private:
+    RichTextBox *m_prima;
+};
+
+// A ratio that cannot be formed (its resistance is not above 0), right-aligned like the
+// number it stands for.
+QString nonSignificativo(const char *allineamento)
+{
+    return FormatTesto(QStringLiteral("n.s."), QLatin1String(allineamento));
 }
 
 // A piece of a body line: size 10 and black, set directly, then the text.
@@ -35,7 +60,7 @@ void riga(const QString &testo = QString())
 
 void stile(const QString &parola, int colore = 0)
 {
-    ImpostaCarattere(CourierNew, 10, parola, colore);
+    ImpostaCarattere(*box(), CourierNew, 10, parola, colore);
 }
 
 void alfa()
@@ -52,9 +77,9 @@ QString campo(T valore, const char *formato, const char *allineamento)
     return FormatTesto(Format(valore, QLatin1String(formato)), QLatin1String(allineamento));
 }
 
-double radianti(float gradi)
+double radianti(const ModOrvantoSL &p, float gradi)
 {
-    const double pi = Prog.PiGreco > 0 ? double(Prog.PiGreco) : std::numbers::pi;
+    const double pi = p.PiGreco > 0 ? double(p.PiGreco) : std::numbers::pi;
     return float(pi * gradi / 180.0);
 }
 
@@ -65,32 +90,24 @@ struct Etichette
 
 Etichette etichetteArea(const QString &categoria)
 {
-    auto in = [&](std::initializer_list<const char *> chiavi) {
-        QString f = categoria.left(3);
-        while (f.startsWith(QLatin1Char(' ')))
-            f.remove(0, 1);
-        while (f.endsWith(QLatin1Char(' ')))
-            f.chop(1);
-        for (const char *k : chiavi)
-            if (f == QLatin1String(k))
-                return true;
-        return false;
-    };
-    if (in({"IPN", "IPE", "HE", "U", "2U"}))
+    switch (AreaTaglioFamiglia(FamigliaProfilo(categoria))) {
+    case RegolaAreaTaglio::DueAli:
         return {"        Av      = A-2·B·tf        = ", "        Av      = A-H·tw          = "};
-    if (in({"LU", "LV"}))
+    case RegolaAreaTaglio::UnaAla:
         return {"        Av      = A-B·tf          = ", "        Av      = A-H·tw          = "};
-    if (in({"T", "2LU", "2LV"}))
+    case RegolaAreaTaglio::NoveDecimi:
         return {"        Av      = 0.9·(A-B·tf)    = ", "        Av      = 0.9·(A-H·tw)    = "};
-    if (in({"PCC"}))
+    case RegolaAreaTaglio::Circolare:
         return {"        Av      = 2·A/3.14        = ", "        Av      = 2·A/3.14        = "};
-    if (in({"PCQ", "PCR"}))
+    case RegolaAreaTaglio::Rettangolare:
         return {"        Av      = A·H/(B+H)       = ", "        Av      = A·B/(B+H)       = "};
+    case RegolaAreaTaglio::Intera: break;
+    }
     return {"        Av      = A               = ", "        Av      = A               = "};
 }
 
-// Shear lines of one direction, ending with the check; false (check not written) when
-// the resistance is not above 0.
+// Shear lines of one direction, ending with the check; a resistance not above 0 is a
+// failed check with no ratio, and gives false.
 bool taglio(const char *asse, const char *componente, double Ved, double Vrd, double Av, const char *etichettaArea)
 {
     const QString a = QLatin1String(asse);
@@ -98,8 +115,12 @@ bool taglio(const char *asse, const char *componente, double Ved, double Vrd, do
          campo(Ved, "###0.00", "@@@@@@@@@@ kN"));
     riga(QStringLiteral("        V%1,c,Rd = Av·fyk/V3·gM    = ").arg(a) + campo(Vrd, "###0.00", "@@@@@@@@@@ kN"));
     riga(QString::fromUtf8(etichettaArea) + campo(Av, "###0.0000000", "@@@@@@@@@@ mq"));
-    if (!(Vrd > 0))
+    if (!(Vrd > 0)) {
+        stile(QStringLiteral("Grassetto"), 9);
+        box()->setSelText(QStringLiteral("        V%1,d / V%1,c,Rd            = ").arg(a) + nonSignificativo("@@@@@@@@@") +
+                          QStringLiteral(" (V%1,c,Rd <= 0) - NON VERIFICA\n").arg(a));
         return false;
+    }
     // Judged on the ratio as printed, five decimals.
     const QString r = Format(std::fabs(Ved) / Vrd, QStringLiteral("###0.00000"));
     const bool ok = Regionale::ToNumber(r).value_or(2) <= 1;
@@ -131,33 +152,43 @@ void resistenza(const char *asse, double Ved, double Vrd, double Mrd)
     }
 }
 
-// Bending check line of one axis; judged on the unrounded ratio.
-void verificaMomento(const char *asse, double ratio)
+// Bending check line of one axis; judged on the unrounded ratio. A resistance not above
+// 0 is a failed check with no ratio, and gives false.
+bool verificaMomento(const char *asse, double Med, double Mrd)
 {
+    if (!(Mrd > 0)) {
+        stile(QStringLiteral("Grassetto"), 9);
+        box()->setSelText(QStringLiteral("        M%1,d / M%1,c,Rd            =    ").arg(QLatin1String(asse)) +
+                          nonSignificativo("@@@@@@@") +
+                          QStringLiteral(" (M%1,c,Rd <= 0) - NON VERIFICA\n").arg(QLatin1String(asse)));
+        return false;
+    }
+    const double ratio = std::fabs(Med) / Mrd;
     const bool ok = ratio <= 1;
     stile(QStringLiteral("Grassetto"), ok ? 0 : 9);
     box()->setSelText(QStringLiteral("        M%1,d / M%1,c,Rd            =    ").arg(QLatin1String(asse)) +
                       campo(ratio, "###0.00", "@@@@@@@") +
                       (ok ? QStringLiteral(" < 1    - VERIFICA\n") : QStringLiteral(" > 1    - NON VERIFICA\n")));
+    return true;
 }
 
 // Deflection write-up pieces.
 void testoFreccia(const QString &testo)
 {
-    ImpostaCarattere(CourierNew, 10, QStringLiteral("Normale"), 0);
+    ImpostaCarattere(*box(), CourierNew, 10, QStringLiteral("Normale"), 0);
     box()->setSelText(testo);
 }
 
 void delta(const QString &dopo)
 {
-    ImpostaCarattere(Symbol, 10, QStringLiteral("Normale"), 0);
+    ImpostaCarattere(*box(), Symbol, 10, QStringLiteral("Normale"), 0);
     box()->setSelText(QStringLiteral("d"));
     testoFreccia(dopo);
 }
 
 void valoreFreccia(float valore, bool fineRiga)
 {
-    ImpostaCarattere(CourierNew, 10, QStringLiteral("Normale"), 0);
+    ImpostaCarattere(*box(), CourierNew, 10, QStringLiteral("Normale"), 0);
     box()->setSelText(campo(valore, "###0.00", "@@@@@ cm") + (fineRiga ? QStringLiteral("\n") : QString()));
 }
 
@@ -184,11 +215,9 @@ void controlloFreccia(float freccia, float rapporto, float Lc)
 
 } // namespace
 
-bool ImpostaCarattere(const QString &font, double dimensione, const QString &stile, int colore)
+bool ImpostaCarattere(RichTextBox &box, const QString &font, double dimensione, const QString &stile, int colore)
 {
-    RichTextBox *b = box();
-    if (!b)
-        return false;
+    RichTextBox *b = &box;
     b->setSelFontSize(dimensione);
     b->setSelFontName(font);
     const std::optional<QColor> c = paletteColor(colore);
@@ -218,11 +247,10 @@ bool ImpostaCarattere(const QString &font, double dimensione, const QString &sti
     return true;
 }
 
-bool ScriviVerificheSLU()
+bool ScriviVerificheSLU(const ModOrvantoSL &p, const RisultatiSLU &r, RichTextBox &b)
 {
-    const ModOrvantoSL &p = Prog;
-    if (!box())
-        return false;
+    const Scrittura scrittura(b);
+    bool verificabile = true;
 
     float Q = 0;
     const QVector<float> qd = p.QdCombinazioni.value(1);
@@ -236,7 +264,7 @@ bool ScriviVerificheSLU()
     riga();
 
     if (p.InclinazioneSolaio != 0) {
-        const double angolo = radianti(p.InclinazioneSolaio);
+        const double angolo = radianti(p, p.InclinazioneSolaio);
         const float qo = float(q * std::sin(angolo));
         const float qv = float(q * std::cos(angolo));
         pezzo(QStringLiteral("        Compon. perpen. falda:   qv = q·cos("));
@@ -254,8 +282,8 @@ bool ScriviVerificheSLU()
         const char *titolo;
     };
     const Sezione sezioni[] = {
-        {p.MyEd_Mezzeria, p.MzEd_Mezzeria, p.DivMomentoMezzeria, "VERIFICA FLESSIONE - SEZIONE MEZZERIA"},
-        {p.MyEd_Estremi, p.MzEd_Estremi, p.DivMomentoEstremi, "VERIFICA FLESSIONE - SEZIONE ESTREMITA'"},
+        {r.MyEd_Mezzeria, r.MzEd_Mezzeria, p.DivMomentoMezzeria, "VERIFICA FLESSIONE - SEZIONE MEZZERIA"},
+        {r.MyEd_Estremi, r.MzEd_Estremi, p.DivMomentoEstremi, "VERIFICA FLESSIONE - SEZIONE ESTREMITA'"},
     };
     for (const Sezione &s : sezioni) {
         if (Numero(s.My) == 0 && Numero(s.Mz) == 0)
@@ -264,8 +292,8 @@ bool ScriviVerificheSLU()
         stile(QStringLiteral("Sottolineato"));
         riga(QLatin1String(s.titolo));
         stile(QStringLiteral("Normale"));
-        if (!ScriviVerificaFlessione(Numero(s.My), Numero(s.Mz), Numero(s.divisore)))
-            return false;
+        if (!ScriviVerificaFlessione(p, r, b, Numero(s.My), Numero(s.Mz), Numero(s.divisore)))
+            verificabile = false;
         riga();
     }
 
@@ -274,25 +302,25 @@ bool ScriviVerificheSLU()
     riga(QStringLiteral("VERIFICA TAGLIO"));
     stile(QStringLiteral("Normale"));
     const Etichette et = etichetteArea(p.CategoriaProfilo);
-    if (!taglio("y", "qv", Numero(p.VyEd), Numero(p.VyRd), Numero(p.AvY), et.y))
-        return false;
+    if (!taglio("y", "qv", Numero(r.VyEd), Numero(r.VyRd), Numero(r.AvY), et.y))
+        verificabile = false;
     riga();
     if (p.InclinazioneSolaio != 0) {
         // No style call: these lines keep the bold weight of the check above.
-        if (!taglio("z", "qo", Numero(p.VzEd), Numero(p.VzRd), Numero(p.AvZ), et.z))
-            return false;
+        if (!taglio("z", "qo", Numero(r.VzEd), Numero(r.VzRd), Numero(r.AvZ), et.z))
+            verificabile = false;
     }
     riga();
-    return true;
+    return verificabile;
 }
 
-bool ScriviVerificaFlessione(double My, double Mz, double divisore)
+bool ScriviVerificaFlessione(const ModOrvantoSL &p, const RisultatiSLU &r, RichTextBox &b, double My, double Mz,
+                             double divisore)
 {
-    const ModOrvantoSL &p = Prog;
-    if (!box())
-        return false;
-    const double VyEd = Numero(p.VyEd), VyRd = Numero(p.VyRd), VzEd = Numero(p.VzEd), VzRd = Numero(p.VzRd);
-    const double MyRd = Numero(p.MyRd), MzRd = Numero(p.MzRd);
+    const Scrittura scrittura(b);
+    const double VyEd = Numero(r.VyEd), VyRd = Numero(r.VyRd), VzEd = Numero(r.VzEd), VzRd = Numero(r.VzRd);
+    const double MyRd = Numero(r.MyRd), MzRd = Numero(r.MzRd);
+    bool verificabile = true;
 
     stile(QStringLiteral("Normale"));
     const QString div = FormatTesto(
@@ -300,9 +328,8 @@ bool ScriviVerificaFlessione(double My, double Mz, double divisore)
     riga(QStringLiteral("        My,d    = qv·L²/") + div + QStringLiteral("       = ") +
          campo(My, "###0.00", "@@@@@@@@@@ kNm"));
     resistenza("y", VyEd, VyRd, MyRd);
-    if (!(MyRd > 0))
-        return false;
-    verificaMomento("y", std::fabs(My) / MyRd);
+    if (!verificaMomento("y", My, MyRd))
+        verificabile = false;
     riga();
 
     if (p.InclinazioneSolaio != 0) {
@@ -310,11 +337,18 @@ bool ScriviVerificaFlessione(double My, double Mz, double divisore)
         riga(QStringLiteral("        Mz,d    = qo·L²/") + div + QStringLiteral("       = ") +
              campo(Mz, "###0.00", "@@@@@@@@@@ kNm"));
         resistenza("z", VzEd, VzRd, MzRd);
-        if (!(MzRd > 0))
-            return false;
-        verificaMomento("z", std::fabs(Mz) / MzRd);
+        if (!verificaMomento("z", Mz, MzRd))
+            verificabile = false;
         riga();
         riga(QStringLiteral("        Verifica Flessione Deviata"));
+        if (!(MyRd > 0) || !(MzRd > 0)) {
+            stile(QStringLiteral("Grassetto"), 9);
+            box()->setSelText(QStringLiteral("        My,d / My,c,Rd + Mz,d / Mz,c,Rd = ") + nonSignificativo("@@@@") +
+                              QStringLiteral(" (M,c,Rd <= 0) - NON VERIFICA\n"));
+            stile(QStringLiteral("Normale"));
+            riga();
+            return false;
+        }
         const double s = std::fabs(My) / MyRd + std::fabs(Mz) / MzRd;
         const bool ok = s <= 1;
         stile(QStringLiteral("Grassetto"), ok ? 0 : 9);
@@ -325,14 +359,12 @@ bool ScriviVerificaFlessione(double My, double Mz, double divisore)
     }
     stile(QStringLiteral("Normale"));
     riga();
-    return true;
+    return verificabile;
 }
 
-void Scrivi_Relazione_Frecce()
+void Scrivi_Relazione_Frecce(const ModOrvantoSL &p, const RisultatiFrecce &f, RichTextBox &b)
 {
-    const ModOrvantoSL &p = Prog;
-    if (!box())
-        return;
+    const Scrittura scrittura(b);
     const float Lc = float(double(p.LuceSolaio) * 100.0);
 
     testoFreccia(QStringLiteral("        Monta Iniziale                       "));
@@ -341,25 +373,25 @@ void Scrivi_Relazione_Frecce()
 
     testoFreccia(QStringLiteral("        Freccia dovuta ai carichi permanenti "));
     delta(QStringLiteral("1 = "));
-    valoreFreccia(p.FrecciaPermanenti, true);
+    valoreFreccia(f.FrecciaPermanenti, true);
 
     testoFreccia(QStringLiteral("        Freccia dovuta ai carichi variabili  "));
     delta(QStringLiteral("2 = "));
-    valoreFreccia(p.FrecciaVariabili, false);
-    controlloFreccia(p.FrecciaVariabili, p.RapportoFrecciaVar, Lc);
+    valoreFreccia(f.FrecciaVariabili, false);
+    controlloFreccia(f.FrecciaVariabili, p.RapportoFrecciaVar, Lc);
 
     testoFreccia(QStringLiteral("        Freccia totale            "));
     delta(QStringLiteral("tot = "));
     delta(QStringLiteral("1 + "));
     delta(QStringLiteral("2 = "));
-    valoreFreccia(p.FrecciaTotale, true);
+    valoreFreccia(f.FrecciaTotale, true);
 
     testoFreccia(QStringLiteral("        Freccia massima         "));
     delta(QStringLiteral("max = "));
     delta(QStringLiteral("tot - "));
     delta(QStringLiteral("c = "));
-    valoreFreccia(p.FrecciaMassima, false);
-    controlloFreccia(p.FrecciaMassima, p.RapportoFrecciaMax, Lc);
+    valoreFreccia(f.FrecciaMassima, false);
+    controlloFreccia(f.FrecciaMassima, p.RapportoFrecciaMax, Lc);
 
     box()->setSelFontSize(10);
     box()->setSelColor(*paletteColor(0));

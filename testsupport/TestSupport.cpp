@@ -1,3 +1,6 @@
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
 #include "TestSupport.h"
 
 #include "platform/SettingsStore.h"
@@ -30,6 +33,23 @@ void Sandbox::TearDown()
 {
     Prompts::setInstance(nullptr);
     ShellOpen::setInstance(nullptr);
+}
+
+void GuidaProssimoModale(std::function<void(QWidget *)> guida)
+{
+    auto *timer = new QTimer(qApp);
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, guida = std::move(guida)] {
+        QWidget *modale = QApplication::activeModalWidget();
+        if (!modale)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        guida(modale);
+        if (auto *d = qobject_cast<QDialog *>(modale); d && d->isVisible())
+            d->reject();
+    });
+    timer->start();
 }
 
 } // namespace TestSupport

@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QMainWindow>
 #include <array>
-#include <functional>
 
 class PictureBox;
 class QAction;
@@ -24,18 +23,6 @@ class frmMain : public QMainWindow
 public:
     static frmMain &instance();
     static bool isLoaded();
-
-    // What pressing and releasing a side-panel toggle does for the window behind it.
-    struct FinestraLaterale
-    {
-        std::function<void()> mostra;  // open (create when needed), show, bring to front
-        std::function<void()> scarica; // unload when loaded
-    };
-    // Registers the window behind toggle i (0..6); kept for the whole run.
-    static void registraFinestra(int indice, FinestraLaterale finestra);
-    // Registers a command that a window built elsewhere provides ("CoefSic", "Testata",
-    // "RelazioneMostra", "RelazioneScarica", "Maschera", "ImpostaSfondo", "Aggiornamenti").
-    static void registraComando(const QString &nome, std::function<void()> comando);
 
     // Load: maximised, timer started, layout, recent files, date.
     void mostra();
@@ -56,6 +43,10 @@ public:
     void impostaToggle(int i, bool premuto);
     // Presses toggle i without running its action (a window that opens itself).
     void premiToggleSenzaAzione(int i);
+    // Releases toggle i without running its action, with the released colour.
+    void rilasciaToggle(int i);
+    // Recent-files menu entries, rewritten from the list.
+    void aggiornaMenuRecenti();
 
     // Commands.
     void mnuNuovo_Click();
@@ -112,12 +103,8 @@ private:
     void displaycambia();
     void Leggi_Parametri_Registro_CheckFrmMain();
     void apriDaRigaDiComando();
-    void aggiornaMenuRecenti();
     void apriFinestraLaterale(int i);
-    void eseguiComando(const QString &nome);
-    // Yes/No/Cancel prompt for a changed project; false when the user cancelled.
-    bool chiediSalvataggio(const QString &testo);
-    void salvaProgettoCorrente();
+    void scaricaFinestraLaterale(int i);
 
     QMdiArea *m_mdi;
     PictureBox *Picture4;  // side panel

@@ -7,7 +7,8 @@
 #include <cstring>
 
 #include "TestSupport.h"
-#include "core/Agganci.h"
+#include "FinestreDiProva.h"
+#include "core/Finestre.h"
 #include "core/FileProgetto.h"
 #include "core/ModOrvantoSL.h"
 #include "core/Programma.h"
@@ -402,7 +403,7 @@ TEST(FileProgetto, FailingDeviceIsReported)
     }
 }
 
-// --- SalvaProgetto / LeggiProgetto with the windows' hooks ------------------------------
+// --- SalvaProgetto / LeggiProgetto with the windows ----------------------------------------
 
 class ProgettoSuDisco : public TestSupport::Sandbox
 {
@@ -412,35 +413,19 @@ protected:
         Sandbox::SetUp();
         Prog = RecordCampione();
         Prog.VerificaEseguita = 0;
-        Agganci().ImpostaPannelloProgetto = [this](const QString &t) { pannello = t; };
-        Agganci().ToggleAttivo = [this](int i) { return aperte[i]; };
-        Agganci().ImpostaToggle = [this](int i, bool premuto) {
-            chiamate << QStringLiteral("toggle %1 %2").arg(i).arg(premuto);
-        };
-        for (int i = 1; i <= 3; ++i) {
-            Agganci().LeggiModificato[i] = [this, i] { return modificato[i]; };
-            Agganci().ScriviModificato[i] = [this, i](qint16 v) {
-                modificato[i] = v;
-                chiamate << QStringLiteral("modificato %1 = %2").arg(i).arg(v);
-            };
-        }
-        auto annota = [this](const char *n) { return [this, n] { chiamate << QString::fromLatin1(n); }; };
-        Agganci().MostraDatiGeometria = annota("MostraDatiGeometria");
-        Agganci().MostraVincolo = annota("MostraVincolo");
-        Agganci().MostraAnalisi = annota("MostraAnalisi");
-        Agganci().Dis_StatoProgetto = annota("Dis_StatoProgetto");
     }
     void TearDown() override
     {
-        Agganci() = AgganciFinestre{};
         Prog = ModOrvantoSL{};
         Sandbox::TearDown();
     }
 
-    QString pannello;
-    bool aperte[7] = {};
-    qint16 modificato[7] = {};
-    QStringList chiamate;
+    TestSupport::FinestreDiProva finestre;
+    SostituzioneFinestre sostituzione{finestre};
+    QString &pannello = finestre.pannello;
+    std::array<bool, NumeroToggle> &aperte = finestre.premuti;
+    std::array<std::optional<qint16>, NumeroToggle> &modificato = finestre.modificato;
+    QStringList &chiamate = finestre.chiamate;
 };
 
 TEST_F(ProgettoSuDisco, SaveWritesTheFileAndClearsTheChangedFlag)

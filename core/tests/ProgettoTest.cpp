@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "core/Agganci.h"
+#include "FinestreDiProva.h"
+#include "core/Finestre.h"
 #include "core/ModOrvantoSL.h"
 #include "core/ParametriRegistro.h"
 #include "core/Programma.h"
@@ -34,10 +35,10 @@ TEST_F(ProgettoTest, NewProjectDefaultsWithEmptySettings)
     Prog.PesoSpecCls = 2400;
     Prog.TipoVincolo = ValoreInt16(4);
 
-    QString pannello;
-    Agganci().ImpostaPannelloProgetto = [&](const QString &t) { pannello = t; };
+    TestSupport::FinestreDiProva finestre;
+    const SostituzioneFinestre sostituzione(finestre);
+    const QString &pannello = finestre.pannello;
     InizializzaProgetto();
-    Agganci().ImpostaPannelloProgetto = nullptr;
 
     const ModOrvantoSL &p = Prog;
     EXPECT_EQ(pannello, "Nome Progetto : \"Senza Nome\"");

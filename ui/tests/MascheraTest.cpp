@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "core/Agganci.h"
+#include "core/Finestre.h"
 #include "core/DatiStudio.h"
 #include "core/Programma.h"
 #include "core/VersioneProgramma.h"
@@ -119,8 +119,8 @@ TEST_F(MascheraTest, ShutDownUnloadsScreenAndBranding)
     frmMain::instance();
     maschera::mostra();
     logovendit::instance();
-    Chiama(Agganci().ScaricaMaschera);
-    Chiama(Agganci().ScaricaLogovendit);
+    maschera::unload();
+    logovendit::unload();
     EXPECT_FALSE(maschera::isLoaded());
     EXPECT_FALSE(logovendit::isLoaded());
 }

@@ -21,7 +21,6 @@ protected:
     }
     void TearDown() override
     {
-        frecform::impostaPilota(nullptr);
         Sandbox::TearDown();
     }
 };
@@ -103,7 +102,8 @@ TEST_F(FrecformTest, RefusedBoxIsSelected)
 
 TEST_F(FrecformTest, KeysAndTheModalDriver)
 {
-    frecform::impostaPilota([](frecform &f) {
+    TestSupport::GuidaProssimoModale([](QWidget *modale) {
+        frecform &f = *qobject_cast<frecform *>(modale);
         f.Text1->clear();
         QTest::keyClicks(f.Text1, "2.0,0"); // whole numbers: point and comma swallowed
         f.Text3->clear();

@@ -5,7 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "core/Agganci.h"
+#include "FinestreUiDiProva.h"
+#include "core/Finestre.h"
 #include "core/ModOrvantoSL.h"
 #include "core/Programma.h"
 #include "platform/SettingsStore.h"
@@ -21,18 +22,16 @@ protected:
         Sandbox::SetUp();
         Prog = ModOrvantoSL{};
         Imposta_CoefNormativi_Default();
-        Agganci().ToggleAttivo = [this](int i) { return toggle[i]; };
-        Agganci().Dis_StatoProgetto = [this] { ++ridisegni; };
     }
     void TearDown() override
     {
-        Agganci().ToggleAttivo = nullptr;
-        Agganci().Dis_StatoProgetto = nullptr;
         Sandbox::TearDown();
     }
 
-    bool toggle[7] = {};
-    int ridisegni = 0;
+    FinestreUiDiProva finestre;
+    SostituzioneFinestre sostituzione{finestre};
+    std::array<bool, NumeroToggle> &toggle = finestre.premuti;
+    int &ridisegni = finestre.ridisegni;
 };
 
 struct Fattori

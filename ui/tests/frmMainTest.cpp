@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
+#include "ui/CollegaFinestre.h"
 #include "core/ArchiviLavoro.h"
 #include "core/EseguiVerifica.h"
 #include "core/ModOrvantoSL.h"
@@ -23,7 +24,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include "core/Agganci.h"
+#include "core/Finestre.h"
 #include "report/windows/frmRel.h"
 
 namespace {
@@ -99,7 +100,6 @@ TEST_F(FrmMainTest, OpensCommandLineProjectAndVerifiesFromTheMenu)
     EXPECT_FALSE(testo.contains("NON VERIFICA")); // a sound residential floor
     EXPECT_EQ(Prog.VerificaEseguita, 1);
     EXPECT_EQ(Prog.ProgettoModificato, 1);
-    EXPECT_EQ(Prog.RtfRelazione, nullptr);
     EXPECT_EQ(Prog.ParagrafiRelazione, (QVector<qint16>{1, 0, 0, 0, 0, 1, 1}));
 
     // Releasing the toggle closes the window and records that the user closed it.
@@ -252,9 +252,17 @@ TEST_F(FrmMainTest, ReportCommandFollowsItsWindowAndTheGuard)
 
     // Unrecorded geometry edits: the guard's message, no window, no check mark.
     w.premiToggleSenzaAzione(1);
-    Agganci().LeggiModificato[1] = [] { return qint16(1); };
-    esegui(w, "mnuRelCalc");
-    Agganci().LeggiModificato[1] = nullptr;
+    {
+        struct : FinestreOrvanto
+        {
+            std::optional<qint16> LeggiModificato(Toggle t) const override
+            {
+                return t == Toggle::Geometria ? std::optional<qint16>(1) : FinestreOrvanto::LeggiModificato(t);
+            }
+        } modificata;
+        const SostituzioneFinestre sostituzione(modificata);
+        esegui(w, "mnuRelCalc");
+    }
     EXPECT_FALSE(frmRel::isLoaded());
     EXPECT_FALSE(w.azione("mnuRelCalc")->isChecked());
     ASSERT_FALSE(prompts.messaggi.isEmpty());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
+#include "core/Finestre.h"
 #include "core/ModOrvantoSL.h"
 #include "core/Programma.h"
 #include "platform/RichTextBox.h"
@@ -41,12 +42,15 @@ TEST_F(FrmRelTest, ChaptersOfferedByTheDataPresent)
         EXPECT_TRUE(w->box()->text().startsWith(" Selezionare Paragrafi"));
         EXPECT_FALSE(w->Picture1()->isHidden());
         EXPECT_TRUE(w->Frame1()->isHidden());
-        int chiusure = 0;
-        frmRel::impostaAllaChiusura([&] { ++chiusure; });
+        struct : FinestreAssenti
+        {
+            int chiusure = 0;
+            void RelazioneChiusa() override { ++chiusure; }
+        } finestre;
+        const SostituzioneFinestre sostituzione(finestre);
         frmRel::scarica();
-        EXPECT_EQ(chiusure, 1);
+        EXPECT_EQ(finestre.chiusure, 1);
         EXPECT_FALSE(frmRel::isLoaded());
-        frmRel::impostaAllaChiusura(nullptr);
     }
 }
 
