@@ -123,7 +123,12 @@ bool GuardiaChiusura::eventFilter(QObject *oggetto, QEvent *evento)
     const QPointer<QWidget> viva(finestra);
     oggetto->event(evento);
     m_inCorso = false;
-    if (viva && evento->isAccepted())
+    // Released only when the close unloads the window (it or its frame is deleted on
+    // close); a window that only hides keeps its registration until it is destroyed.
+    const QWidget *cornice = viva ? Contenitore(finestra) : nullptr;
+    const bool scarica = cornice && (finestra->testAttribute(Qt::WA_DeleteOnClose)
+                                     || (cornice != finestra && cornice->testAttribute(Qt::WA_DeleteOnClose)));
+    if (scarica && evento->isAccepted())
         m_rilascia(finestra);
     return true;
 }

@@ -4,8 +4,10 @@
 // `T::scarica()`. T derives from FinestraUnica<T> and befriends it (the holder creates T
 // and runs its Form_Load once).
 //
-// The registration ends by itself: once the window's close is accepted, or the window is
-// destroyed, `istanza()` gives nullptr. A window clears nothing by hand.
+// The registration ends by itself: once a close that unloads the window is accepted (the
+// window or its frame is deleted on close), or the window is destroyed, `istanza()` gives
+// nullptr. A window clears nothing by hand. A hidden window that lives until shut-down
+// (created by `caricaCon` with no placement) is unloaded by deleting it.
 // See core/Finestre.h for how the core reaches these windows.
 
 #include <QCloseEvent>
@@ -18,7 +20,8 @@
 namespace FinestraFiglia {
 
 // Watches a window's close: runs the window's own handling, and when the close was
-// accepted calls `rilascia` before the window goes on to hide and unload.
+// accepted and unloads the window calls `rilascia` before the window goes on to hide
+// and unload.
 class GuardiaChiusura : public QObject
 {
 public:

@@ -62,7 +62,6 @@
 
 namespace {
 
-frmMain *g_main = nullptr;
 bool g_inChiusura = false;
 std::optional<QString> g_rigaDiComando;
 
@@ -77,14 +76,7 @@ QString tra(const QString &s)
 
 frmMain &frmMain::instance()
 {
-    if (!g_main)
-        g_main = new frmMain;
-    return *g_main;
-}
-
-bool frmMain::isLoaded()
-{
-    return g_main != nullptr;
+    return *caricaCon([](frmMain *) {});
 }
 
 bool frmMain::inChiusura()
@@ -791,7 +783,6 @@ void frmMain::closeEvent(QCloseEvent *event)
     Timer1->stop();
     ChiudiApplicazione();
     FinestraFiglia::ImpostaArea(nullptr);
-    g_main = nullptr;
     g_inChiusura = false;
     event->accept();
 }

@@ -7,6 +7,8 @@
 #include <QMainWindow>
 #include <array>
 
+#include "finestre/FinestraUnica.h"
+
 class PictureBox;
 class QAction;
 class QLabel;
@@ -17,12 +19,13 @@ class QTimer;
 class QToolBar;
 class QWidget;
 
-class frmMain : public QMainWindow
+class frmMain : public QMainWindow, public FinestraUnica<frmMain>
 {
     Q_OBJECT
 public:
+    // The one main window, created (hidden) on first use; isLoaded() comes from
+    // FinestraUnica and turns false once its close is accepted.
     static frmMain &instance();
-    static bool isLoaded();
 
     // Load: maximised, timer started, layout, recent files, date.
     void mostra();
@@ -94,7 +97,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    friend class FinestraUnica<frmMain>;
     explicit frmMain(QWidget *parent = nullptr);
+    void Form_Load() {}
     void creaMenu();
     void creaBarra();
     void creaPannelloLaterale();
