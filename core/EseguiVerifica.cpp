@@ -45,9 +45,8 @@ float secondiDallaMezzanotte()
 
 } // namespace
 
-QString ElencoDatiMancanti()
+QString ElencoDatiMancanti(const ModOrvantoSL &p)
 {
-    const ModOrvantoSL &p = Prog;
     QString elenco;
     auto manca = [&](bool condizione, const char *etichetta) {
         if (condizione)
@@ -96,7 +95,7 @@ void EseguiVerifica()
         return;
     }
 
-    const QString mancanti = ElencoDatiMancanti();
+    const QString mancanti = ElencoDatiMancanti(p);
     if (!mancanti.isEmpty()) {
         Beep();
         Beep();

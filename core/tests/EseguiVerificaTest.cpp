@@ -52,13 +52,11 @@ TEST(EseguiVerifica, MissingInputList)
          "Divisore momento in mezzeria (Ipotesi di Vincolo)\n"},
         {"gammaM", [](ModOrvantoSL &p) { p.GammaM = 0; }, "Coefficiente parziale acciaio GammaM\n"},
     };
-    const ModOrvantoSL salvato = Prog;
     for (const auto &c : casi) {
-        Prog = completo();
-        c.modifica(Prog);
-        EXPECT_EQ(ElencoDatiMancanti(), QString::fromUtf8(c.atteso)) << c.caso;
+        ModOrvantoSL p = completo();
+        c.modifica(p);
+        EXPECT_EQ(ElencoDatiMancanti(p), QString::fromUtf8(c.atteso)) << c.caso;
     }
-    Prog = salvato;
 }
 
 TEST(EseguiVerifica, SolutionTime)
