@@ -174,8 +174,9 @@ TEST_F(EseguiVerificaRun, ChecksWithoutAPositiveResistanceAreShownAsFailed)
         EXPECT_EQ(int(testo.count("NON VERIFICA")), c.nonVerifica) << testo.toStdString();
         EXPECT_FALSE(testo.contains("inf") || testo.contains("nan"));
         EXPECT_EQ(prompts.messaggi.size(), c.avviso ? 1 : 0);
-        if (c.avviso)
+        if (c.avviso) {
             EXPECT_TRUE(prompts.messaggi[0].testo.contains("nulla o negativa")) << prompts.messaggi[0].testo.toStdString();
+        }
         EXPECT_EQ(Prog.VerificaEseguita, c.avviso ? 0 : 1);
     }
 }
