@@ -2,8 +2,9 @@
 # Run as a test: cmake -DRADICE=<source dir> -P ControllaStrati.cmake
 #
 # Order, bottom up: platform, core, finestre, archives, loads, report, detail, ui.
-# testsupport serves every test and sits above platform only; printlib includes none
-# of the program's folders.
+# testsupport holds header-only fixtures for the tests of every folder but ui (a test
+# includes only the ones of what it links); printlib includes none of the program's
+# folders.
 
 set(_cartelle platform core finestre archives loads report detail ui)
 set(_vietati_platform core finestre archives loads report detail ui testsupport)
@@ -14,7 +15,7 @@ set(_vietati_loads report detail ui)
 set(_vietati_report detail ui)
 set(_vietati_detail ui)
 set(_vietati_ui)
-set(_vietati_testsupport archives finestre loads report detail ui)
+set(_vietati_testsupport ui)
 set(_vietati_printlib platform core finestre archives loads report detail ui testsupport)
 
 set(_errori "")

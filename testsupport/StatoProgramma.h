@@ -1,8 +1,8 @@
 #pragma once
 // Fixture for tests of the program's parts: besides the sandbox of TestSupport.h it
-// saves the project record and the installed windows (core/Finestre.h) before each test
-// and puts both back after, so no test leaves state for the next. Header-only: only
-// tests that link the core include it.
+// saves the project record and the installed windows (core/Finestre.h) before each test,
+// starts the test on a fresh record, and puts both back after, so no test leaves state
+// for the next. Header-only: only tests that link the core include it.
 
 #include "TestSupport.h"
 #include "core/Finestre.h"
@@ -17,6 +17,7 @@ protected:
     {
         Sandbox::SetUp();
         m_prog = Prog;
+        Prog = ModOrvantoSL{};
         m_installate = ImpostaFinestre(nullptr);
         ImpostaFinestre(m_installate);
     }

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include "StatoProgramma.h"
 #include "core/Frecce.h"
 #include "core/VerificheSLU.h"
 
@@ -9,12 +11,12 @@
 
 namespace {
 
-class CalcoloCarichiTest : public testing::Test
+class CalcoloCarichiTest : public TestSupport::StatoProgramma
 {
 protected:
     void SetUp() override
     {
-        Prog = ModOrvantoSL{};
+        StatoProgramma::SetUp();
         Imposta_CoefNormativi_Default(); // ψ0: categories A..G 0.7 (E 1.0), wind 0.6, snow 0.5 / 0.7
         Prog.PiGreco = float(4 * std::atan(1.0));
     }

@@ -6,6 +6,7 @@
 #include <QTextStream>
 #include <cstring>
 
+#include "StatoProgramma.h"
 #include "TestSupport.h"
 #include "FinestreDiProva.h"
 #include "core/Finestre.h"
@@ -405,19 +406,18 @@ TEST(FileProgetto, FailingDeviceIsReported)
 
 // --- SalvaProgetto / LeggiProgetto with the windows ----------------------------------------
 
-class ProgettoSuDisco : public TestSupport::Sandbox
+class ProgettoSuDisco : public TestSupport::StatoProgramma
 {
 protected:
     void SetUp() override
     {
-        Sandbox::SetUp();
+        StatoProgramma::SetUp();
         Prog = RecordCampione();
         Prog.VerificaEseguita = 0;
     }
     void TearDown() override
     {
-        Prog = ModOrvantoSL{};
-        Sandbox::TearDown();
+        StatoProgramma::TearDown();
     }
 
     TestSupport::FinestreDiProva finestre;

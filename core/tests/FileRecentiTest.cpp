@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "StatoProgramma.h"
 #include "TestSupport.h"
 #include "FinestreDiProva.h"
 #include "core/Finestre.h"
@@ -8,13 +9,12 @@
 #include "core/Programma.h"
 #include "platform/SettingsStore.h"
 
-class FileRecentiTest : public TestSupport::Sandbox
+class FileRecentiTest : public TestSupport::StatoProgramma
 {
 protected:
     void SetUp() override
     {
-        Sandbox::SetUp();
-        Prog = ModOrvantoSL{};
+        StatoProgramma::SetUp();
         InizializzaFileRecenti();
     }
     QStringList elenco() const { return QStringList(Prog.ElencoRecenti.begin(), Prog.ElencoRecenti.end()); }

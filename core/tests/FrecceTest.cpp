@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include "StatoProgramma.h"
 #include "core/VerificheSLU.h"
 
 #include <cmath>
@@ -17,12 +19,12 @@ bool calcolaFrecce()
 }
 
 // Span 4 m, E 210000 N/mm², Iy 869 cm⁴, spacing 100 cm: a load of 5 kN/m² is 5 kN/m.
-class FrecceTest : public testing::Test
+class FrecceTest : public TestSupport::StatoProgramma
 {
 protected:
     void SetUp() override
     {
-        Prog = ModOrvantoSL{};
+        StatoProgramma::SetUp();
         ModOrvantoSL &p = Prog;
         p.PiGreco = float(4 * std::atan(1.0));
         p.LuceSolaio = 4;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "StatoProgramma.h"
 #include "TestSupport.h"
 #include "FinestreDiProva.h"
 #include "core/Finestre.h"
@@ -10,13 +11,12 @@
 
 namespace {
 
-class ProgettoTest : public TestSupport::Sandbox
+class ProgettoTest : public TestSupport::StatoProgramma
 {
 protected:
     void SetUp() override
     {
-        Sandbox::SetUp();
-        Prog = ModOrvantoSL{};
+        StatoProgramma::SetUp();
     }
     void salva(const QString &sezione, const QString &chiave, const QString &valore)
     {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "StatoProgramma.h"
+
 #include <QDir>
 #include <QFile>
 #include <cmath>
@@ -47,12 +49,12 @@ void confrontaConAtteso(const QString &nome, const QString &testo)
     EXPECT_EQ(testo.toStdString(), QString::fromUtf8(f.readAll()).toStdString()) << nome.toStdString();
 }
 
-class ScritturaTest : public testing::Test
+class ScritturaTest : public TestSupport::StatoProgramma
 {
 protected:
     void SetUp() override
     {
-        Prog = ModOrvantoSL{};
+        StatoProgramma::SetUp();
         Imposta_CoefNormativi_Default();
         ModOrvantoSL &p = Prog;
         p.PiGreco = float(4 * std::atan(1.0));

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "StatoProgramma.h"
 #include "TestSupport.h"
 #include "FinestreDiProva.h"
 #include "core/Finestre.h"
@@ -14,14 +15,13 @@
 
 namespace {
 
-class ServiziComuni : public TestSupport::Sandbox
+class ServiziComuni : public TestSupport::StatoProgramma
 {
 protected:
     void SetUp() override
     {
-        Sandbox::SetUp();
+        StatoProgramma::SetUp();
         ShellOpen::setInstance(&shell);
-        Prog = ModOrvantoSL{};
         Prog.DirLavoro = m_dir.path();
         m_path = qgetenv("PATH");
     }
@@ -29,8 +29,7 @@ protected:
     {
         qputenv("PATH", m_path);
         ShellOpen::setInstance(nullptr);
-        Prog = ModOrvantoSL{};
-        Sandbox::TearDown();
+        StatoProgramma::TearDown();
     }
     QString crea(const QString &nome, const QByteArray &contenuto = "x")
     {

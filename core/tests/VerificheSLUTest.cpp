@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include "StatoProgramma.h"
 #include "core/Frecce.h"
 
 #include <cmath>
@@ -17,12 +19,12 @@ bool calcolaSLU()
 }
 
 // An IPE 160 of S275, 80 cm apart, 4 m span, one combination of 10 kN/m²: q = 8 kN/m.
-class VerificheSLUTest : public testing::Test
+class VerificheSLUTest : public TestSupport::StatoProgramma
 {
 protected:
     void SetUp() override
     {
-        Prog = ModOrvantoSL{};
+        StatoProgramma::SetUp();
         ModOrvantoSL &p = Prog;
         p.PiGreco = float(4 * std::atan(1.0));
         p.CategoriaProfilo = QStringLiteral("IPE");

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include "StatoProgramma.h"
 #include "TestSupport.h"
 #include "FinestreUiDiProva.h"
 #include "core/Finestre.h"
@@ -15,19 +16,18 @@
 
 namespace {
 
-class VincoloTest : public TestSupport::Sandbox
+class VincoloTest : public TestSupport::StatoProgramma
 {
 protected:
     void SetUp() override
     {
-        Sandbox::SetUp();
-        Prog = ModOrvantoSL{};
+        StatoProgramma::SetUp();
     }
     void TearDown() override
     {
         Vincolo::scarica();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Sandbox::TearDown();
+        StatoProgramma::TearDown();
     }
 
     // Opens the window as the main window does: shown, then its changed flag cleared.

@@ -9,8 +9,10 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include "StatoProgramma.h"
+
 #include "FinestreUiDiProva.h"
-#include "archives/tests/ArchiviDiProva.h"
+#include "ArchiviDiProva.h"
 #include "core/Finestre.h"
 #include "core/ModOrvantoSL.h"
 #include "core/Programma.h"
@@ -32,7 +34,6 @@ protected:
     {
         ArchiviDiProva::SetUp();
         apri();
-        Prog = ModOrvantoSL{};
         Prog.PiGreco = float(4 * std::atan(1.0));
     }
     void TearDown() override

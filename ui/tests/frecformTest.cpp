@@ -3,6 +3,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "StatoProgramma.h"
 #include "TestSupport.h"
 #include "core/ModOrvantoSL.h"
 #include "core/Programma.h"
@@ -10,18 +11,17 @@
 
 namespace {
 
-class FrecformTest : public TestSupport::Sandbox
+class FrecformTest : public TestSupport::StatoProgramma
 {
 protected:
     void SetUp() override
     {
-        Sandbox::SetUp();
-        Prog = ModOrvantoSL{};
+        StatoProgramma::SetUp();
         Prog.MontaIniziale = 1.5f;
     }
     void TearDown() override
     {
-        Sandbox::TearDown();
+        StatoProgramma::TearDown();
     }
 };
 

@@ -4,6 +4,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "StatoProgramma.h"
 #include "TestSupport.h"
 #include "FinestreUiDiProva.h"
 #include "core/Finestre.h"
@@ -14,18 +15,17 @@
 
 namespace {
 
-class CoefSicTest : public TestSupport::Sandbox
+class CoefSicTest : public TestSupport::StatoProgramma
 {
 protected:
     void SetUp() override
     {
-        Sandbox::SetUp();
-        Prog = ModOrvantoSL{};
+        StatoProgramma::SetUp();
         Imposta_CoefNormativi_Default();
     }
     void TearDown() override
     {
-        Sandbox::TearDown();
+        StatoProgramma::TearDown();
     }
 
     FinestreUiDiProva finestre;

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include "StatoProgramma.h"
 #include "TestSupport.h"
 #include "ui/CollegaFinestre.h"
 #include "core/ArchiviLavoro.h"
@@ -31,16 +32,15 @@ namespace {
 
 const QString kEsempio = QStringLiteral(EXAMPLES_DIR "/solaio-IPE.ORX");
 
-class FrmMainTest : public TestSupport::Sandbox
+class FrmMainTest : public TestSupport::StatoProgramma
 {
 protected:
     void SetUp() override
     {
-        Sandbox::SetUp();
+        StatoProgramma::SetUp();
         ImpostaCartellaDatiUtente(percorso("dati"));
         // The project-state window has a position: it does not open at the first activation.
         SaveSetting(TitoloProgramma, "frmStatoProg", "Top", "600");
-        Prog = ModOrvantoSL{};
         frmMain::impostaRigaDiComando(QString());
         maschera::ImpostaDurata(10);
     }
@@ -53,7 +53,7 @@ protected:
         }
         frmMain::impostaRigaDiComando(QString());
         ImpostaCartellaDatiUtente(QString());
-        Sandbox::TearDown();
+        StatoProgramma::TearDown();
     }
     frmMain &avvia(const QString &rigaDiComando = QString())
     {

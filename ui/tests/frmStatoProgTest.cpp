@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <gtest/gtest.h>
 
+#include "StatoProgramma.h"
 #include "TestSupport.h"
 #include "FinestreUiDiProva.h"
 #include "core/FamiglieProfili.h"
@@ -21,20 +22,19 @@
 
 namespace {
 
-class StatoProgTest : public TestSupport::Sandbox
+class StatoProgTest : public TestSupport::StatoProgramma
 {
 protected:
     void SetUp() override
     {
-        Sandbox::SetUp();
-        Prog = ModOrvantoSL{};
+        StatoProgramma::SetUp();
     }
     void TearDown() override
     {
         frmStatoProg::scarica();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         partbord::unload();
-        Sandbox::TearDown();
+        StatoProgramma::TearDown();
     }
 
     FinestreUiDiProva finestre;

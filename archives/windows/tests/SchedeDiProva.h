@@ -14,7 +14,7 @@
 #include "archives/windows/SchedeProfili.h"
 #include "archives/ModProfili.h"
 #include "archives/modLutria_Gen.h"
-#include "archives/tests/ArchiviDiProva.h"
+#include "ArchiviDiProva.h"
 
 class SchedeDiProva : public ArchiviDiProva
 {

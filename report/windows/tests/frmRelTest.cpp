@@ -2,6 +2,7 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
+#include "StatoProgramma.h"
 #include "TestSupport.h"
 #include "core/Finestre.h"
 #include "core/ModOrvantoSL.h"
@@ -11,7 +12,7 @@
 #include "report/windows/frmRel.h"
 #include "report/windows/frmtestata.h"
 
-using FrmRelTest = TestSupport::Sandbox;
+using FrmRelTest = TestSupport::StatoProgramma;
 
 TEST_F(FrmRelTest, ChaptersOfferedByTheDataPresent)
 {
