@@ -322,8 +322,18 @@ TEST_F(FrmMainTest, EdgeDetailCommandPrefillsFromTheProject)
 
 TEST(FrmMainLayout, StatusPanelWidths)
 {
-    EXPECT_EQ(frmMain::larghezzePannelli(5600), (std::array<double, 3>{2800, 1120, 840})); // proportional
-    EXPECT_EQ(frmMain::larghezzePannelli(5601), (std::array<double, 3>{1, 2000, 1500}));
+    const struct
+    {
+        double twips;                // outer width of the window (15 twips a pixel)
+        std::array<double, 3> attese; // project name, clock, date
+    } casi[] = {
+        {4500, {2250, 900, 675}},      // a 300-pixel window: every panel shrinks with it
+        {5600, {2800, 1120, 840}},     // the widest window that still shrinks them
+        {5601, {1, 2000, 1500}},       // past it, clock and date keep their width...
+        {15360, {9760, 2000, 1500}},   // ...and a 1024-pixel window gives the rest to the name
+    };
+    for (const auto &c : casi)
+        EXPECT_EQ(frmMain::larghezzePannelli(c.twips), c.attese) << c.twips;
 }
 
 } // namespace
