@@ -340,7 +340,7 @@ TEST_F(ScritturaTest, LoadLinesWithNoPositiveCombination)
     EXPECT_EQ(righe()[1], "        Carico su 1 trave:       q  =       0,00 kN/ml");
 }
 
-TEST_F(ScritturaTest, ResistanceNotAbovezeroIsAFailedCheckAndEveryBlockIsWritten)
+TEST_F(ScritturaTest, ResistanceNotAboveZeroIsAFailedCheckAndEveryBlockIsWritten)
 {
     const struct
     {
