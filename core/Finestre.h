@@ -1,20 +1,23 @@
 #pragma once
 // How the program reaches its windows: the one way.
 //
-// - What the core (and a window of a lower folder) asks of the windows is a virtual
-//   member of FinestreProgramma below. Call it through Finestre(): `Finestre().
-//   MostraVerifica()`. Add a member here (with a no-op in FinestreAssenti) when a new
-//   window offers something the core needs; never a callback slot or a string command.
-// - The window layer (ui/) implements the interface once and installs it for the run
-//   with ImpostaFinestre; until then every call does nothing and every question is
-//   answered "no", so the core runs and is tested without windows.
+// - What the core (or a window of a lower folder) asks of the windows is a virtual member
+//   of FinestreProgramma below, called through Finestre(): `Finestre().MostraVerifica()`.
+//   A new request is a new member here, with a no-op in FinestreAssenti and its body in
+//   the window layer's FinestreOrvanto (ui/CollegaFinestre.cpp); never a callback slot or
+//   a string command.
+// - The window layer installs FinestreOrvanto for the run (CollegaFinestre, run by the
+//   main window). Until then every call does nothing and every question is answered
+//   "no", so the core runs and is tested without windows.
 // - A child window of which one at a time is loaded derives from FinestraUnica<T>
-//   (finestre/FinestraUnica.h): `T::mostra()`, `T::istanza()`, `T::isLoaded()`,
-//   `T::scarica()`. Its registration ends by itself when the window closes or is
-//   destroyed; the window clears nothing by hand. The implementation of the interface
-//   finds the windows through these holders.
-// - Tests substitute the windows with a class derived from FinestreAssenti, installed
-//   for one scope by SostituzioneFinestre.
+//   (finestre/FinestraUnica.h), befriends it and has a Form_Load: `T::mostra()`,
+//   `T::carica()`, `T::istanza()`, `T::isLoaded()`, `T::scarica()`. Its registration ends
+//   by itself when a close unloads it or it is destroyed; it clears nothing by hand.
+//   FinestreOrvanto finds the windows through these holders; the main window opens
+//   them by class.
+// - Tests substitute the windows for one scope with SostituzioneFinestre and a class
+//   derived from FinestreAssenti (testsupport/FinestreDiProva.h records every call), or
+//   from FinestreOrvanto to keep the real child windows.
 
 #include <QString>
 #include <QtGlobal>
