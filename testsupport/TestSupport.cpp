@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QTimer>
 #include "TestSupport.h"
 
@@ -39,10 +40,19 @@ void GuidaProssimoModale(std::function<void(QWidget *)> guida)
 {
     auto *timer = new QTimer(qApp);
     timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, guida = std::move(guida)] {
+    QElapsedTimer attesa;
+    attesa.start();
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, attesa, guida = std::move(guida)] {
         QWidget *modale = QApplication::activeModalWidget();
-        if (!modale)
+        if (!modale) {
+            // No dialog came: give up rather than drive one of a later test.
+            if (attesa.hasExpired(5000)) {
+                timer->stop();
+                timer->deleteLater();
+                ADD_FAILURE() << "no modal dialog was opened";
+            }
             return;
+        }
         timer->stop();
         timer->deleteLater();
         guida(modale);

@@ -50,7 +50,8 @@ protected:
 };
 
 // Runs `guida` on the next modal dialog, from inside its modal loop; a dialog still open
-// afterwards is rejected, so the caller's exec() always returns.
+// afterwards is rejected, so the caller's exec() always returns. A failure when no modal
+// dialog opens within 5 seconds.
 void GuidaProssimoModale(std::function<void(QWidget *)> guida);
 
 } // namespace TestSupport
