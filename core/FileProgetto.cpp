@@ -117,7 +117,19 @@ void PercorriCampi(P &p, V &v)
     v.int16(RecVerificaEseguita, p.VerificaEseguita);
 }
 
-// Lists read from a record of another origin may be short; the walk indexes them.
+
+void MostraPannelloProgetto()
+{
+    Finestre().ImpostaPannelloProgetto(TestoPannelloProgetto());
+}
+
+void AzzeraModificato(int finestra)
+{
+    Finestre().ScriviModificato(ToggleNumero(finestra), 0);
+}
+
+} // namespace
+
 void DimensionaListe(ModOrvantoSL &p)
 {
     p.SelPermanenti.resize(NumPermanenti + 1);
@@ -131,18 +143,6 @@ void DimensionaListe(ModOrvantoSL &p)
     p.x1i.resize(NumCoefCombinazione + 1);
     p.x2i.resize(NumCoefCombinazione + 1);
 }
-
-void MostraPannelloProgetto()
-{
-    Finestre().ImpostaPannelloProgetto(TestoPannelloProgetto());
-}
-
-void AzzeraModificato(int finestra)
-{
-    Finestre().ScriviModificato(ToggleNumero(finestra), 0);
-}
-
-} // namespace
 
 QString VersioneFileProgetto()
 {
@@ -158,24 +158,7 @@ bool ScriviDatiProgetto(QIODevice &dev, const ModOrvantoSL &p, const QString &ve
     PercorriCampi(std::as_const(copia), s);
     s.testoFisso(RecRiservato, QString(), LunghezzaRiservato);
 
-    const QByteArray dati = s.dati();
-    qint64 scritti = 0;
-    while (scritti < dati.size()) {
-        // A device may take part of the bytes at a time; only a refusal stops the write.
-        const qint64 n = dev.write(dati.constData() + scritti, dati.size() - scritti);
-        if (n <= 0)
-            break;
-        scritti += n;
-    }
-    if (scritti != dati.size()) {
-        if (errore) {
-            *errore = dev.errorString();
-            if (*errore == QLatin1String("Unknown error"))
-                *errore = QStringLiteral("Scritti %1 byte su %2.").arg(scritti).arg(dati.size());
-        }
-        return false;
-    }
-    return true;
+    return RecordFissi::ScriviTutto(dev, s.dati(), errore);
 }
 
 LetturaProgetto LeggiDatiProgetto(QIODevice &dev, ModOrvantoSL &p, const QString &versioneAttesa)
