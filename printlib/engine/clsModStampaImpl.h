@@ -3,6 +3,7 @@
 // the preview window. Not part of the public header.
 
 #include "ClsPagina.h"
+#include "StiliPredefiniti.h"
 #include "clsModStampa.h"
 
 #include <QFont>
@@ -55,6 +56,11 @@ struct Q_DECL_HIDDEN clsModStampa::Impl
     QString dirDocumenti, dirModelli, dirBMP;
 
     FinestraAnteprima *finestra = nullptr; // the preview window while it is open
+
+    // The default styles of new objects: the preview window shares this record (it sets
+    // the built-in values and the stored settings into it when it loads); saving a
+    // template writes its surface, line and text groups, reading one sets them.
+    std::shared_ptr<StiliPredefiniti> stili = std::make_shared<StiliPredefiniti>();
 
     // The page on show in the window, 0 when none (and while no window is open).
     qint32 nPagCorr() const;
