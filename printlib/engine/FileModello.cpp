@@ -545,7 +545,7 @@ void clsModStampa::SalvaModello()
     QString errore;
     const bool ok = SalvaFileSicuro(
         d->nomeDocumento,
-        [&](QIODevice &uscita, QString *e) { return ScriviModello(uscita, st, *d->stili, pagine, e); }, &errore);
+        [&](QIODevice &uscita, QString *e) { return ScriviModello(uscita, st, d->Stili(), pagine, e); }, &errore);
     if (!ok)
         throw ErroreQuadrel(ErrFile, errore.isEmpty() ? QStringLiteral("Impossibile scrivere il file \"%1\".").arg(d->nomeDocumento)
                                           : errore);
@@ -559,7 +559,7 @@ void clsModStampa::ImpostaPagina_Modello(const QString &nomeFile)
     const FileRighe f = LeggiRighe(file);
     if (!f.errore.isEmpty())
         return;
-    ApplicaStampante(*this, LeggiIntestazione(f.righe, *d->stili));
+    ApplicaStampante(*this, LeggiIntestazione(f.righe, d->Stili()));
 }
 
 bool clsModStampa::LeggiModello()
@@ -570,7 +570,7 @@ bool clsModStampa::LeggiModello()
     if (!file.open(QIODevice::ReadOnly)) {
         esito.descrizione = file.errorString();
     } else {
-        esito = LeggiFileModello(file, *d->stili, [&percorso](const QString &nome) {
+        esito = LeggiFileModello(file, d->Stili(), [&percorso](const QString &nome) {
             return Prompts::instance().inputBox(TestoRichiestaNomeComando(percorso, nome), TitoloComandoNonValido);
         });
     }
@@ -586,7 +586,7 @@ bool clsModStampa::LeggiModello()
         d->tipoObjModel = std::make_unique<QList<ClsOggettiModello>>();
     d->anteprima = true;
     d->anteprimaAttiva = true;
-    *d->stili = m.stili;
+    d->Stili() = m.stili;
     ApplicaStampante(*this, m.stampante);
     if (d->finestra)
         d->finestra->ImpostaPaginaCorrente(PagineTotAnteprima());

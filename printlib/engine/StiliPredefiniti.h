@@ -70,3 +70,12 @@ struct StiliPredefiniti
 
     bool operator==(const StiliPredefiniti &) const = default;
 };
+
+// Reads every group from the library's settings (sections "Superfici", "Linee", "Testo",
+// "TxtQuota", "Quote", "CasellaTesto"). A value stored empty, absent or unreadable leaves
+// its member as it was.
+void LeggiStiliImpostazioni(StiliPredefiniti &stili);
+// Saves one group: "Superfici", "Linee", "Testo" (or "Testo Esteso"), "Quota" (sections
+// "TxtQuota" and "Quote") or "Casella di Testo" (section "CasellaTesto"). False when the
+// group is unknown or the settings could not be written.
+bool SalvaStiliImpostazioni(const StiliPredefiniti &stili, const QString &gruppo);

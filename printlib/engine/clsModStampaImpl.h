@@ -57,10 +57,13 @@ struct Q_DECL_HIDDEN clsModStampa::Impl
 
     FinestraAnteprima *finestra = nullptr; // the preview window while it is open
 
-    // The default styles of new objects: the preview window shares this record (it sets
-    // the built-in values and the stored settings into it when it loads); saving a
-    // template writes its surface, line and text groups, reading one sets them.
+    // The default styles of new objects, shared with the preview window. Saving a template
+    // writes its surface, line and text groups, reading one sets them.
     std::shared_ptr<StiliPredefiniti> stili = std::make_shared<StiliPredefiniti>();
+    bool stiliPronti = false; // false: the record awaits its built-in and stored values
+    // The record, prepared on first use (built-in values, then the stored settings over
+    // them); a window that wants a fresh record when it next loads clears stiliPronti.
+    StiliPredefiniti &Stili();
 
     // The page on show in the window, 0 when none (and while no window is open).
     qint32 nPagCorr() const;

@@ -195,11 +195,11 @@ TEST_F(FileModello, AndataERitornoDiOgniTipo)
         ++comandi;
     }
     cls.EndDoc();
-    cls.dati().stili->spes_contorno_Sup = 1.25f;
-    cls.dati().stili->spes_Linea = 3.0f;
-    cls.dati().stili->CarattereTesto_gen = QStringLiteral("DejaVu Sans");
-    cls.dati().stili->SottolineatoTesto_gen = true;
-    const StiliPredefiniti stili = *cls.dati().stili;
+    cls.dati().Stili().spes_contorno_Sup = 1.25f;
+    cls.dati().Stili().spes_Linea = 3.0f;
+    cls.dati().Stili().CarattereTesto_gen = QStringLiteral("DejaVu Sans");
+    cls.dati().Stili().SottolineatoTesto_gen = true;
+    const StiliPredefiniti stili = cls.dati().Stili();
     const Pagine prima = Contenuto(cls);
 
     cls.NomeDocumento(Percorso(QStringLiteral("tutti.qtz")));
@@ -211,7 +211,7 @@ TEST_F(FileModello, AndataERitornoDiOgniTipo)
     clsModStampa letto;
     letto.NomeDocumento(cls.NomeDocumento());
     ASSERT_TRUE(letto.LeggiModello());
-    EXPECT_TRUE(*letto.dati().stili == stili);
+    EXPECT_TRUE(letto.dati().Stili() == stili);
     // Each page comes back with its break moved to the front (the last, empty page too).
     Pagine attese;
     for (QList<Comando> p : prima) {
@@ -404,12 +404,12 @@ TEST_F(FileModello, FileNonModelloRifiutatoDocumentoIntatto)
         cls.EndDoc();
         cls.NomeDocumento(QStringLiteral("mio.qtz"));
         cls.ModifDoc = 1;
-        cls.dati().stili->DimensTesto_gen = 33;
+        cls.dati().Stili().DimensTesto_gen = 33;
         const Pagine prima = Contenuto(cls);
 
         EXPECT_FALSE(cls.ApriDocumento(file)) << c.caso;
         EXPECT_EQ(Contenuto(cls), prima) << c.caso;
-        EXPECT_EQ(cls.dati().stili->DimensTesto_gen, 33) << c.caso;
+        EXPECT_EQ(cls.dati().Stili().DimensTesto_gen, 33) << c.caso;
         EXPECT_EQ(cls.NomeDocumento(), QStringLiteral("mio.qtz")) << c.caso;
         EXPECT_EQ(cls.ModifDoc, 1) << c.caso;
         ASSERT_EQ(prompts.p.messaggi.size(), 1) << c.caso;
