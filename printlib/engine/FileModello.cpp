@@ -258,6 +258,7 @@ FileRighe LeggiRighe(QIODevice &ingresso)
     }
     if (inizio < n) {
         // Every line is written with its line end: a last line without one was cut.
+        r.righe.append(Cp1252::toUnicode(QByteArray::fromRawData(p + inizio, n - inizio)));
         r.errore = QStringLiteral("Riga %1: il file è troncato (l'ultima riga non è completa).").arg(numero);
         r.riga = numero;
     }
@@ -405,6 +406,13 @@ EsitoLettura LeggiFileModello(QIODevice &ingresso, const StiliPredefiniti &stili
     if (!f.errore.isEmpty()) {
         esito.descrizione = f.errore;
         esito.riga = f.riga;
+        // The phase names the last command met before the fault.
+        for (qsizetype i = f.righe.size() - 1; i >= 0; --i) {
+            if (f.righe.at(i).startsWith(QLatin1String("OGGETTO"))) {
+                esito.fase = Fase(f.righe.value(i + 1), f.righe.value(i + 3));
+                break;
+            }
+        }
         return esito;
     }
     const QStringList &righe = f.righe;
@@ -568,7 +576,7 @@ bool clsModStampa::LeggiModello()
     EsitoLettura esito;
     QFile file(percorso);
     if (!file.open(QIODevice::ReadOnly)) {
-        esito.descrizione = file.errorString();
+        esito.descrizione = QStringLiteral("Impossibile aprire il file \"%1\": %2").arg(percorso, file.errorString());
     } else {
         esito = LeggiFileModello(file, d->Stili(), [&percorso](const QString &nome) {
             return Prompts::instance().inputBox(TestoRichiestaNomeComando(percorso, nome), TitoloComandoNonValido);

@@ -390,7 +390,7 @@ TEST_F(FileModello, FileNonModelloRifiutatoDocumentoIntatto)
         QByteArray dati;
         const char *motivo;
     } casi[] = {
-        {"cut inside a line", oro.left(oro.size() - 5), "troncato"},
+        {"cut inside a line", oro.left(oro.size() - 5), "Fase: Lettura Comando : CheckBox\nSpecifica=|x1=100,000|y1=160,000|Testo=Pagato|Valore=Fal\n\nRiga 96: il file è troncato"},
         {"cut inside a command", oro.left(metaComando + 3), "troncato a metà di un comando"},
         {"binary", binario, "caratteri di controllo"},
         {"huge line", oro + QByteArray(RigaMassimaModello + 10, 'x') + "\r\n", "più lunga"},
