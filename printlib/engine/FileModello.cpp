@@ -554,9 +554,11 @@ void clsModStampa::SalvaModello()
     const bool ok = SalvaFileSicuro(
         d->nomeDocumento,
         [&](QIODevice &uscita, QString *e) { return ScriviModello(uscita, st, d->Stili(), pagine, e); }, &errore);
-    if (!ok)
-        throw ErroreQuadrel(ErrFile, errore.isEmpty() ? QStringLiteral("Impossibile scrivere il file \"%1\".").arg(d->nomeDocumento)
-                                          : errore);
+    if (!ok) {
+        if (errore.isEmpty())
+            errore = QStringLiteral("Impossibile scrivere il file \"%1\".").arg(d->nomeDocumento);
+        throw ErroreQuadrel(ErrFile, errore);
+    }
 }
 
 void clsModStampa::ImpostaPagina_Modello(const QString &nomeFile)

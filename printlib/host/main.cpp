@@ -41,8 +41,8 @@ int main(int argc, char **argv)
         } else {
             const QString file = parser.positionalArguments().first();
             cls.NomeSoftware(QStringLiteral("quadrel-host"));
-            cls.TipoDocumento(file.endsWith(QLatin1String(".qtz"), Qt::CaseInsensitive) ? QStringLiteral("Modello")
-                                                                                          : QStringLiteral("Documento"));
+            const bool modello = file.endsWith(QLatin1String(".qtz"), Qt::CaseInsensitive);
+            cls.TipoDocumento(modello ? QStringLiteral("Modello") : QStringLiteral("Documento"));
             if (!cls.ApriDocumento(file)) {
                 err << "File non letto: " << file << "\n";
                 return 1;

@@ -187,8 +187,10 @@ TEST_F(FileModello, AndataERitornoDiOgniTipo)
         if (tipo == NewPage)
             continue;
         for (const QString &t : testi) {
-            cls.AggiungiClasseComando(tipo, QStringLiteral("|Testo=%1|x1=1,500|").arg(
-                                                tipo == QLatin1String("Testo Esteso") ? t : QString(t).remove(u'\r').remove(u'\n')));
+            // Only an extended text keeps its line breaks.
+            const QString testo =
+                tipo == QLatin1String("Testo Esteso") ? t : QString(t).remove(u'\r').remove(u'\n');
+            cls.AggiungiClasseComando(tipo, QStringLiteral("|Testo=%1|x1=1,500|").arg(testo));
             ++comandi;
         }
         cls.NewPage();
@@ -390,7 +392,9 @@ TEST_F(FileModello, FileNonModelloRifiutatoDocumentoIntatto)
         QByteArray dati;
         const char *motivo;
     } casi[] = {
-        {"cut inside a line", oro.left(oro.size() - 5), "Fase: Lettura Comando : CheckBox\nSpecifica=|x1=100,000|y1=160,000|Testo=Pagato|Valore=Fal\n\nRiga 96: il file è troncato"},
+        {"cut inside a line", oro.left(oro.size() - 5),
+         "Fase: Lettura Comando : CheckBox\nSpecifica=|x1=100,000|y1=160,000|Testo=Pagato|Valore=Fal\n\n"
+         "Riga 96: il file è troncato"},
         {"cut inside a command", oro.left(metaComando + 3), "troncato a metà di un comando"},
         {"binary", binario, "caratteri di controllo"},
         {"huge line", oro + QByteArray(RigaMassimaModello + 10, 'x') + "\r\n", "più lunga"},
