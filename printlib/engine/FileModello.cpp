@@ -151,11 +151,18 @@ void Assegna(T &destinazione, const std::optional<T> &valore)
 
 // ---------------------------------------------------------------- line breaks
 
+// Control characters other than the tab would make the file unreadable as text: blanks.
+bool Controllo(QChar c)
+{
+    return c.unicode() < 0x20 && c != QLatin1Char('\t');
+}
+
 QString SenzaAcapo(QString t)
 {
     t.replace(QLatin1String("\r\n"), QLatin1String(" "));
-    t.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    t.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    for (QChar &c : t)
+        if (Controllo(c))
+            c = QLatin1Char(' ');
     return t;
 }
 
@@ -178,7 +185,7 @@ QString CodificaAcapo(const QString &t)
         else if (c == QLatin1Char('\\') && i + 1 < t.size() && Escape(t.at(i + 1)))
             out += QLatin1String("\\\\");
         else
-            out += c;
+            out += Controllo(c) ? QChar(u' ') : c;
     }
     return out;
 }

@@ -7,7 +7,8 @@
 //
 // A "Testo Esteso" may hold line breaks in its text; in the file they are written as
 // \r and \n (and a backslash that would be read as one of these as \\), so that every
-// command keeps to its one line. Line breaks in other command strings become blanks.
+// command keeps to its one line. Line breaks and other control characters (the tab
+// apart) in other command strings become blanks.
 
 #include "ClsPagina.h"
 #include "StiliPredefiniti.h"

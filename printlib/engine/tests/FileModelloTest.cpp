@@ -232,6 +232,25 @@ TEST_F(FileModello, AndataERitornoDiOgniTipo)
     EXPECT_TRUE(prompts.p.richieste.isEmpty());
 }
 
+// Control characters never reach the file: whatever the strings hold, the file reads back.
+TEST(FileModelloScrittura, CaratteriDiControlloNonRendonoIlFileIlleggibile)
+{
+    ModelloLetto m;
+    m.stili.CarattereTesto_gen = QStringLiteral("Ari\nal");
+    m.pagine.append(std::make_shared<ClsPagina>());
+    m.pagine[0]->Comandi = {
+        {QStringLiteral("Testo"), QStringLiteral("|Testo=a\x01" "b\tc\r\nd|")},
+        {QStringLiteral("Testo Esteso"), QStringLiteral("|Testo=a\x07" "b\r\nc|")},
+    };
+    const EsitoLettura e = Leggi(Scrivi(m));
+    ASSERT_TRUE(e.modello) << e.descrizione.toStdString();
+    EXPECT_EQ(e.modello->stili.CarattereTesto_gen, QStringLiteral("Ari al"));
+    const Pagine p = Contenuto(e.modello->pagine);
+    ASSERT_EQ(p.size(), 1);
+    EXPECT_EQ(p[0].value(1).second, QStringLiteral("|Testo=a b\tc d|"));
+    EXPECT_EQ(p[0].value(2).second, QStringLiteral("|Testo=a b\r\nc|"));
+}
+
 // Header lines one at a time over the built-in styles: what each form gives, and values
 // that do not convert leaving their member alone.
 TEST(FileModelloIntestazione, ValoriDelleRighe)
