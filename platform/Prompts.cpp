@@ -25,6 +25,11 @@ Prompts *g_current = &g_silent;
 
 } // namespace
 
+QString Prompts::inputBox(const QString &, const QString &, const QString &)
+{
+    return {};
+}
+
 Prompts &Prompts::instance()
 {
     return *g_current;
@@ -69,4 +74,10 @@ QString ScriptedPrompts::fileSalva(const QString &titolo, const QString &, const
 {
     dialoghi.append(titolo);
     return nomiFile.isEmpty() ? QString() : nomiFile.takeFirst();
+}
+
+QString ScriptedPrompts::inputBox(const QString &prompt, const QString &titolo, const QString &)
+{
+    richieste.append({prompt, titolo, Pulsanti::OkAnnulla, Icona::Nessuna});
+    return testi.isEmpty() ? QString() : testi.takeFirst();
 }

@@ -22,6 +22,9 @@ public:
     // `filtro` is in Qt's form ("Progetti (*.ORX *.orx)").
     virtual QString fileApri(const QString &titolo, const QString &cartella, const QString &filtro) = 0;
     virtual QString fileSalva(const QString &titolo, const QString &percorsoProposto, const QString &filtro) = 0;
+    // An input box; an empty result means cancelled or nothing typed (callers treat both alike).
+    // The default answers empty.
+    virtual QString inputBox(const QString &prompt, const QString &titolo, const QString &predefinito = QString());
 
     // The prompts in use; the program installs the window-based ones at start-up.
     static Prompts &instance();
@@ -52,6 +55,8 @@ public:
     void beep() override { ++beeps; }
     QString fileApri(const QString &titolo, const QString &cartella, const QString &filtro) override;
     QString fileSalva(const QString &titolo, const QString &percorsoProposto, const QString &filtro) override;
+    // Answers from `testi`, an empty text when none is queued; remembers the prompt in `richieste`.
+    QString inputBox(const QString &prompt, const QString &titolo, const QString &predefinito) override;
 
     void rispondi(Risposta r) { risposte.append(r); }
     void nomeFile(const QString &nome) { nomiFile.append(nome); }
@@ -61,5 +66,7 @@ public:
     QList<QString> nomiFile;
     QList<Messaggio> messaggi;
     QList<QString> dialoghi; // titles of the file dialogs shown
+    QList<QString> testi;    // answers of the input boxes, in order
+    QList<Messaggio> richieste; // input boxes shown (prompt and title)
     int beeps = 0;
 };

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -59,4 +61,11 @@ QString QtPrompts::fileApri(const QString &titolo, const QString &cartella, cons
 QString QtPrompts::fileSalva(const QString &titolo, const QString &percorsoProposto, const QString &filtro)
 {
     return QFileDialog::getSaveFileName(m_parent, titolo, percorsoProposto, filtro);
+}
+
+QString QtPrompts::inputBox(const QString &prompt, const QString &titolo, const QString &predefinito)
+{
+    bool ok = false;
+    const QString testo = QInputDialog::getText(m_parent, titolo, prompt, QLineEdit::Normal, predefinito, &ok);
+    return ok ? testo : QString();
 }

@@ -1,6 +1,7 @@
 // quadrel-host [--pdf OUT.pdf] [FILE]
-// Creates the print class and records the demonstration document; with --pdf prints it
-// to OUT.pdf and exits without opening a window.
+// Creates the print class and opens the template or document FILE, or records the
+// demonstration document when none is given; with --pdf prints it to OUT.pdf and exits
+// without opening a window.
 
 #include "DispatchComandi.h"
 #include "DocumentoDimostrativo.h"
@@ -33,12 +34,20 @@ int main(int argc, char **argv)
     if (!parser.isSet(pdf))
         Prompts::setInstance(&prompts);
 
-    if (!parser.positionalArguments().isEmpty())
-        err << "L'apertura dei modelli e dei documenti non è ancora disponibile: si usa il documento di prova.\n";
-
     try {
         clsModStampa cls;
-        RegistraDocumentoDimostrativo(cls);
+        if (parser.positionalArguments().isEmpty()) {
+            RegistraDocumentoDimostrativo(cls);
+        } else {
+            const QString file = parser.positionalArguments().first();
+            cls.NomeSoftware(QStringLiteral("quadrel-host"));
+            const bool modello = file.endsWith(QLatin1String(".qtz"), Qt::CaseInsensitive);
+            cls.TipoDocumento(modello ? QStringLiteral("Modello") : QStringLiteral("Documento"));
+            if (!cls.ApriDocumento(file)) {
+                err << "File non letto: " << file << "\n";
+                return 1;
+            }
+        }
         if (!parser.isSet(pdf)) {
             QTextStream(stdout) << "L'anteprima di stampa non è ancora disponibile: usare --pdf FILE.pdf.\n";
             return 0;
