@@ -1,11 +1,17 @@
 // quadrel_bench [--out DIR]
-// Encodes 1,000,000 EAN-13 codes and prints the median time per code, one line per figure as
-// "name<TAB>median in milliseconds". With --out DIR it also renders one symbol of each symbology to
-// DIR (ean13.png, ean8.png, upca.png, upce.png) at print resolution, quiet zones included.
+// Encodes 1,000,000 EAN-13 codes and prints the median time per code; saves and reads templates of
+// 10,000 and 100,000 commands (every kind) and prints the median time of each. One line per figure
+// as "name<TAB>median in milliseconds". With --out DIR it also renders one symbol of each symbology
+// to DIR (ean13.png, ean8.png, upca.png, upce.png) at print resolution, quiet zones included, and
+// leaves the 10,000-command template there as modello.qtz.
+#include "EstraiValore.h"
 #include "FacciaBarreEAN.h"
 #include "UPCEAN.h"
+#include "clsModStampa.h"
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QStringList>
@@ -71,6 +77,66 @@ bool salvaSimboli(const QString &cartella)
     return ok;
 }
 
+// A template of `comandi` commands cycling through every kind, a page break every 50.
+void RegistraModello(clsModStampa &cls, int comandi)
+{
+    QStringList tipi = NomiComandi();
+    tipi.removeAll(QStringLiteral("New Page"));
+    cls.Anteprima(true);
+    for (int i = 0; i < comandi; ++i) {
+        if (i % 50 == 49) {
+            cls.NewPage();
+            continue;
+        }
+        const QString &tipo = tipi.at(i % tipi.size());
+        const QString testo = tipo == QLatin1String("Testo Esteso") ? QStringLiteral("Riga %1\r\nseguito").arg(i)
+                                                                    : QStringLiteral("Oggetto %1").arg(i);
+        cls.AggiungiClasseComando(tipo, QStringLiteral("|Testo=%1|x1=%2,000|y1=%3,500|x2=120,000|y2=80,250|"
+                                                       "Carattere=Arial|Altezza=10,00|Col=16711680|Spessore=0,50|")
+                                            .arg(testo)
+                                            .arg(i % 200)
+                                            .arg(i % 280));
+    }
+    cls.EndDoc();
+}
+
+double Mediana(std::vector<double> v)
+{
+    std::nth_element(v.begin(), v.begin() + qsizetype(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+
+// Median save and read times of a generated template; the file stays at `percorso`.
+bool medianeModello(int comandi, int giri, const QString &percorso, double &salva, double &leggi)
+{
+    clsModStampa cls;
+    RegistraModello(cls, comandi);
+    cls.NomeDocumento(percorso);
+    std::vector<double> tSalva, tLeggi;
+    for (int g = 0; g < giri; ++g) {
+        auto t0 = std::chrono::steady_clock::now();
+        try {
+            cls.SalvaModello();
+        } catch (const ErroreQuadrel &e) {
+            std::fprintf(stderr, "%s\n", e.what());
+            return false;
+        }
+        auto t1 = std::chrono::steady_clock::now();
+        clsModStampa letto;
+        letto.NomeDocumento(percorso);
+        if (!letto.LeggiModello())
+            return false;
+        auto t2 = std::chrono::steady_clock::now();
+        tSalva.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        tLeggi.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
+        if (letto.PagineTotAnteprima() != cls.PagineTotAnteprima())
+            std::fprintf(stderr, "lettura inattesa\n");
+    }
+    salva = Mediana(tSalva);
+    leggi = Mediana(tLeggi);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -90,7 +156,33 @@ int main(int argc, char **argv)
     }
     std::printf("ean13_encode\t%.6f\n", medianaEAN13());
     std::fflush(stdout);
-    if (!cartella.isEmpty() && !salvaSimboli(cartella))
-        return 1;
+
+    QTemporaryDir temp;
+    const struct
+    {
+        int comandi;
+        int giri;
+    } modelli[] = {{10000, 21}, {100000, 5}};
+    for (const auto &m : modelli) {
+        double salva = 0.0, leggi = 0.0;
+        const QString percorso = temp.filePath(QStringLiteral("modello%1.qtz").arg(m.comandi));
+        if (!medianeModello(m.comandi, m.giri, percorso, salva, leggi)) {
+            std::fprintf(stderr, "Modello di %d comandi non salvato o non letto\n", m.comandi);
+            return 1;
+        }
+        std::printf("modello_salva_%d\t%.3f\nmodello_leggi_%d\t%.3f\n", m.comandi, salva, m.comandi, leggi);
+        std::fflush(stdout);
+    }
+
+    if (!cartella.isEmpty()) {
+        if (!salvaSimboli(cartella))
+            return 1;
+        const QString destinazione = QDir(cartella).filePath(QStringLiteral("modello.qtz"));
+        QFile::remove(destinazione);
+        if (!QFile::copy(temp.filePath(QStringLiteral("modello10000.qtz")), destinazione)) {
+            std::fprintf(stderr, "Impossibile scrivere %s\n", qPrintable(destinazione));
+            return 1;
+        }
+    }
     return 0;
 }

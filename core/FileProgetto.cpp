@@ -6,12 +6,13 @@
 #include <QtEndian>
 #include <bit>
 
-#include "Agganci.h"
+#include "Finestre.h"
 #include "EseguiVerifica.h"
 #include "FileRecenti.h"
 #include "FormatoProgetto.h"
 #include "RecordFissi.h"
 #include "Programma.h"
+#include "ServiziComuni.h"
 #include "platform/Cp1252.h"
 #include "platform/CursoreAttesa.h"
 #include "platform/Prompts.h"
@@ -22,17 +23,6 @@ using RecordFissi::Lettore;
 using RecordFissi::Scrittore;
 
 namespace {
-
-// Blanks only, as the old Trim did: other white space is part of the text.
-QString TogliSpazi(const QString &t)
-{
-    qsizetype inizio = 0, fine = t.size();
-    while (inizio < fine && t[inizio] == QLatin1Char(' '))
-        ++inizio;
-    while (fine > inizio && t[fine - 1] == QLatin1Char(' '))
-        --fine;
-    return t.mid(inizio, fine - inizio);
-}
 
 // Every field of records 2 to 168 with its record number, in file order. The same walk
 // serves writing (P = const ModOrvantoSL) and reading (P = ModOrvantoSL).
@@ -127,7 +117,19 @@ void PercorriCampi(P &p, V &v)
     v.int16(RecVerificaEseguita, p.VerificaEseguita);
 }
 
-// Lists read from a record of another origin may be short; the walk indexes them.
+
+void MostraPannelloProgetto()
+{
+    Finestre().ImpostaPannelloProgetto(TestoPannelloProgetto());
+}
+
+void AzzeraModificato(int finestra)
+{
+    Finestre().ScriviModificato(ToggleNumero(finestra), 0);
+}
+
+} // namespace
+
 void DimensionaListe(ModOrvantoSL &p)
 {
     p.SelPermanenti.resize(NumPermanenti + 1);
@@ -141,18 +143,6 @@ void DimensionaListe(ModOrvantoSL &p)
     p.x1i.resize(NumCoefCombinazione + 1);
     p.x2i.resize(NumCoefCombinazione + 1);
 }
-
-void MostraPannelloProgetto()
-{
-    Chiama(Agganci().ImpostaPannelloProgetto, TestoPannelloProgetto());
-}
-
-void AzzeraModificato(int finestra)
-{
-    Chiama(Agganci().ScriviModificato[finestra], qint16(0));
-}
-
-} // namespace
 
 QString VersioneFileProgetto()
 {
@@ -168,24 +158,7 @@ bool ScriviDatiProgetto(QIODevice &dev, const ModOrvantoSL &p, const QString &ve
     PercorriCampi(std::as_const(copia), s);
     s.testoFisso(RecRiservato, QString(), LunghezzaRiservato);
 
-    const QByteArray dati = s.dati();
-    qint64 scritti = 0;
-    while (scritti < dati.size()) {
-        // A device may take part of the bytes at a time; only a refusal stops the write.
-        const qint64 n = dev.write(dati.constData() + scritti, dati.size() - scritti);
-        if (n <= 0)
-            break;
-        scritti += n;
-    }
-    if (scritti != dati.size()) {
-        if (errore) {
-            *errore = dev.errorString();
-            if (*errore == QLatin1String("Unknown error"))
-                *errore = QStringLiteral("Scritti %1 byte su %2.").arg(scritti).arg(dati.size());
-        }
-        return false;
-    }
-    return true;
+    return RecordFissi::ScriviTutto(dev, s.dati(), errore);
 }
 
 LetturaProgetto LeggiDatiProgetto(QIODevice &dev, ModOrvantoSL &p, const QString &versioneAttesa)
@@ -298,28 +271,28 @@ bool LeggiProgetto()
 
     // The verification window, pressed and released, recomputes the results on the new data.
     if (Prog.VerificaEseguita == 1 && !ToggleAttivo(4)) {
-        Chiama(Agganci().ImpostaToggle, 4, true);
-        Chiama(Agganci().ImpostaToggle, 4, false);
+        Finestre().ImpostaToggle(Toggle::Verifica, true);
+        Finestre().ImpostaToggle(Toggle::Verifica, false);
     }
 
     MostraPannelloProgetto();
 
     if (ToggleAttivo(1)) {
-        Chiama(Agganci().MostraDatiGeometria);
+        Finestre().MostraDatiGeometria();
         AzzeraModificato(1);
     }
     if (ToggleAttivo(2)) {
-        Chiama(Agganci().MostraVincolo);
+        Finestre().MostraVincolo();
         AzzeraModificato(2);
     }
     if (ToggleAttivo(3)) {
-        Chiama(Agganci().MostraAnalisi);
+        Finestre().MostraAnalisi();
         AzzeraModificato(3);
     }
     if (ToggleAttivo(4))
         EseguiVerifica();
     if (ToggleAttivo(0))
-        Chiama(Agganci().Dis_StatoProgetto);
+        Finestre().Dis_StatoProgetto();
 
     Prog.ProgettoModificato = 0;
     AggiungiFileRecente(TogliSpazi(Prog.PercorsoProgetto));

@@ -11,6 +11,11 @@ class QIODevice;
 // Version text of the files this program writes and accepts: major "." minor ("2018.1").
 QString VersioneFileProgetto();
 
+// Gives the record's lists (permanent items, long-duration items, use-category values,
+// combination factors) the length the project file walks: a record of another origin
+// may hold shorter ones.
+void DimensionaListe(ModOrvantoSL &p);
+
 // Outcome of reading a project file from a device.
 struct LetturaProgetto
 {

@@ -5,6 +5,7 @@
 // the record number and the field.
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 #include <QtEndian>
 #include <algorithm>
@@ -252,5 +253,9 @@ private:
     QString m_errore;
     int m_record = 0;
 };
+
+// Writes the whole of `dati` to `dev`, which may take part of the bytes at a time; only
+// a refusal stops the write. False, with the reason in *errore, when not every byte went.
+bool ScriviTutto(QIODevice &dev, const QByteArray &dati, QString *errore);
 
 } // namespace RecordFissi

@@ -4,6 +4,7 @@
 
 #include "NumeroTesto.h"
 #include "core/CalcoloCarichi.h"
+#include "core/FileProgetto.h"
 #include "platform/Regionale.h"
 
 using Regionale::Format;
@@ -498,14 +499,7 @@ std::optional<ErroreRegistra> ControllaRegistra(const BoxCarichi &b)
 
 EsitoRegistra RegistraAnalisi(BoxCarichi &b, ModOrvantoSL &p)
 {
-    // Lists of a record of another origin may be short.
-    p.SelPermanenti.resize(NumPermanenti + 1);
-    p.ValPermanenti.resize(NumPermanenti + 1);
-    p.DescrPermanenti.resize(NumPermanenti + 1);
-    p.SelVarLunga.resize(NumVarLunga + 1);
-    p.ValVarLunga.resize(NumVarLunga + 1);
-    p.DescrVarLunga.resize(NumVarLunga + 1);
-    p.ValVarMedia.resize(3);
+    DimensionaListe(p);
 
     for (int i = 1; i <= NumPermanenti; ++i) {
         if (!b.chkPerm[i]) {

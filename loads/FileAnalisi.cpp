@@ -184,23 +184,7 @@ bool ScriviAnalisi(QIODevice &dev, const DatiFileAnalisi &d, const QString &vers
     s.int16(RecCategoria, qint16(riga));
     PercorriDopoCategoria(d, s, riga);
 
-    const QByteArray dati = s.dati();
-    qint64 scritti = 0;
-    while (scritti < dati.size()) {
-        const qint64 n = dev.write(dati.constData() + scritti, dati.size() - scritti);
-        if (n <= 0)
-            break;
-        scritti += n;
-    }
-    if (scritti != dati.size()) {
-        if (errore) {
-            *errore = dev.errorString();
-            if (*errore == QLatin1String("Unknown error"))
-                *errore = QStringLiteral("Scritti %1 byte su %2.").arg(scritti).arg(dati.size());
-        }
-        return false;
-    }
-    return true;
+    return RecordFissi::ScriviTutto(dev, s.dati(), errore);
 }
 
 LetturaAnalisi LeggiAnalisi(QIODevice &dev, const QString &versioneAttesa)

@@ -50,11 +50,6 @@ void Beep()
     Prompts::instance().beep();
 }
 
-QString InputBox(const QString &testo, const QString &titolo, const QString &proposta)
-{
-    return Prompts::instance().inputBox(testo, titolo, proposta);
-}
-
 Risposta ScriptedPrompts::msgBox(const QString &testo, Pulsanti pulsanti, Icona icona, const QString &titolo)
 {
     messaggi.append({testo, titolo, pulsanti, icona});
@@ -81,9 +76,8 @@ QString ScriptedPrompts::fileSalva(const QString &titolo, const QString &, const
     return nomiFile.isEmpty() ? QString() : nomiFile.takeFirst();
 }
 
-QString ScriptedPrompts::inputBox(const QString &testo, const QString &titolo, const QString &proposta)
+QString ScriptedPrompts::inputBox(const QString &prompt, const QString &titolo, const QString &)
 {
-    domande.append({testo, titolo, Pulsanti::OkAnnulla, Icona::Nessuna});
-    proposte.append(proposta);
-    return risposteInput.isEmpty() ? QString() : risposteInput.takeFirst();
+    richieste.append({prompt, titolo, Pulsanti::OkAnnulla, Icona::Nessuna});
+    return testi.isEmpty() ? QString() : testi.takeFirst();
 }

@@ -22,9 +22,9 @@ public:
     // `filtro` is in Qt's form ("Progetti (*.ORX *.orx)").
     virtual QString fileApri(const QString &titolo, const QString &cartella, const QString &filtro) = 0;
     virtual QString fileSalva(const QString &titolo, const QString &percorsoProposto, const QString &filtro) = 0;
-    // A one-line answer typed by the user, starting from `proposta`; an empty result means
-    // the user cancelled (or cleared the box). Without an override nothing is asked.
-    virtual QString inputBox(const QString &testo, const QString &titolo, const QString &proposta);
+    // An input box; an empty result means cancelled or nothing typed (callers treat both alike).
+    // The default answers empty.
+    virtual QString inputBox(const QString &prompt, const QString &titolo, const QString &predefinito = QString());
 
     // The prompts in use; the program installs the window-based ones at start-up.
     static Prompts &instance();
@@ -36,7 +36,6 @@ public:
 Risposta MsgBox(const QString &testo, Pulsanti pulsanti = Pulsanti::Ok, Icona icona = Icona::Nessuna,
                 const QString &titolo = QString());
 void Beep();
-QString InputBox(const QString &testo, const QString &titolo = QString(), const QString &proposta = QString());
 
 // Answers from a script and remembers what was asked. With no answer queued, a plain
 // message gets Ok, a question its cancelling answer (Annulla or No), a file dialog an
@@ -56,20 +55,18 @@ public:
     void beep() override { ++beeps; }
     QString fileApri(const QString &titolo, const QString &cartella, const QString &filtro) override;
     QString fileSalva(const QString &titolo, const QString &percorsoProposto, const QString &filtro) override;
-    // Records the question (in `domande`) and gives the next queued answer, or empty.
-    QString inputBox(const QString &testo, const QString &titolo, const QString &proposta) override;
+    // Answers from `testi`, an empty text when none is queued; remembers the prompt in `richieste`.
+    QString inputBox(const QString &prompt, const QString &titolo, const QString &predefinito) override;
 
     void rispondi(Risposta r) { risposte.append(r); }
     void nomeFile(const QString &nome) { nomiFile.append(nome); }
-    void digita(const QString &risposta) { risposteInput.append(risposta); }
     QString ultimoTesto() const { return messaggi.isEmpty() ? QString() : messaggi.last().testo; }
 
     QList<Risposta> risposte;
     QList<QString> nomiFile;
     QList<Messaggio> messaggi;
     QList<QString> dialoghi; // titles of the file dialogs shown
-    QList<QString> risposteInput;
-    QList<Messaggio> domande; // input boxes shown (testo, titolo)
-    QList<QString> proposte;  // their proposed answers
+    QList<QString> testi;    // answers of the input boxes, in order
+    QList<Messaggio> richieste; // input boxes shown (prompt and title)
     int beeps = 0;
 };

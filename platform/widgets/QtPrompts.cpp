@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -62,11 +63,9 @@ QString QtPrompts::fileSalva(const QString &titolo, const QString &percorsoPropo
     return QFileDialog::getSaveFileName(m_parent, titolo, percorsoProposto, filtro);
 }
 
-QString QtPrompts::inputBox(const QString &testo, const QString &titolo, const QString &proposta)
+QString QtPrompts::inputBox(const QString &prompt, const QString &titolo, const QString &predefinito)
 {
     bool ok = false;
-    const QString risposta = QInputDialog::getText(m_parent ? m_parent : QApplication::activeWindow(),
-                                                   titolo.isEmpty() ? QStringLiteral("Orvanto") : titolo, testo,
-                                                   QLineEdit::Normal, proposta, &ok);
-    return ok ? risposta : QString();
+    const QString testo = QInputDialog::getText(m_parent, titolo, prompt, QLineEdit::Normal, predefinito, &ok);
+    return ok ? testo : QString();
 }

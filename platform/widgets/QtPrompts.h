@@ -15,7 +15,7 @@ public:
     void beep() override;
     QString fileApri(const QString &titolo, const QString &cartella, const QString &filtro) override;
     QString fileSalva(const QString &titolo, const QString &percorsoProposto, const QString &filtro) override;
-    QString inputBox(const QString &testo, const QString &titolo, const QString &proposta) override;
+    QString inputBox(const QString &prompt, const QString &titolo, const QString &predefinito) override;
 
 private:
     QWidget *m_parent;

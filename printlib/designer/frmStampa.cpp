@@ -1246,7 +1246,7 @@ void frmStampa::StampaIntervallo()
                                 .arg(pagine);
     const QString proposta = QStringLiteral("1-%1").arg(pagine);
     for (;;) {
-        const QString risposta = InputBox(domanda, QStringLiteral("Stampa Intervallo"), proposta);
+        const QString risposta = Prompts::instance().inputBox(domanda, QStringLiteral("Stampa Intervallo"), proposta);
         if (risposta.trimmed().isEmpty())
             return;
         QString errore;

@@ -44,6 +44,7 @@ public:
     void ImpostaForm() override;
     void MostraModale() override;
     qint32 nPagCorr() const override { return m_nPagCorr; }
+    void ImpostaPaginaCorrente(qint32 n) override { m_nPagCorr = n; }
 
     // ---- Layout, page box, zoom ----
     void LayOut();
@@ -60,7 +61,7 @@ public:
     void ReimpostaValueScroll();
     void MuoviPicPrinter();
     // Shows page nPagCorr (nothing when it is 0) and updates the commands' states.
-    void VisualizzaPagina();
+    void VisualizzaPagina() override;
     void AbilitaPulsanti();
 
     // ---- Pages and printing ----

@@ -26,6 +26,10 @@ public:
     virtual void MostraModale() = 0;
     // The 1-based number of the page on show, 0 when none.
     virtual qint32 nPagCorr() const = 0;
+    // Puts page n on show (0: none) without drawing it, after the class replaced the document.
+    virtual void ImpostaPaginaCorrente(qint32 n) { Q_UNUSED(n); }
+    // Draws the page on show.
+    virtual void VisualizzaPagina() {}
 };
 
 using FabbricaFinestraAnteprima = std::function<std::unique_ptr<FinestraAnteprima>()>;

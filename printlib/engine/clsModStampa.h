@@ -209,6 +209,19 @@ public:
     // Throws ErroreQuadrel (91) unless a document is being recorded.
     void CaricaObjModel(const QString &nomeOggetto, const QStringList &CampiObject);
 
+    // ---- Template and document files ----
+    // Writes the page list to the file NomeDocumento; the file is replaced only once written
+    // whole. Throws ErroreQuadrel (75) when it cannot be written; the old file then stays.
+    void SalvaModello();
+    // Replaces the document in hand by the file NomeDocumento. A file that cannot be read or
+    // is not a template is reported and leaves the document as it was (result False).
+    bool LeggiModello();
+    // Applies the header of a template file to the printer and the default styles.
+    void ImpostaPagina_Modello(const QString &nomeFile);
+    // NomeDocumento becomes nomeFile and the file is read; an open preview shows it.
+    // On failure NomeDocumento and the document stay as they were.
+    bool ApriDocumento(const QString &nomeFile);
+
     // The library's own windows and renderers reach the document through this.
     struct Impl;
     Impl &dati() { return *d; }

@@ -3,6 +3,7 @@
 // the preview window. Not part of the public header.
 
 #include "ClsPagina.h"
+#include "StiliPredefiniti.h"
 #include "clsModStampa.h"
 
 #include <QFont>
@@ -56,6 +57,14 @@ struct Q_DECL_HIDDEN clsModStampa::Impl
 
     FinestraAnteprima *finestra = nullptr; // the preview window while it is open
     qint32 paginaInDisegno = 0;            // page being drawn or printed, 0 otherwise
+
+    // The default styles of new objects, shared with the preview window. Saving a template
+    // writes its surface, line and text groups, reading one sets them.
+    std::shared_ptr<StiliPredefiniti> stili = std::make_shared<StiliPredefiniti>();
+    bool stiliPronti = false; // false: the record awaits its built-in and stored values
+    // The record, prepared on first use (built-in values, then the stored settings over
+    // them); a window that wants a fresh record when it next loads clears stiliPronti.
+    StiliPredefiniti &Stili();
 
     // The page the renderers address: the page being drawn or printed while that lasts,
     // otherwise the page on show in the window (0 when none, and while no window is open).

@@ -1,6 +1,7 @@
 // quadrel-host [--pdf OUT.pdf] [FILE]
-// Creates the print class and records the demonstration document; ending it opens the
-// preview window. With --pdf prints it to OUT.pdf and exits without opening a window.
+// Creates the print class and opens the template or document FILE, or records the
+// demonstration document when none is given; the preview window shows it. With --pdf
+// prints it to OUT.pdf and exits without opening a window.
 
 #include "DispatchComandi.h"
 #include "DocumentoDimostrativo.h"
@@ -37,12 +38,22 @@ int main(int argc, char **argv)
         RegistraFinestraAnteprima([] { return std::make_unique<frmStampa>(); });
     }
 
-    if (!parser.positionalArguments().isEmpty())
-        err << "L'apertura dei modelli e dei documenti non è ancora disponibile: si usa il documento di prova.\n";
-
     try {
         clsModStampa cls;
-        RegistraDocumentoDimostrativo(cls);
+        if (parser.positionalArguments().isEmpty()) {
+            RegistraDocumentoDimostrativo(cls); // ending it shows the preview, unless printing to a file
+        } else {
+            const QString file = parser.positionalArguments().first();
+            cls.NomeSoftware(QStringLiteral("quadrel-host"));
+            const bool modello = file.endsWith(QLatin1String(".qtz"), Qt::CaseInsensitive);
+            cls.TipoDocumento(modello ? QStringLiteral("Modello") : QStringLiteral("Documento"));
+            if (!cls.ApriDocumento(file)) {
+                err << "File non letto: " << file << "\n";
+                return 1;
+            }
+            if (!parser.isSet(pdf))
+                cls.AvviaCreaModuli(); // the window on the file just read
+        }
         if (!parser.isSet(pdf))
             return 0; // the preview has been shown and closed
         auto *stampante = dynamic_cast<QPrinter *>(cls.OutputStampa());

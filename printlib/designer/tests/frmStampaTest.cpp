@@ -100,6 +100,18 @@ void RegistraTrePagine(clsModStampa &cls, const QString &tipoDocumento = QString
     }
 }
 
+// Scripted answers that also remember what each input box proposed.
+class PromptsConProposta : public ScriptedPrompts
+{
+public:
+    QString inputBox(const QString &prompt, const QString &titolo, const QString &predefinito) override
+    {
+        proposte << predefinito;
+        return ScriptedPrompts::inputBox(prompt, titolo, predefinito);
+    }
+    QStringList proposte;
+};
+
 class Anteprima : public testing::Test
 {
 protected:
@@ -166,7 +178,7 @@ protected:
 
     QTemporaryDir m_dir;
     QString pdf;
-    ScriptedPrompts prompts;
+    PromptsConProposta prompts;
     clsModStampa cls;
     std::unique_ptr<frmStampa> win;
     RendererComando m_precedente = nullptr;
@@ -291,10 +303,10 @@ TEST_F(Anteprima, StampaDiUnIntervalloDaLeSolePagineChiesteConIProprDati)
         QFile::remove(pdf);
         prompts.messaggi.clear();
         prompts.beeps = 0;
-        prompts.digita(QString::fromUtf8(c.risposta)); // a refused answer is asked again: the next is empty
+        prompts.testi << QString::fromUtf8(c.risposta); // a refused answer is asked again: the next is empty
         Azione(QStringLiteral("stampaI"))->trigger();
-        ASSERT_FALSE(prompts.domande.isEmpty());
-        EXPECT_EQ(prompts.domande.last().titolo, QStringLiteral("Stampa Intervallo"));
+        ASSERT_FALSE(prompts.richieste.isEmpty());
+        EXPECT_EQ(prompts.richieste.last().titolo, QStringLiteral("Stampa Intervallo"));
         EXPECT_EQ(prompts.proposte.last(), QStringLiteral("1-3"));
         if (c.prima == 0) {
             EXPECT_FALSE(QFile::exists(pdf)); // nothing printed

@@ -28,6 +28,8 @@ public:
             duranteLaVista(*oggetto);
     }
     qint32 nPagCorr() const override { return paginaInVista; }
+    void ImpostaPaginaCorrente(qint32 n) override { paginaInVista = n; }
+    void VisualizzaPagina() override { chiamate << QStringLiteral("VisualizzaPagina"); }
 
     QImage pagina{200, 280, QImage::Format_RGB32};
     clsModStampa *oggetto = nullptr;

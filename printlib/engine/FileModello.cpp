@@ -1,0 +1,627 @@
+#include "FileModello.h"
+
+#include "EstraiValore.h"
+#include "FinestraAnteprima.h"
+#include "FormatiCarta.h"
+#include "clsModStampa.h"
+#include "clsModStampaImpl.h"
+
+#include "platform/Cp1252.h"
+#include "platform/Prompts.h"
+#include "platform/Regionale.h"
+#include "platform/SalvataggioSicuro.h"
+
+#include <QFile>
+#include <QIODevice>
+
+#include <cmath>
+
+namespace {
+
+const QString NomeNewPage = QStringLiteral("New Page");
+const QString NomeTestoEsteso = QStringLiteral("Testo Esteso");
+const QString RigaOggetto = QStringLiteral("OGGETTO  : ");
+const QString RigaSpecifica = QStringLiteral("SPECIFICA: ");
+const QString Acapo = QStringLiteral("\r\n");
+
+constexpr int ErrFile = 75;
+
+// Header keys, in the order of the file.
+enum Chiave {
+    kPaperSize,
+    kOrientamento,
+    kQualita,
+    kTipoCampSup,
+    kColCampSup,
+    kColContornoSup,
+    kSpesContornoSup,
+    kTipoContornoSup,
+    kColLinea,
+    kTipoLinea,
+    kSpesLinea,
+    kCarattere,
+    kDimens,
+    kBold,
+    kCorsivo,
+    kBarrato,
+    kSottolineato,
+    kColore,
+    kOpaco,
+    kColoreOpaco,
+    kNumChiavi
+};
+
+const QString &NomeChiave(int k)
+{
+    static const QString nomi[kNumChiavi] = {
+        QStringLiteral("[PaperSize]:"),          QStringLiteral("[Orientamento]:"),
+        QStringLiteral("[PrintyQuality]:"),      QStringLiteral("[tipo_camp_Sup]:"),
+        QStringLiteral("[col_camp_Sup]:"),       QStringLiteral("[col_contorno_Sup]:"),
+        QStringLiteral("[spes_contorno_Sup]:"),  QStringLiteral("[tipo_contorno_Sup]:"),
+        QStringLiteral("[col_Linea]:"),          QStringLiteral("[tipo_Linea]:"),
+        QStringLiteral("[spes_Linea]:"),         QStringLiteral("[CarattereTesto_gen]:"),
+        QStringLiteral("[DimensTesto_gen]:"),    QStringLiteral("[BoldTesto_gen]:"),
+        QStringLiteral("[CorsivoTesto_gen]:"),   QStringLiteral("[BarratoTesto_gen]:"),
+        QStringLiteral("[SottolineatoTesto_gen]:"), QStringLiteral("[ColoreTesto_gen]:"),
+        QStringLiteral("[OpacoTesto_gen]:"),     QStringLiteral("[ColoreOpacoTesto_gen]:"),
+    };
+    return nomi[k];
+}
+
+// ---------------------------------------------------------------- values
+
+QString Booleano(bool v)
+{
+    return v ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+// Period as separator, no leading zero, no trailing zeros, seven significant digits.
+QString NumeroInvariante(float v)
+{
+    QString t = QString::number(double(v), 'G', 7);
+    if (t.startsWith(QLatin1String("0.")))
+        t.remove(0, 1);
+    else if (t.startsWith(QLatin1String("-0.")))
+        t.remove(1, 1);
+    return t;
+}
+
+// A whole number read by the regional rules, halves to the even neighbour.
+std::optional<qint64> Intero(const QString &t, qint64 minimo, qint64 massimo)
+{
+    const std::optional<double> v = Regionale::ToNumber(t);
+    if (!v || !std::isfinite(*v))
+        return std::nullopt;
+    const double r = std::nearbyint(*v);
+    if (r < double(minimo) || r > double(massimo))
+        return std::nullopt;
+    return qint64(r);
+}
+
+std::optional<short> Corto(const QString &t)
+{
+    const auto v = Intero(t, -32768, 32767);
+    return v ? std::optional<short>(short(*v)) : std::nullopt;
+}
+
+std::optional<qint32> Lungo(const QString &t)
+{
+    const auto v = Intero(t, -2147483647 - 1, 2147483647);
+    return v ? std::optional<qint32>(qint32(*v)) : std::nullopt;
+}
+
+std::optional<float> Singolo(const std::optional<double> &v)
+{
+    if (!v || !std::isfinite(*v) || std::fabs(*v) > 3.4e38)
+        return std::nullopt;
+    return float(*v);
+}
+
+// The invariant width: a period is the decimal separator, whatever the regional one. A
+// comma (a hand-edited file) is read by the regional rules.
+std::optional<float> SingoloInvariante(const QString &t)
+{
+    bool ok = false;
+    const double v = t.trimmed().toDouble(&ok);
+    if (ok)
+        return Singolo(v);
+    if (t.contains(QLatin1Char('.')))
+        return std::nullopt;
+    return Singolo(Regionale::ToNumber(t));
+}
+
+std::optional<bool> Booleano(const QString &t)
+{
+    const QString s = t.trimmed();
+    if (s.compare(QLatin1String("Vero"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (s.compare(QLatin1String("Falso"), Qt::CaseInsensitive) == 0)
+        return false;
+    if (s.isEmpty())
+        return std::nullopt;
+    return BooleanoValore(s);
+}
+
+template <typename T>
+void Assegna(T &destinazione, const std::optional<T> &valore)
+{
+    if (valore)
+        destinazione = *valore;
+}
+
+// ---------------------------------------------------------------- line breaks
+
+// Control characters other than the tab would make the file unreadable as text: blanks.
+bool Controllo(QChar c)
+{
+    return c.unicode() < 0x20 && c != QLatin1Char('\t');
+}
+
+QString SenzaAcapo(QString t)
+{
+    t.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    for (QChar &c : t)
+        if (Controllo(c))
+            c = QLatin1Char(' ');
+    return t;
+}
+
+bool Escape(QChar c)
+{
+    return c == QLatin1Char('r') || c == QLatin1Char('n') || c == QLatin1Char('\\') || c == QLatin1Char('\r')
+        || c == QLatin1Char('\n');
+}
+
+QString CodificaAcapo(const QString &t)
+{
+    QString out;
+    out.reserve(t.size() + 8);
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const QChar c = t.at(i);
+        if (c == QLatin1Char('\r'))
+            out += QLatin1String("\\r");
+        else if (c == QLatin1Char('\n'))
+            out += QLatin1String("\\n");
+        else if (c == QLatin1Char('\\') && i + 1 < t.size() && Escape(t.at(i + 1)))
+            out += QLatin1String("\\\\");
+        else
+            out += Controllo(c) ? QChar(u' ') : c;
+    }
+    return out;
+}
+
+QString DecodificaAcapo(const QString &t)
+{
+    if (!t.contains(QLatin1Char('\\')))
+        return t;
+    QString out;
+    out.reserve(t.size());
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const QChar c = t.at(i);
+        if (c == QLatin1Char('\\') && i + 1 < t.size()) {
+            const QChar n = t.at(i + 1);
+            if (n == QLatin1Char('r') || n == QLatin1Char('n') || n == QLatin1Char('\\')) {
+                out += n == QLatin1Char('r') ? QChar(u'\r') : n == QLatin1Char('n') ? QChar(u'\n') : n;
+                ++i;
+                continue;
+            }
+        }
+        out += c;
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------- reading
+
+struct FileRighe
+{
+    QStringList righe;
+    QString errore;
+    qint64 riga = 0;
+};
+
+// The file's lines (CR LF, LF or CR end a line), or why it is not a template.
+FileRighe LeggiRighe(QIODevice &ingresso)
+{
+    FileRighe r;
+    QByteArray dati;
+    for (;;) {
+        const QByteArray parte = ingresso.read(qint64(1) << 20);
+        if (parte.isEmpty())
+            break;
+        dati += parte;
+        if (dati.size() > FileMassimoModello) {
+            r.errore = QStringLiteral("Il file supera %1 byte: non è un modello di stampa.").arg(FileMassimoModello);
+            return r;
+        }
+    }
+    const char *p = dati.constData();
+    const qsizetype n = dati.size();
+    qsizetype inizio = 0;
+    qint64 numero = 1;
+    for (qsizetype i = 0; i < n; ++i) {
+        const auto b = static_cast<unsigned char>(p[i]);
+        if (b == '\r' || b == '\n') {
+            r.righe.append(Cp1252::toUnicode(QByteArray::fromRawData(p + inizio, i - inizio)));
+            if (b == '\r' && i + 1 < n && p[i + 1] == '\n')
+                ++i;
+            inizio = i + 1;
+            ++numero;
+            continue;
+        }
+        if (b < 0x20 && b != '\t') {
+            r.errore = QStringLiteral("Riga %1: il file contiene caratteri di controllo, non è un modello di stampa.")
+                           .arg(numero);
+            r.riga = numero;
+            return r;
+        }
+        if (i - inizio >= RigaMassimaModello) {
+            r.errore = QStringLiteral("Riga %1: più lunga di %2 caratteri, il file non è un modello di stampa.")
+                           .arg(numero)
+                           .arg(RigaMassimaModello);
+            r.riga = numero;
+            return r;
+        }
+    }
+    if (inizio < n) {
+        // Every line is written with its line end: a last line without one was cut.
+        r.righe.append(Cp1252::toUnicode(QByteArray::fromRawData(p + inizio, n - inizio)));
+        r.errore = QStringLiteral("Riga %1: il file è troncato (l'ultima riga non è completa).").arg(numero);
+        r.riga = numero;
+    }
+    return r;
+}
+
+void ChiudiPagina(ListaPagine &pagine)
+{
+    auto pagina = std::make_shared<ClsPagina>();
+    pagina->Comandi.append(ClsComandi(NomeNewPage, QString()));
+    pagine.append(pagina);
+}
+
+QString Fase(const QString &nome, const QString &stringa)
+{
+    return QStringLiteral("Lettura Comando : %1\nSpecifica=%2").arg(nome, stringa);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- public functions
+
+bool ScriviModello(QIODevice &uscita, const StampanteModello &stampante, const StiliPredefiniti &s,
+                   const ListaPagine &pagine, QString *errore)
+{
+    QString t;
+    auto riga = [&t](int k, const QString &valore) {
+        t += NomeChiave(k);
+        t += valore;
+        t += Acapo;
+    };
+    auto intero = [](qint64 v) { return QString::number(v); };
+    riga(kPaperSize, intero(stampante.paperSize.value_or(9)));
+    riga(kOrientamento, intero(stampante.orientamento.value_or(1)));
+    riga(kQualita, intero(stampante.qualita.value_or(-4)));
+    riga(kTipoCampSup, intero(s.tipo_camp_Sup));
+    riga(kColCampSup, intero(s.col_camp_Sup));
+    riga(kColContornoSup, intero(s.col_contorno_Sup));
+    riga(kSpesContornoSup, NumeroInvariante(s.spes_contorno_Sup));
+    riga(kTipoContornoSup, intero(s.tipo_contorno_Sup));
+    riga(kColLinea, intero(s.col_Linea));
+    riga(kTipoLinea, intero(s.tipo_Linea));
+    riga(kSpesLinea, Regionale::Format(s.spes_Linea, QStringLiteral("0.000")));
+    riga(kCarattere, SenzaAcapo(s.CarattereTesto_gen));
+    riga(kDimens, intero(s.DimensTesto_gen));
+    riga(kBold, Booleano(s.BoldTesto_gen));
+    riga(kCorsivo, Booleano(s.CorsivoTesto_gen));
+    riga(kBarrato, Booleano(s.BarratoTesto_gen));
+    riga(kSottolineato, Booleano(s.SottolineatoTesto_gen));
+    riga(kColore, intero(s.ColoreTesto_gen));
+    riga(kOpaco, Booleano(s.OpacoTesto_gen));
+    riga(kColoreOpaco, intero(s.ColoreOpacoTesto_gen));
+
+    for (const std::shared_ptr<ClsPagina> &pagina : pagine) {
+        if (!pagina)
+            continue;
+        for (const ClsComandi &c : pagina->Comandi) {
+            t += RigaOggetto;
+            t += Acapo;
+            t += SenzaAcapo(c.NomeComando);
+            t += Acapo;
+            t += RigaSpecifica;
+            t += Acapo;
+            t += c.NomeComando == NomeTestoEsteso ? CodificaAcapo(c.StringaComando) : SenzaAcapo(c.StringaComando);
+            t += Acapo;
+        }
+    }
+    const QByteArray dati = Cp1252::fromUnicode(t);
+    if (uscita.write(dati) != dati.size()) {
+        if (errore)
+            *errore = uscita.errorString();
+        return false;
+    }
+    return true;
+}
+
+StampanteModello LeggiIntestazione(const QStringList &righe, StiliPredefiniti &s)
+{
+    StampanteModello st;
+    for (const QString &riga : righe) {
+        // The text after the key, up to the key's next occurrence.
+        auto valore = [&riga](int k) -> std::optional<QString> {
+            const QString &chiave = NomeChiave(k);
+            const qsizetype i = riga.indexOf(chiave);
+            if (i < 0)
+                return std::nullopt;
+            const qsizetype da = i + chiave.size();
+            const qsizetype a = riga.indexOf(chiave, da);
+            return riga.mid(da, a < 0 ? -1 : a - da);
+        };
+        if (auto v = valore(kPaperSize))
+            if (auto c = Corto(*v))
+                st.paperSize = c;
+        if (auto v = valore(kOrientamento))
+            if (auto c = Corto(*v))
+                st.orientamento = c;
+        if (auto v = valore(kQualita))
+            if (auto c = Corto(*v))
+                st.qualita = c;
+        if (auto v = valore(kTipoCampSup))
+            Assegna(s.tipo_camp_Sup, Corto(*v));
+        if (auto v = valore(kColCampSup))
+            Assegna(s.col_camp_Sup, Lungo(*v));
+        if (auto v = valore(kColContornoSup))
+            Assegna(s.col_contorno_Sup, Lungo(*v));
+        if (auto v = valore(kSpesContornoSup))
+            Assegna(s.spes_contorno_Sup, SingoloInvariante(*v));
+        if (auto v = valore(kTipoContornoSup))
+            Assegna(s.tipo_contorno_Sup, Corto(*v));
+        if (auto v = valore(kColLinea))
+            Assegna(s.col_Linea, Lungo(*v));
+        if (auto v = valore(kTipoLinea))
+            Assegna(s.tipo_Linea, Corto(*v));
+        if (auto v = valore(kSpesLinea))
+            Assegna(s.spes_Linea, Singolo(Regionale::ToNumber(*v)));
+        if (auto v = valore(kCarattere))
+            s.CarattereTesto_gen = *v;
+        if (auto v = valore(kDimens))
+            Assegna(s.DimensTesto_gen, Lungo(*v));
+        if (auto v = valore(kBold))
+            Assegna(s.BoldTesto_gen, Booleano(*v));
+        if (auto v = valore(kCorsivo))
+            Assegna(s.CorsivoTesto_gen, Booleano(*v));
+        if (auto v = valore(kBarrato))
+            Assegna(s.BarratoTesto_gen, Booleano(*v));
+        if (auto v = valore(kSottolineato))
+            Assegna(s.SottolineatoTesto_gen, Booleano(*v));
+        if (auto v = valore(kColore))
+            Assegna(s.ColoreTesto_gen, Lungo(*v));
+        if (auto v = valore(kOpaco))
+            Assegna(s.OpacoTesto_gen, Booleano(*v));
+        if (auto v = valore(kColoreOpaco)) {
+            Assegna(s.ColoreOpacoTesto_gen, Lungo(*v));
+            break;
+        }
+    }
+    return st;
+}
+
+EsitoLettura LeggiFileModello(QIODevice &ingresso, const StiliPredefiniti &stiliIniziali,
+                              const RinominaComando &rinomina)
+{
+    EsitoLettura esito;
+    FileRighe f = LeggiRighe(ingresso);
+    if (!f.errore.isEmpty()) {
+        esito.descrizione = f.errore;
+        esito.riga = f.riga;
+        // The phase names the last command met before the fault.
+        for (qsizetype i = f.righe.size() - 1; i >= 0; --i) {
+            if (f.righe.at(i).startsWith(QLatin1String("OGGETTO"))) {
+                esito.fase = Fase(f.righe.value(i + 1), f.righe.value(i + 3));
+                break;
+            }
+        }
+        return esito;
+    }
+    const QStringList &righe = f.righe;
+    const qsizetype n = righe.size();
+
+    // The file must not end inside a command: checked before anyone is asked to rename.
+    for (qsizetype i = n - 1; i >= 0 && i >= n - 4; --i) {
+        if (!righe.at(i).startsWith(QLatin1String("OGGETTO")))
+            continue;
+        const bool nuovaPagina = i + 1 < n && righe.at(i + 1) == NomeNewPage;
+        const bool incompleto = i + 3 >= n && !(nuovaPagina || (i + 1 < n && righe.at(i + 1).trimmed().isEmpty()));
+        if (incompleto) {
+            esito.descrizione = QStringLiteral("Riga %1: il file è troncato a metà di un comando.").arg(n);
+            esito.riga = n;
+            if (i + 1 < n)
+                esito.fase = Fase(righe.at(i + 1), QString());
+            return esito;
+        }
+        break;
+    }
+
+    ModelloLetto m;
+    m.stili = stiliIniziali;
+    m.stampante = LeggiIntestazione(righe, m.stili);
+    for (qsizetype i = 0; i < n; ++i) {
+        if (!righe.at(i).startsWith(QLatin1String("OGGETTO")))
+            continue;
+        if (++i >= n)
+            break;
+        QString nome = righe.at(i);
+        if (nome.trimmed().isEmpty())
+            continue;
+        if (nome == NomeNewPage)
+            ChiudiPagina(m.pagine);
+        if (++i >= n)
+            break;
+        if (!righe.at(i).startsWith(QLatin1String("SPECIFICA")))
+            continue; // the command is dropped, the line in its place consumed
+        if (++i >= n)
+            break;
+        if (nome == NomeNewPage)
+            continue; // a page break carries no string: whatever stands there is passed over
+        QString stringa = righe.at(i);
+        if (stringa.trimmed().isEmpty())
+            continue;
+        if (nome == QLatin1String("Label"))
+            nome = QStringLiteral("Testo");
+        for (;;) {
+            if (ComandoValido(nome)) {
+                if (m.pagine.isEmpty())
+                    ChiudiPagina(m.pagine);
+                if (nome == NomeNewPage)
+                    ChiudiPagina(m.pagine); // a command renamed to a page break
+                else
+                    m.pagine.last()->Comandi.append(
+                        ClsComandi(nome, nome == NomeTestoEsteso ? DecodificaAcapo(stringa) : stringa));
+                break;
+            }
+            nome = rinomina ? rinomina(nome) : QString();
+            if (nome.isEmpty())
+                break;
+        }
+    }
+    esito.modello = std::move(m);
+    return esito;
+}
+
+QString MessaggioErroreLettura(const EsitoLettura &esito)
+{
+    return QStringLiteral("Errore nella lettura del Modello di Stampa.\nFase: %1\n\n%2").arg(esito.fase,
+                                                                                          esito.descrizione);
+}
+
+QString TestoRichiestaNomeComando(const QString &percorso, const QString &nome)
+{
+    return QStringLiteral("Lettura File: %1\n\nOggetto Comando: \"%2\" non gestibile nell'attuale versione del "
+                          "software.\n\nSe si desidera, è possibile modificare il nome del Comando.\n\nSpecificare "
+                          "il Nome da assegnare al Comando, in sostituzione di \"%2\"\nOppure premere Annulla per "
+                          "non registrare lo stesso.")
+        .arg(percorso, nome);
+}
+
+// ---------------------------------------------------------------- the class's members
+
+namespace {
+
+short CodiceQualita(int dpi)
+{
+    switch (dpi) {
+    case 150: return -1;
+    case 300: return -2;
+    case 600: return -3;
+    case 1200: return -4;
+    default: return short(qBound(1, dpi, 32767));
+    }
+}
+
+StampanteModello LeggiStampante(const QPrinter &p)
+{
+    StampanteModello st;
+    st.paperSize = short(CodiceDaPagina(p.pageLayout().pageSize().id()));
+    st.orientamento = p.pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
+    st.qualita = CodiceQualita(p.resolution());
+    return st;
+}
+
+// A value the printer refuses leaves its setting as it was.
+void ApplicaStampante(clsModStampa &cls, const StampanteModello &st)
+{
+    if (st.paperSize) {
+        try {
+            cls.PaperSize(Dimensioni_Foglio(*st.paperSize));
+        } catch (const ErroreQuadrel &) {
+        }
+    }
+    if (st.orientamento) {
+        try {
+            cls.Orientation(OrientamentoDelFoglio(*st.orientamento));
+        } catch (const ErroreQuadrel &) {
+        }
+    }
+    if (st.qualita) {
+        const short q = *st.qualita;
+        if (q >= -4 && q <= -1)
+            cls.PrintQuality(QualitàDiStampa(q));
+        else if (q >= 72 && q <= 4800 && !cls.dati().pittoreStampante.isActive())
+            cls.dati().stampante.setResolution(q);
+    }
+}
+
+} // namespace
+
+void clsModStampa::SalvaModello()
+{
+    static const ListaPagine nessuna;
+    const ListaPagine &pagine = d->pagine ? *d->pagine : nessuna;
+    const StampanteModello st = LeggiStampante(d->stampante);
+    QString errore;
+    const bool ok = SalvaFileSicuro(
+        d->nomeDocumento,
+        [&](QIODevice &uscita, QString *e) { return ScriviModello(uscita, st, d->Stili(), pagine, e); }, &errore);
+    if (!ok) {
+        if (errore.isEmpty())
+            errore = QStringLiteral("Impossibile scrivere il file \"%1\".").arg(d->nomeDocumento);
+        throw ErroreQuadrel(ErrFile, errore);
+    }
+}
+
+void clsModStampa::ImpostaPagina_Modello(const QString &nomeFile)
+{
+    QFile file(nomeFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const FileRighe f = LeggiRighe(file);
+    if (!f.errore.isEmpty())
+        return;
+    ApplicaStampante(*this, LeggiIntestazione(f.righe, d->Stili()));
+}
+
+bool clsModStampa::LeggiModello()
+{
+    const QString percorso = d->nomeDocumento;
+    EsitoLettura esito;
+    QFile file(percorso);
+    if (!file.open(QIODevice::ReadOnly)) {
+        esito.descrizione = QStringLiteral("Impossibile aprire il file \"%1\": %2").arg(percorso, file.errorString());
+    } else {
+        esito = LeggiFileModello(file, d->Stili(), [&percorso](const QString &nome) {
+            return Prompts::instance().inputBox(TestoRichiestaNomeComando(percorso, nome), TitoloComandoNonValido);
+        });
+    }
+    if (!esito.modello) {
+        MsgBox(MessaggioErroreLettura(esito), Pulsanti::Ok, Icona::Nessuna, TitoloLibreria);
+        return false;
+    }
+    // The document in hand is replaced only by a file read whole.
+    ModelloLetto &m = *esito.modello;
+    d->pagine = std::make_unique<ListaPagine>(std::move(m.pagine));
+    d->paginaCorrente = std::make_shared<ClsPagina>();
+    if (!d->tipoObjModel)
+        d->tipoObjModel = std::make_unique<QList<ClsOggettiModello>>();
+    d->anteprima = true;
+    d->anteprimaAttiva = true;
+    d->Stili() = m.stili;
+    ApplicaStampante(*this, m.stampante);
+    if (d->finestra)
+        d->finestra->ImpostaPaginaCorrente(PagineTotAnteprima());
+    return true;
+}
+
+bool clsModStampa::ApriDocumento(const QString &nomeFile)
+{
+    const QString prima = d->nomeDocumento;
+    d->nomeDocumento = nomeFile;
+    if (!LeggiModello()) {
+        d->nomeDocumento = prima;
+        return false;
+    }
+    ModifDoc = 0;
+    if (d->finestra) {
+        d->finestra->ImpostaForm();
+        d->finestra->VisualizzaPagina();
+    }
+    return true;
+}
