@@ -159,7 +159,6 @@ void testo::dis_testo() const
     if (!DC)
         return;
     const QString t = TestoDaDisegnare();
-    const QFont f = Carattere();
     StatoSalvato stato(*DC);
     DC->translate(PixelIntero(pos_testox), PixelIntero(pos_testoy));
     // The baseline angle counts in tenths of a degree.
@@ -168,13 +167,16 @@ void testo::dis_testo() const
 
     if (m_carattere.trimmed().compare(QString::fromUtf16(FacciaBarreEAN::NomeFaccia), Qt::CaseInsensitive) == 0) {
         const FacciaBarreEAN::Impaginazione layout = FacciaBarreEAN::Impagina(t);
-        const qreal modulo = qreal(f.pixelSize()) / FacciaBarreEAN::ModuliPerEm;
+        // The face's cell is its em: either sign of the height gives the same symbol.
+        const int altezza = qMax(1, qAbs(PixelIntero(dimens_testo)));
+        const qreal modulo = qreal(altezza) / FacciaBarreEAN::ModuliPerEm;
         if (opaco_testo)
-            DC->fillRect(QRectF(0, 0, layout.larghezza * modulo, f.pixelSize()), ColoreDaRGB(colore_opaco_testo));
+            DC->fillRect(QRectF(0, 0, layout.larghezza * modulo, altezza), ColoreDaRGB(colore_opaco_testo));
         FacciaBarreEAN::Disegna(*DC, layout, QPointF(0, 0), modulo, colore);
         return;
     }
 
+    const QFont f = Carattere();
     const QFontMetricsF fm(f, DC->device());
     if (opaco_testo)
         DC->fillRect(QRectF(0, 0, fm.horizontalAdvance(t), fm.ascent() + fm.descent()), ColoreDaRGB(colore_opaco_testo));
