@@ -5,7 +5,6 @@
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QPolygon>
 #include <QtMath>
@@ -80,15 +79,15 @@ QBrush Pennello(const QPainter &p, short campitura, qint32 colore, const QImage 
     return QBrush(Qt::NoBrush);
 }
 
-// The fill and outline combined with the surface below by AND of the colours: exact on
-// bitmaps, by multiplication (the same for pure colours) where only blend modes exist.
+// The fill and outline combined with the surface below by AND of the colours. Only pixel
+// surfaces (the preview, bitmaps) can do it; a vector output such as the PDF printer has no
+// such mode and gets a plain fill.
 void ModoMaschera(QPainter &p)
 {
-    const QPaintEngine *motore = p.paintEngine();
-    if (motore && motore->hasFeature(QPaintEngine::RasterOpModes))
+    const QPaintDevice *dev = p.device();
+    const int tipo = dev ? dev->devType() : 0;
+    if (tipo == QInternal::Image || tipo == QInternal::Pixmap || tipo == QInternal::Widget)
         p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-    else if (motore && motore->hasFeature(QPaintEngine::BlendModes))
-        p.setCompositionMode(QPainter::CompositionMode_Multiply);
 }
 
 void DisegnaPoligono(QPainter *dc, const QPolygon &punti, const QPen &penna, const QBrush &pennello, bool maschera)

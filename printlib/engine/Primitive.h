@@ -163,7 +163,8 @@ class Rettangolo : public ListaVertici
 public:
     short campitura = 7;
     qint32 colocampitura = 0;
-    // Fill and outline combined with what lies below by AND of the colours (mask pen).
+    // Fill and outline combined with what lies below by AND of the colours (mask pen), on
+    // pixel surfaces; vector outputs (PDF) have no such mode and fill plainly.
     bool mascheraPenna = false;
     double perimet = 0, supf = 0;
     void inser_vert_ret(float x, float y, short i) { inserisci(x, y, i); }
