@@ -8,11 +8,13 @@
 
 #include "platform/Prompts.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -270,6 +272,7 @@ TEST_F(RenderTesti, CasiDelTestoSuBitmap)
         QString s = c.specifica;
         cls.Pic_VisualizzaOggetto(tipo, s, c.attivo);
         EXPECT_EQ(s, c.specifica); // a line of text leaves its string alone
+        EXPECT_FALSE(cls.dati().pittoreSuperficie.isActive()); // the page box can be shown at once
         EXPECT_EQ(!Inchiostro(img).isNull(), c.disegna);
         if (c.colore) {
             EXPECT_GT(ContaColore(img, c.colore), 10);
@@ -470,6 +473,44 @@ TEST_F(RenderTesti, TipiSconosciutiSegnalatiUnaVoltaPerPagina)
     EXPECT_FALSE(VisualizzaPaginaAnteprima(cls, 7));
     EXPECT_EQ(prompts.messaggi.size(), 1);
     EXPECT_TRUE(cls.dati().anteprima);
+}
+
+// Whether an event posted while the first command was drawn ran before the second one.
+struct Sonda
+{
+    static inline int chiamate = 0;
+    static inline bool eventoEseguito = false;
+    static inline bool eventoPrimaDellaSeconda = false;
+    static void Disegna(clsModStampa &, QString &, QString &, bool)
+    {
+        if (++chiamate == 1)
+            QTimer::singleShot(0, [] { eventoEseguito = true; });
+        else
+            eventoPrimaDellaSeconda = eventoEseguito;
+    }
+};
+
+TEST_F(RenderTesti, EventiFraDueComandiSoloInStampa)
+{
+    const RendererComando prima = RegistraRenderer(QStringLiteral("Linea"), &Sonda::Disegna);
+    Registra({{QStringLiteral("Linea"), QStringLiteral("|x1=1|")}, {QStringLiteral("Linea"), QStringLiteral("|x1=2|")}});
+    const struct
+    {
+        bool stampa;
+        bool eventi; // the printed page lets the window's events run; the preview does not
+    } casi[] = {{true, true}, {false, false}};
+    for (const auto &c : casi) {
+        Sonda::chiamate = 0;
+        Sonda::eventoEseguito = Sonda::eventoPrimaDellaSeconda = false;
+        if (c.stampa)
+            ASSERT_TRUE(StampaPagine(cls, 1, 1));
+        else
+            SuBitmap();
+        EXPECT_EQ(Sonda::chiamate, 2);
+        EXPECT_EQ(Sonda::eventoPrimaDellaSeconda, c.eventi);
+        QCoreApplication::processEvents();
+    }
+    RegistraRenderer(QStringLiteral("Linea"), prima);
 }
 
 TEST(Instradamento, LaTabellaServeOgniTipoDelVocabolario)
