@@ -7,7 +7,7 @@
 #include "ConnessioneArchivio.h"
 #include "ModPemora.h"
 #include "core/ArchiviLavoro.h"
-#include "core/Agganci.h"
+#include "core/Finestre.h"
 #include "modLutria_Gen.h"
 #include "platform/Prompts.h"
 
@@ -56,7 +56,7 @@ bool RipristinaSeDanneggiato(const DescrizioneArchivio &a, const QString &nomeAr
                    + QStringLiteral("\n\nChiudere il programma, eliminare o rinominare il file e riavviare: "
                                     "sarà ricreato dalla copia distribuita con il programma."),
                Pulsanti::Ok, Icona::Critico, a.titoloCopia);
-        Chiama(Agganci().MostraToggle, a.toggle, false);
+        Finestre().MostraToggle(ToggleNumero(a.toggle), false);
         return false;
     }
     // The shipped copy may be read-only; the working file must be writable.

@@ -35,6 +35,20 @@ QString identificatore(const QString &nome)
     return QLatin1Char('"') + QString(nome).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
 }
 
+// Prepares `testo` on `q`, binds `parametri` in order and runs it; on a failure *errore
+// describes it and the query is left as it failed.
+bool eseguiPreparata(QSqlQuery &q, const QString &testo, const QVariantList &parametri, ErroreDb *errore)
+{
+    if (q.prepare(testo)) {
+        for (const QVariant &p : parametri)
+            q.addBindValue(p);
+        if (q.exec())
+            return true;
+    }
+    *errore = erroreDa(q.lastError());
+    return false;
+}
+
 bool nullo(const QVariant &v)
 {
     return !v.isValid() || v.isNull();
@@ -122,14 +136,9 @@ QSharedPointer<Recordset> Recordset::apri(const QString &connessione, const QStr
 
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!q.prepare(testo)) {
-        imposta(erroreDa(q.lastError()));
-        return {};
-    }
-    for (const QVariant &p : parametri)
-        q.addBindValue(p);
-    if (!q.exec()) {
-        imposta(erroreDa(q.lastError()));
+    ErroreDb erroreQuery;
+    if (!eseguiPreparata(q, testo, parametri, &erroreQuery)) {
+        imposta(erroreQuery);
         return {};
     }
 
@@ -362,15 +371,9 @@ bool Recordset::rileggiRiga(qint64 chiave, QVector<QVariant> &valori)
 {
     QSqlQuery q(QSqlDatabase::database(m_connessione, false));
     q.setForwardOnly(true);
-    if (!q.prepare(QStringLiteral("SELECT * FROM ") + identificatore(m_tabella) + QStringLiteral(" WHERE rowid = ?"))) {
-        m_errore = erroreDa(q.lastError());
+    if (!eseguiPreparata(q, QStringLiteral("SELECT * FROM ") + identificatore(m_tabella) + QStringLiteral(" WHERE rowid = ?"),
+                         {chiave}, &m_errore))
         return false;
-    }
-    q.addBindValue(chiave);
-    if (!q.exec()) {
-        m_errore = erroreDa(q.lastError());
-        return false;
-    }
     if (!q.next())
         return fallisce(CodiciErroreDb::RigaNonTrovata, QStringLiteral("La riga non si trova più nel database."));
     const QSqlRecord rec = q.record();
@@ -422,16 +425,8 @@ bool Recordset::update()
         else
             testo += QStringLiteral(" (") + colonne.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (")
                      + QStringList(colonne.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + QLatin1Char(')');
-        if (!q.prepare(testo)) {
-            m_errore = erroreDa(q.lastError());
+        if (!eseguiPreparata(q, testo, valori, &m_errore))
             return false;
-        }
-        for (const QVariant &v : valori)
-            q.addBindValue(v);
-        if (!q.exec()) {
-            m_errore = erroreDa(q.lastError());
-            return false;
-        }
         Riga r;
         r.chiave = q.lastInsertId().toLongLong();
         r.valori = m_modifica->valori;
@@ -456,18 +451,11 @@ bool Recordset::update()
     QStringList assegnazioni;
     for (const QString &c : colonne)
         assegnazioni.append(c + QStringLiteral(" = ?"));
-    if (!q.prepare(QStringLiteral("UPDATE ") + identificatore(m_tabella) + QStringLiteral(" SET ")
-                   + assegnazioni.join(QStringLiteral(", ")) + QStringLiteral(" WHERE rowid = ?"))) {
-        m_errore = erroreDa(q.lastError());
+    if (!eseguiPreparata(q,
+                         QStringLiteral("UPDATE ") + identificatore(m_tabella) + QStringLiteral(" SET ")
+                             + assegnazioni.join(QStringLiteral(", ")) + QStringLiteral(" WHERE rowid = ?"),
+                         QVariantList(valori) << riga.chiave, &m_errore))
         return false;
-    }
-    for (const QVariant &v : valori)
-        q.addBindValue(v);
-    q.addBindValue(riga.chiave);
-    if (!q.exec()) {
-        m_errore = erroreDa(q.lastError());
-        return false;
-    }
     if (q.numRowsAffected() < 1)
         return fallisce(CodiciErroreDb::RigaNonTrovata, QStringLiteral("La riga non si trova più nel database."));
     q.finish();
@@ -495,15 +483,9 @@ bool Recordset::deleteCurrent()
     if (!db.isValid() || !db.isOpen())
         return fallisce(CodiciErroreDb::ConnessioneChiusa, QStringLiteral("Connessione al database non aperta."));
     QSqlQuery q(db);
-    if (!q.prepare(QStringLiteral("DELETE FROM ") + identificatore(m_tabella) + QStringLiteral(" WHERE rowid = ?"))) {
-        m_errore = erroreDa(q.lastError());
+    if (!eseguiPreparata(q, QStringLiteral("DELETE FROM ") + identificatore(m_tabella) + QStringLiteral(" WHERE rowid = ?"),
+                         {m_righe[m_vista[m_pos]].chiave}, &m_errore))
         return false;
-    }
-    q.addBindValue(m_righe[m_vista[m_pos]].chiave);
-    if (!q.exec()) {
-        m_errore = erroreDa(q.lastError());
-        return false;
-    }
     if (q.numRowsAffected() < 1)
         return fallisce(CodiciErroreDb::RigaNonTrovata, QStringLiteral("La riga non si trova più nel database."));
     m_modifica.reset();

@@ -1,10 +1,15 @@
-// orvanto_bench [--out DIR] [PROJECT.ORX]: median timings of the program's heavy steps.
+// orvanto_bench [--out DIR] [PROJECT.ORX]: median timings of the program's heavy steps,
+// one line per figure: name, a TAB, the median time in milliseconds.
 #include <QCoreApplication>
 
+#include "TempiParticolare.h"
 #include "TempiRelazione.h"
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    return TempiRelazione(app.arguments().mid(1));
+    const QStringList argomenti = app.arguments().mid(1);
+    const int relazione = TempiRelazione(argomenti);
+    const int particolare = TempiParticolare(argomenti);
+    return relazione != 0 ? relazione : particolare;
 }

@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include "Agganci.h"
+#include "Finestre.h"
 #include "platform/Prompts.h"
 
 namespace {
@@ -47,7 +47,7 @@ bool PreparaArchivioLavoro(const DescrizioneArchivio &a)
                                     "Copiare tale file nella directory di installazione del software o "
                                     "reinstallare lo stesso.\n"),
                Pulsanti::Ok, Icona::Nessuna, QStringLiteral("ERRORE SISTEMA SOFTWARE"));
-        Chiama(Agganci().MostraToggle, a.toggle, false);
+        Finestre().MostraToggle(ToggleNumero(a.toggle), false);
         return false;
     }
 
@@ -62,7 +62,7 @@ bool PreparaArchivioLavoro(const DescrizioneArchivio &a)
         MsgBox(a.primaRiga + QStringLiteral("\n\nErrore nella inizializzazione dello stesso \r") + a.percorsoLavoro
                    + QStringLiteral("\r\n") + errore + QStringLiteral("\n\n"),
                Pulsanti::Ok, Icona::Nessuna, a.titoloCopia);
-        Chiama(Agganci().MostraToggle, a.toggle, false);
+        Finestre().MostraToggle(ToggleNumero(a.toggle), false);
         return false;
     }
     // The shipped copy may be read-only; the working file must be writable.

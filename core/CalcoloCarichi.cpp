@@ -8,42 +8,54 @@ namespace {
 
 // ψ0 of a row of the combination-factor list; a row the list does not hold takes 1,
 // the factor that reduces nothing.
-float psi0Riga(int riga)
+float psi0Riga(const ModOrvantoSL &p, int riga)
 {
-    const QVector<float> &x0i = Prog.x0i;
+    const QVector<float> &x0i = p.x0i;
     return riga >= 1 && riga < x0i.size() ? x0i[riga] : 1.0f;
 }
 
 } // namespace
 
-void CalcolaCarichiPermanenti()
+void CarichiPermanenti::ApplicaA(ModOrvantoSL &p) const
 {
-    ModOrvantoSL &p = Prog;
-    if (p.InterasseProfili != 0)
-        p.PesoProprioTravi = float(double(p.PesoProfilo) / (double(p.InterasseProfili) / 100.0));
-    else
-        p.PesoProprioTravi = 0;
+    p.PesoProprioTravi = PesoProprioTravi;
+    p.PesoTavelloni = PesoTavelloni;
+    p.PesoCls = PesoCls;
+    p.G1 = G1;
+}
 
-    p.PesoTavelloni = 0;
-    p.PesoCls = 0;
+void AzioniVariabili::ApplicaA(ModOrvantoSL &p) const
+{
+    p.NumAzioniVar = NumAzioniVar;
+    p.QkAzioni = QkAzioni;
+    p.Psi0Azioni = Psi0Azioni;
+    p.QdCombinazioni = QdCombinazioni;
+}
+
+CarichiPermanenti CalcolaCarichiPermanenti(const ModOrvantoSL &p)
+{
+    CarichiPermanenti r;
+    if (p.InterasseProfili != 0)
+        r.PesoProprioTravi = float(double(p.PesoProfilo) / (double(p.InterasseProfili) / 100.0));
+
     if (p.ConTavelloni) {
-        p.PesoTavelloni = float(double(p.SpessoreTavelloni) * p.PesoSpecTavelloni / 100.0);
+        r.PesoTavelloni = float(double(p.SpessoreTavelloni) * p.PesoSpecTavelloni / 100.0);
         const double altezzaLibera = (double(p.AltezzaProfilo) - p.SpessoreAli) / 10.0; // cm
         if (altezzaLibera > p.SpessoreTavelloni)
-            p.PesoCls = float((altezzaLibera - p.SpessoreTavelloni) * p.PesoSpecCls / 100.0);
+            r.PesoCls = float((altezzaLibera - p.SpessoreTavelloni) * p.PesoSpecCls / 100.0);
     }
 
     // daN/m² to kN/m²
-    p.PesoProprioTravi = float(double(p.PesoProprioTravi) * 10.0 / 1000.0);
-    p.PesoCls = float(double(p.PesoCls) * 10.0 / 1000.0);
-    p.PesoTavelloni = float(double(p.PesoTavelloni) * 10.0 / 1000.0);
+    r.PesoProprioTravi = float(double(r.PesoProprioTravi) * 10.0 / 1000.0);
+    r.PesoCls = float(double(r.PesoCls) * 10.0 / 1000.0);
+    r.PesoTavelloni = float(double(r.PesoTavelloni) * 10.0 / 1000.0);
 
-    p.G1 = float(double(p.PesoCls) + p.PesoProprioTravi + p.PesoTavelloni);
+    r.G1 = float(double(r.PesoCls) + r.PesoProprioTravi + r.PesoTavelloni);
+    return r;
 }
 
-void PreparaAzioniVariabili()
+AzioniVariabili PreparaAzioniVariabili(const ModOrvantoSL &p)
 {
-    ModOrvantoSL &p = Prog;
     QVector<float> qk(1, 0.0f);
     QVector<float> psi(1, 0.0f);
     auto aggiungi = [&](float valore, float psi0) {
@@ -53,22 +65,23 @@ void PreparaAzioniVariabili()
         }
     };
     // Rows 1..10 are the building categories; past them lie other actions' rows.
-    const float psiCategoria = p.CatEdif >= 1 && p.CatEdif <= 10 ? psi0Riga(p.CatEdif) : 1.0f;
+    const float psiCategoria = p.CatEdif >= 1 && p.CatEdif <= 10 ? psi0Riga(p, p.CatEdif) : 1.0f;
     aggiungi(p.Qk1, psiCategoria);
     aggiungi(p.Qk2, psiCategoria);
-    aggiungi(p.CaricoNeve, psi0Riga(p.Hsl <= 1000 ? 12 : 13));
-    aggiungi(p.CaricoVento, psi0Riga(11));
+    aggiungi(p.CaricoNeve, psi0Riga(p, p.Hsl <= 1000 ? 12 : 13));
+    aggiungi(p.CaricoVento, psi0Riga(p, 11));
     if (qk.size() == 1) {
         qk.append(0.0f);
         psi.append(0.0f);
     }
     const int n = int(qk.size()) - 1;
 
-    p.NumAzioniVar = qint16(n);
-    p.QkAzioni = qk;
-    p.Psi0Azioni = psi;
-    p.QdCombinazioni = QVector<QVector<float>>(2, QVector<float>(n + 1, 0.0f));
-    QVector<float> &qd = p.QdCombinazioni[1];
+    AzioniVariabili r;
+    r.NumAzioniVar = qint16(n);
+    r.QkAzioni = qk;
+    r.Psi0Azioni = psi;
+    r.QdCombinazioni = QVector<QVector<float>>(2, QVector<float>(n + 1, 0.0f));
+    QVector<float> &qd = r.QdCombinazioni[1];
     for (int c = 1; c <= n; ++c) {
         qd[c] = float(double(p.GammaG1) * p.G1 + double(p.GammaG2) * p.G2);
         for (int j = 1; j <= n; ++j) {
@@ -76,11 +89,7 @@ void PreparaAzioniVariabili()
             qd[c] = float(qd[c] + termine);
         }
     }
-}
-
-void Descrivi_CategoriaEdificio(bool &adatta, QString &descrizione)
-{
-    Descrivi_CategoriaEdificio(Prog, adatta, descrizione);
+    return r;
 }
 
 void Descrivi_CategoriaEdificio(const ModOrvantoSL &p, bool &adatta, QString &descrizione)

@@ -3,15 +3,13 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "Agganci.h"
+#include "Finestre.h"
 #include "FileProgetto.h"
 #include "ModOrvantoSL.h"
 #include "Programma.h"
 #include "platform/Prompts.h"
 
 namespace {
-
-const QString kSenzaNome = QStringLiteral("Senza Nome");
 
 QString tra(const QString &s)
 {
@@ -21,7 +19,7 @@ QString tra(const QString &s)
 void ridisegnaStato()
 {
     if (ToggleAttivo(0))
-        Chiama(Agganci().Dis_StatoProgetto);
+        Finestre().Dis_StatoProgetto();
 }
 
 bool leggibile(const QString &percorso)
@@ -45,7 +43,7 @@ bool leggiFile(const QString &percorso)
 
 bool salvaConNome()
 {
-    const QString proposto = Prog.PercorsoProgetto == kSenzaNome ? QString() : Prog.PercorsoProgetto;
+    const QString proposto = Prog.PercorsoProgetto == SenzaNome ? QString() : Prog.PercorsoProgetto;
     const QString scelto = Prompts::instance().fileSalva(QString(), proposto, FiltroProgetti());
     if (scelto.isEmpty())
         return false;
@@ -88,7 +86,7 @@ QString FiltroProgetti()
 bool ApriSalvaProgetto(const QString &comando)
 {
     bool fatto = false;
-    if (comando == QLatin1String("Salva") && Prog.PercorsoProgetto != kSenzaNome) {
+    if (comando == QLatin1String("Salva") && Prog.PercorsoProgetto != SenzaNome) {
         fatto = SalvaProgetto();
     } else if (comando == QLatin1String("Salva") || comando == QLatin1String("SalvaConNome")) {
         fatto = salvaConNome();
@@ -108,20 +106,24 @@ bool ApriSalvaProgetto(const QString &comando)
     return fatto;
 }
 
+Risposta ChiediSalvataggioModifiche(const QString &domanda)
+{
+    Beep();
+    const Risposta r =
+        MsgBox(domanda + tra(Prog.PercorsoProgetto), Pulsanti::SiNoAnnulla, Icona::Nessuna, TitoloProgramma);
+    if (r != Risposta::Si)
+        return r == Risposta::No ? Risposta::No : Risposta::Annulla;
+    // A save that was cancelled or failed keeps the project as it is.
+    const bool salvato = ApriSalvaProgetto(Prog.PercorsoProgetto == SenzaNome ? QStringLiteral("SalvaConNome")
+                                                                               : QStringLiteral("Salva"));
+    return salvato ? Risposta::Si : Risposta::Annulla;
+}
+
 bool NuovoProgetto()
 {
-    if (Prog.ProgettoModificato == 1) {
-        Beep();
-        const Risposta r = MsgBox(QStringLiteral("Salvare le modifiche al file: ") + tra(Prog.PercorsoProgetto),
-                                  Pulsanti::SiNoAnnulla, Icona::Nessuna, TitoloProgramma);
-        if (r == Risposta::Annulla)
-            return false;
-        // A save that was cancelled or failed keeps the project as it is.
-        if (r == Risposta::Si
-            && !ApriSalvaProgetto(Prog.PercorsoProgetto == kSenzaNome ? QStringLiteral("SalvaConNome")
-                                                                       : QStringLiteral("Salva")))
-            return false;
-    }
+    if (Prog.ProgettoModificato == 1
+        && ChiediSalvataggioModifiche(QStringLiteral("Salvare le modifiche al file: ")) == Risposta::Annulla)
+        return false;
     InizializzaProgetto();
     ridisegnaStato();
     return true;

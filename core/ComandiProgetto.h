@@ -3,6 +3,15 @@
 
 #include <QString>
 
+#include "platform/Prompts.h"
+
+// The one question about a changed project: `domanda` followed by the project's name in
+// double quotes, Yes/No/Cancel. "Sì" saves it ("Salva", or "SalvaConNome" for a project
+// never saved). Gives Risposta::Si once saved, Risposta::No when the user declined, and
+// Risposta::Annulla when the user cancelled or the save did not happen: the caller then
+// keeps the project.
+Risposta ChiediSalvataggioModifiche(const QString &domanda);
+
 // Runs "Apri", "Salva" or "SalvaConNome" with the open/save dialogs. Returns true when
 // the project was saved (save commands) or read (open), false when the dialog was
 // cancelled or the operation failed, so a caller never discards a project that was

@@ -3,7 +3,7 @@
 #include <QDateTime>
 #include <cmath>
 
-#include "Agganci.h"
+#include "Finestre.h"
 #include "CalcoloCarichi.h"
 #include "Frecce.h"
 #include "ModOrvantoSL.h"
@@ -21,22 +21,21 @@ namespace {
 void rilasciaVerifica()
 {
     // Releasing toggle 4 runs its action, which closes the verification window.
-    Chiama(Agganci().ImpostaToggle, 4, false);
+    Finestre().ImpostaToggle(Toggle::Verifica, false);
 }
 
 void ridisegnaStato()
 {
-    if (ToggleAttivo(0))
-        Chiama(Agganci().Dis_StatoProgetto);
+    if (Finestre().ToggleAttivo(Toggle::StatoProgetto))
+        Finestre().Dis_StatoProgetto();
 }
 
-void intestazione(const QString &testo)
+void intestazione(RichTextBox &box, const QString &testo)
 {
-    RichTextBox *box = Prog.RtfRelazione;
-    ImpostaCarattere(QStringLiteral("Times New Roman"), 14, QStringLiteral("Grassetto"), 0);
-    box->setSelText(testo + QLatin1Char('\n'));
-    ImpostaCarattere(QStringLiteral("Times New Roman"), 10, QStringLiteral("Normale"), 0);
-    box->setSelText(QStringLiteral("\n"));
+    ImpostaCarattere(box, QStringLiteral("Times New Roman"), 14, QStringLiteral("Grassetto"), 0);
+    box.setSelText(testo + QLatin1Char('\n'));
+    ImpostaCarattere(box, QStringLiteral("Times New Roman"), 10, QStringLiteral("Normale"), 0);
+    box.setSelText(QStringLiteral("\n"));
 }
 
 float secondiDallaMezzanotte()
@@ -46,9 +45,8 @@ float secondiDallaMezzanotte()
 
 } // namespace
 
-QString ElencoDatiMancanti()
+QString ElencoDatiMancanti(const ModOrvantoSL &p)
 {
-    const ModOrvantoSL &p = Prog;
     QString elenco;
     auto manca = [&](bool condizione, const char *etichetta) {
         if (condizione)
@@ -97,21 +95,20 @@ void EseguiVerifica()
         return;
     }
 
-    const QString mancanti = ElencoDatiMancanti();
+    const QString mancanti = ElencoDatiMancanti(p);
     if (!mancanti.isEmpty()) {
         Beep();
         Beep();
         MsgBox(QStringLiteral("Impossibile effettuare Verifica\n\n            INSERIRE\n\n") + mancanti, Pulsanti::Ok,
                Icona::Nessuna, TitoloProgramma);
         rilasciaVerifica();
-        p.RtfRelazione = nullptr;
         ridisegnaStato();
         return;
     }
 
     bool adatta = true;
     QString categoria;
-    Descrivi_CategoriaEdificio(adatta, categoria);
+    Descrivi_CategoriaEdificio(p, adatta, categoria);
     if (!adatta) {
         Beep();
         MsgBox(QStringLiteral("Impossibile eseguire Verifica!\n\n"
@@ -124,41 +121,57 @@ void EseguiVerifica()
     }
 
     // The window's box: reaching it loads the verification window.
-    RichTextBox *box = Agganci().BoxVerifica ? Agganci().BoxVerifica() : nullptr;
+    RichTextBox *box = Finestre().BoxVerifica();
     if (!box)
         return;
 
-    CursoreAttesa attesa;
-    const float inizio = secondiDallaMezzanotte();
-    Azzera_Risultati_Calcolo();
-    for (int i = 1; i <= 4; ++i)
-        p.ParagrafiRelazione[i] = 0;
-    p.ParagrafiRelazione[5] = 1;
-    p.ParagrafiRelazione[6] = 1;
+    QStringList anomalie;
+    {
+        CursoreAttesa attesa;
+        const float inizio = secondiDallaMezzanotte();
+        Azzera_Risultati_Calcolo();
+        for (int i = 1; i <= 4; ++i)
+            p.ParagrafiRelazione[i] = 0;
+        p.ParagrafiRelazione[5] = 1;
+        p.ParagrafiRelazione[6] = 1;
 
-    p.RtfRelazione = box;
-    box->clear();
-    CalcolaCarichiPermanenti();
-    intestazione(QStringLiteral("   VERIFICHE S.L.U."));
-    PreparaAzioniVariabili();
-    CalcolaVerificheSLU();
-    ScriviVerificheSLU();
-    if (p.RapportoFrecciaMax > 0) {
-        intestazione(QStringLiteral("   VERIFICHE S.L.E."));
-        Calcola_Frecce();
-        Scrivi_Relazione_Frecce();
+        box->clear();
+        CalcolaCarichiPermanenti(p).ApplicaA(p);
+        intestazione(*box, QStringLiteral("   VERIFICHE S.L.U."));
+        PreparaAzioniVariabili(p).ApplicaA(p);
+        const RisultatiSLU slu = CalcolaVerificheSLU(p);
+        slu.ApplicaA(p);
+        anomalie = slu.Anomalie;
+        if (!ScriviVerificheSLU(p, slu, *box) && anomalie.isEmpty())
+            anomalie << QStringLiteral("resistenza di progetto nulla o negativa");
+        if (p.RapportoFrecciaMax > 0) {
+            intestazione(*box, QStringLiteral("   VERIFICHE S.L.E."));
+            const RisultatiFrecce frecce = Calcola_Frecce(p);
+            frecce.ApplicaA(p);
+            if (!frecce.completo)
+                anomalie << QStringLiteral("frecce non calcolabili (rigidezza o divisore nulli)");
+            Scrivi_Relazione_Frecce(p, frecce, *box);
+        }
+
+        float trascorso = secondiDallaMezzanotte() - inizio;
+        if (trascorso < 0) // the run went past midnight
+            trascorso += 86400.0f;
+        box->setSelStart(0);
+        box->setSelLength(0);
+        box->setSelText(TestoTempoSoluzione(trascorso) + QLatin1Char('\n'));
     }
 
-    float trascorso = secondiDallaMezzanotte() - inizio;
-    if (trascorso < 0) // the run went past midnight
-        trascorso += 86400.0f;
-    box->setSelStart(0);
-    box->setSelLength(0);
-    box->setSelText(TestoTempoSoluzione(trascorso) + QLatin1Char('\n'));
-
-    Chiama(Agganci().MostraVerifica);
-    p.VerificaEseguita = 1;
+    Finestre().MostraVerifica();
+    // A run whose data gave no sound check shows what it wrote (the checks concerned read
+    // "NON VERIFICA") but is not recorded as a verification done.
+    p.VerificaEseguita = anomalie.isEmpty() ? 1 : 0;
     p.ProgettoModificato = 1;
-    p.RtfRelazione = nullptr;
     ridisegnaStato();
+    if (!anomalie.isEmpty()) {
+        Beep();
+        MsgBox(QStringLiteral("Verifica non significativa con i dati inseriti:\n\n") + anomalie.join(QLatin1Char('\n')) +
+                   QStringLiteral("\n\nLe verifiche interessate sono indicate NON VERIFICA.\n"
+                                  "Controllare i dati della sezione e dei carichi."),
+               Pulsanti::Ok, Icona::Attenzione, QStringLiteral("Esegui Verifica Solaio"));
+    }
 }

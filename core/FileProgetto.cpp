@@ -6,12 +6,13 @@
 #include <QtEndian>
 #include <bit>
 
-#include "Agganci.h"
+#include "Finestre.h"
 #include "EseguiVerifica.h"
 #include "FileRecenti.h"
 #include "FormatoProgetto.h"
 #include "RecordFissi.h"
 #include "Programma.h"
+#include "ServiziComuni.h"
 #include "platform/Cp1252.h"
 #include "platform/CursoreAttesa.h"
 #include "platform/Prompts.h"
@@ -22,17 +23,6 @@ using RecordFissi::Lettore;
 using RecordFissi::Scrittore;
 
 namespace {
-
-// Blanks only, as the old Trim did: other white space is part of the text.
-QString TogliSpazi(const QString &t)
-{
-    qsizetype inizio = 0, fine = t.size();
-    while (inizio < fine && t[inizio] == QLatin1Char(' '))
-        ++inizio;
-    while (fine > inizio && t[fine - 1] == QLatin1Char(' '))
-        --fine;
-    return t.mid(inizio, fine - inizio);
-}
 
 // Every field of records 2 to 168 with its record number, in file order. The same walk
 // serves writing (P = const ModOrvantoSL) and reading (P = ModOrvantoSL).
@@ -144,12 +134,12 @@ void DimensionaListe(ModOrvantoSL &p)
 
 void MostraPannelloProgetto()
 {
-    Chiama(Agganci().ImpostaPannelloProgetto, TestoPannelloProgetto());
+    Finestre().ImpostaPannelloProgetto(TestoPannelloProgetto());
 }
 
 void AzzeraModificato(int finestra)
 {
-    Chiama(Agganci().ScriviModificato[finestra], qint16(0));
+    Finestre().ScriviModificato(ToggleNumero(finestra), 0);
 }
 
 } // namespace
@@ -298,28 +288,28 @@ bool LeggiProgetto()
 
     // The verification window, pressed and released, recomputes the results on the new data.
     if (Prog.VerificaEseguita == 1 && !ToggleAttivo(4)) {
-        Chiama(Agganci().ImpostaToggle, 4, true);
-        Chiama(Agganci().ImpostaToggle, 4, false);
+        Finestre().ImpostaToggle(Toggle::Verifica, true);
+        Finestre().ImpostaToggle(Toggle::Verifica, false);
     }
 
     MostraPannelloProgetto();
 
     if (ToggleAttivo(1)) {
-        Chiama(Agganci().MostraDatiGeometria);
+        Finestre().MostraDatiGeometria();
         AzzeraModificato(1);
     }
     if (ToggleAttivo(2)) {
-        Chiama(Agganci().MostraVincolo);
+        Finestre().MostraVincolo();
         AzzeraModificato(2);
     }
     if (ToggleAttivo(3)) {
-        Chiama(Agganci().MostraAnalisi);
+        Finestre().MostraAnalisi();
         AzzeraModificato(3);
     }
     if (ToggleAttivo(4))
         EseguiVerifica();
     if (ToggleAttivo(0))
-        Chiama(Agganci().Dis_StatoProgetto);
+        Finestre().Dis_StatoProgetto();
 
     Prog.ProgettoModificato = 0;
     AggiungiFileRecente(TogliSpazi(Prog.PercorsoProgetto));

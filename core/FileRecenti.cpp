@@ -1,6 +1,6 @@
 #include "FileRecenti.h"
 
-#include "Agganci.h"
+#include "Finestre.h"
 #include "ModOrvantoSL.h"
 #include "Programma.h"
 #include "platform/SettingsStore.h"
@@ -33,7 +33,7 @@ void AggiornaMenuFileRecenti()
         if (!percorso.isEmpty())
             Prog.ElencoRecenti[i] = percorso;
     }
-    Chiama(Agganci().AggiornaMenuRecenti);
+    Finestre().AggiornaMenuRecenti();
 }
 
 QString DidascaliaFileRecente(int i)

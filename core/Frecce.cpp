@@ -5,10 +5,28 @@
 
 #include "ModOrvantoSL.h"
 
-bool Calcola_Frecce()
+void RisultatiFrecce::ApplicaA(ModOrvantoSL &p) const
 {
-    ModOrvantoSL &p = Prog;
-    bool completo = true;
+    p.FrecciaPermanenti = FrecciaPermanenti;
+    p.FrecciaVariabili = FrecciaVariabili;
+    p.FrecciaTotale = FrecciaTotale;
+    p.FrecciaMassima = FrecciaMassima;
+}
+
+RisultatiFrecce RisultatiFrecce::DelProgetto(const ModOrvantoSL &p)
+{
+    RisultatiFrecce r;
+    r.FrecciaPermanenti = p.FrecciaPermanenti;
+    r.FrecciaVariabili = p.FrecciaVariabili;
+    r.FrecciaTotale = p.FrecciaTotale;
+    r.FrecciaMassima = p.FrecciaMassima;
+    return r;
+}
+
+RisultatiFrecce Calcola_Frecce(const ModOrvantoSL &p)
+{
+    RisultatiFrecce r;
+    bool &completo = r.completo;
 
     const double pi = p.PiGreco > 0 ? double(p.PiGreco) : std::numbers::pi;
     const float alfa = float(pi * p.InclinazioneSolaio / 180.0);
@@ -56,9 +74,9 @@ bool Calcola_Frecce()
         return float(std::sqrt(double(dy) * dy + double(dz) * dz));
     };
 
-    p.FrecciaPermanenti = freccia(float((double(p.G2) + p.G1) * p.InterasseProfili / 100.0));
-    p.FrecciaVariabili = freccia(float((double(p.Qk1) + p.Qk2) * p.InterasseProfili / 100.0));
-    p.FrecciaTotale = float(double(p.FrecciaVariabili) + p.FrecciaPermanenti);
-    p.FrecciaMassima = float(double(p.FrecciaTotale) - p.MontaIniziale);
-    return completo;
+    r.FrecciaPermanenti = freccia(float((double(p.G2) + p.G1) * p.InterasseProfili / 100.0));
+    r.FrecciaVariabili = freccia(float((double(p.Qk1) + p.Qk2) * p.InterasseProfili / 100.0));
+    r.FrecciaTotale = float(double(r.FrecciaVariabili) + r.FrecciaPermanenti);
+    r.FrecciaMassima = float(double(r.FrecciaTotale) - p.MontaIniziale);
+    return r;
 }

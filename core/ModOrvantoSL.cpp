@@ -3,7 +3,7 @@
 #include <QDir>
 #include <cmath>
 
-#include "Agganci.h"
+#include "Finestre.h"
 #include "ParametriRegistro.h"
 
 ModOrvantoSL Prog;
@@ -36,7 +36,7 @@ void InizializzaProgetto()
     if (!p.DirLavoro.isEmpty())
         QDir::setCurrent(p.DirLavoro);
 
-    p.PercorsoProgetto = QStringLiteral("Senza Nome");
+    p.PercorsoProgetto = SenzaNome;
     p.PiGreco = static_cast<float>(4.0 * std::atan(1.0));
 
     p.ConNeve = 0;
@@ -107,7 +107,7 @@ void InizializzaProgetto()
 
     Imposta_CoefNormativi_Default();
     Leggi_Parametri_Registro_Generali();
-    Chiama(Agganci().ImpostaPannelloProgetto, TestoPannelloProgetto());
+    Finestre().ImpostaPannelloProgetto(TestoPannelloProgetto());
 }
 
 void Imposta_CoefNormativi_Default()

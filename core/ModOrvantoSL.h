@@ -8,14 +8,15 @@
 #include <QVariant>
 #include <QVector>
 
-class RichTextBox;
-
 // A field that holds a number of its own type (16-bit integer or double) or a text,
 // as the project file keeps it. Number() reads it as a double.
 using Valore = QVariant;
 double Numero(const Valore &v);
 Valore ValoreInt16(int v);
 Valore ValoreDouble(double v);
+
+// The name of a project never saved.
+inline constexpr QLatin1String SenzaNome("Senza Nome");
 
 inline constexpr qint16 Vero = -1;  // flag true
 inline constexpr qint16 Falso = 0;  // flag false
@@ -41,7 +42,7 @@ struct DatiStudio
 struct ModOrvantoSL
 {
     // Document state
-    QString PercorsoProgetto = QStringLiteral("Senza Nome"); // value (text)
+    QString PercorsoProgetto = SenzaNome; // value (text)
     qint16 ProgettoModificato = 0;
     qint16 VerificaEseguita = 0;
 
@@ -162,7 +163,6 @@ struct ModOrvantoSL
     float FrecciaTotale = 0, FrecciaPermanenti = 0, FrecciaVariabili = 0, FrecciaMassima = 0;
 
     // Report settings and header
-    RichTextBox *RtfRelazione = nullptr;
     QVector<qint16> ParagrafiRelazione = QVector<qint16>(7, 1); // 0..6, 1..6 used
     QString FileRelazione;
     QString EstensioneRelazione = QStringLiteral(".DOC");

@@ -3,7 +3,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "FamiglieProfili.h"
+#include "Frecce.h"
 #include "ModOrvantoSL.h"
+#include "VerificheSLU.h"
 #include "platform/Regionale.h"
 #include "platform/RichTextBox.h"
 
@@ -15,34 +18,36 @@ namespace {
 const QString CourierNew = QStringLiteral("Courier New");
 const QString Symbol = QStringLiteral("Symbol");
 
-RichTextBox *box()
+// A ratio that cannot be formed (its resistance is not above 0), right-aligned like the
+// number it stands for.
+QString nonSignificativo(const char *allineamento)
 {
-    return Prog.RtfRelazione;
+    return FormatTesto(QStringLiteral("n.s."), QLatin1String(allineamento));
 }
 
 // A piece of a body line: size 10 and black, set directly, then the text.
-void pezzo(const QString &testo)
+void pezzo(RichTextBox &b, const QString &testo)
 {
-    box()->setSelFontSize(10);
-    box()->setSelColor(*paletteColor(0));
-    box()->setSelText(testo);
+    b.setSelFontSize(10);
+    b.setSelColor(*paletteColor(0));
+    b.setSelText(testo);
 }
 
-void riga(const QString &testo = QString())
+void riga(RichTextBox &b, const QString &testo = QString())
 {
-    pezzo(testo + QLatin1Char('\n'));
+    pezzo(b, testo + QLatin1Char('\n'));
 }
 
-void stile(const QString &parola, int colore = 0)
+void stile(RichTextBox &b, const QString &parola, int colore = 0)
 {
-    ImpostaCarattere(CourierNew, 10, parola, colore);
+    ImpostaCarattere(b, CourierNew, 10, parola, colore);
 }
 
-void alfa()
+void alfa(RichTextBox &b)
 {
-    box()->setSelFontName(Symbol);
-    pezzo(QStringLiteral("a"));
-    box()->setSelFontName(CourierNew);
+    b.setSelFontName(Symbol);
+    pezzo(b, QStringLiteral("a"));
+    b.setSelFontName(CourierNew);
 }
 
 // A number formatted by a pattern and right-aligned by a character pattern.
@@ -52,9 +57,9 @@ QString campo(T valore, const char *formato, const char *allineamento)
     return FormatTesto(Format(valore, QLatin1String(formato)), QLatin1String(allineamento));
 }
 
-double radianti(float gradi)
+double radianti(const ModOrvantoSL &p, float gradi)
 {
-    const double pi = Prog.PiGreco > 0 ? double(Prog.PiGreco) : std::numbers::pi;
+    const double pi = p.PiGreco > 0 ? double(p.PiGreco) : std::numbers::pi;
     return float(pi * gradi / 180.0);
 }
 
@@ -65,130 +70,134 @@ struct Etichette
 
 Etichette etichetteArea(const QString &categoria)
 {
-    auto in = [&](std::initializer_list<const char *> chiavi) {
-        QString f = categoria.left(3);
-        while (f.startsWith(QLatin1Char(' ')))
-            f.remove(0, 1);
-        while (f.endsWith(QLatin1Char(' ')))
-            f.chop(1);
-        for (const char *k : chiavi)
-            if (f == QLatin1String(k))
-                return true;
-        return false;
-    };
-    if (in({"IPN", "IPE", "HE", "U", "2U"}))
+    switch (AreaTaglioFamiglia(FamigliaProfilo(categoria))) {
+    case RegolaAreaTaglio::DueAli:
         return {"        Av      = A-2·B·tf        = ", "        Av      = A-H·tw          = "};
-    if (in({"LU", "LV"}))
+    case RegolaAreaTaglio::UnaAla:
         return {"        Av      = A-B·tf          = ", "        Av      = A-H·tw          = "};
-    if (in({"T", "2LU", "2LV"}))
+    case RegolaAreaTaglio::NoveDecimi:
         return {"        Av      = 0.9·(A-B·tf)    = ", "        Av      = 0.9·(A-H·tw)    = "};
-    if (in({"PCC"}))
+    case RegolaAreaTaglio::Circolare:
         return {"        Av      = 2·A/3.14        = ", "        Av      = 2·A/3.14        = "};
-    if (in({"PCQ", "PCR"}))
+    case RegolaAreaTaglio::Rettangolare:
         return {"        Av      = A·H/(B+H)       = ", "        Av      = A·B/(B+H)       = "};
+    case RegolaAreaTaglio::Intera: break;
+    }
     return {"        Av      = A               = ", "        Av      = A               = "};
 }
 
-// Shear lines of one direction, ending with the check; false (check not written) when
-// the resistance is not above 0.
-bool taglio(const char *asse, const char *componente, double Ved, double Vrd, double Av, const char *etichettaArea)
+// Shear lines of one direction, ending with the check; a resistance not above 0 is a
+// failed check with no ratio, and gives false.
+bool taglio(RichTextBox &b, const char *asse, const char *componente, double Ved, double Vrd, double Av, const char *etichettaArea)
 {
     const QString a = QLatin1String(asse);
-    riga(QStringLiteral("        V%1,d    = %2·L / 2        = ").arg(a, QLatin1String(componente)) +
+    riga(b, QStringLiteral("        V%1,d    = %2·L / 2        = ").arg(a, QLatin1String(componente)) +
          campo(Ved, "###0.00", "@@@@@@@@@@ kN"));
-    riga(QStringLiteral("        V%1,c,Rd = Av·fyk/V3·gM    = ").arg(a) + campo(Vrd, "###0.00", "@@@@@@@@@@ kN"));
-    riga(QString::fromUtf8(etichettaArea) + campo(Av, "###0.0000000", "@@@@@@@@@@ mq"));
-    if (!(Vrd > 0))
+    riga(b, QStringLiteral("        V%1,c,Rd = Av·fyk/V3·gM    = ").arg(a) + campo(Vrd, "###0.00", "@@@@@@@@@@ kN"));
+    riga(b, QString::fromUtf8(etichettaArea) + campo(Av, "###0.0000000", "@@@@@@@@@@ mq"));
+    if (!(Vrd > 0)) {
+        stile(b, QStringLiteral("Grassetto"), 9);
+        b.setSelText(QStringLiteral("        V%1,d / V%1,c,Rd            = ").arg(a) + nonSignificativo("@@@@@@@@@") +
+                          QStringLiteral(" (V%1,c,Rd <= 0) - NON VERIFICA\n").arg(a));
         return false;
+    }
     // Judged on the ratio as printed, five decimals.
     const QString r = Format(std::fabs(Ved) / Vrd, QStringLiteral("###0.00000"));
     const bool ok = Regionale::ToNumber(r).value_or(2) <= 1;
-    stile(QStringLiteral("Grassetto"), ok ? 0 : 9);
-    box()->setSelText(QStringLiteral("        V%1,d / V%1,c,Rd            = ").arg(a) + FormatTesto(r, QStringLiteral("@@@@@@@@@")) +
+    stile(b, QStringLiteral("Grassetto"), ok ? 0 : 9);
+    b.setSelText(QStringLiteral("        V%1,d / V%1,c,Rd            = ").arg(a) + FormatTesto(r, QStringLiteral("@@@@@@@@@")) +
                       (ok ? QStringLiteral(" < 1     - VERIFICA\n") : QStringLiteral(" > 1     - NON VERIFICA\n")));
     return true;
 }
 
 // The resistance lines of one axis: reduced-strength lines when the shear is high.
-void resistenza(const char *asse, double Ved, double Vrd, double Mrd)
+void resistenza(RichTextBox &b, const char *asse, double Ved, double Vrd, double Mrd)
 {
     const QString a = QLatin1String(asse);
     if (Vrd > 0 && std::fabs(Ved) > 0.5 * Vrd) {
-        riga(QStringLiteral("         Essendo V%1,ed =").arg(a) + Format(std::fabs(Ved), QStringLiteral("##0.00")) +
+        riga(b, QStringLiteral("         Essendo V%1,ed =").arg(a) + Format(std::fabs(Ved), QStringLiteral("##0.00")) +
              QStringLiteral(" > 0.50·V%1,c,Rd =").arg(a) + Format(0.5 * Vrd, QStringLiteral("##0.00")) +
              QStringLiteral(" kN"));
-        riga(QStringLiteral("         la resistenza a flessione si determina assumendo la tensione di snervamento ridotta:"));
+        riga(b, QStringLiteral("         la resistenza a flessione si determina assumendo la tensione di snervamento ridotta:"));
         const double rho = std::pow(2.0 * std::fabs(Ved) / Vrd - 1.0, 2);
-        riga(QStringLiteral("            fyk,rid = (1-ro)·fyk   dove ro = (2V%1,ed/V%1,c,Rd -1)² = ").arg(a) +
+        riga(b, QStringLiteral("            fyk,rid = (1-ro)·fyk   dove ro = (2V%1,ed/V%1,c,Rd -1)² = ").arg(a) +
              Format(rho, QStringLiteral("##0.00")));
-        riga(QStringLiteral("         Risulta:"));
+        riga(b, QStringLiteral("         Risulta:"));
         if (a == QLatin1String("y"))
-            riga(QStringLiteral("         My,c,Rd =               ") + campo(Mrd, "###0.00", "@@@@@@@@@@ kNm"));
+            riga(b, QStringLiteral("         My,c,Rd =               ") + campo(Mrd, "###0.00", "@@@@@@@@@@ kNm"));
         else
-            riga(QStringLiteral("         Mz,c,Rd                 =  ") + campo(Mrd, "###0.00", "@@@@@@@@@@ kNm"));
+            riga(b, QStringLiteral("         Mz,c,Rd                 =  ") + campo(Mrd, "###0.00", "@@@@@@@@@@ kNm"));
     } else {
-        riga(QStringLiteral("        M%1,c,Rd = W%1·fyk/gM       = ").arg(a) + campo(Mrd, "###0.00", "@@@@@@@@@@ kNm"));
+        riga(b, QStringLiteral("        M%1,c,Rd = W%1·fyk/gM       = ").arg(a) + campo(Mrd, "###0.00", "@@@@@@@@@@ kNm"));
     }
 }
 
-// Bending check line of one axis; judged on the unrounded ratio.
-void verificaMomento(const char *asse, double ratio)
+// Bending check line of one axis; judged on the unrounded ratio. A resistance not above
+// 0 is a failed check with no ratio, and gives false.
+bool verificaMomento(RichTextBox &b, const char *asse, double Med, double Mrd)
 {
+    if (!(Mrd > 0)) {
+        stile(b, QStringLiteral("Grassetto"), 9);
+        b.setSelText(QStringLiteral("        M%1,d / M%1,c,Rd            =    ").arg(QLatin1String(asse)) +
+                          nonSignificativo("@@@@@@@") +
+                          QStringLiteral(" (M%1,c,Rd <= 0) - NON VERIFICA\n").arg(QLatin1String(asse)));
+        return false;
+    }
+    const double ratio = std::fabs(Med) / Mrd;
     const bool ok = ratio <= 1;
-    stile(QStringLiteral("Grassetto"), ok ? 0 : 9);
-    box()->setSelText(QStringLiteral("        M%1,d / M%1,c,Rd            =    ").arg(QLatin1String(asse)) +
+    stile(b, QStringLiteral("Grassetto"), ok ? 0 : 9);
+    b.setSelText(QStringLiteral("        M%1,d / M%1,c,Rd            =    ").arg(QLatin1String(asse)) +
                       campo(ratio, "###0.00", "@@@@@@@") +
                       (ok ? QStringLiteral(" < 1    - VERIFICA\n") : QStringLiteral(" > 1    - NON VERIFICA\n")));
+    return true;
 }
 
 // Deflection write-up pieces.
-void testoFreccia(const QString &testo)
+void testoFreccia(RichTextBox &b, const QString &testo)
 {
-    ImpostaCarattere(CourierNew, 10, QStringLiteral("Normale"), 0);
-    box()->setSelText(testo);
+    ImpostaCarattere(b, CourierNew, 10, QStringLiteral("Normale"), 0);
+    b.setSelText(testo);
 }
 
-void delta(const QString &dopo)
+void delta(RichTextBox &b, const QString &dopo)
 {
-    ImpostaCarattere(Symbol, 10, QStringLiteral("Normale"), 0);
-    box()->setSelText(QStringLiteral("d"));
-    testoFreccia(dopo);
+    ImpostaCarattere(b, Symbol, 10, QStringLiteral("Normale"), 0);
+    b.setSelText(QStringLiteral("d"));
+    testoFreccia(b, dopo);
 }
 
-void valoreFreccia(float valore, bool fineRiga)
+void valoreFreccia(RichTextBox &b, float valore, bool fineRiga)
 {
-    ImpostaCarattere(CourierNew, 10, QStringLiteral("Normale"), 0);
-    box()->setSelText(campo(valore, "###0.00", "@@@@@ cm") + (fineRiga ? QStringLiteral("\n") : QString()));
+    ImpostaCarattere(b, CourierNew, 10, QStringLiteral("Normale"), 0);
+    b.setSelText(campo(valore, "###0.00", "@@@@@ cm") + (fineRiga ? QStringLiteral("\n") : QString()));
 }
 
 // The check of a deflection against L/R; no check when R is not above 0.
-void controlloFreccia(float freccia, float rapporto, float Lc)
+void controlloFreccia(RichTextBox &b, float freccia, float rapporto, float Lc)
 {
-    box()->setSelFontSize(10);
-    box()->setSelColor(*paletteColor(0));
+    b.setSelFontSize(10);
+    b.setSelColor(*paletteColor(0));
     if (!(rapporto > 0)) {
-        box()->setSelText(QStringLiteral("\n"));
+        b.setSelText(QStringLiteral("\n"));
         return;
     }
     const float limite = float(double(Lc) / rapporto);
     const bool ok = limite >= freccia;
-    box()->setSelText((ok ? QStringLiteral(" < L/") : QStringLiteral(" > L/")) +
+    b.setSelText((ok ? QStringLiteral(" < L/") : QStringLiteral(" > L/")) +
                       FormatTesto(Regionale::TestoNumero(rapporto), QStringLiteral("@@@@")) + QStringLiteral("  =") +
                       campo(limite, "###0.00", "@@@@@@@ cm") + (ok ? QStringLiteral("\n") : QString()));
     if (!ok) {
-        box()->setSelFontSize(10);
-        box()->setSelColor(*paletteColor(9));
-        box()->setSelText(QStringLiteral("  - NON VERIFICA\n"));
+        b.setSelFontSize(10);
+        b.setSelColor(*paletteColor(9));
+        b.setSelText(QStringLiteral("  - NON VERIFICA\n"));
     }
 }
 
 } // namespace
 
-bool ImpostaCarattere(const QString &font, double dimensione, const QString &stile, int colore)
+bool ImpostaCarattere(RichTextBox &box, const QString &font, double dimensione, const QString &stile, int colore)
 {
-    RichTextBox *b = box();
-    if (!b)
-        return false;
+    RichTextBox *b = &box;
     b->setSelFontSize(dimensione);
     b->setSelFontName(font);
     const std::optional<QColor> c = paletteColor(colore);
@@ -218,34 +227,32 @@ bool ImpostaCarattere(const QString &font, double dimensione, const QString &sti
     return true;
 }
 
-bool ScriviVerificheSLU()
+bool ScriviVerificheSLU(const ModOrvantoSL &p, const RisultatiSLU &r, RichTextBox &b)
 {
-    const ModOrvantoSL &p = Prog;
-    if (!box())
-        return false;
+    bool verificabile = true;
 
     float Q = 0;
     const QVector<float> qd = p.QdCombinazioni.value(1);
     for (int c = 1; c <= p.NumAzioniVar && c < qd.size(); ++c)
         if (qd[c] > Q)
             Q = qd[c];
-    stile(QStringLiteral("Normale"));
-    riga(QStringLiteral("        Carico totale:           Q  = ") + campo(Q, "###0.00", "@@@@@@@@@@ kN/mq"));
+    stile(b, QStringLiteral("Normale"));
+    riga(b, QStringLiteral("        Carico totale:           Q  = ") + campo(Q, "###0.00", "@@@@@@@@@@ kN/mq"));
     const float q = float(double(Q) * p.InterasseProfili / 100.0);
-    riga(QStringLiteral("        Carico su 1 trave:       q  = ") + campo(q, "###0.00", "@@@@@@@@@@ kN/ml"));
-    riga();
+    riga(b, QStringLiteral("        Carico su 1 trave:       q  = ") + campo(q, "###0.00", "@@@@@@@@@@ kN/ml"));
+    riga(b);
 
     if (p.InclinazioneSolaio != 0) {
-        const double angolo = radianti(p.InclinazioneSolaio);
+        const double angolo = radianti(p, p.InclinazioneSolaio);
         const float qo = float(q * std::sin(angolo));
         const float qv = float(q * std::cos(angolo));
-        pezzo(QStringLiteral("        Compon. perpen. falda:   qv = q·cos("));
-        alfa();
-        pezzo(QStringLiteral(") = ") + campo(qv, "###0.00", "@@@@@@@@@@ kN/ml") + QLatin1Char('\n'));
-        pezzo(QStringLiteral("        Compon. parall. falda:   qo = q·sen("));
-        alfa();
-        pezzo(QStringLiteral(") = ") + campo(qo, "###0.00", "@@@@@@@@@@ kN/ml") + QLatin1Char('\n'));
-        riga();
+        pezzo(b, QStringLiteral("        Compon. perpen. falda:   qv = q·cos("));
+        alfa(b);
+        pezzo(b, QStringLiteral(") = ") + campo(qv, "###0.00", "@@@@@@@@@@ kN/ml") + QLatin1Char('\n'));
+        pezzo(b, QStringLiteral("        Compon. parall. falda:   qo = q·sen("));
+        alfa(b);
+        pezzo(b, QStringLiteral(") = ") + campo(qo, "###0.00", "@@@@@@@@@@ kN/ml") + QLatin1Char('\n'));
+        riga(b);
     }
 
     struct Sezione
@@ -254,114 +261,116 @@ bool ScriviVerificheSLU()
         const char *titolo;
     };
     const Sezione sezioni[] = {
-        {p.MyEd_Mezzeria, p.MzEd_Mezzeria, p.DivMomentoMezzeria, "VERIFICA FLESSIONE - SEZIONE MEZZERIA"},
-        {p.MyEd_Estremi, p.MzEd_Estremi, p.DivMomentoEstremi, "VERIFICA FLESSIONE - SEZIONE ESTREMITA'"},
+        {r.MyEd_Mezzeria, r.MzEd_Mezzeria, p.DivMomentoMezzeria, "VERIFICA FLESSIONE - SEZIONE MEZZERIA"},
+        {r.MyEd_Estremi, r.MzEd_Estremi, p.DivMomentoEstremi, "VERIFICA FLESSIONE - SEZIONE ESTREMITA'"},
     };
     for (const Sezione &s : sezioni) {
         if (Numero(s.My) == 0 && Numero(s.Mz) == 0)
             continue;
-        pezzo(QStringLiteral("        "));
-        stile(QStringLiteral("Sottolineato"));
-        riga(QLatin1String(s.titolo));
-        stile(QStringLiteral("Normale"));
-        if (!ScriviVerificaFlessione(Numero(s.My), Numero(s.Mz), Numero(s.divisore)))
-            return false;
-        riga();
+        pezzo(b, QStringLiteral("        "));
+        stile(b, QStringLiteral("Sottolineato"));
+        riga(b, QLatin1String(s.titolo));
+        stile(b, QStringLiteral("Normale"));
+        if (!ScriviVerificaFlessione(p, r, b, Numero(s.My), Numero(s.Mz), Numero(s.divisore)))
+            verificabile = false;
+        riga(b);
     }
 
-    pezzo(QStringLiteral("        "));
-    stile(QStringLiteral("Sottolineato"));
-    riga(QStringLiteral("VERIFICA TAGLIO"));
-    stile(QStringLiteral("Normale"));
+    pezzo(b, QStringLiteral("        "));
+    stile(b, QStringLiteral("Sottolineato"));
+    riga(b, QStringLiteral("VERIFICA TAGLIO"));
+    stile(b, QStringLiteral("Normale"));
     const Etichette et = etichetteArea(p.CategoriaProfilo);
-    if (!taglio("y", "qv", Numero(p.VyEd), Numero(p.VyRd), Numero(p.AvY), et.y))
-        return false;
-    riga();
+    if (!taglio(b, "y", "qv", Numero(r.VyEd), Numero(r.VyRd), Numero(r.AvY), et.y))
+        verificabile = false;
+    riga(b);
     if (p.InclinazioneSolaio != 0) {
         // No style call: these lines keep the bold weight of the check above.
-        if (!taglio("z", "qo", Numero(p.VzEd), Numero(p.VzRd), Numero(p.AvZ), et.z))
-            return false;
+        if (!taglio(b, "z", "qo", Numero(r.VzEd), Numero(r.VzRd), Numero(r.AvZ), et.z))
+            verificabile = false;
     }
-    riga();
-    return true;
+    riga(b);
+    return verificabile;
 }
 
-bool ScriviVerificaFlessione(double My, double Mz, double divisore)
+bool ScriviVerificaFlessione(const ModOrvantoSL &p, const RisultatiSLU &r, RichTextBox &b, double My, double Mz,
+                             double divisore)
 {
-    const ModOrvantoSL &p = Prog;
-    if (!box())
-        return false;
-    const double VyEd = Numero(p.VyEd), VyRd = Numero(p.VyRd), VzEd = Numero(p.VzEd), VzRd = Numero(p.VzRd);
-    const double MyRd = Numero(p.MyRd), MzRd = Numero(p.MzRd);
+    const double VyEd = Numero(r.VyEd), VyRd = Numero(r.VyRd), VzEd = Numero(r.VzEd), VzRd = Numero(r.VzRd);
+    const double MyRd = Numero(r.MyRd), MzRd = Numero(r.MzRd);
+    bool verificabile = true;
 
-    stile(QStringLiteral("Normale"));
+    stile(b, QStringLiteral("Normale"));
     const QString div = FormatTesto(
         Format(divisore, divisore < 10000 ? QStringLiteral("###0") : QStringLiteral("Scientific")), QStringLiteral("@@@"));
-    riga(QStringLiteral("        My,d    = qv·L²/") + div + QStringLiteral("       = ") +
+    riga(b, QStringLiteral("        My,d    = qv·L²/") + div + QStringLiteral("       = ") +
          campo(My, "###0.00", "@@@@@@@@@@ kNm"));
-    resistenza("y", VyEd, VyRd, MyRd);
-    if (!(MyRd > 0))
-        return false;
-    verificaMomento("y", std::fabs(My) / MyRd);
-    riga();
+    resistenza(b, "y", VyEd, VyRd, MyRd);
+    if (!verificaMomento(b, "y", My, MyRd))
+        verificabile = false;
+    riga(b);
 
     if (p.InclinazioneSolaio != 0) {
         // No style call: these lines keep the bold weight of the check above.
-        riga(QStringLiteral("        Mz,d    = qo·L²/") + div + QStringLiteral("       = ") +
+        riga(b, QStringLiteral("        Mz,d    = qo·L²/") + div + QStringLiteral("       = ") +
              campo(Mz, "###0.00", "@@@@@@@@@@ kNm"));
-        resistenza("z", VzEd, VzRd, MzRd);
-        if (!(MzRd > 0))
+        resistenza(b, "z", VzEd, VzRd, MzRd);
+        if (!verificaMomento(b, "z", Mz, MzRd))
+            verificabile = false;
+        riga(b);
+        riga(b, QStringLiteral("        Verifica Flessione Deviata"));
+        if (!(MyRd > 0) || !(MzRd > 0)) {
+            stile(b, QStringLiteral("Grassetto"), 9);
+            b.setSelText(QStringLiteral("        My,d / My,c,Rd + Mz,d / Mz,c,Rd = ") + nonSignificativo("@@@@") +
+                              QStringLiteral(" (M,c,Rd <= 0) - NON VERIFICA\n"));
+            stile(b, QStringLiteral("Normale"));
+            riga(b);
             return false;
-        verificaMomento("z", std::fabs(Mz) / MzRd);
-        riga();
-        riga(QStringLiteral("        Verifica Flessione Deviata"));
+        }
         const double s = std::fabs(My) / MyRd + std::fabs(Mz) / MzRd;
         const bool ok = s <= 1;
-        stile(QStringLiteral("Grassetto"), ok ? 0 : 9);
-        box()->setSelText(ok ? QStringLiteral("        My,d / My,c,Rd + Mz,d / Mz,c,Rd  = ") + campo(s, "###0.00", "@@@@") +
+        stile(b, QStringLiteral("Grassetto"), ok ? 0 : 9);
+        b.setSelText(ok ? QStringLiteral("        My,d / My,c,Rd + Mz,d / Mz,c,Rd  = ") + campo(s, "###0.00", "@@@@") +
                                    QStringLiteral(" < 1    - VERIFICA\n")
                              : QStringLiteral("        My,d / My,c,Rd + Mz,d / Mz,c,Rd = ") + campo(s, "###0.00", "@@@@") +
                                    QStringLiteral(" > 1    - NON VERIFICA\n"));
     }
-    stile(QStringLiteral("Normale"));
-    riga();
-    return true;
+    stile(b, QStringLiteral("Normale"));
+    riga(b);
+    return verificabile;
 }
 
-void Scrivi_Relazione_Frecce()
+void Scrivi_Relazione_Frecce(const ModOrvantoSL &p, const RisultatiFrecce &f, RichTextBox &b)
 {
-    const ModOrvantoSL &p = Prog;
-    if (!box())
-        return;
     const float Lc = float(double(p.LuceSolaio) * 100.0);
 
-    testoFreccia(QStringLiteral("        Monta Iniziale                       "));
-    delta(QStringLiteral("c = "));
-    valoreFreccia(p.MontaIniziale, true);
+    testoFreccia(b, QStringLiteral("        Monta Iniziale                       "));
+    delta(b, QStringLiteral("c = "));
+    valoreFreccia(b, p.MontaIniziale, true);
 
-    testoFreccia(QStringLiteral("        Freccia dovuta ai carichi permanenti "));
-    delta(QStringLiteral("1 = "));
-    valoreFreccia(p.FrecciaPermanenti, true);
+    testoFreccia(b, QStringLiteral("        Freccia dovuta ai carichi permanenti "));
+    delta(b, QStringLiteral("1 = "));
+    valoreFreccia(b, f.FrecciaPermanenti, true);
 
-    testoFreccia(QStringLiteral("        Freccia dovuta ai carichi variabili  "));
-    delta(QStringLiteral("2 = "));
-    valoreFreccia(p.FrecciaVariabili, false);
-    controlloFreccia(p.FrecciaVariabili, p.RapportoFrecciaVar, Lc);
+    testoFreccia(b, QStringLiteral("        Freccia dovuta ai carichi variabili  "));
+    delta(b, QStringLiteral("2 = "));
+    valoreFreccia(b, f.FrecciaVariabili, false);
+    controlloFreccia(b, f.FrecciaVariabili, p.RapportoFrecciaVar, Lc);
 
-    testoFreccia(QStringLiteral("        Freccia totale            "));
-    delta(QStringLiteral("tot = "));
-    delta(QStringLiteral("1 + "));
-    delta(QStringLiteral("2 = "));
-    valoreFreccia(p.FrecciaTotale, true);
+    testoFreccia(b, QStringLiteral("        Freccia totale            "));
+    delta(b, QStringLiteral("tot = "));
+    delta(b, QStringLiteral("1 + "));
+    delta(b, QStringLiteral("2 = "));
+    valoreFreccia(b, f.FrecciaTotale, true);
 
-    testoFreccia(QStringLiteral("        Freccia massima         "));
-    delta(QStringLiteral("max = "));
-    delta(QStringLiteral("tot - "));
-    delta(QStringLiteral("c = "));
-    valoreFreccia(p.FrecciaMassima, false);
-    controlloFreccia(p.FrecciaMassima, p.RapportoFrecciaMax, Lc);
+    testoFreccia(b, QStringLiteral("        Freccia massima         "));
+    delta(b, QStringLiteral("max = "));
+    delta(b, QStringLiteral("tot - "));
+    delta(b, QStringLiteral("c = "));
+    valoreFreccia(b, f.FrecciaMassima, false);
+    controlloFreccia(b, f.FrecciaMassima, p.RapportoFrecciaMax, Lc);
 
-    box()->setSelFontSize(10);
-    box()->setSelColor(*paletteColor(0));
-    box()->setSelText(QStringLiteral("\n"));
+    b.setSelFontSize(10);
+    b.setSelColor(*paletteColor(0));
+    b.setSelText(QStringLiteral("\n"));
 }

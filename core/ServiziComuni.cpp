@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QUrl>
 
-#include "Agganci.h"
+#include "Finestre.h"
 #include "Programma.h"
 #include "platform/CursoreAttesa.h"
 #include "platform/Prompts.h"
@@ -117,8 +117,7 @@ bool Controlla_ModificheInSospeso(QString &messaggio)
         // A closed window is never asked for its flag.
         if (!ToggleAttivo(finestra))
             continue;
-        const auto &leggi = Agganci().LeggiModificato[finestra];
-        if (leggi && leggi() == 1)
+        if (Finestre().LeggiModificato(ToggleNumero(finestra)) == qint16(1))
             inSospeso << QString::fromUtf8(nomi[finestra]);
     }
     if (inSospeso.isEmpty())
@@ -180,4 +179,14 @@ QString CercaFilePercorso(const QString &nome)
 QString EstraiNomeFile(const QString &percorso)
 {
     return percorso.mid(percorso.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+QString TogliSpazi(const QString &s)
+{
+    qsizetype inizio = 0, fine = s.size();
+    while (inizio < fine && s[inizio] == QLatin1Char(' '))
+        ++inizio;
+    while (fine > inizio && s[fine - 1] == QLatin1Char(' '))
+        --fine;
+    return s.mid(inizio, fine - inizio);
 }

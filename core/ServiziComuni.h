@@ -38,5 +38,9 @@ bool EsisteFile(const QString &percorso);
 // PATH search list that holds it; empty when none does. The current folder is not searched.
 QString CercaFilePercorso(const QString &nome);
 
+// `s` without the blanks at either end, as the old Trim did: other white space is part
+// of the text.
+QString TogliSpazi(const QString &s);
+
 // The last component of a path (after its last "/"); a name without "/" comes back whole.
 QString EstraiNomeFile(const QString &percorso);

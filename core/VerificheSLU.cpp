@@ -7,20 +7,10 @@
 
 namespace {
 
-double piGreco()
+double piGreco(const ModOrvantoSL &p)
 {
     // The record's own value, set with every new project; a record never reset has 0.
-    return Prog.PiGreco > 0 ? double(Prog.PiGreco) : std::numbers::pi;
-}
-
-QString togliSpazi(const QString &s)
-{
-    int a = 0, b = int(s.size());
-    while (a < b && s[a] == QLatin1Char(' '))
-        ++a;
-    while (b > a && s[b - 1] == QLatin1Char(' '))
-        --b;
-    return s.mid(a, b - a);
+    return p.PiGreco > 0 ? double(p.PiGreco) : std::numbers::pi;
 }
 
 struct AreeTaglio
@@ -29,36 +19,61 @@ struct AreeTaglio
 };
 
 // Shear areas in m² by family; A in m², lengths in mm.
-AreeTaglio areeTaglio(const QString &famiglia, double A, double h, double b, double tw, double tf)
+AreeTaglio areeTaglio(const QString &famiglia, double A, double h, double b, double tw, double tf, double pi)
 {
-    auto in = [&](std::initializer_list<const char *> chiavi) {
-        for (const char *k : chiavi)
-            if (famiglia == QLatin1String(k))
-                return true;
-        return false;
-    };
     const double btf = b * tf / 1000.0 / 1000.0;
     const double htw = h * tw / 1000.0 / 1000.0;
-    if (in({"IPN", "IPE", "HE", "U", "2U"}))
-        return {A - 2 * btf, A - htw};
-    if (in({"LU", "LV"}))
-        return {A - btf, A - htw};
-    if (in({"T", "2LU", "2LV"}))
-        return {0.9 * (A - btf), 0.9 * (A - htw)};
-    if (in({"PCC"})) {
-        const double av = 2 * A / piGreco();
+    switch (AreaTaglioFamiglia(famiglia)) {
+    case RegolaAreaTaglio::DueAli: return {A - 2 * btf, A - htw};
+    case RegolaAreaTaglio::UnaAla: return {A - btf, A - htw};
+    case RegolaAreaTaglio::NoveDecimi: return {0.9 * (A - btf), 0.9 * (A - htw)};
+    case RegolaAreaTaglio::Circolare: {
+        const double av = 2 * A / pi;
         return {av, av};
     }
-    if (in({"PCQ", "PCR"}) && b + h != 0)
-        return {A * h / (b + h), A * b / (b + h)};
+    case RegolaAreaTaglio::Rettangolare:
+        if (b + h != 0)
+            return {A * h / (b + h), A * b / (b + h)};
+        break;
+    case RegolaAreaTaglio::Intera: break;
+    }
     return {A, A};
 }
 
 } // namespace
 
-QString FamigliaProfilo(const QString &categoria)
+void RisultatiSLU::ApplicaA(ModOrvantoSL &p) const
 {
-    return togliSpazi(categoria.left(3));
+    p.MyEd_Estremi = MyEd_Estremi;
+    p.MzEd_Estremi = MzEd_Estremi;
+    p.MyEd_Mezzeria = MyEd_Mezzeria;
+    p.MzEd_Mezzeria = MzEd_Mezzeria;
+    p.VyEd = VyEd;
+    p.VzEd = VzEd;
+    p.MyRd = MyRd;
+    p.MzRd = MzRd;
+    p.AvY = AvY;
+    p.AvZ = AvZ;
+    p.VyRd = VyRd;
+    p.VzRd = VzRd;
+}
+
+RisultatiSLU RisultatiSLU::DelProgetto(const ModOrvantoSL &p)
+{
+    RisultatiSLU r;
+    r.MyEd_Estremi = p.MyEd_Estremi;
+    r.MzEd_Estremi = p.MzEd_Estremi;
+    r.MyEd_Mezzeria = p.MyEd_Mezzeria;
+    r.MzEd_Mezzeria = p.MzEd_Mezzeria;
+    r.VyEd = p.VyEd;
+    r.VzEd = p.VzEd;
+    r.MyRd = p.MyRd;
+    r.MzRd = p.MzRd;
+    r.AvY = p.AvY;
+    r.AvZ = p.AvZ;
+    r.VyRd = p.VyRd;
+    r.VzRd = p.VzRd;
+    return r;
 }
 
 double ResistenzaFlessione(double W, double fyk, double gammaM, double Ved, double Vrd, double Av,
@@ -84,12 +99,17 @@ double ResistenzaFlessione(double W, double fyk, double gammaM, double Ved, doub
     return ridotto > pieno ? pieno : ridotto;
 }
 
-bool CalcolaVerificheSLU()
+RisultatiSLU CalcolaVerificheSLU(const ModOrvantoSL &p)
 {
-    ModOrvantoSL &p = Prog;
-    bool completo = true;
+    RisultatiSLU r;
+    auto anomalia = [&](const char *testo) {
+        const QString t = QString::fromUtf8(testo);
+        if (!r.Anomalie.contains(t))
+            r.Anomalie.append(t);
+    };
 
-    const float alfa = float(piGreco() * p.InclinazioneSolaio / 180.0);
+    const double pi = piGreco(p);
+    const float alfa = float(pi * p.InclinazioneSolaio / 180.0);
     const float interasse = float(p.InterasseProfili / 100.0);             // m
     const float A = float(double(p.AreaSezione) / 100.0 / 100.0);          // m²
     const float Wy = float(double(p.ModResY) / 100.0 / 100.0 / 100.0);     // m³
@@ -109,42 +129,55 @@ bool CalcolaVerificheSLU()
 
     auto momento = [&](double carico, double divisore) {
         if (divisore == 0) {
-            completo = false;
+            anomalia("divisore del momento uguale a 0");
             return ValoreInt16(0);
         }
         return ValoreDouble(L2 * carico / divisore);
     };
     if (Numero(p.TipoVincolo) == 1) {
-        p.MyEd_Estremi = ValoreInt16(0);
-        p.MzEd_Estremi = ValoreInt16(0);
+        r.MyEd_Estremi = ValoreInt16(0);
+        r.MzEd_Estremi = ValoreInt16(0);
     } else {
         const double x = Numero(p.DivMomentoEstremi);
-        p.MyEd_Estremi = momento(qv, x);
-        p.MzEd_Estremi = momento(qo, x);
+        r.MyEd_Estremi = momento(qv, x);
+        r.MzEd_Estremi = momento(qo, x);
     }
     const double y = Numero(p.DivMomentoMezzeria);
-    p.MyEd_Mezzeria = momento(qv, y);
-    p.MzEd_Mezzeria = momento(qo, y);
+    r.MyEd_Mezzeria = momento(qv, y);
+    r.MzEd_Mezzeria = momento(qo, y);
 
     const double VyEd = double(p.LuceSolaio) * qv / 2.0;
     const double VzEd = double(p.LuceSolaio) * qo / 2.0;
-    p.VyEd = ValoreDouble(VyEd);
-    p.VzEd = ValoreDouble(VzEd);
+    r.VyEd = ValoreDouble(VyEd);
+    r.VzEd = ValoreDouble(VzEd);
 
     const AreeTaglio av = areeTaglio(FamigliaProfilo(p.CategoriaProfilo), A, p.AltezzaProfilo, p.BaseProfilo,
-                                     p.SpessoreAnima, p.SpessoreAli);
-    p.AvY = ValoreDouble(av.y);
-    p.AvZ = ValoreDouble(av.z);
+                                     p.SpessoreAnima, p.SpessoreAli, pi);
+    r.AvY = ValoreDouble(av.y);
+    r.AvZ = ValoreDouble(av.z);
 
     const double gammaM = p.GammaM;
     if (gammaM <= 0)
-        completo = false;
+        anomalia("coefficiente parziale GammaM non positivo");
     const double VyRd = gammaM > 0 ? av.y * fyk / (std::sqrt(3.0) * gammaM) : 0.0;
     const double VzRd = gammaM > 0 ? av.z * fyk / (std::sqrt(3.0) * gammaM) : 0.0;
-    p.VyRd = ValoreDouble(VyRd);
-    p.VzRd = ValoreDouble(VzRd);
+    r.VyRd = ValoreDouble(VyRd);
+    r.VzRd = ValoreDouble(VzRd);
 
-    p.MyRd = ValoreDouble(ResistenzaFlessione(Wy, fyk, gammaM, VyEd, VyRd, av.y, p.SpessoreAnima, &completo));
-    p.MzRd = ValoreDouble(ResistenzaFlessione(Wz, fyk, gammaM, VzEd, VzRd, av.z, p.SpessoreAli, &completo));
-    return completo;
+    bool flessioneCompleta = true;
+    const double MyRd = ResistenzaFlessione(Wy, fyk, gammaM, VyEd, VyRd, av.y, p.SpessoreAnima, &flessioneCompleta);
+    const double MzRd = ResistenzaFlessione(Wz, fyk, gammaM, VzEd, VzRd, av.z, p.SpessoreAli, &flessioneCompleta);
+    r.MyRd = ValoreDouble(MyRd);
+    r.MzRd = ValoreDouble(MzRd);
+    if (!flessioneCompleta && gammaM > 0)
+        anomalia("resistenza a flessione non ridotta per il taglio elevato");
+
+    // The checks that need a resistance: one not above 0 is a failed check, never a
+    // ratio. Only the axis the floor loads is needed along z.
+    const bool inclinato = p.InclinazioneSolaio != 0;
+    if (!(VyRd > 0) || (inclinato && !(VzRd > 0)))
+        anomalia("resistenza a taglio nulla o negativa (area di taglio Av non positiva)");
+    if (!(MyRd > 0) || (inclinato && !(MzRd > 0)))
+        anomalia("resistenza a flessione nulla o negativa");
+    return r;
 }

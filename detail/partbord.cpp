@@ -10,26 +10,14 @@
 #include "platform/Regionale.h"
 #include "platform/widgets/PictureBox.h"
 
-namespace {
-partbord *g_istanza = nullptr;
-}
-
 partbord &partbord::instance()
 {
-    if (!g_istanza)
-        g_istanza = new partbord;
-    return *g_istanza;
+    return *caricaCon([](partbord *) {});
 }
 
 void partbord::unload()
 {
-    delete g_istanza;
-    g_istanza = nullptr;
-}
-
-bool partbord::isLoaded()
-{
-    return g_istanza != nullptr;
+    delete istanza();
 }
 
 partbord::partbord(QWidget *parent) : QDialog(parent)

@@ -5,12 +5,14 @@
 
 #include <QDialog>
 
+#include "finestre/FinestraUnica.h"
+
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class PictureBox;
 
-class partbord : public QDialog
+class partbord : public QDialog, public FinestraUnica<partbord>
 {
     Q_OBJECT
 public:
@@ -18,7 +20,7 @@ public:
     static partbord &instance();
     // Unloads the window if it is loaded; failures are ignored.
     static void unload();
-    static bool isLoaded();
+    // isLoaded() comes from FinestraUnica.
 
     QComboBox *Combo1;  // wall type
     QComboBox *Combo2;  // profile type
@@ -33,7 +35,9 @@ public:
     int numeroDisegni() const { return m_disegni; }
 
 private:
+    friend class FinestraUnica<partbord>;
     explicit partbord(QWidget *parent = nullptr);
+    void Form_Load() {}
     void Combo1_Click();
     void Check1_Click();
     void Check2_Click();

@@ -68,7 +68,6 @@ EsitoRelazione ComponiRelazione(const ModOrvantoSL &progetto, const DatiTestata 
     };
 
     ModOrvantoSL lavoro = progetto;
-    lavoro.RtfRelazione = nullptr;
     ScritturaRelazione w(box);
     box.clear();
     avanza(20);

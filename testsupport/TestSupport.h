@@ -4,10 +4,13 @@
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 #include <ostream>
 
 #include <QString>
+
+class QWidget;
 
 #include "platform/Prompts.h"
 #include "platform/ShellOpen.h"
@@ -45,5 +48,10 @@ protected:
     ScriptedPrompts prompts;
     ScriptedShellOpen shell; // nothing is really opened with the desktop's programs
 };
+
+// Runs `guida` on the next modal dialog, from inside its modal loop; a dialog still open
+// afterwards is rejected, so the caller's exec() always returns. A failure when no modal
+// dialog opens within 5 seconds.
+void GuidaProssimoModale(std::function<void(QWidget *)> guida);
 
 } // namespace TestSupport

@@ -1,46 +1,124 @@
 #include "CollegaFinestre.h"
 
+#include <QLabel>
+#include <QPushButton>
+
 #include "Vincolo.h"
 #include "cargeom.h"
-#include "archives/windows/FrmListaAcciaio.h"
-#include "archives/windows/FrmListaSezProf.h"
-#include "frmCoefSic.h"
+#include "core/Finestre.h"
 #include "frmMain.h"
 #include "frmStatoProg.h"
 #include "frmVerifica.h"
-#include "report/windows/frmRel.h"
-#include "report/windows/frmtestata.h"
-
-#include <QMdiArea>
-#include "core/Agganci.h"
 #include "platform/RichTextBox.h"
+
+void FinestreOrvanto::ImpostaPannelloProgetto(const QString &testo)
+{
+    if (frmMain::isLoaded())
+        frmMain::instance().pannello(0)->setText(testo);
+}
+
+void FinestreOrvanto::AggiornaMenuRecenti()
+{
+    if (frmMain::isLoaded())
+        frmMain::instance().aggiornaMenuRecenti();
+}
+
+void FinestreOrvanto::MostraToggle(Toggle t, bool visibile)
+{
+    if (frmMain::isLoaded())
+        frmMain::instance().Check1(int(t))->setVisible(visibile);
+}
+
+bool FinestreOrvanto::ToggleAttivo(Toggle t) const
+{
+    return frmMain::isLoaded() && frmMain::instance().Check1(int(t))->isChecked();
+}
+
+void FinestreOrvanto::ImpostaToggle(Toggle t, bool premuto)
+{
+    if (frmMain::isLoaded())
+        frmMain::instance().impostaToggle(int(t), premuto);
+}
+
+void FinestreOrvanto::PremiToggleSenzaAzione(Toggle t)
+{
+    if (frmMain::isLoaded())
+        frmMain::instance().premiToggleSenzaAzione(int(t));
+}
+
+void FinestreOrvanto::RilasciaToggle(Toggle t)
+{
+    if (frmMain::isLoaded())
+        frmMain::instance().rilasciaToggle(int(t));
+}
+
+bool FinestreOrvanto::ChiusuraPrincipale() const
+{
+    return frmMain::inChiusura();
+}
+
+std::optional<qint16> FinestreOrvanto::LeggiModificato(Toggle t) const
+{
+    if (t == Toggle::Geometria && cargeom::isLoaded())
+        return cargeom::istanza()->Modificato;
+    if (t == Toggle::Vincolo && Vincolo::isLoaded())
+        return Vincolo::istanza()->Modificato;
+    return std::nullopt;
+}
+
+void FinestreOrvanto::ScriviModificato(Toggle t, qint16 valore)
+{
+    if (t == Toggle::Geometria && cargeom::isLoaded())
+        cargeom::istanza()->Modificato = valore;
+    if (t == Toggle::Vincolo && Vincolo::isLoaded())
+        Vincolo::istanza()->Modificato = valore;
+}
+
+void FinestreOrvanto::MostraDatiGeometria()
+{
+    if (cargeom *w = cargeom::istanza())
+        w->MostraDatiGeometria();
+}
+
+void FinestreOrvanto::MostraVincolo()
+{
+    if (Vincolo *w = Vincolo::istanza())
+        w->MostraVincolo();
+}
+
+// No load window yet: nothing to refresh.
+void FinestreOrvanto::MostraAnalisi()
+{
+}
+
+void FinestreOrvanto::aggQtot()
+{
+}
+
+void FinestreOrvanto::Dis_StatoProgetto()
+{
+    if (frmStatoProg *w = frmStatoProg::istanza())
+        w->Dis_StatoProgetto();
+}
+
+RichTextBox *FinestreOrvanto::BoxVerifica()
+{
+    return frmVerifica::carica()->box();
+}
+
+void FinestreOrvanto::MostraVerifica()
+{
+    frmVerifica::mostra();
+}
+
+void FinestreOrvanto::RelazioneChiusa()
+{
+    if (frmMain::isLoaded())
+        frmMain::instance().relazioneChiusa();
+}
 
 void CollegaFinestre()
 {
-    frmMain::registraFinestra(0, {[] { frmStatoProg::mostra(); }, [] { frmStatoProg::scarica(); }});
-    frmMain::registraFinestra(1, {[] { cargeom::mostra(); }, [] { cargeom::scarica(); }});
-    frmMain::registraFinestra(2, {[] { Vincolo::mostra(); }, [] { Vincolo::scarica(); }});
-    frmMain::registraFinestra(4, {nullptr, [] { frmVerifica::scarica(); }});
-    frmMain::registraFinestra(5, {[] { FrmListaAcciaio::mostra(frmMain::instance().mdiArea()); },
-                                  [] { FrmListaAcciaio::scarica(); }});
-    frmMain::registraFinestra(6, {[] { FrmListaSezProf::mostra(frmMain::instance().mdiArea()); },
-                                  [] { FrmListaSezProf::scarica(); }});
-    frmMain::registraComando(QStringLiteral("CoefSic"), [] { frmCoefSic::mostraModale(); });
-
-    frmMain::registraComando(QStringLiteral("Testata"), [] { frmtestata::mostraModale(&frmMain::instance()); });
-    frmMain::registraComando(QStringLiteral("RelazioneMostra"),
-                             [] { frmRel::mostra(frmMain::instance().mdiArea()); });
-    frmMain::registraComando(QStringLiteral("RelazioneScarica"), [] { frmRel::scarica(); });
-    frmMain::registraComando(QStringLiteral("SelezionaParagrafi"), [] {
-        if (frmRel::isLoaded())
-            frmRel::istanza()->SelezionaParagrafi();
-    });
-    frmRel::impostaAllaChiusura([] {
-        if (frmMain::isLoaded())
-            frmMain::instance().relazioneChiusa();
-    });
-
-    AgganciFinestre &a = Agganci();
-    a.BoxVerifica = [] { return frmVerifica::carica()->box(); };
-    a.MostraVerifica = [] { frmVerifica::mostra(); };
+    static FinestreOrvanto finestre;
+    ImpostaFinestre(&finestre);
 }

@@ -6,7 +6,9 @@
 #include "archives/AvvioArchivi.h"
 #include "archives/ModPemora.h"
 #include "archives/modLutria_Gen.h"
-#include "core/Agganci.h"
+#include "detail/partbord.h"
+#include "logovendit.h"
+#include "maschera.h"
 #include "core/FileRecenti.h"
 #include "core/ModOrvantoSL.h"
 #include "CollegaFinestre.h"
@@ -42,9 +44,9 @@ void Main()
 void ChiudiApplicazione()
 {
     // Each step runs whatever happened in the one before.
-    Chiama(Agganci().ScaricaLogovendit);
-    Chiama(Agganci().ScaricaPartbord);
-    Chiama(Agganci().ScaricaMaschera);
+    logovendit::unload();
+    partbord::unload();
+    maschera::unload();
     ChiudiDatabase_Materiali();
     ChiudiDatabase_Sezioni();
 }

@@ -14,13 +14,13 @@
 #include <optional>
 
 #include "VincoloSchizzi.h"
-#include "core/Agganci.h"
+#include "core/Finestre.h"
 #include "core/ServiziComuni.h"
 #include "core/EseguiVerifica.h"
 #include "core/ModOrvantoSL.h"
 #include "core/Programma.h"
 #include "frmMain.h"
-#include "ui/comuni/FinestraFiglia.h"
+#include "finestre/FinestraFiglia.h"
 #include "platform/InteroSicuro.h"
 #include "platform/Prompts.h"
 #include "platform/Regionale.h"
@@ -197,11 +197,6 @@ Vincolo::Vincolo(QWidget *parent) : QWidget(parent)
     connect(Command1, &QPushButton::clicked, this, &Vincolo::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Vincolo::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &Vincolo::Command3_Click);
-
-    AgganciFinestre &a = Agganci();
-    a.MostraVincolo = [this] { MostraVincolo(); };
-    a.LeggiModificato[2] = [this] { return Modificato; };
-    a.ScriviModificato[2] = [this](qint16 v) { Modificato = v; };
 }
 
 Vincolo::~Vincolo()
@@ -231,12 +226,7 @@ void Vincolo::Form_Unload()
     if (m_scaricato)
         return;
     m_scaricato = true;
-    dimenticaIstanza(this);
-    AgganciFinestre &a = Agganci();
-    a.MostraVincolo = nullptr;
-    a.LeggiModificato[2] = nullptr;
-    a.ScriviModificato[2] = nullptr;
-    Chiama(a.RilasciaToggle, 2);
+    Finestre().RilasciaToggle(Toggle::Vincolo);
 }
 
 void Vincolo::MostraVincolo()
@@ -398,7 +388,7 @@ void Vincolo::Command1_Click()
     if (ToggleAttivo(4))
         EseguiVerifica();
     if (ToggleAttivo(0))
-        Chiama(Agganci().Dis_StatoProgetto);
+        Finestre().Dis_StatoProgetto();
 }
 
 void Vincolo::Command2_Click()

@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QWidget>
 
-#include "ui/comuni/FinestraUnica.h"
+#include "finestre/FinestraUnica.h"
 
 class PictureBox;
 class QLineEdit;

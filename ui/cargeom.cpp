@@ -20,13 +20,13 @@
 #include "cargeomSchizzi.h"
 #include "archives/ModProfili.h"
 #include "archives/modLutria_Gen.h"
-#include "core/Agganci.h"
+#include "core/Finestre.h"
 #include "core/ModOrvantoSL.h"
 #include "core/Programma.h"
 #include "core/ServiziComuni.h"
 #include "frecform.h"
 #include "frmMain.h"
-#include "ui/comuni/FinestraFiglia.h"
+#include "finestre/FinestraFiglia.h"
 #include "platform/Prompts.h"
 #include "platform/Regionale.h"
 #include "platform/SettingsStore.h"
@@ -295,10 +295,6 @@ cargeom::cargeom(QWidget *parent) : QWidget(parent)
     connect(Command3, &QPushButton::clicked, this, &cargeom::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &cargeom::Command4_Click);
 
-    AgganciFinestre &a = Agganci();
-    a.MostraDatiGeometria = [this] { MostraDatiGeometria(); };
-    a.LeggiModificato[1] = [this] { return Modificato; };
-    a.ScriviModificato[1] = [this](qint16 v) { Modificato = v; };
 }
 
 cargeom::~cargeom()
@@ -322,12 +318,7 @@ void cargeom::Form_Unload()
     if (m_scaricato)
         return;
     m_scaricato = true;
-    dimenticaIstanza(this);
-    AgganciFinestre &a = Agganci();
-    a.MostraDatiGeometria = nullptr;
-    a.LeggiModificato[1] = nullptr;
-    a.ScriviModificato[1] = nullptr;
-    Chiama(a.RilasciaToggle, 1);
+    Finestre().RilasciaToggle(Toggle::Geometria);
 }
 
 // ---- Display ---------------------------------------------------------------------
@@ -619,7 +610,7 @@ void cargeom::closeEvent(QCloseEvent *event)
             // The window stays open: its toggle, released by a click on it, is pressed again
             // so that a later click does not reload the boxes over the edits just kept.
             if (frmMain::isLoaded() && !ToggleAttivo(1))
-                Chiama(Agganci().PremiToggleSenzaAzione, 1);
+                Finestre().PremiToggleSenzaAzione(Toggle::Geometria);
             if (r == Risposta::Si)
                 Command1_Click();
             return;

@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QWidget>
 
-#include "ui/comuni/FinestraUnica.h"
+#include "finestre/FinestraUnica.h"
 #include <array>
 
 class PictureBox;

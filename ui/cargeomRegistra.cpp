@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "cargeom.h"
-#include "core/Agganci.h"
+#include "core/Finestre.h"
 #include "core/CalcoloCarichi.h"
 #include "core/EseguiVerifica.h"
 #include "core/ModOrvantoSL.h"
@@ -139,13 +139,12 @@ bool cargeom::Command1_Click()
 
     d.catEdif = qint16(Combo2->currentIndex() + 1);
     {
-        // The category check reads the record: the new category is put there only for it.
-        const qint16 catPrima = Prog.CatEdif;
-        Prog.CatEdif = d.catEdif;
+        // The category check runs on the record with the new category in it.
+        ModOrvantoSL conCategoria = Prog;
+        conCategoria.CatEdif = d.catEdif;
         bool adatta = true;
         QString categoria;
-        Descrivi_CategoriaEdificio(adatta, categoria);
-        Prog.CatEdif = catPrima;
+        Descrivi_CategoriaEdificio(conCategoria, adatta, categoria);
         if (!adatta) {
             Beep();
             MsgBox(QStringLiteral("Attenzione!\n\nLa Categoria dell'edificio specificata non è congruente con Il "
@@ -222,9 +221,9 @@ bool cargeom::Command1_Click()
         EseguiVerifica();
     Salva_Parametri_Registro_Generali();
     if (ToggleAttivo(0))
-        Chiama(Agganci().Dis_StatoProgetto);
-    CalcolaCarichiPermanenti();
+        Finestre().Dis_StatoProgetto();
+    CalcolaCarichiPermanenti(p).ApplicaA(p);
     if (ToggleAttivo(3))
-        Chiama(Agganci().aggQtot);
+        Finestre().aggQtot();
     return true;
 }

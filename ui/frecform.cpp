@@ -21,12 +21,6 @@
 
 namespace {
 
-frecform::Pilota &pilota()
-{
-    static frecform::Pilota p;
-    return p;
-}
-
 // The number a text begins with, read with the regional decimal separator.
 double LeggiNumeroInizialeRegionale(const QString &testo)
 {
@@ -47,18 +41,7 @@ bool entraInSingolo(double v)
 void frecform::mostraModale(QWidget *parent)
 {
     frecform w(parent);
-    if (pilota()) {
-        w.setModal(false);
-        w.show();
-        pilota()(w);
-        return;
-    }
     w.exec();
-}
-
-void frecform::impostaPilota(Pilota p)
-{
-    pilota() = std::move(p);
 }
 
 frecform::frecform(QWidget *parent) : QDialog(parent)

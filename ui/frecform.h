@@ -4,7 +4,6 @@
 // soon as it passes its check.
 
 #include <QDialog>
-#include <functional>
 
 class PictureBox;
 class QLineEdit;
@@ -17,12 +16,8 @@ public:
     // Builds the dialog showing the record's values (Form_Load).
     explicit frecform(QWidget *parent = nullptr);
 
-    // Shows the dialog modally and returns when it closes. When a driver is installed it
-    // is given the dialog, shown but not modal, in place of the modal loop.
+    // Shows the dialog modally and returns when it closes.
     static void mostraModale(QWidget *parent = nullptr);
-    // Installs (or, with nullptr, removes) the driver of mostraModale: for tests.
-    using Pilota = std::function<void(frecform &)>;
-    static void impostaPilota(Pilota pilota);
 
     // "OK": Rmax and R2 above 0, camber not below 0, each stored once it passes; the
     // dialog closes when all three passed.

@@ -11,7 +11,7 @@
 #include <limits>
 #include <optional>
 
-#include "core/Agganci.h"
+#include "core/Finestre.h"
 #include "core/EseguiVerifica.h"
 #include "core/ModOrvantoSL.h"
 #include "core/ParametriRegistro.h"
@@ -250,7 +250,7 @@ void frmCoefSic::Command1_Click()
         EseguiVerifica();
     }
     if (ToggleAttivo(0))
-        Chiama(Agganci().Dis_StatoProgetto);
+        Finestre().Dis_StatoProgetto();
     accept();
 }
 

@@ -22,8 +22,18 @@
 #include <QVBoxLayout>
 #include <optional>
 
+#include "CollegaFinestre.h"
 #include "IconeBarra.h"
-#include "ui/comuni/FinestraFiglia.h"
+#include "Vincolo.h"
+#include "archives/windows/FrmListaAcciaio.h"
+#include "archives/windows/FrmListaSezProf.h"
+#include "cargeom.h"
+#include "frmCoefSic.h"
+#include "frmStatoProg.h"
+#include "frmVerifica.h"
+#include "report/windows/frmRel.h"
+#include "report/windows/frmtestata.h"
+#include "finestre/FinestraFiglia.h"
 #include "ModAvvio.h"
 #include "SfondoPrincipale.h"
 #include "AggiornamentoSoftware.h"
@@ -32,10 +42,11 @@
 #include "core/DatiStudio.h"
 #include "core/VersioneProgramma.h"
 #include "platform/widgets/PictureBox.h"
-#include "core/Agganci.h"
+#include "core/Finestre.h"
 #include "core/ComandiProgetto.h"
 #include "core/EseguiVerifica.h"
 #include "core/FileProgetto.h"
+#include "core/FamiglieProfili.h"
 #include "core/FileRecenti.h"
 #include "core/ModOrvantoSL.h"
 #include "core/Programma.h"
@@ -51,21 +62,8 @@
 
 namespace {
 
-frmMain *g_main = nullptr;
 bool g_inChiusura = false;
 std::optional<QString> g_rigaDiComando;
-
-std::array<frmMain::FinestraLaterale, 7> &finestre()
-{
-    static std::array<frmMain::FinestraLaterale, 7> f;
-    return f;
-}
-
-QHash<QString, std::function<void()>> &comandi()
-{
-    static QHash<QString, std::function<void()>> c;
-    return c;
-}
 
 const QColor kPremuto(255, 255, 128);
 
@@ -78,37 +76,12 @@ QString tra(const QString &s)
 
 frmMain &frmMain::instance()
 {
-    if (!g_main)
-        g_main = new frmMain;
-    return *g_main;
-}
-
-bool frmMain::isLoaded()
-{
-    return g_main != nullptr;
+    return *caricaCon([](frmMain *) {});
 }
 
 bool frmMain::inChiusura()
 {
     return g_inChiusura;
-}
-
-void frmMain::registraFinestra(int indice, FinestraLaterale finestra)
-{
-    if (indice >= 0 && indice < 7)
-        finestre()[indice] = std::move(finestra);
-}
-
-void frmMain::registraComando(const QString &nome, std::function<void()> comando)
-{
-    comandi()[nome] = std::move(comando);
-}
-
-void frmMain::eseguiComando(const QString &nome)
-{
-    const auto it = comandi().constFind(nome);
-    if (it != comandi().constEnd() && *it)
-        (*it)();
 }
 
 frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
@@ -160,27 +133,7 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     Timer1->setObjectName(QStringLiteral("Timer1"));
     connect(Timer1, &QTimer::timeout, this, &frmMain::Timer1_Timer);
 
-    AgganciFinestre &a = Agganci();
-    a.ImpostaPannelloProgetto = [this](const QString &t) { m_pannelli[0]->setText(t); };
-    a.MostraToggle = [this](int i, bool visibile) {
-        if (i >= 0 && i < 7)
-            m_check1[i]->setVisible(visibile);
-    };
-    a.ToggleAttivo = [this](int i) { return i >= 0 && i < 7 && m_check1[i]->isChecked(); };
-    a.ImpostaToggle = [this](int i, bool v) { impostaToggle(i, v); };
-    a.PremiToggleSenzaAzione = [this](int i) { premiToggleSenzaAzione(i); };
-    a.AggiornaMenuRecenti = [this] { aggiornaMenuRecenti(); };
-    a.RilasciaToggle = [this](int i) {
-        if (i < 0 || i > 6)
-            return;
-        m_check1[i]->setEnabled(false);
-        impostaToggle(i, false);
-        m_check1[i]->setEnabled(true);
-    };
-    a.ChiusuraPrincipale = [] { return g_inChiusura; };
-    a.ScaricaPartbord = [] { partbord::unload(); };
-    a.ScaricaLogovendit = [] { logovendit::unload(); };
-    a.ScaricaMaschera = [] { maschera::unload(); };
+    CollegaFinestre();
 }
 
 void frmMain::creaPannelloLaterale()
@@ -538,6 +491,28 @@ void frmMain::impostaToggle(int i, bool premuto)
         m_check1[i]->setChecked(premuto);
 }
 
+void frmMain::rilasciaToggle(int i)
+{
+    if (i < 0 || i > 6)
+        return;
+    m_check1[i]->setEnabled(false);
+    impostaToggle(i, false);
+    m_check1[i]->setEnabled(true);
+}
+
+void frmMain::scaricaFinestraLaterale(int i)
+{
+    switch (i) {
+    case 0: frmStatoProg::scarica(); break;
+    case 1: cargeom::scarica(); break;
+    case 2: Vincolo::scarica(); break;
+    case 4: frmVerifica::scarica(); break;
+    case 5: FrmListaAcciaio::scarica(); break;
+    case 6: FrmListaSezProf::scarica(); break;
+    default: break;
+    }
+}
+
 void frmMain::premiToggleSenzaAzione(int i)
 {
     m_check1[i]->setEnabled(false);
@@ -551,8 +526,8 @@ void frmMain::Check1_Click(int i)
     if (b->isEnabled()) {
         if (b->isChecked()) {
             apriFinestraLaterale(i);
-        } else if (finestre()[i].scarica) {
-            finestre()[i].scarica();
+        } else {
+            scaricaFinestraLaterale(i);
         }
     }
     coloraToggle(i);
@@ -575,10 +550,7 @@ void frmMain::apriFinestraLaterale(int i)
     case 4: mnuVerifica_Click(); break;
     case 5: mnuArchMat_Click(); break;
     case 6: mnuArchProf_Click(); break;
-    default:
-        if (finestre()[i].mostra)
-            finestre()[i].mostra();
-        break;
+    default: frmStatoProg::mostra(); break;
     }
 }
 
@@ -587,46 +559,40 @@ void frmMain::apriFinestraLaterale(int i)
 void frmMain::mnuGeom_Click()
 {
     premiToggleSenzaAzione(1);
-    if (finestre()[1].mostra)
-        finestre()[1].mostra();
-    Chiama(Agganci().MostraDatiGeometria);
+    cargeom::mostra();
+    Finestre().MostraDatiGeometria();
     QApplication::processEvents();
     QApplication::processEvents();
-    Chiama(Agganci().ScriviModificato[1], qint16(0));
+    Finestre().ScriviModificato(Toggle::Geometria, 0);
 }
 
 void frmMain::mnuVincolo_Click()
 {
     premiToggleSenzaAzione(2);
-    if (finestre()[2].mostra)
-        finestre()[2].mostra();
+    Vincolo::mostra();
     QApplication::processEvents();
     QApplication::processEvents();
-    Chiama(Agganci().ScriviModificato[2], qint16(0));
+    Finestre().ScriviModificato(Toggle::Vincolo, 0);
 }
 
 void frmMain::mnuCarichi_Click()
 {
     premiToggleSenzaAzione(3);
-    if (finestre()[3].mostra)
-        finestre()[3].mostra();
     QApplication::processEvents();
     QApplication::processEvents();
-    Chiama(Agganci().ScriviModificato[3], qint16(0));
+    Finestre().ScriviModificato(Toggle::Carichi, 0);
 }
 
 void frmMain::mnuArchMat_Click()
 {
     premiToggleSenzaAzione(5);
-    if (finestre()[5].mostra)
-        finestre()[5].mostra();
+    FrmListaAcciaio::mostra(m_mdi);
 }
 
 void frmMain::mnuArchProf_Click()
 {
     premiToggleSenzaAzione(6);
-    if (finestre()[6].mostra)
-        finestre()[6].mostra();
+    FrmListaSezProf::mostra(m_mdi);
 }
 
 void frmMain::mnuVerifica_Click()
@@ -637,12 +603,12 @@ void frmMain::mnuVerifica_Click()
 
 void frmMain::mnuCoefSic_Click()
 {
-    eseguiComando(QStringLiteral("CoefSic"));
+    frmCoefSic::mostraModale();
 }
 
 void frmMain::mnuTestata_Click()
 {
-    eseguiComando(QStringLiteral("Testata"));
+    frmtestata::mostraModale(this);
 }
 
 void frmMain::mnuHelp_Click()
@@ -665,59 +631,32 @@ void frmMain::mnuEsci_Click()
     close();
 }
 
-bool frmMain::chiediSalvataggio(const QString &testo)
-{
-    Beep();
-    const Risposta r = MsgBox(testo + tra(Prog.PercorsoProgetto), Pulsanti::SiNoAnnulla, Icona::Nessuna,
-                              TitoloProgramma);
-    if (r == Risposta::Annulla)
-        return false;
-    if (r == Risposta::Si)
-        salvaProgettoCorrente();
-    return true;
-}
-
-void frmMain::salvaProgettoCorrente()
-{
-    ApriSalvaProgetto(Prog.PercorsoProgetto == QLatin1String("Senza Nome") ? QStringLiteral("SalvaConNome")
-                                                                            : QStringLiteral("Salva"));
-}
-
 void frmMain::mnuNuovo_Click()
 {
     NuovoProgetto();
     if (ToggleAttivo(1)) {
-        Chiama(Agganci().MostraDatiGeometria);
-        Chiama(Agganci().ScriviModificato[1], qint16(0));
+        Finestre().MostraDatiGeometria();
+        Finestre().ScriviModificato(Toggle::Geometria, 0);
     }
     if (ToggleAttivo(2)) {
-        Chiama(Agganci().MostraVincolo);
-        Chiama(Agganci().ScriviModificato[2], qint16(0));
+        Finestre().MostraVincolo();
+        Finestre().ScriviModificato(Toggle::Vincolo, 0);
     }
     if (ToggleAttivo(3)) {
-        Chiama(Agganci().MostraAnalisi);
-        Chiama(Agganci().ScriviModificato[3], qint16(0));
+        Finestre().MostraAnalisi();
+        Finestre().ScriviModificato(Toggle::Carichi, 0);
     }
     impostaToggle(4, false);
     if (ToggleAttivo(0))
-        Chiama(Agganci().Dis_StatoProgetto);
+        Finestre().Dis_StatoProgetto();
 }
 
 void frmMain::mnuApri_Click()
 {
-    if (Prog.ProgettoModificato == 1) {
-        const QString percorso = Prog.PercorsoProgetto;
-        Beep();
-        const Risposta r = MsgBox(QStringLiteral("Salvare le modifiche al File/Progetto: ") + tra(percorso),
-                                  Pulsanti::SiNoAnnulla, Icona::Nessuna, TitoloProgramma);
-        if (r == Risposta::Annulla)
-            return;
-        // A save that did not happen keeps the changed project: nothing is replaced.
-        if (r == Risposta::Si && !(ApriSalvaProgetto(percorso == QLatin1String("Senza Nome")
-                                                         ? QStringLiteral("SalvaConNome")
-                                                         : QStringLiteral("Salva"))))
-            return;
-    }
+    // A save that did not happen keeps the changed project: nothing is replaced.
+    if (Prog.ProgettoModificato == 1
+        && ChiediSalvataggioModifiche(QStringLiteral("Salvare le modifiche al File/Progetto: ")) == Risposta::Annulla)
+        return;
     ApriSalvaProgetto(QStringLiteral("Apri"));
 }
 
@@ -726,22 +665,12 @@ void frmMain::ultimifile_Click(int k)
     if (k < 0 || k > 4)
         return;
     const QString percorso = Prog.ElencoRecenti[k];
-    bool procedi = true;
-    if (Prog.ProgettoModificato == 1) {
-        Beep();
-        const Risposta r = MsgBox(QStringLiteral("Salvare le modifiche al file: ") + tra(Prog.PercorsoProgetto),
-                                  Pulsanti::SiNoAnnulla, Icona::Nessuna, TitoloProgramma);
-        if (r == Risposta::Annulla)
-            procedi = false;
-        else if (r == Risposta::Si)
-            procedi = ApriSalvaProgetto(Prog.PercorsoProgetto == QLatin1String("Senza Nome")
-                                            ? QStringLiteral("SalvaConNome")
-                                            : QStringLiteral("Salva"));
-    }
+    const bool procedi = Prog.ProgettoModificato != 1
+                      || ChiediSalvataggioModifiche(QStringLiteral("Salvare le modifiche al file: ")) != Risposta::Annulla;
     if (procedi)
         ApriFileRecente(percorso);
     if (ToggleAttivo(0))
-        Chiama(Agganci().Dis_StatoProgetto);
+        Finestre().Dis_StatoProgetto();
 }
 
 void frmMain::mnuSalva_Click()
@@ -769,7 +698,7 @@ void frmMain::mnuRelCalc_Click()
     if (m_mnuRelCalc->isChecked()) {
         m_mnuRelCalc->setChecked(false);
         m_barra[14]->setChecked(false);
-        eseguiComando(QStringLiteral("RelazioneScarica"));
+        frmRel::scarica();
         return;
     }
     QString messaggio;
@@ -777,12 +706,10 @@ void frmMain::mnuRelCalc_Click()
         MsgBox(messaggio, Pulsanti::Ok, Icona::Critico, QStringLiteral("Genera Relazione di Calcolo"));
         return;
     }
-    if (!comandi().contains(QStringLiteral("RelazioneMostra")))
-        return; // no report window in this build
-    eseguiComando(QStringLiteral("RelazioneMostra"));
+    frmRel *relazione = frmRel::mostra(m_mdi);
     m_mnuRelCalc->setChecked(true);
     m_barra[14]->setChecked(true);
-    eseguiComando(QStringLiteral("SelezionaParagrafi"));
+    relazione->SelezionaParagrafi();
 }
 
 void frmMain::relazioneChiusa()
@@ -796,12 +723,7 @@ void frmMain::mnuPartBord_Click()
     partbord &w = partbord::instance();
     const ModOrvantoSL &p = Prog;
     w.Combo1->setCurrentIndex(-1);
-    const QString fam = p.CategoriaProfilo.left(3).trimmed();
-    const QStringList famiglie = {QStringLiteral("IPN"), QStringLiteral("IPE"), QStringLiteral("HE"),
-                                  QStringLiteral("2U"),  QStringLiteral("2LU"), QStringLiteral("2LV"),
-                                  QStringLiteral("T")};
-    const int idx = famiglie.indexOf(fam);
-    w.Combo2->setCurrentIndex(idx >= 0 ? idx : 7);
+    w.Combo2->setCurrentIndex(TipoProfiloDettaglio(p.CategoriaProfilo));
     const bool inclinato = p.InclinazioneSolaio != 0;
     w.Check1->setChecked(inclinato);
     w.Check2->setChecked(inclinato);
@@ -834,29 +756,18 @@ void frmMain::mnuPartBord_Click()
 void frmMain::closeEvent(QCloseEvent *event)
 {
     if (Prog.ProgettoModificato == 1) {
-        Beep();
-        const Risposta r = MsgBox(QStringLiteral("Salvare le modifiche al File/Progetto: ")
-                                      + tra(Prog.PercorsoProgetto),
-                                  Pulsanti::SiNoAnnulla, Icona::Nessuna, TitoloProgramma);
-        if (r == Risposta::Annulla) {
+        const bool senzaNome = Prog.PercorsoProgetto == SenzaNome;
+        const Risposta r = ChiediSalvataggioModifiche(QStringLiteral("Salvare le modifiche al File/Progetto: "));
+        // A save that fails keeps the program open: the project is not lost. An unnamed
+        // project, once saved under its new name, stays open too.
+        if (r == Risposta::Annulla || (r == Risposta::Si && senzaNome)) {
             event->ignore();
             return;
         }
-        if (r == Risposta::Si) {
-            if (Prog.PercorsoProgetto == QLatin1String("Senza Nome")) {
-                event->ignore();
-                ApriSalvaProgetto(QStringLiteral("SalvaConNome"));
-                return;
-            }
-            // A save that fails keeps the program open: the project is not lost.
-            if (!ApriSalvaProgetto(QStringLiteral("Salva"))) {
-                event->ignore();
-                return;
-            }
-        } else {
+        if (r == Risposta::No) {
             for (int i = 1; i <= 3; ++i)
                 if (ToggleAttivo(i))
-                    Chiama(Agganci().ScriviModificato[i], qint16(0));
+                    Finestre().ScriviModificato(ToggleNumero(i), 0);
         }
     }
 
@@ -871,20 +782,7 @@ void frmMain::closeEvent(QCloseEvent *event)
     }
     Timer1->stop();
     ChiudiApplicazione();
-    AgganciFinestre &a = Agganci();
-    a.ImpostaPannelloProgetto = nullptr;
-    a.MostraToggle = nullptr;
-    a.ToggleAttivo = nullptr;
-    a.ImpostaToggle = nullptr;
-    a.PremiToggleSenzaAzione = nullptr;
-    a.AggiornaMenuRecenti = nullptr;
-    a.RilasciaToggle = nullptr;
-    a.ChiusuraPrincipale = nullptr;
-    a.ScaricaPartbord = nullptr;
-    a.ScaricaLogovendit = nullptr;
-    a.ScaricaMaschera = nullptr;
     FinestraFiglia::ImpostaArea(nullptr);
-    g_main = nullptr;
     g_inChiusura = false;
     event->accept();
 }

@@ -6,7 +6,8 @@
 #include <QImage>
 #include <QMainWindow>
 #include <array>
-#include <functional>
+
+#include "finestre/FinestraUnica.h"
 
 class PictureBox;
 class QAction;
@@ -18,24 +19,13 @@ class QTimer;
 class QToolBar;
 class QWidget;
 
-class frmMain : public QMainWindow
+class frmMain : public QMainWindow, public FinestraUnica<frmMain>
 {
     Q_OBJECT
 public:
+    // The one main window, created (hidden) on first use; isLoaded() comes from
+    // FinestraUnica and turns false once its close is accepted.
     static frmMain &instance();
-    static bool isLoaded();
-
-    // What pressing and releasing a side-panel toggle does for the window behind it.
-    struct FinestraLaterale
-    {
-        std::function<void()> mostra;  // open (create when needed), show, bring to front
-        std::function<void()> scarica; // unload when loaded
-    };
-    // Registers the window behind toggle i (0..6); kept for the whole run.
-    static void registraFinestra(int indice, FinestraLaterale finestra);
-    // Registers a command that a window built elsewhere provides ("CoefSic", "Testata",
-    // "RelazioneMostra", "RelazioneScarica", "Maschera", "ImpostaSfondo", "Aggiornamenti").
-    static void registraComando(const QString &nome, std::function<void()> comando);
 
     // Load: maximised, timer started, layout, recent files, date.
     void mostra();
@@ -56,6 +46,10 @@ public:
     void impostaToggle(int i, bool premuto);
     // Presses toggle i without running its action (a window that opens itself).
     void premiToggleSenzaAzione(int i);
+    // Releases toggle i without running its action, with the released colour.
+    void rilasciaToggle(int i);
+    // Recent-files menu entries, rewritten from the list.
+    void aggiornaMenuRecenti();
 
     // Commands.
     void mnuNuovo_Click();
@@ -103,7 +97,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    friend class FinestraUnica<frmMain>;
     explicit frmMain(QWidget *parent = nullptr);
+    void Form_Load() {}
     void creaMenu();
     void creaBarra();
     void creaPannelloLaterale();
@@ -112,12 +108,8 @@ private:
     void displaycambia();
     void Leggi_Parametri_Registro_CheckFrmMain();
     void apriDaRigaDiComando();
-    void aggiornaMenuRecenti();
     void apriFinestraLaterale(int i);
-    void eseguiComando(const QString &nome);
-    // Yes/No/Cancel prompt for a changed project; false when the user cancelled.
-    bool chiediSalvataggio(const QString &testo);
-    void salvaProgettoCorrente();
+    void scaricaFinestraLaterale(int i);
 
     QMdiArea *m_mdi;
     PictureBox *Picture4;  // side panel

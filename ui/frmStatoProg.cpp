@@ -13,12 +13,13 @@
 #include <cmath>
 #include <optional>
 
-#include "core/Agganci.h"
+#include "core/Finestre.h"
+#include "core/FamiglieProfili.h"
 #include "core/ModOrvantoSL.h"
 #include "core/Programma.h"
 #include "detail/partbord.h"
 #include "frmMain.h"
-#include "ui/comuni/FinestraFiglia.h"
+#include "finestre/FinestraFiglia.h"
 #include "platform/Regionale.h"
 #include "platform/SettingsStore.h"
 #include "platform/widgets/PictureBox.h"
@@ -66,17 +67,6 @@ std::array<RigaStato, 3> RigheStatoProgetto(const ModOrvantoSL &p)
     return r;
 }
 
-int TipoProfiloDettaglio(const QString &categoria)
-{
-    const QString t = categoria.left(3).trimmed();
-    static const QString tipi[] = {QStringLiteral("IPN"), QStringLiteral("IPE"), QStringLiteral("HE"),
-                                   QStringLiteral("2U"),  QStringLiteral("2LU"), QStringLiteral("2LV"),
-                                   QStringLiteral("T")};
-    for (int i = 0; i < 7; ++i)
-        if (t == tipi[i])
-            return i;
-    return 7;
-}
 
 frmStatoProg::frmStatoProg(QWidget *parent) : QWidget(parent)
 {
@@ -88,7 +78,6 @@ frmStatoProg::frmStatoProg(QWidget *parent) : QWidget(parent)
         setWindowFlags(Qt::Tool);
     Picture1 = new PictureBox(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    Agganci().Dis_StatoProgetto = [this] { Dis_StatoProgetto(); };
 }
 
 frmStatoProg::~frmStatoProg()
@@ -123,9 +112,7 @@ void frmStatoProg::Form_Unload()
     if (m_scaricato)
         return;
     m_scaricato = true;
-    dimenticaIstanza(this);
-    Agganci().Dis_StatoProgetto = nullptr;
-    Chiama(Agganci().RilasciaToggle, 0);
+    Finestre().RilasciaToggle(Toggle::StatoProgetto);
 }
 
 void frmStatoProg::resizeEvent(QResizeEvent *event)

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "ui/comuni/FinestraUnica.h"
+#include "finestre/FinestraUnica.h"
 #include <array>
 
 class PictureBox;
@@ -24,9 +24,6 @@ struct RigaStato
 // each marked complete "[x]", partial "[...]" or empty "[   ]".
 std::array<RigaStato, 3> RigheStatoProgetto(const ModOrvantoSL &p);
 
-// Entry of the edge-detail profile-type list for a section category: the first three
-// characters, blanks trimmed, compared exactly; 7 (generic profile) for anything else.
-int TipoProfiloDettaglio(const QString &categoria);
 
 // One at a time: frmStatoProg::mostra(), istanza(), isLoaded(), scarica() come from FinestraUnica.
 class frmStatoProg : public QWidget, public FinestraUnica<frmStatoProg>

@@ -3,8 +3,8 @@
 #include <QCloseEvent>
 #include <QResizeEvent>
 
-#include "ui/comuni/FinestraFiglia.h"
-#include "core/Agganci.h"
+#include "finestre/FinestraFiglia.h"
+#include "core/Finestre.h"
 #include "platform/RichTextBox.h"
 #include "platform/widgets/RichTextView.h"
 
@@ -53,8 +53,7 @@ void frmVerifica::Form_Unload()
     if (m_scaricato)
         return;
     m_scaricato = true;
-    dimenticaIstanza(this);
-    Chiama(Agganci().RilasciaToggle, 4);
+    Finestre().RilasciaToggle(Toggle::Verifica);
 }
 
 void frmVerifica::Salva_Parametri_Registro_Verifica()

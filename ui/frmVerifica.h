@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-#include "ui/comuni/FinestraUnica.h"
+#include "finestre/FinestraUnica.h"
 
 class RichTextBox;
 class RichTextView;

@@ -7,10 +7,6 @@
 #include <QPainter>
 #include <QPainterPath>
 
-namespace {
-logovendit *g_logovendit = nullptr;
-}
-
 QPixmap DisegnaLogoSoftwareHouse(int larghezza, int altezza)
 {
     QPixmap px(std::max(1, larghezza), std::max(1, altezza));
@@ -51,20 +47,12 @@ QPixmap DisegnaLogoSoftwareHouse(int larghezza, int altezza)
 
 logovendit &logovendit::instance()
 {
-    if (!g_logovendit)
-        g_logovendit = new logovendit;
-    return *g_logovendit;
+    return *caricaCon([](logovendit *) {});
 }
 
 void logovendit::unload()
 {
-    delete g_logovendit;
-    g_logovendit = nullptr;
-}
-
-bool logovendit::isLoaded()
-{
-    return g_logovendit != nullptr;
+    delete istanza();
 }
 
 QPixmap logovendit::immagineLogo1() const

@@ -7,18 +7,20 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include "finestre/FinestraUnica.h"
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 
-class logovendit : public QWidget
+class logovendit : public QWidget, public FinestraUnica<logovendit>
 {
     Q_OBJECT
 public:
     // The one window, created hidden on first use.
     static logovendit &instance();
     static void unload();
-    static bool isLoaded();
+    // isLoaded() comes from FinestraUnica.
 
     QLineEdit *Text1; // full company name of the reseller
     QLineEdit *Text2; // street address
@@ -37,7 +39,9 @@ public:
     QPixmap immagineLogoRiv() const;
 
 private:
+    friend class FinestraUnica<logovendit>;
     explicit logovendit(QWidget *parent = nullptr);
+    void Form_Load() {}
 };
 
 // The software house's mark drawn at the given size in pixels: a steel I-section and the

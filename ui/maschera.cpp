@@ -23,7 +23,6 @@
 
 namespace {
 
-QPointer<maschera> g_maschera;
 int g_durata = 4000;
 
 int px(double twips)
@@ -255,8 +254,8 @@ QMdiSubWindow *maschera::finestra() const
 void maschera::mostra()
 {
     QMdiArea *area = frmMain::instance().mdiArea();
-    if (!g_maschera) {
-        auto *w = new maschera;
+    const bool nuova = !isLoaded();
+    maschera *w = caricaCon([area](maschera *w) {
         QMdiSubWindow *f = area->addSubWindow(
             w, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
         f->setObjectName(QStringLiteral("maschera_finestra"));
@@ -268,12 +267,12 @@ void maschera::mostra()
             if (attiva == f)
                 w->Form_Activate();
         });
-        g_maschera = w;
-        w->Form_Load();
+    });
+    if (nuova) {
         w->Form_Activate();
         w->Timer1->start(g_durata);
     }
-    QMdiSubWindow *f = g_maschera->finestra();
+    QMdiSubWindow *f = w->finestra();
     f->show();
     f->raise();
     area->setActiveSubWindow(f);
@@ -281,25 +280,16 @@ void maschera::mostra()
 
 void maschera::unload()
 {
-    maschera *w = g_maschera;
-    g_maschera = nullptr;
+    maschera *w = istanza();
     if (!w)
         return;
     w->Timer1->stop();
-    if (QMdiSubWindow *f = w->finestra())
+    if (QMdiSubWindow *f = w->finestra()) {
         f->close(); // deletes itself and the screen once control is back in the event loop
-    else
-        w->deleteLater();
-}
-
-bool maschera::isLoaded()
-{
-    return g_maschera != nullptr;
-}
-
-maschera *maschera::istanza()
-{
-    return g_maschera;
+    } else {
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->close();
+    }
 }
 
 void maschera::ImpostaDurata(int millisecondi)

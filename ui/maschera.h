@@ -6,12 +6,14 @@
 
 #include <QWidget>
 
+#include "finestre/FinestraUnica.h"
+
 class QLabel;
 class QLineEdit;
 class QMdiSubWindow;
 class QTimer;
 
-class maschera : public QWidget
+class maschera : public QWidget, public FinestraUnica<maschera>
 {
     Q_OBJECT
 public:
@@ -20,9 +22,7 @@ public:
     static void mostra();
     // Unloads the screen if it is loaded.
     static void unload();
-    static bool isLoaded();
-    // The loaded screen, or nullptr.
-    static maschera *istanza();
+    // isLoaded() and istanza() come from FinestraUnica.
     // How long the screen stays, in milliseconds (4000; tests shorten it).
     static void ImpostaDurata(int millisecondi);
 
@@ -42,6 +42,7 @@ protected:
     bool eventFilter(QObject *oggetto, QEvent *evento) override;
 
 private:
+    friend class FinestraUnica<maschera>;
     explicit maschera(QWidget *parent = nullptr);
     void Form_Load();
     void EMailRiv_Click();

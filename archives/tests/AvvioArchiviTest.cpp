@@ -2,11 +2,12 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include "FinestreDiProva.h"
 #include "TestSupport.h"
 #include "archives/AvvioArchivi.h"
 #include "archives/ModPemora.h"
 #include "archives/modLutria_Gen.h"
-#include "core/Agganci.h"
+#include "core/Finestre.h"
 #include "core/ArchiviLavoro.h"
 #include "core/ModOrvantoSL.h"
 
@@ -14,11 +15,8 @@ using AvvioArchiviTest = TestSupport::Sandbox;
 
 TEST_F(AvvioArchiviTest, BothMaterialsFilesMissingHidesOnlyToggle5)
 {
-    QList<int> nascosti;
-    Agganci().MostraToggle = [&](int i, bool v) {
-        if (!v)
-            nascosti.append(i);
-    };
+    TestSupport::FinestreDiProva finestre;
+    const SostituzioneFinestre sostituzione(finestre);
     Prog.DirLavoro = percorso("programma");
     QDir().mkpath(Prog.DirLavoro);
     ImpostaCartellaDatiUtente(percorso("dati"));
@@ -28,7 +26,7 @@ TEST_F(AvvioArchiviTest, BothMaterialsFilesMissingHidesOnlyToggle5)
     ApriDatabase_MaterialiVelk();
     ApriDatabase_SezioniVelk();
 
-    EXPECT_EQ(nascosti, QList<int>{5});
+    EXPECT_EQ(finestre.toggleMostrati, (QList<QPair<int, bool>>{{5, false}}));
     ASSERT_EQ(prompts.messaggi.size(), 1);
     EXPECT_TRUE(prompts.messaggi[0].testo.startsWith("Impossibile gestire il database dei materiali."));
     EXPECT_EQ(PercorsoDefMateriali, QDir(Prog.DirLavoro).filePath("ArchMatVelk.DEF"));
@@ -36,7 +34,6 @@ TEST_F(AvvioArchiviTest, BothMaterialsFilesMissingHidesOnlyToggle5)
     EXPECT_FALSE(DatabaseMaterialiAperto());
     EXPECT_TRUE(DatabaseSezioniAperto());
     ChiudiDatabase_Sezioni();
-    Agganci().MostraToggle = nullptr;
     ImpostaCartellaDatiUtente(QString());
 }
 

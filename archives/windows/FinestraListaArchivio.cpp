@@ -16,7 +16,8 @@
 #include <optional>
 
 #include "ModelloRecordset.h"
-#include "core/Agganci.h"
+#include "core/Finestre.h"
+#include "finestre/FinestraFiglia.h"
 #include "core/Programma.h"
 #include "platform/Prompts.h"
 #include "platform/Regionale.h"
@@ -212,25 +213,16 @@ void FinestraListaArchivio::inserisci(QMdiArea *area)
 
 void FinestraListaArchivio::portaDavanti()
 {
-    QWidget *w = contenitore();
     if (m_minimizza) {
         m_minimizza = false;
-        w->showMinimized();
-    } else {
-        w->show();
+        contenitore()->showMinimized();
     }
-    w->raise();
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(w))
-        sub->mdiArea()->setActiveSubWindow(sub);
-    else
-        w->activateWindow();
+    FinestraFiglia::PortaDavanti(this);
 }
 
 QWidget *FinestraListaArchivio::contenitore()
 {
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
-        return sub;
-    return this;
+    return FinestraFiglia::Contenitore(this);
 }
 
 void FinestraListaArchivio::chiudi()
@@ -438,9 +430,7 @@ bool FinestraListaArchivio::event(QEvent *event)
 void FinestraListaArchivio::closeEvent(QCloseEvent *event)
 {
     Salva_Parametri_Registro();
-    const bool chiusuraPrincipale = Agganci().ChiusuraPrincipale && Agganci().ChiusuraPrincipale();
-    SaveSetting(TitoloProgramma, QStringLiteral("CheckAttivi"), QString::number(m_imp.toggle),
-                chiusuraPrincipale ? QStringLiteral("SI") : QStringLiteral("NO"));
+    FinestraFiglia::RegistraStatoAperto(m_imp.toggle);
     event->accept();
     Form_Unload();
 }
@@ -450,9 +440,7 @@ void FinestraListaArchivio::Form_Unload()
     if (m_scaricato)
         return;
     m_scaricato = true;
-    if (m_imp.dimenticaIstanza)
-        m_imp.dimenticaIstanza();
-    Chiama(Agganci().RilasciaToggle, m_imp.toggle);
+    Finestre().RilasciaToggle(ToggleNumero(m_imp.toggle));
     m_modello->setRecordset({});
     rsLista.reset();
 }

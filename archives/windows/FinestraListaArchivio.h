@@ -56,7 +56,6 @@ protected:
         QString chiaveStatoScritta;             // key the window state is written under
         int toggle = 0;                         // side-panel toggle and "CheckAttivi" key
         QString suggerimentoNuovo;              // tool tip of button 2
-        std::function<void()> dimenticaIstanza; // clears the single-instance pointer
     };
     FinestraListaArchivio(const Impostazioni &impostazioni, QWidget *parent = nullptr);
     ~FinestraListaArchivio() override;

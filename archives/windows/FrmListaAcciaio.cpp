@@ -23,8 +23,7 @@ FrmListaAcciaio *FrmListaAcciaio::mostra(QMdiArea *area)
 FrmListaAcciaio::FrmListaAcciaio()
     : FinestraListaArchivio({QStringLiteral("FrmListaAcciaio"), QStringLiteral("DataBase Materiale Acciaio"),
                              QSize(9300, 7230), QStringLiteral("ListaAcciaio"), QStringLiteral("Windowstate"), 5,
-                             QStringLiteral("Nuovo Materiale (ACCIAIO)"),
-                             [this] { dimenticaIstanza(this); }})
+                             QStringLiteral("Nuovo Materiale (ACCIAIO)")})
 {
     Text2 = casellaFissa( "Text2", QColor(128, 128, 128));
     Text2->setText(QStringLiteral("Filtro:"));

@@ -3,7 +3,7 @@
 // start of the description, and the way into the material cards.
 
 #include "FinestraListaArchivio.h"
-#include "ui/comuni/FinestraUnica.h"
+#include "finestre/FinestraUnica.h"
 
 class QLineEdit;
 

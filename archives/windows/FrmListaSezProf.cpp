@@ -12,7 +12,7 @@
 #include "archives/ModPemora.h"
 #include "archives/ModProfili.h"
 #include "archives/widgets/ComboDatiDefault.h"
-#include "core/Agganci.h"
+#include "core/Finestre.h"
 #include "core/Programma.h"
 
 namespace {
@@ -31,8 +31,7 @@ FrmListaSezProf *FrmListaSezProf::mostra(QMdiArea *area)
 FrmListaSezProf::FrmListaSezProf()
     : FinestraListaArchivio({QStringLiteral("FrmListaSezProf"), QStringLiteral("DataBase Profili Metallici"),
                              QSize(12600, 7230), QStringLiteral("ListaProfili"), QStringLiteral("WindowState"), 6,
-                             QStringLiteral("Nuovo Profilo"),
-                             [this] { dimenticaIstanza(this); }})
+                             QStringLiteral("Nuovo Profilo")})
 {
     Text1 = casellaFissa( "Text1", QColor(128, 128, 128));
     Text1->setText(QStringLiteral("Filtro:"));

@@ -4,7 +4,7 @@
 // record set.
 
 #include "FinestraListaArchivio.h"
-#include "ui/comuni/FinestraUnica.h"
+#include "finestre/FinestraUnica.h"
 
 class QComboBox;
 class QLineEdit;

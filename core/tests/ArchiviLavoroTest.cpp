@@ -4,7 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "core/Agganci.h"
+#include "FinestreDiProva.h"
+#include "core/Finestre.h"
 #include "core/ArchiviLavoro.h"
 
 TEST(PercorsoRadiceUnita, DriveRootRule)
@@ -28,11 +29,9 @@ protected:
     void SetUp() override
     {
         Sandbox::SetUp();
-        Agganci().MostraToggle = [this](int i, bool v) { toggle.append({i, v}); };
     }
     void TearDown() override
     {
-        Agganci().MostraToggle = nullptr;
         Sandbox::TearDown();
     }
     DescrizioneArchivio archivio()
@@ -52,7 +51,9 @@ protected:
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
-    QList<QPair<int, bool>> toggle;
+    TestSupport::FinestreDiProva finestre;
+    SostituzioneFinestre sostituzione{finestre};
+    QList<QPair<int, bool>> &toggle = finestre.toggleMostrati;
 };
 
 TEST_F(ArchiviLavoroTest, WorkingFilePresentIsLeftUnchanged)

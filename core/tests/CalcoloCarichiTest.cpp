@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "StatoProgramma.h"
+#include "core/Frecce.h"
+#include "core/VerificheSLU.h"
+
 #include <cmath>
 
 #include "core/CalcoloCarichi.h"
@@ -7,12 +11,12 @@
 
 namespace {
 
-class CalcoloCarichiTest : public testing::Test
+class CalcoloCarichiTest : public TestSupport::StatoProgramma
 {
 protected:
     void SetUp() override
     {
-        Prog = ModOrvantoSL{};
+        StatoProgramma::SetUp();
         Imposta_CoefNormativi_Default(); // ψ0: categories A..G 0.7 (E 1.0), wind 0.6, snow 0.5 / 0.7
         Prog.PiGreco = float(4 * std::atan(1.0));
     }
@@ -48,7 +52,7 @@ TEST_F(CalcoloCarichiTest, PermanentLoads)
         Prog.SpessoreTavelloni = c.s;
         Prog.PesoSpecTavelloni = c.gammaT;
         Prog.PesoSpecCls = c.gammaC;
-        CalcolaCarichiPermanenti();
+        CalcolaCarichiPermanenti(Prog).ApplicaA(Prog);
         EXPECT_NEAR(Prog.PesoProprioTravi, c.travi, 1e-6);
         EXPECT_NEAR(Prog.PesoTavelloni, c.tavelloniAtteso, 1e-6);
         EXPECT_NEAR(Prog.PesoCls, c.cls, 1e-6);
@@ -96,7 +100,7 @@ TEST_F(CalcoloCarichiTest, VariableActionsAndCombinations)
         Prog.CaricoVento = c.vento;
         Prog.Hsl = c.hsl;
         Prog.CatEdif = c.catEdif;
-        PreparaAzioniVariabili();
+        PreparaAzioniVariabili(Prog).ApplicaA(Prog);
 
         const int n = int(c.qk.size());
         ASSERT_EQ(Prog.NumAzioniVar, n);
@@ -121,10 +125,10 @@ TEST_F(CalcoloCarichiTest, ArraysShrinkOnANewRun)
     Prog.Qk2 = 1;
     Prog.CaricoNeve = 1;
     Prog.CaricoVento = 1;
-    PreparaAzioniVariabili();
+    PreparaAzioniVariabili(Prog).ApplicaA(Prog);
     ASSERT_EQ(Prog.NumAzioniVar, 4);
     Prog.Qk2 = Prog.CaricoNeve = Prog.CaricoVento = 0;
-    PreparaAzioniVariabili();
+    PreparaAzioniVariabili(Prog).ApplicaA(Prog);
     EXPECT_EQ(Prog.NumAzioniVar, 1);
     EXPECT_EQ(Prog.QkAzioni.size(), 2);
     EXPECT_EQ(Prog.QdCombinazioni[1].size(), 2);
@@ -164,7 +168,7 @@ TEST_F(CalcoloCarichiTest, BuildingCategoryCheck)
         Prog.TipoVarMedia = c.tipo;
         bool adatta = !c.adatta;
         QString testo = intatto;
-        Descrivi_CategoriaEdificio(adatta, testo);
+        Descrivi_CategoriaEdificio(Prog, adatta, testo);
         EXPECT_EQ(adatta, c.adatta);
         EXPECT_EQ(testo, c.testo ? QString::fromUtf8(c.testo) : intatto);
     }

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "core/Agganci.h"
+#include "FinestreDiProva.h"
+#include "core/Finestre.h"
 #include "core/EseguiVerifica.h"
 #include "core/ModOrvantoSL.h"
 #include "platform/RichTextBox.h"
@@ -51,13 +52,11 @@ TEST(EseguiVerifica, MissingInputList)
          "Divisore momento in mezzeria (Ipotesi di Vincolo)\n"},
         {"gammaM", [](ModOrvantoSL &p) { p.GammaM = 0; }, "Coefficiente parziale acciaio GammaM\n"},
     };
-    const ModOrvantoSL salvato = Prog;
     for (const auto &c : casi) {
-        Prog = completo();
-        c.modifica(Prog);
-        EXPECT_EQ(ElencoDatiMancanti(), QString::fromUtf8(c.atteso)) << c.caso;
+        ModOrvantoSL p = completo();
+        c.modifica(p);
+        EXPECT_EQ(ElencoDatiMancanti(p), QString::fromUtf8(c.atteso)) << c.caso;
     }
-    Prog = salvato;
 }
 
 TEST(EseguiVerifica, SolutionTime)
@@ -76,17 +75,16 @@ protected:
         Sandbox::SetUp();
         Prog = completo();
         Imposta_CoefNormativi_Default();
-        Agganci().BoxVerifica = [this] { return &box; };
-        Agganci().MostraVerifica = [this] { ++mostrata; };
+        finestre.box = &box;
     }
     void TearDown() override
     {
-        Agganci().BoxVerifica = nullptr;
-        Agganci().MostraVerifica = nullptr;
         Sandbox::TearDown();
     }
     RichTextBox box;
-    int mostrata = 0;
+    TestSupport::FinestreDiProva finestre;
+    SostituzioneFinestre sostituzione{finestre};
+    const int &mostrata = finestre.verificaMostrata;
 };
 
 TEST_F(EseguiVerificaRun, CompletedRunWritesTimingFirstAndSetsFlags)
@@ -98,7 +96,6 @@ TEST_F(EseguiVerificaRun, CompletedRunWritesTimingFirstAndSetsFlags)
     EXPECT_TRUE(box.text().startsWith("Solution Completed on  "));
     EXPECT_TRUE(box.text().contains("   VERIFICHE S.L.E.\n"));
     EXPECT_EQ(Prog.VerificaEseguita, 1);
-    EXPECT_EQ(Prog.RtfRelazione, nullptr);
 
     // Rmax = 0: no serviceability part, deflections stay cleared.
     Prog.RapportoFrecciaMax = 0;
@@ -109,15 +106,79 @@ TEST_F(EseguiVerificaRun, CompletedRunWritesTimingFirstAndSetsFlags)
 
 TEST_F(EseguiVerificaRun, PendingEditsRefuse)
 {
-    Agganci().ToggleAttivo = [](int i) { return i == 1; };
-    Agganci().LeggiModificato[1] = [] { return qint16(1); };
+    finestre.premuti[1] = true;
+    finestre.modificato[1] = 1;
     EseguiVerifica();
-    Agganci().ToggleAttivo = nullptr;
-    Agganci().LeggiModificato[1] = nullptr;
     ASSERT_EQ(prompts.messaggi.size(), 1);
     EXPECT_EQ(prompts.messaggi[0].titolo, "Esegui Verifica Solaio");
     EXPECT_EQ(mostrata, 0);
     EXPECT_EQ(Prog.VerificaEseguita, 0);
+}
+
+TEST_F(EseguiVerificaRun, BuildingCategoryMismatchRefusesBeforeAnyResult)
+{
+    Prog.CatEdif = 1;      // A) residential: use rows 1 and 4
+    Prog.TipoVarMedia = 2; // an office row
+    Prog.DescrVarMedia = QStringLiteral("Uffici non aperti al pubblico");
+    box.setText("vecchio testo");
+    EseguiVerifica();
+    ASSERT_EQ(prompts.messaggi.size(), 1);
+    EXPECT_EQ(prompts.messaggi[0].titolo, "Categoria Edificio / Carichi Variabili di Media Durata");
+    EXPECT_TRUE(prompts.messaggi[0].testo.contains("Categoria Edificio = A) Ambienti ad uso residenziale\n"
+                                                   "Carico Variabile    = Uffici non aperti al pubblico"));
+    EXPECT_EQ(finestre.chiamate, QStringList({"toggle 4 0"})); // the verification toggle is released
+    EXPECT_EQ(mostrata, 0);
+    EXPECT_EQ(box.text(), "vecchio testo");
+    EXPECT_EQ(Prog.VerificaEseguita, 0);
+}
+
+// A check whose resistance is zero or negative never vanishes: every block is written,
+// the check reads "NON VERIFICA", and the run says why and is not recorded as done.
+TEST_F(EseguiVerificaRun, ChecksWithoutAPositiveResistanceAreShownAsFailed)
+{
+    const struct
+    {
+        const char *caso;
+        void (*imposta)(ModOrvantoSL &);
+        int nonVerifica; // "NON VERIFICA" lines written
+        bool avviso;     // the run names the cause and is not recorded
+    } casi[] = {
+        // 1 m span, 860 kN/m²: Vy,Ed = 645,2 kN against Vy,c,Rd = 430,9 kN (1,497 times);
+        // ρ = 3,98 takes My,c,Rd to -326,7 kNm. Failed bending (no ratio) and failed shear.
+        {"V = 1,5 VRd", [](ModOrvantoSL &p) { p.LuceSolaio = 1, p.Qk1 = 860; }, 2, true},
+        // IPE with A = 1 cm²: Av = A - 2·B·tf is negative, so is Vy,c,Rd.
+        {"A = 1 cm²",
+         [](ModOrvantoSL &p) {
+             p.CategoriaProfilo = QStringLiteral("IPE");
+             p.BaseProfilo = 82, p.SpessoreAli = 7.4f, p.AreaSezione = 1, p.Qk1 = 2;
+         },
+         1, true},
+        // 4,5 m, 2 kN/m²: every ratio well below 1.
+        {"verificato", [](ModOrvantoSL &p) { p.Qk1 = 2; }, 0, false},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        Prog = completo();
+        Imposta_CoefNormativi_Default();
+        c.imposta(Prog);
+        prompts.messaggi.clear();
+        finestre.verificaMostrata = 0;
+        EseguiVerifica();
+        const QString testo = box.text();
+        EXPECT_EQ(mostrata, 1);
+        EXPECT_TRUE(testo.contains("VERIFICA FLESSIONE - SEZIONE MEZZERIA\n"));
+        EXPECT_TRUE(testo.contains("        My,d / My,c,Rd            =    "));
+        EXPECT_TRUE(testo.contains("VERIFICA TAGLIO\n"));
+        EXPECT_TRUE(testo.contains("        Vy,d / Vy,c,Rd            = "));
+        EXPECT_TRUE(testo.contains("   VERIFICHE S.L.E.\n"));
+        EXPECT_EQ(int(testo.count("NON VERIFICA")), c.nonVerifica) << testo.toStdString();
+        EXPECT_FALSE(testo.contains("inf") || testo.contains("nan"));
+        EXPECT_EQ(prompts.messaggi.size(), c.avviso ? 1 : 0);
+        if (c.avviso) {
+            EXPECT_TRUE(prompts.messaggi[0].testo.contains("nulla o negativa")) << prompts.messaggi[0].testo.toStdString();
+        }
+        EXPECT_EQ(Prog.VerificaEseguita, c.avviso ? 0 : 1);
+    }
 }
 
 } // namespace

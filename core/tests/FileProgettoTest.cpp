@@ -8,8 +8,10 @@
 #include <QTextStream>
 #include <cstring>
 
+#include "StatoProgramma.h"
 #include "TestSupport.h"
-#include "core/Agganci.h"
+#include "FinestreDiProva.h"
+#include "core/Finestre.h"
 #include "core/FileProgetto.h"
 #include "core/ModOrvantoSL.h"
 #include "core/Programma.h"
@@ -405,45 +407,28 @@ TEST(FileProgetto, FailingDeviceIsReported)
     }
 }
 
-// --- SalvaProgetto / LeggiProgetto with the windows' hooks ------------------------------
+// --- SalvaProgetto / LeggiProgetto with the windows ----------------------------------------
 
-class ProgettoSuDisco : public TestSupport::Sandbox
+class ProgettoSuDisco : public TestSupport::StatoProgramma
 {
 protected:
     void SetUp() override
     {
-        Sandbox::SetUp();
+        StatoProgramma::SetUp();
         Prog = RecordCampione();
         Prog.VerificaEseguita = 0;
-        Agganci().ImpostaPannelloProgetto = [this](const QString &t) { pannello = t; };
-        Agganci().ToggleAttivo = [this](int i) { return aperte[i]; };
-        Agganci().ImpostaToggle = [this](int i, bool premuto) {
-            chiamate << QStringLiteral("toggle %1 %2").arg(i).arg(premuto);
-        };
-        for (int i = 1; i <= 3; ++i) {
-            Agganci().LeggiModificato[i] = [this, i] { return modificato[i]; };
-            Agganci().ScriviModificato[i] = [this, i](qint16 v) {
-                modificato[i] = v;
-                chiamate << QStringLiteral("modificato %1 = %2").arg(i).arg(v);
-            };
-        }
-        auto annota = [this](const char *n) { return [this, n] { chiamate << QString::fromLatin1(n); }; };
-        Agganci().MostraDatiGeometria = annota("MostraDatiGeometria");
-        Agganci().MostraVincolo = annota("MostraVincolo");
-        Agganci().MostraAnalisi = annota("MostraAnalisi");
-        Agganci().Dis_StatoProgetto = annota("Dis_StatoProgetto");
     }
     void TearDown() override
     {
-        Agganci() = AgganciFinestre{};
-        Prog = ModOrvantoSL{};
-        Sandbox::TearDown();
+        StatoProgramma::TearDown();
     }
 
-    QString pannello;
-    bool aperte[7] = {};
-    qint16 modificato[7] = {};
-    QStringList chiamate;
+    TestSupport::FinestreDiProva finestre;
+    SostituzioneFinestre sostituzione{finestre};
+    QString &pannello = finestre.pannello;
+    std::array<bool, NumeroToggle> &aperte = finestre.premuti;
+    std::array<std::optional<qint16>, NumeroToggle> &modificato = finestre.modificato;
+    QStringList &chiamate = finestre.chiamate;
 };
 
 TEST_F(ProgettoSuDisco, SaveWritesTheFileAndClearsTheChangedFlag)

@@ -1,19 +1,20 @@
 #include <gtest/gtest.h>
 
+#include "StatoProgramma.h"
 #include "TestSupport.h"
-#include "core/Agganci.h"
+#include "FinestreDiProva.h"
+#include "core/Finestre.h"
 #include "core/FileRecenti.h"
 #include "core/ModOrvantoSL.h"
 #include "core/Programma.h"
 #include "platform/SettingsStore.h"
 
-class FileRecentiTest : public TestSupport::Sandbox
+class FileRecentiTest : public TestSupport::StatoProgramma
 {
 protected:
     void SetUp() override
     {
-        Sandbox::SetUp();
-        Prog = ModOrvantoSL{};
+        StatoProgramma::SetUp();
         InizializzaFileRecenti();
     }
     QStringList elenco() const { return QStringList(Prog.ElencoRecenti.begin(), Prog.ElencoRecenti.end()); }
@@ -31,8 +32,9 @@ TEST_F(FileRecentiTest, FirstStartSetsUpTheSectionOnce)
 
 TEST_F(FileRecentiTest, AddingMovesUpDropsOldestAndKeepsCase)
 {
-    int menu = 0;
-    Agganci().AggiornaMenuRecenti = [&] { ++menu; };
+    TestSupport::FinestreDiProva finestre;
+    const SostituzioneFinestre sostituzione(finestre);
+    const int &menu = finestre.menuRecenti;
     for (const char *p : {"/p/e.ORX", "/p/d.ORX", "/p/c.ORX", "/p/b.ORX", "/p/a.ORX"})
         AggiungiFileRecente(p);
     EXPECT_EQ(elenco(), QStringList({"/p/a.ORX", "/p/b.ORX", "/p/c.ORX", "/p/d.ORX", "/p/e.ORX"}));
@@ -51,7 +53,6 @@ TEST_F(FileRecentiTest, AddingMovesUpDropsOldestAndKeepsCase)
     EXPECT_EQ(DidascaliaFileRecente(0), "&1 /p/F.ORX");
     EXPECT_EQ(DidascaliaFileRecente(4), "&5 /p/b.ORX");
     EXPECT_EQ(menu, 8);
-    Agganci().AggiornaMenuRecenti = nullptr;
 }
 
 TEST_F(FileRecentiTest, EmptyListHasNoCaptions)

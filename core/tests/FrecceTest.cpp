@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "StatoProgramma.h"
+#include "core/VerificheSLU.h"
+
 #include <cmath>
 
 #include "core/Frecce.h"
@@ -7,13 +10,21 @@
 
 namespace {
 
+// Runs the deflections on the record and stores their results there.
+bool calcolaFrecce()
+{
+    const RisultatiFrecce r = Calcola_Frecce(Prog);
+    r.ApplicaA(Prog);
+    return r.completo;
+}
+
 // Span 4 m, E 210000 N/mm², Iy 869 cm⁴, spacing 100 cm: a load of 5 kN/m² is 5 kN/m.
-class FrecceTest : public testing::Test
+class FrecceTest : public TestSupport::StatoProgramma
 {
 protected:
     void SetUp() override
     {
-        Prog = ModOrvantoSL{};
+        StatoProgramma::SetUp();
         ModOrvantoSL &p = Prog;
         p.PiGreco = float(4 * std::atan(1.0));
         p.LuceSolaio = 4;
@@ -36,7 +47,7 @@ constexpr double Esempio = 0.91329205;
 TEST_F(FrecceTest, WorkedExampleAndSums)
 {
     Prog.MontaIniziale = 0.3f;
-    EXPECT_TRUE(Calcola_Frecce());
+    EXPECT_TRUE(calcolaFrecce());
     EXPECT_NEAR(Prog.FrecciaPermanenti, Esempio, 1e-6);
     EXPECT_NEAR(Prog.FrecciaVariabili, Esempio * 2 / 5, 1e-6); // Qk1 + Qk2 = 2 kN/m
     EXPECT_EQ(Prog.FrecciaTotale, float(double(Prog.FrecciaVariabili) + Prog.FrecciaPermanenti));
@@ -67,7 +78,7 @@ TEST_F(FrecceTest, FactorByConstraint)
         Prog.TipoVincolo = ValoreInt16(c.tipo);
         Prog.DivMomentoEstremi = ValoreDouble(c.x);
         Prog.MontaIniziale = 0.5f;
-        Calcola_Frecce();
+        calcolaFrecce();
         EXPECT_NEAR(Prog.FrecciaPermanenti, Esempio * c.rapporto, 2e-6);
         EXPECT_GE(Prog.FrecciaPermanenti, 0);
         if (c.rapporto == 0) {
@@ -83,37 +94,37 @@ TEST_F(FrecceTest, InclinedFloor)
     // Equal second moments at 45°: each resultant is √2 times its y part, as for the flat floor.
     Prog.InerziaZ = Prog.InerziaY;
     Prog.InclinazioneSolaio = 45;
-    Calcola_Frecce();
+    calcolaFrecce();
     EXPECT_NEAR(Prog.FrecciaPermanenti, Esempio, 2e-6);
     const float totale = Prog.FrecciaTotale;
 
     // A negative slope is the same floor.
     Prog.InclinazioneSolaio = -45;
-    Calcola_Frecce();
+    calcolaFrecce();
     EXPECT_EQ(Prog.FrecciaTotale, totale);
 
     // Weak axis 869/68.3 times softer at 30°: δ = δ0·√(cos² + (sin·Iy/Iz)²)
     Prog.InerziaZ = 68.3f;
     Prog.InclinazioneSolaio = 30;
-    Calcola_Frecce();
+    calcolaFrecce();
     const double r = 869.0 / 68.3;
     EXPECT_NEAR(Prog.FrecciaPermanenti, Esempio * std::sqrt(0.75 + 0.25 * r * r), 1e-5);
 }
 
 TEST_F(FrecceTest, SnowAndWindTakeNoPart)
 {
-    Calcola_Frecce();
+    calcolaFrecce();
     const float variabili = Prog.FrecciaVariabili;
     Prog.CaricoNeve = 3;
     Prog.CaricoVento = 2;
-    Calcola_Frecce();
+    calcolaFrecce();
     EXPECT_EQ(Prog.FrecciaVariabili, variabili);
 }
 
 TEST_F(FrecceTest, CamberLargerThanTheTotal)
 {
     Prog.MontaIniziale = 5;
-    Calcola_Frecce();
+    calcolaFrecce();
     EXPECT_LT(Prog.FrecciaMassima, 0);
 }
 
@@ -121,19 +132,19 @@ TEST_F(FrecceTest, MissingStiffnessNeverDivides)
 {
     // Horizontal floor with Iz = 0: nothing bends in the plane.
     Prog.InerziaZ = 0;
-    EXPECT_TRUE(Calcola_Frecce());
+    EXPECT_TRUE(calcolaFrecce());
     EXPECT_NEAR(Prog.FrecciaPermanenti, Esempio, 1e-6);
 
     // Inclined with Iz = 0: not computable; the in-plane part is left out.
     Prog.InclinazioneSolaio = 10;
-    EXPECT_FALSE(Calcola_Frecce());
+    EXPECT_FALSE(calcolaFrecce());
     EXPECT_TRUE(std::isfinite(Prog.FrecciaTotale));
 
     // No variable load: no deflection needed from a missing stiffness.
     SetUp();
     Prog.InerziaY = 0;
     Prog.G1 = Prog.G2 = Prog.Qk1 = Prog.Qk2 = 0;
-    EXPECT_TRUE(Calcola_Frecce());
+    EXPECT_TRUE(calcolaFrecce());
     EXPECT_EQ(Prog.FrecciaTotale, 0);
 
     const struct
@@ -152,7 +163,7 @@ TEST_F(FrecceTest, MissingStiffnessNeverDivides)
         SCOPED_TRACE(c.nome);
         SetUp();
         c.prepara();
-        EXPECT_FALSE(Calcola_Frecce());
+        EXPECT_FALSE(calcolaFrecce());
         EXPECT_TRUE(std::isfinite(Prog.FrecciaTotale));
         EXPECT_EQ(Prog.FrecciaPermanenti, 0);
     }

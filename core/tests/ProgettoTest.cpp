@@ -2,8 +2,10 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include "StatoProgramma.h"
 #include "TestSupport.h"
-#include "core/Agganci.h"
+#include "FinestreDiProva.h"
+#include "core/Finestre.h"
 #include "core/ModOrvantoSL.h"
 #include "core/ParametriRegistro.h"
 #include "core/Programma.h"
@@ -11,13 +13,12 @@
 
 namespace {
 
-class ProgettoTest : public TestSupport::Sandbox
+class ProgettoTest : public TestSupport::StatoProgramma
 {
 protected:
     void SetUp() override
     {
-        Sandbox::SetUp();
-        Prog = ModOrvantoSL{};
+        StatoProgramma::SetUp();
     }
     void salva(const QString &sezione, const QString &chiave, const QString &valore)
     {
@@ -36,10 +37,10 @@ TEST_F(ProgettoTest, NewProjectDefaultsWithEmptySettings)
     Prog.PesoSpecCls = 2400;
     Prog.TipoVincolo = ValoreInt16(4);
 
-    QString pannello;
-    Agganci().ImpostaPannelloProgetto = [&](const QString &t) { pannello = t; };
+    TestSupport::FinestreDiProva finestre;
+    const SostituzioneFinestre sostituzione(finestre);
+    const QString &pannello = finestre.pannello;
     InizializzaProgetto();
-    Agganci().ImpostaPannelloProgetto = nullptr;
 
     const ModOrvantoSL &p = Prog;
     EXPECT_EQ(pannello, "Nome Progetto : \"Senza Nome\"");

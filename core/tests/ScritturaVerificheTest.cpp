@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "StatoProgramma.h"
+
 #include <QDir>
 #include <QFile>
 #include <cmath>
@@ -12,6 +14,22 @@
 #include "platform/RichTextBox.h"
 
 namespace {
+
+// Runs the strength checks on the record and stores their results there.
+bool calcolaSLU()
+{
+    const RisultatiSLU r = CalcolaVerificheSLU(Prog);
+    r.ApplicaA(Prog);
+    return r.completo();
+}
+
+// Runs the deflections on the record and stores their results there.
+bool calcolaFrecce()
+{
+    const RisultatiFrecce r = Calcola_Frecce(Prog);
+    r.ApplicaA(Prog);
+    return r.completo;
+}
 
 const QColor Nero(0, 0, 0), Azzurro(0, 0, 255);
 
@@ -31,16 +49,15 @@ void confrontaConAtteso(const QString &nome, const QString &testo)
     EXPECT_EQ(testo.toStdString(), QString::fromUtf8(f.readAll()).toStdString()) << nome.toStdString();
 }
 
-class ScritturaTest : public testing::Test
+class ScritturaTest : public TestSupport::StatoProgramma
 {
 protected:
     void SetUp() override
     {
-        Prog = ModOrvantoSL{};
+        StatoProgramma::SetUp();
         Imposta_CoefNormativi_Default();
         ModOrvantoSL &p = Prog;
         p.PiGreco = float(4 * std::atan(1.0));
-        p.RtfRelazione = &box;
         // IPE 160, S275, 80 cm apart, 4 m, hollow tiles: G1 2.6525; G2 2, Qk1 2, snow 1.
         p.CategoriaProfilo = QStringLiteral("IPE");
         p.AreaSezione = 20.1f;
@@ -69,14 +86,13 @@ protected:
         p.DivMomentoEstremi = ValoreInt16(0);
         p.DivMomentoMezzeria = ValoreInt16(8);
     }
-    void TearDown() override { Prog.RtfRelazione = nullptr; }
 
     static void calcola()
     {
-        CalcolaCarichiPermanenti();
-        PreparaAzioniVariabili();
-        CalcolaVerificheSLU();
-        Calcola_Frecce();
+        CalcolaCarichiPermanenti(Prog).ApplicaA(Prog);
+        PreparaAzioniVariabili(Prog).ApplicaA(Prog);
+        calcolaSLU();
+        calcolaFrecce();
     }
     QStringList righe() const { return box.text().split(QLatin1Char('\n')); }
     // Formatting of line n (0-based) at its column c.
@@ -102,33 +118,33 @@ protected:
 
 TEST_F(ScritturaTest, StyleRoutine)
 {
-    EXPECT_TRUE(ImpostaCarattere("Courier New", 10, "Sottolineato", 0));
-    EXPECT_TRUE(ImpostaCarattere("Courier New", 12, "Grassetto", 4));
+    EXPECT_TRUE(ImpostaCarattere(box, "Courier New", 10, "Sottolineato", 0));
+    EXPECT_TRUE(ImpostaCarattere(box, "Courier New", 12, "Grassetto", 4));
     RichCharFormat f = box.selFormat();
     EXPECT_TRUE(f.bold);
     EXPECT_TRUE(f.underline); // only "Normale" switches anything off
     EXPECT_EQ(f.fontSize, 12);
     EXPECT_EQ(f.color, QColor(128, 0, 0));
 
-    ImpostaCarattere("Courier New", 10, "Apice", 0);
+    ImpostaCarattere(box, "Courier New", 10, "Apice", 0);
     EXPECT_EQ(box.selFormat().charOffset, 45);
-    ImpostaCarattere("Courier New", 10, "Corsivo", 0);
+    ImpostaCarattere(box, "Courier New", 10, "Corsivo", 0);
     EXPECT_TRUE(box.selFormat().italic);
     EXPECT_EQ(box.selFormat().charOffset, 45);
-    ImpostaCarattere("Courier New", 10, "Pedice", 0);
+    ImpostaCarattere(box, "Courier New", 10, "Pedice", 0);
     EXPECT_EQ(box.selFormat().charOffset, -40);
 
-    ImpostaCarattere("Symbol", 9, "Normale", 15);
+    ImpostaCarattere(box, "Symbol", 9, "Normale", 15);
     f = box.selFormat();
     EXPECT_FALSE(f.bold || f.italic || f.underline || f.strikethrough);
     EXPECT_EQ(f.charOffset, 0);
     EXPECT_EQ(f.fontName, "Symbol");
     EXPECT_EQ(f.color, QColor(255, 255, 255));
 
-    ImpostaCarattere("Arial", 10, "SottolineatoGrassetto", 0);
+    ImpostaCarattere(box, "Arial", 10, "SottolineatoGrassetto", 0);
     EXPECT_TRUE(box.selFormat().bold && box.selFormat().underline);
     // A word outside the list, or in another letter case, changes font, size and colour only.
-    ImpostaCarattere("Times New Roman", 14, "grassetto", 2);
+    ImpostaCarattere(box, "Times New Roman", 14, "grassetto", 2);
     f = box.selFormat();
     EXPECT_EQ(f.fontName, "Times New Roman");
     EXPECT_EQ(f.fontSize, 14);
@@ -136,33 +152,28 @@ TEST_F(ScritturaTest, StyleRoutine)
     EXPECT_TRUE(f.bold && f.underline);
 
     // A colour outside the palette is refused after size and font.
-    EXPECT_FALSE(ImpostaCarattere("Courier New", 8, "Normale", 16));
+    EXPECT_FALSE(ImpostaCarattere(box, "Courier New", 8, "Normale", 16));
     f = box.selFormat();
     EXPECT_EQ(f.fontSize, 8);
     EXPECT_EQ(f.fontName, "Courier New");
     EXPECT_EQ(f.color, QColor(0, 128, 0));
     EXPECT_TRUE(f.bold);
-    EXPECT_FALSE(ImpostaCarattere("Courier New", 8, "Normale", -1));
+    EXPECT_FALSE(ImpostaCarattere(box, "Courier New", 8, "Normale", -1));
 
     // Applied to a selection, the text inside it changes.
     box.setSelText("abc");
     box.setSelStart(1);
     box.setSelLength(1);
-    ImpostaCarattere("Courier New", 10, "Normale", 9);
+    ImpostaCarattere(box, "Courier New", 10, "Normale", 9);
     EXPECT_EQ(box.charFormatAt(1).color, Azzurro);
     EXPECT_EQ(box.charFormatAt(0).color, QColor(0, 128, 0));
-
-    Prog.RtfRelazione = nullptr;
-    EXPECT_FALSE(ImpostaCarattere("Courier New", 10, "Normale", 0));
-    EXPECT_FALSE(ScriviVerificheSLU());
-    Scrivi_Relazione_Frecce(); // no box: nothing to do
 }
 
 TEST_F(ScritturaTest, HorizontalSimplySupported)
 {
     calcola();
     box.setSelText("Intestazione\n"); // callers write on after their own text
-    EXPECT_TRUE(ScriviVerificheSLU());
+    EXPECT_TRUE(ScriviVerificheSLU(Prog, RisultatiSLU::DelProgetto(Prog), box));
     confrontaConAtteso("orizzontale_appoggiata", box.text());
 
     // No component lines, no end block, no z shear, no biaxial check.
@@ -207,7 +218,7 @@ TEST_F(ScritturaTest, InclinedFixedWithHighShearFailing)
     Prog.DivMomentoEstremi = ValoreInt16(12);
     Prog.DivMomentoMezzeria = ValoreInt16(24);
     calcola();
-    EXPECT_TRUE(ScriviVerificheSLU());
+    EXPECT_TRUE(ScriviVerificheSLU(Prog, RisultatiSLU::DelProgetto(Prog), box));
     confrontaConAtteso("inclinata_incastrata", box.text());
 
     // The component lines carry the alpha in the Symbol font.
@@ -246,7 +257,7 @@ TEST_F(ScritturaTest, NegativeSlopeStillFails)
     Prog.DivMomentoEstremi = ValoreInt16(12);
     Prog.DivMomentoMezzeria = ValoreInt16(24);
     calcola();
-    ScriviVerificheSLU();
+    ScriviVerificheSLU(Prog, RisultatiSLU::DelProgetto(Prog), box);
     const QString negativo = box.text();
     EXPECT_EQ(negativo.count("NON VERIFICA"), 3) << negativo.toStdString(); // Mz at the ends, both biaxial
 
@@ -254,7 +265,7 @@ TEST_F(ScritturaTest, NegativeSlopeStillFails)
     box.clear();
     Prog.InclinazioneSolaio = 20;
     calcola();
-    ScriviVerificheSLU();
+    ScriviVerificheSLU(Prog, RisultatiSLU::DelProgetto(Prog), box);
     QString positivo = box.text();
     QString senzaSegni = negativo;
     senzaSegni.replace("= -", "=  ").replace(" -", "  ");
@@ -267,7 +278,7 @@ TEST_F(ScritturaTest, EndDivisorStandingForNoMoment)
     Prog.TipoVincolo = ValoreInt16(4);
     Prog.DivMomentoEstremi = ValoreDouble(1e50);
     calcola();
-    EXPECT_TRUE(ScriviVerificheSLU());
+    EXPECT_TRUE(ScriviVerificheSLU(Prog, RisultatiSLU::DelProgetto(Prog), box));
     confrontaConAtteso("estremi_1e50", box.text());
     const int estr = trova("        VERIFICA FLESSIONE - SEZIONE ESTREMITA'");
     ASSERT_GE(estr, 0);
@@ -310,7 +321,7 @@ TEST_F(ScritturaTest, RatioRoundingAndDivisors)
         Prog.DivMomentoMezzeria = ValoreDouble(c.divisore);
         Prog.QdCombinazioni = QVector<QVector<float>>(2, QVector<float>(2, 0));
         Prog.NumAzioniVar = 1;
-        EXPECT_TRUE(ScriviVerificheSLU());
+        EXPECT_TRUE(ScriviVerificheSLU(Prog, RisultatiSLU::DelProgetto(Prog), box));
         const int n = int(righe().indexOf(QString::fromUtf8(c.riga)));
         ASSERT_GE(n, 0) << box.text().toStdString();
         if (QString::fromUtf8(c.riga).contains("VERIFICA")) {
@@ -324,31 +335,38 @@ TEST_F(ScritturaTest, LoadLinesWithNoPositiveCombination)
     Prog.NumAzioniVar = 2;
     Prog.QdCombinazioni = {{0, 0, 0}, {0, -2, -1}};
     Prog.MyRd = Prog.MzRd = Prog.VyRd = Prog.VzRd = ValoreDouble(1);
-    EXPECT_TRUE(ScriviVerificheSLU());
+    EXPECT_TRUE(ScriviVerificheSLU(Prog, RisultatiSLU::DelProgetto(Prog), box));
     EXPECT_EQ(righe()[0], "        Carico totale:           Q  =       0,00 kN/mq");
     EXPECT_EQ(righe()[1], "        Carico su 1 trave:       q  =       0,00 kN/ml");
 }
 
-TEST_F(ScritturaTest, ZeroResistanceStopsWithoutDividing)
+TEST_F(ScritturaTest, ResistanceNotAboveZeroIsAFailedCheckAndEveryBlockIsWritten)
 {
     const struct
     {
         const char *nome;
         void (*azzera)();
-        const char *ultima; // last line written in full
+        const char *controllo; // the check line that has no ratio
     } casi[] = {
-        {"MyRd 0", [] { Prog.MyRd = ValoreInt16(0); }, "        My,c,Rd = Wy·fyk/gM       = "},
-        {"VyRd 0", [] { Prog.VyRd = ValoreInt16(0); }, "        Av      = A-2·B·tf        = "},
+        {"MyRd 0", [] { Prog.MyRd = ValoreInt16(0); },
+         "        My,d / My,c,Rd            =       n.s. (My,c,Rd <= 0) - NON VERIFICA"},
+        {"MyRd negativo", [] { Prog.MyRd = ValoreDouble(-3.5); },
+         "        My,d / My,c,Rd            =       n.s. (My,c,Rd <= 0) - NON VERIFICA"},
+        {"VyRd 0", [] { Prog.VyRd = ValoreInt16(0); },
+         "        Vy,d / Vy,c,Rd            =      n.s. (Vy,c,Rd <= 0) - NON VERIFICA"},
     };
     for (const auto &c : casi) {
         SCOPED_TRACE(c.nome);
         box.clear();
         calcola();
         c.azzera();
-        EXPECT_FALSE(ScriviVerificheSLU());
-        const QStringList r = righe();
-        ASSERT_GE(r.size(), 2);
-        EXPECT_TRUE(r[r.size() - 2].startsWith(QString::fromUtf8(c.ultima))) << r[r.size() - 2].toStdString();
+        EXPECT_FALSE(ScriviVerificheSLU(Prog, RisultatiSLU::DelProgetto(Prog), box));
+        const int n = trova(QString::fromUtf8(c.controllo));
+        ASSERT_GE(n, 0) << box.text().toStdString();
+        EXPECT_EQ(formato(n, 10).color, Azzurro); // palette colour 9: the failure colour
+        // Nothing after the failed check is lost: the shear block closes the text.
+        EXPECT_GE(trova("        VERIFICA TAGLIO"), 0);
+        EXPECT_GE(trova("        Vy,d / Vy,c,Rd"), 0);
         EXPECT_FALSE(box.text().contains("inf") || box.text().contains("nan"));
     }
 }
@@ -378,7 +396,7 @@ TEST_F(ScritturaTest, DeflectionWriteUp)
         Prog.FrecciaMassima = c.perm + c.var - c.monta;
         Prog.RapportoFrecciaVar = c.r2;
         Prog.RapportoFrecciaMax = c.rmax;
-        Scrivi_Relazione_Frecce();
+        Scrivi_Relazione_Frecce(Prog, RisultatiFrecce::DelProgetto(Prog), box);
         confrontaConAtteso(QString::fromUtf8(c.nome), box.text());
         // Every delta is the letter d in the Symbol font.
         int simboli = 0;
@@ -400,7 +418,7 @@ TEST_F(ScritturaTest, DeflectionWriteUp)
     Prog.FrecciaMassima = 2.7f;
     Prog.RapportoFrecciaVar = 300;
     Prog.RapportoFrecciaMax = 250;
-    Scrivi_Relazione_Frecce();
+    Scrivi_Relazione_Frecce(Prog, RisultatiFrecce::DelProgetto(Prog), box);
     const int var = trova("        Freccia dovuta ai carichi variabili");
     const int mark = int(righe()[var].indexOf("  - NON VERIFICA"));
     ASSERT_GT(mark, 0);
@@ -415,7 +433,7 @@ TEST_F(ScritturaTest, DeflectionEqualToTheLimitIsSatisfied)
 {
     Prog.FrecciaVariabili = float(400.0 / 300.0);
     Prog.FrecciaMassima = -0.3f; // a camber above the total always satisfies
-    Scrivi_Relazione_Frecce();
+    Scrivi_Relazione_Frecce(Prog, RisultatiFrecce::DelProgetto(Prog), box);
     EXPECT_TRUE(box.text().contains("2 =  1,33 cm < L/ 300  =   1,33 cm\n"));
     EXPECT_TRUE(box.text().contains("c = -0,30 cm < L/ 250  =   1,60 cm\n"));
     EXPECT_FALSE(box.text().contains("NON VERIFICA"));

@@ -3,8 +3,10 @@
 #include <QDir>
 #include <QFile>
 
+#include "StatoProgramma.h"
 #include "TestSupport.h"
-#include "core/Agganci.h"
+#include "FinestreDiProva.h"
+#include "core/Finestre.h"
 #include "core/ModOrvantoSL.h"
 #include "core/Programma.h"
 #include "core/ServiziComuni.h"
@@ -13,14 +15,13 @@
 
 namespace {
 
-class ServiziComuni : public TestSupport::Sandbox
+class ServiziComuni : public TestSupport::StatoProgramma
 {
 protected:
     void SetUp() override
     {
-        Sandbox::SetUp();
+        StatoProgramma::SetUp();
         ShellOpen::setInstance(&shell);
-        Prog = ModOrvantoSL{};
         Prog.DirLavoro = m_dir.path();
         m_path = qgetenv("PATH");
     }
@@ -28,9 +29,7 @@ protected:
     {
         qputenv("PATH", m_path);
         ShellOpen::setInstance(nullptr);
-        Agganci() = AgganciFinestre{};
-        Prog = ModOrvantoSL{};
-        Sandbox::TearDown();
+        StatoProgramma::TearDown();
     }
     QString crea(const QString &nome, const QByteArray &contenuto = "x")
     {
@@ -142,15 +141,20 @@ TEST_F(ServiziComuni, HelpFileNextToTheProgram)
 
 TEST_F(ServiziComuni, UnsavedEditsGuard)
 {
-    bool aperte[4] = {};
-    qint16 modificato[4] = {};
-    int domande = 0;
-    Agganci().ToggleAttivo = [&](int i) { return i < 4 && aperte[i]; };
-    for (int i = 1; i <= 3; ++i)
-        Agganci().LeggiModificato[i] = [&, i] {
+    // Counts the questions put to the input windows.
+    struct Finestre : TestSupport::FinestreDiProva
+    {
+        mutable int domande = 0;
+        std::optional<qint16> LeggiModificato(Toggle t) const override
+        {
             ++domande;
-            return modificato[i];
-        };
+            return FinestreDiProva::LeggiModificato(t);
+        }
+    } finestre;
+    const SostituzioneFinestre sostituzione(finestre);
+    auto &aperte = finestre.premuti;
+    auto &modificato = finestre.modificato;
+    int &domande = finestre.domande;
 
     const QString testa =
         QStringLiteral("Impossibile Procedere.\nOccorre prima Registrare e/o Annullare le modifiche apportate a:\n");

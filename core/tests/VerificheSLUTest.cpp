@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "StatoProgramma.h"
+#include "core/Frecce.h"
+
 #include <cmath>
 
 #include "core/ModOrvantoSL.h"
@@ -7,13 +10,21 @@
 
 namespace {
 
+// Runs the strength checks on the record and stores their results there.
+bool calcolaSLU()
+{
+    const RisultatiSLU r = CalcolaVerificheSLU(Prog);
+    r.ApplicaA(Prog);
+    return r.completo();
+}
+
 // An IPE 160 of S275, 80 cm apart, 4 m span, one combination of 10 kN/m²: q = 8 kN/m.
-class VerificheSLUTest : public testing::Test
+class VerificheSLUTest : public TestSupport::StatoProgramma
 {
 protected:
     void SetUp() override
     {
-        Prog = ModOrvantoSL{};
+        StatoProgramma::SetUp();
         ModOrvantoSL &p = Prog;
         p.PiGreco = float(4 * std::atan(1.0));
         p.CategoriaProfilo = QStringLiteral("IPE");
@@ -45,7 +56,7 @@ protected:
 
 TEST_F(VerificheSLUTest, HorizontalSimplySupportedBeam)
 {
-    EXPECT_TRUE(CalcolaVerificheSLU());
+    EXPECT_TRUE(calcolaSLU());
     const ModOrvantoSL &p = Prog;
     EXPECT_NEAR(n(p.MyEd_Mezzeria), 16.0, 1e-5); // 8·4²/8
     EXPECT_EQ(n(p.MzEd_Mezzeria), 0);
@@ -66,7 +77,7 @@ TEST_F(VerificheSLUTest, SimplySupportedHasExactZeroEndMomentsWhateverTheDivisor
         Prog.DivMomentoEstremi = x;
         Prog.MyEd_Estremi = Prog.MzEd_Estremi = ValoreDouble(99);
         Prog.InclinazioneSolaio = 20;
-        EXPECT_TRUE(CalcolaVerificheSLU());
+        EXPECT_TRUE(calcolaSLU());
         EXPECT_EQ(n(Prog.MyEd_Estremi), 0.0);
         EXPECT_EQ(n(Prog.MzEd_Estremi), 0.0);
     }
@@ -100,7 +111,7 @@ TEST_F(VerificheSLUTest, MomentsByConstraintAndInclination)
         Prog.DivMomentoEstremi = ValoreDouble(c.x);
         Prog.DivMomentoMezzeria = ValoreDouble(c.y);
         Prog.InclinazioneSolaio = c.inclinazione;
-        EXPECT_TRUE(CalcolaVerificheSLU());
+        EXPECT_TRUE(calcolaSLU());
         const double tol = 1e-5;
         EXPECT_NEAR(n(Prog.MyEd_Estremi), c.myEstr, std::max(tol, std::fabs(c.myEstr) * 1e-6));
         EXPECT_NEAR(n(Prog.MzEd_Estremi), c.mzEstr, tol);
@@ -111,7 +122,7 @@ TEST_F(VerificheSLUTest, MomentsByConstraintAndInclination)
     }
     Prog.TipoVincolo = ValoreInt16(4);
     Prog.DivMomentoEstremi = ValoreDouble(1e50);
-    CalcolaVerificheSLU();
+    calcolaSLU();
     EXPECT_NE(n(Prog.MyEd_Estremi), 0.0);
 }
 
@@ -129,7 +140,7 @@ TEST_F(VerificheSLUTest, LargestCombinationDecides)
     };
     for (const auto &c : casi) {
         combinazioni(c.qd);
-        CalcolaVerificheSLU();
+        calcolaSLU();
         EXPECT_NEAR(n(Prog.MyEd_Mezzeria), c.myMezz, 1e-5);
     }
 }
@@ -156,7 +167,7 @@ TEST_F(VerificheSLUTest, ShearAreasByFamily)
     for (const auto &c : casi) {
         SCOPED_TRACE(c.categoria);
         Prog.CategoriaProfilo = QString::fromUtf8(c.categoria);
-        CalcolaVerificheSLU();
+        calcolaSLU();
         EXPECT_NEAR(n(Prog.AvY), c.avy, 1e-9);
         EXPECT_NEAR(n(Prog.AvZ), c.avz, 1e-9);
         EXPECT_NEAR(n(Prog.VyRd), c.avy * 275000 / (std::sqrt(3.0) * 1.05), 1e-3);
@@ -195,7 +206,7 @@ TEST_F(VerificheSLUTest, HighShearThroughTheRecord)
     Prog.CategoriaProfilo = QStringLiteral("XYZ");
     Prog.LuceSolaio = 1;
     combinazioni({400}); // q = 320 kN/m, VyEd = 160 kN
-    EXPECT_TRUE(CalcolaVerificheSLU());
+    EXPECT_TRUE(calcolaSLU());
     const double vyrd = 2.01e-3 * 275000 / (std::sqrt(3.0) * 1.05);
     EXPECT_NEAR(n(Prog.VyRd), vyrd, 1e-3);
     const float rho = float(std::pow(2 * 160 / vyrd - 1, 2));
@@ -208,11 +219,11 @@ TEST_F(VerificheSLUTest, NegativeSlopeGivesTheSameResistances)
     Prog.LuceSolaio = 1;
     Prog.InclinazioneSolaio = 80;
     combinazioni({400});
-    CalcolaVerificheSLU();
+    calcolaSLU();
     const double mzrd = n(Prog.MzRd), myrd = n(Prog.MyRd);
     ASSERT_LT(mzrd, 16.7e-6 * 275000 / 1.05); // the in-plane shear reduces it
     Prog.InclinazioneSolaio = -80;
-    CalcolaVerificheSLU();
+    calcolaSLU();
     EXPECT_DOUBLE_EQ(n(Prog.MzRd), mzrd);
     EXPECT_DOUBLE_EQ(n(Prog.MyRd), myrd);
     EXPECT_LT(n(Prog.VzEd), 0);
@@ -247,7 +258,7 @@ TEST_F(VerificheSLUTest, DataThatWouldDivideByZero)
         SCOPED_TRACE(c.nome);
         SetUp();
         c.prepara();
-        EXPECT_FALSE(CalcolaVerificheSLU());
+        EXPECT_FALSE(calcolaSLU());
         for (const Valore *v : {&Prog.MyEd_Estremi, &Prog.MzEd_Estremi, &Prog.MyEd_Mezzeria, &Prog.MzEd_Mezzeria,
                                 &Prog.VyEd, &Prog.VzEd, &Prog.MyRd, &Prog.MzRd, &Prog.VyRd, &Prog.VzRd})
             EXPECT_TRUE(std::isfinite(n(*v)));

@@ -121,15 +121,14 @@ TEST_F(Verifica, ExampleProjectLoadsReachTheCombinations)
     EXPECT_EQ(p.ConVento, 1);
     EXPECT_FLOAT_EQ(p.CaricoVento, 0.33f);
 
-    Prog = p;
-    CalcolaCarichiPermanenti();
-    PreparaAzioniVariabili();
-    ASSERT_EQ(Prog.NumAzioniVar, 3);
-    EXPECT_FLOAT_EQ(Prog.QkAzioni[1], 2);     // Qk2
-    EXPECT_FLOAT_EQ(Prog.QkAzioni[2], 0.8f);  // snow
-    EXPECT_FLOAT_EQ(Prog.QkAzioni[3], 0.33f); // wind
-    EXPECT_FLOAT_EQ(Prog.Psi0Azioni[2], Prog.x0i[12]); // below 1000 m
-    EXPECT_FLOAT_EQ(Prog.Psi0Azioni[3], Prog.x0i[11]);
+    CalcolaCarichiPermanenti(p).ApplicaA(p);
+    const AzioniVariabili a = PreparaAzioniVariabili(p);
+    ASSERT_EQ(a.NumAzioniVar, 3);
+    EXPECT_FLOAT_EQ(a.QkAzioni[1], 2);     // Qk2
+    EXPECT_FLOAT_EQ(a.QkAzioni[2], 0.8f);  // snow
+    EXPECT_FLOAT_EQ(a.QkAzioni[3], 0.33f); // wind
+    EXPECT_FLOAT_EQ(a.Psi0Azioni[2], p.x0i[12]); // below 1000 m
+    EXPECT_FLOAT_EQ(a.Psi0Azioni[3], p.x0i[11]);
 }
 
 } // namespace

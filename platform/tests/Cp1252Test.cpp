@@ -8,9 +8,8 @@ TEST(Cp1252, ItalianTextRoundTrips)
     bool lossless = false;
     const QByteArray b = Cp1252::fromUnicode(testo, &lossless);
     EXPECT_TRUE(lossless);
-    EXPECT_EQ(b.size(), testo.size()); // one byte per character
-    EXPECT_EQ(static_cast<unsigned char>(b.at(4)), 0xE0); // à
-    EXPECT_EQ(static_cast<unsigned char>(b.at(b.indexOf(char(0x80)))), 0x80); // €
+    // à E0, é E9, è E8, ì EC, ù F9, € 80, en dash 96, curly quotes 93 and 94.
+    EXPECT_EQ(b, QByteArray("Citt\xE0, perch\xE9 \xE8 cos\xEC: pi\xF9 \x80 \x96 \x93solaio\x94"));
     EXPECT_EQ(Cp1252::toUnicode(b), testo);
 }
 

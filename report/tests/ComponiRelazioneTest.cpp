@@ -164,7 +164,6 @@ TEST_F(ComponiRelazioneTest, RecordIsNotChanged)
     EXPECT_EQ(copia.FrecciaTotale, p.FrecciaTotale);
     EXPECT_EQ(copia.NumAzioniVar, p.NumAzioniVar);
     EXPECT_EQ(Prog.G1, programma.G1);
-    EXPECT_EQ(Prog.RtfRelazione, programma.RtfRelazione);
     // Composing twice gives the same report.
     const QString prima = Descrivi(box);
     componi(copia, CapitoliRelazione::tutti());

@@ -9,48 +9,23 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/Finestre.h"
 #include "core/ModOrvantoSL.h"
 #include "platform/RichTextBox.h"
 #include "platform/widgets/RichTextView.h"
 
-namespace {
-frmRel *g_istanza = nullptr;
-std::function<void()> g_allaChiusura;
-} // namespace
 
 frmRel *frmRel::mostra(QMdiArea *area)
 {
-    if (!g_istanza) {
-        g_istanza = new frmRel;
+    frmRel *w = caricaCon([area](frmRel *nuova) {
         if (area)
-            area->addSubWindow(g_istanza);
-    }
-    QWidget *c = g_istanza->parentWidget() ? g_istanza->parentWidget() : g_istanza;
+            area->addSubWindow(nuova);
+    });
+    QWidget *c = w->parentWidget() ? w->parentWidget() : w;
     c->show();
     c->raise();
     c->activateWindow();
-    return g_istanza;
-}
-
-frmRel *frmRel::istanza()
-{
-    return g_istanza;
-}
-
-bool frmRel::isLoaded()
-{
-    return g_istanza != nullptr;
-}
-
-void frmRel::scarica()
-{
-    if (g_istanza)
-        (g_istanza->parentWidget() ? g_istanza->parentWidget() : g_istanza)->close();
-}
-
-void frmRel::impostaAllaChiusura(std::function<void()> azione)
-{
-    g_allaChiusura = std::move(azione);
+    return w;
 }
 
 frmRel::frmRel(QWidget *parent) : QWidget(parent)
@@ -126,8 +101,5 @@ void frmRel::SelezionaParagrafi()
 void frmRel::closeEvent(QCloseEvent *event)
 {
     event->accept();
-    if (g_istanza == this)
-        g_istanza = nullptr;
-    if (g_allaChiusura)
-        g_allaChiusura();
+    Finestre().RelazioneChiusa();
 }

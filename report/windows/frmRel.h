@@ -4,7 +4,7 @@
 
 #include <QWidget>
 #include <array>
-#include <functional>
+#include "finestre/FinestraUnica.h"
 
 class QCheckBox;
 class QFrame;
@@ -14,17 +14,13 @@ class QPushButton;
 class RichTextBox;
 class RichTextView;
 
-class frmRel : public QWidget
+class frmRel : public QWidget, public FinestraUnica<frmRel>
 {
     Q_OBJECT
 public:
     // Shows the window (created inside `area` when one is given) and brings it to the front.
     static frmRel *mostra(QMdiArea *area = nullptr);
-    static frmRel *istanza();
-    static bool isLoaded();
-    static void scarica();
-    // Called when the window unloads (the main window's check mark and button 14).
-    static void impostaAllaChiusura(std::function<void()> azione);
+    // istanza(), isLoaded() and scarica() come from FinestraUnica.
 
     // Caption, instruction text, the chapters offered by the data present, the panel shown.
     void SelezionaParagrafi();
@@ -38,7 +34,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    friend class FinestraUnica<frmRel>;
     explicit frmRel(QWidget *parent = nullptr);
+    void Form_Load() {}
 
     RichTextBox *m_box;
     RichTextView *m_view;

@@ -87,9 +87,7 @@ protected:
 
 TEST_F(AggiornamentoTest, NewerVersionOffersTheDownloadPage)
 {
-    const VersioneProgramma c = VersioneCorrente();
-    const VersioneProgramma nuova{c.Major, c.Minor, qint16(c.Revision + 1)};
-    servizio.corpo = risposta(nuova);
+    servizio.corpo = risposta({2018, 1, 1}); // the running program is 2018.1.0
     prompts.rispondi(Risposta::Si);
     ControllaAggiornamenti();
 
@@ -104,9 +102,9 @@ TEST_F(AggiornamentoTest, NewerVersionOffersTheDownloadPage)
     EXPECT_EQ(m.titolo, "Controlla gli Aggiornamenti");
     EXPECT_EQ(m.pulsanti, Pulsanti::SiNo);
     EXPECT_EQ(m.icona, Icona::Informazione);
-    EXPECT_EQ(m.testo, "Ti ringraziamo per utilizzare Orvanto\n\nLa Versione in tuo Possesso è la " + c.testo()
-                           + "\n\nDisponibile OnLine la Nuova Versione " + nuova.testo()
-                           + "\nPubblicata in data 01/06/2026\n\nScaricare Nuova Versione ?");
+    EXPECT_EQ(m.testo, "Ti ringraziamo per utilizzare Orvanto\n\nLa Versione in tuo Possesso è la 2018.1.0"
+                           "\n\nDisponibile OnLine la Nuova Versione 2018.1.1"
+                           "\nPubblicata in data 01/06/2026\n\nScaricare Nuova Versione ?");
     EXPECT_EQ(aperti(), QStringList{"https://download.example.org/"});
 }
 

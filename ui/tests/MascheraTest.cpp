@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "core/Agganci.h"
+#include "core/Finestre.h"
 #include "core/DatiStudio.h"
 #include "core/Programma.h"
 #include "core/VersioneProgramma.h"
@@ -67,7 +67,7 @@ TEST_F(MascheraTest, TextsAreSetAtLoadAndKeptWhileOpen)
     EXPECT_EQ(m.datiriv1->text(), "SIGLA Nome esteso");
     EXPECT_EQ(m.datiriv2->text(), "Via Uno 1 00000 Paese");
     EXPECT_EQ(m.datiriv3->text(), "Tel. 000 111 Fax. 000 222");
-    EXPECT_EQ(m.Versione->text(), "Versione " + VersioneCorrente().testo());
+    EXPECT_EQ(m.Versione->text(), "Versione 2018.1.0");
     EXPECT_EQ(m.nomeprog0->text(), "Orvanto (Stati Limite)");
     EXPECT_EQ(m.nomeprog1->text(), "Orvanto (Stati Limite)");
     EXPECT_EQ(m.lineaUtente(), "Utente: Primo Secondo");
@@ -119,8 +119,8 @@ TEST_F(MascheraTest, ShutDownUnloadsScreenAndBranding)
     frmMain::instance();
     maschera::mostra();
     logovendit::instance();
-    Chiama(Agganci().ScaricaMaschera);
-    Chiama(Agganci().ScaricaLogovendit);
+    maschera::unload();
+    logovendit::unload();
     EXPECT_FALSE(maschera::isLoaded());
     EXPECT_FALSE(logovendit::isLoaded());
 }

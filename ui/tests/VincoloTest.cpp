@@ -5,8 +5,10 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include "StatoProgramma.h"
 #include "TestSupport.h"
-#include "core/Agganci.h"
+#include "FinestreUiDiProva.h"
+#include "core/Finestre.h"
 #include "core/ModOrvantoSL.h"
 #include "core/Programma.h"
 #include "platform/SettingsStore.h"
@@ -14,28 +16,18 @@
 
 namespace {
 
-class VincoloTest : public TestSupport::Sandbox
+class VincoloTest : public TestSupport::StatoProgramma
 {
 protected:
     void SetUp() override
     {
-        Sandbox::SetUp();
-        Prog = ModOrvantoSL{};
-        AgganciFinestre &a = Agganci();
-        a.ToggleAttivo = [this](int i) { return toggle[i]; };
-        a.RilasciaToggle = [this](int i) { rilasciati.append(i); };
-        a.Dis_StatoProgetto = [this] { ++ridisegni; };
+        StatoProgramma::SetUp();
     }
     void TearDown() override
     {
         Vincolo::scarica();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        AgganciFinestre &a = Agganci();
-        a.ToggleAttivo = nullptr;
-        a.RilasciaToggle = nullptr;
-        a.Dis_StatoProgetto = nullptr;
-        a.ChiusuraPrincipale = nullptr;
-        Sandbox::TearDown();
+        StatoProgramma::TearDown();
     }
 
     // Opens the window as the main window does: shown, then its changed flag cleared.
@@ -46,9 +38,11 @@ protected:
         return *w;
     }
 
-    bool toggle[7] = {};
-    QList<int> rilasciati;
-    int ridisegni = 0;
+    FinestreUiDiProva finestre;
+    SostituzioneFinestre sostituzione{finestre};
+    std::array<bool, NumeroToggle> &toggle = finestre.premuti;
+    QList<int> &rilasciati = finestre.rilasciati;
+    int &ridisegni = finestre.ridisegni;
 };
 
 double valore(const Valore &v)
@@ -278,27 +272,26 @@ TEST_F(VincoloTest, HooksAndSettingsFollowTheWindowsLife)
     SaveSetting(TitoloProgramma, "Vincoli", "Left", "xyz"); // unreadable: skipped
     Vincolo &w = apri();
     EXPECT_EQ(w.pos().y(), 100);
-    ASSERT_TRUE(Agganci().LeggiModificato[2]);
+    ASSERT_TRUE(Finestre().LeggiModificato(Toggle::Vincolo));
     w.Option2->click();
-    EXPECT_EQ(Agganci().LeggiModificato[2](), 1);
-    Agganci().ScriviModificato[2](0);
+    EXPECT_EQ(Finestre().LeggiModificato(Toggle::Vincolo), 1);
+    Finestre().ScriviModificato(Toggle::Vincolo, 0);
     EXPECT_EQ(w.Modificato, 0);
     Prog.TipoVincolo = ValoreInt16(1);
-    Chiama(Agganci().MostraVincolo);
+    Finestre().MostraVincolo();
     EXPECT_TRUE(w.Option1->isChecked());
 
     w.move(40, 60);
     QTest::mouseClick(w.Command2, Qt::LeftButton); // "Annulla": closes, drops the edits
     EXPECT_FALSE(Vincolo::isLoaded());
     EXPECT_EQ(rilasciati, QList<int>{2});
-    EXPECT_FALSE(Agganci().MostraVincolo);
-    EXPECT_FALSE(Agganci().LeggiModificato[2]);
+    EXPECT_EQ(Finestre().LeggiModificato(Toggle::Vincolo), std::nullopt);
     EXPECT_EQ(GetSetting(TitoloProgramma, "Vincoli", "Top"), "900");
     EXPECT_EQ(GetSetting(TitoloProgramma, "Vincoli", "Left"), "600");
     EXPECT_EQ(GetSetting(TitoloProgramma, "CheckAttivi", "2"), "NO");
     EXPECT_EQ(valore(Prog.TipoVincolo), 1);
 
-    Agganci().ChiusuraPrincipale = [] { return true; };
+    finestre.chiusura = true;
     apri();
     Vincolo::scarica();
     EXPECT_EQ(GetSetting(TitoloProgramma, "CheckAttivi", "2"), "SI");

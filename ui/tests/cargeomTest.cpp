@@ -9,8 +9,11 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-#include "archives/tests/ArchiviDiProva.h"
-#include "core/Agganci.h"
+#include "StatoProgramma.h"
+
+#include "FinestreUiDiProva.h"
+#include "ArchiviDiProva.h"
+#include "core/Finestre.h"
 #include "core/ModOrvantoSL.h"
 #include "core/Programma.h"
 #include "platform/SettingsStore.h"
@@ -31,13 +34,7 @@ protected:
     {
         ArchiviDiProva::SetUp();
         apri();
-        Prog = ModOrvantoSL{};
         Prog.PiGreco = float(4 * std::atan(1.0));
-        AgganciFinestre &a = Agganci();
-        a.ToggleAttivo = [this](int i) { return toggle[i]; };
-        a.RilasciaToggle = [this](int i) { rilasciati.append(i); };
-        a.Dis_StatoProgetto = [this] { ++ridisegni; };
-        a.aggQtot = [this] { ++totali; };
     }
     void TearDown() override
     {
@@ -45,13 +42,6 @@ protected:
             w->Modificato = 0; // no question on the way out
         cargeom::scarica();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        frecform::impostaPilota(nullptr);
-        AgganciFinestre &a = Agganci();
-        a.ToggleAttivo = nullptr;
-        a.RilasciaToggle = nullptr;
-        a.Dis_StatoProgetto = nullptr;
-        a.aggQtot = nullptr;
-        a.ChiusuraPrincipale = nullptr;
         ArchiviDiProva::TearDown();
     }
 
@@ -91,9 +81,12 @@ protected:
         scrivi(w.Text2, "2");
     }
 
-    bool toggle[7] = {};
-    QList<int> rilasciati;
-    int ridisegni = 0, totali = 0;
+    FinestreUiDiProva finestre;
+    SostituzioneFinestre sostituzione{finestre};
+    std::array<bool, NumeroToggle> &toggle = finestre.premuti;
+    QList<int> &rilasciati = finestre.rilasciati;
+    int &ridisegni = finestre.ridisegni;
+    int &totali = finestre.totali;
 };
 
 } // namespace
@@ -402,11 +395,10 @@ TEST_F(GeomTest, DisplayShowsTheRecord)
     EXPECT_EQ(w.Text3->text(), "S275 di progetto");
     EXPECT_EQ(w.txtMat[1]->text(), "275");
 
-    // A display marks the window edited; the hooks reach it while it is loaded.
-    ASSERT_TRUE(Agganci().MostraDatiGeometria);
-    Agganci().MostraDatiGeometria();
-    EXPECT_EQ(Agganci().LeggiModificato[1](), 1);
-    Agganci().ScriviModificato[1](0);
+    // A display marks the window edited; the core reaches it while it is loaded.
+    Finestre().MostraDatiGeometria();
+    EXPECT_EQ(Finestre().LeggiModificato(Toggle::Geometria), 1);
+    Finestre().ScriviModificato(Toggle::Geometria, 0);
     EXPECT_EQ(w.Modificato, 0);
 }
 
@@ -459,7 +451,8 @@ TEST_F(GeomTest, KeysOfTheBoxes)
 TEST_F(GeomTest, DeflectionDialogFromTheQuestionMarkButton)
 {
     cargeom &w = apriFinestra();
-    frecform::impostaPilota([](frecform &f) {
+    TestSupport::GuidaProssimoModale([](QWidget *modale) {
+        frecform &f = *qobject_cast<frecform *>(modale);
         f.Text1->setText("200");
         f.Text3->setText("0");
         f.Command1_Click();
@@ -508,13 +501,12 @@ TEST_F(GeomTest, CloseQuestionAnswers)
     EXPECT_FALSE(cargeom::isLoaded());
     EXPECT_EQ(rilasciati, QList<int>{1});
     EXPECT_FLOAT_EQ(Prog.LuceSolaio, 4.5f);
-    EXPECT_FALSE(Agganci().MostraDatiGeometria);
-    EXPECT_FALSE(Agganci().LeggiModificato[1]);
+    EXPECT_EQ(Finestre().LeggiModificato(Toggle::Geometria), std::nullopt);
     EXPECT_EQ(GetSetting(TitoloProgramma, "CarGeom", "Top"), "675");
     EXPECT_EQ(GetSetting(TitoloProgramma, "CarGeom", "Left"), "450");
 
     // Closing with the main window records that the window was open.
-    Agganci().ChiusuraPrincipale = [] { return true; };
+    finestre.chiusura = true;
     apriFinestra();
     cargeom::scarica();
     EXPECT_EQ(GetSetting(TitoloProgramma, "CheckAttivi", "1"), "SI");
@@ -534,8 +526,6 @@ TEST_F(GeomTest, NewProjectOpensWithTheDefaultSteelThenTheRecordsZero)
 
 TEST_F(GeomTest, ToggleOneOfTheMainWindowOpensAndClosesIt)
 {
-    // Wired as the program wires it.
-    frmMain::registraFinestra(1, {[] { cargeom::mostra(); }, [] { cargeom::scarica(); }});
     Prog.LuceSolaio = 6;
     frmMain &m = frmMain::instance();
     m.show();
@@ -573,5 +563,4 @@ TEST_F(GeomTest, ToggleOneOfTheMainWindowOpensAndClosesIt)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(cargeom::isLoaded());
     EXPECT_EQ(GetSetting(TitoloProgramma, "CheckAttivi", "1"), "SI");
-    frmMain::registraFinestra(1, {});
 }

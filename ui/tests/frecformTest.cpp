@@ -3,6 +3,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "StatoProgramma.h"
 #include "TestSupport.h"
 #include "core/ModOrvantoSL.h"
 #include "core/Programma.h"
@@ -10,19 +11,17 @@
 
 namespace {
 
-class FrecformTest : public TestSupport::Sandbox
+class FrecformTest : public TestSupport::StatoProgramma
 {
 protected:
     void SetUp() override
     {
-        Sandbox::SetUp();
-        Prog = ModOrvantoSL{};
+        StatoProgramma::SetUp();
         Prog.MontaIniziale = 1.5f;
     }
     void TearDown() override
     {
-        frecform::impostaPilota(nullptr);
-        Sandbox::TearDown();
+        StatoProgramma::TearDown();
     }
 };
 
@@ -103,7 +102,8 @@ TEST_F(FrecformTest, RefusedBoxIsSelected)
 
 TEST_F(FrecformTest, KeysAndTheModalDriver)
 {
-    frecform::impostaPilota([](frecform &f) {
+    TestSupport::GuidaProssimoModale([](QWidget *modale) {
+        frecform &f = *qobject_cast<frecform *>(modale);
         f.Text1->clear();
         QTest::keyClicks(f.Text1, "2.0,0"); // whole numbers: point and comma swallowed
         f.Text3->clear();

@@ -4,8 +4,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "StatoProgramma.h"
 #include "TestSupport.h"
-#include "core/Agganci.h"
+#include "FinestreUiDiProva.h"
+#include "core/Finestre.h"
 #include "core/ModOrvantoSL.h"
 #include "core/Programma.h"
 #include "platform/SettingsStore.h"
@@ -13,26 +15,23 @@
 
 namespace {
 
-class CoefSicTest : public TestSupport::Sandbox
+class CoefSicTest : public TestSupport::StatoProgramma
 {
 protected:
     void SetUp() override
     {
-        Sandbox::SetUp();
-        Prog = ModOrvantoSL{};
+        StatoProgramma::SetUp();
         Imposta_CoefNormativi_Default();
-        Agganci().ToggleAttivo = [this](int i) { return toggle[i]; };
-        Agganci().Dis_StatoProgetto = [this] { ++ridisegni; };
     }
     void TearDown() override
     {
-        Agganci().ToggleAttivo = nullptr;
-        Agganci().Dis_StatoProgetto = nullptr;
-        Sandbox::TearDown();
+        StatoProgramma::TearDown();
     }
 
-    bool toggle[7] = {};
-    int ridisegni = 0;
+    FinestreUiDiProva finestre;
+    SostituzioneFinestre sostituzione{finestre};
+    std::array<bool, NumeroToggle> &toggle = finestre.premuti;
+    int &ridisegni = finestre.ridisegni;
 };
 
 struct Fattori

@@ -6,7 +6,9 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include "StatoProgramma.h"
 #include "TestSupport.h"
+#include "ui/CollegaFinestre.h"
 #include "core/ArchiviLavoro.h"
 #include "core/EseguiVerifica.h"
 #include "core/ModOrvantoSL.h"
@@ -23,23 +25,22 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include "core/Agganci.h"
+#include "core/Finestre.h"
 #include "report/windows/frmRel.h"
 
 namespace {
 
 const QString kEsempio = QStringLiteral(EXAMPLES_DIR "/solaio-IPE.ORX");
 
-class FrmMainTest : public TestSupport::Sandbox
+class FrmMainTest : public TestSupport::StatoProgramma
 {
 protected:
     void SetUp() override
     {
-        Sandbox::SetUp();
+        StatoProgramma::SetUp();
         ImpostaCartellaDatiUtente(percorso("dati"));
         // The project-state window has a position: it does not open at the first activation.
         SaveSetting(TitoloProgramma, "frmStatoProg", "Top", "600");
-        Prog = ModOrvantoSL{};
         frmMain::impostaRigaDiComando(QString());
         maschera::ImpostaDurata(10);
     }
@@ -52,7 +53,7 @@ protected:
         }
         frmMain::impostaRigaDiComando(QString());
         ImpostaCartellaDatiUtente(QString());
-        Sandbox::TearDown();
+        StatoProgramma::TearDown();
     }
     frmMain &avvia(const QString &rigaDiComando = QString())
     {
@@ -99,7 +100,6 @@ TEST_F(FrmMainTest, OpensCommandLineProjectAndVerifiesFromTheMenu)
     EXPECT_FALSE(testo.contains("NON VERIFICA")); // a sound residential floor
     EXPECT_EQ(Prog.VerificaEseguita, 1);
     EXPECT_EQ(Prog.ProgettoModificato, 1);
-    EXPECT_EQ(Prog.RtfRelazione, nullptr);
     EXPECT_EQ(Prog.ParagrafiRelazione, (QVector<qint16>{1, 0, 0, 0, 0, 1, 1}));
 
     // Releasing the toggle closes the window and records that the user closed it.
@@ -252,9 +252,17 @@ TEST_F(FrmMainTest, ReportCommandFollowsItsWindowAndTheGuard)
 
     // Unrecorded geometry edits: the guard's message, no window, no check mark.
     w.premiToggleSenzaAzione(1);
-    Agganci().LeggiModificato[1] = [] { return qint16(1); };
-    esegui(w, "mnuRelCalc");
-    Agganci().LeggiModificato[1] = nullptr;
+    {
+        struct : FinestreOrvanto
+        {
+            std::optional<qint16> LeggiModificato(Toggle t) const override
+            {
+                return t == Toggle::Geometria ? std::optional<qint16>(1) : FinestreOrvanto::LeggiModificato(t);
+            }
+        } modificata;
+        const SostituzioneFinestre sostituzione(modificata);
+        esegui(w, "mnuRelCalc");
+    }
     EXPECT_FALSE(frmRel::isLoaded());
     EXPECT_FALSE(w.azione("mnuRelCalc")->isChecked());
     ASSERT_FALSE(prompts.messaggi.isEmpty());
@@ -314,8 +322,18 @@ TEST_F(FrmMainTest, EdgeDetailCommandPrefillsFromTheProject)
 
 TEST(FrmMainLayout, StatusPanelWidths)
 {
-    EXPECT_EQ(frmMain::larghezzePannelli(5600), (std::array<double, 3>{2800, 1120, 840})); // proportional
-    EXPECT_EQ(frmMain::larghezzePannelli(5601), (std::array<double, 3>{1, 2000, 1500}));
+    const struct
+    {
+        double twips;                // outer width of the window (15 twips a pixel)
+        std::array<double, 3> attese; // project name, clock, date
+    } casi[] = {
+        {4500, {2250, 900, 675}},      // a 300-pixel window: every panel shrinks with it
+        {5600, {2800, 1120, 840}},     // the widest window that still shrinks them
+        {5601, {1, 2000, 1500}},       // past it, clock and date keep their width...
+        {15360, {9760, 2000, 1500}},   // ...and a 1024-pixel window gives the rest to the name
+    };
+    for (const auto &c : casi)
+        EXPECT_EQ(frmMain::larghezzePannelli(c.twips), c.attese) << c.twips;
 }
 
 } // namespace

@@ -7,8 +7,11 @@
 #include <QScreen>
 #include <gtest/gtest.h>
 
+#include "StatoProgramma.h"
 #include "TestSupport.h"
-#include "core/Agganci.h"
+#include "FinestreUiDiProva.h"
+#include "core/FamiglieProfili.h"
+#include "core/Finestre.h"
 #include "core/ModOrvantoSL.h"
 #include "core/Programma.h"
 #include "detail/partbord.h"
@@ -19,26 +22,24 @@
 
 namespace {
 
-class StatoProgTest : public TestSupport::Sandbox
+class StatoProgTest : public TestSupport::StatoProgramma
 {
 protected:
     void SetUp() override
     {
-        Sandbox::SetUp();
-        Prog = ModOrvantoSL{};
-        Agganci().RilasciaToggle = [this](int i) { rilasciati.append(i); };
+        StatoProgramma::SetUp();
     }
     void TearDown() override
     {
         frmStatoProg::scarica();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         partbord::unload();
-        Agganci().RilasciaToggle = nullptr;
-        Agganci().ChiusuraPrincipale = nullptr;
-        Sandbox::TearDown();
+        StatoProgramma::TearDown();
     }
 
-    QList<int> rilasciati;
+    FinestreUiDiProva finestre;
+    SostituzioneFinestre sostituzione{finestre};
+    QList<int> &rilasciati = finestre.rilasciati;
 };
 
 const QColor Nero(0, 0, 0), Rosso(128, 0, 0), Blu(0, 0, 255);
@@ -211,13 +212,13 @@ TEST_F(StatoProgTest, PlacementDefaultsSavesAndReadsBack)
     const int lato = area.width() / 4;
     EXPECT_EQ(w->size(), QSize(lato, lato));
     EXPECT_EQ(w->pos(), QPoint(area.width() - lato, area.height() - lato));
-    EXPECT_EQ(Agganci().Dis_StatoProgetto != nullptr, true);
+    EXPECT_EQ(frmStatoProg::istanza(), w); // what the core's redraw reaches
 
     w->move(30, 40);
     w->resize(200, 150);
     frmStatoProg::scarica();
     EXPECT_FALSE(frmStatoProg::isLoaded());
-    EXPECT_FALSE(Agganci().Dis_StatoProgetto);
+    EXPECT_EQ(frmStatoProg::istanza(), nullptr);
     EXPECT_EQ(rilasciati, QList<int>{0});
     EXPECT_EQ(GetSetting(TitoloProgramma, "frmStatoProg", "Top"), "600");
     EXPECT_EQ(GetSetting(TitoloProgramma, "frmStatoProg", "Left"), "450");
@@ -232,7 +233,7 @@ TEST_F(StatoProgTest, PlacementDefaultsSavesAndReadsBack)
     EXPECT_EQ(w->pos(), QPoint(50, area.height() - lato));
     EXPECT_EQ(w->size(), QSize(200, 150));
 
-    Agganci().ChiusuraPrincipale = [] { return true; };
+    finestre.chiusura = true;
     frmStatoProg::scarica();
     EXPECT_EQ(GetSetting(TitoloProgramma, "CheckAttivi", "0"), "SI");
 

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "FinestreDiProva.h"
 #include "TestSupport.h"
 #include "archives/windows/SchedaProf.h"
 #include "archives/windows/SchedeProfili.h"
@@ -21,7 +22,7 @@
 #include "archives/windows/FrmListaAcciaio.h"
 #include "archives/windows/FrmListaSezProf.h"
 #include "archives/windows/ModelloRecordset.h"
-#include "core/Agganci.h"
+#include "core/Finestre.h"
 #include "core/Programma.h"
 #include "platform/SettingsStore.h"
 
@@ -41,7 +42,6 @@ protected:
         ApriDatabase_Sezioni();
         ASSERT_TRUE(DatabaseMaterialiAperto());
         ASSERT_TRUE(DatabaseSezioniAperto());
-        Agganci().RilasciaToggle = [this](int i) { rilasciati.append(i); };
         area = std::make_unique<QMdiArea>();
         area->resize(1000, 700);
         area->show();
@@ -52,9 +52,6 @@ protected:
         FrmListaSezProf::scarica();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         area.reset();
-        AgganciFinestre &a = Agganci();
-        a.RilasciaToggle = nullptr;
-        a.ChiusuraPrincipale = nullptr;
         ChiudiDatabase_Materiali();
         ChiudiDatabase_Sezioni();
         Sandbox::TearDown();
@@ -99,7 +96,9 @@ protected:
     }
 
     std::unique_ptr<QMdiArea> area;
-    QList<int> rilasciati;
+    TestSupport::FinestreDiProva finestre;
+    SostituzioneFinestre sostituzione{finestre};
+    QList<int> &rilasciati = finestre.rilasciati;
 };
 
 TEST_F(ListeArchiviTest, MaterialsGridShowsShippedSteelsInOrderWithTheirFormats)
@@ -376,8 +375,7 @@ TEST_F(ListeArchiviTest, ClosingReleasesTheToggleAndRecordsTheOpenState)
     };
     for (const CasoChiusura &c : casi) {
         rilasciati.clear();
-        bool principale = c.modo == 3;
-        Agganci().ChiusuraPrincipale = [&] { return principale; };
+        finestre.chiusura = c.modo == 3;
         FinestraListaArchivio *w = c.sezioni ? static_cast<FinestraListaArchivio *>(FrmListaSezProf::mostra(area.get()))
                                              : FrmListaAcciaio::mostra(area.get());
         QWidget *filtro = c.sezioni ? static_cast<QWidget *>(FrmListaSezProf::istanza()->Combo1->lineEdit())

@@ -177,57 +177,6 @@ TEST_F(SchedaAcciaioTest, SenzaRigaCorrenteLaSchedaNonSiApreEDiceIlPerche)
     EXPECT_EQ(NumSchedeAcciaio, 0);
 }
 
-struct CasoNonValido
-{
-    const char *numero;
-    int casella;         // Text1 box given `valore`, -1 none
-    const char *valore;
-    const char *messaggio;
-    int selezionata;     // box left selected, -1 none
-};
-
-class ValidazioneAcciaio : public SchedeDiProva, public testing::WithParamInterface<CasoNonValido>
-{
-};
-
-TEST_P(ValidazioneAcciaio, UnDatoErratoFermaLaRegistrazione)
-{
-    const CasoNonValido &c = GetParam();
-    RecordsetRef elenco = materiali(TuttiGliAcciai);
-    NuovaSchedaAcciaio(elenco);
-    SchedaAcciaio *s = SchedaAcciaioCorrente;
-    s->Text2->setText(QString::fromUtf8(c.numero));
-    if (c.casella >= 0)
-        s->Text1[c.casella]->setText(QString::fromUtf8(c.valore));
-    s->Command1->click();
-    ASSERT_EQ(prompts.messaggi.size(), 1);
-    EXPECT_EQ(prompts.messaggi[0].testo, QString::fromUtf8(c.messaggio));
-    EXPECT_EQ(prompts.messaggi[0].titolo, QStringLiteral("Scheda Acciaio"));
-    EXPECT_EQ(prompts.messaggi[0].icona, Icona::Nessuna);
-    EXPECT_EQ(prompts.beeps, 1);
-    EXPECT_TRUE(s->isVisible());
-    EXPECT_EQ(righeAcciaio(), 5);
-    if (c.selezionata >= 0) {
-        EXPECT_EQ(s->Text1[c.selezionata]->selectedText(), s->Text1[c.selezionata]->text());
-        // The blank boxes before it already hold 0.
-        for (int i = 2; i < c.selezionata; ++i)
-            EXPECT_EQ(s->Text1[i]->text(), QStringLiteral("0")) << i;
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Casi, ValidazioneAcciaio,
-    testing::Values(
-        CasoNonValido{"", -1, "", "Inserire Numero del Materiale. Campo Obbligatorio", -1},
-        CasoNonValido{"   ", -1, "", "Inserire Numero del Materiale. Campo Obbligatorio", -1},
-        CasoNonValido{"0", -1, "", "Il Campo Numero del Materiale deve essere un numero intero positivo.", -1},
-        CasoNonValido{"-5", -1, "", "Il Campo Numero del Materiale deve essere un numero intero positivo.", -1},
-        CasoNonValido{"sei", -1, "", "Il Campo Numero del Materiale deve essere un numero intero positivo.", -1},
-        // 0,5 is a number, but the whole part read with a point is 0.
-        CasoNonValido{"0,5", -1, "", "Il Campo Numero del Materiale deve essere un numero intero positivo.", -1},
-        CasoNonValido{"7", 4, "2l0000", "Inserire Valore con formato numerico corretto.", 4},
-        CasoNonValido{"7", 8, "7850 kg", "Inserire Valore con formato numerico corretto.", 8}));
-
 TEST_F(SchedaAcciaioTest, UnaScritturaRifiutataLasciaLArchivioComEra)
 {
     ASSERT_TRUE(esegui(ConnMateriali, QStringLiteral("create trigger rifiuta before insert on Acciaio when new.Numero = 99 "

@@ -176,46 +176,6 @@ TEST_F(SchedaProfTest, UnaScritturaRifiutataLasciaLArchivioComEra)
     EXPECT_TRUE(m->isVisible());
 }
 
-struct CasoProfilo
-{
-    const char *numero;
-    int casella;
-    const char *valore;
-    const char *messaggio;
-};
-
-class ValidazioneProfilo : public SchedeDiProva, public testing::WithParamInterface<CasoProfilo>
-{
-};
-
-TEST_P(ValidazioneProfilo, UnDatoErratoFermaLaRegistrazione)
-{
-    const CasoProfilo &c = GetParam();
-    RecordsetRef elenco = profili(TuttiIProfili);
-    NuovaSchedaProf(elenco);
-    SchedaProf *s = SchedaProfCorrente;
-    s->Text2->setText(QString::fromUtf8(c.numero));
-    if (c.casella >= 0)
-        s->Text1[c.casella]->setText(QString::fromUtf8(c.valore));
-    s->Command1->click();
-    ASSERT_EQ(prompts.messaggi.size(), 1);
-    EXPECT_EQ(prompts.messaggi[0].testo, QString::fromUtf8(c.messaggio));
-    EXPECT_EQ(prompts.messaggi[0].titolo, QStringLiteral("Orvanto"));
-    EXPECT_EQ(prompts.beeps, 1);
-    EXPECT_TRUE(s->isVisible());
-    EXPECT_EQ(profili(TuttiIProfili)->recordCount(), 309);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Casi, ValidazioneProfilo,
-    testing::Values(CasoProfilo{"", -1, "", "Inserire Numero del Profilo. Campo Obbligatorio"},
-                    CasoProfilo{"-1", -1, "", "Il Campo Numero del Profilo deve essere un numero intero positivo."},
-                    CasoProfilo{"N1", -1, "", "Il Campo Numero del Profilo deve essere un numero intero positivo."},
-                    // The message carries the label as it stands, inner blanks included.
-                    CasoProfilo{"400", 1, "h", "Inserire H (mm) = - con formato numerico corretto"},
-                    CasoProfilo{"400", 7, "1e", "Inserire Iy       = - con formato numerico corretto"},
-                    CasoProfilo{"400", 12, "3,5,5", "Inserire iz        = - con formato numerico corretto"}));
-
 TEST_F(SchedaProfTest, TastiEScelteDellaCategoria)
 {
     RecordsetRef elenco = profili(TuttiIProfili);

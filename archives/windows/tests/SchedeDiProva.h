@@ -1,6 +1,6 @@
 #pragma once
 // Fixture: working copies of the shipped archives, open, with no card left over from
-// another test and the card counters at zero.
+// another test and the card counters at zero for the test (put back after it).
 
 #include <QApplication>
 #include <QLabel>
@@ -14,7 +14,7 @@
 #include "archives/windows/SchedeProfili.h"
 #include "archives/ModProfili.h"
 #include "archives/modLutria_Gen.h"
-#include "archives/tests/ArchiviDiProva.h"
+#include "ArchiviDiProva.h"
 
 class SchedeDiProva : public ArchiviDiProva
 {
@@ -23,6 +23,7 @@ protected:
     {
         ArchiviDiProva::SetUp();
         apri();
+        m_contatori = {NumSchedeAcciaio, NumSchedeProf};
         NumSchedeAcciaio = 0;
         NumSchedeProf = 0;
     }
@@ -35,6 +36,8 @@ protected:
                 schede << w;
         qDeleteAll(schede);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        NumSchedeAcciaio = m_contatori.first;
+        NumSchedeProf = m_contatori.second;
         ArchiviDiProva::TearDown();
     }
 
@@ -64,6 +67,8 @@ protected:
         EXPECT_TRUE(errore.isEmpty()) << errore.toStdString();
         return rs;
     }
+
+    std::pair<qint16, qint16> m_contatori; // steel and section cards counted before the test
 
     // Types into a box as a user does (replacing what it holds).
     static void scrivi(QLineEdit *box, const QString &testo)

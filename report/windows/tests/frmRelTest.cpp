@@ -2,7 +2,9 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
+#include "StatoProgramma.h"
 #include "TestSupport.h"
+#include "core/Finestre.h"
 #include "core/ModOrvantoSL.h"
 #include "core/Programma.h"
 #include "platform/RichTextBox.h"
@@ -10,7 +12,7 @@
 #include "report/windows/frmRel.h"
 #include "report/windows/frmtestata.h"
 
-using FrmRelTest = TestSupport::Sandbox;
+using FrmRelTest = TestSupport::StatoProgramma;
 
 TEST_F(FrmRelTest, ChaptersOfferedByTheDataPresent)
 {
@@ -41,12 +43,15 @@ TEST_F(FrmRelTest, ChaptersOfferedByTheDataPresent)
         EXPECT_TRUE(w->box()->text().startsWith(" Selezionare Paragrafi"));
         EXPECT_FALSE(w->Picture1()->isHidden());
         EXPECT_TRUE(w->Frame1()->isHidden());
-        int chiusure = 0;
-        frmRel::impostaAllaChiusura([&] { ++chiusure; });
+        struct : FinestreAssenti
+        {
+            int chiusure = 0;
+            void RelazioneChiusa() override { ++chiusure; }
+        } finestre;
+        const SostituzioneFinestre sostituzione(finestre);
         frmRel::scarica();
-        EXPECT_EQ(chiusure, 1);
+        EXPECT_EQ(finestre.chiusure, 1);
         EXPECT_FALSE(frmRel::isLoaded());
-        frmRel::impostaAllaChiusura(nullptr);
     }
 }
 

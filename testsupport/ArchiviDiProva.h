@@ -1,20 +1,22 @@
 #pragma once
-// Fixture: working copies of the shipped archives in the test's own folder, open.
+// Fixture: working copies of the shipped archives in the test's own folder (opened by
+// apri()), on top of the saved and restored program state. Header-only: for tests that
+// link the archives.
 
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
-#include "TestSupport.h"
+#include "StatoProgramma.h"
 #include "archives/ModPemora.h"
 #include "archives/modLutria_Gen.h"
 
-class ArchiviDiProva : public TestSupport::Sandbox
+class ArchiviDiProva : public TestSupport::StatoProgramma
 {
 protected:
     void SetUp() override
     {
-        Sandbox::SetUp();
+        StatoProgramma::SetUp();
         ASSERT_TRUE(QFile::copy(PROGRAM_DIR "/ArchMatVelk.DEF", percorso("MaterialiVelk.QMZ")));
         ASSERT_TRUE(QFile::copy(PROGRAM_DIR "/ArchSezVelk.DEF", percorso("SezioniVelk.QSZ")));
         PercorsoDBMateriali = percorso("MaterialiVelk.QMZ");
@@ -24,7 +26,7 @@ protected:
     {
         ChiudiDatabase_Materiali();
         ChiudiDatabase_Sezioni();
-        Sandbox::TearDown();
+        StatoProgramma::TearDown();
     }
     void apri()
     {

@@ -1,4 +1,5 @@
 #include "FinestraFiglia.h"
+#include "FinestraUnica.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -6,7 +7,7 @@
 #include <cmath>
 #include <optional>
 
-#include "core/Agganci.h"
+#include "core/Finestre.h"
 #include "core/Programma.h"
 #include "platform/Regionale.h"
 #include "platform/SettingsStore.h"
@@ -97,9 +98,39 @@ void LeggiPosizione(QWidget *w, const QString &sezione, bool dimensioni)
 
 void RegistraStatoAperto(int toggle)
 {
-    const bool chiusuraPrincipale = Agganci().ChiusuraPrincipale && Agganci().ChiusuraPrincipale();
+    const bool chiusuraPrincipale = Finestre().ChiusuraPrincipale();
     SaveSetting(TitoloProgramma, QStringLiteral("CheckAttivi"), QString::number(toggle),
                 chiusuraPrincipale ? QStringLiteral("SI") : QStringLiteral("NO"));
+}
+
+} // namespace FinestraFiglia
+
+namespace FinestraFiglia {
+
+GuardiaChiusura::GuardiaChiusura(QWidget *finestra, void (*rilascia)(const QWidget *))
+    : QObject(finestra), m_rilascia(rilascia)
+{
+    finestra->installEventFilter(this);
+}
+
+bool GuardiaChiusura::eventFilter(QObject *oggetto, QEvent *evento)
+{
+    if (oggetto != parent() || evento->type() != QEvent::Close || m_inCorso)
+        return false;
+    // The window answers the close here, so its answer is known before it unloads.
+    m_inCorso = true;
+    auto *finestra = static_cast<QWidget *>(oggetto);
+    const QPointer<QWidget> viva(finestra);
+    oggetto->event(evento);
+    m_inCorso = false;
+    // Released only when the close unloads the window (it or its frame is deleted on
+    // close); a window that only hides keeps its registration until it is destroyed.
+    const QWidget *cornice = viva ? Contenitore(finestra) : nullptr;
+    const bool scarica = cornice && (finestra->testAttribute(Qt::WA_DeleteOnClose)
+                                     || (cornice != finestra && cornice->testAttribute(Qt::WA_DeleteOnClose)));
+    if (scarica && evento->isAccepted())
+        m_rilascia(finestra);
+    return true;
 }
 
 } // namespace FinestraFiglia

@@ -1,7 +1,0 @@
-#include "Agganci.h"
-
-AgganciFinestre &Agganci()
-{
-    static AgganciFinestre agganci;
-    return agganci;
-}

@@ -1,0 +1,137 @@
+#pragma once
+// How the program reaches its windows: the one way.
+//
+// - What the core (or a window of a lower folder) asks of the windows is a virtual member
+//   of FinestreProgramma below, called through Finestre(): `Finestre().MostraVerifica()`.
+//   A new request is a new member here, with a no-op in FinestreAssenti and its body in
+//   the window layer's FinestreOrvanto (ui/CollegaFinestre.cpp); never a callback slot or
+//   a string command.
+// - The window layer installs FinestreOrvanto for the run (CollegaFinestre, run by the
+//   main window). Until then every call does nothing and every question is answered
+//   "no", so the core runs and is tested without windows.
+// - A child window of which one at a time is loaded derives from FinestraUnica<T>
+//   (finestre/FinestraUnica.h), befriends it and has a Form_Load: `T::mostra()`,
+//   `T::carica()`, `T::istanza()`, `T::isLoaded()`, `T::scarica()`. Its registration ends
+//   by itself when a close unloads it or it is destroyed; it clears nothing by hand.
+//   FinestreOrvanto finds the windows through these holders; the main window opens
+//   them by class.
+// - Tests substitute the windows for one scope with SostituzioneFinestre and a class
+//   derived from FinestreAssenti (testsupport/FinestreDiProva.h records every call), or
+//   from FinestreOrvanto to keep the real child windows.
+
+#include <QString>
+#include <QtGlobal>
+#include <optional>
+
+class RichTextBox;
+
+// The side-panel toggles of the main window, by their number.
+enum class Toggle : int
+{
+    StatoProgetto = 0,
+    Geometria = 1,
+    Vincolo = 2,
+    Carichi = 3,
+    Verifica = 4,
+    ArchivioMateriali = 5,
+    ArchivioSezioni = 6,
+};
+inline constexpr int NumeroToggle = 7;
+
+class FinestreProgramma
+{
+public:
+    virtual ~FinestreProgramma() = default;
+
+    // Status bar, panel 1: the project name text.
+    virtual void ImpostaPannelloProgetto(const QString &testo) = 0;
+    // Recent-files menu entries of the main window, rewritten from the list.
+    virtual void AggiornaMenuRecenti() = 0;
+
+    // Shows or hides a toggle.
+    virtual void MostraToggle(Toggle t, bool visibile) = 0;
+    // True while the toggle is pressed (its window is open).
+    virtual bool ToggleAttivo(Toggle t) const = 0;
+    // Presses (true) or releases (false) the toggle, running its action as a click does:
+    // pressing opens the window, releasing unloads it.
+    virtual void ImpostaToggle(Toggle t, bool premuto) = 0;
+    // Presses the toggle without running its action (a window that opens itself).
+    virtual void PremiToggleSenzaAzione(Toggle t) = 0;
+    // Releases the toggle without running its action and gives it the released colour:
+    // a side-panel window calls it while it unloads.
+    virtual void RilasciaToggle(Toggle t) = 0;
+    // True while the main window is closing and its child windows get their close
+    // requests: a side-panel window then records that it was open.
+    virtual bool ChiusuraPrincipale() const = 0;
+
+    // The `Modificato` flag of the input window behind the toggle (geometry, constraint,
+    // loads); nothing while that window is not loaded.
+    virtual std::optional<qint16> LeggiModificato(Toggle t) const = 0;
+    virtual void ScriviModificato(Toggle t, qint16 valore) = 0;
+
+    // Refreshes of open windows from the project record; nothing when not loaded.
+    virtual void MostraDatiGeometria() = 0; // geometry window
+    virtual void MostraVincolo() = 0;       // constraint window
+    virtual void MostraAnalisi() = 0;       // load window
+    virtual void aggQtot() = 0;             // load window's total
+    virtual void Dis_StatoProgetto() = 0;   // project-state window
+
+    // The verification window's rich-text box, loading the window when needed.
+    virtual RichTextBox *BoxVerifica() = 0;
+    // Shows the verification window and brings it to the front.
+    virtual void MostraVerifica() = 0;
+
+    // The report window unloaded: the main window's check mark and button 14 go off.
+    virtual void RelazioneChiusa() = 0;
+};
+
+// No windows: every call does nothing, every question is answered "no".
+class FinestreAssenti : public FinestreProgramma
+{
+public:
+    void ImpostaPannelloProgetto(const QString &) override {}
+    void AggiornaMenuRecenti() override {}
+    void MostraToggle(Toggle, bool) override {}
+    bool ToggleAttivo(Toggle) const override { return false; }
+    void ImpostaToggle(Toggle, bool) override {}
+    void PremiToggleSenzaAzione(Toggle) override {}
+    void RilasciaToggle(Toggle) override {}
+    bool ChiusuraPrincipale() const override { return false; }
+    std::optional<qint16> LeggiModificato(Toggle) const override { return std::nullopt; }
+    void ScriviModificato(Toggle, qint16) override {}
+    void MostraDatiGeometria() override {}
+    void MostraVincolo() override {}
+    void MostraAnalisi() override {}
+    void aggQtot() override {}
+    void Dis_StatoProgetto() override {}
+    RichTextBox *BoxVerifica() override { return nullptr; }
+    void MostraVerifica() override {}
+    void RelazioneChiusa() override {}
+};
+
+// The installed windows, or FinestreAssenti when none are.
+FinestreProgramma &Finestre();
+// Installs `finestre` (nullptr: none) and gives the one it replaces. The caller keeps
+// ownership; it stays installed until replaced.
+FinestreProgramma *ImpostaFinestre(FinestreProgramma *finestre);
+
+// Toggle number i (0..6) pressed? False for any other number.
+bool ToggleAttivo(int i);
+// The toggle of number i; i must lie in 0..6.
+inline Toggle ToggleNumero(int i)
+{
+    return static_cast<Toggle>(i);
+}
+
+// Installs `finestre` for its lifetime and puts back the previous ones after.
+class SostituzioneFinestre
+{
+public:
+    explicit SostituzioneFinestre(FinestreProgramma &finestre) : m_prima(ImpostaFinestre(&finestre)) {}
+    ~SostituzioneFinestre() { ImpostaFinestre(m_prima); }
+    SostituzioneFinestre(const SostituzioneFinestre &) = delete;
+    SostituzioneFinestre &operator=(const SostituzioneFinestre &) = delete;
+
+private:
+    FinestreProgramma *m_prima;
+};

@@ -1,0 +1,137 @@
+#include "AvvioCad.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+
+#include "AiutiDisegno.h"
+#include "DisegnoParticolare.h"
+#include "EsportaParticolare.h"
+#include "OpzioniPartBord.h"
+#include "core/ArchiviLavoro.h"
+#include "core/Programma.h"
+#include "platform/CursoreAttesa.h"
+#include "platform/Prompts.h"
+#include "platform/SettingsStore.h"
+
+namespace {
+
+// A regular file that is not empty.
+QString fileEsistente(const QString &percorso)
+{
+    const QFileInfo fi(percorso);
+    return fi.isFile() && fi.size() > 0 ? fi.absoluteFilePath() : QString();
+}
+
+} // namespace
+
+AmbienteCad AmbienteCad::predefinito(const QString &cartellaProgramma)
+{
+    AmbienteCad a;
+    a.cartellaProgramma = cartellaProgramma;
+    a.cartellePath = QString::fromLocal8Bit(qgetenv("PATH")).split(QDir::listSeparator(), Qt::SkipEmptyParts);
+    a.cartellaDati = CartellaDatiUtente();
+    a.avvia = [](const QString &programma, const QStringList &argomenti) {
+        return QProcess::startDetached(programma, argomenti);
+    };
+    a.salva = &SalvaParticolareCad;
+    return a;
+}
+
+bool NomeProgrammaCadValido(const QString &percorso)
+{
+    return percorso.toUpper().endsWith(NomeProgrammaCad, Qt::CaseInsensitive);
+}
+
+void ricercacad(const QString &nome, QString &percorsoCad, const AmbienteCad &ambiente)
+{
+    const QString n = nome.trimmed();
+    if (const QString trovato = fileEsistente(n); !n.isEmpty() && !trovato.isEmpty()) {
+        percorsoCad = trovato;
+        return;
+    }
+    const QString file = QFileInfo(n).fileName();
+    if (!file.isEmpty()) {
+        QStringList cartelle{ambiente.cartellaProgramma};
+        cartelle += ambiente.cartellePath;
+        for (const QString &cartella : cartelle) {
+            // Relative folders of the list would mean the current folder, never searched.
+            if (cartella.isEmpty() || !QDir::isAbsolutePath(cartella))
+                continue;
+            if (const QString trovato = fileEsistente(QDir(cartella).filePath(file)); !trovato.isEmpty()) {
+                percorsoCad = trovato;
+                return;
+            }
+        }
+    }
+    const Risposta r = MsgBox(NomeProgrammaCad + QStringLiteral(": Programma di gestione esecutivi di cantiere - "
+                                                                "non trovato.\r\nVuoi cercare il programma?"),
+                              Pulsanti::SiNo, Icona::Attenzione, QStringLiteral("Ricerca Programma ") + NomeProgrammaCad);
+    if (r == Risposta::Si) {
+        QString daCercare = n;
+        RepairIt(daCercare, percorsoCad, ambiente);
+    }
+}
+
+void RepairIt(QString &nome, QString &percorsoCad, const AmbienteCad &ambiente)
+{
+    const QString scelto =
+        Prompts::instance().fileApri(QString(), ambiente.cartellaProgramma,
+                                     QStringLiteral("Programma %1 (%1);;Tutti i file (*)").arg(NomeProgrammaCad));
+    // Cancelling keeps the name, so the search runs again and asks again; No ends it.
+    if (!scelto.isEmpty())
+        nome = scelto;
+    ricercacad(nome, percorsoCad, ambiente);
+}
+
+bool GeneraParticolareCad(QString &percorsoCad, const QString &percorsoProgetto, const OpzioniPartBord &opzioni,
+                          const AmbienteCad &ambiente, QString *fileParticolare)
+{
+    bool nuovo = false;
+    if (fileEsistente(percorsoCad).isEmpty() || !NomeProgrammaCadValido(percorsoCad)) {
+        percorsoCad.clear();
+        ricercacad(NomeProgrammaCad, percorsoCad, ambiente);
+        if (percorsoCad.isEmpty())
+            return false;
+        if (!NomeProgrammaCadValido(percorsoCad)) {
+            Beep();
+            MsgBox(QStringLiteral("Il programma selezionato: ") + percorsoCad
+                       + QStringLiteral(" non è idoneo per gestire gli esecutivi di cantiere"),
+                   Pulsanti::Ok, Icona::Nessuna, TitoloProgramma);
+            return false;
+        }
+        nuovo = true;
+    }
+
+    const IngressoParticolare in = LeggiIngresso(opzioni);
+    if (in.tipoMuro < 0)
+        return false;
+    if (!AvvisaEsitoControllo(ControllaParticolare(in)))
+        return false;
+
+    const CursoreAttesa attesa;
+    const QString file = NomeFileParticolare(percorsoProgetto, ambiente.cartellaProgramma, ambiente.cartellaDati);
+    if (fileParticolare)
+        *fileParticolare = file;
+
+    GeneratoreCasuale caso = ambiente.seme ? GeneratoreCasuale(*ambiente.seme) : GeneratoreCasuale();
+    QString errore;
+    if (!ambiente.salva(file, in, caso, &errore)) {
+        Beep();
+        MsgBox(QStringLiteral("Impossibile scrivere il file del particolare:\r\n") + file + QStringLiteral("\r\n\r\n")
+                   + errore,
+               Pulsanti::Ok, Icona::Critico, TitoloProgramma);
+        return false;
+    }
+
+    if (!ambiente.avvia(percorsoCad, {file})) {
+        Beep();
+        MsgBox(QStringLiteral("Impossibile eseguire ") + percorsoCad
+                   + QStringLiteral("\r\n\nOppure\r\n\nErrore non previsto. Contattare centro Assistenza\r\n"),
+               Pulsanti::Ok, Icona::Nessuna, TitoloProgramma);
+        return false;
+    }
+    if (nuovo)
+        SaveSetting(TitoloProgramma, QStringLiteral("Velk-CAD"), QStringLiteral("Percorso"), percorsoCad);
+    return true;
+}

@@ -1,0 +1,66 @@
+#include "EsportaParticolare.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "DisegnoParticolare.h"
+#include "FileDisegnoCad.h"
+#include "SuperficieCad.h"
+
+bool creaPartBord_cad(QIODevice &dispositivo, const IngressoParticolare &in, GeneratoreCasuale &caso,
+                      QString *errore)
+{
+    const EsitoControllo esito = ControllaParticolare(in);
+    if (in.tipoMuro < 0 || !esito.valido()) {
+        if (errore)
+            *errore = esito.valido() ? QStringLiteral("Tipologia muro non scelta.") : esito.messaggio;
+        return false;
+    }
+    FileDisegnoCad file(dispositivo);
+    file.colorecad = 0;
+    file.spessorecad = 0.1f;
+    file.tipolineacad = 0;
+    file.intestazione();
+    SuperficieCad cad(file);
+    DisegnaParticolare(cad, in, ModoDisegno::Cad, caso);
+    if (!file.ok() && errore)
+        *errore = file.errore();
+    return file.ok();
+}
+
+bool SalvaParticolareCad(const QString &percorso, const IngressoParticolare &in, GeneratoreCasuale &caso,
+                         QString *errore)
+{
+    QSaveFile file(percorso);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (errore)
+            *errore = file.errorString();
+        return false;
+    }
+    if (!creaPartBord_cad(file, in, caso, errore)) {
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        if (errore)
+            *errore = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+QString NomeFileParticolare(const QString &percorsoProgetto, const QString &cartellaProgramma,
+                            const QString &cartellaDati)
+{
+    if (percorsoProgetto == QLatin1String("Senza Nome")) {
+        const QFileInfo programma(cartellaProgramma);
+        const QString cartella = programma.isDir() && programma.isWritable() ? cartellaProgramma : cartellaDati;
+        return QDir(cartella).filePath(QStringLiteral("Senza Nome.txt"));
+    }
+    // Only a dot in the file name starts a suffix.
+    const int barra = percorsoProgetto.lastIndexOf(QLatin1Char('/'));
+    const int punto = percorsoProgetto.lastIndexOf(QLatin1Char('.'));
+    const QString base = punto > barra ? percorsoProgetto.left(punto) : percorsoProgetto;
+    return base + QStringLiteral(".txt");
+}
