@@ -144,7 +144,8 @@ RendererComando RegistraRenderer(const QString &tipo, RendererComando renderer)
 QString NomeSecondoLivello(const QString &tipo)
 {
     if (tipo.startsWith(QLatin1String("Campo")))
-        return tipo.startsWith(QLatin1String("Campo Colonna")) ? QStringLiteral("Campo Colonna") : QStringLiteral("Campo");
+        return tipo.startsWith(QLatin1String("Campo Colonna")) ? QStringLiteral("Campo Colonna")
+                                                               : QStringLiteral("Campo");
     static const QStringList senzaSpazi = {QStringLiteral("Rigo DDTMac"), QStringLiteral("IdCarcassa"),
                                            QStringLiteral("Casella di Testo"), QStringLiteral("Quota"),
                                            QStringLiteral("Immagine Prodotto")};

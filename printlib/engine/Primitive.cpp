@@ -112,7 +112,8 @@ QColor ColoreDaRGB(qint32 rgb)
 
 int PixelIntero(double v)
 {
-    if (!std::isfinite(v) || v >= double(std::numeric_limits<int>::max()) || v <= double(std::numeric_limits<int>::min()))
+    if (!std::isfinite(v) || v >= double(std::numeric_limits<int>::max())
+        || v <= double(std::numeric_limits<int>::min()))
         throw ErroreQuadrel(ErrOverflow, QStringLiteral("Overflow"));
     return int(std::nearbyint(v));
 }
@@ -178,7 +179,8 @@ void testo::dis_testo() const
     const QFont f = Carattere();
     const QFontMetricsF fm(f, DC->device());
     if (opaco_testo)
-        DC->fillRect(QRectF(0, 0, fm.horizontalAdvance(t), fm.ascent() + fm.descent()), ColoreDaRGB(colore_opaco_testo));
+        DC->fillRect(QRectF(0, 0, fm.horizontalAdvance(t), fm.ascent() + fm.descent()),
+                     ColoreDaRGB(colore_opaco_testo));
     DC->setFont(f);
     DC->setPen(colore);
     DC->drawText(QPointF(0, fm.ascent()), t);

@@ -52,13 +52,13 @@ public:
     bool corsivo_testo = false;
     bool sottolineato_testo = false;
     bool barrato_testo = false;
-    bool opaco_testo = false;       // fill the text cell with colore_opaco_testo first
+    bool opaco_testo = false; // fill the text cell with colore_opaco_testo first
     qint32 colore_opaco_testo = 0;
     qint32 colore_testo = 0;
     float pos_testox = 0;
     float pos_testoy = 0;
-    qint32 nCartesto = 0;           // > 0 the first n characters; else the text less trailing blanks
-    float spaziatura_testo = 0;     // mm; kept for the renderer, which spaces the characters
+    qint32 nCartesto = 0;       // > 0 the first n characters; else the text less trailing blanks
+    float spaziatura_testo = 0; // mm; kept for the renderer, which spaces the characters
 
     // The face name; only its first 31 characters are significant.
     QString carattere_testo() const { return m_carattere; }

@@ -31,57 +31,58 @@ QString DueDecimali(double v)
 void clsModStampa::StampaTesto(QString &Specifica, bool attivo)
 {
     const QString s = Specifica;
-    EseguiRenderer(*this, QStringLiteral("Testo"), QStringLiteral("Errore nella Stampa del Testo."), s, [&](Cornice &c) {
-        const double altezza = LeggiNumero(s, QStringLiteral("|Altezza="));
-        double x = LeggiNumero(s, QStringLiteral("|x1=")) + c.dx;
-        double y = LeggiNumero(s, QStringLiteral("|y1=")) + c.dy;
-        const qint32 nCar = LeggiIntero(s, QStringLiteral("|NCar="));
-        QString t = LeggiTesto(s, QStringLiteral("|Testo="));
-        if (nCar >= 1)
-            t = t.left(nCar);
-        if (altezza <= 0.0 || SoloSpazi(t))
-            return;
+    EseguiRenderer(*this, QStringLiteral("Testo"), QStringLiteral("Errore nella Stampa del Testo."), s,
+                   [&](Cornice &c) {
+                       const double altezza = LeggiNumero(s, QStringLiteral("|Altezza="));
+                       double x = LeggiNumero(s, QStringLiteral("|x1=")) + c.dx;
+                       double y = LeggiNumero(s, QStringLiteral("|y1=")) + c.dy;
+                       const qint32 nCar = LeggiIntero(s, QStringLiteral("|NCar="));
+                       QString t = LeggiTesto(s, QStringLiteral("|Testo="));
+                       if (nCar >= 1)
+                           t = t.left(nCar);
+                       if (altezza <= 0.0 || SoloSpazi(t))
+                           return;
 
-        testo pr;
-        pr.DC = c.pittore();
-        pr.ang_testo = float(LeggiNumero(s, QStringLiteral("|Angolo=")));
-        pr.barrato_testo = LeggiBooleano(s, QStringLiteral("|Barrato="));
-        pr.bold_testo = LeggiBooleano(s, QStringLiteral("|Grassetto="));
-        pr.carattere_testo(LeggiTesto(s, QStringLiteral("|Carattere=")));
-        // The selection colour changes the text only; an opaque background keeps its own.
-        pr.colore_testo = ColoreSelezione(LeggiIntero(s, QStringLiteral("|Col=")), attivo);
-        pr.corsivo_testo = LeggiBooleano(s, QStringLiteral("|Corsivo="));
-        pr.colore_opaco_testo = LeggiIntero(s, QStringLiteral("|ColoreOpaco="));
-        pr.opaco_testo = LeggiBooleano(s, QStringLiteral("|Opaco="));
-        pr.sottolineato_testo = LeggiBooleano(s, QStringLiteral("|Sottolineato="));
-        pr.stringa_testo = t;
+                       testo pr;
+                       pr.DC = c.pittore();
+                       pr.ang_testo = float(LeggiNumero(s, QStringLiteral("|Angolo=")));
+                       pr.barrato_testo = LeggiBooleano(s, QStringLiteral("|Barrato="));
+                       pr.bold_testo = LeggiBooleano(s, QStringLiteral("|Grassetto="));
+                       pr.carattere_testo(LeggiTesto(s, QStringLiteral("|Carattere=")));
+                       // The selection colour changes the text only; an opaque background keeps its own.
+                       pr.colore_testo = ColoreSelezione(LeggiIntero(s, QStringLiteral("|Col=")), attivo);
+                       pr.corsivo_testo = LeggiBooleano(s, QStringLiteral("|Corsivo="));
+                       pr.colore_opaco_testo = LeggiIntero(s, QStringLiteral("|ColoreOpaco="));
+                       pr.opaco_testo = LeggiBooleano(s, QStringLiteral("|Opaco="));
+                       pr.sottolineato_testo = LeggiBooleano(s, QStringLiteral("|Sottolineato="));
+                       pr.stringa_testo = t;
 
-        // The printer asks for the character height in points scaled by fc; the preview for
-        // a cell height a little larger, so that both show letters of about the same size.
-        if (c.stampante())
-            pr.dimens_testo = float(-c.LunghezzaY(altezza * fc * 25.4 / 72.0));
-        else
-            pr.dimens_testo = float(c.LunghezzaY(altezza * 22.388 / 1440.0 * 25.4));
+                       // The printer asks for the character height in points scaled by fc; the preview for
+                       // a cell height a little larger, so that both show letters of about the same size.
+                       if (c.stampante())
+                           pr.dimens_testo = float(-c.LunghezzaY(altezza * fc * 25.4 / 72.0));
+                       else
+                           pr.dimens_testo = float(c.LunghezzaY(altezza * 22.388 / 1440.0 * 25.4));
 
-        pr.nCartesto = nCar;
-        const double passo = LeggiNumero(s, QStringLiteral("|SpaceCar="));
-        pr.spaziatura_testo = float(passo);
-        if (passo > 0.0) {
-            const double angolo = pr.ang_testo * PiGreco / 180.0;
-            for (QChar ch : t) {
-                pr.stringa_testo = QString(ch);
-                pr.pos_testox = float(x * c.superficie.pxPerMmX);
-                pr.pos_testoy = float(y * c.superficie.pxPerMmY);
-                x += passo * std::cos(angolo);
-                y -= passo * std::sin(angolo);
-                pr.dis_testo();
-            }
-        } else {
-            pr.pos_testox = float(x * c.superficie.pxPerMmX);
-            pr.pos_testoy = float(y * c.superficie.pxPerMmY);
-            pr.dis_testo();
-        }
-    });
+                       pr.nCartesto = nCar;
+                       const double passo = LeggiNumero(s, QStringLiteral("|SpaceCar="));
+                       pr.spaziatura_testo = float(passo);
+                       if (passo > 0.0) {
+                           const double angolo = pr.ang_testo * PiGreco / 180.0;
+                           for (QChar ch : t) {
+                               pr.stringa_testo = QString(ch);
+                               pr.pos_testox = float(x * c.superficie.pxPerMmX);
+                               pr.pos_testoy = float(y * c.superficie.pxPerMmY);
+                               x += passo * std::cos(angolo);
+                               y -= passo * std::sin(angolo);
+                               pr.dis_testo();
+                           }
+                       } else {
+                           pr.pos_testox = float(x * c.superficie.pxPerMmX);
+                           pr.pos_testoy = float(y * c.superficie.pxPerMmY);
+                           pr.dis_testo();
+                       }
+                   });
 }
 
 void clsModStampa::StampaMemo(QString &Specifica, bool attivo)
@@ -92,7 +93,8 @@ void clsModStampa::StampaMemo(QString &Specifica, bool attivo)
 
     const qsizetype inizioCoda = Specifica.indexOf(QLatin1String("|Carattere="));
     if (inizioCoda < 0)
-        throw ErroreQuadrel(ErrArgomento, QStringLiteral("Chiamata di routine o argomento non validi: manca Carattere."));
+        throw ErroreQuadrel(ErrArgomento,
+                            QStringLiteral("Chiamata di routine o argomento non validi: manca Carattere."));
     // The font and every key after it go to each line unchanged.
     const QString coda = Specifica.mid(inizioCoda);
     const QString t = LeggiTesto(Specifica, QStringLiteral("|Testo="));

@@ -23,8 +23,9 @@ void RegistraDocumentoDimostrativo(clsModStampa &cls)
     QString titolo = QStringLiteral("|Testo=Quadrel - pagina di prova|x1=20,000|y1=20,000|Carattere=DejaVu "
                                     "Sans|Altezza=14,00|Col=0|Angolo=0|Grassetto=True|");
     cls.StampaTesto(titolo, true);
-    cls.AggiungiClasseComando(QStringLiteral("Linea"),
-                              QStringLiteral("|x1=20,000|y1=30,000|x2=190,000|y2=30,000|Spessore=0,50|TipoLinea=0|Col=0|"));
+    cls.AggiungiClasseComando(
+        QStringLiteral("Linea"),
+        QStringLiteral("|x1=20,000|y1=30,000|x2=190,000|y2=30,000|Spessore=0,50|TipoLinea=0|Col=0|"));
     cls.AggiungiClasseComando(QStringLiteral("Titolo Documento"),
                               QStringLiteral("|Testo=Documento dimostrativo|x1=20,000|y1=35,000") + Faccia
                                   + QStringLiteral("Altezza=12,00|Col=8388608|Corsivo=Vero|"));
@@ -39,8 +40,9 @@ void RegistraDocumentoDimostrativo(clsModStampa &cls)
     cls.AggiungiClasseComando(QStringLiteral("Testo"),
                               QStringLiteral("|Testo=Barrato e ridotto a 9 caratteri|x1=20,000|y1=60,000") + Faccia
                                   + QStringLiteral("Altezza=11,00|Col=255|Barrato=True|NCar=9|"));
-    cls.AggiungiClasseComando(QStringLiteral("Testo"), QStringLiteral("|Testo=PASSO|x1=120,000|y1=60,000") + Faccia
-                                                           + QStringLiteral("Altezza=11,00|Col=0|SpaceCar=8|"));
+    cls.AggiungiClasseComando(QStringLiteral("Testo"),
+                              QStringLiteral("|Testo=PASSO|x1=120,000|y1=60,000") + Faccia
+                                  + QStringLiteral("Altezza=11,00|Col=0|SpaceCar=8|"));
     cls.AggiungiClasseComando(QStringLiteral("Testo"),
                               QStringLiteral("|Testo=Ruotato di 90 gradi|x1=190,000|y1=150,000") + Faccia
                                   + QStringLiteral("Altezza=11,00|Col=32768|Angolo=90|"));
@@ -49,8 +51,9 @@ void RegistraDocumentoDimostrativo(clsModStampa &cls)
         QStringLiteral("|Testo=Un testo esteso va a capo ogni quaranta caratteri senza spezzare le parole, "
                        "quando puo'.\rUn ritorno a capo apre una nuova riga.|x1=20,000|y1=75,000|Carattere=DejaVu "
                        "Serif|Altezza=11,00|Col=0|Interlinea=6,00|NCar=40|"));
-    cls.AggiungiClasseComando(QStringLiteral("Testo"), QStringLiteral("|Testo=Faccia Barre EAN:|x1=20,000|y1=120,000")
-                                                           + Faccia + QStringLiteral("Altezza=10,00|Col=0|"));
+    cls.AggiungiClasseComando(QStringLiteral("Testo"),
+                              QStringLiteral("|Testo=Faccia Barre EAN:|x1=20,000|y1=120,000") + Faccia
+                                  + QStringLiteral("Altezza=10,00|Col=0|"));
     cls.AggiungiClasseComando(QStringLiteral("Testo"),
                               QStringLiteral("|Testo=(8012345*678900(|x1=20,000|y1=127,000|Carattere=Barre "
                                              "EAN|Altezza=36,00|Col=0|"));

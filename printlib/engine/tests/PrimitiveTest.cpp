@@ -45,10 +45,10 @@ TEST(Primitive, TestoCaratteriEAltezza)
         qint32 nCar;
         QString disegnato;
     } casi[] = {
-        {"ab  ", 0, "ab"},        // trailing blanks dropped
-        {"abc    ", 5, "abc  "},  // kept up to nCartesto
+        {"ab  ", 0, "ab"},       // trailing blanks dropped
+        {"abc    ", 5, "abc  "}, // kept up to nCartesto
         {"abcdef", 3, "abc"},
-        {"  ab", -1, "  ab"},     // leading blanks stay
+        {"  ab", -1, "  ab"}, // leading blanks stay
     };
     for (const Caso &c : casi) {
         t.stringa_testo = c.stringa;
@@ -82,7 +82,7 @@ TEST(Primitive, CampitureDelCerchio)
         bool pieno;      // the whole inside takes the fill colour
         bool tratteggio; // some inner pixels do, some stay white
     } casi[] = {
-        {0, false, true}, {4, false, true}, {6, true, false},
+        {0, false, true},  {4, false, true},  {6, true, false},
         {7, false, false}, {8, false, false}, // no fill for a circle
     };
     for (const Caso &c : casi) {
@@ -153,7 +153,7 @@ TEST(Primitive, ListeDiVertici)
     pl.inser_vert_pol(3, 4, 3);
     pl.inser_vert_pol(9, 9, 4); // outside 1..3: ignored
     pl.ins_vertselez(1, 3);
-    pl.vertic(2);               // keeps the vertices still in range
+    pl.vertic(2); // keeps the vertices still in range
     float x = -1, y = -1;
     pl.prel_vert_pol(x, y, 1);
     EXPECT_EQ(QPointF(x, y), QPointF(1, 2));

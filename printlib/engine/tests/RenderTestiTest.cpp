@@ -42,10 +42,11 @@ struct Parola
 QList<Parola> ParoleDelPdf(const QString &pdf, int pagina = 1)
 {
     const QString n = QString::number(pagina);
-    const QString html = Esegui(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), n,
-                                                            QStringLiteral("-l"), n, pdf, QStringLiteral("-")});
-    static const QRegularExpression re(QStringLiteral(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    const QString html =
+        Esegui(QStringLiteral("pdftotext"),
+               {QStringLiteral("-bbox"), QStringLiteral("-f"), n, QStringLiteral("-l"), n, pdf, QStringLiteral("-")});
+    static const QRegularExpression re(
+        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
     QList<Parola> parole;
     for (auto it = re.globalMatch(html); it.hasNext();) {
         const auto m = it.next();
@@ -135,9 +136,10 @@ protected:
     QImage PdfComeBitmap()
     {
         const QString base = dir.filePath(QStringLiteral("pagina"));
-        Esegui(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-f"),
-                                            QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
-                                            QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, base});
+        Esegui(QStringLiteral("pdftoppm"),
+               {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-f"), QStringLiteral("1"),
+                QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf,
+                base});
         return QImage(base + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
     }
 
@@ -257,8 +259,8 @@ TEST_F(RenderTesti, CasiDelTestoSuBitmap)
         {"solo spazi su fondo opaco", Testo("   ", 10, 10, "Opaco=True|ColoreOpaco=255|"), true, false, 0},
         {"selezione: nero diventa verde", Testo("Sel", 10, 10, "Altezza=30|Grassetto=True|"), false, true,
          qRgb(0, 255, 0)},
-        {"selezione: verde diventa grigio", Testo("Sel", 10, 10, "Altezza=30|Grassetto=True|Col=65280|"), false,
-         true, qRgb(128, 128, 128)},
+        {"selezione: verde diventa grigio", Testo("Sel", 10, 10, "Altezza=30|Grassetto=True|Col=65280|"), false, true,
+         qRgb(128, 128, 128)},
         {"fondo opaco resta del suo colore", Testo("Sel", 10, 10, "Opaco=Vero|ColoreOpaco=255|"), false, true,
          qRgb(255, 0, 0)},
     };
@@ -271,7 +273,7 @@ TEST_F(RenderTesti, CasiDelTestoSuBitmap)
         QString tipo = QStringLiteral("Testo");
         QString s = c.specifica;
         cls.Pic_VisualizzaOggetto(tipo, s, c.attivo);
-        EXPECT_EQ(s, c.specifica); // a line of text leaves its string alone
+        EXPECT_EQ(s, c.specifica);                             // a line of text leaves its string alone
         EXPECT_FALSE(cls.dati().pittoreSuperficie.isActive()); // the page box can be shown at once
         EXPECT_EQ(!Inchiostro(img).isNull(), c.disegna);
         if (c.colore) {
@@ -300,9 +302,9 @@ TEST_F(RenderTesti, NCarTagliaETieneGliSpaziFinali)
     };
     const int ab = larghezza(QStringLiteral("ab"), 0);
     const int car = ab / 2;
-    EXPECT_NEAR(larghezza(QStringLiteral("abcdef"), 3), 3 * car, 2);  // 'abc'
-    EXPECT_NEAR(larghezza(QStringLiteral("ab  "), 0), ab, 1);         // trailing blanks dropped
-    EXPECT_NEAR(larghezza(QStringLiteral("ab  "), 4), 4 * car, 2);    // kept with NCar 4
+    EXPECT_NEAR(larghezza(QStringLiteral("abcdef"), 3), 3 * car, 2); // 'abc'
+    EXPECT_NEAR(larghezza(QStringLiteral("ab  "), 0), ab, 1);        // trailing blanks dropped
+    EXPECT_NEAR(larghezza(QStringLiteral("ab  "), 4), 4 * car, 2);   // kept with NCar 4
 }
 
 TEST_F(RenderTesti, PassoDeiCaratteri)
@@ -493,7 +495,8 @@ struct Sonda
 TEST_F(RenderTesti, EventiFraDueComandiSoloInStampa)
 {
     const RendererComando prima = RegistraRenderer(QStringLiteral("Linea"), &Sonda::Disegna);
-    Registra({{QStringLiteral("Linea"), QStringLiteral("|x1=1|")}, {QStringLiteral("Linea"), QStringLiteral("|x1=2|")}});
+    Registra(
+        {{QStringLiteral("Linea"), QStringLiteral("|x1=1|")}, {QStringLiteral("Linea"), QStringLiteral("|x1=2|")}});
     const struct
     {
         bool stampa;
@@ -527,12 +530,12 @@ TEST(Instradamento, LaTabellaServeOgniTipoDelVocabolario)
         QString riga;
     } casi[] = {
         {QStringLiteral("Campo Cliente"), QStringLiteral("Campo")},
-        {QStringLiteral("Campo Inventato"), QStringLiteral("Campo")},         // any "Campo" name
+        {QStringLiteral("Campo Inventato"), QStringLiteral("Campo")}, // any "Campo" name
         {QStringLiteral("Campo Colonna AttMac"), QStringLiteral("Campo Colonna")},
-        {QStringLiteral(" Quota "), QStringLiteral("Quota")},                 // blanks dropped here
+        {QStringLiteral(" Quota "), QStringLiteral("Quota")}, // blanks dropped here
         {QStringLiteral(" Casella di Testo"), QStringLiteral("Casella di Testo")},
-        {QStringLiteral(" Linea "), QString()},                               // but not for Linea
-        {QStringLiteral("testo"), QString()},                                 // case counts
+        {QStringLiteral(" Linea "), QString()}, // but not for Linea
+        {QStringLiteral("testo"), QString()},   // case counts
     };
     for (const Caso &c : casi)
         EXPECT_EQ(NomeSecondoLivello(c.tipo), c.riga) << c.tipo.toStdString();
@@ -565,7 +568,7 @@ TEST(EstraiRigaDescr, TagliaLeRighe)
         {"abc\r\rdef", 20, {"abc", "def"}},          // two bare carriage returns: one break
         {"abc\ndef", 20, {"abc def"}},               // a bare line feed is a blank
         {"ab", 1, {"a", "b"}},
-        {"  rientro", 20, {"  rientro"}},            // leading blanks stay
+        {"  rientro", 20, {"  rientro"}}, // leading blanks stay
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.testo);
