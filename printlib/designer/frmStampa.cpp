@@ -4,7 +4,6 @@
 
 #include "DispatchComandi.h"
 #include "FormatiCarta.h"
-#include "PaginaAnteprima.h"
 #include "clsModStampaImpl.h"
 
 #include "platform/Prompts.h"
@@ -1174,12 +1173,7 @@ void frmStampa::ChiudiLavoroStampa()
 
 void frmStampa::StampaUnaPagina(int p)
 {
-    try {
-        ::StampaPagina(*m_cls, p);
-    } catch (const ErroreQuadrel &e) {
-        MsgBox(QStringLiteral("Errore N. %1- %2\n").arg(e.numero()).arg(e.descrizione()), Pulsanti::Ok,
-               Icona::Critico, QStringLiteral("Stampa Pagina"));
-    }
+    ::StampaPagina(*m_cls, p); // reports its own errors
 }
 
 void frmStampa::StampaPagCorrente()

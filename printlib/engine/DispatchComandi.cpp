@@ -1,17 +1,62 @@
 #include "DispatchComandi.h"
 
-#include "PaginaAnteprima.h"
+#include "EstraiValore.h"
+#include "PaginaInDisegno.h"
 #include "clsModStampaImpl.h"
 
+#include "platform/Prompts.h"
+
+#include <QCursor>
+#include <QGuiApplication>
 #include <QHash>
+#include <QStringList>
+
+#include <exception>
 
 namespace {
 
+void RendererTesto(clsModStampa &cls, QString &, QString &specifica, bool attivo)
+{
+    cls.StampaTesto(specifica, attivo);
+}
+
+void RendererMemo(clsModStampa &cls, QString &, QString &specifica, bool attivo)
+{
+    cls.StampaMemo(specifica, attivo);
+}
+
+// Stands for a renderer not built yet: draws nothing, reports nothing.
+void RendererDaCompletare(clsModStampa &, QString &, QString &, bool) {}
+
 QHash<QString, RendererComando> &tabella()
 {
-    // The kinds the library draws, one row per kind as each renderer is built:
-    // {QStringLiteral("Linea"), &DisegnaLinea}, ...
-    static QHash<QString, RendererComando> t = {};
+    static QHash<QString, RendererComando> t = {
+        {QStringLiteral("Testo"), &RendererTesto},
+        {QStringLiteral("Data Stampa"), &RendererTesto},
+        {QStringLiteral("Titolo Documento"), &RendererTesto},
+        {QStringLiteral("Testo Esteso"), &RendererMemo},
+        // Rows whose renderer comes with the shapes, pictures, dimension lines, text boxes,
+        // data fields, label arrays and barcodes; each replaces its placeholder here.
+        {QStringLiteral("Linea"), &RendererDaCompletare},
+        {QStringLiteral("Polilinea"), &RendererDaCompletare},
+        {QStringLiteral("Cerchio"), &RendererDaCompletare},
+        {QStringLiteral("Arco"), &RendererDaCompletare},
+        {QStringLiteral("Superficie"), &RendererDaCompletare},
+        {QStringLiteral("Rettangolo"), &RendererDaCompletare},
+        {QStringLiteral("Immagine"), &RendererDaCompletare},
+        {QStringLiteral("Quota"), &RendererDaCompletare},
+        {QStringLiteral("Campo"), &RendererDaCompletare},
+        {QStringLiteral("Campo Colonna"), &RendererDaCompletare},
+        {QStringLiteral("Impostazioni Righe"), &RendererDaCompletare},
+        {QStringLiteral("Riepilogo Imponibile IVA"), &RendererDaCompletare},
+        {QStringLiteral("Riepilogo Imposta x AliquotaIVA"), &RendererDaCompletare},
+        {QStringLiteral("Array Etichette"), &RendererDaCompletare},
+        {QStringLiteral("Codice a Barre"), &RendererDaCompletare},
+        {QStringLiteral("Rigo DDTMac"), &RendererDaCompletare},
+        {QStringLiteral("IdCarcassa"), &RendererDaCompletare},
+        {QStringLiteral("Casella di Testo"), &RendererDaCompletare},
+        {QStringLiteral("Immagine Prodotto"), &RendererDaCompletare},
+    };
     return t;
 }
 
@@ -38,6 +83,50 @@ private:
     QPaintDevice *m_uscita;
 };
 
+class CursoreAttesa
+{
+public:
+    CursoreAttesa() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~CursoreAttesa() { QGuiApplication::restoreOverrideCursor(); }
+    CursoreAttesa(const CursoreAttesa &) = delete;
+    CursoreAttesa &operator=(const CursoreAttesa &) = delete;
+};
+
+// Draws the commands of page n; kinds outside the vocabulary are named once, after the page.
+void DisegnaComandi(clsModStampa &cls, qint32 n, bool eventiTraComandi)
+{
+    // Copies: drawing never changes the stored commands.
+    const QList<ClsComandi> comandi = cls.dati().Pagina(n).Comandi;
+    // Kinds that look their page up (label arrays, row grids) must see this page, not the one on show.
+    PaginaInDisegno inDisegno(cls.dati(), n);
+    QStringList sconosciuti;
+    for (const ClsComandi &c : comandi) {
+        if (eventiTraComandi)
+            QCoreApplication::processEvents();
+        QString tipo = c.NomeComando;
+        QString specifica = c.StringaComando;
+        if (!InstradaComando(cls, tipo, specifica, true) && !sconosciuti.contains(c.NomeComando))
+            sconosciuti << c.NomeComando;
+    }
+    if (!sconosciuti.isEmpty())
+        MsgBox(QStringLiteral("Pagina %1: comandi di stampa sconosciuti, non disegnati:\n%2")
+                   .arg(n)
+                   .arg(sconosciuti.join(QLatin1Char('\n'))),
+               Pulsanti::Ok, Icona::Attenzione, TitoloLibreria);
+}
+
+int NumeroErrore(const std::exception &e)
+{
+    const auto *q = dynamic_cast<const ErroreQuadrel *>(&e);
+    return q ? q->numero() : 0;
+}
+
+QString DescrizioneErrore(const std::exception &e)
+{
+    const auto *q = dynamic_cast<const ErroreQuadrel *>(&e);
+    return q ? q->descrizione() : QString::fromLocal8Bit(e.what());
+}
+
 } // namespace
 
 RendererComando RendererDi(const QString &tipo)
@@ -55,31 +144,91 @@ RendererComando RegistraRenderer(const QString &tipo, RendererComando renderer)
     return precedente;
 }
 
-void InstradaComando(clsModStampa &cls, QString &tipo, QString &specifica, bool attivo)
+QString NomeSecondoLivello(const QString &tipo)
 {
-    // Kinds outside the table (data fields, barcodes, text boxes, ...) get their second-level
-    // routing here once those renderers exist.
+    if (tipo.startsWith(QLatin1String("Campo")))
+        return tipo.startsWith(QLatin1String("Campo Colonna")) ? QStringLiteral("Campo Colonna")
+                                                               : QStringLiteral("Campo");
+    static const QStringList senzaSpazi = {QStringLiteral("Rigo DDTMac"), QStringLiteral("IdCarcassa"),
+                                           QStringLiteral("Casella di Testo"), QStringLiteral("Quota"),
+                                           QStringLiteral("Immagine Prodotto")};
+    const QString t = tipo.trimmed();
+    return senzaSpazi.contains(t) ? t : QString();
+}
+
+RendererComando RendererPerTipo(const QString &tipo)
+{
+    if (RendererComando r = RendererDi(tipo))
+        return r;
+    const QString nome = NomeSecondoLivello(tipo);
+    return nome.isEmpty() ? nullptr : RendererDi(nome);
+}
+
+void clsModStampa::StampaObjModel(QString &Oggetto, QString &Specifica, bool attivo)
+{
+    const QString nome = NomeSecondoLivello(Oggetto);
+    RendererComando r = nome.isEmpty() ? RendererDi(Oggetto) : RendererDi(nome);
+    if (!r)
+        return;
+    // Data fields learn their own kind; the kinds matched without blanks get the clean name.
+    QString tipo = nome.startsWith(QLatin1String("Campo")) || nome.isEmpty() ? Oggetto : nome;
+    ModoDisegno modo(*d);
+    r(*this, tipo, Specifica, attivo);
+}
+
+bool InstradaComando(clsModStampa &cls, QString &tipo, QString &specifica, bool attivo)
+{
     if (RendererComando r = RendererDi(tipo)) {
         ModoDisegno modo(cls.dati());
         r(cls, tipo, specifica, attivo);
+        return true;
     }
+    if (RendererPerTipo(tipo)) {
+        cls.StampaObjModel(tipo, specifica, attivo);
+        return true;
+    }
+    return ComandoValido(tipo);
 }
 
-void StampaPagina(clsModStampa &cls, qint32 p)
+void clsModStampa::Pic_VisualizzaOggetto(QString &Tipo, QString &Specifica, bool TipoVis)
+{
+    InstradaComando(*this, Tipo, Specifica, TipoVis);
+    if (!d->UscitaStampante())
+        d->RilasciaSuperficie();
+}
+
+bool VisualizzaPaginaAnteprima(clsModStampa &cls, qint32 n)
 {
     clsModStampa::Impl &d = cls.dati();
-    const ClsPagina &pagina = d.Pagina(p);
-    ModoDisegno modo(d);
-    // Kinds that look their page up (label arrays, row grids) must see this page, not the one on show.
-    PaginaInDisegno inDisegno(d, p);
-    d.UscitaSuStampante();
-    // Copies: drawing never changes the stored commands.
-    const QList<ClsComandi> comandi = pagina.Comandi;
-    for (const ClsComandi &c : comandi) {
-        QString tipo = c.NomeComando;
-        QString specifica = c.StringaComando;
-        InstradaComando(cls, tipo, specifica, true);
+    CursoreAttesa cursore;
+    bool finita = true;
+    try {
+        ModoDisegno modo(d);
+        DisegnaComandi(cls, n, false);
+    } catch (const std::exception &e) {
+        finita = false;
+        MsgBox(QStringLiteral("%1- %2").arg(NumeroErrore(e)).arg(DescrizioneErrore(e)), Pulsanti::Ok, Icona::Critico,
+               QStringLiteral("clsModStampa.VisualizzaPaginaAnteprima"));
     }
+    // What was drawn shows at once; the painter begins again with the next drawing.
+    if (!d.UscitaStampante())
+        d.RilasciaSuperficie();
+    return finita;
+}
+
+bool StampaPagina(clsModStampa &cls, qint32 p)
+{
+    clsModStampa::Impl &d = cls.dati();
+    try {
+        ModoDisegno modo(d);
+        d.UscitaSuStampante();
+        DisegnaComandi(cls, p, true);
+    } catch (const std::exception &e) {
+        MsgBox(QStringLiteral("Errore N. %1- %2\n").arg(NumeroErrore(e)).arg(DescrizioneErrore(e)), Pulsanti::Ok,
+               Icona::Critico, QStringLiteral("Stampa Pagina"));
+        return false;
+    }
+    return true;
 }
 
 bool StampaPagine(clsModStampa &cls, qint32 da, qint32 a)
@@ -91,21 +240,27 @@ bool StampaPagine(clsModStampa &cls, qint32 da, qint32 a)
         return false;
     QPaintDevice *uscita = d.uscita;
     d.UscitaSuStampante();
+    bool avviata = true;
     try {
         d.Superficie(); // begins the job
+    } catch (const ErroreQuadrel &) {
+        avviata = false;
+    }
+    if (avviata) {
         for (qint32 p = da; p <= a; ++p) {
             if (p > da)
                 d.NuovaPaginaStampante();
             StampaPagina(cls, p);
         }
-    } catch (const ErroreQuadrel &) {
-        d.FineDocumentoStampante();
-        if (uscita)
-            d.ImpostaUscita(uscita);
-        return false;
     }
     d.FineDocumentoStampante();
     if (uscita)
         d.ImpostaUscita(uscita);
-    return true;
+    return avviata;
+}
+
+double ScalaPercentuale(double v, qint32 a)
+{
+    const double r = v + v * (a - 100) / 100.0;
+    return r >= 1.0 ? r : v;
 }

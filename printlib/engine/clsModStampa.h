@@ -222,6 +222,24 @@ public:
     // On failure NomeDocumento and the document stay as they were.
     bool ApriDocumento(const QString &nomeFile);
 
+    // ---- Drawing ----
+    // Renderers record their command in record mode and draw it on OutputStampa otherwise,
+    // in its own colours when `attivo` is True and in the selection colour when False.
+    // One line of text ("Testo", "Data Stampa", "Titolo Documento"); reports its own errors.
+    void StampaTesto(QString &Specifica, bool attivo);
+    // Text wrapped at NCar characters per line, a StampaTesto per line; on return Specifica
+    // is "|y1=<top of the line that would follow>|nRig=<lines drawn>|". Throws ErroreQuadrel
+    // for a string without Carattere or with an unreadable NCar, x1, y1 or Interlinea.
+    void StampaMemo(QString &Specifica, bool attivo);
+    // Line nn (from 1) of `descrizione` cut into lines of at most nCar characters; past the
+    // last line (and for nn < 1) the empty string, with nn set to 0.
+    QString estraiRigaDescr(short &nn, const QString &descrizione, short nCar) const;
+    // Routes a data-bound kind by name (names beginning "Campo", names with blanks around).
+    void StampaObjModel(QString &Oggetto, QString &Specifica, bool attivo);
+    // Draws one command on the output (the page box while the preview is open) and ends
+    // the drawing there, so that the page box can be shown at once.
+    void Pic_VisualizzaOggetto(QString &Tipo, QString &Specifica, bool TipoVis);
+
     // The library's own windows and renderers reach the document through this.
     struct Impl;
     Impl &dati() { return *d; }

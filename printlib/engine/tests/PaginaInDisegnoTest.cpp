@@ -1,8 +1,6 @@
-// Drawing a stored page on an image as the preview does, and the page that renderers
-// address while pages are drawn or printed.
+// The page that renderers address while stored pages are drawn on the preview or printed.
 #include "DispatchComandi.h"
 #include "EstraiValore.h"
-#include "PaginaAnteprima.h"
 #include "clsModStampa.h"
 #include "clsModStampaImpl.h"
 
@@ -29,7 +27,7 @@ void TestoConPagina(clsModStampa &cls, QString &, QString &specifica, bool)
     s.pittore->drawText(QPointF(20 * s.pxPerMmX, 30 * s.pxPerMmY), testo);
 }
 
-class PaginaAnteprima : public testing::Test
+class PaginaInDisegnoTest : public testing::Test
 {
 protected:
     void SetUp() override
@@ -56,7 +54,7 @@ protected:
     RendererComando precedente = nullptr;
 };
 
-TEST_F(PaginaAnteprima, DisegnaLaPaginaChiestaSuUnImmagine)
+TEST_F(PaginaInDisegnoTest, DisegnaLaPaginaChiestaSuUnImmagine)
 {
     QImage box(400, 600, QImage::Format_RGB32);
     box.fill(Qt::white);
@@ -83,7 +81,7 @@ TEST_F(PaginaAnteprima, DisegnaLaPaginaChiestaSuUnImmagine)
     EXPECT_EQ(scritti.size(), 1);
 }
 
-TEST_F(PaginaAnteprima, OgniPaginaStampataVedeSeStessa)
+TEST_F(PaginaInDisegnoTest, OgniPaginaStampataVedeSeStessa)
 {
     QTemporaryDir dir;
     QPrinter &p = cls.dati().stampante;
@@ -93,25 +91,6 @@ TEST_F(PaginaAnteprima, OgniPaginaStampataVedeSeStessa)
     // Without a window no page is on show; each printed page still finds its own data.
     EXPECT_EQ(scritti, (QStringList{QStringLiteral("Pagina 1 p1"), QStringLiteral("Pagina 2 p2"),
                                     QStringLiteral("Pagina 3 p3")}));
-}
-
-TEST(ScalaPercentuale, ScalaSenzaScendereSottoUno)
-{
-    struct Caso
-    {
-        double v;
-        int a;
-        double atteso;
-    };
-    const Caso casi[] = {
-        {210, 50, 105},  // half
-        {210, 100, 210}, // unchanged
-        {210, 400, 840},
-        {1.5, 50, 1.5},  // 0,75 would be below 1: the value itself
-        {297, 10, 29.7},
-    };
-    for (const Caso &c : casi)
-        EXPECT_DOUBLE_EQ(ScalaPercentuale(c.v, c.a), c.atteso) << c.v << " " << c.a;
 }
 
 } // namespace

@@ -1,0 +1,120 @@
+#include "CorniceRenderer.h"
+
+#include "EstraiValore.h"
+
+#include "platform/Prompts.h"
+
+#include <exception>
+
+namespace {
+
+constexpr int ErrTipo = 13;
+
+[[noreturn]] void ErroreConversione(const QString &chiave, const QString &valore)
+{
+    throw ErroreQuadrel(ErrTipo, QStringLiteral("Tipo non corrispondente (%1\"%2\").").arg(chiave.mid(1), valore));
+}
+
+// Saves the painter's state and puts it back whatever way drawing ends.
+class GuardiaPittore
+{
+public:
+    explicit GuardiaPittore(QPainter *p) : m_p(p)
+    {
+        if (m_p)
+            m_p->save();
+    }
+    ~GuardiaPittore()
+    {
+        if (m_p)
+            m_p->restore();
+    }
+    GuardiaPittore(const GuardiaPittore &) = delete;
+    GuardiaPittore &operator=(const GuardiaPittore &) = delete;
+
+private:
+    QPainter *m_p;
+};
+
+void Segnala(const QString &primaRiga, const QString &descrizione, const QString &specifica)
+{
+    Beep();
+    MsgBox(QStringLiteral("%1\n%2\nSpecifica di Stampa:\n%3").arg(primaRiga, descrizione, specifica), Pulsanti::Ok,
+           Icona::Nessuna, TitoloLibreria);
+}
+
+} // namespace
+
+bool EseguiRenderer(clsModStampa &cls, const QString &tipoRegistrazione, const QString &primaRiga,
+                    const QString &specifica, const std::function<void(Cornice &)> &disegna)
+{
+    clsModStampa::Impl &d = cls.dati();
+    if (d.anteprima) {
+        cls.AggiungiClasseComando(tipoRegistrazione, specifica);
+        return false;
+    }
+    try {
+        Cornice c{cls, d.Superficie()};
+        if (c.superficie.stampante) {
+            c.dx = cls.MargineX() + 1.0;
+            c.dy = cls.MargineY() + 1.0;
+        }
+        GuardiaPittore guardia(c.superficie.pittore);
+        disegna(c);
+    } catch (const ErroreQuadrel &e) {
+        Segnala(primaRiga, e.descrizione(), specifica);
+    } catch (const std::exception &e) {
+        Segnala(primaRiga, QString::fromLocal8Bit(e.what()), specifica);
+    }
+    return true;
+}
+
+qint32 ColoreSelezione(qint32 colore, bool attivo)
+{
+    if (attivo)
+        return colore;
+    return colore == VerdeSelezione ? GrigioSelezione : VerdeSelezione;
+}
+
+double LeggiNumero(const QString &specifica, const QString &chiave)
+{
+    const QString v = clsEstrai_Valore(chiave, specifica);
+    const std::optional<double> n = NumeroValore(v);
+    if (!n)
+        ErroreConversione(chiave, v);
+    return *n;
+}
+
+qint32 LeggiIntero(const QString &specifica, const QString &chiave)
+{
+    const QString v = clsEstrai_Valore(chiave, specifica);
+    const std::optional<qint32> n = InteroValore(v);
+    if (!n)
+        ErroreConversione(chiave, v);
+    return *n;
+}
+
+bool LeggiBooleano(const QString &specifica, const QString &chiave)
+{
+    const QString v = clsEstrai_Valore(chiave, specifica);
+    const std::optional<bool> b = BooleanoValore(v);
+    if (!b)
+        ErroreConversione(chiave, v);
+    return *b;
+}
+
+QString LeggiTesto(const QString &specifica, const QString &chiave)
+{
+    const QString v = clsEstrai_Valore(chiave, specifica);
+    return v.isNull() ? QLatin1String("") : v;
+}
+
+double AltezzaUtileMm(clsModStampa &cls)
+{
+    clsModStampa::Impl &d = cls.dati();
+    if (d.UscitaStampante() || !d.uscita)
+        return d.stampante.pageLayout().paintRect(QPageLayout::Millimeter).height();
+    const double scala = d.scalaPagina > 0.0 ? d.scalaPagina : 1.0;
+    const double pxPerMm = d.uscita->logicalDpiY() / 25.4 * scala;
+    return pxPerMm > 0.0 ? d.uscita->height() / pxPerMm : 0.0;
+}

@@ -1,0 +1,62 @@
+#pragma once
+// The frame that every renderer follows, and the readers of command-string keys that
+// turn an unreadable value into an error the frame reports.
+//
+// A renderer body runs inside EseguiRenderer:
+//
+//   void clsModStampa::StampaX(QString &Specifica, bool attivo)
+//   {
+//       EseguiRenderer(*this, QStringLiteral("X"), QStringLiteral("Errore nella Stampa di X."), Specifica,
+//                      [&](Cornice &c) {
+//                          const double x = c.X(LeggiNumero(Specifica, QStringLiteral("|x1=")));
+//                          ... draw on c.pittore() with a primitive (Primitive.h) ...
+//                      });
+//   }
+
+#include "clsModStampaImpl.h"
+
+#include <QString>
+
+#include <functional>
+
+// What a renderer body draws with: the output's painter, its scale and the printer shift.
+struct Cornice
+{
+    clsModStampa &cls;
+    SuperficieDisegno superficie;
+    double dx = 0.0; // MargineX + 1 on the printer, 0 elsewhere (mm)
+    double dy = 0.0; // MargineY + 1 on the printer, 0 elsewhere (mm)
+
+    QPainter *pittore() const { return superficie.pittore; }
+    bool stampante() const { return superficie.stampante; }
+    // Millimetres of the sheet to device pixels, with the printer shift.
+    double X(double mm) const { return (mm + dx) * superficie.pxPerMmX; }
+    double Y(double mm) const { return (mm + dy) * superficie.pxPerMmY; }
+    // Lengths (no shift).
+    double LunghezzaX(double mm) const { return mm * superficie.pxPerMmX; }
+    double LunghezzaY(double mm) const { return mm * superficie.pxPerMmY; }
+};
+
+// Record mode: stores (tipoRegistrazione, specifica) on the page being recorded and
+// returns false. Otherwise runs `disegna` on the output with the painter's state saved
+// and restored, and returns true. Any error while drawing is trapped: a beep and a box
+// "<primaRiga>", the description, "Specifica di Stampa:", the string; what was drawn
+// before it stays, and the caller goes on.
+bool EseguiRenderer(clsModStampa &cls, const QString &tipoRegistrazione, const QString &primaRiga,
+                    const QString &specifica, const std::function<void(Cornice &)> &disegna);
+
+// The colour of an object drawn with `attivo` False: light green, or grey for light green.
+qint32 ColoreSelezione(qint32 colore, bool attivo);
+inline constexpr qint32 VerdeSelezione = 65280;
+inline constexpr qint32 GrigioSelezione = 8421504;
+
+// Values of keys ("|x1="). A missing key reads 0 / False / ""; a key present with an
+// empty or unreadable value throws ErroreQuadrel (13, type mismatch).
+double LeggiNumero(const QString &specifica, const QString &chiave);
+qint32 LeggiIntero(const QString &specifica, const QString &chiave);
+bool LeggiBooleano(const QString &specifica, const QString &chiave);
+QString LeggiTesto(const QString &specifica, const QString &chiave);
+
+// Usable height of the output in millimetres: the printable height on the printer, the
+// surface's height in paper millimetres elsewhere.
+double AltezzaUtileMm(clsModStampa &cls);

@@ -1,0 +1,313 @@
+#include "Primitive.h"
+
+#include "FacciaBarreEAN.h"
+#include "clsModStampa.h"
+
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPolygon>
+#include <QtMath>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr int ErrOverflow = 6;
+constexpr double RisoluzioneBase = 96.0; // dashes and hatches are drawn as on a 96 dpi screen
+
+// Device pixels per pixel of a 96 dpi screen, so that pitches measure the same everywhere.
+double FattorePasso(const QPainter &p)
+{
+    const QPaintDevice *dev = p.device();
+    const int dpi = dev ? dev->logicalDpiY() : 0;
+    return dpi > 0 ? dpi / RisoluzioneBase : 1.0;
+}
+
+// Puts back pen, brush, font, transform and composition mode whatever way drawing ends.
+class StatoSalvato
+{
+public:
+    explicit StatoSalvato(QPainter &p) : m_p(p) { m_p.save(); }
+    ~StatoSalvato() { m_p.restore(); }
+    StatoSalvato(const StatoSalvato &) = delete;
+    StatoSalvato &operator=(const StatoSalvato &) = delete;
+
+private:
+    QPainter &m_p;
+};
+
+QPen Penna(const QPainter &p, short tratto, float spessore, qint32 colore)
+{
+    const int larghezza = PixelIntero(spessore);
+    QPen penna(ColoreDaRGB(colore), qMax(0, larghezza), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    // Gaps and dashes in pixels of a 96 dpi screen; Qt counts them in pen widths.
+    QList<qreal> schema;
+    switch (tratto) {
+    case 1: schema = {18, 6}; break;
+    case 2: schema = {3, 3}; break;
+    case 3: schema = {9, 6, 3, 6}; break;
+    case 4: schema = {9, 3, 3, 3, 3, 3}; break;
+    case 5: return QPen(Qt::NoPen);
+    default: break;
+    }
+    if (!schema.isEmpty()) {
+        const qreal k = FattorePasso(p) / qMax(1, larghezza);
+        for (qreal &v : schema)
+            v *= k;
+        penna.setDashPattern(schema);
+        penna.setCapStyle(Qt::FlatCap);
+    }
+    return penna;
+}
+
+QBrush Pennello(const QPainter &p, short campitura, qint32 colore, const QImage *motivo)
+{
+    static constexpr Qt::BrushStyle Tratteggi[] = {Qt::HorPattern,   Qt::VerPattern,   Qt::FDiagPattern,
+                                                   Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
+    if (campitura >= 0 && campitura <= 5) {
+        QBrush b(ColoreDaRGB(colore), Tratteggi[campitura]);
+        const double k = FattorePasso(p);
+        b.setTransform(QTransform::fromScale(k, k));
+        return b;
+    }
+    if (campitura == 6)
+        return QBrush(ColoreDaRGB(colore));
+    if (campitura == 8 && motivo && !motivo->isNull())
+        return QBrush(*motivo);
+    return QBrush(Qt::NoBrush);
+}
+
+// The fill and outline combined with the surface below by AND of the colours. Only pixel
+// surfaces (the preview, bitmaps) can do it; a vector output such as the PDF printer has no
+// such mode and gets a plain fill.
+void ModoMaschera(QPainter &p)
+{
+    const QPaintDevice *dev = p.device();
+    const int tipo = dev ? dev->devType() : 0;
+    if (tipo == QInternal::Image || tipo == QInternal::Pixmap || tipo == QInternal::Widget)
+        p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+}
+
+void DisegnaPoligono(QPainter *dc, const QPolygon &punti, const QPen &penna, const QBrush &pennello, bool maschera)
+{
+    if (!dc || punti.isEmpty())
+        return;
+    StatoSalvato stato(*dc);
+    if (maschera)
+        ModoMaschera(*dc);
+    dc->setPen(penna);
+    dc->setBrush(pennello);
+    dc->drawPolygon(punti, Qt::OddEvenFill);
+}
+
+} // namespace
+
+QColor ColoreDaRGB(qint32 rgb)
+{
+    const quint32 v = quint32(rgb);
+    return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
+}
+
+int PixelIntero(double v)
+{
+    if (!std::isfinite(v) || v >= double(std::numeric_limits<int>::max())
+        || v <= double(std::numeric_limits<int>::min()))
+        throw ErroreQuadrel(ErrOverflow, QStringLiteral("Overflow"));
+    return int(std::nearbyint(v));
+}
+
+// ---------------------------------------------------------------- testo
+
+QString testo::TestoDaDisegnare() const
+{
+    if (nCartesto > 0)
+        return stringa_testo.left(nCartesto);
+    qsizetype n = stringa_testo.size();
+    while (n > 0 && stringa_testo.at(n - 1) == QLatin1Char(' '))
+        --n;
+    return stringa_testo.left(n);
+}
+
+QFont testo::Carattere() const
+{
+    int altezza = PixelIntero(dimens_testo);
+    if (altezza == 0)
+        altezza = 1;
+    QFont f(m_carattere.trimmed());
+    f.setHintingPreference(QFont::PreferNoHinting);
+    f.setBold(bold_testo);
+    f.setItalic(corsivo_testo);
+    f.setUnderline(sottolineato_testo);
+    f.setStrikeOut(barrato_testo);
+    f.setPixelSize(qAbs(altezza));
+    if (altezza > 0) {
+        // A positive height is the whole cell (ascent + descent): find the em that gives it.
+        QFont campione(f);
+        campione.setPixelSize(1000);
+        const QFontMetricsF fm(campione, DC ? DC->device() : nullptr);
+        const double cella = fm.ascent() + fm.descent();
+        if (cella > 0)
+            f.setPixelSize(qMax(1, PixelIntero(altezza * 1000.0 / cella)));
+    }
+    return f;
+}
+
+void testo::dis_testo() const
+{
+    if (!DC)
+        return;
+    const QString t = TestoDaDisegnare();
+    StatoSalvato stato(*DC);
+    DC->translate(PixelIntero(pos_testox), PixelIntero(pos_testoy));
+    // The baseline angle counts in tenths of a degree.
+    DC->rotate(-std::round(ang_testo * 10.0) / 10.0);
+    const QColor colore = ColoreDaRGB(colore_testo);
+
+    if (m_carattere.trimmed().compare(QString::fromUtf16(FacciaBarreEAN::NomeFaccia), Qt::CaseInsensitive) == 0) {
+        const FacciaBarreEAN::Impaginazione layout = FacciaBarreEAN::Impagina(t);
+        // The face's cell is its em: either sign of the height gives the same symbol.
+        const int altezza = qMax(1, qAbs(PixelIntero(dimens_testo)));
+        const qreal modulo = qreal(altezza) / FacciaBarreEAN::ModuliPerEm;
+        if (opaco_testo)
+            DC->fillRect(QRectF(0, 0, layout.larghezza * modulo, altezza), ColoreDaRGB(colore_opaco_testo));
+        FacciaBarreEAN::Disegna(*DC, layout, QPointF(0, 0), modulo, colore);
+        return;
+    }
+
+    const QFont f = Carattere();
+    const QFontMetricsF fm(f, DC->device());
+    if (opaco_testo)
+        DC->fillRect(QRectF(0, 0, fm.horizontalAdvance(t), fm.ascent() + fm.descent()),
+                     ColoreDaRGB(colore_opaco_testo));
+    DC->setFont(f);
+    DC->setPen(colore);
+    DC->drawText(QPointF(0, fm.ascent()), t);
+}
+
+// ---------------------------------------------------------------- Cerchio
+
+void Cerchio::discerchio() const
+{
+    if (!DC)
+        return;
+    const double r = std::hypot(double(Xpunto) - Xcentro, double(YPunto) - Ycentro);
+    const int x1 = PixelIntero(Xcentro - r), y1 = PixelIntero(Ycentro - r);
+    const int x2 = PixelIntero(Xcentro + r), y2 = PixelIntero(Ycentro + r);
+    StatoSalvato stato(*DC);
+    DC->setPen(Penna(*DC, trattcont, spescont, colcont));
+    DC->setBrush(Pennello(*DC, campitura, colocampitura, nullptr));
+    DC->drawEllipse(QRectF(x1, y1, x2 - x1, y2 - y1));
+}
+
+// ---------------------------------------------------------------- Arco
+
+bool Arco::Calcola_Xc_Yc_Raggio_arco(float &xc, float &yc, float &raggio) const
+{
+    // The circle x² + y² + Dx + Ey + F = 0 through the three points, by Cramer's rule.
+    const float x1 = p1x, y1 = p1y, x2 = p2x, y2 = p2y, x3 = p3x, y3 = p3y;
+    const float m = x1 * (y2 - y3) - y1 * (x2 - x3) + (x2 * y3 - y2 * x3);
+    if (m == 0.0f)
+        return false;
+    const float k1 = -(x1 * x1 + y1 * y1), k2 = -(x2 * x2 + y2 * y2), k3 = -(x3 * x3 + y3 * y3);
+    const float d = (k1 * (y2 - y3) - y1 * (k2 - k3) + (y3 * k2 - y2 * k3)) / m;
+    const float e = (x1 * (k2 - k3) - k1 * (x2 - x3) + (x2 * k3 - k2 * x3)) / m;
+    const float f = (x1 * (y2 * k3 - y3 * k2) - y1 * (x2 * k3 - k2 * x3) + k1 * (x2 * y3 - y2 * x3)) / m;
+    xc = -d / 2.0f;
+    yc = -e / 2.0f;
+    raggio = std::sqrt(d * d / 4.0f + e * e / 4.0f - f);
+    return true;
+}
+
+void Arco::Disarco() const
+{
+    if (!DC)
+        return;
+    float fx = 0, fy = 0, fr = 0;
+    Calcola_Xc_Yc_Raggio_arco(fx, fy, fr);
+    const int xc = PixelIntero(fx), yc = PixelIntero(fy);
+    const int r = qMin(PixelIntero(fr), 100000);
+    if (r <= 0)
+        return;
+    // Angles of the two rays as seen on the sheet (y grows downwards), counter-clockwise.
+    const double a1 = qRadiansToDegrees(std::atan2(-(double(PixelIntero(p1y)) - yc), double(PixelIntero(p1x)) - xc));
+    const double a2 = qRadiansToDegrees(std::atan2(-(double(PixelIntero(p2y)) - yc), double(PixelIntero(p2x)) - xc));
+    double ampiezza = std::fmod(a2 - a1, 360.0);
+    if (ampiezza <= 0.0)
+        ampiezza += 360.0; // the same ray twice draws the whole circle
+    StatoSalvato stato(*DC);
+    DC->setPen(Penna(*DC, trattcont, spescont, colcont));
+    DC->setBrush(Qt::NoBrush);
+    DC->drawArc(QRectF(xc - r, yc - r, 2.0 * r, 2.0 * r), qRound(a1 * 16.0), qRound(ampiezza * 16.0));
+}
+
+// ---------------------------------------------------------------- vertex lists
+
+void ListaVertici::vertic(short n)
+{
+    n = qMax<short>(0, n);
+    m_vertici.resize(n);
+    m_selezione.resize(n);
+}
+
+void ListaVertici::inserisci(float x, float y, short i)
+{
+    if (i >= 1 && i <= m_vertici.size())
+        m_vertici[i - 1] = QPointF(x, y);
+}
+
+void ListaVertici::preleva(float &x, float &y, short i) const
+{
+    const QPointF p = (i >= 1 && i <= m_vertici.size()) ? m_vertici.at(i - 1) : QPointF();
+    x = float(p.x());
+    y = float(p.y());
+}
+
+void ListaVertici::ins_vertselez(short flag, short i)
+{
+    if (i >= 1 && i <= m_selezione.size())
+        m_selezione[i - 1] = flag;
+}
+
+void ListaVertici::prel_vertselez(short &flag, short i) const
+{
+    flag = (i >= 1 && i <= m_selezione.size()) ? m_selezione.at(i - 1) : short(0);
+}
+
+QList<QPoint> ListaVertici::PuntiInteri() const
+{
+    QList<QPoint> punti;
+    punti.reserve(m_vertici.size());
+    for (const QPointF &p : m_vertici)
+        punti.append(QPoint(PixelIntero(p.x()), PixelIntero(p.y())));
+    return punti;
+}
+
+void polilinea::disPolyline() const
+{
+    if (!DC)
+        return;
+    const QPolygon punti(PuntiInteri());
+    if (punti.size() < 2)
+        return;
+    StatoSalvato stato(*DC);
+    DC->setPen(Penna(*DC, trattcont, spescont, colcont));
+    DC->drawPolyline(punti);
+}
+
+void Rettangolo::disrettangolo() const
+{
+    if (!DC)
+        return;
+    DisegnaPoligono(DC, QPolygon(PuntiInteri()), Penna(*DC, trattcont, spescont, colcont),
+                    Pennello(*DC, campitura == 8 ? short(7) : campitura, colocampitura, nullptr), mascheraPenna);
+}
+
+void superficie::DisSup() const
+{
+    if (!DC)
+        return;
+    DisegnaPoligono(DC, QPolygon(PuntiInteri()), Penna(*DC, trattcont, spescont, colcont),
+                    Pennello(*DC, campitura, colocampitura, &hBmp), mascheraPenna);
+}

@@ -1,0 +1,192 @@
+// The text renderers: one line of text, wrapped text, and the wrapping rule.
+#include "CorniceRenderer.h"
+#include "Primitive.h"
+#include "clsModStampa.h"
+#include "clsModStampaImpl.h"
+
+#include "platform/Regionale.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int ErrArgomento = 5;
+constexpr double PiGreco = 3.14159265358979;
+
+bool SoloSpazi(const QString &t)
+{
+    for (QChar c : t)
+        if (c != QLatin1Char(' '))
+            return false;
+    return true;
+}
+
+QString DueDecimali(double v)
+{
+    return Regionale::Format(v, QStringLiteral("0.00"));
+}
+
+} // namespace
+
+void clsModStampa::StampaTesto(QString &Specifica, bool attivo)
+{
+    const QString s = Specifica;
+    EseguiRenderer(*this, QStringLiteral("Testo"), QStringLiteral("Errore nella Stampa del Testo."), s,
+                   [&](Cornice &c) {
+                       const double altezza = LeggiNumero(s, QStringLiteral("|Altezza="));
+                       double x = LeggiNumero(s, QStringLiteral("|x1=")) + c.dx;
+                       double y = LeggiNumero(s, QStringLiteral("|y1=")) + c.dy;
+                       const qint32 nCar = LeggiIntero(s, QStringLiteral("|NCar="));
+                       QString t = LeggiTesto(s, QStringLiteral("|Testo="));
+                       if (nCar >= 1)
+                           t = t.left(nCar);
+                       if (altezza <= 0.0 || SoloSpazi(t))
+                           return;
+
+                       testo pr;
+                       pr.DC = c.pittore();
+                       pr.ang_testo = float(LeggiNumero(s, QStringLiteral("|Angolo=")));
+                       pr.barrato_testo = LeggiBooleano(s, QStringLiteral("|Barrato="));
+                       pr.bold_testo = LeggiBooleano(s, QStringLiteral("|Grassetto="));
+                       pr.carattere_testo(LeggiTesto(s, QStringLiteral("|Carattere=")));
+                       // The selection colour changes the text only; an opaque background keeps its own.
+                       pr.colore_testo = ColoreSelezione(LeggiIntero(s, QStringLiteral("|Col=")), attivo);
+                       pr.corsivo_testo = LeggiBooleano(s, QStringLiteral("|Corsivo="));
+                       pr.colore_opaco_testo = LeggiIntero(s, QStringLiteral("|ColoreOpaco="));
+                       pr.opaco_testo = LeggiBooleano(s, QStringLiteral("|Opaco="));
+                       pr.sottolineato_testo = LeggiBooleano(s, QStringLiteral("|Sottolineato="));
+                       pr.stringa_testo = t;
+
+                       // The printer asks for the character height in points scaled by fc; the preview for
+                       // a cell height a little larger, so that both show letters of about the same size.
+                       if (c.stampante())
+                           pr.dimens_testo = float(-c.LunghezzaY(altezza * fc * 25.4 / 72.0));
+                       else
+                           pr.dimens_testo = float(c.LunghezzaY(altezza * 22.388 / 1440.0 * 25.4));
+
+                       pr.nCartesto = nCar;
+                       const double passo = LeggiNumero(s, QStringLiteral("|SpaceCar="));
+                       pr.spaziatura_testo = float(passo);
+                       if (passo > 0.0) {
+                           const double angolo = pr.ang_testo * PiGreco / 180.0;
+                           for (QChar ch : t) {
+                               pr.stringa_testo = QString(ch);
+                               pr.pos_testox = float(x * c.superficie.pxPerMmX);
+                               pr.pos_testoy = float(y * c.superficie.pxPerMmY);
+                               x += passo * std::cos(angolo);
+                               y -= passo * std::sin(angolo);
+                               pr.dis_testo();
+                           }
+                       } else {
+                           pr.pos_testox = float(x * c.superficie.pxPerMmX);
+                           pr.pos_testoy = float(y * c.superficie.pxPerMmY);
+                           pr.dis_testo();
+                       }
+                   });
+}
+
+void clsModStampa::StampaMemo(QString &Specifica, bool attivo)
+{
+    const bool registra = d->anteprima;
+    if (registra)
+        AggiungiClasseComando(QStringLiteral("Testo Esteso"), Specifica);
+
+    const qsizetype inizioCoda = Specifica.indexOf(QLatin1String("|Carattere="));
+    if (inizioCoda < 0)
+        throw ErroreQuadrel(ErrArgomento,
+                            QStringLiteral("Chiamata di routine o argomento non validi: manca Carattere."));
+    // The font and every key after it go to each line unchanged.
+    const QString coda = Specifica.mid(inizioCoda);
+    const QString t = LeggiTesto(Specifica, QStringLiteral("|Testo="));
+    const double x1 = LeggiNumero(Specifica, QStringLiteral("|x1="));
+    double y = LeggiNumero(Specifica, QStringLiteral("|y1="));
+    const qint32 nCar = LeggiIntero(Specifica, QStringLiteral("|NCar="));
+    const double interlinea = LeggiNumero(Specifica, QStringLiteral("|Interlinea="));
+    int righe = 0;
+
+    const auto riga = [&](const QString &linea) {
+        QString comando = QStringLiteral("|Testo=%1|x1=%2|y1=%3").arg(linea, DueDecimali(x1), DueDecimali(y)) + coda;
+        if (!registra)
+            StampaTesto(comando, attivo);
+        y += interlinea;
+        ++righe;
+    };
+
+    if (nCar > 0) {
+        const short n = short(qMin<qint32>(nCar, 32767));
+        if (t.size() < nCar && !t.contains(QLatin1Char('\r'))) {
+            riga(t);
+        } else {
+            const double altezzaUtile = AltezzaUtileMm(*this);
+            for (short i = 1;; ++i) {
+                short k = i;
+                const QString linea = estraiRigaDescr(k, t, n);
+                if (linea.isEmpty())
+                    break;
+                riga(linea);
+                short seguente = short(i + 1);
+                if (y + interlinea > altezzaUtile && !estraiRigaDescr(seguente, t, n).isEmpty()) {
+                    QString avviso = QStringLiteral("|Testo=Rimanente Testo oltre la pagina.|x1=100|y1=%1"
+                                                    "|Carattere=Courier New|Altezza=8|Col=0|Angolo=0|Grassetto=False"
+                                                    "|Sottolineato=False|Barrato=False|Corsivo=False|Opaco=True"
+                                                    "|ColoreOpaco=%2|NCar=0|")
+                                         .arg(DueDecimali(altezzaUtile))
+                                         .arg(VerdeSelezione);
+                    if (!registra)
+                        StampaTesto(avviso, attivo);
+                    ++righe;
+                    break;
+                }
+                if (i == 32767)
+                    break;
+            }
+        }
+    }
+    Specifica = QStringLiteral("|y1=%1|nRig=%2|").arg(DueDecimali(y)).arg(righe);
+}
+
+QString clsModStampa::estraiRigaDescr(short &nn, const QString &descrizione, short nCar) const
+{
+    if (nn <= 0 || nCar <= 0) {
+        nn = 0;
+        return QString();
+    }
+    // A last blank at or before this position cuts the word hard instead of moving it.
+    const int soglia = nCar > 10 ? nCar - 10 : (nCar >= 9 ? nCar - 4 : nCar - 2);
+    QString resto = descrizione;
+    QString linea;
+    for (short k = 0;;) {
+        if (resto.isEmpty()) {
+            nn = 0;
+            return QString();
+        }
+        const QString pezzo = resto.left(nCar);
+        const qsizetype cr = pezzo.indexOf(QLatin1Char('\r'));
+        if (cr >= 0) {
+            linea = pezzo.left(cr);
+            resto = resto.mid(cr + 1);
+            if (linea.isEmpty())
+                linea = QStringLiteral(" ");
+        } else if (resto.size() > nCar && resto.at(nCar) != QLatin1Char(' ')) {
+            const qsizetype spazio = pezzo.lastIndexOf(QLatin1Char(' '));
+            if (spazio >= 0 && spazio + 1 > soglia) {
+                linea = pezzo.left(spazio);
+                resto = resto.mid(spazio + 1);
+            } else {
+                linea = pezzo;
+                resto = resto.mid(nCar);
+            }
+        } else {
+            linea = pezzo;
+            resto = resto.mid(nCar + 1);
+        }
+        if (resto.startsWith(QLatin1Char('\r')))
+            resto.remove(0, 1);
+        if (resto.startsWith(QLatin1Char('\n')))
+            resto.remove(0, 1);
+        if (++k == nn)
+            break;
+    }
+    linea.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return linea;
+}

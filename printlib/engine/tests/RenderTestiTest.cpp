@@ -1,0 +1,593 @@
+// The text renderers and the page drawing: the same page drawn on a bitmap (the preview's
+// surface) and printed to a PDF file, read back with the poppler tools.
+#include "DispatchComandi.h"
+#include "EstraiValore.h"
+#include "FacciaBarreEAN.h"
+#include "clsModStampa.h"
+#include "clsModStampaImpl.h"
+
+#include "platform/Prompts.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr double PxPerMm96 = 96.0 / 25.4;
+constexpr double PtPerMm = 72.0 / 25.4;
+
+QString Esegui(const QString &programma, const QStringList &argomenti)
+{
+    QProcess p;
+    p.start(programma, argomenti);
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+struct Parola
+{
+    QString testo;
+    QRectF mm; // in millimetres from the sheet's top-left corner
+};
+
+// The words of a PDF page with their boxes.
+QList<Parola> ParoleDelPdf(const QString &pdf, int pagina = 1)
+{
+    const QString n = QString::number(pagina);
+    const QString html =
+        Esegui(QStringLiteral("pdftotext"),
+               {QStringLiteral("-bbox"), QStringLiteral("-f"), n, QStringLiteral("-l"), n, pdf, QStringLiteral("-")});
+    static const QRegularExpression re(
+        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    QList<Parola> parole;
+    for (auto it = re.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        const double x0 = m.captured(1).toDouble(), y0 = m.captured(2).toDouble();
+        const double x1 = m.captured(3).toDouble(), y1 = m.captured(4).toDouble();
+        parole.append({m.captured(5), QRectF(QPointF(x0, y0) / PtPerMm, QPointF(x1, y1) / PtPerMm)});
+    }
+    return parole;
+}
+
+std::optional<Parola> Cerca(const QList<Parola> &parole, const QString &testo)
+{
+    for (const Parola &p : parole)
+        if (p.testo == testo)
+            return p;
+    return std::nullopt;
+}
+
+// The box (pixels) of everything not white in a region of the image.
+QRect Inchiostro(const QImage &img, QRect zona = QRect())
+{
+    if (zona.isNull())
+        zona = img.rect();
+    int x0 = INT_MAX, y0 = INT_MAX, x1 = -1, y1 = -1;
+    for (int y = zona.top(); y <= zona.bottom(); ++y)
+        for (int x = zona.left(); x <= zona.right(); ++x)
+            if (img.pixel(x, y) != qRgb(255, 255, 255)) {
+                x0 = qMin(x0, x), y0 = qMin(y0, y), x1 = qMax(x1, x), y1 = qMax(y1, y);
+            }
+    return x1 < 0 ? QRect() : QRect(QPoint(x0, y0), QPoint(x1, y1));
+}
+
+int ContaColore(const QImage &img, QRgb colore)
+{
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            n += img.pixel(x, y) == colore;
+    return n;
+}
+
+QString Testo(const QString &t, double x, double y, const QString &altro = QString())
+{
+    // The first occurrence of a key counts: `altro` overrides the defaults after it.
+    return QStringLiteral("|Testo=%1|x1=%2|y1=%3|%4Carattere=DejaVu Sans|Altezza=12|Col=0|")
+        .arg(t, QString::number(x).replace('.', ','), QString::number(y).replace('.', ','), altro);
+}
+
+class RenderTesti : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        pdf = dir.filePath(QStringLiteral("testi.pdf"));
+        Prompts::setInstance(&prompts);
+        QPrinter &p = cls.dati().stampante;
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(pdf);
+        cls.PaperSize(Dimensioni_Foglio::a4);
+        cls.GetPrinterOffsets();
+        cls.fc = 1.0f;
+    }
+    void TearDown() override { Prompts::setInstance(nullptr); }
+
+    // Records one page of (kind, string) commands.
+    void Registra(const QList<std::pair<QString, QString>> &comandi)
+    {
+        cls.Anteprima(true);
+        for (const auto &[tipo, s] : comandi)
+            cls.AggiungiClasseComando(tipo, s);
+        cls.EndDoc();
+    }
+
+    // Page 1 on a white A4 bitmap at 96 dpi, as the preview at 100 %.
+    QImage SuBitmap(int altezza = 1123)
+    {
+        QImage img(794, altezza, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        cls.dati().scalaPagina = 1.0;
+        cls.dati().ImpostaUscita(&img);
+        EXPECT_TRUE(VisualizzaPaginaAnteprima(cls, 1));
+        cls.dati().UscitaSuStampante();
+        return img;
+    }
+
+    QImage PdfComeBitmap()
+    {
+        const QString base = dir.filePath(QStringLiteral("pagina"));
+        Esegui(QStringLiteral("pdftoppm"),
+               {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-f"), QStringLiteral("1"),
+                QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf,
+                base});
+        return QImage(base + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+    }
+
+    QTemporaryDir dir;
+    QString pdf;
+    ScriptedPrompts prompts;
+    clsModStampa cls;
+};
+
+TEST_F(RenderTesti, OgniTipoDiTestoNelPdfAlSuoPosto)
+{
+    Registra({{QStringLiteral("Testo"), Testo(QStringLiteral("Alfa"), 20, 30)},
+              {QStringLiteral("Data Stampa"),
+               Testo(QStringLiteral("14/12/2026"), 120, 30, QStringLiteral("Formato=dd/mm/yyyy|"))},
+              {QStringLiteral("Titolo Documento"), Testo(QStringLiteral("Titolo"), 20.5, 50.25)},
+              {QStringLiteral("Testo Esteso"),
+               QStringLiteral("|Testo=uno due tre sei|x1=40|y1=100|Carattere=DejaVu Sans|Altezza=10|Col=0|"
+                              "Interlinea=6|NCar=9|")}});
+    ASSERT_TRUE(StampaPagine(cls, 1, 1));
+    const QList<Parola> parole = ParoleDelPdf(pdf);
+
+    // Printed 1 mm right of and below the sheet's point of the command.
+    struct Caso
+    {
+        QString parola;
+        double x, y;
+    } casi[] = {
+        {QStringLiteral("Alfa"), 21, 31},
+        {QStringLiteral("14/12/2026"), 121, 31},
+        {QStringLiteral("Titolo"), 21.5, 51.25},
+        {QStringLiteral("uno"), 41, 101}, // NCar 9: "uno due", then "tre sei" 6 mm lower
+        {QStringLiteral("tre"), 41, 107},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.parola.toStdString());
+        const std::optional<Parola> p = Cerca(parole, c.parola);
+        ASSERT_TRUE(p);
+        EXPECT_NEAR(p->mm.left(), c.x, 0.3);
+        EXPECT_NEAR(p->mm.top(), c.y, 1.0); // the top of the font's box is near the cell's
+    }
+    ASSERT_TRUE(Cerca(parole, QStringLiteral("due")) && Cerca(parole, QStringLiteral("sei")));
+    EXPECT_NEAR(Cerca(parole, QStringLiteral("due"))->mm.top(), 101, 1.0);
+    EXPECT_NEAR(Cerca(parole, QStringLiteral("sei"))->mm.top(), 107, 1.0);
+    EXPECT_TRUE(prompts.messaggi.isEmpty());
+}
+
+TEST_F(RenderTesti, AnteprimaEPdfNelloStessoPunto)
+{
+    Registra({{QStringLiteral("Testo"), Testo(QStringLiteral("Posizione"), 30, 40)},
+              {QStringLiteral("Testo Esteso"),
+               QStringLiteral("|Testo=riga uno\rriga due|x1=100|y1=150|Carattere=DejaVu Serif|Altezza=14|Col=0|"
+                              "Interlinea=8|NCar=20|")},
+              {QStringLiteral("Titolo Documento"), Testo(QStringLiteral("Ruotato"), 150, 250, "Angolo=90|")}});
+    const QImage anteprima = SuBitmap();
+    ASSERT_TRUE(StampaPagine(cls, 1, 1));
+    const QImage stampa = PdfComeBitmap();
+    ASSERT_FALSE(stampa.isNull());
+
+    // The printer shift of 1 mm is the only difference in position.
+    const int shift = qRound(PxPerMm96);
+    // The rotated text grows up from its anchor: its bottom edge is the anchor's side.
+    const struct
+    {
+        QRect z;
+        bool ruotato;
+    } zone[] = {{QRect(0, 0, 794, 300), false}, {QRect(0, 500, 794, 200), false}, {QRect(0, 800, 794, 323), true}};
+    for (const auto &[z, ruotato] : zone) {
+        const QRect a = Inchiostro(anteprima, z);
+        const QRect s = Inchiostro(stampa, z.translated(shift, shift).intersected(stampa.rect()));
+        ASSERT_FALSE(a.isNull());
+        ASSERT_FALSE(s.isNull());
+        EXPECT_NEAR(s.left() - shift, a.left(), 0.5 * PxPerMm96);
+        if (ruotato) {
+            EXPECT_NEAR(s.bottom() - shift, a.bottom(), 0.5 * PxPerMm96);
+            EXPECT_NEAR(s.width(), a.width(), 0.08 * a.width() + 2);
+        } else {
+            EXPECT_NEAR(s.top() - shift, a.top(), 0.5 * PxPerMm96);
+            EXPECT_NEAR(s.height(), a.height(), 0.08 * a.height() + 2); // letters of about the same size
+        }
+    }
+}
+
+TEST_F(RenderTesti, FattoreTestoRiduceSoloLaStampa)
+{
+    Registra({{QStringLiteral("Testo"), Testo(QStringLiteral("Scala"), 20, 20, "Altezza=20|")}});
+    double altezzaPdf[2] = {};
+    int altezzaAnteprima[2] = {};
+    const float fattori[2] = {1.0f, 0.8f};
+    for (int i = 0; i < 2; ++i) {
+        cls.fc = fattori[i];
+        QFile::remove(pdf);
+        ASSERT_TRUE(StampaPagine(cls, 1, 1));
+        const std::optional<Parola> p = Cerca(ParoleDelPdf(pdf), QStringLiteral("Scala"));
+        ASSERT_TRUE(p);
+        altezzaPdf[i] = p->mm.height();
+        altezzaAnteprima[i] = Inchiostro(SuBitmap()).height();
+    }
+    // Printed at 20 points (the font's box is a little taller than the size) and at 16 points.
+    EXPECT_NEAR(altezzaPdf[0], 20 * 25.4 / 72, 2.5);
+    EXPECT_NEAR(altezzaPdf[1] / altezzaPdf[0], 0.8, 0.02);
+    EXPECT_EQ(altezzaAnteprima[0], altezzaAnteprima[1]);
+}
+
+TEST_F(RenderTesti, CasiDelTestoSuBitmap)
+{
+    struct Caso
+    {
+        const char *nome;
+        QString specifica;
+        bool attivo;
+        bool disegna;
+        QRgb colore; // a colour that must show; 0 for black ink only
+    } casi[] = {
+        {"altezza 0", Testo("x", 10, 10, "Altezza=0|"), true, false, 0},
+        {"altezza negativa", Testo("x", 10, 10, "Altezza=-3|"), true, false, 0},
+        {"senza altezza", QStringLiteral("|Testo=x|x1=10|y1=10|"), true, false, 0},
+        {"solo spazi su fondo opaco", Testo("   ", 10, 10, "Opaco=True|ColoreOpaco=255|"), true, false, 0},
+        {"selezione: nero diventa verde", Testo("Sel", 10, 10, "Altezza=30|Grassetto=True|"), false, true,
+         qRgb(0, 255, 0)},
+        {"selezione: verde diventa grigio", Testo("Sel", 10, 10, "Altezza=30|Grassetto=True|Col=65280|"), false, true,
+         qRgb(128, 128, 128)},
+        {"fondo opaco resta del suo colore", Testo("Sel", 10, 10, "Opaco=Vero|ColoreOpaco=255|"), false, true,
+         qRgb(255, 0, 0)},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        QImage img(200, 100, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        cls.dati().scalaPagina = 1.0;
+        cls.dati().ImpostaUscita(&img);
+        QString tipo = QStringLiteral("Testo");
+        QString s = c.specifica;
+        cls.Pic_VisualizzaOggetto(tipo, s, c.attivo);
+        EXPECT_EQ(s, c.specifica);                             // a line of text leaves its string alone
+        EXPECT_FALSE(cls.dati().pittoreSuperficie.isActive()); // the page box can be shown at once
+        EXPECT_EQ(!Inchiostro(img).isNull(), c.disegna);
+        if (c.colore) {
+            EXPECT_GT(ContaColore(img, c.colore), 10);
+        }
+        EXPECT_EQ(ContaColore(img, qRgb(0, 0, 0)), 0) << "nothing drawn in the text's own black";
+        cls.dati().UscitaSuStampante();
+    }
+    EXPECT_TRUE(prompts.messaggi.isEmpty());
+}
+
+TEST_F(RenderTesti, NCarTagliaETieneGliSpaziFinali)
+{
+    // The opaque cell shows how many characters were drawn, trailing blanks included.
+    const auto larghezza = [&](const QString &testo, int nCar) {
+        QImage img(400, 100, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        cls.dati().scalaPagina = 1.0;
+        cls.dati().ImpostaUscita(&img);
+        QString tipo = QStringLiteral("Testo");
+        QString s = Testo(testo, 5, 5,
+                          QStringLiteral("Carattere=DejaVu Sans Mono|Opaco=True|ColoreOpaco=255|NCar=%1|").arg(nCar));
+        cls.Pic_VisualizzaOggetto(tipo, s, true);
+        cls.dati().UscitaSuStampante();
+        return Inchiostro(img).width();
+    };
+    const int ab = larghezza(QStringLiteral("ab"), 0);
+    const int car = ab / 2;
+    EXPECT_NEAR(larghezza(QStringLiteral("abcdef"), 3), 3 * car, 2); // 'abc'
+    EXPECT_NEAR(larghezza(QStringLiteral("ab  "), 0), ab, 1);        // trailing blanks dropped
+    EXPECT_NEAR(larghezza(QStringLiteral("ab  "), 4), 4 * car, 2);   // kept with NCar 4
+}
+
+TEST_F(RenderTesti, PassoDeiCaratteri)
+{
+    // SpaceCar 10 along the baseline: one word per character, 10 mm apart.
+    Registra({{QStringLiteral("Testo"), Testo(QStringLiteral("ABC"), 20, 20, "SpaceCar=10|")}});
+    ASSERT_TRUE(StampaPagine(cls, 1, 1));
+    const QList<Parola> parole = ParoleDelPdf(pdf);
+    ASSERT_EQ(parole.size(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(parole.at(i).mm.left(), 21 + 10 * i, 0.3);
+
+    // With Angolo 90 the characters go up the page 5 mm apart: a column as tall as the pitch
+    // times two plus one character.
+    QImage img(300, 300, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    cls.dati().scalaPagina = 1.0;
+    cls.dati().ImpostaUscita(&img);
+    QString tipo = QStringLiteral("Testo");
+    QString s = Testo(QStringLiteral("III"), 20, 60, "SpaceCar=5|Angolo=90|");
+    cls.Pic_VisualizzaOggetto(tipo, s, true);
+    const QRect r = Inchiostro(img);
+    EXPECT_LT(r.width(), 5 * PxPerMm96);
+    EXPECT_NEAR(r.bottom(), 60 * PxPerMm96, 0.5 * PxPerMm96);
+    EXPECT_GT(r.height(), 10 * PxPerMm96);
+    EXPECT_LT(r.height(), 15 * PxPerMm96);
+}
+
+TEST_F(RenderTesti, FacciaBarreEANDisegnaBarreNonCaratteri)
+{
+    QImage img(400, 200, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    cls.dati().scalaPagina = 1.0;
+    cls.dati().ImpostaUscita(&img);
+    QString tipo = QStringLiteral("Testo");
+    QString s = QStringLiteral("|Testo=(0123456*789012(|x1=10|y1=10|Carattere=Barre EAN|Altezza=30|Col=0|");
+    cls.Pic_VisualizzaOggetto(tipo, s, true);
+
+    // The same bars drawn by the face itself, the cell as high as the preview's 30-point text.
+    QImage atteso(400, 200, QImage::Format_RGB32);
+    atteso.fill(Qt::white);
+    const int altezza = qRound(30 * 22.388 / 1440 * 96);
+    QPainter p(&atteso);
+    FacciaBarreEAN::Disegna(p, FacciaBarreEAN::Impagina(QStringLiteral("(0123456*789012(")),
+                            QPointF(qRound(10 * PxPerMm96), qRound(10 * PxPerMm96)),
+                            qreal(altezza) / FacciaBarreEAN::ModuliPerEm, Qt::black);
+    p.end();
+    EXPECT_EQ(img, atteso);
+}
+
+TEST_F(RenderTesti, TestoEstesoAcapoETroppoLungo)
+{
+    // A bitmap 100 mm high: lines from 80 mm, 5 mm apart.
+    struct Caso
+    {
+        const char *nome;
+        QString testo;
+        int nCar;
+        QString atteso;
+    } casi[] = {
+        {"corto: una riga", "breve", 10, "|y1=85,00|nRig=1|"},
+        {"NCar 0: niente", "breve", 0, "|y1=80,00|nRig=0|"},
+        {"quattro righe: l'ultima che sta", "aaaa bbbb cccc dddd", 5, "|y1=100,00|nRig=4|"},
+        {"cinque righe: avviso dopo la quarta", "aaaa bbbb cccc dddd eeee", 5, "|y1=100,00|nRig=5|"},
+        {"riga vuota fra due a capo", "abc\r\n\r\ndef", 20, "|y1=95,00|nRig=3|"},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        QImage img(400, 378, QImage::Format_RGB32); // 100,01 mm at 96 dpi
+        img.fill(Qt::white);
+        cls.dati().scalaPagina = 1.0;
+        cls.dati().ImpostaUscita(&img);
+        QString s = QStringLiteral("|Testo=%1|x1=10|y1=80|Carattere=DejaVu Sans|Altezza=8|Col=0|Interlinea=5|NCar=%2|")
+                        .arg(c.testo)
+                        .arg(c.nCar);
+        cls.StampaMemo(s, true);
+        EXPECT_EQ(s, c.atteso);
+        cls.dati().UscitaSuStampante();
+    }
+
+    // Without Carattere the memo fails in its caller; the page drawing reports it.
+    QString s = QStringLiteral("|Testo=abc|x1=10|y1=10|NCar=10|");
+    EXPECT_THROW(cls.StampaMemo(s, true), ErroreQuadrel);
+    Registra({{QStringLiteral("Testo Esteso"), s}});
+    QImage img(100, 100, QImage::Format_RGB32);
+    cls.dati().ImpostaUscita(&img);
+    EXPECT_FALSE(VisualizzaPaginaAnteprima(cls, 1));
+    ASSERT_EQ(prompts.messaggi.size(), 1);
+    EXPECT_EQ(prompts.messaggi.first().titolo, QStringLiteral("clsModStampa.VisualizzaPaginaAnteprima"));
+    EXPECT_TRUE(prompts.messaggi.first().testo.startsWith(QStringLiteral("5- ")));
+}
+
+TEST_F(RenderTesti, RegistrazioneConservaIComandi)
+{
+    cls.Anteprima(true);
+    QString testo = Testo(QStringLiteral("Data"), 10, 10);
+    cls.StampaTesto(testo, true);
+    QString memo = QStringLiteral("|Testo=breve|x1=10|y1=20|Carattere=DejaVu Sans|Altezza=8|Interlinea=4|NCar=20|");
+    const QString memoOriginale = memo;
+    cls.StampaMemo(memo, true);
+    EXPECT_EQ(memo, QStringLiteral("|y1=24,00|nRig=1|")); // laid out, not drawn
+    cls.EndDoc();
+    const QList<ClsComandi> &c = cls.dati().Pagina(1).Comandi;
+    ASSERT_EQ(c.size(), 2);
+    EXPECT_EQ(c.at(0).NomeComando, QStringLiteral("Testo"));
+    EXPECT_EQ(c.at(0).StringaComando, testo);
+    EXPECT_EQ(c.at(1).NomeComando, QStringLiteral("Testo Esteso"));
+    EXPECT_EQ(c.at(1).StringaComando, memoOriginale);
+}
+
+TEST_F(RenderTesti, ErroreDelRendererNonCambiaIlPittore)
+{
+    QImage img(200, 100, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    cls.dati().scalaPagina = 1.0;
+    cls.dati().ImpostaUscita(&img);
+    QPainter *p = cls.dati().Superficie().pittore;
+    const QPen penna(Qt::blue, 3);
+    const QFont carattere(QStringLiteral("DejaVu Serif"), 7);
+    const QTransform trasformazione = QTransform::fromTranslate(2, 3);
+    p->setPen(penna);
+    p->setFont(carattere);
+    p->setTransform(trasformazione);
+
+    const QString specifiche[] = {
+        Testo(QStringLiteral("Buono"), 10, 10, "Angolo=30|Grassetto=True|"),
+        Testo(QStringLiteral("Cattivo"), 10, 10).replace("|Altezza=12|", "|Altezza=abc|"),
+        Testo(QStringLiteral("Cattivo"), 10, 10).replace("|Col=0|", "|Col=|"),
+    };
+    for (QString s : specifiche) {
+        cls.StampaTesto(s, true);
+        EXPECT_EQ(p->pen(), penna);
+        EXPECT_EQ(p->font(), carattere);
+        EXPECT_EQ(p->transform(), trasformazione);
+    }
+    // Each bad string: a beep and one box naming the renderer and the string.
+    ASSERT_EQ(prompts.messaggi.size(), 2);
+    EXPECT_EQ(prompts.beeps, 2);
+    EXPECT_TRUE(prompts.messaggi.at(0).testo.startsWith(QStringLiteral("Errore nella Stampa del Testo.\n")));
+    EXPECT_TRUE(prompts.messaggi.at(0).testo.endsWith(QStringLiteral("\nSpecifica di Stampa:\n") + specifiche[1]));
+    EXPECT_EQ(prompts.messaggi.at(0).titolo, QStringLiteral("Quadrel"));
+    cls.dati().RilasciaSuperficie();
+}
+
+TEST_F(RenderTesti, TipiSconosciutiSegnalatiUnaVoltaPerPagina)
+{
+    Registra({{QStringLiteral("Ignoto"), QStringLiteral("|x1=1|")},
+              {QStringLiteral("New Page"), QString()},
+              {QStringLiteral("CheckBox"), QStringLiteral("|x1=1|")},
+              {QStringLiteral("Ignoto"), QStringLiteral("|x1=2|")},
+              {QStringLiteral(" Linea "), QStringLiteral("|x1=2|")},
+              {QStringLiteral(" Quota "), QStringLiteral("|x1=2|")},
+              {QStringLiteral("Testo"), Testo(QStringLiteral("Dopo"), 20, 20)}});
+    ASSERT_TRUE(StampaPagine(cls, 1, 1));
+    EXPECT_TRUE(Cerca(ParoleDelPdf(pdf), QStringLiteral("Dopo"))); // the page went on
+    ASSERT_EQ(prompts.messaggi.size(), 1);
+    EXPECT_EQ(prompts.messaggi.first().testo,
+              QStringLiteral("Pagina 1: comandi di stampa sconosciuti, non disegnati:\nIgnoto\n Linea "));
+
+    prompts.messaggi.clear();
+    SuBitmap();
+    EXPECT_EQ(prompts.messaggi.size(), 1);
+
+    // A page that does not exist: one box, nothing drawn.
+    prompts.messaggi.clear();
+    QImage img(10, 10, QImage::Format_RGB32);
+    cls.dati().ImpostaUscita(&img);
+    EXPECT_FALSE(VisualizzaPaginaAnteprima(cls, 7));
+    EXPECT_EQ(prompts.messaggi.size(), 1);
+    EXPECT_TRUE(cls.dati().anteprima);
+}
+
+// Whether an event posted while the first command was drawn ran before the second one.
+struct Sonda
+{
+    static inline int chiamate = 0;
+    static inline bool eventoEseguito = false;
+    static inline bool eventoPrimaDellaSeconda = false;
+    static void Disegna(clsModStampa &, QString &, QString &, bool)
+    {
+        if (++chiamate == 1)
+            QTimer::singleShot(0, [] { eventoEseguito = true; });
+        else
+            eventoPrimaDellaSeconda = eventoEseguito;
+    }
+};
+
+TEST_F(RenderTesti, EventiFraDueComandiSoloInStampa)
+{
+    const RendererComando prima = RegistraRenderer(QStringLiteral("Linea"), &Sonda::Disegna);
+    Registra(
+        {{QStringLiteral("Linea"), QStringLiteral("|x1=1|")}, {QStringLiteral("Linea"), QStringLiteral("|x1=2|")}});
+    const struct
+    {
+        bool stampa;
+        bool eventi; // the printed page lets the window's events run; the preview does not
+    } casi[] = {{true, true}, {false, false}};
+    for (const auto &c : casi) {
+        Sonda::chiamate = 0;
+        Sonda::eventoEseguito = Sonda::eventoPrimaDellaSeconda = false;
+        if (c.stampa)
+            ASSERT_TRUE(StampaPagine(cls, 1, 1));
+        else
+            SuBitmap();
+        EXPECT_EQ(Sonda::chiamate, 2);
+        EXPECT_EQ(Sonda::eventoPrimaDellaSeconda, c.eventi);
+        QCoreApplication::processEvents();
+    }
+    RegistraRenderer(QStringLiteral("Linea"), prima);
+}
+
+TEST(Instradamento, LaTabellaServeOgniTipoDelVocabolario)
+{
+    const QStringList senzaDisegno = {QStringLiteral("New Page"), QStringLiteral("CheckBox"),
+                                      QStringLiteral("RadioButton")};
+    for (const QString &tipo : NomiComandi()) {
+        SCOPED_TRACE(tipo.toStdString());
+        EXPECT_EQ(RendererPerTipo(tipo) != nullptr, !senzaDisegno.contains(tipo));
+    }
+    struct Caso
+    {
+        QString tipo;
+        QString riga;
+    } casi[] = {
+        {QStringLiteral("Campo Cliente"), QStringLiteral("Campo")},
+        {QStringLiteral("Campo Inventato"), QStringLiteral("Campo")}, // any "Campo" name
+        {QStringLiteral("Campo Colonna AttMac"), QStringLiteral("Campo Colonna")},
+        {QStringLiteral(" Quota "), QStringLiteral("Quota")}, // blanks dropped here
+        {QStringLiteral(" Casella di Testo"), QStringLiteral("Casella di Testo")},
+        {QStringLiteral(" Linea "), QString()}, // but not for Linea
+        {QStringLiteral("testo"), QString()},   // case counts
+    };
+    for (const Caso &c : casi)
+        EXPECT_EQ(NomeSecondoLivello(c.tipo), c.riga) << c.tipo.toStdString();
+    EXPECT_EQ(RendererDi(QStringLiteral("Data Stampa")), RendererDi(QStringLiteral("Testo")));
+    EXPECT_EQ(RendererDi(QStringLiteral("Titolo Documento")), RendererDi(QStringLiteral("Testo")));
+}
+
+TEST(Instradamento, ScalaPercentuale)
+{
+    EXPECT_DOUBLE_EQ(ScalaPercentuale(210, 50), 105);
+    EXPECT_DOUBLE_EQ(ScalaPercentuale(210, 100), 210);
+    EXPECT_DOUBLE_EQ(ScalaPercentuale(1.5, 50), 1.5); // 0,75 would be below 1
+}
+
+TEST(EstraiRigaDescr, TagliaLeRighe)
+{
+    clsModStampa cls;
+    struct Caso
+    {
+        const char *testo;
+        short nCar;
+        QStringList righe; // lines 1, 2, ... until the empty one
+    } casi[] = {
+        // threshold 6: the blank at 5 is not beyond it, the word is cut hard
+        {"aaaa bbbbbbbbbbbb", 10, {"aaaa bbbbb", "bbbbbbb"}},
+        // threshold 10: the last blank, at 20, moves "jumps" down
+        {"the quick brown fox jumps", 20, {"the quick brown fox", "jumps"}},
+        {"abcde fghij\rxyz", 10, {"abcde fghi", "j", "xyz"}},
+        {"abc\r\n\r\ndef", 20, {"abc", " ", "def"}}, // an empty line comes back as one blank
+        {"abc\r\rdef", 20, {"abc", "def"}},          // two bare carriage returns: one break
+        {"abc\ndef", 20, {"abc def"}},               // a bare line feed is a blank
+        {"ab", 1, {"a", "b"}},
+        {"  rientro", 20, {"  rientro"}}, // leading blanks stay
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.testo);
+        QStringList righe;
+        for (short i = 1; i < 20; ++i) {
+            short n = i;
+            const QString r = cls.estraiRigaDescr(n, QString::fromUtf8(c.testo), c.nCar);
+            if (r.isEmpty()) {
+                EXPECT_EQ(n, 0);
+                break;
+            }
+            EXPECT_EQ(n, i);
+            righe << r;
+        }
+        EXPECT_EQ(righe, c.righe);
+    }
+    short zero = 0;
+    EXPECT_EQ(cls.estraiRigaDescr(zero, QStringLiteral("abc"), 5), QString());
+    EXPECT_EQ(zero, 0);
+}
+
+} // namespace
