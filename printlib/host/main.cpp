@@ -12,12 +12,19 @@
 #include "platform/widgets/QtPrompts.h"
 
 #include <QApplication>
+#include <algorithm>
+#include <cstring>
 #include <QCommandLineParser>
 #include <QPrinter>
 #include <QTextStream>
 
 int main(int argc, char **argv)
 {
+    // Printing to a file needs no screen: without one, run on the offscreen platform.
+    const bool suFile = std::any_of(argv + 1, argv + argc, [](const char *a) { return std::strcmp(a, "--pdf") == 0; });
+    if (suFile && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
+        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quadrel-host"));
 
