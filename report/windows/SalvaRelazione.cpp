@@ -84,7 +84,6 @@ bool FileRelazioneScrivibile(const QString &percorso, QString *errore)
 
 bool SalvaRelazione(const RichTextBox &box, ModOrvantoSL &p)
 {
-    CursoreAttesa attesa;
     p.FileRelazione = NomeRelazioneProposto(p.PercorsoProgetto, p.EstensioneRelazione);
     const QString scelto = Prompts::instance().fileSalva(QString::fromUtf8(TitoloDialogoRelazione), p.FileRelazione,
                                                          FiltroRelazione(p.EstensioneRelazione));
@@ -92,8 +91,15 @@ bool SalvaRelazione(const RichTextBox &box, ModOrvantoSL &p)
         return false;
     p.FileRelazione = scelto;
 
+    // The busy pointer only while the file is worked on: the dialog and the messages
+    // keep the normal one.
     QString motivo;
-    if (!FileRelazioneScrivibile(scelto, &motivo)) {
+    bool fatto = false;
+    {
+        CursoreAttesa attesa;
+        fatto = FileRelazioneScrivibile(scelto, &motivo);
+    }
+    if (!fatto) {
         MsgBox(QStringLiteral("Impossibile Salvare File Relazione di Calcolo:") + scelto + QStringLiteral("\n\n") +
                    motivo + QLatin1Char('\n'),
                Pulsanti::Ok, Icona::Critico, QString::fromUtf8(TitoloNonScrivibile));
@@ -103,7 +109,11 @@ bool SalvaRelazione(const RichTextBox &box, ModOrvantoSL &p)
     SaveSetting(TitoloProgramma, QStringLiteral("FileRel"), QStringLiteral("EstDefault"), p.EstensioneRelazione);
 
     // Rich text under every name, ".DOC" and ".DOCX" included.
-    if (!RtfWriter::save(box, scelto, &motivo)) {
+    {
+        CursoreAttesa attesa;
+        fatto = RtfWriter::save(box, scelto, &motivo);
+    }
+    if (!fatto) {
         MsgBox(QStringLiteral("Errore nel Salvataggio del File:\n") + scelto + QStringLiteral("\n\n") + motivo,
                Pulsanti::Ok, Icona::Critico, QString::fromUtf8(TitoloSalvataggioFallito));
         return false;

@@ -11,7 +11,6 @@
 #include "core/ParametriRegistro.h"
 #include "core/Programma.h"
 #include "core/ServiziComuni.h"
-#include "platform/CursoreAttesa.h"
 #include "platform/Prompts.h"
 #include "platform/SettingsStore.h"
 
@@ -132,7 +131,6 @@ void frmtestata::Command3_Click()
 
 void frmtestata::Command5_Click()
 {
-    CursoreAttesa attesa;
     // The stored path carries blanks up to its fixed length; a file name does not.
     const QString logo = TogliSpazi(m_text[8]->text());
     if (logo.isEmpty()) {
