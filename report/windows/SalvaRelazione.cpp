@@ -35,8 +35,8 @@ QString NomeRelazioneProposto(const QString &percorsoProgetto, const QString &es
         if (const qsizetype punto = puntoEstensione(nome); punto >= 0)
             nome.truncate(punto);
     }
-    if (estensione != QLatin1String(".DOC") && estensione != QLatin1String(".DOCX") &&
-        estensione != QLatin1String(".rtf") && !estensione.isEmpty())
+    if (estensione != QLatin1String(".DOC") && estensione != QLatin1String(".DOCX")
+        && estensione != QLatin1String(".rtf") && !estensione.isEmpty())
         nome += estensione.startsWith(QLatin1Char('.')) ? estensione : QLatin1Char('.') + estensione;
     return nome;
 }
@@ -100,8 +100,8 @@ bool SalvaRelazione(const RichTextBox &box, ModOrvantoSL &p)
         fatto = FileRelazioneScrivibile(scelto, &motivo);
     }
     if (!fatto) {
-        MsgBox(QStringLiteral("Impossibile Salvare File Relazione di Calcolo:") + scelto + QStringLiteral("\n\n") +
-                   motivo + QLatin1Char('\n'),
+        MsgBox(QStringLiteral("Impossibile Salvare File Relazione di Calcolo:") + scelto + QStringLiteral("\n\n")
+                   + motivo + QLatin1Char('\n'),
                Pulsanti::Ok, Icona::Critico, QString::fromUtf8(TitoloNonScrivibile));
         return false;
     }

@@ -38,6 +38,6 @@ bool FileRelazioneScrivibile(const QString &percorso, QString *errore = nullptr)
 bool SalvaRelazione(const RichTextBox &box, ModOrvantoSL &p);
 
 // Messages of the save.
-extern const char *const TitoloDialogoRelazione;  // "Crea File / Relazione"
-extern const char *const TitoloNonScrivibile;     // "Salva File Relazione di Calcolo"
+extern const char *const TitoloDialogoRelazione;   // "Crea File / Relazione"
+extern const char *const TitoloNonScrivibile;      // "Salva File Relazione di Calcolo"
 extern const char *const TitoloSalvataggioFallito; // "Salva File"

@@ -32,8 +32,8 @@ int pixel(double twips)
 }
 
 // Places as designed (twips).
-constexpr int kMargineBox = 120;        // left and top of the report box
-constexpr int kAltezzaStriscia = 615;   // button strip
+constexpr int kMargineBox = 120;      // left and top of the report box
+constexpr int kAltezzaStriscia = 615; // button strip
 constexpr int kLarghezzaPulsante = 1335;
 constexpr int kLarghezzaPannello = 4335; // chapter panel
 constexpr int kAltezzaPannello = 4215;
@@ -102,17 +102,13 @@ frmRel::frmRel(QWidget *parent) : QWidget(parent)
     m_label1->setObjectName(QStringLiteral("Label1"));
     m_label1->setWordWrap(true);
     m_label1->setMargin(3);
-    m_label1->setStyleSheet(QStringLiteral("background: #000080; color: white; font-family: Arial; font-weight: bold;"));
+    m_label1->setStyleSheet(QStringLiteral("background: #000080; color: white; font-family: Arial;"));
     pannello->addWidget(m_label1);
     auto *capitoliBox = new QVBoxLayout;
     capitoliBox->setContentsMargins(14, 8, 8, 8);
-    const char *const capitoli[7] = {nullptr,
-                                     "Testata",
-                                     "Premessa",
-                                     "Caratteristiche Geometriche",
-                                     "Analisi dei Carichi",
-                                     "Verifiche SLU",
-                                     "Verifiche SLE"};
+    const char *const capitoli[7] = {
+        nullptr,         "Testata",      "Premessa", "Caratteristiche Geometriche", "Analisi dei Carichi",
+        "Verifiche SLU", "Verifiche SLE"};
     for (int i = 1; i <= 6; ++i) {
         auto *c = new QCheckBox(QString::fromUtf8(capitoli[i]), m_picture1);
         c->setObjectName(QStringLiteral("Check1_%1").arg(i));

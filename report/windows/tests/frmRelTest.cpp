@@ -164,8 +164,8 @@ TEST_F(FrmRelTest, PlusAndMinusKeysAndTheSelectLabels)
     const struct
     {
         const char *caso;
-        bool verificato;  // chapters 5 and 6 offered
-        bool pannello;    // chapter panel up
+        bool verificato;    // chapters 5 and 6 offered
+        bool pannello;      // chapter panel up
         const char *azione; // a key typed into a chapter box, or a click on a select label
         std::array<bool, 7> attese;
     } casi[] = {
@@ -207,15 +207,16 @@ TEST_F(FrmRelTest, PlusAndMinusKeysAndTheSelectLabels)
 TEST_F(FrmRelTest, CompilaWritesTheTickedChaptersWithTheProgressBarUp)
 {
     frmRel *w = apriSu(Verificato());
-    w->Check1(1)->setChecked(false); // no cover
+    w->Check1(1)->setChecked(false);         // no cover
     QList<std::pair<int, bool>> avanzamento; // value, bar visible
-    QObject::connect(w->ProgressBar1(), &QProgressBar::valueChanged, w,
-                     [&](int v) { avanzamento.append({v, w->ProgressBar1()->isVisibleTo(w)}); });
+    QObject::connect(w->ProgressBar1(), &QProgressBar::valueChanged, w, [&](int v) {
+        avanzamento.append({v, w->ProgressBar1()->isVisibleTo(w)});
+    });
     compila(w);
 
     const QString testo = w->box()->text();
-    for (const char *titolo : {"PREMESSA", "CARATTERISTICHE GEOMETRICHE", "ANALISI DEI CARICHI", "VERIFICHE  S.L.U.",
-                               "VERIFICHE  S.L.E."})
+    for (const char *titolo :
+         {"PREMESSA", "CARATTERISTICHE GEOMETRICHE", "ANALISI DEI CARICHI", "VERIFICHE  S.L.U.", "VERIFICHE  S.L.E."})
         EXPECT_TRUE(testo.contains(QLatin1String(titolo))) << titolo;
     EXPECT_FALSE(testo.contains(QStringLiteral("RELAZIONE DI CALCOLO"))); // the cover's title
     EXPECT_TRUE(w->RichTextBox1()->toPlainText().contains(QStringLiteral("ANALISI DEI CARICHI")));
@@ -305,8 +306,7 @@ TEST_F(FrmRelTest, SavedReportOpensAndReadsBack)
         const char *nome;
         const char *estensione; // recorded for the next save
     } casi[] = {
-        {"relazione.rtf", ".rtf"},
-        {"relazione.DOC", ".DOC"}, // rich text too
+        {"relazione.rtf", ".rtf"}, {"relazione.DOC", ".DOC"}, // rich text too
     };
     for (const auto &c : casi) {
         const QString file = percorso(QString::fromUtf8(c.nome));
@@ -404,12 +404,12 @@ TEST_F(FrmRelTest, LaidOutInsideItsFrameAndPlacementKept)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&schermo));
     auto dentro = [&](const char *fase) {
         for (QWidget *c : w->findChildren<QWidget *>()) {
-            if (!c->isVisibleTo(w) || c->parentWidget()->inherits("QAbstractScrollArea") ||
-                c->parentWidget()->inherits("QScrollBar"))
+            if (!c->isVisibleTo(w) || c->parentWidget()->inherits("QAbstractScrollArea")
+                || c->parentWidget()->inherits("QScrollBar"))
                 continue;
             const QRect r(c->mapTo(w, QPoint(0, 0)), c->size());
-            EXPECT_TRUE(w->rect().contains(r)) << fase << " " << c->objectName().toStdString() << " "
-                                               << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+            EXPECT_TRUE(w->rect().contains(r)) << fase << " " << c->objectName().toStdString() << " " << r.x() << ","
+                                               << r.y() << " " << r.width() << "x" << r.height();
         }
     };
     dentro("pannello");
