@@ -706,7 +706,7 @@ void frmMain::mnuRelCalc_Click()
         MsgBox(messaggio, Pulsanti::Ok, Icona::Critico, QStringLiteral("Genera Relazione di Calcolo"));
         return;
     }
-    frmRel *relazione = frmRel::mostra(m_mdi);
+    frmRel *relazione = frmRel::mostra();
     m_mnuRelCalc->setChecked(true);
     m_barra[14]->setChecked(true);
     relazione->SelezionaParagrafi();

@@ -1,105 +1,300 @@
 #include "frmRel.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QMdiArea>
-#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <cmath>
 
+#include "SalvaRelazione.h"
 #include "core/Finestre.h"
 #include "core/ModOrvantoSL.h"
+#include "finestre/FinestraFiglia.h"
 #include "platform/RichTextBox.h"
+#include "platform/widgets/PictureBox.h"
 #include "platform/widgets/RichTextView.h"
 
+namespace {
 
-frmRel *frmRel::mostra(QMdiArea *area)
+const QString kSezione = QStringLiteral("frmRel");
+const QString kTitolo = QStringLiteral("Relazione di Calcolo");
+
+int pixel(double twips)
 {
-    frmRel *w = caricaCon([area](frmRel *nuova) {
-        if (area)
-            area->addSubWindow(nuova);
-    });
-    QWidget *c = w->parentWidget() ? w->parentWidget() : w;
-    c->show();
-    c->raise();
-    c->activateWindow();
-    return w;
+    return int(std::lround(twips / PictureBox::TwipsPerPixel));
 }
+
+// Places as designed (twips).
+constexpr int kMargineBox = 120;      // left and top of the report box
+constexpr int kAltezzaStriscia = 615; // button strip
+constexpr int kLarghezzaPulsante = 1335;
+constexpr int kLarghezzaPannello = 4335; // chapter panel
+constexpr int kAltezzaPannello = 4215;
+
+// The box's own font for the texts the window puts into it.
+void testoNelBox(RichTextBox &box, const QString &testo)
+{
+    box.clear();
+    box.setSelFontName(QStringLiteral("Courier New"));
+    box.setSelFontSize(10);
+    box.setSelText(testo);
+}
+
+} // namespace
 
 frmRel::frmRel(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmRel"));
-    setWindowTitle(QStringLiteral("Relazione di Calcolo"));
+    setWindowTitle(kTitolo);
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(640, 520);
-    auto *colonna = new QVBoxLayout(this);
 
     m_box = new RichTextBox(this);
-    m_box->setSelFontName(QStringLiteral("Courier New"));
-    m_box->setSelFontSize(10);
-    m_box->setText(QStringLiteral("Relazione di Calcolo"));
+    testoNelBox(*m_box, kTitolo);
     m_view = new RichTextView(this);
     m_view->setObjectName(QStringLiteral("RichTextBox1"));
     m_view->setBox(m_box);
-    colonna->addWidget(m_view, 1);
+    m_view->move(pixel(kMargineBox), pixel(kMargineBox));
 
+    // The strip under the box: progress bar on the left, buttons on the right.
+    m_frame1 = new QFrame(this);
+    m_frame1->setObjectName(QStringLiteral("Frame1"));
+    auto pulsante = [this](const char *nome, const QString &testo) {
+        auto *b = new QPushButton(testo, m_frame1);
+        b->setObjectName(QLatin1String(nome));
+        b->resize(std::max(pixel(kLarghezzaPulsante), b->sizeHint().width()), b->sizeHint().height());
+        return b;
+    };
+    m_command3 = pulsante("Command3", QStringLiteral("Paragrafi"));
+    m_command1 = pulsante("Command1", QStringLiteral("Salva su File"));
+    m_command2 = pulsante("Command2", QStringLiteral("Esci"));
+    const int hStriscia = std::max(pixel(kAltezzaStriscia), m_command1->height() + 8);
+    m_frame1->resize(m_frame1->width(), hStriscia);
+    for (QPushButton *b : {m_command1, m_command2, m_command3})
+        b->move(b->x(), (hStriscia - b->height()) / 2);
+    m_progress = new QProgressBar(m_frame1);
+    m_progress->setObjectName(QStringLiteral("ProgressBar1"));
+    m_progress->setRange(0, 100);
+    m_progress->setTextVisible(false);
+    m_progress->setGeometry(pixel(100), (hStriscia - 20) / 2, pixel(2000), 20);
+    m_progress->hide(); // shown while the report is composed
+    connect(m_command1, &QPushButton::clicked, this, &frmRel::Command1_Click);
+    connect(m_command2, &QPushButton::clicked, this, [] { frmRel::scarica(); });
+    connect(m_command3, &QPushButton::clicked, this, &frmRel::Command3_Click);
+
+    // The chapter panel, over the box.
     m_picture1 = new QFrame(this);
     m_picture1->setObjectName(QStringLiteral("Picture1"));
+    m_picture1->setFrameShape(QFrame::Panel);
+    m_picture1->setFrameShadow(QFrame::Raised);
+    m_picture1->setLineWidth(2);
+    m_picture1->setAutoFillBackground(true);
     auto *pannello = new QVBoxLayout(m_picture1);
+    pannello->setContentsMargins(3, 3, 3, 8);
     m_label1 = new QLabel(
         QStringLiteral(" Selezionare Paragrafi da Inserire nella Relazione e fare click su \"Compila\""), m_picture1);
     m_label1->setObjectName(QStringLiteral("Label1"));
+    m_label1->setWordWrap(true);
+    m_label1->setMargin(3);
     m_label1->setStyleSheet(QStringLiteral("background: #000080; color: white; font-family: Arial;"));
     pannello->addWidget(m_label1);
-    const QString capitoli[7] = {QString(),
-                                 QStringLiteral("Testata"),
-                                 QStringLiteral("Premessa"),
-                                 QStringLiteral("Caratteristiche Geometriche"),
-                                 QStringLiteral("Analisi dei Carichi"),
-                                 QStringLiteral("Verifiche SLU"),
-                                 QStringLiteral("Verifiche SLE")};
+    auto *capitoliBox = new QVBoxLayout;
+    capitoliBox->setContentsMargins(14, 8, 8, 8);
+    const char *const capitoli[7] = {
+        nullptr,         "Testata",      "Premessa", "Caratteristiche Geometriche", "Analisi dei Carichi",
+        "Verifiche SLU", "Verifiche SLE"};
     for (int i = 1; i <= 6; ++i) {
-        auto *c = new QCheckBox(capitoli[i], m_picture1);
+        auto *c = new QCheckBox(QString::fromUtf8(capitoli[i]), m_picture1);
         c->setObjectName(QStringLiteral("Check1_%1").arg(i));
         c->setChecked(true);
-        pannello->addWidget(c);
-        m_check1[i] = c;
+        capitoliBox->addWidget(c);
+        m_check1[size_t(i)] = c;
     }
-    colonna->addWidget(m_picture1);
+    pannello->addLayout(capitoliBox);
+    auto etichettaSeleziona = [this](const char *nome, const QString &testo) {
+        auto *l = new QLabel(testo, m_picture1);
+        l->setObjectName(QLatin1String(nome));
+        l->setAlignment(Qt::AlignCenter);
+        l->setFrameShape(QFrame::Panel);
+        l->setFrameShadow(QFrame::Sunken);
+        l->setMargin(2);
+        l->setCursor(Qt::PointingHandCursor);
+        l->setStyleSheet(QStringLiteral("background: #c0c0c0; color: black; font-family: Arial;"));
+        return l;
+    };
+    m_label2 = etichettaSeleziona("Label2", QStringLiteral("(+) Seleziona Tutto  "));
+    m_label3 = etichettaSeleziona("Label3", QStringLiteral(" (-) Deseleziona Tutto"));
+    auto *seleziona = new QHBoxLayout;
+    seleziona->addWidget(m_label2);
+    seleziona->addWidget(m_label3);
+    pannello->addLayout(seleziona);
+    pannello->addStretch();
+    auto *comandi = new QHBoxLayout;
+    auto *compila = new QPushButton(QStringLiteral("Compila"), m_picture1);
+    compila->setObjectName(QStringLiteral("Command4"));
+    auto *annulla = new QPushButton(QStringLiteral("Annulla"), m_picture1);
+    annulla->setObjectName(QStringLiteral("Command5"));
+    comandi->addStretch();
+    comandi->addWidget(compila);
+    comandi->addWidget(annulla);
+    comandi->addStretch();
+    pannello->addLayout(comandi);
+    connect(compila, &QPushButton::clicked, this, &frmRel::CompilaRelaz);
+    connect(annulla, &QPushButton::clicked, this, &frmRel::Command5_Click);
+    // As designed, or larger when the fonts in use need it.
+    const QSize minimo = m_picture1->minimumSizeHint();
+    m_picture1->resize(std::max(pixel(kLarghezzaPannello), minimo.width()),
+                       std::max(pixel(kAltezzaPannello), m_picture1->heightForWidth(pixel(kLarghezzaPannello))));
+    m_picture1->raise();
+    m_frame1->hide(); // the panel is up
 
-    m_frame1 = new QFrame(this);
-    m_frame1->setObjectName(QStringLiteral("Frame1"));
-    auto *riga = new QHBoxLayout(m_frame1);
-    auto *esci = new QPushButton(QStringLiteral("Esci"), m_frame1);
-    esci->setObjectName(QStringLiteral("Command2"));
-    connect(esci, &QPushButton::clicked, this, &frmRel::scarica);
-    riga->addStretch();
-    riga->addWidget(esci);
-    colonna->addWidget(m_frame1);
+    // The window sees the keys before its controls.
+    installEventFilter(this);
+    for (QWidget *w : findChildren<QWidget *>())
+        w->installEventFilter(this);
+}
+
+void frmRel::Form_Load()
+{
+    FinestraFiglia::Contenitore(this)->resize(860, 600);
+    Leggi_Parametri_Registro_frmRel();
+    Form_Resize();
 }
 
 void frmRel::SelezionaParagrafi()
 {
     const ModOrvantoSL &p = Prog;
-    setWindowTitle(QStringLiteral("Relazione di Calcolo"));
-    m_box->setText(m_label1->text());
+    setWindowTitle(kTitolo);
+    testoNelBox(*m_box, m_label1->text());
+    // A chapter whose data are missing is unticked and cannot be chosen; an offered one
+    // keeps its tick from the last time.
     auto offri = [this](int i, bool offerto) {
         if (!offerto)
-            m_check1[i]->setChecked(false);
-        m_check1[i]->setEnabled(offerto);
+            m_check1[size_t(i)]->setChecked(false);
+        m_check1[size_t(i)]->setEnabled(offerto);
     };
     offri(3, p.BaseProfilo != 0 || p.InterasseProfili != 0 || p.AreaSezione != 0);
     offri(4, p.InterasseProfili != 0 || p.Qk1 != 0 || p.Qk2 != 0);
     offri(5, p.VerificaEseguita != 0);
     offri(6, p.VerificaEseguita != 0);
     m_picture1->show();
+    m_picture1->raise();
     m_frame1->hide();
+}
+
+void frmRel::Command5_Click()
+{
+    m_picture1->hide();
+    m_frame1->show();
+}
+
+void frmRel::Command3_Click()
+{
+    SelezionaParagrafi();
+}
+
+void frmRel::CompilaRelaz()
+{
+    Command5_Click();
+    ModOrvantoSL &p = Prog;
+    if (p.ParagrafiRelazione.size() < 7)
+        p.ParagrafiRelazione.resize(7);
+    for (int k = 1; k <= 6; ++k)
+        p.ParagrafiRelazione[k] = m_check1[size_t(k)]->isChecked() ? 1 : 0;
+    m_progress->setValue(0);
+    m_progress->show();
+    m_esito = ComponiRelazione(p, p.TestataRelazione, CapitoliRelazione::daParagrafi(p.ParagrafiRelazione), *m_box,
+                               [this](int valore) { m_progress->setValue(valore); });
+    m_progress->hide();
+    m_view->refresh();
+}
+
+void frmRel::Command1_Click()
+{
+    SalvaRelazione(*m_box, Prog);
+}
+
+void frmRel::selezionaTutti(bool spunta)
+{
+    for (int i = 1; i <= 6; ++i)
+        if (!spunta || m_check1[size_t(i)]->isEnabled())
+            m_check1[size_t(i)]->setChecked(spunta);
+}
+
+bool frmRel::eventFilter(QObject *oggetto, QEvent *evento)
+{
+    if (evento->type() == QEvent::KeyPress && !m_picture1->isHidden()) {
+        const QString tasto = static_cast<QKeyEvent *>(evento)->text();
+        if (tasto == QLatin1String("+") || tasto == QLatin1String("-")) {
+            selezionaTutti(tasto == QLatin1String("+"));
+            return true;
+        }
+    }
+    if (evento->type() == QEvent::MouseButtonRelease && (oggetto == m_label2 || oggetto == m_label3)) {
+        auto *m = static_cast<QMouseEvent *>(evento);
+        if (m->button() == Qt::LeftButton && static_cast<QWidget *>(oggetto)->rect().contains(m->position().toPoint()))
+            selezionaTutti(oggetto == m_label2);
+    }
+    return QWidget::eventFilter(oggetto, evento);
+}
+
+void frmRel::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    Form_Resize();
+}
+
+void frmRel::Form_Resize()
+{
+    // The outer size of the window, as its allowances for the frame are reckoned.
+    const QWidget *cornice = FinestraFiglia::Contenitore(this);
+    const QSize esterno = cornice == this ? frameGeometry().size() : cornice->size();
+    // A window too small for the box changes nothing more.
+    const int sinistra = m_view->x();
+    const int larghezza = esterno.width() - 2 * sinistra - pixel(200);
+    if (larghezza <= 0)
+        return;
+    m_view->resize(larghezza, m_view->height());
+    const int altezza = esterno.height() - m_frame1->height() - pixel(420) - pixel(400);
+    if (altezza <= 0)
+        return;
+    m_view->resize(larghezza, altezza);
+    m_frame1->setGeometry(sinistra, m_view->y() + altezza + pixel(100), larghezza, m_frame1->height());
+
+    // Buttons from the right, 100 twips apart.
+    int x = larghezza - m_command2->width() - pixel(100);
+    m_command2->move(x, m_command2->y());
+    x -= m_command1->width() + pixel(100);
+    m_command1->move(x, m_command1->y());
+    x -= m_command3->width() + pixel(100);
+    m_command3->move(x, m_command3->y());
+    const int barra = m_command3->x() - m_progress->x() - pixel(100);
+    if (barra > 0)
+        m_progress->resize(barra, m_progress->height());
+
+    m_picture1->move(int((larghezza - m_picture1->width()) * 0.5) + sinistra,
+                     int((altezza - m_picture1->height()) * 0.5) + m_view->y());
 }
 
 void frmRel::closeEvent(QCloseEvent *event)
 {
+    Salva_Parametri_Registro_frmRel();
     event->accept();
     Finestre().RelazioneChiusa();
+}
+
+void frmRel::Salva_Parametri_Registro_frmRel()
+{
+    FinestraFiglia::SalvaPosizione(this, kSezione, true);
+}
+
+void frmRel::Leggi_Parametri_Registro_frmRel()
+{
+    FinestraFiglia::LeggiPosizione(this, kSezione, true);
 }

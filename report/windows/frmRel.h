@@ -1,47 +1,72 @@
 #pragma once
-// The report window: the chapter choice and the report's rich text. Composing and
-// saving the report come with the chapter writers.
+// The report window: the chapter panel over the report box, composing the chosen
+// chapters, saving the report as a document and opening it.
 
 #include <QWidget>
 #include <array>
+
 #include "finestre/FinestraUnica.h"
+#include "report/ComponiRelazione.h"
 
 class QCheckBox;
 class QFrame;
 class QLabel;
-class QMdiArea;
+class QProgressBar;
 class QPushButton;
 class RichTextBox;
 class RichTextView;
 
+// One at a time: frmRel::mostra(), carica(), istanza(), isLoaded(), scarica() come from
+// FinestraUnica.
 class frmRel : public QWidget, public FinestraUnica<frmRel>
 {
     Q_OBJECT
 public:
-    // Shows the window (created inside `area` when one is given) and brings it to the front.
-    static frmRel *mostra(QMdiArea *area = nullptr);
-    // istanza(), isLoaded() and scarica() come from FinestraUnica.
-
-    // Caption, instruction text, the chapters offered by the data present, the panel shown.
+    // Caption, instruction text in the box, the chapters offered by the data present (a
+    // chapter not offered is unticked), the panel shown and the button strip hidden.
     void SelezionaParagrafi();
+    // "Compila": hides the panel, records the ticked chapters in the project record and
+    // composes them into the box, the progress bar shown meanwhile.
+    void CompilaRelaz();
 
-    QCheckBox *Check1(int i) const { return m_check1.at(i); } // 1..6
-    QWidget *Picture1() const { return m_picture1; }
+    // Outer position and size under "frmRel" (twips).
+    void Salva_Parametri_Registro_frmRel();
+    void Leggi_Parametri_Registro_frmRel();
+
+    void Command1_Click(); // "Salva su File"
+    void Command3_Click(); // "Paragrafi"
+    void Command5_Click(); // "Annulla": hides the panel
+
+    QCheckBox *Check1(int i) const { return m_check1.at(size_t(i)); } // 1..6
+    QFrame *Picture1() const { return m_picture1; }
     QFrame *Frame1() const { return m_frame1; }
+    QProgressBar *ProgressBar1() const { return m_progress; }
+    RichTextView *RichTextBox1() const { return m_view; }
     RichTextBox *box() const { return m_box; }
+    // What the last composition reported (chapters that stopped, Rmax refused).
+    const EsitoRelazione &ultimoEsito() const { return m_esito; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *oggetto, QEvent *evento) override;
 
 private:
     friend class FinestraUnica<frmRel>;
     explicit frmRel(QWidget *parent = nullptr);
-    void Form_Load() {}
+    // Default size, then the stored placement.
+    void Form_Load();
+    void Form_Resize();
+    // "+": ticks every enabled chapter; "-": unticks all six.
+    void selezionaTutti(bool spunta);
 
     RichTextBox *m_box;
     RichTextView *m_view;
-    QWidget *m_picture1;
-    QLabel *m_label1;
     QFrame *m_frame1;
+    QPushButton *m_command1, *m_command2, *m_command3;
+    QProgressBar *m_progress;
+    QFrame *m_picture1;
+    QLabel *m_label1, *m_label2, *m_label3;
     std::array<QCheckBox *, 7> m_check1{};
+    EsitoRelazione m_esito;
 };

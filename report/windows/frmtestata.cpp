@@ -1,58 +1,96 @@
 #include "frmtestata.h"
 
-#include <QFormLayout>
+#include <QFileInfo>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "core/ModOrvantoSL.h"
+#include "core/ParametriRegistro.h"
 #include "core/Programma.h"
+#include "core/ServiziComuni.h"
+#include "platform/Prompts.h"
 #include "platform/SettingsStore.h"
+
+namespace {
+
+// The boxes from top to bottom, each with its label and its field of the header.
+struct Riga
+{
+    int indice;
+    const char *etichetta;
+    QString DatiTestata::*campo;
+    const ChiaveImpostazione *chiave;
+};
+const Riga kRighe[] = {
+    {1, "Comune di:", &DatiTestata::Comune, &Impostazioni::Comune},
+    {2, "Provincia di:", &DatiTestata::Provincia, &Impostazioni::Provincia},
+    {3, "Oggetto:", &DatiTestata::Oggetto, &Impostazioni::Oggetto},
+    {4, "Committente : ", &DatiTestata::Committente, &Impostazioni::Committente},
+    {9, "Indirizzo : ", &DatiTestata::Indirizzo, &Impostazioni::Indirizzo},
+    {5, "Materiali Utilizzati:", &DatiTestata::Mater1, &Impostazioni::Mater1},
+    {6, "", &DatiTestata::Mater2, &Impostazioni::Mater2},
+    {7, "Il Calcolista e DL.", &DatiTestata::Progettista, &Impostazioni::Progettista},
+    {8, "Intestazione - Logo Studio", &DatiTestata::FileLogo, &Impostazioni::FileLogo},
+};
+
+QString testoLogo(const QString &t)
+{
+    return t.left(LunghezzaFileLogo).leftJustified(LunghezzaFileLogo, QLatin1Char(' '));
+}
+
+} // namespace
 
 frmtestata::frmtestata(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmtestata"));
     setWindowTitle(QStringLiteral("Testata Progetto"));
-    auto *modulo = new QFormLayout(this);
-    // Boxes from top to bottom, each with its label.
-    const struct
-    {
-        int indice;
-        const char *etichetta;
-    } righe[] = {{1, "Comune di:"},         {2, "Provincia di:"},        {3, "Oggetto:"},
-                 {4, "Committente : "},      {9, "Indirizzo : "},         {5, "Materiali Utilizzati:"},
-                 {6, ""},                    {7, "Il Calcolista e DL."},  {8, "Intestazione - Logo Studio"}};
-    for (const auto &r : righe) {
+    auto *griglia = new QGridLayout(this);
+    griglia->setColumnMinimumWidth(1, 420);
+    griglia->setColumnStretch(1, 1);
+    auto pulsante = [this](const char *nome, const QString &testo) {
+        auto *b = new QPushButton(testo, this);
+        b->setObjectName(QLatin1String(nome));
+        b->setAutoDefault(false);
+        return b;
+    };
+    const DatiTestata &h = Prog.TestataRelazione;
+    int riga = 0;
+    for (const Riga &r : kRighe) {
         auto *t = new QLineEdit(this);
         t->setObjectName(QStringLiteral("Text%1").arg(r.indice));
-        modulo->addRow(QString::fromUtf8(r.etichetta), t);
+        t->setText(h.*r.campo); // the logo path as stored, with its trailing blanks
         m_text[r.indice] = t;
+        griglia->addWidget(new QLabel(QString::fromUtf8(r.etichetta), this), riga, 0);
+        griglia->addWidget(t, riga, 1);
+        ++riga;
     }
     m_text[8]->setMaxLength(LunghezzaFileLogo);
-
-    const DatiTestata &h = Prog.TestataRelazione;
-    m_text[1]->setText(h.Comune);
-    m_text[2]->setText(h.Provincia);
-    m_text[3]->setText(h.Oggetto);
-    m_text[4]->setText(h.Committente);
-    m_text[9]->setText(h.Indirizzo);
-    m_text[5]->setText(h.Mater1);
-    m_text[6]->setText(h.Mater2);
-    m_text[7]->setText(h.Progettista);
-    m_text[8]->setText(h.FileLogo);
+    m_text[8]->setCursorPosition(0); // the path in view, not the blanks that pad it
+    auto *apri = pulsante("Command5", QStringLiteral("Apri"));
+    auto *sfoglia = pulsante("Command6", QStringLiteral("Sfoglia"));
+    auto *logo = new QHBoxLayout;
+    logo->addWidget(apri);
+    logo->addWidget(sfoglia);
+    griglia->addLayout(logo, riga - 1, 2);
 
     auto *pulsanti = new QHBoxLayout;
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("Command1"));
-    auto *annulla = new QPushButton(QStringLiteral("Annulla"), this);
-    annulla->setObjectName(QStringLiteral("Command2"));
+    auto *aiuto = pulsante("Command3", QStringLiteral("?"));
+    auto *ok = pulsante("Command1", QStringLiteral("OK"));
+    auto *annulla = pulsante("Command2", QStringLiteral("Annulla"));
+    pulsanti->addWidget(aiuto);
     pulsanti->addStretch();
     pulsanti->addWidget(ok);
     pulsanti->addWidget(annulla);
-    modulo->addRow(pulsanti);
+    griglia->setRowMinimumHeight(riga, 12);
+    griglia->addLayout(pulsanti, riga + 1, 0, 1, 3);
     connect(ok, &QPushButton::clicked, this, &frmtestata::Command1_Click);
     connect(annulla, &QPushButton::clicked, this, &QDialog::reject); // Esc does the same
+    connect(aiuto, &QPushButton::clicked, this, &frmtestata::Command3_Click);
+    connect(apri, &QPushButton::clicked, this, &frmtestata::Command5_Click);
+    connect(sfoglia, &QPushButton::clicked, this, &frmtestata::Command6_Click);
 }
 
 QLineEdit *frmtestata::Text(int i) const
@@ -69,24 +107,62 @@ void frmtestata::mostraModale(QWidget *parent)
 void frmtestata::Command1_Click()
 {
     DatiTestata &h = Prog.TestataRelazione;
-    h.Comune = m_text[1]->text();
-    h.Provincia = m_text[2]->text();
-    h.Oggetto = m_text[3]->text();
-    h.Committente = m_text[4]->text();
-    h.Indirizzo = m_text[9]->text();
-    h.Mater1 = m_text[5]->text();
-    h.Mater2 = m_text[6]->text();
-    h.Progettista = m_text[7]->text();
-    h.FileLogo = m_text[8]->text().left(LunghezzaFileLogo).leftJustified(LunghezzaFileLogo, QLatin1Char(' '));
-    const QString s = QStringLiteral("Testata");
-    SaveSetting(TitoloProgramma, s, QStringLiteral("Comune"), h.Comune);
-    SaveSetting(TitoloProgramma, s, QStringLiteral("Committente"), h.Committente);
-    SaveSetting(TitoloProgramma, s, QStringLiteral("Indirizzo"), h.Indirizzo);
-    SaveSetting(TitoloProgramma, s, QStringLiteral("Mater1"), h.Mater1);
-    SaveSetting(TitoloProgramma, s, QStringLiteral("Mater2"), h.Mater2);
-    SaveSetting(TitoloProgramma, s, QStringLiteral("Oggetto"), h.Oggetto);
-    SaveSetting(TitoloProgramma, s, QStringLiteral("Progettista"), h.Progettista);
-    SaveSetting(TitoloProgramma, s, QStringLiteral("Provincia"), h.Provincia);
-    SaveSetting(TitoloProgramma, s, QStringLiteral("FileLogo"), h.FileLogo);
+    for (const Riga &r : kRighe)
+        h.*r.campo = m_text[r.indice]->text();
+    h.FileLogo = testoLogo(h.FileLogo);
+    // One write of the settings, in the order of their keys.
+    QVector<SettingsStore::Voce> voci;
+    for (const ChiaveImpostazione *c :
+         {&Impostazioni::Comune, &Impostazioni::Committente, &Impostazioni::Indirizzo, &Impostazioni::Mater1,
+          &Impostazioni::Mater2, &Impostazioni::Oggetto, &Impostazioni::Progettista, &Impostazioni::Provincia,
+          &Impostazioni::FileLogo}) {
+        for (const Riga &r : kRighe)
+            if (r.chiave == c)
+                voci.append({QString::fromUtf8(c->sezione), QString::fromUtf8(c->chiave), h.*r.campo});
+    }
+    SaveSettings(TitoloProgramma, voci);
     accept();
+}
+
+void frmtestata::Command3_Click()
+{
+    Apri_Help();
+}
+
+void frmtestata::Command5_Click()
+{
+    // The stored path carries blanks up to its fixed length; a file name does not.
+    const QString logo = TogliSpazi(m_text[8]->text());
+    if (logo.isEmpty()) {
+        MsgBox(QStringLiteral("Nessun File Grafico specificato."), Pulsanti::Ok, Icona::Critico,
+               QStringLiteral("Apri File"));
+        return;
+    }
+    Apri_FileAssociato(logo);
+}
+
+void frmtestata::Command6_Click()
+{
+    const QString filtro = QStringLiteral("Tutti i File Immagine (*.BMP *.WMF *.JPG);;Tutti i file (*.*)");
+    for (;;) {
+        const QString scelto = Prompts::instance().fileApri(QString(), QString(), filtro);
+        if (scelto.isEmpty())
+            return;
+        const QFileInfo info(scelto);
+        if (!info.exists() || info.isDir()) {
+            Beep();
+            MsgBox(QStringLiteral("File non trovato"), Pulsanti::Ok, Icona::Nessuna, TitoloProgramma);
+            continue;
+        }
+        if (scelto.size() > LunghezzaFileLogo) {
+            Beep();
+            MsgBox(QStringLiteral("Impossibile memorizzare percorso file Logo Azienda.\n"
+                                  "Il percorso completo deve essere una stringa di lunghezza inferiore a 250 "
+                                  "caratteri.\nCopiare il file in C:\\ e ripetere l'operazione."),
+                   Pulsanti::Ok, Icona::Nessuna, TitoloProgramma);
+            return;
+        }
+        m_text[8]->setText(scelto);
+        return;
+    }
 }

@@ -1,22 +1,31 @@
 #pragma once
-// The report-header dialog: the header fields of the calculation report, kept in the
-// settings section "Testata" for every project.
+// The report-header dialog: the header fields of the calculation report and the studio
+// logo, kept in the settings section "Testata" for every project.
 
 #include <QDialog>
 
 class QLineEdit;
+class QPushButton;
 
 class frmtestata : public QDialog
 {
     Q_OBJECT
 public:
+    // The boxes filled from the header of the project record.
     explicit frmtestata(QWidget *parent = nullptr);
 
     // Shows the dialog modally; returns when it closes.
     static void mostraModale(QWidget *parent);
 
-    // "OK": the boxes into the header, the header into the settings, then close.
+    // "OK": the boxes into the header (the logo path cut or padded to its 250 characters),
+    // the header into the settings, then close.
     void Command1_Click();
+    // "?": the help file.
+    void Command3_Click();
+    // "Apri": the logo picture opened with the desktop's program for it.
+    void Command5_Click();
+    // "Sfoglia": a picture chosen in the open dialog goes into the logo box.
+    void Command6_Click();
 
     QLineEdit *Text(int i) const; // Text1..Text9
 

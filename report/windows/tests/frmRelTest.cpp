@@ -1,14 +1,30 @@
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "StatoProgramma.h"
 #include "TestSupport.h"
+#include "core/FileProgetto.h"
 #include "core/Finestre.h"
 #include "core/ModOrvantoSL.h"
 #include "core/Programma.h"
 #include "platform/RichTextBox.h"
 #include "platform/SettingsStore.h"
+#include "platform/widgets/RichTextView.h"
+#include "finestre/FinestraFiglia.h"
+#include "report/windows/SalvaRelazione.h"
 #include "report/windows/frmRel.h"
 #include "report/windows/frmtestata.h"
 
@@ -68,4 +84,359 @@ TEST_F(FrmRelTest, HeaderOkStoresFieldsAndSettings)
     EXPECT_EQ(Prog.TestataRelazione.FileLogo.size(), 250);
     EXPECT_EQ(GetSetting(TitoloProgramma, "Testata", "Oggetto"), "Solaio copertura");
     EXPECT_EQ(GetSetting(TitoloProgramma, "Testata", "FileLogo").trimmed(), "/home/studio/logo.png");
+}
+
+namespace {
+
+ModOrvantoSL Esempio()
+{
+    ModOrvantoSL p;
+    QFile f(QStringLiteral(EXAMPLES_DIR "/solaio-IPE.ORX"));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(LeggiDatiProgetto(f, p, VersioneFileProgetto()).esito, LetturaProgetto::Esito::Letto);
+    return p;
+}
+
+// The example after its verification was run.
+ModOrvantoSL Verificato()
+{
+    ModOrvantoSL p = Esempio();
+    p.VerificaEseguita = 1;
+    return p;
+}
+
+std::array<bool, 7> spunte(const frmRel *w)
+{
+    std::array<bool, 7> s{};
+    for (int i = 1; i <= 6; ++i)
+        s[size_t(i)] = w->Check1(i)->isChecked();
+    return s;
+}
+
+// The window, loaded afresh on `progetto`, with its chapter panel up.
+frmRel *apriSu(const ModOrvantoSL &progetto)
+{
+    frmRel::scarica();
+    Prog = progetto;
+    frmRel *w = frmRel::mostra();
+    w->SelezionaParagrafi();
+    return w;
+}
+
+void compila(frmRel *w)
+{
+    QTest::mouseClick(w->Picture1()->findChild<QPushButton *>(QStringLiteral("Command4")), Qt::LeftButton);
+}
+
+} // namespace
+
+TEST_F(FrmRelTest, ExampleProjectOffersItsChapters)
+{
+    auto offerti = [](const frmRel *w) {
+        std::array<bool, 7> s{};
+        for (int i = 1; i <= 6; ++i)
+            s[size_t(i)] = w->Check1(i)->isEnabled();
+        return s;
+    };
+    // As read from its file: no verification run yet, so no check chapters.
+    frmRel *w = apriSu(Esempio());
+    const std::array<bool, 7> senzaVerifiche{false, true, true, true, true, false, false};
+    EXPECT_EQ(offerti(w), senzaVerifiche);
+    EXPECT_EQ(spunte(w), senzaVerifiche);
+    // After the verification all six are offered; the check chapters stay unticked
+    // until the user ticks them ("+").
+    Prog.VerificaEseguita = 1;
+    w->SelezionaParagrafi();
+    EXPECT_EQ(offerti(w), (std::array<bool, 7>{false, true, true, true, true, true, true}));
+    EXPECT_EQ(spunte(w), senzaVerifiche);
+    QTest::keyClick(w->Check1(1), '+');
+    EXPECT_EQ(spunte(w), offerti(w));
+    // An offered chapter keeps the tick it was given; one no longer offered loses it.
+    w->Check1(3)->setChecked(false);
+    Prog.VerificaEseguita = 0;
+    w->SelezionaParagrafi();
+    EXPECT_EQ(spunte(w), (std::array<bool, 7>{false, true, true, false, true, false, false}));
+    frmRel::scarica();
+}
+
+TEST_F(FrmRelTest, PlusAndMinusKeysAndTheSelectLabels)
+{
+    const struct
+    {
+        const char *caso;
+        bool verificato;    // chapters 5 and 6 offered
+        bool pannello;      // chapter panel up
+        const char *azione; // a key typed into a chapter box, or a click on a select label
+        std::array<bool, 7> attese;
+    } casi[] = {
+        // "+" ticks only the chapters on offer.
+        {"+ senza verifica", false, true, "+", {false, true, true, true, true, false, false}},
+        {"+ verificato", true, true, "+", {false, true, true, true, true, true, true}},
+        {"Label2 senza verifica", false, true, "Label2", {false, true, true, true, true, false, false}},
+        // "-" unticks all six, offered or not.
+        {"- verificato", true, true, "-", {}},
+        {"Label3", true, true, "Label3", {}},
+        // Other keys leave the ticks alone (all cleared before the action).
+        {"altro tasto", true, true, "a", {}},
+        // With the panel down the keys do nothing.
+        {"+ pannello nascosto", true, false, "+", {}},
+    };
+    for (const auto &c : casi) {
+        ModOrvantoSL p = Verificato();
+        p.VerificaEseguita = c.verificato ? 1 : 0;
+        frmRel *w = apriSu(p);
+        for (int i = 1; i <= 6; ++i)
+            w->Check1(i)->setChecked(false);
+        if (!c.pannello)
+            QTest::mouseClick(w->Picture1()->findChild<QPushButton *>(QStringLiteral("Command5")), Qt::LeftButton);
+        const QString azione = QString::fromUtf8(c.azione);
+        if (azione.startsWith(QLatin1String("Label"))) {
+            QTest::mouseClick(w->findChild<QLabel *>(azione), Qt::LeftButton);
+        } else {
+            // Start from all ticked for "-", so the untick shows.
+            if (azione == QLatin1String("-"))
+                for (int i = 1; i <= 6; ++i)
+                    w->Check1(i)->setChecked(w->Check1(i)->isEnabled());
+            QTest::keyClick(w->Check1(2), azione.at(0).toLatin1());
+        }
+        EXPECT_EQ(spunte(w), c.attese) << c.caso;
+    }
+    frmRel::scarica();
+}
+
+TEST_F(FrmRelTest, CompilaWritesTheTickedChaptersWithTheProgressBarUp)
+{
+    frmRel *w = apriSu(Verificato());
+    w->Check1(1)->setChecked(false);         // no cover
+    QList<std::pair<int, bool>> avanzamento; // value, bar visible
+    QObject::connect(w->ProgressBar1(), &QProgressBar::valueChanged, w, [&](int v) {
+        avanzamento.append({v, w->ProgressBar1()->isVisibleTo(w)});
+    });
+    compila(w);
+
+    const QString testo = w->box()->text();
+    for (const char *titolo :
+         {"PREMESSA", "CARATTERISTICHE GEOMETRICHE", "ANALISI DEI CARICHI", "VERIFICHE  S.L.U.", "VERIFICHE  S.L.E."})
+        EXPECT_TRUE(testo.contains(QLatin1String(titolo))) << titolo;
+    EXPECT_FALSE(testo.contains(QStringLiteral("RELAZIONE DI CALCOLO"))); // the cover's title
+    EXPECT_TRUE(w->RichTextBox1()->toPlainText().contains(QStringLiteral("ANALISI DEI CARICHI")));
+    EXPECT_TRUE(w->ultimoEsito().falliti.isEmpty());
+    EXPECT_EQ(Prog.ParagrafiRelazione.mid(1), (QVector<qint16>{0, 1, 1, 1, 1, 1}));
+    // Every step shown on a visible bar, the bar gone after; panel down, strip up.
+    ASSERT_FALSE(avanzamento.isEmpty());
+    EXPECT_EQ(avanzamento.last().first, 80);
+    for (const auto &[valore, visibile] : avanzamento)
+        EXPECT_TRUE(visibile || valore == 0) << valore;
+    EXPECT_TRUE(w->ProgressBar1()->isHidden());
+    EXPECT_TRUE(w->Picture1()->isHidden());
+    EXPECT_FALSE(w->Frame1()->isHidden());
+    EXPECT_TRUE(prompts.messaggi.isEmpty());
+
+    // "Paragrafi" brings the panel and the instruction text back.
+    QTest::mouseClick(w->Frame1()->findChild<QPushButton *>(QStringLiteral("Command3")), Qt::LeftButton);
+    EXPECT_TRUE(w->box()->text().startsWith(QStringLiteral(" Selezionare Paragrafi")));
+    EXPECT_FALSE(w->Picture1()->isHidden());
+
+    // Rmax 0: the user is told, the rest is written.
+    Prog.RapportoFrecciaMax = 0;
+    compila(w);
+    ASSERT_EQ(prompts.messaggi.size(), 1);
+    EXPECT_EQ(prompts.messaggi[0].testo, QString::fromUtf8(MessaggioRmaxZero));
+    EXPECT_TRUE(w->ultimoEsito().rmaxNonPositivo);
+    EXPECT_TRUE(w->box()->text().contains(QStringLiteral("VERIFICHE  S.L.U.")));
+    EXPECT_FALSE(w->box()->text().contains(QStringLiteral("VERIFICHE  S.L.E.")));
+    frmRel::scarica();
+}
+
+TEST_F(FrmRelTest, ProposedNameAndFileTypes)
+{
+    const struct
+    {
+        const char *progetto, *estensione;
+        const char *proposto;
+        const char *primoTipo; // first entry of the save dialog's list
+    } casi[] = {
+        {"Senza Nome", ".DOC", "Senza Nome", "Documento Word (*.DOC)"},
+        {"Senza Nome", ".RTF", "Senza Nome.RTF", "Rich Text Format (*.RTF)"},
+        {"/P/Prova.ORX", ".DOC", "/P/Prova", "Documento Word (*.DOC)"},
+        {"/P/Prova.ORX", ".DOCX", "/P/Prova", "Documento Word2013 (*.DOCX)"},
+        {"/P/Prova.ORX", ".RTF", "/P/Prova.RTF", "Rich Text Format (*.RTF)"},
+        // Lower case ".rtf" gets no extension but is no known type either.
+        {"/P/Prova.ORX", ".rtf", "/P/Prova", "Tutti i file (*.*)"},
+        {"/P/Prova.ORX", ".docx", "/P/Prova.docx", "Tutti i file (*.*)"},
+        {"/P/Prova.ORX", "txt", "/P/Prova.txt", "Tutti i file (*.*)"},
+        // A report saved without extension adds none.
+        {"/P/Prova.ORX", "", "/P/Prova", "Tutti i file (*.*)"},
+        // A point in a folder is not an extension.
+        {"/home/st.udio/Prova", ".RTF", "/home/st.udio/Prova.RTF", "Rich Text Format (*.RTF)"},
+        // Four characters or fewer are never cut.
+        {"a.bc", ".DOC", "a.bc", "Documento Word (*.DOC)"},
+    };
+    for (const auto &c : casi) {
+        EXPECT_EQ(NomeRelazioneProposto(QString::fromUtf8(c.progetto), QString::fromUtf8(c.estensione)),
+                  QString::fromUtf8(c.proposto))
+            << c.progetto << " " << c.estensione;
+        const QStringList tipi = FiltroRelazione(QString::fromUtf8(c.estensione)).split(QStringLiteral(";;"));
+        EXPECT_EQ(tipi.size(), 4);
+        EXPECT_EQ(tipi.value(0), QString::fromUtf8(c.primoTipo)) << c.estensione;
+    }
+    EXPECT_EQ(EstensioneRelazioneDi(QStringLiteral("/P/relazione.docx")), ".docx");
+    EXPECT_EQ(EstensioneRelazioneDi(QStringLiteral("/P/st.udio/relazione")), "");
+
+    // The window proposes from the project; a cancelled dialog changes nothing more.
+    Prog.PercorsoProgetto = QStringLiteral("/P/Prova.ORX");
+    Prog.EstensioneRelazione = QStringLiteral(".RTF");
+    frmRel *w = frmRel::mostra();
+    w->Command1_Click();
+    EXPECT_EQ(Prog.FileRelazione, "/P/Prova.RTF");
+    EXPECT_EQ(prompts.dialoghi, QStringList{"Crea File / Relazione"});
+    EXPECT_EQ(Prog.EstensioneRelazione, ".RTF");
+    EXPECT_TRUE(prompts.messaggi.isEmpty());
+    EXPECT_TRUE(shell.richieste.isEmpty());
+    frmRel::scarica();
+}
+
+// The saved report, read by an RTF reader of its own: the chapters and the Greek letters.
+TEST_F(FrmRelTest, SavedReportOpensAndReadsBack)
+{
+    frmRel *w = apriSu(Verificato());
+    compila(w);
+    const struct
+    {
+        const char *nome;
+        const char *estensione; // recorded for the next save
+    } casi[] = {
+        {"relazione.rtf", ".rtf"}, {"relazione.DOC", ".DOC"}, // rich text too
+    };
+    for (const auto &c : casi) {
+        const QString file = percorso(QString::fromUtf8(c.nome));
+        prompts.nomeFile(file);
+        QTest::mouseClick(w->Frame1()->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << c.nome;
+        EXPECT_TRUE(f.readAll().startsWith("{\\rtf1")) << c.nome;
+        EXPECT_EQ(Prog.EstensioneRelazione, QString::fromUtf8(c.estensione));
+        EXPECT_EQ(GetSetting(TitoloProgramma, "FileRel", "EstDefault"), QString::fromUtf8(c.estensione));
+        ASSERT_FALSE(shell.richieste.isEmpty());
+        EXPECT_EQ(shell.richieste.last(), QUrl::fromLocalFile(file));
+    }
+    EXPECT_TRUE(prompts.messaggi.isEmpty());
+
+    const QString unrtf = QStandardPaths::findExecutable(QStringLiteral("unrtf"));
+    if (unrtf.isEmpty())
+        GTEST_SKIP() << "unrtf is not installed (scripts/install-deps.sh)";
+    QProcess lettore;
+    lettore.setWorkingDirectory(m_dir.path());
+    lettore.start(unrtf, {QStringLiteral("--html"), percorso(QStringLiteral("relazione.rtf"))});
+    ASSERT_TRUE(lettore.waitForFinished(30000));
+    ASSERT_EQ(lettore.exitCode(), 0);
+    QString html = QString::fromUtf8(lettore.readAllStandardOutput());
+    html.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    html.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+    for (const char *testo : {"PREMESSA", "CARATTERISTICHE GEOMETRICHE", "ANALISI DEI CARICHI", "VERIFICHE S.L.U.",
+                              "VERIFICHE S.L.E.", "&alpha;", "&gamma;", "&delta;"})
+        EXPECT_TRUE(html.contains(QLatin1String(testo))) << testo;
+}
+
+TEST_F(FrmRelTest, FailedSaveKeepsTheOldReportAndSaysSo)
+{
+    frmRel *w = apriSu(Esempio());
+    compila(w);
+    QDir(m_dir.path()).mkdir(QStringLiteral("cartella"));
+    // A name as long as a file name may be: the file can be opened, but the save's
+    // temporary file beside it cannot be created.
+    const QString lungo = percorso(QString(255 - 4, QLatin1Char('r')) + QStringLiteral(".rtf"));
+    const struct
+    {
+        const char *caso;
+        QString file;
+        const char *vecchio; // content before the save (nullptr: no file)
+        const char *titolo;
+        QString testo; // start of the message
+    } casi[] = {
+        {"cartella mancante", percorso(QStringLiteral("manca/relazione.rtf")), nullptr,
+         "Salva File Relazione di Calcolo",
+         "Impossibile Salvare File Relazione di Calcolo:" + percorso(QStringLiteral("manca/relazione.rtf")) + "\n\n"},
+        {"una cartella", percorso(QStringLiteral("cartella")), nullptr, "Salva File Relazione di Calcolo",
+         "Impossibile Salvare File Relazione di Calcolo:" + percorso(QStringLiteral("cartella")) + "\n\n"},
+        {"salvataggio fallito", lungo, "relazione precedente", "Salva File",
+         "Errore nel Salvataggio del File:\n" + lungo + "\n\n"},
+    };
+    for (const auto &c : casi) {
+        if (c.vecchio) {
+            QFile f(c.file);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << c.caso;
+            f.write(c.vecchio);
+        }
+        prompts.messaggi.clear();
+        Prog.EstensioneRelazione = QStringLiteral(".DOC");
+        prompts.nomeFile(c.file);
+        w->Command1_Click();
+        ASSERT_EQ(prompts.messaggi.size(), 1) << c.caso;
+        EXPECT_EQ(prompts.messaggi[0].titolo, QString::fromUtf8(c.titolo)) << c.caso;
+        EXPECT_EQ(prompts.messaggi[0].icona, Icona::Critico) << c.caso;
+        EXPECT_TRUE(prompts.messaggi[0].testo.startsWith(c.testo)) << c.caso << prompts.messaggi[0].testo.toStdString();
+        EXPECT_GT(prompts.messaggi[0].testo.size(), c.testo.size()) << c.caso; // the system's reason
+        EXPECT_TRUE(shell.richieste.isEmpty()) << c.caso;
+        if (c.vecchio) {
+            QFile f(c.file);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), QByteArray(c.vecchio)) << c.caso;
+        } else {
+            EXPECT_FALSE(QFileInfo(c.file).isFile()) << c.caso;
+            EXPECT_EQ(Prog.EstensioneRelazione, ".DOC") << c.caso; // unchanged by a refused name
+        }
+    }
+    frmRel::scarica();
+}
+
+// Inside a main-window area of a 1366 x 768 screen, the composed report window keeps every
+// control inside itself; its placement is kept under "frmRel".
+TEST_F(FrmRelTest, LaidOutInsideItsFrameAndPlacementKept)
+{
+    QWidget schermo;
+    schermo.resize(1366, 768);
+    auto *area = new QMdiArea(&schermo);
+    area->setGeometry(0, 60, 1366, 650);
+    schermo.show();
+    FinestraFiglia::ImpostaArea(area);
+    frmRel *w = apriSu(Verificato());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&schermo));
+    auto dentro = [&](const char *fase) {
+        for (QWidget *c : w->findChildren<QWidget *>()) {
+            if (!c->isVisibleTo(w) || c->parentWidget()->inherits("QAbstractScrollArea")
+                || c->parentWidget()->inherits("QScrollBar"))
+                continue;
+            const QRect r(c->mapTo(w, QPoint(0, 0)), c->size());
+            EXPECT_TRUE(w->rect().contains(r)) << fase << " " << c->objectName().toStdString() << " " << r.x() << ","
+                                               << r.y() << " " << r.width() << "x" << r.height();
+        }
+    };
+    dentro("pannello");
+    compila(w);
+    QApplication::processEvents();
+    dentro("relazione");
+    // Buttons right to left, the bar before them.
+    const auto *esci = w->findChild<QPushButton *>(QStringLiteral("Command2"));
+    const auto *salva = w->findChild<QPushButton *>(QStringLiteral("Command1"));
+    const auto *paragrafi = w->findChild<QPushButton *>(QStringLiteral("Command3"));
+    EXPECT_LT(salva->geometry().right(), esci->x());
+    EXPECT_LT(paragrafi->geometry().right(), salva->x());
+    EXPECT_LT(w->ProgressBar1()->geometry().right(), paragrafi->x());
+
+    QWidget *cornice = FinestraFiglia::Contenitore(w);
+    cornice->setGeometry(30, 20, 700, 500);
+    const QSize vista = w->RichTextBox1()->size();
+    cornice->resize(20, 20); // too small: the box stays as it was
+    EXPECT_EQ(w->RichTextBox1()->size().height(), vista.height());
+    cornice->setGeometry(30, 20, 700, 500);
+    frmRel::scarica();
+    QApplication::processEvents();
+    EXPECT_EQ(GetSetting(TitoloProgramma, "frmRel", "Width"), "10500");
+    EXPECT_EQ(GetSetting(TitoloProgramma, "frmRel", "Left"), "450");
+    w = frmRel::mostra();
+    EXPECT_EQ(FinestraFiglia::Contenitore(w)->geometry(), QRect(30, 20, 700, 500));
+    frmRel::scarica();
+    QApplication::processEvents();
+    FinestraFiglia::ImpostaArea(nullptr);
 }

@@ -1,0 +1,123 @@
+#include "SalvaRelazione.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+#include "core/ModOrvantoSL.h"
+#include "core/Programma.h"
+#include "core/ServiziComuni.h"
+#include "platform/CursoreAttesa.h"
+#include "platform/Prompts.h"
+#include "platform/RtfWriter.h"
+#include "platform/SettingsStore.h"
+
+const char *const TitoloDialogoRelazione = "Crea File / Relazione";
+const char *const TitoloNonScrivibile = "Salva File Relazione di Calcolo";
+const char *const TitoloSalvataggioFallito = "Salva File";
+
+namespace {
+
+// Position of the point that opens the extension of the file name, or -1.
+qsizetype puntoEstensione(const QString &nome)
+{
+    const qsizetype punto = nome.lastIndexOf(QLatin1Char('.'));
+    const qsizetype barra = nome.lastIndexOf(QLatin1Char('/'));
+    return punto > barra ? punto : -1;
+}
+
+} // namespace
+
+QString NomeRelazioneProposto(const QString &percorsoProgetto, const QString &estensione)
+{
+    QString nome = percorsoProgetto;
+    if (nome.size() > 4) {
+        if (const qsizetype punto = puntoEstensione(nome); punto >= 0)
+            nome.truncate(punto);
+    }
+    if (estensione != QLatin1String(".DOC") && estensione != QLatin1String(".DOCX")
+        && estensione != QLatin1String(".rtf") && !estensione.isEmpty())
+        nome += estensione.startsWith(QLatin1Char('.')) ? estensione : QLatin1Char('.') + estensione;
+    return nome;
+}
+
+QString FiltroRelazione(const QString &estensione)
+{
+    const QString docx = QStringLiteral("Documento Word2013 (*.DOCX)");
+    const QString doc = QStringLiteral("Documento Word (*.DOC)");
+    const QString rtf = QStringLiteral("Rich Text Format (*.RTF)");
+    const QString tutti = QStringLiteral("Tutti i file (*.*)");
+    QStringList voci;
+    if (estensione == QLatin1String(".DOCX"))
+        voci = {docx, doc, rtf, tutti};
+    else if (estensione == QLatin1String(".DOC"))
+        voci = {doc, docx, rtf, tutti};
+    else if (estensione == QLatin1String(".RTF"))
+        voci = {rtf, doc, docx, tutti};
+    else
+        voci = {tutti, rtf, doc, docx};
+    return voci.join(QStringLiteral(";;"));
+}
+
+QString EstensioneRelazioneDi(const QString &nome)
+{
+    const qsizetype punto = puntoEstensione(nome);
+    return punto >= 0 ? nome.mid(punto) : QString();
+}
+
+bool FileRelazioneScrivibile(const QString &percorso, QString *errore)
+{
+    // Opened for appending, so an existing report keeps its content until the save
+    // replaces it whole.
+    const bool esisteva = QFileInfo::exists(percorso);
+    QFile f(percorso);
+    if (percorso.isEmpty() || !f.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        if (errore)
+            *errore = percorso.isEmpty() ? QStringLiteral("Nome del file mancante") : f.errorString();
+        return false;
+    }
+    f.close();
+    if (!esisteva)
+        f.remove();
+    return true;
+}
+
+bool SalvaRelazione(const RichTextBox &box, ModOrvantoSL &p)
+{
+    p.FileRelazione = NomeRelazioneProposto(p.PercorsoProgetto, p.EstensioneRelazione);
+    const QString scelto = Prompts::instance().fileSalva(QString::fromUtf8(TitoloDialogoRelazione), p.FileRelazione,
+                                                         FiltroRelazione(p.EstensioneRelazione));
+    if (scelto.isEmpty())
+        return false;
+    p.FileRelazione = scelto;
+
+    // The busy pointer only while the file is worked on: the dialog and the messages
+    // keep the normal one.
+    QString motivo;
+    bool fatto = false;
+    {
+        CursoreAttesa attesa;
+        fatto = FileRelazioneScrivibile(scelto, &motivo);
+    }
+    if (!fatto) {
+        MsgBox(QStringLiteral("Impossibile Salvare File Relazione di Calcolo:") + scelto + QStringLiteral("\n\n")
+                   + motivo + QLatin1Char('\n'),
+               Pulsanti::Ok, Icona::Critico, QString::fromUtf8(TitoloNonScrivibile));
+        return false;
+    }
+    p.EstensioneRelazione = EstensioneRelazioneDi(scelto);
+    SaveSetting(TitoloProgramma, QStringLiteral("FileRel"), QStringLiteral("EstDefault"), p.EstensioneRelazione);
+
+    // Rich text under every name, ".DOC" and ".DOCX" included.
+    {
+        CursoreAttesa attesa;
+        fatto = RtfWriter::save(box, scelto, &motivo);
+    }
+    if (!fatto) {
+        MsgBox(QStringLiteral("Errore nel Salvataggio del File:\n") + scelto + QStringLiteral("\n\n") + motivo,
+               Pulsanti::Ok, Icona::Critico, QString::fromUtf8(TitoloSalvataggioFallito));
+        return false;
+    }
+    Apri_FileAssociato(scelto);
+    return true;
+}

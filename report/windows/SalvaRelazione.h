@@ -1,0 +1,43 @@
+#pragma once
+// Saving the composed report as a document: the name proposed from the project, the
+// file-type list led by the type last saved, the writability test and the save itself
+// with its messages. Window-free: the report window calls SalvaRelazione.
+
+#include <QString>
+
+class RichTextBox;
+struct ModOrvantoSL;
+
+// The report name proposed for the project file `percorsoProgetto`: the path without its
+// extension, followed by `estensione` unless that is ".DOC", ".DOCX" or ".rtf" (compared
+// exactly); a point is put in front of an extension without one. Only a point of the
+// file's own name counts as its extension, never one of a folder.
+QString NomeRelazioneProposto(const QString &percorsoProgetto, const QString &estensione);
+
+// The save dialog's file types in Qt's form ("description (pattern);;..."), the one of
+// `estensione` (".DOCX", ".DOC", ".RTF", compared exactly) first; "Tutti i file" first
+// for any other.
+QString FiltroRelazione(const QString &estensione);
+
+// The extension of `nome`: from the last point of its file name to the end; empty when
+// the file name has no point.
+QString EstensioneRelazioneDi(const QString &nome);
+
+// True when `percorso` can be written. An existing file is opened without being emptied;
+// a file created by the test is removed again. False, with the system's reason in
+// *errore, otherwise.
+bool FileRelazioneScrivibile(const QString &percorso, QString *errore = nullptr);
+
+// The whole "Salva su File" action on `box`: proposes a name from `p.PercorsoProgetto`
+// and `p.EstensioneRelazione`, asks for the file (a cancel ends it silently), tests that
+// it can be written (else the user is told and nothing changes), records the extension
+// in `p` and in the settings ("FileRel", "EstDefault"), saves the box as rich text
+// whatever the extension (a failed save keeps any old file whole and is reported), then
+// opens the saved file with the desktop's program for it. Updates `p.FileRelazione`.
+// Returns true when the file was saved.
+bool SalvaRelazione(const RichTextBox &box, ModOrvantoSL &p);
+
+// Messages of the save.
+extern const char *const TitoloDialogoRelazione;   // "Crea File / Relazione"
+extern const char *const TitoloNonScrivibile;      // "Salva File Relazione di Calcolo"
+extern const char *const TitoloSalvataggioFallito; // "Salva File"

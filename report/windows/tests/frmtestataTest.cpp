@@ -1,0 +1,154 @@
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "StatoProgramma.h"
+#include "TestSupport.h"
+#include "core/ModOrvantoSL.h"
+#include "core/ParametriRegistro.h"
+#include "core/Programma.h"
+#include "platform/SettingsStore.h"
+#include "report/windows/frmtestata.h"
+
+using FrmTestataTest = TestSupport::StatoProgramma;
+
+namespace {
+
+void clic(frmtestata &d, const char *nome)
+{
+    QTest::mouseClick(d.findChild<QPushButton *>(QLatin1String(nome)), Qt::LeftButton);
+}
+
+// An existing file whose full path is `lunghezza` characters long.
+QString fileLungo(const QString &cartella, int lunghezza)
+{
+    const int nome = lunghezza - int(cartella.size()) - 1;
+    const QString percorso = cartella + QLatin1Char('/') + QString(nome - 4, QLatin1Char('l')) + QStringLiteral(".png");
+    QFile f(percorso);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly)) << percorso.toStdString();
+    f.write("png");
+    return percorso;
+}
+
+} // namespace
+
+// What OK records comes back in a new dialog after the settings are read again, as at the
+// next start; Annulla and Esc keep nothing.
+TEST_F(FrmTestataTest, HeaderKeptInTheSettingsAcrossReopen)
+{
+    const char *const testi[10] = {nullptr,
+                                   "Forlì",
+                                   "Forlì-Cesena",
+                                   "Solaio di copertura – ala est",
+                                   "Niccolò Bàrberi",
+                                   "Acciaio S275 JR",
+                                   "Tavelloni e cls alleggerito",
+                                   "Ing. Elena Ferrè",
+                                   "/home/studio/logo.png",
+                                   "Via dell'Orso 3"};
+    {
+        frmtestata d;
+        for (int i = 1; i <= 9; ++i)
+            d.Text(i)->setText(QString::fromUtf8(testi[i]));
+        clic(d, "Command1");
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(GetSetting(TitoloProgramma, "Testata", "Committente"), "Niccolò Bàrberi");
+    EXPECT_EQ(GetSetting(TitoloProgramma, "Testata", "Indirizzo"), "Via dell'Orso 3");
+    EXPECT_EQ(GetSetting(TitoloProgramma, "Testata", "FileLogo").size(), LunghezzaFileLogo);
+
+    Prog = ModOrvantoSL{};
+    Leggi_Parametri_Registro_Generali();
+    const struct
+    {
+        const char *caso;
+        std::function<void(frmtestata &)> chiudi;
+    } chiusure[] = {
+        {"Annulla", [](frmtestata &d) { clic(d, "Command2"); }},
+        {"Esc in una casella", [](frmtestata &d) { QTest::keyClick(d.Text(4), Qt::Key_Escape); }},
+    };
+    for (const auto &c : chiusure) {
+        frmtestata d;
+        d.show();
+        for (int i = 1; i <= 9; ++i) {
+            const QString atteso = QString::fromUtf8(testi[i]);
+            EXPECT_EQ(i == 8 ? d.Text(i)->text().trimmed() : d.Text(i)->text(), atteso) << c.caso << " " << i;
+        }
+        EXPECT_EQ(d.Text(8)->text().size(), LunghezzaFileLogo); // as stored, with its blanks
+        d.Text(1)->setText(QStringLiteral("Cesena"));
+        c.chiudi(d);
+        EXPECT_EQ(d.result(), QDialog::Rejected) << c.caso;
+        EXPECT_FALSE(d.isVisible()) << c.caso;
+        EXPECT_EQ(Prog.TestataRelazione.Comune, "Forlì") << c.caso;
+        EXPECT_EQ(GetSetting(TitoloProgramma, "Testata", "Comune"), "Forlì") << c.caso;
+    }
+}
+
+TEST_F(FrmTestataTest, LogoChosenInTheOpenDialog)
+{
+    const QString cartella = m_dir.path();
+    const QString logo = fileLungo(cartella, 60);
+    const QString limite = fileLungo(cartella, LunghezzaFileLogo);
+    const QString troppo = fileLungo(cartella, LunghezzaFileLogo + 1);
+    const struct
+    {
+        const char *caso;
+        QStringList scelte; // the dialog's answers in turn; none left = cancel
+        QString atteso;     // the logo box after
+        QStringList messaggi;
+    } casi[] = {
+        {"annullato", {}, "vecchio.png", {}},
+        {"scelto", {logo}, logo, {}},
+        // A missing file is refused and the dialog asked again.
+        {"mancante poi scelto", {cartella + "/manca.png", logo}, logo, {"File non trovato"}},
+        {"mancante poi annullato", {cartella + "/manca.png"}, "vecchio.png", {"File non trovato"}},
+        {"250 caratteri", {limite}, limite, {}},
+        {"251 caratteri",
+         {troppo},
+         "vecchio.png",
+         {"Impossibile memorizzare percorso file Logo Azienda.\nIl percorso completo deve essere una stringa di "
+          "lunghezza inferiore a 250 caratteri.\nCopiare il file in C:\\ e ripetere l'operazione."}},
+    };
+    for (const auto &c : casi) {
+        prompts.messaggi.clear();
+        prompts.beeps = 0;
+        prompts.nomiFile = c.scelte;
+        frmtestata d;
+        d.Text(8)->setText(QStringLiteral("vecchio.png"));
+        clic(d, "Command6");
+        EXPECT_EQ(d.Text(8)->text(), c.atteso) << c.caso;
+        QStringList mostrati;
+        for (const auto &m : prompts.messaggi)
+            mostrati << m.testo;
+        EXPECT_EQ(mostrati, c.messaggi) << c.caso;
+        EXPECT_EQ(prompts.beeps, c.messaggi.size()) << c.caso;
+        // The header itself changes only with OK.
+        EXPECT_EQ(Prog.TestataRelazione.FileLogo.trimmed(), "") << c.caso;
+    }
+}
+
+// "Apri" shows the logo picture with the desktop's viewer.
+TEST_F(FrmTestataTest, LogoOpenedForViewing)
+{
+    QFile f(percorso(QStringLiteral("logo studio.png")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("png");
+    f.close();
+    frmtestata d;
+    // As the box holds the stored path: padded with blanks to its fixed length.
+    d.Text(8)->setText(percorso(QStringLiteral("logo studio.png")).leftJustified(LunghezzaFileLogo));
+    clic(d, "Command5");
+    EXPECT_EQ(shell.richieste, QList<QUrl>{QUrl::fromLocalFile(percorso(QStringLiteral("logo studio.png")))});
+    EXPECT_TRUE(prompts.messaggi.isEmpty());
+
+    d.Text(8)->setText(QString(LunghezzaFileLogo, QLatin1Char(' ')));
+    clic(d, "Command5");
+    EXPECT_EQ(shell.richieste.size(), 1);
+    ASSERT_EQ(prompts.messaggi.size(), 1);
+    EXPECT_EQ(prompts.messaggi[0].testo, "Nessun File Grafico specificato.");
+    EXPECT_EQ(prompts.messaggi[0].titolo, "Apri File");
+    EXPECT_EQ(prompts.messaggi[0].icona, Icona::Critico);
+}
