@@ -247,6 +247,13 @@ partbord::partbord(QWidget *parent) : QDialog(parent)
     tutto->addLayout(destra);
     tutto->setSizeConstraint(QLayout::SetFixedSize);
 
+    // Down the left-hand groups, then the buttons.
+    const QList<QWidget *> ordine = {Text1,  Text4,  Text12, Combo2, Text2,  Text3,    Text5,    Text6,
+                                     Combo1, Text10, Text11, Check1, Text7,  Text8,    Check2,   Text9,
+                                     Check3, Check4, Check6, Check7, Check5, Command1, Command2, Command9};
+    for (qsizetype k = 1; k < ordine.size(); ++k)
+        setTabOrder(ordine[k - 1], ordine[k]);
+
     // The values of a new window, set before the reactions are connected.
     const OpzioniPartBord nuovo;
     Text1->setText(nuovo.inclinazione);
