@@ -127,6 +127,8 @@ TEST_F(PartbordTest, FilledFromTheExampleProjectDrawsItsDetailOnce)
     EXPECT_TRUE(prompts.messaggi.isEmpty());
 
     EXPECT_FALSE(bianca(w.Picture1->image()));
+    // The labels left of the wall are whole: nothing is cut at the picture's left edge.
+    EXPECT_TRUE(bianca(w.Picture1->image().copy(0, 0, 2, w.Picture1->image().height())));
 
     // Without the legend the preview is the detail routine's own drawing of the options.
     w.Check5->setChecked(false);
