@@ -1,14 +1,97 @@
 #include "partbord.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 
+#include "AiutiDisegno.h"
+#include "AnteprimaPainter.h"
+#include "AvvioCad.h"
+#include "DisegnoParticolare.h"
+#include "FileDisegnoCad.h"
+#include "SuperficieCad.h"
+#include "core/ModOrvantoSL.h"
+#include "core/ServiziComuni.h"
+#include "platform/CursoreAttesa.h"
 #include "platform/Prompts.h"
 #include "platform/Regionale.h"
 #include "platform/widgets/PictureBox.h"
+
+namespace {
+
+constexpr int LatoAnteprima = 421; // pixels
+constexpr double PuntiLeggibili = 7; // the smallest text of the preview, in points
+
+// The preview's calls, with texts never smaller than can be read on screen. A text made
+// larger keeps its foot where it was, so it grows away from the line it stands on.
+class AnteprimaLeggibile : public AnteprimaPainter
+{
+public:
+    AnteprimaLeggibile(QPainter &painter, const QRectF &finestra, const QRectF &destinazione)
+        : AnteprimaPainter(painter, finestra, destinazione), m_painter(painter), m_larghezza(finestra.width()),
+          m_scala(destinazione.width() / finestra.width())
+    {
+    }
+
+    void testo(QPointF punto, const TestoDisegno &t) override
+    {
+        const double dpi = m_painter.device()->logicalDpiY();
+        const double prima = t.inScala ? distesto(t.altezza, m_larghezza).altezza : t.altezza * dpi / 72;
+        const double minimo = PuntiLeggibili * dpi / 72;
+        if (prima >= minimo || !(m_scala > 0)) {
+            AnteprimaPainter::testo(punto, t);
+            return;
+        }
+        TestoDisegno u = t;
+        u.inScala = false;
+        u.altezza = PuntiLeggibili;
+        // Up in the text's own frame, which is turned by its angle.
+        const double a = t.angolo * std::numbers::pi / 180;
+        punto -= QPointF(std::sin(a), std::cos(a)) * ((minimo - prima) / m_scala);
+        AnteprimaPainter::testo(punto, u);
+    }
+
+private:
+    QPainter &m_painter;
+    double m_larghezza;
+    double m_scala;
+};
+
+// The detail's coordinate window, widened on the left when the legend is on so that the
+// labels of the wall's leaders, which stand left of the eaves, stay inside the picture.
+QRectF FinestraConLegenda(const IngressoParticolare &in)
+{
+    const GeometriaParticolare g = CalcolaGeometria(in, 40);
+    QRectF f = FinestraAnteprima(g);
+    if (in.legenda) {
+        // A leader's shelf ends 55 outside the wall's outer face; its label starts there.
+        const double sinistra = std::min(f.left(), g.Wout - 60);
+        f.setLeft(sinistra);
+        f.setHeight(f.width());
+    }
+    return f;
+}
+
+QLabel *etichetta(const QString &testo, QWidget *parent, const QString &suggerimento = QString())
+{
+    auto *l = new QLabel(testo, parent);
+    l->setToolTip(suggerimento);
+    return l;
+}
+
+} // namespace
 
 partbord &partbord::instance()
 {
@@ -23,75 +106,171 @@ void partbord::unload()
 partbord::partbord(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("partbord"));
-    setWindowTitle(QStringLiteral("Particolare costruttivo di Bordo"));
-    auto *grid = new QGridLayout(this);
+    setWindowTitle(QStringLiteral(" PARTICOLARE DI BORDO "));
+    // "Esci" and the close box unload the window; the next opening starts afresh.
+    setAttribute(Qt::WA_DeleteOnClose);
 
-    auto combo = [&](const char *name, const QString &label, const QStringList &items, int row) {
-        auto *c = new QComboBox(this);
-        c->setObjectName(QLatin1String(name));
-        c->addItems(items);
-        c->setCurrentIndex(-1);
-        grid->addWidget(new QLabel(label, this), row, 0);
-        grid->addWidget(c, row, 1);
-        return c;
-    };
-    Combo1 = combo("Combo1", QStringLiteral("Tipologia muro:"),
-                   {QStringLiteral("Non disegnare"), QStringLiteral("Vuoto"), QStringLiteral("Mattoni"),
-                    QStringLiteral("Blocchi"), QStringLiteral("Forati"), QStringLiteral("Pietrame"),
-                    QStringLiteral("Linee con cordolo"), QStringLiteral("Linee senza cordolo")},
-                   0);
-    Combo2 = combo("Combo2", QStringLiteral("Tipo profilo:"),
-                   {QStringLiteral("IPN - Profili IPN Serie Normale"),
-                    QStringLiteral("IPE - Profili IPEad Ali Parallele"),
-                    QStringLiteral("HE  - Profili HE ad ali larghe parallele"),
-                    QStringLiteral("2U  - Profili ad U Accoppiati"),
-                    QStringLiteral("2LU - Profili ad L ali uguali accoppiati"),
-                    QStringLiteral("2LV - Profili ad L ali disuguali accoppiati"),
-                    QStringLiteral("T     - Profili a T Capovolta"), QStringLiteral("Profilo generico")},
-                   1);
-
-    auto check = [&](const char *name, const QString &caption, int row) {
-        auto *c = new QCheckBox(caption, this);
-        c->setObjectName(QLatin1String(name));
-        grid->addWidget(c, row, 0, 1, 2);
-        return c;
-    };
-    Check1 = check("Check1", QStringLiteral("Disegna Grondaia"), 2);
-    Check2 = check("Check2", QStringLiteral("Disegna Pensilina cm."), 3);
-    Check3 = check("Check3", QStringLiteral("Disegna Intonaco interno"), 4);
-    Check4 = check("Check4", QStringLiteral("Disegna Intonaco esterno"), 5);
-    Check5 = check("Check5", QStringLiteral("Legenda Materiali e dimensioni"), 6);
-    Check6 = check("Check6", QStringLiteral("Disegna Impermeabilizzante"), 7);
-    Check7 = check("Check7", QStringLiteral("Disegna Tegole"), 8);
-
-    QLineEdit **texts[] = {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6,
-                           &Text7, &Text8, &Text9, &Text10, &Text11, &Text12};
-    const QString labels[] = {QStringLiteral("Inclinazione solaio (gradi)"), QStringLiteral("Altezza profilo H (mm)"),
-                              QStringLiteral("Base profilo B (mm)"), QStringLiteral("Interasse (cm)"),
-                              QStringLiteral("Spessore ali (mm)"), QStringLiteral("Spessore anima (mm)"),
-                              QStringLiteral("Base grondaia (cm)"), QStringLiteral("Altezza grondaia (cm)"),
-                              QStringLiteral("Lunghezza pensilina (cm)"), QStringLiteral("Base muro (cm)"),
-                              QStringLiteral("Altezza cordolo (cm)"), QStringLiteral("Spessore tavelloni (cm)")};
-    for (int i = 0; i < 12; ++i) {
+    auto testo = [&](int n, const QString &suggerimento = QString()) {
         auto *t = new QLineEdit(this);
-        t->setObjectName(QStringLiteral("Text%1").arg(i + 1));
-        grid->addWidget(new QLabel(labels[i], this), 9 + i, 0);
-        grid->addWidget(t, 9 + i, 1);
-        *texts[i] = t;
-    }
-    Text5->setText(QStringLiteral("10"));
-    Text6->setText(QStringLiteral("10"));
+        t->setObjectName(QStringLiteral("Text%1").arg(n));
+        t->setToolTip(suggerimento);
+        t->setFixedWidth(56);
+        t->installEventFilter(this);
+        return t;
+    };
+    Text1 = testo(1);
+    Text2 = testo(2);
+    Text3 = testo(3);
+    Text4 = testo(4);
+    Text5 = testo(5, QStringLiteral("Spessore Ali"));
+    Text6 = testo(6, QStringLiteral("Spessore Anima"));
+    Text7 = testo(7);
+    Text8 = testo(8);
+    Text9 = testo(9);
+    Text10 = testo(10, QStringLiteral("Minimo = cm.24"));
+    Text11 = testo(11, QStringLiteral("Minimo = cm.10"));
+    Text12 = testo(12);
 
+    auto lista = [&](const char *nome, const QStringList &voci) {
+        auto *c = new QComboBox(this);
+        c->setObjectName(QLatin1String(nome));
+        c->addItems(voci);
+        c->setCurrentIndex(-1);
+        c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        return c;
+    };
+    Combo1 = lista("Combo1", VociTipoMuro());
+    Combo2 = lista("Combo2", VociTipoProfilo());
+
+    auto opzione = [&](const char *nome, const QString &testo) {
+        auto *c = new QCheckBox(testo, this);
+        c->setObjectName(QLatin1String(nome));
+        return c;
+    };
+    Check1 = opzione("Check1", QStringLiteral("Disegna Grondaia"));
+    Check2 = opzione("Check2", QStringLiteral("Disegna Pensilina cm."));
+    Check3 = opzione("Check3", QStringLiteral("Disegna Intonaco interno"));
+    Check4 = opzione("Check4", QStringLiteral("Disegna Intonaco esterno"));
+    Check5 = opzione("Check5", QStringLiteral("Legenda Materiali e dimensioni"));
+    Check6 = opzione("Check6", QStringLiteral("Disegna Impermeabilizzante"));
+    Check7 = opzione("Check7", QStringLiteral("Disegna Tegole"));
+
+    // Floor data, with the beam section in its lower part.
+    auto *solaio = new QGroupBox(QStringLiteral("Dati Solaio"), this);
+    solaio->setObjectName(QStringLiteral("Frame1"));
+    auto *gs = new QGridLayout(solaio);
+    gs->addWidget(etichetta(QStringLiteral("Inclinazione solaio:"), this), 0, 0);
+    gs->addWidget(etichetta(QStringLiteral("\u03B1\u00B0"), this), 0, 1, Qt::AlignRight);
+    gs->addWidget(Text1, 0, 2);
+    gs->addWidget(etichetta(QStringLiteral("Interasse Travi Principali:(cm.)"), this), 1, 0, 1, 2);
+    gs->addWidget(Text4, 1, 2);
+    gs->addWidget(etichetta(QStringLiteral("Spessore event.Tavelloni (cm)"), this), 2, 0, 1, 2);
+    gs->addWidget(Text12, 2, 2);
+    auto *profilo = new QGroupBox(QStringLiteral("Tipologia Profilo"), this);
+    profilo->setObjectName(QStringLiteral("Frame3"));
+    auto *gp = new QGridLayout(profilo);
+    gp->addWidget(Combo2, 0, 0, 1, 5);
+    gp->addWidget(etichetta(QStringLiteral("H (mm.)"), this), 1, 0);
+    gp->addWidget(Text2, 1, 1);
+    gp->addWidget(etichetta(QStringLiteral("B (mm.) "), this), 1, 3);
+    gp->addWidget(Text3, 1, 4);
+    gp->addWidget(etichetta(QStringLiteral("e (mm.)"), this, QStringLiteral("Spessore Ali")), 2, 0);
+    gp->addWidget(Text5, 2, 1);
+    gp->addWidget(etichetta(QStringLiteral("a (mm.) "), this, QStringLiteral("Spessore Anima")), 2, 3);
+    gp->addWidget(Text6, 2, 4);
+    gp->setColumnStretch(2, 1);
+    gs->addWidget(profilo, 3, 0, 1, 3);
+
+    // Drawing data.
+    auto *disegno = new QGroupBox(QStringLiteral("Dati Disegno"), this);
+    disegno->setObjectName(QStringLiteral("Frame2"));
+    auto *gd = new QGridLayout(disegno);
+    gd->addWidget(etichetta(QStringLiteral("Tipologia muro:"), this), 0, 0);
+    gd->addWidget(Combo1, 0, 1, 1, 2);
+    gd->addWidget(etichetta(QStringLiteral("Base muro  (cm.) . . . . . . ."), this, QStringLiteral("Minimo = cm.24")),
+                  1, 0, 1, 2);
+    gd->addWidget(Text10, 1, 2);
+    gd->addWidget(
+        etichetta(QStringLiteral("Altezza Cordolo  (cm.)  . . . . ."), this, QStringLiteral("Minimo = cm.10")), 2, 0,
+        1, 2);
+    gd->addWidget(Text11, 2, 2);
+    auto *grondaia = new QHBoxLayout;
+    grondaia->addWidget(Check1);
+    grondaia->addStretch();
+    grondaia->addWidget(etichetta(QStringLiteral("b:"), this));
+    grondaia->addWidget(Text7);
+    grondaia->addWidget(etichetta(QStringLiteral("h:"), this));
+    grondaia->addWidget(Text8);
+    gd->addLayout(grondaia, 3, 0, 1, 3);
+    gd->addWidget(Check2, 4, 0, 1, 2);
+    gd->addWidget(Text9, 4, 2);
+    int riga = 5;
+    for (QCheckBox *c : {Check3, Check4, Check6, Check7, Check5})
+        gd->addWidget(c, riga++, 0, 1, 3);
+    gd->setColumnStretch(1, 1);
+
+    auto *sinistra = new QVBoxLayout;
+    sinistra->addWidget(solaio);
+    sinistra->addWidget(disegno);
+    sinistra->addStretch();
+
+    Label9 = new QLabel(QStringLiteral("Anteprima Disegno"), this);
+    Label9->setObjectName(QStringLiteral("Label9"));
     Picture1 = new PictureBox(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setMinimumSize(200, 200);
-    grid->addWidget(Picture1, 0, 2, 21, 1);
+    Picture1->setMinimumSize(LatoAnteprima, LatoAnteprima);
+    Picture1->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    Picture1->resize(LatoAnteprima, LatoAnteprima);
 
+    auto pulsante = [&](const char *nome, const QString &testo) {
+        auto *b = new QPushButton(testo, this);
+        b->setObjectName(QLatin1String(nome));
+        b->setAutoDefault(false);
+        return b;
+    };
+    Command1 = pulsante("Command1", QStringLiteral("Genera particolare in Velk-CAD"));
+    Command2 = pulsante("Command2", QStringLiteral("?"));
+    Command9 = pulsante("Command9", QStringLiteral("Esci"));
+    auto *pulsanti = new QHBoxLayout;
+    pulsanti->addWidget(Command1, 1);
+    pulsanti->addWidget(Command2);
+    pulsanti->addWidget(Command9);
+
+    auto *destra = new QVBoxLayout;
+    destra->addWidget(Label9);
+    destra->addWidget(Picture1);
+    destra->addLayout(pulsanti);
+    destra->addStretch();
+
+    auto *tutto = new QHBoxLayout(this);
+    tutto->addLayout(sinistra);
+    tutto->addLayout(destra);
+    tutto->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Down the left-hand groups, then the buttons.
+    const QList<QWidget *> ordine = {Text1,  Text4,  Text12, Combo2, Text2,  Text3,    Text5,    Text6,
+                                     Combo1, Text10, Text11, Check1, Text7,  Text8,    Check2,   Text9,
+                                     Check3, Check4, Check6, Check7, Check5, Command1, Command2, Command9};
+    for (qsizetype k = 1; k < ordine.size(); ++k)
+        setTabOrder(ordine[k - 1], ordine[k]);
+
+    // The values of a new window, set before the reactions are connected.
+    const OpzioniPartBord nuovo;
+    Text1->setText(nuovo.inclinazione);
+    Text2->setText(nuovo.altezzaProfilo);
+    Text3->setText(nuovo.baseProfilo);
+    Text4->setText(nuovo.interasse);
+    Text5->setText(nuovo.spessoreAli);
+    Text6->setText(nuovo.spessoreAnima);
+    Text10->setText(nuovo.baseMuro);
+    Text11->setText(nuovo.altezzaCordolo);
+    Text12->setText(nuovo.spessoreTavelloni);
     Check3->setEnabled(false);
     Check4->setEnabled(false);
     Text7->setEnabled(false);
     Text8->setEnabled(false);
     Text9->setEnabled(false);
+    Picture1->clear();
 
     connect(Combo1, &QComboBox::currentIndexChanged, this, &partbord::Combo1_Click);
     connect(Combo2, &QComboBox::currentIndexChanged, this, &partbord::dispicture);
@@ -102,6 +281,89 @@ partbord::partbord(QWidget *parent) : QDialog(parent)
     for (QLineEdit *t : {Text1, Text2, Text3, Text4, Text5, Text6, Text8, Text9, Text10, Text11, Text12})
         connect(t, &QLineEdit::textChanged, this, &partbord::dispicture);
     connect(Text7, &QLineEdit::textChanged, this, &partbord::Text7_Change);
+    connect(Command1, &QPushButton::clicked, this, &partbord::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, [] { Apri_Help(); });
+    connect(Command9, &QPushButton::clicked, this, &QWidget::close);
+}
+
+OpzioniPartBord partbord::opzioni() const
+{
+    OpzioniPartBord o;
+    o.tipoMuro = Combo1->currentIndex();
+    o.tipoProfilo = Combo2->currentIndex();
+    o.inclinazione = Text1->text();
+    o.altezzaProfilo = Text2->text();
+    o.baseProfilo = Text3->text();
+    o.interasse = Text4->text();
+    o.spessoreAli = Text5->text();
+    o.spessoreAnima = Text6->text();
+    o.baseGrondaia = Text7->text();
+    o.altezzaGrondaia = Text8->text();
+    o.pensilina = Text9->text();
+    o.baseMuro = Text10->text();
+    o.altezzaCordolo = Text11->text();
+    o.spessoreTavelloni = Text12->text();
+    o.grondaia = Check1->isChecked();
+    o.conPensilina = Check2->isChecked();
+    o.intonacoInterno = Check3->isChecked();
+    o.intonacoEsterno = Check4->isChecked();
+    o.legenda = Check5->isChecked();
+    o.impermeabilizzante = Check6->isChecked();
+    o.tegole = Check7->isChecked();
+    return o;
+}
+
+void partbord::imposta(const OpzioniPartBord &o)
+{
+    // Without a wall type every reaction below returns before drawing.
+    Combo1->setCurrentIndex(-1);
+    Combo2->setCurrentIndex(o.tipoProfilo);
+    Check1->setChecked(o.grondaia);
+    Check2->setChecked(o.conPensilina);
+    Check7->setChecked(o.tegole);
+    Check3->setChecked(o.intonacoInterno);
+    Check4->setChecked(o.intonacoEsterno);
+    Check5->setChecked(o.legenda);
+    Check6->setChecked(o.impermeabilizzante);
+    Text7->setText(o.baseGrondaia);
+    Text8->setText(o.altezzaGrondaia);
+    Text9->setText(o.pensilina);
+    Text10->setText(o.baseMuro);
+    Text11->setText(o.altezzaCordolo);
+    Text1->setText(o.inclinazione);
+    Text2->setText(o.altezzaProfilo);
+    Text3->setText(o.baseProfilo);
+    Text4->setText(o.interasse);
+    Text5->setText(o.spessoreAli);
+    Text6->setText(o.spessoreAnima);
+    Text12->setText(o.spessoreTavelloni);
+    Combo1->setCurrentIndex(o.tipoMuro);
+}
+
+void partbord::apriModale(QWidget *proprietario)
+{
+    if (proprietario && parentWidget() != proprietario)
+        setParent(proprietario, windowFlags() | Qt::Dialog);
+    exec();
+}
+
+bool partbord::eventFilter(QObject *oggetto, QEvent *evento)
+{
+    if (evento->type() == QEvent::KeyPress) {
+        if (auto *box = qobject_cast<QLineEdit *>(oggetto)) {
+            const QString t = static_cast<QKeyEvent *>(evento)->text();
+            if (box == Text1) {
+                // The inclination takes the decimal comma, whichever separator is typed.
+                if (t == QLatin1String(".")) {
+                    box->insert(QString(Regionale::SeparatoreDecimale));
+                    return true;
+                }
+            } else if (t == QLatin1String(".") || t == QLatin1String(",")) {
+                return true; // whole numbers only
+            }
+        }
+    }
+    return QDialog::eventFilter(oggetto, evento);
 }
 
 void partbord::Combo1_Click()
@@ -142,8 +404,53 @@ void partbord::Text7_Change()
 
 void partbord::dispicture()
 {
-    // The detail drawing comes with the edge-detail window's own work; until then the
-    // preview is a blank sheet of the box's size.
-    ++m_disegni;
+    if (Combo1->currentIndex() < 0)
+        return;
+    const CursoreAttesa attesa;
+    const IngressoParticolare in = LeggiIngresso(opzioni());
+    const EsitoControllo esito = ControllaParticolare(in);
+    if (esito.tipo == EsitoControllo::InclinazioneEccessiva) {
+        AvvisaEsitoControllo(esito);
+        Text1->setText(QStringLiteral("70")); // its reaction draws the detail at 70 degrees
+        return;
+    }
     Picture1->clear();
+    // A detail that cannot be drawn leaves a blank preview, not the drawing of older values.
+    if (!AvvisaEsitoControllo(esito))
+        return;
+    // Points on the picture are the screen's points.
+    QImage &immagine = Picture1->image();
+    immagine.setDotsPerMeterX(qRound(Picture1->logicalDpiX() / 0.0254));
+    immagine.setDotsPerMeterY(qRound(Picture1->logicalDpiY() / 0.0254));
+    QPainter painter(&immagine);
+    const int lato = std::min(immagine.width(), immagine.height());
+    AnteprimaLeggibile anteprima(painter, FinestraConLegenda(in), QRectF(0, 0, lato, lato));
+    GeneratoreCasuale caso;
+    if (DisegnaParticolare(anteprima, in, ModoDisegno::Anteprima, caso))
+        ++m_disegni;
+    Picture1->update();
+}
+
+void partbord::Command1_Click()
+{
+    AmbienteCad ambiente = AmbienteCad::predefinito(Prog.DirLavoro);
+    const auto salva = ambiente.salva;
+    ambiente.salva = [this, salva](const QString &percorso, const IngressoParticolare &in, GeneratoreCasuale &caso,
+                                   QString *errore) {
+        if (!salva(percorso, in, caso, errore))
+            return false;
+        // The pen the file's last record was written with: the same drawing through the
+        // same file writer, kept in memory.
+        QBuffer nulla;
+        nulla.open(QIODevice::WriteOnly);
+        FileDisegnoCad file(nulla);
+        SuperficieCad cad(file);
+        GeneratoreCasuale altro(0);
+        DisegnaParticolare(cad, in, ModoDisegno::Cad, altro);
+        colorecad = file.colorecad;
+        spessorecad = file.spessorecad;
+        tipolineacad = file.tipolineacad;
+        return true;
+    };
+    GeneraParticolareCad(Prog.PercorsoCAD, Prog.PercorsoProgetto, opzioni(), ambiente);
 }

@@ -1,15 +1,20 @@
 #pragma once
-// The edge-detail window: the construction detail of the floor edge and its options.
-// It lives hidden from the first time code touches it until shut-down, so its lists,
-// options and fields keep what was last set, by the user or by code.
+// The edge-detail window: the options of the construction detail of the floor edge, its
+// square preview and the export to the companion CAD program. It lives hidden from the
+// first time code touches it until shut-down or "Esci", so its lists, options and fields
+// keep what was last set, by the user or by code. Every change of an input, also one made
+// by code, redraws the whole preview.
 
 #include <QDialog>
 
+#include "OpzioniPartBord.h"
 #include "finestre/FinestraUnica.h"
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
+class QPushButton;
 class PictureBox;
 
 class partbord : public QDialog, public FinestraUnica<partbord>
@@ -28,11 +33,33 @@ public:
     QLineEdit *Text1, *Text2, *Text3, *Text4, *Text5, *Text6, *Text7, *Text8, *Text9, *Text10,
         *Text11, *Text12;
     PictureBox *Picture1;
+    QLabel *Label9;
+    QPushButton *Command1, *Command2, *Command9;
 
-    // Draws the detail into Picture1 from the options and fields.
+    // The pen the last export left (colour value, width 0 to 0,5, 0 continuous / 1 dashed);
+    // 0, 0 and 0 before the first export.
+    qint32 colorecad = 0;
+    float spessorecad = 0;
+    qint32 tipolineacad = 0;
+
+    // What the controls hold.
+    OpzioniPartBord opzioni() const;
+    // Puts the options into the controls as a filling window does: the wall-type selection
+    // cleared first, the wall type set last, so the detail is drawn once with every value
+    // in place. Each change runs its control's own reaction.
+    void imposta(const OpzioniPartBord &o);
+    // Shows the window modally over `proprietario`; returns when the user leaves it.
+    void apriModale(QWidget *proprietario);
+
+    // Draws the whole detail into Picture1 from the options and fields; nothing without a
+    // wall type. An inclination above 70 degrees is told and replaced by 70; one that
+    // cannot be drawn is told and leaves a blank preview.
     void dispicture();
     // How many times the preview was drawn (read by tests).
     int numeroDisegni() const { return m_disegni; }
+
+protected:
+    bool eventFilter(QObject *oggetto, QEvent *evento) override;
 
 private:
     friend class FinestraUnica<partbord>;
@@ -42,6 +69,7 @@ private:
     void Check1_Click();
     void Check2_Click();
     void Text7_Change();
+    void Command1_Click();
 
     int m_disegni = 0;
 };

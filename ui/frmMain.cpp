@@ -721,34 +721,9 @@ void frmMain::relazioneChiusa()
 void frmMain::mnuPartBord_Click()
 {
     partbord &w = partbord::instance();
-    const ModOrvantoSL &p = Prog;
-    w.Combo1->setCurrentIndex(-1);
-    w.Combo2->setCurrentIndex(TipoProfiloDettaglio(p.CategoriaProfilo));
-    const bool inclinato = p.InclinazioneSolaio != 0;
-    w.Check1->setChecked(inclinato);
-    w.Check2->setChecked(inclinato);
-    w.Check7->setChecked(inclinato);
-    w.Check3->setChecked(true);
-    w.Check4->setChecked(true);
-    w.Check5->setChecked(true);
-    w.Check6->setChecked(true);
-    w.Text7->setText(QStringLiteral("15"));
-    w.Text8->setText(QStringLiteral("15"));
-    w.Text9->setText(QStringLiteral("30"));
-    w.Text11->setText(QStringLiteral("20"));
-    if (p.BaseProfilo != 0 && p.InterasseProfili != 0) {
-        using Regionale::TestoNumero;
-        w.Text1->setText(TestoNumero(p.InclinazioneSolaio));
-        w.Text2->setText(TestoNumero(p.AltezzaProfilo != 0 ? p.AltezzaProfilo : p.BaseProfilo));
-        w.Text3->setText(TestoNumero(p.BaseProfilo));
-        w.Text4->setText(TestoNumero(p.InterasseProfili));
-        w.Text5->setText(TestoNumero(p.SpessoreAli));
-        w.Text6->setText(TestoNumero(p.SpessoreAnima));
-        w.Text12->setText(p.ConTavelloni == Falso ? QString() : TestoNumero(p.SpessoreTavelloni));
-    }
-    w.Combo1->setCurrentIndex(4);
+    w.imposta(OpzioniDaProgetto(Prog, w.opzioni()));
     if (!property("senzaModale").toBool())
-        w.exec();
+        w.apriModale(this);
 }
 
 // ---- Exit ------------------------------------------------------------------------

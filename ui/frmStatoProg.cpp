@@ -161,24 +161,7 @@ void frmStatoProg::Dis_StatoProgetto()
     const double lato = Picture1->heightTwips();
     d.Picture1->setSizeTwips(lato, lato);
 
-    const bool inclinato = p.InclinazioneSolaio != 0;
-    d.Check1->setChecked(inclinato);
-    d.Check2->setChecked(inclinato);
-    d.Check7->setChecked(inclinato);
-    d.Check3->setChecked(true);
-    d.Check4->setChecked(true);
-    d.Combo2->setCurrentIndex(TipoProfiloDettaglio(p.CategoriaProfilo));
-    d.Text7->setText(QStringLiteral("15"));
-    d.Text8->setText(QStringLiteral("15"));
-    d.Text9->setText(QStringLiteral("35"));
-    d.Text10->setText(QStringLiteral("45"));
-    d.Text11->setText(QStringLiteral("20"));
-    d.Text1->setText(Regionale::TestoNumero(p.InclinazioneSolaio));
-    d.Text2->setText(Regionale::TestoNumero(p.AltezzaProfilo));
-    d.Text3->setText(Regionale::TestoNumero(p.BaseProfilo));
-    d.Text12->setText(p.ConTavelloni ? Regionale::TestoNumero(p.SpessoreTavelloni) : QString());
-    d.Text4->setText(p.InterasseProfili != 0 ? Regionale::TestoNumero(p.InterasseProfili) : QStringLiteral("70"));
-    d.Combo1->setCurrentIndex(5); // "Pietrame"
+    d.imposta(OpzioniPerStatoProgetto(p, d.opzioni()));
 
     QPainter pt(&Picture1->image());
     const QImage &dettaglio = d.Picture1->image();

@@ -1,29 +1,92 @@
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
-#include "TestSupport.h"
+#include "StatoProgramma.h"
+#include "core/FileProgetto.h"
+#include "detail/AiutiDisegno.h"
+#include "detail/AnteprimaPainter.h"
+#include "detail/DisegnoParticolare.h"
+#include "detail/EsportaParticolare.h"
 #include "detail/partbord.h"
+#include "platform/widgets/PictureBox.h"
 
-using PartbordTest = TestSupport::Sandbox;
+namespace {
+
+class PartbordTest : public TestSupport::StatoProgramma
+{
+protected:
+    void TearDown() override
+    {
+        partbord::unload();
+        qunsetenv("FINTO_CAD_USCITA");
+        StatoProgramma::TearDown();
+    }
+
+    static ModOrvantoSL esempio()
+    {
+        QFile file(QStringLiteral(EXAMPLES_DIR "/solaio-IPE.ORX"));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        ModOrvantoSL p;
+        EXPECT_EQ(LeggiDatiProgetto(file, p, VersioneFileProgetto()).esito, LetturaProgetto::Esito::Letto);
+        return p;
+    }
+
+    // True when the preview holds nothing but its background.
+    static bool bianca(const QImage &img)
+    {
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (img.pixel(x, y) != img.pixel(0, 0))
+                    return false;
+        return true;
+    }
+
+    // Sets up the example project with the CAD stand-in as the stored program, a project
+    // folder with a blank in its name and the stand-in's record file.
+    QString preparaEsportazione(const QString &progetto)
+    {
+        Prog = esempio();
+        Prog.PercorsoProgetto = progetto;
+        Prog.DirLavoro = percorso("programma");
+        QDir().mkpath(Prog.DirLavoro);
+        Prog.PercorsoCAD = QStringLiteral(FINTO_CAD);
+        const QString uscita = percorso("argomenti.txt");
+        qputenv("FINTO_CAD_USCITA", uscita.toLocal8Bit());
+        return uscita;
+    }
+};
 
 TEST_F(PartbordTest, CreatedHiddenWithItsInitialValues)
 {
     partbord &w = partbord::instance();
     EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(w.windowTitle(), " PARTICOLARE DI BORDO ");
     EXPECT_EQ(w.Combo1->count(), 8);
+    EXPECT_EQ(w.Combo1->currentIndex(), -1);
     EXPECT_EQ(w.Combo2->itemText(7), "Profilo generico");
-    EXPECT_EQ(w.Text5->text(), "10");
-    EXPECT_EQ(w.Text6->text(), "10");
-    EXPECT_FALSE(w.Check6->isChecked());
-    partbord::unload();
+    EXPECT_EQ(w.opzioni(), OpzioniPartBord{}); // "16", "200", "150", "50", "10", "10", "30", "30", "8"
+    EXPECT_FALSE(w.Text7->isEnabled() || w.Text8->isEnabled() || w.Text9->isEnabled());
+    EXPECT_FALSE(w.Check3->isEnabled() || w.Check4->isEnabled());
+    EXPECT_EQ(w.Picture1->width(), w.Picture1->height());
+    EXPECT_EQ(w.numeroDisegni(), 0);
 }
 
 TEST_F(PartbordTest, ControlsSetFromCodeRunTheirReactions)
 {
     partbord &w = partbord::instance();
-    const int prima = w.numeroDisegni();
+    w.Text2->setText("300"); // no wall type: nothing is drawn
+    EXPECT_EQ(w.numeroDisegni(), 0);
     w.Combo1->setCurrentIndex(2);
     EXPECT_TRUE(w.Check3->isEnabled());
     w.Check3->setChecked(true);
@@ -32,7 +95,7 @@ TEST_F(PartbordTest, ControlsSetFromCodeRunTheirReactions)
     EXPECT_FALSE(w.Check3->isChecked());
     w.Check1->setChecked(true);
     EXPECT_TRUE(w.Text7->isEnabled());
-    EXPECT_GT(w.numeroDisegni(), prima);
+    EXPECT_GT(w.numeroDisegni(), 3); // each change with a wall type drew
 
     const int disegni = w.numeroDisegni();
     w.Text7->setText("0");
@@ -40,6 +103,208 @@ TEST_F(PartbordTest, ControlsSetFromCodeRunTheirReactions)
     EXPECT_EQ(w.numeroDisegni(), disegni); // no redraw for a bad base
     w.Text7->setText("30");
     EXPECT_EQ(w.numeroDisegni(), disegni + 1);
-    partbord::unload();
-    EXPECT_FALSE(partbord::isLoaded());
+    w.Check1->setChecked(false);
+    EXPECT_FALSE(w.Text7->isEnabled());
+    EXPECT_EQ(w.Text7->text(), "30"); // a disabled box keeps its text
 }
+
+TEST_F(PartbordTest, FilledFromTheExampleProjectDrawsItsDetailOnce)
+{
+    partbord &w = partbord::instance();
+    w.imposta(OpzioniDaProgetto(esempio(), w.opzioni()));
+    EXPECT_EQ(w.numeroDisegni(), 1); // every value in place before the wall type draws
+    EXPECT_EQ(w.Combo1->currentIndex(), 4); // "Forati"
+    EXPECT_EQ(w.Combo2->currentIndex(), 1); // "IPE"
+    EXPECT_EQ(w.Text2->text(), "200");
+    EXPECT_EQ(w.Text4->text(), "100");
+    EXPECT_EQ(w.Text5->text(), "8,5");
+    EXPECT_EQ(w.Text6->text(), "5,6");
+    EXPECT_EQ(w.Text12->text(), "6");
+    EXPECT_EQ(w.Text10->text(), "30"); // not written by the fill
+    EXPECT_EQ(w.Text7->text(), "15");
+    EXPECT_TRUE(w.Check3->isEnabled() && w.Check3->isChecked());
+    EXPECT_TRUE(w.Check5->isChecked() && w.Check6->isChecked());
+    EXPECT_TRUE(prompts.messaggi.isEmpty());
+
+    EXPECT_FALSE(bianca(w.Picture1->image()));
+    // The labels left of the wall are whole: nothing is cut at the picture's left edge.
+    EXPECT_TRUE(bianca(w.Picture1->image().copy(0, 0, 2, w.Picture1->image().height())));
+
+    // Without the legend the preview is the detail routine's own drawing of the options.
+    w.Check5->setChecked(false);
+    EXPECT_EQ(w.numeroDisegni(), 2);
+    QImage atteso(w.Picture1->image().size(), w.Picture1->image().format());
+    atteso.fill(w.Picture1->backColor());
+    {
+        QPainter p(&atteso);
+        GeneratoreCasuale caso(1);
+        const int lato = std::min(atteso.width(), atteso.height());
+        ASSERT_TRUE(DisegnaAnteprimaParticolare(p, QRectF(0, 0, lato, lato), LeggiIngresso(w.opzioni()), caso));
+    }
+    EXPECT_EQ(w.Picture1->image(), atteso);
+}
+
+TEST_F(PartbordTest, EveryKindOfInputRedrawsTheWholePreview)
+{
+    partbord &w = partbord::instance();
+    OpzioniPartBord o = OpzioniDaProgetto(esempio());
+    o.tipoMuro = TipoMuro::Mattoni; // no random stones: equal inputs give equal pictures
+    o.inclinazione = "10";
+    w.imposta(o);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+
+    auto scrivi = [](QLineEdit *t, const char *testo) {
+        t->selectAll();
+        QTest::keyClicks(t, testo);
+    };
+    const struct
+    {
+        const char *nome;
+        std::function<void()> cambia;
+    } casi[] = {
+        {"wall type chosen", [&] { w.Combo1->setCurrentIndex(TipoMuro::LineeConCordolo); }},
+        {"beam family chosen", [&] { w.Combo2->setCurrentIndex(6); }},
+        {"gutter clicked", [&] { QTest::mouseClick(w.Check1, Qt::LeftButton, {}, QPoint(5, 5)); }},
+        {"canopy set by code", [&] { w.Check2->setChecked(!w.Check2->isChecked()); }},
+        {"legend set by code", [&] { w.Check5->setChecked(!w.Check5->isChecked()); }},
+        {"tiles set by code", [&] { w.Check7->setChecked(!w.Check7->isChecked()); }},
+        {"inclination typed", [&] { scrivi(w.Text1, "25"); }},
+        {"height set by code", [&] { w.Text2->setText("300"); }},
+        {"spacing typed", [&] { scrivi(w.Text4, "80"); }},
+        {"wall thickness set by code", [&] { w.Text10->setText("60"); }},
+        {"gutter base typed", [&] { scrivi(w.Text7, "40"); }},
+    };
+    for (const auto &c : casi) {
+        const QImage prima = w.Picture1->image();
+        const QImage schermo = w.Picture1->grab().toImage();
+        const int disegni = w.numeroDisegni();
+        c.cambia();
+        EXPECT_GT(w.numeroDisegni(), disegni) << c.nome;
+        EXPECT_NE(w.Picture1->image(), prima) << c.nome;
+        QCoreApplication::processEvents();
+        EXPECT_NE(w.Picture1->grab().toImage(), schermo) << c.nome; // and it is on screen
+    }
+    EXPECT_TRUE(prompts.messaggi.isEmpty());
+}
+
+TEST_F(PartbordTest, KeysTypedInTheBoxes)
+{
+    partbord &w = partbord::instance();
+    const struct
+    {
+        QLineEdit *box;
+        const char *tasti;
+        const char *atteso;
+    } casi[] = {
+        {w.Text1, "12.5", "12,5"}, // the inclination takes the decimal comma
+        {w.Text1, "-3,5", "-3,5"},
+        {w.Text2, "12.5", "125"},  // other boxes refuse both separators
+        {w.Text4, "1,5", "15"},
+        {w.Text12, "7.", "7"},
+    };
+    for (const auto &c : casi) {
+        c.box->clear();
+        QTest::keyClicks(c.box, c.tasti);
+        EXPECT_EQ(c.box->text(), c.atteso) << c.tasti;
+    }
+}
+
+TEST_F(PartbordTest, InclinationsTooSteepOrNotDrawableAreRefused)
+{
+    partbord &w = partbord::instance();
+    OpzioniPartBord o;
+    o.tipoMuro = TipoMuro::Vuoto;
+    o.tipoProfilo = 1;
+    w.imposta(o);
+    const struct
+    {
+        const char *gradi;
+        const char *testoDopo; // what the box holds afterwards
+        bool disegnato;
+        const char *messaggio;
+    } casi[] = {
+        {"70", "70", true, nullptr},                                            // the limit is drawn
+        {"-60", "-60", true, nullptr},                                          // sloping down, still a floor
+        {"70,5", "70", true, "Attenzione!: inclinazione eccessiva, max 70°"},  // drawn at 70
+        {"-90", "-90", false, "Attenzione!: inclinazione non ammessa, deve essere maggiore di -90°"},
+        {"-400", "-400", false, "Attenzione!: inclinazione non ammessa, deve essere maggiore di -90°"},
+    };
+    for (const auto &c : casi) {
+        w.Text1->setText("5");
+        prompts.messaggi.clear();
+        const int disegni = w.numeroDisegni();
+        w.Text1->setText(c.gradi);
+        EXPECT_EQ(w.Text1->text(), c.testoDopo) << c.gradi;
+        EXPECT_EQ(w.numeroDisegni(), disegni + (c.disegnato ? 1 : 0)) << c.gradi;
+        EXPECT_EQ(bianca(w.Picture1->image()), !c.disegnato) << c.gradi;
+        EXPECT_EQ(prompts.ultimoTesto(), c.messaggio ? QString::fromUtf8(c.messaggio) : QString()) << c.gradi;
+    }
+}
+
+TEST_F(PartbordTest, ExportStartsTheCadProgramWithTheDrawingAsOneArgument)
+{
+    const QString uscita = preparaEsportazione(percorso("lavori 2021/Casa del sole.ORX"));
+    QDir().mkpath(percorso("lavori 2021"));
+    partbord &w = partbord::instance();
+    w.imposta(OpzioniDaProgetto(Prog, w.opzioni()));
+    w.Command1->click();
+
+    const QString disegno = percorso("lavori 2021/Casa del sole.txt");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(uscita).size() > 0; }, 10000));
+    QFile argomenti(uscita);
+    ASSERT_TRUE(argomenti.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromLocal8Bit(argomenti.readAll()), disegno + "\n"); // whole, blanks and all
+    EXPECT_TRUE(prompts.messaggi.isEmpty());
+
+    // The file is the export of the window's options (hollow bricks draw no random stones).
+    QFile file(disegno);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QBuffer atteso;
+    atteso.open(QIODevice::WriteOnly);
+    GeneratoreCasuale caso(1);
+    ASSERT_TRUE(creaPartBord_cad(atteso, LeggiIngresso(w.opzioni()), caso));
+    EXPECT_EQ(file.readAll(), atteso.data());
+    // The legend's lines come last: black, 0,1 wide, continuous.
+    EXPECT_EQ(w.colorecad, 0);
+    EXPECT_FLOAT_EQ(w.spessorecad, 0.1f);
+    EXPECT_EQ(w.tipolineacad, 0);
+}
+
+TEST_F(PartbordTest, FailedExportIsToldAndDoesNotStartTheProgram)
+{
+    // The project's folder is a file: the drawing cannot be written beside it.
+    QFile ostacolo(percorso("ostacolo"));
+    ASSERT_TRUE(ostacolo.open(QIODevice::WriteOnly));
+    ostacolo.write("x");
+    ostacolo.close();
+    const QString uscita = preparaEsportazione(percorso("ostacolo/Casa.ORX"));
+    partbord &w = partbord::instance();
+    w.imposta(OpzioniDaProgetto(Prog, w.opzioni()));
+    w.Command1->click();
+
+    ASSERT_EQ(prompts.messaggi.size(), 1);
+    EXPECT_TRUE(prompts.ultimoTesto().startsWith("Impossibile scrivere il file del particolare:"))
+        << prompts.ultimoTesto().toStdString();
+    EXPECT_EQ(prompts.beeps, 1);
+    EXPECT_FALSE(QTest::qWaitFor([&] { return QFileInfo::exists(uscita); }, 500));
+    EXPECT_EQ(w.spessorecad, 0); // no export left its pen
+}
+
+TEST_F(PartbordTest, OpensModallyAndEsciUnloadsIt)
+{
+    partbord &w = partbord::instance();
+    w.Text10->setText("45");
+    QWidget proprietario;
+    bool visibile = false;
+    TestSupport::GuidaProssimoModale([&](QWidget *dialogo) {
+        visibile = dialogo == &w && w.isVisible();
+        QTest::mouseClick(w.Command9, Qt::LeftButton);
+    });
+    w.apriModale(&proprietario);
+    EXPECT_TRUE(visibile);
+    EXPECT_FALSE(partbord::isLoaded());
+    EXPECT_EQ(partbord::instance().Text10->text(), "30"); // the next opening starts afresh
+}
+
+} // namespace

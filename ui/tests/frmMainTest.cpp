@@ -320,6 +320,20 @@ TEST_F(FrmMainTest, EdgeDetailCommandPrefillsFromTheProject)
     EXPECT_EQ(d.Combo1->currentIndex(), 4);
 }
 
+TEST_F(FrmMainTest, EdgeDetailCommandShowsTheWindowModallyUntilEsci)
+{
+    frmMain &w = avvia(kEsempio);
+    bool mostrata = false;
+    TestSupport::GuidaProssimoModale([&](QWidget *dialogo) {
+        partbord *d = partbord::istanza();
+        mostrata = d && dialogo == d && d->isVisible() && d->Combo1->currentIndex() == 4 && d->numeroDisegni() > 0;
+        d->Command9->click();
+    });
+    esegui(w, "mnuPartBord");
+    EXPECT_TRUE(mostrata); // filled and drawn before it showed
+    EXPECT_FALSE(partbord::isLoaded());
+}
+
 TEST(FrmMainLayout, StatusPanelWidths)
 {
     const struct
