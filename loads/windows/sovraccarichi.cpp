@@ -25,6 +25,7 @@
 #include "core/ModOrvantoSL.h"
 #include "core/ParametriRegistro.h"
 #include "core/Programma.h"
+#include "core/ServiziComuni.h"
 #include "finestre/FinestraFiglia.h"
 #include "loads/FileAnalisi.h"
 #include "loads/NumeroTesto.h"
@@ -152,12 +153,7 @@ sovraccarichi::sovraccarichi(QWidget *parent) : QWidget(parent)
     sinistra->addWidget(SSTab1, 1);
     auto *destra = new QVBoxLayout;
     destra->setSpacing(6);
-    auto *rigaInizializza = new QHBoxLayout;
-    rigaInizializza->addWidget(Command9);
-    auto *lblInizializza = new QLabel(QStringLiteral("Valori da\nNormativa"), this);
-    rigaInizializza->addWidget(lblInizializza);
-    rigaInizializza->addStretch();
-    destra->addLayout(rigaInizializza);
+    destra->addWidget(Command9);
     destra->addWidget(Frame4);
     destra->addStretch();
     destra->addWidget(Command1);
@@ -213,6 +209,8 @@ sovraccarichi::sovraccarichi(QWidget *parent) : QWidget(parent)
     connect(Command8, &QPushButton::clicked, this, &sovraccarichi::Command8_Click);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { FinestraFiglia::Contenitore(this)->close(); });
+    // Created disabled and never enabled; its reaction is there all the same.
+    connect(Command6, &QPushButton::clicked, this, [] { Apri_Help(); });
     connect(Command9, &QToolButton::clicked, this, &sovraccarichi::Command9_Click);
     connect(Command4, &QToolButton::clicked, this, [this] { aprisalv(QStringLiteral("Apri")); });
     connect(Command3, &QToolButton::clicked, this, [this] { aprisalv(QStringLiteral("Salva")); });
@@ -447,6 +445,13 @@ void sovraccarichi::creaBreveDurata(QWidget *pagina)
     Command8->setToolTip(QStringLiteral("Calcola Carico Vento"));
     txtCarVento = casella(pagina, QStringLiteral("txtCarVento"), QString());
     txtCarVento->setEnabled(false);
+    // Values written only by the program: disabled, yet read as plainly as any number.
+    for (QLineEdit *t : {txtCarNeve, txtCarVento}) {
+        QPalette pal = t->palette();
+        pal.setColor(QPalette::Disabled, QPalette::Text, pal.color(QPalette::Active, QPalette::Text));
+        t->setPalette(pal);
+        t->setAlignment(Qt::AlignRight);
+    }
     for (QPushButton *b : {Command7, Command8}) {
         b->setEnabled(false);
         b->setAutoDefault(false);

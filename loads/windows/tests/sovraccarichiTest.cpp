@@ -597,7 +597,10 @@ TEST_F(Sovraccarichi, SavedAnalysisReadsBackIntoTheWindow)
 
     w.Modificato = 0;
     sovraccarichi::scarica();
+    // Snow now included in the project; the file holds none.
+    Prog.ConNeve = 1;
     sovraccarichi &r = apri();
+    ASSERT_TRUE(r.CheckNeve->isChecked());
     EXPECT_EQ(r.Text13->text(), QStringLiteral("Senza Nome"));
     prompts.nomeFile(file);
     r.aprisalv(QStringLiteral("Apri"));
@@ -610,6 +613,9 @@ TEST_F(Sovraccarichi, SavedAnalysisReadsBackIntoTheWindow)
     EXPECT_EQ(r.Text11->text(), QStringLiteral("2,2"));
     EXPECT_EQ(r.Text13->text(), file);
     EXPECT_EQ(r.Modificato, 1);
+    // The read unticked the snow box, whose reaction cleared the switch at once.
+    EXPECT_FALSE(r.CheckNeve->isChecked());
+    EXPECT_EQ(Prog.ConNeve, 0);
 }
 
 TEST_F(Sovraccarichi, DamagedFileLeavesTheWindowAsItWas)
