@@ -111,7 +111,15 @@ TEST_F(SovraccarichiUi, OpensFromTheMainWindowAndFollowsTheProjectCommands)
     ASSERT_FALSE(prompts.messaggi.isEmpty());
     EXPECT_TRUE(prompts.messaggi.last().testo.contains(QStringLiteral("Analisi dei Carichi")));
 
-    // Releasing the toggle closes the window; the user's close is recorded as "NO".
+    // Releasing the toggle asks first: Cancel keeps the window and its toggle pressed.
+    prompts.rispondi(Risposta::Annulla);
+    m.Check1(3)->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(sovraccarichi::isLoaded());
+    EXPECT_TRUE(m.Check1(3)->isChecked());
+    EXPECT_EQ(w.Modificato, 1);
+
+    // No closes the window; the user's close is recorded as "NO".
     prompts.rispondi(Risposta::No);
     m.Check1(3)->click();
     QApplication::processEvents();
