@@ -83,6 +83,9 @@ public:
 
     // The report window unloaded: the main window's check mark and button 14 go off.
     virtual void RelazioneChiusa() = 0;
+    // While the report window is open (its menu entry ticked): the chapters it offers
+    // brought up to date with the record. Nothing otherwise.
+    virtual void SelezionaParagrafi() = 0;
 };
 
 // No windows: every call does nothing, every question is answered "no".
@@ -107,6 +110,7 @@ public:
     RichTextBox *BoxVerifica() override { return nullptr; }
     void MostraVerifica() override {}
     void RelazioneChiusa() override {}
+    void SelezionaParagrafi() override {}
 };
 
 // The installed windows, or FinestreAssenti when none are.

@@ -49,6 +49,7 @@ public:
     void Dis_StatoProgetto() override { chiamate << QStringLiteral("Dis_StatoProgetto"); }
     RichTextBox *BoxVerifica() override { return box; }
     void MostraVerifica() override { ++verificaMostrata; }
+    void SelezionaParagrafi() override { chiamate << QStringLiteral("SelezionaParagrafi"); }
 };
 
 } // namespace TestSupport

@@ -1,5 +1,6 @@
 #include "CollegaFinestre.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QPushButton>
 
@@ -9,7 +10,9 @@
 #include "frmMain.h"
 #include "frmStatoProg.h"
 #include "frmVerifica.h"
+#include "loads/windows/sovraccarichi.h"
 #include "platform/RichTextBox.h"
+#include "report/windows/frmRel.h"
 
 void FinestreOrvanto::ImpostaPannelloProgetto(const QString &testo)
 {
@@ -63,6 +66,8 @@ std::optional<qint16> FinestreOrvanto::LeggiModificato(Toggle t) const
         return cargeom::istanza()->Modificato;
     if (t == Toggle::Vincolo && Vincolo::isLoaded())
         return Vincolo::istanza()->Modificato;
+    if (t == Toggle::Carichi && sovraccarichi::isLoaded())
+        return sovraccarichi::istanza()->Modificato;
     return std::nullopt;
 }
 
@@ -72,6 +77,8 @@ void FinestreOrvanto::ScriviModificato(Toggle t, qint16 valore)
         cargeom::istanza()->Modificato = valore;
     if (t == Toggle::Vincolo && Vincolo::isLoaded())
         Vincolo::istanza()->Modificato = valore;
+    if (t == Toggle::Carichi && sovraccarichi::isLoaded())
+        sovraccarichi::istanza()->Modificato = valore;
 }
 
 void FinestreOrvanto::MostraDatiGeometria()
@@ -86,13 +93,16 @@ void FinestreOrvanto::MostraVincolo()
         w->MostraVincolo();
 }
 
-// No load window yet: nothing to refresh.
 void FinestreOrvanto::MostraAnalisi()
 {
+    if (sovraccarichi *w = sovraccarichi::istanza())
+        w->MostraAnalisi();
 }
 
 void FinestreOrvanto::aggQtot()
 {
+    if (sovraccarichi *w = sovraccarichi::istanza())
+        w->aggQtot();
 }
 
 void FinestreOrvanto::Dis_StatoProgetto()
@@ -115,6 +125,16 @@ void FinestreOrvanto::RelazioneChiusa()
 {
     if (frmMain::isLoaded())
         frmMain::instance().relazioneChiusa();
+}
+
+void FinestreOrvanto::SelezionaParagrafi()
+{
+    if (!frmMain::isLoaded())
+        return;
+    const QAction *voce = frmMain::instance().azione(QStringLiteral("mnuRelCalc"));
+    if (voce && voce->isChecked())
+        if (frmRel *w = frmRel::istanza())
+            w->SelezionaParagrafi();
 }
 
 void CollegaFinestre()

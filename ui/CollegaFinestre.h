@@ -26,6 +26,7 @@ public:
     RichTextBox *BoxVerifica() override;
     void MostraVerifica() override;
     void RelazioneChiusa() override;
+    void SelezionaParagrafi() override;
 };
 
 // Installs the program's windows (one FinestreOrvanto for the run); calling it again

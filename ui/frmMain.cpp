@@ -31,6 +31,7 @@
 #include "frmCoefSic.h"
 #include "frmStatoProg.h"
 #include "frmVerifica.h"
+#include "loads/windows/sovraccarichi.h"
 #include "report/windows/frmRel.h"
 #include "report/windows/frmtestata.h"
 #include "finestre/FinestraFiglia.h"
@@ -506,6 +507,7 @@ void frmMain::scaricaFinestraLaterale(int i)
     case 0: frmStatoProg::scarica(); break;
     case 1: cargeom::scarica(); break;
     case 2: Vincolo::scarica(); break;
+    case 3: sovraccarichi::scarica(); break;
     case 4: frmVerifica::scarica(); break;
     case 5: FrmListaAcciaio::scarica(); break;
     case 6: FrmListaSezProf::scarica(); break;
@@ -578,6 +580,7 @@ void frmMain::mnuVincolo_Click()
 void frmMain::mnuCarichi_Click()
 {
     premiToggleSenzaAzione(3);
+    sovraccarichi::mostra();
     QApplication::processEvents();
     QApplication::processEvents();
     Finestre().ScriviModificato(Toggle::Carichi, 0);

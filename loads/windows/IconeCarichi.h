@@ -1,0 +1,9 @@
+#pragma once
+// The pictures of the load window's picture buttons, drawn here.
+
+#include <QIcon>
+
+QIcon IconaInizializza();  // code values: a sheet with a circular arrow
+QIcon IconaApri();         // an open folder
+QIcon IconaSalva();        // a disk
+QIcon IconaSalvaConNome(); // a disk with a pen

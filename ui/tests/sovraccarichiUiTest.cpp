@@ -1,0 +1,220 @@
+// The load window inside the program: opened from the main window, refreshed by the
+// project commands, and its recorded loads reaching the verification and the report.
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+#include "StatoProgramma.h"
+#include "core/ArchiviLavoro.h"
+#include "core/ModOrvantoSL.h"
+#include "core/Programma.h"
+#include "loads/windows/sovraccarichi.h"
+#include "platform/Regionale.h"
+#include "platform/RichTextBox.h"
+#include "platform/SettingsStore.h"
+#include "report/ComponiRelazione.h"
+#include "ui/ModAvvio.h"
+#include "ui/frmMain.h"
+#include "ui/frmVerifica.h"
+#include "ui/maschera.h"
+
+namespace {
+
+const QString kEsempio = QStringLiteral(EXAMPLES_DIR "/solaio-IPE.ORX");
+
+class SovraccarichiUi : public TestSupport::StatoProgramma
+{
+protected:
+    void SetUp() override
+    {
+        StatoProgramma::SetUp();
+        ImpostaCartellaDatiUtente(percorso("dati"));
+        SaveSetting(TitoloProgramma, "frmStatoProg", "Top", "600");
+        frmMain::impostaRigaDiComando(QString());
+        maschera::ImpostaDurata(10);
+    }
+    void TearDown() override
+    {
+        if (sovraccarichi *w = sovraccarichi::istanza())
+            w->Modificato = 0;
+        if (frmMain::isLoaded()) {
+            Prog.ProgettoModificato = 0;
+            frmMain::instance().close();
+            QApplication::processEvents();
+        }
+        frmMain::impostaRigaDiComando(QString());
+        ImpostaCartellaDatiUtente(QString());
+        StatoProgramma::TearDown();
+    }
+    frmMain &avvia(const QString &rigaDiComando)
+    {
+        frmMain::impostaRigaDiComando(rigaDiComando);
+        Main();
+        frmMain &w = frmMain::instance();
+        w.Timer1_Timer();
+        return w;
+    }
+    static void esegui(frmMain &w, const char *azione)
+    {
+        QAction *a = w.azione(QLatin1String(azione));
+        ASSERT_NE(a, nullptr) << azione;
+        a->trigger();
+    }
+};
+
+TEST_F(SovraccarichiUi, OpensFromTheMainWindowAndFollowsTheProjectCommands)
+{
+    frmMain &m = avvia(kEsempio);
+    m.Check1(3)->click();
+    ASSERT_TRUE(sovraccarichi::isLoaded());
+    sovraccarichi &w = *sovraccarichi::istanza();
+    EXPECT_TRUE(m.Check1(3)->isChecked());
+    EXPECT_EQ(w.Modificato, 0);
+    // The example's recorded loads are on show, Qt with the structural parts.
+    ASSERT_GT(Prog.G2, 0);
+    ASSERT_GT(Prog.TipoVarMedia, 0);
+    EXPECT_EQ(w.txtValPerm->text(), Regionale::TestoNumero(Prog.G2));
+    EXPECT_EQ(w.box().rigaCategoria, Prog.TipoVarMedia);
+    EXPECT_TRUE(w.Text1->text().startsWith(QStringLiteral("Qt = ")));
+
+    // The geometry's "Registra" refreshes Qt: the structural parts are the record's.
+    const QString prima = w.Text1->text();
+    Prog.PesoCls += 1;
+    Finestre().aggQtot();
+    EXPECT_NE(w.Text1->text(), prima);
+
+    // "Nuovo" fills the open window from the fresh record, then no edit is pending.
+    w.chkPerm[7]->click();
+    ASSERT_EQ(w.Modificato, 1);
+    Prog.ProgettoModificato = 0;
+    esegui(m, "mnuNuovo");
+    EXPECT_EQ(w.Modificato, 0);
+    EXPECT_EQ(w.txtValPerm->text(), QStringLiteral("0"));
+    EXPECT_FALSE(w.chkPerm[7]->isChecked());
+
+    // Opening a project does the same.
+    prompts.nomeFile(kEsempio);
+    esegui(m, "mnuApri");
+    EXPECT_EQ(Prog.PercorsoProgetto, kEsempio);
+    EXPECT_EQ(w.Modificato, 0);
+    EXPECT_EQ(w.txtValPerm->text(), Regionale::TestoNumero(Prog.G2));
+
+    // An unrecorded edit holds back the project's save.
+    w.chkPerm[7]->click();
+    esegui(m, "mnuSalva");
+    ASSERT_FALSE(prompts.messaggi.isEmpty());
+    EXPECT_TRUE(prompts.messaggi.last().testo.contains(QStringLiteral("Analisi dei Carichi")));
+
+    // Releasing the toggle asks first: Cancel keeps the window and its toggle pressed.
+    prompts.rispondi(Risposta::Annulla);
+    m.Check1(3)->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(sovraccarichi::isLoaded());
+    EXPECT_TRUE(m.Check1(3)->isChecked());
+    EXPECT_EQ(w.Modificato, 1);
+
+    // No closes the window; the user's close is recorded as "NO".
+    prompts.rispondi(Risposta::No);
+    m.Check1(3)->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(sovraccarichi::isLoaded());
+    EXPECT_FALSE(m.Check1(3)->isChecked());
+    EXPECT_EQ(GetSetting(TitoloProgramma, "CheckAttivi", "3"), "NO");
+
+    // The menu entry opens it as well; closing with the main window records "SI".
+    esegui(m, "mnuCarichi");
+    ASSERT_TRUE(sovraccarichi::isLoaded());
+    EXPECT_TRUE(m.Check1(3)->isChecked());
+    EXPECT_EQ(sovraccarichi::istanza()->Modificato, 0);
+    Prog.ProgettoModificato = 0;
+    m.close();
+    QApplication::processEvents();
+    EXPECT_FALSE(sovraccarichi::isLoaded());
+    EXPECT_EQ(GetSetting(TitoloProgramma, "CheckAttivi", "3"), "SI");
+}
+
+TEST_F(SovraccarichiUi, RecordedLoadsReachTheVerificationAndTheReport)
+{
+    frmMain &m = avvia(kEsempio);
+    esegui(m, "mnuVerifica");
+    ASSERT_TRUE(frmVerifica::isLoaded());
+    esegui(m, "mnuCarichi");
+    sovraccarichi &w = *sovraccarichi::istanza();
+
+    // G2 = 0,30 + 0,50 + 0,40 (class 0) = 1,2; Qk1 = 0,75; Qk2 = 2,00 (row 1).
+    for (int i = 1; i <= NumPermanenti; ++i)
+        if (w.chkPerm[i]->isChecked())
+            w.chkPerm[i]->click();
+    w.txtPerm[1]->setText(QStringLiteral("0,30"));
+    w.txtPerm[2]->setText(QStringLiteral("0,50"));
+    w.chkPerm[1]->click();
+    w.chkPerm[2]->click();
+    w.chkPerm[10]->click();
+    w.Combo1->setCurrentIndex(0);
+    w.chkLD[1]->click();
+    w.txtLD[1]->setText(QStringLiteral("Scaffalature"));
+    w.txtVLD[1]->setText(QStringLiteral("0,75"));
+    w.Option1[1]->click();
+    w.Text2[1]->setText(QStringLiteral("2,00"));
+    // Snow and wind as their windows hand them over.
+    w.CheckNeve->click();
+    ConsegnaNeve neve;
+    neve.impostaHsl = true;
+    neve.Hsl = 600;
+    neve.Text6 = QStringLiteral("Neve di prova");
+    neve.Text7 = QStringLiteral("600");
+    neve.Text8 = QStringLiteral("III");
+    neve.Text9 = QStringLiteral("0,8");
+    neve.Text10 = QStringLiteral("1");
+    neve.Text16 = QStringLiteral("1");
+    neve.Text17 = QStringLiteral("1");
+    neve.Text18 = QStringLiteral("0");
+    neve.txtCarNeve = QStringLiteral("0,96");
+    w.applicaConsegna(neve);
+    w.CheckVento->click();
+    ConsegnaVento vento;
+    vento.Text15 = QStringLiteral("Vento di prova");
+    vento.txtCarVento = QStringLiteral("0,45");
+    vento.Text23 = QStringLiteral("3");
+    vento.Text24 = QStringLiteral("C");
+    vento.Text27 = QStringLiteral("IV");
+    w.applicaConsegna(vento);
+
+    ASSERT_TRUE(w.Command1_Click());
+    EXPECT_FLOAT_EQ(Prog.G2, 1.2f);
+    EXPECT_FLOAT_EQ(Prog.Qk1, 0.75f);
+    EXPECT_FLOAT_EQ(Prog.Qk2, 2.0f);
+    EXPECT_FLOAT_EQ(Prog.CaricoNeve, 0.96f);
+    EXPECT_FLOAT_EQ(Prog.CaricoVento, 0.45f);
+    EXPECT_EQ(Prog.ConNeve, 1);
+    EXPECT_EQ(Prog.ConVento, 1);
+    EXPECT_EQ(Prog.ClasseRugosita, QStringLiteral("C"));
+    EXPECT_EQ(Prog.CatEsposizione, QStringLiteral("IV "));
+
+    // The open verification ran again on the recorded loads: four variable actions in order.
+    EXPECT_EQ(Prog.VerificaEseguita, 1);
+    ASSERT_EQ(Prog.NumAzioniVar, 4);
+    const float attese[] = {0.75f, 2.0f, 0.96f, 0.45f};
+    for (int k = 0; k < 4; ++k)
+        EXPECT_FLOAT_EQ(Prog.QkAzioni.value(k + 1), attese[k]) << k;
+    EXPECT_TRUE(frmVerifica::istanza()->box()->text().contains(QStringLiteral("Carico totale:")));
+
+    // The report's load chapter writes each recorded load.
+    RichTextBox relazione;
+    CapitoliRelazione capitoli;
+    capitoli.imposta(Capitolo::AnalisiCarichi, true);
+    ComponiRelazione(Prog, Prog.TestataRelazione, capitoli, relazione);
+    const QString testo = relazione.text();
+    for (const char *atteso : {"1,20 kN/mq", "0,75 kN/mq", "2,00 kN/mq", "0,96 kN/mq", "0,45 kN/mq",
+                               "Neve di prova", "Vento di prova", "Scaffalature",
+                               "Incidenza Tramezzi 0.00 <= G/ml <= 1.00 KN/m"})
+        EXPECT_TRUE(testo.contains(QString::fromUtf8(atteso))) << atteso << "\n" << testo.toStdString();
+}
+
+} // namespace
