@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -139,42 +140,47 @@ void Etichetta(QPainter &p, const QPointF &centro, const QString &testo)
 struct VoceLegenda
 {
     QColor colore;
-    QString testo;
+    QString testo, valore;
 };
 
-// A legend box in a corner of the map: coloured squares with their texts.
-void Legenda(QPainter &p, const QRectF &area, const QString &titolo, const std::vector<VoceLegenda> &voci,
-             bool inBassoASinistra)
+// Height of a legend of `righe` rows (with its title line when there is one).
+double AltezzaLegenda(const QPainter &p, int righe, bool titolo)
 {
     const QFontMetricsF fm(p.font());
-    const double riga = fm.height() + 2;
-    double larghezza = fm.horizontalAdvance(titolo);
-    for (const auto &v : voci)
-        larghezza = std::max(larghezza, riga + fm.horizontalAdvance(v.testo));
-    larghezza += 12;
-    const double altezza = riga * double(voci.size() + (titolo.isEmpty() ? 0 : 1)) + 8;
-    QRectF box(0, 0, larghezza, altezza);
-    if (inBassoASinistra)
-        box.moveBottomLeft(area.bottomLeft() + QPointF(6, -6));
-    else
-        box.moveBottomRight(area.bottomRight() + QPointF(-6, -6));
+    return (fm.height() + 3) * (righe + (titolo ? 1 : 0)) + 8;
+}
+
+// A legend in the strip under the map: coloured squares with their texts, in columns,
+// each value right-aligned in its own column.
+void Legenda(QPainter &p, const QRectF &striscia, const QString &titolo, const std::vector<VoceLegenda> &voci,
+             int colonne)
+{
+    const QFontMetricsF fm(p.font());
+    const double riga = fm.height() + 3;
     p.setPen(QPen(QColor(0x70, 0x80, 0x90), 1));
-    p.setBrush(QColor(255, 255, 255, 235));
-    p.drawRect(box);
-    double y = box.top() + 4;
+    p.setBrush(Qt::white);
+    p.drawRect(striscia.adjusted(0.5, 0.5, -0.5, -0.5));
+    double y = striscia.top() + 4;
     p.setPen(Qt::black);
     if (!titolo.isEmpty()) {
-        p.drawText(QRectF(box.left() + 6, y, larghezza, riga), Qt::AlignVCenter | Qt::AlignLeft, titolo);
+        p.drawText(QRectF(striscia.left() + 6, y, striscia.width() - 12, riga), Qt::AlignVCenter | Qt::AlignLeft,
+                   titolo);
         y += riga;
     }
-    for (const auto &v : voci) {
-        const QRectF q(box.left() + 6, y + 3, riga - 6, riga - 6);
+    const int righe = int((voci.size() + colonne - 1) / colonne);
+    const double larghezza = (striscia.width() - 12) / colonne;
+    for (size_t i = 0; i < voci.size(); ++i) {
+        const int c = int(i) / righe, r = int(i) % righe;
+        const QRectF cella(striscia.left() + 6 + c * larghezza, y + r * riga, larghezza - 8, riga);
+        const QRectF q(cella.left(), cella.top() + 3, riga - 6, riga - 6);
         p.setPen(QPen(QColor(0x40, 0x40, 0x40), 1));
-        p.setBrush(v.colore);
+        p.setBrush(voci[i].colore);
         p.drawRect(q);
         p.setPen(Qt::black);
-        p.drawText(QRectF(q.right() + 6, y, larghezza, riga), Qt::AlignVCenter | Qt::AlignLeft, v.testo);
-        y += riga;
+        const QRectF testo = cella.adjusted(riga, 0, 0, 0);
+        p.drawText(testo, Qt::AlignVCenter | Qt::AlignLeft, voci[i].testo);
+        if (!voci[i].valore.isEmpty())
+            p.drawText(testo, Qt::AlignVCenter | Qt::AlignRight, voci[i].valore);
     }
 }
 
@@ -288,7 +294,8 @@ void Freccia(QPainter &p, QPointF da, QPointF a)
     p.drawPolygon(punta);
 }
 
-// A load block of height `h` resting on the segment a-b (a to b left to right), with arrows.
+// A load block of height `h` whose base is the horizontal segment a-b (left to right),
+// with arrows and its text above.
 void Carico(QPainter &p, QPointF a, QPointF b, double h, const QString &testo)
 {
     const QColor riempimento(0xcf, 0xe3, 0xf7);
@@ -302,26 +309,26 @@ void Carico(QPainter &p, QPointF a, QPointF b, double h, const QString &testo)
         const QPointF base = a + (b - a) * (double(i) / n);
         Freccia(p, base - QPointF(0, h - 2), base - QPointF(0, 1));
     }
+    const QFontMetricsF fm(p.font());
     p.setPen(Qt::black);
     const QPointF sopra = (a + b) / 2 - QPointF(0, h);
-    p.drawText(QRectF(sopra.x() - 60, sopra.y() - 18, 120, 16), Qt::AlignCenter, testo);
+    p.drawText(QRectF(sopra.x() - 70, sopra.y() - fm.height() - 1, 140, fm.height()), Qt::AlignCenter, testo);
 }
 
 // An angle mark at `vertice` between the horizontal towards `verso` (+1 right, -1 left)
-// and the roof rising at `gradi`.
+// and the roof rising at `gradi`, with its name inside the angle.
 void Angolo(QPainter &p, QPointF vertice, int verso, double gradi, double raggio, const QString &testo)
 {
     p.setPen(QPen(Qt::black, 1, Qt::DashLine));
-    p.drawLine(vertice, vertice + QPointF(verso * raggio * 1.4, 0));
+    p.drawLine(vertice, vertice + QPointF(verso * (raggio + 34), 0));
     p.setPen(QPen(Qt::black, 1));
     const QRectF r(vertice.x() - raggio, vertice.y() - raggio, 2 * raggio, 2 * raggio);
     if (verso > 0)
         p.drawArc(r, 0, int(gradi * 16));
     else
         p.drawArc(r, int((180 - gradi) * 16), int(gradi * 16));
-    const double meta = gradi / 2 * M_PI / 180;
-    const QPointF t = vertice + QPointF(verso * (raggio + 10) * std::cos(meta), -(raggio + 8) * std::sin(meta));
-    p.drawText(QRectF(t.x() - 14, t.y() - 9, 28, 18), Qt::AlignCenter, testo);
+    const QPointF t = vertice + QPointF(verso * (raggio + 17), -7);
+    p.drawText(QRectF(t.x() - 14, t.y() - 8, 28, 16), Qt::AlignCenter, testo);
 }
 
 void Muri(QPainter &p, QPointF sinistra, QPointF destra, double altezza)
@@ -333,21 +340,28 @@ void Muri(QPainter &p, QPointF sinistra, QPointF destra, double altezza)
     p.drawLine(sinistra + QPointF(-8, altezza), destra + QPointF(8, altezza));
 }
 
-// One gable with its two load blocks, scaled by fattori (1 or 0.5) of μ1.
+// One gable in `r`, from the top: the load texts, the load blocks over the two pitches
+// (fs, fd: 1 or 0,5 of μ1), the roof with its slopes, the walls, the case's name.
 void Capanna(QPainter &p, const QRectF &r, double fs, double fd, const QString &ts, const QString &td,
              const QString &caso)
 {
-    const double base = r.width() * 0.70;
-    const double salita = base / 2 * std::tan(25 * M_PI / 180);
-    const double hCarico = std::min(r.height() * 0.20, 26.0);
-    const double muro = r.height() * 0.22;
-    const double y0 = r.top() + r.height() * 0.40 + salita + hCarico + 4;
-    const QPointF a(r.center().x() - base / 2, y0 - salita), b(r.center().x() + base / 2, y0 - salita);
-    const QPointF colmo(r.center().x(), y0 - 2 * salita);
-    // the load is drawn on the horizontal projection over each pitch
-    const double ySopra = colmo.y() - 2;
-    Carico(p, QPointF(a.x(), ySopra), QPointF(colmo.x(), ySopra), hCarico * fs, ts);
-    Carico(p, QPointF(colmo.x(), ySopra), QPointF(b.x(), ySopra), hCarico * fd, td);
+    const QFontMetricsF fm(p.font());
+    const double riga = fm.height() + 2;
+    const double hPieno = std::clamp(r.height() * 0.16, 12.0, 24.0);
+    const double muro = std::clamp(r.height() * 0.12, 8.0, 20.0);
+    const double tangente = std::tan(25 * M_PI / 180);
+    double base = r.width() * 0.62;
+    double salita = base / 2 * tangente;
+    const double salitaMassima = r.height() - (riga + hPieno + 2 + muro + riga + 4);
+    if (salita > salitaMassima) {
+        salita = std::max(4.0, salitaMassima);
+        base = 2 * salita / tangente;
+    }
+    const double yBlocchi = r.top() + riga + hPieno; // base of the load blocks
+    const QPointF colmo(r.center().x(), yBlocchi + 2);
+    const QPointF a(colmo.x() - base / 2, colmo.y() + salita), b(colmo.x() + base / 2, colmo.y() + salita);
+    Carico(p, QPointF(a.x(), yBlocchi), QPointF(colmo.x(), yBlocchi), hPieno * fs, ts);
+    Carico(p, QPointF(colmo.x(), yBlocchi), QPointF(b.x(), yBlocchi), hPieno * fd, td);
     p.setPen(QPen(QColor(0x80, 0x30, 0x20), 2));
     p.drawLine(a, colmo);
     p.drawLine(colmo, b);
@@ -359,7 +373,7 @@ void Capanna(QPainter &p, const QRectF &r, double fs, double fd, const QString &
     p.save();
     p.setFont(f);
     p.setPen(Qt::black);
-    p.drawText(QRectF(r.left(), a.y() + muro + 2, r.width(), 18), Qt::AlignCenter, caso);
+    p.drawText(QRectF(r.left(), a.y() + muro + 1, r.width(), riga), Qt::AlignCenter, caso);
     p.restore();
 }
 
@@ -371,8 +385,10 @@ void DisegnaMappaNeve(QPainter &p, const QRectF &area)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    Sfondo(p, area);
-    const Proiezione pr(area.adjusted(6, 6, -6, -6), 6.4, 18.8, 36.5, 47.2);
+    const double hLegenda = AltezzaLegenda(p, 2, true);
+    const QRectF mappa(area.left(), area.top(), area.width(), area.height() - hLegenda - 4);
+    Sfondo(p, mappa);
+    const Proiezione pr(mappa.adjusted(6, 6, -6, -6), 6.4, 18.8, 36.5, 47.2);
     const QPainterPath terra = Terra(pr);
     p.fillPath(terra, ColoreNeve[3]);
     Colora(p, pr, terra, NeveII, ColoreNeve[2]);
@@ -393,12 +409,13 @@ void DisegnaMappaNeve(QPainter &p, const QRectF &area)
     f.setBold(false);
     p.setFont(f);
 
-    Legenda(p, area, QStringLiteral("qsk (as ≤ 200 m)"),
-            {{ColoreNeve[0], QStringLiteral("Zona I - Alpina      1,50 kN/m²")},
-             {ColoreNeve[1], QStringLiteral("Zona I - Mediterranea 1,50 kN/m²")},
-             {ColoreNeve[2], QStringLiteral("Zona II     1,00 kN/m²")},
-             {ColoreNeve[3], QStringLiteral("Zona III    0,60 kN/m²")}},
-            true);
+    Legenda(p, QRectF(area.left(), area.bottom() - hLegenda, area.width(), hLegenda),
+            QStringLiteral("qsk fino a 200 m s.l.m. (kN/m²)"),
+            {{ColoreNeve[0], QStringLiteral("I - Alpina"), QStringLiteral("1,50")},
+             {ColoreNeve[1], QStringLiteral("I - Mediterranea"), QStringLiteral("1,50")},
+             {ColoreNeve[2], QStringLiteral("II"), QStringLiteral("1,00")},
+             {ColoreNeve[3], QStringLiteral("III"), QStringLiteral("0,60")}},
+            2);
     p.restore();
 }
 
@@ -406,8 +423,10 @@ void DisegnaMappaVento(QPainter &p, const QRectF &area)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    Sfondo(p, area);
-    const Proiezione pr(area.adjusted(6, 6, -6, -6), 6.4, 18.8, 35.3, 47.2);
+    const double hLegenda = AltezzaLegenda(p, 3, false);
+    const QRectF mappa(area.left(), area.top(), area.width(), area.height() - hLegenda - 4);
+    Sfondo(p, mappa);
+    const Proiezione pr(mappa.adjusted(6, 6, -6, -6), 6.4, 18.8, 35.3, 47.2);
     const QPainterPath terra = Terra(pr);
     p.fillPath(terra, ColoreVento[3]);
     Colora(p, pr, terra, VentoZona1, ColoreVento[1]);
@@ -452,8 +471,8 @@ void DisegnaMappaVento(QPainter &p, const QRectF &area)
 
     std::vector<VoceLegenda> voci;
     for (int z = 1; z <= 9; ++z)
-        voci.push_back({ColoreVento[z], QStringLiteral("Zona %1").arg(z)});
-    Legenda(p, area, QString(), voci, true);
+        voci.push_back({ColoreVento[z], QStringLiteral("Zona %1").arg(z), QString()});
+    Legenda(p, QRectF(area.left(), area.bottom() - hLegenda, area.width(), hLegenda), QString(), voci, 3);
     p.restore();
 }
 
@@ -598,15 +617,16 @@ void DisegnaFaldaSingola(QPainter &p, const QRectF &area)
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(area, Qt::white);
+    const QFontMetricsF fm(p.font());
     const QRectF r = area.adjusted(20, 20, -20, -20);
     const double gradi = 22;
     const double base = r.width() * 0.72;
     const double salita = base * std::tan(gradi * M_PI / 180);
-    const double hCarico = std::min(r.height() * 0.16, 34.0);
-    const double muro = r.height() * 0.28;
-    const double yBasso = r.top() + r.height() * 0.18 + hCarico + salita;
-    const QPointF a(r.center().x() - base / 2, yBasso), b(r.center().x() + base / 2, yBasso - salita);
-    Carico(p, QPointF(a.x(), b.y() - 2), QPointF(b.x(), b.y() - 2), hCarico, QStringLiteral("μ1(α)"));
+    const double hCarico = std::min(r.height() * 0.14, 34.0);
+    const double muro = r.height() * 0.22;
+    const double yBlocco = r.top() + fm.height() + 4 + hCarico;
+    const QPointF b(r.center().x() + base / 2, yBlocco + 2), a(r.center().x() - base / 2, yBlocco + 2 + salita);
+    Carico(p, QPointF(a.x(), yBlocco), QPointF(b.x(), yBlocco), hCarico, QStringLiteral("μ1(α)"));
     p.setPen(QPen(QColor(0x80, 0x30, 0x20), 2));
     p.drawLine(a, b);
     p.setPen(QPen(QColor(0x50, 0x50, 0x50), 2));
@@ -614,9 +634,9 @@ void DisegnaFaldaSingola(QPainter &p, const QRectF &area)
     p.drawLine(b, QPointF(b.x(), a.y() + muro));
     p.setPen(QPen(QColor(0x50, 0x50, 0x50), 1));
     p.drawLine(a + QPointF(-10, muro), QPointF(b.x() + 10, a.y() + muro));
-    Angolo(p, a, 1, gradi, 28, QStringLiteral("α"));
+    Angolo(p, a, 1, gradi, 26, QStringLiteral("α"));
     p.setPen(Qt::black);
-    p.drawText(QRectF(r.left(), a.y() + muro + 6, r.width(), 20), Qt::AlignCenter,
+    p.drawText(QRectF(r.left(), a.y() + muro + 6, r.width(), fm.height() + 2), Qt::AlignCenter,
                QStringLiteral("Copertura ad una falda"));
     p.restore();
 }

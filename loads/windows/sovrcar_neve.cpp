@@ -109,7 +109,7 @@ sovrcar_neve::sovrcar_neve(QWidget *parent) : QDialog(parent)
     hz->addLayout(colonna, 1);
     Picture1 = new Disegno(DisegnaMappaNeve, zona);
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setFixedSize(330, 390);
+    Picture1->setFixedSize(340, 450);
     hz->addWidget(Picture1, 0, Qt::AlignTop);
     SSTab1->addTab(zona, QStringLiteral("Zona, Hslm"));
 
@@ -196,7 +196,7 @@ sovrcar_neve::sovrcar_neve(QWidget *parent) : QDialog(parent)
     hf->addLayout(sinistra, 1);
     Picture5 = new Disegno(DisegnaFaldaSingola, forma);
     Picture5->setObjectName(QStringLiteral("Picture5"));
-    Picture5->setFixedSize(330, 390);
+    Picture5->setFixedSize(340, 450);
     hf->addWidget(Picture5, 0, Qt::AlignTop);
     SSTab1->addTab(forma, QStringLiteral("Coeff. Forma Copertura"));
 
@@ -239,6 +239,8 @@ sovrcar_neve::sovrcar_neve(QWidget *parent) : QDialog(parent)
     tutto->addWidget(SSTab1);
     tutto->addLayout(risultati);
     tutto->addLayout(pulsanti);
+    // Room for the province lists beside the map, on a 1366×768 screen.
+    resize(1000, 660);
 
     // Design-time state.
     Option3->setChecked(true);

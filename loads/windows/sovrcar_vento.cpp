@@ -91,7 +91,7 @@ sovrcar_vento::sovrcar_vento(QWidget *parent) : QDialog(parent)
     hz->addLayout(colonna, 1);
     Picture1 = new Disegno(DisegnaMappaVento, zona);
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setFixedSize(330, 400);
+    Picture1->setFixedSize(340, 450);
     hz->addWidget(Picture1, 0, Qt::AlignTop);
     SSTab1->addTab(zona, QStringLiteral("Zona, Hslm"));
 
@@ -138,7 +138,7 @@ sovrcar_vento::sovrcar_vento(QWidget *parent) : QDialog(parent)
     hc->addLayout(sinistra, 1);
     Picture5 = new Disegno(DisegnaCategorieEsposizione, categoria);
     Picture5->setObjectName(QStringLiteral("Picture5"));
-    Picture5->setFixedSize(560, 400);
+    Picture5->setFixedSize(560, 420);
     hc->addWidget(Picture5, 0, Qt::AlignTop);
     SSTab1->addTab(categoria, QStringLiteral("Categoria Esposizione / Classe Rugosità"));
 
@@ -218,6 +218,7 @@ sovrcar_vento::sovrcar_vento(QWidget *parent) : QDialog(parent)
     tutto->addWidget(SSTab1);
     tutto->addLayout(risultati);
     tutto->addLayout(pulsanti);
+    resize(1000, 660);
 
     // Design-time state.
     OptZona[4]->setChecked(true);
