@@ -13,44 +13,14 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "ControlliNeveVento.h"
 #include "DisegniNeveVento.h"
 #include "core/ModOrvantoSL.h"
 #include "core/Programma.h"
 #include "platform/Prompts.h"
 #include "platform/widgets/SelezionaTesto.h"
 
-namespace {
-
-QLineEdit *Casella(QWidget *parent, const char *nome, int larghezza, bool solaLettura = false)
-{
-    auto *t = new QLineEdit(parent);
-    t->setObjectName(QString::fromLatin1(nome));
-    t->setMinimumWidth(larghezza);
-    if (larghezza < 200)
-        t->setMaximumWidth(larghezza);
-    t->setAlignment(Qt::AlignRight);
-    if (solaLettura) {
-        t->setReadOnly(true);
-        t->setFocusPolicy(Qt::NoFocus);
-    }
-    return t;
-}
-
-void Grigia(QLineEdit *t)
-{
-    QPalette pal = t->palette();
-    pal.setColor(QPalette::Base, pal.color(QPalette::Window));
-    t->setPalette(pal);
-}
-
-QLabel *Testo(const QString &html)
-{
-    auto *l = new QLabel(html);
-    l->setTextFormat(Qt::RichText);
-    return l;
-}
-
-} // namespace
+using namespace ControlliNeveVento;
 
 sovrcar_neve::sovrcar_neve(QWidget *parent) : QDialog(parent)
 {
