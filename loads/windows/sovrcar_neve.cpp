@@ -265,18 +265,10 @@ void sovrcar_neve::Riempi(const FinestraNeve &f)
     Text5->setText(f.Text5);
     Text9->setText(f.Text9);
     switch (f.zona) {
-    case ZonaNeve::IAlpina:
-        Option1->setChecked(true);
-        break;
-    case ZonaNeve::IMediterranea:
-        Option9->setChecked(true);
-        break;
-    case ZonaNeve::II:
-        Option2->setChecked(true);
-        break;
-    case ZonaNeve::III:
-        Option3->setChecked(true);
-        break;
+    case ZonaNeve::IAlpina: Option1->setChecked(true); break;
+    case ZonaNeve::IMediterranea: Option9->setChecked(true); break;
+    case ZonaNeve::II: Option2->setChecked(true); break;
+    case ZonaNeve::III: Option3->setChecked(true); break;
     }
     (f.dueFalde ? Option7 : Option6)->setChecked(true);
     if (f.parapetto)
@@ -287,10 +279,10 @@ void sovrcar_neve::Riempi(const FinestraNeve &f)
 FinestraNeve sovrcar_neve::Ingressi() const
 {
     FinestraNeve f;
-    f.zona = Option1->isChecked()   ? ZonaNeve::IAlpina
-             : Option9->isChecked() ? ZonaNeve::IMediterranea
-             : Option2->isChecked() ? ZonaNeve::II
-                                    : ZonaNeve::III;
+    f.zona = Option1->isChecked() ? ZonaNeve::IAlpina
+        : Option9->isChecked()    ? ZonaNeve::IMediterranea
+        : Option2->isChecked()    ? ZonaNeve::II
+                                  : ZonaNeve::III;
     f.Text7 = Text7->text();
     f.Text3 = Text3->text();
     f.Text4 = Text4->text();
@@ -332,16 +324,13 @@ void sovrcar_neve::Text7_Change()
 {
     const ControlloAltitudine c = ControllaAltitudineNeve(Text7->text());
     switch (c.esito) {
-    case ControlloAltitudine::Esito::Vuota:
-        return;
+    case ControlloAltitudine::Esito::Vuota: return;
     case ControlloAltitudine::Esito::NonNumerica:
     case ControlloAltitudine::Esito::Negativa:
         Beep();
         MsgBox(c.messaggio, Pulsanti::Ok, Icona::Nessuna, TitoloProgramma);
         return;
-    case ControlloAltitudine::Esito::Valida:
-        Calcola_qs();
-        return;
+    case ControlloAltitudine::Esito::Valida: Calcola_qs(); return;
     }
 }
 

@@ -51,13 +51,13 @@ public:
     QLabel *Label7, *Label47, *Label8, *Label9;          // their provinces; a click chooses the zone
     QRadioButton *Option6, *Option7;                     // one pitch, two pitches
     QRadioButton *Option4, *Option5;                     // with, without parapet
-    QLineEdit *Text7; // site altitude a_s, m
-    QLineEdit *Text3; // CE
-    QLineEdit *Text4; // Ct
-    QLineEdit *Text9; // roof slope α (read-only)
-    QLineEdit *Text5; // μ1
-    QLineEdit *Text6, *Text2; // qsk formula, qsk
-    QLineEdit *Text8, *Text1; // qs formula (the description line), qs
+    QLineEdit *Text7;                                    // site altitude a_s, m
+    QLineEdit *Text3;                                    // CE
+    QLineEdit *Text4;                                    // Ct
+    QLineEdit *Text9;                                    // roof slope α (read-only)
+    QLineEdit *Text5;                                    // μ1
+    QLineEdit *Text6, *Text2;                            // qsk formula, qsk
+    QLineEdit *Text8, *Text1;                            // qs formula (the description line), qs
     Disegno *Picture1, *Picture5;
     QPushButton *Command1, *Command2;
 

@@ -358,7 +358,8 @@ bool sovrcar_vento::eventFilter(QObject *obj, QEvent *event)
         const QString t = static_cast<QKeyEvent *>(event)->text();
         if (obj == Text7 && (t == QLatin1String(".") || t == QLatin1String(",")))
             return true; // the altitude is a whole number
-        if (t == QLatin1String(".") && (obj == Text3 || obj == Text4 || obj == Text5 || obj == Text15 || obj == Text16)) {
+        if (t == QLatin1String(".")
+            && (obj == Text3 || obj == Text4 || obj == Text5 || obj == Text15 || obj == Text16)) {
             static_cast<QLineEdit *>(obj)->insert(QStringLiteral(","));
             return true;
         }

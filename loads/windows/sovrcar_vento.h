@@ -52,18 +52,18 @@ public:
     QTabWidget *SSTab1;
     std::array<QRadioButton *, 10> OptZona{};  // elements 1..9
     std::array<QRadioButton *, 5> OptClasse{}; // elements 1..4: "A".."D"
-    QLineEdit *Text7;  // site altitude a_s, m
-    QLineEdit *Text4;  // distance from the sea d, km
-    QLineEdit *Text3;  // building height z, m
-    QLineEdit *Text11; // exposure category (read-only)
-    QLineEdit *Text5;  // topography coefficient ct
-    QLineEdit *Text15; // dynamic coefficient cd
-    QLineEdit *Text16; // pressure coefficient cp
-    QLineEdit *Text10; // vb (read-only)
-    QLineEdit *Text13; // ce (read-only)
-    QLineEdit *Text6, *Text2; // qr formula, qr in kN/m²
-    QLineEdit *Text8, *Text1; // p formula (the description line), p in kN/m²
-    QLabel *lblAvviso;        // why no pressure was computed
+    QLineEdit *Text7;                          // site altitude a_s, m
+    QLineEdit *Text4;                          // distance from the sea d, km
+    QLineEdit *Text3;                          // building height z, m
+    QLineEdit *Text11;                         // exposure category (read-only)
+    QLineEdit *Text5;                          // topography coefficient ct
+    QLineEdit *Text15;                         // dynamic coefficient cd
+    QLineEdit *Text16;                         // pressure coefficient cp
+    QLineEdit *Text10;                         // vb (read-only)
+    QLineEdit *Text13;                         // ce (read-only)
+    QLineEdit *Text6, *Text2;                  // qr formula, qr in kN/m²
+    QLineEdit *Text8, *Text1;                  // p formula (the description line), p in kN/m²
+    QLabel *lblAvviso;                         // why no pressure was computed
     Disegno *Picture1, *Picture5;
     QPushButton *Command1, *Command2;
 
