@@ -1,0 +1,26 @@
+#include "AperturaNeveVento.h"
+
+#include <QApplication>
+
+#include "sovrcar_neve.h"
+#include "sovrcar_vento.h"
+
+// Both windows are modal over the window that opened them and return when closed; the
+// record's altitude and switch are already stored when `applica` runs.
+
+void ApriFinestraNeve(const FinestraNeve &pre, std::function<void(const ConsegnaNeve &)> applica)
+{
+    sovrcar_neve w(QApplication::activeWindow());
+    w.Riempi(pre);
+    w.impostaApplica(std::move(applica));
+    w.exec();
+}
+
+void ApriFinestraVento(const FinestraVento &pre, std::function<void(const ConsegnaVento &)> applica)
+{
+    sovrcar_vento w(QApplication::activeWindow());
+    w.Riempi(pre); // not yet on show: nothing recomputes while filling
+    w.Calcola_P();
+    w.impostaApplica(std::move(applica));
+    w.exec();
+}

@@ -1,0 +1,42 @@
+#pragma once
+// Small builders of the controls the snow and wind windows share.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+
+namespace ControlliNeveVento {
+
+// A right-aligned box named `nome`; a read-only one takes no focus.
+inline QLineEdit *Casella(QWidget *parent, const char *nome, int larghezza, bool solaLettura = false)
+{
+    auto *t = new QLineEdit(parent);
+    t->setObjectName(QString::fromLatin1(nome));
+    t->setMinimumWidth(larghezza);
+    if (larghezza < 200)
+        t->setMaximumWidth(larghezza);
+    t->setAlignment(Qt::AlignRight);
+    if (solaLettura) {
+        t->setReadOnly(true);
+        t->setFocusPolicy(Qt::NoFocus);
+    }
+    return t;
+}
+
+// A box shown grey, as the read-only inputs are.
+inline void Grigia(QLineEdit *t)
+{
+    QPalette pal = t->palette();
+    pal.setColor(QPalette::Base, pal.color(QPalette::Window));
+    t->setPalette(pal);
+}
+
+// A caption with subscripts and bold parts.
+inline QLabel *Testo(const QString &html)
+{
+    auto *l = new QLabel(html);
+    l->setTextFormat(Qt::RichText);
+    return l;
+}
+
+} // namespace ControlliNeveVento

@@ -1,0 +1,383 @@
+#include "sovrcar_neve.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "ControlliNeveVento.h"
+#include "DisegniNeveVento.h"
+#include "core/ModOrvantoSL.h"
+#include "core/Programma.h"
+#include "platform/Prompts.h"
+#include "platform/widgets/SelezionaTesto.h"
+
+using namespace ControlliNeveVento;
+
+sovrcar_neve::sovrcar_neve(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("sovrcar_neve"));
+    setWindowTitle(QStringLiteral("Carico da neve"));
+    setModal(true);
+
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+
+    // --- Tab "Zona, Hslm" ----------------------------------------------------------------
+    auto *zona = new QWidget;
+    auto *hz = new QHBoxLayout(zona);
+    auto *colonna = new QVBoxLayout;
+    auto *zone = new QButtonGroup(this);
+    const struct
+    {
+        QRadioButton **opzione;
+        const char *nomeOpzione;
+        QLabel **lista;
+        const char *nomeLista;
+        ZonaNeve zona;
+    } righe[] = {
+        {&Option1, "Option1", &Label7, "Label7", ZonaNeve::IAlpina},
+        {&Option9, "Option9", &Label47, "Label47", ZonaNeve::IMediterranea},
+        {&Option2, "Option2", &Label8, "Label8", ZonaNeve::II},
+        {&Option3, "Option3", &Label9, "Label9", ZonaNeve::III},
+    };
+    for (const auto &r : righe) {
+        auto *o = new QRadioButton(DidascaliaZonaNeve(r.zona), zona);
+        o->setObjectName(QString::fromLatin1(r.nomeOpzione));
+        QFont f = o->font();
+        f.setBold(true);
+        o->setFont(f);
+        zone->addButton(o);
+        auto *l = new QLabel(ProvinceZonaNeve(r.zona), zona);
+        l->setObjectName(QString::fromLatin1(r.nomeLista));
+        l->setWordWrap(true);
+        l->setContentsMargins(22, 0, 0, 4);
+        l->setCursor(Qt::PointingHandCursor);
+        l->installEventFilter(this);
+        colonna->addWidget(o);
+        colonna->addWidget(l);
+        *r.opzione = o;
+        *r.lista = l;
+    }
+    colonna->addStretch();
+    auto *quota = new QHBoxLayout;
+    quota->addWidget(new QLabel(QStringLiteral("Altezza Livello mare . . . . . . . . . . . .")));
+    quota->addWidget(Testo(QStringLiteral("a<sub>s</sub> =")));
+    Text7 = Casella(zona, "Text7", 80);
+    quota->addWidget(Text7);
+    quota->addWidget(new QLabel(QStringLiteral("m")));
+    quota->addStretch();
+    colonna->addLayout(quota);
+    hz->addLayout(colonna, 1);
+    Picture1 = new Disegno(DisegnaMappaNeve, zona);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setFixedSize(340, 450);
+    hz->addWidget(Picture1, 0, Qt::AlignTop);
+    SSTab1->addTab(zona, QStringLiteral("Zona, Hslm"));
+
+    // --- Tab "Coeff. Esposizione, Termico" -----------------------------------------------
+    auto *coeff = new QWidget;
+    auto *gc = new QGridLayout(coeff);
+    Text3 = Casella(coeff, "Text3", 70);
+    Text4 = Casella(coeff, "Text4", 70);
+    gc->addWidget(Testo(QStringLiteral("<b>Coefficiente di Esposizione C<sub>E</sub></b>")), 0, 0);
+    gc->addWidget(Text3, 0, 1);
+    auto *tabella = Testo(QStringLiteral(
+        "<p><b>Tabella 3.4.I - Valori di Ce per diverse Classi di esposizione</b></p>"
+        "<table border='1' cellspacing='0' cellpadding='4'>"
+        "<tr><th>TOPOGRAFIA</th><th>DESCRIZIONE</th><th>Ce</th></tr>"
+        "<tr><td>Battuta dai Venti</td><td>Aree pianeggianti non ostruite esposte su tutti i lati, senza "
+        "costruzioni o alberi più alti</td><td align='center'>0,90</td></tr>"
+        "<tr><td>Normale</td><td>Aree in cui non è presente una significativa rimozione di neve sulla "
+        "costruzione prodotta dal vento, a causa del terreno, altre costruzioni o alberi</td>"
+        "<td align='center'>1,00</td></tr>"
+        "<tr><td>Riparata</td><td>Aree in cui la costruzione considerata è sensibilmente più bassa del "
+        "circostante terreno o circondata da costruzioni o alberi più alti</td>"
+        "<td align='center'>1,10</td></tr></table>"));
+    tabella->setWordWrap(true);
+    gc->addWidget(tabella, 1, 0, 1, 3);
+    gc->addWidget(Testo(QStringLiteral("<b>Coefficiente Termico C<sub>t</sub></b>")), 2, 0);
+    gc->addWidget(Text4, 2, 1);
+    auto *nota = new QLabel(QStringLiteral(
+        "Il coefficiente termico tiene conto della riduzione del carico della neve, a causa dello scioglimento "
+        "della stessa, causata dalla perdita di calore della costruzione. Tale coefficiente dipende dalle "
+        "proprietà di isolamento termico del materiale utilizzato in copertura. In assenza di uno specifico e "
+        "documentato studio, deve essere posto Ct = 1."));
+    nota->setWordWrap(true);
+    gc->addWidget(nota, 3, 0, 1, 3);
+    gc->setColumnStretch(2, 1);
+    gc->setRowStretch(4, 1);
+    SSTab1->addTab(coeff, QStringLiteral("Coeff. Esposizione, Termico"));
+
+    // --- Tab "Coeff. Forma Copertura" ---------------------------------------------------
+    auto *forma = new QWidget;
+    auto *hf = new QHBoxLayout(forma);
+    auto *sinistra = new QVBoxLayout;
+    auto *pendenza = new QHBoxLayout;
+    pendenza->addWidget(new QLabel(QStringLiteral("Inclinazione copertura  α° =")));
+    Text9 = Casella(forma, "Text9", 70, true);
+    Grigia(Text9);
+    pendenza->addWidget(Text9);
+    pendenza->addStretch();
+    sinistra->addLayout(pendenza);
+
+    auto *tipo = new QGroupBox(QStringLiteral("Tipo Copertura"), forma);
+    auto *vt = new QVBoxLayout(tipo);
+    Option6 = new QRadioButton(QStringLiteral("Ad una Falda"), tipo);
+    Option6->setObjectName(QStringLiteral("Option6"));
+    Option7 = new QRadioButton(QStringLiteral("a due Falde"), tipo);
+    Option7->setObjectName(QStringLiteral("Option7"));
+    vt->addWidget(Option6);
+    vt->addWidget(Option7);
+    sinistra->addWidget(tipo);
+
+    auto *parapetto = new QGroupBox(forma);
+    auto *vp = new QVBoxLayout(parapetto);
+    Option4 = new QRadioButton(QStringLiteral("Con Parapetto"), parapetto);
+    Option4->setObjectName(QStringLiteral("Option4"));
+    Option5 = new QRadioButton(QStringLiteral("Senza Parapetto"), parapetto);
+    Option5->setObjectName(QStringLiteral("Option5"));
+    vp->addWidget(Option4);
+    vp->addWidget(Option5);
+    sinistra->addWidget(parapetto);
+
+    auto *mu = new QHBoxLayout;
+    mu->addWidget(Testo(QStringLiteral("<b>Coefficiente di Forma  μ<sub>1</sub> =</b>")));
+    Text5 = Casella(forma, "Text5", 70);
+    mu->addWidget(Text5);
+    mu->addStretch();
+    sinistra->addLayout(mu);
+    auto *tabForma = Testo(QStringLiteral(
+        "<p><b>Tabella 3.4.II - Valori del coefficiente di Forma</b></p>"
+        "<table border='1' cellspacing='0' cellpadding='4'>"
+        "<tr><th>Coefficiente di forma</th><th>0° ≤ α ≤ 30°</th><th>30° &lt; α &lt; 60°</th><th>α ≥ 60°</th></tr>"
+        "<tr><td align='center'>μ<sub>1</sub></td><td align='center'>0,80</td>"
+        "<td align='center'>0,80·(60 − α)/30</td><td align='center'>0,00</td></tr></table>"));
+    sinistra->addWidget(tabForma);
+    sinistra->addStretch();
+    hf->addLayout(sinistra, 1);
+    Picture5 = new Disegno(DisegnaFaldaSingola, forma);
+    Picture5->setObjectName(QStringLiteral("Picture5"));
+    Picture5->setFixedSize(340, 450);
+    hf->addWidget(Picture5, 0, Qt::AlignTop);
+    SSTab1->addTab(forma, QStringLiteral("Coeff. Forma Copertura"));
+
+    // --- Results and buttons --------------------------------------------------------------
+    auto *risultati = new QGridLayout;
+    Text6 = Casella(this, "Text6", 420, true);
+    Text2 = Casella(this, "Text2", 70, true);
+    Text8 = Casella(this, "Text8", 420, true);
+    Text1 = Casella(this, "Text1", 70, true);
+    for (QLineEdit *t : {Text6, Text8})
+        t->setAlignment(Qt::AlignLeft);
+    risultati->addWidget(Testo(QStringLiteral("q<sub>sk</sub> =")), 0, 0, Qt::AlignRight);
+    risultati->addWidget(Text6, 0, 1);
+    risultati->addWidget(new QLabel(QStringLiteral("=")), 0, 2);
+    risultati->addWidget(Text2, 0, 3);
+    risultati->addWidget(new QLabel(QStringLiteral("kN/m²")), 0, 4);
+    risultati->addWidget(
+        Testo(QStringLiteral("q<sub>s</sub> = μ<sub>i</sub> q<sub>sk</sub> C<sub>e</sub> C<sub>t</sub> =")), 1, 0,
+        Qt::AlignRight);
+    risultati->addWidget(Text8, 1, 1);
+    risultati->addWidget(new QLabel(QStringLiteral("=")), 1, 2);
+    risultati->addWidget(Text1, 1, 3);
+    risultati->addWidget(new QLabel(QStringLiteral("kN/m²")), 1, 4);
+    risultati->setColumnStretch(1, 1);
+
+    Command1 = new QPushButton(QStringLiteral("Applica"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command2 = new QPushButton(QStringLiteral("Annulla"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    // Enter in any box presses "Applica"; "Annulla" has no key of its own.
+    Command2->setAutoDefault(false);
+    Command1->setAutoDefault(false);
+    Command1->setDefault(true);
+    auto *pulsanti = new QHBoxLayout;
+    pulsanti->addStretch();
+    pulsanti->addWidget(Command1);
+    pulsanti->addWidget(Command2);
+
+    auto *tutto = new QVBoxLayout(this);
+    tutto->addWidget(SSTab1);
+    tutto->addLayout(risultati);
+    tutto->addLayout(pulsanti);
+    // Room for the province lists beside the map, on a 1366×768 screen.
+    resize(1000, 660);
+
+    // Design-time state.
+    Option3->setChecked(true);
+    Option6->setChecked(true);
+    Option5->setChecked(true);
+    Text7->setText(QStringLiteral("750"));
+    Text3->setText(QStringLiteral("1,00"));
+    Text4->setText(QStringLiteral("1,00"));
+
+    // Reactions; a value set from code runs them as a user's edit does.
+    for (QRadioButton *o : {Option1, Option9, Option2, Option3})
+        connect(o, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                Calcola_qs();
+        });
+    for (QRadioButton *o : {Option4, Option5, Option6, Option7})
+        connect(o, &QRadioButton::toggled, this, [this](bool on) {
+            if (on) {
+                DeterminaMiu();
+                Calcola_qs();
+            }
+        });
+    for (QLineEdit *t : {Text3, Text4, Text5})
+        connect(t, &QLineEdit::textChanged, this, [this] { Calcola_qs(); });
+    connect(Text9, &QLineEdit::textChanged, this, [this] {
+        DeterminaMiu();
+        Calcola_qs();
+    });
+    connect(Text7, &QLineEdit::textChanged, this, [this] { Text7_Change(); });
+    for (QLineEdit *t : {Text7, Text3, Text4, Text5, Text9})
+        t->installEventFilter(this);
+    connect(Command1, &QPushButton::clicked, this, &sovrcar_neve::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &sovrcar_neve::Command2_Click);
+
+    Form_Load();
+}
+
+void sovrcar_neve::Form_Load()
+{
+    Picture5->impostaFunzione(DisegnaFaldaSingola);
+    m_schizzoDueFalde = false;
+    SSTab1->setCurrentIndex(0);
+    DeterminaMiu();
+    Calcola_qs();
+}
+
+void sovrcar_neve::Riempi(const FinestraNeve &f)
+{
+    Text7->setText(f.Text7);
+    Text3->setText(f.Text3);
+    Text4->setText(f.Text4);
+    Text5->setText(f.Text5);
+    Text9->setText(f.Text9);
+    switch (f.zona) {
+    case ZonaNeve::IAlpina: Option1->setChecked(true); break;
+    case ZonaNeve::IMediterranea: Option9->setChecked(true); break;
+    case ZonaNeve::II: Option2->setChecked(true); break;
+    case ZonaNeve::III: Option3->setChecked(true); break;
+    }
+    (f.dueFalde ? Option7 : Option6)->setChecked(true);
+    if (f.parapetto)
+        Option4->setChecked(true);
+    Calcola_qs();
+}
+
+FinestraNeve sovrcar_neve::Ingressi() const
+{
+    FinestraNeve f;
+    f.zona = Option1->isChecked() ? ZonaNeve::IAlpina
+        : Option9->isChecked()    ? ZonaNeve::IMediterranea
+        : Option2->isChecked()    ? ZonaNeve::II
+                                  : ZonaNeve::III;
+    f.Text7 = Text7->text();
+    f.Text3 = Text3->text();
+    f.Text4 = Text4->text();
+    f.Text5 = Text5->text();
+    f.Text9 = Text9->text();
+    f.dueFalde = Option7->isChecked();
+    f.parapetto = Option4->isChecked();
+    return f;
+}
+
+void sovrcar_neve::impostaApplica(std::function<void(const ConsegnaNeve &)> applica)
+{
+    m_applica = std::move(applica);
+}
+
+void sovrcar_neve::Calcola_qs()
+{
+    const RisultatoNeve r = ::Calcola_qs(Ingressi());
+    // An altitude that gives no load leaves no stale result on show.
+    Text6->setText(r.Text6);
+    Text6->setCursorPosition(Text6->text().size());
+    Text2->setText(r.calcolato ? r.Text2 : QString());
+    Text8->setText(r.Text8);
+    Text8->setCursorPosition(Text8->text().size());
+    Text1->setText(r.calcolato ? r.Text1 : QString());
+}
+
+void sovrcar_neve::DeterminaMiu()
+{
+    const FormaNeve f = ::DeterminaMiu(Text9->text(), Option4->isChecked(), Option7->isChecked());
+    if (f.dueFalde != m_schizzoDueFalde) {
+        m_schizzoDueFalde = f.dueFalde;
+        Picture5->impostaFunzione(f.dueFalde ? DisegnaDueFalde : DisegnaFaldaSingola);
+    }
+    Text5->setText(f.Text5);
+}
+
+void sovrcar_neve::Text7_Change()
+{
+    const ControlloAltitudine c = ControllaAltitudineNeve(Text7->text());
+    switch (c.esito) {
+    case ControlloAltitudine::Esito::Vuota: return;
+    case ControlloAltitudine::Esito::NonNumerica:
+    case ControlloAltitudine::Esito::Negativa:
+        Beep();
+        MsgBox(c.messaggio, Pulsanti::Ok, Icona::Nessuna, TitoloProgramma);
+        return;
+    case ControlloAltitudine::Esito::Valida: Calcola_qs(); return;
+    }
+}
+
+void sovrcar_neve::Command1_Click()
+{
+    const FinestraNeve f = Ingressi();
+    const ConsegnaNeve c = ApplicaNeve(f, ::Calcola_qs(f), Prog.ConVento, Prog.Hsl);
+    if (c.rifiutata) {
+        Beep();
+        MsgBox(c.messaggio, Pulsanti::Ok, Icona::Critico, c.titolo);
+        SelezionaTesto(*Text7);
+        return;
+    }
+    if (c.impostaHsl)
+        Prog.Hsl = c.Hsl;
+    Prog.ConNeve = 1;
+    if (m_applica)
+        m_applica(c);
+    accept();
+}
+
+void sovrcar_neve::Command2_Click()
+{
+    reject();
+}
+
+bool sovrcar_neve::eventFilter(QObject *obj, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const QString t = static_cast<QKeyEvent *>(event)->text();
+        if (obj == Text7 && (t == QLatin1String(".") || t == QLatin1String(",")))
+            return true; // the altitude is a whole number
+        if (t == QLatin1String(".") && (obj == Text3 || obj == Text4 || obj == Text5 || obj == Text9)) {
+            static_cast<QLineEdit *>(obj)->insert(QStringLiteral(","));
+            return true;
+        }
+    }
+    if (event->type() == QEvent::MouseButtonRelease) {
+        // A province list chooses its zone, as a click on the zone's option does.
+        if (obj == Label7)
+            Option1->setChecked(true);
+        else if (obj == Label47)
+            Option9->setChecked(true);
+        else if (obj == Label8)
+            Option2->setChecked(true);
+        else if (obj == Label9)
+            Option3->setChecked(true);
+    }
+    return QDialog::eventFilter(obj, event);
+}

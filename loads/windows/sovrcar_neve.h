@@ -1,0 +1,73 @@
+#pragma once
+// The snow window: qs = μ1·qsk·CE·Ct from the snow zone, the site altitude, the roof slope
+// and parapet, and the exposure and thermal coefficients, recomputed at every edit.
+// "Applica" hands the result to the load window, stores the site altitude and includes
+// the snow load; "Annulla" discards it. Modal: ApriFinestraNeve (AperturaNeveVento.h)
+// runs it; tests build it, show it and drive it without exec().
+
+#include <QDialog>
+#include <functional>
+
+#include "loads/CaricoNeve.h"
+
+class Disegno;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
+class sovrcar_neve : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit sovrcar_neve(QWidget *parent = nullptr);
+
+    // Fills the boxes and options as the load window's "*" button does, in its order
+    // (altitude, CE, Ct, μ1, slope, zone, pitches, parapet; each write runs its
+    // reaction), then recomputes.
+    void Riempi(const FinestraNeve &f);
+    // The zone, the options and the boxes as they stand.
+    FinestraNeve Ingressi() const;
+    // Who receives an accepted hand-over.
+    void impostaApplica(std::function<void(const ConsegnaNeve &)> applica);
+
+    // qsk and qs from the boxes into the result boxes (emptied when the altitude gives no load).
+    void Calcola_qs();
+    // μ1 from the slope and the parapet into Text5, and the roof sketch of the pitches.
+    void DeterminaMiu();
+    // "Applica": refused with a message when the altitude disagrees with the wind load's
+    // or gives no load; else the site altitude and the snow switch go into the record at
+    // once, the hand-over to the receiver, and the window closes.
+    void Command1_Click();
+    // "Annulla": closes, nothing stored.
+    void Command2_Click();
+
+    // Whether the roof sketch on show is the two-pitch one.
+    bool schizzoDueFalde() const { return m_schizzoDueFalde; }
+
+    QTabWidget *SSTab1;
+    QRadioButton *Option1, *Option9, *Option2, *Option3; // zones I-Alpina, I-Mediterranea, II, III
+    QLabel *Label7, *Label47, *Label8, *Label9;          // their provinces; a click chooses the zone
+    QRadioButton *Option6, *Option7;                     // one pitch, two pitches
+    QRadioButton *Option4, *Option5;                     // with, without parapet
+    QLineEdit *Text7;                                    // site altitude a_s, m
+    QLineEdit *Text3;                                    // CE
+    QLineEdit *Text4;                                    // Ct
+    QLineEdit *Text9;                                    // roof slope α (read-only)
+    QLineEdit *Text5;                                    // μ1
+    QLineEdit *Text6, *Text2;                            // qsk formula, qsk
+    QLineEdit *Text8, *Text1;                            // qs formula (the description line), qs
+    Disegno *Picture1, *Picture5;
+    QPushButton *Command1, *Command2;
+
+protected:
+    bool eventFilter(QObject *obj, QEvent *event) override;
+
+private:
+    void Form_Load();
+    void Text7_Change();
+
+    std::function<void(const ConsegnaNeve &)> m_applica;
+    bool m_schizzoDueFalde = false;
+};

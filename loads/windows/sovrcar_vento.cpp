@@ -1,0 +1,368 @@
+#include "sovrcar_vento.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "ControlliNeveVento.h"
+#include "DisegniNeveVento.h"
+#include "core/ModOrvantoSL.h"
+#include "core/Programma.h"
+#include "platform/Prompts.h"
+#include "platform/widgets/SelezionaTesto.h"
+
+using namespace ControlliNeveVento;
+
+sovrcar_vento::sovrcar_vento(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("sovrcar_vento"));
+    setWindowTitle(QStringLiteral("Carico da Vento"));
+    setModal(true);
+
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+
+    // --- Tab "Zona, Hslm" ----------------------------------------------------------------
+    auto *zona = new QWidget;
+    auto *hz = new QHBoxLayout(zona);
+    auto *colonna = new QVBoxLayout;
+    auto *gz = new QGridLayout;
+    auto *zone = new QButtonGroup(this);
+    for (int i = 1; i <= 9; ++i) {
+        auto *o = new QRadioButton(DidascaliaZonaVento(i), zona);
+        o->setObjectName(QStringLiteral("OptZona_%1").arg(i));
+        zone->addButton(o, i);
+        auto *l = new QLabel(RegioneZonaVento(i), zona);
+        l->setWordWrap(true);
+        gz->addWidget(o, i, 0, Qt::AlignTop);
+        gz->addWidget(l, i, 1);
+        OptZona[i] = o;
+    }
+    gz->setColumnStretch(1, 1);
+    colonna->addLayout(gz);
+    colonna->addStretch();
+    auto *quota = new QHBoxLayout;
+    quota->addWidget(new QLabel(QStringLiteral("Altezza Livello mare . . . . . . . . . . . .")));
+    quota->addWidget(Testo(QStringLiteral("a<sub>s</sub> =")));
+    Text7 = Casella(zona, "Text7", 80);
+    quota->addWidget(Text7);
+    quota->addWidget(new QLabel(QStringLiteral("m")));
+    quota->addStretch();
+    colonna->addLayout(quota);
+    hz->addLayout(colonna, 1);
+    Picture1 = new Disegno(DisegnaMappaVento, zona);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setFixedSize(340, 450);
+    hz->addWidget(Picture1, 0, Qt::AlignTop);
+    SSTab1->addTab(zona, QStringLiteral("Zona, Hslm"));
+
+    // --- Tab "Categoria Esposizione / Classe Rugosità" ------------------------------------
+    auto *categoria = new QWidget;
+    auto *hc = new QHBoxLayout(categoria);
+    auto *sinistra = new QVBoxLayout;
+    auto *classi = new QGroupBox(QStringLiteral("Classe di Rugosità"), categoria);
+    auto *gcl = new QGridLayout(classi);
+    auto *gruppoClassi = new QButtonGroup(this);
+    const char *lettere[5] = {"", "A", "B", "C", "D"};
+    for (int i = 1; i <= 4; ++i) {
+        auto *o = new QRadioButton(QString::fromLatin1(lettere[i]), classi);
+        o->setObjectName(QStringLiteral("OptClasse_%1").arg(i));
+        QFont f = o->font();
+        f.setBold(true);
+        o->setFont(f);
+        gruppoClassi->addButton(o, i);
+        auto *l = new QLabel(DescrizioneClasse(QString::fromLatin1(lettere[i])), classi);
+        l->setWordWrap(true);
+        gcl->addWidget(o, i, 0, Qt::AlignTop);
+        gcl->addWidget(l, i, 1);
+        OptClasse[i] = o;
+    }
+    gcl->setColumnStretch(1, 1);
+    sinistra->addWidget(classi);
+    auto *gd = new QGridLayout;
+    Text4 = Casella(categoria, "Text4", 80);
+    Text3 = Casella(categoria, "Text3", 80);
+    Text11 = Casella(categoria, "Text11", 80, true);
+    Grigia(Text11);
+    Text11->setAlignment(Qt::AlignCenter);
+    gd->addWidget(new QLabel(QStringLiteral("Distanza dal Mare =")), 0, 0);
+    gd->addWidget(Text4, 0, 1);
+    gd->addWidget(new QLabel(QStringLiteral("km")), 0, 2);
+    gd->addWidget(new QLabel(QStringLiteral("Altezza edificio  =")), 1, 0);
+    gd->addWidget(Text3, 1, 1);
+    gd->addWidget(new QLabel(QStringLiteral("m")), 1, 2);
+    gd->addWidget(new QLabel(QStringLiteral("Categoria di Esposizione")), 2, 0);
+    gd->addWidget(Text11, 2, 1);
+    gd->setColumnStretch(3, 1);
+    sinistra->addLayout(gd);
+    sinistra->addStretch();
+    hc->addLayout(sinistra, 1);
+    Picture5 = new Disegno(DisegnaCategorieEsposizione, categoria);
+    Picture5->setObjectName(QStringLiteral("Picture5"));
+    Picture5->setFixedSize(560, 420);
+    hc->addWidget(Picture5, 0, Qt::AlignTop);
+    SSTab1->addTab(categoria, QStringLiteral("Categoria Esposizione / Classe Rugosità"));
+
+    // --- Tab "Coeff. Topografia / Periodo Ritorno" --------------------------------------------
+    auto *coeff = new QWidget;
+    auto *gc = new QGridLayout(coeff);
+    Text5 = Casella(coeff, "Text5", 80);
+    Text15 = Casella(coeff, "Text15", 80);
+    Text16 = Casella(coeff, "Text16", 80);
+    Text10 = Casella(coeff, "Text10", 80, true);
+    Text13 = Casella(coeff, "Text13", 80, true);
+    Grigia(Text10);
+    Grigia(Text13);
+    const struct
+    {
+        const char *etichetta;
+        QLineEdit *box;
+        const char *unita;
+    } righe[] = {
+        {"Coefficiente di Topografia C<sub>t</sub>", Text5, ""},
+        {"Coefficiente dinamico C<sub>d</sub>", Text15, ""},
+        {"Coefficiente di Pressione C<sub>p</sub>", Text16, ""},
+        {"Velocità di riferimento V<sub>r</sub>", Text10, "m/s"},
+        {"Coefficiente di Esposizione C<sub>e</sub>", Text13, ""},
+    };
+    int riga = 0;
+    for (const auto &r : righe) {
+        gc->addWidget(Testo(QString::fromUtf8(r.etichetta)), riga, 0);
+        gc->addWidget(r.box, riga, 1);
+        gc->addWidget(new QLabel(QString::fromUtf8(r.unita)), riga, 2);
+        ++riga;
+    }
+    gc->setColumnStretch(3, 1);
+    gc->setRowStretch(riga, 1);
+    SSTab1->addTab(coeff, QStringLiteral("Coeff. Topografia / Periodo Ritorno"));
+
+    // --- Results and buttons --------------------------------------------------------------
+    auto *risultati = new QGridLayout;
+    Text6 = Casella(this, "Text6", 440, true);
+    Text2 = Casella(this, "Text2", 70, true);
+    Text8 = Casella(this, "Text8", 440, true);
+    Text1 = Casella(this, "Text1", 70, true);
+    for (QLineEdit *t : {Text6, Text8})
+        t->setAlignment(Qt::AlignLeft);
+    risultati->addWidget(new QLabel(QStringLiteral("Pressione Cinetica qr=")), 0, 0, Qt::AlignRight);
+    risultati->addWidget(Text6, 0, 1);
+    risultati->addWidget(new QLabel(QStringLiteral("=")), 0, 2);
+    risultati->addWidget(Text2, 0, 3);
+    risultati->addWidget(new QLabel(QStringLiteral("kN/m²")), 0, 4);
+    risultati->addWidget(new QLabel(QStringLiteral("Pressione netta P =")), 1, 0, Qt::AlignRight);
+    risultati->addWidget(Text8, 1, 1);
+    risultati->addWidget(new QLabel(QStringLiteral("=")), 1, 2);
+    risultati->addWidget(Text1, 1, 3);
+    risultati->addWidget(new QLabel(QStringLiteral("kN/m²")), 1, 4);
+    lblAvviso = new QLabel(this);
+    lblAvviso->setObjectName(QStringLiteral("lblAvviso"));
+    lblAvviso->setWordWrap(true);
+    lblAvviso->setStyleSheet(QStringLiteral("color: #b00000;"));
+    lblAvviso->hide();
+    risultati->addWidget(lblAvviso, 2, 1, 1, 4);
+    risultati->setColumnStretch(1, 1);
+
+    Command1 = new QPushButton(QStringLiteral("Applica"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command2 = new QPushButton(QStringLiteral("Annulla"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    // Enter in any box presses "Applica"; "Annulla" has no key of its own.
+    Command2->setAutoDefault(false);
+    Command1->setAutoDefault(false);
+    Command1->setDefault(true);
+    auto *pulsanti = new QHBoxLayout;
+    pulsanti->addStretch();
+    pulsanti->addWidget(Command1);
+    pulsanti->addWidget(Command2);
+
+    auto *tutto = new QVBoxLayout(this);
+    tutto->addWidget(SSTab1);
+    tutto->addLayout(risultati);
+    tutto->addLayout(pulsanti);
+    resize(1000, 660);
+
+    // Design-time state.
+    OptZona[4]->setChecked(true);
+    OptClasse[4]->setChecked(true);
+    Text7->setText(QStringLiteral("750"));
+    Text4->setText(QStringLiteral("50,00"));
+    Text3->setText(QStringLiteral("4,00"));
+    Text11->setText(QStringLiteral("III"));
+    Text5->setText(QStringLiteral("1,00"));
+    Text15->setText(QStringLiteral("1,00"));
+    Text16->setText(QStringLiteral("0,40"));
+
+    // Reactions, once the window is on show; a value set from code runs them as a
+    // user's edit does.
+    auto ricalcola = [this] {
+        if (m_attivo)
+            Calcola_P();
+    };
+    for (int i = 1; i <= 9; ++i)
+        connect(OptZona[i], &QRadioButton::toggled, this, [ricalcola](bool on) {
+            if (on)
+                ricalcola();
+        });
+    for (int i = 1; i <= 4; ++i)
+        connect(OptClasse[i], &QRadioButton::toggled, this, [ricalcola](bool on) {
+            if (on)
+                ricalcola();
+        });
+    for (QLineEdit *t : {Text7, Text3, Text4, Text5, Text15, Text16}) {
+        connect(t, &QLineEdit::textChanged, this, ricalcola);
+        t->installEventFilter(this);
+    }
+    connect(Command1, &QPushButton::clicked, this, &sovrcar_vento::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &sovrcar_vento::Command2_Click);
+
+    Form_Load();
+}
+
+void sovrcar_vento::Form_Load()
+{
+    m_attivo = false;
+    SSTab1->setCurrentIndex(0);
+}
+
+void sovrcar_vento::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    m_attivo = true;
+}
+
+void sovrcar_vento::Riempi(const FinestraVento &f)
+{
+    if (f.zona >= 1 && f.zona <= 9)
+        OptZona[f.zona]->setChecked(true);
+    for (int i = 1; i <= 4; ++i)
+        if (OptClasse[i]->text() == f.classe) {
+            OptClasse[i]->setChecked(true);
+            break;
+        }
+    Text7->setText(f.Text7);
+    Text4->setText(f.Text4);
+    Text3->setText(f.Text3);
+    Text5->setText(f.Text5);
+    Text15->setText(f.Text15);
+    Text16->setText(f.Text16);
+}
+
+FinestraVento sovrcar_vento::Ingressi() const
+{
+    FinestraVento f;
+    f.zona = 4;
+    for (int i = 1; i <= 9; ++i)
+        if (OptZona[i]->isChecked()) {
+            f.zona = i;
+            break;
+        }
+    f.classe = QStringLiteral("D");
+    for (int i = 1; i <= 4; ++i)
+        if (OptClasse[i]->isChecked()) {
+            f.classe = OptClasse[i]->text();
+            break;
+        }
+    f.Text7 = Text7->text();
+    f.Text3 = Text3->text();
+    f.Text4 = Text4->text();
+    f.Text5 = Text5->text();
+    f.Text15 = Text15->text();
+    f.Text16 = Text16->text();
+    return f;
+}
+
+void sovrcar_vento::impostaApplica(std::function<void(const ConsegnaVento &)> applica)
+{
+    m_applica = std::move(applica);
+}
+
+QLineEdit *sovrcar_vento::casella(const QString &nome) const
+{
+    return nome.isEmpty() ? nullptr : findChild<QLineEdit *>(nome);
+}
+
+void sovrcar_vento::Calcola_P()
+{
+    for (QLineEdit *t : {Text6, Text2, Text8, Text1})
+        t->clear();
+    lblAvviso->clear();
+    lblAvviso->hide();
+
+    m_ultimo = ::Calcola_P(Ingressi());
+    const RisultatoVento &r = m_ultimo;
+    if (!r.inputValidi) {
+        Beep();
+        MsgBox(r.erroreInput, Pulsanti::Ok, Icona::Nessuna, TitoloProgramma);
+        if (QLineEdit *box = casella(r.casellaErrata))
+            SelezionaTesto(*box);
+        return;
+    }
+    Text10->setText(r.Text10);
+    Text11->setText(r.Text11);
+    Text13->setText(r.Text13);
+    Text6->setText(r.Text6);
+    Text6->setCursorPosition(Text6->text().size());
+    Text2->setText(r.Text2);
+    if (!r.completo) {
+        lblAvviso->setText(r.erroreCategoria);
+        lblAvviso->show();
+        return;
+    }
+    Text8->setText(r.Text8);
+    Text8->setCursorPosition(Text8->text().size());
+    Text1->setText(r.Text1);
+}
+
+void sovrcar_vento::Command1_Click()
+{
+    const ConsegnaVento c = ApplicaVento(m_ultimo, Text7->text(), Prog.ConNeve, Prog.Hsl);
+    if (c.rifiutata) {
+        Beep();
+        MsgBox(c.messaggio, Pulsanti::Ok, Icona::Critico, c.titolo);
+        // The box to correct: the altitude, the box that stopped the calculation, or the
+        // distance from the sea when no category was found.
+        QLineEdit *box = Text7;
+        const bool altitudine = c.titolo == QLatin1String("Errore Altezza Livello Mare");
+        if (QLineEdit *errata = casella(m_ultimo.casellaErrata); !altitudine && errata)
+            box = errata;
+        else if (!altitudine && m_ultimo.inputValidi)
+            box = Text4;
+        SelezionaTesto(*box);
+        return;
+    }
+    if (c.impostaHsl)
+        Prog.Hsl = c.Hsl;
+    Prog.ConVento = 1;
+    if (m_applica)
+        m_applica(c);
+    accept();
+}
+
+void sovrcar_vento::Command2_Click()
+{
+    reject();
+}
+
+bool sovrcar_vento::eventFilter(QObject *obj, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const QString t = static_cast<QKeyEvent *>(event)->text();
+        if (obj == Text7 && (t == QLatin1String(".") || t == QLatin1String(",")))
+            return true; // the altitude is a whole number
+        if (t == QLatin1String(".")
+            && (obj == Text3 || obj == Text4 || obj == Text5 || obj == Text15 || obj == Text16)) {
+            static_cast<QLineEdit *>(obj)->insert(QStringLiteral(","));
+            return true;
+        }
+    }
+    return QDialog::eventFilter(obj, event);
+}

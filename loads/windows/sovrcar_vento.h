@@ -1,0 +1,81 @@
+#pragma once
+// The wind window: p = qr·ce·cp·cd from the wind zone, the site altitude, the roughness
+// class, the distance from the sea, the building height and the coefficients, recomputed
+// at every edit once the window is on show. "Applica" hands the last calculation to the
+// load window, stores the site altitude and includes the wind load; "Annulla" discards
+// it. Modal: ApriFinestraVento (AperturaNeveVento.h) runs it; tests build it, show it and
+// drive it without exec().
+
+#include <QDialog>
+#include <array>
+#include <functional>
+
+#include "loads/CaricoVento.h"
+
+class Disegno;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
+class sovrcar_vento : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit sovrcar_vento(QWidget *parent = nullptr);
+
+    // Chooses the options and fills the boxes as the load window's "*" button does; a
+    // window not yet on show does not recompute (the caller runs Calcola_P).
+    void Riempi(const FinestraVento &f);
+    // The options and the boxes as they stand.
+    FinestraVento Ingressi() const;
+    void impostaApplica(std::function<void(const ConsegnaVento &)> applica);
+
+    // Checks the six input boxes (the first that is no number: message, its text
+    // selected, results left empty), then vb, the exposure category, ce, qr and p into
+    // their boxes. A class and distance with no exposure category give no pressure and
+    // say why under the results.
+    void Calcola_P();
+    // "Applica": refused with a message when the altitude disagrees with the snow load's
+    // or the last calculation gave no pressure; else the site altitude and the wind switch
+    // go into the record at once, the hand-over to the receiver, and the window closes.
+    void Command1_Click();
+    // "Annulla": closes, nothing stored.
+    void Command2_Click();
+
+    // True once the window has been on show: edits recompute from then on.
+    bool attivo() const { return m_attivo; }
+    // The last calculation run (a default one before any).
+    const RisultatoVento &ultimo() const { return m_ultimo; }
+
+    QTabWidget *SSTab1;
+    std::array<QRadioButton *, 10> OptZona{};  // elements 1..9
+    std::array<QRadioButton *, 5> OptClasse{}; // elements 1..4: "A".."D"
+    QLineEdit *Text7;                          // site altitude a_s, m
+    QLineEdit *Text4;                          // distance from the sea d, km
+    QLineEdit *Text3;                          // building height z, m
+    QLineEdit *Text11;                         // exposure category (read-only)
+    QLineEdit *Text5;                          // topography coefficient ct
+    QLineEdit *Text15;                         // dynamic coefficient cd
+    QLineEdit *Text16;                         // pressure coefficient cp
+    QLineEdit *Text10;                         // vb (read-only)
+    QLineEdit *Text13;                         // ce (read-only)
+    QLineEdit *Text6, *Text2;                  // qr formula, qr in kN/m²
+    QLineEdit *Text8, *Text1;                  // p formula (the description line), p in kN/m²
+    QLabel *lblAvviso;                         // why no pressure was computed
+    Disegno *Picture1, *Picture5;
+    QPushButton *Command1, *Command2;
+
+protected:
+    bool eventFilter(QObject *obj, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void Form_Load();
+    QLineEdit *casella(const QString &nome) const;
+
+    std::function<void(const ConsegnaVento &)> m_applica;
+    RisultatoVento m_ultimo;
+    bool m_attivo = false;
+};

@@ -1,0 +1,350 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <optional>
+
+#include "StatoProgramma.h"
+#include "TestSupport.h"
+#include "core/ModOrvantoSL.h"
+#include "core/Programma.h"
+#include "loads/windows/AperturaNeveVento.h"
+#include "loads/windows/sovrcar_neve.h"
+#include "loads/windows/sovrcar_vento.h"
+
+namespace {
+
+using NeveVentoTest = TestSupport::StatoProgramma;
+
+// Types over the box's whole text, as a user who selects it first (the first key
+// replaces the text, so the box is never empty on the way).
+void Scrivi(QLineEdit *box, const char *testo)
+{
+    box->setFocus();
+    box->selectAll();
+    if (*testo)
+        QTest::keyClicks(box, QString::fromUtf8(testo));
+    else
+        QTest::keyClick(box, Qt::Key_Delete);
+}
+
+// Clicks an option on its round mark.
+void Clicca(QRadioButton *o)
+{
+    QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(8, o->height() / 2));
+}
+
+} // namespace
+
+// --- Recompute at each edit --------------------------------------------------------------
+
+TEST_F(NeveVentoTest, WindTypedIntoTheBoxesGivesTheCheckedPressure)
+{
+    sovrcar_vento w;
+    // Filled as the load window does before showing it: nothing recomputes yet.
+    FinestraVento pre;
+    pre.zona = 1, pre.classe = "A", pre.Text7 = "100", pre.Text3 = "12", pre.Text4 = "3", pre.Text16 = "0,8";
+    w.Riempi(pre);
+    EXPECT_FALSE(w.attivo());
+    EXPECT_EQ(w.Text8->text(), "");
+    w.show();
+    ASSERT_TRUE(w.attivo());
+
+    Clicca(w.OptZona[4]);
+    Clicca(w.OptClasse[4]);
+    Scrivi(w.Text7, "750");
+    Scrivi(w.Text4, "50");
+    Scrivi(w.Text3, "4");
+    Scrivi(w.Text16, "0.40"); // the point key gives the decimal comma
+    EXPECT_EQ(w.Text16->text(), "0,40");
+
+    EXPECT_EQ(w.Text10->text(), "33,04");
+    EXPECT_EQ(w.Text11->text(), "III");
+    EXPECT_EQ(w.Text6->text(), "(1/2)·þ·Vr² = 0.5·1,25·33,04² = 682,28 N/m²");
+    EXPECT_EQ(w.Text2->text(), "0,68");
+    EXPECT_EQ(w.Text8->text(), "qr·Ce·Cp·Cd =682,28·1,71·0,40·1,00 = 466,00 N/m²");
+    EXPECT_EQ(w.Text1->text(), "0,47");
+    EXPECT_TRUE(prompts.messaggi.isEmpty());
+
+    // Another zone recomputes at once: zone 3 at 1000 m, ca 1,37.
+    Clicca(w.OptZona[3]);
+    Scrivi(w.Text7, "1000");
+    EXPECT_EQ(w.Text10->text(), "36,99");
+}
+
+TEST_F(NeveVentoTest, SnowTypedIntoTheBoxesFollowsZoneAltitudeSlopeAndParapet)
+{
+    const struct
+    {
+        const char *caso;
+        QLabel *sovrcar_neve::*provincia; // clicked to choose the zone
+        const char *altitudine, *pendenza;
+        bool parapetto, dueFalde;
+        const char *Text5, *Text6, *Text8, *Text1;
+    } casi[] = {
+        // the window's own example: zone II at 750 m, flat roof
+        {"II 750", &sovrcar_neve::Label8, "750", "0", false, false, "0,80", "0,85·[1+(750/481)²] = 2,92 kN/mq",
+         "0,80·[0,85·[1+(750/481)²]]·1,00·1,00 = 2,33 kN/mq", "2,33"},
+        // and zone III at 150 m: the constant of the zone
+        {"III 150", &sovrcar_neve::Label9, "150", "0", false, false, "0,80", "0.60 = 0,60 kN/mq",
+         "0,80·[0.60]·1,00·1,00 = 0,48 kN/mq", "0,48"},
+        // 200 m still takes the constant; 201 m in I-Alpina the formula, 1,496 shown 1,50
+        {"Ia 200", &sovrcar_neve::Label7, "200", "0", false, false, "0,80", "1.50 = 1,50 kN/mq",
+         "0,80·[1.50]·1,00·1,00 = 1,20 kN/mq", "1,20"},
+        {"Ia 201", &sovrcar_neve::Label7, "201", "0", false, false, "0,80", "1,39·[1+(201/728)²] = 1,50 kN/mq",
+         "0,80·[1,39·[1+(201/728)²]]·1,00·1,00 = 1,20 kN/mq", "1,20"},
+        // 45° halves μ1; a parapet keeps it at 0,80; two pitches change only the sketch
+        {"Im 45", &sovrcar_neve::Label47, "100", "45", false, true, "0,40", "1.50 = 1,50 kN/mq",
+         "0,40·[1.50]·1,00·1,00 = 0,60 kN/mq", "0,60"},
+        {"Im 45 parapet", &sovrcar_neve::Label47, "100", "45", true, false, "0,80", "1.50 = 1,50 kN/mq",
+         "0,80·[1.50]·1,00·1,00 = 1,20 kN/mq", "1,20"},
+        // a slope falling the other way counts by its size
+        {"III -45", &sovrcar_neve::Label9, "0", "-45", false, false, "0,40", "0.60 = 0,60 kN/mq",
+         "0,40·[0.60]·1,00·1,00 = 0,24 kN/mq", "0,24"},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        sovrcar_neve w;
+        w.show();
+        QTest::mouseClick(w.*c.provincia, Qt::LeftButton);
+        Scrivi(w.Text7, c.altitudine);
+        w.Text9->setText(QString::fromLatin1(c.pendenza)); // the load window writes the slope
+        Clicca(c.parapetto ? w.Option4 : w.Option5);
+        Clicca(c.dueFalde ? w.Option7 : w.Option6);
+        EXPECT_EQ(w.schizzoDueFalde(), c.dueFalde);
+        EXPECT_EQ(w.Text5->text(), c.Text5);
+        EXPECT_EQ(w.Text6->text(), c.Text6);
+        EXPECT_EQ(w.Text8->text(), c.Text8);
+        EXPECT_EQ(w.Text1->text(), c.Text1);
+    }
+    EXPECT_TRUE(prompts.messaggi.isEmpty());
+}
+
+TEST_F(NeveVentoTest, PointAndCommaRefusedInTheAltitudeBoxes)
+{
+    sovrcar_neve neve;
+    sovrcar_vento vento;
+    neve.show();
+    vento.show();
+    for (QLineEdit *quota : {neve.Text7, vento.Text7}) {
+        Scrivi(quota, "1.2,50");
+        EXPECT_EQ(quota->text(), "1250") << quota->window()->objectName().toStdString();
+    }
+    Scrivi(neve.Text3, "0.9");
+    EXPECT_EQ(neve.Text3->text(), "0,9");
+    EXPECT_EQ(neve.Text1->text(), "2,85"); // 0,80·[0,51·[1+(1250/481)²]]·0,90·1,00
+    EXPECT_TRUE(prompts.messaggi.isEmpty());
+}
+
+// --- "Applica" and "Annulla" -------------------------------------------------------------------
+
+TEST_F(NeveVentoTest, SnowApplyHandsOverAndStoresAltitudeAndSwitchAtOnce)
+{
+    Prog.ConVento = 0, Prog.Hsl = 300;
+    FinestraNeve pre;
+    pre.zona = ZonaNeve::IAlpina, pre.Text7 = "750", pre.Text9 = "0", pre.Text5 = "0,80", pre.dueFalde = true;
+    pre.parapetto = true;
+    std::optional<ConsegnaNeve> ricevuta;
+    float hslAllaConsegna = -1;
+    TestSupport::GuidaProssimoModale([](QWidget *m) {
+        auto &w = *qobject_cast<sovrcar_neve *>(m);
+        EXPECT_TRUE(w.Option1->isChecked());
+        EXPECT_TRUE(w.schizzoDueFalde());
+        QTest::keyClick(w.Text3, Qt::Key_Return); // Enter in any box presses "Applica"
+    });
+    ApriFinestraNeve(pre, [&](const ConsegnaNeve &c) {
+        ricevuta = c;
+        hslAllaConsegna = Prog.Hsl;
+    });
+    ASSERT_TRUE(ricevuta);
+    EXPECT_FLOAT_EQ(hslAllaConsegna, 750); // stored before the load window gets the boxes
+    EXPECT_FLOAT_EQ(Prog.Hsl, 750);
+    EXPECT_EQ(Prog.ConNeve, 1);
+    EXPECT_EQ(ricevuta->Text7, "750");
+    EXPECT_EQ(ricevuta->Text8, "Ia");
+    EXPECT_EQ(ricevuta->Text9, "0,80");
+    EXPECT_EQ(ricevuta->Text10, "1,00");
+    EXPECT_EQ(ricevuta->Text16, "1,00");
+    EXPECT_EQ(ricevuta->Text17, "2");
+    EXPECT_EQ(ricevuta->Text18, "1");
+    EXPECT_EQ(ricevuta->Text6, "0,80·[1,39·[1+(750/728)²]]·1,00·1,00 = 2,29 kN/mq");
+    EXPECT_EQ(ricevuta->txtCarNeve, "2,29");
+}
+
+TEST_F(NeveVentoTest, WindApplyHandsOverTheLastCalculation)
+{
+    Prog.ConNeve = 1, Prog.Hsl = 750; // the snow load agrees on the altitude
+    std::optional<ConsegnaVento> ricevuta;
+    TestSupport::GuidaProssimoModale([](QWidget *m) {
+        auto &w = *qobject_cast<sovrcar_vento *>(m);
+        EXPECT_EQ(w.Text1->text(), "0,47"); // computed before showing
+        QTest::keyClick(w.Text16, Qt::Key_Return);
+    });
+    ApriFinestraVento(FinestraVento{}, [&](const ConsegnaVento &c) { ricevuta = c; });
+    ASSERT_TRUE(ricevuta);
+    EXPECT_EQ(Prog.ConVento, 1);
+    EXPECT_FLOAT_EQ(Prog.Hsl, 750);
+    EXPECT_EQ(ricevuta->Text7, "750");
+    EXPECT_EQ(ricevuta->Text15, "qr·Ce·Cp·Cd =682,28·1,71·0,40·1,00 = 466,00 N/m²");
+    EXPECT_EQ(ricevuta->txtCarVento, "0,47");
+    EXPECT_EQ(ricevuta->Text23, "4");
+    EXPECT_EQ(ricevuta->Text24, "D");
+    EXPECT_EQ(ricevuta->Text25, "50");
+    EXPECT_EQ(ricevuta->Text26, "4");
+    EXPECT_EQ(ricevuta->Text27, "III");
+    EXPECT_EQ(ricevuta->Text28, "0,4");
+    EXPECT_EQ(ricevuta->Text31, "33,04");
+}
+
+TEST_F(NeveVentoTest, CancelStoresNothing)
+{
+    for (bool neve : {true, false}) {
+        for (bool tasto : {false, true}) {
+            SCOPED_TRACE(neve ? "snow" : "wind");
+            SCOPED_TRACE(tasto ? "Esc" : "Annulla");
+            Prog.ConNeve = 0, Prog.ConVento = 0, Prog.Hsl = 120;
+            bool chiamata = false;
+            TestSupport::GuidaProssimoModale([tasto](QWidget *m) {
+                auto *quota = m->findChild<QLineEdit *>("Text7");
+                Scrivi(quota, "900");
+                if (tasto)
+                    QTest::keyClick(quota, Qt::Key_Escape);
+                else
+                    QTest::mouseClick(m->findChild<QPushButton *>("Command2"), Qt::LeftButton);
+                EXPECT_FALSE(m->isVisible());
+            });
+            if (neve)
+                ApriFinestraNeve(FinestraNeve{}, [&](const ConsegnaNeve &) { chiamata = true; });
+            else
+                ApriFinestraVento(FinestraVento{}, [&](const ConsegnaVento &) { chiamata = true; });
+            EXPECT_FALSE(chiamata);
+            EXPECT_EQ(Prog.ConNeve, 0);
+            EXPECT_EQ(Prog.ConVento, 0);
+            EXPECT_FLOAT_EQ(Prog.Hsl, 120);
+        }
+    }
+}
+
+// --- Refusals ----------------------------------------------------------------------------------
+
+TEST_F(NeveVentoTest, WindApplyRefusedWithoutAPressure)
+{
+    const struct
+    {
+        const char *caso;
+        qint16 conNeve;
+        float hsl;
+        int classe;                   // OptClasse element chosen
+        const char *casella, *testo;  // a box typed over
+        const char *messaggioCalcolo; // what the recompute says (nullptr: nothing)
+        const char *titolo, *messaggio;
+        const char *selezionata; // the box selected after the refusal
+    } casi[] = {
+        {"height not a number", 0, 0, 4, "Text3", "4x", "Inserire Altezza Edificio con formato numerico corretto",
+         "Carico da Vento", "Inserire Altezza Edificio con formato numerico corretto", "Text3"},
+        {"sea cell without category", 0, 0, 1, "Text4", "0", nullptr, "Carico da Vento",
+         "Nessuna Categoria di Esposizione per la Classe di Rugosità A a distanza dal mare di 0 km (Zona 4).\n"
+         "Impossibile calcolare la pressione del vento: indicare una Distanza dal Mare maggiore di 0 o un'altra "
+         "Classe di Rugosità.",
+         "Text4"},
+        {"altitude differs from the snow load's", 1, 800, 4, "Text7", "750", nullptr, "Errore Altezza Livello Mare",
+         "Impossibile Procedere, l'Altezza sul Livello del mare indicata per il calcolo dell'azione della Neve è "
+         "diversa da quella indicata per l'azione del Vento.\nHsl(mare) = 800,00",
+         "Text7"},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        Prog.ConNeve = c.conNeve, Prog.ConVento = 0, Prog.Hsl = c.hsl;
+        prompts.messaggi.clear();
+        bool chiamata = false;
+        sovrcar_vento w;
+        w.impostaApplica([&](const ConsegnaVento &) { chiamata = true; });
+        w.show();
+        Clicca(w.OptClasse[c.classe]);
+        auto *box = w.findChild<QLineEdit *>(c.casella);
+        Scrivi(box, c.testo);
+        if (c.messaggioCalcolo) {
+            ASSERT_FALSE(prompts.messaggi.isEmpty());
+            EXPECT_EQ(prompts.messaggi.last().testo, c.messaggioCalcolo);
+            EXPECT_EQ(prompts.messaggi.last().titolo, TitoloProgramma);
+        }
+        if (QString(c.casella) == "Text4") {
+            EXPECT_TRUE(w.lblAvviso->isVisibleTo(&w));
+            EXPECT_EQ(w.Text11->text(), "");
+        }
+        EXPECT_EQ(w.Text1->text(), c.conNeve ? "0,47" : "");
+        prompts.messaggi.clear();
+        const int beep = prompts.beeps;
+        QTest::mouseClick(w.Command1, Qt::LeftButton);
+        ASSERT_EQ(prompts.messaggi.size(), 1);
+        EXPECT_EQ(prompts.messaggi[0].titolo, c.titolo);
+        EXPECT_EQ(prompts.messaggi[0].testo, c.messaggio);
+        EXPECT_EQ(prompts.messaggi[0].icona, Icona::Critico);
+        EXPECT_EQ(prompts.beeps, beep + 1);
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_FALSE(chiamata);
+        EXPECT_EQ(Prog.ConVento, 0);
+        EXPECT_FLOAT_EQ(Prog.Hsl, c.hsl);
+        EXPECT_EQ(w.findChild<QLineEdit *>(c.selezionata)->selectedText(),
+                  w.findChild<QLineEdit *>(c.selezionata)->text());
+    }
+}
+
+TEST_F(NeveVentoTest, SnowAltitudeChecksAndApplyRefusals)
+{
+    const struct
+    {
+        const char *caso;
+        qint16 conVento;
+        float hsl;
+        const char *altitudine;
+        const char *messaggiBattitura; // the messages typing draws, joined by "|"
+        const char *messaggioApplica;  // nullptr: accepted
+        float hslDopo;
+    } casi[] = {
+        {"negative altitude", 0, 0, "-5",
+         "Inserire Altezza Livello Mare con formato numerico corretto.|Inserire Altezza Livello Mare : valore positivo",
+         "Inserire Altezza Livello Mare : valore positivo", 0},
+        {"altitude differs from the wind load's", 1, 750, "800", "",
+         "Impossibile Procedere, l'Altezza sul Livello del mare indicata per il calcolo dell'azione del vento è "
+         "diversa da quella indicata per l'azione della neve.\nHsl(vento) = 750,00",
+         750},
+        {"no altitude stored yet: any is taken", 1, 0, "800", "", nullptr, 800},
+        {"wind not included: any is taken", 0, 750, "800", "", nullptr, 800},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        Prog.ConNeve = 0, Prog.ConVento = c.conVento, Prog.Hsl = c.hsl;
+        prompts.messaggi.clear();
+        bool chiamata = false;
+        sovrcar_neve w;
+        w.impostaApplica([&](const ConsegnaNeve &) { chiamata = true; });
+        w.show();
+        const QString prima = w.Text1->text();
+        Scrivi(w.Text7, c.altitudine);
+        QStringList battitura;
+        for (const auto &m : prompts.messaggi)
+            battitura << m.testo;
+        EXPECT_EQ(battitura.join('|'), c.messaggiBattitura);
+        if (*c.messaggiBattitura) {
+            EXPECT_EQ(w.Text1->text(), prima); // the last result stays on show
+        }
+
+        prompts.messaggi.clear();
+        QTest::mouseClick(w.Command1, Qt::LeftButton);
+        EXPECT_EQ(chiamata, c.messaggioApplica == nullptr);
+        EXPECT_EQ(w.isVisible(), c.messaggioApplica != nullptr);
+        EXPECT_FLOAT_EQ(Prog.Hsl, c.hslDopo);
+        EXPECT_EQ(Prog.ConNeve, c.messaggioApplica ? 0 : 1);
+        if (c.messaggioApplica) {
+            ASSERT_EQ(prompts.messaggi.size(), 1);
+            EXPECT_EQ(prompts.messaggi[0].testo, c.messaggioApplica);
+            EXPECT_EQ(prompts.messaggi[0].icona, Icona::Critico);
+            EXPECT_EQ(w.Text7->selectedText(), w.Text7->text());
+        } else {
+            EXPECT_TRUE(prompts.messaggi.isEmpty());
+        }
+    }
+}
