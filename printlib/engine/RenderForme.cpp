@@ -142,62 +142,59 @@ void clsModStampa::stampaPolilinea(QString &Specifica, bool attivo)
 void clsModStampa::stampacerchio(QString &Specifica, bool attivo)
 {
     const QString s = Specifica;
-    EseguiRenderer(*this, QStringLiteral("Cerchio"), QStringLiteral("Errore nella Stampa del Cerchio."), s,
-                   [&](Cornice &c) {
-                       // Both coordinates with the horizontal scale, so that the circle stays round.
-                       const auto px = [&](double mm, double shift) { return float((mm + shift) * c.superficie.pxPerMmX); };
-                       Cerchio cerchio;
-                       cerchio.DC = c.pittore();
-                       cerchio.Xcentro = px(LeggiNumero(s, QStringLiteral("|x1=")), c.dx);
-                       cerchio.Ycentro = px(LeggiNumero(s, QStringLiteral("|y1=")), c.dy);
-                       cerchio.Xpunto = px(LeggiNumero(s, QStringLiteral("|x2=")), c.dx);
-                       cerchio.YPunto = px(LeggiNumero(s, QStringLiteral("|y2=")), c.dy);
-                       cerchio.campitura = short(LeggiIntero(s, QStringLiteral("|Campitura=")));
-                       cerchio.colocampitura =
-                           MaiBianco(ColoreSelezione(LeggiIntero(s, QStringLiteral("|ColCamp=")), attivo));
-                       const Tratto t = LeggiTratto(c, s, attivo);
-                       cerchio.trattcont = t.tipo;
-                       cerchio.spescont = t.spessore;
-                       cerchio.colcont = t.colore;
-                       cerchio.discerchio();
-                   });
+    EseguiRenderer(
+        *this, QStringLiteral("Cerchio"), QStringLiteral("Errore nella Stampa del Cerchio."), s, [&](Cornice &c) {
+            // Both coordinates with the horizontal scale, so that the circle stays round.
+            const auto px = [&](double mm, double shift) { return float((mm + shift) * c.superficie.pxPerMmX); };
+            Cerchio cerchio;
+            cerchio.DC = c.pittore();
+            cerchio.Xcentro = px(LeggiNumero(s, QStringLiteral("|x1=")), c.dx);
+            cerchio.Ycentro = px(LeggiNumero(s, QStringLiteral("|y1=")), c.dy);
+            cerchio.Xpunto = px(LeggiNumero(s, QStringLiteral("|x2=")), c.dx);
+            cerchio.YPunto = px(LeggiNumero(s, QStringLiteral("|y2=")), c.dy);
+            cerchio.campitura = short(LeggiIntero(s, QStringLiteral("|Campitura=")));
+            cerchio.colocampitura = MaiBianco(ColoreSelezione(LeggiIntero(s, QStringLiteral("|ColCamp=")), attivo));
+            const Tratto t = LeggiTratto(c, s, attivo);
+            cerchio.trattcont = t.tipo;
+            cerchio.spescont = t.spessore;
+            cerchio.colcont = t.colore;
+            cerchio.discerchio();
+        });
 }
 
 void clsModStampa::stampaarco(QString &Specifica, bool attivo)
 {
     const QString s = Specifica;
-    EseguiRenderer(*this, QStringLiteral("Arco"), QStringLiteral("Errore nella Stampa dell'Arco."), s,
-                   [&](Cornice &c) {
-                       try {
-                           namespace G = ModuloFunzioniGeometria;
-                           const G::Punto p1{float(LeggiNumero(s, QStringLiteral("|x1="))),
-                                             float(LeggiNumero(s, QStringLiteral("|y1=")))};
-                           const G::Punto p2{float(LeggiNumero(s, QStringLiteral("|x2="))),
-                                             float(LeggiNumero(s, QStringLiteral("|y2=")))};
-                           const G::Punto p3{float(LeggiNumero(s, QStringLiteral("|x3="))),
-                                             float(LeggiNumero(s, QStringLiteral("|y3=")))};
-                           const Tratto t = LeggiTratto(c, s, attivo);
-                           // Three points on one line fix no circle: the arc cannot be drawn.
-                           if (!G::CentroCerchio3Punti(p1, p2, p3))
-                               throw ErroreQuadrel(ErrArcoIndefinito,
-                                                   QStringLiteral("Arco indefinito: i tre punti sono allineati."));
-                           Arco a;
-                           a.DC = c.pittore();
-                           a.p1x = float(c.X(p1.x));
-                           a.p1y = float(c.Y(p1.y));
-                           a.p2x = float(c.X(p2.x));
-                           a.p2y = float(c.Y(p2.y));
-                           a.p3x = float(c.X(p3.x));
-                           a.p3y = float(c.Y(p3.y));
-                           a.trattcont = t.tipo;
-                           a.spescont = t.spessore;
-                           a.colcont = t.colore;
-                           a.Disarco();
-                       } catch (...) {
-                           errStampa = true;
-                           throw;
-                       }
-                   });
+    EseguiRenderer(*this, QStringLiteral("Arco"), QStringLiteral("Errore nella Stampa dell'Arco."), s, [&](Cornice &c) {
+        try {
+            namespace G = ModuloFunzioniGeometria;
+            const G::Punto p1{float(LeggiNumero(s, QStringLiteral("|x1="))),
+                              float(LeggiNumero(s, QStringLiteral("|y1=")))};
+            const G::Punto p2{float(LeggiNumero(s, QStringLiteral("|x2="))),
+                              float(LeggiNumero(s, QStringLiteral("|y2=")))};
+            const G::Punto p3{float(LeggiNumero(s, QStringLiteral("|x3="))),
+                              float(LeggiNumero(s, QStringLiteral("|y3=")))};
+            const Tratto t = LeggiTratto(c, s, attivo);
+            // Three points on one line fix no circle: the arc cannot be drawn.
+            if (!G::CentroCerchio3Punti(p1, p2, p3))
+                throw ErroreQuadrel(ErrArcoIndefinito, QStringLiteral("Arco indefinito: i tre punti sono allineati."));
+            Arco a;
+            a.DC = c.pittore();
+            a.p1x = float(c.X(p1.x));
+            a.p1y = float(c.Y(p1.y));
+            a.p2x = float(c.X(p2.x));
+            a.p2y = float(c.Y(p2.y));
+            a.p3x = float(c.X(p3.x));
+            a.p3y = float(c.Y(p3.y));
+            a.trattcont = t.tipo;
+            a.spescont = t.spessore;
+            a.colcont = t.colore;
+            a.Disarco();
+        } catch (...) {
+            errStampa = true;
+            throw;
+        }
+    });
 }
 
 void clsModStampa::stampaSuperficie(QString &Specifica, bool attivo)
@@ -224,20 +221,19 @@ void clsModStampa::stampaSuperficie(QString &Specifica, bool attivo)
 void clsModStampa::StampaRettangolo(QString &Specifica, bool attivo)
 {
     const QString s = Specifica;
-    EseguiRenderer(*this, QStringLiteral("Rettangolo"), QStringLiteral("Errore nella Stampa del Rettangolo."), s,
-                   [&](Cornice &c) {
-                       Rettangolo r;
-                       r.DC = c.pittore();
-                       LeggiVertici(c, s, r, 4);
-                       LeggiCampitura(s, r.campitura, r.mascheraPenna);
-                       r.colocampitura =
-                           MaiBianco(ColoreSelezione(LeggiIntero(s, QStringLiteral("|ColCamp=")), attivo));
-                       const Tratto t = LeggiTratto(c, s, attivo);
-                       r.trattcont = t.tipo;
-                       r.spescont = t.spessore;
-                       r.colcont = t.colore;
-                       r.disrettangolo();
-                   });
+    EseguiRenderer(
+        *this, QStringLiteral("Rettangolo"), QStringLiteral("Errore nella Stampa del Rettangolo."), s, [&](Cornice &c) {
+            Rettangolo r;
+            r.DC = c.pittore();
+            LeggiVertici(c, s, r, 4);
+            LeggiCampitura(s, r.campitura, r.mascheraPenna);
+            r.colocampitura = MaiBianco(ColoreSelezione(LeggiIntero(s, QStringLiteral("|ColCamp=")), attivo));
+            const Tratto t = LeggiTratto(c, s, attivo);
+            r.trattcont = t.tipo;
+            r.spescont = t.spessore;
+            r.colcont = t.colore;
+            r.disrettangolo();
+        });
 }
 
 void clsModStampa::StampaImmagine(QString &Specifica, bool attivo)

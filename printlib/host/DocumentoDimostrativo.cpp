@@ -40,7 +40,7 @@ QString ScriviImmagineDimostrativa()
 void PaginaForme(clsModStampa &cls)
 {
     QString s = QStringLiteral("|Testo=Forme, campiture, immagini e quote|x1=20,000|y1=15,000") + Faccia
-                + QStringLiteral("Altezza=14,00|Col=0|Grassetto=True|");
+        + QStringLiteral("Altezza=14,00|Col=0|Grassetto=True|");
     cls.StampaTesto(s, true);
 
     // The six line types, 0,30 mm wide.
@@ -65,8 +65,8 @@ void PaginaForme(clsModStampa &cls)
                         .arg(Num(x), Num(y), Num(x + 18), Num(y + 18))
                         .arg(c);
         cls.StampaRettangolo(r, true);
-        QString n = QStringLiteral("|Testo=%1|x1=%2|y1=%3") .arg(c).arg(Num(x + 7), Num(y + 19)) + Faccia
-                    + QStringLiteral("Altezza=8,00|Col=0|");
+        QString n = QStringLiteral("|Testo=%1|x1=%2|y1=%3").arg(c).arg(Num(x + 7), Num(y + 19)) + Faccia
+            + QStringLiteral("Altezza=8,00|Col=0|");
         cls.StampaTesto(n, true);
     }
     const int campitureCerchio[] = {4, 5, 6};
@@ -84,14 +84,14 @@ void PaginaForme(clsModStampa &cls)
     cls.stampaSuperficie(sup, true);
     // A yellow rectangle in mask-pen mode over text: the text stays black.
     QString sotto = QStringLiteral("|Testo=Campitura in modo maschera|x1=22,000|y1=142,000") + Faccia
-                    + QStringLiteral("Altezza=11,00|Col=0|");
+        + QStringLiteral("Altezza=11,00|Col=0|");
     cls.StampaTesto(sotto, true);
     QString maschera = QStringLiteral("|x1=20,000|y1=138,000|x2=95,000|y2=138,000|x3=95,000|y3=152,000|x4=20,000|"
                                       "y4=152,000|Col=0|TipoCont=0|SpesCont=0|Campitura=-1|ColCamp=65535|");
     cls.StampaRettangolo(maschera, true);
 
-    QString img = QStringLiteral("|x1=120,000|y1=138,000|L=50,000|H=25,000|Percorso=%1|")
-                      .arg(ScriviImmagineDimostrativa());
+    QString img =
+        QStringLiteral("|x1=120,000|y1=138,000|L=50,000|H=25,000|Percorso=%1|").arg(ScriviImmagineDimostrativa());
     cls.StampaImmagine(img, true);
 
     // Dimension lines with the three end symbols, and one turned upright.
@@ -109,8 +109,8 @@ void PaginaForme(clsModStampa &cls)
         const double lunghezza = std::hypot(q.x2 - q.x1, q.y2 - q.y1);
         QString qs = QStringLiteral("|Quota= %1 |x1=%2|y1=%3|x2=%4|y2=%5|ColLinea=0|Simbolo=%6|DimSimbolo=2,00|"
                                     "AngoloQuota=0|Carattere=DejaVu Sans|Altezza=9,00|Col=128|")
-                         .arg(QString::number(lunghezza, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')),
-                              Num(q.x1), Num(q.y1), Num(q.x2), Num(q.y2), QString::fromLatin1(q.simbolo));
+                         .arg(QString::number(lunghezza, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')), Num(q.x1),
+                              Num(q.y1), Num(q.x2), Num(q.y2), QString::fromLatin1(q.simbolo));
         cls.stampaQuota(qs, true);
     }
 }

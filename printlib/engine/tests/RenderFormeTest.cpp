@@ -20,10 +20,10 @@ namespace {
 constexpr double PxPerMm96 = 96.0 / 25.4;
 constexpr QRgb Bianco = qRgb(255, 255, 255);
 constexpr QRgb Nero = qRgb(0, 0, 0);
-constexpr QRgb Rosso = qRgb(255, 0, 0);   // 255
-constexpr QRgb Blu = qRgb(0, 0, 255);     // 16711680
+constexpr QRgb Rosso = qRgb(255, 0, 0);    // 255
+constexpr QRgb Blu = qRgb(0, 0, 255);      // 16711680
 constexpr QRgb Giallo = qRgb(255, 255, 0); // 65535
-constexpr QRgb Verde = qRgb(0, 255, 0);   // 65280
+constexpr QRgb Verde = qRgb(0, 255, 0);    // 65280
 
 QString Esegui(const QString &programma, const QStringList &argomenti)
 {
@@ -151,42 +151,73 @@ TEST_F(RenderForme, OgniFormaAiSuoiPixel)
         bool attivo;
         QList<Sonda> sonde;
     } casi[] = {
-        {"linea rossa da 1 mm: 4 pixel", "Linea", "|x1=10|y1=10|x2=90|y2=10|Col=255|TipoCont=0|SpesCont=1|", true,
+        {"linea rossa da 1 mm: 4 pixel",
+         "Linea",
+         "|x1=10|y1=10|x2=90|y2=10|Col=255|TipoCont=0|SpesCont=1|",
+         true,
          {{50, 10, Rosso, true}, {50, 12, Rosso, false}, {5, 10, Rosso, false}}},
-        {"linea bianca stampata nera", "Linea", "|x1=10|y1=10|x2=90|y2=10|Col=16777215|", true,
-         {{50, 10, Nero, true}}},
+        {"linea bianca stampata nera", "Linea", "|x1=10|y1=10|x2=90|y2=10|Col=16777215|", true, {{50, 10, Nero, true}}},
         {"linea selezionata: verde", "Linea", "|x1=10|y1=10|x2=90|y2=10|Col=0|", false, {{50, 10, Verde, true}}},
-        {"linea verde selezionata: grigia", "Linea", "|x1=10|y1=10|x2=90|y2=10|Col=65280|", false,
+        {"linea verde selezionata: grigia",
+         "Linea",
+         "|x1=10|y1=10|x2=90|y2=10|Col=65280|",
+         false,
          {{50, 10, qRgb(128, 128, 128), true}}},
         {"linea di tipo 5: niente", "Linea", "|x1=10|y1=10|x2=90|y2=10|TipoCont=5|", true, {{50, 10, Nero, false}}},
-        {"polilinea di 3 vertici: x4 ignorato", "Polilinea",
-         "|nVert=3|x1=10|y1=10|x2=50|y2=50|x3=90|y3=10|x4=10|y4=90|Col=255|SpesCont=1|", true,
+        {"polilinea di 3 vertici: x4 ignorato",
+         "Polilinea",
+         "|nVert=3|x1=10|y1=10|x2=50|y2=50|x3=90|y3=10|x4=10|y4=90|Col=255|SpesCont=1|",
+         true,
          {{30, 30, Rosso, true}, {70, 30, Rosso, true}, {10, 60, Rosso, false}, {50, 10, Rosso, false}}},
-        {"cerchio pieno blu, bordo nero", "Cerchio",
-         "|x1=50|y1=50|x2=70|y2=50|Col=0|SpesCont=1|Campitura=6|ColCamp=16711680|", true,
+        {"cerchio pieno blu, bordo nero",
+         "Cerchio",
+         "|x1=50|y1=50|x2=70|y2=50|Col=0|SpesCont=1|Campitura=6|ColCamp=16711680|",
+         true,
          {{50, 50, Blu, true}, {50, 30, Nero, true}, {50, 75, Blu, false}, {50, 75, Nero, false}}},
-        {"cerchio pieno bianco: nero", "Cerchio", "|x1=50|y1=50|x2=70|y2=50|Campitura=6|ColCamp=16777215|", true,
+        {"cerchio pieno bianco: nero",
+         "Cerchio",
+         "|x1=50|y1=50|x2=70|y2=50|Campitura=6|ColCamp=16777215|",
+         true,
          {{50, 50, Nero, true}}},
-        {"cerchio con campitura 8: vuoto", "Cerchio", "|x1=50|y1=50|x2=70|y2=50|Campitura=8|ColCamp=255|", true,
+        {"cerchio con campitura 8: vuoto",
+         "Cerchio",
+         "|x1=50|y1=50|x2=70|y2=50|Campitura=8|ColCamp=255|",
+         true,
          {{50, 50, Rosso, false}, {70, 50, Nero, true}}},
-        {"arco antiorario per il punto alto", "Arco", "|x1=70|y1=50|x2=30|y2=50|x3=50|y3=30|Col=255|SpesCont=1|",
-         true, {{50, 30, Rosso, true}, {50, 70, Rosso, false}, {70, 50, Rosso, true}}},
-        {"arco invertito: passa in basso", "Arco", "|x1=30|y1=50|x2=70|y2=50|x3=50|y3=30|Col=255|SpesCont=1|",
-         true, {{50, 70, Rosso, true}, {50, 30, Rosso, false}}},
-        {"superficie gialla", "Superficie",
-         "|nVert=3|x1=10|y1=90|x2=50|y2=10|x3=90|y3=90|Col=0|Campitura=6|ColCamp=65535|", true,
+        {"arco antiorario per il punto alto",
+         "Arco",
+         "|x1=70|y1=50|x2=30|y2=50|x3=50|y3=30|Col=255|SpesCont=1|",
+         true,
+         {{50, 30, Rosso, true}, {50, 70, Rosso, false}, {70, 50, Rosso, true}}},
+        {"arco invertito: passa in basso",
+         "Arco",
+         "|x1=30|y1=50|x2=70|y2=50|x3=50|y3=30|Col=255|SpesCont=1|",
+         true,
+         {{50, 70, Rosso, true}, {50, 30, Rosso, false}}},
+        {"superficie gialla",
+         "Superficie",
+         "|nVert=3|x1=10|y1=90|x2=50|y2=10|x3=90|y3=90|Col=0|Campitura=6|ColCamp=65535|",
+         true,
          {{50, 70, Giallo, true}, {10, 20, Giallo, false}}},
-        {"superficie bianca copre il fondo", "Superficie",
-         "|nVert=4|x1=0|y1=0|x2=100|y2=0|x3=100|y3=100|x4=0|y4=100|Col=0|Campitura=6|ColCamp=16777215|", true,
+        {"superficie bianca copre il fondo",
+         "Superficie",
+         "|nVert=4|x1=0|y1=0|x2=100|y2=0|x3=100|y3=100|x4=0|y4=100|Col=0|Campitura=6|ColCamp=16777215|",
+         true,
          {{50, 50, Bianco, true}}},
-        {"rettangolo rosso", "Rettangolo",
-         "|x1=20|y1=20|x2=80|y2=20|x3=80|y3=60|x4=20|y4=60|Col=0|Campitura=6|ColCamp=255|", true,
+        {"rettangolo rosso",
+         "Rettangolo",
+         "|x1=20|y1=20|x2=80|y2=20|x3=80|y3=60|x4=20|y4=60|Col=0|Campitura=6|ColCamp=255|",
+         true,
          {{50, 40, Rosso, true}, {50, 70, Rosso, false}, {20, 40, Nero, true}}},
-        {"rettangolo senza campitura", "Rettangolo",
-         "|x1=20|y1=20|x2=80|y2=20|x3=80|y3=60|x4=20|y4=60|Col=255|Campitura=7|ColCamp=0|", true,
+        {"rettangolo senza campitura",
+         "Rettangolo",
+         "|x1=20|y1=20|x2=80|y2=20|x3=80|y3=60|x4=20|y4=60|Col=255|Campitura=7|ColCamp=0|",
+         true,
          {{50, 40, Nero, false}, {20, 40, Rosso, true}}},
-        {"rettangolo selezionato: fondo e bordo verdi", "Rettangolo",
-         "|x1=20|y1=20|x2=80|y2=20|x3=80|y3=60|x4=20|y4=60|Col=0|Campitura=6|ColCamp=255|", false,
+        {"rettangolo selezionato: fondo e bordo verdi",
+         "Rettangolo",
+         "|x1=20|y1=20|x2=80|y2=20|x3=80|y3=60|x4=20|y4=60|Col=0|Campitura=6|ColCamp=255|",
+         false,
          {{50, 40, Verde, true}, {50, 40, Rosso, false}}},
     };
     for (const Caso &c : casi) {
@@ -339,7 +370,7 @@ TEST_F(RenderForme, Immagini)
         const char *nome;
         QString specifica;
         bool attivo;
-        QRectF atteso; // mm of the picture; empty when nothing is painted
+        QRectF atteso;     // mm of the picture; empty when nothing is painted
         QString messaggio; // beginning of the box; empty when none
     } casi[] = {
         {"BMP alla sua misura: 25,4 x 12,7 mm", QStringLiteral("|x1=10|y1=20|L=0|H=0|Percorso=%1|").arg(bmp), true,
@@ -373,13 +404,14 @@ TEST_F(RenderForme, Immagini)
             EXPECT_TRUE(prompts.messaggi.isEmpty());
         } else {
             ASSERT_EQ(prompts.messaggi.size(), 1);
-            EXPECT_TRUE(prompts.messaggi.first().testo.startsWith(c.messaggio)) << prompts.messaggi.first().testo.toStdString();
+            EXPECT_TRUE(prompts.messaggi.first().testo.startsWith(c.messaggio))
+                << prompts.messaggi.first().testo.toStdString();
         }
     }
 
     // Selected: the picture framed in light green.
-    const QImage sel = Disegna(QStringLiteral("Immagine"),
-                               QStringLiteral("|x1=10|y1=20|L=60|H=30|Percorso=%1|").arg(bmp), false);
+    const QImage sel =
+        Disegna(QStringLiteral("Immagine"), QStringLiteral("|x1=10|y1=20|L=60|H=30|Percorso=%1|").arg(bmp), false);
     EXPECT_TRUE(ColoreVicino(sel, 10, 35, Verde));
     EXPECT_TRUE(ColoreVicino(sel, 70, 35, Verde));
     EXPECT_FALSE(cls.errStampa);
@@ -402,7 +434,7 @@ TEST_F(RenderForme, QuotaSuBitmap)
     {
         const char *nome;
         QString specifica;
-        QRectF linee; // mm, box of the red lines
+        QRectF linee;      // mm, box of the red lines
         bool testoInPiedi; // value wider than high
     } casi[] = {
         // The line runs DimSimbolo past each point, the extension lines 1,5 DimSimbolo each side.
@@ -455,7 +487,7 @@ TEST_F(RenderForme, QuotaSuBitmap)
     EXPECT_TRUE(ColoreVicino(anelli, 80, 48.5, Rosso));
     const QImage frecce = Disegna(QStringLiteral("Quota"), Quota(20, 50, 80, 50, "DimSimbolo=4|"));
     const QImage nessuno = Disegna(QStringLiteral("Quota"), Quota(20, 50, 80, 50, "Simbolo=frecce|DimSimbolo=4|"));
-    EXPECT_TRUE(ColoreVicino(frecce, 23.5, 48.5, Rosso));  // arrow stroke near P1
+    EXPECT_TRUE(ColoreVicino(frecce, 23.5, 48.5, Rosso)); // arrow stroke near P1
     EXPECT_FALSE(ColoreVicino(nessuno, 23.5, 48.5, Rosso));
     const QImage tacche = Disegna(QStringLiteral("Quota"), Quota(20, 50, 80, 50, "Simbolo=Tacche|DimSimbolo=4|"));
     EXPECT_TRUE(ColoreVicino(tacche, 21.5, 48.5, Rosso) || ColoreVicino(tacche, 18.5, 48.5, Rosso));
@@ -507,10 +539,10 @@ TEST_F(RenderForme, RegistrazioneSottoIlProprioTipo)
     const QString s = QStringLiteral("|x1=1|y1=2|");
     using Membro = void (clsModStampa::*)(QString &, bool);
     const std::pair<const char *, Membro> membri[] = {
-        {"Linea", &clsModStampa::stampaLinea},         {"Polilinea", &clsModStampa::stampaPolilinea},
-        {"Cerchio", &clsModStampa::stampacerchio},     {"Arco", &clsModStampa::stampaarco},
+        {"Linea", &clsModStampa::stampaLinea},           {"Polilinea", &clsModStampa::stampaPolilinea},
+        {"Cerchio", &clsModStampa::stampacerchio},       {"Arco", &clsModStampa::stampaarco},
         {"Superficie", &clsModStampa::stampaSuperficie}, {"Rettangolo", &clsModStampa::StampaRettangolo},
-        {"Immagine", &clsModStampa::StampaImmagine},   {"Quota", &clsModStampa::stampaQuota},
+        {"Immagine", &clsModStampa::StampaImmagine},     {"Quota", &clsModStampa::stampaQuota},
     };
     for (const auto &[tipo, membro] : membri) {
         QString copia = s;
