@@ -120,12 +120,12 @@ protected:
         return img;
     }
 
-    QImage PdfComeBitmap()
+    QImage PdfComeBitmap(int dpi = 96)
     {
         const QString base = dir.filePath(QStringLiteral("pagina"));
         QFile::remove(base + QStringLiteral(".png"));
         Esegui(QStringLiteral("pdftoppm"),
-               {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf,
+               {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf,
                 base});
         return QImage(base + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
     }
@@ -316,25 +316,25 @@ TEST_F(RenderForme, ErroriRiportatiEPaginaProsegue)
     struct Caso
     {
         const char *nome;
-        QString tipo, specifica, primaRiga;
-        bool errStampa; // only a failed arc sets it
+        QString tipo, specifica, inizio; // the box's first line and, for arcs, the cause
+        bool errStampa;                  // only a failed arc sets it
     } casi[] = {
         {"arco su tre punti allineati", "Arco", "|x1=10|y1=50|x2=90|y2=50|x3=50|y3=50|",
-         "Errore nella Stampa dell'Arco.", true},
+         "Errore nella Stampa dell'Arco.\nArco indefinito", true},
         {"arco con un estremo doppio", "Arco", "|x1=10|y1=50|x2=10|y2=50|x3=50|y3=20|",
-         "Errore nella Stampa dell'Arco.", true},
+         "Errore nella Stampa dell'Arco.\nArco indefinito", true},
         {"arco oltre i pixel a 32 bit", "Arco", "|x1=0|y1=0|x2=2000000000|y2=0|x3=1000000000|y3=100000000|",
-         "Errore nella Stampa dell'Arco.", true},
-        {"polilinea senza vertici", "Polilinea", "|nVert=0|x1=10|y1=10|", "Errore nella Stampa della Polilinea.",
+         "Errore nella Stampa dell'Arco.\nOverflow", true},
+        {"polilinea senza vertici", "Polilinea", "|nVert=0|x1=10|y1=10|", "Errore nella Stampa della Polilinea.\n",
          false},
-        {"superficie con nVert illeggibile", "Superficie", "|nVert=tre|", "Errore nella Stampa della Superficie.",
+        {"superficie con nVert illeggibile", "Superficie", "|nVert=tre|", "Errore nella Stampa della Superficie.\n",
          false},
-        {"linea con coordinata illeggibile", "Linea", "|x1=a|", "Errore nella Stampa della Linea.", false},
-        {"cerchio con colore illeggibile", "Cerchio", "|x1=1|Col=rosso|", "Errore nella Stampa del Cerchio.", false},
-        {"rettangolo con campitura illeggibile", "Rettangolo", "|Campitura=|", "Errore nella Stampa del Rettangolo.",
+        {"linea con coordinata illeggibile", "Linea", "|x1=a|", "Errore nella Stampa della Linea.\n", false},
+        {"cerchio con colore illeggibile", "Cerchio", "|x1=1|Col=rosso|", "Errore nella Stampa del Cerchio.\n", false},
+        {"rettangolo con campitura illeggibile", "Rettangolo", "|Campitura=|", "Errore nella Stampa del Rettangolo.\n",
          false},
-        {"quota con punto illeggibile", "Quota", "|Quota=1|x1=?|", "Errore nella Stampa della Quota.", false},
-        {"immagine con L illeggibile", "Immagine", "|L=x|", "Errore nella Stampa dell'Immagine.", false},
+        {"quota con punto illeggibile", "Quota", "|Quota=1|x1=?|", "Errore nella Stampa della Quota.\n", false},
+        {"immagine con L illeggibile", "Immagine", "|L=x|", "Errore nella Stampa dell'Immagine.\n", false},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.nome);
@@ -342,7 +342,8 @@ TEST_F(RenderForme, ErroriRiportatiEPaginaProsegue)
         cls.errStampa = false;
         Disegna(c.tipo, c.specifica);
         ASSERT_EQ(prompts.messaggi.size(), 1);
-        EXPECT_TRUE(prompts.messaggi.first().testo.startsWith(c.primaRiga + QLatin1Char('\n')));
+        EXPECT_TRUE(prompts.messaggi.first().testo.startsWith(c.inizio))
+            << prompts.messaggi.first().testo.toStdString();
         EXPECT_TRUE(prompts.messaggi.first().testo.endsWith(QStringLiteral("Specifica di Stampa:\n") + c.specifica));
         EXPECT_EQ(cls.errStampa, c.errStampa);
     }
@@ -531,6 +532,28 @@ TEST_F(RenderForme, QuotaStampataNonDipendeDalloZoom)
     EXPECT_NEAR(l.top(), 48, 0.4);
     EXPECT_NEAR(l.bottom(), 54, 0.4);
     EXPECT_TRUE(prompts.messaggi.isEmpty());
+}
+
+TEST_F(RenderForme, SpessoreSullaCartaUgualeAOgniRisoluzione)
+{
+    // SpesCont 2: 14,4 pixels of a 600 dpi printer, 0,61 mm on paper whatever the printer's resolution.
+    cls.Anteprima(true);
+    QString l = QStringLiteral("|x1=20|y1=50|x2=80|y2=50|Col=255|TipoCont=0|SpesCont=2|");
+    cls.stampaLinea(l, true);
+    cls.EndDoc();
+    for (const int dpi : {300, 600, 1200}) {
+        SCOPED_TRACE(dpi);
+        cls.dati().stampante.setResolution(dpi);
+        QFile::remove(pdf);
+        ASSERT_TRUE(StampaPagine(cls, 1, 1));
+        const QImage pagina = PdfComeBitmap(300);
+        ASSERT_FALSE(pagina.isNull());
+        int rosse = 0;
+        const int x = qRound(50 * 300 / 25.4);
+        for (int y = 0; y < pagina.height(); ++y)
+            rosse += qRed(pagina.pixel(x, y)) > 200 && qGreen(pagina.pixel(x, y)) < 100;
+        EXPECT_NEAR(rosse * 25.4 / 300, 14.4 * 25.4 / 600, 0.1);
+    }
 }
 
 TEST_F(RenderForme, RegistrazioneSottoIlProprioTipo)
