@@ -4,6 +4,7 @@
 #include "ModuloFunzioniGeometria.h"
 #include "MotiviBitmap.h"
 #include "Primitive.h"
+#include "SpessoreTratto.h"
 #include "clsModStampa.h"
 #include "clsModStampaImpl.h"
 
@@ -22,27 +23,10 @@ constexpr qint32 Bianco = 16777215;
 constexpr int ErrIndice = 9;
 constexpr int ErrOverflow = 6;
 constexpr int ErrArcoIndefinito = 11;
-// Pen widths on paper are given for a printer of this resolution and scaled to the real one,
-// so that a line measures the same on every printer.
-constexpr double DpiStampanteRiferimento = 600.0;
 
 qint32 MaiBianco(qint32 colore)
 {
     return colore == Bianco ? 0 : colore;
-}
-
-// Pen width in device pixels for a SpesCont value; never below one pixel.
-float SpessorePenna(const Cornice &c, double spesCont)
-{
-    double px;
-    if (c.stampante()) {
-        const double dpi = c.superficie.pxPerMmX * 25.4;
-        px = spesCont * 14.4 / 2.0 * dpi / DpiStampanteRiferimento;
-    } else {
-        const double scala = c.cls.dati().scalaPagina > 0.0 ? c.cls.dati().scalaPagina : 1.0;
-        px = spesCont * 10.0 * scala / 2.8;
-    }
-    return float(qMax(1.0, px));
 }
 
 struct Tratto
@@ -269,7 +253,7 @@ void clsModStampa::StampaImmagine(QString &Specifica, bool attivo)
             }
             if (!attivo) {
                 QPainter &p = *c.pittore();
-                p.setPen(QPen(ColoreDaRGB(VerdeSelezione), 3));
+                p.setPen(QPen(ColoreDaRGB(VerdeSelezione), 3.0 * UnPixelDiTratto(c)));
                 p.setBrush(Qt::NoBrush);
                 p.drawRect(QRectF(c.X(x1), c.Y(y1), c.LunghezzaX(l), c.LunghezzaY(h)));
             }

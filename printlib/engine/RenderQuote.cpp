@@ -3,6 +3,7 @@
 #include "CorniceRenderer.h"
 #include "ModuloFunzioniGeometria.h"
 #include "Primitive.h"
+#include "SpessoreTratto.h"
 #include "clsModStampa.h"
 #include "clsModStampaImpl.h"
 
@@ -59,7 +60,7 @@ void clsModStampa::stampaQuota(QString &SpecifQuota, bool attivo)
                 p.inserisci(float(c.LunghezzaX(a.x)), float(c.LunghezzaY(a.y)), 1);
                 p.inserisci(float(c.LunghezzaX(b.x)), float(c.LunghezzaY(b.y)), 2);
                 p.trattcont = tipoCont;
-                p.spescont = 1;
+                p.spescont = UnPixelDiTratto(c);
                 p.colcont = colLinea;
                 p.disPolyline();
             };
@@ -100,7 +101,7 @@ void clsModStampa::stampaQuota(QString &SpecifQuota, bool attivo)
                     anello.Xpunto = float(c.LunghezzaX(p.x + 0.5 * dim));
                     anello.YPunto = anello.Ycentro;
                     anello.trattcont = 0;
-                    anello.spescont = 1;
+                    anello.spescont = UnPixelDiTratto(c);
                     anello.colcont = colLinea;
                     anello.campitura = 6;
                     anello.colocampitura = colLinea;
@@ -110,11 +111,11 @@ void clsModStampa::stampaQuota(QString &SpecifQuota, bool attivo)
 
             const QString faccia = LeggiTesto(s, QStringLiteral("|Carattere="));
             const double altezza = LeggiNumero(s, QStringLiteral("|Altezza="));
-            Impl &d_ = dati();
-            d_.carattere.setFamily(faccia);
+            Impl &stato = dati();
+            stato.carattere.setFamily(faccia);
             if (altezza > 0.0)
-                d_.carattere.setPointSizeF(altezza);
-            d_.carattere.setBold(false);
+                stato.carattere.setPointSizeF(altezza);
+            stato.carattere.setBold(false);
             if (valore.isEmpty())
                 return;
 
