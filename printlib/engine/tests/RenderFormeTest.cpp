@@ -232,54 +232,72 @@ TEST_F(RenderForme, OgniFormaAiSuoiPixel)
 
 TEST_F(RenderForme, CampitureATratteggio)
 {
-    // Rectangle 20..80 x 20..60 mm, outline none, fill red in each code.
+    // Rectangle 20..80 x 20..60 mm, outline none, fill red in each code: on the preview's bitmap
+    // and on the printed page (1 mm lower and to the right, smoothed, so any red tint counts).
     const QRect interno(Px(25, 25), Px(75, 55));
     for (int codice = 0; codice <= 7; ++codice) {
-        SCOPED_TRACE(codice);
-        const QImage img = Disegna(
-            QStringLiteral("Rettangolo"),
+        const QString s =
             QStringLiteral("|x1=20|y1=20|x2=80|y2=20|x3=80|y3=60|x4=20|y4=60|TipoCont=5|Campitura=%1|ColCamp=255|")
-                .arg(codice));
-        int rosse = 0, righePiene = 0, colonnePiene = 0;
-        for (int y = interno.top(); y <= interno.bottom(); ++y) {
-            int n = 0;
-            for (int x = interno.left(); x <= interno.right(); ++x)
-                n += img.pixel(x, y) == Rosso;
-            rosse += n;
-            righePiene += n == interno.width();
-        }
-        for (int x = interno.left(); x <= interno.right(); ++x) {
-            int n = 0;
-            for (int y = interno.top(); y <= interno.bottom(); ++y)
-                n += img.pixel(x, y) == Rosso;
-            colonnePiene += n == interno.height();
-        }
-        const double quota = double(rosse) / (interno.width() * interno.height());
-        if (codice <= 5) {
-            EXPECT_GT(quota, 0.02); // a hatch: some of the interior, not all of it
-            EXPECT_LT(quota, 0.6);
-        }
-        if (codice == 0) { // horizontal: whole rows, no whole column
-            EXPECT_GT(righePiene, 5);
-            EXPECT_EQ(colonnePiene, 0);
-        }
-        if (codice == 1) { // vertical
-            EXPECT_EQ(righePiene, 0);
-            EXPECT_GT(colonnePiene, 5);
-        }
-        if (codice >= 2 && codice <= 3) { // diagonals: neither
-            EXPECT_EQ(righePiene, 0);
-            EXPECT_EQ(colonnePiene, 0);
-        }
-        if (codice == 4) { // cross: both
-            EXPECT_GT(righePiene, 5);
-            EXPECT_GT(colonnePiene, 5);
-        }
-        if (codice == 6) {
-            EXPECT_EQ(quota, 1.0);
-        }
-        if (codice == 7) {
-            EXPECT_EQ(quota, 0.0);
+                .arg(codice);
+        cls.Anteprima(true);
+        cls.AggiungiClasseComando(QStringLiteral("Rettangolo"), s);
+        cls.EndDoc();
+        QFile::remove(pdf);
+        ASSERT_TRUE(StampaPagine(cls, 1, 1));
+        const struct
+        {
+            const char *uscita;
+            QImage img;
+            QRect zona;
+        } uscite[] = {{"anteprima", Disegna(QStringLiteral("Rettangolo"), s), interno},
+                      {"stampa", PdfComeBitmap(), interno.translated(Px(1, 1))}};
+        for (const auto &[uscita, img, zona] : uscite) {
+            SCOPED_TRACE(testing::Message() << uscita << " campitura " << codice);
+            const auto rosso = [&](int x, int y) {
+                const QRgb p = img.pixel(x, y);
+                return qRed(p) > 200 && qGreen(p) < 200 && qBlue(p) < 200;
+            };
+            int rosse = 0, righePiene = 0, colonnePiene = 0;
+            for (int y = zona.top(); y <= zona.bottom(); ++y) {
+                int n = 0;
+                for (int x = zona.left(); x <= zona.right(); ++x)
+                    n += rosso(x, y);
+                rosse += n;
+                righePiene += n == zona.width();
+            }
+            for (int x = zona.left(); x <= zona.right(); ++x) {
+                int n = 0;
+                for (int y = zona.top(); y <= zona.bottom(); ++y)
+                    n += rosso(x, y);
+                colonnePiene += n == zona.height();
+            }
+            const double quota = double(rosse) / (zona.width() * zona.height());
+            if (codice <= 5) {
+                EXPECT_GT(quota, 0.02); // a hatch: some of the interior, not all of it
+                EXPECT_LT(quota, 0.6);
+            }
+            if (codice == 0) { // horizontal: whole rows, no whole column
+                EXPECT_GT(righePiene, 5);
+                EXPECT_EQ(colonnePiene, 0);
+            }
+            if (codice == 1) { // vertical
+                EXPECT_EQ(righePiene, 0);
+                EXPECT_GT(colonnePiene, 5);
+            }
+            if (codice >= 2 && codice <= 3) { // diagonals: neither
+                EXPECT_EQ(righePiene, 0);
+                EXPECT_EQ(colonnePiene, 0);
+            }
+            if (codice == 4) { // cross: both
+                EXPECT_GT(righePiene, 5);
+                EXPECT_GT(colonnePiene, 5);
+            }
+            if (codice == 6) {
+                EXPECT_EQ(quota, 1.0);
+            }
+            if (codice == 7) {
+                EXPECT_EQ(quota, 0.0);
+            }
         }
     }
 }
