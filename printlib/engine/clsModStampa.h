@@ -240,6 +240,23 @@ public:
     // the drawing there, so that the page box can be shown at once.
     void Pic_VisualizzaOggetto(QString &Tipo, QString &Specifica, bool TipoVis);
 
+    // ---- Shapes, pictures and dimension lines ----
+    // Each records its command in record mode; otherwise draws it (selection colour when
+    // `attivo` is False) and reports its own errors. Specifica is not changed.
+    void stampaLinea(QString &Specifica, bool attivo);
+    void stampaPolilinea(QString &Specifica, bool attivo);
+    void stampacerchio(QString &Specifica, bool attivo);
+    // An arc that fails (three points on one line, a centre beyond 32-bit pixels) is
+    // reported and sets errStampa.
+    void stampaarco(QString &Specifica, bool attivo);
+    void stampaSuperficie(QString &Specifica, bool attivo);
+    void StampaRettangolo(QString &Specifica, bool attivo);
+    // A BMP or JPG file; a missing file or one that cannot be read is reported by a box.
+    void StampaImmagine(QString &Specifica, bool attivo);
+    // A dimension line with its end symbols and the value it carries; the same on paper
+    // whatever the preview's zoom.
+    void stampaQuota(QString &SpecifQuota, bool attivo);
+
     // The library's own windows and renderers reach the document through this.
     struct Impl;
     Impl &dati() { return *d; }

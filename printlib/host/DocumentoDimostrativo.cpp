@@ -3,10 +3,117 @@
 #include "clsModStampa.h"
 
 #include <QDate>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+
+#include <cmath>
 
 namespace {
 
 const QString Faccia = QStringLiteral("|Carattere=DejaVu Sans|");
+
+QString Num(double v)
+{
+    return QString::number(v, 'f', 3).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+// A small picture of our own, written to the temporary folder for the "Immagine" command.
+QString ScriviImmagineDimostrativa()
+{
+    QImage img(192, 96, QImage::Format_RGB32);
+    img.fill(QColor(240, 240, 255));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0, 0, 128), 4));
+    p.setBrush(QColor(255, 200, 0));
+    p.drawEllipse(QRect(20, 12, 72, 72));
+    p.setBrush(QColor(0, 160, 80));
+    p.drawRect(QRect(104, 24, 68, 48));
+    p.end();
+    const QString percorso = QDir::temp().filePath(QStringLiteral("quadrel-dimostrazione.bmp"));
+    img.save(percorso, "BMP");
+    return percorso;
+}
+
+// A page of shapes, fills, a picture and dimension lines.
+void PaginaForme(clsModStampa &cls)
+{
+    QString s = QStringLiteral("|Testo=Forme, campiture, immagini e quote|x1=20,000|y1=15,000") + Faccia
+        + QStringLiteral("Altezza=14,00|Col=0|Grassetto=True|");
+    cls.StampaTesto(s, true);
+
+    // The six line types, 0,30 mm wide.
+    for (int t = 0; t <= 4; ++t) {
+        QString l = QStringLiteral("|x1=20,000|y1=%1|x2=90,000|y2=%1|Col=0|TipoCont=%2|SpesCont=0,30|")
+                        .arg(Num(30 + 5 * t))
+                        .arg(t);
+        cls.stampaLinea(l, true);
+    }
+    QString pl = QStringLiteral("|nVert=5|x1=110,000|y1=50,000|x2=125,000|y2=28,000|x3=140,000|y3=50,000|"
+                                "x4=155,000|y4=28,000|x5=170,000|y5=50,000|Col=255|TipoCont=0|SpesCont=0,50|");
+    cls.stampaPolilinea(pl, true);
+    QString arco = QStringLiteral("|x1=190,000|y1=40,000|x2=175,000|y2=40,000|x3=182,500|y3=32,500|Col=16711680|"
+                                  "TipoCont=0|SpesCont=0,50|");
+    cls.stampaarco(arco, true);
+
+    // Fills 0 to 7 on rectangles, and circles in three of them.
+    for (int c = 0; c <= 7; ++c) {
+        const double x = 20 + 22 * c, y = 62;
+        QString r = QStringLiteral("|x1=%1|y1=%2|x2=%3|y2=%2|x3=%3|y3=%4|x4=%1|y4=%4|Col=0|TipoCont=0|SpesCont=0|"
+                                   "Campitura=%5|ColCamp=8388608|")
+                        .arg(Num(x), Num(y), Num(x + 18), Num(y + 18))
+                        .arg(c);
+        cls.StampaRettangolo(r, true);
+        QString n = QStringLiteral("|Testo=%1|x1=%2|y1=%3").arg(c).arg(Num(x + 7), Num(y + 19)) + Faccia
+            + QStringLiteral("Altezza=8,00|Col=0|");
+        cls.StampaTesto(n, true);
+    }
+    const int campitureCerchio[] = {4, 5, 6};
+    for (int i = 0; i < 3; ++i) {
+        const double x = 35 + 30 * i;
+        QString c = QStringLiteral("|x1=%1|y1=110,000|x2=%2|y2=110,000|Col=0|TipoCont=0|SpesCont=0,30|Campitura=%3|"
+                                   "ColCamp=32768|")
+                        .arg(Num(x), Num(x + 12))
+                        .arg(campitureCerchio[i]);
+        cls.stampacerchio(c, true);
+    }
+    QString sup = QStringLiteral("|nVert=5|x1=130,000|y1=125,000|x2=145,000|y2=95,000|x3=175,000|y3=100,000|"
+                                 "x4=185,000|y4=120,000|x5=160,000|y5=130,000|Col=8388608|TipoCont=1|SpesCont=0,30|"
+                                 "Campitura=6|ColCamp=16776960|");
+    cls.stampaSuperficie(sup, true);
+    // A yellow rectangle in mask-pen mode over text: the text stays black.
+    QString sotto = QStringLiteral("|Testo=Campitura in modo maschera|x1=22,000|y1=142,000") + Faccia
+        + QStringLiteral("Altezza=11,00|Col=0|");
+    cls.StampaTesto(sotto, true);
+    QString maschera = QStringLiteral("|x1=20,000|y1=138,000|x2=95,000|y2=138,000|x3=95,000|y3=152,000|x4=20,000|"
+                                      "y4=152,000|Col=0|TipoCont=0|SpesCont=0|Campitura=-1|ColCamp=65535|");
+    cls.StampaRettangolo(maschera, true);
+
+    QString img =
+        QStringLiteral("|x1=120,000|y1=138,000|L=50,000|H=25,000|Percorso=%1|").arg(ScriviImmagineDimostrativa());
+    cls.StampaImmagine(img, true);
+
+    // Dimension lines with the three end symbols, and one turned upright.
+    const struct
+    {
+        double x1, y1, x2, y2;
+        const char *simbolo;
+    } quote[] = {
+        {20, 180, 100, 180, "Frecce"},
+        {120, 180, 190, 180, "Tacche"},
+        {20, 205, 100, 230, "Anelli"},
+        {150, 250, 150, 195, "Frecce"},
+    };
+    for (const auto &q : quote) {
+        const double lunghezza = std::hypot(q.x2 - q.x1, q.y2 - q.y1);
+        QString qs = QStringLiteral("|Quota= %1 |x1=%2|y1=%3|x2=%4|y2=%5|ColLinea=0|Simbolo=%6|DimSimbolo=2,00|"
+                                    "AngoloQuota=0|Carattere=DejaVu Sans|Altezza=9,00|Col=128|")
+                         .arg(QString::number(lunghezza, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')), Num(q.x1),
+                              Num(q.y1), Num(q.x2), Num(q.y2), QString::fromLatin1(q.simbolo));
+        cls.stampaQuota(qs, true);
+    }
+}
 
 } // namespace
 
@@ -25,7 +132,7 @@ void RegistraDocumentoDimostrativo(clsModStampa &cls)
     cls.StampaTesto(titolo, true);
     cls.AggiungiClasseComando(
         QStringLiteral("Linea"),
-        QStringLiteral("|x1=20,000|y1=30,000|x2=190,000|y2=30,000|Spessore=0,50|TipoLinea=0|Col=0|"));
+        QStringLiteral("|x1=20,000|y1=30,000|x2=190,000|y2=30,000|Col=0|TipoCont=0|SpesCont=0,50|"));
     cls.AggiungiClasseComando(QStringLiteral("Titolo Documento"),
                               QStringLiteral("|Testo=Documento dimostrativo|x1=20,000|y1=35,000") + Faccia
                                   + QStringLiteral("Altezza=12,00|Col=8388608|Corsivo=Vero|"));
@@ -68,5 +175,7 @@ void RegistraDocumentoDimostrativo(clsModStampa &cls)
     cls.AggiungiClasseComando(QStringLiteral("Testo Esteso"),
                               QStringLiteral("|Testo=%1|x1=20,000|y1=250,000").arg(lungo) + Faccia
                                   + QStringLiteral("Altezza=10,00|Col=0|Interlinea=7,00|NCar=60|"));
+    cls.NewPage();
+    PaginaForme(cls);
     cls.EndDoc();
 }
