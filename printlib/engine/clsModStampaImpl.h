@@ -67,6 +67,12 @@ struct Q_DECL_HIDDEN clsModStampa::Impl
 
     // The page on show in the window, 0 when none (and while no window is open).
     qint32 nPagCorr() const;
+
+    // The page whose commands are being drawn (printed or shown), 0 between pages. The kinds
+    // that read the rest of their own page (row grids, label arrays) take it before nPagCorr,
+    // so a printed page never borrows the commands of the page on show.
+    qint32 paginaInDisegno = 0;
+    qint32 PaginaDelComando() const { return paginaInDisegno > 0 ? paginaInDisegno : nPagCorr(); }
     // Page n (1-based) of the page list; throws ErroreQuadrel (9) when there is none.
     ClsPagina &Pagina(qint32 n) const;
     // Removes page n; False, after a message, when there is no such page.
