@@ -82,12 +82,18 @@ inline std::optional<Parola> Cerca(const QList<Parola> &parole, const QString &t
     return r.isEmpty() ? std::nullopt : std::optional<Parola>(r.first());
 }
 
-// Page 1 of a PDF as an image at `dpi`; null when pdftoppm fails.
-inline QImage PdfComeBitmap(const QString &pdf, const QString &base, int dpi)
+// Page 1 of a PDF as an image at `dpi`, or only the part `zona` (pixels) of it; null when
+// pdftoppm fails.
+inline QImage PdfComeBitmap(const QString &pdf, const QString &base, int dpi, QRect zona = QRect())
 {
-    Esegui(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"),
-                                        QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
-                                        QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, base});
+    QStringList argomenti = {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"), QStringLiteral("1"),
+                             QStringLiteral("-l"), QStringLiteral("1")};
+    if (!zona.isNull())
+        argomenti << QStringLiteral("-x") << QString::number(zona.x()) << QStringLiteral("-y")
+                  << QString::number(zona.y()) << QStringLiteral("-W") << QString::number(zona.width())
+                  << QStringLiteral("-H") << QString::number(zona.height());
+    argomenti << QStringLiteral("-png") << QStringLiteral("-singlefile") << pdf << base;
+    Esegui(QStringLiteral("pdftoppm"), argomenti);
     return QImage(base + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
 }
 
