@@ -69,10 +69,10 @@ void clsModStampa::StampaArrayEtichette(QString &Specifica, bool attivo)
                         || tipo == QLatin1String("Array Etichette") || !::ComandoValido(tipo))
                         continue;
                     const QString &proprio = comando.StringaComando;
-                    Specifica = proprio;
                     const int p = PuntiMossi(tipo, proprio);
                     if (p <= 0)
                         continue;
+                    Specifica = proprio;
                     QList<std::pair<QString, double>> xs, ys;
                     for (int k = 1; k <= p; ++k) {
                         xs << Coordinata(proprio, QStringLiteral("x%1=").arg(k));
