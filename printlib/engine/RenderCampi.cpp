@@ -12,7 +12,11 @@ constexpr int ErrArgomento = 5;
 constexpr int ErrIndice = 9;
 
 // How a name longer than the field's width shows.
-enum class NomeLungo { Tagliato, Intero };
+enum class NomeLungo
+{
+    Tagliato,
+    Intero
+};
 
 // "<" shown "___" ">", exactly nCar characters when the name fits: the width for the name is
 // nCar - 2; `nome` decides whether it fits, `mostrato` (the name or its abbreviation) is written.
@@ -75,7 +79,7 @@ void clsModStampa::StampaRiepilogoIVA(QString &Specifica, QString &ImponImpost, 
 {
     const QString s = Specifica;
     const QString tipo = ImponImpost == QLatin1String("Impon") ? QStringLiteral("Riepilogo Imponibile IVA")
-                                                                : QStringLiteral("Riepilogo Imposta x AliquotaIVA");
+                                                               : QStringLiteral("Riepilogo Imposta x AliquotaIVA");
     EseguiRenderer(*this, tipo, QStringLiteral("Errore nella Stampa del Riepilogo IVA"), s, [&](Cornice &) {
         const QString iva = LeggiTesto(s, QStringLiteral("|IVA="));
         const QString nome = ImponImpost + iva + QLatin1Char('%');
@@ -102,22 +106,21 @@ void clsModStampa::StampaCampoColonna(QString &Specifica, bool attivo)
 {
     const QString s = Specifica;
     const QString nome = LeggiTesto(s, QStringLiteral("|Campo="));
-    EseguiRenderer(
-        *this, QStringLiteral("Campo Colonna"), QStringLiteral("Errore nella Stampa del Campo Colonna ") + nome, s,
-        [&](Cornice &) {
-            const double nCar = LeggiNumero(s, QStringLiteral("|NCar="));
-            const double x1 = LeggiNumero(s, QStringLiteral("|x1="));
-            const double dx = LeggiNumero(s, QStringLiteral("|DX="));
-            const double y = LeggiNumero(s, QStringLiteral("|Y="));
-            SostituisciNome(Specifica, QStringLiteral("Campo"), nome,
-                            Segnaposto(nome, NomeColonnaMostrato(nome), nCar, NomeLungo::Tagliato));
-            // The text stands DX right of the column's edge and 1 mm below the row's top.
-            Specifica.replace(QStringLiteral("x1=") + LeggiTesto(s, QStringLiteral("|x1=")),
-                              QStringLiteral("x1=") + DueDecimali(x1 + dx));
-            Specifica.replace(QStringLiteral("Y=") + LeggiTesto(s, QStringLiteral("|Y=")),
-                              QStringLiteral("y1=") + DueDecimali(y + 1.0));
-            StampaTesto(Specifica, attivo);
-        });
+    EseguiRenderer(*this, QStringLiteral("Campo Colonna"),
+                   QStringLiteral("Errore nella Stampa del Campo Colonna ") + nome, s, [&](Cornice &) {
+                       const double nCar = LeggiNumero(s, QStringLiteral("|NCar="));
+                       const double x1 = LeggiNumero(s, QStringLiteral("|x1="));
+                       const double dx = LeggiNumero(s, QStringLiteral("|DX="));
+                       const double y = LeggiNumero(s, QStringLiteral("|Y="));
+                       SostituisciNome(Specifica, QStringLiteral("Campo"), nome,
+                                       Segnaposto(nome, NomeColonnaMostrato(nome), nCar, NomeLungo::Tagliato));
+                       // The text stands DX right of the column's edge and 1 mm below the row's top.
+                       Specifica.replace(QStringLiteral("x1=") + LeggiTesto(s, QStringLiteral("|x1=")),
+                                         QStringLiteral("x1=") + DueDecimali(x1 + dx));
+                       Specifica.replace(QStringLiteral("Y=") + LeggiTesto(s, QStringLiteral("|Y=")),
+                                         QStringLiteral("y1=") + DueDecimali(y + 1.0));
+                       StampaTesto(Specifica, attivo);
+                   });
 }
 
 void clsModStampa::StampaIdCarcassa(QString &IdCarcassa, QString &Specifica, bool attivo)
@@ -192,8 +195,8 @@ void clsModStampa::StampaLineeCorpoDoc(QString &Specifica, bool attivo)
                         // The row below: the column's own fields, only Y (field 4) moved.
                         if (campi.size() < 17)
                             throw ErroreQuadrel(ErrIndice, QStringLiteral("Indice non compreso nell'intervallo."));
-                        QString riga = QStringLiteral("|%1|%2|%3|Y=%4|").arg(campi.at(1), campi.at(2), campi.at(3),
-                                                                             DueDecimali(y));
+                        QString riga = QStringLiteral("|%1|%2|%3|Y=%4|")
+                                           .arg(campi.at(1), campi.at(2), campi.at(3), DueDecimali(y));
                         for (int k = 5; k <= 16; ++k)
                             riga += campi.at(k) + QLatin1Char('|');
                         StampaCampoColonna(riga, attivo);

@@ -82,16 +82,18 @@ void clsModStampa::StampaCasellaTesto(QString &Specifica, bool attivo)
             const QPointF angoli[4] = {p1, p2, p3, p4};
 
             if (opaco)
-                DisegnaComando(*this, QStringLiteral("Superficie"),
-                               Quadrilatero(angoli)
-                                   + QStringLiteral("Col=0|TipoCont=5|SpesCont=0|Campitura=6|ColCamp=%1|").arg(coloreOpaco),
-                               attivo);
+                DisegnaComando(
+                    *this, QStringLiteral("Superficie"),
+                    Quadrilatero(angoli)
+                        + QStringLiteral("Col=0|TipoCont=5|SpesCont=0|Campitura=6|ColCamp=%1|").arg(coloreOpaco),
+                    attivo);
             // The guide frame shows where the box is on screen; paper shows only the borders.
             if (!c.stampante())
-                DisegnaComando(*this, QStringLiteral("Superficie"),
-                               Quadrilatero(angoli)
-                                   + QStringLiteral("Col=%1|TipoCont=2|SpesCont=0|Campitura=7|ColCamp=0|").arg(GrigioChiaro),
-                               attivo);
+                DisegnaComando(
+                    *this, QStringLiteral("Superficie"),
+                    Quadrilatero(angoli)
+                        + QStringLiteral("Col=%1|TipoCont=2|SpesCont=0|Campitura=7|ColCamp=0|").arg(GrigioChiaro),
+                    attivo);
             const struct
             {
                 const char *chiave;

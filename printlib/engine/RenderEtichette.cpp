@@ -103,44 +103,44 @@ void clsModStampa::StampaArrayEtichette(QString &Specifica, bool attivo)
 void clsModStampa::StampaImmagineProdotto(QString &Specifica, bool attivo)
 {
     const QString s = Specifica;
-    EseguiRenderer(
-        *this, QStringLiteral("Immagine Prodotto"), QStringLiteral("Errore nella Stampa dell'Immagine."), s,
-        [&](Cornice &c) {
-            const double x = c.X(LeggiNumero(s, QStringLiteral("|x1=")));
-            const double y = c.Y(LeggiNumero(s, QStringLiteral("|y1=")));
-            const double l = c.LunghezzaX(LeggiNumero(s, QStringLiteral("|L=")));
-            const double h = c.LunghezzaY(LeggiNumero(s, QStringLiteral("|H=")));
-            const qint32 n = LeggiIntero(s, QStringLiteral("|N="));
+    EseguiRenderer(*this, QStringLiteral("Immagine Prodotto"), QStringLiteral("Errore nella Stampa dell'Immagine."), s,
+                   [&](Cornice &c) {
+                       const double x = c.X(LeggiNumero(s, QStringLiteral("|x1=")));
+                       const double y = c.Y(LeggiNumero(s, QStringLiteral("|y1=")));
+                       const double l = c.LunghezzaX(LeggiNumero(s, QStringLiteral("|L=")));
+                       const double h = c.LunghezzaY(LeggiNumero(s, QStringLiteral("|H=")));
+                       const qint32 n = LeggiIntero(s, QStringLiteral("|N="));
 
-            Rettangolo r;
-            r.DC = c.pittore();
-            r.vertic(4);
-            r.inserisci(float(x), float(y), 1);
-            r.inserisci(float(x + l), float(y), 2);
-            r.inserisci(float(x + l), float(y + h), 3);
-            r.inserisci(float(x), float(y + h), 4);
-            r.trattcont = 0;
-            r.spescont = 1;
-            r.colcont = attivo ? 0 : VerdeSelezione;
-            r.campitura = 6;
-            r.colocampitura = attivo ? GrigioImmagine : VerdeSelezione;
-            r.disrettangolo();
+                       Rettangolo r;
+                       r.DC = c.pittore();
+                       r.vertic(4);
+                       r.inserisci(float(x), float(y), 1);
+                       r.inserisci(float(x + l), float(y), 2);
+                       r.inserisci(float(x + l), float(y + h), 3);
+                       r.inserisci(float(x), float(y + h), 4);
+                       r.trattcont = 0;
+                       r.spescont = 1;
+                       r.colcont = attivo ? 0 : VerdeSelezione;
+                       r.campitura = 6;
+                       r.colocampitura = attivo ? GrigioImmagine : VerdeSelezione;
+                       r.disrettangolo();
 
-            // The caption shrinks by a fifth at a time until it fits; the smaller size stays.
-            const QString didascalia = QStringLiteral("Immagine N.%1 Prodotto").arg(n);
-            QFont &f = d->carattere;
-            QPaintDevice *dispositivo = c.pittore()->device();
-            double w = QFontMetricsF(f, dispositivo).horizontalAdvance(didascalia);
-            while (w > l) {
-                if (f.pointSizeF() <= 2.0) {
-                    w = 0.0;
-                    break;
-                }
-                f.setPointSizeF(f.pointSizeF() * 0.8);
-                w = QFontMetricsF(f, dispositivo).horizontalAdvance(didascalia);
-            }
-            c.pittore()->setFont(f);
-            c.pittore()->drawText(QPointF(x + l / 2.0 - w / 2.0, y + h / 2.0 + QFontMetricsF(f, dispositivo).ascent()),
-                                  didascalia);
-        });
+                       // The caption shrinks by a fifth at a time until it fits; the smaller size stays.
+                       const QString didascalia = QStringLiteral("Immagine N.%1 Prodotto").arg(n);
+                       QFont &f = d->carattere;
+                       QPaintDevice *dispositivo = c.pittore()->device();
+                       double w = QFontMetricsF(f, dispositivo).horizontalAdvance(didascalia);
+                       while (w > l) {
+                           if (f.pointSizeF() <= 2.0) {
+                               w = 0.0;
+                               break;
+                           }
+                           f.setPointSizeF(f.pointSizeF() * 0.8);
+                           w = QFontMetricsF(f, dispositivo).horizontalAdvance(didascalia);
+                       }
+                       c.pittore()->setFont(f);
+                       c.pittore()->drawText(
+                           QPointF(x + l / 2.0 - w / 2.0, y + h / 2.0 + QFontMetricsF(f, dispositivo).ascent()),
+                           didascalia);
+                   });
 }

@@ -86,8 +86,8 @@ inline std::optional<Parola> Cerca(const QList<Parola> &parole, const QString &t
 // pdftoppm fails.
 inline QImage PdfComeBitmap(const QString &pdf, const QString &base, int dpi, QRect zona = QRect())
 {
-    QStringList argomenti = {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"), QStringLiteral("1"),
-                             QStringLiteral("-l"), QStringLiteral("1")};
+    QStringList argomenti = {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"),
+                             QStringLiteral("1"),  QStringLiteral("-l"), QStringLiteral("1")};
     if (!zona.isNull())
         argomenti << QStringLiteral("-x") << QString::number(zona.x()) << QStringLiteral("-y")
                   << QString::number(zona.y()) << QStringLiteral("-W") << QString::number(zona.width())

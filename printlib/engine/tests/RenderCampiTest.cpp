@@ -86,8 +86,8 @@ TEST_F(RenderCampi, Segnaposti)
     // A column's text stands DX right of its edge and 1 mm below the row's top.
     QString s = Colonna("Quantità", 10, 40, 20, 2.5, 12);
     Disegna(QStringLiteral("Campo Colonna"), s);
-    EXPECT_EQ(s, QStringLiteral("|Testo=<Quant.____>|x1=12,50|x2=40|y1=21,00|") + Stile
-                     + QStringLiteral("DX=2,5|NCar=12|"));
+    EXPECT_EQ(
+        s, QStringLiteral("|Testo=<Quant.____>|x1=12,50|x2=40|y1=21,00|") + Stile + QStringLiteral("DX=2,5|NCar=12|"));
     // The identifier's slice takes the field's anchor and style.
     s = Carcassa("(3,8)", 10, 10);
     Disegna(QStringLiteral("IdCarcassa"), s);
@@ -108,8 +108,8 @@ TEST_F(RenderCampi, CampiSullaCartaAlLoroPosto)
         QString parola;
         double x, y; // printed 1 mm right of and below the point of the command
     } casi[] = {
-        {QStringLiteral("<Nome____>"), 21, 31},   {QStringLiteral("<Articolo__>"), 13, 42},
-        {QStringLiteral("<Impon10%>"), 21, 51},   {QStringLiteral("345678"), 21, 61},
+        {QStringLiteral("<Nome____>"), 21, 31},           {QStringLiteral("<Articolo__>"), 13, 42},
+        {QStringLiteral("<Impon10%>"), 21, 51},           {QStringLiteral("345678"), 21, 61},
         {QStringLiteral("<P.KGS_____________>"), 11, 71},
     };
     for (const Caso &c : casi) {
@@ -165,19 +165,20 @@ TEST_F(RenderCampi, GrigliaDelleRigheLeggeLaPaginaInStampa)
     const auto linea = [](const char *punti) {
         return QStringLiteral("|%1|Col=255|TipoCont=1|SpesCont=0,30|").arg(QLatin1String(punti));
     };
-    EXPECT_EQ(linee.specifiche(), QStringList({
-                                      // a line under each row
-                                      linea("x1=10,00|y1=105,00|x2=40,00|y2=105,00"),
-                                      linea("x1=10,00|y1=110,00|x2=40,00|y2=110,00"),
-                                      linea("x1=10,00|y1=115,00|x2=40,00|y2=115,00"),
-                                      // both edges, row by row
-                                      linea("x1=10,00|y1=100,00|x2=10,00|y2=105,00"),
-                                      linea("x1=40,00|y1=100,00|x2=40,00|y2=105,00"),
-                                      linea("x1=10,00|y1=105,00|x2=10,00|y2=110,00"),
-                                      linea("x1=40,00|y1=105,00|x2=40,00|y2=110,00"),
-                                      linea("x1=10,00|y1=110,00|x2=10,00|y2=115,00"),
-                                      linea("x1=40,00|y1=110,00|x2=40,00|y2=115,00"),
-                                  }));
+    EXPECT_EQ(linee.specifiche(),
+              QStringList({
+                  // a line under each row
+                  linea("x1=10,00|y1=105,00|x2=40,00|y2=105,00"),
+                  linea("x1=10,00|y1=110,00|x2=40,00|y2=110,00"),
+                  linea("x1=10,00|y1=115,00|x2=40,00|y2=115,00"),
+                  // both edges, row by row
+                  linea("x1=10,00|y1=100,00|x2=10,00|y2=105,00"),
+                  linea("x1=40,00|y1=100,00|x2=40,00|y2=105,00"),
+                  linea("x1=10,00|y1=105,00|x2=10,00|y2=110,00"),
+                  linea("x1=40,00|y1=105,00|x2=40,00|y2=110,00"),
+                  linea("x1=10,00|y1=110,00|x2=10,00|y2=115,00"),
+                  linea("x1=40,00|y1=110,00|x2=40,00|y2=115,00"),
+              }));
     EXPECT_TRUE(prompts.messaggi.isEmpty());
 }
 
@@ -208,9 +209,9 @@ TEST_F(RenderCampi, ErroriSegnalatiDalCampo)
         QString specifica;
         QString primaRiga; // empty: no error
     } casi[] = {
-        {"IdCarcassa", Carcassa("(3;8)", 10, 10), "Errore nella Stampa dell'IdCarcassa"},  // no comma
-        {"IdCarcassa", Carcassa("(0,5)", 10, 10), "Errore nella Stampa dell'IdCarcassa"},  // first below 1
-        {"IdCarcassa", Carcassa("(5,3)", 10, 10), "Errore nella Stampa dell'IdCarcassa"},  // last before first - 1
+        {"IdCarcassa", Carcassa("(3;8)", 10, 10), "Errore nella Stampa dell'IdCarcassa"}, // no comma
+        {"IdCarcassa", Carcassa("(0,5)", 10, 10), "Errore nella Stampa dell'IdCarcassa"}, // first below 1
+        {"IdCarcassa", Carcassa("(5,3)", 10, 10), "Errore nella Stampa dell'IdCarcassa"}, // last before first - 1
         {"IdCarcassa", Carcassa("(5,4)", 10, 10), ""},                                    // empty slice: nothing
         {"IdCarcassa", QStringLiteral("|NCaratteri=(3,8)|x1=10|y1=10|"), "Errore nella Stampa dell'IdCarcassa"},
         {"Campo Cliente", Campo("Nome", 10, 10, 10).replace("NCar=10", "NCar=dieci"),

@@ -32,10 +32,10 @@ class RenderCaselle : public ProvaStampa
 
 TEST_F(RenderCaselle, FondoCorniceEBordiAiRendererDelleForme)
 {
-    const QString angoli0 = QStringLiteral(
-        "|nVert=4|x1=10,000|y1=20,000|x2=60,000|y2=20,000|x3=60,000|y3=28,000|x4=10,000|y4=28,000|");
-    const QString angoli90 = QStringLiteral(
-        "|nVert=4|x1=10,000|y1=20,000|x2=10,000|y2=-30,000|x3=18,000|y3=-30,000|x4=18,000|y4=20,000|");
+    const QString angoli0 =
+        QStringLiteral("|nVert=4|x1=10,000|y1=20,000|x2=60,000|y2=20,000|x3=60,000|y3=28,000|x4=10,000|y4=28,000|");
+    const QString angoli90 =
+        QStringLiteral("|nVert=4|x1=10,000|y1=20,000|x2=10,000|y2=-30,000|x3=18,000|y3=-30,000|x4=18,000|y4=20,000|");
     const QString fondo = QStringLiteral("Col=0|TipoCont=5|SpesCont=0|Campitura=6|ColCamp=255|");
     const QString cornice = QStringLiteral("Col=12632256|TipoCont=2|SpesCont=0|Campitura=7|ColCamp=0|");
     const auto lato = [](const char *punti) {
@@ -61,8 +61,11 @@ TEST_F(RenderCaselle, FondoCorniceEBordiAiRendererDelleForme)
          true,
          {},
          {lato("x1=10,00|y1=20,00|x2=10,00|y2=-30,00"), lato("x1=10,00|y1=-30,00|x2=18,00|y2=-30,00")}},
-        {"stampa: fondo opaco senza bordi", QStringLiteral("x1=10|y1=20|L=50|H=8|Opaco=Vero|ColoreOpaco=255|"), true,
-         {angoli0 + fondo}, {}},
+        {"stampa: fondo opaco senza bordi",
+         QStringLiteral("x1=10|y1=20|L=50|H=8|Opaco=Vero|ColoreOpaco=255|"),
+         true,
+         {angoli0 + fondo},
+         {}},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.nome);
@@ -96,8 +99,10 @@ TEST_F(RenderCaselle, TestoAllineatoNelPdf)
     };
     Registra({
         {QStringLiteral("Casella di Testo"), casella(QStringLiteral("Alfa"), 30, QString())},
-        {QStringLiteral("Casella di Testo"), casella(QStringLiteral("Beta"), 50, QStringLiteral("Allineamento=Destra|"))},
-        {QStringLiteral("Casella di Testo"), casella(QStringLiteral("Gamma"), 70, QStringLiteral("Allineamento=Centro|"))},
+        {QStringLiteral("Casella di Testo"),
+         casella(QStringLiteral("Beta"), 50, QStringLiteral("Allineamento=Destra|"))},
+        {QStringLiteral("Casella di Testo"),
+         casella(QStringLiteral("Gamma"), 70, QStringLiteral("Allineamento=Centro|"))},
         {QStringLiteral("Casella di Testo"),
          casella(QStringLiteral("abcdef"), 110, QStringLiteral("Allineamento=Sinistra|NCar=3|"))},
         {QStringLiteral("Casella di Testo"), casella(QStringLiteral("Nascosto"), 130, QStringLiteral("Altezza=0|"))},
@@ -194,7 +199,8 @@ TEST_F(RenderCaselle, ErroriERegistrazione)
     EXPECT_EQ(superfici.chiamate.size(), 2); // background and guide frame
     ASSERT_EQ(prompts.messaggi.size(), 1);
     EXPECT_EQ(prompts.beeps, 1);
-    EXPECT_TRUE(prompts.messaggi.first().testo.startsWith(QStringLiteral("Errore nella Stampa della Casella di Testo.\n")));
+    EXPECT_TRUE(
+        prompts.messaggi.first().testo.startsWith(QStringLiteral("Errore nella Stampa della Casella di Testo.\n")));
     EXPECT_TRUE(prompts.messaggi.first().testo.endsWith(QStringLiteral("\nSpecifica di Stampa:\n") + originale));
 
     // Record mode stores the string unchanged under its kind.

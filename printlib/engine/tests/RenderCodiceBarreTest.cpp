@@ -35,7 +35,7 @@ TEST_F(RenderCodiceBarre, StampatiELettiDaUnLettoreDiCodici)
     {
         const char *tipo, *campo;
         double y;
-        const char *letto;    // what the reader reports
+        const char *letto;     // what the reader reports
         const char *leggibile; // the digits printed under and beside the bars
     } simboli[] = {
         {"EAN13", "400638133393", 20, "EAN-13:4006381333931", "4006381333931"},
@@ -45,8 +45,7 @@ TEST_F(RenderCodiceBarre, StampatiELettiDaUnLettoreDiCodici)
     };
     QList<std::pair<QString, QString>> comandi;
     for (const auto &s : simboli)
-        comandi.append({QStringLiteral("Codice a Barre"),
-                        Codice(QLatin1String(s.tipo), QLatin1String(s.campo), s.y)});
+        comandi.append({QStringLiteral("Codice a Barre"), Codice(QLatin1String(s.tipo), QLatin1String(s.campo), s.y)});
     Registra(comandi);
 
     // Printed at 36 points whatever the text scale: both prints are the same picture.
@@ -64,8 +63,9 @@ TEST_F(RenderCodiceBarre, StampatiELettiDaUnLettoreDiCodici)
 
     QProcess p;
     // UPC-A and UPC-E are reported as such, not folded into EAN-13.
-    p.start(zbarimg, {QStringLiteral("-q"), QStringLiteral("-Supca.enable=1"), QStringLiteral("-Supce.enable=1"),
-                      dir.filePath(QStringLiteral("pagina1.png"))});
+    p.start(zbarimg,
+            {QStringLiteral("-q"), QStringLiteral("-Supca.enable=1"), QStringLiteral("-Supce.enable=1"),
+             dir.filePath(QStringLiteral("pagina1.png"))});
     ASSERT_TRUE(p.waitForFinished(30000));
     QStringList letti = QString::fromLatin1(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QStringList attesi;
@@ -83,7 +83,8 @@ TEST_F(RenderCodiceBarre, StampatiELettiDaUnLettoreDiCodici)
         for (const Parola &w : parole)
             if (w.mm.top() > s.y && w.mm.bottom() < s.y + 16)
                 banda << w;
-        std::sort(banda.begin(), banda.end(), [](const Parola &a, const Parola &b) { return a.mm.left() < b.mm.left(); });
+        std::sort(banda.begin(), banda.end(),
+                  [](const Parola &a, const Parola &b) { return a.mm.left() < b.mm.left(); });
         QString cifre;
         for (const Parola &w : banda)
             cifre += w.testo;
@@ -99,11 +100,7 @@ TEST_F(RenderCodiceBarre, CifreSoltantoAltrimentiErroreENienteDisegnato)
         const char *tipo, *campo;
     } casi[] = {
         {"EAN13", "12a456789012"}, // after a code whose first digit chose a parity pattern
-        {"EAN13", "x23456789012"},
-        {"EAN8", "abc"},
-        {"UPC-A", "0360002914x"},
-        {"UPC-E", "12-456"},
-        {"EAN13", " 23"},
+        {"EAN13", "x23456789012"}, {"EAN8", "abc"}, {"UPC-A", "0360002914x"}, {"UPC-E", "12-456"}, {"EAN13", " 23"},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.campo);

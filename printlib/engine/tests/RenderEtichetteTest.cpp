@@ -33,7 +33,8 @@ TEST_F(RenderEtichette, CopieSpostanoSoloIPunti)
 {
     // The copied kinds stand in spies; each records the copies it is handed.
     Spia testi(QStringLiteral("Testo")), date(QStringLiteral("Data Stampa")), rettangoli(QStringLiteral("Rettangolo")),
-        quote(QStringLiteral("Quota")), superfici(QStringLiteral("Superficie")), colonne(QStringLiteral("Campo Colonna"));
+        quote(QStringLiteral("Quota")), superfici(QStringLiteral("Superficie")),
+        colonne(QStringLiteral("Campo Colonna"));
     Registra({{QStringLiteral("Testo"), QStringLiteral("|Testo=A|x1=5|y1=10|")},
               {QStringLiteral("Data Stampa"), QStringLiteral("|Testo=01/01/2027|x1=5|y1=15|")},
               {QStringLiteral("Rettangolo"), QStringLiteral("|x1=0|y1=0|x2=10|y2=0|x3=10|y3=5|x4=0|y4=5|Col=0|")},
@@ -52,7 +53,8 @@ TEST_F(RenderEtichette, CopieSpostanoSoloIPunti)
         QStringList rettangoli, quote, superfici;
         int copie; // of each object
     } casi[] = {
-        {"due colonne a 20 mm", QStringLiteral("|NX=2|DX=20|NY=1|DY=0|"),
+        {"due colonne a 20 mm",
+         QStringLiteral("|NX=2|DX=20|NY=1|DY=0|"),
          {QStringLiteral("|x1=0,00|y1=0,00|x2=10,00|y2=0,00|x3=10,00|y3=5,00|x4=0,00|y4=5,00|Col=0|"),
           QStringLiteral("|x1=20,00|y1=0,00|x2=30,00|y2=0,00|x3=30,00|y3=5,00|x4=20,00|y4=5,00|Col=0|")},
          // a dimension line moves both of its points and keeps its text and symbol size
@@ -61,7 +63,8 @@ TEST_F(RenderEtichette, CopieSpostanoSoloIPunti)
          {QStringLiteral("|nVert=3|x1=0,00|y1=40,00|x2=5,00|y2=45,00|x3=0,00|y3=45,00|"),
           QStringLiteral("|nVert=3|x1=20,00|y1=40,00|x2=25,00|y2=45,00|x3=20,00|y3=45,00|")},
          2},
-        {"NX 0, NY -2, DX -5: una copia al suo posto", QStringLiteral("|NX=0|DX=-5|NY=-2|DY=3|"),
+        {"NX 0, NY -2, DX -5: una copia al suo posto",
+         QStringLiteral("|NX=0|DX=-5|NY=-2|DY=3|"),
          {QStringLiteral("|x1=0,00|y1=0,00|x2=10,00|y2=0,00|x3=10,00|y3=5,00|x4=0,00|y4=5,00|Col=0|")},
          {QStringLiteral("|Quota= 10 |x1=0,00|y1=30,00|x2=10,00|y2=30,00|DimSimbolo=2|")},
          {QStringLiteral("|nVert=3|x1=0,00|y1=40,00|x2=5,00|y2=45,00|x3=0,00|y3=45,00|")},
@@ -100,12 +103,12 @@ TEST_F(RenderEtichette, FoglioDiEtichetteTrePerDueStampato)
     // Page 2 is on show while page 1 prints: page 1's labels are repeated, not page 2's objects.
     ConFinestraFinta finestra(2, [this](clsModStampa &c) { ASSERT_TRUE(StampaPagine(c, 1, 1)); });
     Registra({{QStringLiteral("Testo"), QStringLiteral("|Testo=Etichetta|x1=5|y1=10|") + stile},
-              {QStringLiteral("Campo Cliente"), QStringLiteral("|Campo=Nome|x1=5|y1=18|") + stile
-                                                    + QStringLiteral("NCar=8|")},
-              {QStringLiteral("Casella di Testo"), QStringLiteral("|Tabella=T|Campo=C|Valore=Riga|x1=5|y1=26|L=40|H=6|")
-                                                       + stile},
-              {QStringLiteral("Campo Colonna"), QStringLiteral("|Campo=Col|x1=5|x2=40|Y=34|") + stile
-                                                    + QStringLiteral("DX=0|NCar=7|")},
+              {QStringLiteral("Campo Cliente"),
+               QStringLiteral("|Campo=Nome|x1=5|y1=18|") + stile + QStringLiteral("NCar=8|")},
+              {QStringLiteral("Casella di Testo"),
+               QStringLiteral("|Tabella=T|Campo=C|Valore=Riga|x1=5|y1=26|L=40|H=6|") + stile},
+              {QStringLiteral("Campo Colonna"),
+               QStringLiteral("|Campo=Col|x1=5|x2=40|Y=34|") + stile + QStringLiteral("DX=0|NCar=7|")},
               {QStringLiteral("Array Etichette"), QStringLiteral("|NX=3|DX=70|NY=2|DY=37|")},
               {QStringLiteral("New Page"), QString()},
               {QStringLiteral("Testo"), QStringLiteral("|Testo=Altra|x1=5|y1=10|") + stile},
@@ -157,12 +160,14 @@ TEST_F(RenderEtichette, ErroreFermaTuttoLArray)
         QString array = QStringLiteral("|NX=2|DX=10|NY=1|DY=0|");
         DisegnaArray(array);
         // A's two copies, then the report; B is never copied.
-        EXPECT_EQ(testi.specifiche(), QStringList({QStringLiteral("|Testo=A|x1=5,00|y1=10,00|"),
-                                                   QStringLiteral("|Testo=A|x1=15,00|y1=10,00|")}));
+        EXPECT_EQ(
+            testi.specifiche(),
+            QStringList({QStringLiteral("|Testo=A|x1=5,00|y1=10,00|"), QStringLiteral("|Testo=A|x1=15,00|y1=10,00|")}));
         ASSERT_EQ(prompts.messaggi.size(), 1);
-        EXPECT_EQ(prompts.messaggi.first().testo, QStringLiteral("Errore nella Stampa degli Oggetti Array\n%1\n"
-                                                                 "Oggetto: %2\nSpecifica di Stampa:\n%3")
-                                                      .arg(c.descrizione, c.oggetto, c.specifica));
+        EXPECT_EQ(prompts.messaggi.first().testo,
+                  QStringLiteral("Errore nella Stampa degli Oggetti Array\n%1\n"
+                                 "Oggetto: %2\nSpecifica di Stampa:\n%3")
+                      .arg(c.descrizione, c.oggetto, c.specifica));
     }
 
     // Drawn on its own with no page on show: the failure goes to the caller.
