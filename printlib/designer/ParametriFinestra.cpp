@@ -77,8 +77,8 @@ void LeggiParametriFinestra(ParametriFinestra &p)
     LeggiIntero(p.OrtoAttivo, "Orto", "0");
 
     const QString filtro = Leggi("FiltroSelezione", "Tipo", "Inters");
-    const bool noto = filtro == QLatin1String("Ogget") || filtro == QLatin1String("Fines")
-                   || filtro == QLatin1String("All");
+    const bool noto =
+        filtro == QLatin1String("Ogget") || filtro == QLatin1String("Fines") || filtro == QLatin1String("All");
     p.TipoSelezione = noto ? filtro : QStringLiteral("Inters");
 }
 

@@ -90,10 +90,9 @@ void frmStampa::CollegaComandiFile()
             continue;
         m_nonDisponibili.remove(a);
         a->setEnabled(true);
-        connect(a, &QAction::triggered, this, [this, a] { GestioneFile(a->objectName().startsWith(
-                                                                           QLatin1String("opfile"))
-                                                                           ? a->text()
-                                                                           : a->objectName()); });
+        connect(a, &QAction::triggered, this, [this, a] {
+            GestioneFile(a->objectName().startsWith(QLatin1String("opfile")) ? a->text() : a->objectName());
+        });
     }
 }
 
@@ -110,11 +109,11 @@ bool frmStampa::ChiediSalvataggio(const QString &titolo)
         return true;
     const bool modello = ModalitaModello();
     const QString testo = QStringLiteral("Attenzione!\n")
-                        + (modello ? QStringLiteral("Le modifiche apportate al Modello: ")
-                                   : QStringLiteral("Le modifiche apportate al Documento: "))
-                        + Tra(m_cls->NomeDocumento()) + QStringLiteral("\nnon sono state salvate.\n\n")
-                        + (modello ? QStringLiteral("Salvare le Modifiche al Modello Corrente?")
-                                   : QStringLiteral("Salvare le Modifiche?"));
+        + (modello ? QStringLiteral("Le modifiche apportate al Modello: ")
+                   : QStringLiteral("Le modifiche apportate al Documento: "))
+        + Tra(m_cls->NomeDocumento()) + QStringLiteral("\nnon sono state salvate.\n\n")
+        + (modello ? QStringLiteral("Salvare le Modifiche al Modello Corrente?")
+                   : QStringLiteral("Salvare le Modifiche?"));
     switch (MsgBox(testo, Pulsanti::SiNoAnnulla, Icona::Domanda, titolo)) {
     case Risposta::Si: {
         QString comando = QStringLiteral("Salva");
@@ -122,10 +121,8 @@ bool frmStampa::ChiediSalvataggio(const QString &titolo)
         Apri_Salva(comando, continua);
         return continua;
     }
-    case Risposta::No:
-        return true;
-    default:
-        return false;
+    case Risposta::No: return true;
+    default: return false;
     }
 }
 
@@ -170,7 +167,8 @@ void frmStampa::Apri_Salva(QString &comando, bool &continua)
         return;
     }
     const bool modello = ModalitaModello();
-    const QString titolo = comando + (modello ? QStringLiteral(" Modelli di Stampa.") : QStringLiteral(" Documento di Stampa."));
+    const QString titolo =
+        comando + (modello ? QStringLiteral(" Modelli di Stampa.") : QStringLiteral(" Documento di Stampa."));
     const QString cartella = modello ? m_cls->nomeDirModelli() : m_cls->nomeDirDocumenti();
     const QString filtro = Filtro(modello);
     Prompts &prompts = Prompts::instance();
@@ -237,7 +235,8 @@ void frmStampa::Apri_Salva(QString &comando, bool &continua)
             QFile prova(scelto);
             if (!prova.open(QIODevice::ReadOnly)) {
                 Beep();
-                MsgBox(QStringLiteral("File: ") + Tra(scelto) + QStringLiteral(" inesistente o non leggibile dal programma"),
+                MsgBox(QStringLiteral("File: ") + Tra(scelto)
+                           + QStringLiteral(" inesistente o non leggibile dal programma"),
                        Pulsanti::Ok, Icona::Attenzione, TitoloLibreria);
                 continua = false;
                 return;
@@ -312,10 +311,10 @@ void frmStampa::ApplicaParametri(const ParametriFinestra &p)
     m_dbOggettiAttivo = p.DBoggettiAttivo == 1 ? 1 : 0;
     for (QAction *a : {mnuBarraStrumenti, mnuCoordinate, mnuRigaComandi, mnuRighelli}) {
         const QSignalBlocker blocco(a);
-        a->setChecked(a == mnuBarraStrumenti  ? p.BarraStrumentiAttiva != 0
-                      : a == mnuCoordinate    ? p.BarraCoordinateAttiva != 0
-                      : a == mnuRigaComandi   ? p.BarraComandiAttiva != 0
-                                              : p.RighelliAttivi != 0);
+        a->setChecked(a == mnuBarraStrumenti    ? p.BarraStrumentiAttiva != 0
+                          : a == mnuCoordinate  ? p.BarraCoordinateAttiva != 0
+                          : a == mnuRigaComandi ? p.BarraComandiAttiva != 0
+                                                : p.RighelliAttivi != 0);
     }
     mnuDBoggetti->setChecked(p.DBoggettiAttivo != 0);
 

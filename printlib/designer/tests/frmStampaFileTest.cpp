@@ -125,7 +125,7 @@ protected:
         }
     }
 
-    template<class T> T *Controllo(const QString &nome) const
+    template <class T> T *Controllo(const QString &nome) const
     {
         T *c = win->findChild<T *>(nome);
         EXPECT_NE(c, nullptr) << nome.toStdString();
@@ -184,6 +184,11 @@ TEST_F(FileFinestra, ModelloApertoERisalvatoUgualeAlByte)
     EXPECT_EQ(win->Stili().CarattereTesto_gen, QStringLiteral("Times New Roman")); // from the header
     EXPECT_EQ(cls->ModifDoc, 0);
     EXPECT_TRUE(prompts.messaggi.isEmpty()) << prompts.ultimoTesto().toStdString();
+    if (const QString foto = qEnvironmentVariable("QUADREL_FOTO_MODI"); !foto.isEmpty()) {
+        win->resize(1366, 768);
+        QTest::qWait(50);
+        win->grab().save(foto + QStringLiteral("-aperto.png"));
+    }
 
     const QString copia = Percorso(QStringLiteral("copia.qtz"));
     prompts.nomeFile(copia);
@@ -210,17 +215,16 @@ TEST_F(FileFinestra, ChiusuraConModificheChiede)
     const struct
     {
         const char *caso;
-        QString nome;     // the document's name when the window opens
+        QString nome; // the document's name when the window opens
         Risposta risposta;
-        QString dialogo;  // the name the save dialog answers, if it shows
+        QString dialogo; // the name the save dialog answers, if it shows
         bool chiusa;
         bool salvato;
     } casi[] = {
         {"Sì saves to the document's file", QStringLiteral("nominato.qtz"), Risposta::Si, {}, true, true},
         {"Sì on an unnamed one asks for a name", QStringLiteral("Senza Nome"), Risposta::Si,
          QStringLiteral("scelto.qtz"), true, true},
-        {"Sì, then the dialog cancelled: stays open", QStringLiteral("Senza Nome"), Risposta::Si, {}, false,
-         false},
+        {"Sì, then the dialog cancelled: stays open", QStringLiteral("Senza Nome"), Risposta::Si, {}, false, false},
         {"No closes without saving", QStringLiteral("nominato.qtz"), Risposta::No, {}, true, false},
         {"Annulla keeps the window", QStringLiteral("nominato.qtz"), Risposta::Annulla, {}, false, false},
     };
@@ -241,9 +245,10 @@ TEST_F(FileFinestra, ChiusuraConModificheChiede)
         const auto &domanda = prompts.messaggi.first();
         EXPECT_EQ(domanda.titolo, QStringLiteral("Esci")) << c.caso;
         EXPECT_EQ(domanda.pulsanti, Pulsanti::SiNoAnnulla) << c.caso;
-        EXPECT_EQ(domanda.testo, QStringLiteral("Attenzione!\nLe modifiche apportate al Modello: \"%1\"\nnon sono "
-                                                "state salvate.\n\nSalvare le Modifiche al Modello Corrente?")
-                                     .arg(nome))
+        EXPECT_EQ(domanda.testo,
+                  QStringLiteral("Attenzione!\nLe modifiche apportate al Modello: \"%1\"\nnon sono "
+                                 "state salvate.\n\nSalvare le Modifiche al Modello Corrente?")
+                      .arg(nome))
             << c.caso;
         const QString file = c.dialogo.isEmpty() ? nome : Percorso(c.dialogo);
         EXPECT_EQ(QFileInfo::exists(file), c.salvato) << c.caso;
@@ -279,8 +284,8 @@ TEST_F(FileFinestra, ModelloEDocumentoAbilitanoIComandiGiusti)
         {"print document", QStringLiteral("Fattura"), false},
         {"'modello' in small letters is a document", QStringLiteral("modello Fattura"), false},
     };
-    const QStringList legati = {QStringLiteral("Salva"), QStringLiteral("Salva con Nome"), QStringLiteral("Chiudi"),
-                                QStringLiteral("Stampa"), QStringLiteral("Adatta"), QStringLiteral("Zoom")};
+    const QStringList legati = {QStringLiteral("Salva"),  QStringLiteral("Salva con Nome"), QStringLiteral("Chiudi"),
+                                QStringLiteral("Stampa"), QStringLiteral("Adatta"),         QStringLiteral("Zoom")};
     const QStringList sempre = {QStringLiteral("Apri"), QStringLiteral("ShowPrinter"), QStringLiteral("Esci")};
     for (const auto &c : casi) {
         Apri(c.tipo, Percorso(QStringLiteral("file")));
@@ -328,6 +333,8 @@ TEST_F(FileFinestra, ModelloEDocumentoAbilitanoIComandiGiusti)
         EXPECT_TRUE(cls->NomeDocumento().isEmpty()) << c.caso;
         EXPECT_FALSE(Controllo<QWidget>(QStringLiteral("PicPrinter"))->isVisible()) << c.caso;
         stato(false);
+        if (!foto.isEmpty())
+            win->grab().save(foto + QStringLiteral("-vuoto-%1.png").arg(c.modello ? "modello" : "documento"));
         // An unnamed window says which program it serves.
         EXPECT_EQ(win->windowTitle(),
                   c.modello ? QStringLiteral("[Prova] - Tipo Documento: \"Fattura\" - Gestore Modelli di Stampa "
@@ -391,7 +398,8 @@ TEST_F(FileFinestra, FileRifiutatoLasciaIlDocumento)
         {"cut short", Scrivi(QStringLiteral("troncato.qtz"), oro.left(oro.size() - 5)),
          QStringLiteral("Errore nella lettura del Modello di Stampa.\nFase: "), 0},
         {"missing", Percorso(QStringLiteral("manca.qtz")),
-         QStringLiteral("File: \"%1\" inesistente o non leggibile dal programma").arg(Percorso(QStringLiteral("manca.qtz"))),
+         QStringLiteral("File: \"%1\" inesistente o non leggibile dal programma")
+             .arg(Percorso(QStringLiteral("manca.qtz"))),
          1},
         {"a folder", dir.path(),
          QStringLiteral("File: \"%1\" inesistente o non leggibile dal programma").arg(dir.path()), 1},
@@ -475,6 +483,7 @@ TEST_F(FileFinestra, ImpostazioniDellaFinestraSopravvivonoAllaRiapertura)
     Azione(QStringLiteral("mnuCoordinate"))->trigger();
     const ParametriFinestra prima = win->ParametriCorrenti();
     EXPECT_EQ(prima.RighelliAttivi, 0);
+    win->Stili().DimensTesto_gen = 33; // held by the window only, never stored
     ASSERT_TRUE(win->close());
     Chiudi();
 
@@ -487,6 +496,7 @@ TEST_F(FileFinestra, ImpostazioniDellaFinestraSopravvivonoAllaRiapertura)
     EXPECT_FALSE(Controllo<QWidget>(QStringLiteral("PicContainerRighello_0"))->isVisible());
     EXPECT_FALSE(Controllo<QWidget>(QStringLiteral("PicCoordinate"))->isVisible());
     EXPECT_TRUE(Controllo<QWidget>(QStringLiteral("PicComandi"))->isVisible());
+    EXPECT_EQ(win->Stili().DimensTesto_gen, 10); // a new window starts from the built-in styles
     Chiudi();
 
     QRect schermo(0, 0, 1024, 768);
@@ -500,8 +510,10 @@ TEST_F(FileFinestra, ImpostazioniDellaFinestraSopravvivonoAllaRiapertura)
     } casi[] = {
         {"PassoGridStep", "Valore", "0,5",
          [](const frmStampa &w) { EXPECT_EQ(w.ParametriCorrenti().PassoGridStep, 1.0f); }}, // raised to 1
-        {"PassoGridStep", "Valore", "2,5", [](const frmStampa &w) { EXPECT_EQ(w.ParametriCorrenti().PassoGridStep, 2.5f); }},
-        {"PassoGridStep", "Valore", "x", [](const frmStampa &w) { EXPECT_EQ(w.ParametriCorrenti().PassoGridStep, 1.0f); }},
+        {"PassoGridStep", "Valore", "2,5",
+         [](const frmStampa &w) { EXPECT_EQ(w.ParametriCorrenti().PassoGridStep, 2.5f); }},
+        {"PassoGridStep", "Valore", "x",
+         [](const frmStampa &w) { EXPECT_EQ(w.ParametriCorrenti().PassoGridStep, 1.0f); }},
         {"FiltroSelezione", "Tipo", "Xyz",
          [this](const frmStampa &w) {
              EXPECT_EQ(w.ParametriCorrenti().TipoSelezione, QStringLiteral("Inters"));
@@ -516,7 +528,7 @@ TEST_F(FileFinestra, ImpostazioniDellaFinestraSopravvivonoAllaRiapertura)
         {"Zoom", "Valore", "abc", [](const frmStampa &w) { EXPECT_EQ(w.Zoom(), 100); }}, // not a number: none read
         {"Zoom", "Valore", "75", [](const frmStampa &w) { EXPECT_EQ(w.Zoom(), 75); }},
         {"frmStampa", "Left", "alto",
-         [predefinita](const frmStampa &w) { EXPECT_EQ(w.pos().x(), predefinita.x()); }}, // the default
+         [predefinita](const frmStampa &w) { EXPECT_EQ(w.pos().x(), predefinita.x()); }},       // the default
         {"frmStampa", "Width", "12000", [](const frmStampa &w) { EXPECT_EQ(w.width(), 800); }}, // twips
         {"Step", "Attivo", "1", [](const frmStampa &w) { EXPECT_EQ(w.ParametriCorrenti().StepAttivo, 1); }},
         {"BarraStrumenti", "Attivo", "0",
