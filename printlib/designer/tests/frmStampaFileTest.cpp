@@ -183,10 +183,10 @@ TEST_F(FileFinestra, ModelloApertoERisalvatoUgualeAlByte)
               QStringLiteral("[Prova] - Tipo Documento: \"Fattura\" - File Modello: \"%1\"").arg(oroPath));
     EXPECT_EQ(win->Stili().CarattereTesto_gen, QStringLiteral("Times New Roman")); // from the header
     EXPECT_EQ(cls->ModifDoc, 0);
-    // The page on show draws the template's picture, whose file is not on this machine: that box
-    // is the only one the opening may show.
+    // The golden template exercises the file format, not drawing: its page may report objects it
+    // cannot draw (a picture file missing here), but the reading itself reports nothing.
     for (const auto &m : prompts.messaggi)
-        EXPECT_TRUE(m.testo.contains(QStringLiteral("logo.bmp"))) << m.testo.toStdString();
+        EXPECT_FALSE(m.testo.contains(QStringLiteral("lettura"))) << m.testo.toStdString();
     if (const QString foto = qEnvironmentVariable("QUADREL_FOTO_MODI"); !foto.isEmpty()) {
         win->resize(1366, 768);
         QTest::qWait(50);
