@@ -4,6 +4,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -54,10 +55,32 @@ QWidget *Contenitore(QWidget *w)
     return w;
 }
 
+void TieniNellArea(QWidget *w)
+{
+    auto *sub = qobject_cast<QMdiSubWindow *>(Contenitore(w));
+    QMdiArea *area = sub ? sub->mdiArea() : nullptr;
+    if (!area || !area->isVisible() || sub->isMinimized() || sub->isMaximized())
+        return;
+    const QSize vista = area->viewport()->size();
+    if (vista.isEmpty())
+        return;
+    // Larger than the area: as small as the window allows, at most the area's size.
+    const QSize dimensione = sub->size().boundedTo(vista).expandedTo(sub->minimumSize());
+    if (dimensione != sub->size())
+        sub->resize(dimensione);
+    const QPoint dentro(std::clamp(sub->x(), 0, std::max(0, vista.width() - sub->width())),
+                        std::clamp(sub->y(), 0, std::max(0, vista.height() - sub->height())));
+    if (dentro != sub->pos())
+        sub->move(dentro);
+}
+
 void PortaDavanti(QWidget *w)
 {
     QWidget *c = Contenitore(w);
     c->show();
+    // The area places a new window before it has its own size and placement: only now
+    // can it be kept whole in view.
+    TieniNellArea(w);
     c->raise();
     if (auto *sub = qobject_cast<QMdiSubWindow *>(c))
         sub->mdiArea()->setActiveSubWindow(sub);

@@ -16,8 +16,12 @@ void ImpostaArea(QMdiArea *area);
 void Inserisci(QWidget *w);
 // The frame that carries `w`: its sub-window inside the area, or `w` itself.
 QWidget *Contenitore(QWidget *w);
-// Shows the window and brings it to the front.
+// Shows the window, whole inside the visible area (see TieniNellArea), and brings it to
+// the front.
 void PortaDavanti(QWidget *w);
+// A window in the area that would stand partly outside its visible part is moved back
+// in, and made smaller when it is larger than the area (no smaller than it allows).
+void TieniNellArea(QWidget *w);
 
 // Placement keys "Top", "Left" (and "Width", "Height" when `dimensioni`) of `sezione`.
 // Reading applies each key that holds a number and skips the others.

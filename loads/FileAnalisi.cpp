@@ -194,8 +194,8 @@ bool ScriviAnalisi(QIODevice &dev, const DatiFileAnalisi &d, const QString &vers
     }
     if (scritti != dati.size()) {
         if (errore) {
-            *errore = dev.errorString();
-            if (*errore == QLatin1String("Unknown error"))
+            *errore = ErroreDispositivo(dev);
+            if (errore->isEmpty())
                 *errore = QStringLiteral("Scritti %1 byte su %2.").arg(scritti).arg(dati.size());
         }
         return false;
@@ -215,8 +215,8 @@ LetturaAnalisi LeggiAnalisi(QIODevice &dev, const QString &versioneAttesa)
         dati += parte;
     }
     QString erroreDispositivo;
-    if (dati.size() < massimo && dev.errorString() != QLatin1String("Unknown error"))
-        erroreDispositivo = dev.errorString();
+    if (dati.size() < massimo)
+        erroreDispositivo = ErroreDispositivo(dev);
 
     LetturaAnalisi esito;
     Lettore l(dati);

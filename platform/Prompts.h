@@ -61,5 +61,7 @@ public:
     QList<QString> nomiFile;
     QList<Messaggio> messaggi;
     QList<QString> dialoghi; // titles of the file dialogs shown
+    QList<QString> partenze; // the folder (open) or proposed path (save) each one started from
+    QList<QString> filtri;   // and its filter
     int beeps = 0;
 };

@@ -756,11 +756,10 @@ void frmMain::mnuPartBord_Click()
 void frmMain::closeEvent(QCloseEvent *event)
 {
     if (Prog.ProgettoModificato == 1) {
-        const bool senzaNome = Prog.PercorsoProgetto == SenzaNome;
         const Risposta r = ChiediSalvataggioModifiche(QStringLiteral("Salvare le modifiche al File/Progetto: "));
-        // A save that fails keeps the program open: the project is not lost. An unnamed
-        // project, once saved under its new name, stays open too.
-        if (r == Risposta::Annulla || (r == Risposta::Si && senzaNome)) {
+        // A save that was cancelled or failed keeps the program open: the project is not
+        // lost. Once saved, under its own name or a new one, the exit goes on.
+        if (r == Risposta::Annulla) {
             event->ignore();
             return;
         }

@@ -210,6 +210,22 @@ TEST_F(FrmMainTest, YesThenCancelledSaveKeepsTheProject)
     EXPECT_TRUE(frmMain::isLoaded());
 }
 
+// "Esci", "Sì" on an unnamed project: once saved under the name given, the exit goes on.
+TEST_F(FrmMainTest, ExitAfterSavingAnUnnamedProjectEndsTheProgram)
+{
+    frmMain &w = avvia();
+    Prog.LuceSolaio = 5.5f;
+    Prog.ProgettoModificato = 1;
+    const QString file = percorso("uscita.ORX");
+    prompts.rispondi(Risposta::Si);
+    prompts.nomeFile(file);
+    EXPECT_TRUE(w.close());
+    QApplication::processEvents();
+    EXPECT_FALSE(frmMain::isLoaded());
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_EQ(Prog.ProgettoModificato, 0);
+}
+
 TEST_F(FrmMainTest, TogglesOpenAndCloseTheirWindowsAndReopenAtStartUp)
 {
     frmMain &w = avvia();
