@@ -14,6 +14,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTime>
@@ -773,11 +774,16 @@ void frmMain::closeEvent(QCloseEvent *event)
     // The child windows close first (each records whether it was open); the clean-up
     // runs only once the close is certain.
     g_inChiusura = true;
-    m_mdi->closeAllSubWindows();
-    if (!m_mdi->subWindowList().isEmpty()) {
-        g_inChiusura = false;
-        event->ignore();
-        return;
+    // Latest first, so that a card is asked before the list it came from; one that
+    // refuses (its edits not yet recorded) keeps the program open and the rest as it is.
+    const QList<QMdiSubWindow *> aperte = m_mdi->subWindowList(QMdiArea::CreationOrder);
+    for (auto it = aperte.crbegin(); it != aperte.crend(); ++it) {
+        const QPointer<QMdiSubWindow> finestra(*it);
+        if (finestra && !finestra->close()) {
+            g_inChiusura = false;
+            event->ignore();
+            return;
+        }
     }
     Timer1->stop();
     ChiudiApplicazione();

@@ -27,6 +27,11 @@
 #include <QLineEdit>
 #include "core/Finestre.h"
 #include "report/windows/frmRel.h"
+#include "archives/windows/FrmListaAcciaio.h"
+#include "archives/windows/ModLutria_Acciaio.h"
+#include "archives/windows/SchedaAcciaio.h"
+#include <QMdiSubWindow>
+#include <QPointer>
 
 namespace {
 
@@ -224,6 +229,35 @@ TEST_F(FrmMainTest, ExitAfterSavingAnUnnamedProjectEndsTheProgram)
     EXPECT_FALSE(frmMain::isLoaded());
     EXPECT_TRUE(QFile::exists(file));
     EXPECT_EQ(Prog.ProgettoModificato, 0);
+}
+
+// An archive card is a child window of the work area: closing the program asks about
+// its unrecorded edits first, and a refusal keeps everything open.
+TEST_F(FrmMainTest, ExitAsksAnEditedCardAndStopsWhenItRefuses)
+{
+    frmMain &w = avvia();
+    esegui(w, "mnuArchMat");
+    ASSERT_TRUE(FrmListaAcciaio::isLoaded());
+    FrmListaAcciaio::istanza()->Toolbar1_ButtonClick(2); // new steel card
+    QPointer<SchedaAcciaio> scheda = SchedaAcciaioCorrente.data();
+    ASSERT_TRUE(scheda);
+    EXPECT_EQ(qobject_cast<QMdiSubWindow *>(scheda->parentWidget())->mdiArea(), w.mdiArea());
+    scheda->Text1[0]->setText(QStringLiteral("S999"));
+    ASSERT_EQ(scheda->modif, 1);
+
+    prompts.messaggi.clear();
+    prompts.rispondi(Risposta::Annulla);
+    EXPECT_FALSE(w.close());
+    ASSERT_EQ(prompts.messaggi.size(), 1);
+    EXPECT_TRUE(prompts.messaggi[0].testo.endsWith("Salvare la Scheda Materiale prima di Uscire?"));
+    EXPECT_TRUE(frmMain::isLoaded());
+    EXPECT_TRUE(scheda);
+    EXPECT_TRUE(FrmListaAcciaio::isLoaded()); // asked before the list it came from
+
+    prompts.rispondi(Risposta::No);
+    EXPECT_TRUE(w.close());
+    QApplication::processEvents();
+    EXPECT_FALSE(frmMain::isLoaded());
 }
 
 TEST_F(FrmMainTest, TogglesOpenAndCloseTheirWindowsAndReopenAtStartUp)
