@@ -94,6 +94,7 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
 
     m_mdi = new QMdiArea(this);
     m_mdi->setObjectName(QStringLiteral("MDIArea"));
+    m_mdi->viewport()->installEventFilter(this); // the background follows the work area's size
     FinestraFiglia::ImpostaArea(m_mdi);
 
     auto *centro = new QWidget(this);
@@ -377,7 +378,6 @@ void frmMain::displaycambia()
     const auto l = larghezzePannelli(width() * 15.0);
     for (int i = 0; i < 3; ++i)
         m_pannelli[i]->setMinimumWidth(int(l[i] / 15.0 * 0.5)); // the strip holds all three
-    Picture6->resize(size());
 }
 
 bool frmMain::event(QEvent *e)
@@ -385,13 +385,17 @@ bool frmMain::event(QEvent *e)
     if (e->type() == QEvent::WindowActivate) {
         m_pannelli[2]->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
         displaycambia();
-        if (!AvvioEseguito) {
-            // First run: the project-state window opens until it has a stored position.
-            if (GetSetting(TitoloProgramma, QStringLiteral("frmStatoProg"), QStringLiteral("Top")).trimmed().isEmpty())
-                impostaToggle(0, true);
-        }
+        primaAttivazione();
     }
     return QMainWindow::event(e);
+}
+
+void frmMain::primaAttivazione()
+{
+    // First run: the project-state window opens until it has a stored position.
+    if (!AvvioEseguito
+        && GetSetting(TitoloProgramma, QStringLiteral("frmStatoProg"), QStringLiteral("Top")).trimmed().isEmpty())
+        impostaToggle(0, true);
 }
 
 void frmMain::changeEvent(QEvent *e)
@@ -408,6 +412,9 @@ void frmMain::Timer1_Timer()
         return;
     // Messages below run their own event loop: no later tick may start this again.
     setProperty("inAvvio", true);
+    // The window system may activate the window only after this tick (a window manager
+    // takes its time): the start-up does what the first activation would have done.
+    primaAttivazione();
     maschera::mostra();
     Timer1->setInterval(1000);
     ImpostaSfondo();
@@ -794,17 +801,14 @@ void frmMain::closeEvent(QCloseEvent *event)
 
 // ---- Background and side panel -------------------------------------------------
 
-void frmMain::resizeEvent(QResizeEvent *event)
-{
-    QMainWindow::resizeEvent(event);
-    // The canvas follows the window; its drawing is not composed again.
-    Picture6->resize(size());
-}
-
 bool frmMain::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == Picture4 && event->type() == QEvent::Resize)
         Picture4_Resize();
+    // The background is as large as the work area: composed again for each new size,
+    // it is never repeated nor cut.
+    if (watched == m_mdi->viewport() && event->type() == QEvent::Resize && m_sfondoComposto)
+        componiSfondo(false);
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -821,12 +825,18 @@ void frmMain::Picture4_Resize()
 void frmMain::ImpostaSfondo()
 {
     Leggi_DatiStudio();
-    Picture6->resize(size());
+    m_sfondoComposto = true;
+    componiSfondo(true);
+}
+
+void frmMain::componiSfondo(bool mostraParziale)
+{
+    Picture6->resize(m_mdi->viewport()->size());
     Picture6->setBackColor(palette().color(QPalette::Window));
     Picture6->clear();
     auto mostraTela = [this] { m_mdi->setBackground(QBrush(Picture6->image())); };
     mostraTela();
     const DatiSfondo dati{picSA, Prog.TestataRelazione.FileLogo, Prog.Studio, VersioneCorrente()};
-    ComponiSfondo(Picture6->image(), dati, mostraTela);
+    ComponiSfondo(Picture6->image(), dati, mostraParziale ? std::function<void()>(mostraTela) : nullptr);
     mostraTela();
 }
