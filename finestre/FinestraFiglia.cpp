@@ -1,6 +1,7 @@
 #include "FinestraFiglia.h"
 #include "FinestraUnica.h"
 
+#include <QChildEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -35,9 +36,32 @@ QString twips(int pixel)
 
 } // namespace
 
+namespace {
+
+// Whatever opens a window in the area, it opens whole in view (the check runs when the
+// window is first shown, once it has its own size and placement).
+class GuardiaArea : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *oggetto, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::ChildPolished)
+            if (auto *sub = qobject_cast<QMdiSubWindow *>(static_cast<QChildEvent *>(evento)->child()))
+                TieniNellArea(sub);
+        return QObject::eventFilter(oggetto, evento);
+    }
+};
+
+} // namespace
+
 void ImpostaArea(QMdiArea *area)
 {
     g_area = area;
+    if (area && !area->viewport()->findChild<GuardiaArea *>(QString(), Qt::FindDirectChildrenOnly))
+        area->viewport()->installEventFilter(new GuardiaArea(area->viewport()));
 }
 
 void Inserisci(QWidget *w)

@@ -10,7 +10,8 @@ class QWidget;
 
 namespace FinestraFiglia {
 
-// The main window's multiple-document area, set while the main window exists.
+// The main window's multiple-document area, set while the main window exists. Every
+// window that opens in it, however it was added, opens whole in view (TieniNellArea).
 void ImpostaArea(QMdiArea *area);
 // Puts `w` into the main window's area when there is one (else it stays a top-level window).
 void Inserisci(QWidget *w);

@@ -89,4 +89,16 @@ TEST_F(FinestraFigliaTest, OpensWholeInsideTheVisibleArea)
     }
 }
 
+// A window put into the area by other means than the holder opens whole in view too.
+TEST_F(FinestraFigliaTest, AWindowAddedDirectlyAlsoOpensInside)
+{
+    QMdiSubWindow *cornice = area.addSubWindow(new QWidget);
+    cornice->resize(900, 700);
+    cornice->move(400, 300);
+    cornice->show();
+    EXPECT_TRUE(QRect(QPoint(0, 0), area.viewport()->size()).contains(cornice->geometry()))
+        << cornice->x() << "," << cornice->y() << " " << cornice->width() << "x" << cornice->height();
+    delete cornice;
+}
+
 } // namespace
