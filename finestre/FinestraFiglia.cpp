@@ -39,7 +39,9 @@ QString twips(int pixel)
 namespace {
 
 // Whatever opens a window in the area, it opens whole in view (the check runs when the
-// window is first shown, once it has its own size and placement).
+// window is first shown, once it has its own size and placement); when the area gets
+// smaller, its windows are brought back into view (the area has no scroll bars to
+// reach them otherwise).
 class GuardiaArea : public QObject
 {
 public:
@@ -48,9 +50,15 @@ public:
 protected:
     bool eventFilter(QObject *oggetto, QEvent *evento) override
     {
-        if (evento->type() == QEvent::ChildPolished)
+        if (evento->type() == QEvent::ChildPolished) {
             if (auto *sub = qobject_cast<QMdiSubWindow *>(static_cast<QChildEvent *>(evento)->child()))
                 TieniNellArea(sub);
+        } else if (evento->type() == QEvent::Resize) {
+            const auto finestre = oggetto->findChildren<QMdiSubWindow *>(QString(), Qt::FindDirectChildrenOnly);
+            for (QMdiSubWindow *sub : finestre)
+                if (sub->isVisible())
+                    TieniNellArea(sub);
+        }
         return QObject::eventFilter(oggetto, evento);
     }
 };

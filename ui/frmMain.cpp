@@ -357,6 +357,11 @@ QAction *frmMain::azione(const QString &objectName) const
 
 void frmMain::mostra()
 {
+    // The window manager maximises the window some time after it is shown: it starts as
+    // large as the screen's free area, so that the windows opened at start-up are placed
+    // for the work area they will have.
+    if (QScreen *schermo = screen())
+        resize(schermo->availableGeometry().size());
     showMaximized();
     Timer1->start(1);
     displaycambia();

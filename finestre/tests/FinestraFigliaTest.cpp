@@ -89,13 +89,23 @@ TEST_F(FinestraFigliaTest, OpensWholeInsideTheVisibleArea)
     }
 }
 
-// A window put into the area by other means than the holder opens whole in view too.
-TEST_F(FinestraFigliaTest, AWindowAddedDirectlyAlsoOpensInside)
+// A window put into the area by other means than the holder opens whole in view too,
+// and stays in view.
+TEST_F(FinestraFigliaTest, AWindowAddedDirectlyOpensInsideAndStaysInViewWhenTheAreaShrinks)
 {
     QMdiSubWindow *cornice = area.addSubWindow(new QWidget);
     cornice->resize(900, 700);
     cornice->move(400, 300);
     cornice->show();
+    EXPECT_TRUE(QRect(QPoint(0, 0), area.viewport()->size()).contains(cornice->geometry()))
+        << cornice->x() << "," << cornice->y() << " " << cornice->width() << "x" << cornice->height();
+
+    // The area gets smaller (the main window maximised by the window manager, or made
+    // smaller by the user): its windows come back into view.
+    cornice->resize(300, 200);
+    cornice->move(area.viewport()->width() - 300, area.viewport()->height() - 200);
+    area.resize(500, 300);
+    QCoreApplication::processEvents();
     EXPECT_TRUE(QRect(QPoint(0, 0), area.viewport()->size()).contains(cornice->geometry()))
         << cornice->x() << "," << cornice->y() << " " << cornice->width() << "x" << cornice->height();
     delete cornice;
