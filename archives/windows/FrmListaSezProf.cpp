@@ -79,6 +79,12 @@ void FrmListaSezProf::caricaFamiglie()
     const int margini = 2 * Combo1->view()->frameWidth() + Combo1->view()->style()->pixelMetric(QStyle::PM_ScrollBarExtent)
                         + 4 * Combo1->view()->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8;
     Combo1->view()->setMinimumWidth(larghezza + margini);
+    // The chosen family shows whole in the box too, when the design width is too small.
+    const QFontMetrics fmBox(Combo1->font());
+    int larghezzaBox = 0;
+    for (int i = 0; i < Combo1->count(); ++i)
+        larghezzaBox = std::max(larghezzaBox, fmBox.horizontalAdvance(Combo1->itemText(i)));
+    Combo1->setFixedWidth(std::max(Combo1->minimumWidth(), larghezzaBox + margini));
 }
 
 void FrmListaSezProf::Form_Activate()
