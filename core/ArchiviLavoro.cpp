@@ -56,7 +56,10 @@ bool PreparaArchivioLavoro(const DescrizioneArchivio &a)
     if (!QDir().mkpath(QFileInfo(a.percorsoLavoro).absolutePath()))
         errore = QStringLiteral("Impossibile creare la cartella di destinazione.");
     else if (!sorgente.copy(a.percorsoLavoro))
-        errore = sorgente.errorString();
+        // Qt describes the failure in English: an Italian sentence comes first.
+        errore = QStringLiteral("La copia del file distribuito non è riuscita: la cartella potrebbe non "
+                                "consentire la scrittura o il disco essere pieno. Dettaglio del sistema: ")
+                 + sorgente.errorString();
     if (!errore.isEmpty()) {
         Beep();
         MsgBox(a.primaRiga + QStringLiteral("\n\nErrore nella inizializzazione dello stesso \r") + a.percorsoLavoro

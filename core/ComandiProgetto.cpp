@@ -1,7 +1,9 @@
 #include "ComandiProgetto.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include "Finestre.h"
 #include "FileProgetto.h"
@@ -41,12 +43,22 @@ bool leggiFile(const QString &percorso)
     return false;
 }
 
+// A name typed without an extension gets the project files' one, so that the file is
+// listed by the open dialog afterwards.
+QString conEstensione(const QString &scelto)
+{
+    if (!QFileInfo(scelto).suffix().isEmpty())
+        return scelto;
+    return scelto + (scelto.endsWith(QLatin1Char('.')) ? QStringLiteral("ORX") : QStringLiteral(".ORX"));
+}
+
 bool salvaConNome()
 {
-    const QString proposto = Prog.PercorsoProgetto == SenzaNome ? QString() : Prog.PercorsoProgetto;
-    const QString scelto = Prompts::instance().fileSalva(QString(), proposto, FiltroProgetti());
+    const QString proposto = Prog.PercorsoProgetto == SenzaNome ? CartellaProgetti() : Prog.PercorsoProgetto;
+    QString scelto = Prompts::instance().fileSalva(QString(), proposto, FiltroProgetti());
     if (scelto.isEmpty())
         return false;
+    scelto = conEstensione(scelto);
     // Writability test that never empties an existing file: the save itself replaces
     // the file only once the new content is complete.
     {
@@ -71,16 +83,28 @@ bool salvaConNome()
 
 QString FiltroProgetti()
 {
-    // Every spelling of the extension, so "progetto.orx" shows as well as "PROGETTO.ORX".
-    QStringList modelli;
-    for (int m = 0; m < 8; ++m) {
-        QString e = QStringLiteral("*.");
-        e += (m & 1) ? QLatin1Char('o') : QLatin1Char('O');
-        e += (m & 2) ? QLatin1Char('r') : QLatin1Char('R');
-        e += (m & 4) ? QLatin1Char('x') : QLatin1Char('X');
-        modelli << e;
+    // The file prompts match the patterns without regard to letter case.
+    return QStringLiteral("Progetti Orvanto-Velk (*.ORX);;Tutti i file (*)");
+}
+
+QString CartellaProgetti()
+{
+    const auto cartellaDi = [](const QString &percorso) {
+        const QString p = percorso.trimmed();
+        if (p.isEmpty() || p == SenzaNome)
+            return QString();
+        const QFileInfo info(p);
+        return info.absoluteDir().exists() ? info.absolutePath() : QString();
+    };
+    QString cartella = cartellaDi(Prog.PercorsoProgetto);
+    for (int i = 0; cartella.isEmpty() && i < Prog.ElencoRecenti.size(); ++i)
+        cartella = cartellaDi(Prog.ElencoRecenti[i]);
+    if (cartella.isEmpty()) {
+        cartella = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (cartella.isEmpty() || !QFileInfo(cartella).isDir())
+            cartella = QDir::homePath();
     }
-    return QStringLiteral("Progetti Orvanto-Velk (%1);;Tutti i file (*)").arg(modelli.join(QLatin1Char(' ')));
+    return cartella;
 }
 
 bool ApriSalvaProgetto(const QString &comando)
@@ -91,7 +115,7 @@ bool ApriSalvaProgetto(const QString &comando)
     } else if (comando == QLatin1String("Salva") || comando == QLatin1String("SalvaConNome")) {
         fatto = salvaConNome();
     } else if (comando == QLatin1String("Apri")) {
-        const QString scelto = Prompts::instance().fileApri(QString(), QString(), FiltroProgetti());
+        const QString scelto = Prompts::instance().fileApri(QString(), CartellaProgetti(), FiltroProgetti());
         if (!scelto.isEmpty()) {
             if (!leggibile(scelto)) {
                 Beep();

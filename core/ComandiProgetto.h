@@ -12,7 +12,8 @@
 // keeps the project.
 Risposta ChiediSalvataggioModifiche(const QString &domanda);
 
-// Runs "Apri", "Salva" or "SalvaConNome" with the open/save dialogs. Returns true when
+// Runs "Apri", "Salva" or "SalvaConNome" with the open/save dialogs (a name saved without
+// an extension gets ".ORX"). Returns true when
 // the project was saved (save commands) or read (open), false when the dialog was
 // cancelled or the operation failed, so a caller never discards a project that was
 // not saved.
@@ -23,5 +24,8 @@ bool NuovoProgetto();
 // Opens one of the recent files.
 void ApriFileRecente(const QString &percorso);
 
-// The open/save dialog filter: project files in any letter case, then every file.
+// The open/save dialog filter: project files, then every file.
 QString FiltroProgetti();
+// The folder the open and save dialogs start in: the current project's, else that of the
+// most recent project whose folder still exists, else the user's documents folder.
+QString CartellaProgetti();

@@ -174,8 +174,8 @@ LetturaProgetto LeggiDatiProgetto(QIODevice &dev, ModOrvantoSL &p, const QString
     }
     // A device that stopped short by failing says why; a short file just ends.
     QString erroreDispositivo;
-    if (dati.size() < necessari && dev.errorString() != QLatin1String("Unknown error"))
-        erroreDispositivo = dev.errorString();
+    if (dati.size() < necessari)
+        erroreDispositivo = ErroreDispositivo(dev);
 
     LetturaProgetto esito;
     Lettore l(dati);
@@ -259,7 +259,7 @@ bool LeggiProgetto()
         Beep();
         MsgBox(QStringLiteral("Errore nella lettura del File/Progetto:\n") + percorso +
                    QStringLiteral("\nProbabilmente, lo stesso è stato creato con la versione 1.0\n\n"
-                                  "Si consiglia di rivedere tutti i dati registrati prima di eseguire la verifica.\n\n") +
+                                  "Il progetto aperto non è stato modificato.\n\n") +
                    esito.errore,
                Pulsanti::Ok, Icona::Nessuna, TitoloProgramma);
         return false;

@@ -1,5 +1,7 @@
 #include "RecordFissi.h"
 
+#include "platform/SalvataggioSicuro.h"
+
 namespace RecordFissi {
 
 bool ScriviTutto(QIODevice &dev, const QByteArray &dati, QString *errore)
@@ -15,8 +17,8 @@ bool ScriviTutto(QIODevice &dev, const QByteArray &dati, QString *errore)
     if (scritti == dati.size())
         return true;
     if (errore) {
-        *errore = dev.errorString();
-        if (*errore == QLatin1String("Unknown error"))
+        *errore = ErroreDispositivo(dev);
+        if (errore->isEmpty())
             *errore = QStringLiteral("Scritti %1 byte su %2.").arg(scritti).arg(dati.size());
     }
     return false;

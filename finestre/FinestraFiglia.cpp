@@ -1,9 +1,11 @@
 #include "FinestraFiglia.h"
 #include "FinestraUnica.h"
 
+#include <QChildEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -34,9 +36,40 @@ QString twips(int pixel)
 
 } // namespace
 
+namespace {
+
+// Whatever opens a window in the area, it opens whole in view (the check runs when the
+// window is first shown, once it has its own size and placement); when the area gets
+// smaller, its windows are brought back into view (the area has no scroll bars to
+// reach them otherwise).
+class GuardiaArea : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *oggetto, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::ChildPolished) {
+            if (auto *sub = qobject_cast<QMdiSubWindow *>(static_cast<QChildEvent *>(evento)->child()))
+                TieniNellArea(sub);
+        } else if (evento->type() == QEvent::Resize) {
+            const auto finestre = oggetto->findChildren<QMdiSubWindow *>(QString(), Qt::FindDirectChildrenOnly);
+            for (QMdiSubWindow *sub : finestre)
+                if (sub->isVisible())
+                    TieniNellArea(sub);
+        }
+        return QObject::eventFilter(oggetto, evento);
+    }
+};
+
+} // namespace
+
 void ImpostaArea(QMdiArea *area)
 {
     g_area = area;
+    if (area && !area->viewport()->findChild<GuardiaArea *>(QString(), Qt::FindDirectChildrenOnly))
+        area->viewport()->installEventFilter(new GuardiaArea(area->viewport()));
 }
 
 void Inserisci(QWidget *w)
@@ -54,10 +87,32 @@ QWidget *Contenitore(QWidget *w)
     return w;
 }
 
+void TieniNellArea(QWidget *w)
+{
+    auto *sub = qobject_cast<QMdiSubWindow *>(Contenitore(w));
+    QMdiArea *area = sub ? sub->mdiArea() : nullptr;
+    if (!area || !area->isVisible() || sub->isMinimized() || sub->isMaximized())
+        return;
+    const QSize vista = area->viewport()->size();
+    if (vista.isEmpty())
+        return;
+    // Larger than the area: as small as the window allows, at most the area's size.
+    const QSize dimensione = sub->size().boundedTo(vista).expandedTo(sub->minimumSize());
+    if (dimensione != sub->size())
+        sub->resize(dimensione);
+    const QPoint dentro(std::clamp(sub->x(), 0, std::max(0, vista.width() - sub->width())),
+                        std::clamp(sub->y(), 0, std::max(0, vista.height() - sub->height())));
+    if (dentro != sub->pos())
+        sub->move(dentro);
+}
+
 void PortaDavanti(QWidget *w)
 {
     QWidget *c = Contenitore(w);
     c->show();
+    // The area places a new window before it has its own size and placement: only now
+    // can it be kept whole in view.
+    TieniNellArea(w);
     c->raise();
     if (auto *sub = qobject_cast<QMdiSubWindow *>(c))
         sub->mdiArea()->setActiveSubWindow(sub);

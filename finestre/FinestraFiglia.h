@@ -10,14 +10,19 @@ class QWidget;
 
 namespace FinestraFiglia {
 
-// The main window's multiple-document area, set while the main window exists.
+// The main window's multiple-document area, set while the main window exists. Every
+// window that opens in it, however it was added, opens whole in view (TieniNellArea).
 void ImpostaArea(QMdiArea *area);
 // Puts `w` into the main window's area when there is one (else it stays a top-level window).
 void Inserisci(QWidget *w);
 // The frame that carries `w`: its sub-window inside the area, or `w` itself.
 QWidget *Contenitore(QWidget *w);
-// Shows the window and brings it to the front.
+// Shows the window, whole inside the visible area (see TieniNellArea), and brings it to
+// the front.
 void PortaDavanti(QWidget *w);
+// A window in the area that would stand partly outside its visible part is moved back
+// in, and made smaller when it is larger than the area (no smaller than it allows).
+void TieniNellArea(QWidget *w);
 
 // Placement keys "Top", "Left" (and "Width", "Height" when `dimensioni`) of `sezione`.
 // Reading applies each key that holds a number and skips the others.

@@ -199,8 +199,8 @@ LetturaAnalisi LeggiAnalisi(QIODevice &dev, const QString &versioneAttesa)
         dati += parte;
     }
     QString erroreDispositivo;
-    if (dati.size() < massimo && dev.errorString() != QLatin1String("Unknown error"))
-        erroreDispositivo = dev.errorString();
+    if (dati.size() < massimo)
+        erroreDispositivo = ErroreDispositivo(dev);
 
     LetturaAnalisi esito;
     Lettore l(dati);

@@ -64,15 +64,19 @@ Risposta ScriptedPrompts::msgBox(const QString &testo, Pulsanti pulsanti, Icona 
     return Risposta::Annulla;
 }
 
-QString ScriptedPrompts::fileApri(const QString &titolo, const QString &, const QString &)
+QString ScriptedPrompts::fileApri(const QString &titolo, const QString &cartella, const QString &filtro)
 {
     dialoghi.append(titolo);
+    partenze.append(cartella);
+    filtri.append(filtro);
     return nomiFile.isEmpty() ? QString() : nomiFile.takeFirst();
 }
 
-QString ScriptedPrompts::fileSalva(const QString &titolo, const QString &, const QString &)
+QString ScriptedPrompts::fileSalva(const QString &titolo, const QString &percorsoProposto, const QString &filtro)
 {
     dialoghi.append(titolo);
+    partenze.append(percorsoProposto);
+    filtri.append(filtro);
     return nomiFile.isEmpty() ? QString() : nomiFile.takeFirst();
 }
 

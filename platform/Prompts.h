@@ -68,5 +68,7 @@ public:
     QList<QString> dialoghi; // titles of the file dialogs shown
     QList<QString> testi;    // answers of the input boxes, in order
     QList<Messaggio> richieste; // input boxes shown (prompt and title)
+    QList<QString> partenze; // the folder (open) or proposed path (save) each one started from
+    QList<QString> filtri;   // and its filter
     int beeps = 0;
 };

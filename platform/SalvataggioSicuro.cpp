@@ -1,7 +1,17 @@
 #include "SalvataggioSicuro.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSaveFile>
+
+QString ErroreDispositivo(const QIODevice &dev)
+{
+    const QString e = dev.errorString();
+    if (e.isEmpty() || e == QLatin1String("Unknown error")
+        || e == QCoreApplication::translate("QIODevice", "Unknown error"))
+        return {};
+    return e;
+}
 
 bool CartellaProtetta(const QString &percorso)
 {
@@ -9,33 +19,53 @@ bool CartellaProtetta(const QString &percorso)
     return info.exists() && info.isWritable() && !QFileInfo(info.absolutePath()).isWritable();
 }
 
+namespace {
+
+// The system's own description (in English) goes after an Italian sentence that says
+// what failed and what usually causes it.
+QString spiegazione(const QString &frase, const QString &sistema)
+{
+    if (sistema.trimmed().isEmpty() || sistema == frase)
+        return frase;
+    return frase + QStringLiteral(" Dettaglio del sistema: ") + sistema;
+}
+
+const QString NonCreato = QStringLiteral(
+    "Il file non può essere creato: la cartella non esiste oppure non consente la scrittura.");
+const QString Interrotto = QStringLiteral(
+    "La scrittura del file si è interrotta: il disco potrebbe essere pieno o non più disponibile.");
+const QString NonSostituito = QStringLiteral(
+    "Il nuovo contenuto non ha potuto sostituire il file esistente, che è rimasto com'era.");
+
+} // namespace
+
 bool SalvaFileSicuro(const QString &percorso, const std::function<bool(QIODevice &, QString *)> &scrivi,
                      QString *errore, ScritturaDiretta diretta)
 {
     QString motivo;
-    auto fallito = [&](const QString &testo) {
+    auto fallito = [&](const QString &frase, const QString &sistema) {
         if (errore)
-            *errore = testo;
+            *errore = spiegazione(frase, sistema);
         return false;
     };
 
     QSaveFile file(percorso);
     file.setDirectWriteFallback(diretta == ScritturaDiretta::SeCartellaProtetta && CartellaProtetta(percorso));
     if (!file.open(QIODevice::WriteOnly))
-        return fallito(file.errorString());
+        return fallito(NonCreato, ErroreDispositivo(file));
     if (!scrivi(file, &motivo)) {
         file.cancelWriting();
-        return fallito(motivo.isEmpty() ? file.errorString() : motivo);
+        return fallito(Interrotto, motivo.isEmpty() ? ErroreDispositivo(file) : motivo);
     }
     // commit() ignores a failed final flush and would rename a cut file over the old one:
     // the flush is checked here, while the old file can still be kept.
     if (!file.flush() || file.error() != QFileDevice::NoError) {
-        motivo = file.errorString();
+        motivo = ErroreDispositivo(file);
         file.cancelWriting();
-        return fallito(motivo);
+        return fallito(Interrotto, motivo);
     }
     if (!file.commit())
-        return fallito(file.errorString());
+        return fallito(NonSostituito, ErroreDispositivo(file));
     return true;
 }
 
@@ -46,7 +76,7 @@ bool SalvaFileSicuro(const QString &percorso, const QByteArray &dati, QString *e
         [&](QIODevice &dev, QString *motivo) {
             if (dev.write(dati) == dati.size())
                 return true;
-            *motivo = dev.errorString();
+            *motivo = ErroreDispositivo(dev);
             return false;
         },
         errore, diretta);

@@ -18,6 +18,10 @@ enum class ScritturaDiretta
     SeCartellaProtetta,
 };
 
+// The device's description of its last failure; empty when it has none to give (Qt then
+// says "Unknown error", in whichever language the program loaded for it).
+QString ErroreDispositivo(const QIODevice &dev);
+
 // True when the file exists and may be written but its folder may not: a save allowed
 // to write directly then writes into the file itself.
 bool CartellaProtetta(const QString &percorso);

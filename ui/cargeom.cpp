@@ -36,8 +36,8 @@
 namespace {
 
 const QString kSezione = QStringLiteral("CarGeom");
-const QString kMaterialeInesistente = QStringLiteral("Materiale: insesistente nel DB");
-const QString kProfiloInesistente = QStringLiteral("Profilo: insesistente nel DB");
+const QString kMaterialeInesistente = QStringLiteral("Materiale: inesistente nel DB");
+const QString kProfiloInesistente = QStringLiteral("Profilo: inesistente nel DB");
 const QColor GialloChiaro(255, 255, 192);
 
 const char *const kCategorie[] = {
@@ -602,7 +602,7 @@ void cargeom::closeEvent(QCloseEvent *event)
     Salva_Parametri_Registro_CarGeom();
     FinestraFiglia::RegistraStatoAperto(1);
     if (Modificato == 1) {
-        const Risposta r = MsgBox(QStringLiteral("Attenzione!\nLe caratteristiche geometriche non è sono state "
+        const Risposta r = MsgBox(QStringLiteral("Attenzione!\nLe caratteristiche geometriche non sono state "
                                                  "registrate. \nSalvare le modifiche apportate prima di Uscire?"),
                                   Pulsanti::SiNoAnnulla, Icona::Informazione, TitoloProgramma);
         if (r != Risposta::No) {

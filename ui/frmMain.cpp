@@ -14,6 +14,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTime>
@@ -94,6 +95,7 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
 
     m_mdi = new QMdiArea(this);
     m_mdi->setObjectName(QStringLiteral("MDIArea"));
+    m_mdi->viewport()->installEventFilter(this); // the background follows the work area's size
     FinestraFiglia::ImpostaArea(m_mdi);
 
     auto *centro = new QWidget(this);
@@ -356,6 +358,11 @@ QAction *frmMain::azione(const QString &objectName) const
 
 void frmMain::mostra()
 {
+    // The window manager maximises the window some time after it is shown: it starts as
+    // large as the screen's free area, so that the windows opened at start-up are placed
+    // for the work area they will have.
+    if (QScreen *schermo = screen())
+        resize(schermo->availableGeometry().size());
     showMaximized();
     Timer1->start(1);
     displaycambia();
@@ -377,7 +384,6 @@ void frmMain::displaycambia()
     const auto l = larghezzePannelli(width() * 15.0);
     for (int i = 0; i < 3; ++i)
         m_pannelli[i]->setMinimumWidth(int(l[i] / 15.0 * 0.5)); // the strip holds all three
-    Picture6->resize(size());
 }
 
 bool frmMain::event(QEvent *e)
@@ -385,13 +391,17 @@ bool frmMain::event(QEvent *e)
     if (e->type() == QEvent::WindowActivate) {
         m_pannelli[2]->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
         displaycambia();
-        if (!AvvioEseguito) {
-            // First run: the project-state window opens until it has a stored position.
-            if (GetSetting(TitoloProgramma, QStringLiteral("frmStatoProg"), QStringLiteral("Top")).trimmed().isEmpty())
-                impostaToggle(0, true);
-        }
+        primaAttivazione();
     }
     return QMainWindow::event(e);
+}
+
+void frmMain::primaAttivazione()
+{
+    // First run: the project-state window opens until it has a stored position.
+    if (!AvvioEseguito
+        && GetSetting(TitoloProgramma, QStringLiteral("frmStatoProg"), QStringLiteral("Top")).trimmed().isEmpty())
+        impostaToggle(0, true);
 }
 
 void frmMain::changeEvent(QEvent *e)
@@ -408,6 +418,9 @@ void frmMain::Timer1_Timer()
         return;
     // Messages below run their own event loop: no later tick may start this again.
     setProperty("inAvvio", true);
+    // The window system may activate the window only after this tick (a window manager
+    // takes its time): the start-up does what the first activation would have done.
+    primaAttivazione();
     maschera::mostra();
     Timer1->setInterval(1000);
     ImpostaSfondo();
@@ -734,11 +747,10 @@ void frmMain::mnuPartBord_Click()
 void frmMain::closeEvent(QCloseEvent *event)
 {
     if (Prog.ProgettoModificato == 1) {
-        const bool senzaNome = Prog.PercorsoProgetto == SenzaNome;
         const Risposta r = ChiediSalvataggioModifiche(QStringLiteral("Salvare le modifiche al File/Progetto: "));
-        // A save that fails keeps the program open: the project is not lost. An unnamed
-        // project, once saved under its new name, stays open too.
-        if (r == Risposta::Annulla || (r == Risposta::Si && senzaNome)) {
+        // A save that was cancelled or failed keeps the program open: the project is not
+        // lost. Once saved, under its own name or a new one, the exit goes on.
+        if (r == Risposta::Annulla) {
             event->ignore();
             return;
         }
@@ -752,11 +764,16 @@ void frmMain::closeEvent(QCloseEvent *event)
     // The child windows close first (each records whether it was open); the clean-up
     // runs only once the close is certain.
     g_inChiusura = true;
-    m_mdi->closeAllSubWindows();
-    if (!m_mdi->subWindowList().isEmpty()) {
-        g_inChiusura = false;
-        event->ignore();
-        return;
+    // Latest first, so that a card is asked before the list it came from; one that
+    // refuses (its edits not yet recorded) keeps the program open and the rest as it is.
+    const QList<QMdiSubWindow *> aperte = m_mdi->subWindowList(QMdiArea::CreationOrder);
+    for (auto it = aperte.crbegin(); it != aperte.crend(); ++it) {
+        const QPointer<QMdiSubWindow> finestra(*it);
+        if (finestra && !finestra->close()) {
+            g_inChiusura = false;
+            event->ignore();
+            return;
+        }
     }
     Timer1->stop();
     ChiudiApplicazione();
@@ -767,17 +784,14 @@ void frmMain::closeEvent(QCloseEvent *event)
 
 // ---- Background and side panel -------------------------------------------------
 
-void frmMain::resizeEvent(QResizeEvent *event)
-{
-    QMainWindow::resizeEvent(event);
-    // The canvas follows the window; its drawing is not composed again.
-    Picture6->resize(size());
-}
-
 bool frmMain::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == Picture4 && event->type() == QEvent::Resize)
         Picture4_Resize();
+    // The background is as large as the work area: composed again for each new size,
+    // it is never repeated nor cut.
+    if (watched == m_mdi->viewport() && event->type() == QEvent::Resize && m_sfondoComposto)
+        componiSfondo(false);
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -794,12 +808,18 @@ void frmMain::Picture4_Resize()
 void frmMain::ImpostaSfondo()
 {
     Leggi_DatiStudio();
-    Picture6->resize(size());
+    m_sfondoComposto = true;
+    componiSfondo(true);
+}
+
+void frmMain::componiSfondo(bool mostraParziale)
+{
+    Picture6->resize(m_mdi->viewport()->size());
     Picture6->setBackColor(palette().color(QPalette::Window));
     Picture6->clear();
     auto mostraTela = [this] { m_mdi->setBackground(QBrush(Picture6->image())); };
     mostraTela();
     const DatiSfondo dati{picSA, Prog.TestataRelazione.FileLogo, Prog.Studio, VersioneCorrente()};
-    ComponiSfondo(Picture6->image(), dati, mostraTela);
+    ComponiSfondo(Picture6->image(), dati, mostraParziale ? std::function<void()>(mostraTela) : nullptr);
     mostraTela();
 }

@@ -83,8 +83,9 @@ public:
     // Layout of the status-bar panels for an outer width W in twips: minimum widths.
     static std::array<double, 3> larghezzePannelli(double larghezzaTwips);
 
-    // Composes the background behind the child windows: titles, version, description
-    // lines and the studio logo or data. Run once, at the first timer tick.
+    // Composes the background behind the child windows, as large as the work area:
+    // titles, version, description lines and the studio logo or data. Run at the first
+    // timer tick; from then on composed again whenever the work area changes size.
     void ImpostaSfondo();
     // Lays out the side panel for its size: gradient, toggles, logos.
     void Picture4_Resize();
@@ -93,7 +94,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
     bool event(QEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -110,6 +110,10 @@ private:
     void apriDaRigaDiComando();
     void apriFinestraLaterale(int i);
     void scaricaFinestraLaterale(int i);
+    // The start-up's look at the project-state window (first activation or first tick).
+    void primaAttivazione();
+    // The background for the work area's present size (`mostraParziale`: shown as drawn).
+    void componiSfondo(bool mostraParziale);
 
     QMdiArea *m_mdi;
     PictureBox *Picture4;  // side panel
@@ -126,4 +130,5 @@ private:
     QAction *m_separ1 = nullptr;
     QAction *m_mnuRelCalc = nullptr;
     bool AvvioEseguito = false;
+    bool m_sfondoComposto = false;
 };

@@ -2,10 +2,12 @@
 
 #include "ModAvvio.h"
 #include "platform/widgets/QtPrompts.h"
+#include "platform/widgets/TraduzioniQt.h"
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    CaricaTraduzioniQt();
     QtPrompts prompts;
     Prompts::setInstance(&prompts);
     Main();

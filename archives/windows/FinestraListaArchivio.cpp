@@ -144,6 +144,8 @@ FinestraListaArchivio::FinestraListaArchivio(const Impostazioni &impostazioni, Q
     DataGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DataGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DataGrid1->verticalHeader()->setDefaultSectionSize(DataGrid1->fontMetrics().height() + 6);
+    // Column widths are measured over every row, not only the first thousand.
+    DataGrid1->verticalHeader()->setResizeContentsPrecision(-1);
     QFont carattere(QStringLiteral("MS Sans Serif"));
     carattere.setStyleHint(QFont::SansSerif);
     DataGrid1->setFont(carattere);
@@ -187,6 +189,17 @@ void FinestraListaArchivio::aggiungiAllaBarra(QWidget *casella, int larghezzaTwi
     casella->setFixedWidth(pixel(larghezzaTwips));
     casella->setFixedHeight(pixel(285));
     Toolbar1->addWidget(casella);
+}
+
+void FinestraListaArchivio::aggiungiRigaDidascalia(QLineEdit *casella, int larghezzaTwips)
+{
+    casella->setMaximumWidth(pixel(larghezzaTwips));
+    casella->setMinimumWidth(pixel(1500));
+    casella->setFixedHeight(pixel(285));
+    casella->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    Toolbar1->addWidget(casella);
+    // A path longer than the box shows from its start.
+    connect(casella, &QLineEdit::textChanged, casella, [casella] { casella->setCursorPosition(0); });
 }
 
 void FinestraListaArchivio::completaControlli()
@@ -237,6 +250,7 @@ void FinestraListaArchivio::posizionaoggetti()
     const int margine = pixel(100);
     DataGrid1->setGeometry(margine, barra + margine, std::max(0, width() - 2 * margine),
                            std::max(0, height() - barra - 2 * margine));
+    distribuisciLarghezza();
 }
 
 void FinestraListaArchivio::resizeEvent(QResizeEvent *event)
@@ -323,6 +337,7 @@ void FinestraListaArchivio::rileggi(const std::function<void(RecordsetRef &, QSt
     }
     m_modello->setRecordset(rsLista);
     Imposta_DataGrid();
+    adattaColonne();
 }
 
 void FinestraListaArchivio::attivazione()
@@ -335,6 +350,36 @@ void FinestraListaArchivio::attivazione()
 void FinestraListaArchivio::larghezzaColonna(int colonna, int twips)
 {
     DataGrid1->setColumnWidth(colonna, pixel(twips));
+}
+
+void FinestraListaArchivio::adattaColonne()
+{
+    QHeaderView *intestazione = DataGrid1->horizontalHeader();
+    const int colonne = m_modello->columnCount();
+    m_larghezze.resize(colonne);
+    for (int c = 0; c < colonne; ++c) {
+        // The text of every row and the heading, measured as the grid draws them.
+        m_larghezze[c] = std::max({DataGrid1->columnWidth(c), static_cast<QAbstractItemView *>(DataGrid1)->sizeHintForColumn(c),
+                                   intestazione->sectionSizeHint(c)});
+        DataGrid1->setColumnWidth(c, m_larghezze[c]);
+    }
+    distribuisciLarghezza();
+}
+
+void FinestraListaArchivio::distribuisciLarghezza()
+{
+    if (m_larghezze.size() != m_modello->columnCount())
+        return;
+    int testo = -1, occupata = 0;
+    for (int c = 0; c < m_larghezze.size(); ++c) {
+        occupata += m_larghezze[c];
+        if (m_modello->headerData(c, Qt::Horizontal).toString().compare(m_imp.colonnaTesto, Qt::CaseInsensitive) == 0)
+            testo = c;
+    }
+    if (testo < 0)
+        return;
+    const int libera = DataGrid1->viewport()->width() - occupata;
+    DataGrid1->setColumnWidth(testo, m_larghezze[testo] + std::max(0, libera));
 }
 
 bool FinestraListaArchivio::impostaColonnaComune(int colonna, const QString &titolo)

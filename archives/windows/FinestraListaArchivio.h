@@ -5,6 +5,7 @@
 // and closing records whether the window was open as the main window closed.
 
 #include <QSize>
+#include <QVector>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -56,6 +57,7 @@ protected:
         QString chiaveStatoScritta;             // key the window state is written under
         int toggle = 0;                         // side-panel toggle and "CheckAttivi" key
         QString suggerimentoNuovo;              // tool tip of button 2
+        QString colonnaTesto;                   // the column that takes the width a wider window adds
     };
     FinestraListaArchivio(const Impostazioni &impostazioni, QWidget *parent = nullptr);
     ~FinestraListaArchivio() override;
@@ -64,6 +66,9 @@ protected:
     QLineEdit *casellaFissa(const char *nome, const QColor &colore);
     // Places a box of the toolbar band, `larghezza` twips wide.
     void aggiungiAllaBarra(QWidget *casella, int larghezzaTwips);
+    // Places the caption line last in the band: as wide as its design when the window
+    // allows, narrower (its text scrolled to the start) when it does not.
+    void aggiungiRigaDidascalia(QLineEdit *casella, int larghezzaTwips);
     // Called once the derived window has made its controls: Esc is seen by every one.
     void completaControlli();
 
@@ -80,8 +85,12 @@ protected:
     // leaves the grid empty; then binds the grid and sets up its columns.
     void rileggi(const std::function<void(RecordsetRef &, QString &)> &leggi, const QString &titoloErrore);
     virtual void Imposta_DataGrid() = 0;
-    // Width of column `colonna` in twips.
+    // Width of column `colonna` in twips: the least it gets (see adattaColonne).
     void larghezzaColonna(int colonna, int twips);
+    // Every column as wide as its widest text, heading included, in the grid's own font,
+    // and no narrower than set by Imposta_DataGrid; the text column then takes whatever
+    // width the grid has beyond them.
+    void adattaColonne();
     // Sets up the columns both lists have (Numero, the designation); false for another column.
     bool impostaColonnaComune(int colonna, const QString &titolo);
     // Narrows the list to the rows whose `campo` starts with `inizio` (letter case ignored,
@@ -109,10 +118,12 @@ private:
     void Form_Resize();
     void Form_Unload();
     void attivazione();
+    void distribuisciLarghezza();
 
     Impostazioni m_imp;
     ModelloRecordset *m_modello;
     std::array<QAction *, 10> m_pulsanti{};
+    QVector<int> m_larghezze; // each column's own width, before the text column takes the rest
     bool m_allineaVista = false;
     bool m_minimizza = false;
     bool m_inRidimensionamento = false;

@@ -23,7 +23,7 @@ FrmListaAcciaio *FrmListaAcciaio::mostra(QMdiArea *area)
 FrmListaAcciaio::FrmListaAcciaio()
     : FinestraListaArchivio({QStringLiteral("FrmListaAcciaio"), QStringLiteral("DataBase Materiale Acciaio"),
                              QSize(9300, 7230), QStringLiteral("ListaAcciaio"), QStringLiteral("Windowstate"), 5,
-                             QStringLiteral("Nuovo Materiale (ACCIAIO)")})
+                             QStringLiteral("Nuovo Materiale (ACCIAIO)"), QStringLiteral("Descrizione")})
 {
     Text2 = casellaFissa( "Text2", QColor(128, 128, 128));
     Text2->setText(QStringLiteral("Filtro:"));
@@ -34,7 +34,7 @@ FrmListaAcciaio::FrmListaAcciaio()
     Text1 = casellaFissa( "Text1", QColor(0, 0, 255));
     aggiungiAllaBarra(Text2, 555);
     aggiungiAllaBarra(Text3, 2115);
-    aggiungiAllaBarra(Text1, 8955);
+    aggiungiRigaDidascalia(Text1, 8955);
     connect(Text3, &QLineEdit::textChanged, this, &FrmListaAcciaio::Text3_Change);
     completaControlli();
 }

@@ -4,7 +4,9 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QAbstractItemView>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTableView>
 
 #include "ModelloRecordset.h"
@@ -31,7 +33,7 @@ FrmListaSezProf *FrmListaSezProf::mostra(QMdiArea *area)
 FrmListaSezProf::FrmListaSezProf()
     : FinestraListaArchivio({QStringLiteral("FrmListaSezProf"), QStringLiteral("DataBase Profili Metallici"),
                              QSize(12600, 7230), QStringLiteral("ListaProfili"), QStringLiteral("WindowState"), 6,
-                             QStringLiteral("Nuovo Profilo")})
+                             QStringLiteral("Nuovo Profilo"), QStringLiteral("Categoria")})
 {
     Text1 = casellaFissa( "Text1", QColor(128, 128, 128));
     Text1->setText(QStringLiteral("Filtro:"));
@@ -47,7 +49,7 @@ FrmListaSezProf::FrmListaSezProf()
     Text2 = casellaFissa( "Text2", QColor(0, 0, 255));
     aggiungiAllaBarra(Text1, 555);
     aggiungiAllaBarra(Combo1, 3675);
-    aggiungiAllaBarra(Text2, 8955);
+    aggiungiRigaDidascalia(Text2, 8955);
     // A typed or set text and a chosen entry run the same step.
     connect(Combo1, &QComboBox::editTextChanged, this, &FrmListaSezProf::Combo1_Change);
     connect(Combo1, &QComboBox::activated, this, &FrmListaSezProf::Combo1_Change);
@@ -69,6 +71,20 @@ void FrmListaSezProf::caricaFamiglie()
 {
     const QSignalBlocker blocco(Combo1);
     CaricaComboDatiDefault(CategoriaProfili, Combo1);
+    // The drop-down list shows every family's full name, whatever the box's own width.
+    const QFontMetrics fm(Combo1->view()->font());
+    int larghezza = 0;
+    for (int i = 0; i < Combo1->count(); ++i)
+        larghezza = std::max(larghezza, fm.horizontalAdvance(Combo1->itemText(i)));
+    const int margini = 2 * Combo1->view()->frameWidth() + Combo1->view()->style()->pixelMetric(QStyle::PM_ScrollBarExtent)
+                        + 4 * Combo1->view()->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8;
+    Combo1->view()->setMinimumWidth(larghezza + margini);
+    // The chosen family shows whole in the box too, when the design width is too small.
+    const QFontMetrics fmBox(Combo1->font());
+    int larghezzaBox = 0;
+    for (int i = 0; i < Combo1->count(); ++i)
+        larghezzaBox = std::max(larghezzaBox, fmBox.horizontalAdvance(Combo1->itemText(i)));
+    Combo1->setFixedWidth(std::max(Combo1->minimumWidth(), larghezzaBox + margini));
 }
 
 void FrmListaSezProf::Form_Activate()

@@ -180,7 +180,7 @@ bool SchedaAcciaio::controlladati()
 bool SchedaAcciaio::compilaMat_conText(ErroreDb *errore)
 {
     Recordset &rs = *rs_OneAcc;
-    if (!ScriviCampo(rs, QStringLiteral("Numero"), Text2->text(), errore))
+    if (!ScriviNumero(rs, QStringLiteral("Numero"), Text2->text(), errore))
         return false;
     for (int i = 0; i < 9; ++i) {
         const QString campo = QLatin1String(Campi[i]);
@@ -255,12 +255,12 @@ bool SchedaAcciaio::conferma()
 void SchedaAcciaio::Command1_Click()
 {
     if (conferma())
-        close();
+        ChiudiScheda(this);
 }
 
 void SchedaAcciaio::Command2_Click()
 {
-    close();
+    ChiudiScheda(this);
 }
 
 bool SchedaAcciaio::Form_QueryUnload()

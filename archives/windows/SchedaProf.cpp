@@ -291,7 +291,7 @@ bool SchedaProf::controllaformati()
 bool SchedaProf::compilaProfilo_conText(ErroreDb *errore)
 {
     Recordset &rs = *rs_OneProf;
-    if (!ScriviCampo(rs, QStringLiteral("Numero"), Text2->text(), errore)
+    if (!ScriviNumero(rs, QStringLiteral("Numero"), Text2->text(), errore)
         || !ScriviCampo(rs, QStringLiteral("Categoria"), Combo1->currentText().left(100).trimmed(), errore)
         || !ScriviCampo(rs, QStringLiteral("sigla"), Text1[0]->text(), errore))
         return false;
@@ -369,12 +369,12 @@ void SchedaProf::Command1_Click()
         break;
     }
     if (esito)
-        close();
+        ChiudiScheda(this);
 }
 
 void SchedaProf::Command2_Click()
 {
-    close();
+    ChiudiScheda(this);
 }
 
 void SchedaProf::Combo1_Click()

@@ -1,6 +1,7 @@
 #include "SchedeComuni.h"
 
 #include <QKeyEvent>
+#include <cmath>
 
 #include "platform/Prompts.h"
 #include "platform/Regionale.h"
@@ -86,10 +87,18 @@ QString ErroreNumeroScheda(const QLineEdit *numero, const QString &oggetto)
 {
     if (numero->text().trimmed().isEmpty())
         return QStringLiteral("Inserire Numero del ") + oggetto + QStringLiteral(". Campo Obbligatorio");
-    if (!Regionale::IsNumeric(numero->text()) || NumeroIniziale(numero->text()) <= 0)
+    // The number is written as the regional rules read it: it must be whole, or the
+    // archive would round it into another record's number.
+    const auto v = Regionale::IsNumeric(numero->text()) ? Regionale::ToNumber(numero->text()) : std::nullopt;
+    if (!v || *v < 1 || *v > 2147483647.0 || *v != std::floor(*v))
         return QStringLiteral("Il Campo Numero del ") + oggetto
                + QStringLiteral(" deve essere un numero intero positivo.");
     return {};
+}
+
+void ChiudiScheda(QWidget *scheda)
+{
+    FinestraFiglia::Contenitore(scheda)->close();
 }
 
 void BloccaCaselle(const QList<QLineEdit *> &caselle, const QColor &sfondo)
@@ -145,20 +154,73 @@ bool ScriviNumero(Recordset &rs, const QString &campo, const QString &testoCasel
     return ScriviCampo(rs, campo, *numero, errore);
 }
 
-bool TornaAllaRigaScheda(const RecordsetRef &rs, qint64 segno, ErroreDb *errore)
+namespace {
+
+// The card's row, made current whatever filter the list that shares the record set has
+// set since the card opened; the filter, lifted when it hides the row, is put back by
+// the destructor with the list on the row it showed.
+class RigaDellaScheda
 {
-    if (!rs) {
-        *errore = {CodiciErroreDb::NessunaRigaCorrente, QStringLiteral("Nessun record corrente.")};
-        return false;
+public:
+    RigaDellaScheda(const RecordsetRef &rs, qint64 segno) : m_rs(rs)
+    {
+        if (!rs) {
+            m_errore = {CodiciErroreDb::NessunaRigaCorrente, QStringLiteral("Nessun record corrente.")};
+            return;
+        }
+        // The record set may have moved since the card was filled: the card writes the
+        // row it shows, never the one the record set happens to be on.
+        if (segno < 0 || rs->bookmark() == segno) {
+            m_trovata = true;
+            return;
+        }
+        if (rs->setBookmark(segno)) {
+            m_trovata = true;
+            return;
+        }
+        m_errore = rs->lastError();
+        if (rs->filter().isEmpty())
+            return;
+        const Filtro filtro = rs->filter();
+        const qint64 segnoLista = rs->bookmark();
+        if (!rs->clearFilter())
+            return;
+        m_filtro = filtro;
+        m_segnoLista = segnoLista;
+        m_trovata = rs->setBookmark(segno);
+        if (m_trovata)
+            m_errore = {};
+        else
+            m_errore = rs->lastError();
     }
-    // The record set may have moved since the card was filled (the sections list shares
-    // it): the card writes the row it shows, never the one the record set happens to be on.
-    if (segno >= 0 && rs->bookmark() != segno && !rs->setBookmark(segno)) {
-        *errore = rs->lastError();
-        return false;
+    ~RigaDellaScheda()
+    {
+        if (!m_filtro)
+            return;
+        m_rs->cancelUpdate();
+        m_rs->setFilter(*m_filtro);
+        if (m_segnoLista >= 0)
+            m_rs->setBookmark(m_segnoLista);
     }
-    return true;
-}
+    RigaDellaScheda(const RigaDellaScheda &) = delete;
+    RigaDellaScheda &operator=(const RigaDellaScheda &) = delete;
+
+    bool trovata(ErroreDb *errore) const
+    {
+        if (!m_trovata)
+            *errore = m_errore;
+        return m_trovata;
+    }
+
+private:
+    RecordsetRef m_rs;
+    bool m_trovata = false;
+    ErroreDb m_errore;
+    std::optional<Filtro> m_filtro;
+    qint64 m_segnoLista = -1;
+};
+
+} // namespace
 
 bool InserisciRigaScheda(RecordsetRef &rs, const std::function<void(RecordsetRef &, QString &)> &leggi,
                          const std::function<bool(ErroreDb *)> &compila, QString *errore)
@@ -189,7 +251,8 @@ bool InserisciRigaScheda(RecordsetRef &rs, const std::function<void(RecordsetRef
 bool ModificaRigaScheda(const RecordsetRef &rs, qint64 segno, const std::function<bool(ErroreDb *)> &compila,
                         ErroreDb *errore)
 {
-    if (TornaAllaRigaScheda(rs, segno, errore) && compila(errore) && rs->update())
+    const RigaDellaScheda riga(rs, segno);
+    if (riga.trovata(errore) && compila(errore) && rs->update())
         return true;
     if (!errore->presente())
         *errore = rs->lastError();
@@ -200,7 +263,8 @@ bool ModificaRigaScheda(const RecordsetRef &rs, qint64 segno, const std::functio
 
 bool EliminaRigaScheda(const RecordsetRef &rs, qint64 segno, ErroreDb *errore)
 {
-    if (TornaAllaRigaScheda(rs, segno, errore) && rs->deleteCurrent())
+    const RigaDellaScheda riga(rs, segno);
+    if (riga.trovata(errore) && rs->deleteCurrent())
         return true;
     if (!errore->presente())
         *errore = rs->lastError();

@@ -12,6 +12,7 @@
 
 #include "TestiScheda.h"
 #include "archives/Recordset.h"
+#include "finestre/FinestraFiglia.h"
 
 class QKeyEvent;
 
@@ -51,12 +52,15 @@ struct TipoScheda
     std::function<void(Scheda &, RecordsetRef &)> riempi;
 };
 
-// Creates a card, not yet shown, counts it and makes it the current one.
+// Creates a card, not yet shown, counts it and makes it the current one. Like every
+// child window it lives in the main window's work area (when there is one), so that
+// closing the program asks the card first.
 template <class Scheda>
 Scheda *CreaScheda(const TipoScheda<Scheda> &tipo)
 {
     auto *scheda = new Scheda(nullptr);
     scheda->setAttribute(Qt::WA_DeleteOnClose);
+    FinestraFiglia::Inserisci(scheda);
     tipo.corrente = scheda;
     ContaScheda(tipo.numero);
     return scheda;
@@ -67,10 +71,11 @@ template <class Scheda>
 void MostraScheda(Scheda *scheda)
 {
     scheda->modif = 0;
-    scheda->show();
-    scheda->raise();
-    scheda->activateWindow();
+    FinestraFiglia::PortaDavanti(scheda);
 }
+
+// Closes the card as its close box does: its frame in the work area, or the card itself.
+void ChiudiScheda(QWidget *scheda);
 
 // A new card, numbered after the last row of `rs`.
 template <class Scheda>
@@ -103,8 +108,9 @@ void ApriSchedaSuRiga(const TipoScheda<Scheda> &tipo, ModoScheda modo, Recordset
 
 // ---- Boxes ---------------------------------------------------------------------------
 
-// Empty when the number box holds a whole positive number, else the message to show
-// ("Inserire Numero del <oggetto>. Campo Obbligatorio", ...).
+// Empty when the number box holds a whole positive number, read by the regional rules
+// (a pasted "1.000" is a thousand), else the message to show ("Inserire Numero del
+// <oggetto>. Campo Obbligatorio", ...).
 QString ErroreNumeroScheda(const QLineEdit *numero, const QString &oggetto);
 // Makes the boxes read-only on `sfondo`.
 void BloccaCaselle(const QList<QLineEdit *> &caselle, const QColor &sfondo);
@@ -125,20 +131,19 @@ QWidget *DopoUltimaCasella(QPushButton *conferma, QPushButton *chiudi);
 
 // Writes `valore` into `campo` of `rs`; a refusal is reported in `errore`.
 bool ScriviCampo(Recordset &rs, const QString &campo, const QVariant &valore, ErroreDb *errore);
-// Writes a number box's text into `campo`; a text that is not a number is refused.
+// Writes a number box's text into `campo`, converted by the regional rules; a text that
+// is not a number is refused.
 bool ScriviNumero(Recordset &rs, const QString &campo, const QString &testoCasella, ErroreDb *errore);
-
-// Puts `rs` back on the card's row `segno` (when one is known); false, reported in
-// `errore`, when there is no record set or the row is gone.
-bool TornaAllaRigaScheda(const RecordsetRef &rs, qint64 segno, ErroreDb *errore);
 
 // The new-card write: `leggi` opens the table with no rows into `rs`, a row is added,
 // `compila` fills it and it is written. On failure the added row is dropped and
 // `errore` says what went wrong.
 bool InserisciRigaScheda(RecordsetRef &rs, const std::function<void(RecordsetRef &, QString &)> &leggi,
                          const std::function<bool(ErroreDb *)> &compila, QString *errore);
-// The modify write on the card's row; on failure the edit is dropped.
+// The modify write on the card's row, found by its mark whatever filter the list that
+// shares the record set has put on it since (the list keeps its filter and its row);
+// on failure the edit is dropped.
 bool ModificaRigaScheda(const RecordsetRef &rs, qint64 segno, const std::function<bool(ErroreDb *)> &compila,
                         ErroreDb *errore);
-// Deletes the card's row.
+// Deletes the card's row, found the same way.
 bool EliminaRigaScheda(const RecordsetRef &rs, qint64 segno, ErroreDb *errore);

@@ -112,3 +112,21 @@ TEST_F(ArchiviLavoroTest, CopyFailingShowsCreationMessage)
     ASSERT_EQ(toggle.size(), 1);
     EXPECT_EQ(toggle[0], qMakePair(5, false));
 }
+
+// Qt tells why a copy failed in English; the message says it in Italian first.
+TEST_F(ArchiviLavoroTest, FailedCopyIsExplainedInItalianBeforeTheSystemText)
+{
+    auto a = archivio();
+    scrivi(a.percorsoDef, "distribuito");
+    // A folder stands where the working file should go: the copy is refused.
+    ASSERT_TRUE(QDir().mkpath(a.percorsoLavoro));
+    EXPECT_FALSE(PreparaArchivioLavoro(a));
+    ASSERT_EQ(prompts.messaggi.size(), 1);
+    const QString testo = prompts.messaggi[0].testo;
+    const QString italiano = "\r\nLa copia del file distribuito non è riuscita";
+    const QString sistema = "Dettaglio del sistema: ";
+    ASSERT_TRUE(testo.contains(italiano)) << testo.toStdString();
+    ASSERT_TRUE(testo.contains(sistema));
+    EXPECT_LT(testo.indexOf(italiano), testo.indexOf(sistema));
+    EXPECT_GT(testo.size(), testo.indexOf(sistema) + sistema.size() + 2); // the system's own words follow
+}

@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 #include "FinestreDiProva.h"
@@ -114,6 +115,71 @@ TEST_F(ComandiProgettoTest, SaveChangesQuestion)
         EXPECT_EQ(QFileInfo::exists(salvato), c.scritto);
         EXPECT_EQ(Prog.ProgettoModificato, c.scritto ? 0 : 1);
     }
+}
+
+// The open and save dialogs start where the user keeps projects, never in the folder the
+// program happens to run from.
+TEST_F(ComandiProgettoTest, DialogsStartInTheProjectFolder)
+{
+    QDir().mkpath(percorso("lavori"));
+    QDir().mkpath(percorso("vecchi"));
+    const QString aperto = percorso("lavori/casa.ORX");
+    const QString recente = percorso("vecchi/tetto.ORX");
+    const QString sparito = percorso("sparita/nulla.ORX");
+    const QString documenti = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString riserva = QFileInfo(documenti).isDir() ? documenti : QDir::homePath();
+    const struct
+    {
+        const char *caso;
+        QString progetto;
+        QStringList recenti;
+        QString apri;      // folder the open dialog starts in
+        QString salvaCome; // what the save dialog starts from
+    } casi[] = {
+        // A named project: its own folder; save-as proposes its own name.
+        {"progetto con nome", aperto, {recente}, percorso("lavori"), aperto},
+        // An unnamed one: the folder of the last project whose folder still exists.
+        {"senza nome", QString(SenzaNome), {sparito, recente}, percorso("vecchi"), percorso("vecchi")},
+        // Nothing known: the user's documents, else the home folder.
+        {"nulla di noto", QString(SenzaNome), {sparito}, riserva, riserva},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        Prog.PercorsoProgetto = c.progetto;
+        for (int i = 0; i < Prog.ElencoRecenti.size(); ++i)
+            Prog.ElencoRecenti[i] = c.recenti.value(i);
+        prompts.partenze.clear();
+        ApriSalvaProgetto(QStringLiteral("Apri")); // cancelled
+        ApriSalvaProgetto(QStringLiteral("SalvaConNome")); // cancelled
+        ASSERT_EQ(prompts.partenze.size(), 2);
+        EXPECT_EQ(prompts.partenze[0], c.apri);
+        EXPECT_EQ(prompts.partenze[1], c.salvaCome);
+        EXPECT_EQ(prompts.filtri.last(), "Progetti Orvanto-Velk (*.ORX);;Tutti i file (*)");
+    }
+}
+
+// A name typed without an extension is saved as a project file, so that the open
+// dialog lists it afterwards; a name with any extension is kept.
+TEST_F(ComandiProgettoTest, SavedNameGetsTheProjectExtension)
+{
+    const struct
+    {
+        QString digitato;
+        QString salvato;
+    } casi[] = {
+        {percorso("casa"), percorso("casa.ORX")},
+        {percorso("casa."), percorso("casa.ORX")},
+        {percorso("tetto.orx"), percorso("tetto.orx")},
+        {percorso("copia.v2"), percorso("copia.v2")},
+    };
+    for (const auto &c : casi) {
+        Prog.PercorsoProgetto = SenzaNome;
+        prompts.nomeFile(c.digitato);
+        EXPECT_TRUE(ApriSalvaProgetto(QStringLiteral("SalvaConNome")));
+        EXPECT_EQ(Prog.PercorsoProgetto, c.salvato);
+        EXPECT_TRUE(QFileInfo(c.salvato).isFile()) << c.salvato.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(percorso("casa")));
 }
 
 } // namespace

@@ -599,7 +599,7 @@ TEST_F(ProgettoSuDisco, RefusedOrDamagedFileLeavesTheProjectAsItWas)
         {troncato,
          "Errore nella lettura del File/Progetto:\n" + troncato +
              "\nProbabilmente, lo stesso è stato creato con la versione 1.0\n\n"
-             "Si consiglia di rivedere tutti i dati registrati prima di eseguire la verifica.\n\nRecord 51:",
+             "Il progetto aperto non è stato modificato.\n\nRecord 51:",
          TitoloProgramma},
     };
     for (const auto &c : casi) {

@@ -45,12 +45,22 @@ TEST_F(SalvataggioSicuroTest, FullDiskLeavesTheOldFileAndIsReported)
             [&] {
                 QString errore;
                 const bool ok = SalvaFileSicuro(bersaglio, nuovo, &errore);
-                return ok ? 0 : (errore.isEmpty() ? 2 : 1);
+                // The reason opens with an Italian sentence; the system's text follows it.
+                return ok ? 0 : (errore.startsWith(QStringLiteral("La scrittura del file si è interrotta")) ? 1 : 2);
             },
             Limite);
         EXPECT_EQ(esito, c.riesce ? 0 : 1) << c.byte;
         EXPECT_EQ(leggi(bersaglio), c.riesce ? nuovo : vecchio) << c.byte;
     }
+}
+
+// A target that cannot even be created is explained in Italian before the system's text.
+TEST_F(SalvataggioSicuroTest, MissingFolderIsExplainedInItalian)
+{
+    QString errore;
+    EXPECT_FALSE(SalvaFileSicuro(percorso("manca/progetto.bin"), QByteArray("x"), &errore));
+    EXPECT_TRUE(errore.startsWith(QStringLiteral("Il file non può essere creato:"))) << errore.toStdString();
+    EXPECT_TRUE(errore.contains(QStringLiteral(" Dettaglio del sistema: ")));
 }
 
 TEST_F(SalvataggioSicuroTest, WritersOnAFullDiskKeepTheirOldFiles)

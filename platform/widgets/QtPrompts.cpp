@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -53,14 +54,98 @@ void QtPrompts::beep()
     QApplication::beep();
 }
 
+namespace {
+
+// "*.ORX" as a pattern that takes any letter case: "*.[oO][rR][xX]".
+QString senzaMaiuscole(const QString &modello)
+{
+    QString r;
+    for (const QChar c : modello) {
+        if (c.isLetter() && c.toLower() != c.toUpper())
+            r += QLatin1Char('[') + c.toLower() + c.toUpper() + QLatin1Char(']');
+        else
+            r += c;
+    }
+    return r;
+}
+
+// "Nome (*.A *.b)": the name and its patterns.
+bool dividi(const QString &voce, QString *nome, QStringList *modelli)
+{
+    const int apre = int(voce.lastIndexOf(QLatin1Char('(')));
+    if (apre < 0 || !voce.trimmed().endsWith(QLatin1Char(')')))
+        return false;
+    *nome = voce.left(apre).trimmed();
+    const QString dentro = voce.mid(apre + 1, voce.trimmed().size() - apre - 2);
+    *modelli = dentro.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return !modelli->isEmpty();
+}
+
+} // namespace
+
+QtPrompts::FiltroDialogo QtPrompts::preparaFiltro(const QString &filtro)
+{
+    // The dialog shows each entry as written ("Progetti (*.ORX)") but matches its patterns
+    // whatever the letter case, as the user expects of "*.ORX" and "progetto.orx". The
+    // dialog hides what follows the entry's name: the shown name keeps its own patterns.
+    FiltroDialogo f;
+    const QStringList voci = filtro.split(QStringLiteral(";;"), Qt::SkipEmptyParts);
+    for (const QString &voce : voci) {
+        QString nome;
+        QStringList modelli;
+        if (!dividi(voce, &nome, &modelli)) {
+            f.voci << voce;
+            continue;
+        }
+        QStringList liberi;
+        for (const QString &m : modelli)
+            liberi << senzaMaiuscole(m);
+        f.voci << voce.trimmed() + QStringLiteral(" (") + liberi.join(QLatin1Char(' ')) + QLatin1Char(')');
+        if (f.estensione.isEmpty() && f.voci.size() == 1) {
+            const QString primo = modelli.first();
+            if (primo.startsWith(QStringLiteral("*.")) && !primo.mid(2).contains(QLatin1Char('*'))
+                && !primo.mid(2).contains(QLatin1Char('?')))
+                f.estensione = primo.mid(2);
+        }
+    }
+    return f;
+}
+
+QString QtPrompts::dialogoFile(QFileDialog &dialogo, const QString &filtro)
+{
+    const FiltroDialogo f = preparaFiltro(filtro);
+    // The program's own dialog, in the language the program loaded for it.
+    dialogo.setOption(QFileDialog::DontUseNativeDialog);
+    dialogo.setOption(QFileDialog::HideNameFilterDetails);
+    dialogo.setNameFilters(f.voci);
+    if (dialogo.acceptMode() == QFileDialog::AcceptSave)
+        dialogo.setDefaultSuffix(f.estensione);
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
+        return {};
+    return dialogo.selectedFiles().constFirst();
+}
+
 QString QtPrompts::fileApri(const QString &titolo, const QString &cartella, const QString &filtro)
 {
-    return QFileDialog::getOpenFileName(m_parent, titolo, cartella, filtro);
+    QFileDialog dialogo(m_parent, titolo, cartella);
+    dialogo.setAcceptMode(QFileDialog::AcceptOpen);
+    dialogo.setFileMode(QFileDialog::ExistingFile);
+    return dialogoFile(dialogo, filtro);
 }
 
 QString QtPrompts::fileSalva(const QString &titolo, const QString &percorsoProposto, const QString &filtro)
 {
-    return QFileDialog::getSaveFileName(m_parent, titolo, percorsoProposto, filtro);
+    QFileDialog dialogo(m_parent, titolo);
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    dialogo.setFileMode(QFileDialog::AnyFile);
+    const QFileInfo proposto(percorsoProposto);
+    if (!percorsoProposto.isEmpty() && proposto.isDir()) {
+        dialogo.setDirectory(percorsoProposto);
+    } else if (!percorsoProposto.isEmpty()) {
+        dialogo.setDirectory(proposto.absolutePath());
+        dialogo.selectFile(proposto.fileName());
+    }
+    return dialogoFile(dialogo, filtro);
 }
 
 QString QtPrompts::inputBox(const QString &prompt, const QString &titolo, const QString &predefinito)

@@ -26,9 +26,6 @@ void RendererMemo(clsModStampa &cls, QString &, QString &specifica, bool attivo)
     cls.StampaMemo(specifica, attivo);
 }
 
-// Stands for a renderer not built yet: draws nothing, reports nothing.
-void RendererDaCompletare(clsModStampa &, QString &, QString &, bool) {}
-
 QHash<QString, RendererComando> &tabella()
 {
     static QHash<QString, RendererComando> t = {
@@ -36,8 +33,6 @@ QHash<QString, RendererComando> &tabella()
         {QStringLiteral("Data Stampa"), &RendererTesto},
         {QStringLiteral("Titolo Documento"), &RendererTesto},
         {QStringLiteral("Testo Esteso"), &RendererMemo},
-        // Rows whose renderer comes with the shapes, pictures, dimension lines, text boxes,
-        // data fields, label arrays and barcodes; each replaces its placeholder here.
         {QStringLiteral("Linea"), [](clsModStampa &c, QString &, QString &s, bool a) { c.stampaLinea(s, a); }},
         {QStringLiteral("Polilinea"), [](clsModStampa &c, QString &, QString &s, bool a) { c.stampaPolilinea(s, a); }},
         {QStringLiteral("Cerchio"), [](clsModStampa &c, QString &, QString &s, bool a) { c.stampacerchio(s, a); }},

@@ -134,7 +134,7 @@ TEST_F(PannelloTest, MainWindowBackgroundAndSidePanel)
     w.ImpostaSfondo();
     EXPECT_EQ(Prog.Studio.Nome, "Primo");
     const QImage sfondo = w.mdiArea()->background().textureImage();
-    ASSERT_EQ(sfondo.size(), w.size());
+    ASSERT_EQ(sfondo.size(), w.mdiArea()->viewport()->size());
     EXPECT_GT(contaPixel(sfondo, blu, QRect(0, 0, sfondo.width(), 100)), 50);
 
     PictureBox *p = w.pannelloLaterale();
@@ -171,6 +171,18 @@ TEST_F(PannelloTest, MainWindowBackgroundAndSidePanel)
     w.resize(1000, 600);
     QApplication::processEvents();
     EXPECT_EQ(w.Check1(0)->y(), qRound((p->heightTwips() - 1.2 * 315) / 15.0));
+
+    // Each new size of the work area gets a background of its own size, composed anew:
+    // never repeated, never cut.
+    for (const QSize dimensione : {QSize(1366, 768), QSize(800, 600), QSize(1600, 1000)}) {
+        w.resize(dimensione);
+        QApplication::processEvents();
+        const QImage nuovo = w.mdiArea()->background().textureImage();
+        EXPECT_EQ(nuovo.size(), w.mdiArea()->viewport()->size());
+        // The program name sits once near the top left; nothing is drawn at the far right.
+        EXPECT_GT(contaPixel(nuovo, blu, QRect(0, 0, nuovo.width() / 2, 150)), 50);
+        EXPECT_EQ(contaPixel(nuovo, blu, QRect(nuovo.width() - 40, 0, 40, nuovo.height())), 0);
+    }
 
     w.close(); // the branding window goes with the main window
     QApplication::processEvents();

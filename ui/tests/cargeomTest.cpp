@@ -327,18 +327,18 @@ TEST_F(GeomTest, SectionAndSteelNumbersFillTheirBoxesFromTheArchives)
     EXPECT_EQ(Prog.NumMaterialeDefault, 1);
     QTest::keyClicks(w.Text2, ".,2");
     EXPECT_EQ(w.Text2->text(), "12");
-    EXPECT_EQ(w.Text3->text(), "Materiale: insesistente nel DB");
+    EXPECT_EQ(w.Text3->text(), "Materiale: inesistente nel DB");
     EXPECT_EQ(w.txtMat[1]->text(), "");
     EXPECT_EQ(Prog.NumMaterialeDefault, 12);
     EXPECT_EQ(GetSetting(TitoloProgramma, "Materiale Default", "Numero"), "12");
 
     // A missing section empties the boxes; a non-number keeps the category box's text.
     scrivi(w.Text1, "9999");
-    EXPECT_EQ(w.Text4->text(), "Profilo: insesistente nel DB");
+    EXPECT_EQ(w.Text4->text(), "Profilo: inesistente nel DB");
     EXPECT_EQ(w.txtProf[1]->text(), "");
     EXPECT_EQ(w.txtProf[2]->text(), "");
     scrivi(w.Text1, "x");
-    EXPECT_EQ(w.Text4->text(), "Profilo: insesistente nel DB");
+    EXPECT_EQ(w.Text4->text(), "Profilo: inesistente nel DB");
     EXPECT_TRUE(prompts.messaggi.isEmpty()); // the look-ups show no message box
 }
 
@@ -361,7 +361,7 @@ TEST_F(GeomTest, LookUpFailureTextIsShownButNotRecordedAsAName)
     EXPECT_EQ(Prog.CategoriaProfilo, "");
     // The boxes still show what the look-ups answered.
     EXPECT_TRUE(w.Text3->text().isEmpty() || w.Text3->text().startsWith("Errore N."));
-    EXPECT_EQ(w.Text4->text(), "Profilo: insesistente nel DB");
+    EXPECT_EQ(w.Text4->text(), "Profilo: inesistente nel DB");
 }
 
 TEST_F(GeomTest, DisplayShowsTheRecord)
@@ -478,7 +478,7 @@ TEST_F(GeomTest, CloseQuestionAnswers)
     cargeom::scarica();
     ASSERT_TRUE(cargeom::isLoaded());
     ASSERT_EQ(prompts.messaggi.size(), 1);
-    EXPECT_EQ(prompts.messaggi[0].testo, "Attenzione!\nLe caratteristiche geometriche non è sono state registrate. "
+    EXPECT_EQ(prompts.messaggi[0].testo, "Attenzione!\nLe caratteristiche geometriche non sono state registrate. "
                                          "\nSalvare le modifiche apportate prima di Uscire?");
     EXPECT_EQ(prompts.messaggi[0].pulsanti, Pulsanti::SiNoAnnulla);
     EXPECT_EQ(prompts.messaggi[0].icona, Icona::Informazione);
@@ -518,7 +518,7 @@ TEST_F(GeomTest, NewProjectOpensWithTheDefaultSteelThenTheRecordsZero)
     cargeom &w = apriFinestra();
     EXPECT_EQ(w.Text2->text(), "0");
     EXPECT_EQ(w.Text1->text(), "0");
-    EXPECT_EQ(w.Text4->text(), "Profilo: insesistente nel DB");
+    EXPECT_EQ(w.Text4->text(), "Profilo: inesistente nel DB");
     EXPECT_EQ(w.txtProf[1]->text(), "");
     EXPECT_EQ(Prog.NumMaterialeDefault, 0);
     EXPECT_EQ(GetSetting(TitoloProgramma, "Materiale Default", "Numero"), "0");

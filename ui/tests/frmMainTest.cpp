@@ -27,6 +27,14 @@
 #include <QLineEdit>
 #include "core/Finestre.h"
 #include "report/windows/frmRel.h"
+#include "archives/windows/FrmListaAcciaio.h"
+#include "archives/windows/ModLutria_Acciaio.h"
+#include "archives/windows/SchedaAcciaio.h"
+#include "archives/windows/FrmListaSezProf.h"
+#include "archives/windows/SchedaProf.h"
+#include "ui/frmStatoProg.h"
+#include <QMdiSubWindow>
+#include <QPointer>
 
 namespace {
 
@@ -208,6 +216,105 @@ TEST_F(FrmMainTest, YesThenCancelledSaveKeepsTheProject)
     prompts.rispondi(Risposta::Annulla);
     EXPECT_FALSE(w.close());
     EXPECT_TRUE(frmMain::isLoaded());
+}
+
+// "Esci", "Sì" on an unnamed project: once saved under the name given, the exit goes on.
+TEST_F(FrmMainTest, ExitAfterSavingAnUnnamedProjectEndsTheProgram)
+{
+    frmMain &w = avvia();
+    Prog.LuceSolaio = 5.5f;
+    Prog.ProgettoModificato = 1;
+    const QString file = percorso("uscita.ORX");
+    prompts.rispondi(Risposta::Si);
+    prompts.nomeFile(file);
+    EXPECT_TRUE(w.close());
+    QApplication::processEvents();
+    EXPECT_FALSE(frmMain::isLoaded());
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_EQ(Prog.ProgettoModificato, 0);
+}
+
+// An archive card is a child window of the work area: closing the program asks about
+// its unrecorded edits first, and a refusal keeps everything open.
+TEST_F(FrmMainTest, ExitAsksAnEditedCardAndStopsWhenItRefuses)
+{
+    frmMain &w = avvia();
+    esegui(w, "mnuArchMat");
+    ASSERT_TRUE(FrmListaAcciaio::isLoaded());
+    FrmListaAcciaio::istanza()->Toolbar1_ButtonClick(2); // new steel card
+    QPointer<SchedaAcciaio> scheda = SchedaAcciaioCorrente.data();
+    ASSERT_TRUE(scheda);
+    EXPECT_EQ(qobject_cast<QMdiSubWindow *>(scheda->parentWidget())->mdiArea(), w.mdiArea());
+    scheda->Text1[0]->setText(QStringLiteral("S999"));
+    ASSERT_EQ(scheda->modif, 1);
+
+    prompts.messaggi.clear();
+    prompts.rispondi(Risposta::Annulla);
+    EXPECT_FALSE(w.close());
+    ASSERT_EQ(prompts.messaggi.size(), 1);
+    EXPECT_TRUE(prompts.messaggi[0].testo.endsWith("Salvare la Scheda Materiale prima di Uscire?"));
+    EXPECT_TRUE(frmMain::isLoaded());
+    EXPECT_TRUE(scheda);
+    EXPECT_TRUE(FrmListaAcciaio::isLoaded()); // asked before the list it came from
+
+    prompts.rispondi(Risposta::No);
+    EXPECT_TRUE(w.close());
+    QApplication::processEvents();
+    EXPECT_FALSE(frmMain::isLoaded());
+}
+
+// First start: the project-state window opens by itself, even when the window system
+// activates the main window only after the start-up step; once started, an activation
+// no longer opens it.
+TEST_F(FrmMainTest, ProjectStateWindowOpensByItselfOnAFirstStart)
+{
+    SaveSetting(TitoloProgramma, "frmStatoProg", "Top", "");
+    frmMain &w = avvia(); // the first tick runs before any activation is delivered
+    EXPECT_TRUE(frmStatoProg::isLoaded());
+    EXPECT_TRUE(w.Check1(0)->isChecked());
+
+    w.Check1(0)->click();
+    QApplication::processEvents();
+    ASSERT_FALSE(frmStatoProg::isLoaded());
+    SaveSetting(TitoloProgramma, "frmStatoProg", "Top", "");
+    QEvent attivazione(QEvent::WindowActivate);
+    QApplication::sendEvent(&w, &attivazione);
+    EXPECT_FALSE(frmStatoProg::isLoaded());
+}
+
+// At 1366x768 every child window opens whole inside the work area, also one whose stored
+// placement lies off the screen, and the background fills the work area once.
+TEST_F(FrmMainTest, EveryWindowOpensInsideTheWorkAreaAt1366x768)
+{
+    SaveSetting(TitoloProgramma, "Verifica", "Top", "30000");
+    SaveSetting(TitoloProgramma, "Verifica", "Left", "60000");
+    SaveSetting(TitoloProgramma, "Vincoli", "Left", "-9000");
+    frmMain &w = avvia(QLatin1Char('"') + kEsempio + QLatin1Char('"'));
+    w.showNormal();
+    w.resize(1366, 768);
+    QApplication::processEvents();
+    const QRect area(QPoint(0, 0), w.mdiArea()->viewport()->size());
+    ASSERT_GT(area.height(), 500);
+
+    for (const char *comando : {"mnuGeom", "mnuVincolo", "mnuVerifica", "mnuArchMat", "mnuArchProf"})
+        esegui(w, comando);
+    w.Check1(0)->click(); // project state
+    FrmListaAcciaio::istanza()->Toolbar1_ButtonClick(2);
+    FrmListaSezProf::istanza()->Toolbar1_ButtonClick(4);
+    QApplication::processEvents();
+
+    const auto finestre = w.mdiArea()->subWindowList();
+    EXPECT_EQ(finestre.size(), 8);
+    for (QMdiSubWindow *f : finestre)
+        EXPECT_TRUE(area.contains(f->geometry()))
+            << f->windowTitle().toStdString() << ": " << f->x() << "," << f->y() << " " << f->width() << "x"
+            << f->height() << " in " << area.width() << "x" << area.height();
+    EXPECT_EQ(w.mdiArea()->activeSubWindow(), finestre.last()); // the last opened in front
+    EXPECT_EQ(w.mdiArea()->background().textureImage().size(), area.size());
+
+    for (QMdiSubWindow *f : finestre)
+        if (auto *scheda = qobject_cast<SchedaProf *>(f->widget()))
+            scheda->modif = 0;
 }
 
 TEST_F(FrmMainTest, TogglesOpenAndCloseTheirWindowsAndReopenAtStartUp)

@@ -1,5 +1,7 @@
 #include <QAction>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -134,6 +136,62 @@ TEST_F(ListeArchiviTest, SectionsGridShowsEveryShippedSectionInNumberOrder)
     // The family list is filled and the filter starts empty.
     EXPECT_EQ(w->Combo1->count(), CategorieStandard.size());
     EXPECT_EQ(w->Combo1->currentText(), "");
+}
+
+// The grids can be read: every column is at least as wide as its heading and its widest
+// text in the font the grid draws with, in the order and with the captions the lists
+// have; the text column takes what a wider window adds; the family list shows each
+// family's full name.
+TEST_F(ListeArchiviTest, ColumnsFitTheirTextsAndWidenWithTheWindow)
+{
+    const QList<FinestraListaArchivio *> liste{FrmListaAcciaio::mostra(area.get()), FrmListaSezProf::mostra(area.get())};
+    const QStringList colonneTesto{"Descrizione", "Categoria"};
+    for (int l = 0; l < liste.size(); ++l) {
+        FinestraListaArchivio *w = liste[l];
+        SCOPED_TRACE(w->objectName().toStdString());
+        QTableView *g = w->DataGrid1;
+        ModelloRecordset *m = w->modello();
+        const QFontMetrics celle(g->font());
+        const QFontMetrics titoli(g->horizontalHeader()->font());
+        EXPECT_EQ(m->headerData(0, Qt::Horizontal).toString(), "Numero");
+        int testo = -1;
+        for (int c = 0; c < m->columnCount(); ++c) {
+            const QString titolo = m->headerData(c, Qt::Horizontal).toString();
+            if (titolo == colonneTesto[l])
+                testo = c;
+            int piuLargo = titoli.horizontalAdvance(titolo);
+            QString esempio = titolo;
+            for (int r = 0; r < m->rowCount(); ++r) {
+                const QString t = m->data(m->index(r, c)).toString();
+                if (celle.horizontalAdvance(t) > piuLargo) {
+                    piuLargo = celle.horizontalAdvance(t);
+                    esempio = t;
+                }
+            }
+            EXPECT_GE(g->columnWidth(c), piuLargo + 4) << titolo.toStdString() << ": " << esempio.toStdString();
+        }
+        ASSERT_GE(testo, 0);
+
+        // A wider window: the columns fill the grid, the extra going to the text column.
+        QWidget *cornice = w->parentWidget();
+        cornice->resize(2000, 600);
+        const int prima = g->columnWidth(testo);
+        int totale = 0;
+        for (int c = 0; c < m->columnCount(); ++c)
+            totale += g->columnWidth(c);
+        if (totale < g->viewport()->width())
+            ADD_FAILURE() << "columns " << totale << " narrower than the grid " << g->viewport()->width();
+        cornice->resize(2000 + 200, 600);
+        EXPECT_EQ(g->columnWidth(testo), prima + 200);
+    }
+
+    FrmListaSezProf *sezioni = FrmListaSezProf::istanza();
+    const QFontMetrics famiglie(sezioni->Combo1->view()->font());
+    sezioni->Combo1->showPopup();
+    for (int i = 0; i < sezioni->Combo1->count(); ++i)
+        EXPECT_GT(sezioni->Combo1->view()->viewport()->width(), famiglie.horizontalAdvance(sezioni->Combo1->itemText(i)))
+            << sezioni->Combo1->itemText(i).toStdString();
+    sezioni->Combo1->hidePopup();
 }
 
 struct CasoFiltroAcciaio

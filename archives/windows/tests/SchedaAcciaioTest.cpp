@@ -177,6 +177,34 @@ TEST_F(SchedaAcciaioTest, SenzaRigaCorrenteLaSchedaNonSiApreEDiceIlPerche)
     EXPECT_EQ(NumSchedeAcciaio, 0);
 }
 
+// The number box is read by the regional rules, as every other number of the card: a
+// pasted "1.000" is steel number one thousand, never a second steel number 1.
+TEST_F(SchedaAcciaioTest, IlNumeroIncollatoSiLeggeConLeRegoleItaliane)
+{
+    const struct
+    {
+        const char *incollato;
+        int registrato;
+    } casi[] = {
+        {"1.000", 1000}, // grouping dot
+        {"2.000.000", 2000000},
+        {" 77 ", 77},    // blanks around it
+    };
+    RecordsetRef elenco = materiali(TuttiGliAcciai);
+    for (const auto &c : casi) {
+        NuovaSchedaAcciaio(elenco);
+        SchedaAcciaio *s = SchedaAcciaioCorrente;
+        s->Text2->setText(QString::fromLatin1(c.incollato));
+        s->Text1[0]->setText(QStringLiteral("X"));
+        s->Command1->click();
+        EXPECT_TRUE(prompts.messaggi.isEmpty()) << prompts.ultimoTesto().toStdString();
+        EXPECT_EQ(acciaio(c.registrato)->recordCount(), 1) << c.incollato;
+    }
+    // Steel number 1 is still the one shipped, alone.
+    ASSERT_EQ(acciaio(1)->recordCount(), 1);
+    EXPECT_EQ(acciaio(1)->value(QStringLiteral("sigla")).toString(), QStringLiteral("S235"));
+}
+
 TEST_F(SchedaAcciaioTest, UnaScritturaRifiutataLasciaLArchivioComEra)
 {
     ASSERT_TRUE(esegui(ConnMateriali, QStringLiteral("create trigger rifiuta before insert on Acciaio when new.Numero = 99 "
@@ -194,11 +222,12 @@ TEST_F(SchedaAcciaioTest, UnaScritturaRifiutataLasciaLArchivioComEra)
     EXPECT_FALSE(s->rs_OneAcc->inModifica());
     EXPECT_EQ(righeAcciaio(), 5);
 
-    // A number pasted with a comma passes the check but is no whole number for the archive.
+    // A number pasted with a comma is no whole number: refused before any write.
     s->Text2->setText(QStringLiteral("12,5"));
     s->Command1->click();
     ASSERT_EQ(prompts.messaggi.size(), 2);
-    EXPECT_TRUE(prompts.messaggi[1].testo.startsWith(QStringLiteral("Impossibile Registrare Materiale.\n\n")));
+    EXPECT_EQ(prompts.messaggi[1].testo,
+              QStringLiteral("Il Campo Numero del Materiale deve essere un numero intero positivo."));
     EXPECT_EQ(righeAcciaio(), 5);
 
     ApriSchedaAcciaio_Numero(QStringLiteral("Modifica"), QStringLiteral("1"));

@@ -129,6 +129,41 @@ TEST_F(SchedaProfTest, ModificaEdEliminazioneSulRecordsetDellElenco)
     EXPECT_EQ(aperte<SchedaProf>(), 0);
 }
 
+// The list's family filter may hide the card's row after the card opened: the card still
+// finds its row by its mark and writes it, and the list keeps its filter and its row.
+TEST_F(SchedaProfTest, LaSchedaScriveLaSuaRigaAncheSeIlFiltroDellElencoLaNasconde)
+{
+    RecordsetRef elenco = profili(TuttiIProfili);
+    vaiA(elenco, 41); // IPE 600
+    ModificaSchedaProf(elenco);
+    SchedaProf *modifica = SchedaProfCorrente;
+    vaiA(elenco, 40); // IPE 550
+    EliminaSchedaProf(elenco);
+    SchedaProf *elimina = SchedaProfCorrente;
+
+    ASSERT_TRUE(elenco->setFilter({IniziaCon(QStringLiteral("Categoria"), QStringLiteral("HE"))}));
+    vaiA(elenco, 60);
+    const qint64 rigaElenco = elenco->bookmark();
+    const int mostrate = elenco->recordCount();
+
+    modifica->Text1[6]->setText(QStringLiteral("123"));
+    modifica->Command1->click();
+    elimina->Command1->click();
+    EXPECT_TRUE(prompts.messaggi.isEmpty()) << prompts.ultimoTesto().toStdString();
+    EXPECT_DOUBLE_EQ(profilo(41)->value(QStringLiteral("Massa")).toDouble(), 123);
+    EXPECT_EQ(profilo(40)->recordCount(), 0);
+    EXPECT_EQ(aperte<SchedaProf>(), 0);
+    // The list is as it was: filtered by its family, on its row.
+    EXPECT_EQ(elenco->recordCount(), mostrate);
+    EXPECT_EQ(elenco->bookmark(), rigaElenco);
+    EXPECT_TRUE(elenco->value(QStringLiteral("Categoria")).toString().startsWith(QStringLiteral("HE")));
+    // Without the filter the list shows what the card wrote.
+    ASSERT_TRUE(elenco->clearFilter());
+    vaiA(elenco, 41);
+    EXPECT_DOUBLE_EQ(elenco->value(QStringLiteral("Massa")).toDouble(), 123);
+    EXPECT_EQ(elenco->recordCount(), 308);
+}
+
 TEST_F(SchedaProfTest, VisioneSenzaConfermaERigaMancante)
 {
     RecordsetRef elenco = profili(TuttiIProfili);

@@ -82,6 +82,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasoScheda{false, "sei", -1, "", "Il Campo Numero del Materiale deve essere un numero intero positivo.", -1},
         // 0,5 is a number, but the whole part read with a point is 0.
         CasoScheda{false, "0,5", -1, "", "Il Campo Numero del Materiale deve essere un numero intero positivo.", -1},
+        // A pasted decimal would be rounded into another number by the archive.
+        CasoScheda{false, "12,5", -1, "", "Il Campo Numero del Materiale deve essere un numero intero positivo.", -1},
+        CasoScheda{true, "1.000,5", -1, "", "Il Campo Numero del Profilo deve essere un numero intero positivo.", -1},
         CasoScheda{false, "7", 4, "2l0000", "Inserire Valore con formato numerico corretto.", 4},
         CasoScheda{false, "7", 8, "7850 kg", "Inserire Valore con formato numerico corretto.", 8},
         CasoScheda{true, "", -1, "", "Inserire Numero del Profilo. Campo Obbligatorio", -1},
