@@ -325,6 +325,84 @@ void TipoTesto::impost_TipoTesto(StiliPredefiniti &stili)
     set_carattere();
 }
 
+void TipoTesto::LayoutPerTipo(const QString &tipo)
+{
+    const auto nascondi = [](std::initializer_list<QWidget *> ww) {
+        for (QWidget *w : ww) {
+            w->hide();
+            w->setEnabled(false);
+        }
+    };
+    if (tipo == QLatin1String("Testo") || tipo == QLatin1String("Titolo Documento")) {
+        Frame4->hide();
+        Label16->hide();
+        Text8->setText(QStringLiteral("Et"));
+        Text8->hide();
+    } else if (tipo == QLatin1String("Testo Esteso")) {
+        Frame4->hide();
+        Text1->hide();
+        Text9->show();
+        Label3->setText(QStringLiteral(" Interlinea mm. "));
+        Label16->setText(QStringLiteral("NCar="));
+        Text8->setToolTip(QStringLiteral("Numero di Caratteri x Ogni Riga"));
+    } else if (tipo == QLatin1String("Immagine") || tipo == QLatin1String("Immagine Prodotto")) {
+        Frame4->hide();
+        Frame3->setTitle(QStringLiteral("Posizione e Dimensioni (mm.)"));
+        Frame5->show();
+        nascondi({Label3, Text2, Label16, Text8});
+        if (tipo == QLatin1String("Immagine")) {
+            Command5->show();
+            Label15->setText(QStringLiteral("Oggetto"));
+            Label15->setEnabled(false);
+            Text7->setText(QStringLiteral("Im"));
+            Text7->setToolTip(QString());
+            Text7->setEnabled(false);
+        } else {
+            Label15->setText(QStringLiteral("N="));
+        }
+    } else if (tipo == QLatin1String("Array Etichette")) {
+        Frame4->hide();
+        Text1->hide();
+        Frame5->show();
+        Label5->setText(QStringLiteral("NX="));
+        Label6->setText(QStringLiteral("DX="));
+        Label13->setText(QStringLiteral("NY="));
+        Label14->setText(QStringLiteral("DY="));
+        nascondi({Label3, Text2, Label16, Text8, Label15, Text7});
+        CambiaRegolaCasella(Text3, RegolaCasella::Intero);
+        CambiaRegolaCasella(Text5, RegolaCasella::Intero);
+    } else if (tipo == QLatin1String("IdCarcassa")) {
+        Frame4->hide();
+        Label16->setText(QStringLiteral("Oggetto"));
+        Label16->setEnabled(false);
+        Text8->setText(QStringLiteral("IdC"));
+        Text8->setToolTip(QString());
+        Text8->setEnabled(false);
+    } else if (tipo == QLatin1String("Campo Conti") || tipo == QLatin1String("Campo SottoConti")) {
+        Frame4->hide();
+        Frame6->show();
+        lblCampiCS->setText(tipo == QLatin1String("Campo SottoConti") ? QStringLiteral("Campi SottoConti")
+                                                                      : QStringLiteral("Campi Conti"));
+        txtNsottoConto->setVisible(tipo == QLatin1String("Campo SottoConti"));
+    } else if (tipo.startsWith(QLatin1String("Riepilogo"))) {
+        Combo1->hide();
+        Combo2->show();
+        Label12->setText(QStringLiteral("Aliquota IVA"));
+    } else if (tipo.startsWith(QLatin1String("Campo Colonna"))) {
+        Frame5->show();
+        Label5->setText(QStringLiteral("X1="));
+        Label6->setText(QStringLiteral("X2="));
+        Label13->setText(QStringLiteral("Y="));
+        Label14->setText(QStringLiteral("DX="));
+        nascondi({Label16, Text8});
+    } else if (tipo == QLatin1String("Data Stampa")) {
+        Label12->setText(QStringLiteral("Formato Data"));
+    }
+    if (Text1->isHidden() && Text9->isHidden())
+        Command5->hide();
+    adjustSize();
+}
+
 void TipoTesto::LayoutPredefiniti()
 {
     for (QWidget *w : {static_cast<QWidget *>(Text1), static_cast<QWidget *>(Command5),
@@ -648,6 +726,10 @@ int ApriDialogoTesto(clsModStampa &cls, const QString &titolo, const std::functi
         d.impost_TipoTesto(cls.dati().Stili());
     if (titolo == QLatin1String("Caratteristiche Generali Testo"))
         d.LayoutPredefiniti();
+    else if (const QString tipo = TipoDaTitoloInserisci(titolo); !tipo.isEmpty())
+        d.LayoutPerTipo(tipo);
+    else if (const TipoProprieta p = TipoDaTitoloProprieta(titolo); !p.tipo.isEmpty())
+        d.LayoutPerTipo(p.tipo);
     if (prepara)
         prepara(d);
     d.set_carattere();

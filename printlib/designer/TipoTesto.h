@@ -40,6 +40,8 @@ public:
     // The defaults' font and background into the dialog (a blank font name first resets
     // every default group to its built-in values).
     void impost_TipoTesto(StiliPredefiniti &stili);
+    // The layout of kind `tipo`: which boxes show and how they are labelled.
+    void LayoutPerTipo(const QString &tipo);
     // The defaults layout: only the example, the font and the background.
     void LayoutPredefiniti();
     // The dialog's values into the text defaults, saved to the settings.
