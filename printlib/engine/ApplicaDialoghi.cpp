@@ -416,6 +416,50 @@ TipoProprieta TipoDaTitoloProprieta(const QString &titolo)
     return {mezzo, vari};
 }
 
+QString TitoloProprieta(const QString &tipo, bool vari)
+{
+    struct Nomi
+    {
+        const char *tipo, *uno, *piu;
+        bool femminile;
+    };
+    static const Nomi nomi[] = {
+        {"Testo", "Testo", "Testi", false},
+        {"Testo Esteso", "Testo Esteso", "Testi Estesi", false},
+        {"Titolo Documento", "Titolo", "Titoli", false},
+        {"Immagine", "Immagine", "Immagini", true},
+        {"Immagine Prodotto", "Immagine Prodotto", "Immagini Prodotto", true},
+        {"IdCarcassa", "Identificativo Carcassa", "Identificativi Carcassa", false},
+        {"Codice a Barre", "Codice a Barre", "Codici a Barre", false},
+        {"Linea", "Linea", "Linee", true},
+        {"Arco", "Arco", "Archi", false},
+        {"Polilinea", "Polilinea", "Polilinee", true},
+        {"Quota", "Quota", "Quote", true},
+        {"Superficie", "Superficie", "Superfici", true},
+        {"Cerchio", "Cerchio", "Cerchi", false},
+        {"Rettangolo", "Rettangolo", "Rettangoli", false},
+        {"Casella di Testo", "Casella di Testo", "Caselle di Testo", true},
+    };
+    const QString apre = QStringLiteral("Proprietà ");
+    for (const Nomi &n : nomi)
+        if (tipo == QLatin1String(n.tipo))
+            return apre + QString::fromUtf8(vari ? n.piu : n.uno)
+                 + (n.femminile ? (vari ? QStringLiteral(" Selezionate") : QStringLiteral(" Selezionata"))
+                                : (vari ? QStringLiteral(" Selezionati") : QStringLiteral(" Selezionato")));
+    if (vari && tipo.startsWith(QLatin1String("Campo ")))
+        return apre + QStringLiteral("Campi ") + tipo.mid(6) + QStringLiteral(" Selezionati");
+    return apre + tipo + (vari ? QStringLiteral(" Selezionati") : QStringLiteral(" Selezionato"));
+}
+
+QString TitoloInserisci(const QString &tipo)
+{
+    if (tipo == QLatin1String("IdCarcassa"))
+        return QStringLiteral("Inserisci Identificativo Carcassa");
+    if (tipo == QLatin1String("Campo Aziende di Provenienza"))
+        return QStringLiteral("Inserisci Campo Azienda di Provenienza");
+    return QStringLiteral("Inserisci ") + tipo;
+}
+
 // ---------------------------------------------------------------- the class's two methods
 
 void clsModStampa::set_tipoOggetto(QString &nomeOggetto)

@@ -126,3 +126,9 @@ struct TipoProprieta
     bool vari = false;
 };
 TipoProprieta TipoDaTitoloProprieta(const QString &titolo);
+
+// The captions that name kind `tipo`, the inverse of the two readers above, so that every
+// opener names the kind it edits the same way: "Proprietà Testo Selezionato", "Proprietà
+// Testi Selezionati", "Inserisci Identificativo Carcassa", ...
+QString TitoloProprieta(const QString &tipo, bool vari);
+QString TitoloInserisci(const QString &tipo);

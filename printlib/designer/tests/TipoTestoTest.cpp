@@ -7,6 +7,7 @@
 #include "TipoTesto.h"
 #include "clsModStampa.h"
 #include "clsModStampaImpl.h"
+#include "frmStampa.h"
 
 #include "platform/Prompts.h"
 #include "platform/SettingsStore.h"
@@ -18,7 +19,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QAction>
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -271,6 +275,71 @@ TEST_F(DialogoTesto, DataStampaMostraLaDataEContaICaratteri)
     const QString png = qEnvironmentVariable("QUADREL_GRAB_DIR");
     if (!png.isEmpty())
         d.grab().save(png + QStringLiteral("/TipoTesto.png"));
+}
+
+// Clicks OK of the text dialog once it shows, after `prima` has run on it.
+void PremiOKQuandoAperto(const std::function<void(TipoTesto &)> &prima = {})
+{
+    QTimer::singleShot(0, [prima] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *d = qobject_cast<TipoTesto *>(w); d && d->isVisible()) {
+                if (prima)
+                    prima(*d);
+                d->Command1->click();
+            }
+    });
+}
+
+TEST_F(DialogoTesto, ApriDialogoTestoInserisceConLoStilePredefinito)
+{
+    cls.dati().Stili().CarattereTesto_gen = QStringLiteral("Verdana");
+    cls.dati().Stili().OpacoTesto_gen = true;
+    cls.dati().Stili().ColoreOpacoTesto_gen = 255;
+    QString titolo;
+    PremiOKQuandoAperto([&titolo](TipoTesto &d) { titolo = d.windowTitle(); });
+    const int esito = ApriDialogoTesto(cls, QStringLiteral("Inserisci Testo Esteso"), [](TipoTesto &d) {
+        d.Text9->setPlainText(QStringLiteral("righe"));
+        d.Text3->setText(QStringLiteral("10"));
+        d.Text4->setText(QStringLiteral("20"));
+        d.Text2->setText(QStringLiteral("5"));
+        d.Text8->setText(QStringLiteral("40"));
+    });
+    EXPECT_EQ(esito, QDialog::Accepted);
+    EXPECT_EQ(titolo, QStringLiteral("Inserisci Testo Esteso")); // the caption names the kind edited
+    ASSERT_EQ(Comandi().size(), 1);
+    EXPECT_EQ(Comandi().at(0).NomeComando, QStringLiteral("Testo Esteso"));
+    EXPECT_EQ(Comandi().at(0).StringaComando,
+              QStringLiteral("|Testo=righe|x1=10|y1=20|Carattere=Verdana|Altezza=10,00|Col=0|Interlinea=5|"
+                             "Grassetto=Falso|Sottolineato=Falso|Barrato=Falso|Corsivo=Falso|Opaco=True|"
+                             "ColoreOpaco=255|NCar=40|"));
+}
+
+TEST_F(DialogoTesto, IlMenuDeiPredefinitiApreIlDialogo)
+{
+    frmStampa win;
+    win.Init(cls);
+    ImpostaSceltaCarattere([](QWidget *, const BloccoCarattere &c) {
+        BloccoCarattere b = c;
+        b.nome = QStringLiteral("Courier New");
+        b.dimensione = 11.6;
+        return std::optional<BloccoCarattere>(b);
+    });
+    bool compatto = false;
+    PremiOKQuandoAperto([&compatto](TipoTesto &d) {
+        compatto = d.Frame3->isHidden() && d.Text1->isHidden();
+        const QString png = qEnvironmentVariable("QUADREL_GRAB_DIR");
+        if (!png.isEmpty())
+            d.grab().save(png + QStringLiteral("/TipoTestoPredefiniti.png"));
+        d.Command3->click();
+    });
+    QAction *voce = win.findChild<QAction *>(QStringLiteral("mnuTipoTesto"));
+    ASSERT_NE(voce, nullptr);
+    EXPECT_TRUE(voce->isEnabled());
+    voce->trigger();
+    EXPECT_TRUE(compatto);
+    EXPECT_EQ(cls.dati().Stili().CarattereTesto_gen, QStringLiteral("Courier New"));
+    EXPECT_EQ(cls.dati().Stili().DimensTesto_gen, 12); // whole points
+    EXPECT_EQ(GetSetting(TitoloLibreria, QStringLiteral("Testo"), QStringLiteral("Carattere")), QStringLiteral("Courier New"));
 }
 
 } // namespace

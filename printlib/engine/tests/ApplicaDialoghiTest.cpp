@@ -257,6 +257,25 @@ TEST(ApplicaDialoghi, TitoliDelDialogo)
     }
 }
 
+// Every kind of the text dialog is named by its captions as their readers find it again.
+TEST(ApplicaDialoghi, OgniTipoRitrovatoDalSuoTitolo)
+{
+    for (const char *k : {"Testo", "Testo Esteso", "Data Stampa", "Titolo Documento", "Campo Conti", "Campo SottoConti",
+                          "Immagine", "Immagine Prodotto", "Riepilogo Imponibile IVA", "Riepilogo Imposta x AliquotaIVA",
+                          "Array Etichette", "Campo Colonna AttMac", "IdCarcassa", "Campo Documento", "Campo Cliente",
+                          "Campo Aziende di Provenienza", "Campo Prodotto Magazzino", "Campo Partita Ovi-Caprini"}) {
+        const QString tipo = QString::fromUtf8(k);
+        EXPECT_EQ(TipoDaTitoloInserisci(TitoloInserisci(tipo)), tipo) << k;
+        for (bool vari : {false, true}) {
+            const TipoProprieta p = TipoDaTitoloProprieta(TitoloProprieta(tipo, vari));
+            EXPECT_EQ(p.tipo, tipo) << k << vari;
+            EXPECT_EQ(p.vari, vari) << k;
+        }
+    }
+    EXPECT_EQ(TitoloProprieta(QStringLiteral("Testo"), true), QStringLiteral("Proprietà Testi Selezionati"));
+    EXPECT_EQ(TitoloProprieta(QStringLiteral("Immagine"), false), QStringLiteral("Proprietà Immagine Selezionata"));
+}
+
 // A dialog left open with fixed values.
 class DialogoFinto : public FonteValoriDialogo
 {
