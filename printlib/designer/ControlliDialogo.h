@@ -14,7 +14,8 @@ class QLineEdit;
 class QWidget;
 
 // How a box treats keys.
-enum class RegolaCasella {
+enum class RegolaCasella
+{
     Testo,    // anything but "|"
     Decimale, // a typed "." becomes ","
     Intero,   // "." and "," refused

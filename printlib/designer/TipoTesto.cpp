@@ -26,8 +26,7 @@
 
 namespace {
 
-template<class T>
-T *Nuovo(QWidget *parent, const char *nome)
+template <class T> T *Nuovo(QWidget *parent, const char *nome)
 {
     auto *w = new T(parent);
     w->setObjectName(QString::fromLatin1(nome));
@@ -242,7 +241,8 @@ ValoriDialogo TipoTesto::Valori() const
 {
     ValoriDialogo v;
     v.titolo = windowTitle();
-    for (const QLineEdit *b : {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, txtCar, txtNconto, txtNsottoConto}) {
+    for (const QLineEdit *b :
+         {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, txtCar, txtNconto, txtNsottoConto}) {
         v.testi.insert(b->objectName(), b->text());
         if (!b->isEnabled())
             v.disabilitati.insert(b->objectName());
@@ -272,8 +272,9 @@ void TipoTesto::set_carattere()
     Label2->setFont(f);
     QPalette p = Label2->palette();
     p.setColor(QPalette::WindowText, ColoreDaValore(carattere.colore));
-    p.setColor(QPalette::Window, Check1->isChecked() ? ColoreDaValore(Regionale::ToNumber(Label8->text()).value_or(0))
-                                                     : QColor(Qt::white));
+    p.setColor(QPalette::Window,
+               Check1->isChecked() ? ColoreDaValore(Regionale::ToNumber(Label8->text()).value_or(0))
+                                   : QColor(Qt::white));
     Label2->setPalette(p);
 
     QString esempio = Vuoto(Text1->text()) ? carattere.nome : Text1->text().trimmed();
@@ -405,8 +406,8 @@ void TipoTesto::LayoutPerTipo(const QString &tipo)
 
 void TipoTesto::LayoutPredefiniti()
 {
-    for (QWidget *w : {static_cast<QWidget *>(Text1), static_cast<QWidget *>(Command5),
-                       static_cast<QWidget *>(Frame3), static_cast<QWidget *>(Combo1)})
+    for (QWidget *w : {static_cast<QWidget *>(Text1), static_cast<QWidget *>(Command5), static_cast<QWidget *>(Frame3),
+                       static_cast<QWidget *>(Combo1)})
         w->hide();
     Label12->setText(QStringLiteral("\"Click su Carattere per modificare Tipo Testo\""));
     adjustSize();
@@ -451,16 +452,18 @@ bool TipoTesto::controlladati()
     if (!t.contains(QLatin1String("Campo Colonna")) && !t.contains(QLatin1String("Array Etichette"))) {
         if (Text3->isEnabled()) {
             if (!Numero(Text3))
-                return Rifiuta(Text3, QStringLiteral("Inserire Posizione ") + Label5->text()
-                                          + QStringLiteral(" con Formato numerico Corretto."));
+                return Rifiuta(Text3,
+                               QStringLiteral("Inserire Posizione ") + Label5->text()
+                                   + QStringLiteral(" con Formato numerico Corretto."));
             if ((Valore(Text3) < 0 || Valore(Text3) > foglio.width())
                 && !ChiediPosizione(domanda.arg(QStringLiteral("La posizione X è esterna all'area di stampa."))))
                 return false;
         }
         if (Text4->isEnabled()) {
             if (!Numero(Text4))
-                return Rifiuta(Text4, QStringLiteral("Inserire Posizione ") + Label6->text()
-                                          + QStringLiteral(" con Formato numerico Corretto."));
+                return Rifiuta(Text4,
+                               QStringLiteral("Inserire Posizione ") + Label6->text()
+                                   + QStringLiteral(" con Formato numerico Corretto."));
             if ((Valore(Text4) < 0 || Valore(Text4) > foglio.height())
                 && !ChiediPosizione(domanda.arg(QStringLiteral("La posizione Y è esterna all'area di stampa."))))
                 return false;
@@ -473,7 +476,8 @@ bool TipoTesto::controlladati()
             return Rifiuta(txtNsottoConto, QStringLiteral("Inserire Numero del SottoConto."));
     }
     if (Text2->isEnabled() && Text2->text() != QLatin1String("Vari") && !Numero(Text2))
-        return Rifiuta(Text2, QStringLiteral("Inserire ") + Label3->text() + QStringLiteral(" con Formato numerico Corretto."));
+        return Rifiuta(
+            Text2, QStringLiteral("Inserire ") + Label3->text() + QStringLiteral(" con Formato numerico Corretto."));
     if (t.endsWith(QLatin1String("Testo"))) {
         if (Vuoto(Text1->text()))
             return Rifiuta(Text1, QStringLiteral("Inserire Testo."));
@@ -489,14 +493,16 @@ bool TipoTesto::controlladati()
     }
     if (Text8->isVisibleTo(this) && Text8->isEnabled() && Text8->text() != QLatin1String("Vari")) {
         if (!Numero(Text8))
-            return Rifiuta(Text8, QStringLiteral("Inserire Numero Caratteri da Stampare per il campo selezionato con "
-                                                 "Formato numerico Corretto."));
+            return Rifiuta(Text8,
+                           QStringLiteral("Inserire Numero Caratteri da Stampare per il campo selezionato con "
+                                          "Formato numerico Corretto."));
         if (Valore(Text8) <= 0)
-            return Rifiuta(Text8, QStringLiteral("Il Numero di Caratteri da Stampare per il campo selezionato deve essere > 0."));
+            return Rifiuta(
+                Text8, QStringLiteral("Il Numero di Caratteri da Stampare per il campo selezionato deve essere > 0."));
     }
     const bool immagine = t.endsWith(QLatin1String("Immagine")) || t.endsWith(QLatin1String("Immagine Selezionata"));
-    const bool prodotto = t.endsWith(QLatin1String("Immagine Prodotto"))
-                       || t.endsWith(QLatin1String("Immagine Prodotto Selezionata"));
+    const bool prodotto =
+        t.endsWith(QLatin1String("Immagine Prodotto")) || t.endsWith(QLatin1String("Immagine Prodotto Selezionata"));
     if (immagine) {
         if (Vuoto(Text1->text()))
             return Rifiuta(Text1, QStringLiteral("Inserire Percorso completo File Immagine."));
@@ -518,7 +524,8 @@ bool TipoTesto::controlladati()
     if (t.contains(QLatin1String("Campo Colonna"))) {
         for (QLineEdit *b : {Text3, Text4, Text5, Text6, Text7})
             if (!Numero(b))
-                return Rifiuta(b, QStringLiteral("Inserire ") + b->toolTip() + QStringLiteral(" con Formato numerico Corretto."));
+                return Rifiuta(
+                    b, QStringLiteral("Inserire ") + b->toolTip() + QStringLiteral(" con Formato numerico Corretto."));
         if (Valore(Text7) <= 0)
             return Rifiuta(Text7, QStringLiteral("Il ") + Text7->toolTip() + QStringLiteral("deve essere > 0."));
         if (Vuoto(Combo1->currentText()))
@@ -526,8 +533,9 @@ bool TipoTesto::controlladati()
         for (QLineEdit *b : {Text3, Text4, Text5}) {
             const double limite = b == Text5 ? foglio.height() : foglio.width();
             if ((Valore(b) < 0 || Valore(b) > limite)
-                && !ChiediPosizione(QStringLiteral("Attenzione!\n") + b->toolTip()
-                                    + QStringLiteral(" è esterna all'area di stampa.\nConfermi Inserimento Campo Colonna?")))
+                && !ChiediPosizione(
+                    QStringLiteral("Attenzione!\n") + b->toolTip()
+                    + QStringLiteral(" è esterna all'area di stampa.\nConfermi Inserimento Campo Colonna?")))
                 return false;
         }
         const double x1 = Valore(Text3), x2 = Valore(Text4), dx = Valore(Text6);
@@ -584,12 +592,15 @@ bool TipoTesto::controlladati()
             return Rifiuta(Text1, g + QStringLiteral("\nInserire N° Carattere Finale -> Compreso tra 0 e 8"), false);
         const int s = r.at(0).digitValue(), e = r.at(2).digitValue();
         if (e < s)
-            return Rifiuta(Text1, g + QStringLiteral("\nInserire N° Carattere Finale Maggiore di N° Carattere Iniziale"), false);
+            return Rifiuta(
+                Text1, g + QStringLiteral("\nInserire N° Carattere Finale Maggiore di N° Carattere Iniziale"), false);
         if (!(s >= 1 && s <= 8 && e >= 1 && e <= 8)) {
             if (e > 8)
-                MsgBox(g + QStringLiteral("\nInserire N° Carattere Finale minore di 8"), Pulsanti::Ok, Icona::Critico, t);
+                MsgBox(g + QStringLiteral("\nInserire N° Carattere Finale minore di 8"), Pulsanti::Ok, Icona::Critico,
+                       t);
             if (s > 8)
-                MsgBox(g + QStringLiteral("\nInserire N° Carattere Iniziale minore di 8"), Pulsanti::Ok, Icona::Critico, t);
+                MsgBox(g + QStringLiteral("\nInserire N° Carattere Iniziale minore di 8"), Pulsanti::Ok, Icona::Critico,
+                       t);
             SelezionaCasella(Text1);
             return false;
         }
@@ -709,8 +720,9 @@ void TipoTesto::AnteprimaCarcassa()
     if (e < s)
         Label2->setText(QStringLiteral("Inserire N° Carattere Finale Maggiore di N° Carattere Iniziale"));
     else if (s > 0 && e > 0)
-        Label2->setText(QStringLiteral("Da Identificativo Carcassa = ") + (e < 9 ? QStringLiteral("12345678") : cifre(1, e))
-                        + QStringLiteral(" -> ESTRAI ") + cifre(s, e));
+        Label2->setText(QStringLiteral("Da Identificativo Carcassa = ")
+                        + (e < 9 ? QStringLiteral("12345678") : cifre(1, e)) + QStringLiteral(" -> ESTRAI ")
+                        + cifre(s, e));
     if (s == 0)
         Label2->setText(QStringLiteral("Inserire N° Carattere Iniziale"));
     if (e == 0)

@@ -64,8 +64,7 @@ public:
     QGroupBox *Frame1, *Frame3, *Frame4, *Frame5, *Frame6;
     QFrame *Frame2;
     QComboBox *Combo1, *Combo2, *ComboRigo, *Combo4;
-    QLabel *Label2, *Label3, *Label5, *Label6, *Label8, *Label12, *Label13, *Label14, *Label15, *Label16,
-        *lblCampiCS;
+    QLabel *Label2, *Label3, *Label5, *Label6, *Label8, *Label12, *Label13, *Label14, *Label15, *Label16, *lblCampiCS;
     QCheckBox *Check1;
 
 private:
@@ -82,5 +81,5 @@ private:
 // Insert and defaults captions start from the default text style; `prepara` then fills
 // the controls (position, text, field lists, ...) before the dialog shows. The result
 // is QDialog::Accepted when OK acted.
-int ApriDialogoTesto(clsModStampa &cls, const QString &titolo,
-                     const std::function<void(TipoTesto &)> &prepara = {}, QWidget *parent = nullptr);
+int ApriDialogoTesto(clsModStampa &cls, const QString &titolo, const std::function<void(TipoTesto &)> &prepara = {},
+                     QWidget *parent = nullptr);

@@ -30,9 +30,9 @@ private:
 // Kinds whose insert string writes the colour grouped and the flags as regional words.
 bool StileA(const QString &tipo)
 {
-    static const QStringList a = {QStringLiteral("Testo"),           QStringLiteral("Testo Esteso"),
-                                  QStringLiteral("Data Stampa"),     QStringLiteral("Titolo Documento"),
-                                  QStringLiteral("Campo Conti"),     QStringLiteral("Campo SottoConti"),
+    static const QStringList a = {QStringLiteral("Testo"),       QStringLiteral("Testo Esteso"),
+                                  QStringLiteral("Data Stampa"), QStringLiteral("Titolo Documento"),
+                                  QStringLiteral("Campo Conti"), QStringLiteral("Campo SottoConti"),
                                   QStringLiteral("IdCarcassa")};
     return a.contains(tipo) || tipo.startsWith(QLatin1String("Riepilogo"));
 }
@@ -41,8 +41,9 @@ void BloccoFont(Scrittore &s, const BloccoCarattere &c, bool coloreRaggruppato)
 {
     s.Chiave(QStringLiteral("Carattere"), c.nome);
     s.Chiave(QStringLiteral("Altezza"), Regionale::Format(c.dimensione, QStringLiteral("0.00")));
-    s.Chiave(QStringLiteral("Col"), coloreRaggruppato ? Regionale::Format(double(c.colore), QStringLiteral("#,##0"))
-                                                      : QString::number(c.colore));
+    s.Chiave(QStringLiteral("Col"),
+             coloreRaggruppato ? Regionale::Format(double(c.colore), QStringLiteral("#,##0"))
+                               : QString::number(c.colore));
 }
 
 void Stili(Scrittore &s, const BloccoCarattere &c, bool paroleRegionali)
@@ -160,11 +161,13 @@ std::optional<QString> StringaTesto(const QString &tipo, const ValoriDialogo &v,
 QString ApplicaTesto(const QString &tipo, const QString &stringa, const ValoriDialogo &v)
 {
     QString s = stringa;
-    const auto metti = [&s](const char *k, const QString &val) { s = SostituisciChiave(s, QString::fromLatin1(k), val); };
+    const auto metti = [&s](const char *k, const QString &val) {
+        s = SostituisciChiave(s, QString::fromLatin1(k), val);
+    };
     const bool testuale = tipo == QLatin1String("Testo") || tipo == QLatin1String("Testo Esteso")
-                       || tipo == QLatin1String("IdCarcassa") || tipo == QLatin1String("Data Stampa")
-                       || tipo == QLatin1String("Titolo Documento") || tipo.startsWith(QLatin1String("Campo"))
-                       || tipo.startsWith(QLatin1String("Riepilogo"));
+        || tipo == QLatin1String("IdCarcassa") || tipo == QLatin1String("Data Stampa")
+        || tipo == QLatin1String("Titolo Documento") || tipo.startsWith(QLatin1String("Campo"))
+        || tipo.startsWith(QLatin1String("Riepilogo"));
     if (testuale) {
         // The dialog shows the angle (the spacing of extended texts) for every one of these
         // kinds, so a new value reaches them all.
@@ -189,7 +192,7 @@ QString ApplicaTesto(const QString &tipo, const QString &stringa, const ValoriDi
         // The character count of every kind that shows it editable (extended texts too,
         // whose count is compared and shown as the others').
         const bool nCar = tipo == QLatin1String("Data Stampa") || tipo == QLatin1String("Testo Esteso")
-                       || tipo.startsWith(QLatin1String("Campo")) || tipo.startsWith(QLatin1String("Riepilogo"));
+            || tipo.startsWith(QLatin1String("Campo")) || tipo.startsWith(QLatin1String("Riepilogo"));
         if (nCar && !v.Vari(QStringLiteral("Text8")) && v.testi.contains(QStringLiteral("Text8"))
             && !v.disabilitati.contains(QStringLiteral("Text8")))
             metti("NCar", v.Testo(QStringLiteral("Text8")));
@@ -351,12 +354,30 @@ QString TipoDaTitoloInserisci(const QString &titolo)
 {
     static const QHash<QString, QString> fissi = [] {
         QHash<QString, QString> h;
-        for (const char *k : {"Testo", "Testo Esteso", "Data Stampa", "Titolo Documento", "Campo Conti",
-                              "Campo SottoConti", "Immagine", "Immagine Prodotto", "Campo Documento",
-                              "Campo Azienda", "Campo Pagine", "Campo Commessa", "Campo Testata", "Campo Titolare",
-                              "Campo Richiedente Macellazione", "Campo Bovino", "Campo Equino",
-                              "Campo Partita Suini", "Campo Partita Ovi-Caprini", "Campo Partita Struzzi",
-                              "Campo Suini", "Campo Ovi-Caprini", "Campo Struzzi", "Campo Bilancio",
+        for (const char *k : {"Testo",
+                              "Testo Esteso",
+                              "Data Stampa",
+                              "Titolo Documento",
+                              "Campo Conti",
+                              "Campo SottoConti",
+                              "Immagine",
+                              "Immagine Prodotto",
+                              "Campo Documento",
+                              "Campo Azienda",
+                              "Campo Pagine",
+                              "Campo Commessa",
+                              "Campo Testata",
+                              "Campo Titolare",
+                              "Campo Richiedente Macellazione",
+                              "Campo Bovino",
+                              "Campo Equino",
+                              "Campo Partita Suini",
+                              "Campo Partita Ovi-Caprini",
+                              "Campo Partita Struzzi",
+                              "Campo Suini",
+                              "Campo Ovi-Caprini",
+                              "Campo Struzzi",
+                              "Campo Bilancio",
                               "Campo Animali"})
             h.insert(QStringLiteral("Inserisci ") + QString::fromUtf8(k), QString::fromUtf8(k));
         // Singular and plural captions of the same kind.
@@ -368,13 +389,15 @@ QString TipoDaTitoloInserisci(const QString &titolo)
             h.insert(QStringLiteral("Inserisci ") + tipo, tipo);
             h.insert(QStringLiteral("Inserisci Campo ") + QString::fromUtf8(piu), tipo);
         }
-        h.insert(QStringLiteral("Inserisci Campo Azienda di Provenienza"), QStringLiteral("Campo Aziende di Provenienza"));
+        h.insert(QStringLiteral("Inserisci Campo Azienda di Provenienza"),
+                 QStringLiteral("Campo Aziende di Provenienza"));
         h.insert(QStringLiteral("Inserisci Identificativo Carcassa"), QStringLiteral("IdCarcassa"));
         return h;
     }();
     if (const auto it = fissi.constFind(titolo); it != fissi.cend())
         return *it;
-    if (titolo.startsWith(QLatin1String("Inserisci Riepilogo")) || titolo.startsWith(QLatin1String("Inserisci Campo Colonna")))
+    if (titolo.startsWith(QLatin1String("Inserisci Riepilogo"))
+        || titolo.startsWith(QLatin1String("Inserisci Campo Colonna")))
         return titolo.mid(10);
     if (titolo.startsWith(QLatin1String("Inserisci")) && titolo.endsWith(QLatin1String("Array Etichette")))
         return QStringLiteral("Array Etichette");
@@ -444,8 +467,8 @@ QString TitoloProprieta(const QString &tipo, bool vari)
     for (const Nomi &n : nomi)
         if (tipo == QLatin1String(n.tipo))
             return apre + QString::fromUtf8(vari ? n.piu : n.uno)
-                 + (n.femminile ? (vari ? QStringLiteral(" Selezionate") : QStringLiteral(" Selezionata"))
-                                : (vari ? QStringLiteral(" Selezionati") : QStringLiteral(" Selezionato")));
+                + (n.femminile ? (vari ? QStringLiteral(" Selezionate") : QStringLiteral(" Selezionata"))
+                               : (vari ? QStringLiteral(" Selezionati") : QStringLiteral(" Selezionato")));
     if (vari && tipo.startsWith(QLatin1String("Campo ")))
         return apre + QStringLiteral("Campi ") + tipo.mid(6) + QStringLiteral(" Selezionati");
     return apre + tipo + (vari ? QStringLiteral(" Selezionati") : QStringLiteral(" Selezionato"));

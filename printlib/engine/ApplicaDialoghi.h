@@ -25,7 +25,15 @@
 #include <optional>
 
 // The dialog each kind is edited in.
-enum class DialogoStile { Testo, Linea, Quota, Superficie, CodBarre, CasellaTesto };
+enum class DialogoStile
+{
+    Testo,
+    Linea,
+    Quota,
+    Superficie,
+    CodBarre,
+    CasellaTesto
+};
 
 // The font a dialog holds (its font dialog's choice).
 struct BloccoCarattere
@@ -39,12 +47,12 @@ struct BloccoCarattere
 // Everything OK needs from a dialog, read when OK runs.
 struct ValoriDialogo
 {
-    QString titolo;                      // the dialog's caption (mode and kind)
-    QHash<QString, QString> testi;       // boxes, combo boxes and holder labels: text as shown
-    QHash<QString, int> spunte;          // check boxes: 0 clear, 1 ticked, 2 greyed
-    QHash<QString, QStringList> righe;   // list boxes: their rows ("List1(0)")
-    QHash<QString, int> selezione;       // list boxes: the selected row, -1 none
-    QSet<QString> disabilitati;          // controls disabled by the opener
+    QString titolo;                    // the dialog's caption (mode and kind)
+    QHash<QString, QString> testi;     // boxes, combo boxes and holder labels: text as shown
+    QHash<QString, int> spunte;        // check boxes: 0 clear, 1 ticked, 2 greyed
+    QHash<QString, QStringList> righe; // list boxes: their rows ("List1(0)")
+    QHash<QString, int> selezione;     // list boxes: the selected row, -1 none
+    QSet<QString> disabilitati;        // controls disabled by the opener
     BloccoCarattere carattere;
 
     QString Testo(const QString &nome) const { return testi.value(nome); }
@@ -87,7 +95,11 @@ DialogoStile DialogoPerTipo(const QString &tipo);
 // How a string is written: property strings write colours as plain digits and flags as
 // "True"/"False"; insertion writes the text kinds' colour grouped and flags as the
 // regional words where those kinds always did.
-enum class FormaScrittura { Proprieta, Inserimento };
+enum class FormaScrittura
+{
+    Proprieta,
+    Inserimento
+};
 
 // The whole string of one object of kind `tipo` from the dialog, key by key; nothing when
 // the kind has no builder yet. Throws ErroreQuadrel (13) when a value that must be a number

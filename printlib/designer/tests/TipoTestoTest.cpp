@@ -103,8 +103,9 @@ TEST_F(DialogoTesto, InserisceIlTestoDigitato)
     ASSERT_EQ(Comandi().size(), 1);
     EXPECT_EQ(Comandi().at(0).NomeComando, QStringLiteral("Testo"));
     EXPECT_EQ(Comandi().at(0).StringaComando,
-              QStringLiteral("|Testo=l\u2019ora|x1=12,5|y1=30|Carattere=Arial|Altezza=10,00|Col=0|Angolo=45|"
-                             "Grassetto=Vero|Sottolineato=Falso|Barrato=Falso|Corsivo=Falso|Opaco=False|ColoreOpaco=0|NCar=0|"));
+              QStringLiteral(
+                  "|Testo=l\u2019ora|x1=12,5|y1=30|Carattere=Arial|Altezza=10,00|Col=0|Angolo=45|"
+                  "Grassetto=Vero|Sottolineato=Falso|Barrato=Falso|Corsivo=Falso|Opaco=False|ColoreOpaco=0|NCar=0|"));
     EXPECT_EQ(finestra.ridisegni, 1);
     EXPECT_EQ(d.result(), QDialog::Accepted);
 }
@@ -121,38 +122,71 @@ struct CasoControllo
 
 const CasoControllo casiControllo[] = {
     {"testo vuoto", "Inserisci Testo", [](TipoTesto &d) { d.Text1->clear(); }, {}, "Inserire Testo.", 0},
-    {"X non numerica", "Inserisci Testo", [](TipoTesto &d) { d.Text3->setText(QStringLiteral("a")); }, {},
-     "Inserire Posizione Pos. X= con Formato numerico Corretto.", 0},
+    {"X non numerica",
+     "Inserisci Testo",
+     [](TipoTesto &d) { d.Text3->setText(QStringLiteral("a")); },
+     {},
+     "Inserire Posizione Pos. X= con Formato numerico Corretto.",
+     0},
     // Outside the sheet: the question, No keeps the dialog open, Yes inserts.
-    {"X fuori, No", "Inserisci Testo", [](TipoTesto &d) { d.Text3->setText(QStringLiteral("250")); }, {Risposta::No},
-     "Attenzione!\nLa posizione X è esterna all'area di stampa.\nConfermi Comando Inserisci Testo??", 0},
-    {"X fuori, Si", "Inserisci Testo", [](TipoTesto &d) { d.Text3->setText(QStringLiteral("250")); }, {Risposta::Si},
-     "Attenzione!\nLa posizione X è esterna all'area di stampa.\nConfermi Comando Inserisci Testo??", 1},
+    {"X fuori, No",
+     "Inserisci Testo",
+     [](TipoTesto &d) { d.Text3->setText(QStringLiteral("250")); },
+     {Risposta::No},
+     "Attenzione!\nLa posizione X è esterna all'area di stampa.\nConfermi Comando Inserisci Testo??",
+     0},
+    {"X fuori, Si",
+     "Inserisci Testo",
+     [](TipoTesto &d) { d.Text3->setText(QStringLiteral("250")); },
+     {Risposta::Si},
+     "Attenzione!\nLa posizione X è esterna all'area di stampa.\nConfermi Comando Inserisci Testo??",
+     1},
     // A bar pasted past the key rule is refused by the shared check, never written.
-    {"barra incollata", "Inserisci Testo", [](TipoTesto &d) { d.Text1->setText(QStringLiteral("a|b=c")); }, {},
-     "Il carattere \"|\" e gli a capo non sono ammessi.", 0},
-    {"a capo nel testo esteso", "Inserisci Testo Esteso",
+    {"barra incollata",
+     "Inserisci Testo",
+     [](TipoTesto &d) { d.Text1->setText(QStringLiteral("a|b=c")); },
+     {},
+     "Il carattere \"|\" e gli a capo non sono ammessi.",
+     0},
+    {"a capo nel testo esteso",
+     "Inserisci Testo Esteso",
      [](TipoTesto &d) {
          d.Text1->hide();
          d.Text9->show();
          d.Text8->setText(QStringLiteral("20"));
          d.Text9->setPlainText(QStringLiteral("uno\ndue"));
      },
-     {}, "Il carattere \"|\" e gli a capo non sono ammessi.", 0},
-    {"etichette 0", "Inserisci Array Etichette",
+     {},
+     "Il carattere \"|\" e gli a capo non sono ammessi.",
+     0},
+    {"etichette 0",
+     "Inserisci Array Etichette",
      [](TipoTesto &d) {
          for (QLineEdit *b : {d.Text3, d.Text4, d.Text5, d.Text6})
              b->setText(QStringLiteral("0"));
      },
-     {}, "Inserire N° Etichette in Orizzontale >0.", 0},
-    {"carcassa 3,9", "Inserisci Identificativo Carcassa", [](TipoTesto &d) { d.Text1->setText(QStringLiteral("3,9")); }, {},
+     {},
+     "Inserire N° Etichette in Orizzontale >0.",
+     0},
+    {"carcassa 3,9",
+     "Inserisci Identificativo Carcassa",
+     [](TipoTesto &d) { d.Text1->setText(QStringLiteral("3,9")); },
+     {},
      "Specificare Carattere Iniziale e Finale della Stringa da Estrarre dall'Identificativo carcassa (separati da "
      "virgola).\nInserire N° Carattere Finale minore di 8",
      0},
-    {"carcassa 3,5", "Inserisci Identificativo Carcassa", [](TipoTesto &d) { d.Text1->setText(QStringLiteral("3,5")); }, {},
-     "", 1},
-    {"immagine assente", "Inserisci Immagine", [](TipoTesto &d) { d.Text1->setText(QStringLiteral("/non/esiste.bmp")); },
-     {}, "Il File Immagine specificato, non esiste.", 0},
+    {"carcassa 3,5",
+     "Inserisci Identificativo Carcassa",
+     [](TipoTesto &d) { d.Text1->setText(QStringLiteral("3,5")); },
+     {},
+     "",
+     1},
+    {"immagine assente",
+     "Inserisci Immagine",
+     [](TipoTesto &d) { d.Text1->setText(QStringLiteral("/non/esiste.bmp")); },
+     {},
+     "Il File Immagine specificato, non esiste.",
+     0},
 };
 
 TEST_F(DialogoTesto, ControlliDiOK)
@@ -189,7 +223,8 @@ TEST_F(DialogoTesto, UnTestoSelezionatoVuotoEAccettato)
     d.Text2->setText(QStringLiteral("0"));
     d.Command1->click();
     EXPECT_TRUE(prompts.messaggi.isEmpty());
-    EXPECT_TRUE(Comandi().at(0).StringaComando.startsWith(QStringLiteral("|Testo=|x1=5|y1=6|Carattere=Times New Roman|")))
+    EXPECT_TRUE(
+        Comandi().at(0).StringaComando.startsWith(QStringLiteral("|Testo=|x1=5|y1=6|Carattere=Times New Roman|")))
         << qPrintable(Comandi().at(0).StringaComando);
 }
 
@@ -199,8 +234,9 @@ TEST_F(DialogoTesto, PiuTestiConFlagScrittiInModiDiversi)
 {
     const QString a = QStringLiteral("|Testo=a|x1=1|y1=1|Carattere=Arial|Altezza=10,00|Col=0|Angolo=0|Grassetto=Vero|"
                                      "Sottolineato=Falso|Barrato=Falso|Corsivo=Vero|Opaco=False|ColoreOpaco=0|NCar=0|");
-    const QString b = QStringLiteral("|Testo=b|x1=1|y1=1|Carattere=Verdana|Altezza=8,00|Col=255|Angolo=0|Grassetto=False|"
-                                     "Sottolineato=False|Barrato=False|Corsivo=True|Opaco=False|ColoreOpaco=0|NCar=0|");
+    const QString b =
+        QStringLiteral("|Testo=b|x1=1|y1=1|Carattere=Verdana|Altezza=8,00|Col=255|Angolo=0|Grassetto=False|"
+                       "Sottolineato=False|Barrato=False|Corsivo=True|Opaco=False|ColoreOpaco=0|NCar=0|");
     for (bool scegli : {false, true}) {
         Comandi().clear();
         Aggiungi("Testo", a);
@@ -235,7 +271,8 @@ TEST_F(DialogoTesto, PiuTestiConFlagScrittiInModiDiversi)
             EXPECT_EQ(clsEstrai_Valore(QStringLiteral("|Carattere="), s), QStringLiteral("Courier New"));
             EXPECT_TRUE(flag("Grassetto")) << qPrintable(s);
             EXPECT_FALSE(flag("Corsivo")) << qPrintable(s);
-            EXPECT_EQ(clsEstrai_Valore(QStringLiteral("|Testo="), s), i == 0 ? QStringLiteral("a") : QStringLiteral("b"));
+            EXPECT_EQ(clsEstrai_Valore(QStringLiteral("|Testo="), s),
+                      i == 0 ? QStringLiteral("a") : QStringLiteral("b"));
         }
     }
 }
@@ -258,7 +295,8 @@ TEST_F(DialogoTesto, PredefinitiSalvati)
     d.Command1->click();
     EXPECT_FALSE(stili.OpacoTesto_gen);
     EXPECT_EQ(stili.ColoreOpacoTesto_gen, 255);
-    EXPECT_EQ(GetSetting(TitoloLibreria, QStringLiteral("Testo"), QStringLiteral("Colore_Opaco")), QStringLiteral("255"));
+    EXPECT_EQ(GetSetting(TitoloLibreria, QStringLiteral("Testo"), QStringLiteral("Colore_Opaco")),
+              QStringLiteral("255"));
     EXPECT_EQ(finestra.ridisegni, 0); // the defaults do not redraw the page
 }
 
@@ -339,7 +377,8 @@ TEST_F(DialogoTesto, IlMenuDeiPredefinitiApreIlDialogo)
     EXPECT_TRUE(compatto);
     EXPECT_EQ(cls.dati().Stili().CarattereTesto_gen, QStringLiteral("Courier New"));
     EXPECT_EQ(cls.dati().Stili().DimensTesto_gen, 12); // whole points
-    EXPECT_EQ(GetSetting(TitoloLibreria, QStringLiteral("Testo"), QStringLiteral("Carattere")), QStringLiteral("Courier New"));
+    EXPECT_EQ(GetSetting(TitoloLibreria, QStringLiteral("Testo"), QStringLiteral("Carattere")),
+              QStringLiteral("Courier New"));
 }
 
 } // namespace

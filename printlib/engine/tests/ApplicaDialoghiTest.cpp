@@ -15,14 +15,22 @@ namespace {
 ValoriDialogo DialogoTesto()
 {
     ValoriDialogo v;
-    v.testi = {{QStringLiteral("Text1"), QStringLiteral(" Totale ")}, {QStringLiteral("Text3"), QStringLiteral("20")},
-               {QStringLiteral("Text4"), QStringLiteral("30")},       {QStringLiteral("Text2"), QStringLiteral("0")},
-               {QStringLiteral("Text8"), QStringLiteral("12")},       {QStringLiteral("Text9"), QStringLiteral("Righe")},
-               {QStringLiteral("Text5"), QStringLiteral("100")},      {QStringLiteral("Text6"), QStringLiteral("50")},
-               {QStringLiteral("Text7"), QStringLiteral("3")},        {QStringLiteral("Combo1"), QStringLiteral("gg/mm/aaaa ")},
-               {QStringLiteral("Combo2"), QStringLiteral("22")},      {QStringLiteral("Combo4"), QStringLiteral("Saldo")},
-               {QStringLiteral("txtNconto"), QStringLiteral("4")},    {QStringLiteral("txtNsottoConto"), QStringLiteral("7")},
-               {QStringLiteral("Label8"), QStringLiteral("65280")},   {QStringLiteral("txtCar"), QStringLiteral("Arial 12")}};
+    v.testi = {{QStringLiteral("Text1"), QStringLiteral(" Totale ")},
+               {QStringLiteral("Text3"), QStringLiteral("20")},
+               {QStringLiteral("Text4"), QStringLiteral("30")},
+               {QStringLiteral("Text2"), QStringLiteral("0")},
+               {QStringLiteral("Text8"), QStringLiteral("12")},
+               {QStringLiteral("Text9"), QStringLiteral("Righe")},
+               {QStringLiteral("Text5"), QStringLiteral("100")},
+               {QStringLiteral("Text6"), QStringLiteral("50")},
+               {QStringLiteral("Text7"), QStringLiteral("3")},
+               {QStringLiteral("Combo1"), QStringLiteral("gg/mm/aaaa ")},
+               {QStringLiteral("Combo2"), QStringLiteral("22")},
+               {QStringLiteral("Combo4"), QStringLiteral("Saldo")},
+               {QStringLiteral("txtNconto"), QStringLiteral("4")},
+               {QStringLiteral("txtNsottoConto"), QStringLiteral("7")},
+               {QStringLiteral("Label8"), QStringLiteral("65280")},
+               {QStringLiteral("txtCar"), QStringLiteral("Arial 12")}};
     v.carattere = {QStringLiteral("Arial"), 12.0, 255, true, false, false, false};
     return v;
 }
@@ -97,8 +105,10 @@ TEST(ApplicaDialoghi, RiepilogoScriveIlColoreRaggruppato)
 {
     ValoriDialogo v = DialogoTesto();
     v.carattere.colore = 16711680;
-    const QString s = CostruisciStringa(QStringLiteral("Riepilogo Imponibile IVA"), v, FormaScrittura::Proprieta).value();
-    EXPECT_TRUE(s.startsWith(QStringLiteral("|IVA=22|x1=20|y1=30|Carattere=Arial|Altezza=12,00|Col=16.711.680|"))) << qPrintable(s);
+    const QString s =
+        CostruisciStringa(QStringLiteral("Riepilogo Imponibile IVA"), v, FormaScrittura::Proprieta).value();
+    EXPECT_TRUE(s.startsWith(QStringLiteral("|IVA=22|x1=20|y1=30|Carattere=Arial|Altezza=12,00|Col=16.711.680|")))
+        << qPrintable(s);
 }
 
 struct CasoVari
@@ -121,16 +131,16 @@ ValoriDialogo DialogoVari()
     return v;
 }
 
-const QString testoVero = QStringLiteral(
-    "|Testo=a|x1=1|y1=2|Carattere=Arial|Altezza=10,00|Col=0|Angolo=0|Grassetto=Vero|Sottolineato=Falso|"
-    "Barrato=Falso|Corsivo=Vero|Opaco=False|ColoreOpaco=0|NCar=0|");
+const QString testoVero =
+    QStringLiteral("|Testo=a|x1=1|y1=2|Carattere=Arial|Altezza=10,00|Col=0|Angolo=0|Grassetto=Vero|Sottolineato=Falso|"
+                   "Barrato=Falso|Corsivo=Vero|Opaco=False|ColoreOpaco=0|NCar=0|");
 
 const CasoVari casiVari[] = {
     // Everything marked: the string stays as it is, whatever the dialog holds.
     {"tutto Vari", "Testo", [](ValoriDialogo &) {}, nullptr, nullptr},
     // A new angle reaches the angle only.
-    {"angolo", "Testo", [](ValoriDialogo &v) { v.testi[QStringLiteral("Text2")] = QStringLiteral("45"); },
-     "|Angolo=0|", "|Angolo=45|"},
+    {"angolo", "Testo", [](ValoriDialogo &v) { v.testi[QStringLiteral("Text2")] = QStringLiteral("45"); }, "|Angolo=0|",
+     "|Angolo=45|"},
     // A chosen font replaces the regional words by meaning: bold stays on, italic goes off.
     {"carattere su Vero/Falso", "Testo",
      [](ValoriDialogo &v) {
@@ -179,16 +189,17 @@ TEST(ApplicaDialoghi, SostituisciChiave)
     {
         const char *stringa, *chiave, *nuovo, *atteso;
     } casi[] = {
-        {"|a=Vero|b=1|", "a", "True", "|a=True|b=1|"},        // stored spelling found
+        {"|a=Vero|b=1|", "a", "True", "|a=True|b=1|"},                  // stored spelling found
         {"|Col=0|ColoreOpaco=0|", "Col", "9", "|Col=9|ColoreOpaco=0|"}, // no key inside another
         {"|Opaco=x|ColoreOpaco=x|", "Opaco", "y", "|Opaco=y|ColoreOpaco=x|"},
-        {"|c=8|d=1|c=7|", "c", "2", "|c=2|d=1|c=7|"},        // only the value the reader sees
-        {"|c=8|c=8|", "c", "2", "|c=2|c=2|"},                // adjacent repeats share their bar
-        {"|a=1|", "z", "5", "|a=1|"},                        // a missing key stays missing
+        {"|c=8|d=1|c=7|", "c", "2", "|c=2|d=1|c=7|"}, // only the value the reader sees
+        {"|c=8|c=8|", "c", "2", "|c=2|c=2|"},         // adjacent repeats share their bar
+        {"|a=1|", "z", "5", "|a=1|"},                 // a missing key stays missing
     };
     for (const Caso &c : casi)
-        EXPECT_EQ(SostituisciChiave(QString::fromUtf8(c.stringa), QString::fromUtf8(c.chiave), QString::fromUtf8(c.nuovo)),
-                  QString::fromUtf8(c.atteso))
+        EXPECT_EQ(
+            SostituisciChiave(QString::fromUtf8(c.stringa), QString::fromUtf8(c.chiave), QString::fromUtf8(c.nuovo)),
+            QString::fromUtf8(c.atteso))
             << c.stringa;
 }
 
@@ -199,10 +210,9 @@ TEST(ApplicaDialoghi, StessoValoreConfrontaIlSignificato)
         const char *a, *b;
         bool uguali;
     } casi[] = {
-        {"Vero", "True", true},   {"falso", "False", true}, {"Vero", "False", false},
-        {"10", "10,00", true},    {"16.711.680", "16711680", true},
-        {"True", "1", false},     // a word and a number are not compared as Booleans
-        {"Arial", "arial", false}, // text exactly
+        {"Vero", "True", true},           {"falso", "False", true}, {"Vero", "False", false}, {"10", "10,00", true},
+        {"16.711.680", "16711680", true}, {"True", "1", false}, // a word and a number are not compared as Booleans
+        {"Arial", "arial", false},                              // text exactly
     };
     for (const Caso &c : casi)
         EXPECT_EQ(StessoValore(QString::fromUtf8(c.a), QString::fromUtf8(c.b)), c.uguali) << c.a << " " << c.b;
@@ -260,10 +270,11 @@ TEST(ApplicaDialoghi, TitoliDelDialogo)
 // Every kind of the text dialog is named by its captions as their readers find it again.
 TEST(ApplicaDialoghi, OgniTipoRitrovatoDalSuoTitolo)
 {
-    for (const char *k : {"Testo", "Testo Esteso", "Data Stampa", "Titolo Documento", "Campo Conti", "Campo SottoConti",
-                          "Immagine", "Immagine Prodotto", "Riepilogo Imponibile IVA", "Riepilogo Imposta x AliquotaIVA",
-                          "Array Etichette", "Campo Colonna AttMac", "IdCarcassa", "Campo Documento", "Campo Cliente",
-                          "Campo Aziende di Provenienza", "Campo Prodotto Magazzino", "Campo Partita Ovi-Caprini"}) {
+    for (const char *k :
+         {"Testo", "Testo Esteso", "Data Stampa", "Titolo Documento", "Campo Conti", "Campo SottoConti", "Immagine",
+          "Immagine Prodotto", "Riepilogo Imponibile IVA", "Riepilogo Imposta x AliquotaIVA", "Array Etichette",
+          "Campo Colonna AttMac", "IdCarcassa", "Campo Documento", "Campo Cliente", "Campo Aziende di Provenienza",
+          "Campo Prodotto Magazzino", "Campo Partita Ovi-Caprini"}) {
         const QString tipo = QString::fromUtf8(k);
         EXPECT_EQ(TipoDaTitoloInserisci(TitoloInserisci(tipo)), tipo) << k;
         for (bool vari : {false, true}) {
@@ -293,8 +304,9 @@ protected:
         auto p = std::make_shared<ClsPagina>();
         for (const auto &[tipo, testo, sel] : {std::tuple{"Testo", "uno", true}, std::tuple{"Linea", "x", true},
                                                std::tuple{"Testo", "due", false}, std::tuple{"Testo", "tre", true}}) {
-            ClsComandi c(QString::fromUtf8(tipo), QString(testoVero).replace(QStringLiteral("Testo=a"),
-                                                                            QStringLiteral("Testo=") + QString::fromUtf8(testo)));
+            ClsComandi c(QString::fromUtf8(tipo),
+                         QString(testoVero).replace(QStringLiteral("Testo=a"),
+                                                    QStringLiteral("Testo=") + QString::fromUtf8(testo)));
             if (sel)
                 c.StatoComando = QStringLiteral("Selezionato");
             p->Comandi.append(c);
@@ -342,7 +354,8 @@ TEST_F(ApplicaSullaPagina, PiuOggettiCambianoTuttiISelezionatiDelTipo)
     cls.set_tipoOggetti(tipo);
     const QStringList dopo = Stringhe();
     for (int i : {0, 3})
-        EXPECT_EQ(dopo.at(i), QString(prima.at(i)).replace(QStringLiteral("|Angolo=0|"), QStringLiteral("|Angolo=90|")));
+        EXPECT_EQ(dopo.at(i),
+                  QString(prima.at(i)).replace(QStringLiteral("|Angolo=0|"), QStringLiteral("|Angolo=90|")));
     EXPECT_EQ(dopo.at(1), prima.at(1));
     EXPECT_EQ(dopo.at(2), prima.at(2));
 }
