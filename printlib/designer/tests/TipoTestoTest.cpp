@@ -98,6 +98,8 @@ TEST_F(DialogoTesto, InserisceIlTestoDigitato)
     EXPECT_EQ(d.Text1->text(), QStringLiteral("l\u2019ora"));
     EXPECT_EQ(d.Text3->text(), QStringLiteral("12,5"));
     EXPECT_EQ(d.Text2->text(), QStringLiteral("45"));
+    if (const QString png = qEnvironmentVariable("QUADREL_GRAB_DIR"); !png.isEmpty())
+        d.grab().save(png + QStringLiteral("/TipoTestoInserisci.png"));
     QTest::mouseClick(d.Command1, Qt::LeftButton);
 
     ASSERT_EQ(Comandi().size(), 1);
