@@ -487,7 +487,8 @@ void frmStampa::CreaMenu()
         VoceMenu(caratt, QStringLiteral("mnuTipoLinee"), QStringLiteral("Linee, Polilinee, Archi")));
     m_nonDisponibili.insert(
         VoceMenu(caratt, QStringLiteral("mnuTipoSup"), QStringLiteral("Superfici, Rettangoli, Cerchi")));
-    m_nonDisponibili.insert(VoceMenu(caratt, QStringLiteral("mnuTipoTesto"), QStringLiteral("Testo")));
+    connect(VoceMenu(caratt, QStringLiteral("mnuTipoTesto"), QStringLiteral("Testo")), &QAction::triggered, this,
+            &frmStampa::mnuTipoTesto_Click);
     m_nonDisponibili.insert(VoceMenu(caratt, QStringLiteral("mnuTipoQuote"), QStringLiteral("Quote")));
     caratt->addSeparator();
     m_nonDisponibili.insert(

@@ -101,6 +101,11 @@ public:
     // Screen pixels per millimetre of the page area.
     static double PxPerMm();
 
+    // ---- Style dialogs (frmStampaDialoghi.cpp) ----
+    // "Caratteristiche Generali Oggetti" > "Testo": the text defaults in the text dialog.
+    void mnuTipoTesto_Click();
+    // ---- end of style dialogs ----
+
 protected:
     void closeEvent(QCloseEvent *e) override;
     bool eventFilter(QObject *o, QEvent *e) override;

@@ -284,6 +284,16 @@ public:
     // The placeholder of a product picture: a light-grey box with its number as caption.
     void StampaImmagineProdotto(QString &Specifica, bool attivo);
 
+    // ---- Style dialogs ----
+    // Rebuilds, from the open style dialog of that kind, the string of the first selected
+    // command of kind `nomeOggetto` on the page on show (of every selected one for text
+    // boxes). Throws ErroreQuadrel (13) when a value that must be a number is not one;
+    // the command then stays as it was.
+    void set_tipoOggetto(QString &nomeOggetto);
+    // Sets, in every selected command of that kind on the page on show, the keys whose
+    // dialog control does not show "Vari"; keys an object lacks stay missing.
+    void set_tipoOggetti(QString &nomeOggetto);
+
     // The library's own windows and renderers reach the document through this.
     struct Impl;
     Impl &dati() { return *d; }

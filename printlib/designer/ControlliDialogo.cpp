@@ -1,0 +1,179 @@
+#include "ControlliDialogo.h"
+
+#include "platform/Prompts.h"
+
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFontDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace {
+
+class FiltroCasella : public QObject
+{
+public:
+    FiltroCasella(QWidget *box, RegolaCasella regola, QWidget *successivo, bool apostrofo)
+        : QObject(box), m_regola(regola), m_successivo(successivo), m_apostrofo(apostrofo)
+    {
+    }
+    RegolaCasella m_regola;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        auto *k = static_cast<QKeyEvent *>(e);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            if (m_successivo)
+                SelezionaCasella(m_successivo);
+            // A multi-line box never takes a line break: it would end the command's line.
+            return m_successivo || qobject_cast<QPlainTextEdit *>(o);
+        }
+        const QString t = k->text();
+        if (t == QLatin1String("|"))
+            return true;
+        if (m_regola == RegolaCasella::Intero && (t == QLatin1String(".") || t == QLatin1String(",")))
+            return true;
+        if (m_regola == RegolaCasella::Decimale && t == QLatin1String(".")) {
+            Inserisci(o, QStringLiteral(","));
+            return true;
+        }
+        if (m_apostrofo && t == QLatin1String("'")) {
+            Inserisci(o, QString(QChar(0x2019)));
+            return true;
+        }
+        return false;
+    }
+
+private:
+    static void Inserisci(QObject *o, const QString &t)
+    {
+        if (auto *l = qobject_cast<QLineEdit *>(o))
+            l->insert(t);
+        else if (auto *p = qobject_cast<QPlainTextEdit *>(o))
+            p->insertPlainText(t);
+        else if (auto *c = qobject_cast<QComboBox *>(o); c && c->lineEdit())
+            c->lineEdit()->insert(t);
+    }
+
+    QWidget *m_successivo;
+    bool m_apostrofo;
+};
+
+SceltaCarattere sceltaCarattere;
+SceltaColore sceltaColore;
+
+} // namespace
+
+void ImpostaRegolaCasella(QWidget *box, RegolaCasella regola, QWidget *successivo, bool apostrofoTipografico)
+{
+    box->installEventFilter(new FiltroCasella(box, regola, successivo, apostrofoTipografico));
+}
+
+void CambiaRegolaCasella(QWidget *box, RegolaCasella regola)
+{
+    if (auto *f = box->findChild<FiltroCasella *>(QString(), Qt::FindDirectChildrenOnly))
+        f->m_regola = regola;
+}
+
+void SelezionaCasella(QWidget *box)
+{
+    if (!box)
+        return;
+    box->setFocus(Qt::OtherFocusReason);
+    if (auto *l = qobject_cast<QLineEdit *>(box))
+        l->selectAll();
+    else if (auto *p = qobject_cast<QPlainTextEdit *>(box))
+        p->selectAll();
+    else if (auto *c = qobject_cast<QComboBox *>(box); c && c->lineEdit())
+        c->lineEdit()->selectAll();
+}
+
+bool ControllaCaselleDialogo(QWidget *dialogo, const QString &titolo)
+{
+    const auto rifiuta = [&](QWidget *w, const QString &testo) {
+        const QString msg = ControllaTestoComando(testo);
+        if (msg.isNull())
+            return false;
+        Beep();
+        MsgBox(msg, Pulsanti::Ok, Icona::Critico, titolo);
+        SelezionaCasella(w);
+        return true;
+    };
+    for (QWidget *w : dialogo->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(dialogo))
+            continue;
+        if (auto *l = qobject_cast<QLineEdit *>(w); l && !qobject_cast<QComboBox *>(l->parent())) {
+            if (rifiuta(l, l->text()))
+                return false;
+        } else if (auto *p = qobject_cast<QPlainTextEdit *>(w)) {
+            if (rifiuta(p, p->toPlainText()))
+                return false;
+        } else if (auto *c = qobject_cast<QComboBox *>(w)) {
+            if (rifiuta(c, c->currentText()))
+                return false;
+        }
+    }
+    return true;
+}
+
+std::optional<BloccoCarattere> ScegliCarattere(QWidget *parent, const BloccoCarattere &attuale)
+{
+    if (sceltaCarattere)
+        return sceltaCarattere(parent, attuale);
+    QFont f(attuale.nome);
+    f.setPointSizeF(attuale.dimensione > 0 ? attuale.dimensione : 0.1);
+    f.setBold(attuale.grassetto);
+    f.setItalic(attuale.corsivo);
+    f.setUnderline(attuale.sottolineato);
+    f.setStrikeOut(attuale.barrato);
+    bool ok = false;
+    const QFont scelto = QFontDialog::getFont(&ok, f, parent, QStringLiteral("Carattere"));
+    if (!ok)
+        return std::nullopt;
+    BloccoCarattere b = attuale;
+    b.nome = scelto.family();
+    b.dimensione = scelto.pointSizeF();
+    b.grassetto = scelto.bold();
+    b.corsivo = scelto.italic();
+    b.sottolineato = scelto.underline();
+    b.barrato = scelto.strikeOut();
+    // The font dialog has no colour of its own: the text colour is asked next.
+    const QColor c = QColorDialog::getColor(ColoreDaValore(attuale.colore), parent, QStringLiteral("Colore Carattere"));
+    if (c.isValid())
+        b.colore = ValoreDaColore(c);
+    return b;
+}
+
+std::optional<qint32> ScegliColore(QWidget *parent, qint32 attuale)
+{
+    if (sceltaColore)
+        return sceltaColore(parent, attuale);
+    const QColor c = QColorDialog::getColor(ColoreDaValore(attuale), parent);
+    if (!c.isValid())
+        return std::nullopt;
+    return ValoreDaColore(c);
+}
+
+void ImpostaSceltaCarattere(SceltaCarattere f)
+{
+    sceltaCarattere = std::move(f);
+}
+
+void ImpostaSceltaColore(SceltaColore f)
+{
+    sceltaColore = std::move(f);
+}
+
+QColor ColoreDaValore(qint32 rgb)
+{
+    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+}
+
+qint32 ValoreDaColore(const QColor &c)
+{
+    return c.red() | (c.green() << 8) | (c.blue() << 16);
+}

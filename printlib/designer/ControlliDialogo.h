@@ -1,0 +1,53 @@
+#pragma once
+// What every style dialog of the designer shares: the key rules of its boxes, the check
+// that no typed text can break a command string, and the font and colour choosers
+// (replaceable, so tests answer instead of a modal dialog).
+
+#include "ApplicaDialoghi.h"
+
+#include <QObject>
+
+#include <functional>
+#include <optional>
+
+class QLineEdit;
+class QWidget;
+
+// How a box treats keys.
+enum class RegolaCasella
+{
+    Testo,    // anything but "|"
+    Decimale, // a typed "." becomes ","
+    Intero,   // "." and "," refused
+};
+
+// Installs the rule on `box`; Enter moves the focus to `successivo` (selecting its text)
+// when given. A text box also turns the apostrophe into the typographic one when
+// `apostrofoTipografico` is set.
+void ImpostaRegolaCasella(QWidget *box, RegolaCasella regola, QWidget *successivo = nullptr,
+                          bool apostrofoTipografico = false);
+// Changes the rule of a box already set up (the same successor).
+void CambiaRegolaCasella(QWidget *box, RegolaCasella regola);
+
+// Every visible box, combo box and multi-line box of `dialogo` whose text could break a
+// command string: the first one refuses with a beep and a message under `titolo`, gets
+// the focus with its text selected, and the result is False. Every dialog calls this on
+// OK before it builds or applies a string.
+bool ControllaCaselleDialogo(QWidget *dialogo, const QString &titolo);
+
+// Focus on a box (line edit, multi-line box or editable combo box) with its text selected.
+void SelezionaCasella(QWidget *box);
+
+// The font chooser (font dialog, then the text colour); nothing when cancelled.
+using SceltaCarattere = std::function<std::optional<BloccoCarattere>(QWidget *parent, const BloccoCarattere &attuale)>;
+// The colour chooser; nothing when cancelled.
+using SceltaColore = std::function<std::optional<qint32>(QWidget *parent, qint32 attuale)>;
+std::optional<BloccoCarattere> ScegliCarattere(QWidget *parent, const BloccoCarattere &attuale);
+std::optional<qint32> ScegliColore(QWidget *parent, qint32 attuale);
+// Replaces the choosers (tests); an empty function puts back the real dialogs.
+void ImpostaSceltaCarattere(SceltaCarattere f);
+void ImpostaSceltaColore(SceltaColore f);
+
+// RGB colour values (red in the low byte) and QColor.
+QColor ColoreDaValore(qint32 rgb);
+qint32 ValoreDaColore(const QColor &c);

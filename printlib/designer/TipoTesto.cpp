@@ -1,0 +1,749 @@
+#include "TipoTesto.h"
+
+#include "ControlliDialogo.h"
+#include "FinestraAnteprima.h"
+#include "StiliPredefiniti.h"
+#include "clsModStampa.h"
+#include "clsModStampaImpl.h"
+
+#include "platform/Prompts.h"
+#include "platform/Regionale.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+template <class T> T *Nuovo(QWidget *parent, const char *nome)
+{
+    auto *w = new T(parent);
+    w->setObjectName(QString::fromLatin1(nome));
+    return w;
+}
+
+QLabel *Etichetta(QWidget *parent, const char *nome, const QString &testo)
+{
+    QLabel *l = Nuovo<QLabel>(parent, nome);
+    l->setText(testo);
+    return l;
+}
+
+bool Numero(const QLineEdit *b)
+{
+    return Regionale::IsNumeric(b->text());
+}
+
+double Valore(const QLineEdit *b)
+{
+    return Regionale::ToNumber(b->text()).value_or(0.0);
+}
+
+bool Vuoto(const QString &s)
+{
+    return s.trimmed().isEmpty();
+}
+
+} // namespace
+
+TipoTesto::TipoTesto(clsModStampa &cls, QWidget *parent)
+    : QDialog(parent), m_cls(cls), m_aperto(DialogoStile::Testo, *this)
+{
+    setObjectName(QStringLiteral("TipoTesto"));
+    setWindowTitle(QStringLiteral("Caratteristiche Generali Testo"));
+    setModal(true);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0, 255, 255));
+    setPalette(pal);
+
+    auto *v = new QVBoxLayout(this);
+    auto *rigaTesto = new QHBoxLayout;
+    Text1 = Nuovo<QLineEdit>(this, "Text1");
+    Text9 = Nuovo<QPlainTextEdit>(this, "Text9");
+    Text9->setFont(QFont(QStringLiteral("Arial Narrow"), 8));
+    Text9->setFixedHeight(60);
+    Text9->hide();
+    Command5 = Nuovo<QPushButton>(this, "Command5");
+    Command5->setText(QStringLiteral("Sfoglia"));
+    Command5->hide();
+    rigaTesto->addWidget(Text1);
+    rigaTesto->addWidget(Text9);
+    rigaTesto->addWidget(Command5);
+    v->addLayout(rigaTesto);
+
+    Frame4 = Nuovo<QGroupBox>(this, "Frame4");
+    auto *f4 = new QHBoxLayout(Frame4);
+    Label12 = Etichetta(Frame4, "Label12", QStringLiteral("Campo Documento"));
+    Combo1 = Nuovo<QComboBox>(Frame4, "Combo1");
+    Combo2 = Nuovo<QComboBox>(Frame4, "Combo2");
+    ComboRigo = Nuovo<QComboBox>(Frame4, "ComboRigo");
+    Combo2->hide();
+    ComboRigo->hide();
+    f4->addWidget(Label12);
+    f4->addWidget(Combo1, 1);
+    f4->addWidget(Combo2, 1);
+    f4->addWidget(ComboRigo);
+    v->addWidget(Frame4);
+
+    // Account fields, shown in place of the field row.
+    Frame6 = Nuovo<QGroupBox>(this, "Frame6");
+    auto *f6 = new QHBoxLayout(Frame6);
+    lblCampiCS = Etichetta(Frame6, "lblCampiCS", QStringLiteral("Campi Conti"));
+    Combo4 = Nuovo<QComboBox>(Frame6, "Combo4");
+    txtNconto = Nuovo<QLineEdit>(Frame6, "txtNconto");
+    txtNconto->setText(QStringLiteral("1"));
+    txtNconto->setToolTip(QStringLiteral("Numero del Conto"));
+    txtNsottoConto = Nuovo<QLineEdit>(Frame6, "txtNsottoConto");
+    txtNsottoConto->setText(QStringLiteral("1"));
+    txtNsottoConto->setToolTip(QStringLiteral("Numero del SottoConto"));
+    f6->addWidget(lblCampiCS);
+    f6->addWidget(Combo4, 1);
+    f6->addWidget(new QLabel(QStringLiteral("Conto N"), Frame6));
+    f6->addWidget(txtNconto);
+    f6->addWidget(new QLabel(QStringLiteral("SottoC.N"), Frame6));
+    f6->addWidget(txtNsottoConto);
+    Frame6->hide();
+    v->addWidget(Frame6);
+
+    Frame3 = Nuovo<QGroupBox>(this, "Frame3");
+    Frame3->setTitle(QStringLiteral("Posizione ed Angolo (mm.)"));
+    auto *f3 = new QGridLayout(Frame3);
+    Frame5 = Nuovo<QGroupBox>(Frame3, "Frame5");
+    auto *f5 = new QHBoxLayout(Frame5);
+    Label13 = Etichetta(Frame5, "Label13", QStringLiteral("L="));
+    Text5 = Nuovo<QLineEdit>(Frame5, "Text5");
+    Text5->setText(QStringLiteral("100"));
+    Label14 = Etichetta(Frame5, "Label14", QStringLiteral("H="));
+    Text6 = Nuovo<QLineEdit>(Frame5, "Text6");
+    Text6->setText(QStringLiteral("50"));
+    Label15 = Etichetta(Frame5, "Label15", QStringLiteral("NCar="));
+    Text7 = Nuovo<QLineEdit>(Frame5, "Text7");
+    Text7->setText(QStringLiteral("20"));
+    for (QWidget *w : {static_cast<QWidget *>(Label13), static_cast<QWidget *>(Text5), static_cast<QWidget *>(Label14),
+                       static_cast<QWidget *>(Text6), static_cast<QWidget *>(Label15), static_cast<QWidget *>(Text7)})
+        f5->addWidget(w);
+    Frame5->hide();
+    Label5 = Etichetta(Frame3, "Label5", QStringLiteral("Pos. X="));
+    Text3 = Nuovo<QLineEdit>(Frame3, "Text3");
+    Label6 = Etichetta(Frame3, "Label6", QStringLiteral("Y="));
+    Text4 = Nuovo<QLineEdit>(Frame3, "Text4");
+    Label3 = Etichetta(Frame3, "Label3", QStringLiteral("Angolo Rotazione"));
+    Text2 = Nuovo<QLineEdit>(Frame3, "Text2");
+    Label16 = Etichetta(Frame3, "Label16", QStringLiteral("NCar="));
+    Text8 = Nuovo<QLineEdit>(Frame3, "Text8");
+    f3->addWidget(Frame5, 0, 0, 1, 8);
+    f3->addWidget(Label5, 1, 0);
+    f3->addWidget(Text3, 1, 1);
+    f3->addWidget(Label6, 1, 2);
+    f3->addWidget(Text4, 1, 3);
+    f3->addWidget(Label3, 1, 4);
+    f3->addWidget(Text2, 1, 5);
+    f3->addWidget(Label16, 1, 6);
+    f3->addWidget(Text8, 1, 7);
+    v->addWidget(Frame3);
+
+    Frame1 = Nuovo<QGroupBox>(this, "Frame1");
+    Frame1->setTitle(QStringLiteral("Esempio"));
+    auto *f1 = new QGridLayout(Frame1);
+    Frame2 = Nuovo<QFrame>(Frame1, "Frame2");
+    Frame2->setFrameShape(QFrame::Box);
+    Frame2->setAutoFillBackground(true);
+    QPalette bianco = Frame2->palette();
+    bianco.setColor(QPalette::Window, Qt::white);
+    Frame2->setPalette(bianco);
+    Frame2->setMinimumHeight(60);
+    auto *f2 = new QVBoxLayout(Frame2);
+    Label2 = Etichetta(Frame2, "Label2", QString());
+    Label2->setAlignment(Qt::AlignCenter);
+    Label2->setAutoFillBackground(true);
+    f2->addWidget(Label2, 0, Qt::AlignCenter);
+    txtCar = Nuovo<QLineEdit>(Frame1, "txtCar");
+    txtCar->setReadOnly(true);
+    txtCar->setText(QStringLiteral("Arial, 9 PT"));
+    Check1 = Nuovo<QCheckBox>(Frame1, "Check1");
+    Check1->setText(QStringLiteral("Sfondo Opaco"));
+    Command4 = Nuovo<QPushButton>(Frame1, "Command4");
+    Command4->setText(QStringLiteral("----"));
+    Command4->setToolTip(QStringLiteral("Colore Sfondo Carattere"));
+    Command4->setEnabled(false);
+    Label8 = Etichetta(Frame1, "Label8", QStringLiteral("N° Colore Sfondo Opaco"));
+    Label8->hide();
+    f1->addWidget(Frame2, 0, 0, 1, 3);
+    f1->addWidget(txtCar, 1, 0, 1, 3);
+    f1->addWidget(Check1, 2, 0);
+    f1->addWidget(Command4, 2, 1);
+    f1->addWidget(Label8, 2, 2);
+    v->addWidget(Frame1);
+
+    auto *pulsanti = new QHBoxLayout;
+    Command3 = Nuovo<QPushButton>(this, "Command3");
+    Command3->setText(QStringLiteral("Carattere"));
+    Command1 = Nuovo<QPushButton>(this, "Command1");
+    Command1->setText(QStringLiteral("OK"));
+    Command2 = Nuovo<QPushButton>(this, "Command2");
+    Command2->setText(QStringLiteral("Annulla"));
+    for (QPushButton *b : {Command3, Command1, Command2}) {
+        b->setAutoDefault(false);
+        pulsanti->addWidget(b);
+    }
+    v->addLayout(pulsanti);
+
+    // Keys: the text refuses the bar, Enter walks the position boxes to OK.
+    ImpostaRegolaCasella(Text1, RegolaCasella::Testo, Text3, true);
+    ImpostaRegolaCasella(Text9, RegolaCasella::Testo, nullptr, true);
+    ImpostaRegolaCasella(Text3, RegolaCasella::Decimale, Text4);
+    ImpostaRegolaCasella(Text4, RegolaCasella::Decimale, Text2);
+    ImpostaRegolaCasella(Text5, RegolaCasella::Decimale);
+    ImpostaRegolaCasella(Text6, RegolaCasella::Decimale);
+    ImpostaRegolaCasella(Text2, RegolaCasella::Intero, Text8);
+    ImpostaRegolaCasella(Text7, RegolaCasella::Intero);
+    ImpostaRegolaCasella(Text8, RegolaCasella::Intero, Command1);
+    for (QLineEdit *b : {txtNconto, txtNsottoConto})
+        ImpostaRegolaCasella(b, RegolaCasella::Intero);
+
+    connect(Command1, &QPushButton::clicked, this, &TipoTesto::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Command3, &QPushButton::clicked, this, &TipoTesto::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &TipoTesto::Command4_Click);
+    connect(Command5, &QPushButton::clicked, this, &TipoTesto::Command5_Click);
+    connect(Check1, &QCheckBox::clicked, this, &TipoTesto::Check1_Click);
+    connect(Combo1, &QComboBox::activated, this, &TipoTesto::Combo1_Click);
+    connect(Text1, &QLineEdit::textChanged, this, [this] {
+        if (windowTitle().contains(QLatin1String("Identificativo Carcassa")))
+            AnteprimaCarcassa();
+        else
+            set_carattere();
+    });
+
+    // The state every opening starts from.
+    carattere = BloccoCarattere{};
+    Label8->setText(QStringLiteral("65280"));
+    ColoreComando4();
+    set_carattere();
+    resize(440, 300);
+}
+
+TipoTesto::~TipoTesto() = default;
+
+ValoriDialogo TipoTesto::Valori() const
+{
+    ValoriDialogo v;
+    v.titolo = windowTitle();
+    for (const QLineEdit *b :
+         {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, txtCar, txtNconto, txtNsottoConto}) {
+        v.testi.insert(b->objectName(), b->text());
+        if (!b->isEnabled())
+            v.disabilitati.insert(b->objectName());
+    }
+    // A box hidden by the opener (the count of plain texts) is not the user's.
+    if (Text8->isHidden())
+        v.testi.remove(QStringLiteral("Text8"));
+    v.testi.insert(QStringLiteral("Text9"), Text9->toPlainText());
+    for (const QComboBox *c : {Combo1, Combo2, Combo4, ComboRigo})
+        v.testi.insert(c->objectName(), c->currentText());
+    if (Frame4->isHidden() || Combo1->isHidden())
+        v.testi.remove(QStringLiteral("Combo1"));
+    v.testi.insert(QStringLiteral("Label8"), Label8->text());
+    v.spunte.insert(QStringLiteral("Check1"), Check1->isChecked() ? 1 : 0);
+    v.carattere = carattere;
+    return v;
+}
+
+void TipoTesto::set_carattere()
+{
+    QFont f(carattere.nome);
+    f.setPointSizeF(carattere.dimensione > 0 ? carattere.dimensione : 0.1);
+    f.setBold(carattere.grassetto);
+    f.setItalic(carattere.corsivo);
+    f.setStrikeOut(carattere.barrato);
+    f.setUnderline(carattere.sottolineato);
+    Label2->setFont(f);
+    QPalette p = Label2->palette();
+    p.setColor(QPalette::WindowText, ColoreDaValore(carattere.colore));
+    p.setColor(QPalette::Window,
+               Check1->isChecked() ? ColoreDaValore(Regionale::ToNumber(Label8->text()).value_or(0))
+                                   : QColor(Qt::white));
+    Label2->setPalette(p);
+
+    QString esempio = Vuoto(Text1->text()) ? carattere.nome : Text1->text().trimmed();
+    if (Combo1->isEnabled() && !Vuoto(Combo1->currentText()) && Combo1->isVisibleTo(this)) {
+        esempio = Combo1->currentText();
+        if (windowTitle().contains(QLatin1String("Data Stampa"))) {
+            // The Italian day and year letters of the format; QDate writes months as M.
+            QString formato = esempio;
+            formato.replace(QLatin1Char('g'), QLatin1Char('d')).replace(QLatin1Char('a'), QLatin1Char('y'));
+            formato.replace(QLatin1Char('m'), QLatin1Char('M'));
+            esempio = QDate::currentDate().toString(formato);
+        }
+    }
+    Label2->setText(esempio);
+
+    QString stile;
+    if (!carattere.grassetto && !carattere.corsivo && !carattere.barrato && !carattere.sottolineato)
+        stile = QStringLiteral(" - Normale");
+    if (carattere.grassetto)
+        stile += QStringLiteral(" - Grassetto");
+    if (carattere.corsivo)
+        stile += QStringLiteral(" - Corsivo");
+    if (carattere.barrato)
+        stile += QStringLiteral(" - Barrato");
+    if (carattere.sottolineato)
+        stile += QStringLiteral(" - Sottolineato");
+    txtCar->setText(carattere.nome + QLatin1Char(' ') + Regionale::TestoNumero(carattere.dimensione)
+                    + QStringLiteral(" Pt. ") + stile);
+}
+
+void TipoTesto::impost_TipoTesto(StiliPredefiniti &stili)
+{
+    if (Vuoto(stili.CarattereTesto_gen))
+        stili.InizializzaVarDis();
+    carattere.nome = stili.CarattereTesto_gen;
+    carattere.dimensione = stili.DimensTesto_gen;
+    carattere.grassetto = stili.BoldTesto_gen;
+    carattere.corsivo = stili.CorsivoTesto_gen;
+    carattere.barrato = stili.BarratoTesto_gen;
+    carattere.sottolineato = stili.SottolineatoTesto_gen;
+    carattere.colore = stili.ColoreTesto_gen;
+    if (stili.OpacoTesto_gen) {
+        Label8->setText(QString::number(stili.ColoreOpacoTesto_gen));
+        Check1->setChecked(true);
+    } else {
+        Check1->setChecked(false);
+    }
+    Check1_Click();
+    set_carattere();
+}
+
+void TipoTesto::LayoutPerTipo(const QString &tipo)
+{
+    const auto nascondi = [](std::initializer_list<QWidget *> ww) {
+        for (QWidget *w : ww) {
+            w->hide();
+            w->setEnabled(false);
+        }
+    };
+    if (tipo == QLatin1String("Testo") || tipo == QLatin1String("Titolo Documento")) {
+        Frame4->hide();
+        Label16->hide();
+        Text8->setText(QStringLiteral("Et"));
+        Text8->hide();
+    } else if (tipo == QLatin1String("Testo Esteso")) {
+        Frame4->hide();
+        Text1->hide();
+        Text9->show();
+        Label3->setText(QStringLiteral(" Interlinea mm. "));
+        Label16->setText(QStringLiteral("NCar="));
+        Text8->setToolTip(QStringLiteral("Numero di Caratteri x Ogni Riga"));
+    } else if (tipo == QLatin1String("Immagine") || tipo == QLatin1String("Immagine Prodotto")) {
+        Frame4->hide();
+        Frame3->setTitle(QStringLiteral("Posizione e Dimensioni (mm.)"));
+        Frame5->show();
+        nascondi({Label3, Text2, Label16, Text8});
+        if (tipo == QLatin1String("Immagine")) {
+            Command5->show();
+            Label15->setText(QStringLiteral("Oggetto"));
+            Label15->setEnabled(false);
+            Text7->setText(QStringLiteral("Im"));
+            Text7->setToolTip(QString());
+            Text7->setEnabled(false);
+        } else {
+            Label15->setText(QStringLiteral("N="));
+        }
+    } else if (tipo == QLatin1String("Array Etichette")) {
+        Frame4->hide();
+        Text1->hide();
+        Frame5->show();
+        Label5->setText(QStringLiteral("NX="));
+        Label6->setText(QStringLiteral("DX="));
+        Label13->setText(QStringLiteral("NY="));
+        Label14->setText(QStringLiteral("DY="));
+        nascondi({Label3, Text2, Label16, Text8, Label15, Text7});
+        CambiaRegolaCasella(Text3, RegolaCasella::Intero);
+        CambiaRegolaCasella(Text5, RegolaCasella::Intero);
+    } else if (tipo == QLatin1String("IdCarcassa")) {
+        Frame4->hide();
+        Label16->setText(QStringLiteral("Oggetto"));
+        Label16->setEnabled(false);
+        Text8->setText(QStringLiteral("IdC"));
+        Text8->setToolTip(QString());
+        Text8->setEnabled(false);
+    } else if (tipo == QLatin1String("Campo Conti") || tipo == QLatin1String("Campo SottoConti")) {
+        Frame4->hide();
+        Frame6->show();
+        lblCampiCS->setText(tipo == QLatin1String("Campo SottoConti") ? QStringLiteral("Campi SottoConti")
+                                                                      : QStringLiteral("Campi Conti"));
+        txtNsottoConto->setVisible(tipo == QLatin1String("Campo SottoConti"));
+    } else if (tipo.startsWith(QLatin1String("Riepilogo"))) {
+        Combo1->hide();
+        Combo2->show();
+        Label12->setText(QStringLiteral("Aliquota IVA"));
+    } else if (tipo.startsWith(QLatin1String("Campo Colonna"))) {
+        Frame5->show();
+        Label5->setText(QStringLiteral("X1="));
+        Label6->setText(QStringLiteral("X2="));
+        Label13->setText(QStringLiteral("Y="));
+        Label14->setText(QStringLiteral("DX="));
+        nascondi({Label16, Text8});
+    } else if (tipo == QLatin1String("Data Stampa")) {
+        Label12->setText(QStringLiteral("Formato Data"));
+    }
+    if (Text1->isHidden() && Text9->isHidden())
+        Command5->hide();
+    adjustSize();
+}
+
+void TipoTesto::LayoutPredefiniti()
+{
+    for (QWidget *w : {static_cast<QWidget *>(Text1), static_cast<QWidget *>(Command5), static_cast<QWidget *>(Frame3),
+                       static_cast<QWidget *>(Combo1)})
+        w->hide();
+    Label12->setText(QStringLiteral("\"Click su Carattere per modificare Tipo Testo\""));
+    adjustSize();
+}
+
+void TipoTesto::set_carattGenTesto(StiliPredefiniti &stili) const
+{
+    stili.CarattereTesto_gen = carattere.nome;
+    stili.DimensTesto_gen = qint32(Regionale::ArrotondaPari(carattere.dimensione));
+    stili.BoldTesto_gen = carattere.grassetto;
+    stili.CorsivoTesto_gen = carattere.corsivo;
+    stili.BarratoTesto_gen = carattere.barrato;
+    stili.SottolineatoTesto_gen = carattere.sottolineato;
+    stili.ColoreTesto_gen = carattere.colore;
+    stili.OpacoTesto_gen = Check1->isChecked();
+    stili.ColoreOpacoTesto_gen = qint32(Regionale::ToNumber(Label8->text()).value_or(0));
+    SalvaStiliImpostazioni(stili, QStringLiteral("Testo"));
+}
+
+// ---------------------------------------------------------------- checks
+
+bool TipoTesto::Rifiuta(QWidget *box, const QString &messaggio, bool beep)
+{
+    if (beep)
+        Beep();
+    MsgBox(messaggio, Pulsanti::Ok, Icona::Critico, windowTitle());
+    SelezionaCasella(box);
+    return false;
+}
+
+bool TipoTesto::ChiediPosizione(const QString &testo)
+{
+    return MsgBox(testo, Pulsanti::SiNo, Icona::Domanda) == Risposta::Si;
+}
+
+bool TipoTesto::controlladati()
+{
+    const QString t = windowTitle();
+    const QRectF foglio = m_cls.dati().stampante.pageLayout().fullRect(QPageLayout::Millimeter);
+    const QString domanda = QStringLiteral("Attenzione!\n%1\nConfermi Comando ") + t + QStringLiteral("??");
+
+    if (!t.contains(QLatin1String("Campo Colonna")) && !t.contains(QLatin1String("Array Etichette"))) {
+        if (Text3->isEnabled()) {
+            if (!Numero(Text3))
+                return Rifiuta(Text3,
+                               QStringLiteral("Inserire Posizione ") + Label5->text()
+                                   + QStringLiteral(" con Formato numerico Corretto."));
+            if ((Valore(Text3) < 0 || Valore(Text3) > foglio.width())
+                && !ChiediPosizione(domanda.arg(QStringLiteral("La posizione X è esterna all'area di stampa."))))
+                return false;
+        }
+        if (Text4->isEnabled()) {
+            if (!Numero(Text4))
+                return Rifiuta(Text4,
+                               QStringLiteral("Inserire Posizione ") + Label6->text()
+                                   + QStringLiteral(" con Formato numerico Corretto."));
+            if ((Valore(Text4) < 0 || Valore(Text4) > foglio.height())
+                && !ChiediPosizione(domanda.arg(QStringLiteral("La posizione Y è esterna all'area di stampa."))))
+                return false;
+        }
+    }
+    if (Frame6->isVisibleTo(this)) {
+        if (!Numero(txtNconto))
+            return Rifiuta(txtNconto, QStringLiteral("Inserire Numero del Conto."));
+        if (lblCampiCS->text() == QLatin1String("Campi SottoConti") && !Numero(txtNsottoConto))
+            return Rifiuta(txtNsottoConto, QStringLiteral("Inserire Numero del SottoConto."));
+    }
+    if (Text2->isEnabled() && Text2->text() != QLatin1String("Vari") && !Numero(Text2))
+        return Rifiuta(
+            Text2, QStringLiteral("Inserire ") + Label3->text() + QStringLiteral(" con Formato numerico Corretto."));
+    if (t.endsWith(QLatin1String("Testo"))) {
+        if (Vuoto(Text1->text()))
+            return Rifiuta(Text1, QStringLiteral("Inserire Testo."));
+    } else if (t.endsWith(QLatin1String("Testo Esteso"))) {
+        if (Vuoto(Text9->toPlainText()))
+            return Rifiuta(Text9, QStringLiteral("Inserire Testo."));
+    }
+    if (Frame4->isVisibleTo(this)) {
+        if (Combo1->isVisibleTo(this) && Vuoto(Combo1->currentText()))
+            return Rifiuta(Combo1, QStringLiteral("Selezionare Campo ") + Label12->text());
+        if (Combo2->isVisibleTo(this) && Vuoto(Combo2->currentText()))
+            return Rifiuta(Combo2, QStringLiteral("Selezionare Campo ") + Label12->text());
+    }
+    if (Text8->isVisibleTo(this) && Text8->isEnabled() && Text8->text() != QLatin1String("Vari")) {
+        if (!Numero(Text8))
+            return Rifiuta(Text8,
+                           QStringLiteral("Inserire Numero Caratteri da Stampare per il campo selezionato con "
+                                          "Formato numerico Corretto."));
+        if (Valore(Text8) <= 0)
+            return Rifiuta(
+                Text8, QStringLiteral("Il Numero di Caratteri da Stampare per il campo selezionato deve essere > 0."));
+    }
+    const bool immagine = t.endsWith(QLatin1String("Immagine")) || t.endsWith(QLatin1String("Immagine Selezionata"));
+    const bool prodotto =
+        t.endsWith(QLatin1String("Immagine Prodotto")) || t.endsWith(QLatin1String("Immagine Prodotto Selezionata"));
+    if (immagine) {
+        if (Vuoto(Text1->text()))
+            return Rifiuta(Text1, QStringLiteral("Inserire Percorso completo File Immagine."));
+        if (!QFileInfo::exists(Text1->text().trimmed()))
+            return Rifiuta(Text1, QStringLiteral("Il File Immagine specificato, non esiste."), false);
+    }
+    if (immagine || prodotto) {
+        if (!Numero(Text5))
+            return Rifiuta(Text5, QStringLiteral("Inserire Lunghezza Immagine con Formato numerico Corretto."));
+        if (!Numero(Text6))
+            return Rifiuta(Text6, QStringLiteral("Inserire Altezza Immagine con Formato numerico Corretto."));
+        if (Valore(Text5) <= 0)
+            return Rifiuta(Text5, QStringLiteral("L deve essere maggiore di zero"));
+        if (Valore(Text6) <= 0)
+            return Rifiuta(Text6, QStringLiteral("H deve essere maggiore di zero"));
+    }
+    if (prodotto && !Numero(Text7))
+        return Rifiuta(Text7, QStringLiteral("Inserire Numero Immagine con Formato numerico Corretto."));
+    if (t.contains(QLatin1String("Campo Colonna"))) {
+        for (QLineEdit *b : {Text3, Text4, Text5, Text6, Text7})
+            if (!Numero(b))
+                return Rifiuta(
+                    b, QStringLiteral("Inserire ") + b->toolTip() + QStringLiteral(" con Formato numerico Corretto."));
+        if (Valore(Text7) <= 0)
+            return Rifiuta(Text7, QStringLiteral("Il ") + Text7->toolTip() + QStringLiteral("deve essere > 0."));
+        if (Vuoto(Combo1->currentText()))
+            return Rifiuta(Combo1, QStringLiteral("Selezionare Campo."));
+        for (QLineEdit *b : {Text3, Text4, Text5}) {
+            const double limite = b == Text5 ? foglio.height() : foglio.width();
+            if ((Valore(b) < 0 || Valore(b) > limite)
+                && !ChiediPosizione(
+                    QStringLiteral("Attenzione!\n") + b->toolTip()
+                    + QStringLiteral(" è esterna all'area di stampa.\nConfermi Inserimento Campo Colonna?")))
+                return false;
+        }
+        const double x1 = Valore(Text3), x2 = Valore(Text4), dx = Valore(Text6);
+        if (x1 >= x2) {
+            Beep();
+            MsgBox(Text3->toolTip() + QStringLiteral("\n                    Deve essere Minore di\n") + Text4->toolTip()
+                       + QStringLiteral("\n"),
+                   Pulsanti::Ok, Icona::Critico, t);
+            return false;
+        }
+        if (x2 <= x1 + dx) {
+            Beep();
+            Beep();
+            MsgBox(Text3->toolTip() + QStringLiteral("\nPIU'\n") + Text6->toolTip()
+                       + QStringLiteral("\nDeve essere Minore di\n") + Text4->toolTip(),
+                   Pulsanti::Ok, Icona::Critico, t);
+            return false;
+        }
+    }
+    if (t.contains(QLatin1String("Array Etichette"))) {
+        const struct
+        {
+            QLineEdit *b;
+            const char *formato, *minimo;
+            double sotto;
+        } righe[] = {
+            {Text3, "Inserire N° Etichette in Orizzontale con Formato numerico Corretto.",
+             "Inserire N° Etichette in Orizzontale >0.", 1},
+            {Text4, "Inserire distanza tra vertici Etichette in orizzontale con Formato numerico Corretto.",
+             "Inserire distanza tra vertici Etichette in orizzontale >0.", 0},
+            {Text5, "Inserire N° Etichette in Verticale con Formato numerico Corretto.",
+             "Inserire N° Etichette in Verticale >0.", 1},
+            {Text6, "Inserire distanza tra le Etichette in Verticale con Formato numerico Corretto.",
+             "Inserire distanza tra le Etichette in Verticale >0.", 0},
+        };
+        for (const auto &r : righe)
+            if (!Numero(r.b))
+                return Rifiuta(r.b, QString::fromUtf8(r.formato));
+        for (const auto &r : righe)
+            if (Valore(r.b) < r.sotto)
+                return Rifiuta(r.b, QString::fromUtf8(r.minimo));
+    }
+    if (t.contains(QLatin1String("Identificativo Carcassa"))) {
+        const QString g = QStringLiteral("Specificare Carattere Iniziale e Finale della Stringa da Estrarre "
+                                         "dall'Identificativo carcassa (separati da virgola).");
+        const QString r = Text1->text();
+        if (Vuoto(r))
+            return Rifiuta(Text1, g);
+        if (r.size() < 2 || r.at(1) != QLatin1Char(','))
+            return Rifiuta(Text1, g, false);
+        if (!r.at(0).isDigit())
+            return Rifiuta(Text1, g + QStringLiteral("\nInserire N° Carattere Iniziale -> Compreso tra 0 e 8"), false);
+        if (r.size() < 3 || !r.at(2).isDigit())
+            return Rifiuta(Text1, g + QStringLiteral("\nInserire N° Carattere Finale -> Compreso tra 0 e 8"), false);
+        const int s = r.at(0).digitValue(), e = r.at(2).digitValue();
+        if (e < s)
+            return Rifiuta(
+                Text1, g + QStringLiteral("\nInserire N° Carattere Finale Maggiore di N° Carattere Iniziale"), false);
+        if (!(s >= 1 && s <= 8 && e >= 1 && e <= 8)) {
+            if (e > 8)
+                MsgBox(g + QStringLiteral("\nInserire N° Carattere Finale minore di 8"), Pulsanti::Ok, Icona::Critico,
+                       t);
+            if (s > 8)
+                MsgBox(g + QStringLiteral("\nInserire N° Carattere Iniziale minore di 8"), Pulsanti::Ok, Icona::Critico,
+                       t);
+            SelezionaCasella(Text1);
+            return false;
+        }
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- OK and the other controls
+
+void TipoTesto::Command1_Click()
+{
+    const QString t = windowTitle();
+    if (t == QLatin1String("Caratteristiche Generali Testo")) {
+        set_carattGenTesto(m_cls.dati().Stili());
+        accept();
+        return;
+    }
+    if (!controlladati() || !ControllaCaselleDialogo(this, t))
+        return;
+    try {
+        const TipoProprieta p = TipoDaTitoloProprieta(t);
+        if (!p.tipo.isEmpty()) {
+            QString tipo = p.tipo;
+            if (p.vari)
+                m_cls.set_tipoOggetti(tipo);
+            else
+                m_cls.set_tipoOggetto(tipo);
+        } else if (t.startsWith(QLatin1String("Inserisci"))) {
+            const QString tipo = TipoDaTitoloInserisci(t);
+            if (!tipo.isEmpty())
+                if (const std::optional<QString> s = CostruisciStringa(tipo, Valori(), FormaScrittura::Inserimento))
+                    m_cls.AggiungiClasseComando(tipo, *s);
+        }
+    } catch (const ErroreQuadrel &e) {
+        MsgBox(QStringLiteral("Impossibile Procedere\n") + e.descrizione(), Pulsanti::Ok, Icona::Critico, t);
+        return;
+    }
+    if (m_cls.dati().finestra)
+        m_cls.dati().finestra->VisualizzaPagina();
+    accept();
+}
+
+void TipoTesto::Command3_Click()
+{
+    if (const std::optional<BloccoCarattere> c = ScegliCarattere(this, carattere)) {
+        carattere = *c;
+        set_carattere();
+    }
+}
+
+void TipoTesto::Command4_Click()
+{
+    const qint32 attuale = qint32(Regionale::ToNumber(Label8->text()).value_or(0));
+    if (const std::optional<qint32> c = ScegliColore(this, attuale)) {
+        Label8->setText(QString::number(*c));
+        ColoreComando4();
+        set_carattere();
+    }
+}
+
+void TipoTesto::Command5_Click()
+{
+    const QString nome = Prompts::instance().fileApri(
+        QStringLiteral("Sfoglia"), m_cls.nomeDirBMP(),
+        QStringLiteral("File Grafico (*.BMP *.JPG *.WMF *.bmp *.jpg *.wmf);;Tutti i file (*)"));
+    if (!nome.isEmpty())
+        Text1->setText(nome);
+}
+
+void TipoTesto::Check1_Click()
+{
+    if (Check1->isChecked()) {
+        Command4->setEnabled(true);
+        Label8->hide();
+        // A "Vari" mark gives way to a colour as soon as the box is ticked.
+        if (!Regionale::IsNumeric(Label8->text()))
+            Label8->setText(QStringLiteral("65280"));
+        Label8->setText(QString::number(qint32(Regionale::ToNumber(Label8->text()).value_or(0))));
+    } else {
+        Command4->setEnabled(false);
+    }
+    ColoreComando4();
+    set_carattere();
+}
+
+void TipoTesto::ColoreComando4()
+{
+    const QColor c = Check1->isChecked() ? ColoreDaValore(qint32(Regionale::ToNumber(Label8->text()).value_or(0)))
+                                         : ColoreDaValore(65535);
+    Command4->setStyleSheet(QStringLiteral("background-color: %1").arg(c.name()));
+}
+
+void TipoTesto::Combo1_Click()
+{
+    if (windowTitle().contains(QLatin1String("Data Stampa"))) {
+        const QString f = Combo1->currentText();
+        Text8->setText(f == QLatin1String("Vari") ? f : QString::number(f.size()));
+    }
+    set_carattere();
+}
+
+void TipoTesto::AnteprimaCarcassa()
+{
+    const QString r = Text1->text();
+    const qsizetype virgola = r.indexOf(QLatin1Char(','));
+    if (virgola < 0) {
+        Label2->setText(Text1->toolTip());
+        return;
+    }
+    const int s = r.left(virgola).trimmed().toInt(), e = r.mid(virgola + 1).trimmed().toInt();
+    const auto cifre = [](int da, int a) {
+        QString c;
+        for (int p = da; p <= a; ++p)
+            c += QString::number(p < 10 ? p : p - 10);
+        return c;
+    };
+    if (e < s)
+        Label2->setText(QStringLiteral("Inserire N° Carattere Finale Maggiore di N° Carattere Iniziale"));
+    else if (s > 0 && e > 0)
+        Label2->setText(QStringLiteral("Da Identificativo Carcassa = ")
+                        + (e < 9 ? QStringLiteral("12345678") : cifre(1, e)) + QStringLiteral(" -> ESTRAI ")
+                        + cifre(s, e));
+    if (s == 0)
+        Label2->setText(QStringLiteral("Inserire N° Carattere Iniziale"));
+    if (e == 0)
+        Label2->setText(QStringLiteral("Inserire N° Carattere Finale"));
+}
+
+int ApriDialogoTesto(clsModStampa &cls, const QString &titolo, const std::function<void(TipoTesto &)> &prepara,
+                     QWidget *parent)
+{
+    TipoTesto d(cls, parent);
+    d.setWindowTitle(titolo);
+    if (titolo.startsWith(QLatin1String("Inserisci")) || titolo.startsWith(QLatin1String("Caratteristiche Generali")))
+        d.impost_TipoTesto(cls.dati().Stili());
+    if (titolo == QLatin1String("Caratteristiche Generali Testo"))
+        d.LayoutPredefiniti();
+    else if (const QString tipo = TipoDaTitoloInserisci(titolo); !tipo.isEmpty())
+        d.LayoutPerTipo(tipo);
+    else if (const TipoProprieta p = TipoDaTitoloProprieta(titolo); !p.tipo.isEmpty())
+        d.LayoutPerTipo(p.tipo);
+    if (prepara)
+        prepara(d);
+    d.set_carattere();
+    return d.exec();
+}

@@ -1,0 +1,11 @@
+// The preview window's openers of the style dialogs.
+#include "frmStampa.h"
+
+#include "TipoTesto.h"
+#include "clsModStampa.h"
+
+void frmStampa::mnuTipoTesto_Click()
+{
+    if (m_cls)
+        ApriDialogoTesto(*m_cls, QStringLiteral("Caratteristiche Generali Testo"), {}, this);
+}

@@ -1,0 +1,386 @@
+// The text dialog, headless: typing, checks, the modes by caption and the defaults.
+#include "ApplicaDialoghi.h"
+#include "ControlliDialogo.h"
+#include "EstraiValore.h"
+#include "FinestraAnteprima.h"
+#include "StiliPredefiniti.h"
+#include "TipoTesto.h"
+#include "clsModStampa.h"
+#include "clsModStampaImpl.h"
+#include "frmStampa.h"
+
+#include "platform/Prompts.h"
+#include "platform/SettingsStore.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QAction>
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// Shows page 1 and counts redraws.
+class FinestraSenzaFinestra : public FinestraAnteprima
+{
+public:
+    QPaintDevice *PicPrinter() override { return nullptr; }
+    void Init(clsModStampa &) override {}
+    void ShowFirstPage() override {}
+    void ImpostaForm() override {}
+    void MostraModale() override {}
+    qint32 nPagCorr() const override { return 1; }
+    void VisualizzaPagina() override { ++ridisegni; }
+    int ridisegni = 0;
+};
+
+class DialogoTesto : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Prompts::setInstance(&prompts);
+        cls.dati().stampante.setPageSize(QPageSize(QPageSize::A4));
+        cls.dati().stampante.setPageOrientation(QPageLayout::Portrait);
+        cls.Anteprima(true);
+        cls.dati().pagine = std::make_unique<QList<std::shared_ptr<ClsPagina>>>();
+        cls.dati().pagine->append(std::make_shared<ClsPagina>());
+        cls.dati().finestra = &finestra;
+        ImpostaSceltaCarattere({});
+        ImpostaSceltaColore({});
+    }
+    void TearDown() override
+    {
+        cls.dati().finestra = nullptr;
+        Prompts::setInstance(nullptr);
+        ImpostaSceltaCarattere({});
+        ImpostaSceltaColore({});
+    }
+    QList<ClsComandi> &Comandi() { return cls.dati().Pagina(1).Comandi; }
+    void Aggiungi(const char *tipo, const QString &s, bool selezionato = true)
+    {
+        ClsComandi c(QString::fromUtf8(tipo), s);
+        if (selezionato)
+            c.StatoComando = QStringLiteral("Selezionato");
+        Comandi().append(c);
+    }
+
+    ScriptedPrompts prompts;
+    FinestraSenzaFinestra finestra;
+    clsModStampa cls;
+};
+
+TEST_F(DialogoTesto, InserisceIlTestoDigitato)
+{
+    TipoTesto d(cls);
+    d.setWindowTitle(QStringLiteral("Inserisci Testo"));
+    d.LayoutPerTipo(QStringLiteral("Testo"));
+    StiliPredefiniti stili;
+    stili.BoldTesto_gen = true;
+    d.impost_TipoTesto(stili);
+    d.show();
+    // The bar is refused, the apostrophe becomes the typographic one, Enter goes on to X.
+    QTest::keyClicks(d.Text1, QStringLiteral("l'ora|"));
+    QTest::keyClick(d.Text1, Qt::Key_Return);
+    QTest::keyClicks(d.Text3, QStringLiteral("12.5"));
+    QTest::keyClicks(d.Text4, QStringLiteral("30"));
+    QTest::keyClicks(d.Text2, QStringLiteral("4.5")); // the angle takes no separator
+    EXPECT_EQ(d.Text1->text(), QStringLiteral("l\u2019ora"));
+    EXPECT_EQ(d.Text3->text(), QStringLiteral("12,5"));
+    EXPECT_EQ(d.Text2->text(), QStringLiteral("45"));
+    if (const QString png = qEnvironmentVariable("QUADREL_GRAB_DIR"); !png.isEmpty())
+        d.grab().save(png + QStringLiteral("/TipoTestoInserisci.png"));
+    QTest::mouseClick(d.Command1, Qt::LeftButton);
+
+    ASSERT_EQ(Comandi().size(), 1);
+    EXPECT_EQ(Comandi().at(0).NomeComando, QStringLiteral("Testo"));
+    EXPECT_EQ(Comandi().at(0).StringaComando,
+              QStringLiteral(
+                  "|Testo=l\u2019ora|x1=12,5|y1=30|Carattere=Arial|Altezza=10,00|Col=0|Angolo=45|"
+                  "Grassetto=Vero|Sottolineato=Falso|Barrato=Falso|Corsivo=Falso|Opaco=False|ColoreOpaco=0|NCar=0|"));
+    EXPECT_EQ(finestra.ridisegni, 1);
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+}
+
+struct CasoControllo
+{
+    const char *nome;
+    const char *titolo;
+    std::function<void(TipoTesto &)> prepara;
+    QList<Risposta> risposte;
+    const char *messaggio; // last message shown, "" for none
+    int aggiunti;          // commands added
+};
+
+const CasoControllo casiControllo[] = {
+    {"testo vuoto", "Inserisci Testo", [](TipoTesto &d) { d.Text1->clear(); }, {}, "Inserire Testo.", 0},
+    {"X non numerica",
+     "Inserisci Testo",
+     [](TipoTesto &d) { d.Text3->setText(QStringLiteral("a")); },
+     {},
+     "Inserire Posizione Pos. X= con Formato numerico Corretto.",
+     0},
+    // Outside the sheet: the question, No keeps the dialog open, Yes inserts.
+    {"X fuori, No",
+     "Inserisci Testo",
+     [](TipoTesto &d) { d.Text3->setText(QStringLiteral("250")); },
+     {Risposta::No},
+     "Attenzione!\nLa posizione X è esterna all'area di stampa.\nConfermi Comando Inserisci Testo??",
+     0},
+    {"X fuori, Si",
+     "Inserisci Testo",
+     [](TipoTesto &d) { d.Text3->setText(QStringLiteral("250")); },
+     {Risposta::Si},
+     "Attenzione!\nLa posizione X è esterna all'area di stampa.\nConfermi Comando Inserisci Testo??",
+     1},
+    // A bar pasted past the key rule is refused by the shared check, never written.
+    {"barra incollata",
+     "Inserisci Testo",
+     [](TipoTesto &d) { d.Text1->setText(QStringLiteral("a|b=c")); },
+     {},
+     "Il carattere \"|\" e gli a capo non sono ammessi.",
+     0},
+    {"a capo nel testo esteso",
+     "Inserisci Testo Esteso",
+     [](TipoTesto &d) {
+         d.Text1->hide();
+         d.Text9->show();
+         d.Text8->setText(QStringLiteral("20"));
+         d.Text9->setPlainText(QStringLiteral("uno\ndue"));
+     },
+     {},
+     "Il carattere \"|\" e gli a capo non sono ammessi.",
+     0},
+    {"etichette 0",
+     "Inserisci Array Etichette",
+     [](TipoTesto &d) {
+         for (QLineEdit *b : {d.Text3, d.Text4, d.Text5, d.Text6})
+             b->setText(QStringLiteral("0"));
+     },
+     {},
+     "Inserire N° Etichette in Orizzontale >0.",
+     0},
+    {"carcassa 3,9",
+     "Inserisci Identificativo Carcassa",
+     [](TipoTesto &d) { d.Text1->setText(QStringLiteral("3,9")); },
+     {},
+     "Specificare Carattere Iniziale e Finale della Stringa da Estrarre dall'Identificativo carcassa (separati da "
+     "virgola).\nInserire N° Carattere Finale minore di 8",
+     0},
+    {"carcassa 3,5",
+     "Inserisci Identificativo Carcassa",
+     [](TipoTesto &d) { d.Text1->setText(QStringLiteral("3,5")); },
+     {},
+     "",
+     1},
+    {"immagine assente",
+     "Inserisci Immagine",
+     [](TipoTesto &d) { d.Text1->setText(QStringLiteral("/non/esiste.bmp")); },
+     {},
+     "Il File Immagine specificato, non esiste.",
+     0},
+};
+
+TEST_F(DialogoTesto, ControlliDiOK)
+{
+    for (const CasoControllo &c : casiControllo) {
+        Comandi().clear();
+        prompts.messaggi.clear();
+        prompts.risposte = c.risposte;
+        TipoTesto d(cls);
+        d.setWindowTitle(QString::fromUtf8(c.titolo));
+        d.Frame4->hide();
+        d.Text3->setText(QStringLiteral("10"));
+        d.Text4->setText(QStringLiteral("10"));
+        d.Text2->setText(QStringLiteral("0"));
+        d.Text8->hide();
+        d.Text1->setText(QStringLiteral("abc"));
+        d.show();
+        c.prepara(d);
+        d.Command1->click();
+        EXPECT_EQ(prompts.ultimoTesto(), QString::fromUtf8(c.messaggio)) << c.nome;
+        EXPECT_EQ(Comandi().size(), c.aggiunti) << c.nome;
+        EXPECT_EQ(d.isVisible(), c.aggiunti == 0) << c.nome; // a refusal keeps the dialog open
+    }
+}
+
+TEST_F(DialogoTesto, UnTestoSelezionatoVuotoEAccettato)
+{
+    Aggiungi("Testo", QStringLiteral("|Testo=vecchio|x1=1|y1=1|"));
+    TipoTesto d(cls);
+    d.setWindowTitle(QStringLiteral("Proprietà Testo Selezionato"));
+    d.LayoutPerTipo(QStringLiteral("Testo"));
+    d.Text3->setText(QStringLiteral("5"));
+    d.Text4->setText(QStringLiteral("6"));
+    d.Text2->setText(QStringLiteral("0"));
+    d.Command1->click();
+    EXPECT_TRUE(prompts.messaggi.isEmpty());
+    EXPECT_TRUE(
+        Comandi().at(0).StringaComando.startsWith(QStringLiteral("|Testo=|x1=5|y1=6|Carattere=Times New Roman|")))
+        << qPrintable(Comandi().at(0).StringaComando);
+}
+
+// Two texts, one with regional flags and one with True/False: a new font reaches both with
+// every flag as chosen; leaving the font marked keeps each its own.
+TEST_F(DialogoTesto, PiuTestiConFlagScrittiInModiDiversi)
+{
+    const QString a = QStringLiteral("|Testo=a|x1=1|y1=1|Carattere=Arial|Altezza=10,00|Col=0|Angolo=0|Grassetto=Vero|"
+                                     "Sottolineato=Falso|Barrato=Falso|Corsivo=Vero|Opaco=False|ColoreOpaco=0|NCar=0|");
+    const QString b =
+        QStringLiteral("|Testo=b|x1=1|y1=1|Carattere=Verdana|Altezza=8,00|Col=255|Angolo=0|Grassetto=False|"
+                       "Sottolineato=False|Barrato=False|Corsivo=True|Opaco=False|ColoreOpaco=0|NCar=0|");
+    for (bool scegli : {false, true}) {
+        Comandi().clear();
+        Aggiungi("Testo", a);
+        Aggiungi("Testo", b);
+        TipoTesto d(cls);
+        d.setWindowTitle(QStringLiteral("Proprietà Testi Selezionati"));
+        d.Text1->setText(QStringLiteral("Click su carattere modifica impostazioni"));
+        for (QLineEdit *box : {d.Text1, d.Text3, d.Text4})
+            box->setEnabled(false);
+        d.Text2->setText(QStringLiteral("Vari"));
+        d.Text8->hide();
+        d.Frame4->hide();
+        d.txtCar->setText(QStringLiteral("Tipo Carattere: Vari"));
+        d.Label8->setText(QStringLiteral("Vari Sfondi e/o Colori "));
+        d.Label8->show();
+        ImpostaSceltaCarattere([](QWidget *, const BloccoCarattere &) {
+            return BloccoCarattere{QStringLiteral("Courier New"), 9, 0, true, false, false, false};
+        });
+        if (scegli)
+            d.Command3->click();
+        d.Command1->click();
+        ASSERT_TRUE(prompts.messaggi.isEmpty());
+        for (int i : {0, 1}) {
+            const QString s = Comandi().at(i).StringaComando;
+            const auto flag = [&s](const char *k) {
+                return BooleanoOFalso(clsEstrai_Valore(QStringLiteral("|%1=").arg(QLatin1String(k)), s));
+            };
+            if (!scegli) {
+                EXPECT_EQ(s, i == 0 ? a : b);
+                continue;
+            }
+            EXPECT_EQ(clsEstrai_Valore(QStringLiteral("|Carattere="), s), QStringLiteral("Courier New"));
+            EXPECT_TRUE(flag("Grassetto")) << qPrintable(s);
+            EXPECT_FALSE(flag("Corsivo")) << qPrintable(s);
+            EXPECT_EQ(clsEstrai_Valore(QStringLiteral("|Testo="), s),
+                      i == 0 ? QStringLiteral("a") : QStringLiteral("b"));
+        }
+    }
+}
+
+TEST_F(DialogoTesto, PredefinitiSalvati)
+{
+    StiliPredefiniti &stili = cls.dati().Stili();
+    stili.CarattereTesto_gen = QStringLiteral(" ");
+    stili.spes_Linea = 7; // a blank font name resets every group
+    TipoTesto d(cls);
+    d.impost_TipoTesto(stili);
+    d.LayoutPredefiniti();
+    EXPECT_EQ(stili.spes_Linea, 0.0f);
+    EXPECT_EQ(d.carattere.nome, QStringLiteral("Arial"));
+    ImpostaSceltaColore([](QWidget *, qint32) { return std::optional<qint32>(255); });
+    d.Check1->click(); // ticked: the colour button opens
+    d.Command4->click();
+    EXPECT_EQ(d.Label8->text(), QStringLiteral("255"));
+    d.Check1->click(); // unticked again: the colour shown is stored all the same
+    d.Command1->click();
+    EXPECT_FALSE(stili.OpacoTesto_gen);
+    EXPECT_EQ(stili.ColoreOpacoTesto_gen, 255);
+    EXPECT_EQ(GetSetting(TitoloLibreria, QStringLiteral("Testo"), QStringLiteral("Colore_Opaco")),
+              QStringLiteral("255"));
+    EXPECT_EQ(finestra.ridisegni, 0); // the defaults do not redraw the page
+}
+
+TEST_F(DialogoTesto, DataStampaMostraLaDataEContaICaratteri)
+{
+    TipoTesto d(cls);
+    d.setWindowTitle(QStringLiteral("Inserisci Data Stampa"));
+    d.Combo1->addItems({QStringLiteral("gg/mm/aaaa")});
+    d.show();
+    d.Combo1->setCurrentIndex(0);
+    d.Combo1_Click();
+    EXPECT_EQ(d.Text8->text(), QStringLiteral("10"));
+    EXPECT_EQ(d.Label2->text(), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    const QString png = qEnvironmentVariable("QUADREL_GRAB_DIR");
+    if (!png.isEmpty())
+        d.grab().save(png + QStringLiteral("/TipoTesto.png"));
+}
+
+// Clicks OK of the text dialog once it shows, after `prima` has run on it.
+void PremiOKQuandoAperto(const std::function<void(TipoTesto &)> &prima = {})
+{
+    QTimer::singleShot(0, [prima] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *d = qobject_cast<TipoTesto *>(w); d && d->isVisible()) {
+                if (prima)
+                    prima(*d);
+                d->Command1->click();
+            }
+    });
+}
+
+TEST_F(DialogoTesto, ApriDialogoTestoInserisceConLoStilePredefinito)
+{
+    cls.dati().Stili().CarattereTesto_gen = QStringLiteral("Verdana");
+    cls.dati().Stili().OpacoTesto_gen = true;
+    cls.dati().Stili().ColoreOpacoTesto_gen = 255;
+    QString titolo;
+    PremiOKQuandoAperto([&titolo](TipoTesto &d) { titolo = d.windowTitle(); });
+    const int esito = ApriDialogoTesto(cls, QStringLiteral("Inserisci Testo Esteso"), [](TipoTesto &d) {
+        d.Text9->setPlainText(QStringLiteral("righe"));
+        d.Text3->setText(QStringLiteral("10"));
+        d.Text4->setText(QStringLiteral("20"));
+        d.Text2->setText(QStringLiteral("5"));
+        d.Text8->setText(QStringLiteral("40"));
+    });
+    EXPECT_EQ(esito, QDialog::Accepted);
+    EXPECT_EQ(titolo, QStringLiteral("Inserisci Testo Esteso")); // the caption names the kind edited
+    ASSERT_EQ(Comandi().size(), 1);
+    EXPECT_EQ(Comandi().at(0).NomeComando, QStringLiteral("Testo Esteso"));
+    EXPECT_EQ(Comandi().at(0).StringaComando,
+              QStringLiteral("|Testo=righe|x1=10|y1=20|Carattere=Verdana|Altezza=10,00|Col=0|Interlinea=5|"
+                             "Grassetto=Falso|Sottolineato=Falso|Barrato=Falso|Corsivo=Falso|Opaco=True|"
+                             "ColoreOpaco=255|NCar=40|"));
+}
+
+TEST_F(DialogoTesto, IlMenuDeiPredefinitiApreIlDialogo)
+{
+    frmStampa win;
+    win.Init(cls);
+    ImpostaSceltaCarattere([](QWidget *, const BloccoCarattere &c) {
+        BloccoCarattere b = c;
+        b.nome = QStringLiteral("Courier New");
+        b.dimensione = 11.6;
+        return std::optional<BloccoCarattere>(b);
+    });
+    bool compatto = false;
+    PremiOKQuandoAperto([&compatto](TipoTesto &d) {
+        compatto = d.Frame3->isHidden() && d.Text1->isHidden();
+        const QString png = qEnvironmentVariable("QUADREL_GRAB_DIR");
+        if (!png.isEmpty())
+            d.grab().save(png + QStringLiteral("/TipoTestoPredefiniti.png"));
+        d.Command3->click();
+    });
+    QAction *voce = win.findChild<QAction *>(QStringLiteral("mnuTipoTesto"));
+    ASSERT_NE(voce, nullptr);
+    EXPECT_TRUE(voce->isEnabled());
+    voce->trigger();
+    EXPECT_TRUE(compatto);
+    EXPECT_EQ(cls.dati().Stili().CarattereTesto_gen, QStringLiteral("Courier New"));
+    EXPECT_EQ(cls.dati().Stili().DimensTesto_gen, 12); // whole points
+    EXPECT_EQ(GetSetting(TitoloLibreria, QStringLiteral("Testo"), QStringLiteral("Carattere")),
+              QStringLiteral("Courier New"));
+}
+
+} // namespace

@@ -1,0 +1,520 @@
+#include "ApplicaDialoghi.h"
+
+#include "ClsPagina.h"
+#include "EstraiValore.h"
+#include "clsModStampa.h"
+#include "clsModStampaImpl.h"
+
+#include "platform/Regionale.h"
+
+#include <array>
+
+namespace {
+
+std::array<const FonteValoriDialogo *, 6> dialoghiAperti{};
+
+const QString Sel = QStringLiteral("Selezionato");
+
+// ---------------------------------------------------------------- writing values
+
+class Scrittore
+{
+public:
+    void Chiave(const QString &k, const QString &v) { m_s += QLatin1Char('|') + k + QLatin1Char('=') + v; }
+    QString Fine() const { return m_s + QLatin1Char('|'); }
+
+private:
+    QString m_s;
+};
+
+// Kinds whose insert string writes the colour grouped and the flags as regional words.
+bool StileA(const QString &tipo)
+{
+    static const QStringList a = {QStringLiteral("Testo"),       QStringLiteral("Testo Esteso"),
+                                  QStringLiteral("Data Stampa"), QStringLiteral("Titolo Documento"),
+                                  QStringLiteral("Campo Conti"), QStringLiteral("Campo SottoConti"),
+                                  QStringLiteral("IdCarcassa")};
+    return a.contains(tipo) || tipo.startsWith(QLatin1String("Riepilogo"));
+}
+
+void BloccoFont(Scrittore &s, const BloccoCarattere &c, bool coloreRaggruppato)
+{
+    s.Chiave(QStringLiteral("Carattere"), c.nome);
+    s.Chiave(QStringLiteral("Altezza"), Regionale::Format(c.dimensione, QStringLiteral("0.00")));
+    s.Chiave(QStringLiteral("Col"),
+             coloreRaggruppato ? Regionale::Format(double(c.colore), QStringLiteral("#,##0"))
+                               : QString::number(c.colore));
+}
+
+void Stili(Scrittore &s, const BloccoCarattere &c, bool paroleRegionali)
+{
+    const auto w = [paroleRegionali](bool b) {
+        return paroleRegionali ? ParolaBooleana(b) : (b ? QStringLiteral("True") : QStringLiteral("False"));
+    };
+    s.Chiave(QStringLiteral("Grassetto"), w(c.grassetto));
+    s.Chiave(QStringLiteral("Sottolineato"), w(c.sottolineato));
+    s.Chiave(QStringLiteral("Barrato"), w(c.barrato));
+    s.Chiave(QStringLiteral("Corsivo"), w(c.corsivo));
+}
+
+void Opaco(Scrittore &s, const ValoriDialogo &v)
+{
+    const bool si = v.Spuntato(QStringLiteral("Check1"));
+    s.Chiave(QStringLiteral("Opaco"), si ? QStringLiteral("True") : QStringLiteral("False"));
+    s.Chiave(QStringLiteral("ColoreOpaco"), si ? v.Testo(QStringLiteral("Label8")) : QStringLiteral("0"));
+}
+
+// ---------------------------------------------------------------- the text dialog's kinds
+
+std::optional<QString> StringaTesto(const QString &tipo, const ValoriDialogo &v, FormaScrittura forma)
+{
+    const bool ins = forma == FormaScrittura::Inserimento;
+    const bool a = ins && StileA(tipo);
+    const bool raggruppato = a || tipo.startsWith(QLatin1String("Riepilogo"));
+    const auto t = [&v](const char *n) { return v.Rifilato(QString::fromLatin1(n)); };
+    Scrittore s;
+    // The common tail of the text-like kinds: font, angle or spacing, flags, background.
+    const auto carattere = [&](const QString &chiaveAngolo) {
+        BloccoFont(s, v.carattere, raggruppato);
+        s.Chiave(chiaveAngolo, t("Text2"));
+        Stili(s, v.carattere, a);
+        Opaco(s, v);
+    };
+
+    if (tipo == QLatin1String("Immagine") || tipo == QLatin1String("Immagine Prodotto")) {
+        s.Chiave(QStringLiteral("x1"), t("Text3"));
+        s.Chiave(QStringLiteral("y1"), t("Text4"));
+        s.Chiave(QStringLiteral("L"), t("Text5"));
+        s.Chiave(QStringLiteral("H"), t("Text6"));
+        if (tipo == QLatin1String("Immagine"))
+            s.Chiave(QStringLiteral("Percorso"), t("Text1"));
+        else
+            s.Chiave(QStringLiteral("N"), t("Text7"));
+    } else if (tipo == QLatin1String("Array Etichette")) {
+        s.Chiave(QStringLiteral("NX"), t("Text3"));
+        s.Chiave(QStringLiteral("DX"), t("Text4"));
+        s.Chiave(QStringLiteral("NY"), t("Text5"));
+        s.Chiave(QStringLiteral("DY"), t("Text6"));
+    } else if (tipo.startsWith(QLatin1String("Campo Colonna"))) {
+        s.Chiave(QStringLiteral("Campo"), v.Testo(QStringLiteral("Combo1")));
+        s.Chiave(QStringLiteral("x1"), t("Text3"));
+        s.Chiave(QStringLiteral("x2"), t("Text4"));
+        s.Chiave(QStringLiteral("Y"), t("Text5"));
+        carattere(QStringLiteral("Angolo"));
+        s.Chiave(QStringLiteral("DX"), t("Text6"));
+        s.Chiave(QStringLiteral("NCar"), t("Text7"));
+    } else if (tipo == QLatin1String("Campo Conti") || tipo == QLatin1String("Campo SottoConti")) {
+        QString campo = t("Combo4") + QLatin1Char('#') + t("txtNconto");
+        if (tipo == QLatin1String("Campo SottoConti"))
+            campo += QLatin1Char('#') + t("txtNsottoConto");
+        s.Chiave(QStringLiteral("Campo"), campo);
+        s.Chiave(QStringLiteral("x1"), t("Text3"));
+        s.Chiave(QStringLiteral("y1"), t("Text4"));
+        carattere(QStringLiteral("Angolo"));
+        s.Chiave(QStringLiteral("NCar"), t("Text8"));
+    } else if (tipo == QLatin1String("Rigo DDTMac")) {
+        return std::nullopt; // no command of its own
+    } else if (tipo.startsWith(QLatin1String("Campo"))) {
+        s.Chiave(QStringLiteral("Campo"), v.Testo(QStringLiteral("Combo1")));
+        s.Chiave(QStringLiteral("x1"), t("Text3"));
+        s.Chiave(QStringLiteral("y1"), t("Text4"));
+        carattere(QStringLiteral("Angolo"));
+        s.Chiave(QStringLiteral("NCar"), t("Text8"));
+    } else if (tipo == QLatin1String("Data Stampa")) {
+        s.Chiave(QStringLiteral("Testo"), tipo);
+        s.Chiave(QStringLiteral("x1"), t("Text3"));
+        s.Chiave(QStringLiteral("y1"), t("Text4"));
+        s.Chiave(QStringLiteral("Formato"), v.Testo(QStringLiteral("Combo1")));
+        carattere(QStringLiteral("Angolo"));
+        s.Chiave(QStringLiteral("NCar"), t("Text8"));
+    } else if (tipo.startsWith(QLatin1String("Riepilogo"))) {
+        s.Chiave(QStringLiteral("IVA"), t("Combo2"));
+        s.Chiave(QStringLiteral("x1"), t("Text3"));
+        s.Chiave(QStringLiteral("y1"), t("Text4"));
+        carattere(QStringLiteral("Angolo"));
+        s.Chiave(QStringLiteral("NCar"), t("Text8"));
+    } else if (tipo == QLatin1String("IdCarcassa")) {
+        s.Chiave(QStringLiteral("NCaratteri"), QLatin1Char('(') + t("Text1") + QLatin1Char(')'));
+        s.Chiave(QStringLiteral("x1"), t("Text3"));
+        s.Chiave(QStringLiteral("y1"), t("Text4"));
+        carattere(QStringLiteral("Angolo"));
+        s.Chiave(QStringLiteral("NCar"), QStringLiteral("0"));
+    } else if (tipo == QLatin1String("Testo Esteso")) {
+        s.Chiave(QStringLiteral("Testo"), t("Text9"));
+        s.Chiave(QStringLiteral("x1"), t("Text3"));
+        s.Chiave(QStringLiteral("y1"), t("Text4"));
+        carattere(QStringLiteral("Interlinea"));
+        s.Chiave(QStringLiteral("NCar"), t("Text8"));
+    } else if (tipo == QLatin1String("Testo") || tipo == QLatin1String("Titolo Documento")) {
+        // A title always reads its fixed text; the text box holds only a note for it.
+        s.Chiave(QStringLiteral("Testo"), tipo == QLatin1String("Testo") ? t("Text1") : tipo);
+        s.Chiave(QStringLiteral("x1"), t("Text3"));
+        s.Chiave(QStringLiteral("y1"), t("Text4"));
+        carattere(QStringLiteral("Angolo"));
+        s.Chiave(QStringLiteral("NCar"), QStringLiteral("0"));
+    } else {
+        return std::nullopt;
+    }
+    return s.Fine();
+}
+
+QString ApplicaTesto(const QString &tipo, const QString &stringa, const ValoriDialogo &v)
+{
+    QString s = stringa;
+    const auto metti = [&s](const char *k, const QString &val) {
+        s = SostituisciChiave(s, QString::fromLatin1(k), val);
+    };
+    const bool testuale = tipo == QLatin1String("Testo") || tipo == QLatin1String("Testo Esteso")
+        || tipo == QLatin1String("IdCarcassa") || tipo == QLatin1String("Data Stampa")
+        || tipo == QLatin1String("Titolo Documento") || tipo.startsWith(QLatin1String("Campo"))
+        || tipo.startsWith(QLatin1String("Riepilogo"));
+    if (testuale) {
+        // The dialog shows the angle (the spacing of extended texts) for every one of these
+        // kinds, so a new value reaches them all.
+        if (!v.Vari(QStringLiteral("Text2")) && !v.disabilitati.contains(QStringLiteral("Text2")))
+            metti(tipo == QLatin1String("Testo Esteso") ? "Interlinea" : "Angolo", v.Testo(QStringLiteral("Text2")));
+        if (!v.ContieneVari(QStringLiteral("txtCar"))) {
+            const BloccoCarattere &c = v.carattere;
+            metti("Carattere", c.nome);
+            metti("Altezza", Regionale::Format(c.dimensione, QStringLiteral("0.00")));
+            metti("Col", QString::number(c.colore));
+            const auto w = [](bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); };
+            metti("Grassetto", w(c.grassetto));
+            metti("Sottolineato", w(c.sottolineato));
+            metti("Barrato", w(c.barrato));
+            metti("Corsivo", w(c.corsivo));
+        }
+        if (!v.IniziaVari(QStringLiteral("Label8"))) {
+            const bool si = v.Spuntato(QStringLiteral("Check1"));
+            metti("Opaco", si ? QStringLiteral("True") : QStringLiteral("False"));
+            metti("ColoreOpaco", si ? v.Testo(QStringLiteral("Label8")) : QStringLiteral("0"));
+        }
+        // The character count of every kind that shows it editable (extended texts too,
+        // whose count is compared and shown as the others').
+        const bool nCar = tipo == QLatin1String("Data Stampa") || tipo == QLatin1String("Testo Esteso")
+            || tipo.startsWith(QLatin1String("Campo")) || tipo.startsWith(QLatin1String("Riepilogo"));
+        if (nCar && !v.Vari(QStringLiteral("Text8")) && v.testi.contains(QStringLiteral("Text8"))
+            && !v.disabilitati.contains(QStringLiteral("Text8")))
+            metti("NCar", v.Testo(QStringLiteral("Text8")));
+        if (tipo == QLatin1String("Data Stampa") && !v.Vari(QStringLiteral("Combo1"))
+            && v.testi.contains(QStringLiteral("Combo1")))
+            metti("Formato", v.Testo(QStringLiteral("Combo1")));
+    } else if (tipo == QLatin1String("Immagine")) {
+        for (const auto &[box, k] : {std::pair{"Text5", "L"}, std::pair{"Text6", "H"}}) {
+            const QString n = QString::fromLatin1(box);
+            if (v.Vari(n))
+                continue;
+            const QString testo = v.Testo(n);
+            const std::optional<double> x = Regionale::ToNumber(testo);
+            metti(k, x ? Regionale::Format(*x, QStringLiteral("0.000")) : testo);
+        }
+    }
+    return s;
+}
+
+// ---------------------------------------------------------------- the table of kinds
+
+using CostruttoreUno = std::optional<QString> (*)(const QString &, const ValoriDialogo &, FormaScrittura);
+using ApplicatoreVari = QString (*)(const QString &, const QString &, const ValoriDialogo &);
+
+struct VoceApplicazione
+{
+    DialogoStile dialogo;
+    CostruttoreUno uno;   // null: the dialog's builder is still to come
+    ApplicatoreVari vari; // null: the same
+};
+
+// One row per dialog. Whoever builds a dialog fills its row here.
+const VoceApplicazione &TabellaApplicazione(DialogoStile d)
+{
+    static const std::array<VoceApplicazione, 6> tabella = {{
+        {DialogoStile::Testo, &StringaTesto, &ApplicaTesto},
+        {DialogoStile::Linea, nullptr, nullptr},        // next dialog: lines, arcs, polylines, row settings
+        {DialogoStile::Quota, nullptr, nullptr},        // next dialog: dimension lines
+        {DialogoStile::Superficie, nullptr, nullptr},   // next dialog: surfaces, rectangles, circles
+        {DialogoStile::CodBarre, nullptr, nullptr},     // next dialog: barcodes
+        {DialogoStile::CasellaTesto, nullptr, nullptr}, // next dialog: text boxes
+    }};
+    return tabella.at(std::size_t(d));
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- public functions
+
+DialogoAperto::DialogoAperto(DialogoStile tipo, const FonteValoriDialogo &fonte)
+    : m_tipo(tipo), m_precedente(dialoghiAperti.at(std::size_t(tipo)))
+{
+    dialoghiAperti.at(std::size_t(tipo)) = &fonte;
+}
+
+DialogoAperto::~DialogoAperto()
+{
+    dialoghiAperti.at(std::size_t(m_tipo)) = m_precedente;
+}
+
+const FonteValoriDialogo *DialogoApertoDi(DialogoStile tipo)
+{
+    return dialoghiAperti.at(std::size_t(tipo));
+}
+
+DialogoStile DialogoPerTipo(const QString &tipo)
+{
+    if (tipo == QLatin1String("Linea") || tipo == QLatin1String("Arco") || tipo == QLatin1String("Polilinea")
+        || tipo == QLatin1String("Impostazioni Righe"))
+        return DialogoStile::Linea;
+    if (tipo == QLatin1String("Quota"))
+        return DialogoStile::Quota;
+    if (tipo == QLatin1String("Rettangolo") || tipo == QLatin1String("Cerchio") || tipo == QLatin1String("Superficie"))
+        return DialogoStile::Superficie;
+    if (tipo == QLatin1String("Codice a Barre"))
+        return DialogoStile::CodBarre;
+    if (tipo == QLatin1String("Casella di Testo"))
+        return DialogoStile::CasellaTesto;
+    return DialogoStile::Testo;
+}
+
+std::optional<QString> CostruisciStringa(const QString &tipo, const ValoriDialogo &v, FormaScrittura forma)
+{
+    const VoceApplicazione &voce = TabellaApplicazione(DialogoPerTipo(tipo));
+    return voce.uno ? voce.uno(tipo, v, forma) : std::nullopt;
+}
+
+QString ApplicaValori(const QString &tipo, const QString &stringa, const ValoriDialogo &v)
+{
+    const VoceApplicazione &voce = TabellaApplicazione(DialogoPerTipo(tipo));
+    return voce.vari ? voce.vari(tipo, stringa, v) : stringa;
+}
+
+QString SostituisciChiave(const QString &stringa, const QString &chiave, const QString &nuovo)
+{
+    const QString apre = QLatin1Char('|') + chiave + QLatin1Char('=');
+    const qsizetype p = stringa.indexOf(apre);
+    if (p < 0)
+        return stringa;
+    const qsizetype inizio = p + apre.size();
+    const qsizetype fine = stringa.indexOf(QLatin1Char('|'), inizio);
+    if (fine < 0)
+        return stringa;
+    // The stored text, not its reading: "Vero" must be found as surely as "True".
+    const QString vecchio = apre + stringa.mid(inizio, fine - inizio) + QLatin1Char('|');
+    const QString sostituto = apre + nuovo + QLatin1Char('|');
+    QString s = stringa;
+    qsizetype da = 0;
+    while ((da = s.indexOf(vecchio, da)) >= 0) {
+        s.replace(da, vecchio.size(), sostituto);
+        da += sostituto.size() - 1; // the closing bar may open the next key
+    }
+    return s;
+}
+
+bool StessoValore(const QString &a, const QString &b)
+{
+    const auto parola = [](const QString &x) -> std::optional<bool> {
+        const QString t = x.trimmed();
+        if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0
+            || t.compare(QLatin1String("Vero"), Qt::CaseInsensitive) == 0)
+            return true;
+        if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0
+            || t.compare(QLatin1String("Falso"), Qt::CaseInsensitive) == 0)
+            return false;
+        return std::nullopt;
+    };
+    const std::optional<bool> ba = parola(a), bb = parola(b);
+    if (ba || bb)
+        return ba && bb && *ba == *bb;
+    const std::optional<double> na = Regionale::ToNumber(a), nb = Regionale::ToNumber(b);
+    if (na && nb)
+        return *na == *nb;
+    return a == b;
+}
+
+QString ControllaTestoComando(const QString &testo)
+{
+    if (testo.contains(QLatin1Char('|')) || testo.contains(QLatin1Char('\n')) || testo.contains(QLatin1Char('\r'))
+        || testo.contains(QChar::LineSeparator) || testo.contains(QChar::ParagraphSeparator))
+        return QStringLiteral("Il carattere \"|\" e gli a capo non sono ammessi.");
+    return QString();
+}
+
+QString NumeroTreDecimali(const QString &testo, const QString &chiave)
+{
+    const std::optional<double> v = Regionale::ToNumber(testo.trimmed());
+    if (!v)
+        throw ErroreQuadrel(13, QStringLiteral("Tipo non corrispondente (%1=\"%2\").").arg(chiave, testo));
+    return Regionale::Format(*v, QStringLiteral("0.000"));
+}
+
+QString ParolaBooleana(bool v)
+{
+    return v ? QStringLiteral("Vero") : QStringLiteral("Falso");
+}
+
+QString TipoDaTitoloInserisci(const QString &titolo)
+{
+    static const QHash<QString, QString> fissi = [] {
+        QHash<QString, QString> h;
+        for (const char *k : {"Testo",
+                              "Testo Esteso",
+                              "Data Stampa",
+                              "Titolo Documento",
+                              "Campo Conti",
+                              "Campo SottoConti",
+                              "Immagine",
+                              "Immagine Prodotto",
+                              "Campo Documento",
+                              "Campo Azienda",
+                              "Campo Pagine",
+                              "Campo Commessa",
+                              "Campo Testata",
+                              "Campo Titolare",
+                              "Campo Richiedente Macellazione",
+                              "Campo Bovino",
+                              "Campo Equino",
+                              "Campo Partita Suini",
+                              "Campo Partita Ovi-Caprini",
+                              "Campo Partita Struzzi",
+                              "Campo Suini",
+                              "Campo Ovi-Caprini",
+                              "Campo Struzzi",
+                              "Campo Bilancio",
+                              "Campo Animali"})
+            h.insert(QStringLiteral("Inserisci ") + QString::fromUtf8(k), QString::fromUtf8(k));
+        // Singular and plural captions of the same kind.
+        for (const auto &[uno, piu] :
+             {std::pair{"Cliente", "Clienti"}, std::pair{"Utente", "Utenti"}, std::pair{"Tecnico", "Tecnici"},
+              std::pair{"Parrocchia", "Parrocchie"}, std::pair{"Pratica", "Pratiche"},
+              std::pair{"Fornitore", "Fornitori"}, std::pair{"Prodotto Magazzino", "Prodotti Magazzino"}}) {
+            const QString tipo = QStringLiteral("Campo ") + QString::fromUtf8(uno);
+            h.insert(QStringLiteral("Inserisci ") + tipo, tipo);
+            h.insert(QStringLiteral("Inserisci Campo ") + QString::fromUtf8(piu), tipo);
+        }
+        h.insert(QStringLiteral("Inserisci Campo Azienda di Provenienza"),
+                 QStringLiteral("Campo Aziende di Provenienza"));
+        h.insert(QStringLiteral("Inserisci Identificativo Carcassa"), QStringLiteral("IdCarcassa"));
+        return h;
+    }();
+    if (const auto it = fissi.constFind(titolo); it != fissi.cend())
+        return *it;
+    if (titolo.startsWith(QLatin1String("Inserisci Riepilogo"))
+        || titolo.startsWith(QLatin1String("Inserisci Campo Colonna")))
+        return titolo.mid(10);
+    if (titolo.startsWith(QLatin1String("Inserisci")) && titolo.endsWith(QLatin1String("Array Etichette")))
+        return QStringLiteral("Array Etichette");
+    return QString();
+}
+
+TipoProprieta TipoDaTitoloProprieta(const QString &titolo)
+{
+    const QString apre = QStringLiteral("Proprietà ");
+    if (!titolo.startsWith(apre))
+        return {};
+    bool vari = false;
+    QString mezzo;
+    for (const char *fine : {" Selezionato", " Selezionata", " Selezionati", " Selezionate"}) {
+        if (titolo.endsWith(QLatin1String(fine))) {
+            vari = QLatin1String(fine).endsWith(QLatin1Char('i')) || QLatin1String(fine).endsWith(QLatin1Char('e'));
+            mezzo = titolo.mid(apre.size(), titolo.size() - apre.size() - qsizetype(qstrlen(fine)));
+            break;
+        }
+    }
+    if (mezzo.isEmpty())
+        return {};
+    // Names the captions give their kinds, singular and plural.
+    static const QHash<QString, QString> nomi = {
+        {QStringLiteral("Testi"), QStringLiteral("Testo")},
+        {QStringLiteral("Testi Estesi"), QStringLiteral("Testo Esteso")},
+        {QStringLiteral("Titolo"), QStringLiteral("Titolo Documento")},
+        {QStringLiteral("Titoli"), QStringLiteral("Titolo Documento")},
+        {QStringLiteral("Immagini"), QStringLiteral("Immagine")},
+        {QStringLiteral("Immagini Prodotto"), QStringLiteral("Immagine Prodotto")},
+        {QStringLiteral("Identificativo Carcassa"), QStringLiteral("IdCarcassa")},
+        {QStringLiteral("Identificativi Carcassa"), QStringLiteral("IdCarcassa")},
+        {QStringLiteral("Codici a Barre"), QStringLiteral("Codice a Barre")},
+    };
+    if (const auto it = nomi.constFind(mezzo); it != nomi.cend())
+        return {*it, vari};
+    if (mezzo.startsWith(QLatin1String("Campi ")))
+        return {QStringLiteral("Campo ") + mezzo.mid(6), vari};
+    return {mezzo, vari};
+}
+
+QString TitoloProprieta(const QString &tipo, bool vari)
+{
+    struct Nomi
+    {
+        const char *tipo, *uno, *piu;
+        bool femminile;
+    };
+    static const Nomi nomi[] = {
+        {"Testo", "Testo", "Testi", false},
+        {"Testo Esteso", "Testo Esteso", "Testi Estesi", false},
+        {"Titolo Documento", "Titolo", "Titoli", false},
+        {"Immagine", "Immagine", "Immagini", true},
+        {"Immagine Prodotto", "Immagine Prodotto", "Immagini Prodotto", true},
+        {"IdCarcassa", "Identificativo Carcassa", "Identificativi Carcassa", false},
+        {"Codice a Barre", "Codice a Barre", "Codici a Barre", false},
+        {"Linea", "Linea", "Linee", true},
+        {"Arco", "Arco", "Archi", false},
+        {"Polilinea", "Polilinea", "Polilinee", true},
+        {"Quota", "Quota", "Quote", true},
+        {"Superficie", "Superficie", "Superfici", true},
+        {"Cerchio", "Cerchio", "Cerchi", false},
+        {"Rettangolo", "Rettangolo", "Rettangoli", false},
+        {"Casella di Testo", "Casella di Testo", "Caselle di Testo", true},
+    };
+    const QString apre = QStringLiteral("Proprietà ");
+    for (const Nomi &n : nomi)
+        if (tipo == QLatin1String(n.tipo))
+            return apre + QString::fromUtf8(vari ? n.piu : n.uno)
+                + (n.femminile ? (vari ? QStringLiteral(" Selezionate") : QStringLiteral(" Selezionata"))
+                               : (vari ? QStringLiteral(" Selezionati") : QStringLiteral(" Selezionato")));
+    if (vari && tipo.startsWith(QLatin1String("Campo ")))
+        return apre + QStringLiteral("Campi ") + tipo.mid(6) + QStringLiteral(" Selezionati");
+    return apre + tipo + (vari ? QStringLiteral(" Selezionati") : QStringLiteral(" Selezionato"));
+}
+
+QString TitoloInserisci(const QString &tipo)
+{
+    if (tipo == QLatin1String("IdCarcassa"))
+        return QStringLiteral("Inserisci Identificativo Carcassa");
+    if (tipo == QLatin1String("Campo Aziende di Provenienza"))
+        return QStringLiteral("Inserisci Campo Azienda di Provenienza");
+    return QStringLiteral("Inserisci ") + tipo;
+}
+
+// ---------------------------------------------------------------- the class's two methods
+
+void clsModStampa::set_tipoOggetto(QString &nomeOggetto)
+{
+    const FonteValoriDialogo *fonte = DialogoApertoDi(DialogoPerTipo(nomeOggetto));
+    const qint32 n = d->nPagCorr();
+    if (!fonte || n < 1)
+        return;
+    ClsPagina &pagina = d->Pagina(n);
+    std::optional<QString> nuova;
+    for (ClsComandi &c : pagina.Comandi) {
+        if (c.NomeComando != nomeOggetto || c.StatoComando != Sel)
+            continue;
+        // Built whole before it is stored, so a refused value leaves the object as it was.
+        if (!nuova)
+            nuova = CostruisciStringa(nomeOggetto, fonte->Valori(), FormaScrittura::Proprieta);
+        if (!nuova)
+            return;
+        c.StringaComando = *nuova;
+        if (nomeOggetto != QLatin1String("Casella di Testo"))
+            return;
+    }
+}
+
+void clsModStampa::set_tipoOggetti(QString &nomeOggetto)
+{
+    const FonteValoriDialogo *fonte = DialogoApertoDi(DialogoPerTipo(nomeOggetto));
+    const qint32 n = d->nPagCorr();
+    if (!fonte || n < 1)
+        return;
+    const ValoriDialogo v = fonte->Valori();
+    for (ClsComandi &c : d->Pagina(n).Comandi)
+        if (c.NomeComando == nomeOggetto && c.StatoComando == Sel)
+            c.StringaComando = ApplicaValori(nomeOggetto, c.StringaComando, v);
+}
