@@ -98,6 +98,7 @@ frmStampa::frmStampa(QWidget *parent) : QMainWindow(parent)
     };
     CreaControlli();
     CreaMenu();
+    CollegaCompilaModuli();
 
     // Placement before any stored one is read: 80 % of the screen, 10 % from its corner.
     if (const QScreen *schermo = QGuiApplication::primaryScreen()) {
@@ -605,6 +606,7 @@ void frmStampa::MostraModale()
 
 void frmStampa::closeEvent(QCloseEvent *e)
 {
+    ScriviValoriModuli(); // typed form values are not lost with the window
     e->accept();
     if (m_ciclo)
         m_ciclo->quit();
@@ -947,6 +949,7 @@ void frmStampa::GestioneZoom()
     ImpostaPosBasePicPrinter();
     GestioneLimitiScroll();
     VisualizzaPagina();
+    RiposizionaModuli();
 }
 
 // ---------------------------------------------------------------- scrolling
@@ -1055,7 +1058,13 @@ void frmStampa::AbilitaPulsanti()
 
 void frmStampa::CambioPagina(const std::function<void()> &cambio)
 {
+    // Typed form values reach the document before the page goes; the boxes follow the new page.
+    const bool moduli = CompilaModuliAttivo();
+    if (moduli)
+        AttivaCompilaModuli(false);
     cambio();
+    if (moduli)
+        AttivaCompilaModuli(true);
 }
 
 void frmStampa::NavigaA(const QString &chiave)
@@ -1149,6 +1158,7 @@ void frmStampa::EliminaPagina()
 
 bool frmStampa::ApriLavoroStampa(const QString &titolo, bool beep)
 {
+    ScriviValoriModuli(); // paper shows what the form boxes show
     clsModStampa::Impl &d = m_cls->dati();
     d.RilasciaSuperficie();
     d.UscitaSuStampante();
@@ -1315,6 +1325,7 @@ void frmStampa::ReimpostaPrinter()
     ImpostaPosBasePicPrinter();
     GestioneLimitiScroll();
     VisualizzaPagina();
+    RiposizionaModuli();
 }
 
 void frmStampa::GestImpostaPrinter()

@@ -7,6 +7,7 @@
 #include "FinestraAnteprima.h"
 
 #include <QMainWindow>
+#include <QList>
 #include <QSet>
 #include <QSizeF>
 
@@ -172,4 +173,27 @@ private:
             *mnuRighelli = nullptr, *mnuDBoggetti = nullptr;
     QAction *m_pagineMenu[4] = {}; // "Stampa", "Aggiungi Pagina", "Rimuovi Pagina", "Imposta Stampante"
     QSet<QAction *> m_nonDisponibili; // commands whose work is not in this window yet
+
+    // ---- Form filling (frmStampaModuli.cpp) ----
+public:
+    // On: an edit box over each text box of the page on show, holding its value; off: the
+    // typed values written into every page of the document and the boxes taken away.
+    // Either way the document is marked modified.
+    void AttivaCompilaModuli(bool attiva);
+    bool CompilaModuliAttivo() const;
+    // Writes the typed values into the document, leaving the boxes in place.
+    void ScriviValoriModuli();
+
+private:
+    void CollegaCompilaModuli();            // wires the button and the menu item
+    void CompilaModuliDaComando(bool attiva); // from either of them: both follow
+    void RiposizionaModuli();               // after a change of scale
+    void ModuloInVista(int j);
+    void CambioModulo(int j);
+    void InvioModulo(int j);
+    QAction *m_compilaPulsante = nullptr, *m_compilaMenu = nullptr;
+    QList<PictureBox *> picCasellaTesto;  // element 0 exists and is never shown
+    QList<QLineEdit *> txtCasellaTesto;
+    bool m_caricamentoModuli = false;
+    // ---- end of form filling ----
 };
