@@ -140,6 +140,9 @@ TEST_F(Moduli, IValoriDigitatiRaggiungonoOgniPagina)
     QTest::keyClick(Box(2), Qt::Key_Return);
     QTest::keyClick(Box(3), Qt::Key_Return);
     EXPECT_TRUE(Box(3)->hasFocus()); // the last box keeps the focus
+    // The box near the foot of the sheet was scrolled into the page area when it took the focus.
+    QWidget *area = win->findChild<QWidget *>(QStringLiteral("PicContainer"));
+    EXPECT_TRUE(area->rect().contains(QRect(Cornice(3)->mapTo(area, QPoint(0, 0)), Cornice(3)->size())));
     EXPECT_EQ(Stringhe(), prima);    // nothing written while typing
 
     // A page change writes the values and shows the boxes of the new page.
@@ -234,6 +237,46 @@ TEST_F(Moduli, IlZoomTieneLeCaselleSulleLoroPosizioni)
     EXPECT_TRUE(cls.dati().Pagina(1).Comandi.at(1).StringaComando.contains(QStringLiteral("|Valore=Torino|")));
     if (qEnvironmentVariableIsSet("CATTURA_MODULI"))
         win->grab().save(qEnvironmentVariable("CATTURA_MODULI"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Moduli, LaCasellaPrendeCarattereAllineamentoELimiteDelComando)
+{
+    struct Caso
+    {
+        const char *chiavi;   // replaces the tail of the first box's string
+        const char *valore;
+        Qt::Alignment allineamento;
+        int maxLength;
+        bool grassetto, corsivo;
+    };
+    const Caso casi[] = {
+        {"Allineamento=Centro|", "Rossi", Qt::AlignHCenter, 32767, false, false},
+        {"Allineamento=Destra|Grassetto=Vero|", "Rossi", Qt::AlignRight, 32767, true, false},
+        {"Allineamento=centro|Corsivo=True|", "Rossi", Qt::AlignLeft, 32767, false, true}, // any other word: left
+        {"NCar=10|", "abc", Qt::AlignLeft, 10, false, false},
+        // A stored value longer than NCar is shown and kept whole; only typing is held back.
+        {"NCar=3|", "abcdef", Qt::AlignLeft, 6, false, false},
+    };
+    for (const Caso &c : casi) {
+        // A field of its own: every box of one field takes the value written back last.
+        QString &s = cls.dati().Pagina(1).Comandi[0].StringaComando;
+        s = QStringLiteral("|Tabella=Clienti|Campo=Note|Valore=%1|x1=20|y1=30|L=60|H=8|Carattere=DejaVu Sans|Altezza=12|%2")
+                .arg(QString::fromUtf8(c.valore), QString::fromUtf8(c.chiavi));
+        const QString scritta = s;
+        ClicPulsante();
+        ASSERT_NE(Box(1), nullptr);
+        EXPECT_EQ(Box(1)->alignment() & Qt::AlignHorizontal_Mask, c.allineamento) << c.chiavi;
+        EXPECT_EQ(Box(1)->maxLength(), c.maxLength) << c.chiavi;
+        EXPECT_EQ(Box(1)->font().bold(), c.grassetto) << c.chiavi;
+        EXPECT_EQ(Box(1)->font().italic(), c.corsivo) << c.chiavi;
+        EXPECT_EQ(Box(1)->text(), QString::fromUtf8(c.valore)) << c.chiavi;
+        ClicPulsante();
+        EXPECT_EQ(cls.dati().Pagina(1).Comandi[0].StringaComando, scritta) << c.chiavi; // nothing typed: unchanged
+    }
 }
 
 } // namespace
