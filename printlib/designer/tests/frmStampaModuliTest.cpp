@@ -13,6 +13,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QTest>
 #include <QToolBar>
@@ -277,6 +280,28 @@ TEST_F(Moduli, LaCasellaPrendeCarattereAllineamentoELimiteDelComando)
         ClicPulsante();
         EXPECT_EQ(cls.dati().Pagina(1).Comandi[0].StringaComando, scritta) << c.chiavi; // nothing typed: unchanged
     }
+}
+
+} // namespace
+
+namespace {
+
+// Printing or closing the window with the mode on takes what the boxes show, not the old values.
+TEST_F(Moduli, StampaEChiusuraPrendonoIValoriDigitati)
+{
+    QTemporaryDir dir;
+    QPrinter &p = cls.dati().stampante;
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(dir.filePath(QStringLiteral("moduli.pdf")));
+    ClicPulsante();
+    const QString &citta = cls.dati().Pagina(1).Comandi.at(1).StringaComando;
+    Digita(2, QStringLiteral("Napoli"));
+    win->StampaPagCorrente();
+    EXPECT_TRUE(citta.contains(QStringLiteral("|Valore=Napoli|")));
+    EXPECT_TRUE(QFileInfo(p.outputFileName()).size() > 0);
+    Digita(2, QStringLiteral("Bari"));
+    win->close();
+    EXPECT_TRUE(citta.contains(QStringLiteral("|Valore=Bari|")));
 }
 
 } // namespace
