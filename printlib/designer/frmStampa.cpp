@@ -99,6 +99,7 @@ frmStampa::frmStampa(QWidget *parent) : QMainWindow(parent)
     CreaControlli();
     CreaMenu();
     CollegaComandiFile();
+    CollegaCompilaModuli();
     Leggi_ParametriRegistro(); // placement, zoom, bars and drawing aids as stored
 
     // Load: the cross-hair's size follows the page box.
@@ -603,6 +604,7 @@ void frmStampa::MostraModale()
 
 void frmStampa::closeEvent(QCloseEvent *e)
 {
+    ScriviValoriModuli(); // typed form values are not lost with the window
     if (!ConsentiChiusura()) {
         e->ignore();
         return;
@@ -949,6 +951,7 @@ void frmStampa::GestioneZoom()
     ImpostaPosBasePicPrinter();
     GestioneLimitiScroll();
     VisualizzaPagina();
+    RiposizionaModuli();
 }
 
 // ---------------------------------------------------------------- scrolling
@@ -1057,7 +1060,13 @@ void frmStampa::AbilitaPulsanti()
 
 void frmStampa::CambioPagina(const std::function<void()> &cambio)
 {
+    // Typed form values reach the document before the page goes; the boxes follow the new page.
+    const bool moduli = CompilaModuliAttivo();
+    if (moduli)
+        AttivaCompilaModuli(false);
     cambio();
+    if (moduli)
+        AttivaCompilaModuli(true);
 }
 
 void frmStampa::NavigaA(const QString &chiave)
@@ -1151,6 +1160,7 @@ void frmStampa::EliminaPagina()
 
 bool frmStampa::ApriLavoroStampa(const QString &titolo, bool beep)
 {
+    ScriviValoriModuli(); // paper shows what the form boxes show
     clsModStampa::Impl &d = m_cls->dati();
     d.RilasciaSuperficie();
     d.UscitaSuStampante();
@@ -1317,6 +1327,7 @@ void frmStampa::ReimpostaPrinter()
     ImpostaPosBasePicPrinter();
     GestioneLimitiScroll();
     VisualizzaPagina();
+    RiposizionaModuli();
 }
 
 void frmStampa::GestImpostaPrinter()

@@ -9,6 +9,7 @@
 #include "StiliPredefiniti.h"
 
 #include <QMainWindow>
+#include <QList>
 #include <QSet>
 #include <QSizeF>
 
@@ -212,4 +213,27 @@ private:
     ParametriFinestra m_aiuti;                // drawing aids and selection filter as read
     StiliPredefiniti m_stiliSenzaDocumento;   // before a document is in hand
     // ==== end of files, modes and window settings ====
+
+    // ---- Form filling (frmStampaModuli.cpp) ----
+public:
+    // On: an edit box over each text box of the page on show, holding its value; off: the
+    // typed values written into every page of the document and the boxes taken away.
+    // Either way the document is marked modified.
+    void AttivaCompilaModuli(bool attiva);
+    bool CompilaModuliAttivo() const;
+    // Writes the typed values into the document, leaving the boxes in place.
+    void ScriviValoriModuli();
+
+private:
+    void CollegaCompilaModuli();            // wires the button and the menu item
+    void CompilaModuliDaComando(bool attiva); // from either of them: both follow
+    void RiposizionaModuli();               // after a change of scale
+    void ModuloInVista(int j);
+    void CambioModulo(int j);
+    void InvioModulo(int j);
+    QAction *m_compilaPulsante = nullptr, *m_compilaMenu = nullptr;
+    QList<PictureBox *> picCasellaTesto;  // element 0 exists and is never shown
+    QList<QLineEdit *> txtCasellaTesto;
+    bool m_caricamentoModuli = false;
+    // ---- end of form filling ----
 };

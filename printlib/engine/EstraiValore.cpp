@@ -5,23 +5,53 @@
 #include <QStringList>
 
 #include <cmath>
+#include <optional>
+#include <utility>
 #include <limits>
 
-QString clsEstrai_Valore(const QString &Variabile, const QString &Specifica)
+namespace {
+
+// Where the value of `Variabile` lies in `Specifica`: start and length, or nothing.
+std::optional<std::pair<qsizetype, qsizetype>> PosizioneValore(const QString &Variabile, const QString &Specifica)
 {
     if (Variabile.isEmpty())
-        return QString();
+        return std::nullopt;
     const qsizetype pos = Specifica.indexOf(Variabile, 0, Qt::CaseSensitive);
     if (pos < 0)
-        return QString();
+        return std::nullopt;
     // Skip the key's own bar, so the search finds the bar that closes the value.
     const qsizetype inizioRicerca = Variabile.startsWith(QLatin1Char('|')) ? pos + 1 : pos;
     const qsizetype barra = Specifica.indexOf(QLatin1Char('|'), inizioRicerca);
     const qsizetype inizioValore = pos + Variabile.size();
     // A bar inside the key itself would close the value before it starts: no value.
     if (barra < 0 || barra == pos || barra < inizioValore)
+        return std::nullopt;
+    return std::make_pair(inizioValore, barra - inizioValore);
+}
+
+} // namespace
+
+bool ValoreAmmesso(const QString &valore)
+{
+    return !valore.contains(QLatin1Char('|')) && !valore.contains(QLatin1Char('\n'))
+        && !valore.contains(QLatin1Char('\r'));
+}
+
+bool ScriviValoreChiave(QString &Specifica, const QString &Variabile, const QString &valore)
+{
+    const auto posizione = PosizioneValore(Variabile, Specifica);
+    if (!posizione || !ValoreAmmesso(valore))
+        return false;
+    Specifica.replace(posizione->first, posizione->second, valore);
+    return true;
+}
+
+QString clsEstrai_Valore(const QString &Variabile, const QString &Specifica)
+{
+    const auto posizione = PosizioneValore(Variabile, Specifica);
+    if (!posizione)
         return QString();
-    QString valore = Specifica.mid(inizioValore, barra - inizioValore);
+    QString valore = Specifica.mid(posizione->first, posizione->second);
     if (valore.isNull())
         valore = QLatin1String("");
     if (valore == QLatin1String("Falso"))

@@ -14,6 +14,14 @@
 // ("16.711.680", "16 711 680") as "16711680".
 QString clsEstrai_Valore(const QString &Variabile, const QString &Specifica);
 
+// True when `valore` can stand as a value inside a command string: it holds no bar (which
+// would close it early) and no line break (a command string is one line of its file).
+bool ValoreAmmesso(const QString &valore);
+// Writes `valore` as the value of the key `Variabile` ("|Valore=") at the occurrence that
+// clsEstrai_Valore reads, keeping every other character of `Specifica`. False, with
+// `Specifica` unchanged, when the key is missing or unclosed or the value is not ammesso.
+bool ScriviValoreChiave(QString &Specifica, const QString &Variabile, const QString &valore);
+
 // Conversions of a value read by clsEstrai_Valore. A missing value (null) reads as 0 or
 // False; an empty or unreadable text, or a number out of range, gives nothing, which
 // callers report as a conversion error.

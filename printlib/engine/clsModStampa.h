@@ -263,6 +263,11 @@ public:
     // is 1 and its value as one line. "Centro" and "Destra" write the aligned anchor into
     // Specifica's x1 and y1.
     void StampaCasellaTesto(QString &Specifica, bool attivo);
+    // Form values: gives NewValore to every "Casella di Testo" of every page bound to
+    // nomeTabCampo ("Tabella!Campo"); only their Valore key changes, ModifDoc does not.
+    // Any other NomeObj does nothing. Throws ErroreQuadrel (380) for a value holding a bar
+    // or a line break, which no command string can carry; nothing is changed then.
+    void ModificaValoriModuli(const QString &NomeObj, const QString &nomeTabCampo, const QString &NewValore);
     // Data fields show their name as a placeholder "<Nome____>" NCar characters wide; drawing
     // turns Specifica into the "Testo" string drawn. StampaCampo records under Oggetto.
     void StampaCampo(QString &Oggetto, QString &Specifica, bool attivo);

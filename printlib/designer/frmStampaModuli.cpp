@@ -1,0 +1,270 @@
+// Form filling over the preview: an edit box on each text box of the page on show.
+#include "frmStampa.h"
+
+#include "EstraiValore.h"
+#include "ModuliCompilabili.h"
+#include "Primitive.h"
+#include "clsModStampaImpl.h"
+
+#include "platform/Prompts.h"
+#include "platform/Regionale.h"
+#include "platform/widgets/PictureBox.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QValidator>
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+// Refuses any text that a command string could not carry, and says so once per refusal.
+class ValidatoreModulo : public QValidator
+{
+public:
+    ValidatoreModulo(QObject *padre, std::function<void()> rifiuto) : QValidator(padre), m_rifiuto(std::move(rifiuto)) {}
+    State validate(QString &testo, int &) const override
+    {
+        if (ValoreAmmesso(testo))
+            return Acceptable;
+        if (!m_inAttesa) {
+            // The message waits for the edit in progress to be undone.
+            m_inAttesa = true;
+            QTimer::singleShot(0, this, [this] {
+                m_inAttesa = false;
+                m_rifiuto();
+            });
+        }
+        return Invalid;
+    }
+
+private:
+    std::function<void()> m_rifiuto;
+    mutable bool m_inAttesa = false;
+};
+
+// Runs `azione` whenever the watched box gets the focus.
+class AllaMessaAFuoco : public QObject
+{
+public:
+    AllaMessaAFuoco(QObject *padre, std::function<void()> azione) : QObject(padre), m_azione(std::move(azione)) {}
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::FocusIn)
+            m_azione();
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<void()> m_azione;
+};
+
+const QString MessaggioRifiuto = QStringLiteral(
+    "Il carattere \"|\" e gli a capo non sono ammessi nei valori dei moduli: il testo digitato non è stato inserito.");
+
+int Pixel(double mm)
+{
+    return int(std::lround(mm * frmStampa::PxPerMm()));
+}
+
+} // namespace
+
+void frmStampa::CollegaCompilaModuli()
+{
+    m_compilaPulsante = Toolbar1[3]->findChild<QAction *>(QStringLiteral("Compila Moduli"));
+    m_compilaMenu = findChild<QAction *>(QStringLiteral("Edita_12"));
+    for (QAction *a : {m_compilaPulsante, m_compilaMenu}) {
+        m_nonDisponibili.remove(a);
+        a->setEnabled(true);
+    }
+    connect(m_compilaPulsante, &QAction::triggered, this, &frmStampa::CompilaModuliDaComando);
+    connect(m_compilaMenu, &QAction::triggered, this, &frmStampa::CompilaModuliDaComando);
+
+    // Element 0 of each array, as the window's design has it: never shown.
+    auto *cornice = new PictureBox(m_pic);
+    cornice->setObjectName(QStringLiteral("picCasellaTesto_0"));
+    cornice->hide();
+    auto *casella = new QLineEdit(cornice);
+    casella->setObjectName(QStringLiteral("txtCasellaTesto_0"));
+    picCasellaTesto = {cornice};
+    txtCasellaTesto = {casella};
+}
+
+bool frmStampa::CompilaModuliAttivo() const
+{
+    return m_compilaPulsante && m_compilaPulsante->isChecked();
+}
+
+void frmStampa::CompilaModuliDaComando(bool attiva)
+{
+    m_compilaPulsante->setChecked(attiva);
+    m_compilaMenu->setChecked(attiva);
+    AttivaCompilaModuli(attiva);
+}
+
+void frmStampa::AttivaCompilaModuli(bool attiva)
+{
+    if (!m_cls)
+        return;
+    m_cls->ModifDoc = 1;
+    VisualizzaPagina();
+    if (!attiva) {
+        ScriviValoriModuli();
+        while (picCasellaTesto.size() > 1)
+            delete picCasellaTesto.takeLast(); // takes its edit box with it
+        txtCasellaTesto.resize(1);
+        VisualizzaPagina();
+        return;
+    }
+
+    QList<ClsComandi> comandi;
+    if (m_nPagCorr > 0 && m_nPagCorr <= m_cls->PagineTotAnteprima())
+        comandi = m_cls->dati().Pagina(m_nPagCorr).Comandi;
+    const double k = PxPerMm();
+    const double s = m_scalaPagina;
+    int j = 0;
+    QWidget *precedente = nullptr;
+    m_caricamentoModuli = true;
+    for (const ClsComandi &c : std::as_const(comandi)) {
+        if (c.NomeComando.trimmed() != TipoCasellaTesto)
+            continue;
+        ++j;
+        if (j >= picCasellaTesto.size()) {
+            auto *cornice = new PictureBox(m_pic);
+            cornice->setObjectName(QStringLiteral("picCasellaTesto_%1").arg(j));
+            cornice->setBackColor(Qt::white);
+            auto *casella = new QLineEdit(cornice);
+            casella->setObjectName(QStringLiteral("txtCasellaTesto_%1").arg(j));
+            casella->setFrame(false);
+            casella->setCursor(Qt::IBeamCursor);
+            casella->setValidator(new ValidatoreModulo(casella, [this] {
+                if (m_caricamentoModuli)
+                    return;
+                Beep();
+                MsgBox(MessaggioRifiuto, Pulsanti::Ok, Icona::Attenzione, QStringLiteral("Compila Moduli"));
+            }));
+            casella->installEventFilter(new AllaMessaAFuoco(casella, [this, j] { ModuloInVista(j); }));
+            connect(casella, &QLineEdit::textChanged, this, [this, j] { CambioModulo(j); });
+            connect(casella, &QLineEdit::returnPressed, this, [this, j] { InvioModulo(j); });
+            picCasellaTesto.append(cornice);
+            txtCasellaTesto.append(casella);
+            if (precedente)
+                setTabOrder(precedente, casella);
+            precedente = casella;
+        }
+        PictureBox *cornice = picCasellaTesto.at(j);
+        QLineEdit *casella = txtCasellaTesto.at(j);
+        const QString &sp = c.StringaComando;
+        const auto testo = [&](const char *chiave) { return clsEstrai_Valore(QString::fromUtf8(chiave), sp); };
+        const double x1 = NumeroOZero(testo("|x1=")), y1 = NumeroOZero(testo("|y1="));
+        const double L = NumeroOZero(testo("|L=")), H = NumeroOZero(testo("|H="));
+        const QString valore = testo("|Valore=");
+
+        cornice->setGeometry(int(std::lround(x1 * s * k)), int(std::lround(y1 * s * k)),
+                             int(std::lround(L * s * k)), int(std::lround(H * s * k)));
+        cornice->setToolTip(Regionale::TestoNumero(L));
+        casella->setGeometry(0, 0, cornice->width(), cornice->height());
+        casella->setToolTip(NomeLegameCasella(sp));
+
+        QFont carattere(testo("|Carattere="));
+        const double punti = NumeroOZero(testo("|Altezza=")) * s;
+        if (punti > 0)
+            carattere.setPointSizeF(punti);
+        carattere.setBold(BooleanoOFalso(testo("|Grassetto=")));
+        carattere.setUnderline(BooleanoOFalso(testo("|Sottolineato=")));
+        carattere.setStrikeOut(BooleanoOFalso(testo("|Barrato=")));
+        carattere.setItalic(BooleanoOFalso(testo("|Corsivo=")));
+        casella->setFont(carattere);
+        QPalette pal = casella->palette();
+        pal.setColor(QPalette::Base, pal.color(QPalette::Button));
+        pal.setColor(QPalette::Text, ColoreDaRGB(InteroOZero(testo("|Col="))));
+        casella->setPalette(pal);
+        const QString allineamento = testo("|Allineamento=");
+        casella->setAlignment((allineamento == QLatin1String("Centro")   ? Qt::AlignHCenter
+                               : allineamento == QLatin1String("Destra") ? Qt::AlignRight
+                                                                         : Qt::AlignLeft)
+                              | Qt::AlignVCenter);
+        // A stored value longer than NCar is kept whole: the limit holds back typing only.
+        const int nCar = InteroOZero(testo("|NCar="));
+        casella->setMaxLength(nCar > 0 ? qMax(nCar, int(valore.size())) : 32767);
+        casella->setText(valore);
+        cornice->show();
+        casella->show();
+    }
+    // Boxes left over from a page with more of them are not this page's.
+    while (picCasellaTesto.size() > j + 1)
+        delete picCasellaTesto.takeLast();
+    txtCasellaTesto.resize(picCasellaTesto.size());
+    m_caricamentoModuli = false;
+    VisualizzaPagina();
+}
+
+void frmStampa::ScriviValoriModuli()
+{
+    if (!m_cls)
+        return;
+    for (int j = 1; j < txtCasellaTesto.size(); ++j) {
+        const QLineEdit *casella = txtCasellaTesto.at(j);
+        try {
+            m_cls->ModificaValoriModuli(TipoCasellaTesto, casella->toolTip(), casella->text());
+        } catch (const ErroreQuadrel &e) {
+            MsgBox(e.descrizione(), Pulsanti::Ok, Icona::Attenzione, QStringLiteral("Compila Moduli"));
+        }
+    }
+}
+
+void frmStampa::RiposizionaModuli()
+{
+    if (!CompilaModuliAttivo() || txtCasellaTesto.size() <= 1)
+        return;
+    ScriviValoriModuli();
+    AttivaCompilaModuli(true);
+}
+
+void frmStampa::CambioModulo(int j)
+{
+    if (m_caricamentoModuli || !m_compilaMenu->isChecked() || j >= txtCasellaTesto.size())
+        return;
+    const QLineEdit *casella = txtCasellaTesto.at(j);
+    m_caricamentoModuli = true;
+    for (int i = 1; i < txtCasellaTesto.size(); ++i) {
+        QLineEdit *altra = txtCasellaTesto.at(i);
+        if (i != j && altra->toolTip() == casella->toolTip() && altra->text() != casella->text())
+            altra->setText(casella->text());
+    }
+    m_caricamentoModuli = false;
+}
+
+void frmStampa::InvioModulo(int j)
+{
+    if (j + 1 >= txtCasellaTesto.size())
+        return;
+    QLineEdit *seguente = txtCasellaTesto.at(j + 1);
+    seguente->setFocus(Qt::TabFocusReason);
+    seguente->selectAll();
+}
+
+void frmStampa::ModuloInVista(int j)
+{
+    if (j >= picCasellaTesto.size())
+        return;
+    // The frame's top and bottom in the page area, in pixels.
+    const QWidget *cornice = picCasellaTesto.at(j);
+    const int alto = m_pic->y() + cornice->y();
+    const int basso = alto + cornice->height();
+    if (alto >= 0 && basso <= PicContainer->height() - Pixel(5))
+        return;
+    // Scroll so that the frame's top comes 5 mm below the area's top.
+    const double desiderato = m_posBaseY - 5 + cornice->y() / PxPerMm();
+    int valore = int(std::lround(desiderato));
+    if (valore > VScroll1->maximum()) {
+        Beep();
+        valore = VScroll1->maximum();
+    }
+    VScroll1->setValue(qMax(VScroll1->minimum(), valore));
+}
