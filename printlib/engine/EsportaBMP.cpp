@@ -61,21 +61,21 @@ void clsModStampa::CreaBMP()
     bool salvato = false;
     {
         CursoreAttesa attesa;
-        // The page on show at the window's zoom; without a window page 1 at the sheet's size.
-        qint32 n = d->pagine->isEmpty() ? 0 : 1;
-        QSize pixel;
-        double dpi = 96.0;
-        if (d->finestra && d->finestra->nPagCorr() > 0) {
-            QPaintDevice *box = d->finestra->PicPrinter();
-            n = d->finestra->nPagCorr();
-            pixel = QSize(box->width(), box->height());
-            dpi = box->logicalDpiX();
+        // The page box as the window shows it (the page drawn by the renderers and whatever
+        // the window drew over it); without a window, page 1 drawn at the sheet's size.
+        QImage immagine;
+        QImage *riquadro = d->finestra ? dynamic_cast<QImage *>(d->finestra->PicPrinter()) : nullptr;
+        if (riquadro && d->finestra->nPagCorr() > 0) {
+            d->RilasciaSuperficie();
+            immagine = *riquadro;
         } else {
+            const double dpi = 96.0;
             const QSizeF mm = d->stampante.pageLayout().fullRect(QPageLayout::Millimeter).size();
             const double scala = (d->scalaPagina > 0.0 ? d->scalaPagina : 1.0) * dpi / 25.4;
-            pixel = QSize(int(std::lround(mm.width() * scala)), int(std::lround(mm.height() * scala)));
+            const QSize pixel(int(std::lround(mm.width() * scala)), int(std::lround(mm.height() * scala)));
+            immagine = ImmaginePagina(*this, d->pagine->isEmpty() ? 0 : 1, pixel, dpi);
         }
-        salvato = SalvaBitmap(ImmaginePagina(*this, n, pixel, dpi), percorso, &errore);
+        salvato = SalvaBitmap(immagine, percorso, &errore);
     }
     if (!salvato)
         MsgBox(QStringLiteral("Errore nella creazione del file:%1\n\n%2").arg(percorso, errore));

@@ -229,9 +229,9 @@ public:
     // The file is replaced only once written whole; a failure is reported in a message box.
     // Afterwards offers to open the file.
     void CreaDXF();
-    // Asks for a file name and saves the page on show, as the page box shows it, as a bitmap
-    // (page 1 at the sheet's size on the screen when no window is open). A failed save is
-    // reported in a message box and leaves no file.
+    // Asks for a file name and saves the preview's page box, as it shows the page on show, as
+    // a bitmap; with no window open, page 1 drawn at the sheet's size on the screen. A failed
+    // save is reported in a message box and leaves no file.
     void CreaBMP();
 
     // ---- Drawing ----

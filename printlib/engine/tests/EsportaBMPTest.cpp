@@ -74,11 +74,16 @@ TEST_F(CreaBMPTest, SenzaFinestraLaPrimaPaginaAllaGrandezzaDelFoglio)
     EXPECT_EQ(letta.pixelColor(int(35 * pxPerMm), int(35 * pxPerMm)), QColor(Qt::white));
 }
 
-TEST_F(CreaBMPTest, ConLaFinestraLaPaginaInVistaAllaGrandezzaDelRiquadro)
+TEST_F(CreaBMPTest, ConLaFinestraIlRiquadroComeLoMostra)
 {
     const QString percorso = cartella.filePath(QStringLiteral("vista.bmp"));
     prompts.nomeFile(percorso);
-    ConFinestraFinta finestra(2, [](clsModStampa &c) { c.CreaBMP(); });
+    // The window draws its page on its page box, then adds its own mark over it.
+    ConFinestraFinta finestra(2, [](clsModStampa &c) {
+        VisualizzaPaginaAnteprima(c, 2);
+        static_cast<QImage *>(c.dati().finestra->PicPrinter())->setPixelColor(0, 0, Qt::blue);
+        c.CreaBMP();
+    });
     cls.EndDoc();
     QImage letta;
     ASSERT_TRUE(letta.load(percorso, "BMP"));
@@ -86,6 +91,7 @@ TEST_F(CreaBMPTest, ConLaFinestraLaPaginaInVistaAllaGrandezzaDelRiquadro)
     const double pxPerMm = 96.0 / 25.4;
     EXPECT_EQ(letta.pixelColor(int(35 * pxPerMm), int(35 * pxPerMm)), QColor(Qt::red));
     EXPECT_EQ(letta.pixelColor(int(15 * pxPerMm), int(15 * pxPerMm)), QColor(Qt::white));
+    EXPECT_EQ(letta.pixelColor(0, 0), QColor(Qt::blue));
 }
 
 TEST_F(CreaBMPTest, SalvataggioFallitoSegnalatoSenzaFile)
