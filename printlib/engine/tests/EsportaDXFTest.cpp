@@ -5,6 +5,7 @@
 #include "clsModStampaImpl.h"
 
 #include "platform/Prompts.h"
+#include "platform/ShellOpen.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -307,12 +308,18 @@ protected:
     void SetUp() override
     {
         Prompts::setInstance(&prompts);
+        ShellOpen::setInstance(&shell);
         cls.Anteprima(true);
         cls.AggiungiClasseComando(QStringLiteral("Linea"), QStringLiteral("|x1=0|y1=0|x2=10|y2=0|"));
     }
-    void TearDown() override { Prompts::setInstance(nullptr); }
+    void TearDown() override
+    {
+        ShellOpen::setInstance(nullptr);
+        Prompts::setInstance(nullptr);
+    }
 
     ScriptedPrompts prompts;
+    ScriptedShellOpen shell;
     clsModStampa cls;
     QTemporaryDir cartella;
 };
@@ -336,6 +343,38 @@ TEST_F(CreaDXFTest, ScriveLeEntitaEChiedeSeAprire)
                              "Si desidera Aprire il File Creato ?")
                   .arg(percorso));
     EXPECT_EQ(prompts.dialoghi, QStringList{QStringLiteral("Crea DXF")});
+}
+
+TEST_F(CreaDXFTest, LaRispostaAllaDomandaFinale)
+{
+    const struct
+    {
+        Risposta risposta;
+        int esitoApertura;
+        int richieste; // requests to the desktop
+        int messaggi;  // boxes shown in all
+    } casi[] = {
+        {Risposta::No, ShellOpen::Aperto, 0, 1},          // the file stays unopened
+        {Risposta::Si, ShellOpen::Aperto, 1, 1},          // opened with its program
+        {Risposta::Si, ShellOpen::NessunProgramma, 1, 2}, // no program: the opener says so
+    };
+    for (const auto &c : casi) {
+        prompts.messaggi.clear();
+        shell.richieste.clear();
+        shell.risultati = {c.esitoApertura};
+        const QString percorso = cartella.filePath(QStringLiteral("disegno.DXF"));
+        prompts.nomeFile(percorso);
+        prompts.rispondi(c.risposta);
+        cls.CreaDXF();
+        ASSERT_EQ(shell.richieste.size(), c.richieste);
+        if (c.richieste) {
+            EXPECT_EQ(shell.richieste.at(0), QUrl::fromLocalFile(percorso));
+        }
+        EXPECT_EQ(prompts.messaggi.size(), c.messaggi);
+        if (c.messaggi == 2) {
+            EXPECT_TRUE(prompts.ultimoTesto().endsWith(QStringLiteral(".DXF")));
+        }
+    }
 }
 
 TEST_F(CreaDXFTest, AnnullareNonScriveNulla)
