@@ -73,7 +73,8 @@ void clsModStampa::CreaBMP()
             const QSizeF mm = d->stampante.pageLayout().fullRect(QPageLayout::Millimeter).size();
             const double scala = (d->scalaPagina > 0.0 ? d->scalaPagina : 1.0) * dpi / 25.4;
             const QSize pixel(int(std::lround(mm.width() * scala)), int(std::lround(mm.height() * scala)));
-            immagine = ImmaginePagina(*this, d->pagine->isEmpty() ? 0 : 1, pixel, dpi);
+            const qint32 inVista = d->finestra ? d->finestra->nPagCorr() : 0;
+            immagine = ImmaginePagina(*this, inVista > 0 ? inVista : (d->pagine->isEmpty() ? 0 : 1), pixel, dpi);
         }
         salvato = SalvaBitmap(immagine, percorso, &errore);
     }

@@ -80,8 +80,10 @@ TEST_F(CreaBMPTest, ConLaFinestraIlRiquadroComeLoMostra)
     prompts.nomeFile(percorso);
     // The window draws its page on its page box, then adds its own mark over it.
     ConFinestraFinta finestra(2, [](clsModStampa &c) {
+        auto *riquadro = static_cast<QImage *>(c.dati().finestra->PicPrinter());
+        riquadro->fill(Qt::white);
         VisualizzaPaginaAnteprima(c, 2);
-        static_cast<QImage *>(c.dati().finestra->PicPrinter())->setPixelColor(0, 0, Qt::blue);
+        riquadro->setPixelColor(0, 0, Qt::blue);
         c.CreaBMP();
     });
     cls.EndDoc();
