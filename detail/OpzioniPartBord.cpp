@@ -1,5 +1,6 @@
 #include "OpzioniPartBord.h"
 
+#include "core/FamiglieProfili.h"
 #include "core/ModOrvantoSL.h"
 #include "platform/Regionale.h"
 
@@ -35,15 +36,6 @@ QString OpzioniPartBord::testoTipoProfilo() const
     return VociTipoProfilo().value(tipoProfilo);
 }
 
-int TipoProfiloDaCategoria(const QString &categoria)
-{
-    static const QStringList famiglie = {QStringLiteral("IPN"), QStringLiteral("IPE"), QStringLiteral("HE"),
-                                         QStringLiteral("2U"),  QStringLiteral("2LU"), QStringLiteral("2LV"),
-                                         QStringLiteral("T")};
-    const int i = famiglie.indexOf(categoria.left(3).trimmed());
-    return i >= 0 ? i : 7;
-}
-
 void ApplicaTipoMuro(OpzioniPartBord &o)
 {
     if (o.tipoMuro < 1) {
@@ -55,7 +47,7 @@ void ApplicaTipoMuro(OpzioniPartBord &o)
 OpzioniPartBord OpzioniDaProgetto(const ModOrvantoSL &p, OpzioniPartBord o)
 {
     using Regionale::TestoNumero;
-    o.tipoProfilo = TipoProfiloDaCategoria(p.CategoriaProfilo);
+    o.tipoProfilo = TipoProfiloDettaglio(p.CategoriaProfilo);
     const bool inclinato = p.InclinazioneSolaio != 0;
     o.grondaia = o.conPensilina = o.tegole = inclinato;
     o.intonacoInterno = o.intonacoEsterno = o.legenda = o.impermeabilizzante = true;
@@ -83,7 +75,7 @@ OpzioniPartBord OpzioniPerStatoProgetto(const ModOrvantoSL &p, OpzioniPartBord o
     const bool inclinato = p.InclinazioneSolaio != 0;
     o.grondaia = o.conPensilina = o.tegole = inclinato;
     o.intonacoInterno = o.intonacoEsterno = true;
-    o.tipoProfilo = TipoProfiloDaCategoria(p.CategoriaProfilo);
+    o.tipoProfilo = TipoProfiloDettaglio(p.CategoriaProfilo);
     o.baseGrondaia = o.altezzaGrondaia = QStringLiteral("15");
     o.pensilina = QStringLiteral("35");
     o.baseMuro = QStringLiteral("45");

@@ -50,10 +50,6 @@ struct OpzioniPartBord
     bool operator==(const OpzioniPartBord &) const = default;
 };
 
-// The beam-family entry for a section category: its first three characters, trimmed,
-// "IPN" 0, "IPE" 1, "HE" 2, "2U" 3, "2LU" 4, "2LV" 5, "T" 6, anything else 7.
-int TipoProfiloDaCategoria(const QString &categoria);
-
 // The options as the main window's "di Bordo" fills them from the project, starting
 // from `attuali` (what the window holds): gutter, canopy and tiles on for an inclined
 // floor, plaster, legend and waterproofing on, gutter 15 x 15, canopy 30, ring beam 20,

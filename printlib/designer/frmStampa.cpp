@@ -98,12 +98,8 @@ frmStampa::frmStampa(QWidget *parent) : QMainWindow(parent)
     };
     CreaControlli();
     CreaMenu();
-
-    // Placement before any stored one is read: 80 % of the screen, 10 % from its corner.
-    if (const QScreen *schermo = QGuiApplication::primaryScreen()) {
-        const QRect s = schermo->availableGeometry();
-        setGeometry(s.x() + s.width() / 10, s.y() + s.height() / 10, s.width() * 8 / 10, s.height() * 8 / 10);
-    }
+    CollegaComandiFile();
+    Leggi_ParametriRegistro(); // placement, zoom, bars and drawing aids as stored
 
     // Load: the cross-hair's size follows the page box.
     m_dimCursore = m_pic->width() / PxPerMm() / 50.0;
@@ -537,6 +533,7 @@ QPaintDevice *frmStampa::PicPrinter()
 void frmStampa::Init(clsModStampa &clsObj)
 {
     m_cls = &clsObj;
+    Stili(); // the default styles: built-in, then stored, unless a template's header set them
     ImpostaSfondo();
     m_nPagCorr = 0;
     LoadCmbZoom();
@@ -609,6 +606,10 @@ void frmStampa::MostraModale()
 
 void frmStampa::closeEvent(QCloseEvent *e)
 {
+    if (!ConsentiChiusura()) {
+        e->ignore();
+        return;
+    }
     e->accept();
     if (m_ciclo)
         m_ciclo->quit();

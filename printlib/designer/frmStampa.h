@@ -5,6 +5,8 @@
 // recorded document and the template designer.
 
 #include "FinestraAnteprima.h"
+#include "ParametriFinestra.h"
+#include "StiliPredefiniti.h"
 
 #include <QMainWindow>
 #include <QSet>
@@ -178,4 +180,37 @@ private:
             *mnuRighelli = nullptr, *mnuDBoggetti = nullptr;
     QAction *m_pagineMenu[4] = {}; // "Stampa", "Aggiungi Pagina", "Rimuovi Pagina", "Imposta Stampante"
     QSet<QAction *> m_nonDisponibili; // commands whose work is not in this window yet
+
+    // ==== Files, modes and window settings (frmStampaFile.cpp) ====
+public:
+    // The default styles of new objects: the class's record, which template files carry.
+    StiliPredefiniti &Stili();
+    void InizializzaVarDis();
+    // "Nuovo", "Apri", "Salva", "Salva con Nome" or "Chiudi", with their prompts and dialogs.
+    void GestioneFile(const QString &comando);
+    // Runs the dialog of a file command. "Salva" on a document without a name becomes
+    // "Salva con Nome"; `continua` is cleared when the user cancels or the command fails.
+    void Apri_Salva(QString &comando, bool &continua);
+    // Reads the window's values (placement, zoom, bars, drawing aids, selection filter)
+    // and, once the window has its document, the default styles.
+    void Leggi_ParametriRegistro();
+    // Writes one group: "Form" (the window's values) or a style group ("Superfici",
+    // "Linee", "Testo", "Testo Esteso", "Quota", "Casella di Testo").
+    void Salva_ParametriRegistro(const QString &gruppo);
+    // The window's values as they stand now.
+    ParametriFinestra ParametriCorrenti() const;
+
+private:
+    // With unsaved changes, asks whether to save them (and saves on Yes): true when the
+    // command may go on.
+    bool ChiediSalvataggio(const QString &titolo);
+    // The close prompt, then the window's values written: false keeps the window open.
+    bool ConsentiChiusura();
+    void ApplicaParametri(const ParametriFinestra &p);
+    void CollegaComandiFile();
+    void RimuoviTutteLePagine();
+
+    ParametriFinestra m_aiuti;                // drawing aids and selection filter as read
+    StiliPredefiniti m_stiliSenzaDocumento;   // before a document is in hand
+    // ==== end of files, modes and window settings ====
 };

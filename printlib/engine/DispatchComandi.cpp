@@ -9,6 +9,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QHash>
+#include <QScopeGuard>
 #include <QStringList>
 
 #include <exception>
@@ -37,25 +38,47 @@ QHash<QString, RendererComando> &tabella()
         {QStringLiteral("Testo Esteso"), &RendererMemo},
         // Rows whose renderer comes with the shapes, pictures, dimension lines, text boxes,
         // data fields, label arrays and barcodes; each replaces its placeholder here.
-        {QStringLiteral("Linea"), &RendererDaCompletare},
-        {QStringLiteral("Polilinea"), &RendererDaCompletare},
-        {QStringLiteral("Cerchio"), &RendererDaCompletare},
-        {QStringLiteral("Arco"), &RendererDaCompletare},
-        {QStringLiteral("Superficie"), &RendererDaCompletare},
-        {QStringLiteral("Rettangolo"), &RendererDaCompletare},
-        {QStringLiteral("Immagine"), &RendererDaCompletare},
-        {QStringLiteral("Quota"), &RendererDaCompletare},
-        {QStringLiteral("Campo"), &RendererDaCompletare},
-        {QStringLiteral("Campo Colonna"), &RendererDaCompletare},
-        {QStringLiteral("Impostazioni Righe"), &RendererDaCompletare},
-        {QStringLiteral("Riepilogo Imponibile IVA"), &RendererDaCompletare},
-        {QStringLiteral("Riepilogo Imposta x AliquotaIVA"), &RendererDaCompletare},
-        {QStringLiteral("Array Etichette"), &RendererDaCompletare},
-        {QStringLiteral("Codice a Barre"), &RendererDaCompletare},
-        {QStringLiteral("Rigo DDTMac"), &RendererDaCompletare},
-        {QStringLiteral("IdCarcassa"), &RendererDaCompletare},
-        {QStringLiteral("Casella di Testo"), &RendererDaCompletare},
-        {QStringLiteral("Immagine Prodotto"), &RendererDaCompletare},
+        {QStringLiteral("Linea"), [](clsModStampa &c, QString &, QString &s, bool a) { c.stampaLinea(s, a); }},
+        {QStringLiteral("Polilinea"), [](clsModStampa &c, QString &, QString &s, bool a) { c.stampaPolilinea(s, a); }},
+        {QStringLiteral("Cerchio"), [](clsModStampa &c, QString &, QString &s, bool a) { c.stampacerchio(s, a); }},
+        {QStringLiteral("Arco"), [](clsModStampa &c, QString &, QString &s, bool a) { c.stampaarco(s, a); }},
+        {QStringLiteral("Superficie"),
+         [](clsModStampa &c, QString &, QString &s, bool a) { c.stampaSuperficie(s, a); }},
+        {QStringLiteral("Rettangolo"),
+         [](clsModStampa &c, QString &, QString &s, bool a) { c.StampaRettangolo(s, a); }},
+        {QStringLiteral("Immagine"), [](clsModStampa &c, QString &, QString &s, bool a) { c.StampaImmagine(s, a); }},
+        {QStringLiteral("Quota"), [](clsModStampa &c, QString &, QString &s, bool a) { c.stampaQuota(s, a); }},
+        {QStringLiteral("Campo"),
+         [](clsModStampa &c, QString &t, QString &s, bool a) { c.StampaCampo(t, s, a); }},
+        {QStringLiteral("Campo Colonna"),
+         [](clsModStampa &c, QString &, QString &s, bool a) { c.StampaCampoColonna(s, a); }},
+        {QStringLiteral("Impostazioni Righe"),
+         [](clsModStampa &c, QString &, QString &s, bool a) { c.StampaLineeCorpoDoc(s, a); }},
+        {QStringLiteral("Riepilogo Imponibile IVA"),
+         [](clsModStampa &c, QString &, QString &s, bool a) {
+             QString imponibile = QStringLiteral("Impon");
+             c.StampaRiepilogoIVA(s, imponibile, a);
+         }},
+        {QStringLiteral("Riepilogo Imposta x AliquotaIVA"),
+         [](clsModStampa &c, QString &, QString &s, bool a) {
+             QString imposta = QStringLiteral("Impost");
+             c.StampaRiepilogoIVA(s, imposta, a);
+         }},
+        {QStringLiteral("Array Etichette"),
+         [](clsModStampa &c, QString &, QString &s, bool a) { c.StampaArrayEtichette(s, a); }},
+        {QStringLiteral("Codice a Barre"),
+         [](clsModStampa &c, QString &, QString &s, bool a) { c.StampaCodBarre(s, a); }},
+        {QStringLiteral("Rigo DDTMac"),
+         [](clsModStampa &c, QString &, QString &s, bool a) { c.StampaRigoDDTMac(s, a); }},
+        {QStringLiteral("IdCarcassa"),
+         [](clsModStampa &c, QString &, QString &s, bool a) {
+             QString id = QStringLiteral("IdCarcassa"); // the member shows a sample in its place
+             c.StampaIdCarcassa(id, s, a);
+         }},
+        {QStringLiteral("Casella di Testo"),
+         [](clsModStampa &c, QString &, QString &s, bool a) { c.StampaCasellaTesto(s, a); }},
+        {QStringLiteral("Immagine Prodotto"),
+         [](clsModStampa &c, QString &, QString &s, bool a) { c.StampaImmagineProdotto(s, a); }},
     };
     return t;
 }

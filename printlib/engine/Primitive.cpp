@@ -5,6 +5,7 @@
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
+#include <QPainterPath>
 #include <QPainter>
 #include <QPolygon>
 #include <QtMath>
@@ -82,12 +83,50 @@ QBrush Pennello(const QPainter &p, short campitura, qint32 colore, const QImage 
 // The fill and outline combined with the surface below by AND of the colours. Only pixel
 // surfaces (the preview, bitmaps) can do it; a vector output such as the PDF printer has no
 // such mode and gets a plain fill.
-void ModoMaschera(QPainter &p)
+bool SuperficieDiPixel(const QPainter &p)
 {
     const QPaintDevice *dev = p.device();
     const int tipo = dev ? dev->devType() : 0;
-    if (tipo == QInternal::Image || tipo == QInternal::Pixmap || tipo == QInternal::Widget)
+    return tipo == QInternal::Image || tipo == QInternal::Pixmap || tipo == QInternal::Widget;
+}
+
+void ModoMaschera(QPainter &p)
+{
+    if (SuperficieDiPixel(p))
         p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+}
+
+// Vector outputs (the printer, PDF) draw pattern brushes at their own device pitch and
+// ignore the brush's scale, which makes hatches a blur on paper. There the hatch is drawn
+// as lines clipped to the shape, at the pitch the pattern has on a bitmap.
+// Returns true when it drew the hatch; the caller then draws the outline without fill.
+bool TratteggioComeLinee(QPainter &dc, const QPainterPath &forma, const QBrush &pennello)
+{
+    const Qt::BrushStyle stile = pennello.style();
+    if (SuperficieDiPixel(dc) || stile < Qt::HorPattern || stile > Qt::DiagCrossPattern)
+        return false;
+    const double k = FattorePasso(dc);
+    const double passo = 8.0 * k;
+    const QRectF r = forma.boundingRect();
+    StatoSalvato stato(dc);
+    dc.setClipPath(forma, Qt::IntersectClip);
+    dc.setPen(QPen(pennello.color(), k, Qt::SolidLine, Qt::FlatCap));
+    dc.setBrush(Qt::NoBrush);
+    const auto primo = [passo](double v) { return std::floor(v / passo) * passo; };
+    if (stile == Qt::HorPattern || stile == Qt::CrossPattern)
+        for (double y = primo(r.top()); y <= r.bottom(); y += passo)
+            dc.drawLine(QPointF(r.left(), y), QPointF(r.right(), y));
+    if (stile == Qt::VerPattern || stile == Qt::CrossPattern)
+        for (double x = primo(r.left()); x <= r.right(); x += passo)
+            dc.drawLine(QPointF(x, r.top()), QPointF(x, r.bottom()));
+    // Diagonals y = x + c and y = -x + c, c on the pitch.
+    if (stile == Qt::FDiagPattern || stile == Qt::DiagCrossPattern)
+        for (double c = primo(r.top() - r.right()); c <= r.bottom() - r.left(); c += passo)
+            dc.drawLine(QPointF(r.left(), r.left() + c), QPointF(r.right(), r.right() + c));
+    if (stile == Qt::BDiagPattern || stile == Qt::DiagCrossPattern)
+        for (double c = primo(r.top() + r.left()); c <= r.bottom() + r.right(); c += passo)
+            dc.drawLine(QPointF(r.left(), c - r.left()), QPointF(r.right(), c - r.right()));
+    return true;
 }
 
 void DisegnaPoligono(QPainter *dc, const QPolygon &punti, const QPen &penna, const QBrush &pennello, bool maschera)
@@ -97,8 +136,13 @@ void DisegnaPoligono(QPainter *dc, const QPolygon &punti, const QPen &penna, con
     StatoSalvato stato(*dc);
     if (maschera)
         ModoMaschera(*dc);
+    QPainterPath forma;
+    forma.setFillRule(Qt::OddEvenFill);
+    forma.addPolygon(QPolygonF(punti));
+    forma.closeSubpath();
+    const bool tratteggiato = TratteggioComeLinee(*dc, forma, pennello);
     dc->setPen(penna);
-    dc->setBrush(pennello);
+    dc->setBrush(tratteggiato ? QBrush(Qt::NoBrush) : pennello);
     dc->drawPolygon(punti, Qt::OddEvenFill);
 }
 
@@ -196,9 +240,14 @@ void Cerchio::discerchio() const
     const int x1 = PixelIntero(Xcentro - r), y1 = PixelIntero(Ycentro - r);
     const int x2 = PixelIntero(Xcentro + r), y2 = PixelIntero(Ycentro + r);
     StatoSalvato stato(*DC);
+    const QRectF riquadro(x1, y1, x2 - x1, y2 - y1);
+    const QBrush pennello = Pennello(*DC, campitura, colocampitura, nullptr);
+    QPainterPath forma;
+    forma.addEllipse(riquadro);
+    const bool tratteggiato = TratteggioComeLinee(*DC, forma, pennello);
     DC->setPen(Penna(*DC, trattcont, spescont, colcont));
-    DC->setBrush(Pennello(*DC, campitura, colocampitura, nullptr));
-    DC->drawEllipse(QRectF(x1, y1, x2 - x1, y2 - y1));
+    DC->setBrush(tratteggiato ? QBrush(Qt::NoBrush) : pennello);
+    DC->drawEllipse(riquadro);
 }
 
 // ---------------------------------------------------------------- Arco

@@ -252,6 +252,50 @@ public:
     // the drawing there, so that the page box can be shown at once.
     void Pic_VisualizzaOggetto(QString &Tipo, QString &Specifica, bool TipoVis);
 
+    // ---- Shapes, pictures and dimension lines ----
+    // Each records its command in record mode; otherwise draws it (selection colour when
+    // `attivo` is False) and reports its own errors. Specifica is not changed.
+    void stampaLinea(QString &Specifica, bool attivo);
+    void stampaPolilinea(QString &Specifica, bool attivo);
+    void stampacerchio(QString &Specifica, bool attivo);
+    // An arc that fails (three points on one line, a centre beyond 32-bit pixels) is
+    // reported and sets errStampa.
+    void stampaarco(QString &Specifica, bool attivo);
+    void stampaSuperficie(QString &Specifica, bool attivo);
+    void StampaRettangolo(QString &Specifica, bool attivo);
+    // A BMP or JPG file; a missing file or one that cannot be read is reported by a box.
+    void StampaImmagine(QString &Specifica, bool attivo);
+    // A dimension line with its end symbols and the value it carries; the same on paper
+    // whatever the preview's zoom.
+    void stampaQuota(QString &SpecifQuota, bool attivo);
+
+    // ---- Text boxes, data fields, barcodes, label arrays, product pictures ----
+    // Each records its command in record mode and draws it otherwise, reporting its own errors.
+    // A text box: its background, the dotted guide frame (never printed), the borders whose key
+    // is 1 and its value as one line. "Centro" and "Destra" write the aligned anchor into
+    // Specifica's x1 and y1.
+    void StampaCasellaTesto(QString &Specifica, bool attivo);
+    // Data fields show their name as a placeholder "<Nome____>" NCar characters wide; drawing
+    // turns Specifica into the "Testo" string drawn. StampaCampo records under Oggetto.
+    void StampaCampo(QString &Oggetto, QString &Specifica, bool attivo);
+    void StampaCampoColonna(QString &Specifica, bool attivo);
+    // ImponImpost "Impon" records the taxable-amount line, anything else the tax line.
+    void StampaRiepilogoIVA(QString &Specifica, QString &ImponImpost, bool attivo);
+    // The characters NCaratteri=(a,b) of the identifier; "IdCarcassa" becomes a 20-digit sample.
+    void StampaIdCarcassa(QString &IdCarcassa, QString &Specifica, bool attivo);
+    void StampaRigoDDTMac(QString &Specifica, bool attivo);
+    // Rows 1 to NRighexPagina - 1 of every column field of the page being drawn, with a line
+    // under each row and the column edges. Throws ErroreQuadrel (9) when that page does not exist.
+    void StampaLineeCorpoDoc(QString &Specifica, bool attivo);
+    // Campo as an EAN-13, EAN-8, UPC-A or UPC-E symbol (TipoCodice), or as plain text for any
+    // other type; digits only, else the error box and nothing drawn. Specifica is not changed.
+    void StampaCodBarre(QString &Specifica, bool attivo);
+    // The objects of the page being drawn repeated NX across and NY down at pitches DX, DY;
+    // Specifica ends as the last copy drawn. Throws ErroreQuadrel (9) when that page does not exist.
+    void StampaArrayEtichette(QString &Specifica, bool attivo);
+    // The placeholder of a product picture: a light-grey box with its number as caption.
+    void StampaImmagineProdotto(QString &Specifica, bool attivo);
+
     // The library's own windows and renderers reach the document through this.
     struct Impl;
     Impl &dati() { return *d; }

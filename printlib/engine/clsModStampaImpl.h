@@ -69,6 +69,7 @@ struct Q_DECL_HIDDEN clsModStampa::Impl
     // The page the renderers address: the page being drawn or printed while that lasts,
     // otherwise the page on show in the window (0 when none, and while no window is open).
     qint32 nPagCorr() const;
+
     // Page n (1-based) of the page list; throws ErroreQuadrel (9) when there is none.
     ClsPagina &Pagina(qint32 n) const;
     // Removes page n; False, after a message, when there is no such page.

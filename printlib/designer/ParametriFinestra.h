@@ -1,0 +1,43 @@
+#pragma once
+// The preview window's own values in the library's settings: placement, zoom, bars,
+// object panel, drawing aids and selection filter. The default styles of new objects are
+// kept beside them (StiliPredefiniti.h).
+
+#include <QRect>
+#include <QString>
+
+#include <optional>
+
+struct ParametriFinestra
+{
+    // Placement in pixels (the store keeps twips, 15 to a pixel); nothing where the stored
+    // value is absent or not a number, and the window takes its default for it.
+    std::optional<int> top, left, width, height;
+    int ZoomSalvato = 0; // 0: none read
+
+    int BarraStrumentiAttiva = 1;
+    int BarraCoordinateAttiva = 1;
+    int BarraComandiAttiva = 1;
+    int RighelliAttivi = 1;
+    int DBoggettiAttivo = 0;
+
+    float PassoGridStep = 1.0f; // millimetres, never below 1 once read
+    int StepAttivo = 0;
+    int GridAttivo = 0;
+    int OrtoAttivo = 0;
+    QString TipoSelezione = QStringLiteral("Inters"); // "Ogget", "Fines", "Inters" or "All"
+
+    bool operator==(const ParametriFinestra &) const = default;
+};
+
+// Reads every value over `p`, in the order of the settings table. An absent value takes the
+// table's default; a value that does not convert leaves its member as it was (placement:
+// becomes nothing).
+void LeggiParametriFinestra(ParametriFinestra &p);
+
+// Writes the group "Form" (every section above) in one write. False when the settings could
+// not be written. Members without a value are not written.
+bool SalvaParametriFinestra(const ParametriFinestra &p);
+
+// The window's placement when none is stored: 10 % from the corner of `schermo`, 80 % of its size.
+QRect PosizionePredefinita(const QRect &schermo);

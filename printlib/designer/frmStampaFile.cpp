@@ -1,0 +1,350 @@
+// The preview window's file commands (new, open, save, save as, close), the prompt to
+// save changes, and the window's values in the library's settings.
+#include "frmStampa.h"
+
+#include "clsModStampaImpl.h"
+
+#include "platform/CursoreAttesa.h"
+#include "platform/Prompts.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QScreen>
+#include <QToolBar>
+
+namespace {
+
+const QString SenzaNome = QStringLiteral("Senza Nome");
+
+// "*.QTZ" in every spelling of its letters, since names on this system are case-sensitive.
+QString Estensioni(const QString &estensione)
+{
+    QStringList modelli;
+    const QString e = estensione.toLower();
+    for (int m = 0; m < (1 << e.size()); ++m) {
+        QString s = QStringLiteral("*.");
+        for (int i = 0; i < e.size(); ++i)
+            s += (m >> i) & 1 ? e.at(i) : e.at(i).toUpper();
+        modelli << s;
+    }
+    return modelli.join(QLatin1Char(' '));
+}
+
+QString Filtro(bool modello)
+{
+    const QString tutti = QStringLiteral(";;Tutti i file (*)");
+    if (modello)
+        return QStringLiteral("Modello di Stampa Documento (%1)").arg(Estensioni(QStringLiteral("qtz"))) + tutti;
+    return QStringLiteral("Documento di Stampa (%1)").arg(Estensioni(QStringLiteral("qsz"))) + tutti;
+}
+
+// The path a dialog proposes: the document's own when it has one, else `nome` in `cartella`.
+QString Proposta(const QString &cartella, const QString &nome)
+{
+    if (nome.isEmpty() || nome == SenzaNome)
+        return cartella;
+    if (QFileInfo(nome).isAbsolute() || cartella.isEmpty())
+        return nome;
+    return QDir(cartella).filePath(nome);
+}
+
+QString Tra(const QString &s)
+{
+    return QStringLiteral("\"") + s + QStringLiteral("\"");
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- default styles
+
+StiliPredefiniti &frmStampa::Stili()
+{
+    return m_cls ? m_cls->dati().Stili() : m_stiliSenzaDocumento;
+}
+
+void frmStampa::InizializzaVarDis()
+{
+    Stili().InizializzaVarDis();
+}
+
+// ---------------------------------------------------------------- commands
+
+void frmStampa::CollegaComandiFile()
+{
+    const QStringList comandi = {QStringLiteral("Nuovo"), QStringLiteral("Apri"), QStringLiteral("Salva"),
+                                 QStringLiteral("Salva con Nome"), QStringLiteral("Chiudi")};
+    QList<QAction *> azioni;
+    for (const QString &c : comandi)
+        azioni << Toolbar1[1]->findChild<QAction *>(c);
+    // The menu items are told by their caption.
+    for (QAction *a : mnuModello->actions())
+        if (comandi.contains(a->text()))
+            azioni << a;
+    for (QAction *a : std::as_const(azioni)) {
+        if (!a)
+            continue;
+        m_nonDisponibili.remove(a);
+        a->setEnabled(true);
+        connect(a, &QAction::triggered, this, [this, a] {
+            GestioneFile(a->objectName().startsWith(QLatin1String("opfile")) ? a->text() : a->objectName());
+        });
+    }
+}
+
+void frmStampa::RimuoviTutteLePagine()
+{
+    while (m_cls->PagineTotAnteprima() > 0)
+        if (!m_cls->dati().RimuoviPagina(1))
+            break;
+}
+
+bool frmStampa::ChiediSalvataggio(const QString &titolo)
+{
+    if (!m_cls || m_cls->ModifDoc != 1)
+        return true;
+    const bool modello = ModalitaModello();
+    const QString testo = QStringLiteral("Attenzione!\n")
+        + (modello ? QStringLiteral("Le modifiche apportate al Modello: ")
+                   : QStringLiteral("Le modifiche apportate al Documento: "))
+        + Tra(m_cls->NomeDocumento()) + QStringLiteral("\nnon sono state salvate.\n\n")
+        + (modello ? QStringLiteral("Salvare le Modifiche al Modello Corrente?")
+                   : QStringLiteral("Salvare le Modifiche?"));
+    switch (MsgBox(testo, Pulsanti::SiNoAnnulla, Icona::Domanda, titolo)) {
+    case Risposta::Si: {
+        QString comando = QStringLiteral("Salva");
+        bool continua = true;
+        Apri_Salva(comando, continua);
+        return continua;
+    }
+    case Risposta::No: return true;
+    default: return false;
+    }
+}
+
+void frmStampa::GestioneFile(const QString &comando)
+{
+    if (!m_cls)
+        return;
+    const bool nuovo = comando == QLatin1String("Nuovo");
+    const bool chiudi = comando == QLatin1String("Chiudi");
+    if (nuovo || chiudi || comando == QLatin1String("Apri")) {
+        if (!ChiediSalvataggio(comando + QStringLiteral(" Modello")))
+            return;
+    }
+    if (nuovo) {
+        RimuoviTutteLePagine();
+        m_cls->Anteprima(true);
+        m_cls->NewPage();
+        m_cls->ModifDoc = 0;
+        m_nPagCorr = 1;
+        m_cls->NomeDocumento(SenzaNome);
+        Leggi_ParametriRegistro();
+        ImpostaForm();
+        VisualizzaPagina();
+    } else if (chiudi) {
+        RimuoviTutteLePagine();
+        m_nPagCorr = 0;
+        m_cls->ModifDoc = 0;
+        m_cls->NomeDocumento(QString());
+        ImpostaForm();
+        VisualizzaPagina();
+    } else {
+        QString c = comando;
+        bool continua = true;
+        Apri_Salva(c, continua);
+    }
+}
+
+void frmStampa::Apri_Salva(QString &comando, bool &continua)
+{
+    if (!m_cls) {
+        continua = false;
+        return;
+    }
+    const bool modello = ModalitaModello();
+    const QString titolo =
+        comando + (modello ? QStringLiteral(" Modelli di Stampa.") : QStringLiteral(" Documento di Stampa."));
+    const QString cartella = modello ? m_cls->nomeDirModelli() : m_cls->nomeDirDocumenti();
+    const QString filtro = Filtro(modello);
+    Prompts &prompts = Prompts::instance();
+
+    // A document that never had a name (the host set none) is saved under a chosen one too.
+    if (comando == QLatin1String("Salva")
+        && (m_cls->NomeDocumento() == SenzaNome || m_cls->NomeDocumento().trimmed().isEmpty()))
+        comando = QStringLiteral("Salva con Nome");
+
+    if (comando == QLatin1String("Salva")) {
+        try {
+            const CursoreAttesa attesa;
+            m_cls->SalvaModello();
+        } catch (const ErroreQuadrel &e) {
+            Beep();
+            MsgBox(e.descrizione(), Pulsanti::Ok, Icona::Critico, QStringLiteral("Salva"));
+            continua = false;
+            return;
+        }
+        m_cls->ModifDoc = 0;
+    } else if (comando == QLatin1String("Salva con Nome")) {
+        const QString scelto = prompts.fileSalva(titolo, Proposta(cartella, m_cls->NomeDocumento()), filtro);
+        if (scelto.isEmpty()) {
+            continua = false;
+            return;
+        }
+        // Can the file be written? Asked without emptying a file that is there: the save
+        // itself replaces it only once the new content is whole.
+        {
+            const bool esisteva = QFileInfo::exists(scelto);
+            QFile prova(scelto);
+            if (!prova.open(QIODevice::WriteOnly | QIODevice::Append)) {
+                Beep();
+                MsgBox(prova.errorString(), Pulsanti::Ok, Icona::Critico, QStringLiteral("Salva con Nome"));
+                continua = false;
+                return;
+            }
+            prova.close();
+            if (!esisteva)
+                prova.remove();
+        }
+        const QString prima = m_cls->NomeDocumento();
+        m_cls->NomeDocumento(scelto);
+        try {
+            const CursoreAttesa attesa;
+            m_cls->SalvaModello();
+        } catch (const ErroreQuadrel &e) {
+            // The document keeps the name of the file it really is in.
+            m_cls->NomeDocumento(prima);
+            Beep();
+            MsgBox(e.descrizione(), Pulsanti::Ok, Icona::Critico, QStringLiteral("Salva con Nome"));
+            continua = false;
+            return;
+        }
+        m_cls->ModifDoc = 0;
+        ImpostaForm();
+    } else if (comando == QLatin1String("Apri")) {
+        const QString scelto = prompts.fileApri(titolo, Proposta(cartella, m_cls->NomeDocumento()), filtro);
+        if (scelto.isEmpty()) {
+            continua = false;
+            return;
+        }
+        {
+            QFile prova(scelto);
+            if (!prova.open(QIODevice::ReadOnly)) {
+                Beep();
+                MsgBox(QStringLiteral("File: ") + Tra(scelto)
+                           + QStringLiteral(" inesistente o non leggibile dal programma"),
+                       Pulsanti::Ok, Icona::Attenzione, TitoloLibreria);
+                continua = false;
+                return;
+            }
+        }
+        const QString prima = m_cls->NomeDocumento();
+        m_cls->NomeDocumento(scelto);
+        bool letto = false;
+        {
+            const CursoreAttesa attesa;
+            letto = m_cls->LeggiModello();
+        }
+        if (!letto) {
+            // Refused (reported by the reader): the document in hand stays, with its name.
+            m_cls->NomeDocumento(prima);
+            continua = false;
+            return;
+        }
+        m_cls->ModifDoc = 0;
+        m_nPagCorr = m_cls->PagineTotAnteprima() > 0 ? 1 : 0;
+        ImpostaForm();
+        VisualizzaPagina();
+    }
+}
+
+bool frmStampa::ConsentiChiusura()
+{
+    if (!ChiediSalvataggio(QStringLiteral("Esci")))
+        return false;
+    Salva_ParametriRegistro(QStringLiteral("Form"));
+    // The styles go with the window: the next window starts from the stored ones.
+    if (m_cls)
+        m_cls->dati().stiliPronti = false;
+    return true;
+}
+
+// ---------------------------------------------------------------- settings
+
+ParametriFinestra frmStampa::ParametriCorrenti() const
+{
+    ParametriFinestra p = m_aiuti;
+    const QRect g = isMaximized() || isMinimized() || isFullScreen() ? normalGeometry() : geometry();
+    const QPoint angolo = isMaximized() || isMinimized() || isFullScreen() ? g.topLeft() : pos();
+    p.top = angolo.y();
+    p.left = angolo.x();
+    p.width = g.width();
+    p.height = g.height();
+    p.ZoomSalvato = Zoom();
+    p.BarraStrumentiAttiva = m_barraStrumentiAttiva;
+    p.BarraCoordinateAttiva = m_barraCoordinateAttiva;
+    p.BarraComandiAttiva = m_barraComandiAttiva;
+    p.RighelliAttivi = m_righelliAttivi;
+    p.DBoggettiAttivo = m_dbOggettiAttivo;
+    return p;
+}
+
+void frmStampa::ApplicaParametri(const ParametriFinestra &p)
+{
+    QRect schermo(0, 0, 1024, 768);
+    if (const QScreen *s = QGuiApplication::primaryScreen())
+        schermo = s->availableGeometry();
+    const QRect predefinita = PosizionePredefinita(schermo);
+    move(p.left.value_or(predefinita.x()), p.top.value_or(predefinita.y()));
+    resize(p.width.value_or(predefinita.width()), p.height.value_or(predefinita.height()));
+
+    m_zoomSalvato = p.ZoomSalvato;
+    // The view items' marks run their own switches (and lay the window out again).
+    m_barraStrumentiAttiva = p.BarraStrumentiAttiva;
+    m_barraCoordinateAttiva = p.BarraCoordinateAttiva;
+    m_barraComandiAttiva = p.BarraComandiAttiva;
+    m_righelliAttivi = p.RighelliAttivi;
+    m_dbOggettiAttivo = p.DBoggettiAttivo == 1 ? 1 : 0;
+    for (QAction *a : {mnuBarraStrumenti, mnuCoordinate, mnuRigaComandi, mnuRighelli}) {
+        const QSignalBlocker blocco(a);
+        a->setChecked(a == mnuBarraStrumenti    ? p.BarraStrumentiAttiva != 0
+                          : a == mnuCoordinate  ? p.BarraCoordinateAttiva != 0
+                          : a == mnuRigaComandi ? p.BarraComandiAttiva != 0
+                                                : p.RighelliAttivi != 0);
+    }
+    mnuDBoggetti->setChecked(p.DBoggettiAttivo != 0);
+
+    m_aiuti.PassoGridStep = p.PassoGridStep;
+    m_aiuti.StepAttivo = p.StepAttivo;
+    m_aiuti.GridAttivo = p.GridAttivo;
+    m_aiuti.OrtoAttivo = p.OrtoAttivo;
+    m_aiuti.TipoSelezione = p.TipoSelezione;
+    const QStringList filtri = {QStringLiteral("Ogget"), QStringLiteral("Fines"), QStringLiteral("Inters"),
+                                QStringLiteral("All")};
+    for (int i = 1; i <= 4; ++i)
+        if (QAction *a = findChild<QAction *>(QStringLiteral("impo_%1").arg(i)))
+            a->setChecked(filtri.at(i - 1) == p.TipoSelezione);
+    LayOut();
+}
+
+void frmStampa::Leggi_ParametriRegistro()
+{
+    ParametriFinestra p = ParametriCorrenti();
+    p.ZoomSalvato = m_zoomSalvato; // a stored zoom that is not a number leaves it as it was
+    LeggiParametriFinestra(p);
+    ApplicaParametri(p);
+    if (m_cls)
+        LeggiStiliImpostazioni(Stili());
+}
+
+void frmStampa::Salva_ParametriRegistro(const QString &gruppo)
+{
+    if (gruppo == QLatin1String("Form"))
+        SalvaParametriFinestra(ParametriCorrenti());
+    else
+        SalvaStiliImpostazioni(Stili(), gruppo);
+}

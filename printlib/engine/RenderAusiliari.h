@@ -1,0 +1,44 @@
+#pragma once
+// Small helpers shared by the renderers that build command strings for other renderers
+// (text boxes, data fields, row grids, label arrays).
+
+#include "DispatchComandi.h"
+
+#include "platform/Regionale.h"
+
+#include <QString>
+#include <QStringList>
+
+class clsModStampa;
+
+// Numbers as command strings carry them: regional decimal sign, two or three decimals.
+inline QString DueDecimali(double v)
+{
+    return Regionale::Format(v, QStringLiteral("0.00"));
+}
+inline QString TreDecimali(double v)
+{
+    return Regionale::Format(v, QStringLiteral("0.000"));
+}
+
+// True for a text made of blanks only, the empty text included.
+inline bool SoloSpazi(const QString &t)
+{
+    for (QChar c : t)
+        if (c != QLatin1Char(' '))
+            return false;
+    return true;
+}
+
+// Draws a command built by another renderer with the renderer of its kind, as a page does.
+inline void DisegnaComando(clsModStampa &cls, const QString &tipo, QString specifica, bool attivo)
+{
+    QString t = tipo;
+    InstradaComando(cls, t, specifica, attivo);
+}
+
+// The fields of a command string between its bars; field 0 is the empty one before the first bar.
+inline QStringList CampiPosizionali(const QString &specifica)
+{
+    return specifica.split(QLatin1Char('|'));
+}

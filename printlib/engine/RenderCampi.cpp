@@ -1,0 +1,212 @@
+// Data fields of documents: each shows a placeholder of its name as one line of text, and the
+// row grid repeats the column fields of its page down the document body.
+#include "CorniceRenderer.h"
+#include "EstraiValore.h"
+#include "RenderAusiliari.h"
+#include "clsModStampa.h"
+#include "clsModStampaImpl.h"
+
+namespace {
+
+constexpr int ErrArgomento = 5;
+constexpr int ErrIndice = 9;
+
+// How a name longer than the field's width shows.
+enum class NomeLungo
+{
+    Tagliato,
+    Intero
+};
+
+// "<" shown "___" ">", exactly nCar characters when the name fits: the width for the name is
+// nCar - 2; `nome` decides whether it fits, `mostrato` (the name or its abbreviation) is written.
+QString Segnaposto(const QString &nome, const QString &mostrato, double nCar, NomeLungo lungo)
+{
+    const qint64 w = Regionale::ArrotondaPari(nCar - 2.0);
+    if (w > 0 && nome.size() < w)
+        return QLatin1Char('<') + mostrato + QString(qMax<qint64>(0, w - mostrato.size()), QLatin1Char('_'))
+            + QLatin1Char('>');
+    if (w <= 0 || lungo == NomeLungo::Intero)
+        return QLatin1Char('<') + mostrato + QLatin1Char('>');
+    return QLatin1Char('<') + mostrato.left(w) + QLatin1Char('>');
+}
+
+QString NomeColonnaMostrato(const QString &c)
+{
+    if (c == QLatin1String("Sconto"))
+        return QStringLiteral("S.to");
+    if (c.startsWith(QStringLiteral("Quantità")))
+        return QStringLiteral("Quant.");
+    if (c == QLatin1String("UnitMis"))
+        return QStringLiteral("U.M.");
+    return c;
+}
+
+QString RigoMostrato(const QString &c)
+{
+    if (c.startsWith(QStringLiteral("Quantità_")))
+        return QStringLiteral("Q.") + c.right(3);
+    if (c.startsWith(QLatin1String("Peso_")))
+        return QStringLiteral("P.") + c.right(3);
+    return c;
+}
+
+// The field `chiave` ("Campo", "IVA", "Rigo") with its value becomes "Testo" with the placeholder.
+void SostituisciNome(QString &specifica, const QString &chiave, const QString &valore, const QString &segnaposto)
+{
+    specifica.replace(chiave + QLatin1Char('=') + valore, QStringLiteral("Testo=") + segnaposto);
+}
+
+[[noreturn]] void Argomento(const QString &perche)
+{
+    throw ErroreQuadrel(ErrArgomento, QStringLiteral("Chiamata di routine o argomento non validi: %1").arg(perche));
+}
+
+} // namespace
+
+void clsModStampa::StampaCampo(QString &Oggetto, QString &Specifica, bool attivo)
+{
+    const QString s = Specifica;
+    const QString nome = LeggiTesto(s, QStringLiteral("|Campo="));
+    EseguiRenderer(*this, Oggetto, QStringLiteral("Errore nella Stampa del Campo ") + nome, s, [&](Cornice &) {
+        const double nCar = LeggiNumero(s, QStringLiteral("|NCar="));
+        SostituisciNome(Specifica, QStringLiteral("Campo"), nome, Segnaposto(nome, nome, nCar, NomeLungo::Tagliato));
+        StampaTesto(Specifica, attivo);
+    });
+}
+
+void clsModStampa::StampaRiepilogoIVA(QString &Specifica, QString &ImponImpost, bool attivo)
+{
+    const QString s = Specifica;
+    const QString tipo = ImponImpost == QLatin1String("Impon") ? QStringLiteral("Riepilogo Imponibile IVA")
+                                                               : QStringLiteral("Riepilogo Imposta x AliquotaIVA");
+    EseguiRenderer(*this, tipo, QStringLiteral("Errore nella Stampa del Riepilogo IVA"), s, [&](Cornice &) {
+        const QString iva = LeggiTesto(s, QStringLiteral("|IVA="));
+        const QString nome = ImponImpost + iva + QLatin1Char('%');
+        const double nCar = LeggiNumero(s, QStringLiteral("|NCar="));
+        SostituisciNome(Specifica, QStringLiteral("IVA"), iva, Segnaposto(nome, nome, nCar, NomeLungo::Tagliato));
+        StampaTesto(Specifica, attivo);
+    });
+}
+
+void clsModStampa::StampaRigoDDTMac(QString &Specifica, bool attivo)
+{
+    const QString s = Specifica;
+    EseguiRenderer(*this, QStringLiteral("Rigo DDTMac"), QStringLiteral("Errore nella Stampa del Rigo DDT"), s,
+                   [&](Cornice &) {
+                       const QString rigo = LeggiTesto(s, QStringLiteral("|Rigo="));
+                       const double nCar = LeggiNumero(s, QStringLiteral("|NCar="));
+                       SostituisciNome(Specifica, QStringLiteral("Rigo"), rigo,
+                                       Segnaposto(rigo, RigoMostrato(rigo), nCar, NomeLungo::Intero));
+                       StampaTesto(Specifica, attivo);
+                   });
+}
+
+void clsModStampa::StampaCampoColonna(QString &Specifica, bool attivo)
+{
+    const QString s = Specifica;
+    const QString nome = LeggiTesto(s, QStringLiteral("|Campo="));
+    EseguiRenderer(*this, QStringLiteral("Campo Colonna"),
+                   QStringLiteral("Errore nella Stampa del Campo Colonna ") + nome, s, [&](Cornice &) {
+                       const double nCar = LeggiNumero(s, QStringLiteral("|NCar="));
+                       const double x1 = LeggiNumero(s, QStringLiteral("|x1="));
+                       const double dx = LeggiNumero(s, QStringLiteral("|DX="));
+                       const double y = LeggiNumero(s, QStringLiteral("|Y="));
+                       SostituisciNome(Specifica, QStringLiteral("Campo"), nome,
+                                       Segnaposto(nome, NomeColonnaMostrato(nome), nCar, NomeLungo::Tagliato));
+                       // The text stands DX right of the column's edge and 1 mm below the row's top.
+                       Specifica.replace(QStringLiteral("x1=") + LeggiTesto(s, QStringLiteral("|x1=")),
+                                         QStringLiteral("x1=") + DueDecimali(x1 + dx));
+                       Specifica.replace(QStringLiteral("Y=") + LeggiTesto(s, QStringLiteral("|Y=")),
+                                         QStringLiteral("y1=") + DueDecimali(y + 1.0));
+                       StampaTesto(Specifica, attivo);
+                   });
+}
+
+void clsModStampa::StampaIdCarcassa(QString &IdCarcassa, QString &Specifica, bool attivo)
+{
+    if (IdCarcassa == QLatin1String("IdCarcassa"))
+        IdCarcassa = QStringLiteral("12345678901234567890");
+    const QString s = Specifica;
+    EseguiRenderer(*this, QStringLiteral("IdCarcassa"), QStringLiteral("Errore nella Stampa dell'IdCarcassa"), s,
+                   [&](Cornice &) {
+                       const QStringList campi = CampiPosizionali(s);
+                       if (campi.size() < 15)
+                           throw ErroreQuadrel(ErrIndice, QStringLiteral("Indice non compreso nell'intervallo."));
+                       QString posizioni = LeggiTesto(s, QStringLiteral("|NCaratteri="));
+                       posizioni.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
+                       const qsizetype virgola = posizioni.indexOf(QLatin1Char(','));
+                       if (virgola < 0)
+                           Argomento(QStringLiteral("NCaratteri senza virgola."));
+                       const std::optional<qint32> a = InteroValore(posizioni.left(virgola).trimmed());
+                       const std::optional<qint32> b = InteroValore(posizioni.mid(virgola + 1).trimmed());
+                       if (!a || !b || *a < 1 || *b < *a - 1)
+                           Argomento(QStringLiteral("posizioni \"%1\" fuori dall'identificativo.").arg(posizioni));
+                       // Positions 2 to 14 carry the field's anchor and text style.
+                       QString testo = QStringLiteral("|Testo=") + IdCarcassa.mid(*a - 1, *b - *a + 1);
+                       for (int i = 2; i <= 14; ++i)
+                           testo += QLatin1Char('|') + campi.at(i);
+                       Specifica = testo + QLatin1Char('|');
+                       StampaTesto(Specifica, attivo);
+                   });
+}
+
+void clsModStampa::StampaLineeCorpoDoc(QString &Specifica, bool attivo)
+{
+    const QString s = Specifica;
+    if (d->anteprima) {
+        AggiungiClasseComando(QStringLiteral("Impostazioni Righe"), s);
+        return;
+    }
+    // The page being drawn: a printed page reads its own columns, whatever page is on show.
+    const QList<ClsComandi> comandi = d->Pagina(d->nPagCorr()).Comandi;
+    EseguiRenderer(
+        *this, QStringLiteral("Impostazioni Righe"),
+        QStringLiteral("Errore nella Stampa delle Linee del Corpo del Documento"), s, [&](Cornice &) {
+            const qint32 n = LeggiIntero(s, QStringLiteral("|NRighexPagina="));
+            const double h = LeggiNumero(s, QStringLiteral("|Altezza="));
+            const bool orizzontali = LeggiTesto(s, QStringLiteral("|Linee Orizzontali=")) == QLatin1String("SI");
+            const bool verticali = LeggiTesto(s, QStringLiteral("|Linee Verticali=")) == QLatin1String("SI");
+            const QString stile = QStringLiteral("Col=%1|TipoCont=%2|SpesCont=%3|")
+                                      .arg(LeggiIntero(s, QStringLiteral("|Col=")))
+                                      .arg(LeggiIntero(s, QStringLiteral("|TipoCont=")))
+                                      .arg(DueDecimali(LeggiNumero(s, QStringLiteral("|SpesCont="))));
+            const auto linea = [&](double xa, double ya, double xb, double yb) {
+                DisegnaComando(*this, QStringLiteral("Linea"),
+                               QStringLiteral("|x1=%1|y1=%2|x2=%3|y2=%4|")
+                                       .arg(DueDecimali(xa), DueDecimali(ya), DueDecimali(xb), DueDecimali(yb))
+                                   + stile,
+                               attivo);
+            };
+            for (const ClsComandi &comando : comandi) {
+                if (!comando.NomeComando.startsWith(QLatin1String("Campo Colonna")))
+                    continue;
+                const QString &colonna = comando.StringaComando;
+                const double x1 = LeggiNumero(colonna, QStringLiteral("|x1="));
+                const double x2 = LeggiNumero(colonna, QStringLiteral("|x2="));
+                const double y0 = LeggiNumero(colonna, QStringLiteral("|Y="));
+                const QStringList campi = CampiPosizionali(colonna);
+                double y = y0;
+                for (qint32 i = 1; i <= n; ++i) {
+                    y += h;
+                    if (orizzontali)
+                        linea(x1, y, x2, y);
+                    if (i < n) {
+                        // The row below: the column's own fields, only Y (field 4) moved.
+                        if (campi.size() < 17)
+                            throw ErroreQuadrel(ErrIndice, QStringLiteral("Indice non compreso nell'intervallo."));
+                        QString riga = QStringLiteral("|%1|%2|%3|Y=%4|")
+                                           .arg(campi.at(1), campi.at(2), campi.at(3), DueDecimali(y));
+                        for (int k = 5; k <= 16; ++k)
+                            riga += campi.at(k) + QLatin1Char('|');
+                        StampaCampoColonna(riga, attivo);
+                    }
+                }
+                if (verticali)
+                    for (qint32 i = 1; i <= n; ++i) {
+                        linea(x1, y0 + (i - 1) * h, x1, y0 + i * h);
+                        linea(x2, y0 + (i - 1) * h, x2, y0 + i * h);
+                    }
+            }
+        });
+}

@@ -1,0 +1,146 @@
+// Sheets of labels (the page's objects repeated in a grid) and the placeholder of a product picture.
+#include "CorniceRenderer.h"
+#include "EstraiValore.h"
+#include "Primitive.h"
+#include "RenderAusiliari.h"
+#include "clsModStampa.h"
+#include "clsModStampaImpl.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+namespace {
+
+constexpr int ErrTipo = 13;
+constexpr qint32 GrigioImmagine = 15724527;
+
+// How many points (x1, y1 ... xp, yp) a copy moves; 0 leaves the object out.
+int PuntiMossi(const QString &tipo, const QString &specifica)
+{
+    if (tipo == QLatin1String("Linea") || tipo == QLatin1String("Cerchio"))
+        return 2;
+    // A dimension line moves both measured points, so a copy keeps its length and direction.
+    if (tipo == QLatin1String("Quota"))
+        return 2;
+    if (tipo == QLatin1String("Arco"))
+        return 3;
+    if (tipo == QLatin1String("Rettangolo"))
+        return 4;
+    if (tipo == QLatin1String("Superficie") || tipo == QLatin1String("Polilinea"))
+        return LeggiIntero(specifica, QStringLiteral("|nVert="));
+    return 1;
+}
+
+// A point key of a copied object: its text as written and its value. Missing or not a number
+// is an error, since a copy could not be placed.
+std::pair<QString, double> Coordinata(const QString &specifica, const QString &chiave)
+{
+    const QString testo = clsEstrai_Valore(QLatin1Char('|') + chiave, specifica);
+    const std::optional<double> v = testo.isNull() ? std::nullopt : NumeroValore(testo);
+    if (!v)
+        throw ErroreQuadrel(ErrTipo, QStringLiteral("Tipo non corrispondente (%1\"%2\").").arg(chiave, testo));
+    return {testo, *v};
+}
+
+} // namespace
+
+void clsModStampa::StampaArrayEtichette(QString &Specifica, bool attivo)
+{
+    if (d->anteprima) {
+        AggiungiClasseComando(QStringLiteral("Array Etichette"), Specifica);
+        return;
+    }
+    // The page being drawn: a printed sheet repeats its own labels, whatever page is on show.
+    const QList<ClsComandi> comandi = d->Pagina(d->nPagCorr()).Comandi;
+    const QString s = Specifica;
+    // The report shows Specifica as it stands when an error comes: the copy being drawn.
+    EseguiRenderer(
+        *this, QStringLiteral("Array Etichette"), QStringLiteral("Errore nella Stampa degli Oggetti Array"), Specifica,
+        [&](Cornice &) {
+            QString tipo;
+            try {
+                const qint32 nx = qMax(1, LeggiIntero(s, QStringLiteral("|NX=")));
+                const double dx = qMax(0.0, LeggiNumero(s, QStringLiteral("|DX=")));
+                const qint32 ny = qMax(1, LeggiIntero(s, QStringLiteral("|NY=")));
+                const double dy = qMax(0.0, LeggiNumero(s, QStringLiteral("|DY=")));
+                for (const ClsComandi &comando : comandi) {
+                    tipo = comando.NomeComando;
+                    if (tipo.startsWith(QLatin1String("Campo Colonna")) || tipo == QLatin1String("New Page")
+                        || tipo == QLatin1String("Array Etichette") || !::ComandoValido(tipo))
+                        continue;
+                    const QString &proprio = comando.StringaComando;
+                    const int p = PuntiMossi(tipo, proprio);
+                    if (p <= 0)
+                        continue;
+                    Specifica = proprio;
+                    QList<std::pair<QString, double>> xs, ys;
+                    for (int k = 1; k <= p; ++k) {
+                        xs << Coordinata(proprio, QStringLiteral("x%1=").arg(k));
+                        ys << Coordinata(proprio, QStringLiteral("y%1=").arg(k));
+                    }
+                    // Column by column, each from its top label down; copy (1, 1) lies on the object.
+                    for (qint32 i = 1; i <= nx; ++i)
+                        for (qint32 j = 1; j <= ny; ++j) {
+                            Specifica = proprio;
+                            for (int k = 1; k <= p; ++k) {
+                                const auto &[tx, vx] = xs.at(k - 1);
+                                const auto &[ty, vy] = ys.at(k - 1);
+                                Specifica.replace(QStringLiteral("x%1=").arg(k) + tx,
+                                                  QStringLiteral("x%1=").arg(k) + DueDecimali(vx + (i - 1) * dx));
+                                Specifica.replace(QStringLiteral("y%1=").arg(k) + ty,
+                                                  QStringLiteral("y%1=").arg(k) + DueDecimali(vy + (j - 1) * dy));
+                            }
+                            QString t = tipo;
+                            InstradaComando(*this, t, Specifica, attivo);
+                        }
+                }
+            } catch (const ErroreQuadrel &e) {
+                throw ErroreQuadrel(e.numero(), e.descrizione() + QStringLiteral("\nOggetto: ") + tipo);
+            }
+        });
+}
+
+void clsModStampa::StampaImmagineProdotto(QString &Specifica, bool attivo)
+{
+    const QString s = Specifica;
+    EseguiRenderer(*this, QStringLiteral("Immagine Prodotto"), QStringLiteral("Errore nella Stampa dell'Immagine."), s,
+                   [&](Cornice &c) {
+                       const double x = c.X(LeggiNumero(s, QStringLiteral("|x1=")));
+                       const double y = c.Y(LeggiNumero(s, QStringLiteral("|y1=")));
+                       const double l = c.LunghezzaX(LeggiNumero(s, QStringLiteral("|L=")));
+                       const double h = c.LunghezzaY(LeggiNumero(s, QStringLiteral("|H=")));
+                       const qint32 n = LeggiIntero(s, QStringLiteral("|N="));
+
+                       Rettangolo r;
+                       r.DC = c.pittore();
+                       r.vertic(4);
+                       r.inserisci(float(x), float(y), 1);
+                       r.inserisci(float(x + l), float(y), 2);
+                       r.inserisci(float(x + l), float(y + h), 3);
+                       r.inserisci(float(x), float(y + h), 4);
+                       r.trattcont = 0;
+                       r.spescont = 1;
+                       r.colcont = attivo ? 0 : VerdeSelezione;
+                       r.campitura = 6;
+                       r.colocampitura = attivo ? GrigioImmagine : VerdeSelezione;
+                       r.disrettangolo();
+
+                       // The caption shrinks by a fifth at a time until it fits; the smaller size stays.
+                       const QString didascalia = QStringLiteral("Immagine N.%1 Prodotto").arg(n);
+                       QFont &f = d->carattere;
+                       QPaintDevice *dispositivo = c.pittore()->device();
+                       double w = QFontMetricsF(f, dispositivo).horizontalAdvance(didascalia);
+                       while (w > l) {
+                           if (f.pointSizeF() <= 2.0) {
+                               w = 0.0;
+                               break;
+                           }
+                           f.setPointSizeF(f.pointSizeF() * 0.8);
+                           w = QFontMetricsF(f, dispositivo).horizontalAdvance(didascalia);
+                       }
+                       c.pittore()->setFont(f);
+                       c.pittore()->drawText(
+                           QPointF(x + l / 2.0 - w / 2.0, y + h / 2.0 + QFontMetricsF(f, dispositivo).ascent()),
+                           didascalia);
+                   });
+}

@@ -1,0 +1,264 @@
+// The shape and picture renderers: lines, polylines, circles, arcs, surfaces, rectangles
+// and pictures read from files.
+#include "CorniceRenderer.h"
+#include "ModuloFunzioniGeometria.h"
+#include "MotiviBitmap.h"
+#include "Primitive.h"
+#include "SpessoreTratto.h"
+#include "clsModStampa.h"
+#include "clsModStampaImpl.h"
+
+#include "platform/Prompts.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QScreen>
+
+#include <cmath>
+
+namespace {
+
+constexpr qint32 Bianco = 16777215;
+constexpr int ErrIndice = 9;
+constexpr int ErrOverflow = 6;
+constexpr int ErrArcoIndefinito = 11;
+
+qint32 MaiBianco(qint32 colore)
+{
+    return colore == Bianco ? 0 : colore;
+}
+
+struct Tratto
+{
+    qint32 colore = 0;
+    short tipo = 0;
+    float spessore = 1;
+};
+
+// Outline colour (selection swap, then white as black), line type and pen width.
+Tratto LeggiTratto(const Cornice &c, const QString &s, bool attivo)
+{
+    Tratto t;
+    t.colore = MaiBianco(ColoreSelezione(LeggiIntero(s, QStringLiteral("|Col=")), attivo));
+    t.tipo = short(LeggiIntero(s, QStringLiteral("|TipoCont=")));
+    t.spessore = SpessorePenna(c, LeggiNumero(s, QStringLiteral("|SpesCont=")));
+    return t;
+}
+
+// nVert of a vertex list: at least one, and within a 16-bit count.
+short NumeroVertici(const QString &s)
+{
+    const qint32 n = LeggiIntero(s, QStringLiteral("|nVert="));
+    if (n < 1)
+        throw ErroreQuadrel(ErrIndice, QStringLiteral("Indice non compreso nell'intervallo (nVert=%1).").arg(n));
+    if (n > 32767)
+        throw ErroreQuadrel(ErrOverflow, QStringLiteral("Overflow (nVert=%1).").arg(n));
+    return short(n);
+}
+
+// Vertices 1..n of the string, in device pixels with the printer shift.
+void LeggiVertici(const Cornice &c, const QString &s, ListaVertici &lista, short n)
+{
+    lista.vertic(n);
+    for (short i = 1; i <= n; ++i) {
+        const double x = LeggiNumero(s, QStringLiteral("|x%1=").arg(i));
+        const double y = LeggiNumero(s, QStringLiteral("|y%1=").arg(i));
+        lista.inserisci(float(c.X(x)), float(c.Y(y)), i);
+    }
+}
+
+// Fill code and mask mode of rectangles and surfaces: -1 is a solid fill in mask-pen mode.
+void LeggiCampitura(const QString &s, short &campitura, bool &maschera)
+{
+    const qint32 codice = LeggiIntero(s, QStringLiteral("|Campitura="));
+    maschera = codice == -1;
+    campitura = maschera ? short(6) : short(codice);
+}
+
+// Screen pixels per inch, by which a picture's own size becomes millimetres.
+double DpiSchermo()
+{
+    const QScreen *schermo = QGuiApplication::primaryScreen();
+    return schermo && schermo->logicalDotsPerInchX() > 0 ? schermo->logicalDotsPerInchX() : 96.0;
+}
+
+} // namespace
+
+void clsModStampa::stampaLinea(QString &Specifica, bool attivo)
+{
+    const QString s = Specifica;
+    EseguiRenderer(*this, QStringLiteral("Linea"), QStringLiteral("Errore nella Stampa della Linea."), s,
+                   [&](Cornice &c) {
+                       const double x1 = LeggiNumero(s, QStringLiteral("|x1="));
+                       const double y1 = LeggiNumero(s, QStringLiteral("|y1="));
+                       const double x2 = LeggiNumero(s, QStringLiteral("|x2="));
+                       const double y2 = LeggiNumero(s, QStringLiteral("|y2="));
+                       const Tratto t = LeggiTratto(c, s, attivo);
+                       polilinea p;
+                       p.DC = c.pittore();
+                       p.vertic(2);
+                       p.inserisci(float(c.X(x1)), float(c.Y(y1)), 1);
+                       p.inserisci(float(c.X(x2)), float(c.Y(y2)), 2);
+                       p.trattcont = t.tipo;
+                       p.spescont = float(PixelIntero(t.spessore));
+                       p.colcont = t.colore;
+                       p.disPolyline();
+                   });
+}
+
+void clsModStampa::stampaPolilinea(QString &Specifica, bool attivo)
+{
+    const QString s = Specifica;
+    EseguiRenderer(*this, QStringLiteral("Polilinea"), QStringLiteral("Errore nella Stampa della Polilinea."), s,
+                   [&](Cornice &c) {
+                       polilinea p;
+                       p.DC = c.pittore();
+                       LeggiVertici(c, s, p, NumeroVertici(s));
+                       const Tratto t = LeggiTratto(c, s, attivo);
+                       p.trattcont = t.tipo;
+                       p.spescont = t.spessore;
+                       p.colcont = t.colore;
+                       p.disPolyline();
+                   });
+}
+
+void clsModStampa::stampacerchio(QString &Specifica, bool attivo)
+{
+    const QString s = Specifica;
+    EseguiRenderer(
+        *this, QStringLiteral("Cerchio"), QStringLiteral("Errore nella Stampa del Cerchio."), s, [&](Cornice &c) {
+            // Both coordinates with the horizontal scale, so that the circle stays round.
+            const auto px = [&](double mm, double shift) { return float((mm + shift) * c.superficie.pxPerMmX); };
+            Cerchio cerchio;
+            cerchio.DC = c.pittore();
+            cerchio.Xcentro = px(LeggiNumero(s, QStringLiteral("|x1=")), c.dx);
+            cerchio.Ycentro = px(LeggiNumero(s, QStringLiteral("|y1=")), c.dy);
+            cerchio.Xpunto = px(LeggiNumero(s, QStringLiteral("|x2=")), c.dx);
+            cerchio.YPunto = px(LeggiNumero(s, QStringLiteral("|y2=")), c.dy);
+            cerchio.campitura = short(LeggiIntero(s, QStringLiteral("|Campitura=")));
+            cerchio.colocampitura = MaiBianco(ColoreSelezione(LeggiIntero(s, QStringLiteral("|ColCamp=")), attivo));
+            const Tratto t = LeggiTratto(c, s, attivo);
+            cerchio.trattcont = t.tipo;
+            cerchio.spescont = t.spessore;
+            cerchio.colcont = t.colore;
+            cerchio.discerchio();
+        });
+}
+
+void clsModStampa::stampaarco(QString &Specifica, bool attivo)
+{
+    const QString s = Specifica;
+    EseguiRenderer(*this, QStringLiteral("Arco"), QStringLiteral("Errore nella Stampa dell'Arco."), s, [&](Cornice &c) {
+        try {
+            namespace G = ModuloFunzioniGeometria;
+            const G::Punto p1{float(LeggiNumero(s, QStringLiteral("|x1="))),
+                              float(LeggiNumero(s, QStringLiteral("|y1=")))};
+            const G::Punto p2{float(LeggiNumero(s, QStringLiteral("|x2="))),
+                              float(LeggiNumero(s, QStringLiteral("|y2=")))};
+            const G::Punto p3{float(LeggiNumero(s, QStringLiteral("|x3="))),
+                              float(LeggiNumero(s, QStringLiteral("|y3=")))};
+            const Tratto t = LeggiTratto(c, s, attivo);
+            // Three points on one line fix no circle: the arc cannot be drawn.
+            if (!G::CentroCerchio3Punti(p1, p2, p3))
+                throw ErroreQuadrel(ErrArcoIndefinito, QStringLiteral("Arco indefinito: i tre punti sono allineati."));
+            Arco a;
+            a.DC = c.pittore();
+            a.p1x = float(c.X(p1.x));
+            a.p1y = float(c.Y(p1.y));
+            a.p2x = float(c.X(p2.x));
+            a.p2y = float(c.Y(p2.y));
+            a.p3x = float(c.X(p3.x));
+            a.p3y = float(c.Y(p3.y));
+            a.trattcont = t.tipo;
+            a.spescont = t.spessore;
+            a.colcont = t.colore;
+            a.Disarco();
+        } catch (...) {
+            errStampa = true;
+            throw;
+        }
+    });
+}
+
+void clsModStampa::stampaSuperficie(QString &Specifica, bool attivo)
+{
+    const QString s = Specifica;
+    EseguiRenderer(*this, QStringLiteral("Superficie"), QStringLiteral("Errore nella Stampa della Superficie."), s,
+                   [&](Cornice &c) {
+                       superficie sup;
+                       sup.DC = c.pittore();
+                       LeggiVertici(c, s, sup, NumeroVertici(s));
+                       LeggiCampitura(s, sup.campitura, sup.mascheraPenna);
+                       if (sup.campitura == 8)
+                           sup.hBmp = MotivoRegistrato(LeggiIntero(s, QStringLiteral("|hBrush=")));
+                       // A surface keeps a white fill: it can blank out what lies below.
+                       sup.colocampitura = ColoreSelezione(LeggiIntero(s, QStringLiteral("|ColCamp=")), attivo);
+                       const Tratto t = LeggiTratto(c, s, attivo);
+                       sup.trattcont = t.tipo;
+                       sup.spescont = t.spessore;
+                       sup.colcont = t.colore;
+                       sup.DisSup();
+                   });
+}
+
+void clsModStampa::StampaRettangolo(QString &Specifica, bool attivo)
+{
+    const QString s = Specifica;
+    EseguiRenderer(
+        *this, QStringLiteral("Rettangolo"), QStringLiteral("Errore nella Stampa del Rettangolo."), s, [&](Cornice &c) {
+            Rettangolo r;
+            r.DC = c.pittore();
+            LeggiVertici(c, s, r, 4);
+            LeggiCampitura(s, r.campitura, r.mascheraPenna);
+            r.colocampitura = MaiBianco(ColoreSelezione(LeggiIntero(s, QStringLiteral("|ColCamp=")), attivo));
+            const Tratto t = LeggiTratto(c, s, attivo);
+            r.trattcont = t.tipo;
+            r.spescont = t.spessore;
+            r.colcont = t.colore;
+            r.disrettangolo();
+        });
+}
+
+void clsModStampa::StampaImmagine(QString &Specifica, bool attivo)
+{
+    const QString s = Specifica;
+    EseguiRenderer(
+        *this, QStringLiteral("Immagine"), QStringLiteral("Errore nella Stampa dell'Immagine."), s, [&](Cornice &c) {
+            const double x1 = LeggiNumero(s, QStringLiteral("|x1="));
+            const double y1 = LeggiNumero(s, QStringLiteral("|y1="));
+            double l = LeggiNumero(s, QStringLiteral("|L="));
+            double h = LeggiNumero(s, QStringLiteral("|H="));
+            const QString percorso = LeggiTesto(s, QStringLiteral("|Percorso="));
+            const QString file = percorso.trimmed();
+            if (file.isEmpty() || !QFileInfo(file).isFile()) {
+                MsgBox(QStringLiteral("L'Immagine specificata: %1\n, non esiste.").arg(percorso), Pulsanti::Ok,
+                       Icona::Nessuna, TitoloLibreria);
+                return;
+            }
+
+            QImageReader lettore(file);
+            const QImage immagine = lettore.read();
+            QString errore;
+            if (immagine.isNull()) {
+                errore = lettore.errorString();
+            } else {
+                if (l == 0.0 && h == 0.0) {
+                    // The picture's own size, as the screen shows it.
+                    const double mmPerPx = 25.4 / DpiSchermo();
+                    l = immagine.width() * mmPerPx;
+                    h = immagine.height() * mmPerPx;
+                }
+                c.pittore()->drawImage(QRectF(c.X(x1), c.Y(y1), c.LunghezzaX(l), c.LunghezzaY(h)), immagine);
+            }
+            if (!attivo) {
+                QPainter &p = *c.pittore();
+                p.setPen(QPen(ColoreDaRGB(VerdeSelezione), 3.0 * UnPixelDiTratto(c)));
+                p.setBrush(Qt::NoBrush);
+                p.drawRect(QRectF(c.X(x1), c.Y(y1), c.LunghezzaX(l), c.LunghezzaY(h)));
+            }
+            if (!errore.isEmpty())
+                MsgBox(QStringLiteral("Errore nella stampa dell'Immagine specificata: %1\n\n%2").arg(percorso, errore),
+                       Pulsanti::Ok, Icona::Nessuna, TitoloLibreria);
+        });
+}

@@ -1,0 +1,31 @@
+#pragma once
+// Line widths of the shape and dimension renderers.
+
+#include "CorniceRenderer.h"
+
+// Widths on paper are counted in pixels of a 600 dpi printer and drawn with the device
+// pixels that cover the same length, so that a line measures the same on every printer.
+// The preview counts in its own pixels: 1 there.
+inline double PixelDiTratto(const Cornice &c)
+{
+    return c.stampante() ? c.superficie.pxPerMmX * 25.4 / 600.0 : 1.0;
+}
+
+// One pixel of that count, at least one device pixel.
+inline float UnPixelDiTratto(const Cornice &c)
+{
+    return float(qMax(1.0, PixelDiTratto(c)));
+}
+
+// Pen width in device pixels for a SpesCont value; never below one pixel of the count above.
+inline float SpessorePenna(const Cornice &c, double spesCont)
+{
+    double px;
+    if (c.stampante()) {
+        px = spesCont * 14.4 / 2.0;
+    } else {
+        const double scala = c.cls.dati().scalaPagina > 0.0 ? c.cls.dati().scalaPagina : 1.0;
+        px = spesCont * 10.0 * scala / 2.8;
+    }
+    return float(qMax(1.0, qMax(1.0, px) * PixelDiTratto(c)));
+}

@@ -1,0 +1,236 @@
+#pragma once
+// Reading back what the renderers drew: words of a printed PDF with their boxes (pdftotext),
+// a PDF page as a bitmap (pdftoppm), ink boxes of bitmaps, and a spy that stands in for the
+// renderer of a kind and records the commands it is handed.
+
+#include "DispatchComandi.h"
+#include "clsModStampa.h"
+#include "clsModStampaImpl.h"
+
+#include "platform/Prompts.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <QImage>
+#include <QList>
+#include <QProcess>
+#include <QRectF>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QString>
+#include <QStringList>
+
+#include <climits>
+#include <optional>
+
+namespace lettura {
+
+inline constexpr double PxPerMm96 = 96.0 / 25.4;
+inline constexpr double PtPerMm = 72.0 / 25.4;
+
+inline QString Esegui(const QString &programma, const QStringList &argomenti)
+{
+    QProcess p;
+    p.start(programma, argomenti);
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+struct Parola
+{
+    QString testo;
+    QRectF mm; // millimetres from the sheet's top-left corner
+};
+
+inline QList<Parola> ParoleDelPdf(const QString &pdf, int pagina = 1)
+{
+    const QString n = QString::number(pagina);
+    const QString html =
+        Esegui(QStringLiteral("pdftotext"),
+               {QStringLiteral("-bbox"), QStringLiteral("-f"), n, QStringLiteral("-l"), n, pdf, QStringLiteral("-")});
+    static const QRegularExpression re(
+        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    QList<Parola> parole;
+    for (auto it = re.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        const double x0 = m.captured(1).toDouble(), y0 = m.captured(2).toDouble();
+        const double x1 = m.captured(3).toDouble(), y1 = m.captured(4).toDouble();
+        QString t = m.captured(5);
+        t.replace(QStringLiteral("&lt;"), QStringLiteral("<")).replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+        t.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        parole.append({t, QRectF(QPointF(x0, y0) / PtPerMm, QPointF(x1, y1) / PtPerMm)});
+    }
+    return parole;
+}
+
+// Every word equal to `testo`, in the order pdftotext gives them.
+inline QList<Parola> Tutte(const QList<Parola> &parole, const QString &testo)
+{
+    QList<Parola> r;
+    for (const Parola &p : parole)
+        if (p.testo == testo)
+            r << p;
+    return r;
+}
+
+inline std::optional<Parola> Cerca(const QList<Parola> &parole, const QString &testo)
+{
+    const QList<Parola> r = Tutte(parole, testo);
+    return r.isEmpty() ? std::nullopt : std::optional<Parola>(r.first());
+}
+
+// Page 1 of a PDF as an image at `dpi`, or only the part `zona` (pixels) of it; null when
+// pdftoppm fails.
+inline QImage PdfComeBitmap(const QString &pdf, const QString &base, int dpi, QRect zona = QRect())
+{
+    QStringList argomenti = {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"),
+                             QStringLiteral("1"),  QStringLiteral("-l"), QStringLiteral("1")};
+    if (!zona.isNull())
+        argomenti << QStringLiteral("-x") << QString::number(zona.x()) << QStringLiteral("-y")
+                  << QString::number(zona.y()) << QStringLiteral("-W") << QString::number(zona.width())
+                  << QStringLiteral("-H") << QString::number(zona.height());
+    argomenti << QStringLiteral("-png") << QStringLiteral("-singlefile") << pdf << base;
+    Esegui(QStringLiteral("pdftoppm"), argomenti);
+    return QImage(base + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+// The box (pixels) of every pixel in a region that is not white.
+inline QRect Inchiostro(const QImage &img, QRect zona = QRect())
+{
+    zona = zona.isNull() ? img.rect() : zona.intersected(img.rect());
+    int x0 = INT_MAX, y0 = INT_MAX, x1 = -1, y1 = -1;
+    for (int y = zona.top(); y <= zona.bottom(); ++y)
+        for (int x = zona.left(); x <= zona.right(); ++x)
+            if (img.pixel(x, y) != qRgb(255, 255, 255)) {
+                x0 = qMin(x0, x), y0 = qMin(y0, y), x1 = qMax(x1, x), y1 = qMax(y1, y);
+            }
+    return x1 < 0 ? QRect() : QRect(QPoint(x0, y0), QPoint(x1, y1));
+}
+
+inline int ContaColore(const QImage &img, QRgb colore, QRect zona = QRect())
+{
+    zona = zona.isNull() ? img.rect() : zona.intersected(img.rect());
+    int n = 0;
+    for (int y = zona.top(); y <= zona.bottom(); ++y)
+        for (int x = zona.left(); x <= zona.right(); ++x)
+            n += img.pixel(x, y) == colore;
+    return n;
+}
+
+// Stands in for the renderer of `tipo` while it lives and records what it is handed.
+class Spia
+{
+public:
+    struct Chiamata
+    {
+        QString specifica;
+        bool attivo;
+    };
+
+    explicit Spia(const QString &tipo) : m_tipo(tipo)
+    {
+        m_precedente = RegistraRenderer(tipo, &Spia::Registra);
+        spie().append(this);
+    }
+    ~Spia()
+    {
+        spie().removeOne(this);
+        RegistraRenderer(m_tipo, m_precedente);
+    }
+    Spia(const Spia &) = delete;
+    Spia &operator=(const Spia &) = delete;
+
+    QList<Chiamata> chiamate;
+    QStringList specifiche() const
+    {
+        QStringList r;
+        for (const Chiamata &c : chiamate)
+            r << c.specifica;
+        return r;
+    }
+
+private:
+    static QList<Spia *> &spie()
+    {
+        static QList<Spia *> s;
+        return s;
+    }
+    static void Registra(clsModStampa &, QString &tipo, QString &specifica, bool attivo)
+    {
+        for (Spia *s : spie())
+            if (s->m_tipo == tipo)
+                s->chiamate.append({specifica, attivo});
+    }
+
+    QString m_tipo;
+    RendererComando m_precedente = nullptr;
+};
+
+// A print object printing to a PDF file in a temporary folder (A4, text scale 1), with
+// scripted message boxes; pages recorded with Registra, drawn with SuBitmap or printed.
+class ProvaStampa : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        pdf = dir.filePath(QStringLiteral("stampa.pdf"));
+        Prompts::setInstance(&prompts);
+        QPrinter &p = cls.dati().stampante;
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(pdf);
+        cls.PaperSize(Dimensioni_Foglio::a4);
+        cls.GetPrinterOffsets();
+        cls.fc = 1.0f;
+    }
+    void TearDown() override { Prompts::setInstance(nullptr); }
+
+    // Records pages of (kind, string) commands; a "New Page" kind starts the next page.
+    void Registra(const QList<std::pair<QString, QString>> &comandi)
+    {
+        cls.Anteprima(true);
+        for (const auto &[tipo, s] : comandi) {
+            if (tipo == QLatin1String("New Page"))
+                cls.NewPage();
+            else
+                cls.AggiungiClasseComando(tipo, s);
+        }
+        cls.EndDoc();
+    }
+
+    // Page n on a white A4 bitmap at 96 dpi, as the preview at 100 %.
+    QImage SuBitmap(qint32 n = 1)
+    {
+        QImage img(794, 1123, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        cls.dati().scalaPagina = 1.0;
+        cls.dati().ImpostaUscita(&img);
+        EXPECT_TRUE(VisualizzaPaginaAnteprima(cls, n));
+        cls.dati().UscitaSuStampante();
+        return img;
+    }
+
+    // One command drawn on a white bitmap of w x h pixels at 96 dpi; `specifica` gets what the
+    // renderer left in it.
+    QImage Disegna(const QString &tipo, QString &specifica, bool attivo = true, int w = 400, int h = 300)
+    {
+        QImage img(w, h, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        cls.dati().scalaPagina = 1.0;
+        cls.dati().ImpostaUscita(&img);
+        QString t = tipo;
+        cls.Pic_VisualizzaOggetto(t, specifica, attivo);
+        cls.dati().UscitaSuStampante();
+        return img;
+    }
+
+    QTemporaryDir dir;
+    QString pdf;
+    ScriptedPrompts prompts;
+    clsModStampa cls;
+};
+
+} // namespace lettura

@@ -1,0 +1,186 @@
+// Barcodes drawn by the renderer: printed symbols read back by a barcode reader, digits under
+// the bars, the full size whatever the text scale, and the error box for input that is not digits.
+#include "LetturaStampa.h"
+#include "UPCEAN.h"
+
+#include <QFile>
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+using namespace lettura;
+
+namespace {
+
+QString Codice(const QString &tipo, const QString &campo, double y, const QString &altro = QString())
+{
+    // The first occurrence of a key counts: `altro` overrides the defaults after it.
+    return QStringLiteral("|TipoCodice=%1|Campo=%2|x1=20|y1=%3|%4Carattere=Barre EAN|Altezza=36|Col=0|Angolo=0|")
+        .arg(tipo, campo)
+        .arg(y)
+        .arg(altro);
+}
+
+class RenderCodiceBarre : public ProvaStampa
+{
+};
+
+TEST_F(RenderCodiceBarre, StampatiELettiDaUnLettoreDiCodici)
+{
+    const QString zbarimg = QStandardPaths::findExecutable(QStringLiteral("zbarimg"));
+    if (zbarimg.isEmpty())
+        GTEST_SKIP() << "zbarimg missing";
+    const struct
+    {
+        const char *tipo, *campo;
+        double y;
+        const char *letto;     // what the reader reports
+        const char *leggibile; // the digits printed under and beside the bars
+    } simboli[] = {
+        {"EAN13", "400638133393", 20, "EAN-13:4006381333931", "4006381333931"},
+        {"EAN8", "9638507", 70, "EAN-8:96385074", "96385074"},
+        {"UPC-A", "03600029145", 120, "UPC-A:036000291452", "036000291452"},
+        {"UPC-E", "123456", 170, "UPC-E:01234565", "01234565"},
+    };
+    QList<std::pair<QString, QString>> comandi;
+    for (const auto &s : simboli)
+        comandi.append({QStringLiteral("Codice a Barre"), Codice(QLatin1String(s.tipo), QLatin1String(s.campo), s.y)});
+    Registra(comandi);
+
+    // Printed at 36 points whatever the text scale: both prints are the same picture.
+    QImage pagine[2];
+    const float fattori[2] = {1.0f, 0.8f};
+    for (int i = 0; i < 2; ++i) {
+        cls.fc = fattori[i];
+        QFile::remove(pdf);
+        ASSERT_TRUE(StampaPagine(cls, 1, 1));
+        // The left half of the sheet down to 200 mm, where the symbols are.
+        pagine[i] = PdfComeBitmap(pdf, dir.filePath(QStringLiteral("pagina%1").arg(i)), 600, QRect(0, 0, 2400, 4800));
+        ASSERT_FALSE(pagine[i].isNull());
+    }
+    EXPECT_EQ(pagine[0], pagine[1]);
+
+    QProcess p;
+    // UPC-A and UPC-E are reported as such, not folded into EAN-13.
+    p.start(zbarimg,
+            {QStringLiteral("-q"), QStringLiteral("-Supca.enable=1"), QStringLiteral("-Supce.enable=1"),
+             dir.filePath(QStringLiteral("pagina1.png"))});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    QStringList letti = QString::fromLatin1(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QStringList attesi;
+    for (const auto &s : simboli)
+        attesi << QLatin1String(s.letto);
+    letti.sort();
+    attesi.sort();
+    EXPECT_EQ(letti, attesi);
+
+    // The human-readable digits, read left to right in each symbol's band.
+    const QList<Parola> parole = ParoleDelPdf(pdf);
+    for (const auto &s : simboli) {
+        SCOPED_TRACE(s.tipo);
+        QList<Parola> banda;
+        for (const Parola &w : parole)
+            if (w.mm.top() > s.y && w.mm.bottom() < s.y + 16)
+                banda << w;
+        std::sort(banda.begin(), banda.end(),
+                  [](const Parola &a, const Parola &b) { return a.mm.left() < b.mm.left(); });
+        QString cifre;
+        for (const Parola &w : banda)
+            cifre += w.testo;
+        EXPECT_EQ(cifre, QLatin1String(s.leggibile));
+    }
+    EXPECT_TRUE(prompts.messaggi.isEmpty());
+}
+
+TEST_F(RenderCodiceBarre, CifreSoltantoAltrimentiErroreENienteDisegnato)
+{
+    struct Caso
+    {
+        const char *tipo, *campo;
+    } casi[] = {
+        {"EAN13", "12a456789012"}, // after a code whose first digit chose a parity pattern
+        {"EAN13", "x23456789012"}, {"EAN8", "abc"}, {"UPC-A", "0360002914x"}, {"UPC-E", "12-456"}, {"EAN13", " 23"},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.campo);
+        QString buono = Codice(QStringLiteral("EAN13"), QStringLiteral("512345678901"), 10);
+        EXPECT_FALSE(Inchiostro(Disegna(QStringLiteral("Codice a Barre"), buono)).isNull());
+
+        prompts.messaggi.clear();
+        prompts.beeps = 0;
+        const QString originale = Codice(QLatin1String(c.tipo), QLatin1String(c.campo), 10);
+        QString s = originale;
+        const QImage img = Disegna(QStringLiteral("Codice a Barre"), s);
+        EXPECT_TRUE(Inchiostro(img).isNull());
+        EXPECT_EQ(s, originale);
+        ASSERT_EQ(prompts.messaggi.size(), 1);
+        EXPECT_EQ(prompts.beeps, 1);
+        const QString testo = prompts.messaggi.first().testo;
+        EXPECT_TRUE(testo.startsWith(QStringLiteral("Errore nella Stampa del Codice a Barre.\n")));
+        EXPECT_TRUE(testo.contains(QLatin1String(c.campo)));
+        EXPECT_TRUE(testo.endsWith(QStringLiteral("\nSpecifica di Stampa:\n") + originale));
+    }
+}
+
+TEST_F(RenderCodiceBarre, CasiDelDisegno)
+{
+    const QString ean8 = UPCEAN::CodificaEAN8(QStringLiteral("9638507"));
+    // The symbol is the encoded text drawn by the text renderer in the barcode face.
+    QString testo = QStringLiteral("|Testo=%1|x1=20|y1=10|Carattere=Barre EAN|Altezza=36|Col=0|").arg(ean8);
+    const QImage atteso = Disegna(QStringLiteral("Testo"), testo);
+    ASSERT_FALSE(Inchiostro(atteso).isNull());
+
+    struct Caso
+    {
+        const char *nome;
+        QString specifica;
+        bool attivo;
+        bool comeAtteso; // the same picture as the text renderer's
+        bool inchiostro;
+        QRgb colore; // a colour that must show; 0 for none in particular
+    } casi[] = {
+        {"EAN-8", Codice("EAN8", "9638507", 10), true, true, true, 0},
+        {"NCar 7 toglie il resto", Codice("EAN8", "96385071234", 10, "NCar=7|"), true, true, true, 0},
+        {"cifra di controllo ricalcolata", Codice("EAN8", "96385070", 10), true, true, true, 0},
+        {"selezione: verde", Codice("EAN8", "9638507", 10), false, false, true, qRgb(0, 255, 0)},
+        {"colore proprio", Codice("EAN8", "9638507", 10, "Col=255|"), true, false, true, qRgb(255, 0, 0)},
+        {"altezza 0", Codice("EAN8", "9638507", 10, "Altezza=0|"), true, false, false, 0},
+        {"campo vuoto", Codice("EAN8", "", 10), true, false, false, 0},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        QString s = c.specifica;
+        const QImage img = Disegna(QStringLiteral("Codice a Barre"), s, c.attivo);
+        EXPECT_EQ(s, c.specifica); // never rewritten
+        EXPECT_EQ(img == atteso, c.comeAtteso);
+        EXPECT_EQ(!Inchiostro(img).isNull(), c.inchiostro);
+        if (c.colore) {
+            EXPECT_GT(ContaColore(img, c.colore), 100);
+        }
+    }
+    EXPECT_TRUE(prompts.messaggi.isEmpty());
+
+    // Without a symbology the field is ordinary text in the chosen face.
+    Registra({{QStringLiteral("Codice a Barre"),
+               QStringLiteral("|TipoCodice=|Campo=ABC-123|x1=30|y1=40|Carattere=DejaVu Sans|Altezza=12|Col=0|")}});
+    ASSERT_TRUE(StampaPagine(cls, 1, 1));
+    const auto p = Cerca(ParoleDelPdf(pdf), QStringLiteral("ABC-123"));
+    ASSERT_TRUE(p);
+    EXPECT_NEAR(p->mm.left(), 31, 0.3);
+}
+
+TEST_F(RenderCodiceBarre, RegistrazioneConservaIlComando)
+{
+    cls.Anteprima(true);
+    QString s = Codice(QStringLiteral("UPC-E"), QStringLiteral("123456"), 10);
+    const QString originale = s;
+    cls.StampaCodBarre(s, true);
+    cls.EndDoc();
+    EXPECT_EQ(s, originale);
+    ASSERT_EQ(cls.dati().Pagina(1).Comandi.size(), 1);
+    EXPECT_EQ(cls.dati().Pagina(1).Comandi.first().NomeComando, QStringLiteral("Codice a Barre"));
+    EXPECT_EQ(cls.dati().Pagina(1).Comandi.first().StringaComando, originale);
+}
+
+} // namespace

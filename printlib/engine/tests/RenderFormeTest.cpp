@@ -1,0 +1,603 @@
+// Shapes, pictures and dimension lines drawn through the page's renderer table on a 96 dpi
+// bitmap (the preview at 100 %) and printed to PDF.
+#include "DispatchComandi.h"
+#include "MotiviBitmap.h"
+#include "clsModStampa.h"
+#include "clsModStampaImpl.h"
+
+#include "platform/Prompts.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr double PxPerMm96 = 96.0 / 25.4;
+constexpr QRgb Bianco = qRgb(255, 255, 255);
+constexpr QRgb Nero = qRgb(0, 0, 0);
+constexpr QRgb Rosso = qRgb(255, 0, 0);    // 255
+constexpr QRgb Blu = qRgb(0, 0, 255);      // 16711680
+constexpr QRgb Giallo = qRgb(255, 255, 0); // 65535
+constexpr QRgb Verde = qRgb(0, 255, 0);    // 65280
+
+QString Esegui(const QString &programma, const QStringList &argomenti)
+{
+    QProcess p;
+    p.start(programma, argomenti);
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QPoint Px(double xMm, double yMm)
+{
+    return QPoint(qRound(xMm * PxPerMm96), qRound(yMm * PxPerMm96));
+}
+
+// True when a pixel of `colore` lies within 2 pixels of the point (mm).
+bool ColoreVicino(const QImage &img, double xMm, double yMm, QRgb colore)
+{
+    const QPoint c = Px(xMm, yMm);
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) {
+            const QPoint p = c + QPoint(dx, dy);
+            if (img.rect().contains(p) && img.pixel(p) == colore)
+                return true;
+        }
+    return false;
+}
+
+// The box (pixels) of the pixels of one colour; of everything not white when colore is Bianco.
+QRect Riquadro(const QImage &img, QRgb colore = Bianco)
+{
+    int x0 = INT_MAX, y0 = INT_MAX, x1 = -1, y1 = -1;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb p = img.pixel(x, y);
+            if (colore == Bianco ? p != Bianco : p == colore)
+                x0 = qMin(x0, x), y0 = qMin(y0, y), x1 = qMax(x1, x), y1 = qMax(y1, y);
+        }
+    return x1 < 0 ? QRect() : QRect(QPoint(x0, y0), QPoint(x1, y1));
+}
+
+// Text is drawn smoothed: its ink is any pixel of a clearly blue tint.
+bool Bluastro(QRgb p)
+{
+    return qBlue(p) > qRed(p) + 50 && qBlue(p) > qGreen(p) + 50;
+}
+
+QRect RiquadroBlu(const QImage &img)
+{
+    int x0 = INT_MAX, y0 = INT_MAX, x1 = -1, y1 = -1;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (Bluastro(img.pixel(x, y)))
+                x0 = qMin(x0, x), y0 = qMin(y0, y), x1 = qMax(x1, x), y1 = qMax(y1, y);
+    return x1 < 0 ? QRect() : QRect(QPoint(x0, y0), QPoint(x1, y1));
+}
+
+QRectF InMm(const QRect &r)
+{
+    return QRectF(r.left() / PxPerMm96, r.top() / PxPerMm96, (r.width()) / PxPerMm96, r.height() / PxPerMm96);
+}
+
+class RenderForme : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        pdf = dir.filePath(QStringLiteral("forme.pdf"));
+        Prompts::setInstance(&prompts);
+        QPrinter &p = cls.dati().stampante;
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(pdf);
+        cls.PaperSize(Dimensioni_Foglio::a4);
+        cls.GetPrinterOffsets();
+        cls.fc = 1.0f;
+    }
+    void TearDown() override { Prompts::setInstance(nullptr); }
+
+    // One command drawn on a white 100 x 100 mm bitmap at 100 %, through the renderer table.
+    QImage Disegna(const QString &tipo, const QString &specifica, bool attivo = true, QImage img = QImage())
+    {
+        if (img.isNull()) {
+            img = QImage(Px(100, 100).x(), Px(100, 100).y(), QImage::Format_RGB32);
+            img.fill(Qt::white);
+        }
+        cls.dati().scalaPagina = 1.0;
+        cls.dati().ImpostaUscita(&img);
+        QString t = tipo;
+        QString s = specifica;
+        cls.Pic_VisualizzaOggetto(t, s, attivo);
+        EXPECT_EQ(s, specifica);
+        cls.dati().UscitaSuStampante();
+        return img;
+    }
+
+    QImage PdfComeBitmap(int dpi = 96)
+    {
+        const QString base = dir.filePath(QStringLiteral("pagina"));
+        QFile::remove(base + QStringLiteral(".png"));
+        Esegui(QStringLiteral("pdftoppm"),
+               {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf,
+                base});
+        return QImage(base + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+    }
+
+    QTemporaryDir dir;
+    QString pdf;
+    ScriptedPrompts prompts;
+    clsModStampa cls;
+};
+
+TEST_F(RenderForme, OgniFormaAiSuoiPixel)
+{
+    struct Sonda
+    {
+        double x, y; // mm
+        QRgb colore;
+        bool presente;
+    };
+    struct Caso
+    {
+        const char *nome;
+        QString tipo, specifica;
+        bool attivo;
+        QList<Sonda> sonde;
+    } casi[] = {
+        {"linea rossa da 1 mm: 4 pixel",
+         "Linea",
+         "|x1=10|y1=10|x2=90|y2=10|Col=255|TipoCont=0|SpesCont=1|",
+         true,
+         {{50, 10, Rosso, true}, {50, 12, Rosso, false}, {5, 10, Rosso, false}}},
+        {"linea bianca stampata nera", "Linea", "|x1=10|y1=10|x2=90|y2=10|Col=16777215|", true, {{50, 10, Nero, true}}},
+        {"linea selezionata: verde", "Linea", "|x1=10|y1=10|x2=90|y2=10|Col=0|", false, {{50, 10, Verde, true}}},
+        {"linea verde selezionata: grigia",
+         "Linea",
+         "|x1=10|y1=10|x2=90|y2=10|Col=65280|",
+         false,
+         {{50, 10, qRgb(128, 128, 128), true}}},
+        {"linea di tipo 5: niente", "Linea", "|x1=10|y1=10|x2=90|y2=10|TipoCont=5|", true, {{50, 10, Nero, false}}},
+        {"polilinea di 3 vertici: x4 ignorato",
+         "Polilinea",
+         "|nVert=3|x1=10|y1=10|x2=50|y2=50|x3=90|y3=10|x4=10|y4=90|Col=255|SpesCont=1|",
+         true,
+         {{30, 30, Rosso, true}, {70, 30, Rosso, true}, {10, 60, Rosso, false}, {50, 10, Rosso, false}}},
+        {"cerchio pieno blu, bordo nero",
+         "Cerchio",
+         "|x1=50|y1=50|x2=70|y2=50|Col=0|SpesCont=1|Campitura=6|ColCamp=16711680|",
+         true,
+         {{50, 50, Blu, true}, {50, 30, Nero, true}, {50, 75, Blu, false}, {50, 75, Nero, false}}},
+        {"cerchio pieno bianco: nero",
+         "Cerchio",
+         "|x1=50|y1=50|x2=70|y2=50|Campitura=6|ColCamp=16777215|",
+         true,
+         {{50, 50, Nero, true}}},
+        {"cerchio con campitura 8: vuoto",
+         "Cerchio",
+         "|x1=50|y1=50|x2=70|y2=50|Campitura=8|ColCamp=255|",
+         true,
+         {{50, 50, Rosso, false}, {70, 50, Nero, true}}},
+        {"arco antiorario per il punto alto",
+         "Arco",
+         "|x1=70|y1=50|x2=30|y2=50|x3=50|y3=30|Col=255|SpesCont=1|",
+         true,
+         {{50, 30, Rosso, true}, {50, 70, Rosso, false}, {70, 50, Rosso, true}}},
+        {"arco invertito: passa in basso",
+         "Arco",
+         "|x1=30|y1=50|x2=70|y2=50|x3=50|y3=30|Col=255|SpesCont=1|",
+         true,
+         {{50, 70, Rosso, true}, {50, 30, Rosso, false}}},
+        {"superficie gialla",
+         "Superficie",
+         "|nVert=3|x1=10|y1=90|x2=50|y2=10|x3=90|y3=90|Col=0|Campitura=6|ColCamp=65535|",
+         true,
+         {{50, 70, Giallo, true}, {10, 20, Giallo, false}}},
+        {"superficie bianca copre il fondo",
+         "Superficie",
+         "|nVert=4|x1=0|y1=0|x2=100|y2=0|x3=100|y3=100|x4=0|y4=100|Col=0|Campitura=6|ColCamp=16777215|",
+         true,
+         {{50, 50, Bianco, true}}},
+        {"rettangolo rosso",
+         "Rettangolo",
+         "|x1=20|y1=20|x2=80|y2=20|x3=80|y3=60|x4=20|y4=60|Col=0|Campitura=6|ColCamp=255|",
+         true,
+         {{50, 40, Rosso, true}, {50, 70, Rosso, false}, {20, 40, Nero, true}}},
+        {"rettangolo senza campitura",
+         "Rettangolo",
+         "|x1=20|y1=20|x2=80|y2=20|x3=80|y3=60|x4=20|y4=60|Col=255|Campitura=7|ColCamp=0|",
+         true,
+         {{50, 40, Nero, false}, {20, 40, Rosso, true}}},
+        {"rettangolo selezionato: fondo e bordo verdi",
+         "Rettangolo",
+         "|x1=20|y1=20|x2=80|y2=20|x3=80|y3=60|x4=20|y4=60|Col=0|Campitura=6|ColCamp=255|",
+         false,
+         {{50, 40, Verde, true}, {50, 40, Rosso, false}}},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        const QImage img = Disegna(c.tipo, c.specifica, c.attivo);
+        for (const Sonda &s : c.sonde)
+            EXPECT_EQ(ColoreVicino(img, s.x, s.y, s.colore), s.presente) << "at " << s.x << ", " << s.y;
+    }
+    EXPECT_TRUE(prompts.messaggi.isEmpty());
+    EXPECT_FALSE(cls.errStampa);
+}
+
+TEST_F(RenderForme, CampitureATratteggio)
+{
+    // Rectangle 20..80 x 20..60 mm, outline none, fill red in each code: on the preview's bitmap
+    // and on the printed page (1 mm lower and to the right, smoothed, so any red tint counts).
+    const QRect interno(Px(25, 25), Px(75, 55));
+    for (int codice = 0; codice <= 7; ++codice) {
+        const QString s =
+            QStringLiteral("|x1=20|y1=20|x2=80|y2=20|x3=80|y3=60|x4=20|y4=60|TipoCont=5|Campitura=%1|ColCamp=255|")
+                .arg(codice);
+        cls.Anteprima(true);
+        cls.AggiungiClasseComando(QStringLiteral("Rettangolo"), s);
+        cls.EndDoc();
+        QFile::remove(pdf);
+        ASSERT_TRUE(StampaPagine(cls, 1, 1));
+        const struct
+        {
+            const char *uscita;
+            QImage img;
+            QRect zona;
+        } uscite[] = {{"anteprima", Disegna(QStringLiteral("Rettangolo"), s), interno},
+                      {"stampa", PdfComeBitmap(), interno.translated(Px(1, 1))}};
+        for (const auto &[uscita, img, zona] : uscite) {
+            SCOPED_TRACE(testing::Message() << uscita << " campitura " << codice);
+            const auto rosso = [&](int x, int y) {
+                const QRgb p = img.pixel(x, y);
+                return qRed(p) > 200 && qGreen(p) < 200 && qBlue(p) < 200;
+            };
+            int rosse = 0, righePiene = 0, colonnePiene = 0;
+            for (int y = zona.top(); y <= zona.bottom(); ++y) {
+                int n = 0;
+                for (int x = zona.left(); x <= zona.right(); ++x)
+                    n += rosso(x, y);
+                rosse += n;
+                righePiene += n == zona.width();
+            }
+            for (int x = zona.left(); x <= zona.right(); ++x) {
+                int n = 0;
+                for (int y = zona.top(); y <= zona.bottom(); ++y)
+                    n += rosso(x, y);
+                colonnePiene += n == zona.height();
+            }
+            const double quota = double(rosse) / (zona.width() * zona.height());
+            if (codice <= 5) {
+                EXPECT_GT(quota, 0.02); // a hatch: some of the interior, not all of it
+                EXPECT_LT(quota, 0.6);
+            }
+            if (codice == 0) { // horizontal: whole rows, no whole column
+                EXPECT_GT(righePiene, 5);
+                EXPECT_EQ(colonnePiene, 0);
+            }
+            if (codice == 1) { // vertical
+                EXPECT_EQ(righePiene, 0);
+                EXPECT_GT(colonnePiene, 5);
+            }
+            if (codice >= 2 && codice <= 3) { // diagonals: neither
+                EXPECT_EQ(righePiene, 0);
+                EXPECT_EQ(colonnePiene, 0);
+            }
+            if (codice == 4) { // cross: both
+                EXPECT_GT(righePiene, 5);
+                EXPECT_GT(colonnePiene, 5);
+            }
+            if (codice == 6) {
+                EXPECT_EQ(quota, 1.0);
+            }
+            if (codice == 7) {
+                EXPECT_EQ(quota, 0.0);
+            }
+        }
+    }
+}
+
+TEST_F(RenderForme, MascheraEMotivo)
+{
+    // A mask-pen yellow rectangle over a black band: the band stays black, the white turns yellow.
+    QImage fondo(Px(100, 100).x(), Px(100, 100).y(), QImage::Format_RGB32);
+    fondo.fill(Qt::white);
+    QPainter(&fondo).fillRect(QRect(Px(0, 35), Px(100, 45)), Qt::black);
+    const QImage m = Disegna(
+        QStringLiteral("Rettangolo"),
+        QStringLiteral("|x1=20|y1=20|x2=80|y2=20|x3=80|y3=60|x4=20|y4=60|TipoCont=5|Campitura=-1|ColCamp=65535|"), true,
+        fondo);
+    EXPECT_TRUE(ColoreVicino(m, 50, 25, Giallo));
+    EXPECT_TRUE(ColoreVicino(m, 50, 40, Nero));
+    EXPECT_FALSE(ColoreVicino(m, 50, 40, Giallo));
+
+    // A surface filled with a registered pattern; once released the number names nothing.
+    QImage motivo(8, 8, QImage::Format_RGB32);
+    motivo.fill(Qt::blue);
+    const qint32 n = RegistraMotivo(motivo);
+    const QString sup = QStringLiteral("|nVert=4|x1=20|y1=20|x2=80|y2=20|x3=80|y3=60|x4=20|y4=60|TipoCont=5|"
+                                       "Campitura=8|ColCamp=0|hBrush=%1|")
+                            .arg(n);
+    EXPECT_TRUE(ColoreVicino(Disegna(QStringLiteral("Superficie"), sup), 50, 40, Blu));
+    RilasciaMotivo(n);
+    EXPECT_TRUE(Riquadro(Disegna(QStringLiteral("Superficie"), sup)).isNull());
+    EXPECT_TRUE(prompts.messaggi.isEmpty());
+}
+
+TEST_F(RenderForme, ErroriRiportatiEPaginaProsegue)
+{
+    struct Caso
+    {
+        const char *nome;
+        QString tipo, specifica, inizio; // the box's first line and, for arcs, the cause
+        bool errStampa;                  // only a failed arc sets it
+    } casi[] = {
+        {"arco su tre punti allineati", "Arco", "|x1=10|y1=50|x2=90|y2=50|x3=50|y3=50|",
+         "Errore nella Stampa dell'Arco.\nArco indefinito", true},
+        {"arco con un estremo doppio", "Arco", "|x1=10|y1=50|x2=10|y2=50|x3=50|y3=20|",
+         "Errore nella Stampa dell'Arco.\nArco indefinito", true},
+        {"arco oltre i pixel a 32 bit", "Arco", "|x1=0|y1=0|x2=2000000000|y2=0|x3=1000000000|y3=100000000|",
+         "Errore nella Stampa dell'Arco.\nOverflow", true},
+        {"polilinea senza vertici", "Polilinea", "|nVert=0|x1=10|y1=10|", "Errore nella Stampa della Polilinea.\n",
+         false},
+        {"superficie con nVert illeggibile", "Superficie", "|nVert=tre|", "Errore nella Stampa della Superficie.\n",
+         false},
+        {"linea con coordinata illeggibile", "Linea", "|x1=a|", "Errore nella Stampa della Linea.\n", false},
+        {"cerchio con colore illeggibile", "Cerchio", "|x1=1|Col=rosso|", "Errore nella Stampa del Cerchio.\n", false},
+        {"rettangolo con campitura illeggibile", "Rettangolo", "|Campitura=|", "Errore nella Stampa del Rettangolo.\n",
+         false},
+        {"quota con punto illeggibile", "Quota", "|Quota=1|x1=?|", "Errore nella Stampa della Quota.\n", false},
+        {"immagine con L illeggibile", "Immagine", "|L=x|", "Errore nella Stampa dell'Immagine.\n", false},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        prompts.messaggi.clear();
+        cls.errStampa = false;
+        Disegna(c.tipo, c.specifica);
+        ASSERT_EQ(prompts.messaggi.size(), 1);
+        EXPECT_TRUE(prompts.messaggi.first().testo.startsWith(c.inizio))
+            << prompts.messaggi.first().testo.toStdString();
+        EXPECT_TRUE(prompts.messaggi.first().testo.endsWith(QStringLiteral("Specifica di Stampa:\n") + c.specifica));
+        EXPECT_EQ(cls.errStampa, c.errStampa);
+    }
+}
+
+TEST_F(RenderForme, Immagini)
+{
+    // A 96 x 48 picture: red left half, blue right half, as BMP and JPG.
+    QImage quadro(96, 48, QImage::Format_RGB32);
+    quadro.fill(Qt::red);
+    QPainter(&quadro).fillRect(48, 0, 48, 48, Qt::blue);
+    const QString bmp = dir.filePath(QStringLiteral("quadro.bmp"));
+    const QString jpg = dir.filePath(QStringLiteral("quadro.JPG"));
+    ASSERT_TRUE(quadro.save(bmp, "BMP"));
+    ASSERT_TRUE(quadro.save(jpg, "JPG", 100));
+    const QString rotto = dir.filePath(QStringLiteral("rotto.bmp"));
+    {
+        QFile f(rotto);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("questa non e' una bitmap");
+    }
+
+    struct Caso
+    {
+        const char *nome;
+        QString specifica;
+        bool attivo;
+        QRectF atteso;     // mm of the picture; empty when nothing is painted
+        QString messaggio; // beginning of the box; empty when none
+    } casi[] = {
+        {"BMP alla sua misura: 25,4 x 12,7 mm", QStringLiteral("|x1=10|y1=20|L=0|H=0|Percorso=%1|").arg(bmp), true,
+         QRectF(10, 20, 25.4, 12.7), QString()},
+        {"JPG stirato, percorso fra spazi", QStringLiteral("|x1=10|y1=20|L=60|H=30|Percorso=  %1 |").arg(jpg), true,
+         QRectF(10, 20, 60, 30), QString()},
+        {"file mancante", QStringLiteral("|x1=10|y1=20|L=60|H=30|Percorso=%1|").arg(dir.filePath("manca.bmp")), false,
+         QRectF(), QStringLiteral("L'Immagine specificata: %1\n, non esiste.").arg(dir.filePath("manca.bmp"))},
+        {"percorso vuoto", QStringLiteral("|x1=10|y1=20|L=60|H=30|Percorso=|"), true, QRectF(),
+         QStringLiteral("L'Immagine specificata: \n, non esiste.")},
+        {"file illeggibile", QStringLiteral("|x1=10|y1=20|L=60|H=30|Percorso=%1|").arg(rotto), true, QRectF(),
+         QStringLiteral("Errore nella stampa dell'Immagine specificata: %1\n\n").arg(rotto)},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        prompts.messaggi.clear();
+        const QImage img = Disegna(QStringLiteral("Immagine"), c.specifica, c.attivo);
+        const QRectF r = InMm(Riquadro(img));
+        if (c.atteso.isEmpty()) {
+            EXPECT_TRUE(r.isEmpty());
+        } else {
+            EXPECT_NEAR(r.left(), c.atteso.left(), 0.3);
+            EXPECT_NEAR(r.top(), c.atteso.top(), 0.3);
+            EXPECT_NEAR(r.width(), c.atteso.width(), 0.3);
+            EXPECT_NEAR(r.height(), c.atteso.height(), 0.3);
+            // Red on the left, blue on the right: painted the right way round.
+            EXPECT_GT(qRed(img.pixel(Px(c.atteso.left() + c.atteso.width() / 4, c.atteso.center().y()))), 200);
+            EXPECT_GT(qBlue(img.pixel(Px(c.atteso.right() - c.atteso.width() / 4, c.atteso.center().y()))), 200);
+        }
+        if (c.messaggio.isEmpty()) {
+            EXPECT_TRUE(prompts.messaggi.isEmpty());
+        } else {
+            ASSERT_EQ(prompts.messaggi.size(), 1);
+            EXPECT_TRUE(prompts.messaggi.first().testo.startsWith(c.messaggio))
+                << prompts.messaggi.first().testo.toStdString();
+        }
+    }
+
+    // Selected: the picture framed in light green.
+    const QImage sel =
+        Disegna(QStringLiteral("Immagine"), QStringLiteral("|x1=10|y1=20|L=60|H=30|Percorso=%1|").arg(bmp), false);
+    EXPECT_TRUE(ColoreVicino(sel, 10, 35, Verde));
+    EXPECT_TRUE(ColoreVicino(sel, 70, 35, Verde));
+    EXPECT_FALSE(cls.errStampa);
+}
+
+QString Quota(double x1, double y1, double x2, double y2, const QString &altro = QString())
+{
+    return QStringLiteral("|Quota= 60,00 |x1=%1|y1=%2|x2=%3|y2=%4|%5ColLinea=255|Simbolo=Frecce|DimSimbolo=2|"
+                          "AngoloQuota=0|Carattere=DejaVu Sans|Altezza=10|Col=16711680|")
+        .arg(x1)
+        .arg(y1)
+        .arg(x2)
+        .arg(y2)
+        .arg(altro);
+}
+
+TEST_F(RenderForme, QuotaSuBitmap)
+{
+    struct Caso
+    {
+        const char *nome;
+        QString specifica;
+        QRectF linee;      // mm, box of the red lines
+        bool testoInPiedi; // value wider than high
+    } casi[] = {
+        // The line runs DimSimbolo past each point, the extension lines 1,5 DimSimbolo each side.
+        {"orizzontale", Quota(20, 50, 80, 50), QRectF(QPointF(18, 47), QPointF(82, 53)), true},
+        {"orizzontale all'indietro", Quota(80, 50, 20, 50), QRectF(QPointF(18, 47), QPointF(82, 53)), true},
+        {"verticale verso il basso", Quota(50, 20, 50, 80), QRectF(QPointF(47, 18), QPointF(53, 82)), false},
+        {"verticale verso l'alto", Quota(50, 80, 50, 20), QRectF(QPointF(47, 18), QPointF(53, 82)), false},
+        {"DimSimbolo 0: 1 mm", Quota(20, 50, 80, 50, "DimSimbolo=0|"), QRectF(QPointF(19, 48.5), QPointF(81, 51.5)),
+         true},
+        {"punti coincidenti: orizzontale", Quota(50, 50, 50, 50).replace(" 60,00 ", "-"),
+         QRectF(QPointF(48, 47), QPointF(52, 53)), true},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        const QImage img = Disegna(QStringLiteral("Quota"), c.specifica);
+        const QRectF l = InMm(Riquadro(img, Rosso));
+        EXPECT_NEAR(l.left(), c.linee.left(), 0.4);
+        EXPECT_NEAR(l.right(), c.linee.right(), 0.4);
+        EXPECT_NEAR(l.top(), c.linee.top(), 0.4);
+        EXPECT_NEAR(l.bottom(), c.linee.bottom(), 0.4);
+        // The value sits on white, centred on the midpoint.
+        const QRectF t = InMm(RiquadroBlu(img));
+        ASSERT_FALSE(t.isEmpty());
+        EXPECT_NEAR(t.center().x(), c.linee.center().x(), 1.0);
+        EXPECT_NEAR(t.center().y(), c.linee.center().y(), 1.0);
+        EXPECT_EQ(t.width() > t.height(), c.testoInPiedi);
+    }
+
+    // Reading direction: from P1 towards P2, the first character at P1's end.
+    // Downwards: text at 270 degrees, its first character at the top.
+    const QImage giu = Disegna(QStringLiteral("Quota"), Quota(50, 20, 50, 80).replace(" 60,00 ", "6---"));
+    const QImage su = Disegna(QStringLiteral("Quota"), Quota(50, 80, 50, 20).replace(" 60,00 ", "6---"));
+    const QRectF bg = InMm(RiquadroBlu(giu)), bs = InMm(RiquadroBlu(su));
+    // The "6" is the widest glyph across the line: most ink in the first quarter along the reading.
+    const auto inchiostro = [&](const QImage &img, double y0, double y1) {
+        int n = 0;
+        for (int y = Px(0, y0).y(); y < Px(0, y1).y(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                n += Bluastro(img.pixel(x, y));
+        return n;
+    };
+    EXPECT_GT(inchiostro(giu, bg.top(), bg.top() + bg.height() / 4),
+              inchiostro(giu, bg.bottom() - bg.height() / 4, bg.bottom()));
+    EXPECT_GT(inchiostro(su, bs.bottom() - bs.height() / 4, bs.bottom()),
+              inchiostro(su, bs.top(), bs.top() + bs.height() / 4));
+
+    // Symbols: rings are discs on the points; a lower-case name draws none; ticks cross the points.
+    const QImage anelli = Disegna(QStringLiteral("Quota"), Quota(20, 50, 80, 50, "Simbolo=Anelli|DimSimbolo=4|"));
+    EXPECT_TRUE(ColoreVicino(anelli, 20, 51.5, Rosso));
+    EXPECT_TRUE(ColoreVicino(anelli, 80, 48.5, Rosso));
+    const QImage frecce = Disegna(QStringLiteral("Quota"), Quota(20, 50, 80, 50, "DimSimbolo=4|"));
+    const QImage nessuno = Disegna(QStringLiteral("Quota"), Quota(20, 50, 80, 50, "Simbolo=frecce|DimSimbolo=4|"));
+    EXPECT_TRUE(ColoreVicino(frecce, 23.5, 48.5, Rosso)); // arrow stroke near P1
+    EXPECT_FALSE(ColoreVicino(nessuno, 23.5, 48.5, Rosso));
+    const QImage tacche = Disegna(QStringLiteral("Quota"), Quota(20, 50, 80, 50, "Simbolo=Tacche|DimSimbolo=4|"));
+    EXPECT_TRUE(ColoreVicino(tacche, 21.5, 48.5, Rosso) || ColoreVicino(tacche, 18.5, 48.5, Rosso));
+
+    // Selected: lines light green, the value too, its background white.
+    const QImage sel = Disegna(QStringLiteral("Quota"), Quota(20, 50, 80, 50, "Col=0|"), false);
+    EXPECT_FALSE(Riquadro(sel, Verde).isEmpty());
+    EXPECT_TRUE(Riquadro(sel, Rosso).isEmpty());
+    EXPECT_TRUE(Riquadro(sel, Nero).isEmpty());
+    EXPECT_TRUE(prompts.messaggi.isEmpty());
+}
+
+TEST_F(RenderForme, QuotaStampataNonDipendeDalloZoom)
+{
+    cls.Anteprima(true);
+    QString q = Quota(20, 50, 80, 50);
+    cls.stampaQuota(q, true);
+    cls.EndDoc();
+
+    QImage pagine[2];
+    QString parole[2];
+    const double zoom[2] = {0.5, 2.0};
+    for (int i = 0; i < 2; ++i) {
+        cls.dati().scalaPagina = zoom[i];
+        QFile::remove(pdf);
+        ASSERT_TRUE(StampaPagine(cls, 1, 1));
+        parole[i] = Esegui(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+        pagine[i] = PdfComeBitmap();
+        ASSERT_FALSE(pagine[i].isNull());
+    }
+    static const QRegularExpression re(QStringLiteral(R"(<word [^>]*>60,00</word>)"));
+    const QRegularExpressionMatch m0 = re.match(parole[0]);
+    ASSERT_TRUE(m0.hasMatch());
+    EXPECT_EQ(m0.captured(0), re.match(parole[1]).captured(0));
+    EXPECT_EQ(pagine[0], pagine[1]);
+
+    // On paper: the printer shift of 1 mm, symbols of DimSimbolo millimetres.
+    const QRectF l = InMm(Riquadro(pagine[0], Rosso));
+    EXPECT_NEAR(l.left(), 19, 0.4);
+    EXPECT_NEAR(l.right(), 83, 0.4);
+    EXPECT_NEAR(l.top(), 48, 0.4);
+    EXPECT_NEAR(l.bottom(), 54, 0.4);
+    EXPECT_TRUE(prompts.messaggi.isEmpty());
+}
+
+TEST_F(RenderForme, SpessoreSullaCartaUgualeAOgniRisoluzione)
+{
+    // SpesCont 2: 14,4 pixels of a 600 dpi printer, 0,61 mm on paper whatever the printer's resolution.
+    cls.Anteprima(true);
+    QString l = QStringLiteral("|x1=20|y1=50|x2=80|y2=50|Col=255|TipoCont=0|SpesCont=2|");
+    cls.stampaLinea(l, true);
+    cls.EndDoc();
+    for (const int dpi : {300, 600, 1200}) {
+        SCOPED_TRACE(dpi);
+        cls.dati().stampante.setResolution(dpi);
+        QFile::remove(pdf);
+        ASSERT_TRUE(StampaPagine(cls, 1, 1));
+        const QImage pagina = PdfComeBitmap(300);
+        ASSERT_FALSE(pagina.isNull());
+        int rosse = 0;
+        const int x = qRound(50 * 300 / 25.4);
+        for (int y = 0; y < pagina.height(); ++y)
+            rosse += qRed(pagina.pixel(x, y)) > 200 && qGreen(pagina.pixel(x, y)) < 100;
+        EXPECT_NEAR(rosse * 25.4 / 300, 14.4 * 25.4 / 600, 0.1);
+    }
+}
+
+TEST_F(RenderForme, RegistrazioneSottoIlProprioTipo)
+{
+    cls.Anteprima(true);
+    const QString s = QStringLiteral("|x1=1|y1=2|");
+    using Membro = void (clsModStampa::*)(QString &, bool);
+    const std::pair<const char *, Membro> membri[] = {
+        {"Linea", &clsModStampa::stampaLinea},           {"Polilinea", &clsModStampa::stampaPolilinea},
+        {"Cerchio", &clsModStampa::stampacerchio},       {"Arco", &clsModStampa::stampaarco},
+        {"Superficie", &clsModStampa::stampaSuperficie}, {"Rettangolo", &clsModStampa::StampaRettangolo},
+        {"Immagine", &clsModStampa::StampaImmagine},     {"Quota", &clsModStampa::stampaQuota},
+    };
+    for (const auto &[tipo, membro] : membri) {
+        QString copia = s;
+        (cls.*membro)(copia, true);
+        EXPECT_EQ(copia, s);
+    }
+    cls.EndDoc();
+    const QList<ClsComandi> comandi = cls.dati().Pagina(1).Comandi;
+    ASSERT_EQ(comandi.size(), std::size(membri));
+    for (size_t i = 0; i < std::size(membri); ++i) {
+        EXPECT_EQ(comandi.at(qsizetype(i)).NomeComando, QString::fromLatin1(membri[i].first));
+        EXPECT_EQ(comandi.at(qsizetype(i)).StringaComando, s);
+    }
+    EXPECT_TRUE(prompts.messaggi.isEmpty());
+}
+
+} // namespace
