@@ -114,6 +114,7 @@ public:
         return m_errore.isEmpty();
     }
     QString errore() const { return m_errore; }
+    bool riuscito() const { return m_errore.isEmpty(); }
 
     static int ScriviNumero(char *testo, double v, int cifre)
     {
@@ -128,8 +129,10 @@ public:
                 continue;
             testo[n++] = *c == 'e' ? 'E' : *c;
         }
-        if (n == 2 && testo[0] == '-' && testo[1] == '0') // a negative value that rounds to zero
-            return (testo[0] = '0', 1);
+        if (n == 2 && testo[0] == '-' && testo[1] == '0') { // a negative value that rounds to zero
+            testo[0] = '0';
+            n = 1;
+        }
         return n;
     }
 
@@ -184,7 +187,7 @@ public:
         m_s.polilinea({{m_xo, h}, {m_xo, 0.0}, {m_xo + w, 0.0}, {m_xo + w, h}}, true);
         for (const ClsComandi &c : pagina.Comandi) {
             comando(c.NomeComando, c.StringaComando);
-            if (!m_s.svuota())
+            if (!m_s.riuscito())
                 return;
         }
     }
@@ -315,7 +318,7 @@ bool ScriviDXF(QIODevice &uscita, const QList<std::shared_ptr<ClsPagina>> &pagin
     s.coppia("0", "SECTION");
     s.coppia("2", "ENTITIES");
     Esportatore e(s, foglio);
-    for (qsizetype i = 0; i < pagine.size() && s.svuota(); ++i)
+    for (qsizetype i = 0; i < pagine.size() && s.riuscito(); ++i)
         if (pagine.at(i))
             e.pagina(*pagine.at(i), qint32(i + 1));
     // The closing group codes are written as numbers, with a blank either side.
