@@ -172,8 +172,10 @@ void frmStampa::CreaControlli()
     QAction *stampa = Pulsante(t1, QStringLiteral("Stampa"), QStringLiteral("Stampa"));
     QAction *pagine = Pulsante(t1, QStringLiteral("Pagine"), QStringLiteral("Aggiungi Pagina"));
     t1->addSeparator();
-    Pulsante(t1, QStringLiteral("Crea BMP"), QStringLiteral("Crea BMP"));
-    Pulsante(t1, QStringLiteral("Crea DXF"), QStringLiteral("Crea DXF"));
+    connect(Pulsante(t1, QStringLiteral("Crea BMP"), QStringLiteral("Crea BMP")), &QAction::triggered, this,
+            &frmStampa::EsportaBMP);
+    connect(Pulsante(t1, QStringLiteral("Crea DXF"), QStringLiteral("Crea DXF")), &QAction::triggered, this,
+            &frmStampa::EsportaDXF);
     t1->addSeparator();
     QAction *adatta = Pulsante(t1, QStringLiteral("Adatta"), QStringLiteral("Zoom Pagina Intera"));
     QAction *zoom = Pulsante(t1, QStringLiteral("Zoom"), QStringLiteral("Zoom 100%"));
@@ -405,10 +407,12 @@ void frmStampa::CreaMenu()
         } else if (t == QLatin1String("Rimuovi Pagina")) {
             connect(a, &QAction::triggered, this, &frmStampa::EliminaPagina);
             m_pagineMenu[2] = a;
+        } else if (t == QLatin1String("Crea DXF")) {
+            connect(a, &QAction::triggered, this, &frmStampa::EsportaDXF);
         } else if (t == QLatin1String("Esci")) {
             connect(a, &QAction::triggered, this, &QWidget::close);
         } else if (t != QLatin1String("-")) {
-            m_nonDisponibili.insert(a); // file commands and exports
+            m_nonDisponibili.insert(a); // file commands
         }
     }
 
@@ -499,9 +503,9 @@ void frmStampa::CreaMenu()
     esci->setObjectName(QStringLiteral("mnuEsci"));
     connect(esci, &QAction::triggered, this, &QWidget::close);
 
-    // Commands whose work belongs to the designer, the file commands, the exports, form
+    // Commands whose work belongs to the designer, the file commands, form
     // filling and the object panel: shown, but not yet available.
-    for (const char *k : {"Nuovo", "Apri", "Salva", "Salva con Nome", "Chiudi", "Crea BMP", "Crea DXF"})
+    for (const char *k : {"Nuovo", "Apri", "Salva", "Salva con Nome", "Chiudi"})
         m_nonDisponibili.insert(Toolbar1[1]->findChild<QAction *>(QString::fromUtf8(k)));
     for (int t = 2; t <= 3; ++t)
         for (QAction *a : Toolbar1[t]->actions())

@@ -85,6 +85,12 @@ public:
     using ImpostazioneStampante = std::function<bool(QWidget *finestra)>;
     void setImpostazioneStampante(ImpostazioneStampante f) { m_impostaStampante = std::move(f); }
 
+    // ---- Exports (frmStampaEsporta.cpp) ----
+    // "Crea DXF" and "Crea BMP": the class's exports of the document and of the page on show.
+    void EsportaDXF();
+    void EsportaBMP();
+    // ---- end of exports ----
+
     // The zoom in force, in per cent (100 when none is selected).
     int Zoom() const;
     double ScalaPagina() const { return m_scalaPagina; }

@@ -222,6 +222,18 @@ public:
     // On failure NomeDocumento and the document stay as they were.
     bool ApriDocumento(const QString &nomeFile);
 
+    // ---- Export ----
+    // Both need a document in hand (throw ErroreQuadrel 91 otherwise); with no page closed
+    // yet, the page being recorded is appended first.
+    // Asks for a file name and writes every page as one DXF drawing, the pages side by side.
+    // The file is replaced only once written whole; a failure is reported in a message box.
+    // Afterwards offers to open the file.
+    void CreaDXF();
+    // Asks for a file name and saves the preview's page box, as it shows the page on show, as
+    // a bitmap; with no window open, page 1 drawn at the sheet's size on the screen. A failed
+    // save is reported in a message box and leaves no file.
+    void CreaBMP();
+
     // ---- Drawing ----
     // Renderers record their command in record mode and draw it on OutputStampa otherwise,
     // in its own colours when `attivo` is True and in the selection colour when False.

@@ -1,0 +1,33 @@
+// The preview window's exports: the DXF drawing of the document and the bitmap of the page
+// on show, both done by the class; an error it raises is shown here.
+#include "frmStampa.h"
+
+#include "clsModStampa.h"
+
+#include "platform/Prompts.h"
+
+namespace {
+
+void Esegui(clsModStampa *cls, void (clsModStampa::*esportazione)(), const QString &titolo)
+{
+    if (!cls)
+        return;
+    try {
+        (cls->*esportazione)();
+    } catch (const ErroreQuadrel &e) {
+        MsgBox(QStringLiteral("Errore N. %1- %2").arg(e.numero()).arg(e.descrizione()), Pulsanti::Ok, Icona::Critico,
+               titolo);
+    }
+}
+
+} // namespace
+
+void frmStampa::EsportaDXF()
+{
+    Esegui(m_cls, &clsModStampa::CreaDXF, QStringLiteral("Crea DXF"));
+}
+
+void frmStampa::EsportaBMP()
+{
+    Esegui(m_cls, &clsModStampa::CreaBMP, QStringLiteral("Crea BMP"));
+}

@@ -1,0 +1,366 @@
+#include "EsportaDXF.h"
+
+#include "EstraiValore.h"
+#include "ModuloDLLModelliStampa.h"
+#include "ModuloFunzioniGeometria.h"
+#include "clsModStampaImpl.h"
+
+#include "platform/Cp1252.h"
+#include "platform/CursoreAttesa.h"
+#include "platform/Prompts.h"
+#include "platform/SalvataggioSicuro.h"
+
+#include <QIODevice>
+#include <QRegularExpression>
+
+#include <charconv>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace {
+
+constexpr int CifreSingola = 7; // coordinates, sizes and angles: single precision
+constexpr int CifreDoppia = 15; // the computed strokes of a dimension line
+constexpr double Tacca = 0.3;   // half length of a dimension line's ticks and slashes, mm
+constexpr qsizetype Blocco = 1 << 16;
+
+struct PuntoDXF
+{
+    double x = 0.0;
+    double y = 0.0;
+};
+
+class ScrittoreDXF
+{
+public:
+    explicit ScrittoreDXF(QIODevice &uscita) : m_uscita(uscita) { m_buffer.reserve(Blocco + 4096); }
+
+    void riga(QByteArrayView testo)
+    {
+        m_buffer.append(testo);
+        m_buffer.append("\r\n", 2);
+    }
+    void coppia(QByteArrayView codice, QByteArrayView valore)
+    {
+        riga(codice);
+        riga(valore);
+    }
+    void numero(QByteArrayView codice, double v, int cifre)
+    {
+        riga(codice);
+        char testo[40];
+        riga(QByteArrayView(testo, ScriviNumero(testo, v, cifre)));
+        if (m_buffer.size() >= Blocco)
+            svuota();
+    }
+    // Single-precision values, as the page's own numbers are kept.
+    void singola(QByteArrayView codice, double v) { numero(codice, double(float(v)), CifreSingola); }
+
+    void linea(PuntoDXF a, PuntoDXF b, int cifre)
+    {
+        coppia("0", "LINE");
+        coppia("8", "0");
+        numero("10", a.x, cifre);
+        numero("20", a.y, cifre);
+        numero("11", b.x, cifre);
+        numero("21", b.y, cifre);
+    }
+    void polilinea(const std::vector<PuntoDXF> &vertici, bool chiusa)
+    {
+        coppia("0", "POLYLINE");
+        coppia("8", "0");
+        coppia("66", "1");
+        if (chiusa)
+            coppia("70", "1");
+        for (const PuntoDXF &p : vertici) {
+            coppia("0", "VERTEX");
+            coppia("8", "0");
+            singola("10", p.x);
+            singola("20", p.y);
+        }
+        coppia("0", "SEQEND");
+        coppia("8", "0");
+    }
+    // `testo` is already cut and without trailing blanks.
+    void testo(PuntoDXF p, double altezza, const QString &testo, double angolo)
+    {
+        coppia("0", "TEXT");
+        coppia("8", "0");
+        singola("10", p.x);
+        singola("20", p.y - altezza / 5);
+        singola("40", altezza / 5);
+        coppia("1", Cp1252::fromUnicode(testo));
+        singola("50", angolo);
+    }
+
+    bool svuota()
+    {
+        if (!m_errore.isEmpty() || m_buffer.isEmpty()) {
+            m_buffer.clear();
+            return m_errore.isEmpty();
+        }
+        // A device may take part of a block; the rest goes on until it refuses.
+        for (qsizetype scritti = 0; scritti < m_buffer.size();) {
+            const qint64 n = m_uscita.write(m_buffer.constData() + scritti, m_buffer.size() - scritti);
+            if (n <= 0) {
+                m_errore = m_uscita.errorString().isEmpty() ? QStringLiteral("Scrittura non riuscita.")
+                                                            : m_uscita.errorString();
+                break;
+            }
+            scritti += n;
+        }
+        m_buffer.clear();
+        return m_errore.isEmpty();
+    }
+    QString errore() const { return m_errore; }
+    bool riuscito() const { return m_errore.isEmpty(); }
+
+    static int ScriviNumero(char *testo, double v, int cifre)
+    {
+        if (!std::isfinite(v) || v == 0.0)
+            v = 0.0;
+        char grezzo[40];
+        const auto r = std::to_chars(grezzo, grezzo + sizeof grezzo, v, std::chars_format::general, cifre);
+        int n = 0;
+        for (const char *c = grezzo; c < r.ptr; ++c) {
+            // "0.5" -> ".5", "-0.5" -> "-.5"; exponents in capitals.
+            if (*c == '0' && c + 1 < r.ptr && c[1] == '.' && (c == grezzo || c[-1] == '-'))
+                continue;
+            testo[n++] = *c == 'e' ? 'E' : *c;
+        }
+        if (n == 2 && testo[0] == '-' && testo[1] == '0') { // a negative value that rounds to zero
+            testo[0] = '0';
+            n = 1;
+        }
+        return n;
+    }
+
+private:
+    QIODevice &m_uscita;
+    QByteArray m_buffer;
+    QString m_errore;
+};
+
+// Keys are literals (no allocation); vertex keys are made as needed.
+double Numero(const QString &specifica, const QString &chiave)
+{
+    return NumeroOZero(clsEstrai_Valore(chiave, specifica));
+}
+
+double NumeroVertice(const QString &specifica, QChar asse, qint32 k)
+{
+    return NumeroOZero(clsEstrai_Valore(QStringLiteral("|%1%2=").arg(asse).arg(k), specifica));
+}
+
+// The text of a text or dimension command: cut to its first NCar characters when NCar is 1
+// or more, without trailing blanks; empty when nothing but blanks is left.
+QString TestoTagliato(QString t, qint32 nCar)
+{
+    if (nCar >= 1 && t.size() > nCar)
+        t.truncate(nCar);
+    qsizetype fine = t.size();
+    while (fine > 0 && t.at(fine - 1).isSpace())
+        --fine;
+    t.truncate(fine);
+    return t.trimmed().isEmpty() ? QString() : t;
+}
+
+// A line break or any other control character would break the file's line structure.
+QString SenzaControlli(QString t)
+{
+    for (QChar &c : t)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            c = QLatin1Char(' ');
+    return t;
+}
+
+class Esportatore
+{
+public:
+    Esportatore(ScrittoreDXF &s, FoglioDXF foglio) : m_s(s), m_foglio(foglio) {}
+
+    void pagina(const ClsPagina &pagina, qint32 numero)
+    {
+        m_xo = (numero - 1) * m_foglio.larghezza + 10.0;
+        const double w = m_foglio.larghezza, h = m_foglio.altezza;
+        m_s.polilinea({{m_xo, h}, {m_xo, 0.0}, {m_xo + w, 0.0}, {m_xo + w, h}}, true);
+        for (const ClsComandi &c : pagina.Comandi) {
+            comando(c.NomeComando, c.StringaComando);
+            if (!m_s.riuscito())
+                return;
+        }
+    }
+
+private:
+    PuntoDXF punto(double x, double y) const { return {x + m_xo, m_foglio.altezza - y}; }
+    PuntoDXF punto(const QString &s, const QString &kx, const QString &ky) const
+    {
+        return punto(Numero(s, kx), Numero(s, ky));
+    }
+    // A point of single precision, as the page's numbers are kept.
+    static PuntoDXF singola(PuntoDXF p) { return {double(float(p.x)), double(float(p.y))}; }
+
+    void comando(const QString &tipo, const QString &s)
+    {
+        if (tipo == QLatin1String("Linea")) {
+            m_s.linea(singola(punto(s, QStringLiteral("|x1="), QStringLiteral("|y1="))),
+                      singola(punto(s, QStringLiteral("|x2="), QStringLiteral("|y2="))), CifreSingola);
+        } else if (tipo == QLatin1String("Cerchio")) {
+            const PuntoDXF c = punto(s, QStringLiteral("|x1="), QStringLiteral("|y1="));
+            const double raggio = std::hypot(Numero(s, QStringLiteral("|x2=")) - Numero(s, QStringLiteral("|x1=")),
+                                             Numero(s, QStringLiteral("|y2=")) - Numero(s, QStringLiteral("|y1=")));
+            m_s.coppia("0", "CIRCLE");
+            m_s.coppia("8", "0");
+            m_s.singola("10", c.x);
+            m_s.singola("20", c.y);
+            m_s.singola("40", raggio);
+        } else if (tipo == QLatin1String("Testo")) {
+            const QString t = TestoTagliato(SenzaControlli(clsEstrai_Valore(QStringLiteral("|Testo="), s)),
+                                            InteroOZero(clsEstrai_Valore(QStringLiteral("|NCar="), s)));
+            testo(s, t, 0.0);
+        } else if (tipo == QLatin1String("Testo Esteso")) {
+            testoEsteso(s);
+        } else if (tipo == QLatin1String("Polilinea") || tipo == QLatin1String("Superficie")) {
+            const qint32 n = InteroOZero(clsEstrai_Valore(QStringLiteral("|nVert="), s));
+            m_vertici.clear();
+            for (qint32 k = 1; k <= n; ++k)
+                m_vertici.push_back(
+                    punto(NumeroVertice(s, QLatin1Char('x'), k), NumeroVertice(s, QLatin1Char('y'), k)));
+            m_s.polilinea(m_vertici, tipo == QLatin1String("Superficie"));
+        } else if (tipo == QLatin1String("Rettangolo")) {
+            m_s.polilinea({punto(s, QStringLiteral("|x1="), QStringLiteral("|y1=")),
+                           punto(s, QStringLiteral("|x2="), QStringLiteral("|y2=")),
+                           punto(s, QStringLiteral("|x3="), QStringLiteral("|y3=")),
+                           punto(s, QStringLiteral("|x4="), QStringLiteral("|y4="))},
+                          true);
+        } else if (tipo == QLatin1String("Quota")) {
+            quota(s);
+        }
+    }
+
+    // One text at (x1, y1 + dy) when the text is not blank and Altezza is above 0.
+    void testo(const QString &s, const QString &t, double dy)
+    {
+        const double altezza = Numero(s, QStringLiteral("|Altezza="));
+        if (t.isEmpty() || !(altezza > 0.0))
+            return;
+        m_s.testo(punto(Numero(s, QStringLiteral("|x1=")), Numero(s, QStringLiteral("|y1=")) + dy), altezza, t,
+                  Numero(s, QStringLiteral("|Angolo=")));
+    }
+
+    // A text value cannot hold a line break: a text of several lines gives one text per
+    // line, each one Interlinea below the one before, as the page draws them.
+    void testoEsteso(const QString &s)
+    {
+        static const QRegularExpression aCapo(QStringLiteral("\r\n|\r|\n"));
+        const QString tutto = clsEstrai_Valore(QStringLiteral("|Testo="), s);
+        const qint32 nCar = InteroOZero(clsEstrai_Valore(QStringLiteral("|NCar="), s));
+        if (!tutto.contains(QLatin1Char('\r')) && !tutto.contains(QLatin1Char('\n'))) {
+            testo(s, TestoTagliato(SenzaControlli(tutto), nCar), 0.0);
+            return;
+        }
+        const double interlinea = Numero(s, QStringLiteral("|Interlinea="));
+        const QStringList righe = tutto.split(aCapo);
+        for (qsizetype k = 0; k < righe.size(); ++k)
+            testo(s, TestoTagliato(SenzaControlli(righe.at(k)), nCar), double(k) * interlinea);
+    }
+
+    void quota(const QString &s)
+    {
+        const PuntoDXF p1 = singola(punto(s, QStringLiteral("|x1="), QStringLiteral("|y1=")));
+        const PuntoDXF p4 = singola(punto(s, QStringLiteral("|x2="), QStringLiteral("|y2=")));
+        const PuntoDXF d{p4.x - p1.x, p4.y - p1.y};
+        const PuntoDXF p2{p1.x + 0.45 * d.x, p1.y + 0.45 * d.y};
+        const PuntoDXF p3{p4.x - 0.45 * d.x, p4.y - 0.45 * d.y};
+        constexpr double giro = 2 * std::numbers::pi;
+        double l =
+            ModuloFunzioniGeometria::AngoloPuntoDaCentro(ModuloFunzioniGeometria::Punto{float(p1.x), float(p1.y)},
+                                                         ModuloFunzioniGeometria::Punto{float(p4.x), float(p4.y)});
+        while (l > giro)
+            l -= giro;
+        const double h = l + std::numbers::pi / 4;
+        const double cl = std::cos(l), sl = std::sin(l), ch = std::cos(h), sh = std::sin(h);
+        const double t = Tacca;
+        const auto riga = [this](PuntoDXF a, PuntoDXF b) { m_s.linea(a, b, CifreDoppia); };
+        riga({p1.x - t * cl, p1.y - t * sl}, p2);
+        riga(p3, {p4.x + t * cl, p4.y + t * sl});
+        riga({p1.x + t * sl, p1.y - t * cl}, {p1.x - t * sl, p1.y + t * cl});
+        riga({p1.x - t * ch, p1.y - t * sh}, {p1.x + t * ch, p1.y + t * sh});
+        riga({p4.x + t * sl, p4.y - t * cl}, {p4.x - t * sl, p4.y + t * cl});
+        riga({p4.x - t * ch, p4.y - t * sh}, {p4.x + t * ch, p4.y + t * sh});
+
+        const QString valore = TestoTagliato(SenzaControlli(clsEstrai_Valore(QStringLiteral("|Quota="), s)),
+                                             InteroOZero(clsEstrai_Valore(QStringLiteral("|NCar="), s)));
+        const double altezza = Numero(s, QStringLiteral("|Altezza="));
+        if (valore.isEmpty() || !(altezza > 0.0))
+            return;
+        m_s.testo(p2, altezza, valore, l * 180.0 / std::numbers::pi + Numero(s, QStringLiteral("|AngoloQuota=")));
+    }
+
+    ScrittoreDXF &m_s;
+    FoglioDXF m_foglio;
+    double m_xo = 0.0;
+    std::vector<PuntoDXF> m_vertici;
+};
+
+} // namespace
+
+QByteArray NumeroDXF(double v, int cifre)
+{
+    char testo[40];
+    return QByteArray(testo, ScrittoreDXF::ScriviNumero(testo, v, cifre));
+}
+
+bool ScriviDXF(QIODevice &uscita, const QList<std::shared_ptr<ClsPagina>> &pagine, FoglioDXF foglio, QString *errore)
+{
+    ScrittoreDXF s(uscita);
+    s.coppia("0", "SECTION");
+    s.coppia("2", "ENTITIES");
+    Esportatore e(s, foglio);
+    for (qsizetype i = 0; i < pagine.size() && s.riuscito(); ++i)
+        if (pagine.at(i))
+            e.pagina(*pagine.at(i), qint32(i + 1));
+    // The closing group codes are written as numbers, with a blank either side.
+    s.coppia(" 0 ", "ENDSEC");
+    s.coppia(" 0 ", "EOF");
+    const bool ok = s.svuota();
+    if (!ok && errore)
+        *errore = s.errore();
+    return ok;
+}
+
+void clsModStampa::CreaDXF()
+{
+    if (!d->pagine)
+        throw ErroreQuadrel(91, QStringLiteral("Nessun documento in registrazione: impostare Anteprima prima."));
+    // A host that recorded without EndDoc can export what it recorded.
+    if (d->pagine->isEmpty() && d->paginaCorrente)
+        d->pagine->append(d->paginaCorrente);
+
+    const QString percorso = Prompts::instance().fileSalva(QStringLiteral("Crea DXF"), d->nomeDocumento,
+                                                           QStringLiteral("File DXF (*.DXF *.dxf)"));
+    if (percorso.isEmpty())
+        return;
+
+    const QRectF area = d->stampante.pageLayout().paintRect(QPageLayout::Millimeter);
+    const FoglioDXF foglio{area.width(), area.height()};
+    QString errore;
+    bool salvato = false;
+    {
+        CursoreAttesa attesa;
+        salvato = SalvaFileSicuro(
+            percorso, [&](QIODevice &f, QString *e) { return ScriviDXF(f, *d->pagine, foglio, e); }, &errore);
+    }
+    Beep();
+    if (!salvato) {
+        MsgBox(QStringLiteral("Errore nella creazione del file:%1\n\n%2").arg(percorso, errore));
+        return;
+    }
+    const QString domanda = QStringLiteral("Il contenuto delle N= %1 pagine, è stato esportato nel file DXF:\n\n%2\n\n"
+                                           "Si desidera Aprire il File Creato ?")
+                                .arg(d->pagine->size())
+                                .arg(percorso);
+    if (MsgBox(domanda, Pulsanti::SiNo, Icona::Informazione, QStringLiteral("Crea DXF")) == Risposta::Si)
+        ApriFile(percorso);
+}

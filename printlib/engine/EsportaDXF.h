@@ -1,0 +1,33 @@
+#pragma once
+// The document as a DXF drawing: the ENTITIES section only, millimetres, y upwards, every
+// entity on layer "0", CR LF line ends. The pages lie side by side, page i (1-based) with
+// its left edge at (i - 1) x width + 10 and its top at the height of the printable area,
+// each in a closed frame the size of that area. Lines, circles, texts, polylines, surfaces,
+// rectangles and dimension lines are written; every other kind is left out.
+
+#include "ClsPagina.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+class QIODevice;
+
+// The printable area of the sheet, in millimetres.
+struct FoglioDXF
+{
+    double larghezza = 0.0;
+    double altezza = 0.0;
+};
+
+// Writes the drawing of `pagine` to `uscita` (open for writing). Values of the command
+// strings that do not convert read as 0. Returns false, with the reason in *errore, as soon
+// as the device refuses a write.
+bool ScriviDXF(QIODevice &uscita, const QList<std::shared_ptr<ClsPagina>> &pagine, FoglioDXF foglio,
+               QString *errore = nullptr);
+
+// A number as the drawing writes it: a period, no leading zero before it, no trailing zeros,
+// at most `cifre` significant digits ("-.5", "210", "12.3").
+QByteArray NumeroDXF(double v, int cifre);
