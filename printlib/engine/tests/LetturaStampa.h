@@ -39,6 +39,14 @@ inline QString Esegui(const QString &programma, const QStringList &argomenti)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+// Number of pages of a PDF file (pdfinfo); -1 when it cannot be read.
+inline int PagineDelPdf(const QString &file)
+{
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(Esegui(QStringLiteral("pdfinfo"), {file}));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
 struct Parola
 {
     QString testo;

@@ -1,6 +1,7 @@
 // Shapes, pictures and dimension lines drawn through the page's renderer table on a 96 dpi
 // bitmap (the preview at 100 %) and printed to PDF.
 #include "DispatchComandi.h"
+#include "LetturaStampa.h"
 #include "MotiviBitmap.h"
 #include "clsModStampa.h"
 #include "clsModStampaImpl.h"
@@ -17,22 +18,15 @@
 
 namespace {
 
-constexpr double PxPerMm96 = 96.0 / 25.4;
+using lettura::Esegui;
+using lettura::PxPerMm96;
+
 constexpr QRgb Bianco = qRgb(255, 255, 255);
 constexpr QRgb Nero = qRgb(0, 0, 0);
 constexpr QRgb Rosso = qRgb(255, 0, 0);    // 255
 constexpr QRgb Blu = qRgb(0, 0, 255);      // 16711680
 constexpr QRgb Giallo = qRgb(255, 255, 0); // 65535
 constexpr QRgb Verde = qRgb(0, 255, 0);    // 65280
-
-QString Esegui(const QString &programma, const QStringList &argomenti)
-{
-    QProcess p;
-    p.start(programma, argomenti);
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 QPoint Px(double xMm, double yMm)
 {

@@ -5,6 +5,7 @@
 #include "FacciaBarreEAN.h"
 #include "clsModStampa.h"
 #include "clsModStampaImpl.h"
+#include "LetturaStampa.h"
 
 #include "platform/Prompts.h"
 
@@ -20,73 +21,7 @@
 
 namespace {
 
-constexpr double PxPerMm96 = 96.0 / 25.4;
-constexpr double PtPerMm = 72.0 / 25.4;
-
-QString Esegui(const QString &programma, const QStringList &argomenti)
-{
-    QProcess p;
-    p.start(programma, argomenti);
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-struct Parola
-{
-    QString testo;
-    QRectF mm; // in millimetres from the sheet's top-left corner
-};
-
-// The words of a PDF page with their boxes.
-QList<Parola> ParoleDelPdf(const QString &pdf, int pagina = 1)
-{
-    const QString n = QString::number(pagina);
-    const QString html =
-        Esegui(QStringLiteral("pdftotext"),
-               {QStringLiteral("-bbox"), QStringLiteral("-f"), n, QStringLiteral("-l"), n, pdf, QStringLiteral("-")});
-    static const QRegularExpression re(
-        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
-    QList<Parola> parole;
-    for (auto it = re.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        const double x0 = m.captured(1).toDouble(), y0 = m.captured(2).toDouble();
-        const double x1 = m.captured(3).toDouble(), y1 = m.captured(4).toDouble();
-        parole.append({m.captured(5), QRectF(QPointF(x0, y0) / PtPerMm, QPointF(x1, y1) / PtPerMm)});
-    }
-    return parole;
-}
-
-std::optional<Parola> Cerca(const QList<Parola> &parole, const QString &testo)
-{
-    for (const Parola &p : parole)
-        if (p.testo == testo)
-            return p;
-    return std::nullopt;
-}
-
-// The box (pixels) of everything not white in a region of the image.
-QRect Inchiostro(const QImage &img, QRect zona = QRect())
-{
-    if (zona.isNull())
-        zona = img.rect();
-    int x0 = INT_MAX, y0 = INT_MAX, x1 = -1, y1 = -1;
-    for (int y = zona.top(); y <= zona.bottom(); ++y)
-        for (int x = zona.left(); x <= zona.right(); ++x)
-            if (img.pixel(x, y) != qRgb(255, 255, 255)) {
-                x0 = qMin(x0, x), y0 = qMin(y0, y), x1 = qMax(x1, x), y1 = qMax(y1, y);
-            }
-    return x1 < 0 ? QRect() : QRect(QPoint(x0, y0), QPoint(x1, y1));
-}
-
-int ContaColore(const QImage &img, QRgb colore)
-{
-    int n = 0;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            n += img.pixel(x, y) == colore;
-    return n;
-}
+using namespace lettura;
 
 QString Testo(const QString &t, double x, double y, const QString &altro = QString())
 {

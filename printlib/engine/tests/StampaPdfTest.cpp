@@ -4,6 +4,7 @@
 #include "EstraiValore.h"
 #include "clsModStampa.h"
 #include "clsModStampaImpl.h"
+#include "LetturaStampa.h"
 
 #include <QFile>
 #include <QProcess>
@@ -14,21 +15,8 @@
 
 namespace {
 
-QString Esegui(const QString &programma, const QStringList &argomenti)
-{
-    QProcess p;
-    p.start(programma, argomenti);
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-int PagineDelPdf(const QString &file)
-{
-    const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(Esegui(QStringLiteral("pdfinfo"), {file}));
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
+using lettura::Esegui;
+using lettura::PagineDelPdf;
 
 QString TestoDellaPagina(const QString &file, int pagina)
 {
