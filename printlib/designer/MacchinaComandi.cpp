@@ -136,7 +136,10 @@ QString MacchinaComandi::Normalizza(const QString &nome)
 
 QString MacchinaComandi::S(double v)
 {
-    QString t = QString::number(v, 'f', 6);
+    // Seven significant digits, as a single-precision value reads.
+    const double a = std::abs(v);
+    const int intere = a < 1 ? 1 : int(std::floor(std::log10(a))) + 1;
+    QString t = QString::number(v, 'f', std::max(0, 7 - intere));
     if (t.contains(QLatin1Char('.'))) {
         while (t.endsWith(QLatin1Char('0')))
             t.chop(1);
@@ -145,7 +148,7 @@ QString MacchinaComandi::S(double v)
     }
     if (t == QLatin1String("-0"))
         t = QStringLiteral("0");
-    return v >= 0 || t == QLatin1String("0") ? QLatin1Char(' ') + t : t;
+    return t.startsWith(QLatin1Char('-')) ? t : QLatin1Char(' ') + t;
 }
 
 void MacchinaComandi::ImpostaFiltroMenu(int voce)

@@ -71,7 +71,7 @@ struct Traccia
 {
     QPointF puntatore;          // the pointer after snapping, paper mm
     bool croce = true;          // the cross-hair
-    double dimCursore = 4.0;    // half length of each cross-hair line, page-box mm
+    double dimCursore = 16.0;   // half length of each cross-hair line, pixels
     LineaTraccia Line3, Line4;  // the rubber band
     FormaTraccia Shape1;        // window, rectangle or circle
     bool Shape2 = false;        // the pick circle, centred on the pointer
@@ -136,7 +136,7 @@ public:
     // Page-box millimetres per paper millimetre (the zoom ÷ 100).
     void ImpostaScala(double scala) { m_scala = scala > 0 ? scala : 1.0; }
     double Scala() const { return m_scala; }
-    // Half the page box's width in page-box mm ÷ 50: the cross-hair's arm.
+    // The cross-hair's arm in pixels of the page box.
     void ImpostaDimCursore(double mm) { traccia.dimCursore = mm; }
     // The filter ticked in the selection sub-menu (1..4); the editing commands take it.
     void ImpostaFiltroMenu(int voce);
