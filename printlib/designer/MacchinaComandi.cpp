@@ -16,19 +16,30 @@ namespace {
 const QColor Ciano(0, 128, 128); // colour 3 of the 16-colour palette
 
 // Verbs that select objects before they act, as the prompts and the pick circle know them.
-const QStringList VerbiSelezione = {QStringLiteral("Cancella"), QStringLiteral("Sposta"), QStringLiteral("Copia"),
-                                    QStringLiteral("Ruota"), QStringLiteral("Proprietà Oggetto"),
-                                    QStringLiteral("Specchio"), QStringLiteral("Copia negli Appunti")};
+const QStringList VerbiSelezione = {QStringLiteral("Cancella"),
+                                    QStringLiteral("Sposta"),
+                                    QStringLiteral("Copia"),
+                                    QStringLiteral("Ruota"),
+                                    QStringLiteral("Proprietà Oggetto"),
+                                    QStringLiteral("Specchio"),
+                                    QStringLiteral("Copia negli Appunti")};
 // Verbs that move or copy the selection from a base point.
 const QStringList VerbiMobili = {QStringLiteral("Sposta"), QStringLiteral("Copia"), QStringLiteral("Ruota"),
                                  QStringLiteral("Specchio"), QStringLiteral("Copia negli Appunti")};
-const QStringList VerbiModifica = {QStringLiteral("Cancella"), QStringLiteral("Sposta"), QStringLiteral("Copia"),
-                                   QStringLiteral("Ruota"), QStringLiteral("Specchio"), QStringLiteral("Stira"),
+const QStringList VerbiModifica = {QStringLiteral("Cancella"),
+                                   QStringLiteral("Sposta"),
+                                   QStringLiteral("Copia"),
+                                   QStringLiteral("Ruota"),
+                                   QStringLiteral("Specchio"),
+                                   QStringLiteral("Stira"),
                                    QStringLiteral("Proprietà Oggetto")};
 // Data-bound model objects placed at one point.
-const QStringList PrefissiModello = {QStringLiteral("Campo"), QStringLiteral("Riepilogo Imponibile IVA"),
-                                     QStringLiteral("Riepilogo Imposta x AliquotaIVA"), QStringLiteral("Data Stampa"),
-                                     QStringLiteral("Titolo Documento"), QStringLiteral("Rigo DDTMac"),
+const QStringList PrefissiModello = {QStringLiteral("Campo"),
+                                     QStringLiteral("Riepilogo Imponibile IVA"),
+                                     QStringLiteral("Riepilogo Imposta x AliquotaIVA"),
+                                     QStringLiteral("Data Stampa"),
+                                     QStringLiteral("Titolo Documento"),
+                                     QStringLiteral("Rigo DDTMac"),
                                      QStringLiteral("IdCarcassa")};
 
 bool IniziaConUno(const QString &s, const QStringList &prefissi)
@@ -233,7 +244,7 @@ QString MacchinaComandi::DidascaliaPasso() const
 {
     if (aiuti.StepAttivo == 1 || aiuti.GridAttivo == 1)
         return QStringLiteral("Passo Grid/Step (") + Regionale::Format(aiuti.PassoGridStep, QStringLiteral("0.00"))
-             + QStringLiteral("mm.)");
+            + QStringLiteral("mm.)");
     return QStringLiteral("Passo Grid/Step");
 }
 
@@ -390,7 +401,7 @@ void MacchinaComandi::scriviTrov()
     const qint32 n = NumOggettiSelezionati;
     if (n > 0) {
         barra.Text1 = QStringLiteral("<") + QString::number(n)
-                    + (n == 1 ? QStringLiteral("> Oggetto Selezionato") : QStringLiteral("> Oggetti Selezionati"));
+            + (n == 1 ? QStringLiteral("> Oggetto Selezionato") : QStringLiteral("> Oggetti Selezionati"));
     } else {
         m_amb.Beep();
         barra.Text1 = QStringLiteral("Nessun Oggetto selezionato");
@@ -465,7 +476,7 @@ void MacchinaComandi::PuntoBase(QPointF p)
     FaseComando = 3;
     const bool asse = s == QLatin1String("Specchio") && TipoSelezione == QLatin1String("Ogget");
     barra.Label1 = QStringLiteral("<") + s + QStringLiteral("> ")
-                 + (asse ? QStringLiteral("Primo Punto - Asse:") : QStringLiteral("Punto Base:"));
+        + (asse ? QStringLiteral("Primo Punto - Asse:") : QStringLiteral("Punto Base:"));
     barra.Text1 = Punto(ComandoInCorso.x1, ComandoInCorso.y1);
     if (s == QLatin1String("Ruota"))
         barra.Label2 = QStringLiteral("Angolo Rotazione:");
@@ -682,13 +693,12 @@ void MacchinaComandi::clickdes()
     } else if ((s == QLatin1String("Cancella") || s == QLatin1String("Proprietà Oggetto")) && FaseComando != 2) {
         eseguicomandoDis();
     } else if ((ogget && VerbiMobili.contains(s) && s != QLatin1String("Copia negli Appunti") && FaseComando != 2)
-               || (!ogget
-                   && (VerbiMobili.contains(s) || s == QLatin1String("Stira"))
+               || (!ogget && (VerbiMobili.contains(s) || s == QLatin1String("Stira"))
                    && s != QLatin1String("Copia negli Appunti") && FaseComando == 0)) {
         if (NumOggettiSelezionati > 0) {
             FaseComando = 2;
-            barra.Label2 = s == QLatin1String("Specchio") ? QStringLiteral("Primo Punto - Asse:")
-                                                          : QStringLiteral("Punto Base:");
+            barra.Label2 =
+                s == QLatin1String("Specchio") ? QStringLiteral("Primo Punto - Asse:") : QStringLiteral("Punto Base:");
             barra.Text2.clear();
             barra.Label1 = QStringLiteral("<") + s + QStringLiteral(">");
             barra.Text1.clear();
@@ -741,17 +751,18 @@ void MacchinaComandi::eseguicomandoDis()
         } else {
             const double d = std::hypot(double(c.x2) - c.x1, double(c.y2) - c.y1);
             m_amb.Aggiungi(
-                s, QStringLiteral("|Quota= ") + F2(d) + QStringLiteral(" ") + p12
-                       + QStringLiteral("ColLinea=%1|Simbolo=%2|DimSimbolo=%3|AngoloQuota=0|")
-                             .arg(st.colQuota_gen)
-                             .arg(st.SimboloQuota_gen, Regionale::Format(st.DimSimboloQuota_gen, QStringLiteral("0")))
-                       + QStringLiteral("Carattere=%1|Altezza=%2|Col=%3|")
-                             .arg(st.CarattereTxtQuota_gen,
-                                  Regionale::Format(double(st.DimensTxtQuota_gen), QStringLiteral("#,##0.00")),
-                                  Regionale::Format(double(st.ColoreTxtQuota_gen), QStringLiteral("#,##0")))
-                       + QStringLiteral("Grassetto=%1|Sottolineato=%2|Barrato=%3|Corsivo=%4|")
-                             .arg(Bool(st.BoldTxtQuota_gen), Bool(st.SottolineatoTxtQuota_gen),
-                                  Bool(st.BarratoTxtQuota_gen), Bool(st.CorsivoTxtQuota_gen)));
+                s,
+                QStringLiteral("|Quota= ") + F2(d) + QStringLiteral(" ") + p12
+                    + QStringLiteral("ColLinea=%1|Simbolo=%2|DimSimbolo=%3|AngoloQuota=0|")
+                          .arg(st.colQuota_gen)
+                          .arg(st.SimboloQuota_gen, Regionale::Format(st.DimSimboloQuota_gen, QStringLiteral("0")))
+                    + QStringLiteral("Carattere=%1|Altezza=%2|Col=%3|")
+                          .arg(st.CarattereTxtQuota_gen,
+                               Regionale::Format(double(st.DimensTxtQuota_gen), QStringLiteral("#,##0.00")),
+                               Regionale::Format(double(st.ColoreTxtQuota_gen), QStringLiteral("#,##0")))
+                    + QStringLiteral("Grassetto=%1|Sottolineato=%2|Barrato=%3|Corsivo=%4|")
+                          .arg(Bool(st.BoldTxtQuota_gen), Bool(st.SottolineatoTxtQuota_gen),
+                               Bool(st.BarratoTxtQuota_gen), Bool(st.CorsivoTxtQuota_gen)));
         }
         // The next click draws on from the end of this segment.
         barra.Text1 = Punto(c.x2, c.y2);
@@ -761,9 +772,10 @@ void MacchinaComandi::eseguicomandoDis()
         m_amb.Aggiungi(s, p12 + sup);
         annullacomandoDis();
     } else if (s == QLatin1String("Rettangolo")) {
-        m_amb.Aggiungi(s, QStringLiteral("|x1=%1|y1=%2|x2=%3|y2=%2|x3=%3|y3=%4|x4=%1|y4=%4|")
-                                  .arg(F3(c.x1), F3(c.y1), F3(c.x2), F3(c.y2))
-                              + sup);
+        m_amb.Aggiungi(s,
+                       QStringLiteral("|x1=%1|y1=%2|x2=%3|y2=%2|x3=%3|y3=%4|x4=%1|y4=%4|")
+                               .arg(F3(c.x1), F3(c.y1), F3(c.x2), F3(c.y2))
+                           + sup);
         annullacomandoDis();
     } else if (s == QLatin1String("Arco")) {
         m_amb.Aggiungi(s, p12 + QStringLiteral("x3=%1|y3=%2|").arg(F3(c.x3), F3(c.y3)) + linea);
@@ -774,8 +786,8 @@ void MacchinaComandi::eseguicomandoDis()
         const int minimo = s == QLatin1String("Polilinea") ? 2 : 3;
         if (n >= minimo) {
             const QString vertici = c.Nome.mid(s.size());
-            m_amb.Aggiungi(s, QStringLiteral("|nVert=%1").arg(n) + vertici
-                                  + (s == QLatin1String("Polilinea") ? linea : sup));
+            m_amb.Aggiungi(
+                s, QStringLiteral("|nVert=%1").arg(n) + vertici + (s == QLatin1String("Polilinea") ? linea : sup));
         }
     } else if (s == QLatin1String("Distanza-Angolo")) {
         const double d = std::hypot(double(c.x2) - c.x1, double(c.y2) - c.y1);
@@ -784,9 +796,8 @@ void MacchinaComandi::eseguicomandoDis()
         barra.Text1Abilitato = true;
         barra.Text1Misura = true;
         barra.Text1 = QStringLiteral("   P1=(") + f(c.x1, "##0.00") + QLatin1Char(';') + f(c.y1, "##0.00")
-                    + QStringLiteral(") - P2=(") + f(c.x2, "##0.00") + QLatin1Char(';') + f(c.y2, "##0.00")
-                    + QStringLiteral(")     DISTANZA = ") + f(d, "##0.000") + QStringLiteral(" ANGOLO = ")
-                    + f(a, "##0.0000");
+            + QStringLiteral(") - P2=(") + f(c.x2, "##0.00") + QLatin1Char(';') + f(c.y2, "##0.00")
+            + QStringLiteral(")     DISTANZA = ") + f(d, "##0.000") + QStringLiteral(" ANGOLO = ") + f(a, "##0.0000");
     }
     m_amb.Ridisegna();
 }
@@ -852,10 +863,10 @@ void MacchinaComandi::disTraccia(QPointF q, QPointF p)
     sh.stileRiempimento = 1;
 
     static const QStringList ortogonali = {
-        QStringLiteral("Superficie"), QStringLiteral("Linea"), QStringLiteral("Quota"),
-        QStringLiteral("Polilinea"), QStringLiteral("Distanza-Angolo"), QStringLiteral("Cerchio"),
-        QStringLiteral("Ruota"), QStringLiteral("Sposta"), QStringLiteral("Copia"),
-        QStringLiteral("Specchio"), QStringLiteral("Stira"), QStringLiteral("Copia negli Appunti")};
+        QStringLiteral("Superficie"), QStringLiteral("Linea"),           QStringLiteral("Quota"),
+        QStringLiteral("Polilinea"),  QStringLiteral("Distanza-Angolo"), QStringLiteral("Cerchio"),
+        QStringLiteral("Ruota"),      QStringLiteral("Sposta"),          QStringLiteral("Copia"),
+        QStringLiteral("Specchio"),   QStringLiteral("Stira"),           QStringLiteral("Copia negli Appunti")};
     static const QStringList sempreOrtogonali = {QStringLiteral("Polilinea"), QStringLiteral("Superficie"),
                                                  QStringLiteral("Linea"), QStringLiteral("Quota")};
     if (ortogonali.contains(s)
@@ -939,8 +950,8 @@ void MacchinaComandi::disTraccia(QPointF q, QPointF p)
     }
     if (s == QLatin1String("Ruota") && FaseComando == 3) {
         barra.Text7 = QStringLiteral(" L=") + S(L);
-        const double angolo = geo::AngoloPuntoDaCentro({float(a), float(b)}, {float(px), float(py)}) * 180.0
-                            / 3.14159265358979;
+        const double angolo =
+            geo::AngoloPuntoDaCentro({float(a), float(b)}, {float(px), float(py)}) * 180.0 / 3.14159265358979;
         barra.Text2 = Regionale::TestoNumero(angolo);
     }
 }

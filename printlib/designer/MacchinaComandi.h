@@ -54,13 +54,17 @@ struct LineaTraccia
 // The shape of the trace: a window, a rectangle or a circle.
 struct FormaTraccia
 {
-    enum Tipo { Rettangolo, Cerchio };
+    enum Tipo
+    {
+        Rettangolo,
+        Cerchio
+    };
     bool visibile = false;
     Tipo tipo = Rettangolo;
     QRectF area; // paper mm
     QColor bordo;
-    int stileBordo = 1; // as LineaTraccia::stile
-    int spessore = 1;   // pixels
+    int stileBordo = 1;  // as LineaTraccia::stile
+    int spessore = 1;    // pixels
     bool inversa = true; // drawn over the page as a guide (not in the object's own colours)
     QColor riempimento;
     int stileRiempimento = 1; // 0 solid, 1 transparent, 2..7 hatches
@@ -69,20 +73,27 @@ struct FormaTraccia
 // What the window draws over the page box.
 struct Traccia
 {
-    QPointF puntatore;          // the pointer after snapping, paper mm
-    bool croce = true;          // the cross-hair
-    double dimCursore = 16.0;   // half length of each cross-hair line, pixels
-    LineaTraccia Line3, Line4;  // the rubber band
-    FormaTraccia Shape1;        // window, rectangle or circle
-    bool Shape2 = false;        // the pick circle, centred on the pointer
+    QPointF puntatore;         // the pointer after snapping, paper mm
+    bool croce = true;         // the cross-hair
+    double dimCursore = 16.0;  // half length of each cross-hair line, pixels
+    LineaTraccia Line3, Line4; // the rubber band
+    FormaTraccia Shape1;       // window, rectangle or circle
+    bool Shape2 = false;       // the pick circle, centred on the pointer
 };
 
 // How an editing command selects objects.
 struct RichiestaSelezione
 {
-    enum Tipo { Oggetto, Finestra, Intersezione, IntersezioneStira, Tutto };
+    enum Tipo
+    {
+        Oggetto,
+        Finestra,
+        Intersezione,
+        IntersezioneStira,
+        Tutto
+    };
     Tipo tipo = Oggetto;
-    QPointF p1, p2; // the point (p1) or the window's corners, paper mm
+    QPointF p1, p2;      // the point (p1) or the window's corners, paper mm
     double raggio = 0.0; // pick radius around p1, paper mm
 };
 
@@ -177,7 +188,12 @@ public:
     void CommutaAiuto(int i);
     // A typed pitch: nothing for a blank answer, an error message for one not a number or
     // below 1 mm (nothing changes then), otherwise the new pitch is set.
-    enum class EsitoPasso { Invariato, Impostato, Rifiutato };
+    enum class EsitoPasso
+    {
+        Invariato,
+        Impostato,
+        Rifiutato
+    };
     EsitoPasso ImpostaPasso(const QString &risposta);
     // The pitch caption of the menu item ("Passo Grid/Step" or "Passo Grid/Step (2,50mm.)").
     QString DidascaliaPasso() const;

@@ -12,25 +12,19 @@ const QColor Ciano(0, 128, 128);
 Qt::PenStyle Stile(int stile)
 {
     switch (stile) {
-    case 0:
-        return Qt::NoPen;
-    case 2:
-        return Qt::DashLine;
-    case 3:
-        return Qt::DotLine;
-    case 4:
-        return Qt::DashDotLine;
-    case 5:
-        return Qt::DashDotDotLine;
-    default:
-        return Qt::SolidLine;
+    case 0: return Qt::NoPen;
+    case 2: return Qt::DashLine;
+    case 3: return Qt::DotLine;
+    case 4: return Qt::DashDotLine;
+    case 5: return Qt::DashDotDotLine;
+    default: return Qt::SolidLine;
     }
 }
 
 Qt::BrushStyle Riempimento(int stile)
 {
-    static const Qt::BrushStyle tratteggi[] = {Qt::HorPattern,   Qt::VerPattern,      Qt::FDiagPattern,
-                                               Qt::BDiagPattern, Qt::CrossPattern,    Qt::DiagCrossPattern};
+    static const Qt::BrushStyle tratteggi[] = {Qt::HorPattern,   Qt::VerPattern,   Qt::FDiagPattern,
+                                               Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
     if (stile == 0)
         return Qt::SolidPattern;
     if (stile >= 2 && stile <= 7)

@@ -27,8 +27,8 @@
 namespace {
 
 const QColor GialloPallido(0xFF, 0xFF, 0xC0); // &H00C0FFFF&
-const QColor GrigioPalette(192, 192, 192);   // colour 7
-const QColor BluPalette(0, 0, 255);          // colour 9
+const QColor GrigioPalette(192, 192, 192);    // colour 7
+const QColor BluPalette(0, 0, 255);           // colour 9
 
 void Sfondo(QWidget *w, const QColor &c, QPalette::ColorRole ruolo = QPalette::Base)
 {
@@ -170,18 +170,20 @@ void frmStampa::InserisciOggettoConDialogo(const QString &nome, const ComandoDis
 {
     if (nome != QLatin1String("Testo") && nome != QLatin1String("Testo Esteso"))
         return; // pictures and text boxes are added by their dialogs only
+    // The keys in the order the text dialog writes them; the style flags as regional words.
     const StiliPredefiniti &st = m_cls->dati().Stili();
-    const auto vf = [](bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); };
-    QString s = QStringLiteral("|Testo=%1|x1=%2|y1=%3|Carattere=%4|Altezza=%5|Col=%6|Grassetto=%7|Corsivo=%8|"
-                               "Sottolineato=%9|")
+    const auto vf = [](bool b) { return b ? QStringLiteral("Vero") : QStringLiteral("Falso"); };
+    const bool esteso = nome == QLatin1String("Testo Esteso");
+    QString s = QStringLiteral("|Testo=%1|x1=%2|y1=%3|Carattere=%4|Altezza=%5|Col=%6|")
                     .arg(nome, Regionale::Format(c.x1, QStringLiteral("0.000")),
                          Regionale::Format(c.y1, QStringLiteral("0.000")), st.CarattereTesto_gen,
                          Regionale::Format(double(st.DimensTesto_gen), QStringLiteral("0.00")),
-                         QString::number(st.ColoreTesto_gen), vf(st.BoldTesto_gen), vf(st.CorsivoTesto_gen),
-                         vf(st.SottolineatoTesto_gen));
-    s += QStringLiteral("Barrato=%1|Opaco=%2|ColoreOpaco=%3|")
-             .arg(vf(st.BarratoTesto_gen), vf(st.OpacoTesto_gen), QString::number(st.ColoreOpacoTesto_gen));
-    s += nome == QLatin1String("Testo") ? QStringLiteral("Angolo=0|") : QStringLiteral("Interlinea=6|NCar=70|");
+                         QString::number(st.ColoreTesto_gen));
+    s += esteso ? QStringLiteral("Interlinea=6|") : QStringLiteral("Angolo=0|");
+    s += QStringLiteral("Grassetto=%1|Sottolineato=%2|Barrato=%3|Corsivo=%4|Opaco=%5|ColoreOpaco=%6|NCar=%7|")
+             .arg(vf(st.BoldTesto_gen), vf(st.SottolineatoTesto_gen), vf(st.BarratoTesto_gen), vf(st.CorsivoTesto_gen),
+                  st.OpacoTesto_gen ? QStringLiteral("True") : QStringLiteral("False"),
+                  QString::number(st.ColoreOpacoTesto_gen), esteso ? QStringLiteral("70") : QStringLiteral("0"));
     m_cls->AggiungiClasseComando(nome, s);
     VisualizzaPagina();
 }
@@ -261,11 +263,8 @@ bool frmStampa::FiltroDisegno(QObject *o, QEvent *e)
             return true;
         }
         return false;
-    case QEvent::Leave:
-        m_sovrapposizione->MostraCroce(false);
-        return false;
-    default:
-        return false;
+    case QEvent::Leave: m_sovrapposizione->MostraCroce(false); return false;
+    default: return false;
     }
 }
 
@@ -350,12 +349,11 @@ void frmStampa::mnuPassoGridStep_Click()
     const QString domanda = QStringLiteral("Specificare Valore (mm.)\nPasso con cui disegnare la Griglia Guida "
                                            "(F7).\nPunti fissi in cui si sposta il mouse se attiva l'opzione Step(F6)");
     for (;;) {
-        const QString risposta = Prompts::instance().inputBox(
-            domanda, QStringLiteral("Passo Step/Grid"),
-            Regionale::Format(m_macchina->aiuti.PassoGridStep, QStringLiteral("0")));
+        const QString risposta =
+            Prompts::instance().inputBox(domanda, QStringLiteral("Passo Step/Grid"),
+                                         Regionale::Format(m_macchina->aiuti.PassoGridStep, QStringLiteral("0")));
         switch (m_macchina->ImpostaPasso(risposta)) {
-        case MacchinaComandi::EsitoPasso::Invariato:
-            return;
+        case MacchinaComandi::EsitoPasso::Invariato: return;
         case MacchinaComandi::EsitoPasso::Impostato:
             VisualizzaPagina();
             ImpostaAiutDis();

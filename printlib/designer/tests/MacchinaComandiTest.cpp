@@ -89,14 +89,9 @@ struct Macchina
                 m.mousesposta({a.x, a.y});
                 m.clicksin({a.x, a.y});
                 break;
-            case 'd':
-                m.clickdes();
-                break;
-            case 'e':
-                m.Esc();
-                break;
-            default:
-                m.mousesposta({a.x, a.y});
+            case 'd': m.clickdes(); break;
+            case 'e': m.Esc(); break;
+            default: m.mousesposta({a.x, a.y});
             }
         }
     }
@@ -139,54 +134,123 @@ INSTANTIATE_TEST_SUITE_P(
     Comandi, Disegno,
     testing::Values(
         // A line between two clicks, ended by a right click; coordinates with three decimals.
-        CasoDisegno{"Linea", "Linea", 0, 0, 1, {{'s', 10, 20}, {'s', 40, 20.5}, D},
+        CasoDisegno{"Linea",
+                    "Linea",
+                    0,
+                    0,
+                    1,
+                    {{'s', 10, 20}, {'s', 40, 20.5}, D},
                     {"Linea |x1=10,000|y1=20,000|x2=40,000|y2=20,500|" + L}},
         // Four clicks chain three segments, each from the end of the last.
-        CasoDisegno{"LineaConcatenata", "Linea", 0, 0, 1, {{'s', 0, 0}, {'s', 10, 0}, {'s', 10, 10}, {'s', 0, 10}, D},
+        CasoDisegno{"LineaConcatenata",
+                    "Linea",
+                    0,
+                    0,
+                    1,
+                    {{'s', 0, 0}, {'s', 10, 0}, {'s', 10, 10}, {'s', 0, 10}, D},
                     {"Linea |x1=0,000|y1=0,000|x2=10,000|y2=0,000|" + L,
                      "Linea |x1=10,000|y1=0,000|x2=10,000|y2=10,000|" + L,
                      "Linea |x1=10,000|y1=10,000|x2=0,000|y2=10,000|" + L}},
         // Ortho: 30 right and 10 down becomes horizontal.
-        CasoDisegno{"LineaOrto", "Linea", 0, 1, 1, {{'s', 10, 20}, {'s', 40, 30}, D},
+        CasoDisegno{"LineaOrto",
+                    "Linea",
+                    0,
+                    1,
+                    1,
+                    {{'s', 10, 20}, {'s', 40, 30}, D},
                     {"Linea |x1=10,000|y1=20,000|x2=40,000|y2=20,000|" + L}},
         // Ortho with equal offsets: vertical.
-        CasoDisegno{"LineaOrtoPari", "Linea", 0, 1, 1, {{'s', 10, 20}, {'s', 20, 30}, D},
+        CasoDisegno{"LineaOrtoPari",
+                    "Linea",
+                    0,
+                    1,
+                    1,
+                    {{'s', 10, 20}, {'s', 20, 30}, D},
                     {"Linea |x1=10,000|y1=20,000|x2=10,000|y2=30,000|" + L}},
         // Step 2,5: each point goes to the pitch point above and left of it.
-        CasoDisegno{"LineaStep", "Linea", 1, 0, 2.5f, {{'s', 12.4, 7.6}, {'s', 21.3, 5.1}, D},
+        CasoDisegno{"LineaStep",
+                    "Linea",
+                    1,
+                    0,
+                    2.5f,
+                    {{'s', 12.4, 7.6}, {'s', 21.3, 5.1}, D},
                     {"Linea |x1=10,000|y1=7,500|x2=20,000|y2=5,000|" + L}},
         // A dimension line: distance with two decimals between blanks, the text colour grouped.
-        CasoDisegno{"Quota", "Quota", 0, 0, 1, {{'s', 10, 10}, {'s', 40, 10}, D},
+        CasoDisegno{"Quota",
+                    "Quota",
+                    0,
+                    0,
+                    1,
+                    {{'s', 10, 10}, {'s', 40, 10}, D},
                     {"Quota |Quota= 30,00 |x1=10,000|y1=10,000|x2=40,000|y2=10,000|ColLinea=0|Simbolo=Tacche|"
                      "DimSimbolo=1|AngoloQuota=0|Carattere=Courier New|Altezza=8,00|Col=16.711.680|Grassetto=False|"
                      "Sottolineato=False|Barrato=False|Corsivo=False|"}},
         // Ortho holds for dimension lines too.
-        CasoDisegno{"QuotaOrto", "Quota", 0, 1, 1, {{'s', 10, 10}, {'s', 12, 40}, D},
+        CasoDisegno{"QuotaOrto",
+                    "Quota",
+                    0,
+                    1,
+                    1,
+                    {{'s', 10, 10}, {'s', 12, 40}, D},
                     {"Quota |Quota= 30,00 |x1=10,000|y1=10,000|x2=10,000|y2=40,000|ColLinea=0|Simbolo=Tacche|"
                      "DimSimbolo=1|AngoloQuota=0|Carattere=Courier New|Altezza=8,00|Col=16.711.680|Grassetto=False|"
                      "Sottolineato=False|Barrato=False|Corsivo=False|"}},
         // A circle: the radius traced to the pointer (3, 4 -> 5) sets the point right of the centre.
-        CasoDisegno{"Cerchio", "Cerchio", 0, 0, 1, {{'s', 50, 50}, {'s', 53, 54}},
+        CasoDisegno{"Cerchio",
+                    "Cerchio",
+                    0,
+                    0,
+                    1,
+                    {{'s', 50, 50}, {'s', 53, 54}},
                     {"Cerchio |x1=50,000|y1=50,000|x2=55,000|y2=50,000|" + S}},
         // A rectangle: four corners from the two clicks, in the order clicked.
-        CasoDisegno{"Rettangolo", "Rettangolo", 0, 0, 1, {{'s', 30, 25}, {'s', 10, 10}},
-                    {"Rettangolo |x1=30,000|y1=25,000|x2=10,000|y2=25,000|x3=10,000|y3=10,000|x4=30,000|y4=10,000|"
-                     + S}},
+        CasoDisegno{
+            "Rettangolo",
+            "Rettangolo",
+            0,
+            0,
+            1,
+            {{'s', 30, 25}, {'s', 10, 10}},
+            {"Rettangolo |x1=30,000|y1=25,000|x2=10,000|y2=25,000|x3=10,000|y3=10,000|x4=30,000|y4=10,000|" + S}},
         // Rectangle corners snapped to a pitch of 5.
-        CasoDisegno{"RettangoloStep", "Rettangolo", 1, 0, 5, {{'s', 11, 12}, {'s', 29, 24}},
-                    {"Rettangolo |x1=10,000|y1=10,000|x2=25,000|y2=10,000|x3=25,000|y3=20,000|x4=10,000|y4=20,000|"
-                     + S}},
+        CasoDisegno{
+            "RettangoloStep",
+            "Rettangolo",
+            1,
+            0,
+            5,
+            {{'s', 11, 12}, {'s', 29, 24}},
+            {"Rettangolo |x1=10,000|y1=10,000|x2=25,000|y2=10,000|x3=25,000|y3=20,000|x4=10,000|y4=20,000|" + S}},
         // An arc whose third point lies on the way from the first to the second point: kept.
-        CasoDisegno{"Arco", "Arco", 0, 0, 1, {{'s', 20, 10}, {'s', 40, 10}, {'s', 30, 20}},
+        CasoDisegno{"Arco",
+                    "Arco",
+                    0,
+                    0,
+                    1,
+                    {{'s', 20, 10}, {'s', 40, 10}, {'s', 30, 20}},
                     {"Arco |x1=20,000|y1=10,000|x2=40,000|y2=10,000|x3=30,000|y3=20,000|" + L}},
         // Third point on the other side: first and second points exchanged.
-        CasoDisegno{"ArcoScambiato", "Arco", 0, 0, 1, {{'s', 20, 10}, {'s', 40, 10}, {'s', 30, 0}},
+        CasoDisegno{"ArcoScambiato",
+                    "Arco",
+                    0,
+                    0,
+                    1,
+                    {{'s', 20, 10}, {'s', 40, 10}, {'s', 30, 0}},
                     {"Arco |x1=40,000|y1=10,000|x2=20,000|y2=10,000|x3=30,000|y3=0,000|" + L}},
         // Three vertices and a right click.
-        CasoDisegno{"Polilinea", "Polilinea", 0, 0, 1, {{'s', 10, 10}, {'s', 20, 15}, {'s', 30, 10}, D},
+        CasoDisegno{"Polilinea",
+                    "Polilinea",
+                    0,
+                    0,
+                    1,
+                    {{'s', 10, 10}, {'s', 20, 15}, {'s', 30, 10}, D},
                     {"Polilinea |nVert=3|x1=10,000|y1=10,000|x2=20,000|y2=15,000|x3=30,000|y3=10,000|" + L}},
         // Ortho about the previous vertex, not the first.
-        CasoDisegno{"SuperficieOrto", "Superficie", 0, 1, 1,
+        CasoDisegno{"SuperficieOrto",
+                    "Superficie",
+                    0,
+                    1,
+                    1,
                     {{'s', 10, 10}, {'s', 30, 12}, {'s', 31, 40}, {'s', 12, 41}, D},
                     {"Superficie |nVert=4|x1=10,000|y1=10,000|x2=30,000|y2=10,000|x3=30,000|y3=40,000|x4=12,000|"
                      "y4=40,000|"
@@ -203,9 +267,9 @@ TEST(MacchinaComandi, AnnullareInOgniFaseNonLasciaNulla)
     {
         const char *comando;
         int clic; // clicks given before cancelling (each leads to the next phase)
-    } casi[] = {{"Linea", 0}, {"Linea", 1},      {"Quota", 1},      {"Cerchio", 0},   {"Cerchio", 1},
-                {"Arco", 1},  {"Arco", 2},       {"Rettangolo", 1}, {"Polilinea", 0}, {"Polilinea", 2},
-                {"Superficie", 2}, {"Distanza-Angolo", 1}};
+    } casi[] = {{"Linea", 0},     {"Linea", 1},     {"Quota", 1},      {"Cerchio", 0},
+                {"Cerchio", 1},   {"Arco", 1},      {"Arco", 2},       {"Rettangolo", 1},
+                {"Polilinea", 0}, {"Polilinea", 2}, {"Superficie", 2}, {"Distanza-Angolo", 1}};
     const std::vector<QPointF> punti = {{10, 10}, {30, 20}, {50, 5}};
     for (const Caso &c : casi)
         for (char tasto : {'e', 'd'}) {
@@ -324,7 +388,7 @@ TEST(MacchinaComandi, AiutiDiDisegnoELetture)
     t.m.AvviaComandoDisegno(QStringLiteral("Linea"));
     t.m.mousesposta({12.4, 3.6});
     EXPECT_EQ(t.m.barra.Text3, QStringLiteral(" X= 12.4")); // unrounded with Step off
-    EXPECT_EQ(t.m.barra.Text1, QStringLiteral(" 12, 4"));  // whole millimetres in the first box
+    EXPECT_EQ(t.m.barra.Text1, QStringLiteral(" 12, 4"));   // whole millimetres in the first box
 
     // The pitch typed in the box: point or comma, two decimals, at least 1 mm.
     struct
@@ -332,12 +396,10 @@ TEST(MacchinaComandi, AiutiDiDisegnoELetture)
         const char *risposta;
         MacchinaComandi::EsitoPasso esito;
         float passo; // the pitch afterwards (starting from 5)
-    } passi[] = {{"2.5", MacchinaComandi::EsitoPasso::Impostato, 2.5f},
-                 {"2,5", MacchinaComandi::EsitoPasso::Impostato, 2.5f},
-                 {"1,234", MacchinaComandi::EsitoPasso::Impostato, 1.23f},
-                 {"0,5", MacchinaComandi::EsitoPasso::Rifiutato, 5},
-                 {"abc", MacchinaComandi::EsitoPasso::Rifiutato, 5},
-                 {"  ", MacchinaComandi::EsitoPasso::Invariato, 5}};
+    } passi[] = {
+        {"2.5", MacchinaComandi::EsitoPasso::Impostato, 2.5f},    {"2,5", MacchinaComandi::EsitoPasso::Impostato, 2.5f},
+        {"1,234", MacchinaComandi::EsitoPasso::Impostato, 1.23f}, {"0,5", MacchinaComandi::EsitoPasso::Rifiutato, 5},
+        {"abc", MacchinaComandi::EsitoPasso::Rifiutato, 5},       {"  ", MacchinaComandi::EsitoPasso::Invariato, 5}};
     for (const auto &c : passi) {
         Macchina u;
         u.m.aiuti.PassoGridStep = 5;

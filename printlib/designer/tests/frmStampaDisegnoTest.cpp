@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -114,8 +115,9 @@ TEST_F(Disegnatore, AvviaCreaModuliApreLaFinestraEUnaLineaSiDisegnaColMouse)
     EXPECT_EQ(label1, QStringLiteral(" Linea_Dal Punto: "));
     EXPECT_EQ(cls.ModifDoc, 1);
     ASSERT_EQ(cls.PagineTotAnteprima(), 1);
-    EXPECT_EQ(Comandi(cls, 1),
-              QStringList{QStringLiteral("Linea |x1=20,000|y1=30,000|x2=60,000|y2=30,000|Col=0|TipoCont=0|SpesCont=0,00|")});
+    EXPECT_EQ(
+        Comandi(cls, 1),
+        QStringList{QStringLiteral("Linea |x1=20,000|y1=30,000|x2=60,000|y2=30,000|Col=0|TipoCont=0|SpesCont=0,00|")});
 }
 
 TEST_F(Disegnatore, RettangoloDalMenuConTracciaGrigliaEInvioCheRipete)
@@ -181,6 +183,35 @@ TEST_F(Disegnatore, PassoChiestoFinoAUnValoreValido)
     QTest::mouseMove(pic, Pixel(*win, 11.6, 20.2));
     EXPECT_EQ(win->findChild<QLineEdit *>(QStringLiteral("Text3"))->text(), QStringLiteral(" X= 10"));
     EXPECT_EQ(win->findChild<QLineEdit *>(QStringLiteral("Text4"))->text(), QStringLiteral(" Y= 20"));
+}
+
+TEST_F(Disegnatore, TestoConGliStiliPredefinitiETrascinamentoDellaPagina)
+{
+    Apri();
+    cls.dati().Stili().DimensTesto_gen = 12;
+    ClicPulsante(*win, QStringLiteral("Toolbar1_2"), QStringLiteral("Testo"));
+    QTest::mouseClick(pic, Qt::LeftButton, {}, Pixel(*win, 20, 30));
+    QStringList c = Comandi(cls, 1);
+    ASSERT_EQ(c.size(), 1);
+    EXPECT_TRUE(c.at(0).startsWith(QLatin1String("Testo |Testo=Testo|x1=")));
+    EXPECT_TRUE(c.at(0).endsWith(QLatin1String("|Carattere=Arial|Altezza=12,00|Col=0|Angolo=0|Grassetto=Falso|"
+                                               "Sottolineato=Falso|Barrato=Falso|Corsivo=Falso|Opaco=False|"
+                                               "ColoreOpaco=16777215|NCar=0|")))
+        << c.at(0).toStdString();
+    // A further click does nothing until the command is ended.
+    QTest::mouseClick(pic, Qt::LeftButton, {}, Pixel(*win, 50, 50));
+    EXPECT_EQ(Comandi(cls, 1).size(), 1);
+    QTest::keyClick(win.get(), Qt::Key_Escape);
+
+    // With no command, the left button drags the page through the scroll bars.
+    auto *v = win->findChild<QScrollBar *>(QStringLiteral("VScroll1"));
+    ASSERT_GT(v->maximum(), 30);
+    const int prima = v->value();
+    QTest::mousePress(pic, Qt::LeftButton, {}, QPoint(100, 300));
+    QTest::mouseMove(pic, QPoint(100, 200));
+    QTest::mouseRelease(pic, Qt::LeftButton, {}, pic->mapFromGlobal(pic->mapToGlobal(QPoint(100, 200))));
+    EXPECT_EQ(v->value(), prima + int(std::floor(100 / frmStampa::PxPerMm()))); // 100 pixels upwards
+    EXPECT_EQ(Comandi(cls, 1).size(), 1);
 }
 
 } // namespace
