@@ -185,6 +185,8 @@ public:
     void AvviaComandoDisegno(const QString &nome);
     // Starts an editing command ("Cancella", ..., "Distanza-Angolo", "Copia negli Appunti").
     void AvviaComandoModifica(const QString &nome);
+    // Ticks item `voce` (1..4) of "Imposta Selezione" and makes its filter the editing commands'.
+    void ImpostaFiltroSelezione(int voce);
     // Ticks, captions and colours of the Step, Grid and Orto switches and the pitch item.
     void ImpostaAiutDis();
     // Switch 1 Step, 2 Grid, 3 Orto.

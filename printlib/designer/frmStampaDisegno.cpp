@@ -119,15 +119,9 @@ void frmStampa::CreaDisegno()
     for (int i = 1; i <= 4; ++i)
         if (QAction *a = findChild<QAction *>(QStringLiteral("impo_%1").arg(i))) {
             rendiDisponibile(a);
-            connect(a, &QAction::triggered, this, [this, i] {
-                for (int k = 1; k <= 4; ++k)
-                    if (QAction *v = findChild<QAction *>(QStringLiteral("impo_%1").arg(k)))
-                        v->setChecked(k == i);
-                m_macchina->ImpostaFiltroMenu(i);
-                AggiornaBarre();
-            });
+            connect(a, &QAction::triggered, this, [this, i] { ImpostaFiltroSelezione(i); });
         }
-    m_macchina->ImpostaFiltroMenu(3);
+    ImpostaFiltroSelezione(3);
 
     // The drawing aids.
     for (int i = 1; i <= 3; ++i)
@@ -147,6 +141,17 @@ void frmStampa::CreaDisegno()
     connect(Text2, &QLineEdit::textEdited, this, [this](const QString &t) { m_macchina->ImpostaText2(t); });
     m_sovrapposizione->Imposta(&m_macchina->traccia, &m_macchina->aiuti, PxPerMm());
     ImpostaAiutDis();
+    AggiornaBarre();
+}
+
+void frmStampa::ImpostaFiltroSelezione(int voce)
+{
+    if (voce < 1 || voce > 4)
+        return;
+    for (int k = 1; k <= 4; ++k)
+        if (QAction *v = findChild<QAction *>(QStringLiteral("impo_%1").arg(k)))
+            v->setChecked(k == voce);
+    m_macchina->ImpostaFiltroMenu(voce);
     AggiornaBarre();
 }
 
