@@ -159,6 +159,7 @@ void frmStampa::AvviaComandoDisegno(const QString &nome)
 {
     if (!m_cls || m_nPagCorr <= 0)
         return; // a command needs a page on show
+    m_macchina->ImpostaStili(&m_cls->dati().Stili());
     m_macchina->AvviaComandoDisegno(nome);
     AggiornaBarre();
 }
@@ -167,6 +168,7 @@ void frmStampa::AvviaComandoModifica(const QString &nome)
 {
     if (!m_cls || m_nPagCorr <= 0)
         return;
+    m_macchina->ImpostaStili(&m_cls->dati().Stili());
     m_macchina->AvviaComandoModifica(nome);
     AggiornaBarre();
 }

@@ -88,7 +88,8 @@ TEST_F(Disegnatore, AvviaCreaModuliApreLaFinestraEUnaLineaSiDisegnaColMouse)
     cls.Anteprima(true);
     cls.TipoDocumento(QStringLiteral("Modello Fattura"));
     cls.PaperSize(Dimensioni_Foglio::a4);
-    cls.EndDoc(); // no window yet: only closes the recording
+    cls.EndDoc();                       // no window yet: only closes the recording
+    cls.dati().Stili().col_Linea = 255; // the new line takes the default styles
     RegistraFinestraAnteprima([] { return std::make_unique<frmStampa>(); });
     short modifAllApertura = -1;
     QString label1;
@@ -115,9 +116,9 @@ TEST_F(Disegnatore, AvviaCreaModuliApreLaFinestraEUnaLineaSiDisegnaColMouse)
     EXPECT_EQ(label1, QStringLiteral(" Linea_Dal Punto: "));
     EXPECT_EQ(cls.ModifDoc, 1);
     ASSERT_EQ(cls.PagineTotAnteprima(), 1);
-    EXPECT_EQ(
-        Comandi(cls, 1),
-        QStringList{QStringLiteral("Linea |x1=20,000|y1=30,000|x2=60,000|y2=30,000|Col=0|TipoCont=0|SpesCont=0,00|")});
+    EXPECT_EQ(Comandi(cls, 1),
+              QStringList{
+                  QStringLiteral("Linea |x1=20,000|y1=30,000|x2=60,000|y2=30,000|Col=255|TipoCont=0|SpesCont=0,00|")});
 }
 
 TEST_F(Disegnatore, RettangoloDalMenuConTracciaGrigliaEInvioCheRipete)
