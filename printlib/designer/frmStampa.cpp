@@ -105,12 +105,13 @@ frmStampa::frmStampa(QWidget *parent) : QMainWindow(parent)
     // Load: the cross-hair's size follows the page box.
     m_dimCursore = m_pic->width() / PxPerMm() / 50.0;
     m_pic->setCursor(CursoreMirino());
+    CreaDisegno();
 }
 
 frmStampa::~frmStampa()
 {
     // Children going away must not reach this half-destroyed window through its filters.
-    for (QObject *o : std::initializer_list<QObject *>{m_centro, PicContainer, TxtPag})
+    for (QObject *o : std::initializer_list<QObject *>{m_centro, PicContainer, TxtPag, m_pic})
         o->removeEventFilter(this);
     if (m_cls && m_cls->dati().uscita == &m_pic->image()) {
         m_cls->dati().RilasciaSuperficie();
@@ -622,6 +623,8 @@ void frmStampa::closeEvent(QCloseEvent *e)
 
 bool frmStampa::eventFilter(QObject *o, QEvent *e)
 {
+    if (FiltroDisegno(o, e))
+        return true;
     if (o == m_centro && e->type() == QEvent::Resize) {
         // The client area follows the window once its own layout has placed it.
         if (isVisible())

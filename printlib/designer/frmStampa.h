@@ -14,6 +14,7 @@
 #include <QSizeF>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -29,6 +30,9 @@ class QScrollBar;
 class QToolBar;
 class QTreeWidget;
 class clsModStampa;
+class MacchinaComandi;
+class SovrapposizioneDisegno;
+struct ComandoDisegno;
 
 class frmStampa : public QMainWindow, public FinestraAnteprima
 {
@@ -242,4 +246,43 @@ private:
     QList<QLineEdit *> txtCasellaTesto;
     bool m_caricamentoModuli = false;
     // ---- end of form filling ----
+
+    // ======== Designer: commands and drawing aids (frmStampaDisegno.cpp) ========
+public:
+    // The command state machine the page box feeds.
+    MacchinaComandi &Macchina() { return *m_macchina; }
+    // Starts a drawing command or a model object ("Linea", ..., "Quota").
+    void AvviaComandoDisegno(const QString &nome);
+    // Starts an editing command ("Cancella", ..., "Distanza-Angolo", "Copia negli Appunti").
+    void AvviaComandoModifica(const QString &nome);
+    // Ticks item `voce` (1..4) of "Imposta Selezione" and makes its filter the editing commands'.
+    void ImpostaFiltroSelezione(int voce);
+    // Ticks, captions and colours of the Step, Grid and Orto switches and the pitch item.
+    void ImpostaAiutDis();
+    // Switch 1 Step, 2 Grid, 3 Orto.
+    void CommutaAiutDis(int i);
+    // Asks for the grid and step pitch until a valid one or nothing is given.
+    void mnuPassoGridStep_Click();
+    // Where the style dialog of a new text, text box or picture takes over once its point is
+    // given. Until the dialogs exist, a text takes the default text styles and is added at once.
+    void InserisciOggettoConDialogo(const QString &nome, const ComandoDisegno &c);
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+
+private:
+    class AmbienteFinestra;
+    void CreaDisegno();
+    // Mouse events of the page box and of the switches' labels; true when handled.
+    bool FiltroDisegno(QObject *o, QEvent *e);
+    // Writes the machine's prompts and read-outs into the bars and redraws the guides.
+    void AggiornaBarre();
+    // A point of the page box in pixels, in paper millimetres.
+    QPointF InCarta(QPointF pixel) const;
+    std::shared_ptr<AmbienteFinestra> m_ambiente;
+    std::shared_ptr<MacchinaComandi> m_macchina;
+    SovrapposizioneDisegno *m_sovrapposizione = nullptr;
+    bool m_trascinaPagina = false; // TrascinaPagina
+    QPointF m_trascina;            // XTrascina, YTrascina: page-box mm where the drag began
+    // ======== end of the designer block ========
 };

@@ -1,0 +1,228 @@
+#pragma once
+// The designer's command state machine, free of widgets. The window feeds it the pointer
+// and the clicks on the page box (paper millimetres from the sheet's top-left corner, y
+// downwards) and the Enter and Esc keys; it answers with the prompts of the command bar,
+// the read-outs of the coordinate bar, the trace to draw over the page box, and through
+// AmbienteComandi with the command strings to append and the other effects.
+
+#include "StiliPredefiniti.h"
+
+#include <QColor>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+
+// The command in progress: its name and up to three points (paper mm). For "Polilinea" and
+// "Superficie" the name carries the vertex keys placed so far and x1 their count.
+struct ComandoDisegno
+{
+    QString Nome;
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0;
+};
+
+// The drawing aids: flags 1 on, 0 off; the pitch in paper millimetres.
+struct AiutiDisegno
+{
+    int StepAttivo = 0;
+    int GridAttivo = 0;
+    int OrtoAttivo = 0;
+    float PassoGridStep = 1.0f;
+};
+
+// The two prompt lines of the command bar and the read-outs of the coordinate bar.
+struct BarraComandi
+{
+    QString Label1 = QStringLiteral("Comando: ");
+    QString Label2;
+    QString Text1, Text2;
+    bool Text1Abilitato = false;
+    bool Text2Abilitato = false;
+    bool Text1Misura = false; // Text1 holds a measure: locked, blue
+    QString Text3, Text4, Text5, Text6, Text7;
+};
+
+// A line of the trace. Stile: 0 invisible, 1 solid, 2 dash, 3 dot, 4 dash-dot, 5 dash-dot-dot.
+struct LineaTraccia
+{
+    bool visibile = false;
+    QPointF da, a; // paper mm
+    QColor colore;
+    int stile = 1;
+    int spessore = 1; // pixels
+};
+
+// The shape of the trace: a window, a rectangle or a circle.
+struct FormaTraccia
+{
+    enum Tipo
+    {
+        Rettangolo,
+        Cerchio
+    };
+    bool visibile = false;
+    Tipo tipo = Rettangolo;
+    QRectF area; // paper mm
+    QColor bordo;
+    int stileBordo = 1;  // as LineaTraccia::stile
+    int spessore = 1;    // pixels
+    bool inversa = true; // drawn over the page as a guide (not in the object's own colours)
+    QColor riempimento;
+    int stileRiempimento = 1; // 0 solid, 1 transparent, 2..7 hatches
+};
+
+// What the window draws over the page box.
+struct Traccia
+{
+    QPointF puntatore;         // the pointer after snapping, paper mm
+    bool croce = true;         // the cross-hair
+    double dimCursore = 16.0;  // half length of each cross-hair line, pixels
+    LineaTraccia Line3, Line4; // the rubber band
+    FormaTraccia Shape1;       // window, rectangle or circle
+    bool Shape2 = false;       // the pick circle, centred on the pointer
+};
+
+// How an editing command selects objects.
+struct RichiestaSelezione
+{
+    enum Tipo
+    {
+        Oggetto,
+        Finestra,
+        Intersezione,
+        IntersezioneStira,
+        Tutto
+    };
+    Tipo tipo = Oggetto;
+    QPointF p1, p2;      // the point (p1) or the window's corners, paper mm
+    double raggio = 0.0; // pick radius around p1, paper mm
+};
+
+// What the state machine asks of the window and the document. Every member but Aggiungi
+// has a neutral default, so a test overrides only what it watches.
+class AmbienteComandi
+{
+public:
+    virtual ~AmbienteComandi() = default;
+    // Appends a new object to the page on show; false when it could not.
+    virtual bool Aggiungi(const QString &tipo, const QString &specifica) = 0;
+    virtual void Beep() {}
+    // Redraws the page on show.
+    virtual void Ridisegna() {}
+    // A segment of a polyline or surface being drawn, shown at once ("Linea" string).
+    virtual void MostraSegmento(const QString &) {}
+    // A command began: the document is being changed.
+    virtual void DocumentoModificato() {}
+    // Objects placed through their style dialog ("Testo", "Testo Esteso", "Immagine",
+    // "Immagine Prodotto", "Casella di Testo"): the dialog fills in the rest and adds the
+    // object. The command's points are in `c` (x1, y1 and, for a text box, x2, y2).
+    virtual void InserisciConDialogo(const QString &, const ComandoDisegno &) {}
+    // A data-bound model object at a point.
+    virtual void AggiungiObjModel(const QString &, float, float) {}
+    // Selection: adds objects to the selection and returns how many were added.
+    virtual int Seleziona(const RichiestaSelezione &) { return 0; }
+    // Clears the selection.
+    virtual void AnnullaStatoComandi() {}
+    virtual void CopiaInAppunti() {}
+    // An editing verb on the selection, with the command's points.
+    virtual void EseguiModifica(const QString &, const ComandoDisegno &) {}
+};
+
+class MacchinaComandi
+{
+public:
+    explicit MacchinaComandi(AmbienteComandi &ambiente);
+
+    // ---- State, readable by the window and by tests
+    ComandoDisegno ComandoInCorso;
+    int FaseComando = 0;
+    QString TipoSelezione = QStringLiteral("Inters"); // "Ogget", "Fines", "Inters", "All"
+    QString UltimoComando;
+    qint32 NumOggettiSelezionati = 0;
+    AiutiDisegno aiuti;
+    BarraComandi barra;
+    Traccia traccia;
+
+    // The default styles that new objects take (not owned; built-in values when unset).
+    void ImpostaStili(const StiliPredefiniti *stili) { m_stili = stili; }
+    // Page-box millimetres per paper millimetre (the zoom ÷ 100).
+    void ImpostaScala(double scala) { m_scala = scala > 0 ? scala : 1.0; }
+    double Scala() const { return m_scala; }
+    // The cross-hair's arm in pixels of the page box.
+    void ImpostaDimCursore(double mm) { traccia.dimCursore = mm; }
+    // The filter ticked in the selection sub-menu (1..4); the editing commands take it.
+    void ImpostaFiltroMenu(int voce);
+    int FiltroMenu() const { return m_filtroMenu; }
+
+    // True while a command is in progress.
+    bool InCorso() const { return !ComandoInCorso.Nome.trimmed().isEmpty(); }
+    // The command's name as the procedures compare it ("Polilinea" for "Polilinea|x1=...").
+    QString NomeNormalizzato() const { return Normalizza(ComandoInCorso.Nome); }
+    static QString Normalizza(const QString &nome);
+
+    // ---- Starting a command
+    // A drawing command or a model object: replaces the command in progress.
+    void AvviaComandoDisegno(const QString &nome);
+    // An editing command ("Cancella", ..., "Distanza-Angolo", "Copia negli Appunti"):
+    // cancels the command in progress first.
+    void AvviaComandoModifica(const QString &nome);
+
+    // ---- Events (points in paper mm, before snapping)
+    void clicksin(QPointF p);
+    void clickdes();
+    // Enter: as a right click; Esc: cancels the command in progress.
+    void Invio() { clickdes(); }
+    void Esc();
+    void mousesposta(QPointF p);
+    // The user typed into the second box (a radius, an angle).
+    void ImpostaText2(const QString &testo) { barra.Text2 = testo; }
+
+    // Ends or cancels the command in progress.
+    void annullacomandoDis();
+
+    // ---- The drawing aids
+    // The pointer snapped to the step pitch when Step is on.
+    QPointF Aggancia(QPointF p) const;
+    // Decimals of the pitch (2.5 -> 1, 1 -> 0, 0.25 -> 2).
+    int numero_decimali_passogridstep() const;
+    // Switch 1 Step, 2 Grid, 3 Orto on or off.
+    void CommutaAiuto(int i);
+    // A typed pitch: nothing for a blank answer, an error message for one not a number or
+    // below 1 mm (nothing changes then), otherwise the new pitch is set.
+    enum class EsitoPasso
+    {
+        Invariato,
+        Impostato,
+        Rifiutato
+    };
+    EsitoPasso ImpostaPasso(const QString &risposta);
+    // The pitch caption of the menu item ("Passo Grid/Step" or "Passo Grid/Step (2,50mm.)").
+    QString DidascaliaPasso() const;
+
+    // Writes S(v): plain decimals with ".", a leading blank when not negative.
+    static QString S(double v);
+
+private:
+    void scrivilabel1();
+    void scrivilabel2();
+    void scriviTrov();
+    void eseguicomandoDis();
+    void InizializzaComaDis();
+    void NascondiTracce();
+    void disTraccia(QPointF q, QPointF p);
+    void PrimoAngolo(QPointF p);
+    void FinestraSelezione(QPointF p);
+    void Prelievo(QPointF p);
+    void PuntoBase(QPointF p);
+    void PuntoFinale(QPointF p);
+    void SecondoPunto(QPointF p);
+    void Vertice(QPointF p);
+    QPointF Orto(QPointF p, QPointF q) const;
+    double Mostrato(double v) const; // shown value of a paper coordinate
+    QString Punto(double x, double y) const { return S(x) + QLatin1Char(',') + S(y); }
+    const StiliPredefiniti &Stili() const;
+
+    AmbienteComandi &m_amb;
+    const StiliPredefiniti *m_stili = nullptr;
+    double m_scala = 1.0;
+    int m_filtroMenu = 3;
+};

@@ -1,0 +1,375 @@
+// The designer's part of the preview window: the page box's mouse and the keys feed the
+// command state machine, whose prompts, read-outs and trace the window shows; the drawing
+// aids' switches and pitch; dragging the page with no command in progress.
+#include "frmStampa.h"
+
+#include "IconeAnteprima.h"
+#include "MacchinaComandi.h"
+#include "SovrapposizioneDisegno.h"
+
+#include "clsModStampaImpl.h"
+
+#include "platform/Prompts.h"
+#include "platform/Regionale.h"
+#include "platform/widgets/PictureBox.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QToolBar>
+
+#include <cmath>
+
+namespace {
+
+const QColor GialloPallido(0xFF, 0xFF, 0xC0); // &H00C0FFFF&
+const QColor GrigioPalette(192, 192, 192);    // colour 7
+const QColor BluPalette(0, 0, 255);           // colour 9
+
+void Sfondo(QWidget *w, const QColor &c, QPalette::ColorRole ruolo = QPalette::Base)
+{
+    QPalette pal = w->palette();
+    pal.setColor(ruolo, c);
+    w->setPalette(pal);
+}
+
+} // namespace
+
+// What the state machine asks of the window and its document.
+class frmStampa::AmbienteFinestra : public AmbienteComandi
+{
+public:
+    explicit AmbienteFinestra(frmStampa &f) : f(f) {}
+
+    bool Aggiungi(const QString &tipo, const QString &specifica) override
+    {
+        return f.m_cls && f.m_cls->AggiungiClasseComando(tipo, specifica);
+    }
+    void Beep() override { ::Beep(); }
+    void Ridisegna() override { f.VisualizzaPagina(); }
+    void MostraSegmento(const QString &specifica) override
+    {
+        if (!f.m_cls || f.m_nPagCorr <= 0)
+            return;
+        auto &d = f.m_cls->dati();
+        d.ImpostaUscita(&f.m_pic->image());
+        QString tipo = QStringLiteral("Linea");
+        QString s = specifica;
+        f.m_cls->Pic_VisualizzaOggetto(tipo, s, true);
+        d.RilasciaSuperficie();
+        f.m_pic->update();
+    }
+    void DocumentoModificato() override
+    {
+        if (f.m_cls)
+            f.m_cls->ModifDoc = 1;
+    }
+    void InserisciConDialogo(const QString &nome, const ComandoDisegno &c) override
+    {
+        f.InserisciOggettoConDialogo(nome, c);
+    }
+
+private:
+    frmStampa &f;
+};
+
+void frmStampa::CreaDisegno()
+{
+    m_ambiente = std::make_shared<AmbienteFinestra>(*this);
+    m_macchina = std::make_shared<MacchinaComandi>(*m_ambiente);
+    m_sovrapposizione = new SovrapposizioneDisegno(m_pic);
+    m_pic->setMouseTracking(true);
+    m_pic->installEventFilter(this);
+
+    const auto rendiDisponibile = [this](QAction *a) {
+        if (!a)
+            return;
+        m_nonDisponibili.remove(a);
+        a->setEnabled(true);
+    };
+
+    // Drawing commands: the tool bar's buttons and the insert menu's items.
+    for (QAction *a : Toolbar1[2]->actions()) {
+        rendiDisponibile(a);
+        connect(a, &QAction::triggered, this, [this, a] { AvviaComandoDisegno(a->objectName()); });
+    }
+    if (auto *disegno = findChild<QMenu *>(QStringLiteral("mnuOggettoDisegno")))
+        for (QAction *a : disegno->actions()) {
+            rendiDisponibile(a);
+            connect(a, &QAction::triggered, this, [this, a] { AvviaComandoDisegno(a->text()); });
+        }
+
+    // Editing commands: every entry point is wired; the measure works now, the verbs wait for
+    // the selection and the editing methods of the document.
+    for (int i = 3; i <= 10; ++i)
+        if (QAction *a = findChild<QAction *>(QStringLiteral("Edita_%1").arg(i)))
+            connect(a, &QAction::triggered, this, [this, a] { AvviaComandoModifica(a->text()); });
+    for (const char *k : {"Cancella", "Sposta", "Copia", "Ruota", "Specchio", "Stira", "Proprietà Oggetto",
+                          "Distanza-Angolo", "Copia negli Appunti"})
+        if (QAction *a = Toolbar1[3]->findChild<QAction *>(QString::fromUtf8(k)))
+            connect(a, &QAction::triggered, this, [this, a] { AvviaComandoModifica(a->objectName()); });
+    rendiDisponibile(findChild<QAction *>(QStringLiteral("Edita_10")));
+    rendiDisponibile(Toolbar1[3]->findChild<QAction *>(QStringLiteral("Distanza-Angolo")));
+
+    // The selection filter: one item ticked.
+    for (int i = 1; i <= 4; ++i)
+        if (QAction *a = findChild<QAction *>(QStringLiteral("impo_%1").arg(i))) {
+            rendiDisponibile(a);
+            connect(a, &QAction::triggered, this, [this, i] { ImpostaFiltroSelezione(i); });
+        }
+    ImpostaFiltroSelezione(3);
+
+    // The drawing aids.
+    for (int i = 1; i <= 3; ++i)
+        if (QAction *a = findChild<QAction *>(QStringLiteral("aiutdis_%1").arg(i))) {
+            rendiDisponibile(a);
+            a->setShortcutContext(Qt::WindowShortcut);
+            connect(a, &QAction::triggered, this, [this, i] { CommutaAiutDis(i); });
+        }
+    if (QAction *a = findChild<QAction *>(QStringLiteral("mnuPassoGridStep"))) {
+        rendiDisponibile(a);
+        connect(a, &QAction::triggered, this, &frmStampa::mnuPassoGridStep_Click);
+    }
+    int i = 1;
+    for (QLabel *l : {Label8, Label9, Label10})
+        l->installEventFilter(this), l->setProperty("aiutdis", i++);
+
+    connect(Text2, &QLineEdit::textEdited, this, [this](const QString &t) { m_macchina->ImpostaText2(t); });
+    m_sovrapposizione->Imposta(&m_macchina->traccia, &m_macchina->aiuti, PxPerMm());
+    ImpostaAiutDis();
+    AggiornaBarre();
+}
+
+void frmStampa::ImpostaFiltroSelezione(int voce)
+{
+    if (voce < 1 || voce > 4)
+        return;
+    for (int k = 1; k <= 4; ++k)
+        if (QAction *v = findChild<QAction *>(QStringLiteral("impo_%1").arg(k)))
+            v->setChecked(k == voce);
+    m_macchina->ImpostaFiltroMenu(voce);
+    AggiornaBarre();
+}
+
+void frmStampa::AvviaComandoDisegno(const QString &nome)
+{
+    if (!m_cls || m_nPagCorr <= 0)
+        return; // a command needs a page on show
+    m_macchina->ImpostaStili(&m_cls->dati().Stili());
+    m_macchina->AvviaComandoDisegno(nome);
+    AggiornaBarre();
+}
+
+void frmStampa::AvviaComandoModifica(const QString &nome)
+{
+    if (!m_cls || m_nPagCorr <= 0)
+        return;
+    m_macchina->ImpostaStili(&m_cls->dati().Stili());
+    m_macchina->AvviaComandoModifica(nome);
+    AggiornaBarre();
+}
+
+void frmStampa::InserisciOggettoConDialogo(const QString &nome, const ComandoDisegno &c)
+{
+    if (nome != QLatin1String("Testo") && nome != QLatin1String("Testo Esteso"))
+        return; // pictures and text boxes are added by their dialogs only
+    // The keys in the order the text dialog writes them; the style flags as regional words.
+    const StiliPredefiniti &st = m_cls->dati().Stili();
+    const auto vf = [](bool b) { return b ? QStringLiteral("Vero") : QStringLiteral("Falso"); };
+    const bool esteso = nome == QLatin1String("Testo Esteso");
+    QString s = QStringLiteral("|Testo=%1|x1=%2|y1=%3|Carattere=%4|Altezza=%5|Col=%6|")
+                    .arg(nome, Regionale::Format(c.x1, QStringLiteral("0.000")),
+                         Regionale::Format(c.y1, QStringLiteral("0.000")), st.CarattereTesto_gen,
+                         Regionale::Format(double(st.DimensTesto_gen), QStringLiteral("0.00")),
+                         QString::number(st.ColoreTesto_gen));
+    s += esteso ? QStringLiteral("Interlinea=6|") : QStringLiteral("Angolo=0|");
+    s += QStringLiteral("Grassetto=%1|Sottolineato=%2|Barrato=%3|Corsivo=%4|Opaco=%5|ColoreOpaco=%6|NCar=%7|")
+             .arg(vf(st.BoldTesto_gen), vf(st.SottolineatoTesto_gen), vf(st.BarratoTesto_gen), vf(st.CorsivoTesto_gen),
+                  st.OpacoTesto_gen ? QStringLiteral("True") : QStringLiteral("False"),
+                  QString::number(st.ColoreOpacoTesto_gen), esteso ? QStringLiteral("70") : QStringLiteral("0"));
+    m_cls->AggiungiClasseComando(nome, s);
+    VisualizzaPagina();
+}
+
+// ---------------------------------------------------------------- events
+
+QPointF frmStampa::InCarta(QPointF pixel) const
+{
+    const double scala = m_scalaPagina > 0 ? m_scalaPagina : 1.0;
+    return pixel / PxPerMm() / scala;
+}
+
+bool frmStampa::FiltroDisegno(QObject *o, QEvent *e)
+{
+    if (!m_macchina)
+        return false;
+    if (const QVariant i = o->property("aiutdis"); i.isValid()) {
+        // A click on a switch's label acts as its menu item.
+        if (e->type() == QEvent::MouseButtonPress)
+            CommutaAiutDis(i.toInt());
+        return false;
+    }
+    if (o != m_pic)
+        return false;
+    switch (e->type()) {
+    case QEvent::MouseButtonPress: {
+        const auto *m = static_cast<QMouseEvent *>(e);
+        m_macchina->ImpostaScala(m_scalaPagina);
+        const QPointF p = InCarta(m->position());
+        // The trace of the pointer's place comes first, as the user's own move would bring it.
+        if (!m_trascinaPagina)
+            m_macchina->mousesposta(p);
+        if (m->button() == Qt::LeftButton) {
+            if (!m_macchina->InCorso()) {
+                if (m_cls && m_nPagCorr > 0) {
+                    m_trascinaPagina = true;
+                    m_trascina = m->position() / PxPerMm();
+                    m_pic->setCursor(Qt::ClosedHandCursor);
+                    m_sovrapposizione->MostraCroce(false);
+                }
+            } else {
+                m_macchina->clicksin(p);
+            }
+        } else {
+            m_macchina->clickdes();
+        }
+        AggiornaBarre();
+        return true;
+    }
+    case QEvent::MouseMove: {
+        const auto *m = static_cast<QMouseEvent *>(e);
+        if (m_trascinaPagina) {
+            const QPointF q = m->position() / PxPerMm();
+            const QPointF d = m_trascina - q;
+            const auto scorri = [](QScrollBar *b, double delta) {
+                const int v = b->value() + int(std::floor(delta));
+                if (v >= 0 && v <= b->maximum())
+                    b->setValue(v);
+            };
+            scorri(HScroll1, d.x());
+            scorri(VScroll1, d.y());
+            MuoviPicPrinter();
+            return true;
+        }
+        m_macchina->ImpostaScala(m_scalaPagina);
+        m_macchina->ImpostaDimCursore(m_pic->width() / (m_scalaPagina > 0 ? m_scalaPagina : 1.0) / 50.0);
+        m_macchina->mousesposta(InCarta(m->position()));
+        m_sovrapposizione->MostraCroce(true);
+        AggiornaBarre();
+        return false;
+    }
+    case QEvent::MouseButtonRelease:
+        if (m_trascinaPagina) {
+            m_trascinaPagina = false;
+            m_pic->setCursor(CursoreMirino());
+            m_sovrapposizione->MostraCroce(true);
+            return true;
+        }
+        return false;
+    case QEvent::Leave: m_sovrapposizione->MostraCroce(false); return false;
+    default: return false;
+    }
+}
+
+void frmStampa::keyPressEvent(QKeyEvent *e)
+{
+    if (m_macchina && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+        m_macchina->Invio();
+        AggiornaBarre();
+        return;
+    }
+    if (m_macchina && e->key() == Qt::Key_Escape) {
+        m_macchina->Esc();
+        AggiornaBarre();
+        return;
+    }
+    QMainWindow::keyPressEvent(e);
+}
+
+void frmStampa::AggiornaBarre()
+{
+    const BarraComandi &b = m_macchina->barra;
+    Label1->setText(b.Label1);
+    Label2->setText(b.Label2);
+    if (Text1->text() != b.Text1)
+        Text1->setText(b.Text1);
+    if (Text2->text() != b.Text2)
+        Text2->setText(b.Text2);
+    Text1->setEnabled(b.Text1Abilitato);
+    Text1->setReadOnly(b.Text1Misura);
+    Sfondo(Text1, b.Text1Abilitato ? Qt::white : GrigioPalette);
+    Sfondo(Text1, b.Text1Misura ? BluPalette : QColor(Qt::black), QPalette::Text);
+    Text2->setEnabled(b.Text2Abilitato);
+    Sfondo(Text2, b.Text2Abilitato ? Qt::white : GrigioPalette);
+    if (!b.Text3.isEmpty()) {
+        Text3->setText(b.Text3);
+        Text4->setText(b.Text4);
+    }
+    Text5->setText(b.Text5);
+    Text6->setText(b.Text6);
+    Text7->setText(b.Text7);
+    m_sovrapposizione->Imposta(&m_macchina->traccia, &m_macchina->aiuti,
+                               PxPerMm() * (m_scalaPagina > 0 ? m_scalaPagina : 1.0));
+}
+
+// ---------------------------------------------------------------- drawing aids
+
+void frmStampa::CommutaAiutDis(int i)
+{
+    m_macchina->CommutaAiuto(i);
+    ImpostaAiutDis();
+    AggiornaBarre(); // the grid comes and goes with the page's redraw
+}
+
+void frmStampa::ImpostaAiutDis()
+{
+    const AiutiDisegno &a = m_macchina->aiuti;
+    const QString passo = Regionale::Format(a.PassoGridStep, QStringLiteral("0.00"));
+    if (QAction *m = findChild<QAction *>(QStringLiteral("mnuPassoGridStep")))
+        m->setText(m_macchina->DidascaliaPasso());
+    const struct
+    {
+        int flag;
+        QLabel *etichetta;
+        bool conPasso;
+    } aiuti[] = {{a.StepAttivo, Label8, true}, {a.GridAttivo, Label9, true}, {a.OrtoAttivo, Label10, false}};
+    int i = 1;
+    for (const auto &x : aiuti) {
+        if (QAction *m = findChild<QAction *>(QStringLiteral("aiutdis_%1").arg(i)))
+            m->setChecked(x.flag != 0);
+        ++i;
+        Sfondo(x.etichetta, x.flag != 0 ? GialloPallido : QColor(Qt::white), QPalette::Window);
+        if (x.flag == 0)
+            x.etichetta->setToolTip(QStringLiteral("[OFF]"));
+        else
+            x.etichetta->setToolTip(x.conPasso ? QStringLiteral("[ON] : ") + passo + QStringLiteral(" mm.")
+                                               : QStringLiteral("[ON]"));
+    }
+}
+
+void frmStampa::mnuPassoGridStep_Click()
+{
+    const QString domanda = QStringLiteral("Specificare Valore (mm.)\nPasso con cui disegnare la Griglia Guida "
+                                           "(F7).\nPunti fissi in cui si sposta il mouse se attiva l'opzione Step(F6)");
+    for (;;) {
+        const QString risposta =
+            Prompts::instance().inputBox(domanda, QStringLiteral("Passo Step/Grid"),
+                                         Regionale::Format(m_macchina->aiuti.PassoGridStep, QStringLiteral("0")));
+        switch (m_macchina->ImpostaPasso(risposta)) {
+        case MacchinaComandi::EsitoPasso::Invariato: return;
+        case MacchinaComandi::EsitoPasso::Impostato:
+            VisualizzaPagina();
+            ImpostaAiutDis();
+            AggiornaBarre();
+            return;
+        case MacchinaComandi::EsitoPasso::Rifiutato:
+            ::Beep();
+            MsgBox(QStringLiteral("Inserire Valore in mm. Maggiore o Uguale di 1"), Pulsanti::Ok);
+            break;
+        }
+    }
+}

@@ -1,0 +1,218 @@
+// The designer in the window, headless: mouse and keys on the page box create objects.
+#include "EstraiValore.h"
+#include "FinestraAnteprima.h"
+#include "MacchinaComandi.h"
+#include "clsModStampa.h"
+#include "clsModStampaImpl.h"
+#include "frmStampa.h"
+
+#include "platform/Prompts.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+// Pixel of the page box for a point of the paper, in mm.
+QPoint Pixel(const frmStampa &f, double x, double y)
+{
+    const double k = frmStampa::PxPerMm() * f.ScalaPagina();
+    return QPoint(int(std::lround(x * k)), int(std::lround(y * k)));
+}
+
+QStringList Comandi(clsModStampa &cls, int pagina)
+{
+    QStringList r;
+    for (const ClsComandi &c : cls.dati().Pagina(pagina).Comandi)
+        r << c.NomeComando + QLatin1Char(' ') + c.StringaComando;
+    return r;
+}
+
+void ClicPulsante(frmStampa &f, const QString &barra, const QString &chiave)
+{
+    auto *b = f.findChild<QToolBar *>(barra);
+    QWidget *w = b->widgetForAction(b->findChild<QAction *>(chiave));
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w, Qt::LeftButton);
+}
+
+class Disegnatore : public testing::Test
+{
+protected:
+    void SetUp() override { Prompts::setInstance(&prompts); }
+    void TearDown() override
+    {
+        if (win) {
+            cls.dati().finestra = nullptr;
+            win.reset();
+        }
+        RegistraFinestraAnteprima({});
+        Prompts::setInstance(nullptr);
+    }
+    void Apri()
+    {
+        cls.Anteprima(true);
+        cls.TipoDocumento(QStringLiteral("Modello Fattura"));
+        cls.PaperSize(Dimensioni_Foglio::a4);
+        cls.EndDoc();
+        win = std::make_unique<frmStampa>();
+        cls.dati().ImpostaUscita(win->PicPrinter());
+        win->Init(cls);
+        cls.dati().finestra = win.get();
+        win->ShowFirstPage();
+        win->ImpostaForm();
+        win->resize(1366, 768);
+        win->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(win.get()));
+        pic = win->findChild<QWidget *>(QStringLiteral("PicPrinter"));
+    }
+
+    ScriptedPrompts prompts;
+    clsModStampa cls;
+    std::unique_ptr<frmStampa> win;
+    QWidget *pic = nullptr;
+};
+
+TEST_F(Disegnatore, AvviaCreaModuliApreLaFinestraEUnaLineaSiDisegnaColMouse)
+{
+    cls.Anteprima(true);
+    cls.TipoDocumento(QStringLiteral("Modello Fattura"));
+    cls.PaperSize(Dimensioni_Foglio::a4);
+    cls.EndDoc();                       // no window yet: only closes the recording
+    cls.dati().Stili().col_Linea = 255; // the new line takes the default styles
+    RegistraFinestraAnteprima([] { return std::make_unique<frmStampa>(); });
+    short modifAllApertura = -1;
+    QString label1;
+    QTimer::singleShot(0, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *f = qobject_cast<frmStampa *>(w); f && f->isVisible()) {
+                modifAllApertura = cls.ModifDoc;
+                QWidget *p = f->findChild<QWidget *>(QStringLiteral("PicPrinter"));
+                // Step 5 mm: each click goes to the pitch point above and left of it.
+                QTest::mouseClick(f->findChild<QLabel *>(QStringLiteral("Label8")), Qt::LeftButton);
+                ClicPulsante(*f, QStringLiteral("Toolbar1_2"), QStringLiteral("Linea"));
+                label1 = f->findChild<QLabel *>(QStringLiteral("Label1"))->text();
+                f->Macchina().aiuti.PassoGridStep = 5;
+                QTest::mouseMove(p, Pixel(*f, 22.5, 32.5));
+                QTest::mouseClick(p, Qt::LeftButton, {}, Pixel(*f, 22.5, 32.5));
+                QTest::mouseMove(p, Pixel(*f, 62.5, 32.5));
+                QTest::mouseClick(p, Qt::LeftButton, {}, Pixel(*f, 62.5, 32.5));
+                QTest::mouseClick(p, Qt::RightButton, {}, Pixel(*f, 62.5, 32.5));
+                f->close();
+            }
+    });
+    cls.AvviaCreaModuli();
+    EXPECT_EQ(modifAllApertura, 0);
+    EXPECT_EQ(label1, QStringLiteral(" Linea_Dal Punto: "));
+    EXPECT_EQ(cls.ModifDoc, 1);
+    ASSERT_EQ(cls.PagineTotAnteprima(), 1);
+    EXPECT_EQ(Comandi(cls, 1),
+              QStringList{
+                  QStringLiteral("Linea |x1=20,000|y1=30,000|x2=60,000|y2=30,000|Col=255|TipoCont=0|SpesCont=0,00|")});
+}
+
+TEST_F(Disegnatore, RettangoloDalMenuConTracciaGrigliaEInvioCheRipete)
+{
+    Apri();
+    // Grid on from its label, the trace shown during the command.
+    QTest::mouseClick(win->findChild<QLabel *>(QStringLiteral("Label9")), Qt::LeftButton);
+    EXPECT_EQ(win->Macchina().aiuti.GridAttivo, 1);
+    EXPECT_TRUE(win->findChild<QAction *>(QStringLiteral("aiutdis_2"))->isChecked());
+    EXPECT_EQ(win->findChild<QLabel *>(QStringLiteral("Label9"))->toolTip(), QStringLiteral("[ON] : 1,00 mm."));
+
+    QAction *rett = win->findChild<QAction *>(QStringLiteral("mnuInserisciOggetto_8"));
+    ASSERT_TRUE(rett->isEnabled());
+    rett->trigger();
+    QTest::mouseMove(pic, Pixel(*win, 30, 40));
+    QTest::mouseClick(pic, Qt::LeftButton, {}, Pixel(*win, 30, 40));
+    QTest::mouseMove(pic, Pixel(*win, 90, 80));
+    QTest::qWait(20);
+    EXPECT_TRUE(win->Macchina().traccia.Shape1.visibile);
+    EXPECT_EQ(win->findChild<QLabel *>(QStringLiteral("Label2"))->text(), QStringLiteral("Secondo Punto: "));
+    EXPECT_TRUE(win->findChild<QLineEdit *>(QStringLiteral("Text5"))->text().startsWith(QLatin1String(" DX= 60")));
+    const QString foto = qEnvironmentVariable("QUADREL_FOTO_DISEGNO");
+    if (!foto.isEmpty())
+        win->grab().save(foto); // to look at the trace as a user would
+    QTest::mouseClick(pic, Qt::LeftButton, {}, Pixel(*win, 90, 80));
+    const QStringList c = Comandi(cls, 1);
+    ASSERT_EQ(c.size(), 1);
+    ASSERT_TRUE(c.at(0).startsWith(QLatin1String("Rettangolo |x1="))) << c.at(0).toStdString();
+    // The clicked corners, within the page box's pixel.
+    const struct
+    {
+        const char *chiave;
+        double mm;
+    } angoli[] = {{"|x1=", 30}, {"|y1=", 40}, {"|x3=", 90}, {"|y3=", 80}};
+    for (const auto &a : angoli)
+        EXPECT_NEAR(NumeroOZero(clsEstrai_Valore(QString::fromLatin1(a.chiave), c.at(0))), a.mm, 0.3) << a.chiave;
+    EXPECT_EQ(win->findChild<QLabel *>(QStringLiteral("Label1"))->text(), QStringLiteral("Comando: "));
+
+    // Enter repeats the last command; Esc cancels it with nothing added.
+    QTest::keyClick(win.get(), Qt::Key_Return);
+    EXPECT_EQ(win->findChild<QLabel *>(QStringLiteral("Label1"))->text(), QStringLiteral(" Rettangolo: Primo Punto: "));
+    QTest::mouseClick(pic, Qt::LeftButton, {}, Pixel(*win, 10, 10));
+    QTest::keyClick(win.get(), Qt::Key_Escape);
+    EXPECT_EQ(Comandi(cls, 1).size(), 1);
+    EXPECT_FALSE(win->Macchina().InCorso());
+}
+
+TEST_F(Disegnatore, PassoChiestoFinoAUnValoreValido)
+{
+    Apri();
+    prompts.testi = {QStringLiteral("0,5"), QStringLiteral("2.5")};
+    win->findChild<QAction *>(QStringLiteral("mnuPassoGridStep"))->trigger();
+    ASSERT_EQ(prompts.richieste.size(), 2); // asked again after the refused half millimetre
+    EXPECT_EQ(prompts.richieste.at(0).titolo, QStringLiteral("Passo Step/Grid"));
+    ASSERT_EQ(prompts.messaggi.size(), 1);
+    EXPECT_EQ(prompts.messaggi.at(0).testo, QStringLiteral("Inserire Valore in mm. Maggiore o Uguale di 1"));
+    EXPECT_FLOAT_EQ(win->Macchina().aiuti.PassoGridStep, 2.5f);
+    QTest::keyClick(win.get(), Qt::Key_F6);
+    EXPECT_EQ(win->findChild<QAction *>(QStringLiteral("mnuPassoGridStep"))->text(),
+              QStringLiteral("Passo Grid/Step (2,50mm.)"));
+
+    // The pointer's read-outs follow the snapped position.
+    QTest::mouseMove(pic, Pixel(*win, 11.6, 20.2));
+    EXPECT_EQ(win->findChild<QLineEdit *>(QStringLiteral("Text3"))->text(), QStringLiteral(" X= 10"));
+    EXPECT_EQ(win->findChild<QLineEdit *>(QStringLiteral("Text4"))->text(), QStringLiteral(" Y= 20"));
+}
+
+TEST_F(Disegnatore, TestoConGliStiliPredefinitiETrascinamentoDellaPagina)
+{
+    Apri();
+    cls.dati().Stili().DimensTesto_gen = 12;
+    ClicPulsante(*win, QStringLiteral("Toolbar1_2"), QStringLiteral("Testo"));
+    QTest::mouseClick(pic, Qt::LeftButton, {}, Pixel(*win, 20, 30));
+    QStringList c = Comandi(cls, 1);
+    ASSERT_EQ(c.size(), 1);
+    EXPECT_TRUE(c.at(0).startsWith(QLatin1String("Testo |Testo=Testo|x1=")));
+    EXPECT_TRUE(c.at(0).endsWith(QLatin1String("|Carattere=Arial|Altezza=12,00|Col=0|Angolo=0|Grassetto=Falso|"
+                                               "Sottolineato=Falso|Barrato=Falso|Corsivo=Falso|Opaco=False|"
+                                               "ColoreOpaco=16777215|NCar=0|")))
+        << c.at(0).toStdString();
+    // A further click does nothing until the command is ended.
+    QTest::mouseClick(pic, Qt::LeftButton, {}, Pixel(*win, 50, 50));
+    EXPECT_EQ(Comandi(cls, 1).size(), 1);
+    QTest::keyClick(win.get(), Qt::Key_Escape);
+
+    // With no command, the left button drags the page through the scroll bars.
+    auto *v = win->findChild<QScrollBar *>(QStringLiteral("VScroll1"));
+    ASSERT_GT(v->maximum(), 30);
+    const int prima = v->value();
+    QTest::mousePress(pic, Qt::LeftButton, {}, QPoint(100, 300));
+    QTest::mouseMove(pic, QPoint(100, 200));
+    QTest::mouseRelease(pic, Qt::LeftButton, {}, pic->mapFromGlobal(pic->mapToGlobal(QPoint(100, 200))));
+    EXPECT_EQ(v->value(), prima + int(std::floor(100 / frmStampa::PxPerMm()))); // 100 pixels upwards
+    EXPECT_EQ(Comandi(cls, 1).size(), 1);
+}
+
+} // namespace
