@@ -217,6 +217,8 @@ private:
     // The close prompt, then the window's values written: false keeps the window open.
     bool ConsentiChiusura();
     void ApplicaParametri(const ParametriFinestra &p);
+    // Hands the stored drawing aids and selection filter to the designer, once it exists.
+    void ApplicaAiutiAlDisegnatore();
     void CollegaComandiFile();
     void RimuoviTutteLePagine();
 

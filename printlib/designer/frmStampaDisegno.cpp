@@ -6,7 +6,9 @@
 #include "IconeAnteprima.h"
 #include "MacchinaComandi.h"
 #include "SovrapposizioneDisegno.h"
+#include "TipoTesto.h"
 
+#include "ApplicaDialoghi.h"
 #include "clsModStampaImpl.h"
 
 #include "platform/Prompts.h"
@@ -121,7 +123,6 @@ void frmStampa::CreaDisegno()
             rendiDisponibile(a);
             connect(a, &QAction::triggered, this, [this, i] { ImpostaFiltroSelezione(i); });
         }
-    ImpostaFiltroSelezione(3);
 
     // The drawing aids.
     for (int i = 1; i <= 3; ++i)
@@ -140,7 +141,7 @@ void frmStampa::CreaDisegno()
 
     connect(Text2, &QLineEdit::textEdited, this, [this](const QString &t) { m_macchina->ImpostaText2(t); });
     m_sovrapposizione->Imposta(&m_macchina->traccia, &m_macchina->aiuti, PxPerMm());
-    ImpostaAiutDis();
+    ApplicaAiutiAlDisegnatore(); // the aids and the filter as the window's settings hold them
     AggiornaBarre();
 }
 
@@ -177,21 +178,19 @@ void frmStampa::InserisciOggettoConDialogo(const QString &nome, const ComandoDis
 {
     if (nome != QLatin1String("Testo") && nome != QLatin1String("Testo Esteso"))
         return; // pictures and text boxes are added by their dialogs only
-    // The keys in the order the text dialog writes them; the style flags as regional words.
-    const StiliPredefiniti &st = m_cls->dati().Stili();
-    const auto vf = [](bool b) { return b ? QStringLiteral("Vero") : QStringLiteral("Falso"); };
-    const bool esteso = nome == QLatin1String("Testo Esteso");
-    QString s = QStringLiteral("|Testo=%1|x1=%2|y1=%3|Carattere=%4|Altezza=%5|Col=%6|")
-                    .arg(nome, Regionale::Format(c.x1, QStringLiteral("0.000")),
-                         Regionale::Format(c.y1, QStringLiteral("0.000")), st.CarattereTesto_gen,
-                         Regionale::Format(double(st.DimensTesto_gen), QStringLiteral("0.00")),
-                         QString::number(st.ColoreTesto_gen));
-    s += esteso ? QStringLiteral("Interlinea=6|") : QStringLiteral("Angolo=0|");
-    s += QStringLiteral("Grassetto=%1|Sottolineato=%2|Barrato=%3|Corsivo=%4|Opaco=%5|ColoreOpaco=%6|NCar=%7|")
-             .arg(vf(st.BoldTesto_gen), vf(st.SottolineatoTesto_gen), vf(st.BarratoTesto_gen), vf(st.CorsivoTesto_gen),
-                  st.OpacoTesto_gen ? QStringLiteral("True") : QStringLiteral("False"),
-                  QString::number(st.ColoreOpacoTesto_gen), esteso ? QStringLiteral("70") : QStringLiteral("0"));
-    m_cls->AggiungiClasseComando(nome, s);
+    // The text dialog in insert mode, at the point clicked: its OK adds the command.
+    ApriDialogoTesto(
+        *m_cls, TitoloInserisci(nome),
+        [&c, esteso = nome == QLatin1String("Testo Esteso")](TipoTesto &d) {
+            d.Text3->setText(Regionale::Format(c.x1, QStringLiteral("0.000")));
+            d.Text4->setText(Regionale::Format(c.y1, QStringLiteral("0.000")));
+            // A new text starts level and uncut; an extended text at a 6 mm line pitch, 70 wide.
+            if (d.Text2->text().trimmed().isEmpty())
+                d.Text2->setText(esteso ? QStringLiteral("6") : QStringLiteral("0"));
+            if (d.Text8->text().trimmed().isEmpty())
+                d.Text8->setText(esteso ? QStringLiteral("70") : QStringLiteral("0"));
+        },
+        this);
     VisualizzaPagina();
 }
 

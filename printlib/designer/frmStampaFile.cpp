@@ -1,6 +1,7 @@
 // The preview window's file commands (new, open, save, save as, close), the prompt to
 // save changes, and the window's values in the library's settings.
 #include "frmStampa.h"
+#include "MacchinaComandi.h"
 
 #include "clsModStampaImpl.h"
 
@@ -278,6 +279,13 @@ bool frmStampa::ConsentiChiusura()
 ParametriFinestra frmStampa::ParametriCorrenti() const
 {
     ParametriFinestra p = m_aiuti;
+    if (m_macchina) {
+        p.PassoGridStep = m_macchina->aiuti.PassoGridStep;
+        p.StepAttivo = m_macchina->aiuti.StepAttivo;
+        p.GridAttivo = m_macchina->aiuti.GridAttivo;
+        p.OrtoAttivo = m_macchina->aiuti.OrtoAttivo;
+        p.TipoSelezione = m_macchina->TipoSelezione;
+    }
     const QRect g = isMaximized() || isMinimized() || isFullScreen() ? normalGeometry() : geometry();
     const QPoint angolo = isMaximized() || isMinimized() || isFullScreen() ? g.topLeft() : pos();
     p.top = angolo.y();
@@ -323,12 +331,27 @@ void frmStampa::ApplicaParametri(const ParametriFinestra &p)
     m_aiuti.GridAttivo = p.GridAttivo;
     m_aiuti.OrtoAttivo = p.OrtoAttivo;
     m_aiuti.TipoSelezione = p.TipoSelezione;
-    const QStringList filtri = {QStringLiteral("Ogget"), QStringLiteral("Fines"), QStringLiteral("Inters"),
-                                QStringLiteral("All")};
-    for (int i = 1; i <= 4; ++i)
-        if (QAction *a = findChild<QAction *>(QStringLiteral("impo_%1").arg(i)))
-            a->setChecked(filtri.at(i - 1) == p.TipoSelezione);
+    ApplicaAiutiAlDisegnatore();
     LayOut();
+}
+
+void frmStampa::ApplicaAiutiAlDisegnatore()
+{
+    static const QStringList filtri = {QStringLiteral("Ogget"), QStringLiteral("Fines"), QStringLiteral("Inters"),
+                                       QStringLiteral("All")};
+    const int voce = filtri.indexOf(m_aiuti.TipoSelezione) + 1;
+    if (!m_macchina) {
+        for (int i = 1; i <= 4; ++i)
+            if (QAction *a = findChild<QAction *>(QStringLiteral("impo_%1").arg(i)))
+                a->setChecked(i == voce);
+        return;
+    }
+    m_macchina->aiuti.PassoGridStep = m_aiuti.PassoGridStep;
+    m_macchina->aiuti.StepAttivo = m_aiuti.StepAttivo;
+    m_macchina->aiuti.GridAttivo = m_aiuti.GridAttivo;
+    m_macchina->aiuti.OrtoAttivo = m_aiuti.OrtoAttivo;
+    ImpostaFiltroSelezione(voce > 0 ? voce : 3);
+    ImpostaAiutDis();
 }
 
 void frmStampa::Leggi_ParametriRegistro()

@@ -1,6 +1,29 @@
-// Test entry point of the print library: headless, with a real QApplication.
+// Test entry point of the print library: headless, with a real QApplication. Every test
+// starts on an empty settings file of its own in a temporary folder, so no test reads what
+// another left behind and none touches the user's settings.
 #include <QApplication>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include "platform/SettingsStore.h"
+
+namespace {
+
+class ImpostazioniPerTest : public testing::EmptyTestEventListener
+{
+public:
+    explicit ImpostazioniPerTest(const QString &cartella) : m_cartella(cartella) {}
+    void OnTestStart(const testing::TestInfo &) override
+    {
+        SettingsStore::instance().setFilePath(m_cartella + QStringLiteral("/impostazioni-%1.txt").arg(++m_numero));
+    }
+
+private:
+    QString m_cartella;
+    int m_numero = 0;
+};
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -8,5 +31,9 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
+    QTemporaryDir cartella;
+    if (!cartella.isValid())
+        return 1;
+    testing::UnitTest::GetInstance()->listeners().Append(new ImpostazioniPerTest(cartella.path()));
     return RUN_ALL_TESTS();
 }

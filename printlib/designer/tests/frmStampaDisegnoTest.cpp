@@ -2,6 +2,7 @@
 #include "EstraiValore.h"
 #include "FinestraAnteprima.h"
 #include "MacchinaComandi.h"
+#include "TipoTesto.h"
 #include "clsModStampa.h"
 #include "clsModStampaImpl.h"
 #include "frmStampa.h"
@@ -10,8 +11,10 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLocale>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -108,6 +111,7 @@ TEST_F(Disegnatore, AvviaCreaModuliApreLaFinestraEUnaLineaSiDisegnaColMouse)
                 QTest::mouseMove(p, Pixel(*f, 62.5, 32.5));
                 QTest::mouseClick(p, Qt::LeftButton, {}, Pixel(*f, 62.5, 32.5));
                 QTest::mouseClick(p, Qt::RightButton, {}, Pixel(*f, 62.5, 32.5));
+                prompts.rispondi(Risposta::No); // the window asks whether to save the new line
                 f->close();
             }
     });
@@ -186,19 +190,36 @@ TEST_F(Disegnatore, PassoChiestoFinoAUnValoreValido)
     EXPECT_EQ(win->findChild<QLineEdit *>(QStringLiteral("Text4"))->text(), QStringLiteral(" Y= 20"));
 }
 
-TEST_F(Disegnatore, TestoConGliStiliPredefinitiETrascinamentoDellaPagina)
+TEST_F(Disegnatore, TestoDalDialogoNelPuntoCliccatoETrascinamentoDellaPagina)
 {
     Apri();
     cls.dati().Stili().DimensTesto_gen = 12;
     ClicPulsante(*win, QStringLiteral("Toolbar1_2"), QStringLiteral("Testo"));
+    // The click opens the text dialog in insert mode at that point; its OK adds the text.
+    QString titolo, x, y;
+    QTimer attesa; // the dialog opens inside the click: answer it once it is on show
+    QObject::connect(&attesa, &QTimer::timeout, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *d = qobject_cast<TipoTesto *>(w); d && d->isVisible()) {
+                attesa.stop();
+                titolo = d->windowTitle();
+                x = d->Text3->text();
+                y = d->Text4->text();
+                d->Text1->setText(QStringLiteral("Prova"));
+                d->Command1->click();
+            }
+    });
+    attesa.start(10);
     QTest::mouseClick(pic, Qt::LeftButton, {}, Pixel(*win, 20, 30));
+    EXPECT_EQ(titolo, QStringLiteral("Inserisci Testo"));
+    // The point clicked, within a pixel of the page box (no step snapping here).
+    EXPECT_NEAR(QLocale(QLocale::Italian).toDouble(x), 20.0, 0.3) << x.toStdString();
+    EXPECT_NEAR(QLocale(QLocale::Italian).toDouble(y), 30.0, 0.3) << y.toStdString();
     QStringList c = Comandi(cls, 1);
     ASSERT_EQ(c.size(), 1);
-    EXPECT_TRUE(c.at(0).startsWith(QLatin1String("Testo |Testo=Testo|x1=")));
-    EXPECT_TRUE(c.at(0).endsWith(QLatin1String("|Carattere=Arial|Altezza=12,00|Col=0|Angolo=0|Grassetto=Falso|"
-                                               "Sottolineato=Falso|Barrato=Falso|Corsivo=Falso|Opaco=False|"
-                                               "ColoreOpaco=16777215|NCar=0|")))
+    EXPECT_TRUE(c.at(0).startsWith(QLatin1String("Testo |Testo=Prova|x1=" + x.toLatin1() + "|y1=" + y.toLatin1())))
         << c.at(0).toStdString();
+    EXPECT_TRUE(c.at(0).contains(QLatin1String("|Altezza=12,00|"))) << c.at(0).toStdString();
     // A further click does nothing until the command is ended.
     QTest::mouseClick(pic, Qt::LeftButton, {}, Pixel(*win, 50, 50));
     EXPECT_EQ(Comandi(cls, 1).size(), 1);
