@@ -6,6 +6,7 @@
 
 #include "FinestraAnteprima.h"
 
+#include <QImage>
 #include <QMainWindow>
 #include <QSet>
 #include <QSizeF>
@@ -25,6 +26,7 @@ class QMenu;
 class QScrollBar;
 class QToolBar;
 class QTreeWidget;
+class QTreeWidgetItem;
 class clsModStampa;
 
 class frmStampa : public QMainWindow, public FinestraAnteprima
@@ -172,4 +174,42 @@ private:
             *mnuRighelli = nullptr, *mnuDBoggetti = nullptr;
     QAction *m_pagineMenu[4] = {}; // "Stampa", "Aggiungi Pagina", "Rimuovi Pagina", "Imposta Stampante"
     QSet<QAction *> m_nonDisponibili; // commands whose work is not in this window yet
+
+    // ==== Object panel (frmStampaDatabase.cpp) ====
+public:
+    // The list of the page on show; "Modifica" and "Elimina" only with a line to act on.
+    void RiempiListaOggetti(const QList<RigaListaOggetti> &righe) override;
+    // Opens the property dialog of one command, given its kind and string. Until one is
+    // set, "Modifica" stays disabled.
+    using ProprietaOggetto = std::function<void(QString &tipo, QString &specifica)>;
+    void setProprietaOggetto(ProprietaOggetto f);
+    // The panel's commands on the selected line: properties, delete (after asking), hide.
+    void ModificaOggettoDB();
+    void EliminaOggettoDB();
+    void NascondiPannelloDB();
+    int LarghezzaPannelloDB() const { return m_larghezzaDB; }
+
+private:
+    void CollegaPannelloDB();
+    void MostraPannelloDB(bool mostra);
+    void SvuotaListaDB();
+    bool FiltroPannelloDB(QObject *o, QEvent *e);
+    void EvidenziaOggettoDB(QTreeWidgetItem *riga);
+    void RipristinaOggettoDB();
+    void SelezionaRigaDB(int i);
+    void DimensionaPannelloDB();
+    // Where the line's command sits in the page on show; -1 when it is there no more.
+    qsizetype IndiceComandoDellaRiga(const QTreeWidgetItem *riga) const;
+
+    ProprietaOggetto m_proprietaOggetto;
+    int m_larghezzaDB = 298;          // the panel's width in pixels
+    bool m_trascinaDivisore = false;  // a splitter drag is under way
+    double m_xDivisore = 0.0;         // where it began, in the splitter's pixels
+    bool m_riempimentoDB = false;     // the list is being filled or re-selected by code
+    bool m_evidenziato = false;       // an object is drawn highlighted
+    QImage m_primaEvidenza;           // the page box as it was before that
+    qint64 m_chiaveEvidenza = 0;      // the page box's key right after the highlight
+    QString m_tipoEvidenza, m_specificaEvidenza;
+    std::unique_ptr<QObject> m_filtroDB; // goes before the controls it watches
+    // ==== end of the object panel ====
 };
