@@ -114,6 +114,7 @@ void frmStampa::RiempiListaOggetti(const QList<RigaListaOggetti> &righe)
         const RigaListaOggetti &r = righe.at(i);
         auto *voce = new QTreeWidgetItem({QString::number(i + 1), r.oggetto, r.specifica, r.stato});
         voce->setData(0, Qt::UserRole, qlonglong(r.indice));
+        voce->setToolTip(2, r.specifica); // the column is narrower than most strings
         voci.append(voce);
     }
     ListVdb->addTopLevelItems(voci);
@@ -234,7 +235,8 @@ void frmStampa::EliminaOggettoDB()
     if (!riga || !m_cls)
         return;
     const int i = ListVdb->indexOfTopLevelItem(riga);
-    const QString testo = QStringLiteral("Cancellare l'Oggetto selezionato?\n\n%1\n%2").arg(riga->text(1), riga->text(2));
+    const QString testo =
+        QStringLiteral("Cancellare l'Oggetto selezionato?\n\n%1\n%2").arg(riga->text(1), riga->text(2));
     if (MsgBox(testo, Pulsanti::SiNo, Icona::Nessuna, QStringLiteral("Cancella")) != Risposta::Si)
         return;
     // The line's own command goes, also when an identical one comes before it or its
@@ -312,9 +314,7 @@ bool frmStampa::FiltroPannelloDB(QObject *o, QEvent *e)
                 }
             }
             return true;
-        case QEvent::MouseButtonRelease:
-            m_trascinaDivisore = false;
-            return true;
+        case QEvent::MouseButtonRelease: m_trascinaDivisore = false; return true;
         case QEvent::Paint: {
             // Its two border lines: grey at the panel's side, white at the page's side.
             QPainter p(picScroll);
@@ -322,8 +322,7 @@ bool frmStampa::FiltroPannelloDB(QObject *o, QEvent *e)
             p.fillRect(picScroll->width() - 3, 0, 3, picScroll->height(), Qt::white);
             return true;
         }
-        default:
-            break;
+        default: break;
         }
     }
     return false;
