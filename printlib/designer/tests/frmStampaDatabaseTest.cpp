@@ -8,6 +8,7 @@
 #include "platform/widgets/PictureBox.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -247,6 +248,37 @@ TEST_F(PannelloOggetti, LaListaMostraGliOggettiDellaPaginaESegueIlCambioDiPagina
         EXPECT_EQ(lista->topLevelItemCount(), 0) << n;
         EXPECT_FALSE(Azione(QStringLiteral("Elimina"))->isEnabled()) << n;
     }
+}
+
+TEST(PannelloOggettiEndDoc, LaFinestraApertaDallaClasseHaGiaLaLista)
+{
+    ScriptedPrompts prompts;
+    Prompts::setInstance(&prompts);
+    QTemporaryDir dir;
+    clsModStampa cls;
+    cls.dati().stampante.setOutputFormat(QPrinter::PdfFormat);
+    cls.dati().stampante.setOutputFileName(dir.filePath(QStringLiteral("uscita.pdf")));
+    cls.Anteprima(true);
+    cls.PaperSize(Dimensioni_Foglio::a4);
+    cls.AggiungiClasseComando(Linea, QStringLiteral("|x1=1|y1=1|x2=2|y2=2|Col=0|"));
+    cls.NewPage();
+    cls.AggiungiClasseComando(Testo,
+                              QStringLiteral("|Testo=Copyright|x1=1|y1=9|Carattere=DejaVu Sans|Altezza=8|Col=0|"));
+    RegistraFinestraAnteprima([] { return std::make_unique<frmStampa>(); });
+    QStringList oggetti;
+    QTimer::singleShot(0, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *f = qobject_cast<frmStampa *>(w); f && f->isVisible()) {
+                const auto *l = f->findChild<QTreeWidget *>(QStringLiteral("ListVdb"));
+                for (int i = 0; i < l->topLevelItemCount(); ++i)
+                    oggetti << l->topLevelItem(i)->text(1);
+                f->close();
+            }
+    });
+    cls.EndDoc();
+    RegistraFinestraAnteprima({});
+    Prompts::setInstance(nullptr);
+    EXPECT_EQ(oggetti, QStringList({Linea})); // page 1, without its page break
 }
 
 TEST_F(PannelloOggetti, LaRigaSceltaEvidenziaIlSuoOggettoSullaPagina)
