@@ -52,6 +52,12 @@ void frmStampa::CollegaPannelloDB()
     connect(AzioneDB(Toolbar3, "Elimina"), &QAction::triggered, this, &frmStampa::EliminaOggettoDB);
     connect(AzioneDB(Toolbar3, "Nascondi"), &QAction::triggered, this, &frmStampa::NascondiPannelloDB);
 
+    // "Aggiungi" comes and goes with the mode: the caption beside the buttons moves with it.
+    connect(AzioneDB(Toolbar3, "Aggiungi"), &QAction::changed, this, [this] {
+        if (picDB->width() > MinimoInterno)
+            DimensionaPannelloDB();
+    });
+
     mnuDBoggetti->setEnabled(true);
     mnuDBoggetti->setChecked(m_dbOggettiAttivo != 0);
     connect(mnuDBoggetti, &QAction::toggled, this, &frmStampa::MostraPannelloDB);

@@ -474,22 +474,35 @@ TEST_F(PannelloOggetti, IlPannelloA1366x768)
     MostraPannello();
     Clic(QStringLiteral("Toolbar2"), QStringLiteral("Ultima"));
     ClicRiga(2);
-    QTest::qWait(50);
-    const QString foto = qEnvironmentVariable("QUADREL_FOTO_PANNELLO");
-    if (!foto.isEmpty())
-        win->grab().save(foto); // to look at the window as a user would
-    const QWidget *pannello = win->findChild<QWidget *>(QStringLiteral("picDB"));
-    const QRect dentro = pannello->rect();
-    for (const char *nome : {"Label11", "Toolbar3", "ListVdb"}) {
-        const QWidget *w = win->findChild<QWidget *>(QString::fromUtf8(nome));
-        EXPECT_TRUE(w->isVisible()) << nome;
-        EXPECT_TRUE(dentro.contains(w->geometry())) << nome;
-    }
+    auto *barra = win->findChild<QToolBar *>(QStringLiteral("Toolbar3"));
     const auto *didascalia = win->findChild<QLabel *>(QStringLiteral("Label11"));
-    EXPECT_GE(didascalia->width(), didascalia->sizeHint().width()); // the whole caption shows
-    // The list and the toolbar do not overlap the caption.
-    EXPECT_FALSE(didascalia->geometry().intersects(lista->geometry()));
-    EXPECT_FALSE(didascalia->geometry().intersects(win->findChild<QWidget *>(QStringLiteral("Toolbar3"))->geometry()));
+    const QWidget *pannello = win->findChild<QWidget *>(QStringLiteral("picDB"));
+    // The document's mode, then a template's, chosen after the panel was laid out:
+    // "Aggiungi" shows in the template only, still disabled (model objects come later).
+    for (const QString &tipo : {QStringLiteral("Fattura"), QStringLiteral("Modello Fattura")}) {
+        SCOPED_TRACE(tipo.toStdString());
+        cls.TipoDocumento(tipo);
+        win->ImpostaForm();
+        QTest::qWait(50);
+        const bool modello = tipo.startsWith(QLatin1String("Modello"));
+        const QString foto = qEnvironmentVariable("QUADREL_FOTO_PANNELLO");
+        if (!foto.isEmpty())
+            win->grab().save(modello ? QString(foto).replace(QStringLiteral(".png"), QStringLiteral("-modello.png"))
+                                     : foto);
+        QAction *aggiungi = Azione(QStringLiteral("Aggiungi"));
+        EXPECT_EQ(aggiungi->isVisible(), modello);
+        EXPECT_FALSE(aggiungi->isEnabled());
+        for (const char *nome : {"Label11", "Toolbar3", "ListVdb"}) {
+            const QWidget *w = win->findChild<QWidget *>(QString::fromUtf8(nome));
+            EXPECT_TRUE(w->isVisible()) << nome;
+            EXPECT_TRUE(pannello->rect().contains(w->geometry())) << nome;
+        }
+        // Every button of the panel shows whole, none in an overflow, and the caption beside them whole too.
+        EXPECT_GE(barra->width(), barra->sizeHint().width());
+        EXPECT_GE(didascalia->width(), didascalia->sizeHint().width());
+        EXPECT_FALSE(didascalia->geometry().intersects(lista->geometry()));
+        EXPECT_FALSE(didascalia->geometry().intersects(barra->geometry()));
+    }
 }
 
 } // namespace
