@@ -42,7 +42,6 @@ namespace {
 constexpr int AltezzaStrumenti = 33;
 constexpr int AltezzaCoordinate = 31;
 constexpr int AltezzaComandi = 53;
-constexpr int LarghezzaDB = 298;
 constexpr int LarghezzaDivisore = 7;
 constexpr int SpessoreRighello = 34;
 constexpr int Spazio = 3; // 50 twips between the items of a strip
@@ -100,6 +99,7 @@ frmStampa::frmStampa(QWidget *parent) : QMainWindow(parent)
     CreaMenu();
     CollegaComandiFile();
     CollegaCompilaModuli();
+    CollegaPannelloDB();
     Leggi_ParametriRegistro(); // placement, zoom, bars and drawing aids as stored
 
     // Load: the cross-hair's size follows the page box.
@@ -675,7 +675,7 @@ void frmStampa::LayOut()
     const int T = m_barraStrumentiAttiva ? altezzaStrumenti : 0;
     const int C = m_barraCoordinateAttiva ? AltezzaCoordinate : 0;
     const int B = m_barraComandiAttiva ? qMax(AltezzaComandi, 2 * riga + 3) : 0;
-    const int D = m_dbOggettiAttivo ? LarghezzaDB + LarghezzaDivisore : 0;
+    const int D = m_dbOggettiAttivo ? m_larghezzaDB + LarghezzaDivisore : 0;
     const int vs = VScroll1->sizeHint().width();
     const int hs = HScroll1->sizeHint().height();
 
@@ -737,12 +737,9 @@ void frmStampa::LayOut()
     picDB->setVisible(D > 0);
     picScroll->setVisible(D > 0);
     if (D > 0) {
-        picDB->setGeometry(0, T + C, LarghezzaDB, qMax(0, H - T - C - B));
-        picScroll->setGeometry(LarghezzaDB, T + C, LarghezzaDivisore, qMax(0, H - T - C - B));
-        Label11->setGeometry(4, 2, LarghezzaDB - 8, 18);
-        Toolbar3->setGeometry(2, 20, LarghezzaDB - 4, Toolbar3->sizeHint().height());
-        const int yl = 22 + Toolbar3->sizeHint().height();
-        ListVdb->setGeometry(2, yl, LarghezzaDB - 4, qMax(0, picDB->height() - yl - 2));
+        // The panel places its own contents when its size changes.
+        picDB->setGeometry(0, T + C, m_larghezzaDB, qMax(0, H - T - C - B));
+        picScroll->setGeometry(m_larghezzaDB, T + C, LarghezzaDivisore, qMax(0, H - T - C - B));
     }
 
     ImpostaPosBasePicPrinter();
@@ -996,7 +993,7 @@ void frmStampa::VisualizzaPagina()
 {
     if (m_cls)
         m_cls->dati().RilasciaSuperficie();
-    ListVdb->clear();
+    SvuotaListaDB();
     ImpostaScalaPicture();
     if (m_nPagCorr <= 0 || !m_cls) {
         TxtPag->clear();
@@ -1009,6 +1006,8 @@ void frmStampa::VisualizzaPagina()
     m_pic->update();
     Label11->setText(QStringLiteral("DB Oggetti - Pag. ") + TxtPag->text());
     AbilitaPulsanti();
+    if (m_cls && m_nPagCorr > 0)
+        m_cls->RiempiListaDB();
 }
 
 void frmStampa::Abilita(QAction *a, bool si)

@@ -8,6 +8,7 @@
 #include "ParametriFinestra.h"
 #include "StiliPredefiniti.h"
 
+#include <QImage>
 #include <QMainWindow>
 #include <QList>
 #include <QSet>
@@ -29,6 +30,7 @@ class QMenu;
 class QScrollBar;
 class QToolBar;
 class QTreeWidget;
+class QTreeWidgetItem;
 class clsModStampa;
 class MacchinaComandi;
 class SovrapposizioneDisegno;
@@ -249,7 +251,7 @@ private:
     bool m_caricamentoModuli = false;
     // ---- end of form filling ----
 
-    // ======== Designer: commands and drawing aids (frmStampaDisegno.cpp) ========
+    // ======== Designer: commands and drawing aids (frmStampaDisegno.cpp) =
 public:
     // The command state machine the page box feeds.
     MacchinaComandi &Macchina() { return *m_macchina; }
@@ -287,4 +289,41 @@ private:
     bool m_trascinaPagina = false; // TrascinaPagina
     QPointF m_trascina;            // XTrascina, YTrascina: page-box mm where the drag began
     // ======== end of the designer block ========
+    // ==== Object panel (frmStampaDatabase.cpp) ====
+public:
+    // The list of the page on show; "Modifica" and "Elimina" only with a line to act on.
+    void RiempiListaOggetti(const QList<RigaListaOggetti> &righe) override;
+    // Opens the property dialog of one command, given its kind and string. Until one is
+    // set, "Modifica" stays disabled.
+    using ProprietaOggetto = std::function<void(QString &tipo, QString &specifica)>;
+    void setProprietaOggetto(ProprietaOggetto f);
+    // The panel's commands on the selected line: properties, delete (after asking), hide.
+    void ModificaOggettoDB();
+    void EliminaOggettoDB();
+    void NascondiPannelloDB();
+    int LarghezzaPannelloDB() const { return m_larghezzaDB; }
+
+private:
+    void CollegaPannelloDB();
+    void MostraPannelloDB(bool mostra);
+    void SvuotaListaDB();
+    bool FiltroPannelloDB(QObject *o, QEvent *e);
+    void EvidenziaOggettoDB(QTreeWidgetItem *riga);
+    void RipristinaOggettoDB();
+    void SelezionaRigaDB(int i);
+    void DimensionaPannelloDB();
+    // Where the line's command sits in the page on show; -1 when it is there no more.
+    qsizetype IndiceComandoDellaRiga(const QTreeWidgetItem *riga) const;
+
+    ProprietaOggetto m_proprietaOggetto;
+    int m_larghezzaDB = 298;          // the panel's width in pixels
+    bool m_trascinaDivisore = false;  // a splitter drag is under way
+    double m_xDivisore = 0.0;         // where it began, in the splitter's pixels
+    bool m_riempimentoDB = false;     // the list is being filled or re-selected by code
+    bool m_evidenziato = false;       // an object is drawn highlighted
+    QImage m_primaEvidenza;           // the page box as it was before that
+    qint64 m_chiaveEvidenza = 0;      // the page box's key right after the highlight
+    QString m_tipoEvidenza, m_specificaEvidenza;
+    std::unique_ptr<QObject> m_filtroDB; // goes before the controls it watches
+    // ==== end of the object panel ====
 };

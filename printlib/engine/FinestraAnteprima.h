@@ -3,6 +3,8 @@
 // target above the engine; that target registers a factory at start-up, and EndDoc and
 // AvviaCreaModuli ask it for a window. With no factory registered they open nothing.
 
+#include "ListaOggettiPagina.h"
+
 #include <QtGlobal>
 
 #include <functional>
@@ -30,6 +32,8 @@ public:
     virtual void ImpostaPaginaCorrente(qint32 n) { Q_UNUSED(n); }
     // Draws the page on show.
     virtual void VisualizzaPagina() {}
+    // Shows `righe` as the object list of the page on show (empty: no page or no objects).
+    virtual void RiempiListaOggetti(const QList<RigaListaOggetti> &righe) { Q_UNUSED(righe); }
 };
 
 using FabbricaFinestraAnteprima = std::function<std::unique_ptr<FinestraAnteprima>()>;

@@ -538,6 +538,7 @@ void clsModStampa::EndDoc()
     } chiusura{*d};
     finestra->ShowFirstPage();
     finestra->ImpostaForm();
+    RiempiListaDB();
     finestra->MostraModale();
 }
 

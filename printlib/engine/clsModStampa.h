@@ -205,6 +205,9 @@ public:
     // On the page on show; throw ErroreQuadrel (9) when no page is on show.
     bool esisteObj(const QString &Tipo) const;
     void RimuoviComando(const QString &nome, const QString &Stringa);
+    // Fills the open preview's object list with the commands of its page on show, page
+    // breaks and copyright notes left out; an empty list when no page is on show.
+    void RiempiListaDB();
     // Registers a data-object type from its field names 1..n (element 0 is not read).
     // Throws ErroreQuadrel (91) unless a document is being recorded.
     void CaricaObjModel(const QString &nomeOggetto, const QStringList &CampiObject);

@@ -1,0 +1,31 @@
+#include "ListaOggettiPagina.h"
+
+#include "ClsPagina.h"
+#include "FinestraAnteprima.h"
+#include "clsModStampaImpl.h"
+
+QList<RigaListaOggetti> ElencoOggettiPagina(const ClsPagina &pagina)
+{
+    QList<RigaListaOggetti> righe;
+    for (qsizetype i = 0; i < pagina.Comandi.size(); ++i) {
+        const ClsComandi &c = pagina.Comandi.at(i);
+        if (c.NomeComando == QLatin1String("New Page") || c.StringaComando.contains(QLatin1String("Copyright")))
+            continue;
+        righe.append({i, c.NomeComando.trimmed(), c.StringaComando.trimmed(), c.StatoComando.trimmed()});
+    }
+    return righe;
+}
+
+void clsModStampa::RiempiListaDB()
+{
+    if (!d->finestra)
+        return;
+    QList<RigaListaOggetti> righe;
+    // The page on show in the window, also while another page is being drawn or printed.
+    const qint32 n = d->finestra->nPagCorr();
+    // A page number the document does not have (yet) lists nothing rather than failing
+    // inside a window event.
+    if (n > 0 && d->pagine && n <= d->pagine->size())
+        righe = ElencoOggettiPagina(d->Pagina(n));
+    d->finestra->RiempiListaOggetti(righe);
+}
