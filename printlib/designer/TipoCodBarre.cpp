@@ -100,7 +100,8 @@ void EsempioCodiceBarre::paintEvent(QPaintEvent *e)
 // ---------------------------------------------------------------- the dialog
 
 TipoCodBarre::TipoCodBarre(clsModStampa &cls, QWidget *parent)
-    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_cls(cls),
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_cls(cls),
       m_aperto(DialogoStile::CodBarre, *this)
 {
     setObjectName(QStringLiteral("TipoCodBarre"));
@@ -169,7 +170,7 @@ TipoCodBarre::TipoCodBarre(clsModStampa &cls, QWidget *parent)
     Frame2->setMinimumHeight(70);
     auto *f2 = new QVBoxLayout(Frame2);
     Label2 = new EsempioCodiceBarre(Frame2);
-    f2->addWidget(Label2, 0, Qt::AlignCenter);
+    f2->addWidget(Label2);
     txtCar = Nuovo<QLineEdit>(Frame1, "txtCar");
     txtCar->setReadOnly(true);
     txtCar->setText(QStringLiteral("Arial, 9 PT"));
@@ -298,19 +299,21 @@ bool TipoCodBarre::controlladati()
         return Rifiuta(Text2, QStringLiteral("Inserire Angolo con Formato numerico Corretto."));
     if (!vari(Text8)) {
         if (!numero(Text8))
-            return Rifiuta(Text8, QStringLiteral("Inserire Numero Caratteri da Stampare per il campo selezionato con "
-                                                 "Formato numerico Corretto."));
+            return Rifiuta(Text8,
+                           QStringLiteral("Inserire Numero Caratteri da Stampare per il campo selezionato con "
+                                          "Formato numerico Corretto."));
         if (valore(Text8) <= 0)
             return Rifiuta(
                 Text8, QStringLiteral("Il Numero di Caratteri da Stampare per il campo selezionato deve essere > 0."));
     }
-    const bool campo = Frame4->isVisibleTo(this) && Frame4->isEnabled() && Combo1->isVisibleTo(this)
-        && Combo1->isEnabled();
+    const bool campo =
+        Frame4->isVisibleTo(this) && Frame4->isEnabled() && Combo1->isVisibleTo(this) && Combo1->isEnabled();
     if (campo && Combo1->currentText().trimmed().isEmpty())
         return Rifiuta(Combo1, QStringLiteral("Selezionare Campo."));
     // In a document the field holds the code itself: a digit-only symbology refuses anything
     // else here, before the page's encoder meets it. A template holds a field name there.
-    if (campo && m_cls.TipoDocumento().left(7) != QLatin1String("Modello") && Combo1->currentText() != QLatin1String("Vari")) {
+    if (campo && m_cls.TipoDocumento().left(7) != QLatin1String("Modello")
+        && Combo1->currentText() != QLatin1String("Vari")) {
         const int nCar = int(valore(Text8));
         const QString codice = nCar >= 1 ? Combo1->currentText().left(nCar) : Combo1->currentText();
         if (const QString errore = ControllaValoreCodice(Combo2->currentText(), codice); !errore.isNull())

@@ -54,6 +54,16 @@ bool Vuoto(const QString &s)
     return s.trimmed().isEmpty();
 }
 
+// A check box's value as stored: 0 clear, 1 ticked, 2 greyed.
+short Spunta(const QCheckBox *c)
+{
+    switch (c->checkState()) {
+    case Qt::Checked: return 1;
+    case Qt::PartiallyChecked: return 2;
+    default: return 0;
+    }
+}
+
 // The small picture of the borders: each side drawn while its check box is ticked.
 class PicBordi : public QFrame
 {
@@ -77,7 +87,8 @@ protected:
                                {r.topRight(), r.bottomRight()}};
         for (int i = 0; i < 4; ++i) {
             const bool on = lati[std::size_t(i)] && lati[std::size_t(i)]->isChecked();
-            p.setPen(QPen(on ? QColor(Qt::black) : QColor(220, 220, 220), on ? 2 : 1, on ? Qt::SolidLine : Qt::DotLine));
+            p.setPen(
+                QPen(on ? QColor(Qt::black) : QColor(220, 220, 220), on ? 2 : 1, on ? Qt::SolidLine : Qt::DotLine));
             p.drawLine(linee[i]);
         }
     }
@@ -228,7 +239,7 @@ TipoModulo_CasellaTesto::TipoModulo_CasellaTesto(clsModStampa &cls, QWidget *par
     Label2 = Etichetta(Frame2, "Label2", QStringLiteral("Casella di Testo"));
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setAutoFillBackground(true);
-    f2->addWidget(Label2, 0, Qt::AlignCenter);
+    f2->addWidget(Label2);
     txtCar = Nuovo<QLineEdit>(Frame1, "txtCar");
     txtCar->setReadOnly(true);
     txtCar->setText(QStringLiteral("Arial, 9 PT"));
@@ -315,7 +326,7 @@ ValoriDialogo TipoModulo_CasellaTesto::Valori() const
     v.testi.insert(QStringLiteral("Toolbar1"), Toolbar1->toolTip());
     v.spunte.insert(QStringLiteral("Check1"), Check1->isChecked() ? 1 : 0);
     for (const QCheckBox *c : {Check2_1, Check2_2, Check2_3, Check2_4})
-        v.spunte.insert(c->objectName(), int(c->checkState()));
+        v.spunte.insert(c->objectName(), Spunta(c));
     for (const QToolButton *b : {Toolbar1_1, Toolbar1_2, Toolbar1_3})
         v.spunte.insert(b->objectName(), b->isChecked() ? 1 : 0);
     v.carattere = carattere;
@@ -384,8 +395,8 @@ void TipoModulo_CasellaTesto::impost_TipoCasellaTesto(StiliPredefiniti &stili)
     Text1->setText(Regionale::TestoNumero(stili.nCarCasellaTesto_gen));
     Text8->setText(Regionale::TestoNumero(stili.SpaceCarCasellaTesto_gen));
     PremiAllineamento(stili.AllineamentoCasellaTesto_gen);
-    const short bordi[] = {stili.bordoSupCasellaTesto_gen, stili.bordoInfCasellaTesto_gen, stili.bordoSxCasellaTesto_gen,
-                           stili.bordoDxCasellaTesto_gen};
+    const short bordi[] = {stili.bordoSupCasellaTesto_gen, stili.bordoInfCasellaTesto_gen,
+                           stili.bordoSxCasellaTesto_gen, stili.bordoDxCasellaTesto_gen};
     int i = 0;
     for (QCheckBox *c : {Check2_1, Check2_2, Check2_3, Check2_4}) {
         const short b = bordi[i++];
@@ -403,9 +414,8 @@ void TipoModulo_CasellaTesto::LayoutPredefiniti()
 {
     Text7->setText(QStringLiteral("NomeCasella!Valore"));
     Text7->setEnabled(false);
-    for (QWidget *w : {static_cast<QWidget *>(Combo1), static_cast<QWidget *>(Combo2),
-                       static_cast<QWidget *>(Label1), static_cast<QWidget *>(Label3),
-                       static_cast<QWidget *>(Label7)})
+    for (QWidget *w : {static_cast<QWidget *>(Combo1), static_cast<QWidget *>(Combo2), static_cast<QWidget *>(Label1),
+                       static_cast<QWidget *>(Label3), static_cast<QWidget *>(Label7)})
         w->hide();
     Frame3->setTitle(QString());
     for (QWidget *w : {static_cast<QWidget *>(Text3), static_cast<QWidget *>(Text4), static_cast<QWidget *>(Text5),
@@ -437,10 +447,10 @@ void TipoModulo_CasellaTesto::set_carattGenCaselleTesto(StiliPredefiniti &stili)
     for (int i = 1; i <= 3; ++i)
         if (m_allineamento->button(i)->isChecked())
             stili.AllineamentoCasellaTesto_gen = short(i);
-    stili.bordoSupCasellaTesto_gen = short(Check2_1->checkState());
-    stili.bordoInfCasellaTesto_gen = short(Check2_2->checkState());
-    stili.bordoSxCasellaTesto_gen = short(Check2_3->checkState());
-    stili.bordoDxCasellaTesto_gen = short(Check2_4->checkState());
+    stili.bordoSupCasellaTesto_gen = Spunta(Check2_1);
+    stili.bordoInfCasellaTesto_gen = Spunta(Check2_2);
+    stili.bordoSxCasellaTesto_gen = Spunta(Check2_3);
+    stili.bordoDxCasellaTesto_gen = Spunta(Check2_4);
     SalvaStiliImpostazioni(stili, QStringLiteral("Casella di Testo"));
 }
 
@@ -488,8 +498,9 @@ bool TipoModulo_CasellaTesto::controlladati()
             if (vari(p.b))
                 continue;
             if (!numero(p.b))
-                return Rifiuta(p.b, QStringLiteral("Inserire Posizione ") + QString::fromUtf8(p.nome)
-                                        + QStringLiteral(" con Formato numerico Corretto."));
+                return Rifiuta(p.b,
+                               QStringLiteral("Inserire Posizione ") + QString::fromUtf8(p.nome)
+                                   + QStringLiteral(" con Formato numerico Corretto."));
             const double x = Regionale::ToNumber(p.b->text()).value_or(0);
             if ((x < 0 || x > p.limite)
                 && MsgBox(domanda.arg(QString::fromUtf8(p.fuori)), Pulsanti::SiNo, Icona::Domanda) != Risposta::Si)
@@ -502,8 +513,9 @@ bool TipoModulo_CasellaTesto::controlladati()
     if (!vari(Text1)
         && (!numero(Text1)
             || std::abs(Regionale::ToNumber(Text1->text()).value_or(0)) > std::numeric_limits<qint16>::max()))
-        return Rifiuta(Text1, QStringLiteral("Inserire Numero Caratteri da Stampare per il campo selezionato con "
-                                             "Formato numerico Corretto."));
+        return Rifiuta(Text1,
+                       QStringLiteral("Inserire Numero Caratteri da Stampare per il campo selezionato con "
+                                      "Formato numerico Corretto."));
     if (!vari(Text8) && !numero(Text8))
         return Rifiuta(Text8, QStringLiteral("Inserire Spaziatura Caratteri con Formato numerico Corretto."));
     return true;

@@ -63,9 +63,9 @@ std::optional<QString> StringaCasellaTesto(const QString &tipo, const ValoriDial
     s.Chiave(QStringLiteral("Tabella"), t("Combo1"));
     s.Chiave(QStringLiteral("Campo"), t("Combo2"));
     s.Chiave(QStringLiteral("Valore"), v.Testo(QStringLiteral("Text7")));
-    for (const auto &[k, box] : {std::pair{"x1", "Text3"}, std::pair{"y1", "Text4"}, std::pair{"L", "Text5"},
-                                 std::pair{"H", "Text6"}, std::pair{"Angolo", "Text2"}, std::pair{"NCar", "Text1"},
-                                 std::pair{"SpaceCar", "Text8"}})
+    for (const auto &[k, box] :
+         {std::pair{"x1", "Text3"}, std::pair{"y1", "Text4"}, std::pair{"L", "Text5"}, std::pair{"H", "Text6"},
+          std::pair{"Angolo", "Text2"}, std::pair{"NCar", "Text1"}, std::pair{"SpaceCar", "Text8"}})
         s.Chiave(QString::fromLatin1(k), t(box));
     const BloccoCarattere &c = v.carattere;
     s.Chiave(QStringLiteral("Carattere"), c.nome);
@@ -106,7 +106,8 @@ QString ApplicaCasellaTesto(const QString &tipo, const QString &stringa, const V
         metti("Opaco", Parola(opaco));
         metti("ColoreOpaco", opaco ? v.Testo(QStringLiteral("Label8")) : QStringLiteral("0"));
     }
-    for (const auto &[k, box] : {std::pair{"Angolo", "Text2"}, std::pair{"NCar", "Text1"}, std::pair{"SpaceCar", "Text8"}})
+    for (const auto &[k, box] :
+         {std::pair{"Angolo", "Text2"}, std::pair{"NCar", "Text1"}, std::pair{"SpaceCar", "Text8"}})
         if (!v.Vari(QString::fromLatin1(box)))
             metti(k, v.Testo(QString::fromLatin1(box)));
     if (!v.Vari(QStringLiteral("Label15")))

@@ -13,15 +13,21 @@ namespace {
 ValoriDialogo DialogoCasella()
 {
     ValoriDialogo v;
-    v.testi = {{QStringLiteral("Combo1"), QStringLiteral(" Cliente ")}, {QStringLiteral("Combo2"), QStringLiteral("Nome")},
-               {QStringLiteral("Text7"), QStringLiteral(" Rossi ")},   {QStringLiteral("Text3"), QStringLiteral("10,5")},
-               {QStringLiteral("Text4"), QStringLiteral("20")},        {QStringLiteral("Text5"), QStringLiteral("50")},
-               {QStringLiteral("Text6"), QStringLiteral("8")},         {QStringLiteral("Text2"), QStringLiteral("0")},
-               {QStringLiteral("Text1"), QStringLiteral("0")},         {QStringLiteral("Text8"), QStringLiteral("2,5")},
-               {QStringLiteral("Label8"), QStringLiteral("65280")},    {QStringLiteral("Label15"), QStringLiteral("0")},
+    v.testi = {{QStringLiteral("Combo1"), QStringLiteral(" Cliente ")},
+               {QStringLiteral("Combo2"), QStringLiteral("Nome")},
+               {QStringLiteral("Text7"), QStringLiteral(" Rossi ")},
+               {QStringLiteral("Text3"), QStringLiteral("10,5")},
+               {QStringLiteral("Text4"), QStringLiteral("20")},
+               {QStringLiteral("Text5"), QStringLiteral("50")},
+               {QStringLiteral("Text6"), QStringLiteral("8")},
+               {QStringLiteral("Text2"), QStringLiteral("0")},
+               {QStringLiteral("Text1"), QStringLiteral("0")},
+               {QStringLiteral("Text8"), QStringLiteral("2,5")},
+               {QStringLiteral("Label8"), QStringLiteral("65280")},
+               {QStringLiteral("Label15"), QStringLiteral("0")},
                {QStringLiteral("txtCar"), QStringLiteral("Verdana 9.5 Pt.")}};
-    v.spunte = {{QStringLiteral("Check1"), 1},     {QStringLiteral("Check2_1"), 1},   {QStringLiteral("Check2_2"), 0},
-                {QStringLiteral("Check2_3"), 1},   {QStringLiteral("Check2_4"), 0},   {QStringLiteral("Toolbar1_2"), 1}};
+    v.spunte = {{QStringLiteral("Check1"), 1},   {QStringLiteral("Check2_1"), 1}, {QStringLiteral("Check2_2"), 0},
+                {QStringLiteral("Check2_3"), 1}, {QStringLiteral("Check2_4"), 0}, {QStringLiteral("Toolbar1_2"), 1}};
     v.carattere = {QStringLiteral("Verdana"), 9.5, 16711680, true, false, false, false};
     return v;
 }
@@ -106,15 +112,18 @@ TEST(StringheCaselleCodici, PiuCaselleCambianoSoloIValoriNonVari)
          {"|Angolo=0|", "|SpaceCar=0|"},
          {"|Angolo=90|", "|SpaceCar=3|"}},
         // A border clicked clears the mark: all four borders are written as shown.
-        {"bordi", [](ValoriDialogo &v) { v.testi[QStringLiteral("Label15")] = QStringLiteral("0"); },
+        {"bordi",
+         [](ValoriDialogo &v) { v.testi[QStringLiteral("Label15")] = QStringLiteral("0"); },
          {"|BordoSup=0|BordoInf=0|BordoSx=0|"},
          {"|BordoSup=1|BordoInf=0|BordoSx=1|"}},
         // A button clicked clears the tooltip mark: the alignment follows it.
-        {"allineamento", [](ValoriDialogo &v) { v.testi[QStringLiteral("Toolbar1")] = QString(); },
+        {"allineamento",
+         [](ValoriDialogo &v) { v.testi[QStringLiteral("Toolbar1")] = QString(); },
          {"|Allineamento=Destra|"},
          {"|Allineamento=Centro|"}},
         // A new font: plain colour digits and True/False flags.
-        {"carattere", [](ValoriDialogo &v) { v.testi[QStringLiteral("txtCar")] = QStringLiteral("Verdana"); },
+        {"carattere",
+         [](ValoriDialogo &v) { v.testi[QStringLiteral("txtCar")] = QStringLiteral("Verdana"); },
          {"|Carattere=Arial|Altezza=10,00|Col=0|Grassetto=False|"},
          {"|Carattere=Verdana|Altezza=9,50|Col=16711680|Grassetto=True|"}},
     };
@@ -131,9 +140,12 @@ TEST(StringheCaselleCodici, PiuCaselleCambianoSoloIValoriNonVari)
 TEST(StringheCaselleCodici, CodiceABarre)
 {
     ValoriDialogo v;
-    v.testi = {{QStringLiteral("Combo2"), QStringLiteral(" ")},     {QStringLiteral("Combo1"), QStringLiteral("Codice")},
-               {QStringLiteral("Text3"), QStringLiteral(" 10 ")},   {QStringLiteral("Text4"), QStringLiteral("20,5")},
-               {QStringLiteral("Text2"), QStringLiteral("90")},     {QStringLiteral("Text8"), QStringLiteral("13")},
+    v.testi = {{QStringLiteral("Combo2"), QStringLiteral(" ")},
+               {QStringLiteral("Combo1"), QStringLiteral("Codice")},
+               {QStringLiteral("Text3"), QStringLiteral(" 10 ")},
+               {QStringLiteral("Text4"), QStringLiteral("20,5")},
+               {QStringLiteral("Text2"), QStringLiteral("90")},
+               {QStringLiteral("Text8"), QStringLiteral("13")},
                {QStringLiteral("txtCar"), QStringLiteral("Barre EAN 20 Pt.")}};
     v.carattere = {QStringLiteral("Barre EAN"), 20, 16711680, false, false, false, false};
     // The blank type is written as one blank; the colour as plain digits; no background keys.
@@ -169,10 +181,12 @@ TEST(StringheCaselleCodici, EsempioUgualeAlCodificatore)
                 {"UPC-E", UPCEAN::CodificaUPCE}};
     for (const Caso &c : casi)
         for (const char *campione : {"4006381333931", "12345 12345", "9638507"}) {
-            const UPCEAN::TestoCodice e = EsempioCodiceABarre(QString::fromLatin1(c.tipo), QString::fromLatin1(campione));
+            const UPCEAN::TestoCodice e =
+                EsempioCodiceABarre(QString::fromLatin1(c.tipo), QString::fromLatin1(campione));
             EXPECT_TRUE(e.errore.isEmpty()) << c.tipo << campione;
             // Blanks group the sample's digits and are not part of the code.
-            EXPECT_EQ(e.testo, c.codifica(QString::fromLatin1(campione).remove(QLatin1Char(' ')))) << c.tipo << campione;
+            EXPECT_EQ(e.testo, c.codifica(QString::fromLatin1(campione).remove(QLatin1Char(' '))))
+                << c.tipo << campione;
             EXPECT_FALSE(e.testo.isEmpty());
         }
     // The blank type shows the sample as typed.
@@ -189,19 +203,20 @@ TEST(StringheCaselleCodici, ValoriRifiutatiPrimaDelCodificatore)
     } casi[] = {
         {"EAN13", "400638133393", false},
         {"EAN13", "12345 12345", true}, // a blank is no digit
-        {"EAN8", "96385O7", true},       // a letter O for a zero
+        {"EAN8", "96385O7", true},      // a letter O for a zero
         {"UPC-A", "-3600029145", true},
         {"UPC-E", "\u0661\u0662\u0663", true}, // digits of another script
-        {"UPC-E", "", false},                   // nothing to encode, nothing drawn
-        {" ", "Codice Articolo", false},        // plain text type: anything goes
-        {"Code39", "ABC", false},               // unknown types draw the text itself
+        {"UPC-E", "", false},                  // nothing to encode, nothing drawn
+        {" ", "Codice Articolo", false},       // plain text type: anything goes
+        {"Code39", "ABC", false},              // unknown types draw the text itself
     };
     for (const Caso &c : casi) {
         const QString msg = ControllaValoreCodice(QString::fromUtf8(c.tipo), QString::fromUtf8(c.valore));
         EXPECT_EQ(!msg.isNull(), c.rifiutato) << c.tipo << " " << c.valore;
         if (c.rifiutato) {
-            EXPECT_EQ(msg, QStringLiteral("Il codice \"%1\" contiene caratteri che non sono cifre.")
-                               .arg(QString::fromUtf8(c.valore)));
+            EXPECT_EQ(msg,
+                      QStringLiteral("Il codice \"%1\" contiene caratteri che non sono cifre.")
+                          .arg(QString::fromUtf8(c.valore)));
         }
     }
     // The example refuses letters the same way, blanks aside.
