@@ -432,6 +432,7 @@ TipoProprieta TipoDaTitoloProprieta(const QString &titolo)
         {QStringLiteral("Identificativo Carcassa"), QStringLiteral("IdCarcassa")},
         {QStringLiteral("Identificativi Carcassa"), QStringLiteral("IdCarcassa")},
         {QStringLiteral("Codici a Barre"), QStringLiteral("Codice a Barre")},
+        {QStringLiteral("Caselle di Testo"), QStringLiteral("Casella di Testo")},
     };
     if (const auto it = nomi.constFind(mezzo); it != nomi.cend())
         return {*it, vari};
