@@ -497,8 +497,8 @@ void frmStampa::CreaMenu()
             &frmStampa::mnuTipoTesto_Click);
     m_nonDisponibili.insert(VoceMenu(caratt, QStringLiteral("mnuTipoQuote"), QStringLiteral("Quote")));
     caratt->addSeparator();
-    m_nonDisponibili.insert(
-        VoceMenu(caratt, QStringLiteral("mnuTipoCaselleTesto"), QStringLiteral("Caselle di Testo")));
+    connect(VoceMenu(caratt, QStringLiteral("mnuTipoCaselleTesto"), QStringLiteral("Caselle di Testo")),
+            &QAction::triggered, this, &frmStampa::mnuTipoCaselleTesto_Click);
 
     QAction *esci = barra->addAction(QStringLiteral("E&sci"));
     esci->setObjectName(QStringLiteral("mnuEsci"));

@@ -117,6 +117,8 @@ public:
     // ---- Style dialogs (frmStampaDialoghi.cpp) ----
     // "Caratteristiche Generali Oggetti" > "Testo": the text defaults in the text dialog.
     void mnuTipoTesto_Click();
+    // "Caratteristiche Generali Oggetti" > "Caselle di Testo": the text-box defaults.
+    void mnuTipoCaselleTesto_Click();
     // ---- end of style dialogs ----
 
 protected:

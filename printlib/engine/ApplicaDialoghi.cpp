@@ -2,6 +2,7 @@
 
 #include "ClsPagina.h"
 #include "EstraiValore.h"
+#include "StringheCaselleCodici.h"
 #include "clsModStampa.h"
 #include "clsModStampaImpl.h"
 
@@ -232,8 +233,8 @@ const VoceApplicazione &TabellaApplicazione(DialogoStile d)
         {DialogoStile::Linea, nullptr, nullptr},        // next dialog: lines, arcs, polylines, row settings
         {DialogoStile::Quota, nullptr, nullptr},        // next dialog: dimension lines
         {DialogoStile::Superficie, nullptr, nullptr},   // next dialog: surfaces, rectangles, circles
-        {DialogoStile::CodBarre, nullptr, nullptr},     // next dialog: barcodes
-        {DialogoStile::CasellaTesto, nullptr, nullptr}, // next dialog: text boxes
+        {DialogoStile::CodBarre, &StringaCodBarre, &ApplicaCodBarre},
+        {DialogoStile::CasellaTesto, &StringaCasellaTesto, &ApplicaCasellaTesto},
     }};
     return tabella.at(std::size_t(d));
 }
@@ -431,6 +432,7 @@ TipoProprieta TipoDaTitoloProprieta(const QString &titolo)
         {QStringLiteral("Identificativo Carcassa"), QStringLiteral("IdCarcassa")},
         {QStringLiteral("Identificativi Carcassa"), QStringLiteral("IdCarcassa")},
         {QStringLiteral("Codici a Barre"), QStringLiteral("Codice a Barre")},
+        {QStringLiteral("Caselle di Testo"), QStringLiteral("Casella di Testo")},
     };
     if (const auto it = nomi.constFind(mezzo); it != nomi.cend())
         return {*it, vari};

@@ -258,6 +258,8 @@ TEST(ApplicaDialoghi, TitoliDelDialogo)
         {"Proprietà Campo Cliente Selezionato", "Campo Cliente", false},
         {"Proprietà Campi Cliente Selezionati", "Campo Cliente", true},
         {"Proprietà Riepilogo Imponibile IVA Selezionati", "Riepilogo Imponibile IVA", true},
+        {"Proprietà Caselle di Testo Selezionate", "Casella di Testo", true},
+        {"Proprietà Codici a Barre Selezionati", "Codice a Barre", true},
         {"Caratteristiche Generali Testo", "", false},
     };
     for (const Pro &c : pro) {

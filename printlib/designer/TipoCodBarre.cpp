@@ -1,0 +1,364 @@
+#include "TipoCodBarre.h"
+
+#include "ControlliDialogo.h"
+#include "FacciaBarreEAN.h"
+#include "FinestraAnteprima.h"
+#include "StringheCaselleCodici.h"
+#include "clsModStampa.h"
+#include "clsModStampaImpl.h"
+
+#include "platform/Prompts.h"
+#include "platform/Regionale.h"
+
+#include <QComboBox>
+#include <QFontInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+const QString TitoloInserimento = QStringLiteral("Inserisci Codice a Barre");
+const QString TitoloUno = QStringLiteral("Proprietà Codice a Barre Selezionato");
+const QString TitoloPiu = QStringLiteral("Proprietà Codici a Barre Selezionati");
+const QString Tipo = QStringLiteral("Codice a Barre");
+
+template <class T> T *Nuovo(QWidget *parent, const char *nome)
+{
+    auto *w = new T(parent);
+    w->setObjectName(QString::fromLatin1(nome));
+    return w;
+}
+
+QLabel *Etichetta(QWidget *parent, const char *nome, const QString &testo)
+{
+    QLabel *l = Nuovo<QLabel>(parent, nome);
+    l->setText(testo);
+    return l;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- the example panel
+
+EsempioCodiceBarre::EsempioCodiceBarre(QWidget *parent) : QLabel(parent)
+{
+    setObjectName(QStringLiteral("Label2"));
+    setAlignment(Qt::AlignCenter);
+}
+
+void EsempioCodiceBarre::Mostra(const QString &testo, bool simbolo)
+{
+    m_simbolo = simbolo;
+    setText(testo);
+    updateGeometry();
+    update();
+}
+
+bool EsempioCodiceBarre::Barre() const
+{
+    return m_simbolo && font().family() == QStringView(FacciaBarreEAN::NomeFaccia);
+}
+
+qreal EsempioCodiceBarre::Modulo() const
+{
+    // One module is the font's pixel height / ModuliPerEm; the example keeps at least one whole
+    // pixel per module, so no bar of the sample melts into its neighbour on screen.
+    const qreal px = QFontInfo(font()).pixelSize();
+    return std::max<qreal>(1.0, std::round(px / FacciaBarreEAN::ModuliPerEm));
+}
+
+QSize EsempioCodiceBarre::sizeHint() const
+{
+    if (!Barre())
+        return QLabel::sizeHint();
+    const FacciaBarreEAN::Impaginazione l = FacciaBarreEAN::Impagina(text());
+    const qreal m = Modulo();
+    return QSize(int(std::ceil((l.larghezza + 4) * m)), int(std::ceil((FacciaBarreEAN::ModuliPerEm + 4) * m)));
+}
+
+void EsempioCodiceBarre::paintEvent(QPaintEvent *e)
+{
+    if (!Barre()) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    QPainter p(this);
+    const FacciaBarreEAN::Impaginazione l = FacciaBarreEAN::Impagina(text());
+    const qreal m = Modulo();
+    const QPointF origine(std::round((width() - l.larghezza * m) / 2),
+                          std::round((height() - FacciaBarreEAN::ModuliPerEm * m) / 2));
+    FacciaBarreEAN::Disegna(p, l, origine, m, colore);
+}
+
+// ---------------------------------------------------------------- the dialog
+
+TipoCodBarre::TipoCodBarre(clsModStampa &cls, QWidget *parent)
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_cls(cls),
+      m_aperto(DialogoStile::CodBarre, *this)
+{
+    setObjectName(QStringLiteral("TipoCodBarre"));
+    setWindowTitle(TitoloInserimento);
+    setModal(true);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0, 255, 255));
+    setPalette(pal);
+    auto *v = new QVBoxLayout(this);
+
+    Frame3 = Nuovo<QGroupBox>(this, "Frame3");
+    Frame3->setTitle(QStringLiteral("Posizione ed Angolo (mm.)"));
+    auto *f3 = new QHBoxLayout(Frame3);
+    const auto casella = [this](const char *nome, const char *testo) {
+        QLineEdit *b = Nuovo<QLineEdit>(Frame3, nome);
+        b->setText(QString::fromLatin1(testo));
+        b->setMaximumWidth(70);
+        return b;
+    };
+    Label5 = Etichetta(Frame3, "Label5", QStringLiteral("Pos. X="));
+    Text3 = casella("Text3", "0");
+    Label6 = Etichetta(Frame3, "Label6", QStringLiteral("Y="));
+    Text4 = casella("Text4", "0");
+    Label3 = Etichetta(Frame3, "Label3", QStringLiteral("Angolo Rotazione"));
+    Text2 = casella("Text2", "0");
+    Label16 = Etichetta(Frame3, "Label16", QStringLiteral("NCar="));
+    Text8 = casella("Text8", "50");
+    Text8->setToolTip(QStringLiteral("Numero di Caratteri del Campo da stampare"));
+    for (QWidget *w : {static_cast<QWidget *>(Label5), static_cast<QWidget *>(Text3), static_cast<QWidget *>(Label6),
+                       static_cast<QWidget *>(Text4), static_cast<QWidget *>(Label3), static_cast<QWidget *>(Text2),
+                       static_cast<QWidget *>(Label16), static_cast<QWidget *>(Text8)})
+        f3->addWidget(w);
+    v->addWidget(Frame3);
+
+    Frame4 = Nuovo<QGroupBox>(this, "Frame4");
+    auto *f4 = new QGridLayout(Frame4);
+    Label11 = Etichetta(Frame4, "Label11", QStringLiteral("Tipo Codice"));
+    Combo2 = Nuovo<QComboBox>(Frame4, "Combo2");
+    // A sorted list: the blank type first.
+    QStringList tipi = {QStringLiteral(" "), QStringLiteral("EAN13"), QStringLiteral("EAN8"), QStringLiteral("UPC-A"),
+                        QStringLiteral("UPC-E")};
+    tipi.sort();
+    Combo2->addItems(tipi);
+    Label12 = Etichetta(Frame4, "Label12", QStringLiteral("Campo Documento"));
+    Combo1 = Nuovo<QComboBox>(Frame4, "Combo1");
+    Combo1->setMinimumWidth(180);
+    f4->addWidget(Label11, 0, 0);
+    f4->addWidget(Combo2, 1, 0);
+    f4->addWidget(Label12, 0, 1);
+    f4->addWidget(Combo1, 1, 1);
+    f4->setColumnStretch(1, 1);
+    v->addWidget(Frame4);
+
+    Frame1 = Nuovo<QGroupBox>(this, "Frame1");
+    Frame1->setTitle(QStringLiteral("Esempio"));
+    auto *f1 = new QVBoxLayout(Frame1);
+    Text1 = Nuovo<QLineEdit>(Frame1, "Text1");
+    Text1->setText(QStringLiteral("12345 12345"));
+    Frame2 = Nuovo<QFrame>(Frame1, "Frame2");
+    Frame2->setFrameShape(QFrame::Box);
+    Frame2->setAutoFillBackground(true);
+    QPalette bianco = Frame2->palette();
+    bianco.setColor(QPalette::Window, Qt::white);
+    Frame2->setPalette(bianco);
+    Frame2->setMinimumHeight(70);
+    auto *f2 = new QVBoxLayout(Frame2);
+    Label2 = new EsempioCodiceBarre(Frame2);
+    f2->addWidget(Label2);
+    txtCar = Nuovo<QLineEdit>(Frame1, "txtCar");
+    txtCar->setReadOnly(true);
+    txtCar->setText(QStringLiteral("Arial, 9 PT"));
+    f1->addWidget(Text1);
+    f1->addWidget(Frame2);
+    f1->addWidget(txtCar);
+    v->addWidget(Frame1);
+
+    auto *basso = new QHBoxLayout;
+    Command3 = Nuovo<QPushButton>(this, "Command3");
+    Command3->setText(QStringLiteral("Carattere"));
+    Command1 = Nuovo<QPushButton>(this, "Command1");
+    Command1->setText(QStringLiteral("OK"));
+    Command2 = Nuovo<QPushButton>(this, "Command2");
+    Command2->setText(QStringLiteral("Annulla"));
+    for (QPushButton *b : {Command3, Command1, Command2}) {
+        b->setAutoDefault(false);
+        basso->addWidget(b);
+    }
+    v->addLayout(basso);
+
+    ImpostaRegolaCasella(Text3, RegolaCasella::Decimale, Text4);
+    ImpostaRegolaCasella(Text4, RegolaCasella::Decimale, Text2);
+    ImpostaRegolaCasella(Text2, RegolaCasella::Intero, Text8);
+    ImpostaRegolaCasella(Text8, RegolaCasella::Intero, Command1);
+    ImpostaRegolaCasella(Text1, RegolaCasella::Testo);
+
+    connect(Command1, &QPushButton::clicked, this, &TipoCodBarre::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Command3, &QPushButton::clicked, this, &TipoCodBarre::Command3_Click);
+    connect(Combo2, &QComboBox::currentIndexChanged, this, &TipoCodBarre::Anteprima_CodiceBarre);
+    connect(Text1, &QLineEdit::textChanged, this, &TipoCodBarre::Anteprima_CodiceBarre);
+
+    carattere = BloccoCarattere{QString::fromUtf16(FacciaBarreEAN::NomeFaccia), 20.0, 0, false, false, false, false};
+    set_carattere();
+}
+
+TipoCodBarre::~TipoCodBarre() = default;
+
+ValoriDialogo TipoCodBarre::Valori() const
+{
+    ValoriDialogo v;
+    v.titolo = windowTitle();
+    for (const QLineEdit *b : {Text2, Text3, Text4, Text8, txtCar})
+        v.testi.insert(b->objectName(), b->text());
+    for (const QComboBox *c : {Combo1, Combo2}) {
+        v.testi.insert(c->objectName(), c->currentText());
+        if (!c->isEnabled())
+            v.disabilitati.insert(c->objectName());
+    }
+    v.carattere = carattere;
+    return v;
+}
+
+void TipoCodBarre::set_carattere()
+{
+    QString stile;
+    if (!carattere.grassetto && !carattere.corsivo && !carattere.barrato && !carattere.sottolineato)
+        stile = QStringLiteral(" - Normale");
+    if (carattere.grassetto)
+        stile += QStringLiteral(" - Grassetto");
+    if (carattere.corsivo)
+        stile += QStringLiteral(" - Corsivo");
+    if (carattere.barrato)
+        stile += QStringLiteral(" - Barrato");
+    if (carattere.sottolineato)
+        stile += QStringLiteral(" - Sottolineato");
+    txtCar->setText(carattere.nome + QLatin1Char(' ') + QString::number(carattere.dimensione) + QStringLiteral(" Pt. ")
+                    + stile);
+    Anteprima_CodiceBarre();
+}
+
+void TipoCodBarre::Anteprima_CodiceBarre()
+{
+    const UPCEAN::TestoCodice c = EsempioCodiceABarre(Combo2->currentText(), Text1->text());
+    const bool rifiutato = !c.errore.isEmpty();
+    // A refusal shows in the dialog's own font, in red, never handed to the face.
+    QFont f = font();
+    if (!rifiutato) {
+        f = QFont(carattere.nome);
+        f.setPointSizeF(carattere.dimensione > 0 ? carattere.dimensione : 0.1);
+        f.setBold(carattere.grassetto);
+        f.setItalic(carattere.corsivo);
+        f.setStrikeOut(carattere.barrato);
+        f.setUnderline(carattere.sottolineato);
+    }
+    Label2->setFont(f);
+    Label2->colore = rifiutato ? QColor(Qt::red) : ColoreDaValore(carattere.colore);
+    QPalette p = Label2->palette();
+    p.setColor(QPalette::WindowText, Label2->colore);
+    Label2->setPalette(p);
+    Label2->Mostra(rifiutato ? c.errore : c.testo, !rifiutato);
+}
+
+bool TipoCodBarre::Rifiuta(QWidget *box, const QString &messaggio)
+{
+    Beep();
+    MsgBox(messaggio, Pulsanti::Ok, Icona::Critico);
+    SelezionaCasella(box);
+    return false;
+}
+
+bool TipoCodBarre::controlladati()
+{
+    const auto vari = [](const QLineEdit *b) { return b->text() == QLatin1String("Vari"); };
+    const auto numero = [](const QLineEdit *b) { return Regionale::IsNumeric(b->text()); };
+    const auto valore = [](const QLineEdit *b) { return Regionale::ToNumber(b->text()).value_or(0); };
+    // Boxes the opener disabled (the positions of several barcodes) are not the user's.
+    if (Text3->isEnabled() && !numero(Text3))
+        return Rifiuta(Text3, QStringLiteral("Inserire Posizione X con Formato numerico Corretto."));
+    if (Text4->isEnabled() && !numero(Text4))
+        return Rifiuta(Text4, QStringLiteral("Inserire Posizione Y con Formato numerico Corretto."));
+    const QRectF foglio = m_cls.dati().stampante.pageLayout().fullRect(QPageLayout::Millimeter);
+    const QString domanda = QStringLiteral("Attenzione!\n%1\nConfermi Comando ") + windowTitle() + QStringLiteral("??");
+    if (Text3->isEnabled() && (valore(Text3) < 0 || valore(Text3) > foglio.width())
+        && MsgBox(domanda.arg(QStringLiteral("La posizione X è esterna all'area di stampa.")), Pulsanti::SiNo,
+                  Icona::Domanda)
+            != Risposta::Si)
+        return false;
+    if (Text4->isEnabled() && (valore(Text4) < 0 || valore(Text4) > foglio.height())
+        && MsgBox(domanda.arg(QStringLiteral("La posizione Y è esterna all'area di stampa.")), Pulsanti::SiNo,
+                  Icona::Domanda)
+            != Risposta::Si)
+        return false;
+    if (!vari(Text2) && !numero(Text2))
+        return Rifiuta(Text2, QStringLiteral("Inserire Angolo con Formato numerico Corretto."));
+    if (!vari(Text8)) {
+        if (!numero(Text8))
+            return Rifiuta(Text8,
+                           QStringLiteral("Inserire Numero Caratteri da Stampare per il campo selezionato con "
+                                          "Formato numerico Corretto."));
+        if (valore(Text8) <= 0)
+            return Rifiuta(
+                Text8, QStringLiteral("Il Numero di Caratteri da Stampare per il campo selezionato deve essere > 0."));
+    }
+    const bool campo =
+        Frame4->isVisibleTo(this) && Frame4->isEnabled() && Combo1->isVisibleTo(this) && Combo1->isEnabled();
+    if (campo && Combo1->currentText().trimmed().isEmpty())
+        return Rifiuta(Combo1, QStringLiteral("Selezionare Campo."));
+    // In a document the field holds the code itself: a digit-only symbology refuses anything
+    // else here, before the page's encoder meets it. A template holds a field name there.
+    if (campo && m_cls.TipoDocumento().left(7) != QLatin1String("Modello")
+        && Combo1->currentText() != QLatin1String("Vari")) {
+        const int nCar = int(valore(Text8));
+        const QString codice = nCar >= 1 ? Combo1->currentText().left(nCar) : Combo1->currentText();
+        if (const QString errore = ControllaValoreCodice(Combo2->currentText(), codice); !errore.isNull())
+            return Rifiuta(Combo1, errore);
+    }
+    return true;
+}
+
+void TipoCodBarre::Command1_Click()
+{
+    const QString t = windowTitle();
+    if (!controlladati() || !ControllaCaselleDialogo(this, t))
+        return;
+    // Errors while applying are passed over: the dialog goes on and closes.
+    QString tipo = Tipo;
+    try {
+        if (t == TitoloUno) {
+            m_cls.set_tipoOggetto(tipo);
+        } else if (t == TitoloPiu) {
+            m_cls.set_tipoOggetti(tipo);
+        } else if (t == TitoloInserimento) {
+            if (const std::optional<QString> s = CostruisciStringa(tipo, Valori(), FormaScrittura::Inserimento))
+                m_cls.AggiungiClasseComando(tipo, *s);
+            if (m_cls.dati().finestra)
+                m_cls.dati().finestra->VisualizzaPagina();
+        }
+    } catch (const ErroreQuadrel &) {
+    }
+    accept();
+}
+
+void TipoCodBarre::Command3_Click()
+{
+    if (const std::optional<BloccoCarattere> c = ScegliCarattere(this, carattere)) {
+        carattere = *c;
+        set_carattere();
+    }
+}
+
+int ApriDialogoCodBarre(clsModStampa &cls, const QString &titolo, const std::function<void(TipoCodBarre &)> &prepara,
+                        QWidget *parent)
+{
+    TipoCodBarre d(cls, parent);
+    d.setWindowTitle(titolo);
+    if (prepara)
+        prepara(d);
+    return d.exec();
+}

@@ -1,0 +1,308 @@
+// The barcode dialog, headless: the example per symbology, the checks and the modes.
+#include "ControlliDialogo.h"
+#include "FacciaBarreEAN.h"
+#include "FinestraAnteprima.h"
+#include "TipoCodBarre.h"
+#include "UPCEAN.h"
+#include "clsModStampa.h"
+#include "clsModStampaImpl.h"
+
+#include "platform/Prompts.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+class FinestraContaRidisegni : public FinestraAnteprima
+{
+public:
+    QPaintDevice *PicPrinter() override { return nullptr; }
+    void Init(clsModStampa &) override {}
+    void ShowFirstPage() override {}
+    void ImpostaForm() override {}
+    void MostraModale() override {}
+    qint32 nPagCorr() const override { return 1; }
+    void VisualizzaPagina() override { ++ridisegni; }
+    int ridisegni = 0;
+};
+
+class DialogoCodBarre : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Prompts::setInstance(&prompts);
+        cls.dati().stampante.setPageSize(QPageSize(QPageSize::A4));
+        cls.dati().stampante.setPageOrientation(QPageLayout::Portrait);
+        cls.Anteprima(true);
+        cls.TipoDocumento(QStringLiteral("Modello DDT"));
+        cls.dati().pagine = std::make_unique<QList<std::shared_ptr<ClsPagina>>>();
+        cls.dati().pagine->append(std::make_shared<ClsPagina>());
+        cls.dati().finestra = &finestra;
+        ImpostaSceltaCarattere({});
+    }
+    void TearDown() override
+    {
+        cls.dati().finestra = nullptr;
+        Prompts::setInstance(nullptr);
+        ImpostaSceltaCarattere({});
+    }
+    QList<ClsComandi> &Comandi() { return cls.dati().Pagina(1).Comandi; }
+    // As the insertion of a model object leaves it: blank type, the field list, the point.
+    static void Inserimento(TipoCodBarre &d)
+    {
+        d.setWindowTitle(QStringLiteral("Inserisci Codice a Barre"));
+        d.Label12->setText(QStringLiteral("Campi Documento"));
+        d.Combo1->addItems({QStringLiteral("CodiceArticolo"), QStringLiteral("EAN")});
+        d.Combo2->setCurrentIndex(0);
+        d.Text3->setText(QStringLiteral("10"));
+        d.Text4->setText(QStringLiteral("20,5"));
+    }
+
+    ScriptedPrompts prompts;
+    FinestraContaRidisegni finestra;
+    clsModStampa cls;
+};
+
+// Each symbology of the list shows the encoder's string of the sample, in the face at 20 points.
+TEST_F(DialogoCodBarre, EsempioPerOgniTipo)
+{
+    TipoCodBarre d(cls);
+    d.show();
+    ASSERT_EQ(d.Combo2->count(), 5);
+    EXPECT_EQ(d.Combo2->itemText(0), QStringLiteral(" ")); // the list is sorted, blank first
+    struct Caso
+    {
+        const char *tipo;
+        QString (*codifica)(const QString &); // null: the sample itself
+    } casi[] = {{" ", nullptr},
+                {"EAN13", UPCEAN::CodificaEAN13},
+                {"EAN8", UPCEAN::CodificaEAN8},
+                {"UPC-A", UPCEAN::CodificaUPCA},
+                {"UPC-E", UPCEAN::CodificaUPCE}};
+    for (const char *campione : {"12345 12345", "4006381333931"}) {
+        d.Text1->setText(QString::fromLatin1(campione));
+        for (const Caso &c : casi) {
+            d.Combo2->setCurrentText(QString::fromLatin1(c.tipo));
+            const QString s = QString::fromLatin1(campione);
+            EXPECT_EQ(d.Label2->text(), c.codifica ? c.codifica(QString(s).remove(QLatin1Char(' '))) : s)
+                << c.tipo << campione;
+            EXPECT_TRUE(d.Label2->Simbolo());
+            EXPECT_EQ(d.Label2->font().family(), QStringLiteral("Barre EAN"));
+            EXPECT_EQ(d.Label2->font().pointSizeF(), 20.0);
+        }
+    }
+    d.Combo2->setCurrentText(QStringLiteral("EAN13"));
+    EXPECT_EQ(d.Label2->text().size(), 16);
+    if (const QString png = qEnvironmentVariable("QUADREL_GRAB_DIR"); !png.isEmpty())
+        d.grab().save(png + QStringLiteral("/TipoCodBarre.png"));
+    // Letters never reach the encoder: the example says why instead.
+    d.Text1->setText(QStringLiteral("40063A"));
+    EXPECT_FALSE(d.Label2->Simbolo());
+    EXPECT_EQ(d.Label2->text(), QStringLiteral("Il codice \"40063A\" contiene caratteri che non sono cifre."));
+    if (const QString png = qEnvironmentVariable("QUADREL_GRAB_DIR"); !png.isEmpty())
+        d.grab().save(png + QStringLiteral("/TipoCodBarreRifiuto.png"));
+    d.Text1->setText(QStringLiteral("400638"));
+    EXPECT_TRUE(d.Label2->Simbolo());
+    EXPECT_EQ(d.Label2->font().family(), QStringLiteral("Barre EAN"));
+}
+
+TEST_F(DialogoCodBarre, InserisceIlCodice)
+{
+    TipoCodBarre d(cls);
+    Inserimento(d);
+    d.show();
+    // Keys: "." becomes "," in the positions, the angle and the count take whole numbers.
+    d.Text3->clear();
+    QTest::keyClicks(d.Text3, QStringLiteral("12.5"));
+    d.Text2->clear();
+    QTest::keyClicks(d.Text2, QStringLiteral("9.0"));
+    d.Text8->clear();
+    QTest::keyClicks(d.Text8, QStringLiteral("1,3"));
+    d.Combo1->setCurrentIndex(1);
+    d.Command1->click();
+    ASSERT_TRUE(prompts.messaggi.isEmpty()) << qPrintable(prompts.ultimoTesto());
+    ASSERT_EQ(Comandi().size(), 1);
+    EXPECT_EQ(Comandi().at(0).NomeComando, QStringLiteral("Codice a Barre"));
+    EXPECT_EQ(Comandi().at(0).StringaComando.toStdString(),
+              "|TipoCodice= |Campo=EAN|x1=12,5|y1=20,5|Carattere=Barre EAN|Altezza=20,00|Col=0|Angolo=90|"
+              "Grassetto=False|Sottolineato=False|Barrato=False|Corsivo=False|NCar=13|");
+    EXPECT_EQ(finestra.ridisegni, 1);
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+}
+
+struct CasoControllo
+{
+    const char *nome;
+    std::function<void(clsModStampa &, TipoCodBarre &)> prepara;
+    QList<Risposta> risposte;
+    const char *messaggio; // last message shown, "" for none
+    bool inserito;
+};
+
+const CasoControllo casiControllo[] = {
+    {"X non numerica",
+     [](clsModStampa &, TipoCodBarre &d) { d.Text3->setText(QStringLiteral("x")); },
+     {},
+     "Inserire Posizione X con Formato numerico Corretto.",
+     false},
+    {"Y non numerica",
+     [](clsModStampa &, TipoCodBarre &d) { d.Text4->setText(QString()); },
+     {},
+     "Inserire Posizione Y con Formato numerico Corretto.",
+     false},
+    {"X 300, No",
+     [](clsModStampa &, TipoCodBarre &d) { d.Text3->setText(QStringLiteral("300")); },
+     {Risposta::No},
+     "Attenzione!\nLa posizione X è esterna all'area di stampa.\nConfermi Comando Inserisci Codice a Barre??",
+     false},
+    {"X 300, Si",
+     [](clsModStampa &, TipoCodBarre &d) { d.Text3->setText(QStringLiteral("300")); },
+     {Risposta::Si},
+     "Attenzione!\nLa posizione X è esterna all'area di stampa.\nConfermi Comando Inserisci Codice a Barre??",
+     true},
+    {"angolo",
+     [](clsModStampa &, TipoCodBarre &d) { d.Text2->setText(QStringLiteral("-")); },
+     {},
+     "Inserire Angolo con Formato numerico Corretto.",
+     false},
+    {"NCar non numerico",
+     [](clsModStampa &, TipoCodBarre &d) { d.Text8->setText(QStringLiteral("a")); },
+     {},
+     "Inserire Numero Caratteri da Stampare per il campo selezionato con Formato numerico Corretto.",
+     false},
+    {"NCar 0",
+     [](clsModStampa &, TipoCodBarre &d) { d.Text8->setText(QStringLiteral("0")); },
+     {},
+     "Il Numero di Caratteri da Stampare per il campo selezionato deve essere > 0.",
+     false},
+    {"campo non scelto",
+     [](clsModStampa &, TipoCodBarre &d) { d.Combo1->setCurrentIndex(-1); },
+     {},
+     "Selezionare Campo.",
+     false},
+    // A template holds a field name, not digits: accepted for any symbology.
+    {"modello, nome di campo",
+     [](clsModStampa &, TipoCodBarre &d) { d.Combo2->setCurrentText(QStringLiteral("EAN13")); },
+     {},
+     "",
+     true},
+    // A document holds the code itself: digits only for the EAN/UPC types, within the count used.
+    {"documento, lettere",
+     [](clsModStampa &c, TipoCodBarre &d) {
+         c.TipoDocumento(QStringLiteral("DDT"));
+         d.Combo2->setCurrentText(QStringLiteral("EAN8"));
+     },
+     {},
+     "Il codice \"CodiceArticolo\" contiene caratteri che non sono cifre.",
+     false},
+    {"documento, cifre oltre NCar",
+     [](clsModStampa &c, TipoCodBarre &d) {
+         c.TipoDocumento(QStringLiteral("DDT"));
+         d.Combo1->addItem(QStringLiteral("9638507 lotto 4"));
+         d.Combo1->setCurrentIndex(d.Combo1->count() - 1);
+         d.Combo2->setCurrentText(QStringLiteral("EAN8"));
+         d.Text8->setText(QStringLiteral("7"));
+     },
+     {},
+     "",
+     true},
+    {"documento, testo semplice",
+     [](clsModStampa &c, TipoCodBarre &) { c.TipoDocumento(QStringLiteral("DDT")); },
+     {},
+     "",
+     true},
+    // A bar in the field is refused by the shared check.
+    {"barra nel campo",
+     [](clsModStampa &, TipoCodBarre &d) {
+         d.Combo1->addItem(QStringLiteral("a|x1=0"));
+         d.Combo1->setCurrentIndex(d.Combo1->count() - 1);
+     },
+     {},
+     "Il carattere \"|\" e gli a capo non sono ammessi.",
+     false},
+};
+
+TEST_F(DialogoCodBarre, ControlliDiOK)
+{
+    for (const CasoControllo &c : casiControllo) {
+        Comandi().clear();
+        prompts.messaggi.clear();
+        prompts.risposte = c.risposte;
+        cls.TipoDocumento(QStringLiteral("Modello DDT"));
+        TipoCodBarre d(cls);
+        Inserimento(d);
+        d.show();
+        c.prepara(cls, d);
+        d.Command1->click();
+        EXPECT_EQ(prompts.ultimoTesto(), QString::fromUtf8(c.messaggio)) << c.nome;
+        EXPECT_EQ(Comandi().size(), c.inserito ? 1 : 0) << c.nome;
+        EXPECT_EQ(d.isVisible(), !c.inserito) << c.nome; // a refusal keeps the dialog open
+    }
+}
+
+// Several barcodes: fields left "Vari" pass the checks and keep each barcode's value; the
+// properties modes leave the redraw to the designer.
+TEST_F(DialogoCodBarre, ProprietaDiPiuCodici)
+{
+    const QString a =
+        QStringLiteral("|TipoCodice=EAN13|Campo=Art|x1=1|y1=2|Carattere=Barre EAN|Altezza=20,00|Col=0|"
+                       "Angolo=0|Grassetto=False|Sottolineato=False|Barrato=False|Corsivo=False|NCar=12|");
+    const QString b = QString(a).replace(QStringLiteral("Angolo=0"), QStringLiteral("Angolo=90"));
+    for (const QString &s : {a, b}) {
+        ClsComandi c(QStringLiteral("Codice a Barre"), s);
+        c.StatoComando = QStringLiteral("Selezionato");
+        Comandi().append(c);
+    }
+    TipoCodBarre d(cls);
+    d.setWindowTitle(QStringLiteral("Proprietà Codici a Barre Selezionati"));
+    d.Frame4->hide();
+    d.Text3->setEnabled(false);
+    d.Text4->setEnabled(false);
+    d.Text2->setText(QStringLiteral("Vari"));
+    d.Text8->setText(QStringLiteral("8"));
+    d.txtCar->setText(QStringLiteral("Tipo Carattere: Vari"));
+    d.show();
+    d.Command1->click();
+    ASSERT_TRUE(prompts.messaggi.isEmpty()) << qPrintable(prompts.ultimoTesto());
+    EXPECT_EQ(Comandi().at(0).StringaComando, QString(a).replace(QStringLiteral("NCar=12"), QStringLiteral("NCar=8")));
+    EXPECT_EQ(Comandi().at(1).StringaComando, QString(b).replace(QStringLiteral("NCar=12"), QStringLiteral("NCar=8")));
+    EXPECT_EQ(finestra.ridisegni, 0);
+    EXPECT_FALSE(d.isVisible());
+}
+
+TEST_F(DialogoCodBarre, ApriDialogoCodBarreInserisce)
+{
+    ImpostaSceltaCarattere([](QWidget *, const BloccoCarattere &c) {
+        BloccoCarattere b = c;
+        b.dimensione = 24;
+        b.colore = 255;
+        return std::optional<BloccoCarattere>(b);
+    });
+    QTimer::singleShot(0, [] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *d = qobject_cast<TipoCodBarre *>(w); d && d->isVisible()) {
+                d->Combo2->setCurrentText(QStringLiteral("UPC-A"));
+                d->Command3->click();
+                d->Command1->click();
+            }
+    });
+    const int esito = ApriDialogoCodBarre(cls, QStringLiteral("Inserisci Codice a Barre"), &Inserimento);
+    EXPECT_EQ(esito, QDialog::Accepted);
+    ASSERT_EQ(Comandi().size(), 1);
+    EXPECT_EQ(Comandi().at(0).StringaComando.toStdString(),
+              "|TipoCodice=UPC-A|Campo=CodiceArticolo|x1=10|y1=20,5|Carattere=Barre EAN|Altezza=24,00|Col=255|"
+              "Angolo=0|Grassetto=False|Sottolineato=False|Barrato=False|Corsivo=False|NCar=50|");
+}
+
+} // namespace
