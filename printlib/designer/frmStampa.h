@@ -106,6 +106,10 @@ public:
     // "Caratteristiche Generali Oggetti" > "Testo": the text defaults in the text dialog.
     void mnuTipoTesto_Click();
     // ---- end of style dialogs ----
+    // ---- Surface defaults (frmStampaSuperficie.cpp) ----
+    // "Caratteristiche Generali Oggetti" > "Superfici, Rettangoli, Cerchi": the surface defaults.
+    void mnuTipoSup_Click();
+    // ---- end of surface defaults ----
 
 protected:
     void closeEvent(QCloseEvent *e) override;
