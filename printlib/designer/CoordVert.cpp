@@ -90,7 +90,7 @@ CoordVert::CoordVert(QWidget *parent) : QDialog(parent)
     ImpostaRegolaCasella(Text2, RegolaCasella::Decimale, Command1);
     connect(Command1, &QPushButton::clicked, this, &CoordVert::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
-    setFixedSize(188, 151);
+    setFixedSize(230, 151);
 }
 
 void CoordVert::Command1_Click()

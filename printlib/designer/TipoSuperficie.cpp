@@ -236,7 +236,9 @@ TipoSuperficie::TipoSuperficie(clsModStampa &cls, QWidget *parent)
                           "Rombi", "Solido", "Trasparente", "Immagine"})
         List2->addItem(QString::fromUtf8(e));
     List2->setCurrentRow(-1);
+    List2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     List2->setMinimumHeight(List2->sizeHintForRow(0) * 9 + 2 * List2->frameWidth());
+    List2->setMinimumWidth(List2->sizeHintForColumn(0) + 2 * List2->frameWidth() + 8);
     f2->addWidget(List2);
     Command5 = nuovo(new QPushButton(QStringLiteral("Colore Campitura"), Frame2), "Command5");
     f2->addWidget(Command5);
@@ -579,13 +581,15 @@ void TipoSuperficie::anteprimasuperficie()
 void TipoSuperficie::DisegnaAnteprima(QPainter &p) const
 {
     const int campitura = List2->currentRow();
-    if (campitura == 8 && !m_immagine.isNull())
-        p.drawImage(QPoint(0, 0), m_immagine);
     static const Qt::BrushStyle riempimenti[9] = {Qt::HorPattern,    Qt::VerPattern, Qt::BDiagPattern,
                                                   Qt::FDiagPattern,  Qt::CrossPattern, Qt::DiagCrossPattern,
                                                   Qt::SolidPattern,  Qt::NoBrush,     Qt::NoBrush};
     const Qt::BrushStyle stile = campitura >= 0 && campitura < 9 ? riempimenti[campitura] : Qt::NoBrush;
-    p.setBrush(QBrush(ColoreDaValore(qint32(NumeroO(Label10->text(), 0))), stile));
+    // The pattern picture fills the sample as it will fill the surface.
+    if (campitura == 8 && !m_immagine.isNull())
+        p.setBrush(QBrush(m_immagine));
+    else
+        p.setBrush(QBrush(ColoreDaValore(qint32(NumeroO(Label10->text(), 0))), stile));
     const int tratto = int(NumeroO(Label8->text(), 0));
     const std::optional<double> dieci = Regionale::ToNumber(Label7->text());
     const int larghezza = dieci ? std::max(1, int(std::lround(*dieci / 2))) : 1;
@@ -708,8 +712,10 @@ bool TipoSuperficie::Rifiuta(QWidget *box, const QString &messaggio)
 
 bool TipoSuperficie::controlladati()
 {
+    const ModoSuperficie m = ModoDaTitoloSuperficie(windowTitle());
     // Several objects whose widths differ keep theirs while the box is left blank.
-    const bool larghezzaVaria = Label7->text() == Vari && Text1->text().trimmed().isEmpty();
+    const bool larghezzaVaria =
+        m.modo == ModoSuperficie::Vari && Label7->text() == Vari && Text1->text().trimmed().isEmpty();
     if (!larghezzaVaria) {
         if (Text1->text().trimmed().isEmpty())
             Text1->setText(QStringLiteral("0"));
@@ -718,7 +724,6 @@ bool TipoSuperficie::controlladati()
         if (NumeroO(Text1->text(), 0) < 0)
             return Rifiuta(Text1, QStringLiteral("Inserire Spessore Contorno > zero."));
     }
-    const ModoSuperficie m = ModoDaTitoloSuperficie(windowTitle());
     if (m.modo != ModoSuperficie::Uno && m.modo != ModoSuperficie::Inserisci)
         return true;
     const int n = List1[0]->count();
