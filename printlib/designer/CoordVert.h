@@ -36,13 +36,13 @@ public:
 // What a vertex-list button asks of the vertex dialog.
 struct RichiestaVertice
 {
-    QString titolo;   // "Coordinate Vertici Superficie", "... Rettangolo", "... Polilinea", or a circle's caption
-    QString cornice;  // the frame's caption
-    QString pulsante; // "Registra", "Registra Modifica" or "Conferma Elimina"
-    QString x, y;     // the boxes' texts
-    bool bloccato = false;  // boxes disabled (deleting)
-    bool centro = false;    // a circle's centre: labels "Xc =" and "Yc ="
-    bool raggio = false;    // a circle's radius: only the y box, labelled "R ="
+    QString titolo;        // "Coordinate Vertici Superficie", "... Rettangolo", "... Polilinea", or a circle's caption
+    QString cornice;       // the frame's caption
+    QString pulsante;      // "Registra", "Registra Modifica" or "Conferma Elimina"
+    QString x, y;          // the boxes' texts
+    bool bloccato = false; // boxes disabled (deleting)
+    bool centro = false;   // a circle's centre: labels "Xc =" and "Yc ="
+    bool raggio = false;   // a circle's radius: only the y box, labelled "R ="
     std::optional<QPoint> posizione; // top-left on screen; centred over the caller when none
 };
 

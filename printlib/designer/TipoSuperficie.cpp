@@ -34,16 +34,16 @@ namespace {
 
 QString Suggerimento(int i)
 {
-    static const char *const t[6] = {"Trasparente",  "Linea Continua", "Tratteggiato",
-                                     "Punteggiato",  "Tratto-Punto",   "Tratto-Punto-Punto"};
+    static const char *const t[6] = {"Trasparente", "Linea Continua", "Tratteggiato",
+                                     "Punteggiato", "Tratto-Punto",   "Tratto-Punto-Punto"};
     return QString::fromUtf8(t[i]);
 }
 
 // The pen style of swatch i (0 draws no line).
 Qt::PenStyle StileCampione(int i)
 {
-    static const Qt::PenStyle s[6] = {Qt::NoPen,       Qt::SolidLine,  Qt::DashLine,
-                                      Qt::DotLine,     Qt::DashDotLine, Qt::DashDotDotLine};
+    static const Qt::PenStyle s[6] = {Qt::NoPen,   Qt::SolidLine,   Qt::DashLine,
+                                      Qt::DotLine, Qt::DashDotLine, Qt::DashDotDotLine};
     return i >= 0 && i < 6 ? s[i] : Qt::NoPen;
 }
 
@@ -544,8 +544,9 @@ void TipoSuperficie::List2_Click()
 void TipoSuperficie::ChiediMotivo()
 {
     for (;;) {
-        const QString nome = Prompts::instance().fileApri(QStringLiteral("Apri"), m_cls.nomeDirBMP(),
-                                                          QStringLiteral("File Immagine (*.BMP *.bmp);;Tutti i file (*)"));
+        const QString nome =
+            Prompts::instance().fileApri(QStringLiteral("Apri"), m_cls.nomeDirBMP(),
+                                         QStringLiteral("File Immagine (*.BMP *.bmp);;Tutti i file (*)"));
         if (nome.isEmpty())
             return; // fill 8 stays chosen, with no picture
         QString errore;
@@ -581,9 +582,9 @@ void TipoSuperficie::anteprimasuperficie()
 void TipoSuperficie::DisegnaAnteprima(QPainter &p) const
 {
     const int campitura = List2->currentRow();
-    static const Qt::BrushStyle riempimenti[9] = {Qt::HorPattern,    Qt::VerPattern, Qt::BDiagPattern,
-                                                  Qt::FDiagPattern,  Qt::CrossPattern, Qt::DiagCrossPattern,
-                                                  Qt::SolidPattern,  Qt::NoBrush,     Qt::NoBrush};
+    static const Qt::BrushStyle riempimenti[9] = {Qt::HorPattern,   Qt::VerPattern,   Qt::BDiagPattern,
+                                                  Qt::FDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern,
+                                                  Qt::SolidPattern, Qt::NoBrush,      Qt::NoBrush};
     const Qt::BrushStyle stile = campitura >= 0 && campitura < 9 ? riempimenti[campitura] : Qt::NoBrush;
     // The pattern picture fills the sample as it will fill the surface.
     if (campitura == 8 && !m_immagine.isNull())
@@ -756,9 +757,7 @@ void TipoSuperficie::Command1_Click()
     try {
         QString tipo = m.tipo;
         switch (m.modo) {
-        case ModoSuperficie::Predefiniti:
-            set_carattGenSup(m_cls.dati().Stili());
-            break;
+        case ModoSuperficie::Predefiniti: set_carattGenSup(m_cls.dati().Stili()); break;
         case ModoSuperficie::Uno:
             m_cls.set_tipoOggetto(tipo);
             motivoScritto = true;
@@ -772,8 +771,7 @@ void TipoSuperficie::Command1_Click()
                 m_cls.AggiungiClasseComando(tipo, *s);
             motivoScritto = tipo == QLatin1String("Superficie");
             break;
-        case ModoSuperficie::Nessuno:
-            break;
+        case ModoSuperficie::Nessuno: break;
         }
     } catch (const ErroreQuadrel &e) {
         Beep();
@@ -812,14 +810,9 @@ int ApriDialogoSuperficie(clsModStampa &cls, const QString &titolo,
         }
         d.MostraPredefiniti(cls.dati().Stili());
         break;
-    case ModoSuperficie::Uno:
-        d.LayoutPerTipo(m.tipo);
-        break;
-    case ModoSuperficie::Vari:
-        d.LayoutPredefiniti();
-        break;
-    case ModoSuperficie::Nessuno:
-        break;
+    case ModoSuperficie::Uno: d.LayoutPerTipo(m.tipo); break;
+    case ModoSuperficie::Vari: d.LayoutPredefiniti(); break;
+    case ModoSuperficie::Nessuno: break;
     }
     if (prepara)
         prepara(d);

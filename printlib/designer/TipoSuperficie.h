@@ -104,7 +104,14 @@ int ApriDialogoSuperficie(clsModStampa &cls, const QString &titolo,
 // The kind and mode a caption of the surface dialog names.
 struct ModoSuperficie
 {
-    enum Modo { Nessuno, Predefiniti, Uno, Vari, Inserisci } modo = Nessuno;
+    enum Modo
+    {
+        Nessuno,
+        Predefiniti,
+        Uno,
+        Vari,
+        Inserisci
+    } modo = Nessuno;
     QString tipo; // "Superficie", "Rettangolo" or "Cerchio"
 };
 ModoSuperficie ModoDaTitoloSuperficie(const QString &titolo);

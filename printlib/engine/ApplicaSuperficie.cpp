@@ -97,8 +97,8 @@ std::optional<QString> StringaSuperficie(const QString &tipo, const ValoriDialog
         s.Chiave(QStringLiteral("Campitura"), QString::number(campitura));
         s.Chiave(QStringLiteral("ColCamp"), v.Testo(QStringLiteral("Label10")));
     }
-    const QString motivo = v.Testo(QStringLiteral("Picture2")).isEmpty() ? QStringLiteral("0")
-                                                                         : v.Testo(QStringLiteral("Picture2"));
+    const QString motivo =
+        v.Testo(QStringLiteral("Picture2")).isEmpty() ? QStringLiteral("0") : v.Testo(QStringLiteral("Picture2"));
     if (campitura == 8) {
         // A property string repeats "no fill" before the picture: readers take the first
         // occurrence of a key, so the picture fill stays in force.
@@ -132,7 +132,8 @@ QString ApplicaSuperficie(const QString &tipo, const QString &stringa, const Val
     if (!v.Vari(QStringLiteral("Label10")))
         metti("ColCamp", v.Testo(QStringLiteral("Label10")));
     if (!v.Vari(QStringLiteral("Label9")) && v.selezione.value(QStringLiteral("List2"), -1) == 8)
-        metti("hBrush", v.Testo(QStringLiteral("Picture2")).isEmpty() ? QStringLiteral("0")
-                                                                      : v.Testo(QStringLiteral("Picture2")));
+        metti("hBrush",
+              v.Testo(QStringLiteral("Picture2")).isEmpty() ? QStringLiteral("0")
+                                                            : v.Testo(QStringLiteral("Picture2")));
     return s;
 }

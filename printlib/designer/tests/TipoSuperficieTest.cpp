@@ -170,9 +170,10 @@ TEST_F(DialogoSuperficie, InserisceUnCerchioModificandoCentroERaggio)
     EXPECT_TRUE(vistoRaggio);
     ASSERT_EQ(Comandi().size(), 1);
     EXPECT_EQ(Comandi().at(0).NomeComando, QStringLiteral("Cerchio"));
-    EXPECT_EQ(Comandi().at(0).StringaComando,
-              QStringLiteral(
-                  "|x1=50,000|y1=60,000|x2=70,000|y2=60,000|Col=0|TipoCont=0|SpesCont=0,5|Campitura=6|ColCamp=16777215|"));
+    EXPECT_EQ(
+        Comandi().at(0).StringaComando,
+        QStringLiteral(
+            "|x1=50,000|y1=60,000|x2=70,000|y2=60,000|Col=0|TipoCont=0|SpesCont=0,5|Campitura=6|ColCamp=16777215|"));
     EXPECT_EQ(finestra.ridisegni, 1);
 }
 
@@ -188,7 +189,7 @@ TEST_F(DialogoSuperficie, VerticiInseritiModificatiEliminati)
     Vertice(d, d.Command6, [](CoordVert &c) {
         EXPECT_EQ(c.Frame4->title(), QStringLiteral("Inserisci Vertice Prima del N. 1"));
         QTest::keyClicks(c.Text1, QStringLiteral("12.5")); // "." becomes ","
-        QTest::keyClick(c.Text1, Qt::Key_Return);           // on to Y
+        QTest::keyClick(c.Text1, Qt::Key_Return);          // on to Y
         QTest::keyClicks(c.Text2, QStringLiteral("3"));
         c.Command1->click();
     });
@@ -201,8 +202,9 @@ TEST_F(DialogoSuperficie, VerticiInseritiModificatiEliminati)
         EXPECT_EQ(prompts.ultimoTesto(), QStringLiteral("Inserire coordinate con formato numerico corretto"));
         Scrivi(c, "40,0004", "9"); // three decimals
     });
-    EXPECT_EQ(Righe(d.List1[0]), (QStringList{QStringLiteral("      12,5"), QStringLiteral("        40"),
-                                              QStringLiteral("        41"), QStringLiteral("        40")}));
+    EXPECT_EQ(Righe(d.List1[0]),
+              (QStringList{QStringLiteral("      12,5"), QStringLiteral("        40"), QStringLiteral("        41"),
+                           QStringLiteral("        40")}));
     prompts.messaggi.clear();
     d.Command6->click();
     EXPECT_EQ(prompts.ultimoTesto(), QStringLiteral("Impossibile inserire più di 4 vertici"));
@@ -226,7 +228,8 @@ TEST_F(DialogoSuperficie, VerticiInseritiModificatiEliminati)
     // Three corners are not a rectangle.
     prompts.messaggi.clear();
     d.Command1->click();
-    EXPECT_EQ(prompts.ultimoTesto(), QStringLiteral("Inserire le Coordinate di tutti e quattro i Vertici del Rettangolo"));
+    EXPECT_EQ(prompts.ultimoTesto(),
+              QStringLiteral("Inserire le Coordinate di tutti e quattro i Vertici del Rettangolo"));
     EXPECT_TRUE(Comandi().isEmpty());
     EXPECT_TRUE(d.isVisible());
 }
@@ -245,19 +248,50 @@ const QStringList Q4 = {QStringLiteral("1"), QStringLiteral("5"), QStringLiteral
 
 const CasoControllo casiControllo[] = {
     // The width is checked before the vertices.
-    {"larghezza non numerica", "Inserisci Superficie", "a", {"1"}, {"1"},
-     "Inserire Spessore Contorno, con Formato Numerico Corretto", ""},
-    {"larghezza negativa", "Inserisci Superficie", "-1", {"1", "2"}, {"1", "2"}, "Inserire Spessore Contorno > zero.", ""},
+    {"larghezza non numerica",
+     "Inserisci Superficie",
+     "a",
+     {"1"},
+     {"1"},
+     "Inserire Spessore Contorno, con Formato Numerico Corretto",
+     ""},
+    {"larghezza negativa",
+     "Inserisci Superficie",
+     "-1",
+     {"1", "2"},
+     {"1", "2"},
+     "Inserire Spessore Contorno > zero.",
+     ""},
     // A bar pasted into the width never reaches the string.
-    {"barra", "Inserisci Superficie", "1|Col=9", {"1", "2"}, {"1", "2"},
-     "Inserire Spessore Contorno, con Formato Numerico Corretto", ""},
-    {"tre vertici", "Inserisci Rettangolo", "0", {"1", "5", "5"}, {"1", "1", "5"},
-     "Inserire le Coordinate di tutti e quattro i Vertici del Rettangolo", ""},
+    {"barra",
+     "Inserisci Superficie",
+     "1|Col=9",
+     {"1", "2"},
+     {"1", "2"},
+     "Inserire Spessore Contorno, con Formato Numerico Corretto",
+     ""},
+    {"tre vertici",
+     "Inserisci Rettangolo",
+     "0",
+     {"1", "5", "5"},
+     {"1", "1", "5"},
+     "Inserire le Coordinate di tutti e quattro i Vertici del Rettangolo",
+     ""},
     {"un vertice", "Inserisci Superficie", "0", {"1"}, {"1"}, "Inserire almeno 2 Vertici.", ""},
-    {"vertice non numerico", "Inserisci Superficie", "0", {"1", "x"}, {"1", "2"},
-     "Inserire coordinate con formato numerico corretto", ""},
+    {"vertice non numerico",
+     "Inserisci Superficie",
+     "0",
+     {"1", "x"},
+     {"1", "2"},
+     "Inserire coordinate con formato numerico corretto",
+     ""},
     // A blank width is written as 0; two vertices make a surface; the width 0 is accepted.
-    {"larghezza vuota", "Inserisci Superficie", "", {"1", "2"}, {"3", "4"}, "",
+    {"larghezza vuota",
+     "Inserisci Superficie",
+     "",
+     {"1", "2"},
+     {"3", "4"},
+     "",
      "|nVert=2|x1=1,000|y1=3,000|x2=2,000|y2=4,000|Col=0|TipoCont=0|SpesCont=0|Campitura=7|ColCamp=0|"},
 };
 
@@ -298,12 +332,14 @@ TEST_F(DialogoSuperficie, UnRettangoloConTroppiPochiVerticiNonCambia)
     d.setWindowTitle(TitoloProprieta(QStringLiteral("Rettangolo"), false));
     d.CaricaOggetti(QStringLiteral("Rettangolo"), {prima});
     d.show();
-    EXPECT_EQ(Righe(d.List1[0]), (QStringList{QStringLiteral("         1"), QStringLiteral("         5"),
-                                              QStringLiteral("         5"), QStringLiteral("         1")}));
+    EXPECT_EQ(Righe(d.List1[0]),
+              (QStringList{QStringLiteral("         1"), QStringLiteral("         5"), QStringLiteral("         5"),
+                           QStringLiteral("         1")}));
     d.List1[0]->setCurrentRow(3);
     Vertice(d, d.Command7, [](CoordVert &c) { c.Command1->click(); });
     d.Command1->click();
-    EXPECT_EQ(prompts.ultimoTesto(), QStringLiteral("Inserire le Coordinate di tutti e quattro i Vertici del Rettangolo"));
+    EXPECT_EQ(prompts.ultimoTesto(),
+              QStringLiteral("Inserire le Coordinate di tutti e quattro i Vertici del Rettangolo"));
     EXPECT_EQ(Comandi().at(0).StringaComando, prima);
 }
 
@@ -311,8 +347,9 @@ TEST_F(DialogoSuperficie, UnRettangoloConTroppiPochiVerticiNonCambia)
 // with the rim point from the radius; a cleared selection in the fill list means no fill.
 TEST_F(DialogoSuperficie, UnCerchioSelezionatoRiscritto)
 {
-    Aggiungi("Cerchio", QStringLiteral("|x1=50|y1=60|x2=70,0004|y2=60|Col=255|TipoCont=2|SpesCont=0,3|Campitura=4|"
-                                       "ColCamp=65280|"));
+    Aggiungi("Cerchio",
+             QStringLiteral("|x1=50|y1=60|x2=70,0004|y2=60|Col=255|TipoCont=2|SpesCont=0,3|Campitura=4|"
+                            "ColCamp=65280|"));
     QuandoAperto<TipoSuperficie>([](TipoSuperficie &d) {
         EXPECT_EQ(Righe(d.List1[0]), (QStringList{QStringLiteral("        50"), QStringLiteral("Raggio=")}));
         EXPECT_EQ(Righe(d.List1[1]), (QStringList{QStringLiteral("        60"), QStringLiteral("        20")}));
@@ -333,8 +370,10 @@ TEST_F(DialogoSuperficie, UnCerchioSelezionatoRiscritto)
 // reach them all.
 TEST_F(DialogoSuperficie, PiuSuperficiSoloIValoriCambiati)
 {
-    const QString a = QStringLiteral("|nVert=2|x1=1|y1=1|x2=5|y2=5|Col=0|TipoCont=0|SpesCont=0,3|Campitura=2|ColCamp=255|");
-    const QString b = QStringLiteral("|nVert=2|x1=2|y1=2|x2=6|y2=6|Col=0|TipoCont=1|SpesCont=1,5|Campitura=6|ColCamp=255|");
+    const QString a =
+        QStringLiteral("|nVert=2|x1=1|y1=1|x2=5|y2=5|Col=0|TipoCont=0|SpesCont=0,3|Campitura=2|ColCamp=255|");
+    const QString b =
+        QStringLiteral("|nVert=2|x1=2|y1=2|x2=6|y2=6|Col=0|TipoCont=1|SpesCont=1,5|Campitura=6|ColCamp=255|");
     Aggiungi("Superficie", a);
     Aggiungi("Superficie", b);
     ImpostaSceltaColore([](QWidget *, qint32) { return std::optional<qint32>(65535); });
@@ -348,18 +387,21 @@ TEST_F(DialogoSuperficie, PiuSuperficiSoloIValoriCambiati)
         EXPECT_EQ(d.List2->currentRow(), -1);
         EXPECT_EQ(d.Label10->text(), QStringLiteral("255"));
         Grab(d, "TipoSuperficieVari.png");
-        d.Command4->click();                             // outline colour
+        d.Command4->click();                              // outline colour
         QTest::mouseClick(d.picture1[3], Qt::LeftButton); // dotted
         d.Command1->click();
     });
-    const int esito = ApriDialogoSuperficie(cls, QStringLiteral("Proprietà Superfici Selezionate"), [&](TipoSuperficie &d) {
-        d.CaricaOggetti(QStringLiteral("Superficie"), {a, b});
-    });
+    const int esito =
+        ApriDialogoSuperficie(cls, QStringLiteral("Proprietà Superfici Selezionate"), [&](TipoSuperficie &d) {
+            d.CaricaOggetti(QStringLiteral("Superficie"), {a, b});
+        });
     EXPECT_EQ(esito, QDialog::Accepted);
-    EXPECT_EQ(Comandi().at(0).StringaComando,
-              QStringLiteral("|nVert=2|x1=1|y1=1|x2=5|y2=5|Col=65535|TipoCont=2|SpesCont=0,3|Campitura=2|ColCamp=255|"));
-    EXPECT_EQ(Comandi().at(1).StringaComando,
-              QStringLiteral("|nVert=2|x1=2|y1=2|x2=6|y2=6|Col=65535|TipoCont=2|SpesCont=1,5|Campitura=6|ColCamp=255|"));
+    EXPECT_EQ(
+        Comandi().at(0).StringaComando,
+        QStringLiteral("|nVert=2|x1=1|y1=1|x2=5|y2=5|Col=65535|TipoCont=2|SpesCont=0,3|Campitura=2|ColCamp=255|"));
+    EXPECT_EQ(
+        Comandi().at(1).StringaComando,
+        QStringLiteral("|nVert=2|x1=2|y1=2|x2=6|y2=6|Col=65535|TipoCont=2|SpesCont=1,5|Campitura=6|ColCamp=255|"));
 }
 
 // A width over 1 mm draws continuous, whatever type was chosen; the holder keeps tenths.
@@ -458,7 +500,8 @@ TEST_F(DialogoSuperficie, ImmagineDiCampitura)
         d.show();
         d.Command1->click();
         ASSERT_EQ(Comandi().size(), 1);
-        EXPECT_TRUE(Comandi().at(0).StringaComando.endsWith(QStringLiteral("|Campitura=8|ColCamp=0|hBrush=%1|").arg(numero)))
+        EXPECT_TRUE(
+            Comandi().at(0).StringaComando.endsWith(QStringLiteral("|Campitura=8|ColCamp=0|hBrush=%1|").arg(numero)))
             << qPrintable(Comandi().at(0).StringaComando);
     }
     // The new surface names it: it stays.

@@ -14,20 +14,21 @@ namespace {
 ValoriDialogo Dialogo(QStringList x, QStringList y)
 {
     ValoriDialogo v;
-    v.testi = {{QStringLiteral("Text1"), QStringLiteral("0,5")},   {QStringLiteral("Label6"), QStringLiteral("0")},
-               {QStringLiteral("Label7"), QStringLiteral("5")},    {QStringLiteral("Label8"), QStringLiteral("1")},
-               {QStringLiteral("Label9"), QStringLiteral("6")},    {QStringLiteral("Label10"), QStringLiteral("16777215")},
-               {QStringLiteral("Picture2"), QStringLiteral("0")}};
+    v.testi = {
+        {QStringLiteral("Text1"), QStringLiteral("0,5")}, {QStringLiteral("Label6"), QStringLiteral("0")},
+        {QStringLiteral("Label7"), QStringLiteral("5")},  {QStringLiteral("Label8"), QStringLiteral("1")},
+        {QStringLiteral("Label9"), QStringLiteral("6")},  {QStringLiteral("Label10"), QStringLiteral("16777215")},
+        {QStringLiteral("Picture2"), QStringLiteral("0")}};
     v.righe.insert(QStringLiteral("List1(0)"), x);
     v.righe.insert(QStringLiteral("List1(1)"), y);
     v.selezione.insert(QStringLiteral("List2"), 6);
     return v;
 }
 
-const QStringList Quattro[2] = {{QStringLiteral("        10"), QStringLiteral("        40"), QStringLiteral("        40"),
-                                 QStringLiteral("        10")},
-                                {QStringLiteral("        20"), QStringLiteral("        20"), QStringLiteral("      35,5"),
-                                 QStringLiteral("      35,5")}};
+const QStringList Quattro[2] = {{QStringLiteral("        10"), QStringLiteral("        40"),
+                                 QStringLiteral("        40"), QStringLiteral("        10")},
+                                {QStringLiteral("        20"), QStringLiteral("        20"),
+                                 QStringLiteral("      35,5"), QStringLiteral("      35,5")}};
 
 struct CasoStringa
 {
@@ -46,7 +47,10 @@ const CasoStringa casiStringa[] = {
          v.righe[QStringLiteral("List1(1)")] = {QStringLiteral("        60"), QStringLiteral("        20")};
      },
      "|x1=50,000|y1=60,000|x2=70,000|y2=60,000|Col=0|TipoCont=0|SpesCont=0,5|Campitura=6|ColCamp=16777215|"},
-    {"rettangolo", "Rettangolo", FormaScrittura::Inserimento, {},
+    {"rettangolo",
+     "Rettangolo",
+     FormaScrittura::Inserimento,
+     {},
      "|x1=10,000|y1=20,000|x2=40,000|y2=20,000|x3=40,000|y3=35,500|x4=10,000|y4=35,500|Col=0|TipoCont=0|"
      "SpesCont=0,5|Campitura=6|ColCamp=16777215|"},
     // No line: type 5, the width still written after it.
@@ -110,7 +114,10 @@ struct CasoRifiuto
 TEST(ApplicaSuperficie, ElenchiDiVerticiRifiutatiInteri)
 {
     const CasoRifiuto casi[] = {
-        {"Rettangolo", {"1", "2", "3"}, {"1", "2", "3"}, "Inserire le Coordinate di tutti e quattro i Vertici del Rettangolo"},
+        {"Rettangolo",
+         {"1", "2", "3"},
+         {"1", "2", "3"},
+         "Inserire le Coordinate di tutti e quattro i Vertici del Rettangolo"},
         {"Superficie", {"1"}, {"1"}, "Inserire almeno 2 Vertici."},
         {"Cerchio", {"1"}, {"1"}, "Inserire Centro e Raggio del Cerchio."},
         // Columns of different lengths count as their shorter one.
@@ -188,8 +195,9 @@ TEST_F(SuperficiSelezionate, UnVerticeNonNumericoNonTocca)
 // stays missing; the picture number goes only with the picture fill.
 TEST_F(SuperficiSelezionate, SoloIValoriNonVari)
 {
-    Aggiungi("Rettangolo", "|x1=1|y1=1|x2=9|y2=1|x3=9|y3=9|x4=1|y4=9|Col=255|TipoCont=1|SpesCont=0,2|Campitura=3|"
-                           "ColCamp=100|");
+    Aggiungi("Rettangolo",
+             "|x1=1|y1=1|x2=9|y2=1|x3=9|y3=9|x4=1|y4=9|Col=255|TipoCont=1|SpesCont=0,2|Campitura=3|"
+             "ColCamp=100|");
     Aggiungi("Superficie", "|nVert=2|x1=1|y1=1|x2=5|y2=5|Col=0|TipoCont=Vero|Campitura=8|ColCamp=0|hBrush=3|");
     Aggiungi("Superficie", "|nVert=2|x1=2|y1=2|x2=6|y2=6|Col=65535|TipoCont=2|SpesCont=1|Campitura=0|ColCamp=7|");
     Fonte f;
@@ -197,16 +205,18 @@ TEST_F(SuperficiSelezionate, SoloIValoriNonVari)
     for (const char *k : {"Label6", "Label7", "Label10"})
         f.v.testi[QString::fromLatin1(k)] = QStringLiteral("Vari");
     f.v.testi[QStringLiteral("Text1")] = QString();
-    f.v.testi[QStringLiteral("Label8")] = QStringLiteral("4");  // dash-dot
-    f.v.testi[QStringLiteral("Label9")] = QStringLiteral("8");  // picture fill
+    f.v.testi[QStringLiteral("Label8")] = QStringLiteral("4"); // dash-dot
+    f.v.testi[QStringLiteral("Label9")] = QStringLiteral("8"); // picture fill
     f.v.selezione[QStringLiteral("List2")] = 8;
     f.v.testi[QStringLiteral("Picture2")] = QStringLiteral("12");
     DialogoAperto aperto(DialogoStile::Superficie, f);
     QString tipo = QStringLiteral("Superficie");
     cls.set_tipoOggetti(tipo);
-    EXPECT_EQ(Stringa(0), QStringLiteral("|x1=1|y1=1|x2=9|y2=1|x3=9|y3=9|x4=1|y4=9|Col=255|TipoCont=1|SpesCont=0,2|"
-                                         "Campitura=3|ColCamp=100|")); // another kind
-    EXPECT_EQ(Stringa(1), QStringLiteral("|nVert=2|x1=1|y1=1|x2=5|y2=5|Col=0|TipoCont=3|Campitura=8|ColCamp=0|hBrush=12|"));
+    EXPECT_EQ(Stringa(0),
+              QStringLiteral("|x1=1|y1=1|x2=9|y2=1|x3=9|y3=9|x4=1|y4=9|Col=255|TipoCont=1|SpesCont=0,2|"
+                             "Campitura=3|ColCamp=100|")); // another kind
+    EXPECT_EQ(Stringa(1),
+              QStringLiteral("|nVert=2|x1=1|y1=1|x2=5|y2=5|Col=0|TipoCont=3|Campitura=8|ColCamp=0|hBrush=12|"));
     EXPECT_EQ(Stringa(2),
               QStringLiteral("|nVert=2|x1=2|y1=2|x2=6|y2=6|Col=65535|TipoCont=3|SpesCont=1|Campitura=8|ColCamp=7|"));
 
@@ -226,13 +236,12 @@ TEST(ApplicaSuperficie, TipoDaCampione)
         const char *holder;
         int tipo;
     } casi[] = {
-        {"0", 5},    // "Trasparente": no line
-        {"1", 0},    // continuous
-        {"3", 2},    // dotted
-        {"5", 4},    // dash-dot-dot
-        {"Vari", 5}, // no number at the start reads as 0
-        {"", 5},
-        {"2x", 1}, // the number at the start counts
+        {"0", 5},               // "Trasparente": no line
+        {"1", 0},               // continuous
+        {"3", 2},               // dotted
+        {"5", 4},               // dash-dot-dot
+        {"Vari", 5},            // no number at the start reads as 0
+        {"", 5},     {"2x", 1}, // the number at the start counts
     };
     for (const auto &c : casi)
         EXPECT_EQ(TipoContDaCampione(QString::fromLatin1(c.holder)), c.tipo) << c.holder;
