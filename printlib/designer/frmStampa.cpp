@@ -491,8 +491,10 @@ void frmStampa::CreaMenu()
     caratt->setObjectName(QStringLiteral("mnuCaratteristicheGenerali"));
     m_nonDisponibili.insert(
         VoceMenu(caratt, QStringLiteral("mnuTipoLinee"), QStringLiteral("Linee, Polilinee, Archi")));
-    m_nonDisponibili.insert(
-        VoceMenu(caratt, QStringLiteral("mnuTipoSup"), QStringLiteral("Superfici, Rettangoli, Cerchi")));
+    // ---- surface defaults ----
+    connect(VoceMenu(caratt, QStringLiteral("mnuTipoSup"), QStringLiteral("Superfici, Rettangoli, Cerchi")),
+            &QAction::triggered, this, &frmStampa::mnuTipoSup_Click);
+    // ---- end of surface defaults ----
     connect(VoceMenu(caratt, QStringLiteral("mnuTipoTesto"), QStringLiteral("Testo")), &QAction::triggered, this,
             &frmStampa::mnuTipoTesto_Click);
     m_nonDisponibili.insert(VoceMenu(caratt, QStringLiteral("mnuTipoQuote"), QStringLiteral("Quote")));

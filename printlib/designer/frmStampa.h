@@ -120,6 +120,10 @@ public:
     // "Caratteristiche Generali Oggetti" > "Caselle di Testo": the text-box defaults.
     void mnuTipoCaselleTesto_Click();
     // ---- end of style dialogs ----
+    // ---- Surface defaults (frmStampaSuperficie.cpp) ----
+    // "Caratteristiche Generali Oggetti" > "Superfici, Rettangoli, Cerchi": the surface defaults.
+    void mnuTipoSup_Click();
+    // ---- end of surface defaults ----
 
 protected:
     void closeEvent(QCloseEvent *e) override;

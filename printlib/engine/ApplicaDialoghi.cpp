@@ -1,4 +1,5 @@
 #include "ApplicaDialoghi.h"
+#include "ApplicaSuperficie.h"
 
 #include "ClsPagina.h"
 #include "EstraiValore.h"
@@ -232,7 +233,7 @@ const VoceApplicazione &TabellaApplicazione(DialogoStile d)
         {DialogoStile::Testo, &StringaTesto, &ApplicaTesto},
         {DialogoStile::Linea, nullptr, nullptr},        // next dialog: lines, arcs, polylines, row settings
         {DialogoStile::Quota, nullptr, nullptr},        // next dialog: dimension lines
-        {DialogoStile::Superficie, nullptr, nullptr},   // next dialog: surfaces, rectangles, circles
+        {DialogoStile::Superficie, &StringaSuperficie, &ApplicaSuperficie},
         {DialogoStile::CodBarre, &StringaCodBarre, &ApplicaCodBarre},
         {DialogoStile::CasellaTesto, &StringaCasellaTesto, &ApplicaCasellaTesto},
     }};

@@ -1,0 +1,821 @@
+#include "TipoSuperficie.h"
+
+#include "ApplicaSuperficie.h"
+#include "ControlliDialogo.h"
+#include "CoordVert.h"
+#include "EstraiValore.h"
+#include "FinestraAnteprima.h"
+#include "MotiviBitmap.h"
+#include "StiliPredefiniti.h"
+#include "clsModStampa.h"
+#include "clsModStampaImpl.h"
+
+#include "platform/Prompts.h"
+#include "platform/Regionale.h"
+
+#include <QFile>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+QString Suggerimento(int i)
+{
+    static const char *const t[6] = {"Trasparente", "Linea Continua", "Tratteggiato",
+                                     "Punteggiato", "Tratto-Punto",   "Tratto-Punto-Punto"};
+    return QString::fromUtf8(t[i]);
+}
+
+// The pen style of swatch i (0 draws no line).
+Qt::PenStyle StileCampione(int i)
+{
+    static const Qt::PenStyle s[6] = {Qt::NoPen,   Qt::SolidLine,   Qt::DashLine,
+                                      Qt::DotLine, Qt::DashDotLine, Qt::DashDotDotLine};
+    return i >= 0 && i < 6 ? s[i] : Qt::NoPen;
+}
+
+// One of the six line-type swatches: a sample line on its back colour; a click chooses it.
+class Campione : public QWidget
+{
+public:
+    Campione(int indice, QWidget *parent, std::function<void(int)> scelta)
+        : QWidget(parent), m_indice(indice), m_scelta(std::move(scelta))
+    {
+        setObjectName(QStringLiteral("picture1_%1").arg(indice));
+        setToolTip(Suggerimento(indice));
+        setFixedSize(34, 22);
+        setCursor(Qt::PointingHandCursor);
+    }
+    void Fondo(const QColor &c)
+    {
+        m_fondo = c;
+        update();
+    }
+    QColor fondo() const { return m_fondo; }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), m_fondo);
+        p.setPen(QPen(Qt::gray, 1));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        if (m_indice > 0) {
+            p.setPen(QPen(Qt::black, 2, StileCampione(m_indice), Qt::FlatCap));
+            p.drawLine(4, height() / 2, width() - 4, height() / 2);
+        }
+    }
+    void mousePressEvent(QMouseEvent *e) override
+    {
+        if (e->button() == Qt::LeftButton)
+            m_scelta(m_indice);
+    }
+
+private:
+    int m_indice;
+    QColor m_fondo = Qt::white;
+    std::function<void(int)> m_scelta;
+};
+
+// A white surface that paints through a callback.
+class Tela : public QWidget
+{
+public:
+    Tela(QWidget *parent, std::function<void(QPainter &)> disegno) : QWidget(parent), m_disegno(std::move(disegno))
+    {
+        setAutoFillBackground(true);
+        QPalette p = palette();
+        p.setColor(QPalette::Window, Qt::white);
+        setPalette(p);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        m_disegno(p);
+    }
+
+private:
+    std::function<void(QPainter &)> m_disegno;
+};
+
+// The picture of the defaults frame: a hatched rectangle, a solid circle, an empty polygon.
+QPixmap ImmaginePredefiniti()
+{
+    QPixmap px(150, 90);
+    px.fill(Qt::white);
+    QPainter p(&px);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 2));
+    p.setBrush(QBrush(Qt::darkBlue, Qt::BDiagPattern));
+    p.drawRect(10, 15, 55, 40);
+    p.setBrush(QColor(0, 128, 128));
+    p.drawEllipse(QPointF(95, 45), 25, 25);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Qt::darkRed, 2, Qt::DashLine));
+    p.drawPolygon(QPolygonF({QPointF(30, 82), QPointF(70, 62), QPointF(140, 80), QPointF(120, 86)}));
+    return px;
+}
+
+double NumeroO(const QString &t, double seNo)
+{
+    return Regionale::ToNumber(t).value_or(seNo);
+}
+
+// Reads a picture file whole and closes it; a null image with the reason when it cannot.
+QImage LeggiImmagine(const QString &nome, QString *errore)
+{
+    QImage img;
+    {
+        QFile f(nome);
+        if (f.open(QIODevice::ReadOnly)) {
+            QImageReader r(&f);
+            img = r.read();
+        }
+    }
+    if (img.isNull())
+        *errore = QStringLiteral("Impossibile caricare l'immagine: il file \"%1\" non esiste o non è un'immagine "
+                                 "leggibile.")
+                      .arg(nome);
+    return img;
+}
+
+const QString Vari = QStringLiteral("Vari");
+
+} // namespace
+
+// ---------------------------------------------------------------- modes
+
+ModoSuperficie ModoDaTitoloSuperficie(const QString &titolo)
+{
+    if (titolo.startsWith(QLatin1String("Caratteristiche Generali Superfici")))
+        return {ModoSuperficie::Predefiniti, QString()};
+    for (const char *k : {"Superficie", "Rettangolo", "Cerchio"}) {
+        const QString tipo = QString::fromLatin1(k);
+        if (titolo == TitoloProprieta(tipo, false))
+            return {ModoSuperficie::Uno, tipo};
+        if (titolo == TitoloProprieta(tipo, true))
+            return {ModoSuperficie::Vari, tipo};
+        if (titolo == TitoloInserisci(tipo))
+            return {ModoSuperficie::Inserisci, tipo};
+    }
+    return {};
+}
+
+// ---------------------------------------------------------------- building
+
+TipoSuperficie::TipoSuperficie(clsModStampa &cls, QWidget *parent)
+    : QDialog(parent), m_cls(cls), m_aperto(DialogoStile::Superficie, *this)
+{
+    setObjectName(QStringLiteral("TipoSuperficie"));
+    setWindowTitle(QString::fromUtf8(TitoloPredefiniti));
+    setModal(true);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0, 255, 255));
+    setPalette(pal);
+
+    const auto nuovo = [](auto *w, const char *nome) {
+        w->setObjectName(QString::fromLatin1(nome));
+        return w;
+    };
+    const auto holder = [&](QWidget *parent, const char *nome) {
+        QLabel *l = nuovo(new QLabel(Vari, parent), nome);
+        l->hide();
+        return l;
+    };
+
+    auto *griglia = new QGridLayout(this);
+
+    // Outline.
+    Frame3 = nuovo(new QGroupBox(QStringLiteral("Tratto Contorno"), this), "Frame3");
+    auto *f3 = new QGridLayout(Frame3);
+    auto *campioni = new QHBoxLayout;
+    for (int i = 0; i < 6; ++i) {
+        picture1[i] = new Campione(i, Frame3, [this](int k) { picture1_Click(k); });
+        campioni->addWidget(picture1[i]);
+    }
+    f3->addLayout(campioni, 0, 0, 1, 4);
+    Command4 = nuovo(new QPushButton(QStringLiteral("Colore Contorno"), Frame3), "Command4");
+    f3->addWidget(Command4, 1, 0);
+    f3->addWidget(new QLabel(QStringLiteral("Spessore  mm."), Frame3), 1, 1, Qt::AlignRight);
+    Text1 = nuovo(new QLineEdit(Frame3), "Text1");
+    Text1->setMaximumWidth(60);
+    f3->addWidget(Text1, 1, 2);
+    Label8 = holder(Frame3, "Label8");
+    Label7 = holder(Frame3, "Label7");
+    Label6 = holder(Frame3, "Label6");
+    auto *segnaposti3 = new QHBoxLayout;
+    for (QLabel *l : {Label8, Label7, Label6})
+        segnaposti3->addWidget(l);
+    f3->addLayout(segnaposti3, 2, 0, 1, 4);
+    griglia->addWidget(Frame3, 0, 0, 1, 2);
+
+    // Fill.
+    Frame2 = nuovo(new QGroupBox(QStringLiteral("Tipo Campitura"), this), "Frame2");
+    auto *f2 = new QVBoxLayout(Frame2);
+    List2 = nuovo(new QListWidget(Frame2), "List2");
+    QFont fl(QStringLiteral("MS Sans Serif"));
+    fl.setPointSizeF(9.75);
+    List2->setFont(fl);
+    for (const char *e : {"Linee Orizzontali", "Linee Verticali", "Diagonale su", "Diagonale giù", "Quadratini",
+                          "Rombi", "Solido", "Trasparente", "Immagine"})
+        List2->addItem(QString::fromUtf8(e));
+    List2->setCurrentRow(-1);
+    List2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    List2->setMinimumHeight(List2->sizeHintForRow(0) * 9 + 2 * List2->frameWidth());
+    List2->setMinimumWidth(List2->sizeHintForColumn(0) + 2 * List2->frameWidth() + 8);
+    f2->addWidget(List2);
+    Command5 = nuovo(new QPushButton(QStringLiteral("Colore Campitura"), Frame2), "Command5");
+    f2->addWidget(Command5);
+    Label9 = holder(Frame2, "Label9");
+    Label10 = holder(Frame2, "Label10");
+    auto *segnaposti2 = new QHBoxLayout;
+    segnaposti2->addWidget(Label9);
+    segnaposti2->addWidget(Label10);
+    f2->addLayout(segnaposti2);
+    griglia->addWidget(Frame2, 1, 0, 2, 1);
+
+    // Preview.
+    Frame1 = nuovo(new QGroupBox(QStringLiteral("Anteprima"), this), "Frame1");
+    auto *f1 = new QVBoxLayout(Frame1);
+    Picture2 = nuovo(new Tela(Frame1, [this](QPainter &p) { DisegnaAnteprima(p); }), "Picture2");
+    Picture2->setMinimumSize(150, 90);
+    f1->addWidget(Picture2);
+    griglia->addWidget(Frame1, 1, 1);
+
+    // Vertex list (shown by the openers that edit vertices).
+    Frame5 = nuovo(new QGroupBox(QStringLiteral("Coordinate Vertici"), this), "Frame5");
+    auto *f5 = new QGridLayout(Frame5);
+    f5->addWidget(new QLabel(QStringLiteral("X"), Frame5), 0, 0, Qt::AlignCenter);
+    f5->addWidget(new QLabel(QStringLiteral("Y"), Frame5), 0, 1, Qt::AlignCenter);
+    for (int c = 0; c < 2; ++c) {
+        List1[c] = new QListWidget(Frame5);
+        List1[c]->setObjectName(QStringLiteral("List1_%1").arg(c));
+        QFont fc(QStringLiteral("Courier New"));
+        fc.setPointSizeF(8);
+        fc.setStyleHint(QFont::Monospace);
+        List1[c]->setFont(fc);
+        List1[c]->setMaximumHeight(80);
+        f5->addWidget(List1[c], 1, c);
+    }
+    List1[0]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *pulsantiVertici = new QHBoxLayout;
+    Command6 = nuovo(new QPushButton(QStringLiteral("Inserisci"), Frame5), "Command6");
+    Command3 = nuovo(new QPushButton(QStringLiteral("Modifica"), Frame5), "Command3");
+    Command7 = nuovo(new QPushButton(QStringLiteral("Elimina"), Frame5), "Command7");
+    for (QPushButton *b : {Command6, Command3, Command7}) {
+        b->setAutoDefault(false);
+        pulsantiVertici->addWidget(b);
+    }
+    Command3->setEnabled(false);
+    Command7->setEnabled(false);
+    Command6->setToolTip(QStringLiteral("Inserisci Vertice Prima del N. 1"));
+    f5->addLayout(pulsantiVertici, 2, 0, 1, 2);
+    Frame5->hide();
+    griglia->addWidget(Frame5, 2, 1);
+
+    Frame4 = nuovo(new QGroupBox(QStringLiteral("Impostazioni di Default"), this), "Frame4");
+    auto *f4 = new QVBoxLayout(Frame4);
+    auto *figura = new QLabel(Frame4);
+    figura->setPixmap(ImmaginePredefiniti());
+    figura->setAlignment(Qt::AlignCenter);
+    f4->addWidget(figura);
+    Frame4->hide();
+    griglia->addWidget(Frame4, 2, 1);
+
+    auto *pulsanti = new QHBoxLayout;
+    pulsanti->addStretch();
+    Command1 = nuovo(new QPushButton(QStringLiteral("OK"), this), "Command1");
+    Command2 = nuovo(new QPushButton(QStringLiteral("Annulla"), this), "Command2");
+    for (QPushButton *b : {Command4, Command5, Command1, Command2})
+        b->setAutoDefault(false);
+    pulsanti->addWidget(Command1);
+    pulsanti->addWidget(Command2);
+    griglia->addLayout(pulsanti, 3, 0, 1, 2);
+
+    ImpostaRegolaCasella(Text1, RegolaCasella::Decimale, Command1);
+
+    connect(Text1, &QLineEdit::textChanged, this, &TipoSuperficie::Text1_Change);
+    connect(Command1, &QPushButton::clicked, this, &TipoSuperficie::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Command3, &QPushButton::clicked, this, &TipoSuperficie::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &TipoSuperficie::Command4_Click);
+    connect(Command5, &QPushButton::clicked, this, &TipoSuperficie::Command5_Click);
+    connect(Command6, &QPushButton::clicked, this, &TipoSuperficie::Command6_Click);
+    connect(Command7, &QPushButton::clicked, this, &TipoSuperficie::Command7_Click);
+    connect(List2, &QListWidget::currentRowChanged, this, &TipoSuperficie::List2_Click);
+    for (int c = 0; c < 2; ++c)
+        connect(List1[c], &QListWidget::currentRowChanged, this, &TipoSuperficie::SelezioneVertice);
+    // The y column scrolls the x column with it.
+    connect(List1[1]->verticalScrollBar(), &QScrollBar::valueChanged, List1[0]->verticalScrollBar(),
+            &QScrollBar::setValue);
+
+    resize(383, 384);
+}
+
+TipoSuperficie::~TipoSuperficie()
+{
+    RilasciaMotivoCorrente();
+}
+
+ValoriDialogo TipoSuperficie::Valori() const
+{
+    ValoriDialogo v;
+    v.titolo = windowTitle();
+    v.testi.insert(QStringLiteral("Text1"), Text1->text());
+    for (const QLabel *l : {Label6, Label7, Label8, Label9, Label10})
+        v.testi.insert(l->objectName(), l->text());
+    v.testi.insert(QStringLiteral("Picture2"), QString::number(m_motivo));
+    for (int c = 0; c < 2; ++c) {
+        QStringList righe;
+        for (int i = 0; i < List1[c]->count(); ++i)
+            righe.append(List1[c]->item(i)->text());
+        v.righe.insert(QStringLiteral("List1(%1)").arg(c), righe);
+    }
+    v.selezione.insert(QStringLiteral("List2"), List2->currentRow());
+    v.selezione.insert(QStringLiteral("List1(0)"), RigaSelezionata());
+    return v;
+}
+
+// ---------------------------------------------------------------- openers' fills
+
+void TipoSuperficie::LayoutPerTipo(const QString &tipo)
+{
+    Frame4->hide();
+    Frame5->show();
+    m_cerchio = tipo == QLatin1String("Cerchio");
+    if (m_cerchio) {
+        Frame5->setTitle(QStringLiteral("Coordinate Centro e Raggio"));
+        Command6->hide();
+        Command7->hide();
+    }
+    anteprimasuperficie();
+}
+
+void TipoSuperficie::LayoutPredefiniti()
+{
+    Frame5->hide();
+    Frame4->show();
+}
+
+void TipoSuperficie::MostraPredefiniti(const StiliPredefiniti &stili)
+{
+    Text1->setText(Regionale::TestoNumero(stili.spes_contorno_Sup));
+    Label6->setText(QString::number(stili.col_contorno_Sup));
+    Label9->setText(QString::number(stili.tipo_camp_Sup));
+    Label10->setText(QString::number(stili.col_camp_Sup));
+    List2->setCurrentRow(stili.tipo_camp_Sup >= 0 && stili.tipo_camp_Sup < List2->count() ? stili.tipo_camp_Sup : -1);
+    MostraTipoCont(stili.tipo_contorno_Sup);
+}
+
+void TipoSuperficie::MostraTipoCont(int tipoCont)
+{
+    if (tipoCont < 0 || tipoCont > 5)
+        return;
+    picture1_Click(CampioneDaTipoCont(tipoCont));
+}
+
+void TipoSuperficie::CaricaOggetti(const QString &tipo, const QStringList &stringhe)
+{
+    if (stringhe.isEmpty())
+        return;
+    const QString &primo = stringhe.first();
+    const auto valore = [](const char *k, const QString &s) {
+        return clsEstrai_Valore(QStringLiteral("|%1=").arg(QLatin1String(k)), s);
+    };
+    const auto varia = [&](const char *k) {
+        for (const QString &s : stringhe)
+            if (!StessoValore(valore(k, s), valore(k, primo)))
+                return true;
+        return false;
+    };
+    const auto holder = [&](QLabel *l, const char *k) {
+        if (varia(k)) {
+            l->setText(Vari);
+            l->show();
+        } else {
+            l->setText(valore(k, primo));
+        }
+    };
+    // The width first: a width over 1 chooses the continuous line, and the stored type
+    // shown after it must win.
+    if (varia("SpesCont")) {
+        Text1->clear();
+        Label7->setText(Vari);
+        Label7->show();
+    } else {
+        Text1->setText(valore("SpesCont", primo));
+    }
+    holder(Label6, "Col");
+    holder(Label10, "ColCamp");
+    if (varia("TipoCont")) {
+        for (QWidget *w : picture1)
+            static_cast<Campione *>(w)->Fondo(Qt::white);
+        Label8->setText(Vari);
+        Label8->show();
+        Frame3->setTitle(QStringLiteral("Tratto Contorno:"));
+    } else {
+        const int t = int(NumeroOZero(valore("TipoCont", primo)));
+        picture1_Click(t >= 5 ? 0 : CampioneDaTipoCont(t));
+    }
+    if (varia("Campitura")) {
+        List2->setCurrentRow(-1);
+        Label9->setText(Vari);
+        Label9->show();
+    } else {
+        const int c = int(NumeroOZero(valore("Campitura", primo)));
+        List2->setCurrentRow(c >= 0 && c < List2->count() ? c : -1);
+        Label9->setText(valore("Campitura", primo));
+    }
+
+    if (stringhe.size() > 1) {
+        LayoutPredefiniti();
+        anteprimasuperficie();
+        return;
+    }
+    LayoutPerTipo(tipo);
+    for (QListWidget *l : List1)
+        l->clear();
+    const auto numero = [&](const QString &k) { return NumeroOZero(clsEstrai_Valore(k, primo)); };
+    const auto riga = [&](const QString &x, const QString &y) {
+        List1[0]->addItem(x);
+        List1[1]->addItem(y);
+    };
+    if (tipo == QLatin1String("Cerchio")) {
+        riga(TestoRigaVertice(numero(QStringLiteral("|x1="))), TestoRigaVertice(numero(QStringLiteral("|y1="))));
+        riga(QStringLiteral("Raggio="),
+             TestoRigaVertice(numero(QStringLiteral("|x2=")) - numero(QStringLiteral("|x1="))));
+    } else {
+        const int n = tipo == QLatin1String("Rettangolo") ? 4 : int(numero(QStringLiteral("|nVert=")));
+        for (int i = 1; i <= n; ++i)
+            riga(TestoRigaVertice(numero(QStringLiteral("|x%1=").arg(i))),
+                 TestoRigaVertice(numero(QStringLiteral("|y%1=").arg(i))));
+    }
+    SelezioneVertice(-1);
+    anteprimasuperficie();
+}
+
+void TipoSuperficie::set_carattGenSup(StiliPredefiniti &stili) const
+{
+    stili.tipo_camp_Sup = short(NumeroO(Label9->text(), 0));
+    stili.col_camp_Sup = qint32(NumeroO(Label10->text(), 0));
+    stili.col_contorno_Sup = qint32(NumeroO(Label6->text(), 0));
+    stili.spes_contorno_Sup = float(NumeroO(Text1->text(), 0));
+    stili.tipo_contorno_Sup = short(TipoContDaCampione(Label8->text()));
+    SalvaStiliImpostazioni(stili, QStringLiteral("Superfici"));
+}
+
+// ---------------------------------------------------------------- outline and fill
+
+void TipoSuperficie::picture1_Click(int i)
+{
+    if (i < 0 || i > 5)
+        return;
+    Label8->hide();
+    Label8->setText(QString::number(i));
+    for (int k = 0; k < 6; ++k)
+        static_cast<Campione *>(picture1[k])->Fondo(k == i ? ColoreDaValore(8421376) : QColor(Qt::white));
+    Frame3->setTitle(QStringLiteral("Tratto Contorno: ") + picture1[i]->toolTip());
+    anteprimasuperficie();
+}
+
+void TipoSuperficie::Text1_Change()
+{
+    const double w = NumeroO(Text1->text(), 0);
+    if (w > 1)
+        picture1_Click(1);
+    Label7->hide();
+    Label7->setText(Regionale::TestoNumero(w * 10));
+    anteprimasuperficie();
+}
+
+void TipoSuperficie::Command4_Click()
+{
+    if (const std::optional<qint32> c = ScegliColore(this, qint32(NumeroO(Label6->text(), 0)))) {
+        Label6->hide();
+        Label6->setText(QString::number(*c));
+        anteprimasuperficie();
+    }
+}
+
+void TipoSuperficie::Command5_Click()
+{
+    if (const std::optional<qint32> c = ScegliColore(this, qint32(NumeroO(Label10->text(), 0)))) {
+        Label10->hide();
+        Label10->setText(QString::number(*c));
+        anteprimasuperficie();
+    }
+}
+
+void TipoSuperficie::List2_Click()
+{
+    const int r = List2->currentRow();
+    if (r < 0) {
+        anteprimasuperficie();
+        return;
+    }
+    Label9->hide();
+    Label9->setText(QString::number(r));
+    if (r == 8) {
+        if (m_percorso.isEmpty())
+            ChiediMotivo();
+    } else {
+        m_percorso.clear();
+        RilasciaMotivoCorrente();
+    }
+    anteprimasuperficie();
+}
+
+void TipoSuperficie::ChiediMotivo()
+{
+    for (;;) {
+        const QString nome =
+            Prompts::instance().fileApri(QStringLiteral("Apri"), m_cls.nomeDirBMP(),
+                                         QStringLiteral("File Immagine (*.BMP *.bmp);;Tutti i file (*)"));
+        if (nome.isEmpty())
+            return; // fill 8 stays chosen, with no picture
+        QString errore;
+        const QImage img = LeggiImmagine(nome, &errore);
+        if (img.isNull()) {
+            // The picture shown so far, if any, stays; the user may choose another file.
+            Beep();
+            MsgBox(errore, Pulsanti::Ok);
+            continue;
+        }
+        RilasciaMotivoCorrente();
+        m_percorso = nome;
+        m_immagine = img;
+        m_motivo = RegistraMotivo(img);
+        return;
+    }
+}
+
+void TipoSuperficie::RilasciaMotivoCorrente()
+{
+    if (m_motivo != 0 && !m_motivoConsegnato)
+        RilasciaMotivo(m_motivo);
+    m_motivo = 0;
+    m_motivoConsegnato = false;
+    m_immagine = QImage();
+}
+
+void TipoSuperficie::anteprimasuperficie()
+{
+    Picture2->update();
+}
+
+void TipoSuperficie::DisegnaAnteprima(QPainter &p) const
+{
+    const int campitura = List2->currentRow();
+    static const Qt::BrushStyle riempimenti[9] = {Qt::HorPattern,   Qt::VerPattern,   Qt::BDiagPattern,
+                                                  Qt::FDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern,
+                                                  Qt::SolidPattern, Qt::NoBrush,      Qt::NoBrush};
+    const Qt::BrushStyle stile = campitura >= 0 && campitura < 9 ? riempimenti[campitura] : Qt::NoBrush;
+    // The pattern picture fills the sample as it will fill the surface.
+    if (campitura == 8 && !m_immagine.isNull())
+        p.setBrush(QBrush(m_immagine));
+    else
+        p.setBrush(QBrush(ColoreDaValore(qint32(NumeroO(Label10->text(), 0))), stile));
+    const int tratto = int(NumeroO(Label8->text(), 0));
+    const std::optional<double> dieci = Regionale::ToNumber(Label7->text());
+    const int larghezza = dieci ? std::max(1, int(std::lround(*dieci / 2))) : 1;
+    QPen penna(ColoreDaValore(qint32(NumeroO(Label6->text(), 0))), larghezza, StileCampione(tratto));
+    p.setPen(penna);
+    const QRect area = Picture2->rect().adjusted(20, 15, -20, -15);
+    if (m_cerchio) {
+        const int d = std::min(area.width(), area.height());
+        p.drawEllipse(QRect(area.center().x() - d / 2, area.center().y() - d / 2, d, d));
+    } else {
+        p.drawRect(area);
+    }
+}
+
+// ---------------------------------------------------------------- vertex list
+
+int TipoSuperficie::RigaSelezionata() const
+{
+    const int r = List1[0]->currentRow();
+    return r >= 0 && List1[0]->item(r) && List1[0]->item(r)->isSelected() ? r : -1;
+}
+
+void TipoSuperficie::SelezioneVertice(int riga)
+{
+    for (QListWidget *l : List1)
+        if (l->currentRow() != riga)
+            l->setCurrentRow(riga);
+    const int k = RigaSelezionata();
+    Command3->setEnabled(k >= 0);
+    Command7->setEnabled(k >= 0);
+    Command6->setToolTip(k < 0 ? QStringLiteral("Inserisci Vertice Prima del N. 1")
+                               : QStringLiteral("Inserisci Vertice dopo il N.") + QString::number(k + 1));
+}
+
+void TipoSuperficie::Command6_Click()
+{
+    if (List1[0]->count() >= 4) {
+        Beep();
+        MsgBox(QStringLiteral("Impossibile inserire più di 4 vertici"), Pulsanti::Ok);
+        return;
+    }
+    const int k = RigaSelezionata();
+    RichiestaVertice r;
+    r.titolo = QStringLiteral("Coordinate Vertici Rettangolo");
+    r.cornice = k < 0 ? QStringLiteral("Inserisci Vertice Prima del N. 1")
+                      : QStringLiteral("Inserisci Vertice dopo il N.") + QString::number(k + 1);
+    r.pulsante = QStringLiteral("Registra");
+    ApriDialogoVertici(this, r);
+    if (List1[0]->count() > 0)
+        SelezioneVertice(List1[0]->count() - 1);
+    anteprimasuperficie();
+}
+
+void TipoSuperficie::Command3_Click()
+{
+    const int k = RigaSelezionata();
+    if (k < 0) {
+        Beep();
+        Command3->setEnabled(false);
+        Command7->setEnabled(false);
+        return;
+    }
+    const ModoSuperficie m = ModoDaTitoloSuperficie(windowTitle());
+    RichiestaVertice r;
+    r.pulsante = QStringLiteral("Registra Modifica");
+    r.x = List1[0]->item(k)->text().trimmed();
+    r.y = List1[1]->item(k)->text().trimmed();
+    r.cornice = QStringLiteral("Coordinate Vertice N.") + QString::number(k + 1);
+    if (m.tipo == QLatin1String("Superficie")) {
+        r.titolo = QStringLiteral("Coordinate Vertici Superficie");
+    } else if (m.tipo == QLatin1String("Rettangolo")) {
+        r.titolo = QStringLiteral("Coordinate Vertici Rettangolo");
+    } else if (m.tipo == QLatin1String("Cerchio")) {
+        r.titolo = windowTitle();
+        if (k == 0) {
+            r.cornice = QStringLiteral("Coordinate Centro Cerchio");
+            r.centro = true;
+        } else {
+            r.cornice = QStringLiteral("Raggio Cerchio");
+            r.raggio = true;
+        }
+    } else {
+        return;
+    }
+    ApriDialogoVertici(this, r);
+    SelezioneVertice(RigaSelezionata());
+    anteprimasuperficie();
+}
+
+void TipoSuperficie::Command7_Click()
+{
+    const int k = RigaSelezionata();
+    if (k < 0) {
+        Beep();
+        Command3->setEnabled(false);
+        Command7->setEnabled(false);
+        return;
+    }
+    RichiestaVertice r;
+    r.titolo = QStringLiteral("Coordinate Vertici Rettangolo");
+    r.cornice = QStringLiteral("Coordinate Vertice N.") + QString::number(k + 1);
+    r.pulsante = QStringLiteral("Conferma Elimina");
+    r.x = List1[0]->item(k)->text().trimmed();
+    r.y = List1[1]->item(k)->text().trimmed();
+    r.bloccato = true;
+    ApriDialogoVertici(this, r);
+    SelezioneVertice(RigaSelezionata());
+}
+
+// ---------------------------------------------------------------- checks and OK
+
+bool TipoSuperficie::Rifiuta(QWidget *box, const QString &messaggio)
+{
+    Beep();
+    MsgBox(messaggio, Pulsanti::Ok);
+    if (box)
+        SelezionaCasella(box);
+    return false;
+}
+
+bool TipoSuperficie::controlladati()
+{
+    const ModoSuperficie m = ModoDaTitoloSuperficie(windowTitle());
+    // Several objects whose widths differ keep theirs while the box is left blank.
+    const bool larghezzaVaria =
+        m.modo == ModoSuperficie::Vari && Label7->text() == Vari && Text1->text().trimmed().isEmpty();
+    if (!larghezzaVaria) {
+        if (Text1->text().trimmed().isEmpty())
+            Text1->setText(QStringLiteral("0"));
+        if (!Regionale::IsNumeric(Text1->text()))
+            return Rifiuta(Text1, QStringLiteral("Inserire Spessore Contorno, con Formato Numerico Corretto"));
+        if (NumeroO(Text1->text(), 0) < 0)
+            return Rifiuta(Text1, QStringLiteral("Inserire Spessore Contorno > zero."));
+    }
+    if (m.modo != ModoSuperficie::Uno && m.modo != ModoSuperficie::Inserisci)
+        return true;
+    const int n = List1[0]->count();
+    if (m.tipo == QLatin1String("Rettangolo") && n < 4)
+        return Rifiuta(nullptr, QStringLiteral("Inserire le Coordinate di tutti e quattro i Vertici del Rettangolo"));
+    if (m.tipo == QLatin1String("Superficie") && n < 2)
+        return Rifiuta(nullptr, QStringLiteral("Inserire almeno 2 Vertici."));
+    if (m.tipo == QLatin1String("Cerchio") && n < 2)
+        return Rifiuta(nullptr, QStringLiteral("Inserire Centro e Raggio del Cerchio."));
+    // Every coordinate must read as a number (the circle's second row holds the radius
+    // in the y column only).
+    for (int i = 0; i < n; ++i) {
+        const bool soloY = m.tipo == QLatin1String("Cerchio") && i == 1;
+        const bool x = soloY || Regionale::IsNumeric(List1[0]->item(i)->text());
+        const bool y = List1[1]->count() > i && Regionale::IsNumeric(List1[1]->item(i)->text());
+        if (!x || !y) {
+            SelezioneVertice(i);
+            return Rifiuta(nullptr, QStringLiteral("Inserire coordinate con formato numerico corretto"));
+        }
+    }
+    return true;
+}
+
+void TipoSuperficie::Command1_Click()
+{
+    if (!controlladati() || !ControllaCaselleDialogo(this, QString()))
+        return;
+    const ModoSuperficie m = ModoDaTitoloSuperficie(windowTitle());
+    bool motivoScritto = false;
+    try {
+        QString tipo = m.tipo;
+        switch (m.modo) {
+        case ModoSuperficie::Predefiniti: set_carattGenSup(m_cls.dati().Stili()); break;
+        case ModoSuperficie::Uno:
+            m_cls.set_tipoOggetto(tipo);
+            motivoScritto = true;
+            break;
+        case ModoSuperficie::Vari:
+            m_cls.set_tipoOggetti(tipo);
+            motivoScritto = Label9->text() != Vari;
+            break;
+        case ModoSuperficie::Inserisci:
+            if (const std::optional<QString> s = CostruisciStringa(tipo, Valori(), FormaScrittura::Inserimento))
+                m_cls.AggiungiClasseComando(tipo, *s);
+            motivoScritto = tipo == QLatin1String("Superficie");
+            break;
+        case ModoSuperficie::Nessuno: break;
+        }
+    } catch (const ErroreQuadrel &e) {
+        Beep();
+        MsgBox(QStringLiteral("Impossibile Procedere\n") + e.descrizione(), Pulsanti::Ok);
+        return;
+    }
+    // A picture that a command now names lives on with the library; any other goes with the dialog.
+    if (motivoScritto && List2->currentRow() == 8 && m_motivo != 0)
+        m_motivoConsegnato = true;
+    if (m_cls.dati().finestra)
+        m_cls.dati().finestra->VisualizzaPagina();
+    accept();
+}
+
+// ---------------------------------------------------------------- opener
+
+int ApriDialogoSuperficie(clsModStampa &cls, const QString &titolo,
+                          const std::function<void(TipoSuperficie &)> &prepara, QWidget *parent)
+{
+    TipoSuperficie d(cls, parent);
+    d.setWindowTitle(titolo);
+    const ModoSuperficie m = ModoDaTitoloSuperficie(titolo);
+    switch (m.modo) {
+    case ModoSuperficie::Predefiniti:
+        d.LayoutPredefiniti();
+        d.MostraPredefiniti(cls.dati().Stili());
+        break;
+    case ModoSuperficie::Inserisci:
+        d.LayoutPerTipo(m.tipo);
+        if (m.tipo == QLatin1String("Cerchio")) {
+            const auto destra = [](const char *t) { return QStringLiteral("%1").arg(QLatin1String(t), 10); };
+            d.List1[0]->addItem(destra("0,00"));
+            d.List1[1]->addItem(destra("0,00"));
+            d.List1[0]->addItem(QStringLiteral("Raggio="));
+            d.List1[1]->addItem(destra("10,00"));
+        }
+        d.MostraPredefiniti(cls.dati().Stili());
+        break;
+    case ModoSuperficie::Uno: d.LayoutPerTipo(m.tipo); break;
+    case ModoSuperficie::Vari: d.LayoutPredefiniti(); break;
+    case ModoSuperficie::Nessuno: break;
+    }
+    if (prepara)
+        prepara(d);
+    d.anteprimasuperficie();
+    return d.exec();
+}

@@ -1,0 +1,11 @@
+// The preview window's opener of the surface defaults.
+#include "frmStampa.h"
+
+#include "TipoSuperficie.h"
+#include "clsModStampa.h"
+
+void frmStampa::mnuTipoSup_Click()
+{
+    if (m_cls)
+        ApriDialogoSuperficie(*m_cls, QString::fromUtf8(TipoSuperficie::TitoloPredefiniti), {}, this);
+}
