@@ -105,6 +105,11 @@ public:
     // ---- Style dialogs (frmStampaDialoghi.cpp) ----
     // "Caratteristiche Generali Oggetti" > "Testo": the text defaults in the text dialog.
     void mnuTipoTesto_Click();
+    // ---- line and dimension-line dialogs ----
+    // "Linee, Polilinee, Archi" and "Quote": their defaults in the line and dimension-line dialogs.
+    void mnuTipoLinee_Click();
+    void mnuTipoQuote_Click();
+    // ---- end of line and dimension-line dialogs ----
     // ---- end of style dialogs ----
 
 protected:

@@ -1,6 +1,8 @@
 // The preview window's openers of the style dialogs.
 #include "frmStampa.h"
 
+#include "TipoLinea.h"
+#include "TipoQuota.h"
 #include "TipoTesto.h"
 #include "clsModStampa.h"
 
@@ -9,3 +11,17 @@ void frmStampa::mnuTipoTesto_Click()
     if (m_cls)
         ApriDialogoTesto(*m_cls, QStringLiteral("Caratteristiche Generali Testo"), {}, this);
 }
+
+// ---- line and dimension-line dialogs ----
+void frmStampa::mnuTipoLinee_Click()
+{
+    if (m_cls)
+        ApriDialogoLinea(*m_cls, QStringLiteral("Caratteristiche Generali Linee, Polilinee, Archi"), {}, this);
+}
+
+void frmStampa::mnuTipoQuote_Click()
+{
+    if (m_cls)
+        ApriDialogoQuota(*m_cls, QStringLiteral("Caratteristiche Generali Quote"), {}, this);
+}
+// ---- end of line and dimension-line dialogs ----

@@ -1,5 +1,7 @@
 #include "ApplicaDialoghi.h"
 
+#include "ApplicaLinee.h"
+
 #include "ClsPagina.h"
 #include "EstraiValore.h"
 #include "clsModStampa.h"
@@ -229,8 +231,8 @@ const VoceApplicazione &TabellaApplicazione(DialogoStile d)
 {
     static const std::array<VoceApplicazione, 6> tabella = {{
         {DialogoStile::Testo, &StringaTesto, &ApplicaTesto},
-        {DialogoStile::Linea, nullptr, nullptr},        // next dialog: lines, arcs, polylines, row settings
-        {DialogoStile::Quota, nullptr, nullptr},        // next dialog: dimension lines
+        {DialogoStile::Linea, &StringaLinea, &ApplicaLinea},
+        {DialogoStile::Quota, &StringaQuota, &ApplicaQuota},
         {DialogoStile::Superficie, nullptr, nullptr},   // next dialog: surfaces, rectangles, circles
         {DialogoStile::CodBarre, nullptr, nullptr},     // next dialog: barcodes
         {DialogoStile::CasellaTesto, nullptr, nullptr}, // next dialog: text boxes
