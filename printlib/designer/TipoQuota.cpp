@@ -413,7 +413,7 @@ bool TipoQuota::Rifiuta(QWidget *box, const QString &messaggio)
 bool TipoQuota::controlladati()
 {
     const QString t = windowTitle();
-    const bool vari = t == QLatin1String("Proprietà Quote Selezionate");
+    const bool vari = t == QStringLiteral("Proprietà Quote Selezionate");
     const auto numero = [](const QLineEdit *b) { return Regionale::IsNumeric(b->text()); };
     const auto segnato = [vari](const QLineEdit *b) { return vari && b->text() == QLatin1String("Vari"); };
     if (!segnato(Text1)) {
@@ -469,9 +469,9 @@ void TipoQuota::Command1_Click()
     try {
         if (t.startsWith(QLatin1String("Caratteristiche Generali")))
             set_carattGenQuota(m_cls.dati().Stili());
-        else if (t == QLatin1String("Proprietà Quota Selezionata"))
+        else if (t == QStringLiteral("Proprietà Quota Selezionata"))
             m_cls.set_tipoOggetto(tipo);
-        else if (t == QLatin1String("Proprietà Quote Selezionate"))
+        else if (t == QStringLiteral("Proprietà Quote Selezionate"))
             m_cls.set_tipoOggetti(tipo);
         else if (t == QLatin1String("Inserisci Quota")) {
             if (const std::optional<QString> s = CostruisciStringa(tipo, Valori(), FormaScrittura::Inserimento))
@@ -520,7 +520,7 @@ int ApriDialogoQuota(clsModStampa &cls, const QString &titolo, const std::functi
         d.CaricaSimboli(cls.dati().Stili().SimboloQuota_gen);
     if (predefiniti)
         d.LayoutPredefiniti();
-    else if (titolo != QLatin1String("Proprietà Quote Selezionate"))
+    else if (titolo != QStringLiteral("Proprietà Quote Selezionate"))
         d.LayoutPunti();
     else {
         // Several dimension lines: no points, but the angle is theirs to change.
