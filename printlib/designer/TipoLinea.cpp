@@ -179,6 +179,7 @@ TipoLinea::TipoLinea(clsModStampa &cls, QWidget *parent)
     Frame3 = Nuovo<QGroupBox>(this, QStringLiteral("Frame3"));
     Frame3->setTitle(QStringLiteral("Tratto Contorno"));
     auto *f3 = new QGridLayout(Frame3);
+    auto *campioni = new QHBoxLayout;
     for (int i = 0; i < 6; ++i) {
         picture1[i] = new Superficie(
             Frame3,
@@ -194,8 +195,10 @@ TipoLinea::TipoLinea(clsModStampa &cls, QWidget *parent)
         picture1[i]->setObjectName(QStringLiteral("picture1_%1").arg(i));
         picture1[i]->setToolTip(QString::fromLatin1(suggerimenti[i]));
         picture1[i]->setFixedSize(56, 22);
-        f3->addWidget(picture1[i], 0, i);
+        campioni->addWidget(picture1[i]);
     }
+    campioni->addStretch();
+    f3->addLayout(campioni, 0, 0, 1, 6);
     Command4 = Nuovo<QPushButton>(Frame3, QStringLiteral("Command4"));
     Command4->setText(QStringLiteral("Colore Linea"));
     Label2 = Etichetta(Frame3, "Label2", QStringLiteral("Vari"));
@@ -207,6 +210,8 @@ TipoLinea::TipoLinea(clsModStampa &cls, QWidget *parent)
     Text4->setReadOnly(true);
     Text4->setFrame(false);
     Text4->setFocusPolicy(Qt::NoFocus);
+    Text4->setStyleSheet(QStringLiteral("background: transparent"));
+    Text4->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Text1 = Nuovo<QLineEdit>(Frame3, QStringLiteral("Text1"));
     Text1->setText(QStringLiteral("0"));
     Text1->setMaximumWidth(70);
