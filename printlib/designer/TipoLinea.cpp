@@ -1,6 +1,7 @@
 #include "TipoLinea.h"
 
 #include "ControlliDialogo.h"
+#include "EstraiValore.h"
 #include "FinestraAnteprima.h"
 #include "ModuloFunzioniGeometria.h"
 #include "ApplicaLinee.h"
@@ -549,6 +550,41 @@ void TipoLinea::set_carattGenLinee(StiliPredefiniti &stili) const
     stili.col_Linea = qint32(Numero(Label2->text(), 0));
     stili.tipo_Linea = short(TipoContDaSegnaposto(Label8->text()).toInt());
     SalvaStiliImpostazioni(stili, QStringLiteral("Linee"));
+}
+
+void TipoLinea::RiempiDaComando(const QString &tipo, const QString &stringa)
+{
+    const auto chiave = [&stringa](const QString &k) { return clsEstrai_Valore(QLatin1Char('|') + k + QLatin1Char('='), stringa); };
+    if (tipo == QLatin1String("Linea") || tipo == QLatin1String("Arco")) {
+        Text5->setText(chiave(QStringLiteral("x1")));
+        Text6->setText(chiave(QStringLiteral("y1")));
+        Text2->setText(chiave(QStringLiteral("x2")));
+        Text3->setText(chiave(QStringLiteral("y2")));
+        if (tipo == QLatin1String("Arco")) {
+            Text7->setText(chiave(QStringLiteral("x3")));
+            Text8->setText(chiave(QStringLiteral("y3")));
+        }
+    } else if (tipo == QLatin1String("Polilinea")) {
+        List1[0]->clear();
+        List1[1]->clear();
+        const qint32 n = InteroOZero(chiave(QStringLiteral("nVert")));
+        for (qint32 i = 1; i <= n; ++i) {
+            List1[0]->addItem(RigaVertice(NumeroOZero(chiave(QStringLiteral("x%1").arg(i)))));
+            List1[1]->addItem(RigaVertice(NumeroOZero(chiave(QStringLiteral("y%1").arg(i)))));
+        }
+        AggiornaPulsantiVertici();
+    } else if (tipo.startsWith(QLatin1String("Impostazioni Righe"))) {
+        Text13->setText(chiave(QStringLiteral("NRighexPagina")));
+        Text12->setText(chiave(QStringLiteral("Altezza")));
+        Check1->setChecked(chiave(QStringLiteral("Linee Verticali")) == QLatin1String("SI"));
+        Check2->setChecked(chiave(QStringLiteral("Linee Orizzontali")) == QLatin1String("SI"));
+    }
+    Label2->setText(chiave(QStringLiteral("Col")));
+    // A line type outside the codes leaves the swatches as they are.
+    if (const std::optional<qint32> t = InteroValore(chiave(QStringLiteral("TipoCont"))); t && *t >= 0 && *t <= 5)
+        MostraTipoCont(*t);
+    Text1->setText(chiave(QStringLiteral("SpesCont")));
+    Anteprima();
 }
 
 QString TipoLinea::RigaVertice(double valore)

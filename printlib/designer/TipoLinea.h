@@ -75,6 +75,9 @@ public:
     void impost_TipoLinea(const StiliPredefiniti &stili);
     // The dialog's style into the line defaults, saved to the settings.
     void set_carattGenLinee(StiliPredefiniti &stili) const;
+    // One object of kind `tipo` into the dialog from its command string: points or
+    // vertices, row settings, colour, line type and width.
+    void RiempiDaComando(const QString &tipo, const QString &stringa);
     // The checks of OK, in order; False after the message, with the focus on the box.
     bool controlladati();
     // A vertex row as the list shows it: three decimals at most, right-aligned in ten characters.

@@ -1,6 +1,7 @@
 #include "TipoQuota.h"
 
 #include "ControlliDialogo.h"
+#include "EstraiValore.h"
 #include "FinestraAnteprima.h"
 #include "StiliPredefiniti.h"
 #include "clsModStampa.h"
@@ -398,6 +399,31 @@ void TipoQuota::LayoutPunti()
     Frame4->hide();
     Frame3->show();
     adjustSize();
+}
+
+void TipoQuota::RiempiDaComando(const QString &stringa)
+{
+    const auto chiave = [&stringa](const char *k) {
+        return clsEstrai_Valore(QLatin1Char('|') + QLatin1String(k) + QLatin1Char('='), stringa);
+    };
+    Text5->setText(chiave("x1"));
+    Text6->setText(chiave("y1"));
+    Text2->setText(chiave("x2"));
+    Text3->setText(chiave("y2"));
+    // After the points, which write the measured length into the value box.
+    Text7->setText(chiave("Quota").trimmed());
+    Label2->setText(chiave("ColLinea"));
+    Text1->setText(chiave("DimSimbolo"));
+    Text4->setText(chiave("AngoloQuota"));
+    CaricaSimboli(chiave("Simbolo"));
+    carattere.nome = chiave("Carattere");
+    carattere.dimensione = NumeroOZero(chiave("Altezza"));
+    carattere.colore = InteroOZero(chiave("Col"));
+    carattere.grassetto = BooleanoOFalso(chiave("Grassetto"));
+    carattere.sottolineato = BooleanoOFalso(chiave("Sottolineato"));
+    carattere.barrato = BooleanoOFalso(chiave("Barrato"));
+    carattere.corsivo = BooleanoOFalso(chiave("Corsivo"));
+    set_carattere();
 }
 
 // ---------------------------------------------------------------- checks

@@ -48,6 +48,9 @@ public:
     void LayoutPredefiniti();
     // The points frame in place of the picture.
     void LayoutPunti();
+    // One dimension line into the dialog from its command string: points, value, colour,
+    // symbol and its size, angle and font.
+    void RiempiDaComando(const QString &stringa);
     bool controlladati();
 
     void Command1_Click(); // OK

@@ -492,3 +492,38 @@ TEST_F(DialoghiLinee, PredefinitiDelleQuote)
 }
 
 } // namespace
+
+namespace {
+
+// One selected object filled from its string and confirmed unchanged gets its string back.
+TEST_F(DialoghiLinee, UnOggettoRiempitoEConfermatoResta)
+{
+    const std::pair<const char *, const char *> casi[] = {
+        {"Polilinea", "|nVert=3|x1=10,000|y1=20,000|x2=30,500|y2=20,000|x3=0,000|y3=5,125|Col=255|TipoCont=5|"
+                      "SpesCont=0,3|"},
+        {"Arco", "|x1=1|y1=2|x2=3|y2=4|x3=5|y3=6|Col=0|TipoCont=3|SpesCont=0|"},
+        {"Impostazioni Righe",
+         "|NRighexPagina=20|Altezza=7|Linee Verticali=SI|Linee Orizzontali=NO|Col=16711680|TipoCont=2|SpesCont=0|"},
+        {"Quota", "|Quota= 30,00 |x1=10|y1=50|x2=40|y2=50|ColLinea=0|Simbolo=Anelli|DimSimbolo=1|AngoloQuota=0|"
+                  "Carattere=Courier New|Altezza=8,00|Col=255|Grassetto=True|Sottolineato=False|Barrato=False|"
+                  "Corsivo=False|"},
+    };
+    for (const auto &[tipo, stringa] : casi) {
+        Comandi().clear();
+        Aggiungi(tipo, QString::fromUtf8(stringa));
+        const QString t = QString::fromUtf8(tipo);
+        const QString titolo = TitoloProprieta(t, false).replace(QStringLiteral("Impostazioni Righe Selezionato"),
+                                                                 QStringLiteral("Impostazioni Righe Selezionate"));
+        if (t == QLatin1String("Quota")) {
+            QuandoAperto<TipoQuota>([](TipoQuota &d) { d.Command1->click(); });
+            ApriDialogoQuota(cls, titolo, [&](TipoQuota &d) { d.RiempiDaComando(QString::fromUtf8(stringa)); });
+        } else {
+            QuandoAperto<TipoLinea>([](TipoLinea &d) { d.Command1->click(); });
+            ApriDialogoLinea(cls, titolo, [&](TipoLinea &d) { d.RiempiDaComando(t, QString::fromUtf8(stringa)); });
+        }
+        EXPECT_TRUE(prompts.messaggi.isEmpty()) << tipo;
+        EXPECT_EQ(Comandi().at(0).StringaComando, QString::fromUtf8(stringa)) << tipo;
+    }
+}
+
+} // namespace
