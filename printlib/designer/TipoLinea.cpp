@@ -28,8 +28,8 @@
 
 namespace {
 
-const char *const suggerimenti[6] = {"Trasparente", "Linea Continua", "Tratteggiato", "Punteggiato", "Tratto-Punto",
-                                     "Tratto-Punto-Punto"};
+const char *const suggerimenti[6] = {"Trasparente", "Linea Continua", "Tratteggiato",
+                                     "Punteggiato", "Tratto-Punto",   "Tratto-Punto-Punto"};
 const QColor bianco(255, 255, 255), ciano(0, 128, 128);
 
 template <class T> T *Nuovo(QWidget *parent, const QString &nome)
@@ -259,8 +259,8 @@ TipoLinea::TipoLinea(clsModStampa &cls, QWidget *parent)
     Text7 = Nuovo<QLineEdit>(Frame4, QStringLiteral("Text7"));
     Label10 = Etichetta(Frame4, "Label10", QStringLiteral("Y3 ="));
     Text8 = Nuovo<QLineEdit>(Frame4, QStringLiteral("Text8"));
-    const QList<std::pair<QLabel *, QLineEdit *>> righe = {
-        {Label3, Text5}, {Label4, Text6}, {Label6, Text2}, {Label7, Text3}, {Label11, Text7}, {Label10, Text8}};
+    const QList<std::pair<QLabel *, QLineEdit *>> righe = {{Label3, Text5}, {Label4, Text6},  {Label6, Text2},
+                                                           {Label7, Text3}, {Label11, Text7}, {Label10, Text8}};
     for (int k = 0; k < righe.size(); ++k) {
         f4->addWidget(righe.at(k).first, k / 2, (k % 2) * 2);
         f4->addWidget(righe.at(k).second, k / 2, (k % 2) * 2 + 1);
@@ -554,7 +554,9 @@ void TipoLinea::set_carattGenLinee(StiliPredefiniti &stili) const
 
 void TipoLinea::RiempiDaComando(const QString &tipo, const QString &stringa)
 {
-    const auto chiave = [&stringa](const QString &k) { return clsEstrai_Valore(QLatin1Char('|') + k + QLatin1Char('='), stringa); };
+    const auto chiave = [&stringa](const QString &k) {
+        return clsEstrai_Valore(QLatin1Char('|') + k + QLatin1Char('='), stringa);
+    };
     if (tipo == QLatin1String("Linea") || tipo == QLatin1String("Arco")) {
         Text5->setText(chiave(QStringLiteral("x1")));
         Text6->setText(chiave(QStringLiteral("y1")));
@@ -677,21 +679,14 @@ void TipoLinea::Command1_Click()
     try {
         QString tipo = m.tipo;
         switch (m.modo) {
-        case ModoLinea::Predefiniti:
-            set_carattGenLinee(m_cls.dati().Stili());
-            break;
-        case ModoLinea::Uno:
-            m_cls.set_tipoOggetto(tipo);
-            break;
-        case ModoLinea::Vari:
-            m_cls.set_tipoOggetti(tipo);
-            break;
+        case ModoLinea::Predefiniti: set_carattGenLinee(m_cls.dati().Stili()); break;
+        case ModoLinea::Uno: m_cls.set_tipoOggetto(tipo); break;
+        case ModoLinea::Vari: m_cls.set_tipoOggetti(tipo); break;
         case ModoLinea::Inserisci:
             if (const std::optional<QString> s = CostruisciStringa(tipo, Valori(), FormaScrittura::Inserimento))
                 m_cls.AggiungiClasseComando(tipo, *s);
             break;
-        case ModoLinea::Nessuno:
-            break;
+        case ModoLinea::Nessuno: break;
         }
     } catch (const ErroreQuadrel &e) {
         MsgBox(QStringLiteral("Impossibile Procedere\n") + e.descrizione(), Pulsanti::Ok, Icona::Critico, t);

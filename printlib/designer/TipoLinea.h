@@ -44,7 +44,8 @@ struct RichiestaVertice
     bool bloccato = false;             // boxes read-only (confirming a removal)
 };
 // The vertex editor: the two values confirmed, or nothing when left.
-using EditorVertice = std::function<std::optional<std::pair<double, double>>(QWidget *parent, const RichiestaVertice &)>;
+using EditorVertice =
+    std::function<std::optional<std::pair<double, double>>(QWidget *parent, const RichiestaVertice &)>;
 // Replaces the vertex editor (tests); an empty function puts back the built-in one.
 void ImpostaEditorVertice(EditorVertice f);
 

@@ -265,12 +265,22 @@ void TipoQuota::CaricaSimboli(const QString &simbolo)
 {
     ListView1->clear();
     for (const auto &[testo, chiave] : simboli) {
-        auto *it = new QListWidgetItem(IconaSimbolo(QString::fromLatin1(chiave)), QString::fromLatin1(testo), ListView1);
+        auto *it =
+            new QListWidgetItem(IconaSimbolo(QString::fromLatin1(chiave)), QString::fromLatin1(testo), ListView1);
         it->setData(Qt::UserRole, QString::fromLatin1(chiave));
         if (simbolo == QLatin1String(chiave))
             ListView1->setCurrentItem(it);
     }
     Label9->setText(simbolo);
+    disLineaQuota();
+}
+
+void TipoQuota::SimboloVari()
+{
+    ListView1->clearSelection();
+    ListView1->setCurrentItem(nullptr);
+    Label9->setText(QStringLiteral("Vari"));
+    Label9->show();
     disLineaQuota();
 }
 
@@ -320,8 +330,8 @@ void TipoQuota::set_carattere()
 
 void TipoQuota::aggiornaTestoQuota()
 {
-    const double l = std::hypot(Numero(Text2->text()) - Numero(Text5->text()),
-                                Numero(Text3->text()) - Numero(Text6->text()));
+    const double l =
+        std::hypot(Numero(Text2->text()) - Numero(Text5->text()), Numero(Text3->text()) - Numero(Text6->text()));
     const QString testo = Regionale::Format(l, QStringLiteral("0.00"));
     Label10->setText(QLatin1Char(' ') + testo + QLatin1Char(' '));
     Label12->setText(QStringLiteral("Quota ( ") + testo + QStringLiteral(" )  Sost. ="));
@@ -471,8 +481,8 @@ bool TipoQuota::controlladati()
         if (!numero(c.b))
             return Rifiuta(c.b, QString::fromUtf8(c.messaggio));
     if (Text7->text().trimmed().isEmpty()) {
-        const double l = std::hypot(Numero(Text2->text()) - Numero(Text5->text()),
-                                    Numero(Text3->text()) - Numero(Text6->text()));
+        const double l =
+            std::hypot(Numero(Text2->text()) - Numero(Text5->text()), Numero(Text3->text()) - Numero(Text6->text()));
         Text7->setText(Regionale::Format(l, QStringLiteral("0.00")));
     }
     if (!numero(Text7))

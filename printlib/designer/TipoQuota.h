@@ -33,6 +33,8 @@ public:
     // Fills the symbol list, selects `simbolo` (a key: "Frecce", "Tacche", "Anelli") and
     // writes it into the holder.
     void CaricaSimboli(const QString &simbolo);
+    // Several dimension lines with different symbols: none selected, the holder reads "Vari".
+    void SimboloVari();
     // The key of the selected symbol, empty when none.
     QString SimboloScelto() const;
     // Shows the font on the value and in the read-out.

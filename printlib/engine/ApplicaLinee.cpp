@@ -103,11 +103,13 @@ std::optional<QString> StringaQuota(const QString &tipo, const ValoriDialogo &v,
     const auto t = [&v](const char *n) { return v.Rifilato(QString::fromLatin1(n)); };
     const std::optional<double> quota = Regionale::ToNumber(t("Text7"));
     if (!quota)
-        throw ErroreQuadrel(13, QStringLiteral("Tipo non corrispondente (Quota=\"%1\").").arg(v.Testo(QStringLiteral("Text7"))));
+        throw ErroreQuadrel(
+            13, QStringLiteral("Tipo non corrispondente (Quota=\"%1\").").arg(v.Testo(QStringLiteral("Text7"))));
     const BloccoCarattere &c = v.carattere;
     Scrittore s;
     // The value is written with a blank on each side, as the renderer centres it.
-    s.Chiave(QStringLiteral("Quota"), QLatin1Char(' ') + Regionale::Format(*quota, QStringLiteral("0.00")) + QLatin1Char(' '));
+    s.Chiave(QStringLiteral("Quota"),
+             QLatin1Char(' ') + Regionale::Format(*quota, QStringLiteral("0.00")) + QLatin1Char(' '));
     s.Chiave(QStringLiteral("x1"), t("Text5"));
     s.Chiave(QStringLiteral("y1"), t("Text6"));
     s.Chiave(QStringLiteral("x2"), t("Text2"));
@@ -118,9 +120,9 @@ std::optional<QString> StringaQuota(const QString &tipo, const ValoriDialogo &v,
     s.Chiave(QStringLiteral("AngoloQuota"), v.Testo(QStringLiteral("Text4")));
     s.Chiave(QStringLiteral("Carattere"), c.nome);
     s.Chiave(QStringLiteral("Altezza"), Regionale::Format(c.dimensione, QStringLiteral("0.00")));
-    s.Chiave(QStringLiteral("Col"), forma == FormaScrittura::Inserimento
-                                        ? Regionale::Format(double(c.colore), QStringLiteral("#,##0"))
-                                        : QString::number(c.colore));
+    s.Chiave(QStringLiteral("Col"),
+             forma == FormaScrittura::Inserimento ? Regionale::Format(double(c.colore), QStringLiteral("#,##0"))
+                                                  : QString::number(c.colore));
     s.Chiave(QStringLiteral("Grassetto"), Vf(c.grassetto));
     s.Chiave(QStringLiteral("Sottolineato"), Vf(c.sottolineato));
     s.Chiave(QStringLiteral("Barrato"), Vf(c.barrato));

@@ -129,8 +129,9 @@ TEST_F(DialoghiLinee, InseriscePolilinea)
         d.Command1->click();
     });
     EXPECT_EQ(ApriDialogoLinea(cls, QStringLiteral("Inserisci Polilinea")), QDialog::Accepted);
-    EXPECT_EQ(richieste, QStringList({QStringLiteral("Inserisci Vertice Prima del N. 1"),
-                                      QStringLiteral("Inserisci Vertice dopo il N.1")}));
+    EXPECT_EQ(richieste,
+              QStringList({QStringLiteral("Inserisci Vertice Prima del N. 1"),
+                           QStringLiteral("Inserisci Vertice dopo il N.1")}));
     ASSERT_EQ(Comandi().size(), 1);
     EXPECT_EQ(Comandi().at(0).NomeComando, QStringLiteral("Polilinea"));
     EXPECT_EQ(Comandi().at(0).StringaComando,
@@ -192,7 +193,8 @@ const CasoLinea casiLinea[] = {
     {"zero righe", "Inserisci Impostazioni Righe", [](TipoLinea &d) { d.Text13->setText(QStringLiteral("0")); },
      "Inserire Almeno 1 Riga", "Text13", 0},
     // One selected line is checked as well: a bad point never reaches the string.
-    {"una linea selezionata", "Proprietà Linea Selezionata", [](TipoLinea &d) { d.Text2->setText(QStringLiteral("b")); },
+    {"una linea selezionata", "Proprietà Linea Selezionata",
+     [](TipoLinea &d) { d.Text2->setText(QStringLiteral("b")); },
      "Inserire Ascissa X2 Punto Finale con Formato Numerico Corretto", "Text2", 0},
     {"barra incollata", "Inserisci Linea", [](TipoLinea &d) { d.Text1->setText(QStringLiteral("1|Col=0")); },
      "Inserire Spessore con Formato Numerico Corretto", "Text1", 0},
@@ -247,9 +249,9 @@ TEST_F(DialoghiLinee, SpessoreETipoEInfo)
         const char *x2, *y2, *info;
     } casi[] = {
         {"30", "40", "Lunghezza: 50,00  Angolo: 53,13 °"},
-        {"0", "10", "Lunghezza: 10,00  Angolo: 90,00 °"},  // straight below: y grows downwards
-        {"-5", "0", "Lunghezza: 5,00  Angolo: 180,00 °"},  // to the left
-        {"a", "0", ""},                                      // not a number: no read-out
+        {"0", "10", "Lunghezza: 10,00  Angolo: 90,00 °"}, // straight below: y grows downwards
+        {"-5", "0", "Lunghezza: 5,00  Angolo: 180,00 °"}, // to the left
+        {"a", "0", ""},                                   // not a number: no read-out
     };
     d.Text5->setText(QStringLiteral("0"));
     d.Text6->setText(QStringLiteral("0"));
@@ -409,9 +411,7 @@ TEST_F(DialoghiLinee, ControlliDellaQuota)
         c.prepara(d);
         d.Command1->click();
         EXPECT_EQ(prompts.ultimoTesto(), QString::fromUtf8(c.messaggio)) << c.nome;
-        EXPECT_EQ(d.focusWidget() ? d.focusWidget()->objectName() : QString(),
-                  QString::fromUtf8(c.focus))
-            << c.nome;
+        EXPECT_EQ(d.focusWidget() ? d.focusWidget()->objectName() : QString(), QString::fromUtf8(c.focus)) << c.nome;
         EXPECT_EQ(Comandi().size(), 1) << c.nome;
         EXPECT_EQ(Comandi().at(0).StringaComando, quota) << c.nome;
         EXPECT_EQ(cls.dati().Stili(), StiliPredefiniti{}) << c.nome; // no default stored
@@ -432,8 +432,7 @@ TEST_F(DialoghiLinee, PiuQuoteCambianoSoloIlNonVari)
     Aggiungi("Quota", a);
     Aggiungi("Quota", b);
     QuandoAperto<TipoQuota>([](TipoQuota &d) {
-        d.Label9->setText(QStringLiteral("Vari"));
-        d.Label9->show();
+        d.SimboloVari();
         d.Label1->setText(QStringLiteral("Vari"));
         d.Label1->show();
         d.Text1->setText(QStringLiteral("2"));
@@ -499,14 +498,16 @@ namespace {
 TEST_F(DialoghiLinee, UnOggettoRiempitoEConfermatoResta)
 {
     const std::pair<const char *, const char *> casi[] = {
-        {"Polilinea", "|nVert=3|x1=10,000|y1=20,000|x2=30,500|y2=20,000|x3=0,000|y3=5,125|Col=255|TipoCont=5|"
-                      "SpesCont=0,3|"},
+        {"Polilinea",
+         "|nVert=3|x1=10,000|y1=20,000|x2=30,500|y2=20,000|x3=0,000|y3=5,125|Col=255|TipoCont=5|"
+         "SpesCont=0,3|"},
         {"Arco", "|x1=1|y1=2|x2=3|y2=4|x3=5|y3=6|Col=0|TipoCont=3|SpesCont=0|"},
         {"Impostazioni Righe",
          "|NRighexPagina=20|Altezza=7|Linee Verticali=SI|Linee Orizzontali=NO|Col=16711680|TipoCont=2|SpesCont=0|"},
-        {"Quota", "|Quota= 30,00 |x1=10|y1=50|x2=40|y2=50|ColLinea=0|Simbolo=Anelli|DimSimbolo=1|AngoloQuota=0|"
-                  "Carattere=Courier New|Altezza=8,00|Col=255|Grassetto=True|Sottolineato=False|Barrato=False|"
-                  "Corsivo=False|"},
+        {"Quota",
+         "|Quota= 30,00 |x1=10|y1=50|x2=40|y2=50|ColLinea=0|Simbolo=Anelli|DimSimbolo=1|AngoloQuota=0|"
+         "Carattere=Courier New|Altezza=8,00|Col=255|Grassetto=True|Sottolineato=False|Barrato=False|"
+         "Corsivo=False|"},
     };
     for (const auto &[tipo, stringa] : casi) {
         Comandi().clear();

@@ -28,11 +28,16 @@ ValoriDialogo DialogoLinea()
 ValoriDialogo DialogoQuota()
 {
     ValoriDialogo v;
-    v.testi = {{QStringLiteral("Text7"), QStringLiteral("30")},     {QStringLiteral("Text5"), QStringLiteral("10")},
-               {QStringLiteral("Text6"), QStringLiteral("50")},     {QStringLiteral("Text2"), QStringLiteral("40")},
-               {QStringLiteral("Text3"), QStringLiteral("50")},     {QStringLiteral("Label2"), QStringLiteral("0")},
-               {QStringLiteral("Label9"), QStringLiteral("Frecce")}, {QStringLiteral("ListView1"), QStringLiteral("Frecce")},
-               {QStringLiteral("Text1"), QStringLiteral("1")},      {QStringLiteral("Text4"), QStringLiteral("0")},
+    v.testi = {{QStringLiteral("Text7"), QStringLiteral("30")},
+               {QStringLiteral("Text5"), QStringLiteral("10")},
+               {QStringLiteral("Text6"), QStringLiteral("50")},
+               {QStringLiteral("Text2"), QStringLiteral("40")},
+               {QStringLiteral("Text3"), QStringLiteral("50")},
+               {QStringLiteral("Label2"), QStringLiteral("0")},
+               {QStringLiteral("Label9"), QStringLiteral("Frecce")},
+               {QStringLiteral("ListView1"), QStringLiteral("Frecce")},
+               {QStringLiteral("Text1"), QStringLiteral("1")},
+               {QStringLiteral("Text4"), QStringLiteral("0")},
                {QStringLiteral("lblCar"), QStringLiteral("Courier New 8 Pt.  - Normale")}};
     v.carattere = {QStringLiteral("Courier New"), 8, 0};
     return v;
@@ -49,18 +54,23 @@ TEST(ApplicaLinee, StringheIntere)
     } casi[] = {
         // Points trimmed and written as typed; holder 2 (dashed swatch) is TipoCont 1.
         {"Linea", {}, FormaScrittura::Inserimento, "|x1=10|y1=20|x2=30,5|y2=20|Col=255|TipoCont=1|SpesCont=0,3|"},
-        {"Arco", {}, FormaScrittura::Proprieta,
+        {"Arco",
+         {},
+         FormaScrittura::Proprieta,
          "|x1=10|y1=20|x2=30,5|y2=20|x3=15|y3=5|Col=255|TipoCont=1|SpesCont=0,3|"},
         // The worked polyline: rows with three decimals, nVert first.
-        {"Polilinea", {}, FormaScrittura::Inserimento,
+        {"Polilinea",
+         {},
+         FormaScrittura::Inserimento,
          "|nVert=2|x1=10,000|y1=20,000|x2=30,000|y2=20,000|Col=255|TipoCont=1|SpesCont=0,3|"},
         // Both switches off write NO; swatch 0 (no line) is TipoCont 5.
-        {"Impostazioni Righe",
-         [](ValoriDialogo &v) { v.testi[QStringLiteral("Label8")] = QStringLiteral("0"); },
+        {"Impostazioni Righe", [](ValoriDialogo &v) { v.testi[QStringLiteral("Label8")] = QStringLiteral("0"); },
          FormaScrittura::Inserimento,
          "|NRighexPagina=20|Altezza=7|Linee Verticali=NO|Linee Orizzontali=NO|Col=255|TipoCont=5|SpesCont=0,3|"},
         // The worked dimension line: the value between two blanks.
-        {"Quota", {}, FormaScrittura::Inserimento,
+        {"Quota",
+         {},
+         FormaScrittura::Inserimento,
          "|Quota= 30,00 |x1=10|y1=50|x2=40|y2=50|ColLinea=0|Simbolo=Frecce|DimSimbolo=1|AngoloQuota=0|"
          "Carattere=Courier New|Altezza=8,00|Col=0|Grassetto=False|Sottolineato=False|Barrato=False|Corsivo=False|"},
         // Inserting groups the value's colour; a property string writes plain digits.
@@ -134,7 +144,8 @@ TEST(ApplicaLinee, PiuOggettiSoloChiaviNonVari)
     q.testi[QStringLiteral("Text4")] = QStringLiteral("45");
     q.testi[QStringLiteral("Label1")] = QStringLiteral("Vari"); // fonts differ and none was chosen
     EXPECT_EQ(ApplicaValori(QStringLiteral("Quota"), quota, q),
-              QString(quota).replace(QStringLiteral("ColLinea=0"), QStringLiteral("ColLinea=255"))
+              QString(quota)
+                  .replace(QStringLiteral("ColLinea=0"), QStringLiteral("ColLinea=255"))
                   .replace(QStringLiteral("AngoloQuota=0"), QStringLiteral("AngoloQuota=45")));
     // A chosen font reaches every dimension line, "Vero" replaced as surely as "True".
     q.testi[QStringLiteral("Label1")].clear();
