@@ -119,6 +119,11 @@ public:
     void mnuTipoTesto_Click();
     // "Caratteristiche Generali Oggetti" > "Caselle di Testo": the text-box defaults.
     void mnuTipoCaselleTesto_Click();
+    // ---- line and dimension-line dialogs ----
+    // "Linee, Polilinee, Archi" and "Quote": their defaults in the line and dimension-line dialogs.
+    void mnuTipoLinee_Click();
+    void mnuTipoQuote_Click();
+    // ---- end of line and dimension-line dialogs ----
     // ---- end of style dialogs ----
     // ---- Surface defaults (frmStampaSuperficie.cpp) ----
     // "Caratteristiche Generali Oggetti" > "Superfici, Rettangoli, Cerchi": the surface defaults.
