@@ -436,7 +436,10 @@ OggettiAppunti LeggiAppunti(const QString &testo, qint32 paginaCorrente)
         qsizetype f = testo.indexOf(Oggetto, e + 10);
         if (f < 0)
             f = testo.size();
-        const QString specifica = testo.mid(e + 10, qMax<qsizetype>(0, f - 1 - (e + 10)));
+        // The blank before the next object (or at the end) is the separator, not the string's.
+        QString specifica = testo.mid(e + 10, qMax<qsizetype>(0, f - (e + 10)));
+        if (specifica.endsWith(QLatin1Char(' ')))
+            specifica.chop(1);
         if (specifica.size() < 2 || !specifica.startsWith(QLatin1Char('|')) || !specifica.endsWith(QLatin1Char('|'))
             || specifica.contains(QLatin1Char('\n')) || specifica.contains(QLatin1Char('\r'))) {
             r.oggetti.clear();
