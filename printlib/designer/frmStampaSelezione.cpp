@@ -44,21 +44,11 @@ int frmStampa::SelezionaOggetti(const RichiestaSelezione &r)
     float raggio = float(r.raggio);
     int n = 0;
     switch (r.tipo) {
-    case RichiestaSelezione::Oggetto:
-        n = m_cls->selezOggetti(x1, y1, raggio);
-        break;
-    case RichiestaSelezione::Finestra:
-        n = m_cls->selezFin(x1, y1, x2, y2);
-        break;
-    case RichiestaSelezione::Intersezione:
-        n = m_cls->selezInters(x1, y1, x2, y2);
-        break;
-    case RichiestaSelezione::IntersezioneStira:
-        n = m_cls->selezintersStira(x1, y1, x2, y2);
-        break;
-    case RichiestaSelezione::Tutto:
-        n = m_cls->selezAll();
-        break;
+    case RichiestaSelezione::Oggetto: n = m_cls->selezOggetti(x1, y1, raggio); break;
+    case RichiestaSelezione::Finestra: n = m_cls->selezFin(x1, y1, x2, y2); break;
+    case RichiestaSelezione::Intersezione: n = m_cls->selezInters(x1, y1, x2, y2); break;
+    case RichiestaSelezione::IntersezioneStira: n = m_cls->selezintersStira(x1, y1, x2, y2); break;
+    case RichiestaSelezione::Tutto: n = m_cls->selezAll(); break;
     }
     d.RilasciaSuperficie();
     m_pic->update();

@@ -17,13 +17,13 @@ const QString Selezionato = QStringLiteral("Selezionato");
 // How a kind is edited.
 enum class Forma
 {
-    Punti,        // n independent points
-    Cerchio,      // centre and a point at the radius to its right
-    Arco,         // start, end and a third point
-    Ancora,       // anchor x1, y1 and Angolo
+    Punti,         // n independent points
+    Cerchio,       // centre and a point at the radius to its right
+    Arco,          // start, end and a third point
+    Ancora,        // anchor x1, y1 and Angolo
     AncoraCasella, // as Ancora; a box turned about its own anchor counts the angle the other way
-    AncoraSola,   // anchor only (extended text)
-    Modello,      // model object: x1, y1, Angolo
+    AncoraSola,    // anchor only (extended text)
+    Modello,       // model object: x1, y1, Angolo
     ModelloColonna // column field: x1, x2 and Y
 };
 
@@ -45,16 +45,11 @@ QList<Tipo> TipiFamiglia(FamigliaModifica f, const QStringList &modelli)
         return {{QStringLiteral("Polilinea"), Forma::Punti, -1},
                 {QStringLiteral("Arco"), Forma::Arco, 3},
                 {QStringLiteral("Linea"), Forma::Punti, 2}};
-    case FamigliaModifica::Testi:
-        return {{QStringLiteral("Testo"), Forma::Ancora, 1}};
-    case FamigliaModifica::TestiEstesi:
-        return {{QStringLiteral("Testo Esteso"), Forma::AncoraSola, 1}};
-    case FamigliaModifica::Immagini:
-        return {{QStringLiteral("Immagine"), Forma::Ancora, 1}};
-    case FamigliaModifica::Quote:
-        return {{QStringLiteral("Quota"), Forma::Punti, 2}};
-    case FamigliaModifica::CaselleTesto:
-        return {{QStringLiteral("Casella di Testo"), Forma::AncoraCasella, 1}};
+    case FamigliaModifica::Testi: return {{QStringLiteral("Testo"), Forma::Ancora, 1}};
+    case FamigliaModifica::TestiEstesi: return {{QStringLiteral("Testo Esteso"), Forma::AncoraSola, 1}};
+    case FamigliaModifica::Immagini: return {{QStringLiteral("Immagine"), Forma::Ancora, 1}};
+    case FamigliaModifica::Quote: return {{QStringLiteral("Quota"), Forma::Punti, 2}};
+    case FamigliaModifica::CaselleTesto: return {{QStringLiteral("Casella di Testo"), Forma::AncoraCasella, 1}};
     case FamigliaModifica::ObjModel: {
         QList<Tipo> t;
         for (const QString &m : modelli) {
@@ -118,8 +113,14 @@ bool MuoviPunto(QString &s, const QString &kx, const QString &ky, const Trasform
     return true;
 }
 
-QString X(int j) { return QStringLiteral("x%1").arg(j); }
-QString Y(int j) { return QStringLiteral("y%1").arg(j); }
+QString X(int j)
+{
+    return QStringLiteral("x%1").arg(j);
+}
+QString Y(int j)
+{
+    return QStringLiteral("y%1").arg(j);
+}
 
 int NumeroPunti(const Tipo &t, const QString &s)
 {
@@ -225,9 +226,7 @@ void Sposta(QString &s, const Tipo &t, const ClsComandi &c, float dx, float dy, 
         break;
     case Forma::Ancora:
     case Forma::AncoraCasella:
-    case Forma::AncoraSola:
-        MuoviPunto(s, X(1), Y(1), muovi);
-        break;
+    case Forma::AncoraSola: MuoviPunto(s, X(1), Y(1), muovi); break;
     case Forma::Modello:
     case Forma::ModelloColonna: {
         // Only the coordinates that change are rewritten.
@@ -262,12 +261,8 @@ void Ruota(QString &s, const Tipo &t, const PuntiModifica &p)
             MuoviPunto(s, X(j), Y(j), ruota);
         break;
     }
-    case Forma::Cerchio:
-        CerchioDa(s, rot);
-        break;
-    case Forma::AncoraSola:
-        MuoviPunto(s, X(1), Y(1), ruota);
-        break;
+    case Forma::Cerchio: CerchioDa(s, rot); break;
+    case Forma::AncoraSola: MuoviPunto(s, X(1), Y(1), ruota); break;
     case Forma::Ancora:
     case Forma::AncoraCasella:
     case Forma::Modello: {
@@ -282,17 +277,14 @@ void Ruota(QString &s, const Tipo &t, const PuntiModifica &p)
         }
         break;
     }
-    case Forma::ModelloColonna:
-        break;
+    case Forma::ModelloColonna: break;
     }
 }
 
 void Specchia(QString &s, const Tipo &t, const PuntiModifica &p)
 {
     const Riflessione rif{p.x1, p.y1, DirezioneAsse(p)};
-    const Trasforma specchia = [&](const Valore &x, const Valore &y) {
-        return rif(float(x.numero), float(y.numero));
-    };
+    const Trasforma specchia = [&](const Valore &x, const Valore &y) { return rif(float(x.numero), float(y.numero)); };
     switch (t.forma) {
     case Forma::Punti: {
         const int n = NumeroPunti(t, s);
@@ -322,17 +314,12 @@ void Specchia(QString &s, const Tipo &t, const PuntiModifica &p)
             s.replace(segno.arg(j), Tre(nuovi[j]));
         break;
     }
-    case Forma::Cerchio:
-        CerchioDa(s, rif);
-        break;
+    case Forma::Cerchio: CerchioDa(s, rif); break;
     case Forma::Ancora:
     case Forma::AncoraCasella:
     case Forma::AncoraSola:
-    case Forma::Modello:
-        MuoviPunto(s, X(1), Y(1), specchia);
-        break;
-    case Forma::ModelloColonna:
-        break;
+    case Forma::Modello: MuoviPunto(s, X(1), Y(1), specchia); break;
+    case Forma::ModelloColonna: break;
     }
 }
 
@@ -348,8 +335,7 @@ PuntiModifica g_punti;
 } // namespace
 
 void EseguiModificaFamiglia(ClsPagina &pagina, FamigliaModifica famiglia, const QString &verbo,
-                            const PuntiModifica &punti, const QStringList &tipiModello,
-                            const AggiungiComando &aggiungi)
+                            const PuntiModifica &punti, const QStringList &tipiModello, const AggiungiComando &aggiungi)
 {
     if (!Verbi().contains(verbo))
         return;
@@ -402,6 +388,12 @@ void EseguiModificaPagina(ClsPagina &pagina, const QString &verbo, const PuntiMo
         EseguiModificaFamiglia(pagina, f, verbo, punti, tipiModello, aggiungi);
 }
 
-void ImpostaPuntiModifica(const PuntiModifica &punti) { g_punti = punti; }
+void ImpostaPuntiModifica(const PuntiModifica &punti)
+{
+    g_punti = punti;
+}
 
-const PuntiModifica &PuntiModificaCorrenti() { return g_punti; }
+const PuntiModifica &PuntiModificaCorrenti()
+{
+    return g_punti;
+}

@@ -32,19 +32,22 @@ Punto P(const QString &s, int j)
     return {float(Num(s, QStringLiteral("x%1").arg(j))), float(Num(s, QStringLiteral("y%1").arg(j)))};
 }
 
-bool Bloccato(const ClsComandi &c) { return c.StringaComando.contains(QLatin1String("Copyright")); }
+bool Bloccato(const ClsComandi &c)
+{
+    return c.StringaComando.contains(QLatin1String("Copyright"));
+}
 
 bool ComeCampo(const QString &t)
 {
     return t.startsWith(QLatin1String("Campo")) || t == QLatin1String("Riepilogo Imponibile IVA")
-           || t == QLatin1String("Riepilogo Imposta x AliquotaIVA") || t == QLatin1String("Codice a Barre")
-           || t == QLatin1String("IdCarcassa") || t == QLatin1String("Rigo DDTMac");
+        || t == QLatin1String("Riepilogo Imposta x AliquotaIVA") || t == QLatin1String("Codice a Barre")
+        || t == QLatin1String("IdCarcassa") || t == QLatin1String("Rigo DDTMac");
 }
 
 bool TestoSemplice(const QString &t)
 {
     return t == QLatin1String("Testo") || t == QLatin1String("Testo Esteso") || t == QLatin1String("Data Stampa")
-           || t == QLatin1String("Titolo Documento");
+        || t == QLatin1String("Titolo Documento");
 }
 
 // The points of a command with vertices; none for other kinds.
@@ -128,7 +131,10 @@ bool TocaCerchio(const ClsComandi &c, Punto o, float r, const MisuraTesto &misur
     return false;
 }
 
-bool Dentro(Punto p, Punto w1, Punto w2) { return PuntoInFinestra(p, w1, w2); }
+bool Dentro(Punto p, Punto w1, Punto w2)
+{
+    return PuntoInFinestra(p, w1, w2);
+}
 
 QList<Punto> QuattroPunti(const QString &s)
 {
@@ -208,8 +214,7 @@ int Marca(ClsComandi &c, const EvidenziaComando &evidenzia)
     return 1;
 }
 
-template<typename Prova>
-int SelezionaSe(ClsPagina &pagina, const EvidenziaComando &evidenzia, Prova prova)
+template <typename Prova> int SelezionaSe(ClsPagina &pagina, const EvidenziaComando &evidenzia, Prova prova)
 {
     int n = 0;
     for (qsizetype i = 0; i < pagina.Comandi.size(); ++i) {
@@ -220,7 +225,10 @@ int SelezionaSe(ClsPagina &pagina, const EvidenziaComando &evidenzia, Prova prov
     return n;
 }
 
-int ArrotondaPari(double v) { return int(std::nearbyint(v)); }
+int ArrotondaPari(double v)
+{
+    return int(std::nearbyint(v));
+}
 
 } // namespace
 
@@ -261,7 +269,8 @@ QString SegnapostoCampo(const QString &t, double nCar)
 QString TestoMostrato(const QString &tipo, const QString &s)
 {
     if (TestoSemplice(tipo))
-        return Testo(s, QStringLiteral("Testo")).isNull() ? QString(QLatin1String("")) : Testo(s, QStringLiteral("Testo"));
+        return Testo(s, QStringLiteral("Testo")).isNull() ? QString(QLatin1String(""))
+                                                          : Testo(s, QStringLiteral("Testo"));
     const double nCar = Num(s, QStringLiteral("NCar"));
     if (tipo == QLatin1String("Riepilogo Imponibile IVA") || tipo == QLatin1String("Riepilogo Imposta x AliquotaIVA"))
         return SegnapostoCampo(QStringLiteral("Impo__") + Testo(s, QStringLiteral("IVA")) + QLatin1Char('%'), nCar);
@@ -318,8 +327,9 @@ int SelezionaIntersezione(ClsPagina &pagina, float x1, float y1, float x2, float
                           const EvidenziaComando &evidenzia)
 {
     Ordina(x1, y1, x2, y2);
-    return SelezionaSe(pagina, evidenzia,
-                       [&](const ClsComandi &c) { return Interseca(c, {x1, y1}, {x2, y2}, misura); });
+    return SelezionaSe(pagina, evidenzia, [&](const ClsComandi &c) {
+        return Interseca(c, {x1, y1}, {x2, y2}, misura);
+    });
 }
 
 int SelezionaIntersezioneStira(ClsPagina &pagina, float x1, float y1, float x2, float y2,
@@ -388,7 +398,7 @@ QString TestoAppunti(const ClsPagina &pagina, qint32 numeroPagina)
     for (const ClsComandi &c : pagina.Comandi)
         if (c.StatoComando == Selezionato)
             t += QStringLiteral("Oggetto:") + c.NomeComando + QStringLiteral(" Specifica:") + c.StringaComando
-                 + QLatin1Char(' ');
+                + QLatin1Char(' ');
     return t;
 }
 
@@ -416,7 +426,8 @@ OggettiAppunti LeggiAppunti(const QString &testo, qint32 paginaCorrente)
         return r;
     }
     if (pagina == paginaCorrente) {
-        r.errore = QStringLiteral("Impossibile Incollare i dati copiati nella stessa pagina: ") + QString::number(pagina);
+        r.errore =
+            QStringLiteral("Impossibile Incollare i dati copiati nella stessa pagina: ") + QString::number(pagina);
         return r;
     }
     qsizetype cerca = 7;
@@ -430,7 +441,7 @@ OggettiAppunti LeggiAppunti(const QString &testo, qint32 paginaCorrente)
             // Nothing of a text that holds what this library cannot read is added.
             r.oggetti.clear();
             r.errore = QStringLiteral("Appunti non conformi. Oggetto non riconosciuto: ")
-                       + (e < 0 ? testo.mid(b + 8, 40).trimmed() : tipo);
+                + (e < 0 ? testo.mid(b + 8, 40).trimmed() : tipo);
             return r;
         }
         qsizetype f = testo.indexOf(Oggetto, e + 10);

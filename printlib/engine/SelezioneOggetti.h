@@ -14,7 +14,8 @@
 using EvidenziaComando = std::function<void(const ClsComandi &)>;
 
 // The width and height, in paper mm, of a text written in a font (name, size, bold).
-using MisuraTesto = std::function<QSizeF(const QString &carattere, double altezza, bool grassetto, const QString &testo)>;
+using MisuraTesto =
+    std::function<QSizeF(const QString &carattere, double altezza, bool grassetto, const QString &testo)>;
 
 // The measure at the font's own size, free of any screen or zoom.
 QSizeF MisuraTestoCarta(const QString &carattere, double altezza, bool grassetto, const QString &testo);

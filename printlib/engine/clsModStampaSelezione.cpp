@@ -14,8 +14,7 @@ namespace {
 
 // Runs a selection on the page on show; an error is shown under `titolo` and what was
 // selected before it stays selected.
-template<typename F>
-qint32 Selezione(clsModStampa &cls, const QString &titolo, F f)
+template <typename F> qint32 Selezione(clsModStampa &cls, const QString &titolo, F f)
 {
     try {
         ClsPagina &pagina = cls.dati().Pagina(cls.dati().nPagCorr());
@@ -75,10 +74,9 @@ qint32 clsModStampa::selezInters(float &x1, float &y1, float &x2, float &y2)
 
 qint32 clsModStampa::selezintersStira(float &x1, float &y1, float &x2, float &y2)
 {
-    return Selezione(*this, QStringLiteral("Seleziona Intersezione x Stira"),
-                     [&](ClsPagina &p, const EvidenziaComando &e) {
-                         return SelezionaIntersezioneStira(p, x1, y1, x2, y2, e);
-                     });
+    return Selezione(
+        *this, QStringLiteral("Seleziona Intersezione x Stira"),
+        [&](ClsPagina &p, const EvidenziaComando &e) { return SelezionaIntersezioneStira(p, x1, y1, x2, y2, e); });
 }
 
 qint32 clsModStampa::selezAll()
@@ -131,7 +129,10 @@ void clsModStampa::eseguiComandoModifica_su_PolArcLin(QString &Tipo)
 {
     Modifica(*this, FamigliaModifica::PolArcLin, Tipo);
 }
-void clsModStampa::eseguiComandoModifica_su_Testi(QString &Tipo) { Modifica(*this, FamigliaModifica::Testi, Tipo); }
+void clsModStampa::eseguiComandoModifica_su_Testi(QString &Tipo)
+{
+    Modifica(*this, FamigliaModifica::Testi, Tipo);
+}
 void clsModStampa::eseguiComandoModifica_su_TestiEstesi(QString &Tipo)
 {
     Modifica(*this, FamigliaModifica::TestiEstesi, Tipo);
@@ -140,7 +141,10 @@ void clsModStampa::eseguiComandoModifica_su_Immagini(QString &Tipo)
 {
     Modifica(*this, FamigliaModifica::Immagini, Tipo);
 }
-void clsModStampa::eseguiComandoModifica_su_Quote(QString &Tipo) { Modifica(*this, FamigliaModifica::Quote, Tipo); }
+void clsModStampa::eseguiComandoModifica_su_Quote(QString &Tipo)
+{
+    Modifica(*this, FamigliaModifica::Quote, Tipo);
+}
 void clsModStampa::eseguiComandoModifica_su_CaselleTesto(QString &Tipo)
 {
     Modifica(*this, FamigliaModifica::CaselleTesto, Tipo);

@@ -77,7 +77,8 @@ TEST(ModificaOggetti, OgniVerboSuOgniTipo)
     for (const CasoVerbo &c : CasiVerbo) {
         SCOPED_TRACE(c.nota);
         ClsPagina pagina;
-        pagina.Comandi.append(ClsComandi(QStringLiteral("Testo"), QStringLiteral("|x1=1|y1=1|Angolo=0|"))); // unselected
+        pagina.Comandi.append(
+            ClsComandi(QStringLiteral("Testo"), QStringLiteral("|x1=1|y1=1|Angolo=0|"))); // unselected
         ClsComandi cmd(QString::fromUtf8(c.tipo), QString::fromUtf8(c.prima));
         cmd.StatoComando = Sel;
         cmd.nvert(4);
@@ -136,7 +137,8 @@ TEST(ModificaOggetti, OrdineFamiglieCancellaEOggettiModello)
     aggiungi("Quota", "|x1=0|y1=0|x2=1|y2=0|", false);
 
     // Copies: the line's first (its family comes before texts), then the text; model objects last.
-    EseguiModificaPagina(pagina, QStringLiteral("Copia"), {0, 0, 1, 0}, {QStringLiteral(" Cliente "), QStringLiteral("Campo Colonna Prezzo")}, {});
+    EseguiModificaPagina(pagina, QStringLiteral("Copia"), {0, 0, 1, 0},
+                         {QStringLiteral(" Cliente "), QStringLiteral("Campo Colonna Prezzo")}, {});
     ASSERT_EQ(pagina.Comandi.size(), 9);
     EXPECT_EQ(pagina.Comandi.at(5).NomeComando, QStringLiteral("Linea"));
     EXPECT_EQ(pagina.Comandi.at(6).NomeComando, QStringLiteral("Testo"));
@@ -145,7 +147,8 @@ TEST(ModificaOggetti, OrdineFamiglieCancellaEOggettiModello)
     EXPECT_EQ(pagina.Comandi.at(8).StringaComando, QStringLiteral("|x1=11,000|x2=31,000|Y=150|"));
 
     // Moving model objects deselects them; the others stay selected.
-    EseguiModificaPagina(pagina, QStringLiteral("Sposta"), {0, 0, 0, 2}, {QStringLiteral("Cliente"), QStringLiteral("Campo Colonna Prezzo")}, {});
+    EseguiModificaPagina(pagina, QStringLiteral("Sposta"), {0, 0, 0, 2},
+                         {QStringLiteral("Cliente"), QStringLiteral("Campo Colonna Prezzo")}, {});
     EXPECT_EQ(pagina.Comandi.at(2).StringaComando, QStringLiteral("|x1=20|y1=32,500|Angolo=0|"));
     EXPECT_EQ(pagina.Comandi.at(3).StringaComando, QStringLiteral("|x1=10|x2=30|Y=152,000|"));
     EXPECT_TRUE(pagina.Comandi.at(2).StatoComando.isEmpty());
@@ -156,7 +159,8 @@ TEST(ModificaOggetti, OrdineFamiglieCancellaEOggettiModello)
     QStringList resto;
     for (const ClsComandi &c : pagina.Comandi)
         resto << c.NomeComando;
-    EXPECT_EQ(resto, (QStringList{QStringLiteral("Cliente"), QStringLiteral("Campo Colonna Prezzo"), QStringLiteral("Quota"),
-                                  QStringLiteral("Linea"), QStringLiteral("Testo"), QStringLiteral("Cliente"),
-                                  QStringLiteral("Campo Colonna Prezzo")}));
+    EXPECT_EQ(resto,
+              (QStringList{QStringLiteral("Cliente"), QStringLiteral("Campo Colonna Prezzo"), QStringLiteral("Quota"),
+                           QStringLiteral("Linea"), QStringLiteral("Testo"), QStringLiteral("Cliente"),
+                           QStringLiteral("Campo Colonna Prezzo")}));
 }

@@ -15,19 +15,24 @@
 namespace {
 
 // 2 mm a character, 5 mm high: boxes that the test can reckon.
-QSizeF MisuraFissa(const QString &, double, bool, const QString &t) { return {2.0 * t.size(), 5.0}; }
+QSizeF MisuraFissa(const QString &, double, bool, const QString &t)
+{
+    return {2.0 * t.size(), 5.0};
+}
 
 ClsPagina PaginaNota()
 {
     ClsPagina p;
-    const auto c = [&](const char *t, const char *s) { p.Comandi.append(ClsComandi(QString::fromUtf8(t), QString::fromUtf8(s))); };
-    c("Linea", "|x1=0|y1=0|x2=100|y2=0|");                                     // 0
-    c("Linea", "|x1=0|y1=0|x2=100|y2=0|");                                     // 1, over line 0
-    c("Cerchio", "|x1=50|y1=50|x2=60|y2=50|");                                 // 2, radius 10
-    c("Arco", "|x1=160|y1=50|x2=150|y2=40|x3=157,071|y3=42,929|");             // 3, upper-right quarter about (150, 50)
-    c("Testo", "|x1=10|y1=100|Testo=abcde|Carattere=Arial|Altezza=10|");      // 4, box 10..20 x 100..105
-    c("Testo", "|x1=10|y1=100|Testo=(c) Copyright|Carattere=Arial|Altezza=10|"); // 5, locked
-    c("Campo Colonna Prezzo", "|x1=10|Y=150|y1=0|Campo=Prezzo|NCar=8|");     // 6, "<Prezzo>": 10..26 x 150..155
+    const auto c = [&](const char *t, const char *s) {
+        p.Comandi.append(ClsComandi(QString::fromUtf8(t), QString::fromUtf8(s)));
+    };
+    c("Linea", "|x1=0|y1=0|x2=100|y2=0|");                               // 0
+    c("Linea", "|x1=0|y1=0|x2=100|y2=0|");                               // 1, over line 0
+    c("Cerchio", "|x1=50|y1=50|x2=60|y2=50|");                           // 2, radius 10
+    c("Arco", "|x1=160|y1=50|x2=150|y2=40|x3=157,071|y3=42,929|");       // 3, upper-right quarter about (150, 50)
+    c("Testo", "|x1=10|y1=100|Testo=abcde|Carattere=Arial|Altezza=10|"); // 4, box 10..20 x 100..105
+    c("Testo", "|x1=10|y1=100|Testo=(c) Copyright|Carattere=Arial|Altezza=10|");  // 5, locked
+    c("Campo Colonna Prezzo", "|x1=10|Y=150|y1=0|Campo=Prezzo|NCar=8|");          // 6, "<Prezzo>": 10..26 x 150..155
     c("Rettangolo", "|x1=200|y1=200|x2=220|y2=200|x3=220|y3=220|x4=200|y4=220|"); // 7
     return p;
 }
@@ -44,7 +49,7 @@ std::set<int> Selezionati(const ClsPagina &p)
 struct CasoSelezione
 {
     const char *nota;
-    char modo; // 'O' pick, 'F' whole inside, 'I' crossing
+    char modo;            // 'O' pick, 'F' whole inside, 'I' crossing
     float x1, y1, x2, y2; // pick: centre and radius in x2
     std::set<int> attesi;
 };
@@ -126,11 +131,14 @@ TEST(SelezioneOggetti, TestoMostratoDeiCampiEDeiCodici)
     EXPECT_EQ(SegnapostoCampo(QStringLiteral("Prezzo"), 2), QStringLiteral("<Prezzo>"));
     EXPECT_EQ(TestoMostrato(QStringLiteral("Riepilogo Imponibile IVA"), QStringLiteral("|IVA=22|NCar=12|")),
               QStringLiteral("<Impo__22%_>"));
-    EXPECT_EQ(TestoMostrato(QStringLiteral("IdCarcassa"), QStringLiteral("|NCaratteri=(3,7)|")), QStringLiteral("00000"));
+    EXPECT_EQ(TestoMostrato(QStringLiteral("IdCarcassa"), QStringLiteral("|NCaratteri=(3,7)|")),
+              QStringLiteral("00000"));
     // An EAN-13 is measured by its encoded text: wider in the bar face than the bare digits.
-    const QString ean = TestoMostrato(QStringLiteral("Codice a Barre"), QStringLiteral("|Campo=400638133393|TipoCodice=EAN13|"));
+    const QString ean =
+        TestoMostrato(QStringLiteral("Codice a Barre"), QStringLiteral("|Campo=400638133393|TipoCodice=EAN13|"));
     EXPECT_EQ(ean.size(), 16);
-    const QString ean8 = TestoMostrato(QStringLiteral("Codice a Barre"), QStringLiteral("|Campo=9638507|TipoCodice=EAN8|"));
+    const QString ean8 =
+        TestoMostrato(QStringLiteral("Codice a Barre"), QStringLiteral("|Campo=9638507|TipoCodice=EAN8|"));
     EXPECT_EQ(ean8.size(), 11);
     const double l13 = MisuraTestoCarta(QStringLiteral("Barre EAN"), 20, false, ean).width();
     const double l8 = MisuraTestoCarta(QStringLiteral("Barre EAN"), 20, false, ean8).width();
@@ -195,10 +203,11 @@ TEST(SelezioneOggetti, AppuntiTraDueDocumenti)
     }
     ASSERT_GE(prompts.messaggi.size(), 2);
     EXPECT_EQ(prompts.messaggi.at(0).testo, QStringLiteral("N=2 Oggetti copiati negli appunti"));
-    EXPECT_EQ(prompts.messaggi.at(1).testo, QStringLiteral("Impossibile Incollare i dati copiati nella stessa pagina: 2"));
+    EXPECT_EQ(prompts.messaggi.at(1).testo,
+              QStringLiteral("Impossibile Incollare i dati copiati nella stessa pagina: 2"));
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
-              QStringLiteral("Pagina:2 Oggetto:Linea Specifica:") + linea + QStringLiteral(" Oggetto:Testo Specifica:") + testo
-                  + QLatin1Char(' '));
+              QStringLiteral("Pagina:2 Oggetto:Linea Specifica:") + linea + QStringLiteral(" Oggetto:Testo Specifica:")
+                  + testo + QLatin1Char(' '));
 
     clsModStampa b;
     b.Anteprima(true);
@@ -215,7 +224,8 @@ TEST(SelezioneOggetti, AppuntiTraDueDocumenti)
     EXPECT_TRUE(p.Comandi.at(2).StatoComando.isEmpty());
 
     // Foreign text: nothing added, the user told.
-    QGuiApplication::clipboard()->setText(QStringLiteral("Pagina:1 Oggetto:Linea Specifica:|x1=1| Oggetto:Razzo Specifica:|a=1| "));
+    QGuiApplication::clipboard()->setText(
+        QStringLiteral("Pagina:1 Oggetto:Linea Specifica:|x1=1| Oggetto:Razzo Specifica:|a=1| "));
     const qsizetype messaggi = prompts.messaggi.size();
     {
         ConFinestraFinta f(1, [](clsModStampa &c) { c.IncollaAppunti(); });
