@@ -74,6 +74,10 @@ public:
     {
         f.InserisciOggettoConDialogo(nome, c);
     }
+    int Seleziona(const RichiestaSelezione &r) override { return f.SelezionaOggetti(r); }
+    void AnnullaStatoComandi() override { f.AnnullaSelezioneOggetti(); }
+    void CopiaInAppunti() override { f.CopiaOggettiInAppunti(); }
+    void EseguiModifica(const QString &verbo, const ComandoDisegno &c) override { f.EseguiVerbo(verbo, c); }
 
 private:
     frmStampa &f;
@@ -115,6 +119,7 @@ void frmStampa::CreaDisegno()
         if (QAction *a = Toolbar1[3]->findChild<QAction *>(QString::fromUtf8(k)))
             connect(a, &QAction::triggered, this, [this, a] { AvviaComandoModifica(a->objectName()); });
     rendiDisponibile(findChild<QAction *>(QStringLiteral("Edita_10")));
+    CreaSelezione();
     rendiDisponibile(Toolbar1[3]->findChild<QAction *>(QStringLiteral("Distanza-Angolo")));
 
     // The selection filter: one item ticked.
