@@ -74,6 +74,7 @@ public:
     {
         f.InserisciOggettoConDialogo(nome, c);
     }
+    void AggiungiObjModel(const QString &tipo, float x, float y) override { f.AggiungiObjModel(tipo, x, y); }
 
 private:
     frmStampa &f;
