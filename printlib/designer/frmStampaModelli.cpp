@@ -165,11 +165,9 @@ void frmStampa::AggiungiObjModel(const QString &tipo, float xx, float yy)
                     d.Text6->setText(QStringLiteral("100"));
                     break;
                 }
-                // A new field starts level and uncut.
+                // A new field starts level.
                 if (d.Text2->text().trimmed().isEmpty())
                     d.Text2->setText(QStringLiteral("0"));
-                if (d.Text8->isEnabled() && d.Text8->text().trimmed().isEmpty())
-                    d.Text8->setText(QStringLiteral("0"));
             },
             this);
     }
