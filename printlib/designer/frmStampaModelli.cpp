@@ -42,7 +42,7 @@ void Prompt(QLineEdit *t, const InserimentoObjModel &p)
         QPalette pal = t->palette();
         pal.setColor(QPalette::Base, GrigioChiaro);
         t->setPalette(pal);
-    } else if (p.testo != QLatin1String("1,8")) {
+    } else if (!p.testoModificabile) {
         t->setEnabled(false);
     }
 }

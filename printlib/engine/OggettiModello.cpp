@@ -123,6 +123,7 @@ std::optional<InserimentoObjModel> PreparaInserimentoObjModel(const QString &tip
     if (tipo == QLatin1String("IdCarcassa")) {
         r.titolo = QStringLiteral("Inserisci Identificativo Carcassa");
         r.promptGrigio = false;
+        r.testoModificabile = true; // the first and last character to take
         return campo(QStringLiteral("1,8"),
                      QStringLiteral("Inserire N°Carattere: Iniziale,Finale da estrarre dall' Identificativo Carcassa"),
                      I::Lista::Nessuna);

@@ -28,7 +28,8 @@ struct InserimentoObjModel
     Dialogo dialogo = Dialogo::Testo;
     QString titolo;     // the caption, "Inserisci ..."
     QString testo;      // what Text1 reads
-    bool promptGrigio = true; // Text1 locked on light grey; otherwise disabled plain
+    bool promptGrigio = true; // Text1 locked on light grey; otherwise plain
+    bool testoModificabile = false; // a plain Text1 the user edits (else disabled)
     QString etichetta;  // Label12 (lblCampiCS for the account kinds); empty leaves it
     Lista lista = Lista::Nessuna;
     Posizione posizione = Posizione::Punto;

@@ -256,4 +256,33 @@ TEST_F(Modelli, OggettoDisegnoConPosizioneDigitata)
         << Comandi(cls, 1).at(0).toStdString();
 }
 
+TEST_F(Modelli, ValoriDigitatiNonValidiNonAggiungonoNulla)
+{
+    Apri();
+    struct Caso
+    {
+        const char *testo, *x, *y;
+    };
+    const Caso casi[] = {
+        {"", "15", "20"},     // no text
+        {"Prova", "", "20"},  // no abscissa
+        {"Prova", "15", ""},  // no ordinate
+        {"Pro|va", "15", "20"}, // the command separator inside the text
+    };
+    for (const Caso &c : casi) {
+        Risponditore<TipoTesto> r([&](TipoTesto &d) {
+            d.Text1->setText(QString::fromUtf8(c.testo));
+            d.Text3->setText(QString::fromUtf8(c.x));
+            d.Text4->setText(QString::fromUtf8(c.y));
+            d.Command1->click();
+        });
+        const qsizetype prima = prompts.messaggi.size();
+        win->InserisciOggettoDigitato(QStringLiteral("Testo"));
+        EXPECT_EQ(r.aperti, 1) << c.testo << "/" << c.x << "/" << c.y;
+        EXPECT_EQ(r.rifiutati, 1) << c.testo << "/" << c.x << "/" << c.y;
+        EXPECT_GT(prompts.messaggi.size(), prima) << "refused without a word";
+    }
+    EXPECT_TRUE(Comandi(cls, 1).isEmpty()) << Comandi(cls, 1).join(QLatin1Char('\n')).toStdString();
+}
+
 } // namespace
