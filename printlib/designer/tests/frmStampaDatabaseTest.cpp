@@ -491,7 +491,7 @@ TEST_F(PannelloOggetti, IlPannelloA1366x768)
                                      : foto);
         QAction *aggiungi = Azione(QStringLiteral("Aggiungi"));
         EXPECT_EQ(aggiungi->isVisible(), modello);
-        EXPECT_TRUE(aggiungi->isEnabled()); // it opens the model-object list
+        EXPECT_EQ(aggiungi->isEnabled(), modello); // in a template it opens the model-object list
         for (const char *nome : {"Label11", "Toolbar3", "ListVdb"}) {
             const QWidget *w = win->findChild<QWidget *>(QString::fromUtf8(nome));
             EXPECT_TRUE(w->isVisible()) << nome;
