@@ -34,10 +34,10 @@ QString RifiutoObjModel(const QString &tipo, int pagine, bool giaSullaPagina)
     if ((tipo.startsWith(QLatin1String("Campo Colonna")) || tipo.startsWith(QLatin1String("Impostazioni Righe")))
         && pagine > 1)
         return QStringLiteral("Impossibile Inserire l'Oggetto ") + Tra(tipo)
-               + QStringLiteral(" in un Modello costituito da più pagine");
+            + QStringLiteral(" in un Modello costituito da più pagine");
     if (ObjModelUnicoPerPagina(tipo) && giaSullaPagina)
         return QStringLiteral("L'Oggetto ") + Tra(tipo)
-               + QStringLiteral(" è stato già inserito, se si desidera, è possibile modificare lo stesso.");
+            + QStringLiteral(" è stato già inserito, se si desidera, è possibile modificare lo stesso.");
     return {};
 }
 
@@ -52,8 +52,8 @@ std::optional<InserimentoObjModel> PreparaInserimentoObjModel(const QString &tip
         r.lista = lista;
         return r;
     };
-    const QString daInserire = QStringLiteral("Selezionare ") + tipo
-                               + QStringLiteral(" da inserire ed impostare Formato carattere");
+    const QString daInserire =
+        QStringLiteral("Selezionare ") + tipo + QStringLiteral(" da inserire ed impostare Formato carattere");
     const QString semplice = QStringLiteral("Selezionare ") + tipo + QStringLiteral(" ed impostare Formato carattere");
     const QString senzaCampo = tipo.mid(6); // the kind without its leading "Campo "
 
@@ -79,9 +79,10 @@ std::optional<InserimentoObjModel> PreparaInserimentoObjModel(const QString &tip
                           "Campo Bilancio", "Campo Pratica"})
         if (tipo == QLatin1String(k))
             return campo(daInserire, QStringLiteral("Campi ") + senzaCampo);
-    static const std::pair<const char *, const char *> plurali[] = {
-        {"Campo Bovino", "Campi Bovini"},   {"Campo Equino", "Campi Equini"},
-        {"Campo Animali", "Campi Animali"}, {"Campo Tecnici", "Campi Tecnici"}};
+    static const std::pair<const char *, const char *> plurali[] = {{"Campo Bovino", "Campi Bovini"},
+                                                                    {"Campo Equino", "Campi Equini"},
+                                                                    {"Campo Animali", "Campi Animali"},
+                                                                    {"Campo Tecnici", "Campi Tecnici"}};
     for (const auto &[k, e] : plurali)
         if (tipo == QLatin1String(k))
             return campo(daInserire, QString::fromUtf8(e));
@@ -169,9 +170,9 @@ AzioneVoceModello AzioneVoceListaObjModel(const QString &voce)
         return AzioneVoceModello::Chiudi;
     if (t.startsWith(QLatin1String("Campo")))
         return AzioneVoceModello::AvviaComando;
-    for (const char *k : {"Riepilogo Imponibile IVA", "Riepilogo Imposta x AliquotaIVA", "Data Stampa",
-                          "Titolo Documento", "Codice a Barre", "Rigo DDTMac", "IdCarcassa", "Casella di Testo",
-                          "CheckBox", "Immagine Prodotto"})
+    for (const char *k :
+         {"Riepilogo Imponibile IVA", "Riepilogo Imposta x AliquotaIVA", "Data Stampa", "Titolo Documento",
+          "Codice a Barre", "Rigo DDTMac", "IdCarcassa", "Casella di Testo", "CheckBox", "Immagine Prodotto"})
         if (t == QLatin1String(k))
             return AzioneVoceModello::AvviaComando;
     return AzioneVoceModello::AggiungiSubito;
@@ -180,6 +181,6 @@ AzioneVoceModello AzioneVoceListaObjModel(const QString &voce)
 QString MessaggioSenzaPagine(const QString &tipoDocumento)
 {
     return QStringLiteral("Impossibile Procedere.\n")
-           + (tipoDocumento.left(7) == QLatin1String("Modello") ? QStringLiteral("Il Modello non contiene pagine.")
-                                                                 : QStringLiteral("Il Documento non contiene pagine."));
+        + (tipoDocumento.left(7) == QLatin1String("Modello") ? QStringLiteral("Il Modello non contiene pagine.")
+                                                             : QStringLiteral("Il Documento non contiene pagine."));
 }

@@ -22,15 +22,31 @@ bool ObjModelUnicoPerPagina(const QString &tipo);
 // What the insertion dialog of a kind shows.
 struct InserimentoObjModel
 {
-    enum class Dialogo { Testo, CodBarre, Linea };
-    enum class Lista { Nessuna, Combo1, Combo2, Combo4 };
-    enum class Posizione { Punto, Colonna, Nessuna };
+    enum class Dialogo
+    {
+        Testo,
+        CodBarre,
+        Linea
+    };
+    enum class Lista
+    {
+        Nessuna,
+        Combo1,
+        Combo2,
+        Combo4
+    };
+    enum class Posizione
+    {
+        Punto,
+        Colonna,
+        Nessuna
+    };
     Dialogo dialogo = Dialogo::Testo;
-    QString titolo;     // the caption, "Inserisci ..."
-    QString testo;      // what Text1 reads
-    bool promptGrigio = true; // Text1 locked on light grey; otherwise plain
+    QString titolo;                 // the caption, "Inserisci ..."
+    QString testo;                  // what Text1 reads
+    bool promptGrigio = true;       // Text1 locked on light grey; otherwise plain
     bool testoModificabile = false; // a plain Text1 the user edits (else disabled)
-    QString etichetta;  // Label12 (lblCampiCS for the account kinds); empty leaves it
+    QString etichetta;              // Label12 (lblCampiCS for the account kinds); empty leaves it
     Lista lista = Lista::Nessuna;
     Posizione posizione = Posizione::Punto;
 };
@@ -41,7 +57,14 @@ std::optional<InserimentoObjModel> PreparaInserimentoObjModel(const QString &tip
 QStringList VociListaObjModel(const QList<ClsOggettiModello> &tipi, const QString &tipoDocumento);
 
 // What a double click on an entry of that list does.
-enum class AzioneVoceModello { ChiediSelezione, Nessuna, Chiudi, AvviaComando, AggiungiSubito };
+enum class AzioneVoceModello
+{
+    ChiediSelezione,
+    Nessuna,
+    Chiudi,
+    AvviaComando,
+    AggiungiSubito
+};
 AzioneVoceModello AzioneVoceListaObjModel(const QString &voce);
 
 // The refusal of an insertion into a document without pages.

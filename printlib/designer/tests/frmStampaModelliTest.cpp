@@ -179,12 +179,14 @@ TEST_F(Modelli, ArrayEtichetteUnaVoltaPerPaginaENienteSenzaSelezione)
     DoppioClic(QStringLiteral("Array Etichette"));
     ASSERT_EQ(r.aperti, 1);
     ASSERT_EQ(Comandi(cls, 1).size(), 1);
-    EXPECT_TRUE(Comandi(cls, 1).at(0).startsWith(QLatin1String("Array Etichette |"))) << Comandi(cls, 1).at(0).toStdString();
+    EXPECT_TRUE(Comandi(cls, 1).at(0).startsWith(QLatin1String("Array Etichette |")))
+        << Comandi(cls, 1).at(0).toStdString();
 
     // The second is refused before any dialog opens.
     DoppioClic(QStringLiteral("Array Etichette"));
-    EXPECT_EQ(prompts.ultimoTesto(), QStringLiteral("L'Oggetto \"Array Etichette\" è stato già inserito, se si "
-                                                    "desidera, è possibile modificare lo stesso."));
+    EXPECT_EQ(prompts.ultimoTesto(),
+              QStringLiteral("L'Oggetto \"Array Etichette\" è stato già inserito, se si "
+                             "desidera, è possibile modificare lo stesso."));
     EXPECT_EQ(Comandi(cls, 1).size(), 1);
 
     win->ListObjModel->setCurrentItem(nullptr);
@@ -201,8 +203,9 @@ TEST_F(Modelli, ModuliEditabiliNellaListaEColonneRifiutateSuPiuPagine)
     EXPECT_EQ(win->ListObjModel->count(), 10);
     EXPECT_EQ(win->ListObjModel->item(5)->text(), QStringLiteral("  Check Box"));
     win->AggiungiObjModel(QStringLiteral("Campo Colonna"), 10, 10);
-    EXPECT_EQ(prompts.ultimoTesto(),
-              QStringLiteral("Impossibile Inserire l'Oggetto \"Campo Colonna\" in un Modello costituito da più pagine"));
+    EXPECT_EQ(
+        prompts.ultimoTesto(),
+        QStringLiteral("Impossibile Inserire l'Oggetto \"Campo Colonna\" in un Modello costituito da più pagine"));
     EXPECT_FALSE(Comandi(cls, 1).join(QLatin1Char('\n')).contains(QLatin1String("Campo Colonna")));
 }
 
@@ -211,9 +214,9 @@ TEST_F(Modelli, OggettoDisegnoConPosizioneDigitata)
     Apri();
     struct Caso
     {
-        int voce;          // mnuInserisciOggetto_i
+        int voce; // mnuInserisciOggetto_i
         const char *titolo;
-        const char *tipo;  // the kind of the dialog
+        const char *tipo; // the kind of the dialog
     };
     const Caso casi[] = {
         {4, "Inserisci Testo", "TipoTesto"},
@@ -264,9 +267,9 @@ TEST_F(Modelli, ValoriDigitatiNonValidiNonAggiungonoNulla)
         const char *testo, *x, *y;
     };
     const Caso casi[] = {
-        {"", "15", "20"},     // no text
-        {"Prova", "", "20"},  // no abscissa
-        {"Prova", "15", ""},  // no ordinate
+        {"", "15", "20"},       // no text
+        {"Prova", "", "20"},    // no abscissa
+        {"Prova", "15", ""},    // no ordinate
         {"Pro|va", "15", "20"}, // the command separator inside the text
     };
     for (const Caso &c : casi) {

@@ -27,7 +27,8 @@ TEST(OggettiModello, CampiDiOgniRegistrazioneDelTipoInOrdine)
     // Both registrations, in order; the empty entry left out.
     EXPECT_EQ(CampiOggettoModello(tipi, QStringLiteral("Campo Documento")),
               (QStringList{QStringLiteral("Numero"), QStringLiteral("Data"), QStringLiteral("Totale")}));
-    EXPECT_EQ(CampiOggettoModello(tipi, QStringLiteral("Campo Azienda")), QStringList{QStringLiteral("Ragione Sociale")});
+    EXPECT_EQ(CampiOggettoModello(tipi, QStringLiteral("Campo Azienda")),
+              QStringList{QStringLiteral("Ragione Sociale")});
     EXPECT_TRUE(CampiOggettoModello(tipi, QStringLiteral("Campo Cliente")).isEmpty());
 }
 
@@ -48,8 +49,8 @@ TEST(OggettiModello, GuardieDellInserimento)
         {"Campo Colonna AttMac", 1, false, ""}, // one page is fine
         {"Array Etichette", 1, true,
          "L'Oggetto \"Array Etichette\" è stato già inserito, se si desidera, è possibile modificare lo stesso."},
-        {"Array Etichette", 5, false, ""},      // several pages do not matter to label arrays
-        {"Campo Documento", 5, true, ""},       // fields may repeat
+        {"Array Etichette", 5, false, ""}, // several pages do not matter to label arrays
+        {"Campo Documento", 5, true, ""},  // fields may repeat
         {"Impostazioni Righe", 1, true,
          "L'Oggetto \"Impostazioni Righe\" è stato già inserito, se si desidera, è possibile modificare lo stesso."},
     };
@@ -70,8 +71,9 @@ TEST(OggettiModello, ImpostazioniDInserimentoPerTipo)
         I::Posizione posizione;
     };
     const Caso casi[] = {
-        {"Campo Cliente", "Inserisci Campo Cliente", "Selezionare Campo Cliente da inserire ed impostare Formato carattere",
-         "Campi Cliente", I::Lista::Combo1, I::Dialogo::Testo, I::Posizione::Punto},
+        {"Campo Cliente", "Inserisci Campo Cliente",
+         "Selezionare Campo Cliente da inserire ed impostare Formato carattere", "Campi Cliente", I::Lista::Combo1,
+         I::Dialogo::Testo, I::Posizione::Punto},
         // its own caption and short label
         {"Campo Aziende di Provenienza", "Inserisci Campo Azienda di Provenienza",
          "Selezionare Campo Azienda Provenienza ed impostare Formato carattere", "Campi AzProv", I::Lista::Combo1,
@@ -80,14 +82,14 @@ TEST(OggettiModello, ImpostazioniDInserimentoPerTipo)
          "Selezionare Campo Ovi-Caprini ed impostare Formato carattere", "Campi Ovi-Caprini", I::Lista::Combo1,
          I::Dialogo::Testo, I::Posizione::Punto},
         {"Campo SottoConti", "Inserisci Campo SottoConti",
-         "Selezionare Campo SottoConti da inserire ed impostare Formato carattere", "Campi SottoConti", I::Lista::Combo4,
-         I::Dialogo::Testo, I::Posizione::Punto},
+         "Selezionare Campo SottoConti da inserire ed impostare Formato carattere", "Campi SottoConti",
+         I::Lista::Combo4, I::Dialogo::Testo, I::Posizione::Punto},
         {"Riepilogo Imposta x AliquotaIVA", "Inserisci Riepilogo Imposta x AliquotaIVA",
          "Specificare Aliquota IVA ed Impostare Parametri", "Aliquote IVA", I::Lista::Combo2, I::Dialogo::Testo,
          I::Posizione::Punto},
         {"Campo Colonna RegVet", "Inserisci Campo Colonna RegVet",
-         "Selezionare Campo da inserire nelle colonne dell'Elenco ed impostare Formato carattere", "",
-         I::Lista::Combo1, I::Dialogo::Testo, I::Posizione::Colonna},
+         "Selezionare Campo da inserire nelle colonne dell'Elenco ed impostare Formato carattere", "", I::Lista::Combo1,
+         I::Dialogo::Testo, I::Posizione::Colonna},
         {"IdCarcassa", "Inserisci Identificativo Carcassa", "1,8",
          "Inserire N°Carattere: Iniziale,Finale da estrarre dall' Identificativo Carcassa", I::Lista::Nessuna,
          I::Dialogo::Testo, I::Posizione::Punto},
@@ -118,9 +120,10 @@ TEST(OggettiModello, ListaEDoppioClic)
     const QList<ClsOggettiModello> tipi = {Oggetto(QStringLiteral("Campo Documento"), {QStringLiteral("Numero")}),
                                            Oggetto(QStringLiteral("Array Etichette"), {})};
     const QStringList semplice = VociListaObjModel(tipi, QStringLiteral("Modello Fattura"));
-    EXPECT_EQ(semplice, (QStringList{QStringLiteral("Campo Documento"), QStringLiteral("Array Etichette"),
-                                     QStringLiteral("----------------------------------------------------------"),
-                                     QStringLiteral("Chiudi")}));
+    EXPECT_EQ(semplice,
+              (QStringList{QStringLiteral("Campo Documento"), QStringLiteral("Array Etichette"),
+                           QStringLiteral("----------------------------------------------------------"),
+                           QStringLiteral("Chiudi")}));
     const QStringList editabile = VociListaObjModel(tipi, QStringLiteral("Modello Editabile Verbale"));
     ASSERT_EQ(editabile.size(), 9);
     EXPECT_EQ(editabile.at(2), QStringLiteral("- Moduli Editabili ---------------------------------------"));
@@ -133,8 +136,8 @@ TEST(OggettiModello, ListaEDoppioClic)
         AzioneVoceModello atteso;
     };
     const Caso casi[] = {
-        {QString(), AzioneVoceModello::ChiediSelezione},                     // nothing selected
-        {editabile.at(2), AzioneVoceModello::Nessuna},                       // separator rows
+        {QString(), AzioneVoceModello::ChiediSelezione}, // nothing selected
+        {editabile.at(2), AzioneVoceModello::Nessuna},   // separator rows
         {semplice.at(2), AzioneVoceModello::Nessuna},
         {QStringLiteral("Chiudi"), AzioneVoceModello::Chiudi},
         {QStringLiteral("  Casella di Testo"), AzioneVoceModello::AvviaComando}, // two corners by clicks
