@@ -307,6 +307,10 @@ public:
     void MostraListaObjModel();
     void ListObjModel_DblClick();
     QListWidget *ListObjModel = nullptr;
+    // The property dialog of the first command of the page on show with that kind and string,
+    // marked selected while the dialog is open (its OK rewrites the marked command). Surfaces,
+    // rectangles and circles so far; other kinds open nothing.
+    void ApriProprietaUnOggetto(QString &tipo, QString &specifica);
 
 private:
     void CollegaModelli();

@@ -259,6 +259,47 @@ TEST_F(Modelli, OggettoDisegnoConPosizioneDigitata)
         << Comandi(cls, 1).at(0).toStdString();
 }
 
+TEST_F(Modelli, ModificaDalPannelloSulPrimoDiDueOggettiUguali)
+{
+    Apri();
+    const QString cerchio =
+        QStringLiteral("|x1=10|y1=20|x2=15,5|y2=20|Col=0|TipoCont=2|SpesCont=1|Campitura=7|ColCamp=0|");
+    ASSERT_TRUE(cls.AggiungiClasseComando(QStringLiteral("Cerchio"), cerchio));
+    ASSERT_TRUE(cls.AggiungiClasseComando(QStringLiteral("Cerchio"), cerchio));
+    QString titolo, raggio;
+    Risponditore<TipoSuperficie> r([&](TipoSuperficie &d) {
+        titolo = d.windowTitle();
+        raggio = d.List1[1]->count() > 1 ? d.List1[1]->item(1)->text() : QString();
+        d.Text1->setText(QStringLiteral("3"));
+        d.Command1->click();
+    });
+    QString tipo = QStringLiteral("Cerchio"), specifica = cerchio;
+    win->ApriProprietaUnOggetto(tipo, specifica);
+    ASSERT_EQ(r.aperti, 1);
+    EXPECT_EQ(r.rifiutati, 0) << prompts.ultimoTesto().toStdString();
+    EXPECT_EQ(titolo, QStringLiteral("Proprietà Cerchio Selezionato"));
+    EXPECT_EQ(raggio.trimmed(), QStringLiteral("5,5"));
+    const auto &comandi = cls.dati().Pagina(1).Comandi;
+    ASSERT_EQ(comandi.size(), 2);
+    // Only the first of the two identical circles changes; nothing stays selected.
+    EXPECT_TRUE(comandi.at(0).StringaComando.contains(QLatin1String("|SpesCont=3")))
+        << comandi.at(0).StringaComando.toStdString();
+    EXPECT_EQ(comandi.at(1).StringaComando, cerchio);
+    for (const ClsComandi &c : comandi)
+        EXPECT_TRUE(c.StatoComando.isEmpty());
+
+    // A string that matches no command any more: the dialog opens, OK changes nothing.
+    Risponditore<TipoSuperficie> r2([&](TipoSuperficie &d) {
+        d.Text1->setText(QStringLiteral("4"));
+        d.Command1->click();
+    });
+    QString vecchia = QStringLiteral("|x1=99|y1=99|x2=100|y2=99|");
+    win->ApriProprietaUnOggetto(tipo, vecchia);
+    EXPECT_EQ(r2.aperti, 1);
+    EXPECT_FALSE(comandi.at(0).StringaComando.contains(QLatin1String("|SpesCont=4")));
+    EXPECT_EQ(comandi.at(1).StringaComando, cerchio);
+}
+
 TEST_F(Modelli, ValoriDigitatiNonValidiNonAggiungonoNulla)
 {
     Apri();
