@@ -31,6 +31,7 @@ class QScrollBar;
 class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
+class QListWidget;
 class clsModStampa;
 class MacchinaComandi;
 class SovrapposizioneDisegno;
@@ -312,6 +313,25 @@ private:
     bool m_trascinaPagina = false; // TrascinaPagina
     QPointF m_trascina;            // XTrascina, YTrascina: page-box mm where the drag began
     // ======== end of the designer block ========
+    // ==== Model objects and typed insertion (frmStampaModelli.cpp) ====
+public:
+    // Opens the insertion dialog of model object `tipo` at (xx, yy) mm, after its guards
+    // (one-page templates only, once per page); a kind without a dialog opens nothing.
+    void AggiungiObjModel(const QString &tipo, float xx, float yy);
+    // "Oggetto Disegno" > `voce`: the kind's dialog in insert mode, where the position is typed.
+    void InserisciOggettoDigitato(const QString &voce);
+    // Fills and shows the model-object list; a double click on an entry acts on it.
+    void MostraListaObjModel();
+    void ListObjModel_DblClick();
+    QListWidget *ListObjModel = nullptr;
+    // The property dialog of the first command of the page on show with that kind and string,
+    // marked selected while the dialog is open (its OK rewrites the marked command). Surfaces,
+    // rectangles and circles so far; other kinds open nothing.
+    void ApriProprietaUnOggetto(QString &tipo, QString &specifica);
+
+private:
+    void CollegaModelli();
+    // ==== end of model objects and typed insertion ====
     // ==== Object panel (frmStampaDatabase.cpp) ====
 public:
     // The list of the page on show; "Modifica" and "Elimina" only with a line to act on.

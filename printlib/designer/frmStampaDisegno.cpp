@@ -78,6 +78,7 @@ public:
     void AnnullaStatoComandi() override { f.AnnullaSelezioneOggetti(); }
     void CopiaInAppunti() override { f.CopiaOggettiInAppunti(); }
     void EseguiModifica(const QString &verbo, const ComandoDisegno &c) override { f.EseguiVerbo(verbo, c); }
+    void AggiungiObjModel(const QString &tipo, float x, float y) override { f.AggiungiObjModel(tipo, x, y); }
 
 private:
     frmStampa &f;

@@ -235,7 +235,7 @@ TEST_F(PannelloOggetti, LaListaMostraGliOggettiDellaPaginaESegueIlCambioDiPagina
         EXPECT_EQ(Colonna(0), numeri);
         EXPECT_EQ(RigaCorrente(), p.oggetti.size() - 1); // the last line is selected
         EXPECT_TRUE(Azione(QStringLiteral("Elimina"))->isEnabled());
-        EXPECT_FALSE(Azione(QStringLiteral("Modifica"))->isEnabled()); // no property dialog yet
+        EXPECT_TRUE(Azione(QStringLiteral("Modifica"))->isEnabled()); // the window's property opener
     }
 
     // The class fills the list from the window's page on show; none on show, an empty list.
@@ -440,6 +440,7 @@ TEST_F(PannelloOggetti, ModificaApreLeProprietaDellOggetto)
 {
     MostraPannello();
     Clic(QStringLiteral("Toolbar2"), QStringLiteral("Ultima"));
+    win->setProprietaOggetto({}); // without a property opener the button waits
     EXPECT_FALSE(Azione(QStringLiteral("Modifica"))->isEnabled());
     QStringList aperti;
     win->setProprietaOggetto([&](QString &tipo, QString &specifica) {
@@ -491,7 +492,7 @@ TEST_F(PannelloOggetti, IlPannelloA1366x768)
                                      : foto);
         QAction *aggiungi = Azione(QStringLiteral("Aggiungi"));
         EXPECT_EQ(aggiungi->isVisible(), modello);
-        EXPECT_FALSE(aggiungi->isEnabled());
+        EXPECT_EQ(aggiungi->isEnabled(), modello); // in a template it opens the model-object list
         for (const char *nome : {"Label11", "Toolbar3", "ListVdb"}) {
             const QWidget *w = win->findChild<QWidget *>(QString::fromUtf8(nome));
             EXPECT_TRUE(w->isVisible()) << nome;

@@ -125,7 +125,7 @@ TEST_F(Disegnatore, AvviaCreaModuliApreLaFinestraEUnaLineaSiDisegnaColMouse)
                   QStringLiteral("Linea |x1=20,000|y1=30,000|x2=60,000|y2=30,000|Col=255|TipoCont=0|SpesCont=0,00|")});
 }
 
-TEST_F(Disegnatore, RettangoloDalMenuConTracciaGrigliaEInvioCheRipete)
+TEST_F(Disegnatore, RettangoloDalPulsanteConTracciaGrigliaEInvioCheRipete)
 {
     Apri();
     // Grid on from its label, the trace shown during the command.
@@ -134,7 +134,7 @@ TEST_F(Disegnatore, RettangoloDalMenuConTracciaGrigliaEInvioCheRipete)
     EXPECT_TRUE(win->findChild<QAction *>(QStringLiteral("aiutdis_2"))->isChecked());
     EXPECT_EQ(win->findChild<QLabel *>(QStringLiteral("Label9"))->toolTip(), QStringLiteral("[ON] : 1,00 mm."));
 
-    QAction *rett = win->findChild<QAction *>(QStringLiteral("mnuInserisciOggetto_8"));
+    QAction *rett = win->findChild<QToolBar *>(QStringLiteral("Toolbar1_2"))->findChild<QAction *>(QStringLiteral("Rettangolo"));
     ASSERT_TRUE(rett->isEnabled());
     rett->trigger();
     QTest::mouseMove(pic, Pixel(*win, 30, 40));

@@ -1,0 +1,274 @@
+// Model objects and typed insertion: the insertion dialogs of the model objects the host
+// registered, the model-object list, and "Oggetto Disegno" with its dialogs in insert mode.
+#include "frmStampa.h"
+
+#include "TipoCodBarre.h"
+#include "TipoSuperficie.h"
+#include "TipoTesto.h"
+
+#include "ApplicaDialoghi.h"
+#include "OggettiModello.h"
+#include "clsModStampaImpl.h"
+
+#include "platform/Prompts.h"
+#include "platform/Regionale.h"
+#include "platform/widgets/PictureBox.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QToolBar>
+
+namespace {
+
+const QColor GrigioChiaro(192, 192, 192); // entry 7 of the 16-colour palette
+const QColor GialloPallido(0xFF, 0xFF, 0xC0);
+
+QString Tre(double v)
+{
+    return Regionale::Format(v, QStringLiteral("0.000"));
+}
+
+// Text1 as the prompt of a data field: locked on light grey, or disabled as plain text.
+void Prompt(QLineEdit *t, const InserimentoObjModel &p)
+{
+    t->setText(p.testo);
+    if (p.promptGrigio) {
+        t->setReadOnly(true);
+        QPalette pal = t->palette();
+        pal.setColor(QPalette::Base, GrigioChiaro);
+        t->setPalette(pal);
+    } else if (!p.testoModificabile) {
+        t->setEnabled(false);
+    }
+}
+
+void Riempi(QComboBox *c, const QStringList &campi)
+{
+    c->clear();
+    c->addItems(campi);
+    c->setCurrentIndex(-1);
+}
+
+} // namespace
+
+void frmStampa::CollegaModelli()
+{
+    ListObjModel = new QListWidget(m_pic->parentWidget());
+    ListObjModel->setObjectName(QStringLiteral("ListObjModel"));
+    ListObjModel->setToolTip(QStringLiteral("Double Click - Selezionare Oggetto Modello da Inserire nel Documento"));
+    ListObjModel->setFont(QFont(QStringLiteral("Arial"), 8));
+    QPalette pal = ListObjModel->palette();
+    pal.setColor(QPalette::Base, GialloPallido);
+    ListObjModel->setPalette(pal);
+    ListObjModel->hide();
+    connect(ListObjModel, &QListWidget::itemDoubleClicked, this, [this] { ListObjModel_DblClick(); });
+
+    if (QAction *a = findChild<QAction *>(QStringLiteral("mnuOggettoModello"))) {
+        m_nonDisponibili.remove(a);
+        a->setEnabled(true);
+        connect(a, &QAction::triggered, this, &frmStampa::MostraListaObjModel);
+    }
+    // The object panel's "Aggiungi" opens the same list.
+    if (QAction *a = Toolbar3->findChild<QAction *>(QStringLiteral("Aggiungi"))) {
+        m_nonDisponibili.remove(a);
+        a->setEnabled(true);
+        connect(a, &QAction::triggered, this, &frmStampa::MostraListaObjModel);
+    }
+    // The object panel's "Modifica": the properties of the object on its line.
+    setProprietaOggetto([this](QString &tipo, QString &specifica) { ApriProprietaUnOggetto(tipo, specifica); });
+    // "Oggetto Disegno": the kind's dialog, where the user types the coordinates.
+    if (auto *disegno = findChild<QMenu *>(QStringLiteral("mnuOggettoDisegno")))
+        for (QAction *a : disegno->actions()) {
+            disconnect(a, &QAction::triggered, this, nullptr);
+            connect(a, &QAction::triggered, this, [this, a] { InserisciOggettoDigitato(a->text()); });
+        }
+}
+
+void frmStampa::AggiungiObjModel(const QString &tipo, float xx, float yy)
+{
+    if (!m_cls)
+        return;
+    const bool presente = ObjModelUnicoPerPagina(tipo) && m_nPagCorr > 0 && m_cls->esisteObj(tipo);
+    if (const QString no = RifiutoObjModel(tipo, m_cls->PagineTotAnteprima(), presente); !no.isEmpty()) {
+        Beep();
+        MsgBox(no, Pulsanti::Ok);
+        return;
+    }
+    const std::optional<InserimentoObjModel> p = PreparaInserimentoObjModel(tipo);
+    if (!p)
+        return;
+    const QStringList campi = CampiOggettoModello(*m_cls->tipoObjModel(), tipo);
+    using I = InserimentoObjModel;
+
+    if (p->dialogo == I::Dialogo::CodBarre) {
+        ApriDialogoCodBarre(
+            *m_cls, p->titolo,
+            [&](TipoCodBarre &d) {
+                d.Label12->setText(p->etichetta);
+                Riempi(d.Combo1, campi);
+                if (d.Combo2->count() > 0)
+                    d.Combo2->setCurrentIndex(0);
+                d.Text3->setText(Tre(xx));
+                d.Text4->setText(Tre(yy));
+            },
+            this);
+    } else if (p->dialogo == I::Dialogo::Linea) {
+        // Row settings: the line dialog comes with its own branch.
+        return; // TODO(line dialog): ApriDialogoLinea(*m_cls, p->titolo, row-settings layout, ...)
+    } else {
+        ApriDialogoTesto(
+            *m_cls, p->titolo,
+            [&](TipoTesto &d) {
+                if (!p->testo.isEmpty()) {
+                    Prompt(d.Text1, *p);
+                    if (tipo == QLatin1String("IdCarcassa"))
+                        d.Text1->setToolTip(QStringLiteral("Inserire N°Carattere: Iniziale,Finale da estrarre dall' "
+                                                           "Identificativo Carcassa)"));
+                }
+                if (!p->etichetta.isEmpty())
+                    (p->lista == I::Lista::Combo4 ? d.lblCampiCS : d.Label12)->setText(p->etichetta);
+                if (tipo == QLatin1String("IdCarcassa"))
+                    d.Label2->setText(p->etichetta);
+                switch (p->lista) {
+                case I::Lista::Combo1: Riempi(d.Combo1, campi); break;
+                case I::Lista::Combo2: Riempi(d.Combo2, campi); break;
+                case I::Lista::Combo4: Riempi(d.Combo4, campi); break;
+                case I::Lista::Nessuna: break;
+                }
+                if (tipo == QLatin1String("Data Stampa"))
+                    d.Frame4->show();
+                else if (tipo == QLatin1String("Titolo Documento")) {
+                    d.Frame4->hide();
+                    d.Label12->hide();
+                } else if (tipo == QLatin1String("IdCarcassa"))
+                    d.Combo1->hide();
+                else if (tipo == QLatin1String("Campo Rigo DDTMac"))
+                    d.ComboRigo->show();
+                switch (p->posizione) {
+                case I::Posizione::Punto:
+                    d.Text3->setText(Tre(xx));
+                    d.Text4->setText(Tre(yy));
+                    break;
+                case I::Posizione::Colonna:
+                    d.Text3->setText(Tre(xx));
+                    d.Text4->setText(Tre(double(xx) + 20.0));
+                    d.Text5->setText(Tre(yy));
+                    d.Text6->setText(QStringLiteral("1"));
+                    break;
+                case I::Posizione::Nessuna: // label arrays: two by two, 100 mm apart
+                    d.Text3->setText(QStringLiteral("2"));
+                    d.Text4->setText(QStringLiteral("100"));
+                    d.Text5->setText(QStringLiteral("2"));
+                    d.Text6->setText(QStringLiteral("100"));
+                    break;
+                }
+                // A new field starts level.
+                if (d.Text2->text().trimmed().isEmpty())
+                    d.Text2->setText(QStringLiteral("0"));
+            },
+            this);
+    }
+    VisualizzaPagina();
+}
+
+void frmStampa::InserisciOggettoDigitato(const QString &voce)
+{
+    if (!m_cls)
+        return;
+    if (m_cls->PagineTotAnteprima() <= 0) {
+        Beep();
+        MsgBox(MessaggioSenzaPagine(m_cls->TipoDocumento()), Pulsanti::Ok);
+        return;
+    }
+    const QString titolo = QStringLiteral("Inserisci ") + voce;
+    if (voce == QLatin1String("Testo") || voce == QLatin1String("Testo Esteso")) {
+        const bool esteso = voce == QLatin1String("Testo Esteso");
+        ApriDialogoTesto(
+            *m_cls, titolo,
+            [esteso](TipoTesto &d) {
+                // As a click sets them; the position stays for the user to type.
+                if (d.Text2->text().trimmed().isEmpty())
+                    d.Text2->setText(esteso ? QStringLiteral("6") : QStringLiteral("0"));
+                if (d.Text8->text().trimmed().isEmpty())
+                    d.Text8->setText(esteso ? QStringLiteral("70") : QStringLiteral("0"));
+            },
+            this);
+    } else if (voce == QLatin1String("Immagine")) {
+        ApriDialogoTesto(*m_cls, titolo, {}, this);
+    } else if (voce == QLatin1String("Cerchio") || voce == QLatin1String("Superficie")
+               || voce == QLatin1String("Rettangolo")) {
+        ApriDialogoSuperficie(*m_cls, titolo, {}, this);
+    } else {
+        // Lines, polylines and arcs: the line dialog comes with its own branch.
+        // TODO(line dialog): ApriDialogoLinea(*m_cls, titolo, ...) in insert mode.
+    }
+    m_cls->ModifDoc = 1; // a cancelled dialog counts as a change too
+    VisualizzaPagina();
+}
+
+void frmStampa::MostraListaObjModel()
+{
+    if (!m_cls)
+        return;
+    ListObjModel->clear();
+    ListObjModel->addItems(VociListaObjModel(*m_cls->tipoObjModel(), m_cls->TipoDocumento()));
+    const int alto = ListObjModel->fontMetrics().height() * ListObjModel->count() + 2 * ListObjModel->frameWidth();
+    ListObjModel->setGeometry(0, 0, ListObjModel->sizeHintForColumn(0) + 24, alto);
+    ListObjModel->show();
+    ListObjModel->raise();
+}
+
+void frmStampa::ListObjModel_DblClick()
+{
+    const QListWidgetItem *voce = ListObjModel->currentItem();
+    const QString t = voce ? voce->text().trimmed() : QString();
+    switch (AzioneVoceListaObjModel(voce ? t : QString())) {
+    case AzioneVoceModello::ChiediSelezione:
+        Beep();
+        MsgBox(QStringLiteral("Selezionare Oggetto Modello da Aggiungere"), Pulsanti::Ok);
+        break;
+    case AzioneVoceModello::Nessuna: break;
+    case AzioneVoceModello::Chiudi: ListObjModel->hide(); break;
+    case AzioneVoceModello::AvviaComando:
+        AvviaComandoDisegno(t);
+        if (m_cls)
+            m_cls->ModifDoc = 1;
+        break;
+    case AzioneVoceModello::AggiungiSubito:
+        AggiungiObjModel(t, 0, 0);
+        if (m_cls)
+            m_cls->ModifDoc = 1;
+        break;
+    }
+}
+
+void frmStampa::ApriProprietaUnOggetto(QString &tipo, QString &specifica)
+{
+    if (!m_cls || m_nPagCorr <= 0)
+        return;
+    const bool superficie =
+        tipo == QLatin1String("Superficie") || tipo == QLatin1String("Rettangolo") || tipo == QLatin1String("Cerchio");
+    if (!superficie)
+        return; // the other kinds' property openers come with their dialogs' loaders
+    ClsPagina &pagina = m_cls->dati().Pagina(m_nPagCorr);
+    const auto annulla = [&pagina] {
+        for (ClsComandi &c : pagina.Comandi)
+            c.StatoComando.clear();
+    };
+    // The first command with that kind and string is the one OK rewrites.
+    annulla();
+    for (ClsComandi &c : pagina.Comandi)
+        if (c.NomeComando == tipo && c.StringaComando == specifica) {
+            c.StatoComando = QStringLiteral("Selezionato");
+            break;
+        }
+    ApriDialogoSuperficie(
+        *m_cls, TitoloProprieta(tipo, false), [&](TipoSuperficie &d) { d.CaricaOggetti(tipo, {specifica}); }, this);
+    annulla();
+    VisualizzaPagina();
+}
