@@ -3,6 +3,7 @@
 #include "frmStampa.h"
 
 #include "TipoCodBarre.h"
+#include "TipoLinea.h"
 #include "TipoSuperficie.h"
 #include "TipoTesto.h"
 
@@ -118,8 +119,7 @@ void frmStampa::AggiungiObjModel(const QString &tipo, float xx, float yy)
             },
             this);
     } else if (p->dialogo == I::Dialogo::Linea) {
-        // Row settings: the line dialog comes with its own branch.
-        return; // TODO(line dialog): ApriDialogoLinea(*m_cls, p->titolo, row-settings layout, ...)
+        ApriDialogoLinea(*m_cls, p->titolo, {}, this); // row settings: the line dialog's grid layout
     } else {
         ApriDialogoTesto(
             *m_cls, p->titolo,
@@ -204,8 +204,7 @@ void frmStampa::InserisciOggettoDigitato(const QString &voce)
                || voce == QLatin1String("Rettangolo")) {
         ApriDialogoSuperficie(*m_cls, titolo, {}, this);
     } else {
-        // Lines, polylines and arcs: the line dialog comes with its own branch.
-        // TODO(line dialog): ApriDialogoLinea(*m_cls, titolo, ...) in insert mode.
+        ApriDialogoLinea(*m_cls, titolo, {}, this); // lines, polylines and arcs
     }
     m_cls->ModifDoc = 1; // a cancelled dialog counts as a change too
     VisualizzaPagina();
