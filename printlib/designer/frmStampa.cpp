@@ -106,6 +106,7 @@ frmStampa::frmStampa(QWidget *parent) : QMainWindow(parent)
     m_dimCursore = m_pic->width() / PxPerMm() / 50.0;
     m_pic->setCursor(CursoreMirino());
     CreaDisegno();
+    CollegaProprieta();
 }
 
 frmStampa::~frmStampa()

@@ -295,6 +295,16 @@ private:
     bool m_trascinaPagina = false; // TrascinaPagina
     QPointF m_trascina;            // XTrascina, YTrascina: page-box mm where the drag began
     // ======== end of the designer block ========
+    // ==== Properties of the selection (frmStampaProprieta.cpp) ====
+public:
+    // The properties verb: the dialog of each kind selected on the page on show, in turn.
+    void ProprietaOggettiSelezionati();
+
+private:
+    // Makes the verb's menu item and button available and sets the object panel's
+    // "Modifica" to the properties of its one object.
+    void CollegaProprieta();
+    // ==== end of properties ====
     // ==== Object panel (frmStampaDatabase.cpp) ====
 public:
     // The list of the page on show; "Modifica" and "Elimina" only with a line to act on.

@@ -74,6 +74,11 @@ public:
     {
         f.InserisciOggettoConDialogo(nome, c);
     }
+    void EseguiModifica(const QString &verbo, const ComandoDisegno &) override
+    {
+        if (verbo == QLatin1String("Proprietà Oggetto"))
+            f.ProprietaOggettiSelezionati();
+    }
 
 private:
     frmStampa &f;
