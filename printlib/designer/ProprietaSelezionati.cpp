@@ -35,13 +35,15 @@ ApriProprietaEsterna &Quote()
     return f;
 }
 
-QString V(const QString &chiave, const QString &s) { return clsEstrai_Valore(chiave, s); }
+QString V(const QString &chiave, const QString &s)
+{
+    return clsEstrai_Valore(QLatin1Char('|') + chiave + QLatin1Char('='), s);
+}
 
 const QStringList &ChiaviCarattere()
 {
-    static const QStringList k{QStringLiteral("Carattere"),    QStringLiteral("Altezza"),
-                               QStringLiteral("Col"),          QStringLiteral("Grassetto"),
-                               QStringLiteral("Sottolineato"), QStringLiteral("Barrato"),
+    static const QStringList k{QStringLiteral("Carattere"), QStringLiteral("Altezza"),      QStringLiteral("Col"),
+                               QStringLiteral("Grassetto"), QStringLiteral("Sottolineato"), QStringLiteral("Barrato"),
                                QStringLiteral("Corsivo")};
     return k;
 }
@@ -215,11 +217,16 @@ void RiempiCasella(TipoModulo_CasellaTesto &d, const QStringList &ss)
 // The kinds in the order the designer's methods handle them.
 const QStringList &OrdineTipi()
 {
-    static const QStringList t{QStringLiteral("Superficie"), QStringLiteral("Cerchio"),
-                               QStringLiteral("Rettangolo"), QStringLiteral("Polilinea"),
-                               QStringLiteral("Arco"),       QStringLiteral("Linea"),
-                               QStringLiteral("Testo"),      QStringLiteral("Testo Esteso"),
-                               QStringLiteral("Immagine"),   QStringLiteral("Quota"),
+    static const QStringList t{QStringLiteral("Superficie"),
+                               QStringLiteral("Cerchio"),
+                               QStringLiteral("Rettangolo"),
+                               QStringLiteral("Polilinea"),
+                               QStringLiteral("Arco"),
+                               QStringLiteral("Linea"),
+                               QStringLiteral("Testo"),
+                               QStringLiteral("Testo Esteso"),
+                               QStringLiteral("Immagine"),
+                               QStringLiteral("Quota"),
                                QStringLiteral("Casella di Testo")};
     return t;
 }
@@ -236,8 +243,10 @@ QStringList Selezionati(clsModStampa &cls, qint32 pagina, const QString &tipo)
 bool ApriTipo(clsModStampa &cls, const QString &tipo, const QStringList &ss, QWidget *parent)
 {
     const QString titolo = TitoloProprieta(tipo, ss.size() > 1);
-    if (tipo == QLatin1String("Superficie") || tipo == QLatin1String("Cerchio") || tipo == QLatin1String("Rettangolo")) {
-        ApriDialogoSuperficie(cls, titolo, [&](TipoSuperficie &d) { d.CaricaOggetti(tipo, ss); }, parent);
+    if (tipo == QLatin1String("Superficie") || tipo == QLatin1String("Cerchio")
+        || tipo == QLatin1String("Rettangolo")) {
+        ApriDialogoSuperficie(
+            cls, titolo, [&](TipoSuperficie &d) { d.CaricaOggetti(tipo, ss); }, parent);
     } else if (tipo == QLatin1String("Polilinea") || tipo == QLatin1String("Arco") || tipo == QLatin1String("Linea")) {
         // DISPATCH -> line dialog (TipoLinea): registered through RegistraProprietaLinee.
         if (!Linee())
@@ -249,7 +258,8 @@ bool ApriTipo(clsModStampa &cls, const QString &tipo, const QStringList &ss, QWi
             return false;
         Quote()(cls, tipo, ss, titolo, parent);
     } else if (tipo == QLatin1String("Casella di Testo")) {
-        ApriDialogoCasellaTesto(cls, titolo, [&](TipoModulo_CasellaTesto &d) { RiempiCasella(d, ss); }, parent);
+        ApriDialogoCasellaTesto(
+            cls, titolo, [&](TipoModulo_CasellaTesto &d) { RiempiCasella(d, ss); }, parent);
     } else {
         ApriTesto(cls, tipo, ss, parent);
     }
@@ -277,8 +287,14 @@ bool GruppoVaria(const QStringList &stringhe, const QStringList &chiavi)
     return false;
 }
 
-void RegistraProprietaLinee(ApriProprietaEsterna f) { Linee() = std::move(f); }
-void RegistraProprietaQuote(ApriProprietaEsterna f) { Quote() = std::move(f); }
+void RegistraProprietaLinee(ApriProprietaEsterna f)
+{
+    Linee() = std::move(f);
+}
+void RegistraProprietaQuote(ApriProprietaEsterna f)
+{
+    Quote() = std::move(f);
+}
 
 int ApriProprietaSelezionati(clsModStampa &cls, qint32 pagina, QWidget *parent)
 {
