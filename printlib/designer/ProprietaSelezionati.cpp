@@ -4,6 +4,7 @@
 
 #include "ApplicaDialoghi.h"
 #include "EstraiValore.h"
+#include "TipoCodBarre.h"
 #include "TipoModulo_CasellaTesto.h"
 #include "TipoSuperficie.h"
 #include "TipoTesto.h"
@@ -30,6 +31,11 @@ ApriProprietaEsterna &Linee()
     return f;
 }
 ApriProprietaEsterna &Quote()
+{
+    static ApriProprietaEsterna f;
+    return f;
+}
+ApriProprietaEsterna &ModelloUno()
 {
     static ApriProprietaEsterna f;
     return f;
@@ -266,6 +272,98 @@ bool ApriTipo(clsModStampa &cls, const QString &tipo, const QStringList &ss, QWi
     return true;
 }
 
+// ---------------------------------------------------------------- model objects
+
+// Several objects of one registered type: the barcode dialog for barcodes, the text dialog
+// for any other, with what they have in common.
+void ApriModelloVari(clsModStampa &cls, const QString &tipo, const QStringList &ss, QWidget *parent)
+{
+    const QString titolo = TitoloProprieta(tipo, true);
+    const bool carattereVario = GruppoVaria(ss, ChiaviCarattere());
+    if (tipo == QLatin1String("Codice a Barre")) {
+        ApriDialogoCodBarre(
+            cls, titolo,
+            [&](TipoCodBarre &d) {
+                d.carattere = CarattereDa(ss.first());
+                d.set_carattere();
+                if (carattereVario)
+                    d.txtCar->setText(QStringLiteral("Tipo Carattere: Vari"));
+                Riempi(d.Text2, ss, QStringLiteral("Angolo"));
+                Riempi(d.Text8, ss, QStringLiteral("NCar"));
+                Ingrigisci({d.Text3, d.Text4}, true);
+            },
+            parent);
+        return;
+    }
+    TipoTesto d(cls, parent);
+    d.setWindowTitle(titolo);
+    d.LayoutPerTipo(tipo);
+    d.carattere = CarattereDa(ss.first());
+    RiempiSfondo(d, ss);
+    Riempi(d.Text2, ss, QStringLiteral("Angolo"));
+    Riempi(d.Text8, ss, QStringLiteral("NCar"));
+    d.Text1->setText(kClick);
+    Ingrigisci({d.Text1, d.Text3, d.Text4}, true);
+    if (tipo == QLatin1String("IdCarcassa")) {
+        d.Label16->setText(QStringLiteral("Oggetto"));
+        d.Label16->setEnabled(false);
+        d.Text8->setText(QStringLiteral("IdC"));
+        d.Text8->setToolTip(QString());
+        d.Text8->setEnabled(false);
+    }
+    if (tipo == QLatin1String("Data Stampa")) {
+        // The formats the host registered for dates, then the mark when they differ.
+        d.Frame4->show();
+        d.Label12->setText(QStringLiteral("Formato Data"));
+        d.Combo1->clear();
+        if (const QList<ClsOggettiModello> *tipi = cls.tipoObjModel())
+            for (const ClsOggettiModello &t : *tipi)
+                if (t.nomeOggetto.trimmed() == tipo)
+                    for (short i = 1; i <= t.numCampi(); ++i)
+                        if (!t.CampiOggetto(i).isEmpty())
+                            d.Combo1->addItem(t.CampiOggetto(i));
+        const bool formatoVario = ChiaveVaria(ss, QStringLiteral("Formato"));
+        if (formatoVario)
+            d.Combo1->addItem(kVari);
+        d.Combo1->setCurrentIndex(
+            qMax(0, d.Combo1->findText(formatoVario ? kVari : V(QStringLiteral("Formato"), ss.first()))));
+    } else {
+        d.Frame4->hide();
+    }
+    d.set_carattere();
+    if (carattereVario)
+        d.txtCar->setText(QStringLiteral("Tipo Carattere: Vari"));
+    d.exec();
+}
+
+// The registered types in their order: one selected object opens its own property dialog,
+// which leaves nothing selected; several open the shared dialog once.
+int ApriModelli(clsModStampa &cls, qint32 pagina, QWidget *parent)
+{
+    const QList<ClsOggettiModello> *tipi = cls.tipoObjModel();
+    if (!tipi)
+        return 0;
+    QStringList nomi;
+    for (const ClsOggettiModello &t : *tipi)
+        nomi.append(t.nomeOggetto.trimmed());
+    int aperti = 0;
+    for (const QString &tipo : nomi) {
+        const QStringList ss = Selezionati(cls, pagina, tipo);
+        if (ss.size() == 1) {
+            // DISPATCH -> the single model object's own property dialog: registered through
+            // RegistraProprietaModello.
+            if (ModelloUno()) {
+                ModelloUno()(cls, tipo, ss, TitoloProprieta(tipo, false), parent);
+                ++aperti;
+            }
+        } else if (ss.size() > 1) {
+            ApriModelloVari(cls, tipo, ss, parent);
+            ++aperti;
+        }
+    }
+    return aperti;
+}
+
 } // namespace
 
 bool ChiaveVaria(const QStringList &stringhe, const QString &chiave)
@@ -295,6 +393,10 @@ void RegistraProprietaQuote(ApriProprietaEsterna f)
 {
     Quote() = std::move(f);
 }
+void RegistraProprietaModello(ApriProprietaEsterna f)
+{
+    ModelloUno() = std::move(f);
+}
 
 int ApriProprietaSelezionati(clsModStampa &cls, qint32 pagina, QWidget *parent)
 {
@@ -307,7 +409,7 @@ int ApriProprietaSelezionati(clsModStampa &cls, qint32 pagina, QWidget *parent)
         if (!ss.isEmpty() && ApriTipo(cls, tipo, ss, parent))
             ++aperti;
     }
-    return aperti;
+    return aperti + ApriModelli(cls, pagina, parent);
 }
 
 void ApriProprietaOggetto(clsModStampa &cls, qint32 pagina, const QString &tipo, const QString &specifica,

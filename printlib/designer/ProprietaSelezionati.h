@@ -10,7 +10,7 @@
 class clsModStampa;
 class QWidget;
 
-// Opens, kind by kind in the designer's order, the dialog of the commands of page `pagina`
+// Opens, kind by kind in the designer's order (registered model types last), the dialog of the commands of page `pagina`
 // whose state is "Selezionato"; objects of one kind are edited together. Returns how many
 // dialogs were opened.
 int ApriProprietaSelezionati(clsModStampa &cls, qint32 pagina, QWidget *parent = nullptr);
@@ -31,3 +31,6 @@ using ApriProprietaEsterna = std::function<void(clsModStampa &, const QString &t
                                                 const QString &titolo, QWidget *parent)>;
 void RegistraProprietaLinee(ApriProprietaEsterna f);
 void RegistraProprietaQuote(ApriProprietaEsterna f);
+// One selected object of a registered model type: its own property dialog, which is expected
+// to leave nothing selected on the page.
+void RegistraProprietaModello(ApriProprietaEsterna f);

@@ -5,6 +5,7 @@
 #include "FinestraAnteprima.h"
 #include "ProprietaSelezionati.h"
 #include "StiliPredefiniti.h"
+#include "TipoCodBarre.h"
 #include "TipoModulo_CasellaTesto.h"
 #include "TipoSuperficie.h"
 #include "TipoTesto.h"
@@ -60,8 +61,8 @@ public:
                 return;
             d->setProperty("risposto", true);
             titoli.append(d->windowTitle());
-            if (!m_azioni.isEmpty())
-                m_azioni.takeFirst()(*d);
+            if (const Azione a = m_azioni.isEmpty() ? Azione() : m_azioni.takeFirst())
+                a(*d);
             if (d->isVisible())
                 d->reject();
         });
@@ -118,6 +119,7 @@ protected:
     {
         RegistraProprietaLinee({});
         RegistraProprietaQuote({});
+        RegistraProprietaModello({});
         cls.dati().finestra = nullptr;
         Prompts::setInstance(nullptr);
     }
@@ -342,6 +344,44 @@ TEST_F(ProprietaSelezionati, UnOggettoDalPannello)
     EXPECT_EQ(Chiave(1, "Testo"), QStringLiteral("Nuovo"));
     for (const ClsComandi &c : Comandi())
         EXPECT_TRUE(c.StatoComando.isEmpty());
+}
+
+// Registered model types come last, in their order: several objects of a type share one
+// dialog (barcodes their own), a single one goes to its own opener.
+TEST_F(ProprietaSelezionati, OggettiModelloDopoGliAltriTipi)
+{
+    cls.CaricaObjModel(QStringLiteral("Codice a Barre"), {QStringLiteral("Codice")});
+    cls.CaricaObjModel(QStringLiteral("Campo Cliente"), {QStringLiteral("Nome")});
+    cls.CaricaObjModel(QStringLiteral("IdCarcassa"), {QStringLiteral("Id")});
+    const QString barre = QStringLiteral("|TipoCodice=EAN13|Campo=Codice|x1=1|y1=2|Carattere=Barre EAN|Altezza=20,00|"
+                                         "Col=0|Angolo=0|Grassetto=False|Sottolineato=False|Barrato=False|"
+                                         "Corsivo=False|NCar=%1|");
+    Aggiungi(QStringLiteral("Codice a Barre"), barre.arg(13));
+    Aggiungi(QStringLiteral("Campo Cliente"), TestoStr("x", "0", "45"));
+    Aggiungi(QStringLiteral("Codice a Barre"), barre.arg(8));
+    Aggiungi(QStringLiteral("IdCarcassa"), TestoStr("y", "0", "0"));
+    Aggiungi(QStringLiteral("Testo"), TestoStr("A", "0", "0"));
+    Aggiungi(QStringLiteral("Campo Cliente"), TestoStr("z", "0", "45"));
+    QStringList uno;
+    RegistraProprietaModello([&](clsModStampa &, const QString &tipo, const QStringList &ss, const QString &,
+                                 QWidget *) { uno.append(tipo + QLatin1Char(' ') + QString::number(ss.size())); });
+    Risponditore r({{},
+                    Su<TipoCodBarre>([](TipoCodBarre &d) {
+                        EXPECT_EQ(d.Text8->text(), QStringLiteral("Vari"));
+                        EXPECT_EQ(d.Text2->text(), QStringLiteral("0"));
+                        EXPECT_FALSE(d.Text3->isEnabled());
+                    }),
+                    Su<TipoTesto>([](TipoTesto &d) {
+                        EXPECT_EQ(d.Text2->text(), QStringLiteral("45"));
+                        EXPECT_FALSE(d.Text1->isEnabled());
+                        EXPECT_TRUE(d.Frame4->isHidden());
+                    })});
+    EXPECT_EQ(ApriProprietaSelezionati(cls, 1), 4);
+    EXPECT_EQ(r.titoli,
+              (QStringList{QStringLiteral("Proprietà Testo Selezionato"),
+                           QStringLiteral("Proprietà Codici a Barre Selezionati"),
+                           QStringLiteral("Proprietà Campi Cliente Selezionati")}));
+    EXPECT_EQ(uno, QStringList{QStringLiteral("IdCarcassa 1")});
 }
 
 } // namespace
