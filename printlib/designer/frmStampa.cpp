@@ -490,15 +490,20 @@ void frmStampa::CreaMenu()
     mnuImpostazioni->addSeparator();
     QMenu *caratt = mnuImpostazioni->addMenu(QStringLiteral("Caratteristiche Generali Oggetti"));
     caratt->setObjectName(QStringLiteral("mnuCaratteristicheGenerali"));
-    m_nonDisponibili.insert(
-        VoceMenu(caratt, QStringLiteral("mnuTipoLinee"), QStringLiteral("Linee, Polilinee, Archi")));
+    // ---- line and dimension-line defaults ----
+    connect(VoceMenu(caratt, QStringLiteral("mnuTipoLinee"), QStringLiteral("Linee, Polilinee, Archi")),
+            &QAction::triggered, this, &frmStampa::mnuTipoLinee_Click);
+    // ---- end of line defaults ----
     // ---- surface defaults ----
     connect(VoceMenu(caratt, QStringLiteral("mnuTipoSup"), QStringLiteral("Superfici, Rettangoli, Cerchi")),
             &QAction::triggered, this, &frmStampa::mnuTipoSup_Click);
     // ---- end of surface defaults ----
     connect(VoceMenu(caratt, QStringLiteral("mnuTipoTesto"), QStringLiteral("Testo")), &QAction::triggered, this,
             &frmStampa::mnuTipoTesto_Click);
-    m_nonDisponibili.insert(VoceMenu(caratt, QStringLiteral("mnuTipoQuote"), QStringLiteral("Quote")));
+    // ---- dimension-line defaults ----
+    connect(VoceMenu(caratt, QStringLiteral("mnuTipoQuote"), QStringLiteral("Quote")), &QAction::triggered, this,
+            &frmStampa::mnuTipoQuote_Click);
+    // ---- end of dimension-line defaults ----
     caratt->addSeparator();
     connect(VoceMenu(caratt, QStringLiteral("mnuTipoCaselleTesto"), QStringLiteral("Caselle di Testo")),
             &QAction::triggered, this, &frmStampa::mnuTipoCaselleTesto_Click);

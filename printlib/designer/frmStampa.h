@@ -35,6 +35,7 @@ class clsModStampa;
 class MacchinaComandi;
 class SovrapposizioneDisegno;
 struct ComandoDisegno;
+struct RichiestaSelezione;
 
 class frmStampa : public QMainWindow, public FinestraAnteprima
 {
@@ -119,6 +120,11 @@ public:
     void mnuTipoTesto_Click();
     // "Caratteristiche Generali Oggetti" > "Caselle di Testo": the text-box defaults.
     void mnuTipoCaselleTesto_Click();
+    // ---- line and dimension-line dialogs ----
+    // "Linee, Polilinee, Archi" and "Quote": their defaults in the line and dimension-line dialogs.
+    void mnuTipoLinee_Click();
+    void mnuTipoQuote_Click();
+    // ---- end of line and dimension-line dialogs ----
     // ---- end of style dialogs ----
     // ---- Surface defaults (frmStampaSuperficie.cpp) ----
     // "Caratteristiche Generali Oggetti" > "Superfici, Rettangoli, Cerchi": the surface defaults.
@@ -283,6 +289,17 @@ protected:
 private:
     class AmbienteFinestra;
     void CreaDisegno();
+    // ---- Selection, clipboard and editing verbs (frmStampaSelezione.cpp) ----
+    // Enables the verbs, the clipboard buttons and wires "Incolla Appunti".
+    void CreaSelezione();
+    // Adds to the selection of the page on show; how many objects were added.
+    int SelezionaOggetti(const RichiestaSelezione &r);
+    void AnnullaSelezioneOggetti();
+    void CopiaOggettiInAppunti();
+    // Runs a verb through the eight editing methods of the document, in their order.
+    void EseguiVerbo(const QString &verbo, const ComandoDisegno &c);
+    void IncollaAppunti_Click();
+    // ---- end of selection, clipboard and editing verbs ----
     // Mouse events of the page box and of the switches' labels; true when handled.
     bool FiltroDisegno(QObject *o, QEvent *e);
     // Writes the machine's prompts and read-outs into the bars and redraws the guides.

@@ -2,6 +2,8 @@
 #include "frmStampa.h"
 
 #include "TipoModulo_CasellaTesto.h"
+#include "TipoLinea.h"
+#include "TipoQuota.h"
 #include "TipoTesto.h"
 #include "clsModStampa.h"
 
@@ -16,3 +18,17 @@ void frmStampa::mnuTipoCaselleTesto_Click()
     if (m_cls)
         ApriDialogoCasellaTesto(*m_cls, QStringLiteral("Caratteristiche Generali Caselle di Testo"), {}, this);
 }
+
+// ---- line and dimension-line dialogs ----
+void frmStampa::mnuTipoLinee_Click()
+{
+    if (m_cls)
+        ApriDialogoLinea(*m_cls, QStringLiteral("Caratteristiche Generali Linee, Polilinee, Archi"), {}, this);
+}
+
+void frmStampa::mnuTipoQuote_Click()
+{
+    if (m_cls)
+        ApriDialogoQuota(*m_cls, QStringLiteral("Caratteristiche Generali Quote"), {}, this);
+}
+// ---- end of line and dimension-line dialogs ----

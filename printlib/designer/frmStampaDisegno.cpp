@@ -74,10 +74,15 @@ public:
     {
         f.InserisciOggettoConDialogo(nome, c);
     }
-    void EseguiModifica(const QString &verbo, const ComandoDisegno &) override
+    int Seleziona(const RichiestaSelezione &r) override { return f.SelezionaOggetti(r); }
+    void AnnullaStatoComandi() override { f.AnnullaSelezioneOggetti(); }
+    void CopiaInAppunti() override { f.CopiaOggettiInAppunti(); }
+    void EseguiModifica(const QString &verbo, const ComandoDisegno &c) override
     {
         if (verbo == QLatin1String("Proprietà Oggetto"))
-            f.ProprietaOggettiSelezionati();
+            f.ProprietaOggettiSelezionati(); // dialogs, not the document's editing methods
+        else
+            f.EseguiVerbo(verbo, c);
     }
 
 private:
@@ -120,6 +125,7 @@ void frmStampa::CreaDisegno()
         if (QAction *a = Toolbar1[3]->findChild<QAction *>(QString::fromUtf8(k)))
             connect(a, &QAction::triggered, this, [this, a] { AvviaComandoModifica(a->objectName()); });
     rendiDisponibile(findChild<QAction *>(QStringLiteral("Edita_10")));
+    CreaSelezione();
     rendiDisponibile(Toolbar1[3]->findChild<QAction *>(QStringLiteral("Distanza-Angolo")));
 
     // The selection filter: one item ticked.

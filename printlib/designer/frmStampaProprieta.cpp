@@ -13,6 +13,7 @@ void frmStampa::ProprietaOggettiSelezionati()
     if (!m_cls || m_nPagCorr <= 0)
         return;
     ApriProprietaSelezionati(*m_cls, m_nPagCorr, this);
+    m_cls->AnnullaStatoComandi(); // the verb ends as the others do: nothing selected
     VisualizzaPagina();
 }
 

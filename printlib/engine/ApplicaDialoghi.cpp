@@ -1,6 +1,8 @@
 #include "ApplicaDialoghi.h"
 #include "ApplicaSuperficie.h"
 
+#include "ApplicaLinee.h"
+
 #include "ClsPagina.h"
 #include "EstraiValore.h"
 #include "StringheCaselleCodici.h"
@@ -231,8 +233,8 @@ const VoceApplicazione &TabellaApplicazione(DialogoStile d)
 {
     static const std::array<VoceApplicazione, 6> tabella = {{
         {DialogoStile::Testo, &StringaTesto, &ApplicaTesto},
-        {DialogoStile::Linea, nullptr, nullptr},        // next dialog: lines, arcs, polylines, row settings
-        {DialogoStile::Quota, nullptr, nullptr},        // next dialog: dimension lines
+        {DialogoStile::Linea, &StringaLinea, &ApplicaLinea},
+        {DialogoStile::Quota, &StringaQuota, &ApplicaQuota},
         {DialogoStile::Superficie, &StringaSuperficie, &ApplicaSuperficie},
         {DialogoStile::CodBarre, &StringaCodBarre, &ApplicaCodBarre},
         {DialogoStile::CasellaTesto, &StringaCasellaTesto, &ApplicaCasellaTesto},

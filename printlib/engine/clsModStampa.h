@@ -255,6 +255,32 @@ public:
     // the drawing there, so that the page box can be shown at once.
     void Pic_VisualizzaOggetto(QString &Tipo, QString &Specifica, bool TipoVis);
 
+    // ---- Selection, clipboard and editing verbs (designer) ----
+    // On the page on show. Each selection returns how many commands it newly selected, draws
+    // them in the selection colour and reports its own errors under its own title.
+    qint32 selezOggetti(float &xo, float &yo, float &R);
+    qint32 selezFin(float &x1, float &y1, float &x2, float &y2);
+    qint32 selezInters(float &x1, float &y1, float &x2, float &y2);
+    qint32 selezintersStira(float &x1, float &y1, float &x2, float &y2);
+    qint32 selezAll();
+    void AnnullaStatoComandi();
+    // The selected commands as text on the system clipboard.
+    void CopiaInAppunti();
+    // Adds the clipboard's objects to the page on show; a text that is not a copy of this
+    // library's objects adds nothing and is reported.
+    void IncollaAppunti();
+    // The editing verbs by family, called in this order with the same verb; the points are
+    // the ones set with ImpostaPuntiModifica (ModificaOggetti.h).
+    void eseguiComandoModifica_su_SupRetCerch(QString &Tipo);
+    void eseguiComandoModifica_su_PolArcLin(QString &Tipo);
+    void eseguiComandoModifica_su_Testi(QString &Tipo);
+    void eseguiComandoModifica_su_TestiEstesi(QString &Tipo);
+    void eseguiComandoModifica_su_Immagini(QString &Tipo);
+    void eseguiComandoModifica_su_Quote(QString &Tipo);
+    void eseguiComandoModifica_su_CaselleTesto(QString &Tipo);
+    void eseguiComandoModifica_su_ObjModel(QString &Tipo);
+    // ---- end of selection, clipboard and editing verbs ----
+
     // ---- Shapes, pictures and dimension lines ----
     // Each records its command in record mode; otherwise draws it (selection colour when
     // `attivo` is False) and reports its own errors. Specifica is not changed.

@@ -237,3 +237,33 @@ TEST_F(Disegnatore, TestoDalDialogoNelPuntoCliccatoETrascinamentoDellaPagina)
 }
 
 } // namespace
+
+TEST_F(Disegnatore, SelezioneAFinestraESpostamentoColMouse)
+{
+    Apri();
+    const QString linea = QStringLiteral("|x1=20,000|y1=30,000|x2=60,000|y2=30,000|Col=0|");
+    const QString lontana = QStringLiteral("|x1=100|y1=200|x2=120|y2=200|Col=0|");
+    ASSERT_TRUE(cls.AggiungiClasseComando(QStringLiteral("Linea"), linea));
+    ASSERT_TRUE(cls.AggiungiClasseComando(QStringLiteral("Linea"), lontana));
+    win->VisualizzaPagina();
+    const auto clic = [&](double x, double y, Qt::MouseButton b = Qt::LeftButton) {
+        QTest::mouseMove(pic, Pixel(*win, x, y));
+        QTest::mouseClick(pic, b, {}, Pixel(*win, x, y));
+    };
+    // Step 5 mm: each click goes to the pitch point above and left of it.
+    QTest::mouseClick(win->findChild<QLabel *>(QStringLiteral("Label8")), Qt::LeftButton);
+    win->Macchina().aiuti.PassoGridStep = 5;
+    QAction *sposta = win->findChild<QToolBar *>(QStringLiteral("Toolbar1_3"))->findChild<QAction *>(QStringLiteral("Sposta"));
+    ASSERT_TRUE(sposta && sposta->isEnabled());
+    ClicPulsante(*win, QStringLiteral("Toolbar1_3"), QStringLiteral("Sposta"));
+    clic(12.5, 22.5); // a crossing window over the first line only
+    clic(32.5, 42.5);
+    EXPECT_EQ(win->Macchina().NumOggettiSelezionati, 1);
+    clic(32.5, 42.5, Qt::RightButton);
+    clic(22.5, 32.5); // base point (20, 30)
+    clic(27.5, 47.5); // final point (25, 45)
+    EXPECT_EQ(Comandi(cls, 1), (QStringList{QStringLiteral("Linea |x1=25,000|y1=45,000|x2=65,000|y2=45,000|Col=0|"),
+                                           QStringLiteral("Linea ") + lontana}));
+    for (const ClsComandi &c : cls.dati().Pagina(1).Comandi)
+        EXPECT_TRUE(c.StatoComando.isEmpty()); // the selection is cleared after the verb
+}

@@ -82,9 +82,8 @@ const CasoStringa casiStringa[] = {
     {"Immagine", FormaScrittura::Inserimento, false, "|x1=20|y1=30|L=100|H=50|Percorso=Totale|"},
     {"Immagine Prodotto", FormaScrittura::Proprieta, false, "|x1=20|y1=30|L=100|H=50|N=3|"},
     {"Array Etichette", FormaScrittura::Inserimento, false, "|NX=20|DX=30|NY=100|DY=50|"},
-    // No command of its own, and kinds of dialogs still to come: nothing built.
+    // No command of its own: nothing built (line kinds: ApplicaLineeTest).
     {"Rigo DDTMac", FormaScrittura::Inserimento, false, nullptr},
-    {"Linea", FormaScrittura::Proprieta, false, nullptr},
 };
 // clang-format on
 

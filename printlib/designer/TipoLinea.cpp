@@ -1,0 +1,817 @@
+#include "TipoLinea.h"
+
+#include "ControlliDialogo.h"
+#include "EstraiValore.h"
+#include "FinestraAnteprima.h"
+#include "ModuloFunzioniGeometria.h"
+#include "ApplicaLinee.h"
+#include "StiliPredefiniti.h"
+#include "clsModStampa.h"
+#include "clsModStampaImpl.h"
+
+#include "platform/Prompts.h"
+#include "platform/Regionale.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+const char *const suggerimenti[6] = {"Trasparente", "Linea Continua", "Tratteggiato",
+                                     "Punteggiato", "Tratto-Punto",   "Tratto-Punto-Punto"};
+const QColor bianco(255, 255, 255), ciano(0, 128, 128);
+
+template <class T> T *Nuovo(QWidget *parent, const QString &nome)
+{
+    auto *w = new T(parent);
+    w->setObjectName(nome);
+    return w;
+}
+
+QLabel *Etichetta(QWidget *parent, const char *nome, const QString &testo)
+{
+    QLabel *l = Nuovo<QLabel>(parent, QString::fromLatin1(nome));
+    l->setText(testo);
+    return l;
+}
+
+double Numero(const QString &t, double altrimenti)
+{
+    return Regionale::ToNumber(t).value_or(altrimenti);
+}
+
+// A painted surface: swatches and the preview.
+class Superficie : public QWidget
+{
+public:
+    Superficie(QWidget *parent, std::function<void(QPainter &, const QRect &)> disegna,
+               std::function<void()> click = {})
+        : QWidget(parent), m_disegna(std::move(disegna)), m_click(std::move(click))
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        m_disegna(p, rect());
+    }
+    void mousePressEvent(QMouseEvent *e) override
+    {
+        if (m_click && e->button() == Qt::LeftButton)
+            m_click();
+    }
+
+private:
+    std::function<void(QPainter &, const QRect &)> m_disegna;
+    std::function<void()> m_click;
+};
+
+// The built-in vertex editor: two number boxes, a confirming button and "Esci".
+std::optional<std::pair<double, double>> EditorIncorporato(QWidget *parent, const RichiestaVertice &r)
+{
+    QDialog d(parent);
+    d.setObjectName(QStringLiteral("CoordVert"));
+    d.setWindowTitle(r.titolo);
+    auto *v = new QVBoxLayout(&d);
+    auto *f = Nuovo<QGroupBox>(&d, QStringLiteral("Frame4"));
+    f->setTitle(r.cornice);
+    auto *g = new QGridLayout(f);
+    auto *x = Nuovo<QLineEdit>(f, QStringLiteral("Text1"));
+    auto *y = Nuovo<QLineEdit>(f, QStringLiteral("Text2"));
+    g->addWidget(Etichetta(f, "Label11", QStringLiteral("X =")), 0, 0);
+    g->addWidget(x, 0, 1);
+    g->addWidget(Etichetta(f, "Label10", QStringLiteral("Y =")), 1, 0);
+    g->addWidget(y, 1, 1);
+    v->addWidget(f);
+    auto *ok = Nuovo<QPushButton>(&d, QStringLiteral("Command1"));
+    ok->setText(r.pulsante);
+    auto *esci = Nuovo<QPushButton>(&d, QStringLiteral("Command2"));
+    esci->setText(QStringLiteral("Esci"));
+    auto *h = new QHBoxLayout;
+    h->addWidget(ok);
+    h->addWidget(esci);
+    v->addLayout(h);
+    x->setText(r.x.trimmed());
+    y->setText(r.y.trimmed());
+    x->setEnabled(!r.bloccato);
+    y->setEnabled(!r.bloccato);
+    ImpostaRegolaCasella(x, RegolaCasella::Decimale, y);
+    ImpostaRegolaCasella(y, RegolaCasella::Decimale, ok);
+    for (QPushButton *b : {ok, esci})
+        b->setAutoDefault(false);
+    std::optional<std::pair<double, double>> esito;
+    QObject::connect(esci, &QPushButton::clicked, &d, &QDialog::reject);
+    QObject::connect(ok, &QPushButton::clicked, &d, [&] {
+        const std::optional<double> vx = Regionale::ToNumber(x->text()), vy = Regionale::ToNumber(y->text());
+        if (!vx || !vy) {
+            Beep();
+            MsgBox(QStringLiteral("Inserire coordinate con formato numerico corretto"));
+            return;
+        }
+        esito = std::pair{*vx, *vy};
+        d.accept();
+    });
+    d.exec();
+    return esito;
+}
+
+EditorVertice editorVertice;
+
+} // namespace
+
+void ImpostaEditorVertice(EditorVertice f)
+{
+    editorVertice = std::move(f);
+}
+
+ModoLinea ModoDaTitoloLinea(const QString &titolo)
+{
+    if (titolo.startsWith(QLatin1String("Caratteristiche Generali")))
+        return {ModoLinea::Predefiniti, QString()};
+    static const struct
+    {
+        const char *titolo;
+        ModoLinea::Modo modo;
+        const char *tipo;
+    } tabella[] = {
+        {"Proprietà Linea Selezionata", ModoLinea::Uno, "Linea"},
+        {"Proprietà Arco Selezionato", ModoLinea::Uno, "Arco"},
+        {"Proprietà Polilinea Selezionata", ModoLinea::Uno, "Polilinea"},
+        {"Proprietà Impostazioni Righe Selezionate", ModoLinea::Uno, "Impostazioni Righe"},
+        {"Proprietà Linee Selezionate", ModoLinea::Vari, "Linea"},
+        {"Proprietà Archi Selezionati", ModoLinea::Vari, "Arco"},
+        {"Proprietà Polilinee Selezionate", ModoLinea::Vari, "Polilinea"},
+        {"Inserisci Linea", ModoLinea::Inserisci, "Linea"},
+        {"Inserisci Polilinea", ModoLinea::Inserisci, "Polilinea"},
+        {"Inserisci Arco", ModoLinea::Inserisci, "Arco"},
+        {"Inserisci Impostazioni Righe", ModoLinea::Inserisci, "Impostazioni Righe"},
+    };
+    for (const auto &r : tabella)
+        if (titolo == QString::fromUtf8(r.titolo))
+            return {r.modo, QString::fromUtf8(r.tipo)};
+    return {};
+}
+
+TipoLinea::TipoLinea(clsModStampa &cls, QWidget *parent)
+    : QDialog(parent), m_cls(cls), m_aperto(DialogoStile::Linea, *this)
+{
+    setObjectName(QStringLiteral("TipoLinea"));
+    setWindowTitle(QStringLiteral("Caratteristiche Generali Linee, Polilinee, Archi"));
+    setModal(true);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0, 255, 255));
+    setPalette(pal);
+    auto *v = new QVBoxLayout(this);
+
+    // Line type, colour and width.
+    Frame3 = Nuovo<QGroupBox>(this, QStringLiteral("Frame3"));
+    Frame3->setTitle(QStringLiteral("Tratto Contorno"));
+    auto *f3 = new QGridLayout(Frame3);
+    auto *campioni = new QHBoxLayout;
+    for (int i = 0; i < 6; ++i) {
+        picture1[i] = new Superficie(
+            Frame3,
+            [this, i](QPainter &p, const QRect &r) {
+                const bool scelto = Label8->text() == QString::number(i);
+                p.fillRect(r, scelto ? ciano : bianco);
+                p.setPen(QPen(Qt::black, 2, Qt::PenStyle(i)));
+                p.drawLine(r.left() + 4, r.center().y(), r.right() - 4, r.center().y());
+                p.setPen(Qt::gray);
+                p.drawRect(r.adjusted(0, 0, -1, -1));
+            },
+            [this, i] { picture1_Click(i); });
+        picture1[i]->setObjectName(QStringLiteral("picture1_%1").arg(i));
+        picture1[i]->setToolTip(QString::fromLatin1(suggerimenti[i]));
+        picture1[i]->setFixedSize(56, 22);
+        campioni->addWidget(picture1[i]);
+    }
+    campioni->addStretch();
+    f3->addLayout(campioni, 0, 0, 1, 6);
+    Command4 = Nuovo<QPushButton>(Frame3, QStringLiteral("Command4"));
+    Command4->setText(QStringLiteral("Colore Linea"));
+    Label2 = Etichetta(Frame3, "Label2", QStringLiteral("Vari"));
+    Label8 = Etichetta(Frame3, "Label8", QStringLiteral("Vari"));
+    Label2->hide();
+    Label8->hide();
+    Text4 = Nuovo<QLineEdit>(Frame3, QStringLiteral("Text4"));
+    Text4->setText(QStringLiteral("Spessore: mm."));
+    Text4->setReadOnly(true);
+    Text4->setFrame(false);
+    Text4->setFocusPolicy(Qt::NoFocus);
+    Text4->setStyleSheet(QStringLiteral("background: transparent"));
+    Text4->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Text1 = Nuovo<QLineEdit>(Frame3, QStringLiteral("Text1"));
+    Text1->setText(QStringLiteral("0"));
+    Text1->setMaximumWidth(70);
+    f3->addWidget(Command4, 1, 0, 1, 2);
+    f3->addWidget(Label2, 1, 2);
+    f3->addWidget(Label8, 1, 3);
+    f3->addWidget(Text4, 1, 4);
+    f3->addWidget(Text1, 1, 5);
+    v->addWidget(Frame3);
+
+    // Preview.
+    Frame1 = Nuovo<QGroupBox>(this, QStringLiteral("Frame1"));
+    Frame1->setTitle(QStringLiteral("Anteprima"));
+    auto *f1 = new QVBoxLayout(Frame1);
+    Picture4 = new Superficie(Frame1, [this](QPainter &p, const QRect &r) { DisegnaAnteprima(p, r); });
+    Picture4->setObjectName(QStringLiteral("Picture4"));
+    Picture4->setMinimumSize(300, 110);
+    txtInfo = Nuovo<QLineEdit>(Frame1, QStringLiteral("txtInfo"));
+    txtInfo->setReadOnly(true);
+    txtInfo->setAlignment(Qt::AlignCenter);
+    QPalette blu = txtInfo->palette();
+    blu.setColor(QPalette::Text, QColor(0, 0, 255));
+    txtInfo->setPalette(blu);
+    Label1 = Etichetta(Frame1, "Label1", QStringLiteral("Vari"));
+    Label1->hide();
+    f1->addWidget(Picture4, 1);
+    f1->addWidget(txtInfo);
+    f1->addWidget(Label1);
+    v->addWidget(Frame1, 1);
+
+    // End points.
+    Frame4 = Nuovo<QGroupBox>(this, QStringLiteral("Frame4"));
+    Frame4->setTitle(QStringLiteral("Linea"));
+    auto *f4 = new QGridLayout(Frame4);
+    Label3 = Etichetta(Frame4, "Label3", QStringLiteral("Dal Punto       X1 ="));
+    Text5 = Nuovo<QLineEdit>(Frame4, QStringLiteral("Text5"));
+    Label4 = Etichetta(Frame4, "Label4", QStringLiteral("Y1 ="));
+    Text6 = Nuovo<QLineEdit>(Frame4, QStringLiteral("Text6"));
+    Label6 = Etichetta(Frame4, "Label6", QStringLiteral("Al  Punto        X2 ="));
+    Text2 = Nuovo<QLineEdit>(Frame4, QStringLiteral("Text2"));
+    Label7 = Etichetta(Frame4, "Label7", QStringLiteral("Y2 ="));
+    Text3 = Nuovo<QLineEdit>(Frame4, QStringLiteral("Text3"));
+    Label11 = Etichetta(Frame4, "Label11", QStringLiteral("Al  Punto        X3 ="));
+    Text7 = Nuovo<QLineEdit>(Frame4, QStringLiteral("Text7"));
+    Label10 = Etichetta(Frame4, "Label10", QStringLiteral("Y3 ="));
+    Text8 = Nuovo<QLineEdit>(Frame4, QStringLiteral("Text8"));
+    const QList<std::pair<QLabel *, QLineEdit *>> righe = {{Label3, Text5}, {Label4, Text6},  {Label6, Text2},
+                                                           {Label7, Text3}, {Label11, Text7}, {Label10, Text8}};
+    for (int k = 0; k < righe.size(); ++k) {
+        f4->addWidget(righe.at(k).first, k / 2, (k % 2) * 2);
+        f4->addWidget(righe.at(k).second, k / 2, (k % 2) * 2 + 1);
+    }
+    Frame4->hide();
+    v->addWidget(Frame4);
+
+    // Vertices of a polyline.
+    Frame5 = Nuovo<QGroupBox>(this, QStringLiteral("Frame5"));
+    Frame5->setTitle(QStringLiteral("Coordinate Vertici Polilinea"));
+    auto *f5 = new QGridLayout(Frame5);
+    f5->addWidget(new QLabel(QStringLiteral("X"), Frame5), 0, 0, Qt::AlignHCenter);
+    f5->addWidget(new QLabel(QStringLiteral("Y"), Frame5), 0, 1, Qt::AlignHCenter);
+    for (int c = 0; c < 2; ++c) {
+        List1[c] = Nuovo<QListWidget>(Frame5, QStringLiteral("List1_%1").arg(c));
+        List1[c]->setFont(QFont(QStringLiteral("Courier New"), 8));
+        List1[c]->setMinimumHeight(90);
+        f5->addWidget(List1[c], 1, c, 3, 1);
+        connect(List1[c], &QListWidget::itemClicked, this, [this, c] { List1_Click(c); });
+    }
+    Command6 = Nuovo<QPushButton>(Frame5, QStringLiteral("Command6"));
+    Command6->setText(QStringLiteral("Inserisci"));
+    Command3 = Nuovo<QPushButton>(Frame5, QStringLiteral("Command3"));
+    Command3->setText(QStringLiteral("Modifica"));
+    Command7 = Nuovo<QPushButton>(Frame5, QStringLiteral("Command7"));
+    Command7->setText(QStringLiteral("Elimina"));
+    f5->addWidget(Command6, 1, 2);
+    f5->addWidget(Command3, 2, 2);
+    f5->addWidget(Command7, 3, 2);
+    Frame5->hide();
+    v->addWidget(Frame5);
+
+    // Row grid of the document body.
+    Frame2 = Nuovo<QGroupBox>(this, QStringLiteral("Frame2"));
+    Frame2->setTitle(QStringLiteral("Impostazioni Righe"));
+    auto *f2 = new QGridLayout(Frame2);
+    Text13 = Nuovo<QLineEdit>(Frame2, QStringLiteral("Text13"));
+    Text12 = Nuovo<QLineEdit>(Frame2, QStringLiteral("Text12"));
+    Text12->setText(QStringLiteral("7"));
+    Check1 = Nuovo<QCheckBox>(Frame2, QStringLiteral("Check1"));
+    Check1->setText(QStringLiteral("Linee Verticali"));
+    Check1->setChecked(true);
+    Check2 = Nuovo<QCheckBox>(Frame2, QStringLiteral("Check2"));
+    Check2->setText(QStringLiteral("Linee Orizzontali"));
+    Check2->setChecked(true);
+    f2->addWidget(new QLabel(QStringLiteral("N° Righe x Pagina"), Frame2), 0, 0);
+    f2->addWidget(Text13, 0, 1);
+    f2->addWidget(Check1, 0, 2);
+    f2->addWidget(new QLabel(QStringLiteral("Altezza Righe (mm.)"), Frame2), 1, 0);
+    f2->addWidget(Text12, 1, 1);
+    f2->addWidget(Check2, 1, 2);
+    Frame2->hide();
+    v->addWidget(Frame2);
+
+    // Defaults: a picture of line styles in place of the coordinates.
+    Frame6 = Nuovo<QGroupBox>(this, QStringLiteral("Frame6"));
+    Frame6->setTitle(QStringLiteral("Impostazioni di Default"));
+    auto *f6 = new QVBoxLayout(Frame6);
+    auto *figura = new Superficie(Frame6, [](QPainter &p, const QRect &r) {
+        p.fillRect(r, Qt::white);
+        p.setRenderHint(QPainter::Antialiasing);
+        for (int k = 1; k <= 5; ++k) {
+            p.setPen(QPen(QColor(0, 0, 128), k, Qt::PenStyle(k)));
+            const int y = r.top() + k * r.height() / 6;
+            p.drawLine(r.left() + 10, y, r.right() - 10, y);
+        }
+    });
+    figura->setMinimumHeight(70);
+    f6->addWidget(figura);
+    Frame6->hide();
+    v->addWidget(Frame6);
+
+    auto *pulsanti = new QHBoxLayout;
+    Command1 = Nuovo<QPushButton>(this, QStringLiteral("Command1"));
+    Command1->setText(QStringLiteral("OK"));
+    Command2 = Nuovo<QPushButton>(this, QStringLiteral("Command2"));
+    Command2->setText(QStringLiteral("Annulla"));
+    pulsanti->addStretch();
+    pulsanti->addWidget(Command1);
+    pulsanti->addWidget(Command2);
+    v->addLayout(pulsanti);
+    for (QPushButton *b : {Command1, Command2, Command3, Command4, Command6, Command7})
+        b->setAutoDefault(false);
+
+    // Keys: decimal boxes turn "." into ","; Enter walks the points to OK.
+    ImpostaRegolaCasella(Text5, RegolaCasella::Decimale, Text6);
+    ImpostaRegolaCasella(Text6, RegolaCasella::Decimale, Text2);
+    ImpostaRegolaCasella(Text2, RegolaCasella::Decimale, Text3);
+    ImpostaRegolaCasella(Text3, RegolaCasella::Decimale);
+    ImpostaRegolaCasella(Text7, RegolaCasella::Decimale, Text8);
+    ImpostaRegolaCasella(Text8, RegolaCasella::Decimale, Command1);
+    ImpostaRegolaCasella(Text1, RegolaCasella::Decimale);
+    ImpostaRegolaCasella(Text12, RegolaCasella::Decimale);
+    ImpostaRegolaCasella(Text13, RegolaCasella::Intero);
+    // The third point follows only when it shows.
+    connect(Text3, &QLineEdit::returnPressed, this, [this] {
+        if (Text7->isVisibleTo(this))
+            SelezionaCasella(Text7);
+        else
+            Command1->setFocus();
+    });
+
+    connect(Command1, &QPushButton::clicked, this, &TipoLinea::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Command4, &QPushButton::clicked, this, &TipoLinea::Command4_Click);
+    connect(Command6, &QPushButton::clicked, this, &TipoLinea::Command6_Click);
+    connect(Command3, &QPushButton::clicked, this, &TipoLinea::Command3_Click);
+    connect(Command7, &QPushButton::clicked, this, &TipoLinea::Command7_Click);
+    connect(Text1, &QLineEdit::textChanged, this, [this] {
+        const double w = Numero(Text1->text(), 0);
+        // A thick line is drawn continuous, unless it is no line at all.
+        if (w > 1 && Label8->text() != QLatin1String("0"))
+            picture1_Click(1);
+        Label1->setText(Regionale::TestoNumero(w * 10));
+        Anteprima();
+    });
+    for (QLineEdit *b : {Text5, Text6, Text2, Text3})
+        connect(b, &QLineEdit::textChanged, this, [this] {
+            if (Frame4->title() == QLatin1String("Linea"))
+                MostraInfoLinea();
+        });
+    for (QLineEdit *b : {Text12, Text13})
+        connect(b, &QLineEdit::textChanged, this, &TipoLinea::Anteprima);
+    for (QCheckBox *c : {Check1, Check2})
+        connect(c, &QCheckBox::toggled, this, &TipoLinea::Anteprima);
+
+    AggiornaPulsantiVertici();
+    resize(420, 330);
+}
+
+TipoLinea::~TipoLinea() = default;
+
+ValoriDialogo TipoLinea::Valori() const
+{
+    ValoriDialogo v;
+    v.titolo = windowTitle();
+    for (const QLineEdit *b : {Text1, Text2, Text3, Text5, Text6, Text7, Text8, Text12, Text13})
+        v.testi.insert(b->objectName(), b->text());
+    for (const QLabel *l : {Label1, Label2, Label8})
+        v.testi.insert(l->objectName(), l->text());
+    for (int c = 0; c < 2; ++c) {
+        QStringList righe;
+        for (int i = 0; i < List1[c]->count(); ++i)
+            righe << List1[c]->item(i)->text();
+        v.righe.insert(QStringLiteral("List1(%1)").arg(c), righe);
+        v.selezione.insert(QStringLiteral("List1(%1)").arg(c), List1[c]->currentRow());
+    }
+    v.spunte.insert(QStringLiteral("Check1"), Check1->isChecked() ? 1 : 0);
+    v.spunte.insert(QStringLiteral("Check2"), Check2->isChecked() ? 1 : 0);
+    return v;
+}
+
+void TipoLinea::picture1_Click(int i)
+{
+    Label8->setText(QString::number(i));
+    Frame3->setTitle(QStringLiteral("Tratto Contorno: ") + picture1[i]->toolTip());
+    for (QWidget *p : picture1)
+        p->update();
+    Anteprima();
+}
+
+void TipoLinea::MostraTipoCont(int tipoCont)
+{
+    if (tipoCont < 0)
+        return;
+    picture1_Click(tipoCont >= 5 ? 0 : tipoCont + 1);
+}
+
+void TipoLinea::TrattoVari()
+{
+    Label8->setText(QStringLiteral("Vari"));
+    Label8->show();
+    Frame3->setTitle(QStringLiteral("Tratto Contorno:"));
+    for (QWidget *p : picture1)
+        p->update();
+    Anteprima();
+}
+
+void TipoLinea::Anteprima()
+{
+    Picture4->update();
+}
+
+void TipoLinea::DisegnaAnteprima(QPainter &p, const QRect &r) const
+{
+    p.fillRect(r, Qt::white);
+    const int stile = Label8->text().toInt(); // 0 none ... 5 dash-dot-dot; "Vari" draws none
+    const QColor colore = ColoreDaValore(qint32(Numero(Label2->text(), 0)));
+    if (!ModoDaTitoloLinea(windowTitle()).tipo.startsWith(QLatin1String("Impostazioni Righe"))) {
+        // One pixel per tenth of a millimetre.
+        const int w = std::max(1, int(std::lround(Numero(Label1->text(), 0))));
+        p.setPen(QPen(colore, w, Qt::PenStyle(stile), Qt::FlatCap));
+        p.drawLine(r.left() + 20, r.center().y(), r.right() - 20, r.center().y());
+        return;
+    }
+    // A miniature page: header, rows of the body, footer, margins.
+    const double W = r.width(), H = r.height();
+    const int w = std::max(1, int(std::lround(Numero(Label1->text(), 0) / 18)));
+    const double n = Numero(Text13->text(), 1), h = Numero(Text12->text(), 1);
+    const double altezzaPagina = m_cls.dati().stampante.pageLayout().fullRect(QPageLayout::Millimeter).height();
+    const double rr = H / (altezzaPagina > 0 ? altezzaPagina : 297.0);
+    const double t = 90 * rr, b = t + n * h * rr;
+    QFont f = p.font();
+    f.setPointSizeF(6);
+    p.setFont(f);
+    p.setPen(Qt::black);
+    p.drawText(QRectF(0, 0, W, t), Qt::AlignCenter, QStringLiteral("Intestazione Documento"));
+    p.setPen(QPen(colore, w, Qt::PenStyle(stile)));
+    if (Check1->isChecked())
+        for (int k = 0; k <= 5; ++k) {
+            const double x = 0.15 * W + k * (0.85 * W - 0.15 * W) / 5;
+            p.drawLine(QPointF(x, t), QPointF(x, b));
+        }
+    if (Check2->isChecked() && h * rr > 0.5)
+        for (double y = t; y <= b + 1; y += h * rr)
+            p.drawLine(QPointF(0.15 * W, y), QPointF(0.85 * W, y));
+    p.setPen(Qt::black);
+    p.drawText(QRectF(0, b, W, std::max(0.0, H - b)), Qt::AlignCenter, QStringLiteral("Fine Documento"));
+    p.setPen(QPen(Qt::black, 1));
+    p.drawLine(QPointF(0.13 * W, 0), QPointF(0.13 * W, H));
+    p.drawLine(QPointF(0.87 * W, 0), QPointF(0.87 * W, H));
+    f.setBold(true);
+    p.setFont(f);
+    p.drawText(QRectF(0, t, W, b - t), Qt::AlignCenter, QStringLiteral("CORPO DOCUMENTO"));
+}
+
+void TipoLinea::MostraInfoLinea()
+{
+    txtInfo->clear();
+    const std::optional<double> x1 = Regionale::ToNumber(Text5->text()), y1 = Regionale::ToNumber(Text6->text()),
+                                x2 = Regionale::ToNumber(Text2->text()), y2 = Regionale::ToNumber(Text3->text());
+    if (!x1 || !y1 || !x2 || !y2)
+        return;
+    using namespace ModuloFunzioniGeometria;
+    const Punto a{float(*x1), float(*y1)}, b{float(*x2), float(*y2)};
+    const double l = std::hypot(*x2 - *x1, *y2 - *y1);
+    const double gradi = AngoloPuntoDaCentro(a, b) * 180 / 3.14159265358979;
+    txtInfo->setText(QStringLiteral("Lunghezza: ") + Regionale::Format(l, QStringLiteral("0.00"))
+                     + QStringLiteral("  Angolo: ") + Regionale::Format(gradi, QStringLiteral("0.00"))
+                     + QStringLiteral(" °"));
+}
+
+void TipoLinea::LayoutPerTipo(const QString &tipo)
+{
+    Frame6->hide();
+    if (tipo == QLatin1String("Linea") || tipo == QLatin1String("Arco")) {
+        Frame4->show();
+        Frame4->setTitle(tipo);
+        const bool arco = tipo == QLatin1String("Arco");
+        for (QWidget *w : {static_cast<QWidget *>(Label11), static_cast<QWidget *>(Label10),
+                           static_cast<QWidget *>(Text7), static_cast<QWidget *>(Text8)})
+            w->setVisible(arco);
+        if (arco) {
+            Label3->setText(QStringLiteral("Punto Iniziale  X1 ="));
+            Label6->setText(QStringLiteral("Punto Finale    X2 ="));
+            Label11->setText(QStringLiteral("3° Punto        X3 ="));
+        }
+    } else if (tipo == QLatin1String("Polilinea")) {
+        Frame5->show();
+    } else if (tipo.startsWith(QLatin1String("Impostazioni Righe"))) {
+        Frame2->show();
+        txtInfo->hide();
+    }
+    Anteprima();
+    adjustSize();
+}
+
+void TipoLinea::LayoutPredefiniti()
+{
+    for (QWidget *w : {Frame2, Frame4, Frame5})
+        w->hide();
+    Frame6->show();
+    adjustSize();
+}
+
+void TipoLinea::impost_TipoLinea(const StiliPredefiniti &stili)
+{
+    Label2->setText(QString::number(stili.col_Linea));
+    MostraTipoCont(stili.tipo_Linea);
+    Text1->setText(Regionale::TestoNumero(double(stili.spes_Linea) / 10));
+    Label1->setText(Regionale::TestoNumero(stili.spes_Linea));
+}
+
+void TipoLinea::set_carattGenLinee(StiliPredefiniti &stili) const
+{
+    stili.spes_Linea = float(Numero(Label1->text(), 0));
+    stili.col_Linea = qint32(Numero(Label2->text(), 0));
+    stili.tipo_Linea = short(TipoContDaSegnaposto(Label8->text()).toInt());
+    SalvaStiliImpostazioni(stili, QStringLiteral("Linee"));
+}
+
+void TipoLinea::RiempiDaComando(const QString &tipo, const QString &stringa)
+{
+    const auto chiave = [&stringa](const QString &k) {
+        return clsEstrai_Valore(QLatin1Char('|') + k + QLatin1Char('='), stringa);
+    };
+    if (tipo == QLatin1String("Linea") || tipo == QLatin1String("Arco")) {
+        Text5->setText(chiave(QStringLiteral("x1")));
+        Text6->setText(chiave(QStringLiteral("y1")));
+        Text2->setText(chiave(QStringLiteral("x2")));
+        Text3->setText(chiave(QStringLiteral("y2")));
+        if (tipo == QLatin1String("Arco")) {
+            Text7->setText(chiave(QStringLiteral("x3")));
+            Text8->setText(chiave(QStringLiteral("y3")));
+        }
+    } else if (tipo == QLatin1String("Polilinea")) {
+        List1[0]->clear();
+        List1[1]->clear();
+        const qint32 n = InteroOZero(chiave(QStringLiteral("nVert")));
+        for (qint32 i = 1; i <= n; ++i) {
+            List1[0]->addItem(RigaVertice(NumeroOZero(chiave(QStringLiteral("x%1").arg(i)))));
+            List1[1]->addItem(RigaVertice(NumeroOZero(chiave(QStringLiteral("y%1").arg(i)))));
+        }
+        AggiornaPulsantiVertici();
+    } else if (tipo.startsWith(QLatin1String("Impostazioni Righe"))) {
+        Text13->setText(chiave(QStringLiteral("NRighexPagina")));
+        Text12->setText(chiave(QStringLiteral("Altezza")));
+        Check1->setChecked(chiave(QStringLiteral("Linee Verticali")) == QLatin1String("SI"));
+        Check2->setChecked(chiave(QStringLiteral("Linee Orizzontali")) == QLatin1String("SI"));
+    }
+    Label2->setText(chiave(QStringLiteral("Col")));
+    // A line type outside the codes leaves the swatches as they are.
+    if (const std::optional<qint32> t = InteroValore(chiave(QStringLiteral("TipoCont"))); t && *t >= 0 && *t <= 5)
+        MostraTipoCont(*t);
+    Text1->setText(chiave(QStringLiteral("SpesCont")));
+    Anteprima();
+}
+
+QString TipoLinea::RigaVertice(double valore)
+{
+    const double v = Numero(Regionale::Format(valore, QStringLiteral("0.000")), valore);
+    return Regionale::FormatTesto(Regionale::TestoNumero(v), QStringLiteral("@@@@@@@@@@"));
+}
+
+// ---------------------------------------------------------------- checks
+
+bool TipoLinea::Rifiuta(QWidget *box, const QString &messaggio)
+{
+    Beep();
+    MsgBox(messaggio, Pulsanti::Ok, Icona::Critico);
+    SelezionaCasella(box);
+    return false;
+}
+
+bool TipoLinea::controlladati()
+{
+    const ModoLinea m = ModoDaTitoloLinea(windowTitle());
+    const auto numero = [](const QLineEdit *b) { return Regionale::IsNumeric(b->text()); };
+    // Several objects keep a width marked "Vari" as each has it.
+    const bool spessore = !(m.modo == ModoLinea::Vari && Label1->text() == QLatin1String("Vari"));
+    if (spessore) {
+        if (Text1->text().trimmed().isEmpty())
+            Text1->setText(QStringLiteral("0"));
+        if (!numero(Text1))
+            return Rifiuta(Text1, QStringLiteral("Inserire Spessore con Formato Numerico Corretto"));
+    }
+    if (m.modo != ModoLinea::Uno && m.modo != ModoLinea::Inserisci)
+        return true;
+    if (m.tipo.startsWith(QLatin1String("Impostazioni Righe"))) {
+        if (!numero(Text12))
+            return Rifiuta(Text12, QStringLiteral("Inserire Altezza Righe con Formato Numerico Corretto"));
+        if (!numero(Text13))
+            return Rifiuta(Text13, QStringLiteral("Inserire N° Righe x Pagina con Formato Numerico Corretto"));
+        if (Numero(Text13->text(), 0) <= 0)
+            return Rifiuta(Text13, QStringLiteral("Inserire Almeno 1 Riga"));
+    }
+    if (m.tipo == QLatin1String("Linea") || m.tipo == QLatin1String("Arco")) {
+        const struct
+        {
+            QLineEdit *b;
+            const char *messaggio;
+        } punti[] = {
+            {Text5, "Inserire Ascissa X1 Punto Iniziale con Formato Numerico Corretto"},
+            {Text6, "Inserire Ordinata Y1 Punto Iniziale con Formato Numerico Corretto"},
+            {Text2, "Inserire Ascissa X2 Punto Finale con Formato Numerico Corretto"},
+            {Text3, "Inserire Ordinata Y2 Punto Finale con Formato Numerico Corretto"},
+            {Text7, "Inserire Ascissa X3 Punto Intermedio con Formato Numerico Corretto"},
+            {Text8, "Inserire Ordinata Y3 Punto Intermedio con Formato Numerico Corretto"},
+        };
+        for (const auto &p : punti) {
+            if ((p.b == Text7 || p.b == Text8) && m.tipo != QLatin1String("Arco"))
+                break;
+            if (!numero(p.b))
+                return Rifiuta(p.b, QString::fromUtf8(p.messaggio));
+        }
+    }
+    if (m.tipo == QLatin1String("Polilinea")) {
+        if (List1[0]->count() < 2) {
+            Beep();
+            MsgBox(QStringLiteral("Inserire almeno 2 Vertici."), Pulsanti::Ok, Icona::Critico);
+            return false;
+        }
+        // Rows come from the vertex editor as numbers; a row that is not one is refused here.
+        for (int c = 0; c < 2; ++c)
+            for (int i = 0; i < List1[c]->count(); ++i)
+                if (!Regionale::IsNumeric(List1[c]->item(i)->text())) {
+                    Beep();
+                    MsgBox(QStringLiteral("Inserire coordinate con formato numerico corretto"), Pulsanti::Ok,
+                           Icona::Critico);
+                    List1[c]->setCurrentRow(i);
+                    List1_Click(c);
+                    return false;
+                }
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- OK and the other controls
+
+void TipoLinea::Command1_Click()
+{
+    const QString t = windowTitle();
+    const ModoLinea m = ModoDaTitoloLinea(t);
+    if (!controlladati() || !ControllaCaselleDialogo(this, t))
+        return;
+    try {
+        QString tipo = m.tipo;
+        switch (m.modo) {
+        case ModoLinea::Predefiniti: set_carattGenLinee(m_cls.dati().Stili()); break;
+        case ModoLinea::Uno: m_cls.set_tipoOggetto(tipo); break;
+        case ModoLinea::Vari: m_cls.set_tipoOggetti(tipo); break;
+        case ModoLinea::Inserisci:
+            if (const std::optional<QString> s = CostruisciStringa(tipo, Valori(), FormaScrittura::Inserimento))
+                m_cls.AggiungiClasseComando(tipo, *s);
+            break;
+        case ModoLinea::Nessuno: break;
+        }
+    } catch (const ErroreQuadrel &e) {
+        MsgBox(QStringLiteral("Impossibile Procedere\n") + e.descrizione(), Pulsanti::Ok, Icona::Critico, t);
+        return;
+    }
+    if (m_cls.dati().finestra)
+        m_cls.dati().finestra->VisualizzaPagina();
+    accept();
+}
+
+void TipoLinea::Command4_Click()
+{
+    const qint32 attuale = qint32(Numero(Label2->text(), 0));
+    if (const std::optional<qint32> c = ScegliColore(this, attuale)) {
+        Label2->hide();
+        Label2->setText(QString::number(*c));
+        Anteprima();
+    }
+}
+
+void TipoLinea::List1_Click(int colonna)
+{
+    const int r = List1[colonna]->currentRow();
+    List1[1 - colonna]->setCurrentRow(r);
+    AggiornaPulsantiVertici();
+}
+
+void TipoLinea::AggiornaPulsantiVertici()
+{
+    const int r = List1[0]->currentRow();
+    Command3->setEnabled(r >= 0);
+    Command7->setEnabled(r >= 0);
+    Command6->setToolTip(r < 0 ? QStringLiteral("Inserisci Vertice Prima del N. 1")
+                               : QStringLiteral("Inserisci Vertice dopo il N.") + QString::number(r + 1));
+}
+
+void TipoLinea::Command6_Click()
+{
+    const int r = List1[0]->currentRow();
+    RichiestaVertice q;
+    q.titolo = QStringLiteral("Coordinate Vertici Polilinea");
+    q.cornice = r < 0 ? QStringLiteral("Inserisci Vertice Prima del N. 1")
+                      : QStringLiteral("Inserisci Vertice dopo il N.") + QString::number(r + 1);
+    q.pulsante = QStringLiteral("Registra");
+    const auto esito = editorVertice ? editorVertice(this, q) : EditorIncorporato(this, q);
+    if (esito) {
+        List1[0]->insertItem(r + 1, RigaVertice(esito->first));
+        List1[1]->insertItem(r + 1, RigaVertice(esito->second));
+    }
+    if (List1[0]->count() > 0) {
+        List1[0]->setCurrentRow(List1[0]->count() - 1);
+        List1_Click(0);
+    }
+}
+
+void TipoLinea::Command3_Click()
+{
+    const int r = List1[0]->currentRow();
+    if (r < 0) {
+        Beep();
+        Command3->setEnabled(false);
+        return;
+    }
+    RichiestaVertice q;
+    q.titolo = QStringLiteral("Coordinate Vertici Polilinea");
+    q.cornice = QStringLiteral("Coordinate Vertice N.") + QString::number(r + 1);
+    q.pulsante = QStringLiteral("Registra Modifica");
+    q.x = List1[0]->item(r)->text();
+    q.y = List1[1]->item(r)->text();
+    if (const auto esito = editorVertice ? editorVertice(this, q) : EditorIncorporato(this, q)) {
+        List1[0]->item(r)->setText(RigaVertice(esito->first));
+        List1[1]->item(r)->setText(RigaVertice(esito->second));
+    }
+}
+
+void TipoLinea::Command7_Click()
+{
+    const int r = List1[0]->currentRow();
+    if (r < 0) {
+        Beep();
+        Command7->setEnabled(false);
+        return;
+    }
+    RichiestaVertice q;
+    q.titolo = QStringLiteral("Coordinate Vertici Polilinea");
+    q.cornice = QStringLiteral("Coordinate Vertice N.") + QString::number(r + 1);
+    q.pulsante = QStringLiteral("Conferma Elimina");
+    q.x = List1[0]->item(r)->text();
+    q.y = List1[1]->item(r)->text();
+    q.bloccato = true;
+    if ((editorVertice ? editorVertice(this, q) : EditorIncorporato(this, q))) {
+        delete List1[0]->takeItem(r);
+        delete List1[1]->takeItem(r);
+        List1[0]->setCurrentRow(-1);
+        List1[1]->setCurrentRow(-1);
+        AggiornaPulsantiVertici();
+    }
+}
+
+int ApriDialogoLinea(clsModStampa &cls, const QString &titolo, const std::function<void(TipoLinea &)> &prepara,
+                     QWidget *parent)
+{
+    TipoLinea d(cls, parent);
+    d.setWindowTitle(titolo);
+    const ModoLinea m = ModoDaTitoloLinea(titolo);
+    if (m.modo == ModoLinea::Predefiniti) {
+        d.impost_TipoLinea(cls.dati().Stili());
+        d.LayoutPredefiniti();
+    } else if (m.modo == ModoLinea::Inserisci && m.tipo.startsWith(QLatin1String("Impostazioni Righe"))) {
+        // A new row grid starts blue and dotted, with both switches on and 20 rows.
+        d.LayoutPerTipo(m.tipo);
+        d.Label2->setText(QStringLiteral("16711680"));
+        d.picture1_Click(3);
+        d.Check1->setChecked(true);
+        d.Text13->setText(QStringLiteral("20"));
+    } else if (m.modo == ModoLinea::Inserisci) {
+        d.impost_TipoLinea(cls.dati().Stili());
+        d.LayoutPerTipo(m.tipo);
+    } else if (m.modo == ModoLinea::Uno) {
+        d.LayoutPerTipo(m.tipo);
+    } else if (m.modo == ModoLinea::Vari) {
+        d.LayoutPredefiniti();
+    }
+    if (prepara)
+        prepara(d);
+    d.Anteprima();
+    return d.exec();
+}

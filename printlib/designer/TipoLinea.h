@@ -1,0 +1,111 @@
+#pragma once
+// The line dialog: style and properties of lines, polylines, three-point arcs and the row
+// grid of the document body. Its caption tells the mode: "Caratteristiche Generali Linee,
+// Polilinee, Archi" edits the defaults, "Proprietà ... Selezionata/o" one selected object,
+// "Proprietà ... Selezionate/i" several, "Inserisci ..." a new object.
+
+#include "ApplicaDialoghi.h"
+#include "CoordVert.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <optional>
+#include <utility>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class clsModStampa;
+struct StiliPredefiniti;
+
+// What a caption of the line dialog asks for.
+struct ModoLinea
+{
+    enum Modo
+    {
+        Nessuno,
+        Predefiniti,
+        Uno,
+        Vari,
+        Inserisci
+    } modo = Nessuno;
+    QString tipo; // "Linea", "Arco", "Polilinea", "Impostazioni Righe"; empty for the defaults
+};
+ModoLinea ModoDaTitoloLinea(const QString &titolo);
+
+// The vertex editor: the two values confirmed, or nothing when left.
+using EditorVertice =
+    std::function<std::optional<std::pair<double, double>>(QWidget *parent, const RichiestaVertice &)>;
+// Replaces the vertex editor (tests); an empty function puts back the built-in one.
+void ImpostaEditorVertice(EditorVertice f);
+
+class TipoLinea : public QDialog, public FonteValoriDialogo
+{
+    Q_OBJECT
+public:
+    explicit TipoLinea(clsModStampa &cls, QWidget *parent = nullptr);
+    ~TipoLinea() override;
+
+    ValoriDialogo Valori() const override;
+
+    // Swatch i chosen: holder, highlight, frame caption, preview.
+    void picture1_Click(int i);
+    // The swatch of line type `tipoCont` (5 and above: none) highlighted.
+    void MostraTipoCont(int tipoCont);
+    // Several objects of different line types: no swatch marked, the holder reads "Vari".
+    void TrattoVari();
+    // The preview: the row grid for row settings, the sample line otherwise.
+    void Anteprima();
+    // Length and angle of the segment typed.
+    void MostraInfoLinea();
+    // The frames of kind `tipo`.
+    void LayoutPerTipo(const QString &tipo);
+    // The defaults picture in place of the coordinate frames (defaults and several objects).
+    void LayoutPredefiniti();
+    // The line defaults into the dialog.
+    void impost_TipoLinea(const StiliPredefiniti &stili);
+    // The dialog's style into the line defaults, saved to the settings.
+    void set_carattGenLinee(StiliPredefiniti &stili) const;
+    // One object of kind `tipo` into the dialog from its command string: points or
+    // vertices, row settings, colour, line type and width.
+    void RiempiDaComando(const QString &tipo, const QString &stringa);
+    // The checks of OK, in order; False after the message, with the focus on the box.
+    bool controlladati();
+    // A vertex row as the list shows it: three decimals at most, right-aligned in ten characters.
+    static QString RigaVertice(double valore);
+
+    void Command1_Click(); // OK
+    void Command4_Click(); // line colour
+    void Command6_Click(); // insert vertex
+    void Command3_Click(); // change vertex
+    void Command7_Click(); // remove vertex
+    void List1_Click(int colonna);
+
+    QGroupBox *Frame1, *Frame2, *Frame3, *Frame4, *Frame5, *Frame6;
+    QWidget *picture1[6];
+    QWidget *Picture4;
+    QLineEdit *Text1, *Text2, *Text3, *Text4, *Text5, *Text6, *Text7, *Text8, *Text12, *Text13, *txtInfo;
+    QLabel *Label1, *Label2, *Label8, *Label3, *Label4, *Label6, *Label7, *Label10, *Label11;
+    QListWidget *List1[2];
+    QPushButton *Command1, *Command2, *Command3, *Command4, *Command6, *Command7;
+    QCheckBox *Check1, *Check2;
+
+private:
+    bool Rifiuta(QWidget *box, const QString &messaggio);
+    void AggiornaPulsantiVertici();
+    void DisegnaAnteprima(class QPainter &p, const QRect &r) const;
+
+    clsModStampa &m_cls;
+    DialogoAperto m_aperto;
+};
+
+// Opens the line dialog with caption `titolo` over `parent` and waits until it closes.
+// Defaults and insert captions start from the line defaults (row settings from their own
+// blue dotted grid); properties captions lay out the kind. `prepara` then fills the
+// controls. The result is QDialog::Accepted when OK acted.
+int ApriDialogoLinea(clsModStampa &cls, const QString &titolo, const std::function<void(TipoLinea &)> &prepara = {},
+                     QWidget *parent = nullptr);

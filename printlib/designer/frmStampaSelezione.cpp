@@ -1,0 +1,97 @@
+// The designer's selection, clipboard and editing verbs: the state machine's requests
+// reach the document's members for the page on show, with the page box as their output.
+#include "frmStampa.h"
+
+#include "MacchinaComandi.h"
+#include "ModificaOggetti.h"
+
+#include "clsModStampa.h"
+#include "clsModStampaImpl.h"
+
+#include "platform/widgets/PictureBox.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QToolBar>
+
+void frmStampa::CreaSelezione()
+{
+    const auto rendiDisponibile = [this](QAction *a) {
+        if (!a)
+            return;
+        m_nonDisponibili.remove(a);
+        a->setEnabled(true);
+    };
+    // The six verbs (menu items Edita_3..Edita_8) and their buttons, and the clipboard.
+    for (int i = 3; i <= 8; ++i)
+        rendiDisponibile(findChild<QAction *>(QStringLiteral("Edita_%1").arg(i)));
+    for (const char *k : {"Cancella", "Sposta", "Copia", "Ruota", "Specchio", "Stira", "Copia negli Appunti"})
+        rendiDisponibile(Toolbar1[3]->findChild<QAction *>(QString::fromUtf8(k)));
+    if (QAction *a = Toolbar1[3]->findChild<QAction *>(QStringLiteral("Incolla Appunti"))) {
+        rendiDisponibile(a);
+        connect(a, &QAction::triggered, this, &frmStampa::IncollaAppunti_Click);
+    }
+}
+
+int frmStampa::SelezionaOggetti(const RichiestaSelezione &r)
+{
+    if (!m_cls || m_nPagCorr <= 0)
+        return 0;
+    auto &d = m_cls->dati();
+    // New selections are drawn at once on the page box.
+    d.ImpostaUscita(&m_pic->image());
+    float x1 = float(r.p1.x()), y1 = float(r.p1.y()), x2 = float(r.p2.x()), y2 = float(r.p2.y());
+    float raggio = float(r.raggio);
+    int n = 0;
+    switch (r.tipo) {
+    case RichiestaSelezione::Oggetto: n = m_cls->selezOggetti(x1, y1, raggio); break;
+    case RichiestaSelezione::Finestra: n = m_cls->selezFin(x1, y1, x2, y2); break;
+    case RichiestaSelezione::Intersezione: n = m_cls->selezInters(x1, y1, x2, y2); break;
+    case RichiestaSelezione::IntersezioneStira: n = m_cls->selezintersStira(x1, y1, x2, y2); break;
+    case RichiestaSelezione::Tutto: n = m_cls->selezAll(); break;
+    }
+    d.RilasciaSuperficie();
+    m_pic->update();
+    return n;
+}
+
+void frmStampa::AnnullaSelezioneOggetti()
+{
+    if (m_cls && m_nPagCorr > 0)
+        m_cls->AnnullaStatoComandi();
+}
+
+void frmStampa::CopiaOggettiInAppunti()
+{
+    if (!m_cls || m_nPagCorr <= 0)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_cls->CopiaInAppunti();
+    QApplication::restoreOverrideCursor();
+}
+
+void frmStampa::EseguiVerbo(const QString &verbo, const ComandoDisegno &c)
+{
+    if (!m_cls || m_nPagCorr <= 0)
+        return;
+    ImpostaPuntiModifica({c.x1, c.y1, c.x2, c.y2});
+    QString tipo = verbo;
+    m_cls->eseguiComandoModifica_su_SupRetCerch(tipo);
+    m_cls->eseguiComandoModifica_su_PolArcLin(tipo);
+    m_cls->eseguiComandoModifica_su_Testi(tipo);
+    m_cls->eseguiComandoModifica_su_TestiEstesi(tipo);
+    m_cls->eseguiComandoModifica_su_Immagini(tipo);
+    m_cls->eseguiComandoModifica_su_Quote(tipo);
+    m_cls->eseguiComandoModifica_su_CaselleTesto(tipo);
+    m_cls->eseguiComandoModifica_su_ObjModel(tipo);
+    m_cls->AnnullaStatoComandi();
+    VisualizzaPagina();
+}
+
+void frmStampa::IncollaAppunti_Click()
+{
+    if (!m_cls || m_nPagCorr <= 0)
+        return;
+    m_cls->IncollaAppunti();
+    VisualizzaPagina();
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The editing verbs of the designer on the selected commands of a page: "Cancella",
+// "Sposta", "Copia", "Stira", "Ruota", "Specchio". Each family of kinds has its own step,
+// and the designer runs the eight steps in a fixed order with the same verb. A verb
+// rewrites the values it changes inside the command string ("x1=20,000" -> "x1=25,000"),
+// never rebuilding the string; copies and mirror images are appended unselected.
+
+#include "ClsPagina.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// The points of the command in progress (paper mm): base and final point, centre and
+// angle (x2, degrees), or the two points of the mirror axis.
+struct PuntiModifica
+{
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+// The families, in the order the designer calls them.
+enum class FamigliaModifica
+{
+    SupRetCerch,
+    PolArcLin,
+    Testi,
+    TestiEstesi,
+    Immagini,
+    Quote,
+    CaselleTesto,
+    ObjModel
+};
+
+// Appends a new command to the page (false when it cannot); the class passes its own
+// AggiungiClasseComando, which records only in record mode.
+using AggiungiComando = std::function<bool(const QString &tipo, const QString &specifica)>;
+
+// Applies `verbo` to the selected commands of `famiglia` on `pagina`. `tipiModello` are the
+// registered model-object names, in registration order (only ObjModel reads them). A verb
+// name outside the six does nothing. A point whose keys are missing or not numbers is
+// left as it is.
+void EseguiModificaFamiglia(ClsPagina &pagina, FamigliaModifica famiglia, const QString &verbo,
+                            const PuntiModifica &punti, const QStringList &tipiModello,
+                            const AggiungiComando &aggiungi);
+
+// The eight families in order, as the designer runs a verb.
+void EseguiModificaPagina(ClsPagina &pagina, const QString &verbo, const PuntiModifica &punti,
+                          const QStringList &tipiModello, const AggiungiComando &aggiungi);
+
+// The points the class's editing methods use: the designer sets them before each verb.
+void ImpostaPuntiModifica(const PuntiModifica &punti);
+const PuntiModifica &PuntiModificaCorrenti();

@@ -1,0 +1,464 @@
+#include "SelezioneOggetti.h"
+
+#include "EstraiValore.h"
+#include "FacciaBarreEAN.h"
+#include "ModuloFunzioniGeometria.h"
+#include "UPCEAN.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+
+#include <cmath>
+
+using namespace ModuloFunzioniGeometria;
+
+namespace {
+
+const QString Selezionato = QStringLiteral("Selezionato");
+
+double Num(const QString &s, const QString &chiave)
+{
+    return NumeroOZero(clsEstrai_Valore(QLatin1Char('|') + chiave + QLatin1Char('='), s));
+}
+
+QString Testo(const QString &s, const QString &chiave)
+{
+    return clsEstrai_Valore(QLatin1Char('|') + chiave + QLatin1Char('='), s);
+}
+
+Punto P(const QString &s, int j)
+{
+    return {float(Num(s, QStringLiteral("x%1").arg(j))), float(Num(s, QStringLiteral("y%1").arg(j)))};
+}
+
+bool Bloccato(const ClsComandi &c)
+{
+    return c.StringaComando.contains(QLatin1String("Copyright"));
+}
+
+bool ComeCampo(const QString &t)
+{
+    return t.startsWith(QLatin1String("Campo")) || t == QLatin1String("Riepilogo Imponibile IVA")
+        || t == QLatin1String("Riepilogo Imposta x AliquotaIVA") || t == QLatin1String("Codice a Barre")
+        || t == QLatin1String("IdCarcassa") || t == QLatin1String("Rigo DDTMac");
+}
+
+bool TestoSemplice(const QString &t)
+{
+    return t == QLatin1String("Testo") || t == QLatin1String("Testo Esteso") || t == QLatin1String("Data Stampa")
+        || t == QLatin1String("Titolo Documento");
+}
+
+// The points of a command with vertices; none for other kinds.
+QList<Punto> Vertici(const QString &t, const QString &s)
+{
+    int n = 0;
+    if (t == QLatin1String("Polilinea") || t == QLatin1String("Superficie"))
+        n = qMax(0, int(InteroOZero(Testo(s, QStringLiteral("nVert")))));
+    else if (t == QLatin1String("Rettangolo"))
+        n = 4;
+    else if (t == QLatin1String("Linea") || t == QLatin1String("Quota"))
+        n = 2;
+    QList<Punto> v;
+    for (int j = 1; j <= n; ++j)
+        v.append(P(s, j));
+    return v;
+}
+
+Punto Inserimento(const QString &t, const QString &s)
+{
+    if (t.startsWith(QLatin1String("Campo Colonna")))
+        return {float(Num(s, QStringLiteral("x1"))), float(Num(s, QStringLiteral("Y")))};
+    return P(s, 1);
+}
+
+// The measured box of a text-like object, or of a picture-like one from L and H.
+std::optional<std::pair<Punto, Punto>> Riquadro(const QString &t, const QString &s, const MisuraTesto &misura)
+{
+    const Punto a = Inserimento(t, s);
+    if (t == QLatin1String("Immagine") || t == QLatin1String("Casella di Testo")
+        || t == QLatin1String("Immagine Prodotto"))
+        return std::pair{a, Punto{a.x + float(Num(s, QStringLiteral("L"))), a.y + float(Num(s, QStringLiteral("H")))}};
+    const QString mostrato = TestoMostrato(t, s);
+    if (mostrato.isNull() || !misura)
+        return std::nullopt;
+    const QSizeF d = misura(Testo(s, QStringLiteral("Carattere")), Num(s, QStringLiteral("Altezza")),
+                            BooleanoOFalso(Testo(s, QStringLiteral("Grassetto"))), mostrato);
+    return std::pair{a, Punto{a.x + float(d.width()), a.y + float(d.height())}};
+}
+
+bool SegmentoTocca(Punto c, float r, Punto a, Punto b)
+{
+    Punto i1, i2;
+    int on1 = 0, on2 = 0;
+    return IntersezioneSegmentoCerchio(c, r, a, b, i1, i2, on1, on2) && (on1 || on2);
+}
+
+bool TocaCerchio(const ClsComandi &c, Punto o, float r, const MisuraTesto &misura)
+{
+    const QString &t = c.NomeComando, &s = c.StringaComando;
+    if (t == QLatin1String("Linea") || t == QLatin1String("Quota") || t == QLatin1String("Polilinea")
+        || t == QLatin1String("Superficie") || t == QLatin1String("Rettangolo")) {
+        const QList<Punto> v = Vertici(t, s);
+        for (qsizetype i = 0; i + 1 < v.size(); ++i)
+            if (SegmentoTocca(o, r, v[i], v[i + 1]))
+                return true;
+        const bool chiusa = t == QLatin1String("Superficie") || t == QLatin1String("Rettangolo");
+        return chiusa && v.size() > 1 && SegmentoTocca(o, r, v.first(), v.last());
+    }
+    if (t == QLatin1String("Cerchio")) {
+        const Punto c1 = P(s, 1);
+        Punto i1, i2;
+        return IntersezioneCerchi({c1.x, c1.y, float(Num(s, QStringLiteral("x2")) - c1.x)}, {o.x, o.y, r}, i1, i2) == 1;
+    }
+    if (t == QLatin1String("Arco")) {
+        const Punto p1 = P(s, 1), p2 = P(s, 2), p3 = P(s, 3);
+        const auto centro = CentroCerchio3Punti(p1, p2, p3);
+        const auto raggio = RaggioCerchio3Punti(p1, p2, p3);
+        if (!centro || !raggio)
+            return false;
+        Punto i1, i2;
+        const int k = IntersezioneCerchi({centro->x, centro->y, *raggio}, {o.x, o.y, r}, i1, i2);
+        return k == 2 || (k == 1 && (PuntoSuArco(i1, *centro, p1, p2) || PuntoSuArco(i2, *centro, p1, p2)));
+    }
+    if (t == QLatin1String("Titolo Documento") || t == QLatin1String("Immagine Prodotto"))
+        return false;
+    if (TestoSemplice(t) || ComeCampo(t) || t == QLatin1String("Immagine") || t == QLatin1String("Casella di Testo")) {
+        const auto b = Riquadro(t, s, misura);
+        return b && IntersezioneCerchioFinestra({o.x, o.y, r}, b->first, b->second);
+    }
+    return false;
+}
+
+bool Dentro(Punto p, Punto w1, Punto w2)
+{
+    return PuntoInFinestra(p, w1, w2);
+}
+
+QList<Punto> QuattroPunti(const QString &s)
+{
+    const Punto c = P(s, 1);
+    const float r = float(Num(s, QStringLiteral("x2"))) - c.x;
+    return {{c.x - r, c.y}, {c.x + r, c.y}, {c.x, c.y - r}, {c.x, c.y + r}};
+}
+
+bool InFinestra(const ClsComandi &c, Punto w1, Punto w2)
+{
+    const QString &t = c.NomeComando, &s = c.StringaComando;
+    QList<Punto> v;
+    if (t == QLatin1String("Superficie") || t == QLatin1String("Polilinea") || t == QLatin1String("Rettangolo")
+        || t == QLatin1String("Linea") || t == QLatin1String("Quota"))
+        v = Vertici(t, s);
+    else if (t == QLatin1String("Cerchio"))
+        v = QuattroPunti(s);
+    else if (t == QLatin1String("Arco"))
+        v = {P(s, 1), P(s, 2), P(s, 3)};
+    else if (t == QLatin1String("Testo") || t == QLatin1String("Testo Esteso") || t == QLatin1String("Casella di Testo")
+             || t == QLatin1String("Immagine") || t == QLatin1String("Data Stampa") || ComeCampo(t))
+        v = {Inserimento(t, s)};
+    else
+        return false;
+    for (const Punto &p : v)
+        if (!Dentro(p, w1, w2))
+            return false;
+    return !v.isEmpty();
+}
+
+bool Interseca(const ClsComandi &c, Punto w1, Punto w2, const MisuraTesto &misura)
+{
+    const QString &t = c.NomeComando, &s = c.StringaComando;
+    if (t == QLatin1String("Superficie") || t == QLatin1String("Rettangolo")) {
+        const QList<Punto> v = Vertici(t, s);
+        return IntersezioneSuperficieFinestra(w1, w2, std::span<const Punto>(v.constData(), size_t(v.size())));
+    }
+    if (t == QLatin1String("Polilinea")) {
+        const QList<Punto> v = Vertici(t, s);
+        return IntersezionePolilineaFinestra(w1, w2, std::span<const Punto>(v.constData(), size_t(v.size())));
+    }
+    if (t == QLatin1String("Linea") || t == QLatin1String("Quota"))
+        return IntersezioneLineaFinestra(P(s, 1), P(s, 2), w1, w2);
+    if (t == QLatin1String("Cerchio")) {
+        const Punto c1 = P(s, 1);
+        return IntersezioneCerchioFinestra({c1.x, c1.y, float(Num(s, QStringLiteral("x2"))) - c1.x}, w1, w2);
+    }
+    if (t == QLatin1String("Arco"))
+        return IntersezioneArcoFinestra(w1, w2, P(s, 1), P(s, 2), P(s, 3));
+    if (TestoSemplice(t) || ComeCampo(t) || t == QLatin1String("Immagine") || t == QLatin1String("Casella di Testo")
+        || t == QLatin1String("Immagine Prodotto")) {
+        const auto b = Riquadro(t, s, misura);
+        if (!b)
+            return false;
+        const Punto a = b->first, z = b->second;
+        return IntersezioneRettangoloFinestra(a, {z.x, a.y}, z, {a.x, z.y}, w1, w2);
+    }
+    return false;
+}
+
+void Ordina(float &x1, float &y1, float &x2, float &y2)
+{
+    if (y1 > y2)
+        std::swap(y1, y2);
+    if (x1 > x2)
+        std::swap(x1, x2);
+}
+
+// Marks a command; 1 when it was not selected before.
+int Marca(ClsComandi &c, const EvidenziaComando &evidenzia)
+{
+    if (c.StatoComando == Selezionato)
+        return 0;
+    c.StatoComando = Selezionato;
+    if (evidenzia)
+        evidenzia(c);
+    return 1;
+}
+
+template <typename Prova> int SelezionaSe(ClsPagina &pagina, const EvidenziaComando &evidenzia, Prova prova)
+{
+    int n = 0;
+    for (qsizetype i = 0; i < pagina.Comandi.size(); ++i) {
+        ClsComandi &c = pagina.Comandi[i];
+        if (!Bloccato(c) && c.StatoComando != Selezionato && prova(c))
+            n += Marca(c, evidenzia);
+    }
+    return n;
+}
+
+int ArrotondaPari(double v)
+{
+    return int(std::nearbyint(v));
+}
+
+} // namespace
+
+QSizeF MisuraTestoCarta(const QString &carattere, double altezza, bool grassetto, const QString &testo)
+{
+    if (altezza <= 0)
+        return {};
+    const double altezzaMm = altezza * 25.4 / 72.0;
+    if (carattere == QLatin1String("Barre EAN")) {
+        // The bar face: one module is a fortieth of the font's height.
+        const double modulo = altezzaMm / 40.0;
+        return {FacciaBarreEAN::Impagina(testo).larghezza * modulo, altezzaMm};
+    }
+    // Measured on a fixed 254 dpi surface: the same millimetres whatever the screen or zoom.
+    static QImage superficie = [] {
+        QImage i(1, 1, QImage::Format_ARGB32);
+        i.setDotsPerMeterX(10000);
+        i.setDotsPerMeterY(10000);
+        return i;
+    }();
+    QFont f(carattere);
+    f.setPointSizeF(altezza);
+    f.setBold(grassetto);
+    const QFontMetricsF fm(f, &superficie);
+    return {fm.horizontalAdvance(testo) * 0.1, fm.height() * 0.1};
+}
+
+QString SegnapostoCampo(const QString &t, double nCar)
+{
+    const int k = ArrotondaPari(nCar - 2);
+    if (k > 0 && t.size() < k)
+        return QLatin1Char('<') + t + QString(k - t.size(), QLatin1Char('_')) + QLatin1Char('>');
+    if (k < 1)
+        return QLatin1Char('<') + t + QLatin1Char('>');
+    return QLatin1Char('<') + t.left(k) + QLatin1Char('>');
+}
+
+QString TestoMostrato(const QString &tipo, const QString &s)
+{
+    if (TestoSemplice(tipo))
+        return Testo(s, QStringLiteral("Testo")).isNull() ? QString(QLatin1String(""))
+                                                          : Testo(s, QStringLiteral("Testo"));
+    const double nCar = Num(s, QStringLiteral("NCar"));
+    if (tipo == QLatin1String("Riepilogo Imponibile IVA") || tipo == QLatin1String("Riepilogo Imposta x AliquotaIVA"))
+        return SegnapostoCampo(QStringLiteral("Impo__") + Testo(s, QStringLiteral("IVA")) + QLatin1Char('%'), nCar);
+    if (tipo == QLatin1String("Codice a Barre")) {
+        const QString campo = Testo(s, QStringLiteral("Campo"));
+        const QString codice = Testo(s, QStringLiteral("TipoCodice"));
+        if (codice == QLatin1String("EAN13"))
+            return UPCEAN::CodificaEAN13(campo);
+        if (codice == QLatin1String("EAN8"))
+            return UPCEAN::CodificaEAN8(campo);
+        if (codice == QLatin1String("UPC-A"))
+            return UPCEAN::CodificaUPCA(campo);
+        if (codice == QLatin1String("UPC-E"))
+            return UPCEAN::CodificaUPCE(campo);
+        return campo.isNull() ? QString(QLatin1String("")) : campo;
+    }
+    if (tipo == QLatin1String("IdCarcassa")) {
+        QString n = Testo(s, QStringLiteral("NCaratteri"));
+        n.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
+        const int virgola = n.indexOf(QLatin1Char(','));
+        const auto intero = [](const QString &v) { return qBound(-32768, InteroOZero(v.trimmed()), 32767); };
+        const int da = intero(virgola < 0 ? n : n.left(virgola));
+        const int a = virgola < 0 ? 0 : intero(n.mid(virgola + 1));
+        const int lunghezza = a - da + 1;
+        if (da < 1 || lunghezza <= 0)
+            return QLatin1String("");
+        return QString(100, QLatin1Char('0')).mid(da - 1, lunghezza);
+    }
+    if (tipo.startsWith(QLatin1String("Campo")) || tipo == QLatin1String("Rigo DDTMac"))
+        return SegnapostoCampo(Testo(s, QStringLiteral("Campo")), nCar);
+    return {};
+}
+
+int SelezionaOggetto(ClsPagina &pagina, float xo, float yo, float r, const MisuraTesto &misura,
+                     const EvidenziaComando &evidenzia)
+{
+    for (qsizetype i = 0; i < pagina.Comandi.size(); ++i) {
+        ClsComandi &c = pagina.Comandi[i];
+        if (Bloccato(c) || c.StatoComando == Selezionato || !TocaCerchio(c, {xo, yo}, r, misura))
+            continue;
+        return Marca(c, evidenzia);
+    }
+    return 0;
+}
+
+int SelezionaFinestra(ClsPagina &pagina, float x1, float y1, float x2, float y2, const MisuraTesto &,
+                      const EvidenziaComando &evidenzia)
+{
+    Ordina(x1, y1, x2, y2);
+    return SelezionaSe(pagina, evidenzia, [&](const ClsComandi &c) { return InFinestra(c, {x1, y1}, {x2, y2}); });
+}
+
+int SelezionaIntersezione(ClsPagina &pagina, float x1, float y1, float x2, float y2, const MisuraTesto &misura,
+                          const EvidenziaComando &evidenzia)
+{
+    Ordina(x1, y1, x2, y2);
+    return SelezionaSe(pagina, evidenzia, [&](const ClsComandi &c) {
+        return Interseca(c, {x1, y1}, {x2, y2}, misura);
+    });
+}
+
+int SelezionaIntersezioneStira(ClsPagina &pagina, float x1, float y1, float x2, float y2,
+                               const EvidenziaComando &evidenzia)
+{
+    Ordina(x1, y1, x2, y2);
+    const Punto w1{x1, y1}, w2{x2, y2};
+    int n = 0;
+    for (qsizetype i = 0; i < pagina.Comandi.size(); ++i) {
+        ClsComandi &c = pagina.Comandi[i];
+        if (Bloccato(c))
+            continue;
+        const QString &t = c.NomeComando, &s = c.StringaComando;
+        bool prendi = false;
+        if (t == QLatin1String("Superficie") || t == QLatin1String("Linea") || t == QLatin1String("Rettangolo")
+            || t == QLatin1String("Polilinea") || t == QLatin1String("Quota") || t == QLatin1String("Arco")) {
+            const QList<Punto> v = t == QLatin1String("Arco") ? QList<Punto>{P(s, 1), P(s, 2), P(s, 3)} : Vertici(t, s);
+            c.nvert(qint32(v.size()));
+            for (qsizetype j = 0; j < v.size(); ++j)
+                if (Dentro(v[j], w1, w2)) {
+                    c.VerticeSel(qint32(j + 1), true);
+                    prendi = true;
+                }
+        } else if (t == QLatin1String("Testo") || t == QLatin1String("Testo Esteso")
+                   || t == QLatin1String("Casella di Testo") || t == QLatin1String("Immagine")
+                   || t == QLatin1String("Data Stampa") || t == QLatin1String("Titolo Documento")
+                   || t.startsWith(QLatin1String("Campo Colonna"))) {
+            c.nvert(1);
+            prendi = Dentro(Inserimento(t, s), w1, w2);
+        } else if (t == QLatin1String("Cerchio")) {
+            c.nvert(1);
+            for (const Punto &p : QuattroPunti(s))
+                prendi = prendi || Dentro(p, w1, w2);
+        }
+        if (prendi)
+            n += Marca(c, evidenzia);
+    }
+    return n;
+}
+
+int SelezionaTutto(ClsPagina &pagina, const EvidenziaComando &evidenzia)
+{
+    return SelezionaSe(pagina, evidenzia, [](const ClsComandi &) { return true; });
+}
+
+void AnnullaSelezione(ClsPagina &pagina)
+{
+    for (ClsComandi &c : pagina.Comandi) {
+        c.StatoComando.clear();
+        c.nvert(0);
+        c.VerticeSel(0, false);
+    }
+}
+
+int NumeroSelezionati(const ClsPagina &pagina)
+{
+    int n = 0;
+    for (const ClsComandi &c : pagina.Comandi)
+        n += c.StatoComando == Selezionato;
+    return n;
+}
+
+QString TestoAppunti(const ClsPagina &pagina, qint32 numeroPagina)
+{
+    QString t = QStringLiteral("Pagina:") + QString::number(numeroPagina) + QLatin1Char(' ');
+    for (const ClsComandi &c : pagina.Comandi)
+        if (c.StatoComando == Selezionato)
+            t += QStringLiteral("Oggetto:") + c.NomeComando + QStringLiteral(" Specifica:") + c.StringaComando
+                + QLatin1Char(' ');
+    return t;
+}
+
+OggettiAppunti LeggiAppunti(const QString &testo, qint32 paginaCorrente)
+{
+    static const QString Oggetto = QStringLiteral("Oggetto:"), Specifica = QStringLiteral("Specifica:");
+    OggettiAppunti r;
+    if (testo.trimmed().isEmpty()) {
+        r.errore = QStringLiteral("Appunti Vuoti");
+        return r;
+    }
+    if (!testo.startsWith(QLatin1String("Pagina:"))) {
+        r.errore = QStringLiteral("Appunti non conformi. Manca N.Pagina");
+        return r;
+    }
+    // The source page: the leading number after "Pagina:".
+    const qsizetype p = testo.indexOf(Oggetto, 7);
+    const QString numero = testo.mid(7, p < 8 ? 100 : p - 7).trimmed();
+    qsizetype cifre = 0;
+    while (cifre < numero.size() && (numero.at(cifre).isDigit() || (cifre == 0 && numero.at(0) == QLatin1Char('-'))))
+        ++cifre;
+    const qint64 pagina = qBound(qint64(-32768), qint64(numero.left(cifre).toLongLong()), qint64(32767));
+    if (pagina <= 0) {
+        r.errore = QStringLiteral("Appunti non conformi. Manca Numero Pagina da Cui provengono i dati.");
+        return r;
+    }
+    if (pagina == paginaCorrente) {
+        r.errore =
+            QStringLiteral("Impossibile Incollare i dati copiati nella stessa pagina: ") + QString::number(pagina);
+        return r;
+    }
+    qsizetype cerca = 7;
+    for (;;) {
+        const qsizetype b = testo.indexOf(Oggetto, cerca);
+        if (b < 0)
+            break;
+        const qsizetype e = testo.indexOf(Specifica, b + 8);
+        const QString tipo = e < 0 ? QString() : testo.mid(b + 8, qMax<qsizetype>(0, e - 1 - (b + 8)));
+        if (e < 0 || !ComandoValido(tipo)) {
+            // Nothing of a text that holds what this library cannot read is added.
+            r.oggetti.clear();
+            r.errore = QStringLiteral("Appunti non conformi. Oggetto non riconosciuto: ")
+                + (e < 0 ? testo.mid(b + 8, 40).trimmed() : tipo);
+            return r;
+        }
+        qsizetype f = testo.indexOf(Oggetto, e + 10);
+        if (f < 0)
+            f = testo.size();
+        // The blank before the next object (or at the end) is the separator, not the string's.
+        QString specifica = testo.mid(e + 10, qMax<qsizetype>(0, f - (e + 10)));
+        if (specifica.endsWith(QLatin1Char(' ')))
+            specifica.chop(1);
+        if (specifica.size() < 2 || !specifica.startsWith(QLatin1Char('|')) || !specifica.endsWith(QLatin1Char('|'))
+            || specifica.contains(QLatin1Char('\n')) || specifica.contains(QLatin1Char('\r'))) {
+            r.oggetti.clear();
+            r.errore = QStringLiteral("Appunti non conformi. Specifica non valida per l'oggetto: ") + tipo;
+            return r;
+        }
+        r.oggetti.append(ClsComandi(tipo, specifica));
+        cerca = f;
+    }
+    return r;
+}
