@@ -5,6 +5,7 @@
 #include "ApplicaDialoghi.h"
 #include "EstraiValore.h"
 #include "TipoCodBarre.h"
+#include "TipoLinea.h"
 #include "TipoModulo_CasellaTesto.h"
 #include "TipoSuperficie.h"
 #include "TipoTesto.h"
@@ -218,6 +219,27 @@ void RiempiCasella(TipoModulo_CasellaTesto &d, const QStringList &ss)
     }
 }
 
+// ---------------------------------------------------------------- lines
+
+// Colour, width and line type of the first; for several, the defaults frame and the marks.
+void RiempiLinea(TipoLinea &d, const QString &tipo, const QStringList &ss)
+{
+    d.RiempiDaComando(tipo, ss.first());
+    if (ss.size() < 2)
+        return;
+    d.LayoutPredefiniti();
+    if (ChiaveVaria(ss, QStringLiteral("Col")))
+        d.Label2->setText(kVari);
+    if (ChiaveVaria(ss, QStringLiteral("SpesCont"))) {
+        d.Text1->clear();
+        d.Label1->setText(kVari);
+        d.Label1->show();
+    }
+    if (ChiaveVaria(ss, QStringLiteral("TipoCont")))
+        d.TrattoVari();
+    d.Anteprima();
+}
+
 // ---------------------------------------------------------------- the walk
 
 // The kinds in the order the designer's methods handle them.
@@ -254,10 +276,12 @@ bool ApriTipo(clsModStampa &cls, const QString &tipo, const QStringList &ss, QWi
         ApriDialogoSuperficie(
             cls, titolo, [&](TipoSuperficie &d) { d.CaricaOggetti(tipo, ss); }, parent);
     } else if (tipo == QLatin1String("Polilinea") || tipo == QLatin1String("Arco") || tipo == QLatin1String("Linea")) {
-        // DISPATCH -> line dialog (TipoLinea): registered through RegistraProprietaLinee.
-        if (!Linee())
-            return false;
-        Linee()(cls, tipo, ss, titolo, parent);
+        if (Linee()) {
+            Linee()(cls, tipo, ss, titolo, parent);
+            return true;
+        }
+        ApriDialogoLinea(
+            cls, titolo, [&](TipoLinea &d) { RiempiLinea(d, tipo, ss); }, parent);
     } else if (tipo == QLatin1String("Quota")) {
         // DISPATCH -> dimension-line dialog (TipoQuota): registered through RegistraProprietaQuote.
         if (!Quote())

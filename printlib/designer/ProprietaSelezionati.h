@@ -25,8 +25,8 @@ bool ChiaveVaria(const QStringList &stringhe, const QString &chiave);
 // Whether any of `chiavi` differs (a group: the font, the borders).
 bool GruppoVaria(const QStringList &stringhe, const QStringList &chiavi);
 
-// The dialogs that come from elsewhere take over here (lines and dimension lines): each gets
-// the kind, its selected strings and the caption. Unset: the kind opens nothing.
+// Openers that take over a family: each gets the kind, its selected strings and the caption.
+// Lines have a built-in one (unset: it is used); dimension lines open nothing while unset.
 using ApriProprietaEsterna = std::function<void(clsModStampa &, const QString &tipo, const QStringList &stringhe,
                                                 const QString &titolo, QWidget *parent)>;
 void RegistraProprietaLinee(ApriProprietaEsterna f);

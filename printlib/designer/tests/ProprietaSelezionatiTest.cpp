@@ -6,6 +6,7 @@
 #include "ProprietaSelezionati.h"
 #include "StiliPredefiniti.h"
 #include "TipoCodBarre.h"
+#include "TipoLinea.h"
 #include "TipoModulo_CasellaTesto.h"
 #include "TipoSuperficie.h"
 #include "TipoTesto.h"
@@ -227,11 +228,11 @@ TEST_F(ProprietaSelezionati, ITipiSiApronoInOrdineUnaVoltaCiascuno)
         EXPECT_EQ(d.Label7->text(), QStringLiteral("Vari"));
         EXPECT_TRUE(d.Frame5->isHidden());
     })});
-    // no line dialog registered: the line is skipped
-    EXPECT_EQ(ApriProprietaSelezionati(cls, 1), 2);
-    EXPECT_EQ(r.titoli,
-              (QStringList{QStringLiteral("Proprietà Rettangoli Selezionati"),
-                           QStringLiteral("Proprietà Testo Selezionato")}));
+    EXPECT_EQ(ApriProprietaSelezionati(cls, 1), 3);
+    EXPECT_EQ(
+        r.titoli,
+        (QStringList{QStringLiteral("Proprietà Rettangoli Selezionati"), QStringLiteral("Proprietà Linea Selezionata"),
+                     QStringLiteral("Proprietà Testo Selezionato")}));
 
     // a registered line dialog gets the arcs before the lines, with their strings
     Aggiungi(QStringLiteral("Arco"), QStringLiteral("|x1=0|y1=0|x2=1|y2=1|x3=2|y3=0|Col=0|TipoCont=0|SpesCont=0,1|"));
@@ -246,6 +247,25 @@ TEST_F(ProprietaSelezionati, ITipiSiApronoInOrdineUnaVoltaCiascuno)
     EXPECT_EQ(linee,
               (QStringList{QStringLiteral("Arco 2 Proprietà Archi Selezionati"),
                            QStringLiteral("Linea 1 Proprietà Linea Selezionata")}));
+}
+
+// Several lines of different widths: the width is marked, and OK with a new colour keeps
+// each line's own width and points.
+TEST_F(ProprietaSelezionati, PiuLineeConSpessoriDiversi)
+{
+    Aggiungi(QStringLiteral("Linea"), QStringLiteral("|x1=0|y1=0|x2=1|y2=1|Col=0|TipoCont=0|SpesCont=0,1|"));
+    Aggiungi(QStringLiteral("Linea"), QStringLiteral("|x1=5|y1=5|x2=6|y2=6|Col=0|TipoCont=0|SpesCont=0,3|"));
+    Risponditore r({Su<TipoLinea>([](TipoLinea &d) {
+        EXPECT_TRUE(d.Text1->text().isEmpty());
+        EXPECT_EQ(d.Label1->text(), QStringLiteral("Vari"));
+        EXPECT_NE(d.Label2->text(), QStringLiteral("Vari")); // same colour
+        d.Label2->setText(QStringLiteral("255"));
+        d.Command1->click();
+    })});
+    ApriProprietaSelezionati(cls, 1);
+    ASSERT_EQ(r.titoli, QStringList{QStringLiteral("Proprietà Linee Selezionate")});
+    EXPECT_EQ(Comandi().at(0).StringaComando, QStringLiteral("|x1=0|y1=0|x2=1|y2=1|Col=255|TipoCont=0|SpesCont=0,1|"));
+    EXPECT_EQ(Comandi().at(1).StringaComando, QStringLiteral("|x1=5|y1=5|x2=6|y2=6|Col=255|TipoCont=0|SpesCont=0,3|"));
 }
 
 // Several texts: what differs is marked, what is common is shown; OK changes only the
