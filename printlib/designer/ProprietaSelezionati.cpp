@@ -7,6 +7,7 @@
 #include "TipoCodBarre.h"
 #include "TipoLinea.h"
 #include "TipoModulo_CasellaTesto.h"
+#include "TipoQuota.h"
 #include "TipoSuperficie.h"
 #include "TipoTesto.h"
 #include "clsModStampa.h"
@@ -240,6 +241,28 @@ void RiempiLinea(TipoLinea &d, const QString &tipo, const QStringList &ss)
     d.Anteprima();
 }
 
+// ---------------------------------------------------------------- dimension lines
+
+// One: its points, value and style. Several: the picture in place of the points, the style
+// of the first with the marks.
+void RiempiQuota(TipoQuota &d, const QStringList &ss)
+{
+    d.RiempiDaComando(ss.first());
+    if (ss.size() < 2)
+        return;
+    d.Frame3->hide();
+    d.Frame4->show();
+    const bool carattereVario = GruppoVaria(ss, ChiaviCarattere());
+    d.Label1->setText(carattereVario ? kVari : QString());
+    d.Label1->setVisible(carattereVario);
+    if (ChiaveVaria(ss, QStringLiteral("ColLinea")))
+        d.Label2->setText(kVari);
+    if (ChiaveVaria(ss, QStringLiteral("Simbolo")))
+        d.SimboloVari();
+    Riempi(d.Text1, ss, QStringLiteral("DimSimbolo"));
+    Riempi(d.Text4, ss, QStringLiteral("AngoloQuota"));
+}
+
 // ---------------------------------------------------------------- the walk
 
 // The kinds in the order the designer's methods handle them.
@@ -283,10 +306,12 @@ bool ApriTipo(clsModStampa &cls, const QString &tipo, const QStringList &ss, QWi
         ApriDialogoLinea(
             cls, titolo, [&](TipoLinea &d) { RiempiLinea(d, tipo, ss); }, parent);
     } else if (tipo == QLatin1String("Quota")) {
-        // DISPATCH -> dimension-line dialog (TipoQuota): registered through RegistraProprietaQuote.
-        if (!Quote())
-            return false;
-        Quote()(cls, tipo, ss, titolo, parent);
+        if (Quote()) {
+            Quote()(cls, tipo, ss, titolo, parent);
+            return true;
+        }
+        ApriDialogoQuota(
+            cls, titolo, [&](TipoQuota &d) { RiempiQuota(d, ss); }, parent);
     } else if (tipo == QLatin1String("Casella di Testo")) {
         ApriDialogoCasellaTesto(
             cls, titolo, [&](TipoModulo_CasellaTesto &d) { RiempiCasella(d, ss); }, parent);

@@ -26,7 +26,7 @@ bool ChiaveVaria(const QStringList &stringhe, const QString &chiave);
 bool GruppoVaria(const QStringList &stringhe, const QStringList &chiavi);
 
 // Openers that take over a family: each gets the kind, its selected strings and the caption.
-// Lines have a built-in one (unset: it is used); dimension lines open nothing while unset.
+// Unset, the built-in openers of the line and dimension-line dialogs are used.
 using ApriProprietaEsterna = std::function<void(clsModStampa &, const QString &tipo, const QStringList &stringhe,
                                                 const QString &titolo, QWidget *parent)>;
 void RegistraProprietaLinee(ApriProprietaEsterna f);

@@ -8,6 +8,7 @@
 #include "TipoCodBarre.h"
 #include "TipoLinea.h"
 #include "TipoModulo_CasellaTesto.h"
+#include "TipoQuota.h"
 #include "TipoSuperficie.h"
 #include "TipoTesto.h"
 #include "clsModStampa.h"
@@ -266,6 +267,32 @@ TEST_F(ProprietaSelezionati, PiuLineeConSpessoriDiversi)
     ASSERT_EQ(r.titoli, QStringList{QStringLiteral("Proprietà Linee Selezionate")});
     EXPECT_EQ(Comandi().at(0).StringaComando, QStringLiteral("|x1=0|y1=0|x2=1|y2=1|Col=255|TipoCont=0|SpesCont=0,1|"));
     EXPECT_EQ(Comandi().at(1).StringaComando, QStringLiteral("|x1=5|y1=5|x2=6|y2=6|Col=255|TipoCont=0|SpesCont=0,3|"));
+}
+
+// Several dimension lines: differing symbol size and font marked; OK applies the angle only.
+TEST_F(ProprietaSelezionati, PiuQuoteMarcanoLeDifferenze)
+{
+    const QString q = QStringLiteral("|Quota= 10,00 |x1=0|y1=0|x2=10|y2=0|ColLinea=0|Simbolo=Frecce|DimSimbolo=%1|"
+                                     "AngoloQuota=0|Carattere=Arial|Altezza=10,00|Col=%2|Grassetto=False|"
+                                     "Sottolineato=False|Barrato=False|Corsivo=False|");
+    Aggiungi(QStringLiteral("Quota"), q.arg(3).arg(0));
+    Aggiungi(QStringLiteral("Quota"), q.arg(5).arg(255));
+    Risponditore r({Su<TipoQuota>([](TipoQuota &d) {
+        EXPECT_EQ(d.Text1->text(), QStringLiteral("Vari"));
+        EXPECT_EQ(d.Text4->text(), QStringLiteral("0"));
+        EXPECT_FALSE(d.Label1->isHidden());
+        EXPECT_NE(d.Label2->text(), QStringLiteral("Vari"));
+        d.Text4->setText(QStringLiteral("90"));
+        d.Command1->click();
+    })});
+    ApriProprietaSelezionati(cls, 1);
+    ASSERT_EQ(r.titoli, QStringList{QStringLiteral("Proprietà Quote Selezionate")});
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(Chiave(i, "AngoloQuota"), QStringLiteral("90")) << i;
+    EXPECT_EQ(Chiave(0, "DimSimbolo"), QStringLiteral("3"));
+    EXPECT_EQ(Chiave(1, "DimSimbolo"), QStringLiteral("5"));
+    EXPECT_EQ(Chiave(0, "Col"), QStringLiteral("0")); // differing fonts stay each their own
+    EXPECT_EQ(Chiave(1, "Col"), QStringLiteral("255"));
 }
 
 // Several texts: what differs is marked, what is common is shown; OK changes only the
