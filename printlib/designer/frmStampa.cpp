@@ -107,6 +107,7 @@ frmStampa::frmStampa(QWidget *parent) : QMainWindow(parent)
     m_pic->setCursor(CursoreMirino());
     CreaDisegno();
     CollegaModelli();
+    CollegaProprieta();
 }
 
 frmStampa::~frmStampa()

@@ -325,13 +325,23 @@ public:
     void ListObjModel_DblClick();
     QListWidget *ListObjModel = nullptr;
     // The property dialog of the first command of the page on show with that kind and string,
-    // marked selected while the dialog is open (its OK rewrites the marked command). Surfaces,
-    // rectangles and circles so far; other kinds open nothing.
+    // marked selected while the dialog is open (its OK rewrites the marked command).
     void ApriProprietaUnOggetto(QString &tipo, QString &specifica);
 
 private:
     void CollegaModelli();
     // ==== end of model objects and typed insertion ====
+
+    // ==== Properties of the selection (frmStampaProprieta.cpp) ====
+public:
+    // The properties verb: the dialog of each kind selected on the page on show, in turn.
+    void ProprietaOggettiSelezionati();
+
+private:
+    // Makes the verb's menu item and button available and sets the object panel's
+    // "Modifica" to the properties of its one object.
+    void CollegaProprieta();
+    // ==== end of properties ====
     // ==== Object panel (frmStampaDatabase.cpp) ====
 public:
     // The list of the page on show; "Modifica" and "Elimina" only with a line to act on.

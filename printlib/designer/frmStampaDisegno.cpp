@@ -77,7 +77,13 @@ public:
     int Seleziona(const RichiestaSelezione &r) override { return f.SelezionaOggetti(r); }
     void AnnullaStatoComandi() override { f.AnnullaSelezioneOggetti(); }
     void CopiaInAppunti() override { f.CopiaOggettiInAppunti(); }
-    void EseguiModifica(const QString &verbo, const ComandoDisegno &c) override { f.EseguiVerbo(verbo, c); }
+    void EseguiModifica(const QString &verbo, const ComandoDisegno &c) override
+    {
+        if (verbo == QLatin1String("Proprietà Oggetto"))
+            f.ProprietaOggettiSelezionati(); // dialogs, not the document's editing methods
+        else
+            f.EseguiVerbo(verbo, c);
+    }
     void AggiungiObjModel(const QString &tipo, float x, float y) override { f.AggiungiObjModel(tipo, x, y); }
 
 private:

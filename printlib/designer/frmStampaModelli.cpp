@@ -2,6 +2,7 @@
 // registered, the model-object list, and "Oggetto Disegno" with its dialogs in insert mode.
 #include "frmStampa.h"
 
+#include "ProprietaSelezionati.h"
 #include "TipoCodBarre.h"
 #include "TipoLinea.h"
 #include "TipoSuperficie.h"
@@ -80,8 +81,6 @@ void frmStampa::CollegaModelli()
         a->setEnabled(true);
         connect(a, &QAction::triggered, this, &frmStampa::MostraListaObjModel);
     }
-    // The object panel's "Modifica": the properties of the object on its line.
-    setProprietaOggetto([this](QString &tipo, QString &specifica) { ApriProprietaUnOggetto(tipo, specifica); });
     // "Oggetto Disegno": the kind's dialog, where the user types the coordinates.
     if (auto *disegno = findChild<QMenu *>(QStringLiteral("mnuOggettoDisegno")))
         for (QAction *a : disegno->actions()) {
@@ -250,24 +249,6 @@ void frmStampa::ApriProprietaUnOggetto(QString &tipo, QString &specifica)
 {
     if (!m_cls || m_nPagCorr <= 0)
         return;
-    const bool superficie =
-        tipo == QLatin1String("Superficie") || tipo == QLatin1String("Rettangolo") || tipo == QLatin1String("Cerchio");
-    if (!superficie)
-        return; // the other kinds' property openers come with their dialogs' loaders
-    ClsPagina &pagina = m_cls->dati().Pagina(m_nPagCorr);
-    const auto annulla = [&pagina] {
-        for (ClsComandi &c : pagina.Comandi)
-            c.StatoComando.clear();
-    };
-    // The first command with that kind and string is the one OK rewrites.
-    annulla();
-    for (ClsComandi &c : pagina.Comandi)
-        if (c.NomeComando == tipo && c.StringaComando == specifica) {
-            c.StatoComando = QStringLiteral("Selezionato");
-            break;
-        }
-    ApriDialogoSuperficie(
-        *m_cls, TitoloProprieta(tipo, false), [&](TipoSuperficie &d) { d.CaricaOggetti(tipo, {specifica}); }, this);
-    annulla();
+    ApriProprietaOggetto(*m_cls, m_nPagCorr, tipo, specifica, this);
     VisualizzaPagina();
 }

@@ -235,7 +235,7 @@ TEST_F(PannelloOggetti, LaListaMostraGliOggettiDellaPaginaESegueIlCambioDiPagina
         EXPECT_EQ(Colonna(0), numeri);
         EXPECT_EQ(RigaCorrente(), p.oggetti.size() - 1); // the last line is selected
         EXPECT_TRUE(Azione(QStringLiteral("Elimina"))->isEnabled());
-        EXPECT_TRUE(Azione(QStringLiteral("Modifica"))->isEnabled()); // the window's property opener
+        EXPECT_TRUE(Azione(QStringLiteral("Modifica"))->isEnabled()); // the properties of the line
     }
 
     // The class fills the list from the window's page on show; none on show, an empty list.
@@ -440,8 +440,8 @@ TEST_F(PannelloOggetti, ModificaApreLeProprietaDellOggetto)
 {
     MostraPannello();
     Clic(QStringLiteral("Toolbar2"), QStringLiteral("Ultima"));
-    win->setProprietaOggetto({}); // without a property opener the button waits
-    EXPECT_FALSE(Azione(QStringLiteral("Modifica"))->isEnabled());
+    // The window opens the properties dialog of the object itself; a test opener replaces it.
+    EXPECT_TRUE(Azione(QStringLiteral("Modifica"))->isEnabled());
     QStringList aperti;
     win->setProprietaOggetto([&](QString &tipo, QString &specifica) {
         aperti << tipo + QLatin1Char(' ') + specifica;
