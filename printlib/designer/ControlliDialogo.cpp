@@ -1,5 +1,7 @@
 #include "ControlliDialogo.h"
 
+#include <QLabel>
+
 #include "platform/Prompts.h"
 
 #include <QColorDialog>
@@ -176,4 +178,11 @@ QColor ColoreDaValore(qint32 rgb)
 qint32 ValoreDaColore(const QColor &c)
 {
     return c.red() | (c.green() << 8) | (c.blue() << 16);
+}
+
+QLabel *Controlli::Etichetta(QWidget *parent, const QString &nome, const QString &testo)
+{
+    QLabel *l = Nuovo<QLabel>(parent, nome);
+    l->setText(testo);
+    return l;
 }

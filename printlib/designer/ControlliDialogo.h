@@ -10,8 +10,24 @@
 #include <functional>
 #include <optional>
 
+class QLabel;
 class QLineEdit;
 class QWidget;
+
+namespace Controlli {
+
+// A child of `parent` carrying its design name `nome` as object name.
+template <class T> T *Nuovo(QWidget *parent, const QString &nome)
+{
+    auto *w = new T(parent);
+    w->setObjectName(nome);
+    return w;
+}
+
+// A label child of `parent` named `nome`, showing `testo`.
+QLabel *Etichetta(QWidget *parent, const QString &nome, const QString &testo);
+
+} // namespace Controlli
 
 // How a box treats keys.
 enum class RegolaCasella

@@ -29,19 +29,8 @@ const QString TitoloUno = QStringLiteral("Proprietà Codice a Barre Selezionato"
 const QString TitoloPiu = QStringLiteral("Proprietà Codici a Barre Selezionati");
 const QString Tipo = QStringLiteral("Codice a Barre");
 
-template <class T> T *Nuovo(QWidget *parent, const char *nome)
-{
-    auto *w = new T(parent);
-    w->setObjectName(QString::fromLatin1(nome));
-    return w;
-}
-
-QLabel *Etichetta(QWidget *parent, const char *nome, const QString &testo)
-{
-    QLabel *l = Nuovo<QLabel>(parent, nome);
-    l->setText(testo);
-    return l;
-}
+using Controlli::Etichetta;
+using Controlli::Nuovo;
 
 } // namespace
 

@@ -32,19 +32,8 @@ const char *const suggerimenti[6] = {"Trasparente", "Linea Continua", "Tratteggi
                                      "Punteggiato", "Tratto-Punto",   "Tratto-Punto-Punto"};
 const QColor bianco(255, 255, 255), ciano(0, 128, 128);
 
-template <class T> T *Nuovo(QWidget *parent, const QString &nome)
-{
-    auto *w = new T(parent);
-    w->setObjectName(nome);
-    return w;
-}
-
-QLabel *Etichetta(QWidget *parent, const char *nome, const QString &testo)
-{
-    QLabel *l = Nuovo<QLabel>(parent, QString::fromLatin1(nome));
-    l->setText(testo);
-    return l;
-}
+using Controlli::Etichetta;
+using Controlli::Nuovo;
 
 double Numero(const QString &t, double altrimenti)
 {

@@ -35,19 +35,8 @@ const QString TitoloUna = QStringLiteral("Proprietà Casella di Testo Selezionat
 const QString TitoloPiu = QStringLiteral("Proprietà Caselle di Testo Selezionate");
 const QString Tipo = QStringLiteral("Casella di Testo");
 
-template <class T> T *Nuovo(QWidget *parent, const char *nome)
-{
-    auto *w = new T(parent);
-    w->setObjectName(QString::fromLatin1(nome));
-    return w;
-}
-
-QLabel *Etichetta(QWidget *parent, const char *nome, const QString &testo)
-{
-    QLabel *l = Nuovo<QLabel>(parent, nome);
-    l->setText(testo);
-    return l;
-}
+using Controlli::Etichetta;
+using Controlli::Nuovo;
 
 bool Vuoto(const QString &s)
 {

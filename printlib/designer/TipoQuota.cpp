@@ -24,19 +24,8 @@
 
 namespace {
 
-template <class T> T *Nuovo(QWidget *parent, const char *nome)
-{
-    auto *w = new T(parent);
-    w->setObjectName(QString::fromLatin1(nome));
-    return w;
-}
-
-QLabel *Etichetta(QWidget *parent, const char *nome, const QString &testo)
-{
-    QLabel *l = Nuovo<QLabel>(parent, nome);
-    l->setText(testo);
-    return l;
-}
+using Controlli::Etichetta;
+using Controlli::Nuovo;
 
 double Numero(const QString &t)
 {
