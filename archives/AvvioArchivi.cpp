@@ -46,7 +46,7 @@ bool RipristinaSeDanneggiato(const DescrizioneArchivio &a, const QString &nomeAr
         QFile sorgente(a.percorsoDef);
         if (!sorgente.copy(a.percorsoLavoro)) {
             errore = QStringLiteral("Impossibile copiare la copia distribuita (") + sorgente.errorString()
-                     + QStringLiteral(").");
+                + QStringLiteral(").");
             QFile::rename(conservato, a.percorsoLavoro);
         }
     }
@@ -60,8 +60,7 @@ bool RipristinaSeDanneggiato(const DescrizioneArchivio &a, const QString &nomeAr
         return false;
     }
     // The shipped copy may be read-only; the working file must be writable.
-    QFile(a.percorsoLavoro)
-        .setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    QFile(a.percorsoLavoro).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     return true;
 }
 

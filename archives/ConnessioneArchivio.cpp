@@ -11,9 +11,10 @@ constexpr int FileInesistente = 3008;
 
 QString TestoErroreLettura(const ErroreDb &errore)
 {
-    const QString numero = errore.numero < 0 ? QString::number(errore.numero)
-                                             : QLatin1Char(' ') + QString::number(errore.numero);
-    return QStringLiteral("Errore N.") + numero + QStringLiteral(" nella lettura del Database.\n\n") + errore.descrizione;
+    const QString numero =
+        errore.numero < 0 ? QString::number(errore.numero) : QLatin1Char(' ') + QString::number(errore.numero);
+    return QStringLiteral("Errore N.") + numero + QStringLiteral(" nella lettura del Database.\n\n")
+        + errore.descrizione;
 }
 
 namespace {
@@ -30,12 +31,13 @@ ErroreDb erroreSql(const QSqlError &e)
 ErroreDb apriEConta(const QString &nome, const QString &percorso, bool soloLettura)
 {
     auto danneggiato = [&](const QString &dettaglio, int numero) {
-        return ErroreDb{numero, QStringLiteral("Impossibile aprire l'archivio:\n") + percorso
-                                    + QStringLiteral("\n\nIl file è vuoto o danneggiato e non può essere letto")
-                                    + (dettaglio.isEmpty() ? QString() : QStringLiteral(" (") + dettaglio + QLatin1Char(')'))
-                                    + QStringLiteral(".\n\nChiudere il programma ed eliminare o rinominare il file: "
-                                                     "al prossimo avvio sarà ricreato dalla copia distribuita con il "
-                                                     "programma.")};
+        return ErroreDb{numero,
+                        QStringLiteral("Impossibile aprire l'archivio:\n") + percorso
+                            + QStringLiteral("\n\nIl file è vuoto o danneggiato e non può essere letto")
+                            + (dettaglio.isEmpty() ? QString() : QStringLiteral(" (") + dettaglio + QLatin1Char(')'))
+                            + QStringLiteral(".\n\nChiudere il programma ed eliminare o rinominare il file: "
+                                             "al prossimo avvio sarà ricreato dalla copia distribuita con il "
+                                             "programma.")};
     };
     const QFileInfo info(percorso);
     if (percorso.trimmed().isEmpty() || !info.isFile())

@@ -11,5 +11,4 @@
 // `errore` reads "Errore N. <n> nella lettura del Database." and the description.
 // Values typed by the user never go into `sql`: write "?" and pass them in `parametri`
 // ("Select * from Profili Where Categoria = ?", {categoria}).
-void LeggiRecordset_Profili(RecordsetRef &rs, const QString &sql, QString &errore,
-                            const QVariantList &parametri = {});
+void LeggiRecordset_Profili(RecordsetRef &rs, const QString &sql, QString &errore, const QVariantList &parametri = {});

@@ -64,10 +64,8 @@ bool numerico(const QVariant &v)
     case QMetaType::Double:
     case QMetaType::Float:
     case QMetaType::Short:
-    case QMetaType::UShort:
-        return true;
-    default:
-        return false;
+    case QMetaType::UShort: return true;
+    default: return false;
     }
 }
 
@@ -98,8 +96,8 @@ QString testoValore(const QVariant &v)
 
 Recordset::Recordset(QObject *parent) : QObject(parent) {}
 
-QSharedPointer<Recordset> Recordset::apri(const QString &connessione, const QString &sql,
-                                          const QVariantList &parametri, ErroreDb *errore)
+QSharedPointer<Recordset> Recordset::apri(const QString &connessione, const QString &sql, const QVariantList &parametri,
+                                          ErroreDb *errore)
 {
     auto imposta = [&](const ErroreDb &e) {
         if (errore)
@@ -117,9 +115,9 @@ QSharedPointer<Recordset> Recordset::apri(const QString &connessione, const QStr
 
     // "select * from <table> ..." also brings each row's key, so that the rows can be
     // written back; joins and other shapes stay read-only.
-    static const QRegularExpression forma(
-        QStringLiteral(R"(^\s*select\s+\*(\s+from\s+["\[]?(\w+)["\]]?)(\s.*)?$)"),
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression forma(QStringLiteral(R"(^\s*select\s+\*(\s+from\s+["\[]?(\w+)["\]]?)(\s.*)?$)"),
+                                          QRegularExpression::CaseInsensitiveOption
+                                              | QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression unione(QStringLiteral(R"(\bjoin\b|^\s*,)"),
                                            QRegularExpression::CaseInsensitiveOption);
     QString testo = sql;
@@ -128,7 +126,8 @@ QSharedPointer<Recordset> Recordset::apri(const QString &connessione, const QStr
         for (const QString &t : db.tables(QSql::Tables)) {
             if (t.compare(m.captured(2), Qt::CaseInsensitive) == 0) {
                 rs->m_tabella = t;
-                testo = QStringLiteral("SELECT rowid AS ") + CampoChiave + QStringLiteral(", *") + sql.mid(m.capturedStart(1));
+                testo = QStringLiteral("SELECT rowid AS ") + CampoChiave + QStringLiteral(", *")
+                    + sql.mid(m.capturedStart(1));
                 break;
             }
         }
@@ -193,7 +192,8 @@ bool Recordset::fallisce(int numero, const QString &descrizione) const
 bool Recordset::verificaAperto() const
 {
     if (!m_aperto)
-        return fallisce(CodiciErroreDb::RecordsetChiuso, QStringLiteral("Operazione non consentita su un recordset chiuso."));
+        return fallisce(CodiciErroreDb::RecordsetChiuso,
+                        QStringLiteral("Operazione non consentita su un recordset chiuso."));
     return true;
 }
 
@@ -252,7 +252,8 @@ bool Recordset::moveNext()
     if (!verificaAperto() || !concludiModifica())
         return false;
     if (eof())
-        return fallisce(CodiciErroreDb::NessunaRigaCorrente, QStringLiteral("Fine dei record: nessuna riga successiva."));
+        return fallisce(CodiciErroreDb::NessunaRigaCorrente,
+                        QStringLiteral("Fine dei record: nessuna riga successiva."));
     impostaPosizione(m_pos + 1);
     return true;
 }
@@ -262,7 +263,8 @@ bool Recordset::movePrevious()
     if (!verificaAperto() || !concludiModifica())
         return false;
     if (bof())
-        return fallisce(CodiciErroreDb::NessunaRigaCorrente, QStringLiteral("Inizio dei record: nessuna riga precedente."));
+        return fallisce(CodiciErroreDb::NessunaRigaCorrente,
+                        QStringLiteral("Inizio dei record: nessuna riga precedente."));
     impostaPosizione(m_pos - 1);
     return true;
 }
@@ -371,8 +373,9 @@ bool Recordset::rileggiRiga(qint64 chiave, QVector<QVariant> &valori)
 {
     QSqlQuery q(QSqlDatabase::database(m_connessione, false));
     q.setForwardOnly(true);
-    if (!eseguiPreparata(q, QStringLiteral("SELECT * FROM ") + identificatore(m_tabella) + QStringLiteral(" WHERE rowid = ?"),
-                         {chiave}, &m_errore))
+    if (!eseguiPreparata(
+            q, QStringLiteral("SELECT * FROM ") + identificatore(m_tabella) + QStringLiteral(" WHERE rowid = ?"),
+            {chiave}, &m_errore))
         return false;
     if (!q.next())
         return fallisce(CodiciErroreDb::RigaNonTrovata, QStringLiteral("La riga non si trova più nel database."));
@@ -424,7 +427,7 @@ bool Recordset::update()
             testo += QStringLiteral(" DEFAULT VALUES");
         else
             testo += QStringLiteral(" (") + colonne.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (")
-                     + QStringList(colonne.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + QLatin1Char(')');
+                + QStringList(colonne.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + QLatin1Char(')');
         if (!eseguiPreparata(q, testo, valori, &m_errore))
             return false;
         Riga r;
@@ -483,8 +486,9 @@ bool Recordset::deleteCurrent()
     if (!db.isValid() || !db.isOpen())
         return fallisce(CodiciErroreDb::ConnessioneChiusa, QStringLiteral("Connessione al database non aperta."));
     QSqlQuery q(db);
-    if (!eseguiPreparata(q, QStringLiteral("DELETE FROM ") + identificatore(m_tabella) + QStringLiteral(" WHERE rowid = ?"),
-                         {m_righe[m_vista[m_pos]].chiave}, &m_errore))
+    if (!eseguiPreparata(
+            q, QStringLiteral("DELETE FROM ") + identificatore(m_tabella) + QStringLiteral(" WHERE rowid = ?"),
+            {m_righe[m_vista[m_pos]].chiave}, &m_errore))
         return false;
     if (q.numRowsAffected() < 1)
         return fallisce(CodiciErroreDb::RigaNonTrovata, QStringLiteral("La riga non si trova più nel database."));
@@ -504,9 +508,8 @@ bool Recordset::passaFiltro(const Riga &riga, const Filtro &filtro) const
         if (nullo(v))
             return false;
         const QString testo = testoValore(v);
-        const bool passa = c.tipo == CondizioneFiltro::Uguale
-                               ? testo.compare(c.valore, Qt::CaseInsensitive) == 0
-                               : testo.startsWith(c.valore, Qt::CaseInsensitive);
+        const bool passa = c.tipo == CondizioneFiltro::Uguale ? testo.compare(c.valore, Qt::CaseInsensitive) == 0
+                                                              : testo.startsWith(c.valore, Qt::CaseInsensitive);
         if (!passa)
             return false;
     }

@@ -39,7 +39,11 @@ constexpr int RigaNonTrovata = 3007;
 // is never read as a pattern: quotes, "%" and "_" are ordinary characters.
 struct CondizioneFiltro
 {
-    enum Tipo { Uguale, IniziaCon };
+    enum Tipo
+    {
+        Uguale,
+        IniziaCon
+    };
     QString campo;
     Tipo tipo = Uguale;
     QString valore;
@@ -64,8 +68,8 @@ public:
     // Runs `sql` with its positional "?" values on the named connection and copies
     // every row. On failure returns null and fills `errore`. A query of the form
     // "select * from <table> ..." gives an updatable record set; any other is read-only.
-    static QSharedPointer<Recordset> apri(const QString &connessione, const QString &sql,
-                                          const QVariantList &parametri, ErroreDb *errore);
+    static QSharedPointer<Recordset> apri(const QString &connessione, const QString &sql, const QVariantList &parametri,
+                                          ErroreDb *errore);
 
     bool isOpen() const { return m_aperto; }
     // Drops the rows and any pending change; every later operation fails.
@@ -164,7 +168,12 @@ private:
         QVector<QVariant> valori;
         QVector<bool> cambiati;
     };
-    enum class TipoColonna { Testo, Intero, Reale };
+    enum class TipoColonna
+    {
+        Testo,
+        Intero,
+        Reale
+    };
 
     bool fallisce(int numero, const QString &descrizione) const;
     bool verificaAperto() const;
@@ -179,8 +188,8 @@ private:
     QString m_tabella; // empty: read-only
     QStringList m_campi;
     QVector<TipoColonna> m_tipi;
-    QVector<Riga> m_righe;  // every row read or added, in the query's order
-    QVector<int> m_vista;   // indexes into m_righe of the rows shown, in order
+    QVector<Riga> m_righe; // every row read or added, in the query's order
+    QVector<int> m_vista;  // indexes into m_righe of the rows shown, in order
     int m_pos = -1;
     Filtro m_filtro;
     QString m_ordine;

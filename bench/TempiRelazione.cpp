@@ -17,8 +17,7 @@
 
 namespace {
 
-template <class F>
-double mediana(int volte, F passo)
+template <class F> double mediana(int volte, F passo)
 {
     std::vector<double> tempi;
     tempi.reserve(size_t(volte));

@@ -59,7 +59,7 @@ bool PreparaArchivioLavoro(const DescrizioneArchivio &a)
         // Qt describes the failure in English: an Italian sentence comes first.
         errore = QStringLiteral("La copia del file distribuito non è riuscita: la cartella potrebbe non "
                                 "consentire la scrittura o il disco essere pieno. Dettaglio del sistema: ")
-                 + sorgente.errorString();
+            + sorgente.errorString();
     if (!errore.isEmpty()) {
         Beep();
         MsgBox(a.primaRiga + QStringLiteral("\n\nErrore nella inizializzazione dello stesso \r") + a.percorsoLavoro

@@ -19,11 +19,11 @@ void ImpostaCartellaDatiUtente(const QString &cartella);
 // One archive's set-up texts and its side-panel toggle.
 struct DescrizioneArchivio
 {
-    QString percorsoLavoro;   // working file
-    QString percorsoDef;      // shipped copy
-    QString primaRiga;        // "Impossibile gestire il database dei ..."
-    QString titoloCopia;      // title of the message when the copy fails
-    int toggle = -1;          // side-panel toggle hidden on failure
+    QString percorsoLavoro; // working file
+    QString percorsoDef;    // shipped copy
+    QString primaRiga;      // "Impossibile gestire il database dei ..."
+    QString titoloCopia;    // title of the message when the copy fails
+    int toggle = -1;        // side-panel toggle hidden on failure
 };
 
 // Makes sure the working file exists, copying the shipped copy when it is missing.

@@ -17,8 +17,8 @@ struct CarichiPermanenti
 struct AzioniVariabili
 {
     qint16 NumAzioniVar = 0;
-    QVector<float> QkAzioni, Psi0Azioni;            // 1..n
-    QVector<QVector<float>> QdCombinazioni;          // [k][c], k 0..1, c 0..n
+    QVector<float> QkAzioni, Psi0Azioni;    // 1..n
+    QVector<QVector<float>> QdCombinazioni; // [k][c], k 0..1, c 0..n
     void ApplicaA(ModOrvantoSL &p) const;
 };
 

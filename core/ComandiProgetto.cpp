@@ -119,7 +119,8 @@ bool ApriSalvaProgetto(const QString &comando)
         if (!scelto.isEmpty()) {
             if (!leggibile(scelto)) {
                 Beep();
-                MsgBox(QStringLiteral("File: ") + tra(scelto) + QStringLiteral(" inesistente o non leggibile dal programma"),
+                MsgBox(QStringLiteral("File: ") + tra(scelto)
+                           + QStringLiteral(" inesistente o non leggibile dal programma"),
                        Pulsanti::Ok, Icona::Nessuna, TitoloProgramma);
             } else {
                 fatto = leggiFile(scelto);
@@ -139,7 +140,7 @@ Risposta ChiediSalvataggioModifiche(const QString &domanda)
         return r == Risposta::No ? Risposta::No : Risposta::Annulla;
     // A save that was cancelled or failed keeps the project as it is.
     const bool salvato = ApriSalvaProgetto(Prog.PercorsoProgetto == SenzaNome ? QStringLiteral("SalvaConNome")
-                                                                               : QStringLiteral("Salva"));
+                                                                              : QStringLiteral("Salva"));
     return salvato ? Risposta::Si : Risposta::Annulla;
 }
 
@@ -159,8 +160,8 @@ void ApriFileRecente(const QString &percorso)
         return;
     if (!QFileInfo(percorso).isFile()) {
         Beep();
-        MsgBox(QStringLiteral("File: ") + tra(percorso) + QStringLiteral(" inesistente."), Pulsanti::Ok,
-               Icona::Nessuna, TitoloProgramma);
+        MsgBox(QStringLiteral("File: ") + tra(percorso) + QStringLiteral(" inesistente."), Pulsanti::Ok, Icona::Nessuna,
+               TitoloProgramma);
         return;
     }
     if (!leggibile(percorso)) {

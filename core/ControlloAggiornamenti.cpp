@@ -20,8 +20,7 @@ QString TestoInterrogazione(const QString &titolo)
     return QStringLiteral("SELECT * FROM qk_LastVersion Where CodSoftware='") + titolo + QLatin1Char('\'');
 }
 
-QUrl IndirizzoInterrogazione(const QString &servizio, const QString &accesso, const QString &titolo,
-                             QString *errore)
+QUrl IndirizzoInterrogazione(const QString &servizio, const QString &accesso, const QString &titolo, QString *errore)
 {
     auto rifiuta = [&](const QString &motivo) {
         if (errore)
@@ -43,7 +42,8 @@ QUrl IndirizzoInterrogazione(const QString &servizio, const QString &accesso, co
     // query text reaches the service exactly as written.
     const QString segmento = accesso.trimmed();
     QUrl url(base + QStringLiteral("/Velk_Download/")
-                 + (segmento.isEmpty() ? QString() : QString::fromLatin1(QUrl::toPercentEncoding(segmento)) + QLatin1Char('/'))
+                 + (segmento.isEmpty() ? QString()
+                                       : QString::fromLatin1(QUrl::toPercentEncoding(segmento)) + QLatin1Char('/'))
                  + QStringLiteral("update.php?strQuery=")
                  + QString::fromLatin1(QUrl::toPercentEncoding(TestoInterrogazione(titolo))),
              QUrl::StrictMode);
@@ -79,7 +79,7 @@ bool VersionePiuRecente(const VersioneProgramma &ultima, const VersioneProgramma
 QString TestoConnessioneFallita(const QString &descrizione)
 {
     return QStringLiteral("Impossibile connettersi al Server\n\n") + descrizione
-           + QStringLiteral("\n\nAssicurarsi di essere connessi ad internet\noppure\nRiprovare più tardi.");
+        + QStringLiteral("\n\nAssicurarsi di essere connessi ad internet\noppure\nRiprovare più tardi.");
 }
 
 QString TestoLetturaFallita()
@@ -94,7 +94,8 @@ QString TestoVersioneAggiornata(const QString &titolo)
 
 QString TestoNuovaVersione(const QString &titolo, const VersioneProgramma &corrente, const UltimaVersione &ultima)
 {
-    return QStringLiteral("Ti ringraziamo per utilizzare ") + titolo + QStringLiteral("\n\nLa Versione in tuo Possesso è la ")
-           + corrente.testo() + QStringLiteral("\n\nDisponibile OnLine la Nuova Versione ") + ultima.versione.testo()
-           + QStringLiteral("\nPubblicata in data ") + ultima.data + QStringLiteral("\n\nScaricare Nuova Versione ?");
+    return QStringLiteral("Ti ringraziamo per utilizzare ") + titolo
+        + QStringLiteral("\n\nLa Versione in tuo Possesso è la ") + corrente.testo()
+        + QStringLiteral("\n\nDisponibile OnLine la Nuova Versione ") + ultima.versione.testo()
+        + QStringLiteral("\nPubblicata in data ") + ultima.data + QStringLiteral("\n\nScaricare Nuova Versione ?");
 }

@@ -11,8 +11,8 @@
 // Settings of the update service (application name: the program's title). None has a
 // built-in value: until they are set the check reports that it cannot connect.
 inline const QString SezioneAggiornamenti = QStringLiteral("Aggiornamenti");
-inline const QString ChiaveServizio = QStringLiteral("Servizio");           // scheme and host, "https://host[:port]"
-inline const QString ChiaveAccesso = QStringLiteral("Accesso");             // access path segment
+inline const QString ChiaveServizio = QStringLiteral("Servizio");             // scheme and host, "https://host[:port]"
+inline const QString ChiaveAccesso = QStringLiteral("Accesso");               // access path segment
 inline const QString ChiavePaginaDownload = QStringLiteral("PaginaDownload"); // address of the download page
 
 // Title of every message of the update check.

@@ -79,9 +79,9 @@ QString TestoTempoSoluzione(double t)
     const double minuti = std::floor(t / 60);
     const double secondi = t - minuti * 60;
     return QStringLiteral("Solution Completed on  ") + ora.toString(QStringLiteral("dd/MM/yyyy"))
-         + QStringLiteral(" at ") + ora.toString(QStringLiteral("HH:mm:ss")) + QLatin1Char('\n')
-         + QStringLiteral("Solution Time          ") + Regionale::Format(minuti, QStringLiteral("#00"))
-         + QStringLiteral(" min. ") + Regionale::Format(secondi, QStringLiteral("#00.0")) + QStringLiteral(" sec.");
+        + QStringLiteral(" at ") + ora.toString(QStringLiteral("HH:mm:ss")) + QLatin1Char('\n')
+        + QStringLiteral("Solution Time          ") + Regionale::Format(minuti, QStringLiteral("#00"))
+        + QStringLiteral(" min. ") + Regionale::Format(secondi, QStringLiteral("#00.0")) + QStringLiteral(" sec.");
 }
 
 void EseguiVerifica()
@@ -169,9 +169,9 @@ void EseguiVerifica()
     ridisegnaStato();
     if (!anomalie.isEmpty()) {
         Beep();
-        MsgBox(QStringLiteral("Verifica non significativa con i dati inseriti:\n\n") + anomalie.join(QLatin1Char('\n')) +
-                   QStringLiteral("\n\nLe verifiche interessate sono indicate NON VERIFICA.\n"
-                                  "Controllare i dati della sezione e dei carichi."),
+        MsgBox(QStringLiteral("Verifica non significativa con i dati inseriti:\n\n") + anomalie.join(QLatin1Char('\n'))
+                   + QStringLiteral("\n\nLe verifiche interessate sono indicate NON VERIFICA.\n"
+                                    "Controllare i dati della sezione e dei carichi."),
                Pulsanti::Ok, Icona::Attenzione, QStringLiteral("Esegui Verifica Solaio"));
     }
 }

@@ -26,8 +26,7 @@ namespace {
 
 // Every field of records 2 to 168 with its record number, in file order. The same walk
 // serves writing (P = const ModOrvantoSL) and reading (P = ModOrvantoSL).
-template <class P, class V>
-void PercorriCampi(P &p, V &v)
+template <class P, class V> void PercorriCampi(P &p, V &v)
 {
     v.reale(RecLuceSolaio, p.LuceSolaio);
     v.reale(RecInclinazioneSolaio, p.InclinazioneSolaio);
@@ -116,7 +115,6 @@ void PercorriCampi(P &p, V &v)
     v.int16(RecCatEdif, p.CatEdif);
     v.int16(RecVerificaEseguita, p.VerificaEseguita);
 }
-
 
 void MostraPannelloProgetto()
 {
@@ -213,11 +211,11 @@ bool SalvaProgetto()
         &errore, ScritturaDiretta::SeCartellaProtetta);
     if (!ok) {
         const QString integro = QFileInfo::exists(percorso) && !inPosto
-                                    ? QStringLiteral("\n\nIl file già presente non è stato modificato.")
-                                    : QString();
+            ? QStringLiteral("\n\nIl file già presente non è stato modificato.")
+            : QString();
         Beep();
-        MsgBox(QStringLiteral("Impossibile salvare il Progetto nel File:\n") + percorso + integro +
-                   QStringLiteral("\n\n") + errore,
+        MsgBox(QStringLiteral("Impossibile salvare il Progetto nel File:\n") + percorso + integro
+                   + QStringLiteral("\n\n") + errore,
                Pulsanti::Ok, Icona::Critico, TitoloProgramma);
         return false;
     }
@@ -249,22 +247,21 @@ bool LeggiProgetto()
     switch (esito.esito) {
     case LetturaProgetto::Esito::AltraVersione:
         Beep();
-        MsgBox(QStringLiteral("Impossibile Leggere il File specificato.\nLo stesso è stato creato con la versione ") +
-                   (esito.versione.isEmpty() ? QStringLiteral("1.0") : esito.versione) +
-                   QStringLiteral(" del programma."),
+        MsgBox(QStringLiteral("Impossibile Leggere il File specificato.\nLo stesso è stato creato con la versione ")
+                   + (esito.versione.isEmpty() ? QStringLiteral("1.0") : esito.versione)
+                   + QStringLiteral(" del programma."),
                Pulsanti::Ok, Icona::Informazione, QStringLiteral("File non Leggibile"));
         return false;
     case LetturaProgetto::Esito::Errore:
         // Nothing of the file was taken: the project open before stays whole.
         Beep();
-        MsgBox(QStringLiteral("Errore nella lettura del File/Progetto:\n") + percorso +
-                   QStringLiteral("\nProbabilmente, lo stesso è stato creato con la versione 1.0\n\n"
-                                  "Il progetto aperto non è stato modificato.\n\n") +
-                   esito.errore,
+        MsgBox(QStringLiteral("Errore nella lettura del File/Progetto:\n") + percorso
+                   + QStringLiteral("\nProbabilmente, lo stesso è stato creato con la versione 1.0\n\n"
+                                    "Il progetto aperto non è stato modificato.\n\n")
+                   + esito.errore,
                Pulsanti::Ok, Icona::Nessuna, TitoloProgramma);
         return false;
-    case LetturaProgetto::Esito::Letto:
-        break;
+    case LetturaProgetto::Esito::Letto: break;
     }
 
     Prog = std::move(letto);

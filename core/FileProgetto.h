@@ -19,7 +19,12 @@ void DimensionaListe(ModOrvantoSL &p);
 // Outcome of reading a project file from a device.
 struct LetturaProgetto
 {
-    enum class Esito { Letto, AltraVersione, Errore };
+    enum class Esito
+    {
+        Letto,
+        AltraVersione,
+        Errore
+    };
     Esito esito = Esito::Errore;
     QString versione; // text of record 1, blanks trimmed (empty when unreadable)
     QString errore;   // what went wrong and where (Errore only)
@@ -28,8 +33,7 @@ struct LetturaProgetto
 // Writes the project fields of `p` as a whole file to `dev`, record 1 holding `versione`.
 // A text longer than its record can hold is shortened to fit. False, with `*errore`
 // filled, when the device did not take every byte.
-bool ScriviDatiProgetto(QIODevice &dev, const ModOrvantoSL &p, const QString &versione,
-                        QString *errore = nullptr);
+bool ScriviDatiProgetto(QIODevice &dev, const ModOrvantoSL &p, const QString &versione, QString *errore = nullptr);
 
 // Reads a project file from `dev` into `p`. `p` changes only when the whole file was read
 // (Letto); a file of another version (AltraVersione) or a failure part-way (Errore)

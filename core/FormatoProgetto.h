@@ -7,8 +7,8 @@
 namespace FormatoProgetto {
 
 inline constexpr int DimensioneRecord = 128;
-inline constexpr int NumeroRecord = 169;       // records written
-inline constexpr int UltimoRecordLetto = 168;  // record 169 is written and never read
+inline constexpr int NumeroRecord = 169;      // records written
+inline constexpr int UltimoRecordLetto = 168; // record 169 is written and never read
 
 // Byte offset of record n (1-based).
 constexpr qint64 Posizione(int record)
@@ -25,7 +25,7 @@ inline constexpr int DimLunghezza = 2; // length word of a text
 inline constexpr int DimTipo = 2;      // type code of a value
 
 // A text with its length word fills at most one record; in a value the type code comes first.
-inline constexpr int MaxTesto = DimensioneRecord - DimLunghezza;                  // 126
+inline constexpr int MaxTesto = DimensioneRecord - DimLunghezza;                 // 126
 inline constexpr int MaxTestoValore = DimensioneRecord - DimTipo - DimLunghezza; // 124
 
 // Type codes of a value record (those of the OLE variant types).
@@ -100,22 +100,52 @@ inline constexpr int RecCdin = 60;
 inline constexpr int RecCampoRiservato61 = 61;
 inline constexpr int RecCampoRiservato62 = 62;
 // Lists, three interleaved records per item i (1-based).
-constexpr int RecSelPermanenti(int i) { return 60 + 3 * i; }
-constexpr int RecValPermanenti(int i) { return 61 + 3 * i; }
-constexpr int RecDescrPermanenti(int i) { return 62 + 3 * i; }
-constexpr int RecSelVarLunga(int i) { return 99 + 3 * i; }
-constexpr int RecValVarLunga(int i) { return 100 + 3 * i; }
-constexpr int RecDescrVarLunga(int i) { return 101 + 3 * i; }
+constexpr int RecSelPermanenti(int i)
+{
+    return 60 + 3 * i;
+}
+constexpr int RecValPermanenti(int i)
+{
+    return 61 + 3 * i;
+}
+constexpr int RecDescrPermanenti(int i)
+{
+    return 62 + 3 * i;
+}
+constexpr int RecSelVarLunga(int i)
+{
+    return 99 + 3 * i;
+}
+constexpr int RecValVarLunga(int i)
+{
+    return 100 + 3 * i;
+}
+constexpr int RecDescrVarLunga(int i)
+{
+    return 101 + 3 * i;
+}
 inline constexpr int RecTipoVarMedia = 117;
 inline constexpr int RecDescrVarMedia = 118;
-constexpr int RecValVarMedia(int i) { return 118 + i; }
+constexpr int RecValVarMedia(int i)
+{
+    return 118 + i;
+}
 inline constexpr int RecGammaG1 = 121;
 inline constexpr int RecGammaG2 = 122;
 inline constexpr int RecGammaGQ = 123;
 inline constexpr int RecGammaM = 124;
-constexpr int RecX0i(int i) { return 122 + 3 * i; }
-constexpr int RecX1i(int i) { return 123 + 3 * i; }
-constexpr int RecX2i(int i) { return 124 + 3 * i; }
+constexpr int RecX0i(int i)
+{
+    return 122 + 3 * i;
+}
+constexpr int RecX1i(int i)
+{
+    return 123 + 3 * i;
+}
+constexpr int RecX2i(int i)
+{
+    return 124 + 3 * i;
+}
 inline constexpr int RecCatEdif = 167;
 inline constexpr int RecVerificaEseguita = 168;
 inline constexpr int RecRiservato = 169;

@@ -30,8 +30,8 @@ RisultatiFrecce Calcola_Frecce(const ModOrvantoSL &p)
 
     const double pi = p.PiGreco > 0 ? double(p.PiGreco) : std::numbers::pi;
     const float alfa = float(pi * p.InclinazioneSolaio / 180.0);
-    const float Lc = float(double(p.LuceSolaio) * 100.0);      // cm
-    const float Ec = float(double(p.ModuloElastico) * 100.0);  // N/cm²
+    const float Lc = float(double(p.LuceSolaio) * 100.0);     // cm
+    const float Ec = float(double(p.ModuloElastico) * 100.0); // N/cm²
 
     float k = 0;
     bool calcola = true;

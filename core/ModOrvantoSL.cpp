@@ -118,7 +118,7 @@ void Imposta_CoefNormativi_Default()
     };
     // National code's table of combination coefficients, by action type.
     static constexpr Riga tabella[NumCoefCombinazione + 1] = {
-        {0, 0, 0},         // unused
+        {0, 0, 0},          // unused
         {0.7f, 0.5f, 0.3f}, // 1 category A, residential
         {0.7f, 0.5f, 0.3f}, // 2 category B, offices
         {0.7f, 0.7f, 0.6f}, // 3 category C, crowding
@@ -156,8 +156,8 @@ void Azzera_Risultati_Calcolo()
     p.NumAzioniVar = 0;
     p.QkAzioni = QVector<float>(1, 0);
     p.QdCombinazioni = QVector<QVector<float>>(2, QVector<float>(1, 0));
-    for (Valore *v : {&p.MyEd_Estremi, &p.MzEd_Estremi, &p.MyEd_Mezzeria, &p.MzEd_Mezzeria, &p.VyEd,
-                      &p.VzEd, &p.MyRd, &p.MzRd, &p.AvY, &p.AvZ, &p.VyRd, &p.VzRd})
+    for (Valore *v : {&p.MyEd_Estremi, &p.MzEd_Estremi, &p.MyEd_Mezzeria, &p.MzEd_Mezzeria, &p.VyEd, &p.VzEd, &p.MyRd,
+                      &p.MzRd, &p.AvY, &p.AvZ, &p.VyRd, &p.VzRd})
         *v = ValoreInt16(0);
     p.FrecciaTotale = p.FrecciaPermanenti = p.FrecciaVariabili = p.FrecciaMassima = 0;
 }

@@ -18,8 +18,8 @@ Valore ValoreDouble(double v);
 // The name of a project never saved.
 inline constexpr QLatin1String SenzaNome("Senza Nome");
 
-inline constexpr qint16 Vero = -1;  // flag true
-inline constexpr qint16 Falso = 0;  // flag false
+inline constexpr qint16 Vero = -1; // flag true
+inline constexpr qint16 Falso = 0; // flag false
 
 inline constexpr int NumPermanenti = 13;
 inline constexpr int NumVarLunga = 5;
@@ -47,21 +47,21 @@ struct ModOrvantoSL
     qint16 VerificaEseguita = 0;
 
     // Floor geometry and section of the main beams
-    float LuceSolaio = 0;          // m
-    float InclinazioneSolaio = 0;  // degrees
-    float InterasseProfili = 0;    // cm
-    float MontaIniziale = 0;       // cm
+    float LuceSolaio = 0;         // m
+    float InclinazioneSolaio = 0; // degrees
+    float InterasseProfili = 0;   // cm
+    float MontaIniziale = 0;      // cm
     float RapportoFrecciaMax = 250;
     float RapportoFrecciaVar = 300;
     qint32 NumProfilo = 0;
     QString CategoriaProfilo;
     QString NomeSezione;
-    float AltezzaProfilo = 0;  // mm
-    float BaseProfilo = 0;     // mm
-    float SpessoreAnima = 0;   // mm
-    float SpessoreAli = 0;     // mm
-    float AreaSezione = 0;     // cm²
-    float PesoProfilo = 0;     // daN/m
+    float AltezzaProfilo = 0;                     // mm
+    float BaseProfilo = 0;                        // mm
+    float SpessoreAnima = 0;                      // mm
+    float SpessoreAli = 0;                        // mm
+    float AreaSezione = 0;                        // cm²
+    float PesoProfilo = 0;                        // daN/m
     float InerziaY = 0, InerziaZ = 0;             // cm⁴
     float ModResY = 0, ModResZ = 0;               // cm³
     float RaggioInerziaY = 0, RaggioInerziaZ = 0; // cm
@@ -75,7 +75,7 @@ struct ModOrvantoSL
     qint32 NumMaterialeDefault = 1;
 
     // Infill of hollow tiles and concrete fill
-    qint16 ConTavelloni = Falso; // flag
+    qint16 ConTavelloni = Falso;   // flag
     float PesoSpecCls = 800;       // daN/m³
     float PesoSpecTavelloni = 800; // daN/m³
     float SpessoreTavelloni = 6;   // cm
@@ -116,11 +116,11 @@ struct ModOrvantoSL
     // Wind
     qint16 ConVento = 0;
     qint16 ZonaVento = 4;
-    QString ClasseRugosita = QStringLiteral("D");    // fixed text 1
-    float DistanzaMare = 50;                          // km
-    float Hedificio = 4;                              // m
-    QString CatEsposizione = QStringLiteral("III");   // fixed text 3
-    float VelRif = 1;                                 // m/s
+    QString ClasseRugosita = QStringLiteral("D");   // fixed text 1
+    float DistanzaMare = 50;                        // km
+    float Hedificio = 4;                            // m
+    QString CatEsposizione = QStringLiteral("III"); // fixed text 3
+    float VelRif = 1;                               // m/s
     float Ctop = 1;
     float Cesp = 1;
     float Cdin = 1;

@@ -37,8 +37,7 @@ void leggiNumero(const ChiaveImpostazione &c, float &campo, int riga = 0)
             campo = static_cast<float>(*v);
 }
 
-template <class Int>
-void leggiIntero(const ChiaveImpostazione &c, Int &campo)
+template <class Int> void leggiIntero(const ChiaveImpostazione &c, Int &campo)
 {
     if (const auto v = Regionale::ToNumber(leggi(c, QString::number(campo))))
         if (const auto n = InteroSicuro<Int>(*v))

@@ -61,8 +61,7 @@ public:
             uint16(rec, 0, TipoTesto);
             testoA(rec, DimTipo, v.toString(), MaxTestoValore);
             return;
-        default:
-            break;
+        default: break;
         }
         // Doubles, and any other number, as an 8-byte double.
         bool ok = false;
@@ -85,8 +84,7 @@ private:
             return;
         std::copy(b.begin(), b.end(), m_dati.begin() + Posizione(rec) + da);
     }
-    template <class T>
-    void numero(int rec, int da, T v)
+    template <class T> void numero(int rec, int da, T v)
     {
         QByteArray b(sizeof(T), '\0');
         qToLittleEndian(v, b.data());
@@ -147,9 +145,7 @@ public:
         if (!uint16(rec, 0, tipo))
             return;
         switch (qint16(tipo)) {
-        case TipoVuoto:
-            v = Valore();
-            return;
+        case TipoVuoto: v = Valore(); return;
         case TipoInt16: {
             quint16 u;
             if (uint16(rec, DimTipo, u))
@@ -180,8 +176,7 @@ public:
                 v = t;
             return;
         }
-        default:
-            fallisci(rec, QStringLiteral("tipo di valore %1 non previsto").arg(qint16(tipo)));
+        default: fallisci(rec, QStringLiteral("tipo di valore %1 non previsto").arg(qint16(tipo)));
         }
     }
 
@@ -220,8 +215,7 @@ private:
         b = m_dati.mid(pos, n);
         return true;
     }
-    template <class T>
-    bool numero(int rec, int da, T &v)
+    template <class T> bool numero(int rec, int da, T &v)
     {
         QByteArray b;
         if (!prendi(rec, da, int(sizeof(T)), b))

@@ -51,8 +51,7 @@ void alfa(RichTextBox &b)
 }
 
 // A number formatted by a pattern and right-aligned by a character pattern.
-template <class T>
-QString campo(T valore, const char *formato, const char *allineamento)
+template <class T> QString campo(T valore, const char *formato, const char *allineamento)
 {
     return FormatTesto(Format(valore, QLatin1String(formato)), QLatin1String(allineamento));
 }
@@ -88,25 +87,28 @@ Etichette etichetteArea(const QString &categoria)
 
 // Shear lines of one direction, ending with the check; a resistance not above 0 is a
 // failed check with no ratio, and gives false.
-bool taglio(RichTextBox &b, const char *asse, const char *componente, double Ved, double Vrd, double Av, const char *etichettaArea)
+bool taglio(RichTextBox &b, const char *asse, const char *componente, double Ved, double Vrd, double Av,
+            const char *etichettaArea)
 {
     const QString a = QLatin1String(asse);
-    riga(b, QStringLiteral("        V%1,d    = %2·L / 2        = ").arg(a, QLatin1String(componente)) +
-         campo(Ved, "###0.00", "@@@@@@@@@@ kN"));
+    riga(b,
+         QStringLiteral("        V%1,d    = %2·L / 2        = ").arg(a, QLatin1String(componente))
+             + campo(Ved, "###0.00", "@@@@@@@@@@ kN"));
     riga(b, QStringLiteral("        V%1,c,Rd = Av·fyk/V3·gM    = ").arg(a) + campo(Vrd, "###0.00", "@@@@@@@@@@ kN"));
     riga(b, QString::fromUtf8(etichettaArea) + campo(Av, "###0.0000000", "@@@@@@@@@@ mq"));
     if (!(Vrd > 0)) {
         stile(b, QStringLiteral("Grassetto"), 9);
-        b.setSelText(QStringLiteral("        V%1,d / V%1,c,Rd            = ").arg(a) + nonSignificativo("@@@@@@@@@") +
-                          QStringLiteral(" (V%1,c,Rd <= 0) - NON VERIFICA\n").arg(a));
+        b.setSelText(QStringLiteral("        V%1,d / V%1,c,Rd            = ").arg(a) + nonSignificativo("@@@@@@@@@")
+                     + QStringLiteral(" (V%1,c,Rd <= 0) - NON VERIFICA\n").arg(a));
         return false;
     }
     // Judged on the ratio as printed, five decimals.
     const QString r = Format(std::fabs(Ved) / Vrd, QStringLiteral("###0.00000"));
     const bool ok = Regionale::ToNumber(r).value_or(2) <= 1;
     stile(b, QStringLiteral("Grassetto"), ok ? 0 : 9);
-    b.setSelText(QStringLiteral("        V%1,d / V%1,c,Rd            = ").arg(a) + FormatTesto(r, QStringLiteral("@@@@@@@@@")) +
-                      (ok ? QStringLiteral(" < 1     - VERIFICA\n") : QStringLiteral(" > 1     - NON VERIFICA\n")));
+    b.setSelText(QStringLiteral("        V%1,d / V%1,c,Rd            = ").arg(a)
+                 + FormatTesto(r, QStringLiteral("@@@@@@@@@"))
+                 + (ok ? QStringLiteral(" < 1     - VERIFICA\n") : QStringLiteral(" > 1     - NON VERIFICA\n")));
     return true;
 }
 
@@ -115,20 +117,25 @@ void resistenza(RichTextBox &b, const char *asse, double Ved, double Vrd, double
 {
     const QString a = QLatin1String(asse);
     if (Vrd > 0 && std::fabs(Ved) > 0.5 * Vrd) {
-        riga(b, QStringLiteral("         Essendo V%1,ed =").arg(a) + Format(std::fabs(Ved), QStringLiteral("##0.00")) +
-             QStringLiteral(" > 0.50·V%1,c,Rd =").arg(a) + Format(0.5 * Vrd, QStringLiteral("##0.00")) +
-             QStringLiteral(" kN"));
-        riga(b, QStringLiteral("         la resistenza a flessione si determina assumendo la tensione di snervamento ridotta:"));
+        riga(b,
+             QStringLiteral("         Essendo V%1,ed =").arg(a) + Format(std::fabs(Ved), QStringLiteral("##0.00"))
+                 + QStringLiteral(" > 0.50·V%1,c,Rd =").arg(a) + Format(0.5 * Vrd, QStringLiteral("##0.00"))
+                 + QStringLiteral(" kN"));
+        riga(b,
+             QStringLiteral(
+                 "         la resistenza a flessione si determina assumendo la tensione di snervamento ridotta:"));
         const double rho = std::pow(2.0 * std::fabs(Ved) / Vrd - 1.0, 2);
-        riga(b, QStringLiteral("            fyk,rid = (1-ro)·fyk   dove ro = (2V%1,ed/V%1,c,Rd -1)² = ").arg(a) +
-             Format(rho, QStringLiteral("##0.00")));
+        riga(b,
+             QStringLiteral("            fyk,rid = (1-ro)·fyk   dove ro = (2V%1,ed/V%1,c,Rd -1)² = ").arg(a)
+                 + Format(rho, QStringLiteral("##0.00")));
         riga(b, QStringLiteral("         Risulta:"));
         if (a == QLatin1String("y"))
             riga(b, QStringLiteral("         My,c,Rd =               ") + campo(Mrd, "###0.00", "@@@@@@@@@@ kNm"));
         else
             riga(b, QStringLiteral("         Mz,c,Rd                 =  ") + campo(Mrd, "###0.00", "@@@@@@@@@@ kNm"));
     } else {
-        riga(b, QStringLiteral("        M%1,c,Rd = W%1·fyk/gM       = ").arg(a) + campo(Mrd, "###0.00", "@@@@@@@@@@ kNm"));
+        riga(b,
+             QStringLiteral("        M%1,c,Rd = W%1·fyk/gM       = ").arg(a) + campo(Mrd, "###0.00", "@@@@@@@@@@ kNm"));
     }
 }
 
@@ -138,17 +145,17 @@ bool verificaMomento(RichTextBox &b, const char *asse, double Med, double Mrd)
 {
     if (!(Mrd > 0)) {
         stile(b, QStringLiteral("Grassetto"), 9);
-        b.setSelText(QStringLiteral("        M%1,d / M%1,c,Rd            =    ").arg(QLatin1String(asse)) +
-                          nonSignificativo("@@@@@@@") +
-                          QStringLiteral(" (M%1,c,Rd <= 0) - NON VERIFICA\n").arg(QLatin1String(asse)));
+        b.setSelText(QStringLiteral("        M%1,d / M%1,c,Rd            =    ").arg(QLatin1String(asse))
+                     + nonSignificativo("@@@@@@@")
+                     + QStringLiteral(" (M%1,c,Rd <= 0) - NON VERIFICA\n").arg(QLatin1String(asse)));
         return false;
     }
     const double ratio = std::fabs(Med) / Mrd;
     const bool ok = ratio <= 1;
     stile(b, QStringLiteral("Grassetto"), ok ? 0 : 9);
-    b.setSelText(QStringLiteral("        M%1,d / M%1,c,Rd            =    ").arg(QLatin1String(asse)) +
-                      campo(ratio, "###0.00", "@@@@@@@") +
-                      (ok ? QStringLiteral(" < 1    - VERIFICA\n") : QStringLiteral(" > 1    - NON VERIFICA\n")));
+    b.setSelText(QStringLiteral("        M%1,d / M%1,c,Rd            =    ").arg(QLatin1String(asse))
+                 + campo(ratio, "###0.00", "@@@@@@@")
+                 + (ok ? QStringLiteral(" < 1    - VERIFICA\n") : QStringLiteral(" > 1    - NON VERIFICA\n")));
     return true;
 }
 
@@ -183,9 +190,9 @@ void controlloFreccia(RichTextBox &b, float freccia, float rapporto, float Lc)
     }
     const float limite = float(double(Lc) / rapporto);
     const bool ok = limite >= freccia;
-    b.setSelText((ok ? QStringLiteral(" < L/") : QStringLiteral(" > L/")) +
-                      FormatTesto(Regionale::TestoNumero(rapporto), QStringLiteral("@@@@")) + QStringLiteral("  =") +
-                      campo(limite, "###0.00", "@@@@@@@ cm") + (ok ? QStringLiteral("\n") : QString()));
+    b.setSelText((ok ? QStringLiteral(" < L/") : QStringLiteral(" > L/"))
+                 + FormatTesto(Regionale::TestoNumero(rapporto), QStringLiteral("@@@@")) + QStringLiteral("  =")
+                 + campo(limite, "###0.00", "@@@@@@@ cm") + (ok ? QStringLiteral("\n") : QString()));
     if (!ok) {
         b.setSelFontSize(10);
         b.setSelColor(*paletteColor(9));
@@ -301,10 +308,12 @@ bool ScriviVerificaFlessione(const ModOrvantoSL &p, const RisultatiSLU &r, RichT
     bool verificabile = true;
 
     stile(b, QStringLiteral("Normale"));
-    const QString div = FormatTesto(
-        Format(divisore, divisore < 10000 ? QStringLiteral("###0") : QStringLiteral("Scientific")), QStringLiteral("@@@"));
-    riga(b, QStringLiteral("        My,d    = qv·L²/") + div + QStringLiteral("       = ") +
-         campo(My, "###0.00", "@@@@@@@@@@ kNm"));
+    const QString div =
+        FormatTesto(Format(divisore, divisore < 10000 ? QStringLiteral("###0") : QStringLiteral("Scientific")),
+                    QStringLiteral("@@@"));
+    riga(b,
+         QStringLiteral("        My,d    = qv·L²/") + div + QStringLiteral("       = ")
+             + campo(My, "###0.00", "@@@@@@@@@@ kNm"));
     resistenza(b, "y", VyEd, VyRd, MyRd);
     if (!verificaMomento(b, "y", My, MyRd))
         verificabile = false;
@@ -312,8 +321,9 @@ bool ScriviVerificaFlessione(const ModOrvantoSL &p, const RisultatiSLU &r, RichT
 
     if (p.InclinazioneSolaio != 0) {
         // No style call: these lines keep the bold weight of the check above.
-        riga(b, QStringLiteral("        Mz,d    = qo·L²/") + div + QStringLiteral("       = ") +
-             campo(Mz, "###0.00", "@@@@@@@@@@ kNm"));
+        riga(b,
+             QStringLiteral("        Mz,d    = qo·L²/") + div + QStringLiteral("       = ")
+                 + campo(Mz, "###0.00", "@@@@@@@@@@ kNm"));
         resistenza(b, "z", VzEd, VzRd, MzRd);
         if (!verificaMomento(b, "z", Mz, MzRd))
             verificabile = false;
@@ -321,8 +331,8 @@ bool ScriviVerificaFlessione(const ModOrvantoSL &p, const RisultatiSLU &r, RichT
         riga(b, QStringLiteral("        Verifica Flessione Deviata"));
         if (!(MyRd > 0) || !(MzRd > 0)) {
             stile(b, QStringLiteral("Grassetto"), 9);
-            b.setSelText(QStringLiteral("        My,d / My,c,Rd + Mz,d / Mz,c,Rd = ") + nonSignificativo("@@@@") +
-                              QStringLiteral(" (M,c,Rd <= 0) - NON VERIFICA\n"));
+            b.setSelText(QStringLiteral("        My,d / My,c,Rd + Mz,d / Mz,c,Rd = ") + nonSignificativo("@@@@")
+                         + QStringLiteral(" (M,c,Rd <= 0) - NON VERIFICA\n"));
             stile(b, QStringLiteral("Normale"));
             riga(b);
             return false;
@@ -330,10 +340,10 @@ bool ScriviVerificaFlessione(const ModOrvantoSL &p, const RisultatiSLU &r, RichT
         const double s = std::fabs(My) / MyRd + std::fabs(Mz) / MzRd;
         const bool ok = s <= 1;
         stile(b, QStringLiteral("Grassetto"), ok ? 0 : 9);
-        b.setSelText(ok ? QStringLiteral("        My,d / My,c,Rd + Mz,d / Mz,c,Rd  = ") + campo(s, "###0.00", "@@@@") +
-                                   QStringLiteral(" < 1    - VERIFICA\n")
-                             : QStringLiteral("        My,d / My,c,Rd + Mz,d / Mz,c,Rd = ") + campo(s, "###0.00", "@@@@") +
-                                   QStringLiteral(" > 1    - NON VERIFICA\n"));
+        b.setSelText(ok ? QStringLiteral("        My,d / My,c,Rd + Mz,d / Mz,c,Rd  = ") + campo(s, "###0.00", "@@@@")
+                             + QStringLiteral(" < 1    - VERIFICA\n")
+                        : QStringLiteral("        My,d / My,c,Rd + Mz,d / Mz,c,Rd = ") + campo(s, "###0.00", "@@@@")
+                             + QStringLiteral(" > 1    - NON VERIFICA\n"));
     }
     stile(b, QStringLiteral("Normale"));
     riga(b);

@@ -51,9 +51,9 @@ void Apri_Help()
     const QString help = PercorsoHelp();
     if (!TrovaFile(help)) {
         Beep();
-        MsgBox(QStringLiteral("Impossibile aprire file di Help.\n\nIl file distribuito con il programma: \r") + help +
-                   QStringLiteral("\r\nnon esiste.\n\nCopiare tale file nella directory di installazione del "
-                                  "software o reinstallare lo stesso.\n"),
+        MsgBox(QStringLiteral("Impossibile aprire file di Help.\n\nIl file distribuito con il programma: \r") + help
+                   + QStringLiteral("\r\nnon esiste.\n\nCopiare tale file nella directory di installazione del "
+                                    "software o reinstallare lo stesso.\n"),
                Pulsanti::Ok, Icona::Nessuna, QStringLiteral("ERRORE SISTEMA SOFTWARE"));
         return;
     }
@@ -74,8 +74,8 @@ QString MessaggioApertura(int codice, const QString &percorso)
     case 29: return QStringLiteral("DDE transaction failed");
     case 30: return QStringLiteral("DDE busy");
     case 31:
-        return QStringLiteral("Nessun Programma installato nel PC è dedicato ad aprire file con estensione ") +
-               percorso.right(4).toUpper();
+        return QStringLiteral("Nessun Programma installato nel PC è dedicato ad aprire file con estensione ")
+            + percorso.right(4).toUpper();
     case 32: return QStringLiteral("DLL not found");
     default: return QStringLiteral("Errore non individuabile nell'apertura del File");
     }
@@ -87,8 +87,8 @@ void Apri_FileAssociato(const QString &percorso)
     QCoreApplication::processEvents();
 
     // Both prefixes compared as written: "HTTP..." is taken for a file name.
-    const bool indirizzo = percorso.startsWith(QLatin1String("http"), Qt::CaseSensitive) ||
-                           percorso.startsWith(QLatin1String("mailto"), Qt::CaseSensitive);
+    const bool indirizzo = percorso.startsWith(QLatin1String("http"), Qt::CaseSensitive)
+        || percorso.startsWith(QLatin1String("mailto"), Qt::CaseSensitive);
     QUrl url;
     if (indirizzo) {
         url = QUrl(percorso, QUrl::StrictMode);
@@ -122,8 +122,9 @@ bool Controlla_ModificheInSospeso(QString &messaggio)
     }
     if (inSospeso.isEmpty())
         return true;
-    messaggio = QStringLiteral("Impossibile Procedere.\nOccorre prima Registrare e/o Annullare le modifiche apportate a:\n") +
-                inSospeso.join(QLatin1Char('\n'));
+    messaggio =
+        QStringLiteral("Impossibile Procedere.\nOccorre prima Registrare e/o Annullare le modifiche apportate a:\n")
+        + inSospeso.join(QLatin1Char('\n'));
     return false;
 }
 

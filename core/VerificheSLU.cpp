@@ -76,8 +76,8 @@ RisultatiSLU RisultatiSLU::DelProgetto(const ModOrvantoSL &p)
     return r;
 }
 
-double ResistenzaFlessione(double W, double fyk, double gammaM, double Ved, double Vrd, double Av,
-                           double spessoreMm, bool *completo)
+double ResistenzaFlessione(double W, double fyk, double gammaM, double Ved, double Vrd, double Av, double spessoreMm,
+                           bool *completo)
 {
     auto manca = [&] {
         if (completo)
@@ -110,11 +110,11 @@ RisultatiSLU CalcolaVerificheSLU(const ModOrvantoSL &p)
 
     const double pi = piGreco(p);
     const float alfa = float(pi * p.InclinazioneSolaio / 180.0);
-    const float interasse = float(p.InterasseProfili / 100.0);             // m
-    const float A = float(double(p.AreaSezione) / 100.0 / 100.0);          // m²
-    const float Wy = float(double(p.ModResY) / 100.0 / 100.0 / 100.0);     // m³
-    const float Wz = float(double(p.ModResZ) / 100.0 / 100.0 / 100.0);     // m³
-    const float fyk = float(double(p.Fyk) * 1000.0);                       // kN/m²
+    const float interasse = float(p.InterasseProfili / 100.0);         // m
+    const float A = float(double(p.AreaSezione) / 100.0 / 100.0);      // m²
+    const float Wy = float(double(p.ModResY) / 100.0 / 100.0 / 100.0); // m³
+    const float Wz = float(double(p.ModResZ) / 100.0 / 100.0 / 100.0); // m³
+    const float fyk = float(double(p.Fyk) * 1000.0);                   // kN/m²
 
     float qmax = 0;
     const QVector<float> &qd = p.QdCombinazioni.value(1);

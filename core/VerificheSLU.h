@@ -45,5 +45,5 @@ RisultatiSLU CalcolaVerificheSLU(const ModOrvantoSL &p);
 // thickness t in mm, when that is smaller. *completo becomes false when the reduction
 // is due but Vrd or t is not above 0 (the unreduced value is given), or γM is not above
 // 0 (no resistance).
-double ResistenzaFlessione(double W, double fyk, double gammaM, double Ved, double Vrd, double Av,
-                           double spessoreMm, bool *completo = nullptr);
+double ResistenzaFlessione(double W, double fyk, double gammaM, double Ved, double Vrd, double Av, double spessoreMm,
+                           bool *completo = nullptr);

@@ -14,7 +14,7 @@
 class GeneratoreCasuale
 {
 public:
-    GeneratoreCasuale();                       // seeded from the clock
+    GeneratoreCasuale(); // seeded from the clock
     explicit GeneratoreCasuale(quint32 seme);
     double prossimo();
 

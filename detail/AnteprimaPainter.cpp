@@ -37,15 +37,9 @@ void AnteprimaPainter::imposta(const Penna &penna, bool pieno)
     pen.setWidth(1);
     pen.setCosmetic(true);
     switch (penna.tipo) {
-    case TipoLinea::Continua:
-        pen.setStyle(Qt::SolidLine);
-        break;
-    case TipoLinea::Tratteggiata:
-        pen.setStyle(Qt::DashLine);
-        break;
-    case TipoLinea::Punteggiata:
-        pen.setStyle(Qt::DotLine);
-        break;
+    case TipoLinea::Continua: pen.setStyle(Qt::SolidLine); break;
+    case TipoLinea::Tratteggiata: pen.setStyle(Qt::DashLine); break;
+    case TipoLinea::Punteggiata: pen.setStyle(Qt::DotLine); break;
     }
     m_p.setPen(pen);
     m_p.setBrush(pieno ? QBrush(colore(penna.colore)) : Qt::NoBrush);

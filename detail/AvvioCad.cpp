@@ -64,9 +64,11 @@ void ricercacad(const QString &nome, QString &percorsoCad, const AmbienteCad &am
             }
         }
     }
-    const Risposta r = MsgBox(NomeProgrammaCad + QStringLiteral(": Programma di gestione esecutivi di cantiere - "
-                                                                "non trovato.\r\nVuoi cercare il programma?"),
-                              Pulsanti::SiNo, Icona::Attenzione, QStringLiteral("Ricerca Programma ") + NomeProgrammaCad);
+    const Risposta r =
+        MsgBox(NomeProgrammaCad
+                   + QStringLiteral(": Programma di gestione esecutivi di cantiere - "
+                                    "non trovato.\r\nVuoi cercare il programma?"),
+               Pulsanti::SiNo, Icona::Attenzione, QStringLiteral("Ricerca Programma ") + NomeProgrammaCad);
     if (r == Risposta::Si) {
         QString daCercare = n;
         RepairIt(daCercare, percorsoCad, ambiente);

@@ -19,9 +19,9 @@ inline const QString NomeProgrammaCad = QStringLiteral("Velk-CAD");
 // Where and how the search and the start happen; the defaults are the real ones.
 struct AmbienteCad
 {
-    QString cartellaProgramma;  // searched first; home of the drawing of an unsaved project
-    QStringList cartellePath;   // searched next, in order
-    QString cartellaDati;       // home of that drawing when the program folder is read-only
+    QString cartellaProgramma; // searched first; home of the drawing of an unsaved project
+    QStringList cartellePath;  // searched next, in order
+    QString cartellaDati;      // home of that drawing when the program folder is read-only
     // Starts a program with its arguments, without waiting for it.
     std::function<bool(const QString &programma, const QStringList &argomenti)> avvia;
     // Writes the drawing file.

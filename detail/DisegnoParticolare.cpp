@@ -15,7 +15,7 @@ namespace {
 // pi as the program holds it, in single precision.
 const float PiGreco = static_cast<float>(4 * std::atan(1.0));
 
-constexpr double MisuraMassima = 2000;    // cm; beyond it the detail is not drawn
+constexpr double MisuraMassima = 2000;     // cm; beyond it the detail is not drawn
 constexpr double LunghezzaMassima = 50000; // cm of slope
 
 float numero(const QString &testo)
@@ -42,8 +42,12 @@ class Disegnatore
 {
 public:
     Disegnatore(SuperficieDisegno &s, const IngressoParticolare &in, ModoDisegno modo, GeneratoreCasuale &caso)
-        : m_s(s), m_in(in), m_cad(modo == ModoDisegno::Cad), m_caso(caso),
-          m_g(CalcolaGeometria(in, m_cad ? 30 : 40)), m_rif(m_cad ? 30 : 40)
+        : m_s(s),
+          m_in(in),
+          m_cad(modo == ModoDisegno::Cad),
+          m_caso(caso),
+          m_g(CalcolaGeometria(in, m_cad ? 30 : 40)),
+          m_rif(m_cad ? 30 : 40)
     {
     }
 
@@ -194,14 +198,9 @@ void Disegnatore::muratura()
         u = 24;
         h = 11;
         break;
-    case TipoMuro::Forati:
-        h = 28;
-        break;
-    case TipoMuro::Pietrame:
-        u = m_cad ? 40 : 30;
-        break;
-    default:
-        break;
+    case TipoMuro::Forati: h = 28; break;
+    case TipoMuro::Pietrame: u = m_cad ? 40 : 30; break;
+    default: break;
     }
     const double r = m_in.r, Wout = m_g.Wout, Win = m_g.Win;
     const Penna nera{0, 0.1f, TipoLinea::Continua};
@@ -261,8 +260,7 @@ void Disegnatore::tratteggio()
     if (senza && m_in.gradi >= 45) {
         while (P2.y() > Q2.y()) {
             if (!m_in.testo45) {
-                if (auto X = detintersrette(P1, P2, Q1, Q2);
-                    X && std::fabs(X->x()) < 5e9 && std::fabs(X->y()) < 5e9) {
+                if (auto X = detintersrette(P1, P2, Q1, Q2); X && std::fabs(X->x()) < 5e9 && std::fabs(X->y()) < 5e9) {
                     QPointF fine = *X;
                     if (fine.x() < Wout)
                         fine = QPointF(Wout, P1.y());
@@ -667,7 +665,7 @@ EsitoControllo ControllaParticolare(const IngressoParticolare &in)
     if (ok) {
         const GeometriaParticolare g = CalcolaGeometria(in, 40);
         ok = g.c > 0 && std::isfinite(g.L) && g.L > 0 && g.L <= LunghezzaMassima && std::isfinite(g.D)
-             && std::isfinite(g.Ybot) && std::isfinite(g.Yit) && std::isfinite(g.Pb3.x()) && std::isfinite(g.Pb3.y());
+            && std::isfinite(g.Ybot) && std::isfinite(g.Yit) && std::isfinite(g.Pb3.x()) && std::isfinite(g.Pb3.y());
     }
     if (!ok) {
         esito.tipo = EsitoControllo::NonDisegnabile;
@@ -697,8 +695,7 @@ QString TestoLegenda(float valore)
     return t;
 }
 
-bool DisegnaParticolare(SuperficieDisegno &s, const IngressoParticolare &in, ModoDisegno modo,
-                        GeneratoreCasuale &caso)
+bool DisegnaParticolare(SuperficieDisegno &s, const IngressoParticolare &in, ModoDisegno modo, GeneratoreCasuale &caso)
 {
     if (in.tipoMuro < 0 || !ControllaParticolare(in).valido())
         return false;

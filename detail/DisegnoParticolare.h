@@ -16,7 +16,11 @@ class SuperficieDisegno;
 
 // The preview and the drawing file differ in a few points: reference height (40 or 30),
 // rubble-stone unit length, pens, the ring beam's stirrup and bars, the spacing label.
-enum class ModoDisegno { Anteprima, Cad };
+enum class ModoDisegno
+{
+    Anteprima,
+    Cad
+};
 
 // What the drawing reads of the options: a box that is not numeric counts as 0, the
 // wall thickness is at least 24, the ring beam at least 10, the canopy 3 when off, at
@@ -27,15 +31,15 @@ struct IngressoParticolare
     QString testoMuro;
     QString testoProfilo;
     FamigliaProfilo famiglia = FamigliaProfilo::Generico;
-    float gradi = 0;          // inclination as typed
-    bool testo45 = false;     // the inclination box holds exactly "45"
-    float alfa = 0;           // radians
+    float gradi = 0;                  // inclination as typed
+    bool testo45 = false;             // the inclination box holds exactly "45"
+    float alfa = 0;                   // radians
     float B = 0, H = 0, a = 0, e = 0; // section, cm
-    float i = 0;              // beam spacing
-    float d = 0;              // hollow-tile thickness
-    float m = 24, r = 10;     // wall thickness, ring-beam height
-    float gb = 0, gh = 0;     // gutter base and height
-    float p = 3;              // canopy overhang
+    float i = 0;                      // beam spacing
+    float d = 0;                      // hollow-tile thickness
+    float m = 24, r = 10;             // wall thickness, ring-beam height
+    float gb = 0, gh = 0;             // gutter base and height
+    float p = 3;                      // canopy overhang
     bool grondaia = false, intonacoInterno = false, intonacoEsterno = false, legenda = false,
          impermeabilizzante = false, tegole = false;
 };
@@ -46,16 +50,16 @@ IngressoParticolare LeggiIngresso(const OpzioniPartBord &o);
 struct GeometriaParticolare
 {
     double c = 1, s = 0, t = 0; // cos, sin, tan of the inclination
-    double hw = 0;  // drawn wall height
-    double L = 0;   // slope length of the drawn floor
-    QPointF E, R, E1, R1;           // eaves, far end; underside of the top layer there
+    double hw = 0;              // drawn wall height
+    double L = 0;               // slope length of the drawn floor
+    QPointF E, R, E1, R1;       // eaves, far end; underside of the top layer there
     double Wout = 0, Yot = 0, Win = 0, Yit = 0, Ybot = 0;
-    QPointF interno;                // (Win, Yit), the eaves underside E1 with no wall
-    QPointF Pb1, Pb2, Pb3;          // beam origins
-    double D = 0;                   // extent of the preview
+    QPointF interno;       // (Win, Yit), the eaves underside E1 with no wall
+    QPointF Pb1, Pb2, Pb3; // beam origins
+    double D = 0;          // extent of the preview
 
     QPointF suPendenza(double l) const { return QPointF(l * c, -l * s); } // up the slope
-    QPointF inDentro(double l) const { return QPointF(l * s, l * c); }   // into the floor
+    QPointF inDentro(double l) const { return QPointF(l * s, l * c); }    // into the floor
 };
 
 GeometriaParticolare CalcolaGeometria(const IngressoParticolare &in, double riferimento);
@@ -68,7 +72,12 @@ QRectF FinestraAnteprima(const GeometriaParticolare &g);
 // beyond 20 m or a geometry without a floor length is refused.
 struct EsitoControllo
 {
-    enum Tipo { Valido, InclinazioneEccessiva, NonDisegnabile };
+    enum Tipo
+    {
+        Valido,
+        InclinazioneEccessiva,
+        NonDisegnabile
+    };
     Tipo tipo = Valido;
     QString messaggio;
     bool valido() const { return tipo == Valido; }
@@ -86,5 +95,4 @@ QString TestoLegenda(float valore);
 // Draws the detail: elements 1 to 13, and 14 to 22 (legend, dimensions, title) when the
 // legend is on. Draws nothing, and gives false, without a wall type or for an input that
 // ControllaParticolare does not find valid.
-bool DisegnaParticolare(SuperficieDisegno &s, const IngressoParticolare &in, ModoDisegno modo,
-                        GeneratoreCasuale &caso);
+bool DisegnaParticolare(SuperficieDisegno &s, const IngressoParticolare &in, ModoDisegno modo, GeneratoreCasuale &caso);

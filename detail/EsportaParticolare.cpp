@@ -8,8 +8,7 @@
 #include "FileDisegnoCad.h"
 #include "SuperficieCad.h"
 
-bool creaPartBord_cad(QIODevice &dispositivo, const IngressoParticolare &in, GeneratoreCasuale &caso,
-                      QString *errore)
+bool creaPartBord_cad(QIODevice &dispositivo, const IngressoParticolare &in, GeneratoreCasuale &caso, QString *errore)
 {
     const EsitoControllo esito = ControllaParticolare(in);
     if (in.tipoMuro < 0 || !esito.valido()) {

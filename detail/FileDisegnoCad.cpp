@@ -85,8 +85,8 @@ void FileDisegnoCad::discerchiocad(double x, double y, double r)
     cerchio(7, x, y, r);
 }
 
-void FileDisegnoCad::scrivitestocad(double x, double y, const std::array<float, 9> &valori,
-                                    const QString &carattere, const QString &testo)
+void FileDisegnoCad::scrivitestocad(double x, double y, const std::array<float, 9> &valori, const QString &carattere,
+                                    const QString &testo)
 {
     ++m_record;
     riga(QStringLiteral("Testo"));

@@ -6,10 +6,14 @@
 
 const QStringList &VociTipoMuro()
 {
-    static const QStringList voci = {
-        QStringLiteral("Non disegnare"), QStringLiteral("Vuoto"),   QStringLiteral("Mattoni"),
-        QStringLiteral("Blocchi"),       QStringLiteral("Forati"),  QStringLiteral("Pietrame"),
-        QStringLiteral("Linee con cordolo"), QStringLiteral("Linee senza cordolo")};
+    static const QStringList voci = {QStringLiteral("Non disegnare"),
+                                     QStringLiteral("Vuoto"),
+                                     QStringLiteral("Mattoni"),
+                                     QStringLiteral("Blocchi"),
+                                     QStringLiteral("Forati"),
+                                     QStringLiteral("Pietrame"),
+                                     QStringLiteral("Linee con cordolo"),
+                                     QStringLiteral("Linee senza cordolo")};
     return voci;
 }
 

@@ -22,26 +22,26 @@ struct OpzioniPartBord
     int tipoMuro = -1;    // Combo1, -1 when no entry is selected
     int tipoProfilo = -1; // Combo2, -1 when no entry is selected
 
-    QString inclinazione = QStringLiteral("16");      // Text1, degrees
-    QString altezzaProfilo = QStringLiteral("200");   // Text2, mm
-    QString baseProfilo = QStringLiteral("150");      // Text3, mm
-    QString interasse = QStringLiteral("50");         // Text4, cm
-    QString spessoreAli = QStringLiteral("10");       // Text5, mm
-    QString spessoreAnima = QStringLiteral("10");     // Text6, mm
-    QString baseGrondaia;                             // Text7, cm
-    QString altezzaGrondaia;                          // Text8, cm
-    QString pensilina;                                // Text9, cm
-    QString baseMuro = QStringLiteral("30");          // Text10, cm
-    QString altezzaCordolo = QStringLiteral("30");    // Text11, cm
-    QString spessoreTavelloni = QStringLiteral("8");  // Text12, cm
+    QString inclinazione = QStringLiteral("16");     // Text1, degrees
+    QString altezzaProfilo = QStringLiteral("200");  // Text2, mm
+    QString baseProfilo = QStringLiteral("150");     // Text3, mm
+    QString interasse = QStringLiteral("50");        // Text4, cm
+    QString spessoreAli = QStringLiteral("10");      // Text5, mm
+    QString spessoreAnima = QStringLiteral("10");    // Text6, mm
+    QString baseGrondaia;                            // Text7, cm
+    QString altezzaGrondaia;                         // Text8, cm
+    QString pensilina;                               // Text9, cm
+    QString baseMuro = QStringLiteral("30");         // Text10, cm
+    QString altezzaCordolo = QStringLiteral("30");   // Text11, cm
+    QString spessoreTavelloni = QStringLiteral("8"); // Text12, cm
 
-    bool grondaia = false;          // Check1 "Disegna Grondaia"
-    bool conPensilina = false;      // Check2 "Disegna Pensilina cm."
-    bool intonacoInterno = false;   // Check3
-    bool intonacoEsterno = false;   // Check4
-    bool legenda = false;           // Check5 "Legenda Materiali e dimensioni"
+    bool grondaia = false;           // Check1 "Disegna Grondaia"
+    bool conPensilina = false;       // Check2 "Disegna Pensilina cm."
+    bool intonacoInterno = false;    // Check3
+    bool intonacoEsterno = false;    // Check4
+    bool legenda = false;            // Check5 "Legenda Materiali e dimensioni"
     bool impermeabilizzante = false; // Check6
-    bool tegole = false;            // Check7
+    bool tegole = false;             // Check7
 
     // The text of the selected entries; empty when none is selected.
     QString testoTipoMuro() const;

@@ -94,29 +94,18 @@ void dispicture_profiloT(SuperficieDisegno &s, const SezioneTrave &t, QPointF or
 void dispicture_profiloGenerico(SuperficieDisegno &s, const SezioneTrave &t, QPointF origine, const Penna &penna)
 {
     const double B = t.B, H = t.H;
-    traccia(s, t, origine, penna,
-            {{{0, 0}, {0, H}}, {{0, H}, {B, H}}, {{B, H}, {B, 0}}, {{0, 0}, {B, 0}}, {{0, 0}, {B, H}},
-             {{0, H}, {B, 0}}});
+    traccia(
+        s, t, origine, penna,
+        {{{0, 0}, {0, H}}, {{0, H}, {B, H}}, {{B, H}, {B, 0}}, {{0, 0}, {B, 0}}, {{0, 0}, {B, H}}, {{0, H}, {B, 0}}});
 }
 
-void DisegnaProfilo(SuperficieDisegno &s, FamigliaProfilo f, const SezioneTrave &t, QPointF origine,
-                    const Penna &penna)
+void DisegnaProfilo(SuperficieDisegno &s, FamigliaProfilo f, const SezioneTrave &t, QPointF origine, const Penna &penna)
 {
     switch (f) {
-    case FamigliaProfilo::IPN:
-        dispicture_profiloIPN(s, t, origine, penna);
-        break;
-    case FamigliaProfilo::DoppioU:
-        dispicture_profilo2U(s, t, origine, penna);
-        break;
-    case FamigliaProfilo::DoppioL:
-        dispicture_profilo2LU(s, t, origine, penna);
-        break;
-    case FamigliaProfilo::T:
-        dispicture_profiloT(s, t, origine, penna);
-        break;
-    case FamigliaProfilo::Generico:
-        dispicture_profiloGenerico(s, t, origine, penna);
-        break;
+    case FamigliaProfilo::IPN: dispicture_profiloIPN(s, t, origine, penna); break;
+    case FamigliaProfilo::DoppioU: dispicture_profilo2U(s, t, origine, penna); break;
+    case FamigliaProfilo::DoppioL: dispicture_profilo2LU(s, t, origine, penna); break;
+    case FamigliaProfilo::T: dispicture_profiloT(s, t, origine, penna); break;
+    case FamigliaProfilo::Generico: dispicture_profiloGenerico(s, t, origine, penna); break;
     }
 }

@@ -19,7 +19,14 @@ struct SezioneTrave
     double alfa = 0;
 };
 
-enum class FamigliaProfilo { IPN, DoppioU, DoppioL, T, Generico };
+enum class FamigliaProfilo
+{
+    IPN,
+    DoppioU,
+    DoppioL,
+    T,
+    Generico
+};
 
 // The outline for the text of the beam-family list: "IPN", "IPE" or "HE" an I section,
 // "2U" two channels, "2LU" or "2LV" two angles, "T" an inverted T, anything else (no

@@ -7,7 +7,12 @@
 #include <QString>
 
 // Line types of the detail: continuous, dashed, dotted.
-enum class TipoLinea { Continua, Tratteggiata, Punteggiata };
+enum class TipoLinea
+{
+    Continua,
+    Tratteggiata,
+    Punteggiata
+};
 
 // The pen of a call: colour index of the 16-colour palette, width as the drawing file
 // holds it (0 to 0.5; the preview always draws one pixel wide), line type.
@@ -24,10 +29,10 @@ struct Penna
 struct TestoDisegno
 {
     QString testo;
-    QString carattere;      // font face
-    float altezza = 0;      // the preview's size in points; the drawing file's text height
-    float angolo = 0;       // degrees, counter-clockwise
-    int colore = 0;         // palette index (preview only)
+    QString carattere; // font face
+    float altezza = 0; // the preview's size in points; the drawing file's text height
+    float angolo = 0;  // degrees, counter-clockwise
+    int colore = 0;    // palette index (preview only)
     bool sottolineato = false;
     // True for a text whose height follows the drawing's scale (the spacing label):
     // the preview makes its font smaller as the drawing gets wider.

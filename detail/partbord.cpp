@@ -31,7 +31,7 @@
 
 namespace {
 
-constexpr int LatoAnteprima = 421; // pixels
+constexpr int LatoAnteprima = 421;   // pixels
 constexpr double PuntiLeggibili = 7; // the smallest text of the preview, in points
 
 // The preview's calls, with texts never smaller than can be read on screen. A text made
@@ -40,7 +40,9 @@ class AnteprimaLeggibile : public AnteprimaPainter
 {
 public:
     AnteprimaLeggibile(QPainter &painter, const QRectF &finestra, const QRectF &destinazione)
-        : AnteprimaPainter(painter, finestra, destinazione), m_painter(painter), m_larghezza(finestra.width()),
+        : AnteprimaPainter(painter, finestra, destinazione),
+          m_painter(painter),
+          m_larghezza(finestra.width()),
           m_scala(destinazione.width() / finestra.width())
     {
     }
@@ -191,8 +193,8 @@ partbord::partbord(QWidget *parent) : QDialog(parent)
                   1, 0, 1, 2);
     gd->addWidget(Text10, 1, 2);
     gd->addWidget(
-        etichetta(QStringLiteral("Altezza Cordolo  (cm.)  . . . . ."), this, QStringLiteral("Minimo = cm.10")), 2, 0,
-        1, 2);
+        etichetta(QStringLiteral("Altezza Cordolo  (cm.)  . . . . ."), this, QStringLiteral("Minimo = cm.10")), 2, 0, 1,
+        2);
     gd->addWidget(Text11, 2, 2);
     auto *grondaia = new QHBoxLayout;
     grondaia->addWidget(Check1);

@@ -27,11 +27,10 @@ public:
     static void unload();
     // isLoaded() comes from FinestraUnica.
 
-    QComboBox *Combo1;  // wall type
-    QComboBox *Combo2;  // profile type
+    QComboBox *Combo1; // wall type
+    QComboBox *Combo2; // profile type
     QCheckBox *Check1, *Check2, *Check3, *Check4, *Check5, *Check6, *Check7;
-    QLineEdit *Text1, *Text2, *Text3, *Text4, *Text5, *Text6, *Text7, *Text8, *Text9, *Text10,
-        *Text11, *Text12;
+    QLineEdit *Text1, *Text2, *Text3, *Text4, *Text5, *Text6, *Text7, *Text8, *Text9, *Text10, *Text11, *Text12;
     PictureBox *Picture1;
     QLabel *Label9;
     QPushButton *Command1, *Command2, *Command9;

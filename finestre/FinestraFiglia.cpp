@@ -75,9 +75,9 @@ void ImpostaArea(QMdiArea *area)
 void Inserisci(QWidget *w)
 {
     if (g_area)
-        g_area->addSubWindow(w, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                                                           | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
-                                                           | Qt::WindowCloseButtonHint);
+        g_area->addSubWindow(w,
+                             Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                                 | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
 }
 
 QWidget *Contenitore(QWidget *w)
@@ -181,8 +181,9 @@ bool GuardiaChiusura::eventFilter(QObject *oggetto, QEvent *evento)
     // Released only when the close unloads the window (it or its frame is deleted on
     // close); a window that only hides keeps its registration until it is destroyed.
     const QWidget *cornice = viva ? Contenitore(finestra) : nullptr;
-    const bool scarica = cornice && (finestra->testAttribute(Qt::WA_DeleteOnClose)
-                                     || (cornice != finestra && cornice->testAttribute(Qt::WA_DeleteOnClose)));
+    const bool scarica = cornice
+        && (finestra->testAttribute(Qt::WA_DeleteOnClose)
+            || (cornice != finestra && cornice->testAttribute(Qt::WA_DeleteOnClose)));
     if (scarica && evento->isAccepted())
         m_rilascia(finestra);
     return true;

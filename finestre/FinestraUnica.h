@@ -37,8 +37,7 @@ private:
 
 } // namespace FinestraFiglia
 
-template <class T>
-class FinestraUnica
+template <class T> class FinestraUnica
 {
 public:
     // The window, loaded when needed (inside the main window's client area when the main
@@ -68,8 +67,7 @@ public:
 protected:
     // Creates the window when it is not loaded, has `inserisci` place it, then runs its
     // Form_Load. The instance is known before either runs.
-    template <class Inserimento>
-    static T *caricaCon(Inserimento inserisci)
+    template <class Inserimento> static T *caricaCon(Inserimento inserisci)
     {
         if (!s_istanza) {
             T *w = new T;

@@ -15,27 +15,25 @@ namespace {
 // Captions and design texts of the window, which are also the code values.
 const char *const DidascaliePermanenti[NumPermanenti + 1] = {
     nullptr,
-    "Intonaco  (1,5cm)  . . . . . . . . . . . . . . . . . . . . . . . . . .", // 1
-    "Malta di allettamento (3,0cm) . . . . . . . . . . . . . . . . . . .", // 2
-    "Pavimento in gomma, linoleum, etc. . . . . . . . . . . . . . .", // 3
-    "Pavimento in legno . . . . . . . . . . . . . . . . . . . . . . . . . .", // 4
-    "Pavimento in ceramica, gres, graniglia . . . . . . . . . . . .", // 5
-    "Pavimento in marmo . . . . . . . . . . . . . . . . . . . . . . . . ", // 6
-    "Coibente Termico . . . . . . . . . . . . . . . . . . . . . . . . . . .", // 7
-    "Manto impermeabilizzante di asfalto e simili . . . . . . . . .", // 8
+    "Intonaco  (1,5cm)  . . . . . . . . . . . . . . . . . . . . . . . . . .",  // 1
+    "Malta di allettamento (3,0cm) . . . . . . . . . . . . . . . . . . .",     // 2
+    "Pavimento in gomma, linoleum, etc. . . . . . . . . . . . . . .",          // 3
+    "Pavimento in legno . . . . . . . . . . . . . . . . . . . . . . . . . .",  // 4
+    "Pavimento in ceramica, gres, graniglia . . . . . . . . . . . .",          // 5
+    "Pavimento in marmo . . . . . . . . . . . . . . . . . . . . . . . . ",     // 6
+    "Coibente Termico . . . . . . . . . . . . . . . . . . . . . . . . . . .",  // 7
+    "Manto impermeabilizzante di asfalto e simili . . . . . . . . .",          // 8
     "Tegole (embrici e coppi) . . . . . . . . . . . . . . . . . . . . . . . ", // 9
-    "Tramezzi..", // 10
-    "Altro..", // 11
-    "Altro..", // 12
-    "Altro..", // 13
+    "Tramezzi..",                                                              // 10
+    "Altro..",                                                                 // 11
+    "Altro..",                                                                 // 12
+    "Altro..",                                                                 // 13
 };
-const char *const ValoriPermanenti[NumPermanenti + 1] = {nullptr, "0,30", "0,50", "0,10", "0,25", "0,40", "0,80", "0,10", "0,30", "0,60", "0,40", "", "", ""};
+const char *const ValoriPermanenti[NumPermanenti + 1] = {nullptr, "0,30", "0,50", "0,10", "0,25", "0,40", "0,80",
+                                                         "0,10",  "0,30", "0,60", "0,40", "",     "",     ""};
 const char *const ClassiTramezzi[NumClassiTramezzi] = {
-    "0.00 <= G/ml <= 1.00 KN/m",
-    "1.00 < G/ml <= 2.00 KN/m",
-    "2.00 < G/ml <= 3.00 KN/m",
-    "3.00 < G/ml <= 4.00 KN/m",
-    "4.00 < G/ml <= 5.00 KN/m",
+    "0.00 <= G/ml <= 1.00 KN/m", "1.00 < G/ml <= 2.00 KN/m", "2.00 < G/ml <= 3.00 KN/m",
+    "3.00 < G/ml <= 4.00 KN/m",  "4.00 < G/ml <= 5.00 KN/m",
 };
 const char *const ValoriTramezzi[NumClassiTramezzi] = {"0,40", "0,80", "1,20", "1,60", "2,00"};
 const struct
@@ -45,25 +43,25 @@ const struct
     const char *concentrato;
 } Categorie[NumCategorie + 1] = {
     {nullptr, nullptr, nullptr},
-    {"Ambienti ad uso residenziale . . . . . . . . . . . . . . . . ", "2,00", "2,00"}, // 1
-    {"Uffici non aperti al pubblico . . . . . . . . . . . . . . . . .", "2,00", "2,00"}, // 2
-    {"Uffici aperti al pubblico . . . . . . . . . . . . . . . . . . . .", "3,00", "2,00"}, // 3
-    {"Scale comuni, balconi, ballatoi, . . . . . . . . . . . . . . .", "4,00", "4,00"}, // 4
-    {"Scuole, caffè, ristoranti, sale banchetti, lettura . . . .", "3,00", "3,00"}, // 5
-    {"Chiese, teatri, cinema, sale conferenza, aule univ.  . ", "4,00", "4,00"}, // 6
-    {"Musei, sale esposiz., alberghi, ospedali, . . . . . . . . .", "5,00", "5,00"}, // 7
-    {"Sale da Ballo, palestre, palcoscenici, . . . . . . . . . . .", "5,00", "5,00"}, // 8
-    {"Sale da concerto, palazzetti sport, tribune, gradinate", "5,00", "5,00"}, // 9
+    {"Ambienti ad uso residenziale . . . . . . . . . . . . . . . . ", "2,00", "2,00"},          // 1
+    {"Uffici non aperti al pubblico . . . . . . . . . . . . . . . . .", "2,00", "2,00"},        // 2
+    {"Uffici aperti al pubblico . . . . . . . . . . . . . . . . . . . .", "3,00", "2,00"},      // 3
+    {"Scale comuni, balconi, ballatoi, . . . . . . . . . . . . . . .", "4,00", "4,00"},         // 4
+    {"Scuole, caffè, ristoranti, sale banchetti, lettura . . . .", "3,00", "3,00"},             // 5
+    {"Chiese, teatri, cinema, sale conferenza, aule univ.  . ", "4,00", "4,00"},                // 6
+    {"Musei, sale esposiz., alberghi, ospedali, . . . . . . . . .", "5,00", "5,00"},            // 7
+    {"Sale da Ballo, palestre, palcoscenici, . . . . . . . . . . .", "5,00", "5,00"},           // 8
+    {"Sale da concerto, palazzetti sport, tribune, gradinate", "5,00", "5,00"},                 // 9
     {"Negozi . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . .", "4,00", "4,00"}, // 10
-    {"Centri Commerciali, mercati, Grandi Magazzini,  . . .", "5,00", "5,00"}, // 11
-    {"Biblioteche, archivi, magazzini, depositi, laboratori . .", "6,00", "7,00"}, // 12
-    {"Ambienti ad uso industriale, da valutarsi  . . . . . . . .", "0,00", "0,00"}, // 13
-    {"Rimesse e parcheggi di automezzi P<= 30 kN . . . . .", "2,50", "20,00"}, // 14
-    {"Rimesse e parcheggi di automezzi P> 30 kN . . . . .", "5,00", "100,00"}, // 15
-    {"Coperture e sottotetti accessibili sola manutenzione .", "0,50", "1,20"}, // 16
-    {"Coperture praticabili . . . . . . . . . . . . . . . . . . . . . . .", "0,00", "0,00"}, // 17
-    {"Coperture speciali (impianti, eliporti, altri)  . . . . . . . .", "0,00", "0,00"}, // 18
-    {"Altro:", "0,00", "0,00"}, // 19
+    {"Centri Commerciali, mercati, Grandi Magazzini,  . . .", "5,00", "5,00"},                  // 11
+    {"Biblioteche, archivi, magazzini, depositi, laboratori . .", "6,00", "7,00"},              // 12
+    {"Ambienti ad uso industriale, da valutarsi  . . . . . . . .", "0,00", "0,00"},             // 13
+    {"Rimesse e parcheggi di automezzi P<= 30 kN . . . . .", "2,50", "20,00"},                  // 14
+    {"Rimesse e parcheggi di automezzi P> 30 kN . . . . .", "5,00", "100,00"},                  // 15
+    {"Coperture e sottotetti accessibili sola manutenzione .", "0,50", "1,20"},                 // 16
+    {"Coperture praticabili . . . . . . . . . . . . . . . . . . . . . . .", "0,00", "0,00"},    // 17
+    {"Coperture speciali (impianti, eliporti, altri)  . . . . . . . .", "0,00", "0,00"},        // 18
+    {"Altro:", "0,00", "0,00"},                                                                 // 19
 };
 
 QString Testo(const char *t)
@@ -217,10 +215,11 @@ const ValoriNormativa &ValoriDaNormativa()
 
 QString DomandaInizializza()
 {
-    return QStringLiteral("Attenzione!\nIl comando, cancella tutti i Valori inseriti per i carichi su indicati, ed impone "
-                          "agli stessi i valori previsti dal programma in funzione di quanto indicato dalla normativa "
-                          "vigente (D.M. 17/01/2018) alla data di creazione del programma stesso.\n\n"
-                          "Confermi inizializzazione Carichi?\n");
+    return QStringLiteral(
+        "Attenzione!\nIl comando, cancella tutti i Valori inseriti per i carichi su indicati, ed impone "
+        "agli stessi i valori previsti dal programma in funzione di quanto indicato dalla normativa "
+        "vigente (D.M. 17/01/2018) alla data di creazione del programma stesso.\n\n"
+        "Confermi inizializzazione Carichi?\n");
 }
 
 QString TitoloInizializza()
@@ -544,10 +543,11 @@ EsitoRegistra RegistraAnalisi(BoxCarichi &b, ModOrvantoSL &p)
     Descrivi_CategoriaEdificio(p, esito.categoriaCongruente, categoria);
     if (!esito.categoriaCongruente) {
         esito.titolo = QStringLiteral("Carichi Variabili di Media Durata");
-        esito.messaggio = QStringLiteral("Attenzione!\n\nIl Carico Variabile di Media Durata specificato non è congruente "
-                                         "con la Categoria dell'edificio.\n\nCarico Variabile    = ") +
-                          p.DescrVarMedia + QStringLiteral("\nCategoria Edificio = ") + categoria +
-                          QStringLiteral("\n\nPrima di avviare il calcolo, occorrerà rendere congruenti i due parametri");
+        esito.messaggio =
+            QStringLiteral("Attenzione!\n\nIl Carico Variabile di Media Durata specificato non è congruente "
+                           "con la Categoria dell'edificio.\n\nCarico Variabile    = ")
+            + p.DescrVarMedia + QStringLiteral("\nCategoria Edificio = ") + categoria
+            + QStringLiteral("\n\nPrima di avviare il calcolo, occorrerà rendere congruenti i due parametri");
     }
 
     for (QString *totale : {&b.txtValPerm, &b.txtValLD, &b.Text11, &b.Text12})

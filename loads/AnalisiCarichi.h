@@ -46,10 +46,10 @@ struct BoxCarichi
     QString txtValLD;                            // Qk1 sum
 
     // Use categories 1..19
-    int rigaCategoria = 0; // the Option1 chosen, 0 none
+    int rigaCategoria = 0;                              // the Option1 chosen, 0 none
     std::array<QString, NumCategorie + 1> Text2, Text3; // distributed kN/m², concentrated kN
-    QString Text14;          // free name of row 19
-    QString Text11, Text12;  // the chosen row's values
+    QString Text14;                                     // free name of row 19
+    QString Text11, Text12;                             // the chosen row's values
 
     // Snow and wind rows
     bool CheckNeve = false;
@@ -68,16 +68,16 @@ struct BoxCarichi
     QString Text20 = QStringLiteral("NO"); // parapet as "Registra" reads it
 
     // Wind parameters (frame "PARAMETRI VENTO")
-    QString Text23 = QStringLiteral("4");   // zone
-    QString Text24 = QStringLiteral("D");   // roughness class
-    QString Text25 = QStringLiteral("50");  // distance from the sea, km
-    QString Text26 = QStringLiteral("4");   // building height, m
-    QString Text27 = QStringLiteral("III"); // exposure category
-    QString Text30 = QStringLiteral("1");   // ce
-    QString Text32 = QStringLiteral("1");   // ct
-    QString Text22 = QStringLiteral("1");   // cd
+    QString Text23 = QStringLiteral("4");     // zone
+    QString Text24 = QStringLiteral("D");     // roughness class
+    QString Text25 = QStringLiteral("50");    // distance from the sea, km
+    QString Text26 = QStringLiteral("4");     // building height, m
+    QString Text27 = QStringLiteral("III");   // exposure category
+    QString Text30 = QStringLiteral("1");     // ce
+    QString Text32 = QStringLiteral("1");     // ct
+    QString Text22 = QStringLiteral("1");     // cd
     QString Text28 = QStringLiteral("0,001"); // cp
-    QString Text31 = QStringLiteral("0");   // vb
+    QString Text31 = QStringLiteral("0");     // vb
 
     // The current load-analysis file, shown in Text13.
     QString NomeFileAnalisi = QStringLiteral("Senza Nome");

@@ -21,31 +21,36 @@ ZonaNeve ZonaNeveDaCodice(const QString &codice)
 QString CodiceZonaNeve(ZonaNeve zona)
 {
     switch (zona) {
-    case ZonaNeve::IAlpina:
-        return QStringLiteral("Ia");
-    case ZonaNeve::IMediterranea:
-        return QStringLiteral("Im");
-    case ZonaNeve::II:
-        return QStringLiteral("II");
-    case ZonaNeve::III:
-        break;
+    case ZonaNeve::IAlpina: return QStringLiteral("Ia");
+    case ZonaNeve::IMediterranea: return QStringLiteral("Im");
+    case ZonaNeve::II: return QStringLiteral("II");
+    case ZonaNeve::III: break;
     }
     return QStringLiteral("III");
 }
 
 QString DidascaliaZonaNeve(ZonaNeve zona)
 {
-    static const char *const didascalie[4] = {"ZONA I  - Alpina", "ZONA I  - Mediterranea", "ZONA II : ", "ZONA III : "};
+    static const char *const didascalie[4] = {"ZONA I  - Alpina", "ZONA I  - Mediterranea",
+                                              "ZONA II : ", "ZONA III : "};
     return QString::fromUtf8(didascalie[int(zona)]);
 }
 
 QString ProvinceZonaNeve(ZonaNeve zona)
 {
     static const char *const province[4] = {
-    "Aosta, Belluno, Bergamo, Biella, Bolzano, Brescia, Como, Cuneo, Lecco, Pordenone, Sondrio, Torino, Trento, Udine, Verbano- Cusio-Ossola, Vercelli, Vicenza",
-    "Alessandria, Ancona, Asti, Bologna, Cremona, Forlì-Cesena, Lodi, Milano, Modena, Monza Brianza, Novara, Parma, Pavia, Pesaro e Urbino, Piacenza, Ravenna, Reggio Emilia, Rimini, Treviso, Varese",
-    "Arezzo, Ascoli Piceno, Avellino, Bari, Barletta-Andria-Trani, Benevento, Campobasso, Chieti, Fermo, Ferrara, Firenze, Foggia, Frosinone, Genova, Gorizia, Imperia, Isernia, L’Aquila, La Spezia, Lucca, Macerata, Mantova, Massa Carrara, Padova, Perugia, Pescara, Pistoia, Prato, Rieti, Rovigo, Savona, Teramo, Trieste, Venezia, Verona",
-    "Agrigento, Brindisi, Cagliari, Caltanissetta, Carbonia-Iglesias, Caserta, Catania, Catanzaro, Cosenza, Crotone, Enna, Grosseto, Latina, Lecce, Livorno, Matera, Medio Campidano, Messina, Napoli, Nuoro, Ogliastra, Olbia-Tempio, Oristano, Palermo, Pisa, Potenza, Ragusa, Reggio Calabria, Roma, Salerno, Sassari, Siena, Siracusa, Taranto, Terni, Trapani, Vibo Valentia, Viterbo",
+        "Aosta, Belluno, Bergamo, Biella, Bolzano, Brescia, Como, Cuneo, Lecco, Pordenone, Sondrio, Torino, Trento, "
+        "Udine, Verbano- Cusio-Ossola, Vercelli, Vicenza",
+        "Alessandria, Ancona, Asti, Bologna, Cremona, Forlì-Cesena, Lodi, Milano, Modena, Monza Brianza, Novara, "
+        "Parma, Pavia, Pesaro e Urbino, Piacenza, Ravenna, Reggio Emilia, Rimini, Treviso, Varese",
+        "Arezzo, Ascoli Piceno, Avellino, Bari, Barletta-Andria-Trani, Benevento, Campobasso, Chieti, Fermo, Ferrara, "
+        "Firenze, Foggia, Frosinone, Genova, Gorizia, Imperia, Isernia, L’Aquila, La Spezia, Lucca, Macerata, Mantova, "
+        "Massa Carrara, Padova, Perugia, Pescara, Pistoia, Prato, Rieti, Rovigo, Savona, Teramo, Trieste, Venezia, "
+        "Verona",
+        "Agrigento, Brindisi, Cagliari, Caltanissetta, Carbonia-Iglesias, Caserta, Catania, Catanzaro, Cosenza, "
+        "Crotone, Enna, Grosseto, Latina, Lecce, Livorno, Matera, Medio Campidano, Messina, Napoli, Nuoro, Ogliastra, "
+        "Olbia-Tempio, Oristano, Palermo, Pisa, Potenza, Ragusa, Reggio Calabria, Roma, Salerno, Sassari, Siena, "
+        "Siracusa, Taranto, Terni, Trapani, Vibo Valentia, Viterbo",
     };
     return QString::fromUtf8(province[int(zona)]);
 }
@@ -94,9 +99,9 @@ namespace {
 
 struct CostantiZona
 {
-    float fissa;         // qsk up to 200 m
-    const char *testo;   // its text
-    double fattore;      // qsk above 200 m: fattore·[1 + (a_s/divisore)²]
+    float fissa;       // qsk up to 200 m
+    const char *testo; // its text
+    double fattore;    // qsk above 200 m: fattore·[1 + (a_s/divisore)²]
     const char *fattoreTesto;
     int divisore;
 };
@@ -104,14 +109,10 @@ struct CostantiZona
 CostantiZona Costanti(ZonaNeve z)
 {
     switch (z) {
-    case ZonaNeve::IAlpina:
-        return {1.5f, "1.50", 1.39, "1,39", 728};
-    case ZonaNeve::IMediterranea:
-        return {1.5f, "1.50", 1.35, "1,35", 602};
-    case ZonaNeve::II:
-        return {1.0f, "1.00", 0.85, "0,85", 481};
-    case ZonaNeve::III:
-        break;
+    case ZonaNeve::IAlpina: return {1.5f, "1.50", 1.39, "1,39", 728};
+    case ZonaNeve::IMediterranea: return {1.5f, "1.50", 1.35, "1,35", 602};
+    case ZonaNeve::II: return {1.0f, "1.00", 0.85, "0,85", 481};
+    case ZonaNeve::III: break;
     }
     return {0.6f, "0.60", 0.51, "0,51", 481};
 }
@@ -139,8 +140,9 @@ RisultatoNeve Calcola_qs(const FinestraNeve &f)
     } else {
         const double rapporto = double(r.as) / c.divisore;
         r.qsk = float(c.fattore * (1 + rapporto * rapporto));
-        r.formulaQsk = QString::fromLatin1(c.fattoreTesto) + QStringLiteral("·[1+(") + Format(r.as, QStringLiteral("##")) +
-                       QLatin1Char('/') + QString::number(c.divisore) + QStringLiteral(")²]");
+        r.formulaQsk = QString::fromLatin1(c.fattoreTesto) + QStringLiteral("·[1+(")
+            + Format(r.as, QStringLiteral("##")) + QLatin1Char('/') + QString::number(c.divisore)
+            + QStringLiteral(")²]");
     }
     r.Text6 = r.formulaQsk + QStringLiteral(" = ") + Format(r.qsk, QStringLiteral("##0.00")) + QStringLiteral(" kN/mq");
     r.Text2 = Format(r.qsk, QStringLiteral("##0.00"));
@@ -150,9 +152,9 @@ RisultatoNeve Calcola_qs(const FinestraNeve &f)
     qs = qs * r.ce;
     qs = qs * r.ct;
     r.qs = qs;
-    r.Text8 = Format(r.mu, QStringLiteral("##0.00")) + QStringLiteral("·[") + r.formulaQsk + QStringLiteral("]·") +
-              Format(r.ce, QStringLiteral("##0.00")) + QStringLiteral("·") + Format(r.ct, QStringLiteral("##0.00")) +
-              QStringLiteral(" = ") + Format(r.qs, QStringLiteral("##0.00")) + QStringLiteral(" kN/mq");
+    r.Text8 = Format(r.mu, QStringLiteral("##0.00")) + QStringLiteral("·[") + r.formulaQsk + QStringLiteral("]·")
+        + Format(r.ce, QStringLiteral("##0.00")) + QStringLiteral("·") + Format(r.ct, QStringLiteral("##0.00"))
+        + QStringLiteral(" = ") + Format(r.qs, QStringLiteral("##0.00")) + QStringLiteral(" kN/mq");
     r.Text1 = Format(r.qs, QStringLiteral("##0.00"));
     return r;
 }
@@ -166,8 +168,8 @@ ConsegnaNeve ApplicaNeve(const FinestraNeve &f, const RisultatoNeve &ultimo, qin
         c.titolo = QStringLiteral("Errore Altezza Livello Mare");
         c.messaggio = QStringLiteral("Impossibile Procedere, l'Altezza sul Livello del mare indicata per il calcolo "
                                      "dell'azione del vento è diversa da quella indicata per l'azione della neve.\n"
-                                     "Hsl(vento) = ") +
-                      Format(Hsl, QStringLiteral("##0.00"));
+                                     "Hsl(vento) = ")
+            + Format(Hsl, QStringLiteral("##0.00"));
         return c;
     }
     if (!ultimo.calcolato) {

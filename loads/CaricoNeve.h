@@ -6,7 +6,13 @@
 
 #include <QString>
 
-enum class ZonaNeve { IAlpina, IMediterranea, II, III };
+enum class ZonaNeve
+{
+    IAlpina,
+    IMediterranea,
+    II,
+    III
+};
 
 // Zone of a zone code: "Ia" and "I" the alpine zone, "Im" the Mediterranean one, "II";
 // anything else zone III.
@@ -34,7 +40,13 @@ struct FinestraNeve
 // What the altitude box holds, as its change reaction judges it.
 struct ControlloAltitudine
 {
-    enum class Esito { Vuota, Valida, NonNumerica, Negativa };
+    enum class Esito
+    {
+        Vuota,
+        Valida,
+        NonNumerica,
+        Negativa
+    };
     Esito esito = Esito::Vuota;
     float valore = 0;  // m; 0 unless Valida
     QString messaggio; // the message to show, for NonNumerica and Negativa
@@ -48,9 +60,9 @@ ControlloAltitudine ControllaAltitudineNeve(const QString &Text7);
 // with a parapet never below 0,80.
 struct FormaNeve
 {
-    float alfa = 0;   // degrees, as read
-    float mu = 0;     // μ1
-    QString Text5;    // μ1 formatted "#0.00"
+    float alfa = 0;        // degrees, as read
+    float mu = 0;          // μ1
+    QString Text5;         // μ1 formatted "#0.00"
     bool dueFalde = false; // which roof sketch is on show
 };
 FormaNeve DeterminaMiu(const QString &Text9, bool parapetto, bool dueFalde);
@@ -66,10 +78,10 @@ struct RisultatoNeve
     float qsk = 0;                        // kN/m²
     float qs = 0;                         // kN/m²
     QString formulaQsk;                   // "1.50", "1,39·[1+(750/728)²]" ...
-    QString Text6; // qsk formula " = " value " kN/mq"
-    QString Text2; // qsk "##0.00"
-    QString Text8; // qs formula with its value: the snow description line
-    QString Text1; // qs "##0.00"
+    QString Text6;                        // qsk formula " = " value " kN/mq"
+    QString Text2;                        // qsk "##0.00"
+    QString Text8;                        // qs formula with its value: the snow description line
+    QString Text1;                        // qs "##0.00"
 };
 // The snow window's calculation over its inputs (μ1 is the text of Text5 as it stands).
 RisultatoNeve Calcola_qs(const FinestraNeve &f);

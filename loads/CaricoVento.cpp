@@ -11,16 +11,16 @@ using Regionale::TestoNumero;
 ZonaVento CostantiZonaVento(int zona)
 {
     static const ZonaVento zone[10] = {
-        {0, 0, 0},           // unused
-        {25, 1000, 0.40f},   // 1 northern regions
-        {25, 750, 0.45f},    // 2 Emilia Romagna
-        {27, 500, 0.37f},    // 3 central and southern regions
-        {28, 500, 0.36f},    // 4 Sicily, Reggio Calabria
-        {28, 750, 0.40f},    // 5 eastern Sardinia
-        {28, 500, 0.36f},    // 6 western Sardinia
-        {28, 1000, 0.54f},   // 7 Liguria
-        {30, 1500, 0.50f},   // 8 Trieste
-        {31, 500, 0.32f},    // 9 minor islands
+        {0, 0, 0},         // unused
+        {25, 1000, 0.40f}, // 1 northern regions
+        {25, 750, 0.45f},  // 2 Emilia Romagna
+        {27, 500, 0.37f},  // 3 central and southern regions
+        {28, 500, 0.36f},  // 4 Sicily, Reggio Calabria
+        {28, 750, 0.40f},  // 5 eastern Sardinia
+        {28, 500, 0.36f},  // 6 western Sardinia
+        {28, 1000, 0.54f}, // 7 Liguria
+        {30, 1500, 0.50f}, // 8 Trieste
+        {31, 500, 0.32f},  // 9 minor islands
     };
     return zone[zona >= 1 && zona <= 9 ? zona : 4];
 }
@@ -31,24 +31,29 @@ const struct
 {
     const char *didascalia;
     const char *regione;
-} TestiZone[10] = {
-    {"", ""},
-    {"ZONA 1 : ", "Valle D'Aosta, Piemonte, Lombardia, Trentino Alto Adige, Veneto, Friuli Venezia Giulia (esclusa prov. Trieste)"}, // 1
-    {"ZONA 2 : ", "Emilia Romagna"}, // 2
-    {"ZONA 3 : ", "Toscana, Marche, Umbria, Lazio, Abruzzo, Molise, Puglia, Campania, Basilicata, Calabria (escl. prov. ReggioC)"}, // 3
-    {"ZONA 4 : ", "Sicilia e prov. Reggio Calabria"}, // 4
-    {"ZONA 5 : ", "Sardegna (zona orientale)"}, // 5
-    {"ZONA 6 : ", "Sardegna (zona occidentale)"}, // 6
-    {"ZONA 7 . . . . . . . . . . . . . .", "Liguria"}, // 7
-    {"ZONA 8 . . . . . . ", "Provincia di trieste"}, // 8
-    {"ZONA 9 . . . . . . . . . . .", "Isole Minori"}, // 9
+} TestiZone[10] =
+    {
+        {"", ""},
+        {"ZONA 1 : ",
+         "Valle D'Aosta, Piemonte, Lombardia, Trentino Alto Adige, Veneto, Friuli Venezia Giulia (esclusa prov. "
+         "Trieste)"},                    // 1
+        {"ZONA 2 : ", "Emilia Romagna"}, // 2
+        {"ZONA 3 : ",
+         "Toscana, Marche, Umbria, Lazio, Abruzzo, Molise, Puglia, Campania, Basilicata, Calabria (escl. prov. "
+         "ReggioC)"},                                      // 3
+        {"ZONA 4 : ", "Sicilia e prov. Reggio Calabria"},  // 4
+        {"ZONA 5 : ", "Sardegna (zona orientale)"},        // 5
+        {"ZONA 6 : ", "Sardegna (zona occidentale)"},      // 6
+        {"ZONA 7 . . . . . . . . . . . . . .", "Liguria"}, // 7
+        {"ZONA 8 . . . . . . ", "Provincia di trieste"},   // 8
+        {"ZONA 9 . . . . . . . . . . .", "Isole Minori"},  // 9
 };
 
 const char *const DescrizioniClassi[4] = {
-    " Aree Urbane in cui almeno 15% della superficie coperto da edifici di altezza media > 15m", // A
-    " Aree Urbane non di classe A, suburbane, industriali e boschive", // B
+    " Aree Urbane in cui almeno 15% della superficie coperto da edifici di altezza media > 15m",      // A
+    " Aree Urbane non di classe A, suburbane, industriali e boschive",                                // B
     " Aree con ostacoli diffusi (alberi, case,..); con rugosità non riconducibile alle classi A,B,D", // C
-    " a) Mare e fascia entro 2 km; b) Lago e fascia entro 1 km c) Aree prive di ostacoli . . . .", // D
+    " a) Mare e fascia entro 2 km; b) Lago e fascia entro 1 km c) Aree prive di ostacoli . . . .",    // D
 };
 
 } // namespace
@@ -81,11 +86,11 @@ double FattoreAltitudine(int zona, float as)
 
 QString CategoriaEsposizione(int zona, const QString &classe, float d, float as)
 {
-    const int k = classe == QLatin1String("A")   ? 0
-                  : classe == QLatin1String("B") ? 1
-                  : classe == QLatin1String("C") ? 2
-                  : classe == QLatin1String("D") ? 3
-                                                 : -1;
+    const int k = classe == QLatin1String("A") ? 0
+        : classe == QLatin1String("B")         ? 1
+        : classe == QLatin1String("C")         ? 2
+        : classe == QLatin1String("D")         ? 3
+                                               : -1;
     if (k < 0)
         return {};
     const char *cat = "";
@@ -214,8 +219,8 @@ RisultatoVento Calcola_P(const FinestraVento &f)
     r.Text11 = r.categoria;
     r.Text13 = TestoNumero(r.ce);
 
-    r.formulaQr = QStringLiteral("(1/2)·þ·Vr² = 0.5·") + Format(r.rho, QStringLiteral("#0.00")) + QStringLiteral("·") +
-                  Format(r.vb, QStringLiteral("#0.00")) + QStringLiteral("²");
+    r.formulaQr = QStringLiteral("(1/2)·þ·Vr² = 0.5·") + Format(r.rho, QStringLiteral("#0.00")) + QStringLiteral("·")
+        + Format(r.vb, QStringLiteral("#0.00")) + QStringLiteral("²");
     r.qr = float(double(r.vb) * double(r.vb) * (double(r.rho) * 0.5));
     r.Text6 = r.formulaQr + QStringLiteral(" = ") + Format(r.qr, QStringLiteral("##0.00")) + QStringLiteral(" N/m²");
     r.Text2 = Format(r.qr / 1000.0f, QStringLiteral("##0.00"));
@@ -235,10 +240,10 @@ RisultatoVento Calcola_P(const FinestraVento &f)
     p = p * r.cp;
     p = p * r.cd;
     r.pN = p;
-    r.formulaP = QStringLiteral("qr·Ce·Cp·Cd =") + Format(r.qr, QStringLiteral("##,#0.00")) + QStringLiteral("·") +
-                 Format(r.ce, QStringLiteral("#0.00")) + QStringLiteral("·") + Format(r.cp, QStringLiteral("#0.00")) +
-                 QStringLiteral("·") + Format(r.cd, QStringLiteral("#0.00")) + QStringLiteral(" = ") +
-                 Format(r.pN, QStringLiteral("##0.00")) + QStringLiteral(" N/m²");
+    r.formulaP = QStringLiteral("qr·Ce·Cp·Cd =") + Format(r.qr, QStringLiteral("##,#0.00")) + QStringLiteral("·")
+        + Format(r.ce, QStringLiteral("#0.00")) + QStringLiteral("·") + Format(r.cp, QStringLiteral("#0.00"))
+        + QStringLiteral("·") + Format(r.cd, QStringLiteral("#0.00")) + QStringLiteral(" = ")
+        + Format(r.pN, QStringLiteral("##0.00")) + QStringLiteral(" N/m²");
     r.Text8 = r.formulaP;
     r.p = r.pN / 1000.0f;
     r.Text1 = Format(r.p, QStringLiteral("##0.00"));
@@ -254,15 +259,15 @@ ConsegnaVento ApplicaVento(const RisultatoVento &r, const QString &Text7, qint16
         c.titolo = QStringLiteral("Errore Altezza Livello Mare");
         c.messaggio = QStringLiteral("Impossibile Procedere, l'Altezza sul Livello del mare indicata per il calcolo "
                                      "dell'azione della Neve è diversa da quella indicata per l'azione del Vento.\n"
-                                     "Hsl(mare) = ") +
-                      Format(Hsl, QStringLiteral("##0.00"));
+                                     "Hsl(mare) = ")
+            + Format(Hsl, QStringLiteral("##0.00"));
         return c;
     }
     if (!r.completo) {
         c.rifiutata = true;
         c.titolo = QStringLiteral("Carico da Vento");
         c.messaggio = !r.erroreCategoria.isEmpty() ? r.erroreCategoria
-                      : !r.erroreInput.isEmpty()   ? r.erroreInput
+            : !r.erroreInput.isEmpty()             ? r.erroreInput
                                                    : QStringLiteral("Carico da vento non calcolato.");
         return c;
     }

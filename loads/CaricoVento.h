@@ -52,14 +52,14 @@ std::optional<QString> ClasseDaTesto(const QString &testo);
 // The wind window's inputs: the options that are on and the boxes as they stand.
 struct FinestraVento
 {
-    int zona = 4;                           // first OptZona on
-    QString classe = QStringLiteral("D");   // caption of the first OptClasse on
-    QString Text7 = QStringLiteral("750");  // site altitude a_s, m
-    QString Text3 = QStringLiteral("4,00"); // building height z, m
-    QString Text4 = QStringLiteral("50,00");// distance from the sea d, km
-    QString Text5 = QStringLiteral("1,00"); // topography coefficient ct
-    QString Text15 = QStringLiteral("1,00");// dynamic coefficient cd
-    QString Text16 = QStringLiteral("0,40");// pressure coefficient cp
+    int zona = 4;                            // first OptZona on
+    QString classe = QStringLiteral("D");    // caption of the first OptClasse on
+    QString Text7 = QStringLiteral("750");   // site altitude a_s, m
+    QString Text3 = QStringLiteral("4,00");  // building height z, m
+    QString Text4 = QStringLiteral("50,00"); // distance from the sea d, km
+    QString Text5 = QStringLiteral("1,00");  // topography coefficient ct
+    QString Text15 = QStringLiteral("1,00"); // dynamic coefficient cd
+    QString Text16 = QStringLiteral("0,40"); // pressure coefficient cp
 };
 
 struct RisultatoVento
@@ -77,17 +77,17 @@ struct RisultatoVento
     int zona = 0;
     QString classe;
     float as = 0, z = 0, d = 0, ct = 0, cd = 0, cp = 0;
-    float rho = 1.25f;      // kg/m³
+    float rho = 1.25f; // kg/m³
     int vb0 = 0, a0 = 0;
     float ka = 0;
-    float ca = 0;           // altitude factor
-    float vb = 0;           // m/s
-    QString categoria;      // "I" to "V", or empty
+    float ca = 0;      // altitude factor
+    float vb = 0;      // m/s
+    QString categoria; // "I" to "V", or empty
     float kr = 0, z0 = 0, zmin = 0, zCalcolo = 0;
     float ce = 0;
-    float qr = 0;           // N/m²
-    float pN = 0;           // N/m²
-    float p = 0;            // kN/m²
+    float qr = 0; // N/m²
+    float pN = 0; // N/m²
+    float p = 0;  // kN/m²
     QString formulaQr, formulaP;
 
     QString Text10; // vb, number text
@@ -108,8 +108,7 @@ struct ConsegnaVento
 
     bool impostaHsl = false;
     float Hsl = 0;
-    QString Text7, Text15, txtCarVento, Text23, Text24, Text25, Text26, Text27, Text30, Text32, Text22, Text28,
-        Text31;
+    QString Text7, Text15, txtCarVento, Text23, Text24, Text25, Text26, Text27, Text30, Text32, Text22, Text28, Text31;
 };
 // `ultimo` is the calculation of the boxes as they stand (a default RisultatoVento when
 // none ran); `Text7` the altitude box. Refused when the altitude does not agree with the

@@ -27,8 +27,7 @@ QString TogliSpazi(const QString &t)
 }
 
 // The fields of records 2 to 37 (the items), in file order. Serves writing and reading.
-template <class D, class V>
-void PercorriVoci(D &d, V &v)
+template <class D, class V> void PercorriVoci(D &d, V &v)
 {
     for (int k = 1; k <= NumPermanenti; ++k) {
         v.spunta(RecSelPermanente(k), d.selPermanenti[k]);
@@ -41,8 +40,7 @@ void PercorriVoci(D &d, V &v)
 }
 
 // The fields after record 38, whose category row `riga` places them.
-template <class D, class V>
-void PercorriDopoCategoria(D &d, V &v, int riga)
+template <class D, class V> void PercorriDopoCategoria(D &d, V &v, int riga)
 {
     if (riga == RigaLibera)
         v.testo(RecNomeCategoria, d.nomeCategoria);
@@ -212,8 +210,9 @@ LetturaAnalisi LeggiAnalisi(QIODevice &dev, const QString &versioneAttesa)
     l.int16(RecCategoria, d.categoria);
     // A row outside the list would place the fields after it anywhere.
     if (l.ok() && (d.categoria < 0 || d.categoria > MaxRigaCategoria))
-        l.fallisci(RecCategoria,
-                   QStringLiteral("riga di categoria %1 fuori dall'intervallo 0-%2").arg(d.categoria).arg(MaxRigaCategoria));
+        l.fallisci(
+            RecCategoria,
+            QStringLiteral("riga di categoria %1 fuori dall'intervallo 0-%2").arg(d.categoria).arg(MaxRigaCategoria));
     if (l.ok())
         PercorriDopoCategoria(d, l, d.categoria);
     if (!l.ok()) {
@@ -231,8 +230,8 @@ LetturaAnalisi LeggiAnalisi(QIODevice &dev, const QString &versioneAttesa)
 bool SalvaFileAnalisi(const QString &percorso, const DatiFileAnalisi &d, QString *errore)
 {
     return SalvaFileSicuro(
-        percorso, [&d](QIODevice &dev, QString *perche) { return ScriviAnalisi(dev, d, VersioneFileAnalisi(), perche); },
-        errore);
+        percorso,
+        [&d](QIODevice &dev, QString *perche) { return ScriviAnalisi(dev, d, VersioneFileAnalisi(), perche); }, errore);
 }
 
 LetturaAnalisi LeggiFileAnalisi(const QString &percorso)
@@ -259,14 +258,14 @@ QString DomandaSovrascrivi(const QString &percorso)
 
 QString MessaggioFileNonLeggibile(const QString &percorso, const QString &errore)
 {
-    return QStringLiteral("File: \"") + percorso + QStringLiteral("\" inesistente o non leggibile dal programma\n") +
-           errore;
+    return QStringLiteral("File: \"") + percorso + QStringLiteral("\" inesistente o non leggibile dal programma\n")
+        + errore;
 }
 
 QString MessaggioAltraVersione(const QString &versione)
 {
-    return QStringLiteral("Attenzione! Il File di Analisi indicato è stato creato con la Versione ") + versione +
-           QStringLiteral(" del programma.\nSi consiglia di controllare attentamente i dati Letti dal File.");
+    return QStringLiteral("Attenzione! Il File di Analisi indicato è stato creato con la Versione ") + versione
+        + QStringLiteral(" del programma.\nSi consiglia di controllare attentamente i dati Letti dal File.");
 }
 
 QString MessaggioFileDanneggiato(const QString &errore)
@@ -276,11 +275,10 @@ QString MessaggioFileDanneggiato(const QString &errore)
 
 QString MessaggioSalvataggioFallito(const QString &percorso, const QString &errore)
 {
-    const QString integro = QFileInfo::exists(percorso)
-                                ? QStringLiteral("\n\nIl file già presente non è stato modificato.")
-                                : QString();
-    return QStringLiteral("Impossibile salvare l'Analisi dei Carichi nel File:\n") + percorso + integro +
-           QStringLiteral("\n\n") + errore;
+    const QString integro =
+        QFileInfo::exists(percorso) ? QStringLiteral("\n\nIl file già presente non è stato modificato.") : QString();
+    return QStringLiteral("Impossibile salvare l'Analisi dei Carichi nel File:\n") + percorso + integro
+        + QStringLiteral("\n\n") + errore;
 }
 
 EsitoFileAnalisi ApriAnalisi(const QString &percorso, BoxCarichi &b)

@@ -18,8 +18,8 @@ struct DatiFileAnalisi
     std::array<QString, NumPermanenti + 1> valPermanenti;  // value texts as typed
     std::array<qint16, NumVarLunga + 1> selVarLunga{};
     std::array<QString, NumVarLunga + 1> valVarLunga;
-    qint16 categoria = 0;   // use-category row 1..19, 0 none
-    QString nomeCategoria;  // free name, row 19 only
+    qint16 categoria = 0;           // use-category row 1..19, 0 none
+    QString nomeCategoria;          // free name, row 19 only
     QString ripartito, concentrato; // the row's value texts, blanks trimmed
 
     qint16 ConNeve = 0;
@@ -52,7 +52,12 @@ bool ScriviAnalisi(QIODevice &dev, const DatiFileAnalisi &d, const QString &vers
 
 struct LetturaAnalisi
 {
-    enum class Esito { Letto, NonLeggibile, Danneggiato };
+    enum class Esito
+    {
+        Letto,
+        NonLeggibile,
+        Danneggiato
+    };
     Esito esito = Esito::Danneggiato;
     QString versione;           // text of record 1, blanks trimmed
     bool altraVersione = false; // it differs from the running one (a warning, not a refusal)
@@ -94,8 +99,8 @@ EsitoFileAnalisi SalvaAnalisi(const QString &percorso, BoxCarichi &b, const ModO
 
 // Texts of the file commands' dialogs and messages.
 QString FiltroFileAnalisi();
-QString DomandaSovrascrivi(const QString &percorso);               // Yes / No / Cancel
+QString DomandaSovrascrivi(const QString &percorso); // Yes / No / Cancel
 QString MessaggioFileNonLeggibile(const QString &percorso, const QString &errore);
-QString MessaggioAltraVersione(const QString &versione);            // OK, program title
-QString MessaggioFileDanneggiato(const QString &errore);            // OK
+QString MessaggioAltraVersione(const QString &versione); // OK, program title
+QString MessaggioFileDanneggiato(const QString &errore); // OK
 QString MessaggioSalvataggioFallito(const QString &percorso, const QString &errore);

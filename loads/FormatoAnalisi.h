@@ -7,21 +7,45 @@ namespace FormatoAnalisi {
 
 inline constexpr int RecVersione = 1;
 // Permanent item k (1..13): check state, then value text.
-constexpr int RecSelPermanente(int k) { return 2 * k; }
-constexpr int RecValPermanente(int k) { return 2 * k + 1; }
+constexpr int RecSelPermanente(int k)
+{
+    return 2 * k;
+}
+constexpr int RecValPermanente(int k)
+{
+    return 2 * k + 1;
+}
 // Long-duration item k (1..5).
-constexpr int RecSelVarLunga(int k) { return 26 + 2 * k; }
-constexpr int RecValVarLunga(int k) { return 27 + 2 * k; }
+constexpr int RecSelVarLunga(int k)
+{
+    return 26 + 2 * k;
+}
+constexpr int RecValVarLunga(int k)
+{
+    return 27 + 2 * k;
+}
 inline constexpr int RecCategoria = 38;
 inline constexpr int RecNomeCategoria = 39; // only for the free row
 inline constexpr int RigaLibera = 19;
 inline constexpr int MaxRigaCategoria = 19;
 
 // F: the record before the two category values; R: the record before the snow part.
-constexpr int RecBaseCategoria(int riga) { return riga == RigaLibera ? 39 : 38; }
-constexpr int RecRipartito(int riga) { return RecBaseCategoria(riga) + 1; }
-constexpr int RecConcentrato(int riga) { return RecBaseCategoria(riga) + 2; }
-constexpr int RecBaseNeve(int riga) { return RecBaseCategoria(riga) + 2; }
+constexpr int RecBaseCategoria(int riga)
+{
+    return riga == RigaLibera ? 39 : 38;
+}
+constexpr int RecRipartito(int riga)
+{
+    return RecBaseCategoria(riga) + 1;
+}
+constexpr int RecConcentrato(int riga)
+{
+    return RecBaseCategoria(riga) + 2;
+}
+constexpr int RecBaseNeve(int riga)
+{
+    return RecBaseCategoria(riga) + 2;
+}
 
 // Snow and wind fields, counted from R.
 inline constexpr int OffConNeve = 1;
@@ -38,7 +62,10 @@ inline constexpr int OffConVento = 11;
 inline constexpr int OffDescrCaricoVento = 12;
 inline constexpr int OffCaricoVento = 13;
 
-constexpr int NumeroRecord(int riga) { return RecBaseNeve(riga) + OffCaricoVento; }
+constexpr int NumeroRecord(int riga)
+{
+    return RecBaseNeve(riga) + OffCaricoVento;
+}
 inline constexpr int MaxNumeroRecord = 54;
 
 static_assert(RecValPermanente(13) == 27 && RecValVarLunga(5) == 37);

@@ -9,8 +9,7 @@
 
 // The whole number nearest to `v` (a half to the even one) when `Int` holds it; nothing
 // for NaN, the infinities and values out of range.
-template <class Int>
-std::optional<Int> InteroSicuro(double v)
+template <class Int> std::optional<Int> InteroSicuro(double v)
 {
     static_assert(std::is_integral_v<Int>);
     if (!std::isfinite(v))

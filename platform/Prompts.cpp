@@ -11,9 +11,7 @@ public:
     Risposta msgBox(const QString &testo, Pulsanti pulsanti, Icona, const QString &titolo) override
     {
         qWarning().noquote() << titolo << ":" << testo;
-        return pulsanti == Pulsanti::Ok ? Risposta::Ok
-             : pulsanti == Pulsanti::SiNo ? Risposta::No
-                                          : Risposta::Annulla;
+        return pulsanti == Pulsanti::Ok ? Risposta::Ok : pulsanti == Pulsanti::SiNo ? Risposta::No : Risposta::Annulla;
     }
     void beep() override {}
     QString fileApri(const QString &, const QString &, const QString &) override { return {}; }

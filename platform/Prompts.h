@@ -5,9 +5,28 @@
 #include <QList>
 #include <QString>
 
-enum class Pulsanti { Ok, OkAnnulla, SiNo, SiNoAnnulla };
-enum class Icona { Nessuna, Critico, Domanda, Attenzione, Informazione };
-enum class Risposta { Ok, Annulla, Si, No };
+enum class Pulsanti
+{
+    Ok,
+    OkAnnulla,
+    SiNo,
+    SiNoAnnulla
+};
+enum class Icona
+{
+    Nessuna,
+    Critico,
+    Domanda,
+    Attenzione,
+    Informazione
+};
+enum class Risposta
+{
+    Ok,
+    Annulla,
+    Si,
+    No
+};
 
 class Prompts
 {
@@ -15,8 +34,8 @@ public:
     virtual ~Prompts() = default;
 
     // Shows a message and waits for the answer.
-    virtual Risposta msgBox(const QString &testo, Pulsanti pulsanti = Pulsanti::Ok,
-                            Icona icona = Icona::Nessuna, const QString &titolo = QString()) = 0;
+    virtual Risposta msgBox(const QString &testo, Pulsanti pulsanti = Pulsanti::Ok, Icona icona = Icona::Nessuna,
+                            const QString &titolo = QString()) = 0;
     virtual void beep() = 0;
     // Open and save dialogs; an empty result means the user cancelled.
     // `filtro` is in Qt's form ("Progetti (*.ORX *.orx)").
@@ -65,10 +84,10 @@ public:
     QList<Risposta> risposte;
     QList<QString> nomiFile;
     QList<Messaggio> messaggi;
-    QList<QString> dialoghi; // titles of the file dialogs shown
-    QList<QString> testi;    // answers of the input boxes, in order
+    QList<QString> dialoghi;    // titles of the file dialogs shown
+    QList<QString> testi;       // answers of the input boxes, in order
     QList<Messaggio> richieste; // input boxes shown (prompt and title)
-    QList<QString> partenze; // the folder (open) or proposed path (save) each one started from
-    QList<QString> filtri;   // and its filter
+    QList<QString> partenze;    // the folder (open) or proposed path (save) each one started from
+    QList<QString> filtri;      // and its filter
     int beeps = 0;
 };

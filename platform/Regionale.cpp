@@ -52,8 +52,9 @@ bool normalise(const QString &text, QByteArray &out)
     }
     if (digits == 0)
         return false;
-    if (i < n && (s[i] == QLatin1Char('E') || s[i] == QLatin1Char('e') || s[i] == QLatin1Char('D')
-                  || s[i] == QLatin1Char('d'))) {
+    if (i < n
+        && (s[i] == QLatin1Char('E') || s[i] == QLatin1Char('e') || s[i] == QLatin1Char('D')
+            || s[i] == QLatin1Char('d'))) {
         out += 'e';
         ++i;
         if (i < n && (s[i] == QLatin1Char('+') || s[i] == QLatin1Char('-')))
@@ -74,7 +75,7 @@ bool normalise(const QString &text, QByteArray &out)
 struct Decimale
 {
     bool negativo = false;
-    QByteArray cifre; // significant digits, no trailing zeros, "0" for zero
+    QByteArray cifre;  // significant digits, no trailing zeros, "0" for zero
     int esponente = 0; // power of ten of the first digit
 };
 
@@ -111,7 +112,8 @@ QString testoDaDecimale(const Decimale &d, int significant)
         out += c.left(1);
         if (c.size() > 1)
             out += SeparatoreDecimale + c.mid(1);
-        out += QStringLiteral("E%1%2").arg(e < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+        out += QStringLiteral("E%1%2")
+                   .arg(e < 0 ? QLatin1Char('-') : QLatin1Char('+'))
                    .arg(std::abs(e), 2, 10, QLatin1Char('0'));
         return out;
     }
@@ -127,8 +129,7 @@ QString testoDaDecimale(const Decimale &d, int significant)
 
 // Rounds the decimal digits of a value (taken with `significant` digits) to `decimals`
 // places, halves away from zero. Returns the integer and fraction digit strings.
-void arrotonda(double value, int significant, int decimals, QString &intPart, QString &fracPart,
-               bool &negativo)
+void arrotonda(double value, int significant, int decimals, QString &intPart, QString &fracPart, bool &negativo)
 {
     const Decimale d = decomponi(value, significant);
     negativo = d.negativo;
@@ -181,7 +182,8 @@ QString formatScientifico(double value, int significant)
     char buf[64];
     // Round the value to its meaningful digits first, then to two decimals.
     const Decimale d = decomponi(value, significant);
-    const double v = QByteArray((d.negativo ? "-0." : "0.") + d.cifre + "e" + QByteArray::number(d.esponente + 1)).toDouble();
+    const double v =
+        QByteArray((d.negativo ? "-0." : "0.") + d.cifre + "e" + QByteArray::number(d.esponente + 1)).toDouble();
     std::snprintf(buf, sizeof buf, "%.2E", v);
     QString s = QString::fromLatin1(buf);
     s.replace(QLatin1Char('.'), SeparatoreDecimale);

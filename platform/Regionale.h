@@ -26,8 +26,14 @@ QString TestoNumero(float value);
 QString TestoNumero(double value);
 // Plain integers.
 QString TestoNumero(qint64 value);
-inline QString TestoNumero(int value) { return TestoNumero(static_cast<qint64>(value)); }
-inline QString TestoNumero(short value) { return TestoNumero(static_cast<qint64>(value)); }
+inline QString TestoNumero(int value)
+{
+    return TestoNumero(static_cast<qint64>(value));
+}
+inline QString TestoNumero(short value)
+{
+    return TestoNumero(static_cast<qint64>(value));
+}
 
 // A value formatted with a number pattern: '0' a required digit, '#' an optional one,
 // ',' in the integer part turns on digit grouping, '.' the decimal separator (written

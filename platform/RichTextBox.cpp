@@ -21,26 +21,24 @@ struct Coppia
 
 // Code points of the Symbol font with the characters they draw.
 constexpr Coppia TabellaSymbol[] = {
-    {u'A', 0x0391}, {u'B', 0x0392}, {u'C', 0x03A7}, {u'D', 0x0394}, {u'E', 0x0395}, {u'F', 0x03A6},
-    {u'G', 0x0393}, {u'H', 0x0397}, {u'I', 0x0399}, {u'J', 0x03D1}, {u'K', 0x039A}, {u'L', 0x039B},
-    {u'M', 0x039C}, {u'N', 0x039D}, {u'O', 0x039F}, {u'P', 0x03A0}, {u'Q', 0x0398}, {u'R', 0x03A1},
-    {u'S', 0x03A3}, {u'T', 0x03A4}, {u'U', 0x03A5}, {u'V', 0x03C2}, {u'W', 0x03A9}, {u'X', 0x039E},
-    {u'Y', 0x03A8}, {u'Z', 0x0396}, {u'a', 0x03B1}, {u'b', 0x03B2}, {u'c', 0x03C7}, {u'd', 0x03B4},
-    {u'e', 0x03B5}, {u'f', 0x03C6}, {u'g', 0x03B3}, {u'h', 0x03B7}, {u'i', 0x03B9}, {u'j', 0x03D5},
-    {u'k', 0x03BA}, {u'l', 0x03BB}, {u'm', 0x03BC}, {u'n', 0x03BD}, {u'o', 0x03BF}, {u'p', 0x03C0},
-    {u'q', 0x03B8}, {u'r', 0x03C1}, {u's', 0x03C3}, {u't', 0x03C4}, {u'u', 0x03C5}, {u'v', 0x03D6},
-    {u'w', 0x03C9}, {u'x', 0x03BE}, {u'y', 0x03C8}, {u'z', 0x03B6},
-    {0x00A3, 0x2264}, // less or equal
-    {0x00B3, 0x2265}, // greater or equal
-    {0x00B4, 0x00D7}, // times
-    {0x00B9, 0x2260}, // not equal
-    {0x00BB, 0x2248}, // almost equal
-    {0x00A5, 0x221E}, // infinity
-    {0x00B6, 0x2202}, // partial
-    {0x00B7, 0x2022}, // bullet
-    {0x00D6, 0x221A}, // square root
-    {0x00E5, 0x2211}, // sum
-    {0x00AE, 0x2192}, // arrow right
+    {u'A', 0x0391},   {u'B', 0x0392}, {u'C', 0x03A7}, {u'D', 0x0394},   {u'E', 0x0395}, {u'F', 0x03A6}, {u'G', 0x0393},
+    {u'H', 0x0397},   {u'I', 0x0399}, {u'J', 0x03D1}, {u'K', 0x039A},   {u'L', 0x039B}, {u'M', 0x039C}, {u'N', 0x039D},
+    {u'O', 0x039F},   {u'P', 0x03A0}, {u'Q', 0x0398}, {u'R', 0x03A1},   {u'S', 0x03A3}, {u'T', 0x03A4}, {u'U', 0x03A5},
+    {u'V', 0x03C2},   {u'W', 0x03A9}, {u'X', 0x039E}, {u'Y', 0x03A8},   {u'Z', 0x0396}, {u'a', 0x03B1}, {u'b', 0x03B2},
+    {u'c', 0x03C7},   {u'd', 0x03B4}, {u'e', 0x03B5}, {u'f', 0x03C6},   {u'g', 0x03B3}, {u'h', 0x03B7}, {u'i', 0x03B9},
+    {u'j', 0x03D5},   {u'k', 0x03BA}, {u'l', 0x03BB}, {u'm', 0x03BC},   {u'n', 0x03BD}, {u'o', 0x03BF}, {u'p', 0x03C0},
+    {u'q', 0x03B8},   {u'r', 0x03C1}, {u's', 0x03C3}, {u't', 0x03C4},   {u'u', 0x03C5}, {u'v', 0x03D6}, {u'w', 0x03C9},
+    {u'x', 0x03BE},   {u'y', 0x03C8}, {u'z', 0x03B6}, {0x00A3, 0x2264}, // less or equal
+    {0x00B3, 0x2265},                                                   // greater or equal
+    {0x00B4, 0x00D7},                                                   // times
+    {0x00B9, 0x2260},                                                   // not equal
+    {0x00BB, 0x2248},                                                   // almost equal
+    {0x00A5, 0x221E},                                                   // infinity
+    {0x00B6, 0x2202},                                                   // partial
+    {0x00B7, 0x2022},                                                   // bullet
+    {0x00D6, 0x221A},                                                   // square root
+    {0x00E5, 0x2211},                                                   // sum
+    {0x00AE, 0x2192},                                                   // arrow right
 };
 
 QString mappa(const QString &text, bool versoUnicode)
@@ -76,9 +74,9 @@ QString normalizzaFineRiga(const QString &text)
 std::optional<QColor> paletteColor(int index)
 {
     static const QColor palette[16] = {
-        {0, 0, 0},       {0, 0, 128},     {0, 128, 0},   {0, 128, 128},   {128, 0, 0},   {128, 0, 128},
-        {128, 128, 0},   {192, 192, 192}, {128, 128, 128}, {0, 0, 255},   {0, 255, 0},   {0, 255, 255},
-        {255, 0, 0},     {255, 0, 255},   {255, 255, 0}, {255, 255, 255},
+        {0, 0, 0},     {0, 0, 128},     {0, 128, 0},     {0, 128, 128},   {128, 0, 0}, {128, 0, 128},
+        {128, 128, 0}, {192, 192, 192}, {128, 128, 128}, {0, 0, 255},     {0, 255, 0}, {0, 255, 255},
+        {255, 0, 0},   {255, 0, 255},   {255, 255, 0},   {255, 255, 255},
     };
     if (index < 0 || index > 15)
         return std::nullopt;
@@ -100,8 +98,7 @@ bool isSymbolFont(const QString &fontName)
     return fontName.trimmed().compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0;
 }
 
-RichTextBox::RichTextBox(QObject *parent)
-    : QObject(parent)
+RichTextBox::RichTextBox(QObject *parent) : QObject(parent)
 {
     clear();
 }
@@ -229,8 +226,7 @@ bool RichTextBox::insertPicturePng(const QByteArray &png, QSize twips)
     RichPicture pic;
     pic.png = png;
     pic.pixels = img.size();
-    pic.twips = twips.isEmpty() ? QSize(int(img.width() * TwipsPerPixel), int(img.height() * TwipsPerPixel))
-                                : twips;
+    pic.twips = twips.isEmpty() ? QSize(int(img.width() * TwipsPerPixel), int(img.height() * TwipsPerPixel)) : twips;
     m_pictures.append(pic);
 
     const int s = m_selStart;
@@ -246,8 +242,7 @@ bool RichTextBox::insertPicturePng(const QByteArray &png, QSize twips)
     return true;
 }
 
-template <class F>
-void RichTextBox::applyChar(F f)
+template <class F> void RichTextBox::applyChar(F f)
 {
     f(m_current);
     for (int i = m_selStart; i < m_selStart + m_selLength; ++i) {
@@ -304,8 +299,7 @@ RichParagraphFormat RichTextBox::selParagraphFormat() const
     return m_paras[paragraphIndex(m_selStart)];
 }
 
-template <class F>
-void RichTextBox::applyParagraph(F f)
+template <class F> void RichTextBox::applyParagraph(F f)
 {
     const int primo = paragraphIndex(m_selStart);
     const int ultimo = paragraphIndex(m_selStart + m_selLength);

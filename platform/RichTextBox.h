@@ -45,7 +45,13 @@ struct RichCharFormat
     bool operator==(const RichCharFormat &) const = default;
 };
 
-enum class RichAlignment { Left, Right, Center, Justify };
+enum class RichAlignment
+{
+    Left,
+    Right,
+    Center,
+    Justify
+};
 
 struct RichParagraphFormat
 {
@@ -61,9 +67,9 @@ struct RichParagraphFormat
 
 struct RichPicture
 {
-    QByteArray png;     // the PNG file's bytes
-    QSize pixels;       // size of the image
-    QSize twips;        // size shown
+    QByteArray png; // the PNG file's bytes
+    QSize pixels;   // size of the image
+    QSize twips;    // size shown
 };
 
 class RichTextBox : public QObject
@@ -136,7 +142,7 @@ public:
     struct Paragraph
     {
         RichParagraphFormat format;
-        QVector<Run> runs; // consecutive characters with one formatting; each picture alone
+        QVector<Run> runs;        // consecutive characters with one formatting; each picture alone
         RichCharFormat endFormat; // of the line feed that ends it (the caret's for the last)
     };
     QVector<Paragraph> paragraphs() const;
@@ -159,10 +165,8 @@ private:
     // Deletes the selected characters; gives the paragraph of the caret.
     int removeSelection();
     void takeFormatAt(int pos);
-    template <class F>
-    void applyChar(F f);
-    template <class F>
-    void applyParagraph(F f);
+    template <class F> void applyChar(F f);
+    template <class F> void applyParagraph(F f);
 
     QString m_text;
     QVector<int> m_fmt; // format index per character of m_text

@@ -131,10 +131,9 @@ QByteArray paragrafo(const RichParagraphFormat &p, bool vuoto)
 
 QByteArray immagine(const RichPicture &pic)
 {
-    QByteArray out = "{\\pict\\pngblip\\picw" + QByteArray::number(pic.pixels.width()) + "\\pich" +
-                     QByteArray::number(pic.pixels.height()) + "\\picwgoal" +
-                     QByteArray::number(pic.twips.width()) + "\\pichgoal" +
-                     QByteArray::number(pic.twips.height()) + "\n";
+    QByteArray out = "{\\pict\\pngblip\\picw" + QByteArray::number(pic.pixels.width()) + "\\pich"
+        + QByteArray::number(pic.pixels.height()) + "\\picwgoal" + QByteArray::number(pic.twips.width()) + "\\pichgoal"
+        + QByteArray::number(pic.twips.height()) + "\n";
     const QByteArray hex = pic.png.toHex();
     for (int i = 0; i < hex.size(); i += 128)
         out += hex.mid(i, 128) + '\n';
@@ -184,8 +183,8 @@ QByteArray RtfWriter::toRtf(const RichTextBox &box)
     }
     out += "}\n{\\colortbl ;";
     for (QRgb c : t.colori)
-        out += "\\red" + QByteArray::number(qRed(c)) + "\\green" + QByteArray::number(qGreen(c)) + "\\blue" +
-               QByteArray::number(qBlue(c)) + ';';
+        out += "\\red" + QByteArray::number(qRed(c)) + "\\green" + QByteArray::number(qGreen(c)) + "\\blue"
+            + QByteArray::number(qBlue(c)) + ';';
     out += "}\n\\viewkind4\n";
     out += corpo;
     out += "}\n";

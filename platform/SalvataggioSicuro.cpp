@@ -30,12 +30,12 @@ QString spiegazione(const QString &frase, const QString &sistema)
     return frase + QStringLiteral(" Dettaglio del sistema: ") + sistema;
 }
 
-const QString NonCreato = QStringLiteral(
-    "Il file non può essere creato: la cartella non esiste oppure non consente la scrittura.");
-const QString Interrotto = QStringLiteral(
-    "La scrittura del file si è interrotta: il disco potrebbe essere pieno o non più disponibile.");
-const QString NonSostituito = QStringLiteral(
-    "Il nuovo contenuto non ha potuto sostituire il file esistente, che è rimasto com'era.");
+const QString NonCreato =
+    QStringLiteral("Il file non può essere creato: la cartella non esiste oppure non consente la scrittura.");
+const QString Interrotto =
+    QStringLiteral("La scrittura del file si è interrotta: il disco potrebbe essere pieno o non più disponibile.");
+const QString NonSostituito =
+    QStringLiteral("Il nuovo contenuto non ha potuto sostituire il file esistente, che è rimasto com'era.");
 
 } // namespace
 

@@ -42,10 +42,14 @@ QString unescape(const QString &s)
         QChar c = s.at(i);
         if (c == QLatin1Char('\\') && i + 1 < s.size()) {
             QChar n = s.at(++i);
-            if (n == QLatin1Char('t')) out += QLatin1Char('\t');
-            else if (n == QLatin1Char('n')) out += QLatin1Char('\n');
-            else if (n == QLatin1Char('r')) out += QLatin1Char('\r');
-            else out += n;
+            if (n == QLatin1Char('t'))
+                out += QLatin1Char('\t');
+            else if (n == QLatin1Char('n'))
+                out += QLatin1Char('\n');
+            else if (n == QLatin1Char('r'))
+                out += QLatin1Char('\r');
+            else
+                out += n;
         } else {
             out += c;
         }
@@ -62,7 +66,7 @@ bool sameName(const QString &a, const QString &b)
 QString foldedKey(const QString &app, const QString &section, const QString &key)
 {
     return escape(app.toCaseFolded()) + QLatin1Char('\t') + escape(section.toCaseFolded()) + QLatin1Char('\t')
-           + escape(key.toCaseFolded());
+        + escape(key.toCaseFolded());
 }
 
 } // namespace
@@ -116,8 +120,8 @@ bool SettingsStore::save()
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     QByteArray data = "# Orvanto settings: application, section, key, value separated by TAB\n";
     for (const Entry &e : m_entries) {
-        data += (escape(e.app) + QLatin1Char('\t') + escape(e.section) + QLatin1Char('\t')
-                 + escape(e.key) + QLatin1Char('\t') + escape(e.value) + QLatin1Char('\n'))
+        data += (escape(e.app) + QLatin1Char('\t') + escape(e.section) + QLatin1Char('\t') + escape(e.key)
+                 + QLatin1Char('\t') + escape(e.value) + QLatin1Char('\n'))
                     .toUtf8();
     }
     if (!SalvaFileSicuro(m_path, data, &m_lastError))
@@ -152,8 +156,7 @@ void SettingsStore::reindex()
     }
 }
 
-template <class Change>
-bool SettingsStore::change(Change &&c)
+template <class Change> bool SettingsStore::change(Change &&c)
 {
     const QVector<Entry> entries = m_entries;
     const QHash<QString, qsizetype> index = m_index;
@@ -177,8 +180,7 @@ bool SettingsStore::contains(const QString &app, const QString &section, const Q
     return find(app, section, key) >= 0;
 }
 
-bool SettingsStore::setValue(const QString &app, const QString &section, const QString &key,
-                             const QString &value)
+bool SettingsStore::setValue(const QString &app, const QString &section, const QString &key, const QString &value)
 {
     return change([&] { put(app, section, key, value); });
 }
@@ -222,8 +224,7 @@ QVector<QPair<QString, QString>> SettingsStore::section(const QString &app, cons
     return out;
 }
 
-QString GetSetting(const QString &app, const QString &section, const QString &key,
-                   const QString &defaultValue)
+QString GetSetting(const QString &app, const QString &section, const QString &key, const QString &defaultValue)
 {
     return SettingsStore::instance().value(app, section, key, defaultValue);
 }

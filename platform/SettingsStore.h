@@ -27,8 +27,7 @@ public:
     bool contains(const QString &app, const QString &section, const QString &key) const;
     // Writes one value; returns false, and keeps the old value, when the file could not
     // be written.
-    bool setValue(const QString &app, const QString &section, const QString &key,
-                  const QString &value);
+    bool setValue(const QString &app, const QString &section, const QString &key, const QString &value);
     struct Voce
     {
         QString section, key, value;
@@ -55,8 +54,7 @@ private:
     void put(const QString &app, const QString &section, const QString &key, const QString &value);
     void reindex();
     // Runs a change, writes the file, and undoes the change when the write fails.
-    template <class Change>
-    bool change(Change &&c);
+    template <class Change> bool change(Change &&c);
 
     QString m_path;
     QVector<Entry> m_entries;

@@ -12,7 +12,8 @@ struct ModOrvantoSL;
 class RichTextBox;
 
 // The chapters in the order they are written; the value is the chapter's slot (1..6).
-enum class Capitolo {
+enum class Capitolo
+{
     Frontespizio = 1,
     Premessa,
     CaratteristicheGeometriche,

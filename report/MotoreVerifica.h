@@ -23,7 +23,6 @@ bool Frecce(ModOrvantoSL &p);
 // The deflection lines of `p` at the caret of `box`.
 void ScriviFrecce(const ModOrvantoSL &p, RichTextBox &box);
 // The shared style routine on the selection of `box`: size, font, palette colour, style word.
-bool ImpostaCarattere(RichTextBox &box, const QString &font, double dimensione, const QString &stile,
-                      int colore);
+bool ImpostaCarattere(RichTextBox &box, const QString &font, double dimensione, const QString &stile, int colore);
 
 } // namespace MotoreVerifica

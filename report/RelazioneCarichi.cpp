@@ -24,11 +24,7 @@ QString descrizioneVoce(const QString &descrizione)
 class Carichi
 {
 public:
-    Carichi(ScritturaRelazione &w, const ModOrvantoSL &p)
-        : w(w)
-        , p(p)
-    {
-    }
+    Carichi(ScritturaRelazione &w, const ModOrvantoSL &p) : w(w), p(p) {}
 
     void scrivi();
 
@@ -44,8 +40,8 @@ private:
             if (sel.value(i) != 1)
                 continue;
             const QString v = Format(val.value(i), QStringLiteral("##0.00"));
-            w.riga(QStringLiteral("     ") + descrizioneVoce(descr.value(i)) + QStringLiteral("    =") +
-                   (primo ? FormatTesto(v, kNmq) : FormatTesto(v, QStringLiteral("@@@@@@   ")) + QLatin1Char('"')));
+            w.riga(QStringLiteral("     ") + descrizioneVoce(descr.value(i)) + QStringLiteral("    =")
+                   + (primo ? FormatTesto(v, kNmq) : FormatTesto(v, QStringLiteral("@@@@@@   ")) + QLatin1Char('"')));
             primo = false;
         }
     }
@@ -84,20 +80,20 @@ void Carichi::scrivi()
     w.sottotitolo(QStringLiteral("CARICHI PERMANENTI"), true);
 
     w.pezzo(QStringLiteral("      "));
-    strutturale(QStringLiteral("PESO PROPRIO Travi Principali:") + campo5(double(p.PesoProfilo) / 100, "@@@@@") +
-                    QStringLiteral("x1,00/") + campo5(double(p.InterasseProfili) / 100, "@@@@@") +
-                    QString(14, QLatin1Char(' ')),
+    strutturale(QStringLiteral("PESO PROPRIO Travi Principali:") + campo5(double(p.PesoProfilo) / 100, "@@@@@")
+                    + QStringLiteral("x1,00/") + campo5(double(p.InterasseProfili) / 100, "@@@@@")
+                    + QString(14, QLatin1Char(' ')),
                 p.PesoProprioTravi);
     if (p.ConTavelloni) {
-        strutturale(QStringLiteral("     PESO Tavelloni               :") +
-                        campo5(double(p.PesoSpecTavelloni) / 100, "@@@@@") + QStringLiteral("x1,00x1,00x") +
-                        campo5(double(p.SpessoreTavelloni) / 100, "@@@@") + QString(10, QLatin1Char(' ')),
+        strutturale(QStringLiteral("     PESO Tavelloni               :")
+                        + campo5(double(p.PesoSpecTavelloni) / 100, "@@@@@") + QStringLiteral("x1,00x1,00x")
+                        + campo5(double(p.SpessoreTavelloni) / 100, "@@@@") + QString(10, QLatin1Char(' ')),
                     p.PesoTavelloni);
         const double riempimento =
             double(p.AltezzaProfilo) / 10 - double(p.SpessoreAli) / 10 - double(p.SpessoreTavelloni);
-        strutturale(QStringLiteral("     PESO CLS di riempimento      :") + campo5(double(p.PesoSpecCls) / 100, "@@@@@") +
-                        QStringLiteral("x1,00x1,00x") + campo5(riempimento / 100, "@@@@") +
-                        QString(10, QLatin1Char(' ')),
+        strutturale(QStringLiteral("     PESO CLS di riempimento      :") + campo5(double(p.PesoSpecCls) / 100, "@@@@@")
+                        + QStringLiteral("x1,00x1,00x") + campo5(riempimento / 100, "@@@@")
+                        + QString(10, QLatin1Char(' ')),
                     p.PesoCls);
     }
     regola();

@@ -83,10 +83,11 @@ bool Scrivi_Relazione_Frontespizio(ScritturaRelazione &w, const DatiTestata &t)
     b.setSelText(QStringLiteral("\n"));
 
     b.setSelIndent(90);
-    b.setSelText(QStringLiteral("Il Committente ") + QString(7, QLatin1Char('\t')) + QStringLiteral("Il Progettista\n"));
+    b.setSelText(QStringLiteral("Il Committente ") + QString(7, QLatin1Char('\t'))
+                 + QStringLiteral("Il Progettista\n"));
     b.setSelFontSize(8);
-    b.setSelText(QLatin1Char('(') + t.Committente.trimmed() + QLatin1Char(')') + QString(8, QLatin1Char('\t')) +
-                 QLatin1Char('(') + t.Progettista.trimmed() + QStringLiteral(")\n"));
+    b.setSelText(QLatin1Char('(') + t.Committente.trimmed() + QLatin1Char(')') + QString(8, QLatin1Char('\t'))
+                 + QLatin1Char('(') + t.Progettista.trimmed() + QStringLiteral(")\n"));
     b.setSelText(QStringLiteral("\n"));
     const QString firma(28, QLatin1Char('_'));
     b.setSelText(firma + QString(4, QLatin1Char('\t')) + firma + QLatin1Char('\n'));
@@ -122,8 +123,8 @@ bool Scrivi_Relazione_Premessa(ScritturaRelazione &w, const ModOrvantoSL &p)
         const auto divisore = [](const Valore &x) {
             return Regionale::FormatTesto(TestoDivisore(Numero(x), QStringLiteral("###0.0")), QStringLiteral("@@@@"));
         };
-        w.riga(QStringLiteral("     M(0) = M(L) = - Q·L² / ") + divisore(p.DivMomentoEstremi) +
-               QStringLiteral("       M(L/2) = Q·L² / ") + divisore(p.DivMomentoMezzeria));
+        w.riga(QStringLiteral("     M(0) = M(L) = - Q·L² / ") + divisore(p.DivMomentoEstremi)
+               + QStringLiteral("       M(L/2) = Q·L² / ") + divisore(p.DivMomentoMezzeria));
     }
     w.riga();
     return true;

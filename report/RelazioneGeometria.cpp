@@ -17,17 +17,19 @@ bool Scrivi_Relazione_CaratteristicheGeometriche(ScritturaRelazione &w, const Mo
     w.pezzo(QStringLiteral("        Inclinazione solaio   "));
     w.greca(QLatin1Char('a'));
     w.riga(QStringLiteral(" =") + ScritturaRelazione::campo(p.InclinazioneSolaio, f, QStringLiteral("@@@@@@@@@@ °")));
-    w.rigaValore(QStringLiteral("        Interasse Profili     i ="), p.InterasseProfili, QStringLiteral("@@@@@@@@@@ cm"));
+    w.rigaValore(QStringLiteral("        Interasse Profili     i ="), p.InterasseProfili,
+                 QStringLiteral("@@@@@@@@@@ cm"));
     w.riga();
 
-    w.riga(QStringLiteral("     TRAVI PRINCIPALI - (Sezione ") + p.NomeSezione.trimmed() + QStringLiteral(", in Acciaio ") +
-           p.NomeAcciaio.trimmed() + QLatin1Char(')'));
+    w.riga(QStringLiteral("     TRAVI PRINCIPALI - (Sezione ") + p.NomeSezione.trimmed()
+           + QStringLiteral(", in Acciaio ") + p.NomeAcciaio.trimmed() + QLatin1Char(')'));
     w.rigaValore(QStringLiteral("        Altezza               h ="), p.AltezzaProfilo, mm);
     w.rigaValore(QStringLiteral("        Base                  b ="), p.BaseProfilo, mm);
     w.rigaValore(QStringLiteral("        Spessore Anima       tw ="), p.SpessoreAnima, mm);
     w.rigaValore(QStringLiteral("        Spessore Ali         tf ="), p.SpessoreAli, mm);
     w.rigaValore(QStringLiteral("        Area trasversale      A ="), p.AreaSezione, QStringLiteral("@@@@@@@@@@ cm²"));
-    w.rigaValore(QStringLiteral("        Peso Specifico        P ="), p.PesoProfilo, QStringLiteral("@@@@@@@@@@ daN/m"));
+    w.rigaValore(QStringLiteral("        Peso Specifico        P ="), p.PesoProfilo,
+                 QStringLiteral("@@@@@@@@@@ daN/m"));
     auto inerzia = [&](const QString &etichetta, float valore) {
         w.pezzo(etichetta + ScritturaRelazione::campo(valore, f, QStringLiteral("@@@@@@@@@@ cm")));
         w.apice(QStringLiteral("4\n"));

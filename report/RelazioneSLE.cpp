@@ -45,11 +45,11 @@ bool Scrivi_Relazione_VerificheSLE(ScritturaRelazione &w, ModOrvantoSL &lavoro)
     w.riga(QStringLiteral("     e sottraendo alla stessa l'eventuale monta iniziale."));
 
     const double tipo = Numero(p.TipoVincolo);
-    const QString vincolo = tipo == 1   ? QStringLiteral(" (appoggio) ")
-                            : tipo == 2 ? QStringLiteral(" (incastro) ")
-                                        : QStringLiteral(" (semincastro) ");
-    w.riga(QStringLiteral("       Data la condizione di vincolo") + vincolo +
-           QStringLiteral(", la deformazione viene calcolata"));
+    const QString vincolo = tipo == 1 ? QStringLiteral(" (appoggio) ")
+        : tipo == 2                   ? QStringLiteral(" (incastro) ")
+                                      : QStringLiteral(" (semincastro) ");
+    w.riga(QStringLiteral("       Data la condizione di vincolo") + vincolo
+           + QStringLiteral(", la deformazione viene calcolata"));
     w.riga(QStringLiteral("     con la formula seguente:"));
 
     const QString rientro(22, QLatin1Char(' '));

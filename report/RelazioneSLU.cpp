@@ -96,8 +96,8 @@ bool Scrivi_Relazione_VerificheSLU(ScritturaRelazione &w, ModOrvantoSL &lavoro)
         w.pezzo(QStringLiteral("     "));
         w.greca(QLatin1Char('y'));
         pedice(QStringLiteral("0") + QString::number(i));
-        w.pezzo(QStringLiteral(" =  ") + campo(p.Psi0Azioni.value(i), 5) +
-                (i < n ? QStringLiteral(";") : QStringLiteral("\n")));
+        w.pezzo(QStringLiteral(" =  ") + campo(p.Psi0Azioni.value(i), 5)
+                + (i < n ? QStringLiteral(";") : QStringLiteral("\n")));
     }
     if (n < 1)
         w.riga();
@@ -138,9 +138,9 @@ bool Scrivi_Relazione_CombinazioniSLU(ScritturaRelazione &w, const ModOrvantoSL 
     const bool carichi = p.G2 > 0 || p.Qk1 > 0 || p.Qk2 > 0 || p.CaricoNeve > 0 || p.CaricoVento > 0;
     const QVector<float> qd = p.QdCombinazioni.value(1);
     for (int c = 1; c <= n; ++c) {
-        w.pezzo(QStringLiteral("    ") +
-                Regionale::FormatTesto(Regionale::Format(double(c), QStringLiteral("#0")), QStringLiteral("@@@")) +
-                spazi(6));
+        w.pezzo(QStringLiteral("    ")
+                + Regionale::FormatTesto(Regionale::Format(double(c), QStringLiteral("#0")), QStringLiteral("@@@"))
+                + spazi(6));
         w.greca(QLatin1Char('g'));
         pedice(QStringLiteral("g1"));
         w.pezzo(QStringLiteral("·G"));

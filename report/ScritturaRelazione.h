@@ -11,10 +11,7 @@ class RichTextBox;
 class ScritturaRelazione
 {
 public:
-    explicit ScritturaRelazione(RichTextBox &box)
-        : m_box(box)
-    {
-    }
+    explicit ScritturaRelazione(RichTextBox &box) : m_box(box) {}
 
     RichTextBox &box() { return m_box; }
 

@@ -15,10 +15,10 @@ namespace TestSupport {
 class FinestreDiProva : public FinestreAssenti
 {
 public:
-    std::array<bool, NumeroToggle> premuti{};                   // ToggleAttivo answers
+    std::array<bool, NumeroToggle> premuti{};                     // ToggleAttivo answers
     std::array<std::optional<qint16>, NumeroToggle> modificato{}; // nullopt: window not loaded
-    RichTextBox *box = nullptr;                                 // BoxVerifica's answer
-    bool chiusura = false;                                      // ChiusuraPrincipale's answer
+    RichTextBox *box = nullptr;                                   // BoxVerifica's answer
+    bool chiusura = false;                                        // ChiusuraPrincipale's answer
 
     QString pannello;                       // last project-panel text
     int menuRecenti = 0;                    // AggiornaMenuRecenti calls

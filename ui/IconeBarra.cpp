@@ -110,8 +110,7 @@ QIcon IconaBarra(int pulsante)
         pagina(p);
         righe(p, 6, 19);
         break;
-    default:
-        break;
+    default: break;
     }
     return QIcon(pm);
 }

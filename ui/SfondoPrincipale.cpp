@@ -101,9 +101,10 @@ void ComponiSfondo(QImage &tela, const DatiSfondo &d, const std::function<void()
 
     x += penna.larghezza(linea, fLinea) + 200;
     y += 60;
-    penna.scrivi(x, y,
-                 QStringLiteral("Vers.ne :  %1.%2.%3").arg(d.versione.Major).arg(d.versione.Minor).arg(d.versione.Revision),
-                 carattere(arial, 12, true, true), Nero);
+    penna.scrivi(
+        x, y,
+        QStringLiteral("Vers.ne :  %1.%2.%3").arg(d.versione.Major).arg(d.versione.Minor).arg(d.versione.Revision),
+        carattere(arial, 12, true, true), Nero);
 
     const QString descrizione =
         QStringLiteral("Software di calcolo con il metodo di verifica della sicurezza agli stati limite.");
@@ -121,8 +122,7 @@ void ComponiSfondo(QImage &tela, const DatiSfondo &d, const std::function<void()
                                 "Particolari Costruttivi."),
                  carattere(arial, 10, true, true), Nero);
     y += 400;
-    penna.scrivi(x, y,
-                 QStringLiteral("D.M. 17/01/2018  Aggiornamento delle \"Norme Tecniche per le Costruzioni\""),
+    penna.scrivi(x, y, QStringLiteral("D.M. 17/01/2018  Aggiornamento delle \"Norme Tecniche per le Costruzioni\""),
                  carattere(arial, 10, true, false), Nero);
 
     y += 400;

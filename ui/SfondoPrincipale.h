@@ -21,8 +21,8 @@ inline const QString TooltipLogoSoftwareHouse = QStringLiteral("Orvanto - Softwa
 
 struct DatiSfondo
 {
-    QImage picSA;     // software-house logo, drawn at the top left
-    QString fileLogo; // studio logo file; trailing blanks do not count
+    QImage picSA;      // software-house logo, drawn at the top left
+    QString fileLogo;  // studio logo file; trailing blanks do not count
     DatiStudio studio; // drawn when there is no logo file
     VersioneProgramma versione;
 };

@@ -65,8 +65,9 @@ double LeggiNumeroIniziale(const QString &testo)
     if (cifre == 0)
         return 0;
     // The exponent counts only when digits follow it.
-    if (i < n && (testo[i] == QLatin1Char('E') || testo[i] == QLatin1Char('e') || testo[i] == QLatin1Char('D')
-                  || testo[i] == QLatin1Char('d'))) {
+    if (i < n
+        && (testo[i] == QLatin1Char('E') || testo[i] == QLatin1Char('e') || testo[i] == QLatin1Char('D')
+            || testo[i] == QLatin1Char('d'))) {
         int j = i + 1;
         QByteArray e = "e";
         if (j < n && (testo[j] == QLatin1Char('+') || testo[j] == QLatin1Char('-')))
@@ -212,11 +213,10 @@ QWidget *Vincolo::contenitore()
 void Vincolo::Form_Load()
 {
     if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
-        connect(sub, &QMdiSubWindow::windowStateChanged, this,
-                [this](Qt::WindowStates prima, Qt::WindowStates ora) {
-                    if (ora.testFlag(Qt::WindowActive) && !prima.testFlag(Qt::WindowActive))
-                        Attivazione();
-                });
+        connect(sub, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates prima, Qt::WindowStates ora) {
+            if (ora.testFlag(Qt::WindowActive) && !prima.testFlag(Qt::WindowActive))
+                Attivazione();
+        });
     MostraVincolo();
     Leggi_Parametri_Registro_Vincoli();
 }
@@ -239,12 +239,8 @@ void Vincolo::MostraVincolo()
             o->setChecked(true);
     };
     switch (InteroSicuro<int>(std::trunc(Numero(Prog.TipoVincolo))).value_or(0)) {
-    case 1:
-        seleziona(Option1, 1);
-        break;
-    case 2:
-        seleziona(Option2, 2);
-        break;
+    case 1: seleziona(Option1, 1); break;
+    case 2: seleziona(Option2, 2); break;
     case 3:
         seleziona(Option3, 3);
         Text4->setText(TestoDivisore(Numero(Prog.DivMomentoEstremi)));
@@ -257,8 +253,7 @@ void Vincolo::MostraVincolo()
         Text6->setEnabled(true);
         Text8->setEnabled(true);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

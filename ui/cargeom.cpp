@@ -65,15 +65,12 @@ QString testoCampo(const QVariant &v)
         return QString();
     switch (v.typeId()) {
     case QMetaType::Double:
-    case QMetaType::Float:
-        return Regionale::TestoNumero(v.toDouble());
+    case QMetaType::Float: return Regionale::TestoNumero(v.toDouble());
     case QMetaType::Int:
     case QMetaType::LongLong:
     case QMetaType::UInt:
-    case QMetaType::ULongLong:
-        return Regionale::TestoNumero(v.toLongLong());
-    default:
-        return v.toString();
+    case QMetaType::ULongLong: return Regionale::TestoNumero(v.toLongLong());
+    default: return v.toString();
     }
 }
 
@@ -203,9 +200,9 @@ cargeom::cargeom(QWidget *parent) : QWidget(parent)
     Text1 = box(QStringLiteral("Text1"));
     sfondo(Text1, GialloChiaro);
     Text4 = box(QStringLiteral("Text4"), QStringLiteral("categoria . . . . . . . . . . ."));
-    const char *const etichetteProf[] = {nullptr,          "Sigla:",      "h (mm) =",  "b (mm) =",   "tw (mm) =",
-                                         "tf (mm) =",      "A (cm²) =",   "M (daN/m)=", "Iy       =", "Wy    =",
-                                         "iy       =",     "Iz       =",  "Wz     =",  "iz        ="};
+    const char *const etichetteProf[] = {
+        nullptr,      "Sigla:",     "h (mm) =", "b (mm) =",   "tw (mm) =",  "tf (mm) =", "A (cm²) =",
+        "M (daN/m)=", "Iy       =", "Wy    =",  "iy       =", "Iz       =", "Wz     =",  "iz        ="};
     auto *gProf = new QGroupBox(QStringLiteral("Profilo"), this);
     auto *lProf = new QGridLayout(gProf);
     lProf->addWidget(etichetta(QStringLiteral("Numero")), 0, 0);
@@ -294,7 +291,6 @@ cargeom::cargeom(QWidget *parent) : QWidget(parent)
     connect(Command2, &QPushButton::clicked, this, &cargeom::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &cargeom::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &cargeom::Command4_Click);
-
 }
 
 cargeom::~cargeom()
@@ -342,9 +338,9 @@ void cargeom::MostraDatiGeometria()
 
     Text1->setText(Regionale::TestoNumero(qint64(p.NumProfilo)));
     txtProf[1]->setText(p.NomeSezione);
-    const float sezione[14] = {0,          p.AltezzaProfilo, p.BaseProfilo, p.SpessoreAnima, p.SpessoreAli,
-                               p.AreaSezione, p.PesoProfilo, p.InerziaY,    p.ModResY,       p.RaggioInerziaY,
-                               p.InerziaZ,  p.ModResZ,       p.RaggioInerziaZ, 0};
+    const float sezione[14] = {
+        0,          p.AltezzaProfilo, p.BaseProfilo,    p.SpessoreAnima, p.SpessoreAli, p.AreaSezione,    p.PesoProfilo,
+        p.InerziaY, p.ModResY,        p.RaggioInerziaY, p.InerziaZ,      p.ModResZ,     p.RaggioInerziaZ, 0};
     for (int i = 2; i <= 13; ++i)
         if (sezione[i - 1] != 0)
             txtProf[i]->setText(Regionale::TestoNumero(sezione[i - 1]));
@@ -416,7 +412,7 @@ void cargeom::CaricaDatiProfilo()
         rs->moveFirst();
         txtProf[1]->setText(testoCampo(rs->value(QStringLiteral("sigla"))));
         Text4->setText(testoCampo(rs->value(QStringLiteral("Categoria"))));
-        const char *const campi[] = {"Altezza", "Base",    "SpesAnima", "SpesAli", "Area",    "Massa",
+        const char *const campi[] = {"Altezza",  "Base",    "SpesAnima", "SpesAli",  "Area",    "Massa",
                                      "InerziaY", "ModResY", "roY",       "InerziaZ", "ModResZ", "roZ"};
         for (int i = 2; i <= 13; ++i)
             txtProf[i]->setText(testoCampo(rs->value(QLatin1String(campi[i - 2]))));
@@ -567,8 +563,7 @@ void cargeom::Invio(QWidget *da)
             }
         for (int i = 1; i <= 3; ++i)
             if (da == txtMat[i]) {
-                vai(i < 3 ? static_cast<QWidget *>(txtMat[i + 1])
-                          : (Command1->isEnabled() ? Command1 : Command3));
+                vai(i < 3 ? static_cast<QWidget *>(txtMat[i + 1]) : (Command1->isEnabled() ? Command1 : Command3));
                 return;
             }
     }

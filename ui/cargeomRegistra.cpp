@@ -38,10 +38,20 @@ struct DatiGeometria
     float acciaio[4] = {}; // 1..3
 };
 
-const char *const NomiSezione[14] = {nullptr,         nullptr,     "Altezza",   "Base",
-                                     "Spessore Anima", "Spessore Ali", "Area",     "Massa",
-                                     "Inerzia Y",     "Modulo Resistenza Y", "iy", "Inerzia Z",
-                                     "Modulo Resistenza Z", "iz"};
+const char *const NomiSezione[14] = {nullptr,
+                                     nullptr,
+                                     "Altezza",
+                                     "Base",
+                                     "Spessore Anima",
+                                     "Spessore Ali",
+                                     "Area",
+                                     "Massa",
+                                     "Inerzia Y",
+                                     "Modulo Resistenza Y",
+                                     "iy",
+                                     "Inerzia Z",
+                                     "Modulo Resistenza Z",
+                                     "iz"};
 const char *const NomiAcciaio[4] = {nullptr, "Resistenza Snervamento : Fyk", "Resistenza Ultima: Ftk",
                                     "Modulo Elastico"};
 
@@ -105,11 +115,13 @@ bool cargeom::Command1_Click()
         }
         const auto v = singolo(box);
         if (!v)
-            return rifiuta(box, QStringLiteral("Inserire ") + nome + QLatin1Char(' ') + coda
-                                    + QStringLiteral(" con Formato numerico Corretto"));
+            return rifiuta(box,
+                           QStringLiteral("Inserire ") + nome + QLatin1Char(' ') + coda
+                               + QStringLiteral(" con Formato numerico Corretto"));
         if (*v < 0)
-            return rifiuta(box, QStringLiteral("Inserire Numero Positivo per ") + nome + QLatin1Char(' ') + coda
-                                    + QLatin1Char('.'));
+            return rifiuta(box,
+                           QStringLiteral("Inserire Numero Positivo per ") + nome + QLatin1Char(' ') + coda
+                               + QLatin1Char('.'));
         valore = *v;
         return true;
     };
@@ -126,8 +138,7 @@ bool cargeom::Command1_Click()
         return false;
     d.tavelloni = Option1->isChecked();
     if (d.tavelloni) {
-        if (!numeroSolaio(txtPcls, "Inserire Peso Specifico CLS di Riempimento con Formato numerico Corretto",
-                          d.pcls)
+        if (!numeroSolaio(txtPcls, "Inserire Peso Specifico CLS di Riempimento con Formato numerico Corretto", d.pcls)
             || !numeroSolaio(txtHtav, "Inserire Spessore Tavelloni con Formato numerico Corretto", d.htav)
             || !numeroSolaio(txtPtav, "Inserire Peso Specifico Tavelloni con Formato numerico Corretto", d.ptav))
             return false;
@@ -162,8 +173,8 @@ bool cargeom::Command1_Click()
         return rifiuta(Text1, QStringLiteral("Inserire Numero Profilo con Formato Corretto"));
     d.numProfilo = *numProfilo;
     for (int i = 2; i <= 13; ++i)
-        if (!valorePositivo(txtProf[i], QString::fromUtf8(NomiSezione[i]),
-                            QStringLiteral("Profilo Travi Principali"), d.sezione[i]))
+        if (!valorePositivo(txtProf[i], QString::fromUtf8(NomiSezione[i]), QStringLiteral("Profilo Travi Principali"),
+                            d.sezione[i]))
             return false;
     // A look-up's failure text stands in the category box; it is no family name.
     d.categoriaProfilo = (!m_esitoProfilo.isEmpty() && Text4->text() == m_esitoProfilo) ? QString() : Text4->text();
@@ -176,8 +187,7 @@ bool cargeom::Command1_Click()
     d.numMateriale = *numMateriale;
     d.nomeAcciaio = (!m_esitoMat.isEmpty() && Text3->text() == m_esitoMat) ? QString() : Text3->text();
     for (int i = 1; i <= 3; ++i)
-        if (!valorePositivo(txtMat[i], QString::fromUtf8(NomiAcciaio[i]), QStringLiteral("Acciaio"),
-                            d.acciaio[i]))
+        if (!valorePositivo(txtMat[i], QString::fromUtf8(NomiAcciaio[i]), QStringLiteral("Acciaio"), d.acciaio[i]))
             return false;
 
     // Every box passed: the record takes the values together, so a refused box never
@@ -198,9 +208,9 @@ bool cargeom::Command1_Click()
     p.NumProfilo = d.numProfilo;
     p.CategoriaProfilo = d.categoriaProfilo;
     p.NomeSezione = d.nomeSezione;
-    float *const sezione[14] = {nullptr,          nullptr,       &p.AltezzaProfilo, &p.BaseProfilo,
-                                &p.SpessoreAnima, &p.SpessoreAli, &p.AreaSezione,   &p.PesoProfilo,
-                                &p.InerziaY,      &p.ModResY,     &p.RaggioInerziaY, &p.InerziaZ,
+    float *const sezione[14] = {nullptr,          nullptr,          &p.AltezzaProfilo, &p.BaseProfilo,
+                                &p.SpessoreAnima, &p.SpessoreAli,   &p.AreaSezione,    &p.PesoProfilo,
+                                &p.InerziaY,      &p.ModResY,       &p.RaggioInerziaY, &p.InerziaZ,
                                 &p.ModResZ,       &p.RaggioInerziaZ};
     for (int i = 2; i <= 13; ++i)
         *sezione[i] = d.sezione[i];

@@ -38,8 +38,8 @@ struct Proiezione
 QVector<QPointF> profiloI(double x)
 {
     const double a = x + (B - Tw) / 2, b = x + (B + Tw) / 2;
-    return {{x, 0},      {x + B, 0}, {x + B, Tf}, {b, Tf},     {b, H - Tf}, {x + B, H - Tf},
-            {x + B, H},  {x, H},     {x, H - Tf}, {a, H - Tf}, {a, Tf},     {x, Tf}};
+    return {{x, 0},     {x + B, 0}, {x + B, Tf}, {b, Tf},     {b, H - Tf}, {x + B, H - Tf},
+            {x + B, H}, {x, H},     {x, H - Tf}, {a, H - Tf}, {a, Tf},     {x, Tf}};
 }
 
 QPolygonF sezione(const Proiezione &p, double x, double z)
@@ -204,9 +204,8 @@ QImage DisegnoSezioneTrave(const QSize &dimensione)
     // Section centred at (80, 90): h 100, b 64, tf 11, tw 7.
     const double cx = 80, cy = 90, h = 100, b = 64, tf = 11, tw = 7;
     const double top = cy - h / 2, bot = cy + h / 2, sx = cx - b / 2, dx = cx + b / 2;
-    QPolygonF I{{sx, top},           {dx, top},           {dx, top + tf},      {cx + tw / 2, top + tf},
-                {cx + tw / 2, bot - tf}, {dx, bot - tf},  {dx, bot},           {sx, bot},
-                {sx, bot - tf},      {cx - tw / 2, bot - tf}, {cx - tw / 2, top + tf}, {sx, top + tf}};
+    QPolygonF I{{sx, top}, {dx, top}, {dx, top + tf}, {cx + tw / 2, top + tf}, {cx + tw / 2, bot - tf}, {dx, bot - tf},
+                {dx, bot}, {sx, bot}, {sx, bot - tf}, {cx - tw / 2, bot - tf}, {cx - tw / 2, top + tf}, {sx, top + tf}};
     g.setPen(QPen(Qt::black, 1));
     g.setBrush(Acciaio);
     g.drawPolygon(I);

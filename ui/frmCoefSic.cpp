@@ -87,9 +87,9 @@ frmCoefSic::frmCoefSic(QWidget *parent) : QDialog(parent)
         ga->addWidget(new QLabel(righeAz[i]), i, 0);
         ga->addWidget(txtCoefAz[i], i, 1);
     }
-    auto *nota = new QLabel(QStringLiteral(
-        "(*) Nel caso in cui i carichi permanenti non strutturali siano compiutamente definiti "
-        "si potranno adottare per essi gli stessi coefficienti validi per le azioni permanenti."));
+    auto *nota = new QLabel(
+        QStringLiteral("(*) Nel caso in cui i carichi permanenti non strutturali siano compiutamente definiti "
+                       "si potranno adottare per essi gli stessi coefficienti validi per le azioni permanenti."));
     nota->setWordWrap(true);
     ga->addWidget(nota, 4, 0, 1, 2);
     ga->setRowStretch(5, 1);

@@ -682,7 +682,7 @@ void frmMain::ultimifile_Click(int k)
         return;
     const QString percorso = Prog.ElencoRecenti[k];
     const bool procedi = Prog.ProgettoModificato != 1
-                      || ChiediSalvataggioModifiche(QStringLiteral("Salvare le modifiche al file: ")) != Risposta::Annulla;
+        || ChiediSalvataggioModifiche(QStringLiteral("Salvare le modifiche al file: ")) != Risposta::Annulla;
     if (procedi)
         ApriFileRecente(percorso);
     if (ToggleAttivo(0))
@@ -799,9 +799,10 @@ void frmMain::Picture4_Resize()
 {
     if (isMinimized())
         return;
-    DisponiPannello({Picture4, {m_check1[0], m_check1[1], m_check1[2], m_check1[3], m_check1[4], m_check1[5],
-                                m_check1[6]},
-                     Picture3, Picture1},
+    DisponiPannello({Picture4,
+                     {m_check1[0], m_check1[1], m_check1[2], m_check1[3], m_check1[4], m_check1[5], m_check1[6]},
+                     Picture3,
+                     Picture1},
                     logovendit::instance());
 }
 

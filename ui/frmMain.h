@@ -116,11 +116,11 @@ private:
     void componiSfondo(bool mostraParziale);
 
     QMdiArea *m_mdi;
-    PictureBox *Picture4;  // side panel
-    QLabel *Picture3;      // maker's logo
-    QLabel *Picture1;      // reseller's logo
-    PictureBox *Picture6;  // hidden canvas of the background
-    QImage picSA;          // software-house logo drawn on the background
+    PictureBox *Picture4; // side panel
+    QLabel *Picture3;     // maker's logo
+    QLabel *Picture1;     // reseller's logo
+    PictureBox *Picture6; // hidden canvas of the background
+    QImage picSA;         // software-house logo drawn on the background
     QToolBar *Toolbar1;
     QTimer *Timer1;
     std::array<QPushButton *, 7> m_check1{};

@@ -67,7 +67,6 @@ std::array<RigaStato, 3> RigheStatoProgetto(const ModOrvantoSL &p)
     return r;
 }
 
-
 frmStatoProg::frmStatoProg(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmStatoProg"));

@@ -24,7 +24,6 @@ struct RigaStato
 // each marked complete "[x]", partial "[...]" or empty "[   ]".
 std::array<RigaStato, 3> RigheStatoProgetto(const ModOrvantoSL &p);
 
-
 // One at a time: frmStatoProg::mostra(), istanza(), isLoaded(), scarica() come from FinestraUnica.
 class frmStatoProg : public QWidget, public FinestraUnica<frmStatoProg>
 {

@@ -22,16 +22,16 @@ public:
     static void unload();
     // isLoaded() comes from FinestraUnica.
 
-    QLineEdit *Text1; // full company name of the reseller
-    QLineEdit *Text2; // street address
-    QLineEdit *Text3; // postcode and town
-    QLineEdit *Text4; // telephone number
-    QLineEdit *Text5; // fax number
-    QLineEdit *Text6; // short company name
-    QLineEdit *Text7; // e-mail address
-    QLineEdit *Text8; // web-site address
-    QLabel *logo1;    // the software house's logo
-    QLabel *logoRiv;  // the reseller's logo
+    QLineEdit *Text1;  // full company name of the reseller
+    QLineEdit *Text2;  // street address
+    QLineEdit *Text3;  // postcode and town
+    QLineEdit *Text4;  // telephone number
+    QLineEdit *Text5;  // fax number
+    QLineEdit *Text6;  // short company name
+    QLineEdit *Text7;  // e-mail address
+    QLineEdit *Text8;  // web-site address
+    QLabel *logo1;     // the software house's logo
+    QLabel *logoRiv;   // the reseller's logo
     QCheckBox *Check1; // "Mostra entrambi i Logo nel form di Avvio"
 
     // The logo pictures as pictures (empty when a label holds none).

@@ -128,8 +128,7 @@ maschera::maschera(QWidget *parent) : QWidget(parent)
     nomeprog0->setStyleSheet(QStringLiteral("color: rgb(192,0,0);"));
 
     lblDescription = etichetta(this, "lblDescription", 300, 450);
-    lblDescription->setText(
-        QStringLiteral("Calcolo di solai in acciaio con il metodo degli stati limite"));
+    lblDescription->setText(QStringLiteral("Calcolo di solai in acciaio con il metodo degli stati limite"));
     lblDescription->setFixedWidth(width() - px(300));
     Versione = etichetta(this, "Versione", 435, 660);
 
@@ -179,8 +178,8 @@ void maschera::Form_Load()
         l->adjustSize();
 
     Leggi_DatiStudio();
-    m_utente = QStringLiteral("Utente: ") + Prog.Studio.Nome.trimmed() + QLatin1Char(' ')
-               + Prog.Studio.Cognome.trimmed();
+    m_utente =
+        QStringLiteral("Utente: ") + Prog.Studio.Nome.trimmed() + QLatin1Char(' ') + Prog.Studio.Cognome.trimmed();
     update();
 }
 

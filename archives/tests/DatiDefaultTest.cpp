@@ -22,12 +22,18 @@ TEST_F(DatiDefaultTest, EmptyTableReceivesTheThirteenFamiliesInOrder)
     apri();
     EXPECT_TRUE(prompts.messaggi.isEmpty());
     const QStringList attese = {
-        "IPN: Profili IPN Serie Normale",       "IPE: Profili IPE ad ali parallele",
-        "HE : Profili HE ad ali larghe parallele", "U  : Profili ad U",
-        "2U : Profili ad U accoppiati",         "LU : Profili ad L ad ali uguali",
-        "2LU: Profili ad L ali uguali accoppiati", "LV : Profili ad L ad ali disuguali",
-        "2LV: Profili ad L ali disuguali accoppiati", "T  : Profili a T capovolta",
-        "PCC: Profili circolari",               "PCQ: Profili quadrati",
+        "IPN: Profili IPN Serie Normale",
+        "IPE: Profili IPE ad ali parallele",
+        "HE : Profili HE ad ali larghe parallele",
+        "U  : Profili ad U",
+        "2U : Profili ad U accoppiati",
+        "LU : Profili ad L ad ali uguali",
+        "2LU: Profili ad L ali uguali accoppiati",
+        "LV : Profili ad L ad ali disuguali",
+        "2LV: Profili ad L ali disuguali accoppiati",
+        "T  : Profili a T capovolta",
+        "PCC: Profili circolari",
+        "PCQ: Profili quadrati",
         "PCR: Profili rettangolari",
     };
     EXPECT_EQ(famiglie(), attese);
@@ -90,8 +96,9 @@ TEST_F(DatiDefaultTest, UnreadableTableIsReportedAndLeavesNothingToWorkOn)
     ASSERT_TRUE(esegui(ConnSezioni, "DROP TABLE DatiDefault"));
     InizializzaDatiDefault();
     ASSERT_EQ(prompts.messaggi.size(), 1);
-    EXPECT_EQ(prompts.messaggi[0].testo, "Errore nella lettura del Database, Tabella DatiDefault\n"
-                                         "Errore N. 1 nella lettura del Database.\n\nno such table: DatiDefault");
+    EXPECT_EQ(prompts.messaggi[0].testo,
+              "Errore nella lettura del Database, Tabella DatiDefault\n"
+              "Errore N. 1 nella lettura del Database.\n\nno such table: DatiDefault");
     EXPECT_EQ(prompts.messaggi[0].titolo, TitoloProgramma);
     EXPECT_TRUE(RsDatiDefault.isNull());
     EXPECT_TRUE(AggiungiDatoDefault(CategoriaProfili, "IPE: Profili IPE ad ali parallele"));

@@ -129,8 +129,9 @@ TEST_F(RecordsetTest, EndsOfRowsAndBookmarks)
 TEST_F(RecordsetTest, FiltersTakeTypedTextLiterallyAndKeepTheSort)
 {
     apri();
-    ASSERT_TRUE(esegui(ConnMateriali,
-                       "INSERT INTO Acciaio (Numero, Descrizione) VALUES (9, 'Acciaio dell''officina 100% _speciale')"));
+    ASSERT_TRUE(
+        esegui(ConnMateriali,
+               "INSERT INTO Acciaio (Numero, Descrizione) VALUES (9, 'Acciaio dell''officina 100% _speciale')"));
     ASSERT_TRUE(esegui(ConnMateriali, "INSERT INTO Acciaio (Numero, Descrizione) VALUES (8, 'Acciaio dellXofficina')"));
     RecordsetRef rs = leggiAcciai();
 
@@ -139,14 +140,14 @@ TEST_F(RecordsetTest, FiltersTakeTypedTextLiterallyAndKeepTheSort)
         const char *prefisso;
         QList<qlonglong> attesi;
     } casi[] = {
-        {"acciaio s3", {3}},                                // letter case ignored
-        {"Acciaio dell'", {9}},                             // an apostrophe is a character
-        {"Acciaio dell'officina 100%", {9}},                // so is "%"
-        {"Acciaio dell'officina 100% _", {9}},              // and "_"
-        {"Acciaio dell_", {}},                              // "_" is no wildcard
-        {"%", {}},                                          // "%" is no wildcard
-        {"Acciaio", {1, 2, 3, 4, 5, 8, 9}},                 // in Numero order
-        {"", {1, 2, 3, 4, 5, 8, 9}},                        // every description starts with ""
+        {"acciaio s3", {3}},                   // letter case ignored
+        {"Acciaio dell'", {9}},                // an apostrophe is a character
+        {"Acciaio dell'officina 100%", {9}},   // so is "%"
+        {"Acciaio dell'officina 100% _", {9}}, // and "_"
+        {"Acciaio dell_", {}},                 // "_" is no wildcard
+        {"%", {}},                             // "%" is no wildcard
+        {"Acciaio", {1, 2, 3, 4, 5, 8, 9}},    // in Numero order
+        {"", {1, 2, 3, 4, 5, 8, 9}},           // every description starts with ""
     };
     for (const Caso &c : casi) {
         ASSERT_TRUE(rs->setFilter({IniziaCon("Descrizione", c.prefisso)}));

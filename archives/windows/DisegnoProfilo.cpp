@@ -7,10 +7,9 @@
 
 namespace {
 
-const QStringList Codici = {QStringLiteral("IPN"), QStringLiteral("IPE"), QStringLiteral("HE"),
-                            QStringLiteral("U"),   QStringLiteral("2U"),  QStringLiteral("LU"),
-                            QStringLiteral("2LU"), QStringLiteral("LV"),  QStringLiteral("2LV"),
-                            QStringLiteral("T"),   QStringLiteral("PCC"), QStringLiteral("PCQ"),
+const QStringList Codici = {QStringLiteral("IPN"), QStringLiteral("IPE"), QStringLiteral("HE"),  QStringLiteral("U"),
+                            QStringLiteral("2U"),  QStringLiteral("LU"),  QStringLiteral("2LU"), QStringLiteral("LV"),
+                            QStringLiteral("2LV"), QStringLiteral("T"),   QStringLiteral("PCC"), QStringLiteral("PCQ"),
                             QStringLiteral("PCR")};
 
 FormaSezione rettangolo(double x1, double x2, double y1, double y2, const QColor &colore = ColoreSezione)

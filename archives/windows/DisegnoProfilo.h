@@ -12,7 +12,11 @@ class QPainter;
 // One part of a sketch, in the preview's drawing units (twips, origin top left, y down).
 struct FormaSezione
 {
-    enum Tipo { Rettangolo, Cerchio };
+    enum Tipo
+    {
+        Rettangolo,
+        Cerchio
+    };
     Tipo tipo = Rettangolo;
     // Rettangolo: filled box from (x1, y1) to (x2, y2), outline and inside in `colore`.
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -38,10 +42,10 @@ double DimensioneMassimaCategoria(const QString &categoria);
 
 struct DatiSezione
 {
-    QString codice;                // family code
+    QString codice;                     // family code
     float H = 0, B = 0, tw = 0, tf = 0; // millimetres
-    double W = 0, V = 0;           // inner size of the drawing area
-    double D = 0;                  // largest dimension of the category; 0 draws at 0.5 per mm
+    double W = 0, V = 0;                // inner size of the drawing area
+    double D = 0;                       // largest dimension of the category; 0 draws at 0.5 per mm
 };
 
 // The parts of the sketch in drawing order; nothing for a code without a sketch.

@@ -99,8 +99,7 @@ QIcon icona(int indice)
         p.setBrush(QColor(240, 200, 0));
         p.drawEllipse(QPointF(19, 17), 1.5, 1.5);
         break;
-    default:
-        break;
+    default: break;
     }
     return QIcon(pm);
 }
@@ -118,11 +117,16 @@ FinestraListaArchivio::FinestraListaArchivio(const Impostazioni &impostazioni, Q
     Toolbar1 = new QToolBar(this);
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
     Toolbar1->setIconSize(QSize(24, 24));
-    const QString suggerimenti[10] = {QString(),           QString(),
-                                      m_imp.suggerimentoNuovo, QStringLiteral("Visualizza"),
-                                      QStringLiteral("Modifica"), QStringLiteral("Elimina"),
-                                      QString(),           QStringLiteral("Refresh Database"),
-                                      QString(),           QStringLiteral("Chiudi Elenco")};
+    const QString suggerimenti[10] = {QString(),
+                                      QString(),
+                                      m_imp.suggerimentoNuovo,
+                                      QStringLiteral("Visualizza"),
+                                      QStringLiteral("Modifica"),
+                                      QStringLiteral("Elimina"),
+                                      QString(),
+                                      QStringLiteral("Refresh Database"),
+                                      QString(),
+                                      QStringLiteral("Chiudi Elenco")};
     for (int i = 1; i <= 9; ++i) {
         QAction *a;
         if (i == 1 || i == 6 || i == 8) {
@@ -153,12 +157,11 @@ FinestraListaArchivio::FinestraListaArchivio(const Impostazioni &impostazioni, Q
 
     // The grid's current row is the record set's current row, both ways.
     connect(m_modello, &ModelloRecordset::rigaCorrenteCambiata, this, &FinestraListaArchivio::seguiRigaCorrente);
-    connect(DataGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &ora) {
-                if (m_allineaVista || !rsLista || !ora.isValid() || ora.row() == rsLista->absolutePosition())
-                    return;
-                rsLista->setAbsolutePosition(ora.row());
-            });
+    connect(DataGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &ora) {
+        if (m_allineaVista || !rsLista || !ora.isValid() || ora.row() == rsLista->absolutePosition())
+            return;
+        rsLista->setAbsolutePosition(ora.row());
+    });
 }
 
 FinestraListaArchivio::~FinestraListaArchivio()
@@ -359,8 +362,9 @@ void FinestraListaArchivio::adattaColonne()
     m_larghezze.resize(colonne);
     for (int c = 0; c < colonne; ++c) {
         // The text of every row and the heading, measured as the grid draws them.
-        m_larghezze[c] = std::max({DataGrid1->columnWidth(c), static_cast<QAbstractItemView *>(DataGrid1)->sizeHintForColumn(c),
-                                   intestazione->sectionSizeHint(c)});
+        m_larghezze[c] =
+            std::max({DataGrid1->columnWidth(c), static_cast<QAbstractItemView *>(DataGrid1)->sizeHintForColumn(c),
+                      intestazione->sectionSizeHint(c)});
         DataGrid1->setColumnWidth(c, m_larghezze[c]);
     }
     distribuisciLarghezza();
@@ -423,7 +427,8 @@ void FinestraListaArchivio::tornaAllaRiga(const SegnoRiga &riga)
     auto stessoNumero = [&](const QVariant &v) {
         return !riga.numero.isNull() && !v.isNull() && v.toLongLong() == riga.numero.toLongLong();
     };
-    if (rsLista->setBookmark(riga.segno) && (riga.numero.isNull() || stessoNumero(rsLista->value(QStringLiteral("Numero")))))
+    if (rsLista->setBookmark(riga.segno)
+        && (riga.numero.isNull() || stessoNumero(rsLista->value(QStringLiteral("Numero")))))
         return;
     // A row deleted before the kept one moves the mark: look the row up by its number.
     const int colonna = rsLista->fieldIndex(QStringLiteral("Numero"));

@@ -52,12 +52,12 @@ protected:
     {
         QString nomeOggetto;
         QString titolo;
-        QSize dimensioneTwips;                  // inner size until a placement is stored
-        QString sezione;                        // settings section of the placement
-        QString chiaveStatoScritta;             // key the window state is written under
-        int toggle = 0;                         // side-panel toggle and "CheckAttivi" key
-        QString suggerimentoNuovo;              // tool tip of button 2
-        QString colonnaTesto;                   // the column that takes the width a wider window adds
+        QSize dimensioneTwips;      // inner size until a placement is stored
+        QString sezione;            // settings section of the placement
+        QString chiaveStatoScritta; // key the window state is written under
+        int toggle = 0;             // side-panel toggle and "CheckAttivi" key
+        QString suggerimentoNuovo;  // tool tip of button 2
+        QString colonnaTesto;       // the column that takes the width a wider window adds
     };
     FinestraListaArchivio(const Impostazioni &impostazioni, QWidget *parent = nullptr);
     ~FinestraListaArchivio() override;
@@ -113,6 +113,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *obj, QEvent *event) override;
     bool event(QEvent *event) override;
+
 private:
     void seguiRigaCorrente(int riga);
     void Form_Resize();

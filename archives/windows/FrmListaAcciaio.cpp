@@ -25,13 +25,13 @@ FrmListaAcciaio::FrmListaAcciaio()
                              QSize(9300, 7230), QStringLiteral("ListaAcciaio"), QStringLiteral("Windowstate"), 5,
                              QStringLiteral("Nuovo Materiale (ACCIAIO)"), QStringLiteral("Descrizione")})
 {
-    Text2 = casellaFissa( "Text2", QColor(128, 128, 128));
+    Text2 = casellaFissa("Text2", QColor(128, 128, 128));
     Text2->setText(QStringLiteral("Filtro:"));
     Text2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Text3 = new QLineEdit(this);
     Text3->setObjectName(QStringLiteral("Text3"));
     Text3->setToolTip(QStringLiteral("Seleziona Materiale la cui Descrizione inizia per ......"));
-    Text1 = casellaFissa( "Text1", QColor(0, 0, 255));
+    Text1 = casellaFissa("Text1", QColor(0, 0, 255));
     aggiungiAllaBarra(Text2, 555);
     aggiungiAllaBarra(Text3, 2115);
     aggiungiRigaDidascalia(Text1, 8955);
@@ -58,11 +58,9 @@ void FrmListaAcciaio::Form_Activate()
 
 void FrmListaAcciaio::Requery_Lista()
 {
-    rileggi(
-        [](RecordsetRef &rs, QString &errore) {
-            LeggiRecordset_Materiali(rs, QStringLiteral("Select * from Acciaio "), errore);
-        },
-        QStringLiteral("Lettura Database Acciaio"));
+    rileggi([](RecordsetRef &rs,
+               QString &errore) { LeggiRecordset_Materiali(rs, QStringLiteral("Select * from Acciaio "), errore); },
+            QStringLiteral("Lettura Database Acciaio"));
 }
 
 void FrmListaAcciaio::Imposta_DataGrid()
@@ -94,30 +92,23 @@ void FrmListaAcciaio::Text3_Change()
     const QString testo = Text3->text();
     const QString pulito = testo.trimmed();
     // A blank text or "_" shows every steel; any other text is matched as typed.
-    filtraPerInizio(QStringLiteral("Descrizione"), pulito.isEmpty() || pulito == QLatin1String("_") ? QString() : testo);
+    filtraPerInizio(QStringLiteral("Descrizione"),
+                    pulito.isEmpty() || pulito == QLatin1String("_") ? QString() : testo);
 }
 
 void FrmListaAcciaio::Toolbar1_ButtonClick(int indice)
 {
-    static const QString modi[] = {QStringLiteral("Visualizza"), QStringLiteral("Modifica"),
-                                   QStringLiteral("Elimina")};
+    static const QString modi[] = {QStringLiteral("Visualizza"), QStringLiteral("Modifica"), QStringLiteral("Elimina")};
     switch (indice) {
-    case 2:
-        NuovaSchedaAcciaio(rsLista);
-        break;
+    case 2: NuovaSchedaAcciaio(rsLista); break;
     case 3:
     case 4:
     case 5:
         if (rigaCorrenteOppureAvviso(QStringLiteral("Nessun materiale selezionato nell'elenco.")))
             ApriSchedaAcciaio_Numero(modi[indice - 3], rsLista->value(QStringLiteral("Numero")).toString());
         break;
-    case 7:
-        Requery_Lista();
-        break;
-    case 9:
-        chiudi();
-        break;
-    default:
-        break;
+    case 7: Requery_Lista(); break;
+    case 9: chiudi(); break;
+    default: break;
     }
 }

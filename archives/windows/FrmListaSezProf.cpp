@@ -35,7 +35,7 @@ FrmListaSezProf::FrmListaSezProf()
                              QSize(12600, 7230), QStringLiteral("ListaProfili"), QStringLiteral("WindowState"), 6,
                              QStringLiteral("Nuovo Profilo"), QStringLiteral("Categoria")})
 {
-    Text1 = casellaFissa( "Text1", QColor(128, 128, 128));
+    Text1 = casellaFissa("Text1", QColor(128, 128, 128));
     Text1->setText(QStringLiteral("Filtro:"));
     Text1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Combo1 = new QComboBox(this);
@@ -46,7 +46,7 @@ FrmListaSezProf::FrmListaSezProf()
     QFont fisso(QStringLiteral("Courier New"));
     fisso.setStyleHint(QFont::Monospace);
     Combo1->setFont(fisso);
-    Text2 = casellaFissa( "Text2", QColor(0, 0, 255));
+    Text2 = casellaFissa("Text2", QColor(0, 0, 255));
     aggiungiAllaBarra(Text1, 555);
     aggiungiAllaBarra(Combo1, 3675);
     aggiungiRigaDidascalia(Text2, 8955);
@@ -76,8 +76,9 @@ void FrmListaSezProf::caricaFamiglie()
     int larghezza = 0;
     for (int i = 0; i < Combo1->count(); ++i)
         larghezza = std::max(larghezza, fm.horizontalAdvance(Combo1->itemText(i)));
-    const int margini = 2 * Combo1->view()->frameWidth() + Combo1->view()->style()->pixelMetric(QStyle::PM_ScrollBarExtent)
-                        + 4 * Combo1->view()->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8;
+    const int margini = 2 * Combo1->view()->frameWidth()
+        + Combo1->view()->style()->pixelMetric(QStyle::PM_ScrollBarExtent)
+        + 4 * Combo1->view()->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8;
     Combo1->view()->setMinimumWidth(larghezza + margini);
     // The chosen family shows whole in the box too, when the design width is too small.
     const QFontMetrics fmBox(Combo1->font());
@@ -105,11 +106,9 @@ void FrmListaSezProf::Form_Activate()
 
 void FrmListaSezProf::Requery_Lista()
 {
-    rileggi(
-        [](RecordsetRef &rs, QString &errore) {
-            LeggiRecordset_Profili(rs, QStringLiteral("Select * from Profili "), errore);
-        },
-        TitoloProgramma);
+    rileggi([](RecordsetRef &rs,
+               QString &errore) { LeggiRecordset_Profili(rs, QStringLiteral("Select * from Profili "), errore); },
+            TitoloProgramma);
 }
 
 void FrmListaSezProf::Imposta_DataGrid()
@@ -171,10 +170,7 @@ void FrmListaSezProf::Toolbar1_ButtonClick(int indice)
         if (!Combo1->currentText().trimmed().isEmpty())
             Combo1_Change();
         break;
-    case 9:
-        chiudi();
-        break;
-    default:
-        break;
+    case 9: chiudi(); break;
+    default: break;
     }
 }

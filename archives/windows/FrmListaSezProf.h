@@ -18,9 +18,9 @@ public:
     static FrmListaSezProf *mostra(QMdiArea *area = nullptr);
     // istanza(), isLoaded() and scarica() come from FinestraUnica.
 
-    QLineEdit *Text1; // "Filtro:"
+    QLineEdit *Text1;  // "Filtro:"
     QComboBox *Combo1; // family filter; its list holds the families
-    QLineEdit *Text2; // caption line: archive path
+    QLineEdit *Text2;  // caption line: archive path
 
     // Buttons: 2 new card (pre-filled with the chosen family), 3/4/5 the current
     // section's card in view, modify, delete mode, 7 re-read, 9 close.

@@ -17,8 +17,10 @@ const TipoScheda<SchedaAcciaio> &tipo()
         NumSchedeAcciaio,
         QStringLiteral("Nessun materiale selezionato: la scheda non può essere aperta."),
         QStringLiteral("Scheda Acciaio"),
-        {QStringLiteral("Nuovo Materiale (ACCIAIO): Scheda N."), QStringLiteral("Visualizza Scheda Materiale (ACCIAIO): "),
-         QStringLiteral("Modifica Scheda Materiale (ACCIAIO): "), QStringLiteral("Elimina Scheda Materiale (ACCIAIO): ")},
+        {QStringLiteral("Nuovo Materiale (ACCIAIO): Scheda N."),
+         QStringLiteral("Visualizza Scheda Materiale (ACCIAIO): "),
+         QStringLiteral("Modifica Scheda Materiale (ACCIAIO): "),
+         QStringLiteral("Elimina Scheda Materiale (ACCIAIO): ")},
         [](SchedaAcciaio &scheda, RecordsetRef &rs) {
             scheda.MostraDati_Mat(rs);
             scheda.rs_OneAcc = rs;

@@ -76,8 +76,7 @@ QString ModelloRecordset::testo(int riga, int colonna) const
             return Regionale::Format(v.toDouble(), *formato);
         return QString::number(v.toLongLong());
     }
-    default:
-        return v.toString();
+    default: return v.toString();
     }
 }
 
@@ -86,14 +85,12 @@ QVariant ModelloRecordset::data(const QModelIndex &index, int role) const
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
         return {};
     switch (role) {
-    case Qt::DisplayRole:
-        return testo(index.row(), index.column());
+    case Qt::DisplayRole: return testo(index.row(), index.column());
     case Qt::TextAlignmentRole: {
         const auto a = m_allineamenti.constFind(index.column());
         return a != m_allineamenti.constEnd() ? QVariant(int(*a | Qt::AlignVCenter)) : QVariant();
     }
-    default:
-        return {};
+    default: return {};
     }
 }
 

@@ -82,9 +82,11 @@ SchedaAcciaio::SchedaAcciaio(QWidget *parent) : QWidget(parent)
         if (i == 2)
             intestazione(QStringLiteral("Resistenza Caratteristica                                          N/mm²"));
         else if (i == 4)
-            intestazione(QStringLiteral("Rigidezza                                                                N/mm²"));
+            intestazione(
+                QStringLiteral("Rigidezza                                                                N/mm²"));
         else if (i == 8)
-            intestazione(QStringLiteral("Massa                                                                    daN/m³"));
+            intestazione(
+                QStringLiteral("Massa                                                                    daN/m³"));
         auto *box = new QLineEdit(Frame1);
         box->setObjectName(QStringLiteral("Text1_%1").arg(i));
         box->installEventFilter(this);
@@ -212,7 +214,8 @@ bool SchedaAcciaio::registraMat()
 bool SchedaAcciaio::registraModificaMat()
 {
     ErroreDb errore;
-    if (!ModificaRigaScheda(rs_OneAcc, m_segnoRiga, [this](ErroreDb *e) { return compilaMat_conText(e); }, &errore)) {
+    if (!ModificaRigaScheda(
+            rs_OneAcc, m_segnoRiga, [this](ErroreDb *e) { return compilaMat_conText(e); }, &errore)) {
         avviso(QStringLiteral("Impossibile effettuare Registrazione Modifica Materiale.\n\n") + errore.descrizione,
                Icona::Critico);
         return false;
@@ -225,7 +228,8 @@ bool SchedaAcciaio::eliminaMat()
 {
     ErroreDb errore;
     if (!EliminaRigaScheda(rs_OneAcc, m_segnoRiga, &errore)) {
-        avviso(QStringLiteral("Impossibile Eliminare Materiale.\n\nErrore nell'Eliminazione della scheda dal Database.\n\n")
+        avviso(QStringLiteral(
+                   "Impossibile Eliminare Materiale.\n\nErrore nell'Eliminazione della scheda dal Database.\n\n")
                    + errore.descrizione,
                Icona::Critico);
         return false;
@@ -244,10 +248,8 @@ bool SchedaAcciaio::conferma()
         CursoreAttesa attesa;
         return controlladati() && registraModificaMat();
     }
-    case ModoScheda::Elimina:
-        return eliminaMat();
-    case ModoScheda::Visualizza:
-        break;
+    case ModoScheda::Elimina: return eliminaMat();
+    case ModoScheda::Visualizza: break;
     }
     return true;
 }
@@ -275,15 +277,12 @@ bool SchedaAcciaio::Form_QueryUnload()
         return true;
     testo += QStringLiteral("Salvare la Scheda Materiale prima di Uscire?");
     switch (MsgBox(testo, Pulsanti::SiNoAnnulla, Icona::Domanda, Titolo)) {
-    case Risposta::No:
-        modif = 0;
-        return true;
+    case Risposta::No: modif = 0; return true;
     case Risposta::Si:
         // The card closes only once its record is written; otherwise it stays open
         // with the message of what went wrong, and the typing is not lost.
         return conferma();
-    default:
-        return false;
+    default: return false;
     }
 }
 

@@ -71,8 +71,18 @@ QPixmap illustrazione()
     p.setFont(f);
 
     // Front section and the same outline set back along the beam.
-    const QPolygonF sezione({{10, 40}, {50, 40}, {50, 46}, {33, 46}, {33, 84}, {50, 84}, {50, 90},
-                             {10, 90}, {10, 84}, {27, 84}, {27, 46}, {10, 46}});
+    const QPolygonF sezione({{10, 40},
+                             {50, 40},
+                             {50, 46},
+                             {33, 46},
+                             {33, 84},
+                             {50, 84},
+                             {50, 90},
+                             {10, 90},
+                             {10, 84},
+                             {27, 84},
+                             {27, 46},
+                             {10, 46}});
     const QPointF fondo(60, -28);
     p.setPen(QPen(Qt::darkGray, 1));
     p.drawPolygon(sezione.translated(fondo));
@@ -329,8 +339,8 @@ bool SchedaProf::RegistraProfilo()
 bool SchedaProf::RegistraModificaProfilo()
 {
     ErroreDb errore;
-    if (!ModificaRigaScheda(rs_OneProf, m_segnoRiga, [this](ErroreDb *e) { return compilaProfilo_conText(e); },
-                            &errore)) {
+    if (!ModificaRigaScheda(
+            rs_OneProf, m_segnoRiga, [this](ErroreDb *e) { return compilaProfilo_conText(e); }, &errore)) {
         avviso(QStringLiteral("Impossibile effettuare Registrazione Modifica Profilo.\n\n") + errore.descrizione,
                Icona::Critico);
         return false;
@@ -344,9 +354,10 @@ bool SchedaProf::RegistraEliminaProfilo()
 {
     ErroreDb errore;
     if (!EliminaRigaScheda(rs_OneProf, m_segnoRiga, &errore)) {
-        avviso(QStringLiteral("Impossibile Eliminare Profilo.\n\nErrore nell'Eliminazione del Profilo dal Database.\n\n")
-                   + errore.descrizione,
-               Icona::Critico);
+        avviso(
+            QStringLiteral("Impossibile Eliminare Profilo.\n\nErrore nell'Eliminazione del Profilo dal Database.\n\n")
+                + errore.descrizione,
+            Icona::Critico);
         return false;
     }
     return true;
@@ -356,17 +367,10 @@ void SchedaProf::Command1_Click()
 {
     bool esito = true;
     switch (ModoDi(Command1)) {
-    case ModoScheda::Nuova:
-        esito = controllaformati() && RegistraProfilo();
-        break;
-    case ModoScheda::Modifica:
-        esito = controllaformati() && RegistraModificaProfilo();
-        break;
-    case ModoScheda::Elimina:
-        esito = RegistraEliminaProfilo();
-        break;
-    case ModoScheda::Visualizza:
-        break;
+    case ModoScheda::Nuova: esito = controllaformati() && RegistraProfilo(); break;
+    case ModoScheda::Modifica: esito = controllaformati() && RegistraModificaProfilo(); break;
+    case ModoScheda::Elimina: esito = RegistraEliminaProfilo(); break;
+    case ModoScheda::Visualizza: break;
     }
     if (esito)
         ChiudiScheda(this);

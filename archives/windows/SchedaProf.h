@@ -37,9 +37,9 @@ public:
     QPushButton *Command1; // confirm
     QPushButton *Command2; // close
     QFrame *Frame1;
-    QLabel *Picture3;    // fixed illustration
+    QLabel *Picture3;     // fixed illustration
     PictureBox *Picture1; // preview
-    QLabel *Label16;     // "Anteprima non disponibile"
+    QLabel *Label16;      // "Anteprima non disponibile"
 
     // The parts drawn by the last DisProf.
     QList<FormaSezione> formeDisegnate;

@@ -92,7 +92,7 @@ QString ErroreNumeroScheda(const QLineEdit *numero, const QString &oggetto)
     const auto v = Regionale::IsNumeric(numero->text()) ? Regionale::ToNumber(numero->text()) : std::nullopt;
     if (!v || *v < 1 || *v > 2147483647.0 || *v != std::floor(*v))
         return QStringLiteral("Il Campo Numero del ") + oggetto
-               + QStringLiteral(" deve essere un numero intero positivo.");
+            + QStringLiteral(" deve essere un numero intero positivo.");
     return {};
 }
 

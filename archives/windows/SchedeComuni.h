@@ -17,7 +17,13 @@
 class QKeyEvent;
 
 // A card's mode. The open card keeps it as its confirm button's caption.
-enum class ModoScheda { Nuova, Visualizza, Modifica, Elimina };
+enum class ModoScheda
+{
+    Nuova,
+    Visualizza,
+    Modifica,
+    Elimina
+};
 
 // The mode the confirm button's caption names: "Registra" new, "Registra Modifica",
 // "Conferma Elimina"; any other caption gives Visualizza.
@@ -38,8 +44,7 @@ void ContaScheda(qint16 &numero);
 void ImpostaPulsantiModo(QPushButton *conferma, QPushButton *chiudi, ModoScheda modo);
 
 // What tells one kind of card from the other as it opens.
-template <class Scheda>
-struct TipoScheda
+template <class Scheda> struct TipoScheda
 {
     QPointer<Scheda> &corrente; // the card created last
     qint16 &numero;             // cards counted so far
@@ -55,8 +60,7 @@ struct TipoScheda
 // Creates a card, not yet shown, counts it and makes it the current one. Like every
 // child window it lives in the main window's work area (when there is one), so that
 // closing the program asks the card first.
-template <class Scheda>
-Scheda *CreaScheda(const TipoScheda<Scheda> &tipo)
+template <class Scheda> Scheda *CreaScheda(const TipoScheda<Scheda> &tipo)
 {
     auto *scheda = new Scheda(nullptr);
     scheda->setAttribute(Qt::WA_DeleteOnClose);
@@ -67,8 +71,7 @@ Scheda *CreaScheda(const TipoScheda<Scheda> &tipo)
 }
 
 // Shows the filled card, unchanged, in front.
-template <class Scheda>
-void MostraScheda(Scheda *scheda)
+template <class Scheda> void MostraScheda(Scheda *scheda)
 {
     scheda->modif = 0;
     FinestraFiglia::PortaDavanti(scheda);
@@ -78,8 +81,7 @@ void MostraScheda(Scheda *scheda)
 void ChiudiScheda(QWidget *scheda);
 
 // A new card, numbered after the last row of `rs`.
-template <class Scheda>
-void ApriSchedaNuova(const TipoScheda<Scheda> &tipo, RecordsetRef &rs)
+template <class Scheda> void ApriSchedaNuova(const TipoScheda<Scheda> &tipo, RecordsetRef &rs)
 {
     Scheda *scheda = CreaScheda(tipo);
     scheda->setWindowTitle(tipo.titoli[int(ModoScheda::Nuova)] + TestoConSegno(tipo.numero));
@@ -90,8 +92,7 @@ void ApriSchedaNuova(const TipoScheda<Scheda> &tipo, RecordsetRef &rs)
 
 // A card in view, modify or delete mode on the current row of `rs`; without a row no
 // card opens and the user is told so.
-template <class Scheda>
-void ApriSchedaSuRiga(const TipoScheda<Scheda> &tipo, ModoScheda modo, RecordsetRef &rs)
+template <class Scheda> void ApriSchedaSuRiga(const TipoScheda<Scheda> &tipo, ModoScheda modo, RecordsetRef &rs)
 {
     if (!RigaCorrenteOppureAvviso(rs, tipo.avvisoSenzaRiga, tipo.titoloAvviso))
         return;
@@ -116,7 +117,8 @@ QString ErroreNumeroScheda(const QLineEdit *numero, const QString &oggetto);
 void BloccaCaselle(const QList<QLineEdit *> &caselle, const QColor &sfondo);
 
 // How a box takes the point and comma keys.
-enum class PuntoCasella {
+enum class PuntoCasella
+{
     Rifiutato, // "," and "." are swallowed (the card's number)
     Decimale,  // "." types the decimal separator (a number box)
     Libero,    // typed as they are

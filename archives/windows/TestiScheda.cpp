@@ -62,19 +62,15 @@ QString TestoCampo(const QVariant &valore)
     if (!valore.isValid() || valore.isNull())
         return {};
     switch (valore.typeId()) {
-    case QMetaType::Double:
-        return Regionale::TestoNumero(valore.toDouble());
-    case QMetaType::Float:
-        return Regionale::TestoNumero(valore.toFloat());
+    case QMetaType::Double: return Regionale::TestoNumero(valore.toDouble());
+    case QMetaType::Float: return Regionale::TestoNumero(valore.toFloat());
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:
     case QMetaType::ULongLong:
     case QMetaType::Short:
-    case QMetaType::UShort:
-        return Regionale::TestoNumero(valore.toLongLong());
-    default:
-        return valore.toString();
+    case QMetaType::UShort: return Regionale::TestoNumero(valore.toLongLong());
+    default: return valore.toString();
     }
 }
 

@@ -14,8 +14,8 @@ TEST(PercorsoRadiceUnita, DriveRootRule)
     {
         const char *cartella, *atteso;
     } casi[] = {
-        {"C:\\", "C:\\MaterialiVelk.QMZ"},                 // a drive root: one separator
-        {"D:\\Programmi\\X", "D:\\MaterialiVelk.QMZ"},     // the root, not the program folder
+        {"C:\\", "C:\\MaterialiVelk.QMZ"},             // a drive root: one separator
+        {"D:\\Programmi\\X", "D:\\MaterialiVelk.QMZ"}, // the root, not the program folder
         {"D:/Programmi/X", "D:/MaterialiVelk.QMZ"},
         {"\\\\server\\share\\prog", "\\\\\\MaterialiVelk.QMZ"}, // a share gives a path that cannot be made
     };
@@ -26,14 +26,8 @@ TEST(PercorsoRadiceUnita, DriveRootRule)
 class ArchiviLavoroTest : public TestSupport::Sandbox
 {
 protected:
-    void SetUp() override
-    {
-        Sandbox::SetUp();
-    }
-    void TearDown() override
-    {
-        Sandbox::TearDown();
-    }
+    void SetUp() override { Sandbox::SetUp(); }
+    void TearDown() override { Sandbox::TearDown(); }
     DescrizioneArchivio archivio()
     {
         return {percorso("lavoro/MaterialiVelk.QMZ"), percorso("prog/ArchMatVelk.DEF"),

@@ -90,7 +90,7 @@ TEST_F(ComandiProgettoTest, SaveChangesQuestion)
         Risposta risposta;  // the user's answer
         QString nomeScelto; // the save dialog's answer (unnamed project)
         Risposta attesa;
-        bool scritto;       // the project file exists afterwards
+        bool scritto; // the project file exists afterwards
     } casi[] = {
         {"annulla", salvato, Risposta::Annulla, {}, Risposta::Annulla, false},
         {"no", salvato, Risposta::No, {}, Risposta::No, false},
@@ -149,7 +149,7 @@ TEST_F(ComandiProgettoTest, DialogsStartInTheProjectFolder)
         for (int i = 0; i < Prog.ElencoRecenti.size(); ++i)
             Prog.ElencoRecenti[i] = c.recenti.value(i);
         prompts.partenze.clear();
-        ApriSalvaProgetto(QStringLiteral("Apri")); // cancelled
+        ApriSalvaProgetto(QStringLiteral("Apri"));         // cancelled
         ApriSalvaProgetto(QStringLiteral("SalvaConNome")); // cancelled
         ASSERT_EQ(prompts.partenze.size(), 2);
         EXPECT_EQ(prompts.partenze[0], c.apri);

@@ -23,12 +23,13 @@ TEST_P(ConfrontoVersioni, MajorFirstThenMinorThenRevision)
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabella, ConfrontoVersioni,
-                         testing::Values(CasoVersione{{2, 0, 0}, {1, 9, 9}, true},   // higher major wins
-                                         CasoVersione{{1, 10, 0}, {2, 0, 0}, false}, // major first: 10 > 0 doesn't count
-                                         CasoVersione{{2, 0, 1}, {2, 0, 0}, true},   // revision decides
-                                         CasoVersione{{2, 0, 0}, {2, 0, 0}, false},  // same version
-                                         CasoVersione{{2, 1, 0}, {2, 0, 9}, true},   // minor before revision
-                                         CasoVersione{{2, 0, 9}, {2, 1, 0}, false},  // older minor
+                         testing::Values(CasoVersione{{2, 0, 0}, {1, 9, 9}, true}, // higher major wins
+                                         CasoVersione{
+                                             {1, 10, 0}, {2, 0, 0}, false},         // major first: 10 > 0 doesn't count
+                                         CasoVersione{{2, 0, 1}, {2, 0, 0}, true},  // revision decides
+                                         CasoVersione{{2, 0, 0}, {2, 0, 0}, false}, // same version
+                                         CasoVersione{{2, 1, 0}, {2, 0, 9}, true},  // minor before revision
+                                         CasoVersione{{2, 0, 9}, {2, 1, 0}, false}, // older minor
                                          CasoVersione{{0, 0, 0}, {1, 0, 0}, false}));
 
 TEST(RispostaAggiornamenti, ReadsFieldsInAnyOrder)
@@ -66,7 +67,8 @@ TEST(RispostaAggiornamenti, UnusableAnswersGiveNothing)
 TEST(IndirizzoAggiornamenti, BuildsPathAndEncodedQuery)
 {
     QString errore;
-    const QUrl url = IndirizzoInterrogazione("https://aggiornamenti.example.org/", "area riservata", "Orvanto", &errore);
+    const QUrl url =
+        IndirizzoInterrogazione("https://aggiornamenti.example.org/", "area riservata", "Orvanto", &errore);
     ASSERT_TRUE(url.isValid()) << errore.toStdString();
     EXPECT_EQ(url.toString(QUrl::FullyEncoded),
               "https://aggiornamenti.example.org/Velk_Download/area%20riservata/update.php"
@@ -81,10 +83,10 @@ TEST(IndirizzoAggiornamenti, BuildsPathAndEncodedQuery)
 
 TEST(IndirizzoAggiornamenti, RefusesMissingOrForeignAddresses)
 {
-    for (const char *servizio : {"", "   ", "ftp://host.example", "file:///etc", "aggiornamenti", "http://",
-                                 // an empty query or fragment would carry the whole path away
-                                 "https://host.example?", "https://host.example#", "https://host.example/?",
-                                 "https://host.example:8080#"}) {
+    for (const char *servizio :
+         {"", "   ", "ftp://host.example", "file:///etc", "aggiornamenti", "http://",
+          // an empty query or fragment would carry the whole path away
+          "https://host.example?", "https://host.example#", "https://host.example/?", "https://host.example:8080#"}) {
         QString errore;
         EXPECT_FALSE(IndirizzoInterrogazione(QString::fromUtf8(servizio), "x", "Orvanto", &errore).isValid())
             << servizio;

@@ -77,10 +77,7 @@ protected:
         Imposta_CoefNormativi_Default();
         finestre.box = &box;
     }
-    void TearDown() override
-    {
-        Sandbox::TearDown();
-    }
+    void TearDown() override { Sandbox::TearDown(); }
     RichTextBox box;
     TestSupport::FinestreDiProva finestre;
     SostituzioneFinestre sostituzione{finestre};
@@ -175,7 +172,8 @@ TEST_F(EseguiVerificaRun, ChecksWithoutAPositiveResistanceAreShownAsFailed)
         EXPECT_FALSE(testo.contains("inf") || testo.contains("nan"));
         EXPECT_EQ(prompts.messaggi.size(), c.avviso ? 1 : 0);
         if (c.avviso) {
-            EXPECT_TRUE(prompts.messaggi[0].testo.contains("nulla o negativa")) << prompts.messaggi[0].testo.toStdString();
+            EXPECT_TRUE(prompts.messaggi[0].testo.contains("nulla o negativa"))
+                << prompts.messaggi[0].testo.toStdString();
         }
         EXPECT_EQ(Prog.VerificaEseguita, c.avviso ? 0 : 1);
     }

@@ -24,34 +24,63 @@ constexpr int Records = 169;
 const QString Versione = QStringLiteral("2018.1");
 
 // Project fields of the file, by kind, for filling and comparing whole records.
-const std::vector<float ModOrvantoSL::*> Reali = {
-    &ModOrvantoSL::LuceSolaio, &ModOrvantoSL::InclinazioneSolaio, &ModOrvantoSL::AltezzaProfilo,
-    &ModOrvantoSL::BaseProfilo, &ModOrvantoSL::InterasseProfili, &ModOrvantoSL::AreaSezione,
-    &ModOrvantoSL::InerziaY, &ModOrvantoSL::ModResY, &ModOrvantoSL::InerziaZ, &ModOrvantoSL::ModResZ,
-    &ModOrvantoSL::PesoProfilo, &ModOrvantoSL::Fyk, &ModOrvantoSL::Ftk, &ModOrvantoSL::ModuloElastico,
-    &ModOrvantoSL::MontaIniziale, &ModOrvantoSL::RapportoFrecciaMax, &ModOrvantoSL::RapportoFrecciaVar,
-    &ModOrvantoSL::SpessoreAnima, &ModOrvantoSL::SpessoreAli, &ModOrvantoSL::RaggioInerziaY,
-    &ModOrvantoSL::RaggioInerziaZ, &ModOrvantoSL::PesoSpecCls, &ModOrvantoSL::SpessoreTavelloni,
-    &ModOrvantoSL::PesoSpecTavelloni, &ModOrvantoSL::Hsl, &ModOrvantoSL::CoefFormaNeve, &ModOrvantoSL::G2,
-    &ModOrvantoSL::Qk1, &ModOrvantoSL::Qk2, &ModOrvantoSL::Qk2Conc, &ModOrvantoSL::CoefEsposizione,
-    &ModOrvantoSL::CoefTermico, &ModOrvantoSL::CaricoNeve, &ModOrvantoSL::CaricoVento, &ModOrvantoSL::VelRif,
-    &ModOrvantoSL::DistanzaMare, &ModOrvantoSL::Hedificio, &ModOrvantoSL::Ctop, &ModOrvantoSL::Cesp,
-    &ModOrvantoSL::Cdin, &ModOrvantoSL::GammaG1, &ModOrvantoSL::GammaG2, &ModOrvantoSL::GammaGQ,
-    &ModOrvantoSL::GammaM};
+const std::vector<float ModOrvantoSL::*> Reali = {&ModOrvantoSL::LuceSolaio,
+                                                  &ModOrvantoSL::InclinazioneSolaio,
+                                                  &ModOrvantoSL::AltezzaProfilo,
+                                                  &ModOrvantoSL::BaseProfilo,
+                                                  &ModOrvantoSL::InterasseProfili,
+                                                  &ModOrvantoSL::AreaSezione,
+                                                  &ModOrvantoSL::InerziaY,
+                                                  &ModOrvantoSL::ModResY,
+                                                  &ModOrvantoSL::InerziaZ,
+                                                  &ModOrvantoSL::ModResZ,
+                                                  &ModOrvantoSL::PesoProfilo,
+                                                  &ModOrvantoSL::Fyk,
+                                                  &ModOrvantoSL::Ftk,
+                                                  &ModOrvantoSL::ModuloElastico,
+                                                  &ModOrvantoSL::MontaIniziale,
+                                                  &ModOrvantoSL::RapportoFrecciaMax,
+                                                  &ModOrvantoSL::RapportoFrecciaVar,
+                                                  &ModOrvantoSL::SpessoreAnima,
+                                                  &ModOrvantoSL::SpessoreAli,
+                                                  &ModOrvantoSL::RaggioInerziaY,
+                                                  &ModOrvantoSL::RaggioInerziaZ,
+                                                  &ModOrvantoSL::PesoSpecCls,
+                                                  &ModOrvantoSL::SpessoreTavelloni,
+                                                  &ModOrvantoSL::PesoSpecTavelloni,
+                                                  &ModOrvantoSL::Hsl,
+                                                  &ModOrvantoSL::CoefFormaNeve,
+                                                  &ModOrvantoSL::G2,
+                                                  &ModOrvantoSL::Qk1,
+                                                  &ModOrvantoSL::Qk2,
+                                                  &ModOrvantoSL::Qk2Conc,
+                                                  &ModOrvantoSL::CoefEsposizione,
+                                                  &ModOrvantoSL::CoefTermico,
+                                                  &ModOrvantoSL::CaricoNeve,
+                                                  &ModOrvantoSL::CaricoVento,
+                                                  &ModOrvantoSL::VelRif,
+                                                  &ModOrvantoSL::DistanzaMare,
+                                                  &ModOrvantoSL::Hedificio,
+                                                  &ModOrvantoSL::Ctop,
+                                                  &ModOrvantoSL::Cesp,
+                                                  &ModOrvantoSL::Cdin,
+                                                  &ModOrvantoSL::GammaG1,
+                                                  &ModOrvantoSL::GammaG2,
+                                                  &ModOrvantoSL::GammaGQ,
+                                                  &ModOrvantoSL::GammaM};
 const std::vector<qint16 ModOrvantoSL::*> Interi16 = {
-    &ModOrvantoSL::ConTavelloni, &ModOrvantoSL::ConNeve, &ModOrvantoSL::NumFalde, &ModOrvantoSL::Parapetto,
-    &ModOrvantoSL::ConVento, &ModOrvantoSL::ZonaVento, &ModOrvantoSL::TipoVarMedia, &ModOrvantoSL::CatEdif,
-    &ModOrvantoSL::VerificaEseguita};
+    &ModOrvantoSL::ConTavelloni, &ModOrvantoSL::ConNeve,  &ModOrvantoSL::NumFalde,
+    &ModOrvantoSL::Parapetto,    &ModOrvantoSL::ConVento, &ModOrvantoSL::ZonaVento,
+    &ModOrvantoSL::TipoVarMedia, &ModOrvantoSL::CatEdif,  &ModOrvantoSL::VerificaEseguita};
 const std::vector<qint32 ModOrvantoSL::*> Interi32 = {&ModOrvantoSL::NumMateriale, &ModOrvantoSL::NumProfilo,
                                                       &ModOrvantoSL::CampoRiservato62};
-const std::vector<QString ModOrvantoSL::*> Testi = {
-    &ModOrvantoSL::NomeSezione, &ModOrvantoSL::CategoriaProfilo, &ModOrvantoSL::NomeAcciaio,
-    &ModOrvantoSL::ZonaNeve, &ModOrvantoSL::DescrCaricoNeve, &ModOrvantoSL::DescrCaricoVento,
-    &ModOrvantoSL::CampoRiservato61, &ModOrvantoSL::DescrVarMedia};
+const std::vector<QString ModOrvantoSL::*> Testi = {&ModOrvantoSL::NomeSezione,      &ModOrvantoSL::CategoriaProfilo,
+                                                    &ModOrvantoSL::NomeAcciaio,      &ModOrvantoSL::ZonaNeve,
+                                                    &ModOrvantoSL::DescrCaricoNeve,  &ModOrvantoSL::DescrCaricoVento,
+                                                    &ModOrvantoSL::CampoRiservato61, &ModOrvantoSL::DescrVarMedia};
 const std::vector<QVector<float> ModOrvantoSL::*> ListeReali = {
-    &ModOrvantoSL::SelPermanenti, &ModOrvantoSL::ValPermanenti, &ModOrvantoSL::SelVarLunga,
-    &ModOrvantoSL::ValVarLunga, &ModOrvantoSL::ValVarMedia, &ModOrvantoSL::x0i, &ModOrvantoSL::x1i,
-    &ModOrvantoSL::x2i};
+    &ModOrvantoSL::SelPermanenti, &ModOrvantoSL::ValPermanenti, &ModOrvantoSL::SelVarLunga, &ModOrvantoSL::ValVarLunga,
+    &ModOrvantoSL::ValVarMedia,   &ModOrvantoSL::x0i,           &ModOrvantoSL::x1i,         &ModOrvantoSL::x2i};
 const std::vector<QVector<QString> ModOrvantoSL::*> ListeTesti = {&ModOrvantoSL::DescrPermanenti,
                                                                   &ModOrvantoSL::DescrVarLunga};
 
@@ -356,7 +385,8 @@ TEST(FileProgetto, DamagedFileChangesNothing)
         {"text length 65535", conLunghezza(45, 0, 0xFFFF), 45},
         {"unknown value type", conLunghezza(35, 0, 99), 35},
         {"negative value type", conLunghezza(35, 0, 0xFFFE), 35},
-        {"value text beyond the record", [&] {
+        {"value text beyond the record",
+         [&] {
              QByteArray f = conLunghezza(36, 0, 8);
              f[35 * Record + 2] = char(125);
              return f;
@@ -418,10 +448,7 @@ protected:
         Prog = RecordCampione();
         Prog.VerificaEseguita = 0;
     }
-    void TearDown() override
-    {
-        StatoProgramma::TearDown();
-    }
+    void TearDown() override { StatoProgramma::TearDown(); }
 
     TestSupport::FinestreDiProva finestre;
     SostituzioneFinestre sostituzione{finestre};
@@ -502,12 +529,14 @@ TEST_F(ProgettoSuDisco, WritableFileInAProtectedFolderIsSaved)
     const bool root = geteuid() == 0;
     // As root the save runs as an ordinary user, who may enter the folders but write
     // only into the file.
-    QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                                            | QFileDevice::ReadOther | QFileDevice::ExeOther);
-    QFile::setPermissions(cartella, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
-                                        | QFileDevice::ExeOther | (root ? QFileDevice::WriteOwner : QFileDevice::Permissions()));
-    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther
-                                    | QFileDevice::WriteOther);
+    QFile::setPermissions(m_dir.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                              | QFileDevice::ReadOther | QFileDevice::ExeOther);
+    QFile::setPermissions(cartella,
+                          QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                              | QFileDevice::ExeOther | (root ? QFileDevice::WriteOwner : QFileDevice::Permissions()));
+    QFile::setPermissions(
+        file, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther | QFileDevice::WriteOther);
     Prog.PercorsoProgetto = file;
     const int esito = ProcessoLimitato::esegui([&] {
         if (root && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
@@ -541,9 +570,9 @@ TEST_F(ProgettoSuDisco, LoadRefreshesTheOpenWindowsInOrder)
     EXPECT_EQ(Prog.PercorsoProgetto, file);
     EXPECT_EQ(Prog.ProgettoModificato, 0);
     EXPECT_EQ(pannello, QStringLiteral("Nome Progetto : \"") + file + QLatin1Char('"'));
-    EXPECT_EQ(chiamate, QStringList({"modificato 1 = 0", "modificato 3 = 0", "MostraDatiGeometria",
-                                     "modificato 1 = 0", "MostraAnalisi", "modificato 3 = 0",
-                                     "Dis_StatoProgetto"}));
+    EXPECT_EQ(chiamate,
+              QStringList({"modificato 1 = 0", "modificato 3 = 0", "MostraDatiGeometria", "modificato 1 = 0",
+                           "MostraAnalisi", "modificato 3 = 0", "Dis_StatoProgetto"}));
     EXPECT_TRUE(prompts.messaggi.isEmpty());
 }
 
@@ -593,13 +622,12 @@ TEST_F(ProgettoSuDisco, RefusedOrDamagedFileLeavesTheProjectAsItWas)
         {altra,
          "Impossibile Leggere il File specificato.\nLo stesso è stato creato con la versione 2017.3 del programma.",
          "File non Leggibile"},
-        {vuoto,
-         "Impossibile Leggere il File specificato.\nLo stesso è stato creato con la versione 1.0 del programma.",
+        {vuoto, "Impossibile Leggere il File specificato.\nLo stesso è stato creato con la versione 1.0 del programma.",
          "File non Leggibile"},
         {troncato,
-         "Errore nella lettura del File/Progetto:\n" + troncato +
-             "\nProbabilmente, lo stesso è stato creato con la versione 1.0\n\n"
-             "Il progetto aperto non è stato modificato.\n\nRecord 51:",
+         "Errore nella lettura del File/Progetto:\n" + troncato
+             + "\nProbabilmente, lo stesso è stato creato con la versione 1.0\n\n"
+               "Il progetto aperto non è stato modificato.\n\nRecord 51:",
          TitoloProgramma},
     };
     for (const auto &c : casi) {
@@ -628,7 +656,10 @@ TEST_F(ProgettoSuDisco, RefusedOrDamagedFileLeavesTheProjectAsItWas)
 TEST(FileProgetto, VersionTextIsMajorPointMinor)
 {
     EXPECT_EQ(VersioneFileProgetto(), QStringLiteral("%1.%2").arg(VersioneMaggiore).arg(VersioneMinore));
-    EXPECT_EQ(RecordDi(Scrivi(RecordVuoto(), VersioneFileProgetto()), 1).left(8), QByteArray("\x06\x00" "2018.1", 8));
+    EXPECT_EQ(RecordDi(Scrivi(RecordVuoto(), VersioneFileProgetto()), 1).left(8),
+              QByteArray("\x06\x00"
+                         "2018.1",
+                         8));
 }
 
 } // namespace

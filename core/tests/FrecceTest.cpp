@@ -154,7 +154,8 @@ TEST_F(FrecceTest, MissingStiffnessNeverDivides)
     } casi[] = {
         {"Iy 0", [] { Prog.InerziaY = 0; }},
         {"E 0", [] { Prog.ModuloElastico = 0; }},
-        {"semi-fixed divisor 0", [] {
+        {"semi-fixed divisor 0",
+         [] {
              Prog.TipoVincolo = ValoreInt16(3);
              Prog.DivMomentoEstremi = ValoreInt16(0);
          }},

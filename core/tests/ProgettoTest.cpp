@@ -16,10 +16,7 @@ namespace {
 class ProgettoTest : public TestSupport::StatoProgramma
 {
 protected:
-    void SetUp() override
-    {
-        StatoProgramma::SetUp();
-    }
+    void SetUp() override { StatoProgramma::SetUp(); }
     void salva(const QString &sezione, const QString &chiave, const QString &valore)
     {
         ASSERT_TRUE(SaveSetting(TitoloProgramma, sezione, chiave, valore));
@@ -52,7 +49,7 @@ TEST_F(ProgettoTest, NewProjectDefaultsWithEmptySettings)
         const char *campo;
         double valore, atteso;
     } numeri[] = {
-        {"Hsl", p.Hsl, 0},               // the empty store's "0" replaces the 800 just set
+        {"Hsl", p.Hsl, 0}, // the empty store's "0" replaces the 800 just set
         {"ZonaVento", double(p.ZonaVento), 4},
         {"DistanzaMare", p.DistanzaMare, 50},
         {"Hedificio", p.Hedificio, 4},
@@ -70,9 +67,9 @@ TEST_F(ProgettoTest, NewProjectDefaultsWithEmptySettings)
         {"GammaG2", p.GammaG2, 1.5f},
         {"GammaGQ", p.GammaGQ, 1.5f},
         {"GammaM", p.GammaM, 1.05f},
-        {"x0i(5)", p.x0i[5], 1.0f},      // storage
-        {"x2i(13)", p.x2i[13], 0.2f},    // snow above 1000 m
-        {"x1i(11)", p.x1i[11], 0.2f},    // wind
+        {"x0i(5)", p.x0i[5], 1.0f},   // storage
+        {"x2i(13)", p.x2i[13], 0.2f}, // snow above 1000 m
+        {"x1i(11)", p.x1i[11], 0.2f}, // wind
         {"TipoVincolo", Numero(p.TipoVincolo), 1},
         {"DivMomentoMezzeria", Numero(p.DivMomentoMezzeria), 8},
         {"Qk1", p.Qk1, 0},
@@ -107,11 +104,11 @@ TEST_F(ProgettoTest, StoredDefaultsReplaceAndRangeChecksCorrect)
     salva("Carico Vento", "Ctop", "0");
     salva("Carico Vento", "Cdin", "-1");
     salva("Carico Vento", "Cpres", "0");
-    salva("Carico Neve", "Hsl", "abc");        // does not convert: keeps 800
+    salva("Carico Neve", "Hsl", "abc"); // does not convert: keeps 800
     salva("Carico Neve", "Zona", "Im");
     salva("CoefNorm", "GammaM", "1,1");
     salva("CoefNorm", "x0i3", "0,65");
-    salva("CoefNorm", "GammaG1", "xyz");        // keeps the default
+    salva("CoefNorm", "GammaG1", "xyz"); // keeps the default
     salva("CategoriaEdificio", "CatEdif", "5");
     salva("Materiale Default", "Numero", "12");
     salva("Relazione", "Estensione", ".RTF");

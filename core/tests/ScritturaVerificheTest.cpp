@@ -197,7 +197,7 @@ TEST_F(ScritturaTest, HorizontalSimplySupported)
     ASSERT_GE(check, 0);
     EXPECT_TRUE(formato(check).bold);
     EXPECT_EQ(formato(check).color, Nero);
-    EXPECT_TRUE(formato(check + 1).bold); // the empty line after it keeps the weight
+    EXPECT_TRUE(formato(check + 1).bold);  // the empty line after it keeps the weight
     EXPECT_FALSE(formato(check + 2).bold); // the one after "Normale" does not
     const int taglio = trova("        Vy,d / Vy,c,Rd");
     EXPECT_TRUE(formato(taglio).bold);
@@ -302,14 +302,13 @@ TEST_F(ScritturaTest, RatioRoundingAndDivisors)
         // judged on the unrounded ratio
         {"bending 1.004 prints 1,00 and fails", 1, 100, 100.4, 100, 8,
          "        My,d / My,c,Rd            =       1,00 > 1    - NON VERIFICA", true},
-        {"bending exactly 1", 1, 100, 100, 100, 8,
-         "        My,d / My,c,Rd            =       1,00 < 1    - VERIFICA", false},
-        {"divisor 9999 is not cut", 1, 100, 1, 100, 9999,
-         "        My,d    = qv·L²/9999       =       1,00 kNm", false},
+        {"bending exactly 1", 1, 100, 100, 100, 8, "        My,d / My,c,Rd            =       1,00 < 1    - VERIFICA",
+         false},
+        {"divisor 9999 is not cut", 1, 100, 1, 100, 9999, "        My,d    = qv·L²/9999       =       1,00 kNm", false},
         {"divisor 10000 in scientific notation", 1, 100, 1, 100, 10000,
          "        My,d    = qv·L²/1,00E+04       =       1,00 kNm", false},
-        {"divisor 8 right-aligned in 3", 1, 100, 1, 100, 8,
-         "        My,d    = qv·L²/  8       =       1,00 kNm", false},
+        {"divisor 8 right-aligned in 3", 1, 100, 1, 100, 8, "        My,d    = qv·L²/  8       =       1,00 kNm",
+         false},
     };
     for (const auto &c : casi) {
         SCOPED_TRACE(c.nome);

@@ -53,17 +53,16 @@ TEST_F(ServiziComuni, OpenDocumentOrAddress)
     {
         const char *caso;
         QString percorso;
-        int risultato;      // what the desktop answers
-        QString richiesta;  // URL asked for, empty when the desktop is not asked
-        QString messaggio;  // empty when nothing is shown
+        int risultato;     // what the desktop answers
+        QString richiesta; // URL asked for, empty when the desktop is not asked
+        QString messaggio; // empty when nothing is shown
     } casi[] = {
         {"web address, no existence test", "http://www.example.com/aggiornamenti", ShellOpen::Aperto,
          "http://www.example.com/aggiornamenti", ""},
         {"mail address", "mailto:assistenza@example.com", ShellOpen::Aperto, "mailto:assistenza@example.com", ""},
         {"upper-case prefix is a file name, searched for", "HTTP://www.example.com", ShellOpen::Aperto, "",
          "Il file specificato non esiste nell'Archivio Server."},
-        {"missing file", "Manca.pdf", ShellOpen::Aperto, "",
-         "Il file specificato non esiste nell'Archivio Server."},
+        {"missing file", "Manca.pdf", ShellOpen::Aperto, "", "Il file specificato non esiste nell'Archivio Server."},
         {"relative name taken from the program folder", "Relazione.doc", ShellOpen::Aperto,
          QUrl::fromLocalFile(m_dir.filePath("Relazione.doc")).toString(), ""},
         {"blanks and shell characters stay inside one argument", "a b; rm -rf ~.pdf", ShellOpen::Aperto,
@@ -108,7 +107,7 @@ TEST_F(ServiziComuni, OpenFailureMessages)
         {27, "Incomplete or invalid file association"},
         {31, "Nessun Programma installato nel PC è dedicato ad aprire file con estensione .XLS"},
         {32, "DLL not found"},
-        {1, "Errore non individuabile nell'apertura del File"},  // not in the table
+        {1, "Errore non individuabile nell'apertura del File"}, // not in the table
         {12, "Errore non individuabile nell'apertura del File"},
         {-7, "Errore non individuabile nell'apertura del File"}, // negative
     };
@@ -127,9 +126,9 @@ TEST_F(ServiziComuni, HelpFileNextToTheProgram)
     EXPECT_EQ(prompts.messaggi[0].titolo, "ERRORE SISTEMA SOFTWARE");
     EXPECT_EQ(prompts.messaggi[0].icona, Icona::Nessuna);
     EXPECT_EQ(prompts.ultimoTesto(),
-              "Impossibile aprire file di Help.\n\nIl file distribuito con il programma: \r" + accanto +
-                  "\r\nnon esiste.\n\nCopiare tale file nella directory di installazione del software o "
-                  "reinstallare lo stesso.\n");
+              "Impossibile aprire file di Help.\n\nIl file distribuito con il programma: \r" + accanto
+                  + "\r\nnon esiste.\n\nCopiare tale file nella directory di installazione del software o "
+                    "reinstallare lo stesso.\n");
     EXPECT_EQ(prompts.beeps, 1);
 
     // Next to the program.
@@ -161,17 +160,16 @@ TEST_F(ServiziComuni, UnsavedEditsGuard)
     const struct
     {
         const char *caso;
-        bool geo, vin, car;    // windows open
-        qint16 mg, mv, mc;     // their Modificato
+        bool geo, vin, car; // windows open
+        qint16 mg, mv, mc;  // their Modificato
         bool atteso;
-        QString nomi;          // names after the heading
+        QString nomi; // names after the heading
     } casi[] = {
         {"all closed, flags ignored", false, false, false, 1, 1, 1, true, ""},
         {"all open, nothing edited", true, true, true, 0, 0, 0, true, ""},
         {"geometry only", true, true, false, 1, 0, 1, false, "Geometria del Solaio"},
         {"constraint and loads", false, true, true, 1, 1, 1, false, "Tipo di Vincolo\nAnalisi dei Carichi"},
-        {"all three", true, true, true, 1, 1, 1, false,
-         "Geometria del Solaio\nTipo di Vincolo\nAnalisi dei Carichi"},
+        {"all three", true, true, true, 1, 1, 1, false, "Geometria del Solaio\nTipo di Vincolo\nAnalisi dei Carichi"},
     };
     for (const auto &c : casi) {
         aperte[1] = c.geo, aperte[2] = c.vin, aperte[3] = c.car;
@@ -194,19 +192,19 @@ TEST(EstraiValoreCampo, KeyValueTexts)
     } casi[] = {
         {"|Minor=", "|Major=2|Minor=1|", QString("1")},
         {"|Major=", "|Major=2|Minor=1|", QString("2")},
-        {"|Minor=", "|Major=2|Minor=1", QVariant()},           // no closing "|"
-        {"|Revision=", "|Major=2|Minor=1|", QVariant()},       // key missing
-        {"|minor=", "|Major=2|Minor=1|", QVariant()},          // case counts
-        {"|Data=", "|Data=|Major=2|", QString("")},            // an empty value is a text
+        {"|Minor=", "|Major=2|Minor=1", QVariant()},     // no closing "|"
+        {"|Revision=", "|Major=2|Minor=1|", QVariant()}, // key missing
+        {"|minor=", "|Major=2|Minor=1|", QVariant()},    // case counts
+        {"|Data=", "|Data=|Major=2|", QString("")},      // an empty value is a text
         {"|Nuova=", "|Nuova=Vero|", QString("True")},
         {"|Nuova=", "|Nuova=Falso|", QString("False")},
-        {"|Nuova=", "|Nuova=vero|", QString("vero")},          // exact comparison only
+        {"|Nuova=", "|Nuova=vero|", QString("vero")}, // exact comparison only
         {"|Colore=", "|Colore=16.711.680|", QString("16711680")},
         {"|Colore=", "|Colore=16 711 680|", QString("16711680")},
         {"|Colore=", "|Colore=16.711.681|", QString("16.711.681")},
-        {"Minor=", "|Major=2|Minor=1|", QString("1")},         // key without the leading "|"
+        {"Minor=", "|Major=2|Minor=1|", QString("1")}, // key without the leading "|"
         {"Minor=", "Minor=|", QString("")},
-        {"a|b=", "a|b=3|", QVariant()},                        // the "|" inside the key closes nothing
+        {"a|b=", "a|b=3|", QVariant()}, // the "|" inside the key closes nothing
         {"", "|Major=2|", QVariant()},
     };
     for (const auto &c : casi) {
@@ -226,9 +224,9 @@ TEST_F(ServiziComuni, FileNameHelpers)
         bool esiste;
     } esistenza[] = {
         {pieno, true},
-        {vuoto, false},               // 0 bytes
+        {vuoto, false}, // 0 bytes
         {percorso("manca.txt"), false},
-        {m_dir.path(), false},        // a folder
+        {m_dir.path(), false}, // a folder
         {QString(), false},
     };
     for (const auto &c : esistenza)
@@ -239,7 +237,7 @@ TEST_F(ServiziComuni, FileNameHelpers)
         const char *percorso, *nome;
     } nomi[] = {
         {"/opt/velk/bin/VelkCad", "VelkCad"},
-        {"VelkCad", "VelkCad"},  // no "/": unchanged
+        {"VelkCad", "VelkCad"}, // no "/": unchanged
         {"/opt/velk/", ""},
         {"", ""},
         {"C:\\Velk\\cad.exe", "C:\\Velk\\cad.exe"},

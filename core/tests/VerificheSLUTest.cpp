@@ -64,11 +64,11 @@ TEST_F(VerificheSLUTest, HorizontalSimplySupportedBeam)
     EXPECT_EQ(n(p.MzEd_Estremi), 0);
     EXPECT_NEAR(n(p.VyEd), 16.0, 1e-5); // 8·4/2
     EXPECT_EQ(n(p.VzEd), 0);
-    EXPECT_NEAR(n(p.AvY), 7.964e-4, 1e-9);   // A − 2·b·tf
-    EXPECT_NEAR(n(p.AvZ), 1.21e-3, 1e-9);    // A − h·tw
-    EXPECT_NEAR(n(p.VyRd), 120.424, 1e-3);   // Av·fyk/(√3·γM)
-    EXPECT_NEAR(n(p.MyRd), 28.5476, 1e-3);   // Wy·fyk/γM, shear below half
-    EXPECT_NEAR(n(p.MzRd), 4.37381, 1e-4);   // Wz·fyk/γM
+    EXPECT_NEAR(n(p.AvY), 7.964e-4, 1e-9); // A − 2·b·tf
+    EXPECT_NEAR(n(p.AvZ), 1.21e-3, 1e-9);  // A − h·tw
+    EXPECT_NEAR(n(p.VyRd), 120.424, 1e-3); // Av·fyk/(√3·γM)
+    EXPECT_NEAR(n(p.MyRd), 28.5476, 1e-3); // Wy·fyk/γM, shear below half
+    EXPECT_NEAR(n(p.MzRd), 4.37381, 1e-4); // Wz·fyk/γM
 }
 
 TEST_F(VerificheSLUTest, SimplySupportedHasExactZeroEndMomentsWhateverTheDivisor)
@@ -102,8 +102,8 @@ TEST_F(VerificheSLUTest, MomentsByConstraintAndInclination)
         {"fixed at 30 degrees", 2, 12, 24, 30, 128 * 0.8660254 / 12, 64.0 / 12, 128 * 0.8660254 / 24, 64.0 / 24,
          16 * 0.8660254, 8},
         // a negative slope mirrors the in-plane component only
-        {"fixed at -30 degrees", 2, 12, 24, -30, 128 * 0.8660254 / 12, -64.0 / 12, 128 * 0.8660254 / 24,
-         -64.0 / 24, 16 * 0.8660254, -8},
+        {"fixed at -30 degrees", 2, 12, 24, -30, 128 * 0.8660254 / 12, -64.0 / 12, 128 * 0.8660254 / 24, -64.0 / 24,
+         16 * 0.8660254, -8},
     };
     for (const auto &c : casi) {
         SCOPED_TRACE(c.nome);
@@ -133,9 +133,9 @@ TEST_F(VerificheSLUTest, LargestCombinationDecides)
         QVector<float> qd;
         double myMezz;
     } casi[] = {
-        {{5, 12.5f, 7}, 20},     // 12.5·0.8·16/8
-        {{12.5f, 12.5f}, 20},    // equal largest values
-        {{-3, -1}, 0},           // never below 0
+        {{5, 12.5f, 7}, 20},  // 12.5·0.8·16/8
+        {{12.5f, 12.5f}, 20}, // equal largest values
+        {{-3, -1}, 0},        // never below 0
         {{0}, 0},
     };
     for (const auto &c : casi) {
@@ -153,15 +153,25 @@ TEST_F(VerificheSLUTest, ShearAreasByFamily)
         const char *categoria;
         double avy, avz;
     } casi[] = {
-        {"IPN", I, Iz}, {"IPE 160", I, Iz}, {"HE", I, Iz}, {"HE  ", I, Iz}, {"HE B 200", I, Iz}, {" HE", I, Iz},
-        {"U", I, Iz},   {"2U", I, Iz},      {"LU", L, Iz}, {"LV 80", L, Iz},
-        {"T", T, Tz},   {"2LU", T, Tz},     {"2LV", T, Tz},
-        {"PCC", 1.2796057e-3, 1.2796057e-3},          // 2·A/π
-        {"PCQ", 1.3289256e-3, 6.810744e-4},           // A·h/(b+h), A·b/(b+h)
+        {"IPN", I, Iz},
+        {"IPE 160", I, Iz},
+        {"HE", I, Iz},
+        {"HE  ", I, Iz},
+        {"HE B 200", I, Iz},
+        {" HE", I, Iz},
+        {"U", I, Iz},
+        {"2U", I, Iz},
+        {"LU", L, Iz},
+        {"LV 80", L, Iz},
+        {"T", T, Tz},
+        {"2LU", T, Tz},
+        {"2LV", T, Tz},
+        {"PCC", 1.2796057e-3, 1.2796057e-3}, // 2·A/π
+        {"PCQ", 1.3289256e-3, 6.810744e-4},  // A·h/(b+h), A·b/(b+h)
         {"PCR", 1.3289256e-3, 6.810744e-4},
-        {"HEA", A, A},   // three letters that are not a key: the whole area
+        {"HEA", A, A}, // three letters that are not a key: the whole area
         {"HEA 200", A, A},
-        {"ipe", A, A},   // keys are compared with their letter case
+        {"ipe", A, A}, // keys are compared with their letter case
         {"", A, A},
     };
     for (const auto &c : casi) {
@@ -187,7 +197,7 @@ TEST_F(VerificheSLUTest, HighShearReduction)
     } casi[] = {
         {"shear exactly half the resistance", 10, 20, pieno},
         {"just above half: ρ near 0", 10.00001, 20, pieno},
-        {"ρ = 0.25", 15, 20, 26.471196},  // (W − 0.25·Av²/(4·0.005))·fyk/γM
+        {"ρ = 0.25", 15, 20, 26.471196}, // (W − 0.25·Av²/(4·0.005))·fyk/γM
         {"negative shear counts by its size", -15, 20, 26.471196},
         {"no shear", 0, 20, pieno},
     };
@@ -236,19 +246,22 @@ TEST_F(VerificheSLUTest, DataThatWouldDivideByZero)
         const char *nome;
         void (*prepara)();
     } casi[] = {
-        {"end divisor 0 on a fixed beam", [] {
+        {"end divisor 0 on a fixed beam",
+         [] {
              Prog.TipoVincolo = ValoreInt16(2);
              Prog.DivMomentoEstremi = ValoreInt16(0);
          }},
         {"midspan divisor 0", [] { Prog.DivMomentoMezzeria = ValoreInt16(0); }},
         {"γM 0", [] { Prog.GammaM = 0; }},
-        {"high shear, web thickness 0", [] {
+        {"high shear, web thickness 0",
+         [] {
              Prog.SpessoreAnima = 0;
              Prog.CategoriaProfilo = QStringLiteral("XYZ");
              Prog.LuceSolaio = 1;
              combinazioni({400});
          }},
-        {"high shear, zero area", [] {
+        {"high shear, zero area",
+         [] {
              Prog.CategoriaProfilo = QStringLiteral("IPE");
              Prog.AreaSezione = 0;
              Prog.BaseProfilo = 0;

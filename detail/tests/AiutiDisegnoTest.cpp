@@ -28,11 +28,11 @@ TEST(Pietrame, EdgesStepByFiveWithTheirEndsOnTheUnit)
         // left edge steps at y = 52, 57, ...
         EXPECT_DOUBLE_EQ(l[12 + k].a.y(), 52 + 5 * k);
     }
-    EXPECT_EQ(l[0].a, QPointF(102, 50));      // first point on the edge
-    EXPECT_EQ(l[5].b, QPointF(128, 50));      // closing step on the edge
-    EXPECT_EQ(l[11].b, QPointF(128, 83));     // bottom edge
-    EXPECT_EQ(l[17].b, QPointF(100, 81));     // left edge
-    EXPECT_EQ(l[23].b, QPointF(130, 81));     // right edge
+    EXPECT_EQ(l[0].a, QPointF(102, 50));  // first point on the edge
+    EXPECT_EQ(l[5].b, QPointF(128, 50));  // closing step on the edge
+    EXPECT_EQ(l[11].b, QPointF(128, 83)); // bottom edge
+    EXPECT_EQ(l[17].b, QPointF(100, 81)); // left edge
+    EXPECT_EQ(l[23].b, QPointF(130, 81)); // right edge
     EXPECT_EQ(l[24].a, QPointF(102, 50));
     EXPECT_EQ(l[24].b, QPointF(100, 52));
     EXPECT_EQ(l[25].a, QPointF(128, 50));
@@ -119,7 +119,7 @@ TEST(Intersezione, DefinedForEveryPairOfLines)
 
 TEST(TestoRuotato, FontFollowsThePreviewWidth)
 {
-    EXPECT_EQ(distesto(10, 310).altezza, 9);  // 9,145... truncated
+    EXPECT_EQ(distesto(10, 310).altezza, 9);   // 9,145... truncated
     EXPECT_EQ(distesto(10, 310).larghezza, 4); // 3,6 rounded
     EXPECT_EQ(distesto(10, 620).altezza, 4);   // wider drawing, smaller text
     EXPECT_EQ(distesto(10, 0).altezza, 0);     // no width: no font, no division

@@ -118,8 +118,9 @@ TEST_F(AvvioCad, SearchFindsTheProgramAndSavesItAfterTheStart)
     EXPECT_EQ(cad, trovato);
     EXPECT_EQ(salvato(), QString());
     ASSERT_EQ(prompts.messaggi.size(), 1);
-    EXPECT_EQ(prompts.ultimoTesto(), "Impossibile eseguire " + trovato
-                                         + "\r\n\nOppure\r\n\nErrore non previsto. Contattare centro Assistenza\r\n");
+    EXPECT_EQ(prompts.ultimoTesto(),
+              "Impossibile eseguire " + trovato
+                  + "\r\n\nOppure\r\n\nErrore non previsto. Contattare centro Assistenza\r\n");
     EXPECT_TRUE(QFileInfo(percorso("lavori 2021/Casa.bis.txt")).size() > 0); // already written
 
     cad.clear();
@@ -144,7 +145,8 @@ TEST_F(AvvioCad, NotFoundAsksAndNoEndsSilently)
     EXPECT_FALSE(GeneraParticolareCad(cad, progetto, opzioni, ambiente));
     ASSERT_EQ(prompts.messaggi.size(), 1);
     const auto &q = prompts.messaggi[0];
-    EXPECT_EQ(q.testo, "Velk-CAD: Programma di gestione esecutivi di cantiere - non trovato.\r\nVuoi cercare il programma?");
+    EXPECT_EQ(q.testo,
+              "Velk-CAD: Programma di gestione esecutivi di cantiere - non trovato.\r\nVuoi cercare il programma?");
     EXPECT_EQ(q.titolo, "Ricerca Programma Velk-CAD");
     EXPECT_EQ(q.pulsanti, Pulsanti::SiNo);
     EXPECT_EQ(q.icona, Icona::Attenzione);

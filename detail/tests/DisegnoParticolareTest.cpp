@@ -65,16 +65,24 @@ TEST(Particolare, InputsTakeTheirMinimumsAndLimits)
     } casi[] = {
         {"wall 10 is drawn 24", [](auto &o) { o.baseMuro = "10"; }, [](auto &i) { return i.m; }, 24},
         {"ring beam 5 is drawn 10", [](auto &o) { o.altezzaCordolo = "5"; }, [](auto &i) { return i.r; }, 10},
-        {"canopy off is 3 whatever its box",
-         [](auto &o) { o.pensilina = "40"; }, [](auto &i) { return i.p; }, 3},
-        {"canopy on", [](auto &o) { o.conPensilina = true; o.pensilina = "40"; }, [](auto &i) { return i.p; }, 40},
+        {"canopy off is 3 whatever its box", [](auto &o) { o.pensilina = "40"; }, [](auto &i) { return i.p; }, 3},
+        {"canopy on",
+         [](auto &o) {
+             o.conPensilina = true;
+             o.pensilina = "40";
+         },
+         [](auto &i) { return i.p; }, 40},
         {"canopy 4 with outer plaster becomes 5",
-         [](auto &o) { o.conPensilina = true; o.pensilina = "4"; o.intonacoEsterno = true; },
+         [](auto &o) {
+             o.conPensilina = true;
+             o.pensilina = "4";
+             o.intonacoEsterno = true;
+         },
          [](auto &i) { return i.p; }, 5},
-        {"tiles thicker than H - 2e are cut", [](auto &o) { o.spessoreTavelloni = "30"; },
-         [](auto &i) { return i.d; }, 18},
-        {"a box that is not numeric counts 0", [](auto &o) { o.altezzaProfilo = "abc"; },
-         [](auto &i) { return i.H; }, 0},
+        {"tiles thicker than H - 2e are cut", [](auto &o) { o.spessoreTavelloni = "30"; }, [](auto &i) { return i.d; },
+         18},
+        {"a box that is not numeric counts 0", [](auto &o) { o.altezzaProfilo = "abc"; }, [](auto &i) { return i.H; },
+         0},
         {"gutter off counts 0", [](auto &o) { o.baseGrondaia = "15"; }, [](auto &i) { return i.gb; }, 0},
         {"decimal comma", [](auto &o) { o.inclinazione = "12,5"; }, [](auto &i) { return i.gradi; }, 12.5f},
     };
@@ -100,17 +108,17 @@ TEST(Particolare, InclinationsAndOptionsDrawOrAreRefused)
     } casi[] = {
         {"0", "50", EsitoControllo::Valido},
         {"16", "50", EsitoControllo::Valido},
-        {"-45", "50", EsitoControllo::Valido},                // negative slopes are drawn
-        {"-89", "50", EsitoControllo::Valido},                // steep but still a floor
+        {"-45", "50", EsitoControllo::Valido}, // negative slopes are drawn
+        {"-89", "50", EsitoControllo::Valido}, // steep but still a floor
         {"45", "50", EsitoControllo::Valido},
         {"45,0", "50", EsitoControllo::Valido},
-        {"70", "50", EsitoControllo::Valido},                 // the limit itself is drawn
+        {"70", "50", EsitoControllo::Valido},                  // the limit itself is drawn
         {"70,5", "50", EsitoControllo::InclinazioneEccessiva}, // the window puts 70 back
-        {"-90", "50", EsitoControllo::NonDisegnabile},        // cos = 0: no drawing
-        {"-135", "50", EsitoControllo::NonDisegnabile},       // cos < 0
-        {"abc", "50", EsitoControllo::Valido},                // counts as 0
-        {"16", "-500", EsitoControllo::NonDisegnabile},       // negative floor length
-        {"16", "1E30", EsitoControllo::NonDisegnabile},       // beyond 20 m
+        {"-90", "50", EsitoControllo::NonDisegnabile},         // cos = 0: no drawing
+        {"-135", "50", EsitoControllo::NonDisegnabile},        // cos < 0
+        {"abc", "50", EsitoControllo::Valido},                 // counts as 0
+        {"16", "-500", EsitoControllo::NonDisegnabile},        // negative floor length
+        {"16", "1E30", EsitoControllo::NonDisegnabile},        // beyond 20 m
         {"16", "0", EsitoControllo::Valido},
     };
     for (const auto &c : casi) {
@@ -176,7 +184,12 @@ TEST(Particolare, ElementsDrawnByWallTypeAndOptions)
         QList<int> elementi;
     } casi[] = {
         {"no wall, nothing ticked", [](auto &o) { o.tipoMuro = TipoMuro::NonDisegnare; }, {2, 8, 9, 10}},
-        {"no tiles", [](auto &o) { o.tipoMuro = TipoMuro::NonDisegnare; o.spessoreTavelloni = ""; }, {2, 8, 10}},
+        {"no tiles",
+         [](auto &o) {
+             o.tipoMuro = TipoMuro::NonDisegnare;
+             o.spessoreTavelloni = "";
+         },
+         {2, 8, 10}},
         {"bricks", [](auto &) {}, {2, 5, 7, 8, 9, 10, 13}},
         {"hatch without ring beam", [](auto &o) { o.tipoMuro = TipoMuro::LineeSenzaCordolo; }, {2, 6, 7, 8, 9, 10}},
         {"everything on a hollow wall",
@@ -301,7 +314,7 @@ TEST(Particolare, PensPerElementInTheFile)
     EXPECT_EQ(f.delElemento(2)[0].penna, penna(2, 0.1f));
     EXPECT_EQ(f.delElemento(3)[2].penna, penna(9, 0.5f, TipoLinea::Tratteggiata));
     EXPECT_EQ(f.delElemento(7).last().penna, penna(4, 0.1f, TipoLinea::Tratteggiata)); // red dashed cut
-    EXPECT_EQ(f.delElemento(7).size(), 3); // no 20-cm segments in the file
+    EXPECT_EQ(f.delElemento(7).size(), 3);                                             // no 20-cm segments in the file
     EXPECT_EQ(f.delElemento(8)[0].penna, penna(4, 0.2f));
     EXPECT_EQ(f.delElemento(9)[0].penna, penna(6, 0));
     EXPECT_EQ(f.delElemento(10)[0].penna, penna(0, 0.1f, TipoLinea::Tratteggiata));
@@ -376,18 +389,33 @@ TEST(Legenda, LabelsAndTheirPlaces)
         const char *baseMuro, *altezza;
         QStringList etichette; // in drawing order
     } casi[] = {
-        {1, TipoMuro::Mattoni, "30", "200",
+        {1,
+         TipoMuro::Mattoni,
+         "30",
+         "200",
          {"Profili IPE200", "i = cm. 50", "Cordolo c.a. 30x20", "Muratura in Mattoni", "B=cm.30",
           "PARTICOLARE COSTRUTTIVO DI BORDO"}},
-        {7, TipoMuro::Vuoto, "40", "220",
+        {7,
+         TipoMuro::Vuoto,
+         "40",
+         "220",
          {"Profili Genrico H=220mm", "i = cm. 50", "Cordolo c.a. 40x20", "Muratura", "B =cm.40",
           "PARTICOLARE COSTRUTTIVO DI BORDO"}},
-        {4, TipoMuro::LineeSenzaCordolo, "50", "120",
+        {4,
+         TipoMuro::LineeSenzaCordolo,
+         "50",
+         "120",
          {"Profili accoppiati LU120", "i = cm. 50", "Muratura", "B = cm. 50", "PARTICOLARE COSTRUTTIVO DI BORDO"}},
-        {6, TipoMuro::Forati, "10", "85", // wall thickness printed after its minimum
+        {6,
+         TipoMuro::Forati,
+         "10",
+         "85", // wall thickness printed after its minimum
          {"Profili T85", "i = cm. 50", "Cordolo c.a. 24x20", "Muratura in Forati", "B=cm.24",
           "PARTICOLARE COSTRUTTIVO DI BORDO"}},
-        {3, TipoMuro::LineeConCordolo, "30", "0", // no beam leader and no spacing without a height
+        {3,
+         TipoMuro::LineeConCordolo,
+         "30",
+         "0", // no beam leader and no spacing without a height
          {"Cordolo c.a. 30x20", "Muratura", "B=cm.30", "PARTICOLARE COSTRUTTIVO DI BORDO"}},
     };
     for (const auto &c : casi) {

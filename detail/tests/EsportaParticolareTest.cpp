@@ -85,9 +85,9 @@ TEST(EsportaParticolare, ExampleProjectGivesTheGoldenFile)
     {
         int elemento, record;
     } conteggi[] = {
-        {2, 4},  {3, 3},  {7, 1},       // masonry: only the cut line
-        {8, 36}, {9, 28}, {10, 1}, {11, 1}, {12, 1},
-        {13, 3 + 4 + 4}, {15, 3}, {16, 3 + 1 + 2}, {17, 3}, {19, 3}, {20, 3}, {21, 3 + 1 + 2}, {22, 1},
+        {2, 4},          {3, 3},  {7, 1}, // masonry: only the cut line
+        {8, 36},         {9, 28}, {10, 1}, {11, 1}, {12, 1},         {13, 3 + 4 + 4}, {15, 3},
+        {16, 3 + 1 + 2}, {17, 3}, {19, 3}, {20, 3}, {21, 3 + 1 + 2}, {22, 1},
     };
     for (const auto &c : conteggi)
         EXPECT_EQ(s.delElemento(c.elemento).size(), c.record) << "element " << c.elemento;
@@ -102,9 +102,9 @@ TEST(EsportaParticolare, InclinedDetailsGiveTheirGoldenFiles)
         int muro, profilo;
         const char *inclinazione;
     } casi[] = {
-        {"pietrame-30", TipoMuro::Pietrame, 3, "30"},             // seeded stones, two channels
+        {"pietrame-30", TipoMuro::Pietrame, 3, "30"},                     // seeded stones, two channels
         {"linee-senza-cordolo-50", TipoMuro::LineeSenzaCordolo, 4, "50"}, // steep hatch, two angles
-        {"mattoni-meno-10", TipoMuro::Mattoni, 6, "-10"},         // a floor sloping down, inverted T
+        {"mattoni-meno-10", TipoMuro::Mattoni, 6, "-10"},                 // a floor sloping down, inverted T
     };
     for (const auto &c : casi) {
         OpzioniPartBord o;
@@ -172,8 +172,8 @@ TEST(EsportaParticolare, SavingReplacesTheFileOnlyWhenComplete)
     EXPECT_FALSE(SalvaParticolareCad(percorso, LeggiIngresso(o), caso, &errore));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), secondo); // a refused export leaves the old file
-    EXPECT_FALSE(SalvaParticolareCad(dir.filePath("manca/Casa.txt"), LeggiIngresso(OpzioniDaProgetto(esempio())),
-                                     caso, &errore));
+    EXPECT_FALSE(SalvaParticolareCad(dir.filePath("manca/Casa.txt"), LeggiIngresso(OpzioniDaProgetto(esempio())), caso,
+                                     &errore));
     EXPECT_FALSE(errore.isEmpty());
 }
 
@@ -189,7 +189,7 @@ TEST(EsportaParticolare, DrawingFileNameReplacesOnlyTheSuffix)
         {"/lavori/Casa.bis.ORX", programma, "/lavori/Casa.bis.txt"}, // last dot of the name
         {"/dati.2021/Casa", programma, "/dati.2021/Casa.txt"},       // a dot in a folder is no suffix
         {"/lavori/casa x.orx", programma, "/lavori/casa x.txt"},
-        {"Senza Nome", programma, programma + "/Senza Nome.txt"},    // unsaved: the program folder
+        {"Senza Nome", programma, programma + "/Senza Nome.txt"},      // unsaved: the program folder
         {"Senza Nome", dir.filePath("manca"), "/dati/Senza Nome.txt"}, // ... or the data folder
     };
     for (const auto &c : casi)

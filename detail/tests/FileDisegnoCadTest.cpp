@@ -92,11 +92,11 @@ TEST(NumeroCad, PrintForm)
         float valore;
         const char *atteso;
     } casi[] = {
-        {0.1f, " 0,1 "},      // zero before the comma
-        {-0.25f, "-0,25 "},   // minus in place of the blank
-        {250, " 250 "},       // whole: no separator
+        {0.1f, " 0,1 "},        // zero before the comma
+        {-0.25f, "-0,25 "},     // minus in place of the blank
+        {250, " 250 "},         // whole: no separator
         {3.4199998f, " 3,42 "}, // seven significant digits at most
-        {-0.0f, " 0 "},       // a negative zero is zero
+        {-0.0f, " 0 "},         // a negative zero is zero
     };
     for (const auto &c : casi)
         EXPECT_EQ(NumeroCad(c.valore), QString::fromLatin1(c.atteso)) << c.valore;
@@ -124,8 +124,9 @@ TEST(SuperficieCad, PenOfEachCallBecomesTheRecordPen)
     EXPECT_EQ(file.numeroRecord(), 2 + 4 + 1 + 1);
     // the title: 1 in lines 5 and 8, height 20
     const QByteArray testo = b.data().mid(b.data().indexOf("Testo"));
-    EXPECT_EQ(testo, "Testo\r\n 1 \r\n 1 \r\n 0 \r\n 1 \r\n 0 \r\n 0 \r\n 1 \r\n 20 \r\n 0 \r\n 0 \r\n 0 \r\n"
-                     "Times New Roman\r\nT\r\n");
+    EXPECT_EQ(testo,
+              "Testo\r\n 1 \r\n 1 \r\n 0 \r\n 1 \r\n 0 \r\n 0 \r\n 1 \r\n 20 \r\n 0 \r\n 0 \r\n 0 \r\n"
+              "Times New Roman\r\nT\r\n");
 }
 
 TEST(FileDisegnoCad, FailedWriteIsReportedAndStopsWriting)

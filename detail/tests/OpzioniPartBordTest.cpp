@@ -48,22 +48,22 @@ TEST(OpzioniPartBord, FilledFromTheProjectByTheMenuAndByTheStateWindow)
 
     const OpzioniPartBord menu = OpzioniDaProgetto(p, prima);
     EXPECT_EQ(menu.tipoMuro, TipoMuro::Forati);
-    EXPECT_EQ(menu.tipoProfilo, 2);                       // "HE"
+    EXPECT_EQ(menu.tipoProfilo, 2);                                 // "HE"
     EXPECT_TRUE(menu.grondaia && menu.conPensilina && menu.tegole); // inclined floor
     EXPECT_TRUE(menu.legenda && menu.impermeabilizzante && menu.intonacoInterno && menu.intonacoEsterno);
     EXPECT_EQ(menu.inclinazione, "12,5");
     EXPECT_EQ(menu.spessoreAnima, "6,5");
     EXPECT_EQ(menu.spessoreAli, "10");
-    EXPECT_EQ(menu.spessoreTavelloni, "");                 // no tiles in the project
+    EXPECT_EQ(menu.spessoreTavelloni, ""); // no tiles in the project
     EXPECT_EQ(menu.pensilina, "30");
     EXPECT_EQ(menu.altezzaCordolo, "20");
-    EXPECT_EQ(menu.baseMuro, "48");                        // not written by the menu
+    EXPECT_EQ(menu.baseMuro, "48"); // not written by the menu
 
     const OpzioniPartBord stato = OpzioniPerStatoProgetto(p, prima);
     EXPECT_EQ(stato.tipoMuro, TipoMuro::Pietrame);
     EXPECT_FALSE(stato.legenda);
-    EXPECT_FALSE(stato.impermeabilizzante);                // left as it was
-    EXPECT_EQ(stato.spessoreAli, "7");                     // left as it was
+    EXPECT_FALSE(stato.impermeabilizzante); // left as it was
+    EXPECT_EQ(stato.spessoreAli, "7");      // left as it was
     EXPECT_EQ(stato.baseMuro, "45");
     EXPECT_EQ(stato.pensilina, "35");
 

@@ -15,7 +15,12 @@
 
 struct Chiamata
 {
-    enum Tipo { Linea, Cerchio, Testo } tipo = Linea;
+    enum Tipo
+    {
+        Linea,
+        Cerchio,
+        Testo
+    } tipo = Linea;
     int elemento = 0; // element being drawn
     QPointF a, b;     // line ends; circle centre; text point
     double raggio = 0;

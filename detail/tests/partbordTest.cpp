@@ -112,7 +112,7 @@ TEST_F(PartbordTest, FilledFromTheExampleProjectDrawsItsDetailOnce)
 {
     partbord &w = partbord::instance();
     w.imposta(OpzioniDaProgetto(esempio(), w.opzioni()));
-    EXPECT_EQ(w.numeroDisegni(), 1); // every value in place before the wall type draws
+    EXPECT_EQ(w.numeroDisegni(), 1);        // every value in place before the wall type draws
     EXPECT_EQ(w.Combo1->currentIndex(), 4); // "Forati"
     EXPECT_EQ(w.Combo2->currentIndex(), 1); // "IPE"
     EXPECT_EQ(w.Text2->text(), "200");
@@ -197,11 +197,9 @@ TEST_F(PartbordTest, KeysTypedInTheBoxes)
         const char *tasti;
         const char *atteso;
     } casi[] = {
-        {w.Text1, "12.5", "12,5"}, // the inclination takes the decimal comma
-        {w.Text1, "-3,5", "-3,5"},
-        {w.Text2, "12.5", "125"},  // other boxes refuse both separators
-        {w.Text4, "1,5", "15"},
-        {w.Text12, "7.", "7"},
+        {w.Text1, "12.5", "12,5"},                           // the inclination takes the decimal comma
+        {w.Text1, "-3,5", "-3,5"}, {w.Text2, "12.5", "125"}, // other boxes refuse both separators
+        {w.Text4, "1,5", "15"},    {w.Text12, "7.", "7"},
     };
     for (const auto &c : casi) {
         c.box->clear();
@@ -224,9 +222,9 @@ TEST_F(PartbordTest, InclinationsTooSteepOrNotDrawableAreRefused)
         bool disegnato;
         const char *messaggio;
     } casi[] = {
-        {"70", "70", true, nullptr},                                            // the limit is drawn
-        {"-60", "-60", true, nullptr},                                          // sloping down, still a floor
-        {"70,5", "70", true, "Attenzione!: inclinazione eccessiva, max 70°"},  // drawn at 70
+        {"70", "70", true, nullptr},                                          // the limit is drawn
+        {"-60", "-60", true, nullptr},                                        // sloping down, still a floor
+        {"70,5", "70", true, "Attenzione!: inclinazione eccessiva, max 70°"}, // drawn at 70
         {"-90", "-90", false, "Attenzione!: inclinazione non ammessa, deve essere maggiore di -90°"},
         {"-400", "-400", false, "Attenzione!: inclinazione non ammessa, deve essere maggiore di -90°"},
     };

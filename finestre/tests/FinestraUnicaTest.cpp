@@ -35,7 +35,10 @@ private:
 class Nascosta : public QWidget, public FinestraUnica<Nascosta>
 {
 public:
-    static Nascosta &instance() { return *caricaCon([](Nascosta *) {}); }
+    static Nascosta &instance()
+    {
+        return *caricaCon([](Nascosta *) {});
+    }
 
 private:
     friend class FinestraUnica<Nascosta>;

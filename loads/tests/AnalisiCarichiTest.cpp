@@ -107,7 +107,8 @@ TEST(AnalisiCarichi, CodeValues)
         EXPECT_EQ(v.Text2[i], QString::fromLatin1(attesi[i][0])) << "row " << i;
         EXPECT_EQ(v.Text3[i], QString::fromLatin1(attesi[i][1])) << "row " << i;
     }
-    const char *const permanenti[10] = {nullptr, "0,30", "0,50", "0,10", "0,25", "0,40", "0,80", "0,10", "0,30", "0,60"};
+    const char *const permanenti[10] = {nullptr, "0,30", "0,50", "0,10", "0,25",
+                                        "0,40",  "0,80", "0,10", "0,30", "0,60"};
     for (int i = 1; i <= 9; ++i)
         EXPECT_EQ(v.txtPerm[i], QString::fromLatin1(permanenti[i])) << "item " << i;
     const char *const classi[5] = {"0,40", "0,80", "1,20", "1,60", "2,00"};
@@ -196,7 +197,8 @@ TEST(AnalisiCarichi, RegistraChecksInOrder)
              ScegliCategoria(b, 12);
              b.Text3[12] = QStringLiteral("abc");
          },
-         "Text3", 12, "Inserire Carico Concentrato Con formato numerico corretto.", "Carichi Variabili di Media Durata"},
+         "Text3", 12, "Inserire Carico Concentrato Con formato numerico corretto.",
+         "Carichi Variabili di Media Durata"},
         {"distributed before concentrated",
          [](BoxCarichi &b) {
              ScegliCategoria(b, 19);
@@ -261,11 +263,12 @@ TEST(AnalisiCarichi, RegistraWritesTheRecord)
     const EsitoRegistra e = RegistraAnalisi(b, p);
     EXPECT_FALSE(e.categoriaCongruente);
     EXPECT_EQ(e.titolo, QStringLiteral("Carichi Variabili di Media Durata"));
-    EXPECT_EQ(e.messaggio,
-              QStringLiteral("Attenzione!\n\nIl Carico Variabile di Media Durata specificato non è congruente con la "
-                             "Categoria dell'edificio.\n\nCarico Variabile    = Coperture e sottotetti accessibili sola "
-                             "manutenzione .\nCategoria Edificio = A) Ambienti ad uso residenziale\n\nPrima di avviare "
-                             "il calcolo, occorrerà rendere congruenti i due parametri"));
+    EXPECT_EQ(
+        e.messaggio,
+        QStringLiteral("Attenzione!\n\nIl Carico Variabile di Media Durata specificato non è congruente con la "
+                       "Categoria dell'edificio.\n\nCarico Variabile    = Coperture e sottotetti accessibili sola "
+                       "manutenzione .\nCategoria Edificio = A) Ambienti ad uso residenziale\n\nPrima di avviare "
+                       "il calcolo, occorrerà rendere congruenti i due parametri"));
     // Recorded all the same.
     EXPECT_EQ(p.TipoVarMedia, 16);
     EXPECT_FLOAT_EQ(p.ValVarMedia[1], 0.5f);

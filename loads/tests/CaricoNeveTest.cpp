@@ -35,7 +35,7 @@ TEST(CaricoNeve, EveryZoneAroundTheAltitudeThreshold)
     {
         ZonaNeve zona;
         const char *as;
-        float qsk;          // kN/m²
+        float qsk; // kN/m²
         const char *formula;
     } casi[] = {
         // 200 m still takes the constant; 201 m the formula.
@@ -76,9 +76,11 @@ TEST(CaricoNeve, AltitudeOutsideTheFormulasGivesItsMessageAndNoLoad)
         {"  ", ControlloAltitudine::Esito::Vuota, ""},
         {"-1", ControlloAltitudine::Esito::Negativa, "Inserire Altezza Livello Mare : valore positivo"},
         {"-", ControlloAltitudine::Esito::NonNumerica, "Inserire Altezza Livello Mare con formato numerico corretto."},
-        {"abc", ControlloAltitudine::Esito::NonNumerica, "Inserire Altezza Livello Mare con formato numerico corretto."},
+        {"abc", ControlloAltitudine::Esito::NonNumerica,
+         "Inserire Altezza Livello Mare con formato numerico corretto."},
         // beyond a single: no infinite or NaN load
-        {"1E50", ControlloAltitudine::Esito::NonNumerica, "Inserire Altezza Livello Mare con formato numerico corretto."},
+        {"1E50", ControlloAltitudine::Esito::NonNumerica,
+         "Inserire Altezza Livello Mare con formato numerico corretto."},
         {"0", ControlloAltitudine::Esito::Valida, ""},
     };
     for (const auto &c : casi) {
@@ -86,7 +88,8 @@ TEST(CaricoNeve, AltitudeOutsideTheFormulasGivesItsMessageAndNoLoad)
         EXPECT_EQ(k.esito, c.esito) << c.as;
         EXPECT_EQ(k.messaggio, QString::fromUtf8(c.messaggio)) << c.as;
         const RisultatoNeve r = Calcola_qs(Finestra(ZonaNeve::IAlpina, QString::fromLatin1(c.as)));
-        const bool conCarico = c.esito == ControlloAltitudine::Esito::Vuota || c.esito == ControlloAltitudine::Esito::Valida;
+        const bool conCarico =
+            c.esito == ControlloAltitudine::Esito::Vuota || c.esito == ControlloAltitudine::Esito::Valida;
         EXPECT_EQ(r.calcolato, conCarico) << c.as;
         if (!conCarico) {
             EXPECT_EQ(r.errore, QString::fromUtf8(c.messaggio));
@@ -103,14 +106,24 @@ TEST(CaricoNeve, ShapeCoefficientBySlopeAndParapet)
         const char *senza; // μ1 without a parapet
         const char *con;   // with a parapet
     } casi[] = {
-        {"0", "0,80", "0,80"},   {"30", "0,80", "0,80"},  {"30,5", "0,79", "0,80"}, {"45", "0,40", "0,80"},
-        {"40", "0,53", "0,80"},  {"59", "0,03", "0,80"},  {"60", "0,00", "0,80"},   {"75", "0,00", "0,80"},
-        {"", "0,80", "0,80"},    {"abc", "0,80", "0,80"},
+        {"0", "0,80", "0,80"},
+        {"30", "0,80", "0,80"},
+        {"30,5", "0,79", "0,80"},
+        {"45", "0,40", "0,80"},
+        {"40", "0,53", "0,80"},
+        {"59", "0,03", "0,80"},
+        {"60", "0,00", "0,80"},
+        {"75", "0,00", "0,80"},
+        {"", "0,80", "0,80"},
+        {"abc", "0,80", "0,80"},
         // a negative slope counts by its size
-        {"-5", "0,80", "0,80"},  {"-45", "0,40", "0,80"}, {"-60", "0,00", "0,80"},
+        {"-5", "0,80", "0,80"},
+        {"-45", "0,40", "0,80"},
+        {"-60", "0,00", "0,80"},
     };
     for (const auto &c : casi) {
-        EXPECT_EQ(DeterminaMiu(QString::fromLatin1(c.alfa), false, false).Text5, QString::fromLatin1(c.senza)) << c.alfa;
+        EXPECT_EQ(DeterminaMiu(QString::fromLatin1(c.alfa), false, false).Text5, QString::fromLatin1(c.senza))
+            << c.alfa;
         EXPECT_EQ(DeterminaMiu(QString::fromLatin1(c.alfa), true, true).Text5, QString::fromLatin1(c.con)) << c.alfa;
     }
 }

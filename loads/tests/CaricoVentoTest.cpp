@@ -36,16 +36,14 @@ TEST(CaricoVento, ZoneTableAndAltitudeFactor)
         const char *vb; // number text of vb
     } casi[] = {
         // at a0 the factor is 1; above it 1 + ka·(a_s/a0 − 1)
-        {1, "1000", "25"},  {1, "1500", "30"},     // 25·(1 + 0,40·0,5)
-        {2, "750", "25"},   {2, "1500", "36,25"},  // 25·1,45
-        {3, "500", "27"},   {3, "1000", "36,99"},  // 27·1,37
-        {4, "500", "28"},   {4, "750", "33,04"},
-        {5, "750", "28"},   {5, "1500", "39,2"},   // 28·1,40
-        {6, "500", "28"},   {6, "1000", "38,08"},  // 28·1,36
-        {7, "1000", "28"},  {7, "1500", "35,56"},  // 28·1,27
-        {8, "1500", "30"},  {8, "1000", "30"},
-        {9, "500", "31"},   {9, "1000", "40,92"},  // 31·1,32
-        {9, "0", "31"},     {9, "-100", "31"},     // no range test below sea level
+        {1, "1000", "25"}, {1, "1500", "30"},                                            // 25·(1 + 0,40·0,5)
+        {2, "750", "25"},  {2, "1500", "36,25"},                                         // 25·1,45
+        {3, "500", "27"},  {3, "1000", "36,99"},                                         // 27·1,37
+        {4, "500", "28"},  {4, "750", "33,04"},  {5, "750", "28"}, {5, "1500", "39,2"},  // 28·1,40
+        {6, "500", "28"},  {6, "1000", "38,08"},                                         // 28·1,36
+        {7, "1000", "28"}, {7, "1500", "35,56"},                                         // 28·1,27
+        {8, "1500", "30"}, {8, "1000", "30"},    {9, "500", "31"}, {9, "1000", "40,92"}, // 31·1,32
+        {9, "0", "31"},    {9, "-100", "31"}, // no range test below sea level
     };
     for (const auto &c : casi) {
         FinestraVento f;
@@ -70,23 +68,62 @@ TEST(CaricoVento, ExposureCategoryByZoneClassDistanceAndAltitude)
         const char *cat;
     } casi[] = {
         // zones 1 to 5: sea, d < 10, 10 <= d < 30, d >= 30 by altitude 500 / 750
-        {3, "A", 0, 0, ""},       {3, "A", 5, 0, "IV"},     {3, "A", 10, 0, "IV"},   {3, "A", 30, 500, "V"},
-        {3, "B", 0, 0, ""},       {3, "B", 9.9f, 0, "III"}, {3, "B", 29, 0, "III"},  {3, "B", 30, 900, "IV"},
-        {3, "C", 0, 0, ""},       {3, "C", 5, 0, "II"},     {3, "C", 10, 0, "III"},  {3, "C", 30, 500, "III"},
-        {3, "C", 30, 501, "IV"},  {3, "C", 30, 751, "IV"},  {5, "C", 5, 0, "III"},   {4, "C", 5, 0, "II"},
-        {3, "D", 0, 0, "I"},      {3, "D", -2, 0, "I"},     {3, "D", 5, 0, "II"},    {3, "D", 10, 0, "II"},
-        {3, "D", 30, 500, "II"},  {3, "D", 30, 750, "III"}, {3, "D", 30, 751, "III"}, {1, "D", 40, 800, "IV"},
-        {2, "D", 40, 800, "III"}, {1, "D", 40, 750, "III"},
+        {3, "A", 0, 0, ""},
+        {3, "A", 5, 0, "IV"},
+        {3, "A", 10, 0, "IV"},
+        {3, "A", 30, 500, "V"},
+        {3, "B", 0, 0, ""},
+        {3, "B", 9.9f, 0, "III"},
+        {3, "B", 29, 0, "III"},
+        {3, "B", 30, 900, "IV"},
+        {3, "C", 0, 0, ""},
+        {3, "C", 5, 0, "II"},
+        {3, "C", 10, 0, "III"},
+        {3, "C", 30, 500, "III"},
+        {3, "C", 30, 501, "IV"},
+        {3, "C", 30, 751, "IV"},
+        {5, "C", 5, 0, "III"},
+        {4, "C", 5, 0, "II"},
+        {3, "D", 0, 0, "I"},
+        {3, "D", -2, 0, "I"},
+        {3, "D", 5, 0, "II"},
+        {3, "D", 10, 0, "II"},
+        {3, "D", 30, 500, "II"},
+        {3, "D", 30, 750, "III"},
+        {3, "D", 30, 751, "III"},
+        {1, "D", 40, 800, "IV"},
+        {2, "D", 40, 800, "III"},
+        {1, "D", 40, 750, "III"},
         // zone 6: d >= 30 split at 500 m only
-        {6, "A", 0, 0, ""},       {6, "A", 5, 0, "III"},    {6, "A", 10, 0, "IV"},   {6, "A", 30, 500, "V"},
-        {6, "B", 5, 0, "II"},     {6, "B", 10, 0, "III"},   {6, "B", 30, 0, "IV"},   {6, "C", 5, 0, "II"},
-        {6, "C", 30, 500, "III"}, {6, "C", 30, 501, "IV"},  {6, "D", 0, 0, "I"},     {6, "D", 5, 0, "I"},
-        {6, "D", 10, 0, "II"},    {6, "D", 30, 500, "II"},  {6, "D", 30, 501, "III"},
+        {6, "A", 0, 0, ""},
+        {6, "A", 5, 0, "III"},
+        {6, "A", 10, 0, "IV"},
+        {6, "A", 30, 500, "V"},
+        {6, "B", 5, 0, "II"},
+        {6, "B", 10, 0, "III"},
+        {6, "B", 30, 0, "IV"},
+        {6, "C", 5, 0, "II"},
+        {6, "C", 30, 500, "III"},
+        {6, "C", 30, 501, "IV"},
+        {6, "D", 0, 0, "I"},
+        {6, "D", 5, 0, "I"},
+        {6, "D", 10, 0, "II"},
+        {6, "D", 30, 500, "II"},
+        {6, "D", 30, 501, "III"},
         // zones 7 and 8
-        {7, "A", 0, 0, ""},       {7, "A", 1, 0, "IV"},     {8, "B", 1, 0, "IV"},    {7, "C", 1, 0, "III"},
-        {8, "C", 0, 0, ""},       {7, "D", 0, 0, "I"},      {7, "D", 1, 0, "III"},   {8, "D", 1, 0, "II"},
+        {7, "A", 0, 0, ""},
+        {7, "A", 1, 0, "IV"},
+        {8, "B", 1, 0, "IV"},
+        {7, "C", 1, 0, "III"},
+        {8, "C", 0, 0, ""},
+        {7, "D", 0, 0, "I"},
+        {7, "D", 1, 0, "III"},
+        {8, "D", 1, 0, "II"},
         // zone 9
-        {9, "A", 0, 0, ""},       {9, "A", 0.1f, 0, "I"},   {9, "B", 0, 0, "I"},     {9, "C", 0, 0, "I"},
+        {9, "A", 0, 0, ""},
+        {9, "A", 0.1f, 0, "I"},
+        {9, "B", 0, 0, "I"},
+        {9, "C", 0, 0, "I"},
         {9, "D", 100, 2000, "I"},
     };
     for (const auto &c : casi)
@@ -128,8 +165,8 @@ TEST(CaricoVento, NoCategoryGivesAMessageAndNoPressure)
     EXPECT_TRUE(r.Text8.isEmpty());
     EXPECT_TRUE(r.Text1.isEmpty());
     EXPECT_FALSE(r.Text6.isEmpty()); // qr still shows
-    EXPECT_TRUE(r.erroreCategoria.startsWith(
-        QStringLiteral("Nessuna Categoria di Esposizione per la Classe di Rugosità B a distanza dal mare di 0 km (Zona 3).")))
+    EXPECT_TRUE(r.erroreCategoria.startsWith(QStringLiteral(
+        "Nessuna Categoria di Esposizione per la Classe di Rugosità B a distanza dal mare di 0 km (Zona 3).")))
         << r.erroreCategoria.toStdString();
 
     const ConsegnaVento c = ApplicaVento(r, f.Text7, 0, 0);
@@ -203,7 +240,7 @@ TEST(CaricoVento, ApplyHandsOverTheCalculation)
     EXPECT_EQ(c.Text22, QStringLiteral("1"));
     EXPECT_EQ(c.Text28, QStringLiteral("0,4"));
     EXPECT_EQ(c.Text31, r.Text10);
-    EXPECT_EQ(ApplicaVento(r, f.Text7, 0, 750).rifiutata, false); // snow not included
+    EXPECT_EQ(ApplicaVento(r, f.Text7, 0, 750).rifiutata, false);         // snow not included
     EXPECT_TRUE(ApplicaVento(RisultatoVento{}, f.Text7, 0, 0).rifiutata); // nothing computed
 }
 
@@ -218,7 +255,8 @@ TEST(CaricoVento, BoxTexts)
         EXPECT_TRUE(DescrizioneClasse(QString::fromLatin1(t)).isEmpty()) << t;
     }
     EXPECT_EQ(DescrizioneClasse("C"),
-              QStringLiteral(" Aree con ostacoli diffusi (alberi, case,..); con rugosità non riconducibile alle classi A,B,D"));
+              QStringLiteral(
+                  " Aree con ostacoli diffusi (alberi, case,..); con rugosità non riconducibile alle classi A,B,D"));
     EXPECT_EQ(DidascaliaZonaVento(7), QStringLiteral("ZONA 7 . . . . . . . . . . . . . ."));
     EXPECT_EQ(RegioneZonaVento(8), QStringLiteral("Provincia di trieste"));
     EXPECT_TRUE(RegioneZonaVento(10).isEmpty());

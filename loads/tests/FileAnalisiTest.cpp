@@ -467,8 +467,8 @@ TEST_F(FileSuDisco, OpenFillsTheBoxesOnlyFromAWholeGoodFile)
     e = ApriAnalisi(percorso(QStringLiteral("manca.ACS")), b);
     EXPECT_FALSE(e.riuscito);
     ASSERT_EQ(e.messaggi.size(), 1);
-    EXPECT_TRUE(e.messaggi[0].testo.startsWith(QStringLiteral("File: \"") + percorso(QStringLiteral("manca.ACS")) +
-                                                QStringLiteral("\" inesistente o non leggibile dal programma\n")));
+    EXPECT_TRUE(e.messaggi[0].testo.startsWith(QStringLiteral("File: \"") + percorso(QStringLiteral("manca.ACS"))
+                                               + QStringLiteral("\" inesistente o non leggibile dal programma\n")));
 
     // Good file.
     e = ApriAnalisi(buono, b);
@@ -499,8 +499,9 @@ TEST_F(FileSuDisco, AFailedSaveKeepsTheOldFile)
     }
     EXPECT_FALSE(e.riuscito);
     ASSERT_EQ(e.messaggi.size(), 1);
-    EXPECT_TRUE(e.messaggi[0].testo.startsWith(QStringLiteral("Impossibile salvare l'Analisi dei Carichi nel File:\n") +
-                                                file + QStringLiteral("\n\nIl file già presente non è stato modificato.")))
+    EXPECT_TRUE(e.messaggi[0].testo.startsWith(QStringLiteral("Impossibile salvare l'Analisi dei Carichi nel File:\n")
+                                               + file
+                                               + QStringLiteral("\n\nIl file già presente non è stato modificato.")))
         << e.messaggi[0].testo.toStdString();
     EXPECT_EQ(altro.NomeFileAnalisi, QStringLiteral("Senza Nome"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -515,10 +516,11 @@ TEST_F(FileSuDisco, SaveIntoAMissingFolderIsReported)
     const EsitoFileAnalisi e = SalvaAnalisi(file, b, RecordRiga12());
     EXPECT_FALSE(e.riuscito);
     ASSERT_EQ(e.messaggi.size(), 1);
-    EXPECT_TRUE(e.messaggi[0].testo.startsWith(QStringLiteral("Impossibile salvare l'Analisi dei Carichi nel File:\n") +
-                                                file + QStringLiteral("\n\n")));
+    EXPECT_TRUE(e.messaggi[0].testo.startsWith(QStringLiteral("Impossibile salvare l'Analisi dei Carichi nel File:\n")
+                                               + file + QStringLiteral("\n\n")));
     EXPECT_FALSE(QFile::exists(file));
-    EXPECT_EQ(DomandaSovrascrivi(QStringLiteral("/a/b.ACS")), QStringLiteral("File \"/a/b.ACS\"  Esiste - Sovrapporre?"));
+    EXPECT_EQ(DomandaSovrascrivi(QStringLiteral("/a/b.ACS")),
+              QStringLiteral("File \"/a/b.ACS\"  Esiste - Sovrapporre?"));
 }
 
 } // namespace

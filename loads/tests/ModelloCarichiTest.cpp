@@ -124,9 +124,9 @@ TEST_F(Verifica, ExampleProjectLoadsReachTheCombinations)
     CalcolaCarichiPermanenti(p).ApplicaA(p);
     const AzioniVariabili a = PreparaAzioniVariabili(p);
     ASSERT_EQ(a.NumAzioniVar, 3);
-    EXPECT_FLOAT_EQ(a.QkAzioni[1], 2);     // Qk2
-    EXPECT_FLOAT_EQ(a.QkAzioni[2], 0.8f);  // snow
-    EXPECT_FLOAT_EQ(a.QkAzioni[3], 0.33f); // wind
+    EXPECT_FLOAT_EQ(a.QkAzioni[1], 2);           // Qk2
+    EXPECT_FLOAT_EQ(a.QkAzioni[2], 0.8f);        // snow
+    EXPECT_FLOAT_EQ(a.QkAzioni[3], 0.33f);       // wind
     EXPECT_FLOAT_EQ(a.Psi0Azioni[2], p.x0i[12]); // below 1000 m
     EXPECT_FLOAT_EQ(a.Psi0Azioni[3], p.x0i[11]);
 }

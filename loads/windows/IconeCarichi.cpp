@@ -8,8 +8,7 @@ namespace {
 
 constexpr int kLato = 24;
 
-template <class Disegno>
-QIcon disegna(Disegno d)
+template <class Disegno> QIcon disegna(Disegno d)
 {
     QPixmap pm(kLato, kLato);
     pm.fill(Qt::transparent);
@@ -25,9 +24,9 @@ void disco(QPainter &p)
     p.setBrush(QColor(40, 80, 160));
     p.drawRoundedRect(QRectF(3.5, 3.5, 17, 17), 2, 2);
     p.setBrush(QColor(235, 235, 235));
-    p.drawRect(QRectF(7, 4, 10, 6));   // label
+    p.drawRect(QRectF(7, 4, 10, 6)); // label
     p.setBrush(QColor(200, 200, 200));
-    p.drawRect(QRectF(7, 14, 10, 6));  // shutter
+    p.drawRect(QRectF(7, 14, 10, 6)); // shutter
 }
 
 } // namespace

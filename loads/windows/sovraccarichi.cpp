@@ -314,8 +314,8 @@ void sovraccarichi::creaPermanenti(QWidget *pagina)
     txtValPerm = casellaBloccata(pagina, QStringLiteral("txtValPerm"));
     auto *totale = new QHBoxLayout;
     totale->addStretch();
-    totale->addWidget(etichettaTotale(pagina, QStringLiteral("Carico Permanente non Strutturale (kN/m²)  G"),
-                                      QStringLiteral("2")));
+    totale->addWidget(
+        etichettaTotale(pagina, QStringLiteral("Carico Permanente non Strutturale (kN/m²)  G"), QStringLiteral("2")));
     totale->addWidget(txtValPerm);
 
     auto *l = new QVBoxLayout(pagina);
@@ -349,18 +349,19 @@ void sovraccarichi::creaLungaDurata(QWidget *pagina)
     txtValLD = casellaBloccata(pagina, QStringLiteral("txtValLD"));
     auto *totale = new QHBoxLayout;
     totale->addStretch();
-    totale->addWidget(etichettaTotale(pagina, QStringLiteral("Carico Variabile di Lunga Durata (kN/m²)  Q"),
-                                      QStringLiteral("1,k")));
+    totale->addWidget(
+        etichettaTotale(pagina, QStringLiteral("Carico Variabile di Lunga Durata (kN/m²)  Q"), QStringLiteral("1,k")));
     totale->addWidget(txtValLD);
 
     auto *l = new QVBoxLayout(pagina);
     l->addWidget(Frame1);
     l->addLayout(totale);
-    l->addWidget(nota(pagina, QStringLiteral(
-                                  "NB. (Vedi art. 4.4.4 e Tab. 4.4.I - DM.17/01/2018)          Appartengono alla "
-                                  "classe di Lunga Durata i carichi permanenti suscettibili di cambiamento durante il "
-                                  "normale esercizio della struttura e i carichi  variabili relativi a magazzini e "
-                                  "depositi.")));
+    l->addWidget(
+        nota(pagina,
+             QStringLiteral("NB. (Vedi art. 4.4.4 e Tab. 4.4.I - DM.17/01/2018)          Appartengono alla "
+                            "classe di Lunga Durata i carichi permanenti suscettibili di cambiamento durante il "
+                            "normale esercizio della struttura e i carichi  variabili relativi a magazzini e "
+                            "depositi.")));
     l->addStretch();
 }
 
@@ -372,8 +373,7 @@ void sovraccarichi::creaMediaDurata(QWidget *pagina)
     auto *g = new QGridLayout(Frame5);
     g->setVerticalSpacing(1);
     g->setHorizontalSpacing(6);
-    g->addWidget(etichetta(Frame5, QStringLiteral("Carichi Verticali     Ripartiti")), 0, 0, 1, 2,
-                 Qt::AlignRight);
+    g->addWidget(etichetta(Frame5, QStringLiteral("Carichi Verticali     Ripartiti")), 0, 0, 1, 2, Qt::AlignRight);
     g->addWidget(etichetta(Frame5, QStringLiteral("Concentrati")), 0, 2);
     const BoxCarichi progetto;
     for (int i = 1; i <= NumCategorie; ++i) {
@@ -408,8 +408,8 @@ void sovraccarichi::creaMediaDurata(QWidget *pagina)
     Text12 = casellaBloccata(pagina, QStringLiteral("Text12"));
     auto *totale = new QHBoxLayout;
     totale->addStretch();
-    totale->addWidget(etichettaTotale(pagina, QStringLiteral("Carico Variabile di Media Durata (kN/m²)  Q"),
-                                      QStringLiteral("2,k")));
+    totale->addWidget(
+        etichettaTotale(pagina, QStringLiteral("Carico Variabile di Media Durata (kN/m²)  Q"), QStringLiteral("2,k")));
     totale->addWidget(Text11);
     totale->addWidget(etichetta(pagina, QStringLiteral("kN/m²")));
     totale->addSpacing(8);
@@ -645,10 +645,16 @@ void sovraccarichi::applica(const BoxCarichi &b)
 {
     // Parameter boxes first: the rows and the total read them.
     const std::pair<QLineEdit *, const QString *> parametri[] = {
-        {Text7, &b.Text7},   {Text8, &b.Text8},   {Text9, &b.Text9},   {Text10, &b.Text10}, {Text16, &b.Text16},
-        {Text17, &b.Text17}, {Text18, &b.Text18}, {Text20, &b.Text20}, {Text23, &b.Text23}, {Text24, &b.Text24},
-        {Text25, &b.Text25}, {Text26, &b.Text26}, {Text27, &b.Text27}, {Text30, &b.Text30}, {Text32, &b.Text32},
-        {Text22, &b.Text22}, {Text28, &b.Text28}, {Text31, &b.Text31}, {Text6, &b.Text6},   {txtCarNeve, &b.txtCarNeve},
+        {Text7, &b.Text7},   {Text8, &b.Text8},
+        {Text9, &b.Text9},   {Text10, &b.Text10},
+        {Text16, &b.Text16}, {Text17, &b.Text17},
+        {Text18, &b.Text18}, {Text20, &b.Text20},
+        {Text23, &b.Text23}, {Text24, &b.Text24},
+        {Text25, &b.Text25}, {Text26, &b.Text26},
+        {Text27, &b.Text27}, {Text30, &b.Text30},
+        {Text32, &b.Text32}, {Text22, &b.Text22},
+        {Text28, &b.Text28}, {Text31, &b.Text31},
+        {Text6, &b.Text6},   {txtCarNeve, &b.txtCarNeve},
         {Text15, &b.Text15}, {txtCarVento, &b.txtCarVento},
     };
     for (const auto &[box, testo] : parametri)

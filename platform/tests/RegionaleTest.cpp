@@ -17,24 +17,14 @@ struct NumCase
 TEST(Regionale, IsNumericAndToNumber)
 {
     const NumCase casi[] = {
-        {"1,5", true, 1.5},           // decimal comma
-        {" 250 ", true, 250},         // blanks around
-        {"-0,4", true, -0.4},
-        {"+3", true, 3},
-        {"1.234,5", true, 1234.5},    // grouping dot
-        {"1.5", true, 15},            // a dot is a grouping mark on an Italian system
-        {",5", true, 0.5},
-        {"1E+50", true, 1e50},        // exponent
-        {"2,5e-3", true, 0.0025},
-        {"", false, 0},
-        {"   ", false, 0},
-        {"abc", false, 0},
-        {"1,2,3", false, 0},
-        {"12a", false, 0},
-        {"-", false, 0},
-        {",", false, 0},
-        {"1E", false, 0},
-        {".5", false, 0},             // a grouping mark needs a digit before it
+        {"1,5", true, 1.5},                                                         // decimal comma
+        {" 250 ", true, 250},                                                       // blanks around
+        {"-0,4", true, -0.4},     {"+3", true, 3},       {"1.234,5", true, 1234.5}, // grouping dot
+        {"1.5", true, 15},                               // a dot is a grouping mark on an Italian system
+        {",5", true, 0.5},        {"1E+50", true, 1e50}, // exponent
+        {"2,5e-3", true, 0.0025}, {"", false, 0},        {"   ", false, 0},         {"abc", false, 0},
+        {"1,2,3", false, 0},      {"12a", false, 0},     {"-", false, 0},           {",", false, 0},
+        {"1E", false, 0},         {".5", false, 0}, // a grouping mark needs a digit before it
     };
     for (const auto &c : casi) {
         SCOPED_TRACE(c.testo);
@@ -54,7 +44,7 @@ TEST(Regionale, NumberTextOfSingles)
         float v;
         const char *atteso;
     } casi[] = {
-        {0.8f, "0,8"},          // shortest form, 7 digits
+        {0.8f, "0,8"}, // shortest form, 7 digits
         {0.0f, "0"},
         {250.0f, "250"},
         {1.05f, "1,05"},
@@ -86,13 +76,13 @@ TEST(Regionale, Patterns)
         const char *atteso;
     } casi[] = {
         {3.14159, "##0.00", "3,14"},
-        {0.5, "###0.00", "0,50"},        // at least one digit before the separator
-        {1234.5, "###0.00", "1234,50"},  // no grouping
+        {0.5, "###0.00", "0,50"},       // at least one digit before the separator
+        {1234.5, "###0.00", "1234,50"}, // no grouping
         {1234.5, "##,#0.00", "1.234,50"},
-        {2.675, "0.00", "2,68"},         // halves away from zero on the decimal text
+        {2.675, "0.00", "2,68"}, // halves away from zero on the decimal text
         {-2.675, "0.00", "-2,68"},
-        {-0.001, "0.00", "0,00"},        // no negative zero
-        {0.3, "####", ""},               // nothing for a value below 0,5
+        {-0.001, "0.00", "0,00"}, // no negative zero
+        {0.3, "####", ""},        // nothing for a value below 0,5
         {0.5, "####", "1"},
         {12.5, "###0", "13"},
         {0.000123, "###0.0000000", "0,0001230"},
@@ -114,7 +104,7 @@ TEST(Regionale, Patterns)
 TEST(Regionale, TextPatterns)
 {
     EXPECT_EQ(FormatTesto("12,50", "@@@@@@@@@@ kN/mq"), "     12,50 kN/mq");
-    EXPECT_EQ(FormatTesto("9999", "@@@"), "9999");          // longer text is not cut
+    EXPECT_EQ(FormatTesto("9999", "@@@"), "9999"); // longer text is not cut
     EXPECT_EQ(FormatTesto("36", "@@@"), " 36");
     EXPECT_EQ(FormatTesto("", "@@@@"), "    ");
     EXPECT_EQ(FormatTesto("1", "@@@@@ cm"), "    1 cm");
@@ -142,9 +132,9 @@ TEST(InteroSicuro, RefusesWhatTheTypeCannotHold)
         std::optional<qint32> i32;
         std::optional<qint64> i64;
     } casi[] = {
-        {2.5, 2, 2, 2},                                // a half to the even number
-        {-32768.4, -32768, -32768, -32768},            // rounds to the lowest qint16
-        {32767.5, std::nullopt, 32768, 32768},         // rounds past the highest qint16
+        {2.5, 2, 2, 2},                        // a half to the even number
+        {-32768.4, -32768, -32768, -32768},    // rounds to the lowest qint16
+        {32767.5, std::nullopt, 32768, 32768}, // rounds past the highest qint16
         {1e300, std::nullopt, std::nullopt, std::nullopt},
         {-1e300, std::nullopt, std::nullopt, std::nullopt},
         {9223372036854775807.0, std::nullopt, std::nullopt, std::nullopt}, // is 2^63, one past the end

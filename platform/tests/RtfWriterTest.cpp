@@ -37,7 +37,13 @@ Letto leggiRtf(const QByteArray &rtf)
     struct Stato
     {
         int font = 0;
-        enum { Testo, Salta, FontTbl, Pict } dest = Testo;
+        enum
+        {
+            Testo,
+            Salta,
+            FontTbl,
+            Pict
+        } dest = Testo;
     };
     QList<Stato> pila;
     Stato s;
@@ -66,7 +72,8 @@ Letto leggiRtf(const QByteArray &rtf)
         } else if (c == '}') {
             if (s.dest == Stato::Pict)
                 r.immagini.append(QByteArray::fromHex(hex));
-            if (s.dest == Stato::FontTbl && fontCorrente >= 0 && pila.size() >= 1 && pila.last().dest == Stato::FontTbl) {
+            if (s.dest == Stato::FontTbl && fontCorrente >= 0 && pila.size() >= 1
+                && pila.last().dest == Stato::FontTbl) {
                 QByteArray n = nomeFont.trimmed();
                 if (n.endsWith(';'))
                     n.chop(1);

@@ -32,9 +32,9 @@ TEST_F(SalvataggioSicuroTest, FullDiskLeavesTheOldFileAndIsReported)
         qsizetype byte;
         bool riesce;
     } casi[] = {
-        {2000, true},       // fits in what is left
-        {10 * 1024, false}, // held in the buffer, refused at the final flush
-        {200 * 1024, false},// refused by the write itself
+        {2000, true},        // fits in what is left
+        {10 * 1024, false},  // held in the buffer, refused at the final flush
+        {200 * 1024, false}, // refused by the write itself
     };
     const QString bersaglio = percorso("progetto.bin");
     for (const Caso &c : casi) {

@@ -3,9 +3,7 @@
 #include <QPainter>
 #include <cmath>
 
-PictureBox::PictureBox(QWidget *parent) : QWidget(parent)
-{
-}
+PictureBox::PictureBox(QWidget *parent) : QWidget(parent) {}
 
 void PictureBox::setSizeTwips(double w, double h)
 {

@@ -22,9 +22,7 @@ Risposta QtPrompts::msgBox(const QString &testo, Pulsanti pulsanti, Icona icona,
     }
     QPushButton *ok = nullptr, *annulla = nullptr, *si = nullptr, *no = nullptr;
     switch (pulsanti) {
-    case Pulsanti::Ok:
-        ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-        break;
+    case Pulsanti::Ok: ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole); break;
     case Pulsanti::OkAnnulla:
         ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
         annulla = box.addButton(QStringLiteral("Annulla"), QMessageBox::RejectRole);
@@ -41,10 +39,14 @@ Risposta QtPrompts::msgBox(const QString &testo, Pulsanti pulsanti, Icona icona,
     }
     box.exec();
     QAbstractButton *clicked = box.clickedButton();
-    if (clicked && clicked == ok) return Risposta::Ok;
-    if (clicked && clicked == si) return Risposta::Si;
-    if (clicked && clicked == no) return Risposta::No;
-    if (clicked && clicked == annulla) return Risposta::Annulla;
+    if (clicked && clicked == ok)
+        return Risposta::Ok;
+    if (clicked && clicked == si)
+        return Risposta::Si;
+    if (clicked && clicked == no)
+        return Risposta::No;
+    if (clicked && clicked == annulla)
+        return Risposta::Annulla;
     // Closed with Esc or the title bar: the box's cancelling answer.
     return annulla ? Risposta::Annulla : (no ? Risposta::No : Risposta::Ok);
 }

@@ -4,8 +4,7 @@
 
 #include "platform/RichTextBox.h"
 
-RichTextView::RichTextView(QWidget *parent)
-    : QTextEdit(parent)
+RichTextView::RichTextView(QWidget *parent) : QTextEdit(parent)
 {
     setReadOnly(true);
     setLineWrapMode(QTextEdit::NoWrap); // columns are built from blanks

@@ -50,7 +50,7 @@ constexpr int ZoomMinimo = 10;
 constexpr int ZoomMassimo = 400;
 
 const QColor GrigioEtichette(128, 128, 128);
-const QColor BluPalette(0, 0, 255);   // colour 9 of the 16-colour palette
+const QColor BluPalette(0, 0, 255);      // colour 9 of the 16-colour palette
 const QColor GrigioScuro(128, 128, 128); // colour 8
 
 // Nearest whole number, a half to the even neighbour.
@@ -213,8 +213,8 @@ void frmStampa::CreaControlli()
     connect(zoom, &QAction::triggered, this, &frmStampa::SelezionaZoom100);
     connect(esci, &QAction::triggered, this, &QWidget::close);
 
-    for (const char *k : {"Linea", "Cerchio", "Arco", "Testo", "Testo Esteso", "Polilinea", "Superficie",
-                          "Rettangolo", "Immagine", "Quota"})
+    for (const char *k : {"Linea", "Cerchio", "Arco", "Testo", "Testo Esteso", "Polilinea", "Superficie", "Rettangolo",
+                          "Immagine", "Quota"})
         Pulsante(Toolbar1[2], QString::fromUtf8(k), QString::fromUtf8(k));
     for (const char *k : {"Cancella", "Sposta", "Copia", "Ruota", "Specchio", "Stira", "Proprietà Oggetto",
                           "Distanza-Angolo", "Copia negli Appunti"})
@@ -331,8 +331,8 @@ void frmStampa::CreaControlli()
     ListVdb->setObjectName(QStringLiteral("ListVdb"));
     ListVdb->setRootIsDecorated(false);
     ListVdb->setFont(QFont(QStringLiteral("Courier New"), 9));
-    ListVdb->setHeaderLabels({QStringLiteral("N."), QStringLiteral("Oggetto"), QStringLiteral("Specifica"),
-                              QStringLiteral("Stato")});
+    ListVdb->setHeaderLabels(
+        {QStringLiteral("N."), QStringLiteral("Oggetto"), QStringLiteral("Specifica"), QStringLiteral("Stato")});
     picScroll = new QWidget(m_centro);
     picScroll->setObjectName(QStringLiteral("picScroll"));
     picScroll->setCursor(Qt::SizeHorCursor);
@@ -393,16 +393,14 @@ void frmStampa::CreaMenu()
                               QStringLiteral("-"),
                               QStringLiteral("Esci")};
     for (int i = 0; i < voci.size(); ++i) {
-        QAction *a = voci.at(i) == QLatin1String("-") ? mnuModello->addSeparator()
-                                                       : mnuModello->addAction(voci.at(i));
+        QAction *a = voci.at(i) == QLatin1String("-") ? mnuModello->addSeparator() : mnuModello->addAction(voci.at(i));
         a->setObjectName(QStringLiteral("opfile_%1").arg(i + 1));
         const QString &t = voci.at(i);
         if (t == QLatin1String("Imposta Stampante")) {
             connect(a, &QAction::triggered, this, &frmStampa::GestImpostaPrinter);
             m_pagineMenu[3] = a;
         } else if (t == QLatin1String("Stampa")) {
-            connect(a, &QAction::triggered, this,
-                    [this] { StampaTutto(1, m_cls ? m_cls->PagineTotAnteprima() : 0); });
+            connect(a, &QAction::triggered, this, [this] { StampaTutto(1, m_cls ? m_cls->PagineTotAnteprima() : 0); });
             m_pagineMenu[0] = a;
         } else if (t == QLatin1String("Aggiungi Pagina")) {
             connect(a, &QAction::triggered, this, &frmStampa::AggiungiNuovaPagina);
@@ -431,12 +429,12 @@ void frmStampa::CreaMenu()
         });
         return a;
     };
-    mnuBarraStrumenti = interruttore(QStringLiteral("mnuBarraStrumenti"), QStringLiteral("Barra strumenti"),
-                                     &m_barraStrumentiAttiva);
-    mnuCoordinate = interruttore(QStringLiteral("mnuCoordinate"), QStringLiteral("Coordinate cursore"),
-                                 &m_barraCoordinateAttiva);
-    mnuRigaComandi = interruttore(QStringLiteral("mnuRigaComandi"), QStringLiteral("Riga Comandi"),
-                                  &m_barraComandiAttiva);
+    mnuBarraStrumenti =
+        interruttore(QStringLiteral("mnuBarraStrumenti"), QStringLiteral("Barra strumenti"), &m_barraStrumentiAttiva);
+    mnuCoordinate =
+        interruttore(QStringLiteral("mnuCoordinate"), QStringLiteral("Coordinate cursore"), &m_barraCoordinateAttiva);
+    mnuRigaComandi =
+        interruttore(QStringLiteral("mnuRigaComandi"), QStringLiteral("Riga Comandi"), &m_barraComandiAttiva);
     mnuRighelli = interruttore(QStringLiteral("mnuRighelli"), QStringLiteral("Righelli"), &m_righelliAttivi);
     mnuDBoggetti = VoceMenu(mnuVisualizza, QStringLiteral("mnuDBoggetti"), QStringLiteral("DataBase Oggetti"));
     mnuDBoggetti->setCheckable(true);
@@ -447,8 +445,8 @@ void frmStampa::CreaMenu()
     QMenu *disegno = mnuInserisci->addMenu(QStringLiteral("Oggetto Disegno"));
     disegno->setObjectName(QStringLiteral("mnuOggettoDisegno"));
     int i = 1;
-    for (const char *k : {"Linea", "Cerchio", "Arco", "Testo", "Testo Esteso", "Polilinea", "Superficie",
-                          "Rettangolo", "Immagine"})
+    for (const char *k :
+         {"Linea", "Cerchio", "Arco", "Testo", "Testo Esteso", "Polilinea", "Superficie", "Rettangolo", "Immagine"})
         VoceMenu(disegno, QStringLiteral("mnuInserisciOggetto_%1").arg(i++), QString::fromUtf8(k));
     VoceMenu(mnuInserisci, QStringLiteral("mnuOggettoModello"), QStringLiteral("Oggetto Modello"));
 
@@ -465,8 +463,8 @@ void frmStampa::CreaMenu()
     }
     mnuEdita->addSeparator()->setObjectName(QStringLiteral("Edita_2"));
     i = 3;
-    for (const char *k : {"Cancella", "Sposta", "Copia", "Ruota", "Specchio", "Stira", "Proprietà Oggetto",
-                          "Distanza-Angolo"})
+    for (const char *k :
+         {"Cancella", "Sposta", "Copia", "Ruota", "Specchio", "Stira", "Proprietà Oggetto", "Distanza-Angolo"})
         VoceMenu(mnuEdita, QStringLiteral("Edita_%1").arg(i++), QString::fromUtf8(k));
     mnuEdita->addSeparator()->setObjectName(QStringLiteral("Edita_11"));
     VoceMenu(mnuEdita, QStringLiteral("Edita_12"), QStringLiteral("Compila Moduli"))->setCheckable(true);
@@ -642,12 +640,8 @@ bool frmStampa::eventFilter(QObject *o, QEvent *e)
         ImpostaSfondo();
     } else if (o == TxtPag) {
         switch (e->type()) {
-        case QEvent::FocusIn:
-            QTimer::singleShot(0, TxtPag, &QLineEdit::selectAll);
-            break;
-        case QEvent::FocusOut:
-            VaiAPaginaDigitata();
-            break;
+        case QEvent::FocusIn: QTimer::singleShot(0, TxtPag, &QLineEdit::selectAll); break;
+        case QEvent::FocusOut: VaiAPaginaDigitata(); break;
         case QEvent::KeyPress: {
             const auto *k = static_cast<QKeyEvent *>(e);
             if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
@@ -659,8 +653,7 @@ bool frmStampa::eventFilter(QObject *o, QEvent *e)
                 return true; // every other key is dropped
             break;
         }
-        default:
-            break;
+        default: break;
         }
     }
     return QMainWindow::eventFilter(o, e);
@@ -829,7 +822,8 @@ void frmStampa::DisegnaScalaMillimetri()
         p.setFont(carattere);
         const QFontMetricsF fm(carattere, &righello->image());
         const auto punto = [&](double lungoU, double largoU) {
-            return verticale ? QPointF(largoU * pxLargo, lungoU * pxLungo) : QPointF(lungoU * pxLungo, largoU * pxLargo);
+            return verticale ? QPointF(largoU * pxLargo, lungoU * pxLungo)
+                             : QPointF(lungoU * pxLungo, largoU * pxLargo);
         };
         const int fine = int(N(lungo + 5));
         for (int i = 0; i <= fine; ++i) {
@@ -1030,8 +1024,8 @@ void frmStampa::AbilitaPulsanti()
     const int pagine = m_cls ? m_cls->PagineTotAnteprima() : 0;
     const bool ci = pagine >= 1;
     for (QAction *a : mnuModello->actions()) {
-        static const QStringList legate = {QStringLiteral("Salva"), QStringLiteral("Salva con Nome"),
-                                           QStringLiteral("Chiudi"), QStringLiteral("Stampa"),
+        static const QStringList legate = {QStringLiteral("Salva"),           QStringLiteral("Salva con Nome"),
+                                           QStringLiteral("Chiudi"),          QStringLiteral("Stampa"),
                                            QStringLiteral("Aggiungi Pagina"), QStringLiteral("Rimuovi Pagina")};
         if (legate.contains(a->text()))
             Abilita(a, ci);

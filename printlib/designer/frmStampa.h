@@ -152,9 +152,9 @@ private:
     bool ApriLavoroStampa(const QString &titolo, bool beep);
     void ChiudiLavoroStampa();
     void StampaUnaPagina(int p);
-    QSizeF Carta() const;        // the printer's sheet in mm
+    QSizeF Carta() const;          // the printer's sheet in mm
     QSizeF AreaStampabile() const; // its printable part in mm
-    QSizeF InternoArea() const;  // inner size of the page area in mm
+    QSizeF InternoArea() const;    // inner size of the page area in mm
     void Abilita(QAction *a, bool si);
 
     clsModStampa *m_cls = nullptr;
@@ -201,9 +201,9 @@ private:
 
     QMenu *mnuModello = nullptr, *mnuVisualizza = nullptr, *mnuInserisci = nullptr, *mnuEdita = nullptr,
           *mnuImpostazioni = nullptr;
-    QAction *mnuBarraStrumenti = nullptr, *mnuCoordinate = nullptr, *mnuRigaComandi = nullptr,
-            *mnuRighelli = nullptr, *mnuDBoggetti = nullptr;
-    QAction *m_pagineMenu[4] = {}; // "Stampa", "Aggiungi Pagina", "Rimuovi Pagina", "Imposta Stampante"
+    QAction *mnuBarraStrumenti = nullptr, *mnuCoordinate = nullptr, *mnuRigaComandi = nullptr, *mnuRighelli = nullptr,
+            *mnuDBoggetti = nullptr;
+    QAction *m_pagineMenu[4] = {};    // "Stampa", "Aggiungi Pagina", "Rimuovi Pagina", "Imposta Stampante"
     QSet<QAction *> m_nonDisponibili; // commands whose work is not in this window yet
 
     // ==== Files, modes and window settings (frmStampaFile.cpp) ====
@@ -237,8 +237,8 @@ private:
     void CollegaComandiFile();
     void RimuoviTutteLePagine();
 
-    ParametriFinestra m_aiuti;                // drawing aids and selection filter as read
-    StiliPredefiniti m_stiliSenzaDocumento;   // before a document is in hand
+    ParametriFinestra m_aiuti;              // drawing aids and selection filter as read
+    StiliPredefiniti m_stiliSenzaDocumento; // before a document is in hand
     // ==== end of files, modes and window settings ====
 
     // ---- Form filling (frmStampaModuli.cpp) ----
@@ -252,14 +252,14 @@ public:
     void ScriviValoriModuli();
 
 private:
-    void CollegaCompilaModuli();            // wires the button and the menu item
+    void CollegaCompilaModuli();              // wires the button and the menu item
     void CompilaModuliDaComando(bool attiva); // from either of them: both follow
-    void RiposizionaModuli();               // after a change of scale
+    void RiposizionaModuli();                 // after a change of scale
     void ModuloInVista(int j);
     void CambioModulo(int j);
     void InvioModulo(int j);
     QAction *m_compilaPulsante = nullptr, *m_compilaMenu = nullptr;
-    QList<PictureBox *> picCasellaTesto;  // element 0 exists and is never shown
+    QList<PictureBox *> picCasellaTesto; // element 0 exists and is never shown
     QList<QLineEdit *> txtCasellaTesto;
     bool m_caricamentoModuli = false;
     // ---- end of form filling ----
@@ -369,13 +369,13 @@ private:
     qsizetype IndiceComandoDellaRiga(const QTreeWidgetItem *riga) const;
 
     ProprietaOggetto m_proprietaOggetto;
-    int m_larghezzaDB = 298;          // the panel's width in pixels
-    bool m_trascinaDivisore = false;  // a splitter drag is under way
-    double m_xDivisore = 0.0;         // where it began, in the splitter's pixels
-    bool m_riempimentoDB = false;     // the list is being filled or re-selected by code
-    bool m_evidenziato = false;       // an object is drawn highlighted
-    QImage m_primaEvidenza;           // the page box as it was before that
-    qint64 m_chiaveEvidenza = 0;      // the page box's key right after the highlight
+    int m_larghezzaDB = 298;         // the panel's width in pixels
+    bool m_trascinaDivisore = false; // a splitter drag is under way
+    double m_xDivisore = 0.0;        // where it began, in the splitter's pixels
+    bool m_riempimentoDB = false;    // the list is being filled or re-selected by code
+    bool m_evidenziato = false;      // an object is drawn highlighted
+    QImage m_primaEvidenza;          // the page box as it was before that
+    qint64 m_chiaveEvidenza = 0;     // the page box's key right after the highlight
     QString m_tipoEvidenza, m_specificaEvidenza;
     std::unique_ptr<QObject> m_filtroDB; // goes before the controls it watches
     // ==== end of the object panel ====

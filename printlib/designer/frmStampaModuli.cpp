@@ -27,7 +27,9 @@ namespace {
 class ValidatoreModulo : public QValidator
 {
 public:
-    ValidatoreModulo(QObject *padre, std::function<void()> rifiuto) : QValidator(padre), m_rifiuto(std::move(rifiuto)) {}
+    ValidatoreModulo(QObject *padre, std::function<void()> rifiuto) : QValidator(padre), m_rifiuto(std::move(rifiuto))
+    {
+    }
     State validate(QString &testo, int &) const override
     {
         if (ValoreAmmesso(testo))
@@ -165,8 +167,8 @@ void frmStampa::AttivaCompilaModuli(bool attiva)
         const double L = NumeroOZero(testo("|L=")), H = NumeroOZero(testo("|H="));
         const QString valore = testo("|Valore=");
 
-        cornice->setGeometry(int(std::lround(x1 * s * k)), int(std::lround(y1 * s * k)),
-                             int(std::lround(L * s * k)), int(std::lround(H * s * k)));
+        cornice->setGeometry(int(std::lround(x1 * s * k)), int(std::lround(y1 * s * k)), int(std::lround(L * s * k)),
+                             int(std::lround(H * s * k)));
         cornice->setToolTip(Regionale::TestoNumero(L));
         casella->setGeometry(0, 0, cornice->width(), cornice->height());
         casella->setToolTip(NomeLegameCasella(sp));
@@ -185,9 +187,9 @@ void frmStampa::AttivaCompilaModuli(bool attiva)
         pal.setColor(QPalette::Text, ColoreDaRGB(InteroOZero(testo("|Col="))));
         casella->setPalette(pal);
         const QString allineamento = testo("|Allineamento=");
-        casella->setAlignment((allineamento == QLatin1String("Centro")   ? Qt::AlignHCenter
-                               : allineamento == QLatin1String("Destra") ? Qt::AlignRight
-                                                                         : Qt::AlignLeft)
+        casella->setAlignment((allineamento == QLatin1String("Centro")       ? Qt::AlignHCenter
+                                   : allineamento == QLatin1String("Destra") ? Qt::AlignRight
+                                                                             : Qt::AlignLeft)
                               | Qt::AlignVCenter);
         // A stored value longer than NCar is kept whole: the limit holds back typing only.
         const int nCar = InteroOZero(testo("|NCar="));

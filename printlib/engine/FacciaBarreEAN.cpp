@@ -15,7 +15,12 @@ namespace {
 constexpr std::array<const char *, 10> ModuliDispari = {"0001101", "0011001", "0010011", "0111101", "0100011",
                                                         "0110001", "0101111", "0111011", "0110111", "0001011"};
 
-enum class Parita { Dispari, Pari, Destra };
+enum class Parita
+{
+    Dispari,
+    Pari,
+    Destra
+};
 
 QByteArray moduliCifra(int d, Parita p)
 {
@@ -33,8 +38,8 @@ struct Glifo
 {
     QByteArray moduli; // empty: no bars
     int altezza = AltezzaBarra;
-    bool cifraSotto = false;  // the digit printed below its own bars
-    bool cifraSola = false;   // a human-readable digit outside the bars
+    bool cifraSotto = false; // the digit printed below its own bars
+    bool cifraSola = false;  // a human-readable digit outside the bars
     int cifra = 0;
     bool noto = true;
 };
@@ -56,14 +61,10 @@ Glifo glifo(QChar c)
         return {{}, 0, false, true, u - 192};
     switch (u) {
     case u'(':
-    case u')':
-        return {"101", AltezzaGuardia};
-    case u'*':
-        return {"01010", AltezzaGuardia};
-    case u'+':
-        return {"010101", AltezzaGuardia};
-    default:
-        break;
+    case u')': return {"101", AltezzaGuardia};
+    case u'*': return {"01010", AltezzaGuardia};
+    case u'+': return {"010101", AltezzaGuardia};
+    default: break;
     }
     Glifo ignoto;
     ignoto.noto = false;

@@ -20,11 +20,11 @@ namespace FacciaBarreEAN {
 inline constexpr char16_t NomeFaccia[] = u"Barre EAN";
 
 inline constexpr int ModuliPerEm = 40;
-inline constexpr int AltezzaBarra = 32;    // bars of a digit with its digit below
-inline constexpr int AltezzaGuardia = 36;  // guards, UPC-A number-system and check-digit bars
-inline constexpr int CimaCifre = 33;       // top of the digit band
-inline constexpr int AltezzaCifre = 7;     // digit band, down to the bottom of the cell
-inline constexpr int LarghezzaCifra = 7;   // a digit's advance; also unknown characters
+inline constexpr int AltezzaBarra = 32;     // bars of a digit with its digit below
+inline constexpr int AltezzaGuardia = 36;   // guards, UPC-A number-system and check-digit bars
+inline constexpr int CimaCifre = 33;        // top of the digit band
+inline constexpr int AltezzaCifre = 7;      // digit band, down to the bottom of the cell
+inline constexpr int LarghezzaCifra = 7;    // a digit's advance; also unknown characters
 inline constexpr int ZonaMutaSinistra = 11; // quiet zone before the first bar (at least)
 inline constexpr int ZonaMutaDestra = 9;    // and after the last one
 
@@ -47,10 +47,10 @@ struct Impaginazione
 {
     QList<Barra> barre;
     QList<Cifra> cifre;
-    int larghezza = 0;          // total advance of the text
+    int larghezza = 0;             // total advance of the text
     int caratteriNonDisegnati = 0; // characters outside the face's set (advance only)
-    int primaBarra() const;     // left edge of the first bar; 0 when there is none
-    int fineUltimaBarra() const; // right edge of the last bar; 0 when there is none
+    int primaBarra() const;        // left edge of the first bar; 0 when there is none
+    int fineUltimaBarra() const;   // right edge of the last bar; 0 when there is none
 };
 
 // Advance of one character, in modules.

@@ -27,7 +27,8 @@ const QString Acapo = QStringLiteral("\r\n");
 constexpr int ErrFile = 75;
 
 // Header keys, in the order of the file.
-enum Chiave {
+enum Chiave
+{
     kPaperSize,
     kOrientamento,
     kQualita,
@@ -54,16 +55,26 @@ enum Chiave {
 const QString &NomeChiave(int k)
 {
     static const QString nomi[kNumChiavi] = {
-        QStringLiteral("[PaperSize]:"),          QStringLiteral("[Orientamento]:"),
-        QStringLiteral("[PrintyQuality]:"),      QStringLiteral("[tipo_camp_Sup]:"),
-        QStringLiteral("[col_camp_Sup]:"),       QStringLiteral("[col_contorno_Sup]:"),
-        QStringLiteral("[spes_contorno_Sup]:"),  QStringLiteral("[tipo_contorno_Sup]:"),
-        QStringLiteral("[col_Linea]:"),          QStringLiteral("[tipo_Linea]:"),
-        QStringLiteral("[spes_Linea]:"),         QStringLiteral("[CarattereTesto_gen]:"),
-        QStringLiteral("[DimensTesto_gen]:"),    QStringLiteral("[BoldTesto_gen]:"),
-        QStringLiteral("[CorsivoTesto_gen]:"),   QStringLiteral("[BarratoTesto_gen]:"),
-        QStringLiteral("[SottolineatoTesto_gen]:"), QStringLiteral("[ColoreTesto_gen]:"),
-        QStringLiteral("[OpacoTesto_gen]:"),     QStringLiteral("[ColoreOpacoTesto_gen]:"),
+        QStringLiteral("[PaperSize]:"),
+        QStringLiteral("[Orientamento]:"),
+        QStringLiteral("[PrintyQuality]:"),
+        QStringLiteral("[tipo_camp_Sup]:"),
+        QStringLiteral("[col_camp_Sup]:"),
+        QStringLiteral("[col_contorno_Sup]:"),
+        QStringLiteral("[spes_contorno_Sup]:"),
+        QStringLiteral("[tipo_contorno_Sup]:"),
+        QStringLiteral("[col_Linea]:"),
+        QStringLiteral("[tipo_Linea]:"),
+        QStringLiteral("[spes_Linea]:"),
+        QStringLiteral("[CarattereTesto_gen]:"),
+        QStringLiteral("[DimensTesto_gen]:"),
+        QStringLiteral("[BoldTesto_gen]:"),
+        QStringLiteral("[CorsivoTesto_gen]:"),
+        QStringLiteral("[BarratoTesto_gen]:"),
+        QStringLiteral("[SottolineatoTesto_gen]:"),
+        QStringLiteral("[ColoreTesto_gen]:"),
+        QStringLiteral("[OpacoTesto_gen]:"),
+        QStringLiteral("[ColoreOpacoTesto_gen]:"),
     };
     return nomi[k];
 }
@@ -142,8 +153,7 @@ std::optional<bool> Booleano(const QString &t)
     return BooleanoValore(s);
 }
 
-template <typename T>
-void Assegna(T &destinazione, const std::optional<T> &valore)
+template <typename T> void Assegna(T &destinazione, const std::optional<T> &valore)
 {
     if (valore)
         destinazione = *valore;
@@ -489,8 +499,8 @@ EsitoLettura LeggiFileModello(QIODevice &ingresso, const StiliPredefiniti &stili
 
 QString MessaggioErroreLettura(const EsitoLettura &esito)
 {
-    return QStringLiteral("Errore nella lettura del Modello di Stampa.\nFase: %1\n\n%2").arg(esito.fase,
-                                                                                          esito.descrizione);
+    return QStringLiteral("Errore nella lettura del Modello di Stampa.\nFase: %1\n\n%2")
+        .arg(esito.fase, esito.descrizione);
 }
 
 QString TestoRichiestaNomeComando(const QString &percorso, const QString &nome)

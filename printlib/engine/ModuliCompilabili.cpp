@@ -6,7 +6,7 @@
 QString NomeLegameCasella(const QString &specifica)
 {
     return clsEstrai_Valore(QStringLiteral("|Tabella="), specifica) + QLatin1Char('!')
-         + clsEstrai_Valore(QStringLiteral("|Campo="), specifica);
+        + clsEstrai_Valore(QStringLiteral("|Campo="), specifica);
 }
 
 void clsModStampa::ModificaValoriModuli(const QString &NomeObj, const QString &nomeTabCampo, const QString &NewValore)
@@ -14,9 +14,10 @@ void clsModStampa::ModificaValoriModuli(const QString &NomeObj, const QString &n
     if (NomeObj != TipoCasellaTesto)
         return;
     if (!ValoreAmmesso(NewValore))
-        throw ErroreQuadrel(380, QStringLiteral("Valore non ammesso per il campo %1: il carattere \"|\" e gli a capo "
-                                                "non possono far parte di un valore.")
-                                     .arg(nomeTabCampo));
+        throw ErroreQuadrel(380,
+                            QStringLiteral("Valore non ammesso per il campo %1: il carattere \"|\" e gli a capo "
+                                           "non possono far parte di un valore.")
+                                .arg(nomeTabCampo));
     if (!d->pagine)
         return;
     const QString chiave = QStringLiteral("|Valore=");

@@ -48,7 +48,7 @@ QString TestoErroreApertura(int risultato, const QString &percorso)
     case 30: return QStringLiteral("DDE busy");
     case 31:
         return QStringLiteral("Nessun Programma installato nel PC è dedicato ad aprire file con estensione ")
-             + percorso.right(4).toUpper();
+            + percorso.right(4).toUpper();
     case 32: return QStringLiteral("DLL not found");
     default: return QStringLiteral("Errore non individuabile nell'apertura del File");
     }

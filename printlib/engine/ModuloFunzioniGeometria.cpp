@@ -255,8 +255,8 @@ bool IntersezioneSegmentoCerchio(Punto C, float r, Punto A, Punto B, Punto &I1, 
         const float m = (B.y - A.y) / (B.x - A.x);
         const float a = 1 + m * m;
         const float b = -2 * C.x + 2 * m * A.y - 2 * m * m * A.x - 2 * m * C.y;
-        const float c = C.x * C.x + C.y * C.y + A.y * A.y + m * m * A.x * A.x - 2 * m * A.x * A.y
-                        - 2 * C.y * A.y + 2 * m * C.y * A.x - r * r;
+        const float c = C.x * C.x + C.y * C.y + A.y * A.y + m * m * A.x * A.x - 2 * m * A.x * A.y - 2 * C.y * A.y
+            + 2 * m * C.y * A.x - r * r;
         if (!RisolviEquazione2Grado(a, b, c, delta, u1, u2))
             return false;
         R1 = {u1, A.y + m * (u1 - A.x)};

@@ -54,8 +54,7 @@ bool RisolviEquazione2Grado(float a, float b, float c, float &delta, float &x1, 
 // Meeting points of segment AB with the circle (C, r). Returns false with on1 = on2 = 0 when the
 // line misses the circle or AB is a single point; otherwise I1, I2 hold the meeting points of the
 // line (equal when tangent) and on1/on2 say whether each lies on the segment.
-bool IntersezioneSegmentoCerchio(Punto C, float r, Punto A, Punto B, Punto &I1, Punto &I2, int &on1,
-                                 int &on2);
+bool IntersezioneSegmentoCerchio(Punto C, float r, Punto A, Punto B, Punto &I1, Punto &I2, int &on1, int &on2);
 
 // 2 when the first centre lies inside a larger second circle (nothing else computed); 1 when the
 // circles meet, I1 and I2 the meeting points (equal when tangent); 0 when they do not meet, are

@@ -150,18 +150,10 @@ QString EspandiUPCE(const QString &s)
     switch (valore(s[6])) {
     case 0:
     case 1:
-    case 2:
-        schema = "12370000456";
-        break;
-    case 3:
-        schema = "12340000056";
-        break;
-    case 4:
-        schema = "12345000006";
-        break;
-    default:
-        schema = "12345600007";
-        break;
+    case 2: schema = "12370000456"; break;
+    case 3: schema = "12340000056"; break;
+    case 4: schema = "12345000006"; break;
+    default: schema = "12345600007"; break;
     }
     QString r;
     r.reserve(11);

@@ -237,8 +237,7 @@ void clsModStampa::Orientation(OrientamentoDelFoglio orientamento)
     else if (orientamento == OrientamentoDelFoglio::Orizzontale)
         ok = d->stampante.setPageOrientation(QPageLayout::Landscape);
     if (!ok)
-        Solleva(ErrValore,
-                QStringLiteral("Orientamento %1 non accettato dalla stampante.").arg(short(orientamento)));
+        Solleva(ErrValore, QStringLiteral("Orientamento %1 non accettato dalla stampante.").arg(short(orientamento)));
 }
 
 void clsModStampa::PrintQuality(QualitàDiStampa qualita)
@@ -344,18 +343,54 @@ void clsModStampa::SpaziaturaLinea(float v)
     d->spaziaturaLinea = v;
 }
 
-QString clsModStampa::nomeDirModelli() const { return d->dirModelli; }
-void clsModStampa::nomeDirModelli(const QString &cartella) { ImpostaCartella(d->dirModelli, cartella); }
-QString clsModStampa::nomeDirDocumenti() const { return d->dirDocumenti; }
-void clsModStampa::nomeDirDocumenti(const QString &cartella) { ImpostaCartella(d->dirDocumenti, cartella); }
-QString clsModStampa::nomeDirBMP() const { return d->dirBMP; }
-void clsModStampa::nomeDirBMP(const QString &cartella) { ImpostaCartella(d->dirBMP, cartella); }
-QString clsModStampa::NomeSoftware() const { return d->nomeSoftware; }
-void clsModStampa::NomeSoftware(const QString &nome) { d->nomeSoftware = nome; }
-QString clsModStampa::NomeDocumento() const { return d->nomeDocumento; }
-void clsModStampa::NomeDocumento(const QString &nome) { d->nomeDocumento = nome; }
-QString clsModStampa::TipoDocumento() const { return d->tipoDocumento; }
-void clsModStampa::TipoDocumento(const QString &tipo) { d->tipoDocumento = tipo; }
+QString clsModStampa::nomeDirModelli() const
+{
+    return d->dirModelli;
+}
+void clsModStampa::nomeDirModelli(const QString &cartella)
+{
+    ImpostaCartella(d->dirModelli, cartella);
+}
+QString clsModStampa::nomeDirDocumenti() const
+{
+    return d->dirDocumenti;
+}
+void clsModStampa::nomeDirDocumenti(const QString &cartella)
+{
+    ImpostaCartella(d->dirDocumenti, cartella);
+}
+QString clsModStampa::nomeDirBMP() const
+{
+    return d->dirBMP;
+}
+void clsModStampa::nomeDirBMP(const QString &cartella)
+{
+    ImpostaCartella(d->dirBMP, cartella);
+}
+QString clsModStampa::NomeSoftware() const
+{
+    return d->nomeSoftware;
+}
+void clsModStampa::NomeSoftware(const QString &nome)
+{
+    d->nomeSoftware = nome;
+}
+QString clsModStampa::NomeDocumento() const
+{
+    return d->nomeDocumento;
+}
+void clsModStampa::NomeDocumento(const QString &nome)
+{
+    d->nomeDocumento = nome;
+}
+QString clsModStampa::TipoDocumento() const
+{
+    return d->tipoDocumento;
+}
+void clsModStampa::TipoDocumento(const QString &tipo)
+{
+    d->tipoDocumento = tipo;
+}
 
 short clsModStampa::Page() const
 {
@@ -444,8 +479,8 @@ void clsModStampa::LoadComboPrinters(QComboBox *cmb) const
         return;
     cmb->clear();
     int scelta = -1;
-    const QString corrente = d->stampante.outputFormat() == QPrinter::NativeFormat ? d->stampante.printerName()
-                                                                                   : QString();
+    const QString corrente =
+        d->stampante.outputFormat() == QPrinter::NativeFormat ? d->stampante.printerName() : QString();
     for (const QString &nome : QPrinterInfo::availablePrinterNames()) {
         cmb->addItem(nome);
         if (!corrente.isEmpty() && nome == corrente)

@@ -28,7 +28,8 @@ class QPaintDevice;
 class QWidget;
 
 // Paper sizes, numbered as the printer drivers' paper codes.
-enum class Dimensioni_Foglio : short {
+enum class Dimensioni_Foglio : short
+{
     LetteraUsa = 1,
     LetteraRidotta = 2,
     Tabloid = 3,
@@ -50,7 +51,8 @@ enum class Dimensioni_Foglio : short {
 };
 
 // Print quality, numbered as the printer drivers' resolution codes.
-enum class QualitàDiStampa : short {
+enum class QualitàDiStampa : short
+{
     Bozza = -1,
     BassaRisoluzione = -2,
     MediaRisoluzione = -3,
@@ -58,12 +60,14 @@ enum class QualitàDiStampa : short {
 };
 
 // Colour mode (no member takes or returns it).
-enum class TipoStampa : short {
+enum class TipoStampa : short
+{
     Monocromatico = 1,
     Colori = 2,
 };
 
-enum class OrientamentoDelFoglio : short {
+enum class OrientamentoDelFoglio : short
+{
     Verticale = 1,
     Orizzontale = 2,
 };

@@ -178,8 +178,10 @@ void RegistraModuloECodici(clsModStampa &cls)
     {
         const char *tipo, *campo;
         int x, y;
-    } codici[] = {{"EAN13", "400638133393", 20, 135}, {"EAN8", "9638507", 110, 135},
-                  {"UPC-A", "03600029145", 20, 170}, {"UPC-E", "123456", 110, 170}};
+    } codici[] = {{"EAN13", "400638133393", 20, 135},
+                  {"EAN8", "9638507", 110, 135},
+                  {"UPC-A", "03600029145", 20, 170},
+                  {"UPC-E", "123456", 110, 170}};
     for (const auto &c : codici) {
         cls.AggiungiClasseComando(QStringLiteral("Testo"),
                                   QStringLiteral("|Testo=%1|x1=%2|y1=%3|Carattere=DejaVu Sans|Altezza=8|Col=0|")
@@ -202,8 +204,9 @@ void RegistraModuloECodici(clsModStampa &cls)
 void RegistraFoglioEtichette(clsModStampa &cls)
 {
     cls.NewPage();
-    cls.AggiungiClasseComando(QStringLiteral("Testo"), QStringLiteral("|Testo=Quadrel s.r.l.|x1=8|y1=8|Carattere=DejaVu "
-                                                                      "Sans|Altezza=9|Col=0|Grassetto=True|"));
+    cls.AggiungiClasseComando(QStringLiteral("Testo"),
+                              QStringLiteral("|Testo=Quadrel s.r.l.|x1=8|y1=8|Carattere=DejaVu "
+                                             "Sans|Altezza=9|Col=0|Grassetto=True|"));
     cls.AggiungiClasseComando(QStringLiteral("Campo Cliente"),
                               QStringLiteral("|Campo=Indirizzo|x1=8|y1=14") + Stile + QStringLiteral("NCar=20|"));
     cls.AggiungiClasseComando(QStringLiteral("Codice a Barre"),

@@ -65,7 +65,9 @@ TEST_F(CapitoliRelazioneTest, SnowWindAndFailingChecks)
         const QString testo = capitolo(p, c.capitolo, &esito);
         ConfrontaConAtteso(testo, QStringLiteral("neve-vento/") + QLatin1String(c.file));
         EXPECT_TRUE(esito.falliti.isEmpty()) << c.file;
-        EXPECT_FALSE(testo.contains(QRegularExpression(QStringLiteral("\\b(inf|nan)\\b"), QRegularExpression::CaseInsensitiveOption))) << c.file;
+        EXPECT_FALSE(testo.contains(
+            QRegularExpression(QStringLiteral("\\b(inf|nan)\\b"), QRegularExpression::CaseInsensitiveOption)))
+            << c.file;
         EXPECT_FALSE(testo.contains(QStringLiteral("00000000000"))) << c.file;
     }
     EXPECT_TRUE(capitolo(p, Capitolo::VerificheSLE).contains(QStringLiteral("(5/384 - 1/8,00E+50)")));

@@ -69,12 +69,12 @@ TEST_F(ComponiRelazioneTest, PageBreaksBetweenChapters)
     {
         const char *capitoli, *atteso;
     } casi[] = {
-        {"", ""},                   // nothing ticked: an empty box, no break
-        {"F", "F"},                 // the cover alone: no break after it
-        {"FPGCUE", "F|PGC|U|E"},    // introduction and geometry on the cover's next page; geometry runs into the loads
-        {"PG", "P|G"},              // without cover, the introduction has a page of its own
-        {"GC", "GC"},               // geometry followed by the loads on one page
-        {"CE", "C|E"},              // a check chapter after the loads starts a page
+        {"", ""},                // nothing ticked: an empty box, no break
+        {"F", "F"},              // the cover alone: no break after it
+        {"FPGCUE", "F|PGC|U|E"}, // introduction and geometry on the cover's next page; geometry runs into the loads
+        {"PG", "P|G"},           // without cover, the introduction has a page of its own
+        {"GC", "GC"},            // geometry followed by the loads on one page
+        {"CE", "C|E"},           // a check chapter after the loads starts a page
         {"UE", "U|E"},
         {"E", "E"},
     };
@@ -222,9 +222,9 @@ TEST_F(ComponiRelazioneTest, SavedReportReadByAnotherReader)
     html.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
     html.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
 
-    for (const char *testo : {"COMUNE DI Cant&ugrave;", "RELAZIONE DI CALCOLO", "CARATTERISTICHE GEOMETRICHE",
-                              "ANALISI DEI CARICHI", "VERIFICHE S.L.U.", "VERIFICHE S.L.E.", "NON VERIFICA",
-                              "158,77", "(5/384 - 1/8,00E+50)", "Freccia totale"})
+    for (const char *testo :
+         {"COMUNE DI Cant&ugrave;", "RELAZIONE DI CALCOLO", "CARATTERISTICHE GEOMETRICHE", "ANALISI DEI CARICHI",
+          "VERIFICHE S.L.U.", "VERIFICHE S.L.E.", "NON VERIFICA", "158,77", "(5/384 - 1/8,00E+50)", "Freccia totale"})
         EXPECT_TRUE(html.contains(QLatin1String(testo))) << testo;
     // Greek letters as the letters, never the Latin ones they are typed with.
     for (const char *greca : {"&alpha;", "&gamma;", "&psi;", "&Sigma;", "&delta;", "&mu;"})

@@ -17,11 +17,11 @@ TEST(ScritturaRelazione, ValueFields)
         double valore;
         const char *formato, *allineamento, *atteso;
     } casi[] = {
-        {12.5, "###0.00", "@@@@@@@@@@ m", "     12,50 m"},        // five blanks, the value, a blank, the unit
-        {-0.5, "###0.00", "@@@@@@@@@@ m", "     -0,50 m"},        // leading minus, one integer digit
-        {123456789.0, "###0.00", "@@@@@ cm", "123456789,00 cm"},  // longer than its field: whole, unit shifted
-        {1.3, "##0.00", "@@@@@", " 1,30"},                         // a factor in a field of five
-        {12, "###0.0", "@@@@", "12,0"},                            // a moment divisor
+        {12.5, "###0.00", "@@@@@@@@@@ m", "     12,50 m"},       // five blanks, the value, a blank, the unit
+        {-0.5, "###0.00", "@@@@@@@@@@ m", "     -0,50 m"},       // leading minus, one integer digit
+        {123456789.0, "###0.00", "@@@@@ cm", "123456789,00 cm"}, // longer than its field: whole, unit shifted
+        {1.3, "##0.00", "@@@@@", " 1,30"},                       // a factor in a field of five
+        {12, "###0.0", "@@@@", "12,0"},                          // a moment divisor
         {8, "###0.0", "@@@@", " 8,0"},
     };
     for (const auto &c : casi)
@@ -37,9 +37,9 @@ TEST(ScritturaRelazione, EndMomentTermAndDivisor)
         double x;
         const char *termine;
     } casi[] = {
-        {12, "96"},        // 8·12
-        {10.55, "84"},     // 84,4 read back and rounded
-        {0.05, ""},        // 0,4: nothing below one half
+        {12, "96"},         // 8·12
+        {10.55, "84"},      // 84,4 read back and rounded
+        {0.05, ""},         // 0,4: nothing below one half
         {1e50, "8,00E+50"}, // no end moment: beyond single precision, never "inf" or fifty digits
         {-1e50, "-8,00E+50"},
     };

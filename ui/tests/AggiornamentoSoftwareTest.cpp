@@ -36,7 +36,8 @@ public:
                 m_letto.clear();
                 const QByteArray b = corpo.toUtf8();
                 s->write("HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nConnection: close\r\n"
-                         "Content-Length: " + QByteArray::number(b.size()) + "\r\n\r\n" + b);
+                         "Content-Length: "
+                         + QByteArray::number(b.size()) + "\r\n\r\n" + b);
                 s->disconnectFromHost();
             });
         });
@@ -102,9 +103,10 @@ TEST_F(AggiornamentoTest, NewerVersionOffersTheDownloadPage)
     EXPECT_EQ(m.titolo, "Controlla gli Aggiornamenti");
     EXPECT_EQ(m.pulsanti, Pulsanti::SiNo);
     EXPECT_EQ(m.icona, Icona::Informazione);
-    EXPECT_EQ(m.testo, "Ti ringraziamo per utilizzare Orvanto\n\nLa Versione in tuo Possesso è la 2018.1.0"
-                           "\n\nDisponibile OnLine la Nuova Versione 2018.1.1"
-                           "\nPubblicata in data 01/06/2026\n\nScaricare Nuova Versione ?");
+    EXPECT_EQ(m.testo,
+              "Ti ringraziamo per utilizzare Orvanto\n\nLa Versione in tuo Possesso è la 2018.1.0"
+              "\n\nDisponibile OnLine la Nuova Versione 2018.1.1"
+              "\nPubblicata in data 01/06/2026\n\nScaricare Nuova Versione ?");
     EXPECT_EQ(aperti(), QStringList{"https://download.example.org/"});
 }
 
@@ -135,7 +137,8 @@ TEST_F(AggiornamentoTest, SameOrOlderVersionIsUpToDate)
 
 TEST_F(AggiornamentoTest, MalformedOrEmptyAnswerIsAReadFailure)
 {
-    for (const char *corpo : {"<html><body>Servizio in manutenzione</body></html>", "", "|Major=2|Minor=x|Revision=0|"}) {
+    for (const char *corpo :
+         {"<html><body>Servizio in manutenzione</body></html>", "", "|Major=2|Minor=x|Revision=0|"}) {
         prompts.messaggi.clear();
         servizio.corpo = QString::fromUtf8(corpo);
         ControllaAggiornamenti();
@@ -165,12 +168,13 @@ TEST_F(AggiornamentoTest, UnreachableOrUnsetServiceCannotConnect)
         chiuso.listen(QHostAddress::LocalHost);
         porta = chiuso.serverPort();
     }
-    SaveSetting(TitoloProgramma, SezioneAggiornamenti, ChiaveServizio, QStringLiteral("http://127.0.0.1:%1").arg(porta));
+    SaveSetting(TitoloProgramma, SezioneAggiornamenti, ChiaveServizio,
+                QStringLiteral("http://127.0.0.1:%1").arg(porta));
     ControllaAggiornamenti();
     ASSERT_EQ(prompts.messaggi.size(), 1);
     EXPECT_TRUE(prompts.ultimoTesto().startsWith("Impossibile connettersi al Server\n\n"));
-    EXPECT_TRUE(prompts.ultimoTesto().endsWith(
-        "\n\nAssicurarsi di essere connessi ad internet\noppure\nRiprovare più tardi."));
+    EXPECT_TRUE(
+        prompts.ultimoTesto().endsWith("\n\nAssicurarsi di essere connessi ad internet\noppure\nRiprovare più tardi."));
 
     DeleteSetting(TitoloProgramma, SezioneAggiornamenti, ChiaveServizio);
     ControllaAggiornamenti();

@@ -22,10 +22,7 @@ namespace {
 class MascheraTest : public TestSupport::Sandbox
 {
 protected:
-    void SetUp() override
-    {
-        Sandbox::SetUp();
-    }
+    void SetUp() override { Sandbox::SetUp(); }
     void TearDown() override
     {
         maschera::ImpostaDurata(4000);

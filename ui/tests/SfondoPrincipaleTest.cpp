@@ -29,10 +29,22 @@ int contaPixel(const QImage &img, const std::function<bool(QColor)> &cond, QRect
             n += cond(img.pixelColor(x, y)) ? 1 : 0;
     return n;
 }
-bool rosso(QColor c) { return c.red() > 200 && c.green() < 60 && c.blue() < 60; }
-bool blu(QColor c) { return c.blue() > 200 && c.red() < 60 && c.green() < 60; }
-bool verde(QColor c) { return c.green() > 180 && c.red() < 40 && c.blue() < 40; }
-bool scuro(QColor c) { return c.red() < 60 && c.green() < 60 && c.blue() < 60; }
+bool rosso(QColor c)
+{
+    return c.red() > 200 && c.green() < 60 && c.blue() < 60;
+}
+bool blu(QColor c)
+{
+    return c.blue() > 200 && c.red() < 60 && c.green() < 60;
+}
+bool verde(QColor c)
+{
+    return c.green() > 180 && c.red() < 40 && c.blue() < 40;
+}
+bool scuro(QColor c)
+{
+    return c.red() < 60 && c.green() < 60 && c.blue() < 60;
+}
 
 struct CasoGradiente
 {
@@ -141,7 +153,7 @@ TEST_F(PannelloTest, MainWindowBackgroundAndSidePanel)
     ASSERT_GT(p->heightTwips(), 500);
     const QImage pannello = p->image();
     ASSERT_EQ(pannello.size(), p->size());
-    EXPECT_LT(qGray(pannello.pixel(5, 0)), 10);                     // black at the top
+    EXPECT_LT(qGray(pannello.pixel(5, 0)), 10);                      // black at the top
     EXPECT_GT(qGray(pannello.pixel(5, pannello.height() - 1)), 235); // nearly white at the bottom
 
     // Toggles 1..6 stacked from 100 twips with the wider gaps before 4 and 5.

@@ -19,10 +19,7 @@ namespace {
 class VincoloTest : public TestSupport::StatoProgramma
 {
 protected:
-    void SetUp() override
-    {
-        StatoProgramma::SetUp();
-    }
+    void SetUp() override { StatoProgramma::SetUp(); }
     void TearDown() override
     {
         Vincolo::scarica();
@@ -58,9 +55,9 @@ bool intero16(const Valore &v)
 struct CasoIpotesi
 {
     const char *nome;
-    int opzione;           // 1..4
-    const char *estremi;   // text typed in the end box of the option (Text4 or Text6)
-    const char *mezzeria;  // text typed in Text8 (option 4)
+    int opzione;          // 1..4
+    const char *estremi;  // text typed in the end box of the option (Text4 or Text6)
+    const char *mezzeria; // text typed in Text8 (option 4)
     int tipo;
     double divEstremi, divMezzeria;
     bool interi; // stored as 16-bit integers
@@ -226,9 +223,8 @@ TEST_F(VincoloTest, LeadingNumberParse)
         const char *testo;
         double atteso;
     } casi[] = {
-        {"36", 36},        {" 36", 36},   {"12abc", 12},    {"abc", 0},      {"*", 0},
-        {"1E+50", 1e50},   {"-5", -5},    {"2.5x", 2.5},    {"1e", 1},       {"  +7", 7},
-        {"3,5", 3},        {"", 0},       {".5", 0.5},      {"1E-2", 0.01},
+        {"36", 36},    {" 36", 36}, {"12abc", 12}, {"abc", 0}, {"*", 0}, {"1E+50", 1e50}, {"-5", -5},
+        {"2.5x", 2.5}, {"1e", 1},   {"  +7", 7},   {"3,5", 3}, {"", 0},  {".5", 0.5},     {"1E-2", 0.01},
     };
     for (const auto &c : casi) {
         SCOPED_TRACE(c.testo);
@@ -244,8 +240,7 @@ TEST_F(VincoloTest, NoOptionSelectedStoresNothingButCompletesTheRecordStep)
     Prog.VerificaEseguita = 1;
     toggle[0] = true;
     Vincolo &w = apri();
-    EXPECT_FALSE(w.Option1->isChecked() || w.Option2->isChecked() || w.Option3->isChecked()
-                 || w.Option4->isChecked());
+    EXPECT_FALSE(w.Option1->isChecked() || w.Option2->isChecked() || w.Option3->isChecked() || w.Option4->isChecked());
     w.Command1_Click();
     EXPECT_EQ(valore(Prog.TipoVincolo), 7);
     EXPECT_EQ(Prog.ProgettoModificato, 1);

@@ -181,33 +181,55 @@ struct CasoRifiuto
 
 const CasoRifiuto casiRifiuto[] = {
     {"span", {{"TxtLuce", "4,5m"}, {"txtMat_1", "x"}}, "Inserire Luce Solaio con Formato numerico Corretto", "TxtLuce"},
-    {"span too large for a single", {{"TxtLuce", "1E+50"}, {}}, "Inserire Luce Solaio con Formato numerico Corretto",
+    {"span too large for a single",
+     {{"TxtLuce", "1E+50"}, {}},
+     "Inserire Luce Solaio con Formato numerico Corretto",
      "TxtLuce"},
-    {"inclination", {{"TxtAlfa", "dieci"}, {"txtInterasse", "x"}},
-     "Inserire Inclinazione Solaio con Formato numerico Corretto", "TxtAlfa"},
-    {"spacing after a valid span", {{"txtInterasse", "8O"}, {}},
-     "Inserire Interasse Profili con Formato numerico Corretto", "txtInterasse"},
-    {"concrete fill", {{"txtPcls", "a"}, {"txtHtav", "b"}},
-     "Inserire Peso Specifico CLS di Riempimento con Formato numerico Corretto", "txtPcls"},
+    {"inclination",
+     {{"TxtAlfa", "dieci"}, {"txtInterasse", "x"}},
+     "Inserire Inclinazione Solaio con Formato numerico Corretto",
+     "TxtAlfa"},
+    {"spacing after a valid span",
+     {{"txtInterasse", "8O"}, {}},
+     "Inserire Interasse Profili con Formato numerico Corretto",
+     "txtInterasse"},
+    {"concrete fill",
+     {{"txtPcls", "a"}, {"txtHtav", "b"}},
+     "Inserire Peso Specifico CLS di Riempimento con Formato numerico Corretto",
+     "txtPcls"},
     {"tile thickness", {{"txtHtav", "b"}, {}}, "Inserire Spessore Tavelloni con Formato numerico Corretto", "txtHtav"},
-    {"tile weight", {{"txtPtav", "c"}, {}}, "Inserire Peso Specifico Tavelloni con Formato numerico Corretto",
+    {"tile weight",
+     {{"txtPtav", "c"}, {}},
+     "Inserire Peso Specifico Tavelloni con Formato numerico Corretto",
      "txtPtav"},
     {"camber", {{"txtMonta", "-"}, {}}, "Inserire Monta Iniziale Profili con Formato numerico Corretto", "txtMonta"},
-    {"Rmax", {{"txtRmax", "L/250"}, {}}, "Inserire Limite Spostamento Massimo con Formato numerico Corretto",
+    {"Rmax",
+     {{"txtRmax", "L/250"}, {}},
+     "Inserire Limite Spostamento Massimo con Formato numerico Corretto",
      "txtRmax"},
     {"R2", {{"txtR2", "x"}, {}}, "Inserire Limite Spostamento R2 con Formato numerico Corretto", "txtR2"},
     {"section number", {{"Text1", "IPE"}, {}}, "Inserire Numero Profilo con Formato Corretto", "Text1"},
-    {"height below 0", {{"txtProf_2", "-1"}, {}},
-     "Inserire Numero Positivo per Altezza Profilo Travi Principali.", "txtProf_2"},
-    {"modulus Wy before iz", {{"txtProf_9", "x"}, {"txtProf_13", "-2"}},
-     "Inserire Modulo Resistenza Y Profilo Travi Principali con Formato numerico Corretto", "txtProf_9"},
+    {"height below 0",
+     {{"txtProf_2", "-1"}, {}},
+     "Inserire Numero Positivo per Altezza Profilo Travi Principali.",
+     "txtProf_2"},
+    {"modulus Wy before iz",
+     {{"txtProf_9", "x"}, {"txtProf_13", "-2"}},
+     "Inserire Modulo Resistenza Y Profilo Travi Principali con Formato numerico Corretto",
+     "txtProf_9"},
     {"iz", {{"txtProf_13", "-2"}, {}}, "Inserire Numero Positivo per iz Profilo Travi Principali.", "txtProf_13"},
     {"steel number", {{"Text2", "S275"}, {}}, "Inserire Numero Materiale Acciaio con Formato Corretto", "Text2"},
-    {"yield strength below 0", {{"txtMat_1", "-275"}, {}},
-     "Inserire Numero Positivo per Resistenza Snervamento : Fyk Acciaio.", "txtMat_1"},
-    {"ultimate strength", {{"txtMat_2", "a"}, {}},
-     "Inserire Resistenza Ultima: Ftk Acciaio con Formato numerico Corretto", "txtMat_2"},
-    {"elastic modulus", {{"txtMat_3", "E"}, {}}, "Inserire Modulo Elastico Acciaio con Formato numerico Corretto",
+    {"yield strength below 0",
+     {{"txtMat_1", "-275"}, {}},
+     "Inserire Numero Positivo per Resistenza Snervamento : Fyk Acciaio.",
+     "txtMat_1"},
+    {"ultimate strength",
+     {{"txtMat_2", "a"}, {}},
+     "Inserire Resistenza Ultima: Ftk Acciaio con Formato numerico Corretto",
+     "txtMat_2"},
+    {"elastic modulus",
+     {{"txtMat_3", "E"}, {}},
+     "Inserire Modulo Elastico Acciaio con Formato numerico Corretto",
      "txtMat_3"},
 };
 
@@ -285,8 +307,9 @@ TEST_F(GeomTest, NoticesInformButDoNotStopTheRecord)
     ASSERT_EQ(prompts.messaggi.size(), 2);
     EXPECT_EQ(prompts.messaggi[0].titolo, "Modifica Inclinazione solaio");
     EXPECT_EQ(prompts.messaggi[0].icona, Icona::Informazione);
-    EXPECT_EQ(prompts.messaggi[0].testo, "Attenzione!\nPoichè si è modificata l'inclinazione del solaio, se "
-                                         "necessario occorre modificare il carico neve.");
+    EXPECT_EQ(prompts.messaggi[0].testo,
+              "Attenzione!\nPoichè si è modificata l'inclinazione del solaio, se "
+              "necessario occorre modificare il carico neve.");
     EXPECT_EQ(prompts.messaggi[1].titolo, "Categoria Edificio");
     EXPECT_EQ(prompts.messaggi[1].icona, Icona::Critico);
     EXPECT_EQ(prompts.messaggi[1].testo,
@@ -312,8 +335,8 @@ TEST_F(GeomTest, SectionAndSteelNumbersFillTheirBoxesFromTheArchives)
     cargeom &w = apriFinestra();
     scrivi(w.Text1, "30");
     EXPECT_EQ(w.Text4->text(), FamigliaIPE);
-    const char *attesi[14] = {nullptr, "IPE 200", "200",    "100",    "5,6",   "8,5",   "28,48",
-                              "22,36", "1943,23", "194,32", "8,26",   "142,37", "28,47", "2,24"};
+    const char *attesi[14] = {nullptr, "IPE 200", "200",    "100",  "5,6",    "8,5",   "28,48",
+                              "22,36", "1943,23", "194,32", "8,26", "142,37", "28,47", "2,24"};
     for (int i = 1; i <= 13; ++i)
         EXPECT_EQ(w.txtProf[i]->text(), attesi[i]) << i;
     EXPECT_EQ(w.Modificato, 1);
@@ -410,15 +433,16 @@ TEST_F(GeomTest, SlopeLabelAndSketchFollowTheInclination)
         const char *alfa;
         const char *etichetta;
         bool inclinato;
-    } casi[] = {
-        {"10", "(Pendenza P=17,63 %)", true},
-        {"45", "(Pendenza P=  100 %)", true}, // right-aligned in five characters
-        {"5", "(Pendenza P= 8,75 %)", true},
-        {"", "(Pendenza P= 0 %)", false},
-        {"abc", "(Pendenza P= 0 %)", false},
-        {"0", "(Pendenza P= 0 %)", false},
-        {"0,0", "(Pendenza P= 0 %)", true}, // a zero not written as "0" still gives the inclined sketch
-    };
+    } casi[] =
+        {
+            {"10", "(Pendenza P=17,63 %)", true},
+            {"45", "(Pendenza P=  100 %)", true}, // right-aligned in five characters
+            {"5", "(Pendenza P= 8,75 %)", true},
+            {"", "(Pendenza P= 0 %)", false},
+            {"abc", "(Pendenza P= 0 %)", false},
+            {"0", "(Pendenza P= 0 %)", false},
+            {"0,0", "(Pendenza P= 0 %)", true}, // a zero not written as "0" still gives the inclined sketch
+        };
     for (const auto &c : casi) {
         SCOPED_TRACE(c.alfa);
         scrivi(w.TxtAlfa, c.alfa);
@@ -478,8 +502,9 @@ TEST_F(GeomTest, CloseQuestionAnswers)
     cargeom::scarica();
     ASSERT_TRUE(cargeom::isLoaded());
     ASSERT_EQ(prompts.messaggi.size(), 1);
-    EXPECT_EQ(prompts.messaggi[0].testo, "Attenzione!\nLe caratteristiche geometriche non sono state registrate. "
-                                         "\nSalvare le modifiche apportate prima di Uscire?");
+    EXPECT_EQ(prompts.messaggi[0].testo,
+              "Attenzione!\nLe caratteristiche geometriche non sono state registrate. "
+              "\nSalvare le modifiche apportate prima di Uscire?");
     EXPECT_EQ(prompts.messaggi[0].pulsanti, Pulsanti::SiNoAnnulla);
     EXPECT_EQ(prompts.messaggi[0].icona, Icona::Informazione);
     EXPECT_EQ(GetSetting(TitoloProgramma, "CheckAttivi", "1"), "NO");

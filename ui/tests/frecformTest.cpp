@@ -19,10 +19,7 @@ protected:
         StatoProgramma::SetUp();
         Prog.MontaIniziale = 1.5f;
     }
-    void TearDown() override
-    {
-        StatoProgramma::TearDown();
-    }
+    void TearDown() override { StatoProgramma::TearDown(); }
 };
 
 struct CasoOk

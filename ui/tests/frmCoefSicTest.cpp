@@ -23,10 +23,7 @@ protected:
         StatoProgramma::SetUp();
         Imposta_CoefNormativi_Default();
     }
-    void TearDown() override
-    {
-        StatoProgramma::TearDown();
-    }
+    void TearDown() override { StatoProgramma::TearDown(); }
 
     FinestreUiDiProva finestre;
     SostituzioneFinestre sostituzione{finestre};
@@ -68,12 +65,9 @@ struct CasoErrato
 };
 
 const CasoErrato casiErrati[] = {
-    {"txtCoefAz_1", ""},      // an empty box is not a number
-    {"txtCoefAz_2", "1,3a"},  // a number followed by a letter
-    {"txtXOI_5", "abc"},
-    {"txtX1I_9", " "},
-    {"txtX2I_14", "0,2,1"},
-    {"txtXOI_1", "1E+99"},    // does not fit a single
+    {"txtCoefAz_1", ""},     // an empty box is not a number
+    {"txtCoefAz_2", "1,3a"}, // a number followed by a letter
+    {"txtXOI_5", "abc"},     {"txtX1I_9", " "}, {"txtX2I_14", "0,2,1"}, {"txtXOI_1", "1E+99"}, // does not fit a single
 };
 
 TEST_F(CoefSicTest, ABadFactorIsRefusedAndNothingIsStored)

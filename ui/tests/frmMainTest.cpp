@@ -406,16 +406,16 @@ TEST_F(FrmMainTest, EdgeDetailCommandPrefillsFromTheProject)
     d.Text1->setText("vecchio");
     Prog.InclinazioneSolaio = 0;
     esegui(w, "mnuPartBord");
-    EXPECT_EQ(d.Combo2->currentIndex(), 1);   // "IPE"
-    EXPECT_EQ(d.Combo1->currentIndex(), 4);   // "Forati"
-    EXPECT_FALSE(d.Check1->isChecked());      // horizontal floor: no gutter
+    EXPECT_EQ(d.Combo2->currentIndex(), 1); // "IPE"
+    EXPECT_EQ(d.Combo1->currentIndex(), 4); // "Forati"
+    EXPECT_FALSE(d.Check1->isChecked());    // horizontal floor: no gutter
     EXPECT_TRUE(d.Check6->isChecked());
     EXPECT_EQ(d.Text7->text(), "15");
     EXPECT_EQ(d.Text2->text(), "200");
     EXPECT_EQ(d.Text4->text(), "100");
     EXPECT_EQ(d.Text5->text(), "8,5");
     EXPECT_EQ(d.Text1->text(), "0");
-    EXPECT_EQ(d.Text12->text(), "6");        // the floor has hollow tiles
+    EXPECT_EQ(d.Text12->text(), "6"); // the floor has hollow tiles
 
     // No section: the geometry fields keep what they had; the options are still set.
     Prog.BaseProfilo = 0;
@@ -445,13 +445,13 @@ TEST(FrmMainLayout, StatusPanelWidths)
 {
     const struct
     {
-        double twips;                // outer width of the window (15 twips a pixel)
+        double twips;                 // outer width of the window (15 twips a pixel)
         std::array<double, 3> attese; // project name, clock, date
     } casi[] = {
-        {4500, {2250, 900, 675}},      // a 300-pixel window: every panel shrinks with it
-        {5600, {2800, 1120, 840}},     // the widest window that still shrinks them
-        {5601, {1, 2000, 1500}},       // past it, clock and date keep their width...
-        {15360, {9760, 2000, 1500}},   // ...and a 1024-pixel window gives the rest to the name
+        {4500, {2250, 900, 675}},    // a 300-pixel window: every panel shrinks with it
+        {5600, {2800, 1120, 840}},   // the widest window that still shrinks them
+        {5601, {1, 2000, 1500}},     // past it, clock and date keep their width...
+        {15360, {9760, 2000, 1500}}, // ...and a 1024-pixel window gives the rest to the name
     };
     for (const auto &c : casi)
         EXPECT_EQ(frmMain::larghezzePannelli(c.twips), c.attese) << c.twips;

@@ -25,10 +25,7 @@ namespace {
 class StatoProgTest : public TestSupport::StatoProgramma
 {
 protected:
-    void SetUp() override
-    {
-        StatoProgramma::SetUp();
-    }
+    void SetUp() override { StatoProgramma::SetUp(); }
     void TearDown() override
     {
         frmStatoProg::scarica();
@@ -125,9 +122,9 @@ TEST_F(StatoProgTest, ProfileTypeOfTheDetail)
     {
         const char *categoria;
         int voce;
-    } casi[] = {{"IPN", 0}, {"IPE", 1}, {"IPE A", 1}, {"IPEA", 1}, {"HE", 2}, {"HE B", 2}, {"2U", 3},
-                {"2LU", 4}, {"2LV", 5}, {"T", 6},     {"U", 7},    {"LU", 7}, {"LV", 7},   {"PCC", 7},
-                {"PCQ", 7}, {"PCR", 7}, {"", 7},      {"ipe", 7}};
+    } casi[] = {{"IPN", 0}, {"IPE", 1}, {"IPE A", 1}, {"IPEA", 1}, {"HE", 2}, {"HE B", 2},
+                {"2U", 3},  {"2LU", 4}, {"2LV", 5},   {"T", 6},    {"U", 7},  {"LU", 7},
+                {"LV", 7},  {"PCC", 7}, {"PCQ", 7},   {"PCR", 7},  {"", 7},   {"ipe", 7}};
     for (const auto &c : casi)
         EXPECT_EQ(TipoProfiloDettaglio(c.categoria), c.voce) << c.categoria;
 }

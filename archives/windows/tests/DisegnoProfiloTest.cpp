@@ -34,7 +34,8 @@ DatiSezione dati(const char *codice)
 }
 
 const std::vector<Parte> I = {{1785, 1815, 1560, 2040}, {1650, 1950, 1500, 1560}, {1650, 1950, 2040, 2100}};
-const std::vector<Parte> Accoppiati = {{1782, 1818, 1530, 2070}, {1650, 1950, 2070, 2130}, {1797, 1803, 1530, 2130, true}};
+const std::vector<Parte> Accoppiati = {
+    {1782, 1818, 1530, 2070}, {1650, 1950, 2070, 2130}, {1797, 1803, 1530, 2130, true}};
 
 class FormeFamiglia : public testing::TestWithParam<CasoForma>
 {
@@ -63,17 +64,21 @@ INSTANTIATE_TEST_SUITE_P(
         CasoForma{"IPE", I}, CasoForma{"IPN", I}, CasoForma{"HE", I},
         // Channel: web on the left edge of the width, flanges from the web's outer face.
         CasoForma{"U", {{1635, 1665, 1560, 2040}, {1635, 1950, 1500, 1560}, {1635, 1950, 2040, 2100}}},
-        CasoForma{"2U", {{1782, 1818, 1560, 2040}, {1650, 1950, 1500, 1560}, {1650, 1950, 2040, 2100},
-                         {1797, 1803, 1500, 2100, true}}},
+        CasoForma{"2U",
+                  {{1782, 1818, 1560, 2040},
+                   {1650, 1950, 1500, 1560},
+                   {1650, 1950, 2040, 2100},
+                   {1797, 1803, 1500, 2100, true}}},
         // Equal legs: both H long, the vertical one starting H/2 left of the centre.
         CasoForma{"LU", {{1485, 1515, 1515, 2085}, {1485, 2085, 2085, 2115}}},
-        CasoForma{"LV", {{1635, 1665, 1515, 2085}, {1635, 1935, 2085, 2115}}},
-        CasoForma{"2LU", Accoppiati}, CasoForma{"2LV", Accoppiati},
-        CasoForma{"T", {{1782, 1818, 1530, 2070}, {1650, 1950, 2070, 2130}}},
-        CasoForma{"PCQ", {{1650, 1950, 2040, 2100}, {1650, 1950, 1500, 1560}, {1650, 1680, 1500, 2100},
-                          {1920, 1950, 1500, 2100}}},
-        CasoForma{"PCR", {{1650, 1950, 2040, 2100}, {1650, 1950, 1500, 1560}, {1650, 1680, 1500, 2100},
-                          {1920, 1950, 1500, 2100}}},
+        CasoForma{"LV", {{1635, 1665, 1515, 2085}, {1635, 1935, 2085, 2115}}}, CasoForma{"2LU", Accoppiati},
+        CasoForma{"2LV", Accoppiati}, CasoForma{"T", {{1782, 1818, 1530, 2070}, {1650, 1950, 2070, 2130}}},
+        CasoForma{
+            "PCQ",
+            {{1650, 1950, 2040, 2100}, {1650, 1950, 1500, 1560}, {1650, 1680, 1500, 2100}, {1920, 1950, 1500, 2100}}},
+        CasoForma{
+            "PCR",
+            {{1650, 1950, 2040, 2100}, {1650, 1950, 1500, 1560}, {1650, 1680, 1500, 2100}, {1920, 1950, 1500, 2100}}},
         CasoForma{"XYZ", {}}, CasoForma{"", {}}));
 
 TEST(FormeSezione, TuboCircolareEDueCirconferenze)

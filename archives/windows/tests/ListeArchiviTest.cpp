@@ -111,10 +111,10 @@ TEST_F(ListeArchiviTest, MaterialsGridShowsShippedSteelsInOrderWithTheirFormats)
     EXPECT_EQ(w->pulsante(2)->toolTip(), "Nuovo Materiale (ACCIAIO)");
     EXPECT_EQ(colonna(w, "Numero"), QStringList({"1", "2", "3", "4", "5"}));
     EXPECT_EQ(colonna(w, "sigla"), QStringList({"S235", "S275", "S355", "S420", "S460"}));
-    EXPECT_EQ(colonna(w, "Fyk").first(), "235,00 ");      // any other numeric column: "##,#0.00 "
-    EXPECT_EQ(colonna(w, "E").first(), "210.000,00 ");    // grouped thousands
+    EXPECT_EQ(colonna(w, "Fyk").first(), "235,00 ");   // any other numeric column: "##,#0.00 "
+    EXPECT_EQ(colonna(w, "E").first(), "210.000,00 "); // grouped thousands
     EXPECT_EQ(colonna(w, "v").first(), "0,30 ");
-    EXPECT_EQ(colonna(w, "alfa").first(), "0,000012");    // its number text, no pattern
+    EXPECT_EQ(colonna(w, "alfa").first(), "0,000012"); // its number text, no pattern
     EXPECT_EQ(colonna(w, "rok").first(), "7.850,00 ");
     EXPECT_EQ(w->DataGrid1->currentIndex().row(), 0);
     EXPECT_TRUE(prompts.messaggi.isEmpty());
@@ -144,7 +144,8 @@ TEST_F(ListeArchiviTest, SectionsGridShowsEveryShippedSectionInNumberOrder)
 // family's full name.
 TEST_F(ListeArchiviTest, ColumnsFitTheirTextsAndWidenWithTheWindow)
 {
-    const QList<FinestraListaArchivio *> liste{FrmListaAcciaio::mostra(area.get()), FrmListaSezProf::mostra(area.get())};
+    const QList<FinestraListaArchivio *> liste{FrmListaAcciaio::mostra(area.get()),
+                                               FrmListaSezProf::mostra(area.get())};
     const QStringList colonneTesto{"Descrizione", "Categoria"};
     for (int l = 0; l < liste.size(); ++l) {
         FinestraListaArchivio *w = liste[l];
@@ -189,7 +190,8 @@ TEST_F(ListeArchiviTest, ColumnsFitTheirTextsAndWidenWithTheWindow)
     const QFontMetrics famiglie(sezioni->Combo1->view()->font());
     sezioni->Combo1->showPopup();
     for (int i = 0; i < sezioni->Combo1->count(); ++i)
-        EXPECT_GT(sezioni->Combo1->view()->viewport()->width(), famiglie.horizontalAdvance(sezioni->Combo1->itemText(i)))
+        EXPECT_GT(sezioni->Combo1->view()->viewport()->width(),
+                  famiglie.horizontalAdvance(sezioni->Combo1->itemText(i)))
             << sezioni->Combo1->itemText(i).toStdString();
     sezioni->Combo1->hidePopup();
 }
@@ -235,10 +237,10 @@ TEST_F(ListeArchiviTest, FamilyFilterNarrowsTheSections)
     const CasoFiltroProfili casi[] = {
         {"HE", {"HE"}},
         {"2", {"2U", "2LU", "2LV"}},
-        {"  ipe  ", {"IPE"}},  // trimmed, letter case ignored
-        {"IPE'", {}},          // a quote matches nothing and breaks nothing
+        {"  ipe  ", {"IPE"}}, // trimmed, letter case ignored
+        {"IPE'", {}},         // a quote matches nothing and breaks nothing
         {"%", {}},
-        {"", {}},              // all: checked by count below
+        {"", {}}, // all: checked by count below
     };
     FrmListaSezProf *w = FrmListaSezProf::mostra(area.get());
     for (const CasoFiltroProfili &c : casi) {

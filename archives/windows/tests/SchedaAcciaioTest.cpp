@@ -142,15 +142,17 @@ TEST_F(SchedaAcciaioTest, RicercaPerNumeroSegnalaMancantiEDoppioni)
     ApriSchedaAcciaio_Numero(QStringLiteral("Visualizza"), QStringLiteral("77"));
     EXPECT_EQ(prompts.beeps, 1);
     ASSERT_EQ(prompts.messaggi.size(), 1);
-    EXPECT_EQ(prompts.messaggi[0].testo, QStringLiteral("Il materiale Acciaio N.77 non è stato trovato nel database.\n"));
+    EXPECT_EQ(prompts.messaggi[0].testo,
+              QStringLiteral("Il materiale Acciaio N.77 non è stato trovato nel database.\n"));
     EXPECT_EQ(prompts.messaggi[0].titolo, QStringLiteral("Acciaio non trovato."));
     EXPECT_EQ(prompts.messaggi[0].icona, Icona::Critico);
 
     ASSERT_TRUE(esegui(ConnMateriali, QStringLiteral("insert into Acciaio (Numero, sigla) values (4, 'Copia')")));
     ApriSchedaAcciaio_Numero(QStringLiteral("Modifica"), QStringLiteral("4"));
     ASSERT_EQ(prompts.messaggi.size(), 2);
-    EXPECT_EQ(prompts.messaggi[1].testo, QStringLiteral("Database Corrupted. Sono state trovate N= 2 tipologie di Acciaio "
-                                                        "aventi lo stesso Numero.\nContattare Amministratore Server"));
+    EXPECT_EQ(prompts.messaggi[1].testo,
+              QStringLiteral("Database Corrupted. Sono state trovate N= 2 tipologie di Acciaio "
+                             "aventi lo stesso Numero.\nContattare Amministratore Server"));
     EXPECT_EQ(prompts.messaggi[1].titolo, QStringLiteral("Database con Duplicati"));
     EXPECT_EQ(aperte<SchedaAcciaio>(), 0);
 
@@ -188,7 +190,7 @@ TEST_F(SchedaAcciaioTest, IlNumeroIncollatoSiLeggeConLeRegoleItaliane)
     } casi[] = {
         {"1.000", 1000}, // grouping dot
         {"2.000.000", 2000000},
-        {" 77 ", 77},    // blanks around it
+        {" 77 ", 77}, // blanks around it
     };
     RecordsetRef elenco = materiali(TuttiGliAcciai);
     for (const auto &c : casi) {
@@ -207,10 +209,12 @@ TEST_F(SchedaAcciaioTest, IlNumeroIncollatoSiLeggeConLeRegoleItaliane)
 
 TEST_F(SchedaAcciaioTest, UnaScritturaRifiutataLasciaLArchivioComEra)
 {
-    ASSERT_TRUE(esegui(ConnMateriali, QStringLiteral("create trigger rifiuta before insert on Acciaio when new.Numero = 99 "
-                                                     "begin select raise(abort, 'Numero riservato'); end")));
-    ASSERT_TRUE(esegui(ConnMateriali, QStringLiteral("create trigger blocca before update on Acciaio "
-                                                     "begin select raise(abort, 'Archivio in sola lettura'); end")));
+    ASSERT_TRUE(esegui(ConnMateriali,
+                       QStringLiteral("create trigger rifiuta before insert on Acciaio when new.Numero = 99 "
+                                      "begin select raise(abort, 'Numero riservato'); end")));
+    ASSERT_TRUE(esegui(ConnMateriali,
+                       QStringLiteral("create trigger blocca before update on Acciaio "
+                                      "begin select raise(abort, 'Archivio in sola lettura'); end")));
     RecordsetRef elenco = materiali(TuttiGliAcciai);
     NuovaSchedaAcciaio(elenco);
     SchedaAcciaio *s = SchedaAcciaioCorrente;
@@ -290,8 +294,9 @@ TEST_F(SchedaAcciaioTest, ChiusuraConModificheNonRegistrate)
     s->Text1[0]->setText(QStringLiteral("S500"));
     prompts.rispondi(Risposta::Si);
     s->close();
-    EXPECT_EQ(prompts.messaggi.last().testo, QStringLiteral("Attenzione!\nLa Scheda non è stata registrata. \n"
-                                                            "Salvare la Scheda Materiale prima di Uscire?"));
+    EXPECT_EQ(prompts.messaggi.last().testo,
+              QStringLiteral("Attenzione!\nLa Scheda non è stata registrata. \n"
+                             "Salvare la Scheda Materiale prima di Uscire?"));
     EXPECT_EQ(aperte<SchedaAcciaio>(), 0);
     EXPECT_EQ(acciaio(6)->value(QStringLiteral("sigla")).toString(), QStringLiteral("S500"));
 }

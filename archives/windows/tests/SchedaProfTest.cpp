@@ -49,7 +49,8 @@ TEST_F(SchedaProfTest, UnNuovoProfiloScrittoDallaSchedaSiRilegge)
     s->Combo1->setCurrentIndex(s->Combo1->findText(CategoriaIPE));
     EXPECT_EQ(s->Text1[0]->text(), QStringLiteral("IPE")); // family code of an empty designation
     QTest::keyClicks(s->Text1[0], QStringLiteral(" 330"));
-    const char *misure[12] = {"330", "160", "7.5", "11.5", "62.61", "49.15", "11770", "713.1", "13.71", "788.1", "98.52", "3.55"};
+    const char *misure[12] = {"330",   "160",   "7.5",   "11.5",  "62.61", "49.15",
+                              "11770", "713.1", "13.71", "788.1", "98.52", "3.55"};
     for (int i = 1; i <= 12; ++i)
         SchedeDiProva::scrivi(s->Text1[i], QString::fromLatin1(misure[i - 1]));
     EXPECT_EQ(s->Text1[3]->text(), QStringLiteral("7,5"));
@@ -185,16 +186,18 @@ TEST_F(SchedaProfTest, VisioneSenzaConfermaERigaMancante)
 
 TEST_F(SchedaProfTest, UnaScritturaRifiutataLasciaLArchivioComEra)
 {
-    ASSERT_TRUE(esegui(ConnSezioni, QStringLiteral("create trigger blocca before delete on Profili "
-                                                   "begin select raise(abort, 'Profilo in uso'); end")));
+    ASSERT_TRUE(esegui(ConnSezioni,
+                       QStringLiteral("create trigger blocca before delete on Profili "
+                                      "begin select raise(abort, 'Profilo in uso'); end")));
     RecordsetRef elenco = profili(TuttiIProfili);
     vaiA(elenco, 2);
     EliminaSchedaProf(elenco);
     SchedaProf *s = SchedaProfCorrente;
     s->Command1->click();
     ASSERT_EQ(prompts.messaggi.size(), 1);
-    EXPECT_EQ(prompts.messaggi[0].testo, QStringLiteral("Impossibile Eliminare Profilo.\n\nErrore nell'Eliminazione del "
-                                                        "Profilo dal Database.\n\nProfilo in uso"));
+    EXPECT_EQ(prompts.messaggi[0].testo,
+              QStringLiteral("Impossibile Eliminare Profilo.\n\nErrore nell'Eliminazione del "
+                             "Profilo dal Database.\n\nProfilo in uso"));
     EXPECT_EQ(prompts.messaggi[0].titolo, QStringLiteral("Orvanto"));
     EXPECT_TRUE(s->isVisible());
     EXPECT_EQ(profilo(2)->recordCount(), 1);

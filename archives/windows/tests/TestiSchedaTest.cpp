@@ -11,10 +11,10 @@ TEST(TestiScheda, NumeroInizialeLettoConIlPunto)
         const char *testo;
         double valore;
     } casi[] = {
-        {"12", 12},       {"12,5", 12},      // the comma ends the number
-        {" -5", -5},      {"0", 0},          {"", 0},
-        {"abc", 0},       {"1.5e2x", 150},   {"3e", 3}, // an exponent without digits is not read
-        {"1 2 3", 123},   {".5", 0.5},       {"+7", 7},
+        {"12", 12},     {"12,5", 12}, // the comma ends the number
+        {" -5", -5},    {"0", 0},        {"", 0},
+        {"abc", 0},     {"1.5e2x", 150}, {"3e", 3}, // an exponent without digits is not read
+        {"1 2 3", 123}, {".5", 0.5},     {"+7", 7},
     };
     for (const auto &c : casi)
         EXPECT_DOUBLE_EQ(NumeroIniziale(QString::fromLatin1(c.testo)), c.valore) << c.testo;
@@ -26,7 +26,7 @@ TEST(TestiScheda, NumeriPerLArchivio)
     {
         const char *casella, *archivio;
     } casi[] = {
-        {"235,5", " 235.5"}, {"-3", "-3"},     {"0", " 0"},
+        {"235,5", " 235.5"},     {"-3", "-3"},          {"0", " 0"},
         {"1,2E-05", " 1.2E-05"}, {"210000", " 210000"}, {"1.000", " 1000"}, // grouping dot
     };
     for (const auto &c : casi)

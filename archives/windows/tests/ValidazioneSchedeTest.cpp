@@ -9,12 +9,12 @@ namespace {
 // open and the archive keeps its rows.
 struct CasoScheda
 {
-    bool profilo;        // section card, else steel card
-    const char *numero;  // the number box
-    int casella;         // Text1 box given `valore`, -1 none
+    bool profilo;       // section card, else steel card
+    const char *numero; // the number box
+    int casella;        // Text1 box given `valore`, -1 none
     const char *valore;
     const char *messaggio;
-    int selezionata;     // box left selected, -1 not checked
+    int selezionata; // box left selected, -1 not checked
 };
 
 void PrintTo(const CasoScheda &c, std::ostream *os)
@@ -68,8 +68,8 @@ TEST_P(ValidazioneScheda, UnDatoErratoFermaLaRegistrazione)
     EXPECT_EQ(prompts.messaggi[0].titolo, c.profilo ? QStringLiteral("Orvanto") : QStringLiteral("Scheda Acciaio"));
     EXPECT_EQ(prompts.messaggi[0].icona, Icona::Nessuna);
     EXPECT_EQ(prompts.beeps, 1);
-    EXPECT_EQ(righe(ConnMateriali, "Acciaio"), 5);   // the shipped steels
-    EXPECT_EQ(righe(ConnSezioni, "Profili"), 309);   // the shipped sections
+    EXPECT_EQ(righe(ConnMateriali, "Acciaio"), 5); // the shipped steels
+    EXPECT_EQ(righe(ConnSezioni, "Profili"), 309); // the shipped sections
 }
 
 INSTANTIATE_TEST_SUITE_P(

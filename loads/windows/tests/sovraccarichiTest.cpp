@@ -72,12 +72,20 @@ TEST_F(Sovraccarichi, TicksAndValuesGiveTheSumsAndTheTotal)
     // Structural parts 0,2 + 1,5 + 0,8 = 2,5 in every case.
     const CasoSomme casi[] = {
         // Items 1 and 2 with their design texts 0,30 + 0,50.
-        {"two items", [](sovraccarichi &w) { w.chkPerm[1]->click(); w.chkPerm[2]->click(); }, "0,8", "0", "",
-         "Qt = 3,300 kN/mq"},
+        {"two items",
+         [](sovraccarichi &w) {
+             w.chkPerm[1]->click();
+             w.chkPerm[2]->click();
+         },
+         "0,8", "0", "", "Qt = 3,300 kN/mq"},
         // Unticking item 1 leaves item 2 alone.
         {"one unticked",
-         [](sovraccarichi &w) { w.chkPerm[1]->click(); w.chkPerm[2]->click(); w.chkPerm[1]->click(); }, "0,5", "0",
-         "", "Qt = 3,000 kN/mq"},
+         [](sovraccarichi &w) {
+             w.chkPerm[1]->click();
+             w.chkPerm[2]->click();
+             w.chkPerm[1]->click();
+         },
+         "0,5", "0", "", "Qt = 3,000 kN/mq"},
         // A ticked item with an empty box, another with letters: nothing added.
         {"empty and letters",
          [](sovraccarichi &w) {
@@ -97,8 +105,11 @@ TEST_F(Sovraccarichi, TicksAndValuesGiveTheSumsAndTheTotal)
          "0,25", "0", "", "Qt = 2,750 kN/mq"},
         // Partition class 2 writes 1,20 into item 10.
         {"partition class",
-         [](sovraccarichi &w) { w.chkPerm[10]->click(); w.Combo1->setCurrentIndex(2); }, "1,2", "0", "",
-         "Qt = 3,700 kN/mq"},
+         [](sovraccarichi &w) {
+             w.chkPerm[10]->click();
+             w.Combo1->setCurrentIndex(2);
+         },
+         "1,2", "0", "", "Qt = 3,700 kN/mq"},
         // Long-duration items: 1,5 counted, "abc" not, the unticked 9 not.
         {"long duration",
          [](sovraccarichi &w) {
@@ -390,7 +401,7 @@ struct CasoRegistra
     std::function<void(sovraccarichi &)> prepara;
     const char *messaggio; // first message, empty: none
     const char *titolo;
-    const char *casella;   // box focused and selected, empty: recorded
+    const char *casella; // box focused and selected, empty: recorded
 };
 
 TEST_F(Sovraccarichi, RegistraStopsAtTheFirstFaultInOrder)
@@ -417,8 +428,7 @@ TEST_F(Sovraccarichi, RegistraStopsAtTheFirstFaultInOrder)
              w.Option1[12]->click();
              w.Text3[12]->setText(QStringLiteral("abc"));
          },
-         "Inserire Carico Concentrato Con formato numerico corretto.", "Carichi Variabili di Media Durata",
-         "Text3_12"},
+         "Inserire Carico Concentrato Con formato numerico corretto.", "Carichi Variabili di Media Durata", "Text3_12"},
         {"distributed before concentrated",
          [](sovraccarichi &w) {
              w.Option1[12]->click();
@@ -561,7 +571,8 @@ TEST_F(Sovraccarichi, InizializzaWithSnowShowsTheResetCoefficients)
     w.Command9_Click();
     EXPECT_EQ(w.Text9->text(), QStringLiteral("1"));
     ASSERT_EQ(prompts.messaggi.size(), 2);
-    EXPECT_EQ(prompts.messaggi[1].testo, QStringLiteral("Rieseguire il calcolo del carico da neve e/o del carico da vento"));
+    EXPECT_EQ(prompts.messaggi[1].testo,
+              QStringLiteral("Rieseguire il calcolo del carico da neve e/o del carico da vento"));
     EXPECT_EQ(prompts.messaggi[1].titolo, QStringLiteral("Inizializzazione Carichi"));
 }
 
@@ -662,8 +673,8 @@ TEST_F(Sovraccarichi, OpensOnTheFirstTabWithItsDesignTexts)
     EXPECT_FALSE(w.Frame6->isVisible());
     EXPECT_EQ(w.Text1->focusPolicy(), Qt::NoFocus);
     // Every box of the analysis is reachable by its control name.
-    for (const char *nome : {"txtPerm_13", "txtDescrPerm_3", "txtVLD_5", "txtLD_5", "Text2_19", "Text3_19", "Text14",
-                             "Text31", "Text13"})
+    for (const char *nome :
+         {"txtPerm_13", "txtDescrPerm_3", "txtVLD_5", "txtLD_5", "Text2_19", "Text3_19", "Text14", "Text31", "Text13"})
         EXPECT_NE(w.findChild<QLineEdit *>(QLatin1String(nome)), nullptr) << nome;
 }
 

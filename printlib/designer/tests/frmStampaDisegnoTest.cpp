@@ -134,7 +134,8 @@ TEST_F(Disegnatore, RettangoloDalPulsanteConTracciaGrigliaEInvioCheRipete)
     EXPECT_TRUE(win->findChild<QAction *>(QStringLiteral("aiutdis_2"))->isChecked());
     EXPECT_EQ(win->findChild<QLabel *>(QStringLiteral("Label9"))->toolTip(), QStringLiteral("[ON] : 1,00 mm."));
 
-    QAction *rett = win->findChild<QToolBar *>(QStringLiteral("Toolbar1_2"))->findChild<QAction *>(QStringLiteral("Rettangolo"));
+    QAction *rett =
+        win->findChild<QToolBar *>(QStringLiteral("Toolbar1_2"))->findChild<QAction *>(QStringLiteral("Rettangolo"));
     ASSERT_TRUE(rett->isEnabled());
     rett->trigger();
     QTest::mouseMove(pic, Pixel(*win, 30, 40));
@@ -253,7 +254,8 @@ TEST_F(Disegnatore, SelezioneAFinestraESpostamentoColMouse)
     // Step 5 mm: each click goes to the pitch point above and left of it.
     QTest::mouseClick(win->findChild<QLabel *>(QStringLiteral("Label8")), Qt::LeftButton);
     win->Macchina().aiuti.PassoGridStep = 5;
-    QAction *sposta = win->findChild<QToolBar *>(QStringLiteral("Toolbar1_3"))->findChild<QAction *>(QStringLiteral("Sposta"));
+    QAction *sposta =
+        win->findChild<QToolBar *>(QStringLiteral("Toolbar1_3"))->findChild<QAction *>(QStringLiteral("Sposta"));
     ASSERT_TRUE(sposta && sposta->isEnabled());
     ClicPulsante(*win, QStringLiteral("Toolbar1_3"), QStringLiteral("Sposta"));
     clic(12.5, 22.5); // a crossing window over the first line only
@@ -262,8 +264,9 @@ TEST_F(Disegnatore, SelezioneAFinestraESpostamentoColMouse)
     clic(32.5, 42.5, Qt::RightButton);
     clic(22.5, 32.5); // base point (20, 30)
     clic(27.5, 47.5); // final point (25, 45)
-    EXPECT_EQ(Comandi(cls, 1), (QStringList{QStringLiteral("Linea |x1=25,000|y1=45,000|x2=65,000|y2=45,000|Col=0|"),
-                                           QStringLiteral("Linea ") + lontana}));
+    EXPECT_EQ(Comandi(cls, 1),
+              (QStringList{QStringLiteral("Linea |x1=25,000|y1=45,000|x2=65,000|y2=45,000|Col=0|"),
+                           QStringLiteral("Linea ") + lontana}));
     for (const ClsComandi &c : cls.dati().Pagina(1).Comandi)
         EXPECT_TRUE(c.StatoComando.isEmpty()); // the selection is cleared after the verb
 }

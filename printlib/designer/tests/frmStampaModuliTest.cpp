@@ -47,16 +47,23 @@ protected:
         cls.Orientation(OrientamentoDelFoglio::Verticale);
         // Page 1: name, city and the name once more; page 2: the city and a plain text that
         // mentions the old value; page 3: the name and a supplier's name with the same value.
-        cls.AggiungiClasseComando(TipoCasellaTesto, Casella(QStringLiteral("Clienti!Nome"), QStringLiteral("Rossi"), 20, 30,
-                                                            QStringLiteral("Note=Valore=Rossi|")));
-        cls.AggiungiClasseComando(TipoCasellaTesto, Casella(QStringLiteral("Clienti!Citta"), QStringLiteral("Roma"), 20, 50));
-        cls.AggiungiClasseComando(TipoCasellaTesto, Casella(QStringLiteral("Clienti!Nome"), QStringLiteral("Rossi"), 100, 250));
+        cls.AggiungiClasseComando(TipoCasellaTesto,
+                                  Casella(QStringLiteral("Clienti!Nome"), QStringLiteral("Rossi"), 20, 30,
+                                          QStringLiteral("Note=Valore=Rossi|")));
+        cls.AggiungiClasseComando(TipoCasellaTesto,
+                                  Casella(QStringLiteral("Clienti!Citta"), QStringLiteral("Roma"), 20, 50));
+        cls.AggiungiClasseComando(TipoCasellaTesto,
+                                  Casella(QStringLiteral("Clienti!Nome"), QStringLiteral("Rossi"), 100, 250));
         cls.NewPage();
-        cls.AggiungiClasseComando(QStringLiteral("Testo"), QStringLiteral("|Testo=Valore=Roma|x1=10|y1=10|Carattere=DejaVu Sans|Altezza=10|"));
-        cls.AggiungiClasseComando(TipoCasellaTesto, Casella(QStringLiteral("Clienti!Citta"), QStringLiteral("Roma"), 40, 80));
+        cls.AggiungiClasseComando(QStringLiteral("Testo"),
+                                  QStringLiteral("|Testo=Valore=Roma|x1=10|y1=10|Carattere=DejaVu Sans|Altezza=10|"));
+        cls.AggiungiClasseComando(TipoCasellaTesto,
+                                  Casella(QStringLiteral("Clienti!Citta"), QStringLiteral("Roma"), 40, 80));
         cls.NewPage();
-        cls.AggiungiClasseComando(TipoCasellaTesto, Casella(QStringLiteral("Clienti!Nome"), QStringLiteral("Rossi"), 20, 30));
-        cls.AggiungiClasseComando(TipoCasellaTesto, Casella(QStringLiteral("Fornitori!Nome"), QStringLiteral("Rossi"), 20, 60));
+        cls.AggiungiClasseComando(TipoCasellaTesto,
+                                  Casella(QStringLiteral("Clienti!Nome"), QStringLiteral("Rossi"), 20, 30));
+        cls.AggiungiClasseComando(TipoCasellaTesto,
+                                  Casella(QStringLiteral("Fornitori!Nome"), QStringLiteral("Rossi"), 20, 60));
         cls.EndDoc(); // no window registered: only closes the document
         win = std::make_unique<frmStampa>();
         cls.dati().ImpostaUscita(win->PicPrinter());
@@ -87,7 +94,8 @@ protected:
     }
     QAction *Pulsante() const
     {
-        return win->findChild<QToolBar *>(QStringLiteral("Toolbar1_3"))->findChild<QAction *>(QStringLiteral("Compila Moduli"));
+        return win->findChild<QToolBar *>(QStringLiteral("Toolbar1_3"))
+            ->findChild<QAction *>(QStringLiteral("Compila Moduli"));
     }
     void ClicPulsante()
     {
@@ -95,7 +103,10 @@ protected:
         QTest::mouseClick(barra->widgetForAction(Pulsante()), Qt::LeftButton);
     }
     QLineEdit *Box(int j) const { return win->findChild<QLineEdit *>(QStringLiteral("txtCasellaTesto_%1").arg(j)); }
-    PictureBox *Cornice(int j) const { return win->findChild<PictureBox *>(QStringLiteral("picCasellaTesto_%1").arg(j)); }
+    PictureBox *Cornice(int j) const
+    {
+        return win->findChild<PictureBox *>(QStringLiteral("picCasellaTesto_%1").arg(j));
+    }
     // The boxes shown, as "binding=text".
     QStringList Mostrati() const
     {
@@ -146,7 +157,7 @@ TEST_F(Moduli, IValoriDigitatiRaggiungonoOgniPagina)
     // The box near the foot of the sheet was scrolled into the page area when it took the focus.
     QWidget *area = win->findChild<QWidget *>(QStringLiteral("PicContainer"));
     EXPECT_TRUE(area->rect().contains(QRect(Cornice(3)->mapTo(area, QPoint(0, 0)), Cornice(3)->size())));
-    EXPECT_EQ(Stringhe(), prima);    // nothing written while typing
+    EXPECT_EQ(Stringhe(), prima); // nothing written while typing
 
     // A page change writes the values and shows the boxes of the new page.
     Naviga(QStringLiteral("Successiva"));
@@ -177,9 +188,9 @@ TEST_F(Moduli, CaratteriCheSpezzerebberoIlComandoSonoRifiutati)
         QString testo;
     };
     const Caso casi[] = {
-        {"digitato", QStringLiteral("|")},                  // the bar typed alone
-        {"digitato", QStringLiteral("ab|x1=0")},            // a bar inside, with a forged key after it
-        {"incollato", QStringLiteral("Via Po\n12")},        // a line break pasted in
+        {"digitato", QStringLiteral("|")},           // the bar typed alone
+        {"digitato", QStringLiteral("ab|x1=0")},     // a bar inside, with a forged key after it
+        {"incollato", QStringLiteral("Via Po\n12")}, // a line break pasted in
         {"incollato", QStringLiteral("Via Po\r\n12|")},
         {"inserito", QStringLiteral("\r")},
     };
@@ -250,7 +261,7 @@ TEST_F(Moduli, LaCasellaPrendeCarattereAllineamentoELimiteDelComando)
 {
     struct Caso
     {
-        const char *chiavi;   // replaces the tail of the first box's string
+        const char *chiavi; // replaces the tail of the first box's string
         const char *valore;
         Qt::Alignment allineamento;
         int maxLength;
@@ -267,7 +278,8 @@ TEST_F(Moduli, LaCasellaPrendeCarattereAllineamentoELimiteDelComando)
     for (const Caso &c : casi) {
         // A field of its own: every box of one field takes the value written back last.
         QString &s = cls.dati().Pagina(1).Comandi[0].StringaComando;
-        s = QStringLiteral("|Tabella=Clienti|Campo=Note|Valore=%1|x1=20|y1=30|L=60|H=8|Carattere=DejaVu Sans|Altezza=12|%2")
+        s = QStringLiteral(
+                "|Tabella=Clienti|Campo=Note|Valore=%1|x1=20|y1=30|L=60|H=8|Carattere=DejaVu Sans|Altezza=12|%2")
                 .arg(QString::fromUtf8(c.valore), QString::fromUtf8(c.chiavi));
         const QString scritta = s;
         ClicPulsante();

@@ -58,7 +58,8 @@ int PagineDelPdf(const QString &file)
 QString TestoDellaPagina(const QString &file, int pagina)
 {
     const QString n = QString::number(pagina);
-    return Esegui(QStringLiteral("pdftotext"), {QStringLiteral("-f"), n, QStringLiteral("-l"), n, file, QStringLiteral("-")})
+    return Esegui(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-f"), n, QStringLiteral("-l"), n, file, QStringLiteral("-")})
         .simplified();
 }
 
@@ -76,7 +77,7 @@ void TestoDiProva(clsModStampa &cls, QString &, QString &specifica, bool)
 {
     const SuperficieDisegno s = cls.dati().Superficie();
     const QString testo = clsEstrai_Valore(QStringLiteral("|Testo="), specifica) + QStringLiteral(" p")
-                        + QString::number(cls.dati().nPagCorr());
+        + QString::number(cls.dati().nPagCorr());
     const double dx = s.stampante ? cls.MargineX() + 1.0 : 0.0;
     const double dy = s.stampante ? cls.MargineY() + 1.0 : 0.0;
     s.pittore->setFont(QFont(QStringLiteral("DejaVu Sans"), 14));
@@ -152,7 +153,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(win.get()));
     }
 
-    template<class T> T *Controllo(const QString &nome) const
+    template <class T> T *Controllo(const QString &nome) const
     {
         T *c = win->findChild<T *>(nome);
         EXPECT_NE(c, nullptr) << nome.toStdString();
@@ -238,20 +239,17 @@ TEST_F(Anteprima, NavigazioneTraLePagine)
     Apri();
     struct Passo
     {
-        const char *chiave; // button of Toolbar2, or a typed page number when it starts with '#'
-        qint32 pagina;      // nPagCorr afterwards
+        const char *chiave;          // button of Toolbar2, or a typed page number when it starts with '#'
+        qint32 pagina;               // nPagCorr afterwards
         bool precedente, successiva; // states of the two buttons afterwards
     };
     const Passo passi[] = {
-        {"Successiva", 2, true, true},
-        {"Successiva", 3, true, false},   // last page: no further
-        {"Successiva", 3, true, false},   // a disabled button does nothing
-        {"Precedente", 2, true, true},
-        {"Prima", 1, false, true},
-        {"Ultima", 3, true, false},
-        {"#2", 2, true, true},            // a typed number
-        {"#7", 2, true, true},            // beyond the document: refused
-        {"#0", 2, true, true},            // page 0: refused
+        {"Successiva", 2, true, true},  {"Successiva", 3, true, false}, // last page: no further
+        {"Successiva", 3, true, false},                                 // a disabled button does nothing
+        {"Precedente", 2, true, true},  {"Prima", 1, false, true},
+        {"Ultima", 3, true, false},     {"#2", 2, true, true}, // a typed number
+        {"#7", 2, true, true},                                 // beyond the document: refused
+        {"#0", 2, true, true},                                 // page 0: refused
     };
     for (const Passo &p : passi) {
         SCOPED_TRACE(p.chiave);
@@ -287,16 +285,15 @@ TEST_F(Anteprima, StampaDiUnIntervalloDaLeSolePagineChiesteConIProprDati)
         int prima, ultima; // pages printed; 0 when the answer is refused
     };
     const Caso casi[] = {
-        {"2-3", 2, 3},
-        {"3-3", 3, 3},     // one page
-        {" 1 - 2 ", 1, 2}, // blanks around the numbers
-        {"2-3-9", 2, 3},   // what follows a second "-" is ignored
-        {"abc", 0, 0},     // not a range
-        {"3-2", 0, 0},     // reversed
-        {"2-9", 0, 0},     // beyond the last page
-        {"0-2", 0, 0},     // before the first page
-        {"5", 0, 0},       // no "-"
-        {"1-99999", 0, 0}, // not a 16-bit number
+        {"2-3", 2, 3},     {"3-3", 3, 3}, // one page
+        {" 1 - 2 ", 1, 2},                // blanks around the numbers
+        {"2-3-9", 2, 3},                  // what follows a second "-" is ignored
+        {"abc", 0, 0},                    // not a range
+        {"3-2", 0, 0},                    // reversed
+        {"2-9", 0, 0},                    // beyond the last page
+        {"0-2", 0, 0},                    // before the first page
+        {"5", 0, 0},                      // no "-"
+        {"1-99999", 0, 0},                // not a 16-bit number
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.risposta);
@@ -398,7 +395,8 @@ TEST_F(Anteprima, BarreERighelliNascosti)
     EXPECT_NEAR(pagina->y(), (win->PosBaseY() - 5) * frmStampa::PxPerMm(), 1.0);
     Azione(QStringLiteral("mnuRigaComandi"))->trigger();
     EXPECT_FALSE(Controllo<QWidget>(QStringLiteral("PicComandi"))->isVisible());
-    EXPECT_EQ(Controllo<QScrollBar>(QStringLiteral("HScroll1"))->geometry().bottom(), win->centralWidget()->height() - 1);
+    EXPECT_EQ(Controllo<QScrollBar>(QStringLiteral("HScroll1"))->geometry().bottom(),
+              win->centralWidget()->height() - 1);
 }
 
 TEST_F(Anteprima, StampanteCheNonPuoAprireUnLavoro)
@@ -436,12 +434,11 @@ TEST(ScalaPagina, MaiNullaNeNegativa)
         double scala;
     };
     const Caso casi[] = {
-        {{210, 297}, {210, 297}, 100, 1.0},  // a portrait page box: widths compared
-        {{105, 148.5}, {210, 297}, 50, 0.5},
-        {{594, 420}, {297, 210}, 200, 2.0},  // a landscape one: heights compared
-        {{210, 297}, {0, 0}, 100, 1.0},      // no sheet size: the zoom
-        {{0, 0}, {210, 297}, 0, 0.1},        // an empty box and no zoom: the least zoom
-        {{-5, -10}, {210, 297}, -50, 0.1},   // negative sizes: the least zoom
+        {{210, 297}, {210, 297}, 100, 1.0}, // a portrait page box: widths compared
+        {{105, 148.5}, {210, 297}, 50, 0.5},  {{594, 420}, {297, 210}, 200, 2.0}, // a landscape one: heights compared
+        {{210, 297}, {0, 0}, 100, 1.0},                                           // no sheet size: the zoom
+        {{0, 0}, {210, 297}, 0, 0.1},         // an empty box and no zoom: the least zoom
+        {{-5, -10}, {210, 297}, -50, 0.1},    // negative sizes: the least zoom
         {{210, 297}, {-210, -297}, 900, 4.0}, // a zoom above the list: its greatest entry
     };
     for (const Caso &c : casi) {
@@ -472,7 +469,7 @@ TEST_F(Anteprima, AggiuntaERimozioneDellePagine)
     const Passo passi[] = {
         {2, 2, QStringLiteral("2 / 2")}, // the last page goes: the new last one shows
         {1, 1, QStringLiteral("1 / 1")},
-        {0, 0, QString()},               // the only page goes: an empty window
+        {0, 0, QString()}, // the only page goes: an empty window
     };
     for (const Passo &p : passi) {
         SCOPED_TRACE(p.pagine);
@@ -551,7 +548,7 @@ TEST_F(Anteprima, FattoreDiLarghezzaDelTesto)
     QTest::keyClicks(t, QStringLiteral("0.8"));
     EXPECT_EQ(t->text(), QStringLiteral("0,8")); // a typed "." becomes ","
     EXPECT_FLOAT_EQ(cls.fc, 0.8f);
-    t->setText(QStringLiteral("x"));              // not a number: nothing changes
+    t->setText(QStringLiteral("x")); // not a number: nothing changes
     EXPECT_FLOAT_EQ(cls.fc, 0.8f);
 }
 
@@ -588,8 +585,7 @@ TEST_F(Anteprima, DisposizioneA1366x768)
     }
     // The page box sits centred in the page area at 100 %, at least 10 mm from its edges.
     EXPECT_GE(win->PosBaseX(), 10.0);
-    EXPECT_EQ(win->windowTitle(),
-              QStringLiteral("[Prova] - Tipo Documento: \"Fattura\" - File : \"Senza Nome\""));
+    EXPECT_EQ(win->windowTitle(), QStringLiteral("[Prova] - Tipo Documento: \"Fattura\" - File : \"Senza Nome\""));
 }
 
 } // namespace

@@ -16,7 +16,6 @@ private:
     QTemporaryDir m_dir;
 };
 
-[[maybe_unused]] testing::Environment *const ambiente =
-    testing::AddGlobalTestEnvironment(new AmbienteImpostazioni);
+[[maybe_unused]] testing::Environment *const ambiente = testing::AddGlobalTestEnvironment(new AmbienteImpostazioni);
 
 } // namespace

@@ -16,24 +16,24 @@ struct CasoChiave
 
 const CasoChiave casiChiave[] = {
     {"|x1=", "|x1=12,5|y1=3|", "12,5"},
-    {"|y1=", "|x1=12,5|y1=3|", "3"},                           // last key, closed by the final bar
-    {"|x2=", "|x1=12,5|y1=3|", nullptr},                       // missing key
-    {"|X1=", "|x1=12,5|y1=3|", nullptr},                       // keys are case-sensitive
-    {"|Testo=", "|Testo=a=b|", "a=b"},                         // a stray "=" belongs to the value
-    {"|Testo=", "|Testo=|", ""},                               // present but empty: empty, not missing
-    {"|Col=", "|Col=255", nullptr},                            // no closing bar
-    {"|x1=", "|x1=1|x1=2|", "1"},                              // the first occurrence counts
-    {"|x1=", "|xx1=5|x1=7|", "7"},                             // a key never matches inside a longer key
-    {"|Grassetto=", "|Grassetto=Vero|", "True"},               // regional Booleans
+    {"|y1=", "|x1=12,5|y1=3|", "3"},             // last key, closed by the final bar
+    {"|x2=", "|x1=12,5|y1=3|", nullptr},         // missing key
+    {"|X1=", "|x1=12,5|y1=3|", nullptr},         // keys are case-sensitive
+    {"|Testo=", "|Testo=a=b|", "a=b"},           // a stray "=" belongs to the value
+    {"|Testo=", "|Testo=|", ""},                 // present but empty: empty, not missing
+    {"|Col=", "|Col=255", nullptr},              // no closing bar
+    {"|x1=", "|x1=1|x1=2|", "1"},                // the first occurrence counts
+    {"|x1=", "|xx1=5|x1=7|", "7"},               // a key never matches inside a longer key
+    {"|Grassetto=", "|Grassetto=Vero|", "True"}, // regional Booleans
     {"|Grassetto=", "|Grassetto=Falso|", "False"},
-    {"|Grassetto=", "|Grassetto=vero|", "vero"},               // other spellings stay as they are
-    {"|Col=", "|Col=16.711.680|", "16711680"},                 // white written with grouping
+    {"|Grassetto=", "|Grassetto=vero|", "vero"}, // other spellings stay as they are
+    {"|Col=", "|Col=16.711.680|", "16711680"},   // white written with grouping
     {"|Col=", "|Col=16 711 680|", "16711680"},
-    {"|Col=", "|Col=16.711.681|", "16.711.681"},               // any other grouped number is unchanged
-    {"|Col=", "|Col= 16.711.680|", " 16.711.680"},              // the comparison is exact
-    {"", "|x1=1|", nullptr},                                   // an empty key finds nothing
-    {"|a|b=", "|a|b=4|", nullptr},                             // a bar inside the key: no value, no crash
-    {"x1=", "x1=5|", "5"},                                     // a key without its bar
+    {"|Col=", "|Col=16.711.681|", "16.711.681"},   // any other grouped number is unchanged
+    {"|Col=", "|Col= 16.711.680|", " 16.711.680"}, // the comparison is exact
+    {"", "|x1=1|", nullptr},                       // an empty key finds nothing
+    {"|a|b=", "|a|b=4|", nullptr},                 // a bar inside the key: no value, no crash
+    {"x1=", "x1=5|", "5"},                         // a key without its bar
     {"|x1=", "", nullptr},
     {"|x1=", "|x1=99999999999999999999999999999|", "99999999999999999999999999999"},
 };
@@ -60,9 +60,9 @@ struct CasoNumero
 };
 
 const CasoNumero casiNumero[] = {
-    {nullptr, 0.0, 0},                  // missing reads as 0
-    {"", std::nullopt, std::nullopt},   // present but empty is a conversion error
-    {"12,5", 12.5, 12},                 // decimal comma; 12,5 rounds to the even 12
+    {nullptr, 0.0, 0},                // missing reads as 0
+    {"", std::nullopt, std::nullopt}, // present but empty is a conversion error
+    {"12,5", 12.5, 12},               // decimal comma; 12,5 rounds to the even 12
     {"13,5", 13.5, 14},
     {"-3,25", -3.25, -3},
     {"16711680", 16711680.0, 16711680},
@@ -70,8 +70,8 @@ const CasoNumero casiNumero[] = {
     {"1.234,5", 1234.5, 1234},
     {"abc", std::nullopt, std::nullopt},
     {"12,5mm", std::nullopt, std::nullopt},
-    {"1E+400", std::nullopt, std::nullopt},                       // beyond a double
-    {"99999999999999999999", 1e20, std::nullopt},                 // beyond a 32-bit integer
+    {"1E+400", std::nullopt, std::nullopt},       // beyond a double
+    {"99999999999999999999", 1e20, std::nullopt}, // beyond a 32-bit integer
     {"2147483647", 2147483647.0, std::numeric_limits<qint32>::max()},
     {"2147483648", 2147483648.0, std::nullopt},
     {"-2147483648", -2147483648.0, std::numeric_limits<qint32>::min()},
@@ -96,13 +96,13 @@ TEST(EstraiValore, ConverteIBooleani)
         const char *valore;
         std::optional<bool> atteso;
     } casi[] = {
-        {nullptr, false},      // missing reads as False
+        {nullptr, false}, // missing reads as False
         {"True", true},
         {"False", false},
-        {"true", true},        // any case
-        {"-1", true},          // a number: not 0 is True
+        {"true", true}, // any case
+        {"-1", true},   // a number: not 0 is True
         {"0", false},
-        {"", std::nullopt},    // empty or unreadable: conversion error
+        {"", std::nullopt}, // empty or unreadable: conversion error
         {"Forse", std::nullopt},
     };
     for (const Caso &c : casi) {

@@ -71,10 +71,27 @@ TEST(FacciaBarreEAN, ModuliDelloStandard)
     } casi[] = {
         // EAN-8 96385074: 101, L9 L6 L3 L8, 01010, R5 R0 R7 R4, 101
         {UPCEAN::CodificaEAN8(u"9638507"_qs),
-         "101" "0001011" "0101111" "0111101" "0110111" "01010" "1001110" "1110010" "1000100" "1011100" "101"},
+         "101"
+         "0001011"
+         "0101111"
+         "0111101"
+         "0110111"
+         "01010"
+         "1001110"
+         "1110010"
+         "1000100"
+         "1011100"
+         "101"},
         // UPC-E 123456, check 5, parity even-odd-odd-even-even-odd; end guard 010101 (its last bar ends it)
         {UPCEAN::CodificaUPCE(u"123456"_qs),
-         "101" "0110011" "0010011" "0111101" "0011101" "0111001" "0101111" "010101"},
+         "101"
+         "0110011"
+         "0010011"
+         "0111101"
+         "0011101"
+         "0111001"
+         "0101111"
+         "010101"},
     };
     for (const auto &c : casi)
         EXPECT_EQ(moduli(Impagina(c.codificato)), QByteArray(c.atteso)) << c.atteso;
@@ -114,7 +131,7 @@ TEST(FacciaBarreEAN, RenderModuliEsatti)
             const QImage img = RenderSimbolo(s.codificato, modulo);
             ASSERT_FALSE(img.isNull());
             const int origine = std::max(0, ZonaMutaSinistra - l.primaBarra()); // module of x = 0
-            const int riga = (3 + AltezzaBarra / 2) * modulo;                 // across every bar
+            const int riga = (3 + AltezzaBarra / 2) * modulo;                   // across every bar
             const QByteArray atteso = moduli(l);
             QByteArray letto;
             for (int m = 0; m < img.width() / modulo; ++m) {

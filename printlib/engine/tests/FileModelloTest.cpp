@@ -177,8 +177,8 @@ TEST_F(FileModello, DocumentoRegistratoSalvatoComeIlFileOro)
 TEST_F(FileModello, AndataERitornoDiOgniTipo)
 {
     const QStringList testi = {
-        QStringLiteral("a\r\nb"),       QStringLiteral("\r\n\r\n"),     QStringLiteral("x\\ry\\\\z\\"),
-        QStringLiteral("c\nd\re"),      QStringLiteral("\\\r\\n"),      QStringLiteral("àèìòù €"),
+        QStringLiteral("a\r\nb"),  QStringLiteral("\r\n\r\n"), QStringLiteral("x\\ry\\\\z\\"),
+        QStringLiteral("c\nd\re"), QStringLiteral("\\\r\\n"),  QStringLiteral("àèìòù €"),
     };
     clsModStampa cls;
     cls.Anteprima(true);
@@ -188,8 +188,7 @@ TEST_F(FileModello, AndataERitornoDiOgniTipo)
             continue;
         for (const QString &t : testi) {
             // Only an extended text keeps its line breaks.
-            const QString testo =
-                tipo == QLatin1String("Testo Esteso") ? t : QString(t).remove(u'\r').remove(u'\n');
+            const QString testo = tipo == QLatin1String("Testo Esteso") ? t : QString(t).remove(u'\r').remove(u'\n');
             cls.AggiungiClasseComando(tipo, QStringLiteral("|Testo=%1|x1=1,500|").arg(testo));
             ++comandi;
         }
@@ -239,8 +238,12 @@ TEST(FileModelloScrittura, CaratteriDiControlloNonRendonoIlFileIlleggibile)
     m.stili.CarattereTesto_gen = QStringLiteral("Ari\nal");
     m.pagine.append(std::make_shared<ClsPagina>());
     m.pagine[0]->Comandi = {
-        {QStringLiteral("Testo"), QStringLiteral("|Testo=a\x01" "b\tc\r\nd|")},
-        {QStringLiteral("Testo Esteso"), QStringLiteral("|Testo=a\x07" "b\r\nc|")},
+        {QStringLiteral("Testo"),
+         QStringLiteral("|Testo=a\x01"
+                        "b\tc\r\nd|")},
+        {QStringLiteral("Testo Esteso"),
+         QStringLiteral("|Testo=a\x07"
+                        "b\r\nc|")},
     };
     const EsitoLettura e = Leggi(Scrivi(m));
     ASSERT_TRUE(e.modello) << e.descrizione.toStdString();
@@ -331,11 +334,12 @@ QByteArray Corpo(const QList<Comando> &comandi)
 // cancel; "Label" becomes "Testo" without asking.
 TEST_F(FileModello, TipoSconosciutoRinominatoOScartato)
 {
-    const QString file = Scrivi(QStringLiteral("ignoti.qtz"), Corpo({
-                                                                  {"Etichetta", "|a=1|"},
-                                                                  {"Sagoma", "|b=2|"},
-                                                                  {"Label", "|c=3|"},
-                                                              }));
+    const QString file = Scrivi(QStringLiteral("ignoti.qtz"),
+                                Corpo({
+                                    {"Etichetta", "|a=1|"},
+                                    {"Sagoma", "|b=2|"},
+                                    {"Label", "|c=3|"},
+                                }));
     prompts.p.testi = {QStringLiteral("Ovale"), QStringLiteral("Testo"), QString()};
     clsModStampa cls;
     cls.NomeDocumento(file);
@@ -366,9 +370,9 @@ TEST_F(FileModello, PagineEPaginaInVistaDopoLaLettura)
         qint32 inVista;
         int comandiUltima;
     } casi[] = {
-        {QByteArray(), 0, 0, 0},         // empty file: no page, none on show
-        {soloIntestazione, 0, 0, 0},     // header only
-        {Corpo({{"Testo", "|a=1|"}}), 1, 1, 2},       // first page made before the first command
+        {QByteArray(), 0, 0, 0},                // empty file: no page, none on show
+        {soloIntestazione, 0, 0, 0},            // header only
+        {Corpo({{"Testo", "|a=1|"}}), 1, 1, 2}, // first page made before the first command
         {Corpo({{"Testo", "|a=1|"}, {"New Page", ""}, {"Linea", "|b=2|"}}), 2, 2, 2},
         {Corpo({{"Testo", ""}, {"Linea", "   "}}), 0, 0, 0}, // blank strings dropped
         // A missing SPECIFICA line drops the command and consumes the line in its place.

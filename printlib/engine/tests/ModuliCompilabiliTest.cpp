@@ -20,7 +20,7 @@ const CasoScrittura casiScrittura[] = {
     {"|Campo=Nome|Valore=Rossi|x1=10|", "Bianchi", "|Campo=Nome|Valore=Bianchi|x1=10|"},
     // The old value as a piece of another key's value, and a key whose name ends alike: both stay.
     {"|Note=Valore=Rossi|TipoValore=Rossi|Valore=Rossi|", "Verdi", "|Note=Valore=Rossi|TipoValore=Rossi|Valore=Verdi|"},
-    {"|Valore=|x1=Valore=|", "Neri", "|Valore=Neri|x1=Valore=|"},   // an empty value is filled in place
+    {"|Valore=|x1=Valore=|", "Neri", "|Valore=Neri|x1=Valore=|"}, // an empty value is filled in place
     {"|Valore=Rossi|", "", "|Valore=|"},                          // emptied, the key stays
     {"|Valore=Vero|", "Falso", "|Valore=Falso|"},                 // written as typed, never converted
     {"|Valore=1|Valore=2|", "3", "|Valore=3|Valore=2|"},          // the occurrence the reader reads
@@ -58,18 +58,20 @@ protected:
         cls.TipoDocumento(QStringLiteral("Fattura"));
         // Page 1: name and city; page 2: a box of another table with the same value, a plain
         // text; page 3: the name again.
-        cls.AggiungiClasseComando(TipoCasellaTesto, Casella(QStringLiteral("Clienti"), QStringLiteral("Nome"),
-                                                            QStringLiteral("Rossi"), 10));
-        cls.AggiungiClasseComando(TipoCasellaTesto, Casella(QStringLiteral("Clienti"), QStringLiteral("Citta"),
-                                                            QStringLiteral("Rossi"), 60));
+        cls.AggiungiClasseComando(
+            TipoCasellaTesto, Casella(QStringLiteral("Clienti"), QStringLiteral("Nome"), QStringLiteral("Rossi"), 10));
+        cls.AggiungiClasseComando(
+            TipoCasellaTesto, Casella(QStringLiteral("Clienti"), QStringLiteral("Citta"), QStringLiteral("Rossi"), 60));
         cls.NewPage();
-        cls.AggiungiClasseComando(TipoCasellaTesto, Casella(QStringLiteral("Fornitori"), QStringLiteral("Nome"),
-                                                            QStringLiteral("Rossi"), 10));
-        cls.AggiungiClasseComando(QStringLiteral("Testo"), QStringLiteral("|Testo=Valore=Rossi|Tabella=Clienti|"
-                                                                          "Campo=Nome|Valore=Rossi|"));
+        cls.AggiungiClasseComando(
+            TipoCasellaTesto,
+            Casella(QStringLiteral("Fornitori"), QStringLiteral("Nome"), QStringLiteral("Rossi"), 10));
+        cls.AggiungiClasseComando(QStringLiteral("Testo"),
+                                  QStringLiteral("|Testo=Valore=Rossi|Tabella=Clienti|"
+                                                 "Campo=Nome|Valore=Rossi|"));
         cls.NewPage();
-        cls.AggiungiClasseComando(TipoCasellaTesto, Casella(QStringLiteral("Clienti"), QStringLiteral("Nome"),
-                                                            QStringLiteral("Rossi"), 30));
+        cls.AggiungiClasseComando(
+            TipoCasellaTesto, Casella(QStringLiteral("Clienti"), QStringLiteral("Nome"), QStringLiteral("Rossi"), 30));
         cls.EndDoc();
         prima = Stringhe();
     }

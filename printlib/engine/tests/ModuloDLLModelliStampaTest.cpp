@@ -16,18 +16,16 @@ namespace {
 TEST(ModuloDLL, CercaInComboTrovaLInizioDellaVoce)
 {
     QComboBox zoom;
-    zoom.addItems({QStringLiteral("Adatta"), QStringLiteral("200 %"), QStringLiteral("100 %"),
-                   QStringLiteral("10 %"), QStringLiteral("adattata")});
+    zoom.addItems({QStringLiteral("Adatta"), QStringLiteral("200 %"), QStringLiteral("100 %"), QStringLiteral("10 %"),
+                   QStringLiteral("adattata")});
     struct Caso
     {
         const char *testo;
         int indice; // -1: nothing selected
     } casi[] = {
-        {"100 %", 2},
-        {"10", 2},        // the first entry after the first that begins with it
-        {"20", 1},
-        {"ADATTATA", 4},  // any case
-        {"Adatta", 4},    // the search reaches the first entry last
+        {"100 %", 2},  {"10", 2},       // the first entry after the first that begins with it
+        {"20", 1},     {"ADATTATA", 4}, // any case
+        {"Adatta", 4},                  // the search reaches the first entry last
         {"300", -1},
     };
     for (const Caso &c : casi) {

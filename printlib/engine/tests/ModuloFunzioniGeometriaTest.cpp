@@ -26,18 +26,12 @@ TEST(Geometria, AngoloPuntoDaCentro)
         Punto C, P;
         float atteso;
     } casi[] = {
-        {{0, 0}, {1, 0}, 0},
-        {{0, 0}, {0, 1}, PI / 2},         // below
-        {{0, 0}, {-1, 0}, PI},
-        {{0, 0}, {0, -1}, 3 * PI / 2},    // above
-        {{0, 0}, {1, 1}, PI / 4},
-        {{0, 0}, {-1, 1}, 3 * PI / 4},
-        {{0, 0}, {-1, -1}, 5 * PI / 4},
-        {{0, 0}, {1, -1}, 7 * PI / 4},
-        {{0, 0}, {1, -0.000001f}, 0},     // within 0.00001 of a whole turn
-        {{0, 0}, {1, 0.000001f}, 0},      // within 0.00001 of 0
-        {{10, 10}, {10, 20}, PI / 2},
-        {{5, 5}, {5, 5}, 0},              // coincident points
+        {{0, 0}, {1, 0}, 0},           {{0, 0}, {0, 1}, PI / 2},      // below
+        {{0, 0}, {-1, 0}, PI},         {{0, 0}, {0, -1}, 3 * PI / 2}, // above
+        {{0, 0}, {1, 1}, PI / 4},      {{0, 0}, {-1, 1}, 3 * PI / 4}, {{0, 0}, {-1, -1}, 5 * PI / 4},
+        {{0, 0}, {1, -1}, 7 * PI / 4}, {{0, 0}, {1, -0.000001f}, 0}, // within 0.00001 of a whole turn
+        {{0, 0}, {1, 0.000001f}, 0},                                 // within 0.00001 of 0
+        {{10, 10}, {10, 20}, PI / 2},  {{5, 5}, {5, 5}, 0},          // coincident points
     };
     for (const auto &c : casi) {
         const float a = AngoloPuntoDaCentro(c.C, c.P);
@@ -61,7 +55,7 @@ TEST(Geometria, PuntoInFinestraOrdinaIVertici)
     EXPECT_TRUE(PuntoInFinestra({5, 5}, W1, W2));
     EXPECT_TRUE(vicino(W1, {0, 0}));
     EXPECT_TRUE(vicino(W2, {10, 10}));
-    Punto V1{10, 0}, V2{0, 10}; // only x out of order
+    Punto V1{10, 0}, V2{0, 10};                     // only x out of order
     EXPECT_TRUE(PuntoInFinestra({10, 10}, V1, V2)); // the border counts
     EXPECT_TRUE(vicino(V1, {0, 0}));
     EXPECT_TRUE(vicino(V2, {10, 10}));
@@ -78,15 +72,15 @@ TEST(Geometria, PuntoSuSegmento)
     } casi[] = {
         {{50, 0.00005f}, {0, 0}, {100, 0}, true}, // horizontal: within 0.0001
         {{50, 0.0002f}, {0, 0}, {100, 0}, false},
-        {{101, 0}, {0, 0}, {100, 0}, false},      // beyond the end
-        {{100, 0}, {100, 0}, {0, 0}, true},       // end point, either order
-        {{0, 5}, {0, 0}, {0, 10}, true},          // vertical
+        {{101, 0}, {0, 0}, {100, 0}, false}, // beyond the end
+        {{100, 0}, {100, 0}, {0, 0}, true},  // end point, either order
+        {{0, 5}, {0, 0}, {0, 10}, true},     // vertical
         {{0.001f, 5}, {0, 0}, {0, 10}, false},
         {{0, 11}, {0, 0}, {0, 10}, false},
-        {{5, 5}, {0, 0}, {10, 10}, true},         // slanted
+        {{5, 5}, {0, 0}, {10, 10}, true}, // slanted
         {{5, 5.01f}, {0, 0}, {10, 10}, false},
-        {{11, 11}, {0, 0}, {10, 10}, false},      // on the line, outside the segment
-        {{3, 3}, {3, 3}, {3, 3}, true},           // zero length: the point itself
+        {{11, 11}, {0, 0}, {10, 10}, false}, // on the line, outside the segment
+        {{3, 3}, {3, 3}, {3, 3}, true},      // zero length: the point itself
         {{3, 4}, {3, 3}, {3, 3}, false},
     };
     for (const auto &c : casi)
@@ -103,14 +97,14 @@ TEST(Geometria, PuntoIntersezioneRette)
         Punto P;
     } casi[] = {
         {{0, 0}, {10, 10}, {0, 10}, {10, 0}, 1, {5, 5}},
-        {{0, 5}, {10, 5}, {3, 0}, {3, 10}, 1, {3, 5}},            // AB horizontal
-        {{0, 0}, {10, 10}, {0, 4}, {1, 4}, 1, {4, 4}},             // CD horizontal
-        {{0, 0}, {1, 2}, {1, 0}, {2, 2}, 0, intatto},              // parallel slanted: P untouched
-        {{0, 0}, {1, 0}, {0, 3}, {5, 3}, 0, intatto},              // both horizontal
-        {{0, 0}, {1, 0}, {0, 100}, {6e6f, 99.99f}, 0, intatto},    // meeting near x 6e10: too far
-        {{1, 1}, {1, 1}, {0, 0}, {2, 2}, 0, intatto},              // AB a single point: no line
-        {{0, 0}, {2, 2}, {4, 4}, {4, 4}, 0, intatto},              // CD a single point
-        {{0, 0}, {10, 0}, {0, 0}, {10, 1e-45f}, 0, intatto},       // infinite slope: never NaN
+        {{0, 5}, {10, 5}, {3, 0}, {3, 10}, 1, {3, 5}},          // AB horizontal
+        {{0, 0}, {10, 10}, {0, 4}, {1, 4}, 1, {4, 4}},          // CD horizontal
+        {{0, 0}, {1, 2}, {1, 0}, {2, 2}, 0, intatto},           // parallel slanted: P untouched
+        {{0, 0}, {1, 0}, {0, 3}, {5, 3}, 0, intatto},           // both horizontal
+        {{0, 0}, {1, 0}, {0, 100}, {6e6f, 99.99f}, 0, intatto}, // meeting near x 6e10: too far
+        {{1, 1}, {1, 1}, {0, 0}, {2, 2}, 0, intatto},           // AB a single point: no line
+        {{0, 0}, {2, 2}, {4, 4}, {4, 4}, 0, intatto},           // CD a single point
+        {{0, 0}, {10, 0}, {0, 0}, {10, 1e-45f}, 0, intatto},    // infinite slope: never NaN
     };
     for (const auto &c : casi) {
         Punto P = intatto;
@@ -145,13 +139,13 @@ TEST(Geometria, IntersezioneSegmenti)
         int flag;
         Punto P;
     } casi[] = {
-        {{0, 0}, {10, 10}, {0, 10}, {10, 0}, 1, {5, 5}},    // crossing
-        {{0, 0}, {10, 0}, {5, 0}, {5, 5}, 1, {5, 0}},       // touching at an end
-        {{0, 0}, {1, 1}, {0, 10}, {10, 0}, 0, {}},          // the lines meet beyond the first segment
-        {{0, 0}, {10, 0}, {0, 1}, {10, 1}, 0, {}},          // parallel
-        {{5, 0}, {5, 0}, {0, 0}, {10, 0}, 1, {5, 0}},       // a single point lying on the other
-        {{0, 0}, {10, 0}, {5, 1}, {5, 1}, 0, {}},           // a single point off it
-        {{2, 2}, {2, 2}, {2, 2}, {2, 2}, 1, {2, 2}},        // two equal single points
+        {{0, 0}, {10, 10}, {0, 10}, {10, 0}, 1, {5, 5}}, // crossing
+        {{0, 0}, {10, 0}, {5, 0}, {5, 5}, 1, {5, 0}},    // touching at an end
+        {{0, 0}, {1, 1}, {0, 10}, {10, 0}, 0, {}},       // the lines meet beyond the first segment
+        {{0, 0}, {10, 0}, {0, 1}, {10, 1}, 0, {}},       // parallel
+        {{5, 0}, {5, 0}, {0, 0}, {10, 0}, 1, {5, 0}},    // a single point lying on the other
+        {{0, 0}, {10, 0}, {5, 1}, {5, 1}, 0, {}},        // a single point off it
+        {{2, 2}, {2, 2}, {2, 2}, {2, 2}, 1, {2, 2}},     // two equal single points
     };
     for (const auto &c : casi) {
         Punto P;
@@ -172,11 +166,10 @@ TEST(Geometria, RisolviEquazione2Grado)
         bool radici;
         float x1, x2;
     } casi[] = {
-        {1, -3, 2, true, 2, 1},
-        {1, 2, 1, true, -1, -1},   // double root
-        {1, 0, 1, false, 99, 99},  // no real root: x1, x2 untouched
-        {0, 2, -4, true, 2, 2},    // linear
-        {0, 0, 5, false, 99, 99},  // no equation at all
+        {1, -3, 2, true, 2, 1},   {1, 2, 1, true, -1, -1}, // double root
+        {1, 0, 1, false, 99, 99},                          // no real root: x1, x2 untouched
+        {0, 2, -4, true, 2, 2},                            // linear
+        {0, 0, 5, false, 99, 99},                          // no equation at all
     };
     for (const auto &c : casi) {
         float delta = 0, x1 = 99, x2 = 99;
@@ -200,13 +193,13 @@ TEST(Geometria, IntersezioneSegmentoCerchio)
         int on1, on2;
     } casi[] = {
         {{-20, 0}, {20, 0}, true, {10, 0}, {-10, 0}, 1, 1},
-        {{-20, 0}, {5, 0}, true, {10, 0}, {-10, 0}, 0, 1},     // only the left point is on it
-        {{0, -20}, {0, 20}, true, {0, 10}, {0, -10}, 1, 1},     // vertical
-        {{10, -5}, {10, 5}, true, {10, 0}, {10, 0}, 1, 1},      // tangent: one point twice
+        {{-20, 0}, {5, 0}, true, {10, 0}, {-10, 0}, 0, 1},  // only the left point is on it
+        {{0, -20}, {0, 20}, true, {0, 10}, {0, -10}, 1, 1}, // vertical
+        {{10, -5}, {10, 5}, true, {10, 0}, {10, 0}, 1, 1},  // tangent: one point twice
         {{-20, -20}, {20, 20}, true, {r2, r2}, {-r2, -r2}, 1, 1},
-        {{-5, 0}, {5, 0}, true, {10, 0}, {-10, 0}, 0, 0},       // inside the circle
-        {{15, -5}, {15, 5}, false, {}, {}, 0, 0},               // misses
-        {{10, 0}, {10, 0}, false, {}, {}, 0, 0},                // a single point, even on the circle
+        {{-5, 0}, {5, 0}, true, {10, 0}, {-10, 0}, 0, 0}, // inside the circle
+        {{15, -5}, {15, 5}, false, {}, {}, 0, 0},         // misses
+        {{10, 0}, {10, 0}, false, {}, {}, 0, 0},          // a single point, even on the circle
     };
     for (const auto &c : casi) {
         Punto I1, I2;
@@ -301,26 +294,15 @@ TEST(Geometria, PuntoSuArcoSegueIlVerso)
         Punto S, E, P;
         bool atteso;
     } casi[] = {
-        {B, R, BR, true},     // quarter from below to the right
-        {B, R, L, false},
-        {B, R, TL, false},
-        {R, T, TR, true},     // quarter from the right upwards, across angle 0
-        {R, T, BL, false},
-        {T, L, TL, true},
-        {T, L, BR, false},
-        {L, B, BL, true},
-        {L, B, TR, false},
-        {B, T, R, true},      // right half, across angle 0
-        {B, T, L, false},
-        {T, B, L, true},      // left half
-        {T, B, R, false},
-        {R, L, T, true},      // upper half, start at angle 0
-        {R, L, B, false},
-        {L, R, B, true},      // lower half, ends at angle 0
-        {L, R, T, false},
-        {a175, a190, B, true},    // nearly a whole turn, across angle 0
-        {a175, a190, a180, false},
-        {B, R, B, true},      // the end points belong to the arc
+        {B, R, BR, true},                                                   // quarter from below to the right
+        {B, R, L, false},          {B, R, TL, false},     {R, T, TR, true}, // quarter from the right upwards, across angle 0
+        {R, T, BL, false},         {T, L, TL, true},      {T, L, BR, false}, {L, B, BL, true},
+        {L, B, TR, false},         {B, T, R, true},       // right half, across angle 0
+        {B, T, L, false},          {T, B, L, true},       // left half
+        {T, B, R, false},          {R, L, T, true},       // upper half, start at angle 0
+        {R, L, B, false},          {L, R, B, true},       // lower half, ends at angle 0
+        {L, R, T, false},          {a175, a190, B, true}, // nearly a whole turn, across angle 0
+        {a175, a190, a180, false}, {B, R, B, true},       // the end points belong to the arc
         {B, R, R, true},
     };
     for (const auto &c : casi)
@@ -336,14 +318,13 @@ TEST(Geometria, IntersezioneLineaFinestra)
         Punto A, B;
         bool atteso;
     } casi[] = {
-        {{2, 2}, {3, 3}, true},       // inside
-        {{-5, 5}, {15, 5}, true},     // across
-        {{5, 5}, {50, 5}, true},      // one end inside
-        {{-5, 20}, {20, -5}, true},   // across a corner
-        {{-5, 30}, {30, -5}, false},  // passes by the corner
-        {{20, 20}, {30, 30}, false},
-        {{-5, 10}, {15, 10}, true},   // along the bottom side
-        {{4, 4}, {4, 4}, true},       // a single point inside
+        {{2, 2}, {3, 3}, true},                                  // inside
+        {{-5, 5}, {15, 5}, true},                                // across
+        {{5, 5}, {50, 5}, true},                                 // one end inside
+        {{-5, 20}, {20, -5}, true},                              // across a corner
+        {{-5, 30}, {30, -5}, false},                             // passes by the corner
+        {{20, 20}, {30, 30}, false}, {{-5, 10}, {15, 10}, true}, // along the bottom side
+        {{4, 4}, {4, 4}, true},                                  // a single point inside
         {{14, 4}, {14, 4}, false},
     };
     for (const auto &c : casi)
@@ -359,11 +340,11 @@ TEST(Geometria, PolilineaESuperficie)
         bool polilinea, superficie;
     } casi[] = {
         {{}, false, false},
-        {{{5, 5}}, true, true},                                      // one vertex inside
-        {{{-5, 5}, {15, 5}}, true, true},                            // an edge across
-        {{{-5, 5}, {-5, -5}, {15, -5}}, false, true},                // open around; closed, its last edge crosses
-        {{{-5, 5}, {-5, -5}, {15, -5}, {15, 5}}, false, true},       // only the closing edge crosses
-        {{{-5, -5}, {15, -5}, {15, 15}, {-5, 15}}, false, false},    // around the whole window
+        {{{5, 5}}, true, true},                                   // one vertex inside
+        {{{-5, 5}, {15, 5}}, true, true},                         // an edge across
+        {{{-5, 5}, {-5, -5}, {15, -5}}, false, true},             // open around; closed, its last edge crosses
+        {{{-5, 5}, {-5, -5}, {15, -5}, {15, 5}}, false, true},    // only the closing edge crosses
+        {{{-5, -5}, {15, -5}, {15, 15}, {-5, 15}}, false, false}, // around the whole window
     };
     for (const auto &c : casi) {
         EXPECT_EQ(IntersezionePolilineaFinestra(W1, W2, c.v), c.polilinea) << c.v.size();
@@ -379,10 +360,10 @@ TEST(Geometria, IntersezioneRettangoloFinestra)
         Punto W1, W2;
         bool atteso;
     } casi[] = {
-        {{-5, -5}, {5, 5}, true},      // holds a corner
-        {{40, -5}, {60, 5}, true},     // across the top edge
-        {{95, 20}, {105, 30}, true},   // across the right edge
-        {{10, 10}, {20, 20}, false},   // inside, away from the edges
+        {{-5, -5}, {5, 5}, true},    // holds a corner
+        {{40, -5}, {60, 5}, true},   // across the top edge
+        {{95, 20}, {105, 30}, true}, // across the right edge
+        {{10, 10}, {20, 20}, false}, // inside, away from the edges
         {{200, 200}, {210, 210}, false},
     };
     for (const auto &c : casi)
@@ -397,11 +378,11 @@ TEST(Geometria, IntersezioneCerchioFinestra)
         Punto W1, W2;
         bool atteso;
     } casi[] = {
-        {{55, 45}, {65, 55}, true},   // holds the rightmost point
-        {{35, 45}, {45, 55}, true},   // across the left of the rim
-        {{45, 35}, {55, 45}, true},   // across the top
-        {{0, 0}, {100, 100}, true},   // holds the whole circle
-        {{48, 48}, {52, 52}, false},  // inside, away from the rim
+        {{55, 45}, {65, 55}, true},  // holds the rightmost point
+        {{35, 45}, {45, 55}, true},  // across the left of the rim
+        {{45, 35}, {55, 45}, true},  // across the top
+        {{0, 0}, {100, 100}, true},  // holds the whole circle
+        {{48, 48}, {52, 52}, false}, // inside, away from the rim
         {{0, 0}, {10, 10}, false},
     };
     for (const auto &k : casi)
@@ -435,7 +416,7 @@ TEST(Geometria, Formule)
     const Punto quadrato[] = {{0, 0}, {0, 10}, {10, 10}, {10, 0}};
     const Punto triangolo[] = {{0, 0}, {4, 0}, {0, 3}};
     EXPECT_FLOAT_EQ(DistanzaPunti({0, 0}, {3, 4}), 5);
-    EXPECT_TRUE(PuntoNelCerchio({3, 4}, {0, 0, 5}));   // on the rim
+    EXPECT_TRUE(PuntoNelCerchio({3, 4}, {0, 0, 5})); // on the rim
     EXPECT_FALSE(PuntoNelCerchio({3, 4.1f}, {0, 0, 5}));
     EXPECT_NEAR(AreaCerchio({1, 1}, {1, 3}), 4 * PI, 1e-4);
     EXPECT_NEAR(CirconferenzaCerchio({1, 1}, {1, 3}), 4 * PI, 1e-4);
@@ -454,18 +435,16 @@ TEST(Geometria, PuntoInPoligono)
 {
     // A square with a channel cut from its right side into its middle: the channel's far end is
     // outside the polygon although walls lie on all four sides of it.
-    const Punto conCanale[] = {{0, 0},   {40, 0},  {40, 32}, {8, 32}, {8, 18},  {24, 18},
-                               {24, 12}, {4, 12},  {4, 36},  {40, 36}, {40, 40}, {0, 40}};
+    const Punto conCanale[] = {{0, 0},   {40, 0}, {40, 32}, {8, 32},  {8, 18},  {24, 18},
+                               {24, 12}, {4, 12}, {4, 36},  {40, 36}, {40, 40}, {0, 40}};
     const struct
     {
         Punto P;
         bool atteso;
     } casi[] = {
-        {{20, 15}, false}, // in the channel
-        {{30, 25}, true},  // between the channel's arms
-        {{2, 2}, true},
-        {{50, 20}, false},
-        {{6, 34}, false},  // at the channel's bend
+        {{20, 15}, false},                                      // in the channel
+        {{30, 25}, true},                                       // between the channel's arms
+        {{2, 2}, true},    {{50, 20}, false}, {{6, 34}, false}, // at the channel's bend
     };
     for (const auto &c : casi)
         EXPECT_EQ(PuntoInPoligono(c.P, conCanale), c.atteso) << c.P.x << "," << c.P.y;

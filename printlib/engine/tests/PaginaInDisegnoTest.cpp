@@ -21,7 +21,7 @@ void TestoConPagina(clsModStampa &cls, QString &, QString &specifica, bool)
 {
     const SuperficieDisegno s = cls.dati().Superficie();
     const QString testo = clsEstrai_Valore(QStringLiteral("|Testo="), specifica) + QStringLiteral(" p")
-                        + QString::number(cls.dati().nPagCorr());
+        + QString::number(cls.dati().nPagCorr());
     scritti << testo;
     s.pittore->setFont(QFont(QStringLiteral("DejaVu Sans"), 14));
     s.pittore->drawText(QPointF(20 * s.pxPerMmX, 30 * s.pxPerMmY), testo);
@@ -68,7 +68,7 @@ TEST_F(PaginaInDisegnoTest, DisegnaLaPaginaChiestaSuUnImmagine)
         for (int x = 0; x < box.width() && !inchiostro; ++x)
             inchiostro = box.pixel(x, y) != QColor(Qt::white).rgb();
     EXPECT_TRUE(inchiostro);
-    EXPECT_TRUE(cls.dati().anteprima); // recording again afterwards
+    EXPECT_TRUE(cls.dati().anteprima);   // recording again afterwards
     EXPECT_EQ(cls.dati().nPagCorr(), 0); // no page addressed once the drawing is over
     EXPECT_EQ(cls.dati().Pagina(2).Comandi.first().StringaComando, QStringLiteral("|Testo=Pagina 2|"));
 
@@ -89,8 +89,9 @@ TEST_F(PaginaInDisegnoTest, OgniPaginaStampataVedeSeStessa)
     p.setOutputFileName(dir.filePath(QStringLiteral("uscita.pdf")));
     ASSERT_TRUE(StampaPagine(cls, 1, 3));
     // Without a window no page is on show; each printed page still finds its own data.
-    EXPECT_EQ(scritti, (QStringList{QStringLiteral("Pagina 1 p1"), QStringLiteral("Pagina 2 p2"),
-                                    QStringLiteral("Pagina 3 p3")}));
+    EXPECT_EQ(
+        scritti,
+        (QStringList{QStringLiteral("Pagina 1 p1"), QStringLiteral("Pagina 2 p2"), QStringLiteral("Pagina 3 p3")}));
 }
 
 } // namespace

@@ -21,7 +21,8 @@ using lettura::PagineDelPdf;
 QString TestoDellaPagina(const QString &file, int pagina)
 {
     const QString n = QString::number(pagina);
-    return Esegui(QStringLiteral("pdftotext"), {QStringLiteral("-f"), n, QStringLiteral("-l"), n, file, QStringLiteral("-")})
+    return Esegui(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-f"), n, QStringLiteral("-l"), n, file, QStringLiteral("-")})
         .simplified();
 }
 
@@ -87,8 +88,7 @@ TEST_F(StampaPdf, PagineRegistrateStampateInUnFile)
 
     // The document is unchanged and still recording; the printer job is closed.
     EXPECT_TRUE(cls.dati().anteprima);
-    EXPECT_EQ(cls.dati().Pagina(1).Comandi.first().StringaComando,
-              QStringLiteral("|Testo=Primo foglio|x1=20|y1=30|"));
+    EXPECT_EQ(cls.dati().Pagina(1).Comandi.first().StringaComando, QStringLiteral("|Testo=Primo foglio|x1=20|y1=30|"));
     EXPECT_FALSE(cls.dati().pittoreStampante.isActive());
 
     // A range is printed as its own job.

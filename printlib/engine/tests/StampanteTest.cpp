@@ -104,7 +104,8 @@ TEST(Stampante, CopieRifiutateTornanoAUna)
     EXPECT_EQ(n, 1);
     EXPECT_EQ(cls.Copies(), 1);
     ASSERT_EQ(prompts.messaggi.size(), 1);
-    EXPECT_TRUE(prompts.messaggi.first().testo.startsWith(QStringLiteral("Impossibile impostare Numero Copie = 0 per la stampante \"")));
+    EXPECT_TRUE(prompts.messaggi.first().testo.startsWith(
+        QStringLiteral("Impossibile impostare Numero Copie = 0 per la stampante \"")));
     EXPECT_EQ(prompts.messaggi.first().titolo, QStringLiteral("Quadrel"));
 }
 
@@ -116,11 +117,9 @@ TEST(Stampante, FattoreDelTestoNelleImpostazioni)
         float atteso; // fc and what a later object reads
         const char *salvato;
     } casi[] = {
-        {0.8f, 0.8f, "0,8"},
-        {0.0f, 1.0f, "1"},  // 0 or less is out of range
-        {1.5f, 1.0f, "1"},  // above 1 too
-        {-2.0f, 1.0f, "1"},
-        {1.0f, 1.0f, "1"},
+        {0.8f, 0.8f, "0,8"}, {0.0f, 1.0f, "1"}, // 0 or less is out of range
+        {1.5f, 1.0f, "1"},                      // above 1 too
+        {-2.0f, 1.0f, "1"},  {1.0f, 1.0f, "1"},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.scritto);
@@ -138,7 +137,8 @@ TEST(Stampante, FattoreDelTestoNelleImpostazioni)
     EXPECT_FLOAT_EQ(cls.PercText(), 0.5f);
     EXPECT_FLOAT_EQ(cls.fc, 0.5f);
     // A stored text that is not a number reads as 1.
-    SaveSetting(QStringLiteral("Quadrel"), QStringLiteral("FattoreStampa"), QStringLiteral("Testo"), QStringLiteral("x"));
+    SaveSetting(QStringLiteral("Quadrel"), QStringLiteral("FattoreStampa"), QStringLiteral("Testo"),
+                QStringLiteral("x"));
     EXPECT_FLOAT_EQ(cls.PercText(), 1.0f);
     cls.PercText(1.0f);
 }
@@ -197,7 +197,7 @@ TEST(Stampante, FinestreDellaStampanteAnnullate)
     QString nome;
     ChiudiIlDialogo();
     EXPECT_TRUE(cls.ShowPrinterProperties(nullptr, nome)); // shown
-    EXPECT_FALSE(nome.isEmpty()); // the current printer's name comes back
+    EXPECT_FALSE(nome.isEmpty());                          // the current printer's name comes back
     ChiudiIlDialogo();
     EXPECT_FALSE(cls.ShowPrinterSetup(nullptr, nome)); // cancelled
     EXPECT_EQ(cls.dati().stampante.pageLayout().pageSize().id(), QPageSize::A5);

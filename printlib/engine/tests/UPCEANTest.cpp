@@ -138,16 +138,16 @@ struct CasoComando
 const CasoComando casiComando[] = {
     {u"EAN13", u"400638133393", 0, u"\u00C4(0Q63YR*DDDJDB)", false},
     {u"EAN13", u"400638133393 lotto 7", 12, u"\u00C4(0Q63YR*DDDJDB)", false}, // NCar keeps the digits only
-    {u"EAN13", u"400638133393 lotto 7", 0, u"\u00C4(0Q63YR*DDDJDB)", false}, // cut to 12 before the check
+    {u"EAN13", u"400638133393 lotto 7", 0, u"\u00C4(0Q63YR*DDDJDB)", false},  // cut to 12 before the check
     {u"EAN13", u"40063813339 lotto 7", 0, u"", true},                         // a blank among the 12
     {u"EAN13", u"12345 12345", -1, u"", true},                                // a blank is not a digit
     {u"EAN8", u"9638507", 3, u"(9630*AAAI)", false},                          // 9630000: check 8
     {u"UPC-A", u"03600029145", 0, u"\u00C0(a36000*CJBEFs)\u00C2", false},
     {u"UPC-E", u"123456", 0, u"\u00C0(R23UV6+\u00C5", false},
-    {u"EAN13", u"", 0, u"", false},    // an empty field draws nothing and is no fault
+    {u"EAN13", u"", 0, u"", false}, // an empty field draws nothing and is no fault
     {u"UPC-E", u"   ", 0, u"", false},
-    {u"", u"Lotto 12/B", 0, u"Lotto 12/B", false}, // no symbology: the text itself
-    {u"Code39", u"ABC", 2, u"AB", false},           // unknown symbology: the text itself, cut by NCar
+    {u"", u"Lotto 12/B", 0, u"Lotto 12/B", false},          // no symbology: the text itself
+    {u"Code39", u"ABC", 2, u"AB", false},                   // unknown symbology: the text itself, cut by NCar
     {u"ean13", u"400638133393", 0, u"400638133393", false}, // the type is matched exactly
 };
 
@@ -155,7 +155,8 @@ TEST(UPCEAN, TestoCodiceABarre)
 {
     for (const auto &c : casiComando) {
         const auto r = TestoCodiceABarre(QString::fromUtf16(c.tipo), QString::fromUtf16(c.campo), c.nCar);
-        const std::string caso = QString::fromUtf16(c.tipo).toStdString() + "/" + QString::fromUtf16(c.campo).toStdString();
+        const std::string caso =
+            QString::fromUtf16(c.tipo).toStdString() + "/" + QString::fromUtf16(c.campo).toStdString();
         EXPECT_EQ(r.testo, QString::fromUtf16(c.testo)) << caso;
         EXPECT_EQ(!r.errore.isEmpty(), c.errore) << caso;
     }
