@@ -135,6 +135,18 @@ void frmStampa::CreaDisegno()
             rendiDisponibile(a);
             connect(a, &QAction::triggered, this, [this, i] { ImpostaFiltroSelezione(i); });
         }
+    // "Filtro Selezione" pops the same sub-menu up at the left edge of its tool bar, just above
+    // the bar's bottom edge.
+    if (QAction *filtro = Toolbar1[3]->findChild<QAction *>(QStringLiteral("Filtro Selezione"))) {
+        rendiDisponibile(filtro);
+        connect(filtro, &QAction::triggered, this, [this] {
+            QMenu *menu = findChild<QMenu *>(QStringLiteral("Edita_1")); // "Imposta Selezione"
+            if (!menu)
+                return;
+            const QPoint angolo = Toolbar1[3]->mapToGlobal(QPoint(0, Toolbar1[3]->height() - 3));
+            menu->popup(angolo);
+        });
+    }
 
     // The drawing aids.
     for (int i = 1; i <= 3; ++i)

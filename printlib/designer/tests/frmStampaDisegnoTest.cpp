@@ -125,6 +125,19 @@ TEST_F(Disegnatore, AvviaCreaModuliApreLaFinestraEUnaLineaSiDisegnaColMouse)
                   QStringLiteral("Linea |x1=20,000|y1=30,000|x2=60,000|y2=30,000|Col=255|TipoCont=0|SpesCont=0,00|")});
 }
 
+TEST_F(Disegnatore, FiltroSelezioneApreIlSottomenuESceglieIlFiltro)
+{
+    Apri();
+    ClicPulsante(*win, QStringLiteral("Toolbar1_3"), QStringLiteral("Filtro Selezione"));
+    auto *menu = win->findChild<QMenu *>(QStringLiteral("Edita_1"));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 1000));
+    menu->findChild<QAction *>(QStringLiteral("impo_2"))->trigger();
+    menu->hide();
+    EXPECT_EQ(win->Macchina().TipoSelezione, QStringLiteral("Fines"));
+    EXPECT_TRUE(win->findChild<QAction *>(QStringLiteral("impo_2"))->isChecked());
+}
+
 TEST_F(Disegnatore, RettangoloDalPulsanteConTracciaGrigliaEInvioCheRipete)
 {
     Apri();
