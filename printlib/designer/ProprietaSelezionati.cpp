@@ -401,10 +401,11 @@ int ApriModelli(clsModStampa &cls, qint32 pagina, QWidget *parent)
         if (ss.size() == 1) {
             // DISPATCH -> the single model object's own property dialog: registered through
             // RegistraProprietaModello.
-            if (ModelloUno()) {
+            if (ModelloUno())
                 ModelloUno()(cls, tipo, ss, TitoloProprieta(tipo, false), parent);
-                ++aperti;
-            }
+            else
+                ApriModelloVari(cls, tipo, ss, parent); // the shared dialog, for this one object
+            ++aperti;
         } else if (ss.size() > 1) {
             ApriModelloVari(cls, tipo, ss, parent);
             ++aperti;

@@ -32,5 +32,6 @@ using ApriProprietaEsterna = std::function<void(clsModStampa &, const QString &t
 void RegistraProprietaLinee(ApriProprietaEsterna f);
 void RegistraProprietaQuote(ApriProprietaEsterna f);
 // One selected object of a registered model type: its own property dialog, which is expected
-// to leave nothing selected on the page.
+// to leave nothing selected on the page. Unset, the dialog shared by several objects of the
+// type opens for the one.
 void RegistraProprietaModello(ApriProprietaEsterna f);
