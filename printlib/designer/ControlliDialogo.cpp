@@ -2,9 +2,13 @@
 
 #include <QLabel>
 
+#include "FinestraAnteprima.h"
+#include "clsModStampa.h"
+#include "clsModStampaImpl.h"
 #include "platform/Prompts.h"
 
 #include <QColorDialog>
+#include <QDialog>
 #include <QComboBox>
 #include <QFontDialog>
 #include <QKeyEvent>
@@ -185,4 +189,18 @@ QLabel *Controlli::Etichetta(QWidget *parent, const QString &nome, const QString
     QLabel *l = Nuovo<QLabel>(parent, nome);
     l->setText(testo);
     return l;
+}
+
+bool ApplicaEChiudi(QDialog &dialogo, clsModStampa &cls, const QString &titolo, const std::function<void()> &applica)
+{
+    try {
+        applica();
+    } catch (const ErroreQuadrel &e) {
+        MsgBox(QStringLiteral("Impossibile Procedere\n") + e.descrizione(), Pulsanti::Ok, Icona::Critico, titolo);
+        return false;
+    }
+    if (cls.dati().finestra)
+        cls.dati().finestra->VisualizzaPagina();
+    dialogo.accept();
+    return true;
 }

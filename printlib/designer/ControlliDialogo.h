@@ -10,9 +10,16 @@
 #include <functional>
 #include <optional>
 
+class QDialog;
 class QLabel;
 class QLineEdit;
 class QWidget;
+class clsModStampa;
+
+// The end of a style dialog's OK: `applica` writes the objects (defaults, properties or a
+// new object). An error of the class is shown as "Impossibile Procedere" under `titolo` and
+// the dialog stays open (false); otherwise the page on show is redrawn and the dialog closes.
+bool ApplicaEChiudi(QDialog &dialogo, clsModStampa &cls, const QString &titolo, const std::function<void()> &applica);
 
 namespace Controlli {
 

@@ -665,7 +665,7 @@ void TipoLinea::Command1_Click()
     const ModoLinea m = ModoDaTitoloLinea(t);
     if (!controlladati() || !ControllaCaselleDialogo(this, t))
         return;
-    try {
+    ApplicaEChiudi(*this, m_cls, t, [&] {
         QString tipo = m.tipo;
         switch (m.modo) {
         case ModoLinea::Predefiniti: set_carattGenLinee(m_cls.dati().Stili()); break;
@@ -677,13 +677,7 @@ void TipoLinea::Command1_Click()
             break;
         case ModoLinea::Nessuno: break;
         }
-    } catch (const ErroreQuadrel &e) {
-        MsgBox(QStringLiteral("Impossibile Procedere\n") + e.descrizione(), Pulsanti::Ok, Icona::Critico, t);
-        return;
-    }
-    if (m_cls.dati().finestra)
-        m_cls.dati().finestra->VisualizzaPagina();
-    accept();
+    });
 }
 
 void TipoLinea::Command4_Click()

@@ -491,7 +491,7 @@ void TipoQuota::Command1_Click()
     if (!controlladati() || !ControllaCaselleDialogo(this, t))
         return;
     QString tipo = QStringLiteral("Quota");
-    try {
+    ApplicaEChiudi(*this, m_cls, t, [&] {
         if (t.startsWith(QLatin1String("Caratteristiche Generali")))
             set_carattGenQuota(m_cls.dati().Stili());
         else if (t == QStringLiteral("Proprietà Quota Selezionata"))
@@ -502,13 +502,7 @@ void TipoQuota::Command1_Click()
             if (const std::optional<QString> s = CostruisciStringa(tipo, Valori(), FormaScrittura::Inserimento))
                 m_cls.AggiungiClasseComando(tipo, *s);
         }
-    } catch (const ErroreQuadrel &e) {
-        MsgBox(QStringLiteral("Impossibile Procedere\n") + e.descrizione(), Pulsanti::Ok, Icona::Critico, t);
-        return;
-    }
-    if (m_cls.dati().finestra)
-        m_cls.dati().finestra->VisualizzaPagina();
-    accept();
+    });
 }
 
 void TipoQuota::Command3_Click()

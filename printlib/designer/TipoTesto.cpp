@@ -609,7 +609,7 @@ void TipoTesto::Command1_Click()
     }
     if (!controlladati() || !ControllaCaselleDialogo(this, t))
         return;
-    try {
+    ApplicaEChiudi(*this, m_cls, t, [&] {
         const TipoProprieta p = TipoDaTitoloProprieta(t);
         if (!p.tipo.isEmpty()) {
             QString tipo = p.tipo;
@@ -623,13 +623,7 @@ void TipoTesto::Command1_Click()
                 if (const std::optional<QString> s = CostruisciStringa(tipo, Valori(), FormaScrittura::Inserimento))
                     m_cls.AggiungiClasseComando(tipo, *s);
         }
-    } catch (const ErroreQuadrel &e) {
-        MsgBox(QStringLiteral("Impossibile Procedere\n") + e.descrizione(), Pulsanti::Ok, Icona::Critico, t);
-        return;
-    }
-    if (m_cls.dati().finestra)
-        m_cls.dati().finestra->VisualizzaPagina();
-    accept();
+    });
 }
 
 void TipoTesto::Command3_Click()
