@@ -9,6 +9,8 @@
 
 #include <QColorDialog>
 #include <QDialog>
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QComboBox>
 #include <QFontDialog>
 #include <QKeyEvent>
@@ -203,4 +205,21 @@ bool ApplicaEChiudi(QDialog &dialogo, clsModStampa &cls, const QString &titolo, 
         cls.dati().finestra->VisualizzaPagina();
     dialogo.accept();
     return true;
+}
+
+QHBoxLayout *Controlli::RigaCarattereOkAnnulla(QWidget *dialogo, QPushButton *&Command3, QPushButton *&Command1,
+                                               QPushButton *&Command2)
+{
+    auto *riga = new QHBoxLayout;
+    Command3 = Nuovo<QPushButton>(dialogo, QStringLiteral("Command3"));
+    Command3->setText(QStringLiteral("Carattere"));
+    Command1 = Nuovo<QPushButton>(dialogo, QStringLiteral("Command1"));
+    Command1->setText(QStringLiteral("OK"));
+    Command2 = Nuovo<QPushButton>(dialogo, QStringLiteral("Command2"));
+    Command2->setText(QStringLiteral("Annulla"));
+    for (QPushButton *b : {Command3, Command1, Command2}) {
+        b->setAutoDefault(false);
+        riga->addWidget(b);
+    }
+    return riga;
 }

@@ -11,7 +11,9 @@
 #include <optional>
 
 class QDialog;
+class QHBoxLayout;
 class QLabel;
+class QPushButton;
 class QLineEdit;
 class QWidget;
 class clsModStampa;
@@ -33,6 +35,11 @@ template <class T> T *Nuovo(QWidget *parent, const QString &nome)
 
 // A label child of `parent` named `nome`, showing `testo`.
 QLabel *Etichetta(QWidget *parent, const QString &nome, const QString &testo);
+
+// The bottom row of the font-bearing dialogs: "Carattere" (Command3), "OK" (Command1) and
+// "Annulla" (Command2), none of them pressed by Enter.
+QHBoxLayout *RigaCarattereOkAnnulla(QWidget *dialogo, QPushButton *&Command3, QPushButton *&Command1,
+                                    QPushButton *&Command2);
 
 } // namespace Controlli
 

@@ -168,18 +168,7 @@ TipoCodBarre::TipoCodBarre(clsModStampa &cls, QWidget *parent)
     f1->addWidget(txtCar);
     v->addWidget(Frame1);
 
-    auto *basso = new QHBoxLayout;
-    Command3 = Nuovo<QPushButton>(this, "Command3");
-    Command3->setText(QStringLiteral("Carattere"));
-    Command1 = Nuovo<QPushButton>(this, "Command1");
-    Command1->setText(QStringLiteral("OK"));
-    Command2 = Nuovo<QPushButton>(this, "Command2");
-    Command2->setText(QStringLiteral("Annulla"));
-    for (QPushButton *b : {Command3, Command1, Command2}) {
-        b->setAutoDefault(false);
-        basso->addWidget(b);
-    }
-    v->addLayout(basso);
+    v->addLayout(Controlli::RigaCarattereOkAnnulla(this, Command3, Command1, Command2));
 
     ImpostaRegolaCasella(Text3, RegolaCasella::Decimale, Text4);
     ImpostaRegolaCasella(Text4, RegolaCasella::Decimale, Text2);

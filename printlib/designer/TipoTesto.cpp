@@ -176,18 +176,7 @@ TipoTesto::TipoTesto(clsModStampa &cls, QWidget *parent)
     f1->addWidget(Label8, 2, 2);
     v->addWidget(Frame1);
 
-    auto *pulsanti = new QHBoxLayout;
-    Command3 = Nuovo<QPushButton>(this, "Command3");
-    Command3->setText(QStringLiteral("Carattere"));
-    Command1 = Nuovo<QPushButton>(this, "Command1");
-    Command1->setText(QStringLiteral("OK"));
-    Command2 = Nuovo<QPushButton>(this, "Command2");
-    Command2->setText(QStringLiteral("Annulla"));
-    for (QPushButton *b : {Command3, Command1, Command2}) {
-        b->setAutoDefault(false);
-        pulsanti->addWidget(b);
-    }
-    v->addLayout(pulsanti);
+    v->addLayout(Controlli::RigaCarattereOkAnnulla(this, Command3, Command1, Command2));
 
     // Keys: the text refuses the bar, Enter walks the position boxes to OK.
     ImpostaRegolaCasella(Text1, RegolaCasella::Testo, Text3, true);

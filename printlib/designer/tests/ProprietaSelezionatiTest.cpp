@@ -1,5 +1,6 @@
 // The properties verb, headless: which dialogs open for the selected objects of a page, in
 // which order, how they are filled ("Vari" where objects differ) and what OK changes.
+#include "FinestraDiProva.h"
 #include "ApplicaDialoghi.h"
 #include "EstraiValore.h"
 #include "FinestraAnteprima.h"
@@ -34,17 +35,7 @@
 
 namespace {
 
-class FinestraSenzaFinestra : public FinestraAnteprima
-{
-public:
-    QPaintDevice *PicPrinter() override { return nullptr; }
-    void Init(clsModStampa &) override {}
-    void ShowFirstPage() override {}
-    void ImpostaForm() override {}
-    void MostraModale() override {}
-    qint32 nPagCorr() const override { return 1; }
-    void VisualizzaPagina() override {}
-};
+using FinestraSenzaFinestra = FinestraDiProva;
 
 using Azione = std::function<void(QDialog &)>;
 

@@ -1,4 +1,5 @@
 // The barcode dialog, headless: the example per symbology, the checks and the modes.
+#include "FinestraDiProva.h"
 #include "ControlliDialogo.h"
 #include "FacciaBarreEAN.h"
 #include "FinestraAnteprima.h"
@@ -23,18 +24,7 @@
 
 namespace {
 
-class FinestraContaRidisegni : public FinestraAnteprima
-{
-public:
-    QPaintDevice *PicPrinter() override { return nullptr; }
-    void Init(clsModStampa &) override {}
-    void ShowFirstPage() override {}
-    void ImpostaForm() override {}
-    void MostraModale() override {}
-    qint32 nPagCorr() const override { return 1; }
-    void VisualizzaPagina() override { ++ridisegni; }
-    int ridisegni = 0;
-};
+using FinestraContaRidisegni = FinestraDiProva;
 
 class DialogoCodBarre : public testing::Test
 {

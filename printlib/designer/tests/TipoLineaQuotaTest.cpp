@@ -1,4 +1,5 @@
 // The line and dimension-line dialogs, headless: insertion, checks, several objects, defaults.
+#include "FinestraDiProva.h"
 #include "ApplicaDialoghi.h"
 #include "ControlliDialogo.h"
 #include "FinestraAnteprima.h"
@@ -36,18 +37,7 @@ inline void PrintTo(const QString &s, std::ostream *os)
 
 namespace {
 
-class FinestraSenzaFinestra : public FinestraAnteprima
-{
-public:
-    QPaintDevice *PicPrinter() override { return nullptr; }
-    void Init(clsModStampa &) override {}
-    void ShowFirstPage() override {}
-    void ImpostaForm() override {}
-    void MostraModale() override {}
-    qint32 nPagCorr() const override { return 1; }
-    void VisualizzaPagina() override { ++ridisegni; }
-    int ridisegni = 0;
-};
+using FinestraSenzaFinestra = FinestraDiProva;
 
 class DialoghiLinee : public testing::Test
 {

@@ -1,4 +1,5 @@
 // The text-box dialog, headless: typing, checks, the modes by caption and the defaults.
+#include "FinestraDiProva.h"
 #include "ControlliDialogo.h"
 #include "FinestraAnteprima.h"
 #include "StiliPredefiniti.h"
@@ -28,18 +29,7 @@
 
 namespace {
 
-class FinestraContaRidisegni : public FinestraAnteprima
-{
-public:
-    QPaintDevice *PicPrinter() override { return nullptr; }
-    void Init(clsModStampa &) override {}
-    void ShowFirstPage() override {}
-    void ImpostaForm() override {}
-    void MostraModale() override {}
-    qint32 nPagCorr() const override { return 1; }
-    void VisualizzaPagina() override { ++ridisegni; }
-    int ridisegni = 0;
-};
+using FinestraContaRidisegni = FinestraDiProva;
 
 class DialogoCasella : public testing::Test
 {

@@ -1,5 +1,6 @@
 // The surface dialog and the vertex dialog, headless: modes by caption, vertex editing,
 // checks, the pattern picture and the defaults.
+#include "FinestraDiProva.h"
 #include "ApplicaDialoghi.h"
 #include "ControlliDialogo.h"
 #include "CoordVert.h"
@@ -35,18 +36,7 @@
 
 namespace {
 
-class FinestraSenzaFinestra : public FinestraAnteprima
-{
-public:
-    QPaintDevice *PicPrinter() override { return nullptr; }
-    void Init(clsModStampa &) override {}
-    void ShowFirstPage() override {}
-    void ImpostaForm() override {}
-    void MostraModale() override {}
-    qint32 nPagCorr() const override { return 1; }
-    void VisualizzaPagina() override { ++ridisegni; }
-    int ridisegni = 0;
-};
+using FinestraSenzaFinestra = FinestraDiProva;
 
 // Runs `azione` once on the first dialog of type T that shows.
 template <class T> void QuandoAperto(std::function<void(T &)> azione)

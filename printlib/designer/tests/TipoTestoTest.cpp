@@ -1,4 +1,5 @@
 // The text dialog, headless: typing, checks, the modes by caption and the defaults.
+#include "FinestraDiProva.h"
 #include "ApplicaDialoghi.h"
 #include "ControlliDialogo.h"
 #include "EstraiValore.h"
@@ -31,18 +32,7 @@
 namespace {
 
 // Shows page 1 and counts redraws.
-class FinestraSenzaFinestra : public FinestraAnteprima
-{
-public:
-    QPaintDevice *PicPrinter() override { return nullptr; }
-    void Init(clsModStampa &) override {}
-    void ShowFirstPage() override {}
-    void ImpostaForm() override {}
-    void MostraModale() override {}
-    qint32 nPagCorr() const override { return 1; }
-    void VisualizzaPagina() override { ++ridisegni; }
-    int ridisegni = 0;
-};
+using FinestraSenzaFinestra = FinestraDiProva;
 
 class DialogoTesto : public testing::Test
 {
