@@ -1,6 +1,7 @@
 #pragma once
 // Small builders of the controls the snow and wind windows share.
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -37,6 +38,19 @@ inline QLabel *Testo(const QString &html)
     auto *l = new QLabel(html);
     l->setTextFormat(Qt::RichText);
     return l;
+}
+
+// The site-altitude row of the zone tab: caption, "as =", the box Text7 and its unit.
+inline QHBoxLayout *RigaAltitudine(QWidget *parent, QLineEdit *&Text7)
+{
+    auto *riga = new QHBoxLayout;
+    riga->addWidget(new QLabel(QStringLiteral("Altezza Livello mare . . . . . . . . . . . .")));
+    riga->addWidget(Testo(QStringLiteral("a<sub>s</sub> =")));
+    Text7 = Casella(parent, "Text7", 80);
+    riga->addWidget(Text7);
+    riga->addWidget(new QLabel(QStringLiteral("m")));
+    riga->addStretch();
+    return riga;
 }
 
 } // namespace ControlliNeveVento

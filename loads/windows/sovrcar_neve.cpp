@@ -68,14 +68,7 @@ sovrcar_neve::sovrcar_neve(QWidget *parent) : QDialog(parent)
         *r.lista = l;
     }
     colonna->addStretch();
-    auto *quota = new QHBoxLayout;
-    quota->addWidget(new QLabel(QStringLiteral("Altezza Livello mare . . . . . . . . . . . .")));
-    quota->addWidget(Testo(QStringLiteral("a<sub>s</sub> =")));
-    Text7 = Casella(zona, "Text7", 80);
-    quota->addWidget(Text7);
-    quota->addWidget(new QLabel(QStringLiteral("m")));
-    quota->addStretch();
-    colonna->addLayout(quota);
+    colonna->addLayout(RigaAltitudine(zona, Text7));
     hz->addLayout(colonna, 1);
     Picture1 = new Disegno(DisegnaMappaNeve, zona);
     Picture1->setObjectName(QStringLiteral("Picture1"));

@@ -9,6 +9,7 @@
 
 #include <QColorDialog>
 #include <QDialog>
+#include <QPalette>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QComboBox>
@@ -222,4 +223,28 @@ QHBoxLayout *Controlli::RigaCarattereOkAnnulla(QWidget *dialogo, QPushButton *&C
         riga->addWidget(b);
     }
     return riga;
+}
+
+void Controlli::SfondoDialogo(QWidget *dialogo)
+{
+    dialogo->setAutoFillBackground(true);
+    QPalette pal = dialogo->palette();
+    pal.setColor(QPalette::Window, QColor(0, 255, 255));
+    dialogo->setPalette(pal);
+}
+
+QString Controlli::ParoleStile(const BloccoCarattere &c)
+{
+    QString stile;
+    if (!c.grassetto && !c.corsivo && !c.barrato && !c.sottolineato)
+        stile = QStringLiteral(" - Normale");
+    if (c.grassetto)
+        stile += QStringLiteral(" - Grassetto");
+    if (c.corsivo)
+        stile += QStringLiteral(" - Corsivo");
+    if (c.barrato)
+        stile += QStringLiteral(" - Barrato");
+    if (c.sottolineato)
+        stile += QStringLiteral(" - Sottolineato");
+    return stile;
 }

@@ -41,6 +41,13 @@ QLabel *Etichetta(QWidget *parent, const QString &nome, const QString &testo);
 QHBoxLayout *RigaCarattereOkAnnulla(QWidget *dialogo, QPushButton *&Command3, QPushButton *&Command1,
                                     QPushButton *&Command2);
 
+// The style dialogs' cyan background.
+void SfondoDialogo(QWidget *dialogo);
+
+// The style words of a font as the dialogs show them after its name and size: " - Normale",
+// or " - Grassetto", " - Corsivo", " - Barrato", " - Sottolineato" for each that is set.
+QString ParoleStile(const BloccoCarattere &c);
+
 } // namespace Controlli
 
 // How a box treats keys.

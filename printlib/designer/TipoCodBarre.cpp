@@ -96,10 +96,7 @@ TipoCodBarre::TipoCodBarre(clsModStampa &cls, QWidget *parent)
     setObjectName(QStringLiteral("TipoCodBarre"));
     setWindowTitle(TitoloInserimento);
     setModal(true);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0, 255, 255));
-    setPalette(pal);
+    Controlli::SfondoDialogo(this);
     auto *v = new QVBoxLayout(this);
 
     Frame3 = Nuovo<QGroupBox>(this, "Frame3");
@@ -205,17 +202,7 @@ ValoriDialogo TipoCodBarre::Valori() const
 
 void TipoCodBarre::set_carattere()
 {
-    QString stile;
-    if (!carattere.grassetto && !carattere.corsivo && !carattere.barrato && !carattere.sottolineato)
-        stile = QStringLiteral(" - Normale");
-    if (carattere.grassetto)
-        stile += QStringLiteral(" - Grassetto");
-    if (carattere.corsivo)
-        stile += QStringLiteral(" - Corsivo");
-    if (carattere.barrato)
-        stile += QStringLiteral(" - Barrato");
-    if (carattere.sottolineato)
-        stile += QStringLiteral(" - Sottolineato");
+    const QString stile = Controlli::ParoleStile(carattere);
     txtCar->setText(carattere.nome + QLatin1Char(' ') + QString::number(carattere.dimensione) + QStringLiteral(" Pt. ")
                     + stile);
     Anteprima_CodiceBarre();

@@ -159,10 +159,7 @@ TipoLinea::TipoLinea(clsModStampa &cls, QWidget *parent)
     setObjectName(QStringLiteral("TipoLinea"));
     setWindowTitle(QStringLiteral("Caratteristiche Generali Linee, Polilinee, Archi"));
     setModal(true);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0, 255, 255));
-    setPalette(pal);
+    Controlli::SfondoDialogo(this);
     auto *v = new QVBoxLayout(this);
 
     // Line type, colour and width.

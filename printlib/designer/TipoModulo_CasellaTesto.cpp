@@ -322,17 +322,7 @@ void TipoModulo_CasellaTesto::set_carattere()
     Label2->setFont(f);
     ColoriSfondo();
 
-    QString stile;
-    if (!carattere.grassetto && !carattere.corsivo && !carattere.barrato && !carattere.sottolineato)
-        stile = QStringLiteral(" - Normale");
-    if (carattere.grassetto)
-        stile += QStringLiteral(" - Grassetto");
-    if (carattere.corsivo)
-        stile += QStringLiteral(" - Corsivo");
-    if (carattere.barrato)
-        stile += QStringLiteral(" - Barrato");
-    if (carattere.sottolineato)
-        stile += QStringLiteral(" - Sottolineato");
+    const QString stile = Controlli::ParoleStile(carattere);
     txtCar->setText(carattere.nome + QLatin1Char(' ') + QString::number(carattere.dimensione) + QStringLiteral(" Pt. ")
                     + stile);
 }

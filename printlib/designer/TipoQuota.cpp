@@ -100,10 +100,7 @@ TipoQuota::TipoQuota(clsModStampa &cls, QWidget *parent)
     setObjectName(QStringLiteral("TipoQuota"));
     setWindowTitle(QStringLiteral("Caratteristiche Generali Quote"));
     setModal(true);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0, 255, 255));
-    setPalette(pal);
+    Controlli::SfondoDialogo(this);
     auto *v = new QVBoxLayout(this);
 
     Frame3 = Nuovo<QGroupBox>(this, "Frame3");

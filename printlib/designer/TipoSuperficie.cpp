@@ -184,10 +184,7 @@ TipoSuperficie::TipoSuperficie(clsModStampa &cls, QWidget *parent)
     setObjectName(QStringLiteral("TipoSuperficie"));
     setWindowTitle(QString::fromUtf8(TitoloPredefiniti));
     setModal(true);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0, 255, 255));
-    setPalette(pal);
+    Controlli::SfondoDialogo(this);
 
     const auto nuovo = [](auto *w, const char *nome) {
         w->setObjectName(QString::fromLatin1(nome));

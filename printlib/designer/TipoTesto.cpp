@@ -52,10 +52,7 @@ TipoTesto::TipoTesto(clsModStampa &cls, QWidget *parent)
     setObjectName(QStringLiteral("TipoTesto"));
     setWindowTitle(QStringLiteral("Caratteristiche Generali Testo"));
     setModal(true);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0, 255, 255));
-    setPalette(pal);
+    Controlli::SfondoDialogo(this);
 
     auto *v = new QVBoxLayout(this);
     auto *rigaTesto = new QHBoxLayout;
@@ -268,17 +265,7 @@ void TipoTesto::set_carattere()
     }
     Label2->setText(esempio);
 
-    QString stile;
-    if (!carattere.grassetto && !carattere.corsivo && !carattere.barrato && !carattere.sottolineato)
-        stile = QStringLiteral(" - Normale");
-    if (carattere.grassetto)
-        stile += QStringLiteral(" - Grassetto");
-    if (carattere.corsivo)
-        stile += QStringLiteral(" - Corsivo");
-    if (carattere.barrato)
-        stile += QStringLiteral(" - Barrato");
-    if (carattere.sottolineato)
-        stile += QStringLiteral(" - Sottolineato");
+    const QString stile = Controlli::ParoleStile(carattere);
     txtCar->setText(carattere.nome + QLatin1Char(' ') + Regionale::TestoNumero(carattere.dimensione)
                     + QStringLiteral(" Pt. ") + stile);
 }
