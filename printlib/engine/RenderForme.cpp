@@ -36,6 +36,14 @@ struct Tratto
     float spessore = 1;
 };
 
+// Gives a primitive the outline read from its string.
+template <class Primitiva> void ApplicaTratto(Primitiva &p, const Tratto &t)
+{
+    p.trattcont = t.tipo;
+    p.spescont = t.spessore;
+    p.colcont = t.colore;
+}
+
 // Outline colour (selection swap, then white as black), line type and pen width.
 Tratto LeggiTratto(const Cornice &c, const QString &s, bool attivo)
 {
@@ -115,10 +123,7 @@ void clsModStampa::stampaPolilinea(QString &Specifica, bool attivo)
                        polilinea p;
                        p.DC = c.pittore();
                        LeggiVertici(c, s, p, NumeroVertici(s));
-                       const Tratto t = LeggiTratto(c, s, attivo);
-                       p.trattcont = t.tipo;
-                       p.spescont = t.spessore;
-                       p.colcont = t.colore;
+                       ApplicaTratto(p, LeggiTratto(c, s, attivo));
                        p.disPolyline();
                    });
 }
@@ -138,10 +143,7 @@ void clsModStampa::stampacerchio(QString &Specifica, bool attivo)
             cerchio.YPunto = px(LeggiNumero(s, QStringLiteral("|y2=")), c.dy);
             cerchio.campitura = short(LeggiIntero(s, QStringLiteral("|Campitura=")));
             cerchio.colocampitura = MaiBianco(ColoreSelezione(LeggiIntero(s, QStringLiteral("|ColCamp=")), attivo));
-            const Tratto t = LeggiTratto(c, s, attivo);
-            cerchio.trattcont = t.tipo;
-            cerchio.spescont = t.spessore;
-            cerchio.colcont = t.colore;
+            ApplicaTratto(cerchio, LeggiTratto(c, s, attivo));
             cerchio.discerchio();
         });
 }
@@ -194,10 +196,7 @@ void clsModStampa::stampaSuperficie(QString &Specifica, bool attivo)
                            sup.hBmp = MotivoRegistrato(LeggiIntero(s, QStringLiteral("|hBrush=")));
                        // A surface keeps a white fill: it can blank out what lies below.
                        sup.colocampitura = ColoreSelezione(LeggiIntero(s, QStringLiteral("|ColCamp=")), attivo);
-                       const Tratto t = LeggiTratto(c, s, attivo);
-                       sup.trattcont = t.tipo;
-                       sup.spescont = t.spessore;
-                       sup.colcont = t.colore;
+                       ApplicaTratto(sup, LeggiTratto(c, s, attivo));
                        sup.DisSup();
                    });
 }
@@ -212,10 +211,7 @@ void clsModStampa::StampaRettangolo(QString &Specifica, bool attivo)
             LeggiVertici(c, s, r, 4);
             LeggiCampitura(s, r.campitura, r.mascheraPenna);
             r.colocampitura = MaiBianco(ColoreSelezione(LeggiIntero(s, QStringLiteral("|ColCamp=")), attivo));
-            const Tratto t = LeggiTratto(c, s, attivo);
-            r.trattcont = t.tipo;
-            r.spescont = t.spessore;
-            r.colcont = t.colore;
+            ApplicaTratto(r, LeggiTratto(c, s, attivo));
             r.disrettangolo();
         });
 }
