@@ -172,9 +172,7 @@ void clsModStampa::stampaarco(QString &Specifica, bool attivo)
             a.p2y = float(c.Y(p2.y));
             a.p3x = float(c.X(p3.x));
             a.p3y = float(c.Y(p3.y));
-            a.trattcont = t.tipo;
-            a.spescont = t.spessore;
-            a.colcont = t.colore;
+            ApplicaTratto(a, t);
             a.Disarco();
         } catch (...) {
             errStampa = true;
