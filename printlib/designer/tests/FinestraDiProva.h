@@ -2,7 +2,16 @@
 // A preview window that is not there: the dialogs' tests put it in the class so that an OK
 // can ask for the page on show (always page 1) and its redraws can be counted.
 
+#include "ControlliDialogo.h"
 #include "FinestraAnteprima.h"
+#include "clsModStampa.h"
+#include "clsModStampaImpl.h"
+
+#include "platform/Prompts.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
 
 class FinestraDiProva : public FinestraAnteprima
 {
@@ -15,4 +24,38 @@ public:
     qint32 nPagCorr() const override { return 1; }
     void VisualizzaPagina() override { ++ridisegni; }
     int ridisegni = 0;
+};
+
+// A style dialog's test: one empty page on an A4 portrait sheet held by the class, the
+// stand-in window above, scripted prompts, and the font and colour choosers put back.
+class DialogoDiProva : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Prompts::setInstance(&prompts);
+        cls.dati().stampante.setPageSize(QPageSize(QPageSize::A4));
+        cls.dati().stampante.setPageOrientation(QPageLayout::Portrait);
+        cls.Anteprima(true);
+        if (!tipoDocumento.isEmpty())
+            cls.TipoDocumento(tipoDocumento);
+        cls.dati().pagine = std::make_unique<QList<std::shared_ptr<ClsPagina>>>();
+        cls.dati().pagine->append(std::make_shared<ClsPagina>());
+        cls.dati().finestra = &finestra;
+        ImpostaSceltaCarattere({});
+        ImpostaSceltaColore({});
+    }
+    void TearDown() override
+    {
+        cls.dati().finestra = nullptr;
+        Prompts::setInstance(nullptr);
+        ImpostaSceltaCarattere({});
+        ImpostaSceltaColore({});
+    }
+    QList<ClsComandi> &Comandi() { return cls.dati().Pagina(1).Comandi; }
+
+    QString tipoDocumento; // set by a fixture's constructor when the document needs a type
+    ScriptedPrompts prompts;
+    FinestraDiProva finestra;
+    clsModStampa cls;
 };

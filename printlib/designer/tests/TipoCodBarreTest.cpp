@@ -24,30 +24,11 @@
 
 namespace {
 
-using FinestraContaRidisegni = FinestraDiProva;
 
-class DialogoCodBarre : public testing::Test
+class DialogoCodBarre : public DialogoDiProva
 {
 protected:
-    void SetUp() override
-    {
-        Prompts::setInstance(&prompts);
-        cls.dati().stampante.setPageSize(QPageSize(QPageSize::A4));
-        cls.dati().stampante.setPageOrientation(QPageLayout::Portrait);
-        cls.Anteprima(true);
-        cls.TipoDocumento(QStringLiteral("Modello DDT"));
-        cls.dati().pagine = std::make_unique<QList<std::shared_ptr<ClsPagina>>>();
-        cls.dati().pagine->append(std::make_shared<ClsPagina>());
-        cls.dati().finestra = &finestra;
-        ImpostaSceltaCarattere({});
-    }
-    void TearDown() override
-    {
-        cls.dati().finestra = nullptr;
-        Prompts::setInstance(nullptr);
-        ImpostaSceltaCarattere({});
-    }
-    QList<ClsComandi> &Comandi() { return cls.dati().Pagina(1).Comandi; }
+    DialogoCodBarre() { tipoDocumento = QStringLiteral("Modello DDT"); }
     // As the insertion of a model object leaves it: blank type, the field list, the point.
     static void Inserimento(TipoCodBarre &d)
     {
@@ -58,10 +39,6 @@ protected:
         d.Text3->setText(QStringLiteral("10"));
         d.Text4->setText(QStringLiteral("20,5"));
     }
-
-    ScriptedPrompts prompts;
-    FinestraContaRidisegni finestra;
-    clsModStampa cls;
 };
 
 // Each symbology of the list shows the encoder's string of the sample, in the face at 20 points.

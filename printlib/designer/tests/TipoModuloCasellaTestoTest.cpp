@@ -29,32 +29,11 @@
 
 namespace {
 
-using FinestraContaRidisegni = FinestraDiProva;
 
-class DialogoCasella : public testing::Test
+class DialogoCasella : public DialogoDiProva
 {
 protected:
-    void SetUp() override
-    {
-        Prompts::setInstance(&prompts);
-        cls.dati().stampante.setPageSize(QPageSize(QPageSize::A4));
-        cls.dati().stampante.setPageOrientation(QPageLayout::Portrait);
-        cls.Anteprima(true);
-        cls.TipoDocumento(QStringLiteral("Modello Editabile"));
-        cls.dati().pagine = std::make_unique<QList<std::shared_ptr<ClsPagina>>>();
-        cls.dati().pagine->append(std::make_shared<ClsPagina>());
-        cls.dati().finestra = &finestra;
-        ImpostaSceltaCarattere({});
-        ImpostaSceltaColore({});
-    }
-    void TearDown() override
-    {
-        cls.dati().finestra = nullptr;
-        Prompts::setInstance(nullptr);
-        ImpostaSceltaCarattere({});
-        ImpostaSceltaColore({});
-    }
-    QList<ClsComandi> &Comandi() { return cls.dati().Pagina(1).Comandi; }
+    DialogoCasella() { tipoDocumento = QStringLiteral("Modello Editabile"); }
     void Aggiungi(const QString &s)
     {
         ClsComandi c(QStringLiteral("Casella di Testo"), s);
@@ -71,10 +50,6 @@ protected:
         d.Text3->setText(QStringLiteral("10"));
         d.Text4->setText(QStringLiteral("20"));
     }
-
-    ScriptedPrompts prompts;
-    FinestraContaRidisegni finestra;
-    clsModStampa cls;
 };
 
 TEST_F(DialogoCasella, InserisceLaCasellaDigitata)

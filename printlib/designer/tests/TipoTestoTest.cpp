@@ -32,31 +32,10 @@
 namespace {
 
 // Shows page 1 and counts redraws.
-using FinestraSenzaFinestra = FinestraDiProva;
 
-class DialogoTesto : public testing::Test
+class DialogoTesto : public DialogoDiProva
 {
 protected:
-    void SetUp() override
-    {
-        Prompts::setInstance(&prompts);
-        cls.dati().stampante.setPageSize(QPageSize(QPageSize::A4));
-        cls.dati().stampante.setPageOrientation(QPageLayout::Portrait);
-        cls.Anteprima(true);
-        cls.dati().pagine = std::make_unique<QList<std::shared_ptr<ClsPagina>>>();
-        cls.dati().pagine->append(std::make_shared<ClsPagina>());
-        cls.dati().finestra = &finestra;
-        ImpostaSceltaCarattere({});
-        ImpostaSceltaColore({});
-    }
-    void TearDown() override
-    {
-        cls.dati().finestra = nullptr;
-        Prompts::setInstance(nullptr);
-        ImpostaSceltaCarattere({});
-        ImpostaSceltaColore({});
-    }
-    QList<ClsComandi> &Comandi() { return cls.dati().Pagina(1).Comandi; }
     void Aggiungi(const char *tipo, const QString &s, bool selezionato = true)
     {
         ClsComandi c(QString::fromUtf8(tipo), s);
@@ -64,10 +43,6 @@ protected:
             c.StatoComando = QStringLiteral("Selezionato");
         Comandi().append(c);
     }
-
-    ScriptedPrompts prompts;
-    FinestraSenzaFinestra finestra;
-    clsModStampa cls;
 };
 
 TEST_F(DialogoTesto, InserisceIlTestoDigitato)
