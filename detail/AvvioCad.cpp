@@ -34,7 +34,9 @@ AmbienteCad AmbienteCad::predefinito(const QString &cartellaProgramma)
     a.avvia = [](const QString &programma, const QStringList &argomenti) {
         return QProcess::startDetached(programma, argomenti);
     };
-    a.salva = &SalvaParticolareCad;
+    a.salva = [](const QString &percorso, const IngressoParticolare &in, GeneratoreCasuale &caso, QString *errore) {
+        return SalvaParticolareCad(percorso, in, caso, errore);
+    };
     return a;
 }
 

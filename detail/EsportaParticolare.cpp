@@ -2,13 +2,14 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "DisegnoParticolare.h"
 #include "FileDisegnoCad.h"
 #include "SuperficieCad.h"
+#include "platform/SalvataggioSicuro.h"
 
-bool creaPartBord_cad(QIODevice &dispositivo, const IngressoParticolare &in, GeneratoreCasuale &caso, QString *errore)
+bool creaPartBord_cad(QIODevice &dispositivo, const IngressoParticolare &in, GeneratoreCasuale &caso, QString *errore,
+                      PennaCad *penna)
 {
     const EsitoControllo esito = ControllaParticolare(in);
     if (in.tipoMuro < 0 || !esito.valido()) {
@@ -23,30 +24,19 @@ bool creaPartBord_cad(QIODevice &dispositivo, const IngressoParticolare &in, Gen
     file.intestazione();
     SuperficieCad cad(file);
     DisegnaParticolare(cad, in, ModoDisegno::Cad, caso);
+    if (penna)
+        *penna = {file.colorecad, file.spessorecad, file.tipolineacad};
     if (!file.ok() && errore)
         *errore = file.errore();
     return file.ok();
 }
 
 bool SalvaParticolareCad(const QString &percorso, const IngressoParticolare &in, GeneratoreCasuale &caso,
-                         QString *errore)
+                         QString *errore, PennaCad *penna)
 {
-    QSaveFile file(percorso);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (errore)
-            *errore = file.errorString();
-        return false;
-    }
-    if (!creaPartBord_cad(file, in, caso, errore)) {
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        if (errore)
-            *errore = file.errorString();
-        return false;
-    }
-    return true;
+    return SalvaFileSicuro(
+        percorso, [&](QIODevice &dev, QString *perche) { return creaPartBord_cad(dev, in, caso, perche, penna); },
+        errore);
 }
 
 QString NomeFileParticolare(const QString &percorsoProgetto, const QString &cartellaProgramma,

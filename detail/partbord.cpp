@@ -1,6 +1,5 @@
 #include "partbord.h"
 
-#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -20,8 +19,7 @@
 #include "AnteprimaPainter.h"
 #include "AvvioCad.h"
 #include "DisegnoParticolare.h"
-#include "FileDisegnoCad.h"
-#include "SuperficieCad.h"
+#include "EsportaParticolare.h"
 #include "core/ModOrvantoSL.h"
 #include "core/ServiziComuni.h"
 #include "platform/CursoreAttesa.h"
@@ -436,22 +434,15 @@ void partbord::dispicture()
 void partbord::Command1_Click()
 {
     AmbienteCad ambiente = AmbienteCad::predefinito(Prog.DirLavoro);
-    const auto salva = ambiente.salva;
-    ambiente.salva = [this, salva](const QString &percorso, const IngressoParticolare &in, GeneratoreCasuale &caso,
-                                   QString *errore) {
-        if (!salva(percorso, in, caso, errore))
+    // The file's writer reports the pen its last record was written with.
+    ambiente.salva = [this](const QString &percorso, const IngressoParticolare &in, GeneratoreCasuale &caso,
+                            QString *errore) {
+        PennaCad penna;
+        if (!SalvaParticolareCad(percorso, in, caso, errore, &penna))
             return false;
-        // The pen the file's last record was written with: the same drawing through the
-        // same file writer, kept in memory.
-        QBuffer nulla;
-        nulla.open(QIODevice::WriteOnly);
-        FileDisegnoCad file(nulla);
-        SuperficieCad cad(file);
-        GeneratoreCasuale altro(0);
-        DisegnaParticolare(cad, in, ModoDisegno::Cad, altro);
-        colorecad = file.colorecad;
-        spessorecad = file.spessorecad;
-        tipolineacad = file.tipolineacad;
+        colorecad = penna.colore;
+        spessorecad = penna.spessore;
+        tipolineacad = penna.tipoLinea;
         return true;
     };
     GeneraParticolareCad(Prog.PercorsoCAD, Prog.PercorsoProgetto, opzioni(), ambiente);

@@ -198,7 +198,7 @@ TEST_F(AvvioCad, FailedWriteIsToldAndTheProgramNotStarted)
     EXPECT_EQ(prompts.messaggi[0].titolo, "Orvanto");
 
     // a folder that cannot take the file: the real save reports it too
-    ambiente.salva = &SalvaParticolareCad;
+    ambiente.salva = AmbienteCad::predefinito(QString()).salva;
     prompts.messaggi.clear();
     EXPECT_FALSE(GeneraParticolareCad(cad, percorso("manca/Casa.ORX"), opzioni, ambiente));
     EXPECT_TRUE(avvii.isEmpty());
