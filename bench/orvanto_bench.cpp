@@ -2,6 +2,7 @@
 // one line per figure: name, a TAB, the median time in milliseconds.
 #include <QCoreApplication>
 
+#include "TempiImpostazioni.h"
 #include "TempiParticolare.h"
 #include "TempiRelazione.h"
 
@@ -11,5 +12,6 @@ int main(int argc, char **argv)
     const QStringList argomenti = app.arguments().mid(1);
     const int relazione = TempiRelazione(argomenti);
     const int particolare = TempiParticolare(argomenti);
-    return relazione != 0 ? relazione : particolare;
+    const int impostazioni = TempiImpostazioni();
+    return relazione != 0 ? relazione : particolare != 0 ? particolare : impostazioni;
 }

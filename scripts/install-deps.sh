@@ -2,7 +2,9 @@
 # Installs the Debian packages the build and the tests need, when any is missing.
 set -euo pipefail
 pkgs=(
-  cmake g++ make
+  cmake g++ make ccache
+  # the sanitizer run is built by Clang
+  clang libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6svg6 qt6-translations-l10n
   libgl-dev libgtest-dev
   fonts-dejavu-core

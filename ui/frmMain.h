@@ -115,14 +115,14 @@ private:
     // The background for the work area's present size (`mostraParziale`: shown as drawn).
     void componiSfondo(bool mostraParziale);
 
-    QMdiArea *m_mdi;
-    PictureBox *Picture4; // side panel
-    QLabel *Picture3;     // maker's logo
-    QLabel *Picture1;     // reseller's logo
-    PictureBox *Picture6; // hidden canvas of the background
-    QImage picSA;         // software-house logo drawn on the background
-    QToolBar *Toolbar1;
-    QTimer *Timer1;
+    QMdiArea *m_mdi = nullptr;
+    PictureBox *Picture4 = nullptr; // side panel
+    QLabel *Picture3 = nullptr;     // maker's logo
+    QLabel *Picture1 = nullptr;     // reseller's logo
+    PictureBox *Picture6 = nullptr; // hidden canvas of the background
+    QImage picSA;                   // software-house logo drawn on the background
+    QToolBar *Toolbar1 = nullptr;
+    QTimer *Timer1 = nullptr;
     std::array<QPushButton *, 7> m_check1{};
     std::array<QLabel *, 3> m_pannelli{};
     std::array<QAction *, 15> m_barra{};

@@ -9,6 +9,10 @@
 #include "core/ComandiProgetto.h"
 #include "core/ModOrvantoSL.h"
 #include "core/Programma.h"
+#include "platform/tests/ProcessoLimitato.h"
+
+#include <grp.h>
+#include <unistd.h>
 
 namespace {
 
@@ -66,17 +70,40 @@ TEST_F(ComandiProgettoTest, RecentFileThatCannotBeRead)
 {
     const QString file = crea("chiuso.ORX");
     QFile::setPermissions(file, QFileDevice::Permissions());
+    // Root reads every file whatever its permissions: the opening then runs in a child
+    // process as an ordinary user, who may enter the test's folder but not read the file.
+    const bool root = geteuid() == 0;
+    if (root)
+        QFile::setPermissions(m_dir.path(),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                  | QFileDevice::ExeOther);
+    enum
     {
+        Riuscito,
+        Utente,
+        Messaggi,
+        Testo,
+        Progetto,
+        Finestre
+    };
+    const int esito = ProcessoLimitato::esegui([&] {
+        if (root && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
+            return int(Utente);
         QFile prova(file);
         if (prova.open(QIODevice::ReadOnly))
-            GTEST_SKIP() << "this user reads files whatever their permissions";
-    }
-    ApriFileRecente(file);
-    ASSERT_EQ(prompts.messaggi.size(), 1);
-    EXPECT_EQ(prompts.messaggi[0].testo, "File: \"" + file + "\" inesistente o non leggibile dal programma");
-    EXPECT_EQ(Prog.PercorsoProgetto, "/progetti/aperto.ORX");
-    EXPECT_EQ(finestre.chiamate, QStringList{"Dis_StatoProgetto"});
+            return int(Utente);
+        ApriFileRecente(file);
+        if (prompts.messaggi.size() != 1)
+            return int(Messaggi);
+        if (prompts.messaggi[0].testo != "File: \"" + file + "\" inesistente o non leggibile dal programma")
+            return int(Testo);
+        if (Prog.PercorsoProgetto != "/progetti/aperto.ORX")
+            return int(Progetto);
+        return finestre.chiamate == QStringList{"Dis_StatoProgetto"} ? int(Riuscito) : int(Finestre);
+    });
+    QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(esito, Riuscito) << "1 utente, 2 numero dei messaggi, 3 testo, 4 progetto aperto, 5 finestre ridisegnate";
 }
 
 // The one question about a changed project, for every answer.

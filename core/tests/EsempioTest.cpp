@@ -5,10 +5,11 @@
 
 #include "core/FileProgetto.h"
 #include "core/ModOrvantoSL.h"
+#include "testsupport/Oro.h"
 
 // The example project shipped in examples/: a residential floor of IPE 200 beams in S275
 // at 100 cm, span 4,50 m, hollow tiles and lightweight concrete fill. The committed file
-// must be what this record writes; ORVANTO_SCRIVI_ESEMPI=1 rewrites it.
+// must be what this record writes.
 
 namespace {
 
@@ -100,14 +101,9 @@ TEST(Esempio, SolaioIPEIsWhatTheRecordWrites)
     atteso.open(QIODevice::WriteOnly);
     ASSERT_TRUE(ScriviDatiProgetto(atteso, SolaioIPE(), VersioneFileProgetto()));
 
+    TestSupport::ConfrontaConOro(atteso.data(), QStringLiteral(EXAMPLES_DIR "/solaio-IPE.ORX"));
     QFile file(QStringLiteral(EXAMPLES_DIR "/solaio-IPE.ORX"));
-    if (qEnvironmentVariableIntValue("ORVANTO_SCRIVI_ESEMPI") == 1) {
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(atteso.data());
-        file.close();
-    }
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "examples/solaio-IPE.ORX";
-    EXPECT_EQ(file.readAll(), atteso.data());
 
     file.seek(0);
     ModOrvantoSL letto;

@@ -12,6 +12,7 @@
 #include "core/ScritturaVerifiche.h"
 #include "core/VerificheSLU.h"
 #include "platform/RichTextBox.h"
+#include "testsupport/Oro.h"
 
 namespace {
 
@@ -33,20 +34,11 @@ bool calcolaFrecce()
 
 const QColor Nero(0, 0, 0), Azzurro(0, 0, 255);
 
-// Golden texts live in tests/data/scritture; ORVANTO_SCRIVI_ATTESI=1 rewrites them.
+// Golden texts live in tests/data/scritture.
 void confrontaConAtteso(const QString &nome, const QString &testo)
 {
-    const QString percorso = QStringLiteral(TEST_DATA_DIR "/scritture/") + nome + QStringLiteral(".txt");
-    if (qEnvironmentVariableIntValue("ORVANTO_SCRIVI_ATTESI")) {
-        QDir().mkpath(QFileInfo(percorso).path());
-        QFile f(percorso);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(testo.toUtf8());
-        return;
-    }
-    QFile f(percorso);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << percorso.toStdString();
-    EXPECT_EQ(testo.toStdString(), QString::fromUtf8(f.readAll()).toStdString()) << nome.toStdString();
+    TestSupport::ConfrontaConOro(testo.toUtf8(), QStringLiteral(TEST_DATA_DIR "/scritture/") + nome + QStringLiteral(".txt"),
+                                 nome);
 }
 
 class ScritturaTest : public TestSupport::StatoProgramma

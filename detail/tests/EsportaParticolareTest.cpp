@@ -9,6 +9,7 @@
 #include "detail/AiutiDisegno.h"
 #include "detail/DisegnoParticolare.h"
 #include "detail/EsportaParticolare.h"
+#include "testsupport/Oro.h"
 
 namespace {
 
@@ -45,18 +46,11 @@ QStringList nomiRecord(const QByteArray &file)
     return nomi;
 }
 
-// Compares with the golden file of a case; ORVANTO_SCRIVI_ESEMPI=1 writes it instead.
+// Compares with the golden file of a case.
 void confrontaConOro(const QByteArray &dati, const QString &caso)
 {
-    QFile oro(QStringLiteral(TEST_DATA_DIR "/") + caso + QStringLiteral("/particolare.txt"));
-    if (qEnvironmentVariableIntValue("ORVANTO_SCRIVI_ESEMPI") == 1) {
-        QDir().mkpath(QFileInfo(oro).absolutePath());
-        ASSERT_TRUE(oro.open(QIODevice::WriteOnly));
-        oro.write(dati);
-        oro.close();
-    }
-    ASSERT_TRUE(oro.open(QIODevice::ReadOnly)) << caso.toStdString();
-    EXPECT_EQ(dati, oro.readAll()) << caso.toStdString();
+    TestSupport::ConfrontaConOro(dati, QStringLiteral(TEST_DATA_DIR "/") + caso + QStringLiteral("/particolare.txt"),
+                                 caso);
 }
 
 TEST(EsportaParticolare, ExampleProjectGivesTheGoldenFile)

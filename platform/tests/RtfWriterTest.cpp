@@ -9,6 +9,7 @@
 #include "platform/Cp1252.h"
 #include "platform/RichTextBox.h"
 #include "platform/RtfWriter.h"
+#include "testsupport/Oro.h"
 
 namespace {
 
@@ -212,15 +213,7 @@ TEST(RtfWriterTest, GoldenFile)
     RichTextBox box;
     componi(box);
     const QByteArray rtf = RtfWriter::toRtf(box);
-    const QString percorso = QStringLiteral(TEST_DATA_DIR "/rtf/completo/atteso.rtf");
-    if (qEnvironmentVariableIntValue("ORVANTO_SCRIVI_ATTESI")) {
-        QFile f(percorso);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(rtf);
-    }
-    QFile f(percorso);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(rtf.toStdString(), f.readAll().toStdString());
+    TestSupport::ConfrontaConOro(rtf, QStringLiteral(TEST_DATA_DIR "/rtf/completo/atteso.rtf"));
 }
 
 TEST(RtfWriterTest, ReadsBack)

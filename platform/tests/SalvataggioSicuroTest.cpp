@@ -1,4 +1,3 @@
-#include <QElapsedTimer>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -127,9 +126,9 @@ TEST_F(SalvataggioSicuroTest, FailedWriteKeepsMemoryEqualToTheFileAndIsReportedO
     EXPECT_EQ(prompts.messaggi.size(), 2);
 }
 
-TEST_F(SalvataggioSicuroTest, LargeSettingsFileLoadsQuickly)
+// The load's speed is measured by orvanto_bench (impostazioni_4000 / impostazioni_40000).
+TEST_F(SalvataggioSicuroTest, LargeSettingsFileLoadsWhole)
 {
-    // Read entry by entry against a list, 40 000 entries took minutes.
     QByteArray testo = "# prova\n";
     for (int i = 0; i < 40000; ++i)
         testo += QStringLiteral("Orvanto\tSezione %1\tChiave\t%1\n").arg(i).toUtf8();
@@ -137,12 +136,9 @@ TEST_F(SalvataggioSicuroTest, LargeSettingsFileLoadsQuickly)
     const QString grande = percorso("grande.txt");
     ASSERT_TRUE(SalvaFileSicuro(grande, testo));
     SettingsStore &s = SettingsStore::instance();
-    QElapsedTimer t;
-    t.start();
     s.setFilePath(grande);
     for (int i = 0; i < 40000; i += 97)
         ASSERT_TRUE(s.contains("ORVANTO", QStringLiteral("sezione %1").arg(i), "CHIAVE"));
-    EXPECT_LT(t.elapsed(), 5000);
     EXPECT_EQ(s.value("Orvanto", "Sezione 7", "Chiave"), "ultimo");
     EXPECT_EQ(s.value("Orvanto", "Sezione 8", "Chiave"), "8");
 }

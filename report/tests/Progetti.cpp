@@ -8,6 +8,7 @@
 
 #include "core/FileProgetto.h"
 #include "platform/RichTextBox.h"
+#include "testsupport/Oro.h"
 
 namespace ProgettiRelazione {
 
@@ -122,16 +123,7 @@ QString Descrivi(const RichTextBox &box)
 
 void ConfrontaConAtteso(const QString &testo, const QString &nome)
 {
-    const QString percorso = QStringLiteral(TEST_DATA_DIR "/") + nome;
-    if (qEnvironmentVariableIntValue("ORVANTO_SCRIVI_ATTESI") == 1) {
-        QDir().mkpath(QFileInfo(percorso).path());
-        QFile f(percorso);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(testo.toUtf8());
-    }
-    QFile f(percorso);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << percorso.toStdString();
-    EXPECT_EQ(testo.toStdString(), QString::fromUtf8(f.readAll()).toStdString()) << nome.toStdString();
+    TestSupport::ConfrontaConOro(testo.toUtf8(), QStringLiteral(TEST_DATA_DIR "/") + nome, nome);
 }
 
 } // namespace ProgettiRelazione

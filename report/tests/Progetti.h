@@ -25,8 +25,7 @@ DatiTestata Testata();
 // "[liN]" indented; tabs show as "<TAB>".
 QString Descrivi(const RichTextBox &box);
 
-// Compares `testo` with the golden file `nome` under the test data folder;
-// ORVANTO_SCRIVI_ATTESI=1 rewrites the file.
+// Compares `testo` with the golden file `nome` under the test data folder.
 void ConfrontaConAtteso(const QString &testo, const QString &nome);
 
 } // namespace ProgettiRelazione

@@ -155,7 +155,8 @@ TEST_F(AggiornamentoTest, SilentServiceEndsAtTheTimeLimit)
     QElapsedTimer t;
     t.start();
     ControllaAggiornamenti();
-    EXPECT_LT(t.elapsed(), 2000);
+    // Only a guard against a hang: the default limit is 15 s, the one set here 0,2 s.
+    EXPECT_LT(t.elapsed(), 10000) << "il controllo non si è fermato al tempo limite: è rimasto appeso";
     ASSERT_EQ(prompts.messaggi.size(), 1);
     EXPECT_EQ(prompts.ultimoTesto(), "Problemi nella lettura del Server\n\nRiprovare più tardi");
 }

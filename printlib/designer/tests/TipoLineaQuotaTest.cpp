@@ -499,21 +499,23 @@ TEST_F(DialoghiLinee, UnOggettoRiempitoEConfermatoResta)
          "Carattere=Courier New|Altezza=8,00|Col=255|Grassetto=True|Sottolineato=False|Barrato=False|"
          "Corsivo=False|"},
     };
-    for (const auto &[tipo, stringa] : casi) {
+    for (const auto &caso : casi) {
+        const char *const tipo = caso.first;
+        const QString stringa = QString::fromUtf8(caso.second);
         Comandi().clear();
-        Aggiungi(tipo, QString::fromUtf8(stringa));
+        Aggiungi(tipo, stringa);
         const QString t = QString::fromUtf8(tipo);
         const QString titolo = TitoloProprieta(t, false).replace(QStringLiteral("Impostazioni Righe Selezionato"),
                                                                  QStringLiteral("Impostazioni Righe Selezionate"));
         if (t == QLatin1String("Quota")) {
             QuandoAperto<TipoQuota>([](TipoQuota &d) { d.Command1->click(); });
-            ApriDialogoQuota(cls, titolo, [&](TipoQuota &d) { d.RiempiDaComando(QString::fromUtf8(stringa)); });
+            ApriDialogoQuota(cls, titolo, [&](TipoQuota &d) { d.RiempiDaComando(stringa); });
         } else {
             QuandoAperto<TipoLinea>([](TipoLinea &d) { d.Command1->click(); });
-            ApriDialogoLinea(cls, titolo, [&](TipoLinea &d) { d.RiempiDaComando(t, QString::fromUtf8(stringa)); });
+            ApriDialogoLinea(cls, titolo, [&](TipoLinea &d) { d.RiempiDaComando(t, stringa); });
         }
         EXPECT_TRUE(prompts.messaggi.isEmpty()) << tipo;
-        EXPECT_EQ(Comandi().at(0).StringaComando, QString::fromUtf8(stringa)) << tipo;
+        EXPECT_EQ(Comandi().at(0).StringaComando, stringa) << tipo;
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/Prompts.h"
 #include "platform/ShellOpen.h"
+#include "testsupport/Oro.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -85,14 +86,7 @@ Pagine DocumentoDuePagine()
 TEST(EsportaDXF, DocumentoDiDuePagineComeIlFileCampione)
 {
     const QByteArray dxf = Scrivi(DocumentoDuePagine());
-    QFile campione(QStringLiteral(TEST_DATA_DIR "/due_pagine.dxf"));
-    if (qEnvironmentVariableIsSet("QUADREL_RIGENERA_CAMPIONI")) {
-        ASSERT_TRUE(campione.open(QIODevice::WriteOnly));
-        campione.write(dxf);
-        campione.close();
-    }
-    ASSERT_TRUE(campione.open(QIODevice::ReadOnly));
-    EXPECT_EQ(dxf, campione.readAll());
+    TestSupport::ConfrontaConOro(dxf, QStringLiteral(TEST_DATA_DIR "/due_pagine.dxf"));
     // Every line ends with CR LF; no bare LF anywhere.
     EXPECT_EQ(dxf.count("\r\n"), dxf.count('\n'));
     EXPECT_TRUE(dxf.endsWith(" 0 \r\nENDSEC\r\n 0 \r\nEOF\r\n"));

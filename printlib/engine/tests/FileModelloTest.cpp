@@ -11,7 +11,6 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLocale>
 #include <QRandomGenerator>
@@ -482,14 +481,12 @@ TEST_F(FileModello, SalvataggioFallitoConservaIlFile)
     EXPECT_THROW(cls.SalvaModello(), ErroreQuadrel);
 }
 
-// Mutated golden files: the reader never crashes, answers within bounds, and whatever it
-// accepts is a well-formed page list.
+// Mutated golden files: the reader never crashes, asks for names a bounded number of times,
+// and whatever it accepts is a well-formed page list.
 TEST(FileModelloFuzz, FileMutatiNonRomponoIlLettore)
 {
     const QByteArray basi[] = {LeggiDati(QStringLiteral("modello.qtz")), LeggiDati(QStringLiteral("documento.qsz"))};
     QRandomGenerator caso(28);
-    QElapsedTimer tempo;
-    tempo.start();
     int accettati = 0;
     const char inserti[] = {'\r', '\n', '|', '=', '\\', 'O', '\0', char(0xE8), ' '};
     for (int giro = 0; giro < 3000; ++giro) {
@@ -510,6 +507,8 @@ TEST(FileModelloFuzz, FileMutatiNonRomponoIlLettore)
             // Answer an invalid name once, then cancel: the loop must end.
             return ++domande % 2 ? nome + QStringLiteral("x") : QString();
         });
+        // At most two questions for each unknown command, and a command takes four lines.
+        ASSERT_LE(domande, d.count('\n') / 2 + 2) << "il lettore ha chiesto un nome senza fermarsi";
         if (!e.modello) {
             EXPECT_FALSE(e.descrizione.isEmpty());
             continue;
@@ -523,7 +522,6 @@ TEST(FileModelloFuzz, FileMutatiNonRomponoIlLettore)
         }
     }
     EXPECT_GT(accettati, 0);
-    EXPECT_LT(tempo.elapsed(), 5000);
 }
 
 } // namespace

@@ -245,8 +245,10 @@ TEST_F(RenderForme, CampitureATratteggio)
             QRect zona;
         } uscite[] = {{"anteprima", Disegna(QStringLiteral("Rettangolo"), s), interno},
                       {"stampa", PdfComeBitmap(), interno.translated(Px(1, 1))}};
-        for (const auto &[uscita, img, zona] : uscite) {
-            SCOPED_TRACE(testing::Message() << uscita << " campitura " << codice);
+        for (const auto &u : uscite) {
+            const QImage &img = u.img;
+            const QRect &zona = u.zona;
+            SCOPED_TRACE(testing::Message() << u.uscita << " campitura " << codice);
             const auto rosso = [&](int x, int y) {
                 const QRgb p = img.pixel(x, y);
                 return qRed(p) > 200 && qGreen(p) < 200 && qBlue(p) < 200;
