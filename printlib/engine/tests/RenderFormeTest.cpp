@@ -173,6 +173,11 @@ TEST_F(RenderForme, OgniFormaAiSuoiPixel)
          "|x1=50|y1=50|x2=70|y2=50|Campitura=6|ColCamp=16777215|",
          true,
          {{50, 50, Nero, true}}},
+        {"rettangolo pieno bianco: nero",
+         "Rettangolo",
+         "|x1=20|y1=20|x2=80|y2=20|x3=80|y3=60|x4=20|y4=60|TipoCont=5|Campitura=6|ColCamp=16777215|",
+         true,
+         {{50, 40, Nero, true}}},
         {"cerchio con campitura 8: vuoto",
          "Cerchio",
          "|x1=50|y1=50|x2=70|y2=50|Campitura=8|ColCamp=255|",
@@ -222,6 +227,27 @@ TEST_F(RenderForme, OgniFormaAiSuoiPixel)
     }
     EXPECT_TRUE(prompts.messaggi.isEmpty());
     EXPECT_FALSE(cls.errStampa);
+}
+
+// On paper a shape keeps its place from the sheet's corner whatever the printer's margins,
+// also when the margin across differs from the one down.
+TEST_F(RenderForme, CerchioStampatoConMarginiDiversi)
+{
+    QPrinter &p = cls.dati().stampante;
+    p.setPageMargins(QMarginsF(3, 12, 3, 3), QPageLayout::Millimeter);
+    cls.GetPrinterOffsets();
+    ASSERT_NE(cls.MargineX(), cls.MargineY());
+    cls.Anteprima(true);
+    cls.AggiungiClasseComando(QStringLiteral("Cerchio"),
+                              QStringLiteral("|x1=50|y1=50|x2=60|y2=50|TipoCont=5|Campitura=6|ColCamp=16711680|"));
+    cls.EndDoc();
+    QFile::remove(pdf);
+    ASSERT_TRUE(StampaPagine(cls, 1, 1));
+    // Radius 10 mm around (50, 50), 1 mm lower and to the right on paper.
+    const QRectF blu = InMm(Riquadro(PdfComeBitmap(), Blu));
+    EXPECT_NEAR(blu.center().x(), 51, 0.5);
+    EXPECT_NEAR(blu.center().y(), 51, 0.5);
+    EXPECT_NEAR(blu.width(), 20, 1);
 }
 
 TEST_F(RenderForme, CampitureATratteggio)
