@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
+#include <cmath>
 
 #include "Progetti.h"
 #include "TestSupport.h"
@@ -72,6 +73,60 @@ TEST_F(CapitoliRelazioneTest, SnowWindAndFailingChecks)
     }
     EXPECT_TRUE(capitolo(p, Capitolo::VerificheSLE).contains(QStringLiteral("(5/384 - 1/8,00E+50)")));
     EXPECT_TRUE(capitolo(p, Capitolo::VerificheSLU).contains(QStringLiteral("{b c9:")));
+}
+
+// The number that follows `etichetta` in `testo` (decimal comma); NaN when missing.
+double NumeroDopo(const QString &testo, const QString &etichetta)
+{
+    const qsizetype i = testo.indexOf(etichetta);
+    if (i < 0)
+        return std::nan("");
+    static const QRegularExpression numero(QStringLiteral("-?\\d+(,\\d+)?"));
+    const QRegularExpressionMatch m = numero.match(testo, i + etichetta.size());
+    return m.hasMatch() ? m.captured().replace(QLatin1Char(','), QLatin1Char('.')).toDouble() : std::nan("");
+}
+
+// A few figures of each golden case, worked out by hand here rather than taken from the
+// program: the goldens cannot then bless a wrong formula.
+TEST_F(CapitoliRelazioneTest, GoldenFiguresAgreeWithHandComputation)
+{
+    // IPE 200 in S275 at 1,00 m, span 4,50 m: 22,4 kg/m; A 28,5 cm²; B 100, tf 8,5 mm;
+    // Wy 194,3 cm³; Jy 1943 cm⁴; E 210 000 N/mm²; γM 1,05. Tiles 6 cm at 8 kN/m³; fill
+    // at 16 kN/m³ from the tiles to the top flange: 0,200 - 0,0085 - 0,06 = 0,1315 m.
+    const double g1 = 0.224 + 8 * 0.06 + 16 * 0.1315;                                   // 2,808 kN/m²
+    const double g2 = 0.56 + 0.40 + 0.30 + 0.40;                                        // 1,66
+    const double qd = 1.3 * 2.81 + 1.5 * g2 + 1.5 * 2.0;                                // 9,143 kN/m (G1 as printed)
+    const double myd = qd * 4.5 * 4.5 / 8;                                              // 23,14 kNm
+    const double myrd = 194.3e-6 * 275e3 / 1.05;                                        // 50,89 kNm
+    const double vrd = (28.5 - 2 * 10 * 0.85) * 1e-4 * 275e3 / (std::sqrt(3.0) * 1.05); // 173,9 kN
+    const auto freccia = [](double q) { return 5 * q * std::pow(4500.0, 4) / (384 * 210000 * 1943e4) / 10; };
+    const ModOrvantoSL p = Esempio();
+    const QString carichi = capitolo(p, Capitolo::AnalisiCarichi);
+    const QString slu = capitolo(p, Capitolo::VerificheSLU);
+    const QString sle = capitolo(p, Capitolo::VerificheSLE);
+    EXPECT_NEAR(NumeroDopo(carichi, QStringLiteral("G{_ s8:1 }=")), g1, 0.006);
+    EXPECT_NEAR(NumeroDopo(carichi, QStringLiteral("G{_ s8:2 }=")), g2, 0.006);
+    EXPECT_NEAR(NumeroDopo(slu, QStringLiteral("Q  =")), qd, 0.006);
+    EXPECT_NEAR(NumeroDopo(slu, QStringLiteral("qv·L²/  8       =")), myd, 0.006);
+    EXPECT_NEAR(NumeroDopo(slu, QStringLiteral("Wy·fyk/gM       =")), myrd, 0.006);
+    EXPECT_NEAR(NumeroDopo(slu, QStringLiteral("My,d / My,c,Rd            =")), myd / myrd, 0.006);
+    EXPECT_NEAR(NumeroDopo(slu, QStringLiteral("Av·fyk/V3·gM    =")), vrd, 0.006);
+    EXPECT_NEAR(NumeroDopo(sle, QStringLiteral("{Symbol:d}1 =")), freccia(1.66 + 2.81), 0.006);
+    EXPECT_NEAR(NumeroDopo(sle, QStringLiteral("{Symbol:d}2 =")), freccia(2.0), 0.006);
+
+    // Inclined 15°, span 7,50 m, snow 3,20, wind 0,62, long-lasting 0,75 kN/m²: the third
+    // combination leads, snow first: 1,3·2,81 + 1,5·1,66 + 1,5·(3,20 + 0,7·2,00 + 0,7·0,75 + 0,6·0,62).
+    const ModOrvantoSL n = ConNeveVentoNonVerificato();
+    const double qdn = 1.3 * 2.81 + 1.5 * 1.66 + 1.5 * (3.2 + 0.7 * 2.0 + 0.7 * 0.75 + 0.6 * 0.62); // 14,39
+    const double cos15 = std::cos(15 * M_PI / 180), sin15 = std::sin(15 * M_PI / 180);
+    // Permanent deflection across and along the slope, Jz 142,4 cm⁴, combined.
+    const double k = 5.0 / 384 * 4.47 * std::pow(7500.0, 4) / 210000 / 10;
+    const double d1 = std::hypot(k * cos15 / 1943e4, k * sin15 / 142.4e4); // 16,5 cm
+    const QString slun = capitolo(n, Capitolo::VerificheSLU);
+    EXPECT_NEAR(NumeroDopo(slun, QStringLiteral("Q  =")), qdn, 0.006);
+    EXPECT_NEAR(NumeroDopo(slun, QStringLiteral("qv = q·cos({Symbol:a}) =")), qdn * cos15, 0.01);
+    EXPECT_NEAR(NumeroDopo(slun, QStringLiteral("qo = q·sen({Symbol:a}) =")), qdn * sin15, 0.01);
+    EXPECT_NEAR(NumeroDopo(capitolo(n, Capitolo::VerificheSLE), QStringLiteral("{Symbol:d}1 =")), d1, 0.02);
 }
 
 } // namespace
