@@ -2,6 +2,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineF>
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include "SupportoDettaglio.h"
@@ -111,6 +113,57 @@ TEST(EsportaParticolare, InclinedDetailsGiveTheirGoldenFiles)
         o.pensilina = QStringLiteral("30");
         confrontaConOro(esporta(LeggiIngresso(o), 11), QString::fromLatin1(c.caso));
     }
+}
+
+// The lines of a drawing file: after "Linea" come colour, width, type, x1, y1, x2, y2.
+QList<QLineF> lineeRecord(const QByteArray &file)
+{
+    const QList<QByteArray> righe = file.split('\n');
+    const auto numero = [&](qsizetype k) { return righe[k].trimmed().replace(',', '.').toDouble(); };
+    QList<QLineF> linee;
+    for (qsizetype k = 6; k + 7 < righe.size(); ++k)
+        if (righe[k].trimmed() == "Linea")
+            linee << QLineF(numero(k + 4), numero(k + 5), numero(k + 6), numero(k + 7));
+    return linee;
+}
+
+bool contieneLinea(const QList<QLineF> &linee, const QLineF &attesa)
+{
+    const auto vicino = [](QPointF a, QPointF b) {
+        return std::abs(a.x() - b.x()) < 1e-4 && std::abs(a.y() - b.y()) < 1e-4;
+    };
+    for (const QLineF &l : linee)
+        if (vicino(l.p1(), attesa.p1()) && vicino(l.p2(), attesa.p2()))
+            return true;
+    return false;
+}
+
+// The floor sloping down 10° on a brick wall, its golden file checked against points worked
+// out by hand from the window's defaults: beams H 200, B 150 mm at 50 cm, wall 30 cm, ring
+// beam 30 cm, canopy 30 and gutter 15 cm. File units are tenths of the drawing's (cm), with
+// the reference height 30.
+TEST(EsportaParticolare, InclinedGoldenFileHoldsHandComputedPoints)
+{
+    QFile file(QStringLiteral(TEST_DATA_DIR "/mattoni-meno-10/particolare.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QLineF> linee = lineeRecord(file.readAll());
+    const double c = std::cos(-10 * M_PI / 180), s = std::sin(-10 * M_PI / 180), t = s / c;
+    const double L = 30 / c + 30 / c + 15 + 7.5 + 2 * 50 + 25; // slope length, 208,43
+    const double xe = 10 + 15, ye = 30 + L * s;                // eaves, after the gutter
+    const double x1 = xe + L * c;                              // far end, at height 30
+    const double wout = xe + 30, yot = ye + 2 / c - 30 * t;    // outer face of the wall
+    const double win = wout + 30, yit = yot - 30 * t;          // inner face
+    const double ybot = yot + 30 + 100;                        // wall 130 high
+    const QPointF pb1(win + 15 * c, yit - 15 * s);             // first beam's origin
+    const auto f = [](double x, double y) { return QPointF(x / 10, y / 10); };
+    EXPECT_NEAR(ye, -6.1927, 1e-3);
+    EXPECT_TRUE(contieneLinea(linee, QLineF(f(xe, ye), f(x1, 30)))) << "roof surface";
+    EXPECT_TRUE(contieneLinea(linee, QLineF(f(wout - 10, ybot + 3), f(win + 10, ybot + 3)))) << "cut under the wall";
+    EXPECT_TRUE(contieneLinea(linee, QLineF(f(wout, yot + 30), f(win, yot + 30)))) << "ring beam's underside";
+    EXPECT_TRUE(contieneLinea(linee, QLineF(f(win, yot + 30), f(win, yit)))) << "ring beam's inner side";
+    // The inverted T's first edge: the stem's top face, 7 to 8 cm along the slope from the origin.
+    EXPECT_TRUE(contieneLinea(linee, QLineF(f(pb1.x() + 7 * c, pb1.y() - 7 * s), f(pb1.x() + 8 * c, pb1.y() - 8 * s))))
+        << "first beam's stem";
 }
 
 TEST(EsportaParticolare, EverythingOffGivesSlabBeamsTilesAndCut)

@@ -147,7 +147,7 @@ TEST_F(RenderCampi, GrigliaDelleRigheLeggeLaPaginaInStampa)
                                            "Col=255|TipoCont=1|SpesCont=0,3|");
     // Page 2 is on show while page 1 prints; the grid of page 1 repeats page 1's column only.
     Spia linee(QStringLiteral("Linea"));
-    ConFinestraFinta finestra(2, [this](clsModStampa &c) { ASSERT_TRUE(StampaPagine(c, 1, 1)); });
+    ConFinestraFinta finestra(2, [](clsModStampa &c) { ASSERT_TRUE(StampaPagine(c, 1, 1)); });
     Registra({{QStringLiteral("Impostazioni Righe"), griglia},
               {QStringLiteral("Campo Colonna"), Colonna("Quantità", 10, 40, 100, 2, 12)},
               {QStringLiteral("New Page"), QString()},

@@ -101,7 +101,7 @@ TEST_F(RenderEtichette, FoglioDiEtichetteTrePerDueStampato)
 {
     const QString stile = QStringLiteral("Carattere=DejaVu Sans|Altezza=10|Col=0|");
     // Page 2 is on show while page 1 prints: page 1's labels are repeated, not page 2's objects.
-    ConFinestraFinta finestra(2, [this](clsModStampa &c) { ASSERT_TRUE(StampaPagine(c, 1, 1)); });
+    ConFinestraFinta finestra(2, [](clsModStampa &c) { ASSERT_TRUE(StampaPagine(c, 1, 1)); });
     Registra({{QStringLiteral("Testo"), QStringLiteral("|Testo=Etichetta|x1=5|y1=10|") + stile},
               {QStringLiteral("Campo Cliente"),
                QStringLiteral("|Campo=Nome|x1=5|y1=18|") + stile + QStringLiteral("NCar=8|")},
