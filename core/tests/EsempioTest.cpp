@@ -5,7 +5,7 @@
 
 #include "core/FileProgetto.h"
 #include "core/ModOrvantoSL.h"
-#include "testsupport/Oro.h"
+#include "platform/tests/Oro.h"
 
 // The example project shipped in examples/: a residential floor of IPE 200 beams in S275
 // at 100 cm, span 4,50 m, hollow tiles and lightweight concrete fill. The committed file

@@ -12,7 +12,7 @@
 #include "core/ScritturaVerifiche.h"
 #include "core/VerificheSLU.h"
 #include "platform/RichTextBox.h"
-#include "testsupport/Oro.h"
+#include "platform/tests/Oro.h"
 
 namespace {
 

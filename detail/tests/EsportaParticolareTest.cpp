@@ -11,7 +11,7 @@
 #include "detail/AiutiDisegno.h"
 #include "detail/DisegnoParticolare.h"
 #include "detail/EsportaParticolare.h"
-#include "testsupport/Oro.h"
+#include "platform/tests/Oro.h"
 
 namespace {
 

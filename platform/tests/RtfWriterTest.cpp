@@ -9,7 +9,7 @@
 #include "platform/Cp1252.h"
 #include "platform/RichTextBox.h"
 #include "platform/RtfWriter.h"
-#include "testsupport/Oro.h"
+#include "platform/tests/Oro.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "core/FileProgetto.h"
 #include "platform/RichTextBox.h"
-#include "testsupport/Oro.h"
+#include "platform/tests/Oro.h"
 
 namespace ProgettiRelazione {
 

@@ -6,7 +6,7 @@
 
 #include "platform/Prompts.h"
 #include "platform/ShellOpen.h"
-#include "testsupport/Oro.h"
+#include "platform/tests/Oro.h"
 
 #include <QBuffer>
 #include <QDir>
