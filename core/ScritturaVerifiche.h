@@ -31,7 +31,8 @@ bool ImpostaCarattere(RichTextBox &box, const QString &font, double dimensione, 
 bool ScriviVerificheSLU(const ModOrvantoSL &p, const RisultatiSLU &r, RichTextBox &box);
 
 // Appends the bending check of one section with its design moments (kNm) and the
-// divisor of its moments. Same rule for a resistance not above 0.
+// divisor of its moments. Same rules for a resistance not above 0 and for a value that
+// is not finite.
 bool ScriviVerificaFlessione(const ModOrvantoSL &p, const RisultatiSLU &r, RichTextBox &box, double My, double Mz,
                              double divisore);
 
