@@ -143,13 +143,13 @@ void EseguiVerifica()
         slu.ApplicaA(p);
         anomalie = slu.Anomalie;
         if (!ScriviVerificheSLU(p, slu, *box) && anomalie.isEmpty())
-            anomalie << QStringLiteral("resistenza di progetto nulla o negativa");
+            anomalie << QStringLiteral("verifiche non calcolabili con i dati inseriti");
         if (p.RapportoFrecciaMax > 0) {
             intestazione(*box, QStringLiteral("   VERIFICHE S.L.E."));
             const RisultatiFrecce frecce = Calcola_Frecce(p);
             frecce.ApplicaA(p);
             if (!frecce.completo)
-                anomalie << QStringLiteral("frecce non calcolabili (rigidezza o divisore nulli)");
+                anomalie << QStringLiteral("frecce non calcolabili (rigidezza o divisore nulli, o dati fuori scala)");
             Scrivi_Relazione_Frecce(p, frecce, *box);
         }
 
@@ -162,9 +162,10 @@ void EseguiVerifica()
     }
 
     Finestre().MostraVerifica();
-    // A run whose data gave no sound check shows what it wrote (the checks concerned read
-    // "NON VERIFICA") but is not recorded as a verification done.
-    p.VerificaEseguita = anomalie.isEmpty() ? 1 : 0;
+    // A completed run is a verification done, whatever its outcome: the checks that could
+    // not be formed read "NON VERIFICA" like any other failed check, and the report prints
+    // them so. The warning below says why.
+    p.VerificaEseguita = 1;
     p.ProgettoModificato = 1;
     ridisegnaStato();
     if (!anomalie.isEmpty()) {

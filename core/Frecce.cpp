@@ -78,5 +78,9 @@ RisultatiFrecce Calcola_Frecce(const ModOrvantoSL &p)
     r.FrecciaVariabili = freccia(float((double(p.Qk1) + p.Qk2) * p.InterasseProfili / 100.0));
     r.FrecciaTotale = float(double(r.FrecciaVariabili) + r.FrecciaPermanenti);
     r.FrecciaMassima = float(double(r.FrecciaTotale) - p.MontaIniziale);
+    // A deflection that overflowed has no value to check.
+    for (float f : {r.FrecciaPermanenti, r.FrecciaVariabili, r.FrecciaTotale, r.FrecciaMassima})
+        if (!std::isfinite(f))
+            completo = false;
     return r;
 }

@@ -1,6 +1,7 @@
 #include "ScritturaVerifiche.h"
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "FamiglieProfili.h"
@@ -50,10 +51,24 @@ void alfa(RichTextBox &b)
     b.setSelFontName(CourierNew);
 }
 
+bool finito(double v)
+{
+    return std::isfinite(v);
+}
+
+// A number formatted by a pattern; a value that is not finite (the data overflowed the
+// calculation) has no number to show and reads "n.s.".
+template <class T> QString numero(T valore, const char *formato)
+{
+    if (!finito(double(valore)))
+        return QStringLiteral("n.s.");
+    return Format(valore, QLatin1String(formato));
+}
+
 // A number formatted by a pattern and right-aligned by a character pattern.
 template <class T> QString campo(T valore, const char *formato, const char *allineamento)
 {
-    return FormatTesto(Format(valore, QLatin1String(formato)), QLatin1String(allineamento));
+    return FormatTesto(numero(valore, formato), QLatin1String(allineamento));
 }
 
 double radianti(const ModOrvantoSL &p, float gradi)
@@ -96,14 +111,21 @@ bool taglio(RichTextBox &b, const char *asse, const char *componente, double Ved
              + campo(Ved, "###0.00", "@@@@@@@@@@ kN"));
     riga(b, QStringLiteral("        V%1,c,Rd = Av·fyk/V3·gM    = ").arg(a) + campo(Vrd, "###0.00", "@@@@@@@@@@ kN"));
     riga(b, QString::fromUtf8(etichettaArea) + campo(Av, "###0.0000000", "@@@@@@@@@@ mq"));
-    if (!(Vrd > 0)) {
+    if (finito(Vrd) && !(Vrd > 0)) {
         stile(b, QStringLiteral("Grassetto"), 9);
         b.setSelText(QStringLiteral("        V%1,d / V%1,c,Rd            = ").arg(a) + nonSignificativo("@@@@@@@@@")
                      + QStringLiteral(" (V%1,c,Rd <= 0) - NON VERIFICA\n").arg(a));
         return false;
     }
+    const double rapporto = std::fabs(Ved) / Vrd;
+    if (!finito(Ved) || !finito(Vrd) || !finito(rapporto)) {
+        stile(b, QStringLiteral("Grassetto"), 9);
+        b.setSelText(QStringLiteral("        V%1,d / V%1,c,Rd            = ").arg(a) + nonSignificativo("@@@@@@@@@")
+                     + QStringLiteral("         - NON VERIFICA\n"));
+        return false;
+    }
     // Judged on the ratio as printed, five decimals.
-    const QString r = Format(std::fabs(Ved) / Vrd, QStringLiteral("###0.00000"));
+    const QString r = Format(rapporto, QStringLiteral("###0.00000"));
     const bool ok = Regionale::ToNumber(r).value_or(2) <= 1;
     stile(b, QStringLiteral("Grassetto"), ok ? 0 : 9);
     b.setSelText(QStringLiteral("        V%1,d / V%1,c,Rd            = ").arg(a)
@@ -118,16 +140,15 @@ void resistenza(RichTextBox &b, const char *asse, double Ved, double Vrd, double
     const QString a = QLatin1String(asse);
     if (Vrd > 0 && std::fabs(Ved) > 0.5 * Vrd) {
         riga(b,
-             QStringLiteral("         Essendo V%1,ed =").arg(a) + Format(std::fabs(Ved), QStringLiteral("##0.00"))
-                 + QStringLiteral(" > 0.50·V%1,c,Rd =").arg(a) + Format(0.5 * Vrd, QStringLiteral("##0.00"))
-                 + QStringLiteral(" kN"));
+             QStringLiteral("         Essendo V%1,ed =").arg(a) + numero(std::fabs(Ved), "##0.00")
+                 + QStringLiteral(" > 0.50·V%1,c,Rd =").arg(a) + numero(0.5 * Vrd, "##0.00") + QStringLiteral(" kN"));
         riga(b,
              QStringLiteral(
                  "         la resistenza a flessione si determina assumendo la tensione di snervamento ridotta:"));
         const double rho = std::pow(2.0 * std::fabs(Ved) / Vrd - 1.0, 2);
         riga(b,
              QStringLiteral("            fyk,rid = (1-ro)·fyk   dove ro = (2V%1,ed/V%1,c,Rd -1)² = ").arg(a)
-                 + Format(rho, QStringLiteral("##0.00")));
+                 + numero(rho, "##0.00"));
         riga(b, QStringLiteral("         Risulta:"));
         if (a == QLatin1String("y"))
             riga(b, QStringLiteral("         My,c,Rd =               ") + campo(Mrd, "###0.00", "@@@@@@@@@@ kNm"));
@@ -143,7 +164,7 @@ void resistenza(RichTextBox &b, const char *asse, double Ved, double Vrd, double
 // 0 is a failed check with no ratio, and gives false.
 bool verificaMomento(RichTextBox &b, const char *asse, double Med, double Mrd)
 {
-    if (!(Mrd > 0)) {
+    if (finito(Mrd) && !(Mrd > 0)) {
         stile(b, QStringLiteral("Grassetto"), 9);
         b.setSelText(QStringLiteral("        M%1,d / M%1,c,Rd            =    ").arg(QLatin1String(asse))
                      + nonSignificativo("@@@@@@@")
@@ -151,6 +172,12 @@ bool verificaMomento(RichTextBox &b, const char *asse, double Med, double Mrd)
         return false;
     }
     const double ratio = std::fabs(Med) / Mrd;
+    if (!finito(Med) || !finito(Mrd) || !finito(ratio)) {
+        stile(b, QStringLiteral("Grassetto"), 9);
+        b.setSelText(QStringLiteral("        M%1,d / M%1,c,Rd            =    ").arg(QLatin1String(asse))
+                     + nonSignificativo("@@@@@@@") + QStringLiteral("        - NON VERIFICA\n"));
+        return false;
+    }
     const bool ok = ratio <= 1;
     stile(b, QStringLiteral("Grassetto"), ok ? 0 : 9);
     b.setSelText(QStringLiteral("        M%1,d / M%1,c,Rd            =    ").arg(QLatin1String(asse))
@@ -189,10 +216,13 @@ void controlloFreccia(RichTextBox &b, float freccia, float rapporto, float Lc)
         return;
     }
     const float limite = float(double(Lc) / rapporto);
-    const bool ok = limite >= freccia;
+    // A deflection or a limit that is not finite is no check passed.
+    const bool ok = finito(limite) && finito(freccia) && limite >= freccia;
     b.setSelText((ok ? QStringLiteral(" < L/") : QStringLiteral(" > L/"))
-                 + FormatTesto(Regionale::TestoNumero(rapporto), QStringLiteral("@@@@")) + QStringLiteral("  =")
-                 + campo(limite, "###0.00", "@@@@@@@ cm") + (ok ? QStringLiteral("\n") : QString()));
+                 + FormatTesto(finito(rapporto) ? Regionale::TestoNumero(rapporto) : QStringLiteral("n.s."),
+                               QStringLiteral("@@@@"))
+                 + QStringLiteral("  =") + campo(limite, "###0.00", "@@@@@@@ cm")
+                 + (ok ? QStringLiteral("\n") : QString()));
     if (!ok) {
         b.setSelFontSize(10);
         b.setSelColor(*paletteColor(9));
@@ -240,9 +270,14 @@ bool ScriviVerificheSLU(const ModOrvantoSL &p, const RisultatiSLU &r, RichTextBo
 
     float Q = 0;
     const QVector<float> qd = p.QdCombinazioni.value(1);
-    for (int c = 1; c <= p.NumAzioniVar && c < qd.size(); ++c)
+    for (int c = 1; c <= p.NumAzioniVar && c < qd.size(); ++c) {
+        if (!finito(qd[c])) { // an overflowed combination: no load to show
+            Q = std::numeric_limits<float>::quiet_NaN();
+            break;
+        }
         if (qd[c] > Q)
             Q = qd[c];
+    }
     stile(b, QStringLiteral("Normale"));
     riga(b, QStringLiteral("        Carico totale:           Q  = ") + campo(Q, "###0.00", "@@@@@@@@@@ kN/mq"));
     const float q = float(double(Q) * p.InterasseProfili / 100.0);
@@ -329,15 +364,17 @@ bool ScriviVerificaFlessione(const ModOrvantoSL &p, const RisultatiSLU &r, RichT
             verificabile = false;
         riga(b);
         riga(b, QStringLiteral("        Verifica Flessione Deviata"));
-        if (!(MyRd > 0) || !(MzRd > 0)) {
+        const bool rdNonPositiva = (finito(MyRd) && !(MyRd > 0)) || (finito(MzRd) && !(MzRd > 0));
+        const double s = std::fabs(My) / MyRd + std::fabs(Mz) / MzRd;
+        if (rdNonPositiva || !finito(MyRd) || !finito(MzRd) || !finito(s)) {
             stile(b, QStringLiteral("Grassetto"), 9);
             b.setSelText(QStringLiteral("        My,d / My,c,Rd + Mz,d / Mz,c,Rd = ") + nonSignificativo("@@@@")
-                         + QStringLiteral(" (M,c,Rd <= 0) - NON VERIFICA\n"));
+                         + (rdNonPositiva ? QStringLiteral(" (M,c,Rd <= 0) - NON VERIFICA\n")
+                                          : QStringLiteral("        - NON VERIFICA\n")));
             stile(b, QStringLiteral("Normale"));
             riga(b);
             return false;
         }
-        const double s = std::fabs(My) / MyRd + std::fabs(Mz) / MzRd;
         const bool ok = s <= 1;
         stile(b, QStringLiteral("Grassetto"), ok ? 0 : 9);
         b.setSelText(ok ? QStringLiteral("        My,d / My,c,Rd + Mz,d / Mz,c,Rd  = ") + campo(s, "###0.00", "@@@@")

@@ -1,6 +1,7 @@
 #include "VerificheSLU.h"
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "ModOrvantoSL.h"
@@ -118,9 +119,16 @@ RisultatiSLU CalcolaVerificheSLU(const ModOrvantoSL &p)
 
     float qmax = 0;
     const QVector<float> &qd = p.QdCombinazioni.value(1);
-    for (int c = 1; c <= p.NumAzioniVar && c < qd.size(); ++c)
+    for (int c = 1; c <= p.NumAzioniVar && c < qd.size(); ++c) {
+        if (!std::isfinite(qd[c])) {
+            // An overflowed combination is no load: everything derived from it is
+            // left not computable rather than taken as 0.
+            qmax = std::numeric_limits<float>::quiet_NaN();
+            break;
+        }
         if (qd[c] > qmax)
             qmax = qd[c];
+    }
 
     const float q = float(double(interasse) * qmax);
     const float qo = float(q * std::sin(double(alfa)));
@@ -172,12 +180,19 @@ RisultatiSLU CalcolaVerificheSLU(const ModOrvantoSL &p)
     if (!flessioneCompleta && gammaM > 0)
         anomalia("resistenza a flessione non ridotta per il taglio elevato");
 
+    // A result that overflowed (or came from an overflowed load) has no value to check.
+    for (const Valore *v : {&r.MyEd_Estremi, &r.MzEd_Estremi, &r.MyEd_Mezzeria, &r.MzEd_Mezzeria, &r.VyEd, &r.VzEd,
+                            &r.AvY, &r.AvZ, &r.VyRd, &r.VzRd, &r.MyRd, &r.MzRd})
+        if (!std::isfinite(Numero(*v)))
+            anomalia("valori non calcolabili (dati fuori scala), indicati n.s.");
+
     // The checks that need a resistance: one not above 0 is a failed check, never a
     // ratio. Only the axis the floor loads is needed along z.
     const bool inclinato = p.InclinazioneSolaio != 0;
-    if (!(VyRd > 0) || (inclinato && !(VzRd > 0)))
+    auto nonPositiva = [](double v) { return std::isfinite(v) && !(v > 0); };
+    if (nonPositiva(VyRd) || (inclinato && nonPositiva(VzRd)))
         anomalia("resistenza a taglio nulla o negativa (area di taglio Av non positiva)");
-    if (!(MyRd > 0) || (inclinato && !(MzRd > 0)))
+    if (nonPositiva(MyRd) || (inclinato && nonPositiva(MzRd)))
         anomalia("resistenza a flessione nulla o negativa");
     return r;
 }

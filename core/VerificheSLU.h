@@ -36,7 +36,9 @@ struct RisultatiSLU
 // Never divides by zero: a divisor of 0 gives no moment at that section, a partial
 // factor γM not above 0 credits no resistance, a shear resistance or a thickness not
 // above 0 leaves the bending resistance unreduced. Each of these, and any design
-// resistance not above 0, is named in Anomalie.
+// resistance not above 0, is named in Anomalie; so is a result that is not finite (data
+// so large that the calculation overflowed, or a combination that did), which is left
+// not finite for the write-up to show as not computable.
 RisultatiSLU CalcolaVerificheSLU(const ModOrvantoSL &p);
 
 // Bending resistance (kNm) of a modulus W (m³) with fyk in kN/m²: W·fyk/γM while the

@@ -105,12 +105,13 @@ bool Scrivi_Relazione_VerificheSLU(ScritturaRelazione &w, ModOrvantoSL &lavoro)
 
     if (!Scrivi_Relazione_CombinazioniSLU(w, p))
         return false;
-    if (!MotoreVerifica::VerificheSLU(lavoro))
-        return false;
+    // Checks the data leave without a sound value are still written: they read
+    // "NON VERIFICA", and the chapter counts as not complete.
+    const bool calcolato = MotoreVerifica::VerificheSLU(lavoro);
     if (!MotoreVerifica::ScriviVerificheSLU(lavoro, w.box()))
         return false;
     w.riga();
-    return true;
+    return calcolato;
 }
 
 bool Scrivi_Relazione_CombinazioniSLU(ScritturaRelazione &w, const ModOrvantoSL &p)

@@ -33,6 +33,11 @@ constexpr double Assente = 1e50; // a moment practically absent: q·L² / 1E+50
 const QString kSezione = QStringLiteral("Vincoli");
 const QString kMessaggioMe = QStringLiteral("Inserire Valore >0 per denominatore Me");
 const QString kMessaggioMm = QStringLiteral("Inserire Valore >0 per denominatore Mm");
+// A divisor below 1 would make a moment larger than q·L²; above 1E+50 the moment is
+// already practically absent, and the checks stay finite within these ends.
+constexpr double DivisoreMinimo = 1;
+const QString kIntervalloMe = QStringLiteral("Inserire Valore compreso tra 1 e 1E+50 per denominatore Me");
+const QString kIntervalloMm = QStringLiteral("Inserire Valore compreso tra 1 e 1E+50 per denominatore Mm");
 bool isCifra(QChar c)
 {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
@@ -335,6 +340,7 @@ void Vincolo::Command1_Click()
     bool registrato = true;
     // A value too large to hold (an overflowing exponent) is refused like a value not above 0.
     auto valido = [](double v) { return v > 0 && std::isfinite(v); };
+    auto nelCampo = [](double v) { return v >= DivisoreMinimo && v <= Assente; };
     if (Option1->isChecked()) {
         p.TipoVincolo = ValoreInt16(1);
         p.DivMomentoEstremi = ValoreInt16(0);
@@ -349,6 +355,10 @@ void Vincolo::Command1_Click()
             rifiuta(kMessaggioMe);
             return;
         }
+        if (!nelCampo(x)) {
+            rifiuta(kIntervalloMe);
+            return;
+        }
         p.TipoVincolo = ValoreInt16(3);
         p.DivMomentoEstremi = ValoreDouble(x);
         p.DivMomentoMezzeria = ValoreDouble(x != 8 ? std::abs(8 * x / (x - 8)) : Assente);
@@ -360,9 +370,17 @@ void Vincolo::Command1_Click()
             rifiuta(kMessaggioMe);
             return;
         }
+        if (!nelCampo(x)) {
+            rifiuta(kIntervalloMe);
+            return;
+        }
         const double y = LeggiNumeroIniziale(Text8->text());
         if (!valido(y)) {
             rifiuta(kMessaggioMm);
+            return;
+        }
+        if (!nelCampo(y)) {
+            rifiuta(kIntervalloMm);
             return;
         }
         p.TipoVincolo = ValoreInt16(4);

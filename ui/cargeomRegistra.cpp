@@ -55,6 +55,30 @@ const char *const NomiSezione[14] = {nullptr,
 const char *const NomiAcciaio[4] = {nullptr, "Resistenza Snervamento : Fyk", "Resistenza Ultima: Ftk",
                                     "Modulo Elastico"};
 
+// The values a box of the floor takes: what a floor can be, so that the checks stay
+// within what they can compute. The name is the one the messages give the box.
+struct Intervallo
+{
+    const char *nome;
+    double minimo, massimo;
+    const char *unita; // after the largest value in the message
+};
+const Intervallo Luce{"Luce Solaio", 0, 100, " m"};
+// Short of vertical, where the slope and the load components lose their meaning.
+const Intervallo Inclinazione{"Inclinazione Solaio", -89, 89, " gradi"};
+const Intervallo Interasse{"Interasse Profili", 0, 1000, " cm"};
+const Intervallo PesoCls{"Peso Specifico CLS di Riempimento", 0, 10000, " daN/mc"};
+const Intervallo SpessoreTav{"Spessore Tavelloni", 0, 100, " cm"};
+const Intervallo PesoTav{"Peso Specifico Tavelloni", 0, 10000, " daN/mc"};
+const Intervallo Monta{"Monta Iniziale Profili", -100, 100, " cm"};
+const Intervallo Rmax{"Limite Spostamento Massimo", 0, 100000, ""};
+const Intervallo R2{"Limite Spostamento R2", 0, 100000, ""};
+
+// Largest section values (mm, cm², daN/m, cm⁴, cm³, cm) and steel values (N/mm²): far
+// above any rolled section or steel, well within what the checks compute.
+const double MassimiSezione[14] = {0, 0, 10000, 10000, 1000, 1000, 100000, 100000, 1e10, 1e8, 10000, 1e10, 1e8, 10000};
+const double MassimiAcciaio[4] = {0, 10000, 10000, 1e7};
+
 // A blank box is given "0" (running its own reaction) before it is read.
 void zeroSeVuoto(QLineEdit *box)
 {
@@ -97,17 +121,26 @@ bool rifiuta(QLineEdit *box, const QString &messaggio)
 bool cargeom::Command1_Click()
 {
     DatiGeometria d;
-    // A box of the floor: blank reads 0, otherwise it must hold a number.
-    auto numeroSolaio = [](QLineEdit *box, const char *messaggio, float &valore) {
+    // A box of the floor: blank reads 0, otherwise it must hold a number within the range
+    // the checks can work with.
+    auto numeroSolaio = [](QLineEdit *box, const Intervallo &ammesso, float &valore) {
         zeroSeVuoto(box);
+        const QString nome = QString::fromUtf8(ammesso.nome);
         const auto v = singolo(box);
         if (!v)
-            return rifiuta(box, QString::fromUtf8(messaggio));
+            return rifiuta(box, QStringLiteral("Inserire ") + nome + QStringLiteral(" con Formato numerico Corretto"));
+        if (*v < ammesso.minimo || *v > ammesso.massimo)
+            return rifiuta(box,
+                           QStringLiteral("Inserire ") + nome + QStringLiteral(" con Valore compreso tra ")
+                               + Regionale::TestoNumero(float(ammesso.minimo)) + QStringLiteral(" e ")
+                               + Regionale::TestoNumero(float(ammesso.massimo)) + QString::fromUtf8(ammesso.unita)
+                               + QLatin1Char('.'));
         valore = *v;
         return true;
     };
-    // A value of the section or of the steel: blank reads 0, otherwise a number not below 0.
-    auto valorePositivo = [](QLineEdit *box, const QString &nome, const QString &coda, float &valore) {
+    // A value of the section or of the steel: blank reads 0, otherwise a number not below 0
+    // and not above the largest the checks can work with.
+    auto valorePositivo = [](QLineEdit *box, const QString &nome, const QString &coda, double massimo, float &valore) {
         if (box->text().trimmed().isEmpty()) {
             box->setText(QStringLiteral("0"));
             valore = 0;
@@ -122,30 +155,33 @@ bool cargeom::Command1_Click()
             return rifiuta(box,
                            QStringLiteral("Inserire Numero Positivo per ") + nome + QLatin1Char(' ') + coda
                                + QLatin1Char('.'));
+        if (*v > massimo)
+            return rifiuta(box,
+                           QStringLiteral("Inserire ") + nome + QLatin1Char(' ') + coda
+                               + QStringLiteral(" con Valore non superiore a ") + Regionale::TestoNumero(float(massimo))
+                               + QLatin1Char('.'));
         valore = *v;
         return true;
     };
 
-    if (!numeroSolaio(TxtLuce, "Inserire Luce Solaio con Formato numerico Corretto", d.luce))
+    if (!numeroSolaio(TxtLuce, Luce, d.luce))
         return false;
-    if (!numeroSolaio(TxtAlfa, "Inserire Inclinazione Solaio con Formato numerico Corretto", d.alfa))
+    if (!numeroSolaio(TxtAlfa, Inclinazione, d.alfa))
         return false;
     if (d.alfa != Prog.InclinazioneSolaio && Prog.ConNeve == 1)
         MsgBox(QStringLiteral("Attenzione!\nPoichè si è modificata l'inclinazione del solaio, se necessario "
                               "occorre modificare il carico neve."),
                Pulsanti::Ok, Icona::Informazione, QStringLiteral("Modifica Inclinazione solaio"));
-    if (!numeroSolaio(txtInterasse, "Inserire Interasse Profili con Formato numerico Corretto", d.interasse))
+    if (!numeroSolaio(txtInterasse, Interasse, d.interasse))
         return false;
     d.tavelloni = Option1->isChecked();
     if (d.tavelloni) {
-        if (!numeroSolaio(txtPcls, "Inserire Peso Specifico CLS di Riempimento con Formato numerico Corretto", d.pcls)
-            || !numeroSolaio(txtHtav, "Inserire Spessore Tavelloni con Formato numerico Corretto", d.htav)
-            || !numeroSolaio(txtPtav, "Inserire Peso Specifico Tavelloni con Formato numerico Corretto", d.ptav))
+        if (!numeroSolaio(txtPcls, PesoCls, d.pcls) || !numeroSolaio(txtHtav, SpessoreTav, d.htav)
+            || !numeroSolaio(txtPtav, PesoTav, d.ptav))
             return false;
     }
-    if (!numeroSolaio(txtMonta, "Inserire Monta Iniziale Profili con Formato numerico Corretto", d.monta)
-        || !numeroSolaio(txtRmax, "Inserire Limite Spostamento Massimo con Formato numerico Corretto", d.rmax)
-        || !numeroSolaio(txtR2, "Inserire Limite Spostamento R2 con Formato numerico Corretto", d.r2))
+    if (!numeroSolaio(txtMonta, Monta, d.monta) || !numeroSolaio(txtRmax, Rmax, d.rmax)
+        || !numeroSolaio(txtR2, R2, d.r2))
         return false;
 
     d.catEdif = qint16(Combo2->currentIndex() + 1);
@@ -174,7 +210,7 @@ bool cargeom::Command1_Click()
     d.numProfilo = *numProfilo;
     for (int i = 2; i <= 13; ++i)
         if (!valorePositivo(txtProf[i], QString::fromUtf8(NomiSezione[i]), QStringLiteral("Profilo Travi Principali"),
-                            d.sezione[i]))
+                            MassimiSezione[i], d.sezione[i]))
             return false;
     // A look-up's failure text stands in the category box; it is no family name.
     d.categoriaProfilo = (!m_esitoProfilo.isEmpty() && Text4->text() == m_esitoProfilo) ? QString() : Text4->text();
@@ -187,7 +223,8 @@ bool cargeom::Command1_Click()
     d.numMateriale = *numMateriale;
     d.nomeAcciaio = (!m_esitoMat.isEmpty() && Text3->text() == m_esitoMat) ? QString() : Text3->text();
     for (int i = 1; i <= 3; ++i)
-        if (!valorePositivo(txtMat[i], QString::fromUtf8(NomiAcciaio[i]), QStringLiteral("Acciaio"), d.acciaio[i]))
+        if (!valorePositivo(txtMat[i], QString::fromUtf8(NomiAcciaio[i]), QStringLiteral("Acciaio"), MassimiAcciaio[i],
+                            d.acciaio[i]))
             return false;
 
     // Every box passed: the record takes the values together, so a refused box never

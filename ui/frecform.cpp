@@ -31,6 +31,11 @@ double LeggiNumeroInizialeRegionale(const QString &testo)
     return LeggiNumeroIniziale(t);
 }
 
+// The largest limit ratio (a limit of L/100000) and the largest camber (cm) a beam can
+// be given; the geometry window takes the same.
+constexpr double RapportoMassimo = 100000;
+constexpr double MontaMassima = 100;
+
 bool entraInSingolo(double v)
 {
     return std::isfinite(v) && std::abs(v) <= std::numeric_limits<float>::max();
@@ -114,10 +119,15 @@ void frecform::Command1_Click()
         SelezionaTesto(*box);
     };
     const QString maggiore = QStringLiteral("Inserire valore maggiore di zero");
+    const QString oltre = QStringLiteral("Inserire valore maggiore di zero e non superiore a 100000");
     // A value too large for the record is refused as well.
     const double rmax = LeggiNumeroIniziale(Text1->text());
     if (!(rmax > 0) || !entraInSingolo(rmax)) {
         rifiuta(Text1, maggiore);
+        return;
+    }
+    if (rmax > RapportoMassimo) {
+        rifiuta(Text1, oltre);
         return;
     }
     Prog.RapportoFrecciaMax = float(rmax);
@@ -126,10 +136,18 @@ void frecform::Command1_Click()
         rifiuta(Text2, maggiore);
         return;
     }
+    if (r2 > RapportoMassimo) {
+        rifiuta(Text2, oltre);
+        return;
+    }
     Prog.RapportoFrecciaVar = float(r2);
     const double monta = LeggiNumeroInizialeRegionale(Text3->text());
     if (!(monta >= 0) || !entraInSingolo(monta)) {
         rifiuta(Text3, QStringLiteral("Inserire valore maggiore o uguale a zero"));
+        return;
+    }
+    if (monta > MontaMassima) {
+        rifiuta(Text3, QStringLiteral("Inserire valore maggiore o uguale a zero e non superiore a 100"));
         return;
     }
     Prog.MontaIniziale = float(monta);

@@ -224,14 +224,25 @@ void frmCoefSic::Command1_Click()
     QList<QLineEdit *> ordine{txtCoefAz[1], txtCoefAz[2], txtCoefAz[3]};
     for (int i = 1; i <= NumCoefCombinazione; ++i)
         ordine << txtXOI[i] << txtX1I[i] << txtX2I[i];
-    for (QLineEdit *b : ordine)
-        if (!numero(b)) {
+    // A partial factor multiplies an action: above 0, and not beyond any the code gives.
+    // A combination factor takes part of an action: 0 to 1.
+    for (QLineEdit *b : ordine) {
+        const bool parziale = b == txtCoefAz[1] || b == txtCoefAz[2] || b == txtCoefAz[3];
+        const auto v = numero(b);
+        QString messaggio;
+        if (!v)
+            messaggio = QStringLiteral("Inserire Valore con Formato Numerico corretto.");
+        else if (parziale && !(*v > 0 && *v <= 10))
+            messaggio = QStringLiteral("Inserire Valore maggiore di zero e non superiore a 10.");
+        else if (!parziale && !(*v >= 0 && *v <= 1))
+            messaggio = QStringLiteral("Inserire Valore compreso tra 0 e 1.");
+        if (!messaggio.isEmpty()) {
             Beep();
-            MsgBox(QStringLiteral("Inserire Valore con Formato Numerico corretto."), Pulsanti::Ok, Icona::Nessuna,
-                   TitoloProgramma);
+            MsgBox(messaggio, Pulsanti::Ok, Icona::Nessuna, TitoloProgramma);
             selezionaTesto(b);
             return;
         }
+    }
 
     ModOrvantoSL &p = Prog;
     p.GammaG1 = *numero(txtCoefAz[1]);

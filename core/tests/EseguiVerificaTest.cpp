@@ -130,7 +130,7 @@ TEST_F(EseguiVerificaRun, BuildingCategoryMismatchRefusesBeforeAnyResult)
 }
 
 // A check whose resistance is zero or negative never vanishes: every block is written,
-// the check reads "NON VERIFICA", and the run says why and is not recorded as done.
+// the check reads "NON VERIFICA", and the run says why; it is still a verification done.
 TEST_F(EseguiVerificaRun, ChecksWithoutAPositiveResistanceAreShownAsFailed)
 {
     const struct
@@ -175,7 +175,57 @@ TEST_F(EseguiVerificaRun, ChecksWithoutAPositiveResistanceAreShownAsFailed)
             EXPECT_TRUE(prompts.messaggi[0].testo.contains("nulla o negativa"))
                 << prompts.messaggi[0].testo.toStdString();
         }
-        EXPECT_EQ(Prog.VerificaEseguita, c.avviso ? 0 : 1);
+        EXPECT_EQ(Prog.VerificaEseguita, 1);
+    }
+}
+
+// Data so large (or so small) that a quantity overflows: the quantity reads "n.s.", never
+// a number, the check that needs it fails, the run warns and is recorded as done.
+TEST_F(EseguiVerificaRun, QuantitiesThatAreNotFiniteAreShownAsNotComputable)
+{
+    const struct
+    {
+        const char *caso;
+        void (*imposta)(ModOrvantoSL &);
+        const char *riga; // beginning of a line that must show "n.s." where its value stands
+    } casi[] = {
+        // γG2·G2 = 1,5·3E+38 is beyond single precision: every combination, the load per
+        // beam and all that follows from it overflow.
+        {"combinazione", [](ModOrvantoSL &p) { p.G2 = 3e38f; }, "        Carico su 1 trave:       q  = "},
+        // 1,2E+14 cm between the beams with 1E+30 kN/m²: the combinations are finite, the
+        // load per beam is not.
+        {"interasse", [](ModOrvantoSL &p) { p.InterasseProfili = 123456789012345.0f, p.Qk1 = 1e30f; },
+         "        Carico su 1 trave:       q  = "},
+        // A stiffness of 1E-38 cm⁴: the deflections overflow single precision.
+        {"rigidezza", [](ModOrvantoSL &p) { p.InerziaY = 1e-38f, p.Qk1 = 2; },
+         "        Freccia dovuta ai carichi permanenti "},
+        // Imposed moments with a midspan divisor of 1E-310: the midspan moment overflows.
+        {"divisore",
+         [](ModOrvantoSL &p) {
+             p.TipoVincolo = ValoreInt16(4), p.DivMomentoEstremi = ValoreDouble(12);
+             p.DivMomentoMezzeria = ValoreDouble(1e-310), p.Qk1 = 2;
+         },
+         "        My,d    = qv·L²/"},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        Prog = completo();
+        Imposta_CoefNormativi_Default();
+        c.imposta(Prog);
+        prompts.messaggi.clear();
+        EseguiVerifica();
+        const QString testo = box.text();
+        QString riga;
+        for (const QString &r : testo.split(QLatin1Char('\n')))
+            if (r.startsWith(QString::fromUtf8(c.riga)) && riga.isEmpty())
+                riga = r;
+        EXPECT_TRUE(riga.contains("n.s.")) << testo.toStdString();
+        EXPECT_TRUE(testo.contains("NON VERIFICA"));
+        EXPECT_FALSE(testo.contains("inf") || testo.contains("nan"));
+        ASSERT_EQ(prompts.messaggi.size(), 1);
+        EXPECT_EQ(prompts.messaggi[0].titolo, "Esegui Verifica Solaio");
+        EXPECT_TRUE(prompts.messaggi[0].testo.contains("fuori scala")) << prompts.messaggi[0].testo.toStdString();
+        EXPECT_EQ(Prog.VerificaEseguita, 1);
     }
 }
 

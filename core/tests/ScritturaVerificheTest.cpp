@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <cmath>
+#include <limits>
 
 #include "core/CalcoloCarichi.h"
 #include "core/Frecce.h"
@@ -431,3 +432,71 @@ TEST_F(ScritturaTest, DeflectionEqualToTheLimitIsSatisfied)
 }
 
 } // namespace
+
+namespace {
+
+const double Infinito = std::numeric_limits<double>::infinity();
+const double NonNumero = std::numeric_limits<double>::quiet_NaN();
+
+} // namespace
+
+// A result that is not finite is shown "n.s." where its number stands, never as 0,00, and
+// the check that needs it is failed: its ratio "n.s.", its mark "NON VERIFICA" in colour 9.
+TEST_F(ScritturaTest, ValuesThatAreNotFiniteAreShownNotComputableAndFailTheirCheck)
+{
+    const struct
+    {
+        const char *nome;
+        void (*guasta)();
+        const char *valore;    // a line that shows the value as "n.s."
+        const char *controllo; // its check line, failed with no ratio
+    } casi[] = {
+        // Infinite shear: printed 0,00 it would read back as a satisfied ratio.
+        {"VyEd infinito", [] { Prog.VyEd = ValoreDouble(Infinito); },
+         "        Vy,d    = qv·L / 2        =       n.s. kN",
+         "        Vy,d / Vy,c,Rd            =      n.s.         - NON VERIFICA"},
+        {"VyRd non numero", [] { Prog.VyRd = ValoreDouble(NonNumero); },
+         "        Vy,c,Rd = Av·fyk/V3·gM    =       n.s. kN",
+         "        Vy,d / Vy,c,Rd            =      n.s.         - NON VERIFICA"},
+        {"MyEd non numero", [] { Prog.MyEd_Mezzeria = ValoreDouble(NonNumero); },
+         "        My,d    = qv·L²/  8       =       n.s. kNm",
+         "        My,d / My,c,Rd            =       n.s.        - NON VERIFICA"},
+        {"MyRd infinito negativo", [] { Prog.MyRd = ValoreDouble(-Infinito); },
+         "        My,c,Rd = Wy·fyk/gM       =       n.s. kNm",
+         "        My,d / My,c,Rd            =       n.s.        - NON VERIFICA"},
+        // An overflowed combination: no load, not the largest of the others.
+        {"combinazione infinita", [] { Prog.QdCombinazioni[1][1] = std::numeric_limits<float>::infinity(); },
+         "        Carico su 1 trave:       q  =       n.s. kN/ml", nullptr},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.nome);
+        box.clear();
+        calcola();
+        c.guasta();
+        // False when a check could not be formed; the strength results stay finite when
+        // only the combination is spoilt.
+        EXPECT_EQ(ScriviVerificheSLU(Prog, RisultatiSLU::DelProgetto(Prog), box), c.controllo == nullptr);
+        EXPECT_GE(trova(QString::fromUtf8(c.valore)), 0) << box.text().toStdString();
+        if (c.controllo) {
+            const int n = trova(QString::fromUtf8(c.controllo));
+            ASSERT_GE(n, 0) << box.text().toStdString();
+            EXPECT_EQ(formato(n, 10).color, Azzurro);
+        }
+        EXPECT_FALSE(box.text().contains("inf") || box.text().contains("nan"));
+    }
+
+    // Deflections: the value reads "n.s.", its check is not satisfied.
+    box.clear();
+    Prog.FrecciaPermanenti = 0.5f;
+    Prog.FrecciaVariabili = std::numeric_limits<float>::infinity();
+    Prog.FrecciaTotale = std::numeric_limits<float>::infinity();
+    Prog.FrecciaMassima = std::numeric_limits<float>::quiet_NaN();
+    Prog.RapportoFrecciaVar = 300;
+    Prog.RapportoFrecciaMax = 250;
+    Scrivi_Relazione_Frecce(Prog, RisultatiFrecce::DelProgetto(Prog), box);
+    const QStringList r = righe();
+    EXPECT_EQ(r[2], "        Freccia dovuta ai carichi variabili  d2 =  n.s. cm > L/ 300  =   1,33 cm  - NON VERIFICA");
+    EXPECT_EQ(r[3], "        Freccia totale            dtot = d1 + d2 =  n.s. cm");
+    EXPECT_EQ(r[4],
+              "        Freccia massima         dmax = dtot - dc =  n.s. cm > L/ 250  =   1,60 cm  - NON VERIFICA");
+}

@@ -167,6 +167,58 @@ TEST_F(VincoloTest, ABadDivisorIsRefusedAndNothingIsStored)
     }
 }
 
+// Divisors typed as the user does that read as numbers above 0 but outside what a divisor
+// can be: refused with the range, nothing stored.
+TEST_F(VincoloTest, ADivisorOutsideItsRangeIsRefused)
+{
+    const CasoRifiuto casi[] = {
+        // The moment would be 1E+300 times q·L²: it overflows.
+        {"estremi minuscoli", 3, "1E-300", "", "Inserire Valore compreso tra 1 e 1E+50 per denominatore Me"},
+        {"estremi sotto 1", 3, "5E-1", "", "Inserire Valore compreso tra 1 e 1E+50 per denominatore Me"},
+        {"estremi oltre", 4, "1E+60", "10", "Inserire Valore compreso tra 1 e 1E+50 per denominatore Me"},
+        {"mezzeria minuscola", 4, "12", "1E-310", "Inserire Valore compreso tra 1 e 1E+50 per denominatore Mm"},
+        {"mezzeria oltre", 4, "*", "1E+51", "Inserire Valore compreso tra 1 e 1E+50 per denominatore Mm"},
+    };
+    for (const CasoRifiuto &c : casi) {
+        SCOPED_TRACE(c.nome);
+        Prog = ModOrvantoSL{};
+        prompts.messaggi.clear();
+        Vincolo &w = apri();
+        (c.opzione == 3 ? w.Option3 : w.Option4)->click();
+        auto digita = [](QLineEdit *box, const char *testo) {
+            box->selectAll();
+            box->del();
+            QTest::keyClicks(box, QString::fromUtf8(testo));
+        };
+        if (c.opzione == 3) {
+            digita(w.Text4, c.estremi);
+        } else {
+            digita(w.Text6, c.estremi);
+            digita(w.Text8, c.mezzeria);
+        }
+        QTest::mouseClick(w.Command1, Qt::LeftButton);
+        ASSERT_EQ(prompts.messaggi.size(), 1);
+        EXPECT_EQ(prompts.messaggi[0].testo, c.messaggio);
+        EXPECT_EQ(valore(Prog.TipoVincolo), 1);
+        EXPECT_EQ(valore(Prog.DivMomentoMezzeria), 8);
+        EXPECT_EQ(Prog.ProgettoModificato, 0);
+        Vincolo::scarica();
+    }
+
+    // 1, the smallest divisor, is a divisor.
+    Prog = ModOrvantoSL{};
+    prompts.messaggi.clear();
+    Vincolo &w = apri();
+    w.Option3->click();
+    w.Text4->selectAll();
+    QTest::keyClicks(w.Text4, QStringLiteral("1"));
+    QTest::mouseClick(w.Command1, Qt::LeftButton);
+    EXPECT_TRUE(prompts.messaggi.isEmpty());
+    EXPECT_EQ(valore(Prog.TipoVincolo), 3);
+    EXPECT_EQ(valore(Prog.DivMomentoEstremi), 1);
+    Vincolo::scarica();
+}
+
 TEST_F(VincoloTest, AStarReplacedBeforeARefusalStaysInTheBox)
 {
     Vincolo &w = apri();

@@ -277,6 +277,96 @@ TEST_F(GeomTest, EachFaultStopsAtItsBoxWithItsMessageAndRecordsNothing)
     }
 }
 
+namespace {
+
+// Values that read as numbers but lie outside what a floor can be: each is refused at its
+// box, the others on a complete geometry being valid.
+const CasoRifiuto casiFuoriIntervallo[] = {
+    {"negative span", {{"TxtLuce", "-4,5"}, {}}, "Inserire Luce Solaio con Valore compreso tra 0 e 100 m.", "TxtLuce"},
+    {"vertical floor",
+     {{"TxtAlfa", "90"}, {}},
+     "Inserire Inclinazione Solaio con Valore compreso tra -89 e 89 gradi.",
+     "TxtAlfa"},
+    {"spacing of 1,2E+14 cm",
+     {{"txtInterasse", "123456789012345"}, {}},
+     "Inserire Interasse Profili con Valore compreso tra 0 e 1000 cm.",
+     "txtInterasse"},
+    {"fill weight",
+     {{"txtPcls", "1E+30"}, {}},
+     "Inserire Peso Specifico CLS di Riempimento con Valore compreso tra 0 e 10000 daN/mc.",
+     "txtPcls"},
+    {"negative tile thickness",
+     {{"txtHtav", "-8"}, {}},
+     "Inserire Spessore Tavelloni con Valore compreso tra 0 e 100 cm.",
+     "txtHtav"},
+    {"camber",
+     {{"txtMonta", "-150"}, {}},
+     "Inserire Monta Iniziale Profili con Valore compreso tra -100 e 100 cm.",
+     "txtMonta"},
+    {"negative Rmax",
+     {{"txtRmax", "-250"}, {}},
+     "Inserire Limite Spostamento Massimo con Valore compreso tra 0 e 100000.",
+     "txtRmax"},
+    {"R2", {{"txtR2", "1E+9"}, {}}, "Inserire Limite Spostamento R2 con Valore compreso tra 0 e 100000.", "txtR2"},
+    {"height",
+     {{"txtProf_2", "20000"}, {}},
+     "Inserire Altezza Profilo Travi Principali con Valore non superiore a 10000.",
+     "txtProf_2"},
+    {"second moment",
+     {{"txtProf_8", "1E+20"}, {}},
+     "Inserire Inerzia Y Profilo Travi Principali con Valore non superiore a 1E+10.",
+     "txtProf_8"},
+    {"elastic modulus",
+     {{"txtMat_3", "1E+12"}, {}},
+     "Inserire Modulo Elastico Acciaio con Valore non superiore a 1E+07.",
+     "txtMat_3"},
+};
+
+} // namespace
+
+TEST_F(GeomTest, ValuesOutsideWhatAFloorCanBeAreRefused)
+{
+    for (const CasoRifiuto &c : casiFuoriIntervallo) {
+        SCOPED_TRACE(c.nome);
+        Prog = ModOrvantoSL{};
+        const ModOrvantoSL prima = Prog;
+        prompts.messaggi.clear();
+        cargeom &w = apriFinestra();
+        digitaGeometria(w);
+        for (const Voce &v : c.voci)
+            if (v.box)
+                scrivi(w.findChild<QLineEdit *>(v.box), v.testo);
+
+        EXPECT_FALSE(w.Command1_Click());
+
+        ASSERT_EQ(prompts.messaggi.size(), 1);
+        EXPECT_EQ(prompts.messaggi[0].testo, c.messaggio);
+        EXPECT_EQ(prompts.messaggi[0].icona, Icona::Nessuna);
+        auto *box = w.findChild<QLineEdit *>(c.selezionato);
+        EXPECT_EQ(box->selectedText(), box->text());
+        EXPECT_EQ(Prog.LuceSolaio, prima.LuceSolaio);
+        EXPECT_EQ(Prog.InterasseProfili, prima.InterasseProfili);
+        EXPECT_EQ(Prog.ModuloElastico, prima.ModuloElastico);
+        EXPECT_EQ(Prog.ProgettoModificato, 0);
+        w.Modificato = 0;
+        cargeom::scarica();
+    }
+
+    // The ends of each range are values a floor can have.
+    cargeom &w = apriFinestra();
+    digitaGeometria(w);
+    scrivi(w.TxtLuce, "100");
+    scrivi(w.TxtAlfa, "-89");
+    scrivi(w.txtMonta, "-100");
+    scrivi(w.txtR2, "100000");
+    prompts.messaggi.clear();
+    ASSERT_TRUE(w.Command1_Click());
+    EXPECT_TRUE(prompts.messaggi.isEmpty());
+    EXPECT_EQ(Prog.LuceSolaio, 100);
+    EXPECT_EQ(Prog.InclinazioneSolaio, -89);
+    EXPECT_EQ(Prog.MontaIniziale, -100);
+}
+
 TEST_F(GeomTest, BlankBoxesReadZeroAndInfillIsCheckedOnlyWithInfill)
 {
     cargeom &w = apriFinestra();

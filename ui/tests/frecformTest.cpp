@@ -88,6 +88,48 @@ TEST_F(FrecformTest, OkStoresEachValueOnceItPasses)
     }
 }
 
+// Values typed as the user does that no limit ratio or camber can be: refused at their
+// box; the values accepted before stay stored, as with every refusal of this dialog.
+TEST_F(FrecformTest, ValuesBeyondTheirRangeAreRefused)
+{
+    const char *const oltre = "Inserire valore maggiore di zero e non superiore a 100000";
+    const CasoOk casi[] = {
+        {"Rmax", "1000000", "300", "0", oltre, 250, 300, 1.5f},
+        {"R2 after Rmax stored", "500", "999999", "0", oltre, 500, 300, 1.5f},
+        {"camber", "250", "300", "150", "Inserire valore maggiore o uguale a zero e non superiore a 100", 250, 300,
+         1.5f},
+        {"camber of 1E+30", "250", "300", "1E+30", "Inserire valore maggiore o uguale a zero e non superiore a 100",
+         250, 300, 1.5f},
+        // The ends of the ranges are accepted.
+        {"ends", "100000", "1", "100", nullptr, 100000, 1, 100},
+    };
+    for (const CasoOk &c : casi) {
+        SCOPED_TRACE(c.nome);
+        Prog = ModOrvantoSL{};
+        Prog.MontaIniziale = 1.5f;
+        prompts.messaggi.clear();
+        frecform f;
+        f.show();
+        for (const auto &[box, testo] : {std::pair{f.Text1, c.rmax}, {f.Text2, c.r2}, {f.Text3, c.monta}}) {
+            box->selectAll();
+            box->del();
+            QTest::keyClicks(box, QString::fromUtf8(testo));
+        }
+        QTest::mouseClick(f.Command1, Qt::LeftButton);
+        EXPECT_FLOAT_EQ(Prog.RapportoFrecciaMax, c.attesoRmax);
+        EXPECT_FLOAT_EQ(Prog.RapportoFrecciaVar, c.attesoR2);
+        EXPECT_FLOAT_EQ(Prog.MontaIniziale, c.attesoMonta);
+        if (c.messaggio) {
+            ASSERT_EQ(prompts.messaggi.size(), 1);
+            EXPECT_EQ(prompts.messaggi[0].testo, c.messaggio);
+            EXPECT_EQ(f.result(), 0);
+        } else {
+            EXPECT_TRUE(prompts.messaggi.isEmpty());
+            EXPECT_EQ(f.result(), QDialog::Accepted);
+        }
+    }
+}
+
 TEST_F(FrecformTest, RefusedBoxIsSelected)
 {
     frecform f;

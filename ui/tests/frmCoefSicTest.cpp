@@ -101,6 +101,56 @@ TEST_F(CoefSicTest, ABadFactorIsRefusedAndNothingIsStored)
     }
 }
 
+// Factors that read as numbers but no factor can be, typed as the user does: refused at
+// their box, in the order of the boxes, nothing stored.
+TEST_F(CoefSicTest, AFactorOutsideItsRangeIsRefused)
+{
+    const char *const gamma = "Inserire Valore maggiore di zero e non superiore a 10.";
+    const char *const psi = "Inserire Valore compreso tra 0 e 1.";
+    const struct
+    {
+        const char *box, *testo, *messaggio;
+    } casi[] = {
+        {"txtCoefAz_2", "0", gamma}, // no factor on the non-structural loads
+        {"txtCoefAz_3", "-1,5", gamma}, {"txtCoefAz_1", "10,5", gamma}, {"txtXOI_3", "99999", psi},
+        {"txtX1I_7", "-0,1", psi},      {"txtX2I_14", "1,01", psi},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.box);
+        prompts.messaggi.clear();
+        frmCoefSic w;
+        w.show();
+        auto *box = w.findChild<QLineEdit *>(c.box);
+        ASSERT_TRUE(box);
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromUtf8(c.testo));
+        ASSERT_EQ(box->text(), QString::fromUtf8(c.testo));
+        const Fattori prima = fattori();
+        QTest::mouseClick(w.Command1, Qt::LeftButton);
+
+        ASSERT_EQ(prompts.messaggi.size(), 1);
+        EXPECT_EQ(prompts.messaggi[0].testo, c.messaggio);
+        EXPECT_TRUE(fattori() == prima);
+        EXPECT_EQ(Prog.ProgettoModificato, 0);
+        EXPECT_EQ(box->selectedText(), box->text());
+        EXPECT_EQ(w.result(), QDialog::Rejected);
+    }
+
+    // The ends of the ranges are factors.
+    frmCoefSic w;
+    w.show();
+    for (const auto &[box, testo] : {std::pair{w.txtCoefAz[3], "10"}, {w.txtXOI[1], "0"}, {w.txtX2I[2], "1"}}) {
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromUtf8(testo));
+    }
+    prompts.messaggi.clear();
+    QTest::mouseClick(w.Command1, Qt::LeftButton);
+    EXPECT_TRUE(prompts.messaggi.isEmpty());
+    EXPECT_EQ(Prog.GammaGQ, 10);
+    EXPECT_EQ(Prog.x0i[1], 0);
+    EXPECT_EQ(Prog.x2i[2], 1);
+}
+
 TEST_F(CoefSicTest, RecordStoresSavesAndCloses)
 {
     Prog.VerificaEseguita = 1;

@@ -16,6 +16,8 @@
 
 #include "StatoProgramma.h"
 #include "TestSupport.h"
+#include "FinestreDiProva.h"
+#include "core/EseguiVerifica.h"
 #include "core/FileProgetto.h"
 #include "core/Finestre.h"
 #include "core/ModOrvantoSL.h"
@@ -439,4 +441,56 @@ TEST_F(FrmRelTest, LaidOutInsideItsFrameAndPlacementKept)
     frmRel::scarica();
     QApplication::processEvents();
     FinestraFiglia::ImpostaArea(nullptr);
+}
+
+// A floor whose checks fail is still a verification done: the report offers its check
+// chapters and prints the failed checks as failed.
+TEST_F(FrmRelTest, FailingFloorIsVerifiedAndItsReportPrintsTheFailedChecks)
+{
+    const struct
+    {
+        const char *caso;
+        void (*imposta)(ModOrvantoSL &);
+        const char *controllo; // a failed check line of the strength chapter
+    } casi[] = {
+        // 30 kN/m² on the example: the midspan bending ratio exceeds 1.
+        {"flessione", [](ModOrvantoSL &p) { p.Qk1 = 30; }, "        My,d / My,c,Rd            =    "},
+        // 1 m span under 860 kN/m²: the shear reduction leaves no bending resistance.
+        {"resistenza nulla", [](ModOrvantoSL &p) { p.LuceSolaio = 1, p.Qk1 = 860; },
+         "        My,d / My,c,Rd            =       n.s. (My,c,Rd <= 0) - NON VERIFICA"},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        frmRel::scarica();
+        Prog = Esempio();
+        c.imposta(Prog);
+        RichTextBox verifica;
+        TestSupport::FinestreDiProva finestre;
+        finestre.box = &verifica;
+        {
+            const SostituzioneFinestre sostituzione(finestre);
+            EseguiVerifica();
+        }
+        ASSERT_EQ(finestre.verificaMostrata, 1);
+        EXPECT_TRUE(verifica.text().contains(QStringLiteral("NON VERIFICA")));
+        EXPECT_EQ(Prog.VerificaEseguita, 1);
+
+        frmRel *w = frmRel::mostra();
+        w->SelezionaParagrafi();
+        EXPECT_TRUE(w->Check1(5)->isEnabled());
+        EXPECT_TRUE(w->Check1(6)->isEnabled());
+        QTest::keyClick(w->Check1(1), '+');
+        ASSERT_TRUE(w->Check1(5)->isChecked());
+        compila(w);
+        const QString testo = w->box()->text();
+        const int slu = int(testo.indexOf(QStringLiteral("VERIFICHE  S.L.U.")));
+        ASSERT_GE(slu, 0);
+        const int riga = int(testo.indexOf(QString::fromUtf8(c.controllo), slu));
+        ASSERT_GE(riga, 0) << testo.mid(slu).toStdString();
+        const QString linea = testo.mid(riga, testo.indexOf(QLatin1Char('\n'), riga) - riga);
+        EXPECT_TRUE(linea.endsWith(QStringLiteral("- NON VERIFICA"))) << linea.toStdString();
+        EXPECT_TRUE(testo.contains(QStringLiteral("VERIFICHE  S.L.E.")));
+        prompts.messaggi.clear();
+    }
+    frmRel::scarica();
 }
