@@ -98,7 +98,9 @@ void AdattaAllaPagina(RichTextBox &box, int da, int a)
     const double utile = PaginaRtf().larghezzaUtile();
     if (larghezza <= utile)
         return;
-    const double fattore = utile / larghezza;
+    // Never below six tenths (the body at 6 points): a line that would need less is made
+    // of values no one can read anyway, and is better wrapped than shrunk to nothing.
+    const double fattore = std::max(utile / larghezza, 0.6);
     const RichCharFormat cursore = box.selFormat();
     for (const RichTextBox::Run &r : runs) {
         const int inizio = std::max(r.start, da);
@@ -107,7 +109,7 @@ void AdattaAllaPagina(RichTextBox &box, int da, int a)
             continue;
         box.setSelStart(inizio);
         box.setSelLength(fine - inizio);
-        box.setSelFontSize(std::max(1.0, std::floor(r.format.fontSize * fattore * 2) / 2));
+        box.setSelFontSize(std::floor(r.format.fontSize * fattore * 2) / 2);
         box.setSelCharOffset(int(std::lround(r.format.charOffset * fattore)));
     }
     // What is written next starts from the formatting it would have had.
