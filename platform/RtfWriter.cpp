@@ -185,7 +185,11 @@ QByteArray RtfWriter::toRtf(const RichTextBox &box)
     for (QRgb c : t.colori)
         out += "\\red" + QByteArray::number(qRed(c)) + "\\green" + QByteArray::number(qGreen(c)) + "\\blue"
             + QByteArray::number(qBlue(c)) + ';';
-    out += "}\n\\viewkind4\n";
+    const PaginaRtf pagina;
+    out += "}\n\\paperw" + QByteArray::number(pagina.larghezza) + "\\paperh" + QByteArray::number(pagina.altezza)
+        + "\\margl" + QByteArray::number(pagina.margineSinistro) + "\\margr" + QByteArray::number(pagina.margineDestro)
+        + "\\margt" + QByteArray::number(pagina.margineSuperiore) + "\\margb"
+        + QByteArray::number(pagina.margineInferiore) + "\n\\viewkind4\n";
     out += corpo;
     out += "}\n";
     return out;

@@ -2,10 +2,52 @@
 
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 
 namespace {
 DesktopShellOpen g_desktop;
 ShellOpen *g_current = &g_desktop;
+
+// The failure the user is told about when the desktop gives no reason: for a file that
+// exists the usual one is a missing association.
+int Fallito(const QUrl &indirizzo)
+{
+    return indirizzo.isLocalFile() ? ShellOpen::NessunProgramma : ShellOpen::ErroreSconosciuto;
+}
+
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+// The desktop's opener, started with the document as its one argument. Its answer is
+// awaited for a short time only: the program it hands the document to may keep it running
+// for as long as the document is open.
+int ApriConXdgOpen(const QUrl &indirizzo, int attesaMs)
+{
+    const QString programma = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (programma.isEmpty())
+        return Fallito(indirizzo);
+    // Never destroyed while it runs (that would end it): it deletes itself when it ends.
+    auto *processo = new QProcess;
+    processo->setProgram(programma);
+    processo->setArguments({indirizzo.isLocalFile() ? indirizzo.toLocalFile() : indirizzo.toString()});
+    processo->setStandardInputFile(QProcess::nullDevice());
+    processo->setStandardOutputFile(QProcess::nullDevice());
+    processo->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QObject::connect(processo, &QProcess::finished, processo, &QObject::deleteLater);
+    processo->start();
+    if (!processo->waitForStarted(attesaMs)) {
+        delete processo;
+        return Fallito(indirizzo);
+    }
+    if (!processo->waitForFinished(attesaMs))
+        return ShellOpen::Aperto; // still at work: the document is being shown
+    const bool riuscito = processo->exitStatus() == QProcess::NormalExit && processo->exitCode() == 0;
+    // 2: the opener found no such file.
+    const int codice = processo->exitStatus() == QProcess::NormalExit ? processo->exitCode() : -1;
+    if (riuscito)
+        return ShellOpen::Aperto;
+    return codice == 2 ? ShellOpen::FileNonTrovato : Fallito(indirizzo);
+}
+#endif
 } // namespace
 
 ShellOpen &ShellOpen::instance()
@@ -24,8 +66,12 @@ int DesktopShellOpen::apri(const QUrl &indirizzo)
         return ErroreSconosciuto;
     if (indirizzo.isLocalFile() && !QFileInfo::exists(indirizzo.toLocalFile()))
         return FileNonTrovato;
-    if (QDesktopServices::openUrl(indirizzo))
-        return Aperto;
-    // The desktop gives no reason; for a file that exists the usual one is a missing association.
-    return indirizzo.isLocalFile() ? NessunProgramma : ErroreSconosciuto;
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    // The toolkit's open call says yes as soon as it has started the opener, even when no
+    // program takes the document, so the opener's own answer is awaited here.
+    return ApriConXdgOpen(indirizzo, m_attesaMs);
+#else
+    (void)m_attesaMs;
+    return QDesktopServices::openUrl(indirizzo) ? Aperto : Fallito(indirizzo);
+#endif
 }

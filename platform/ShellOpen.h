@@ -27,11 +27,20 @@ public:
     static void setInstance(ShellOpen *opener);
 };
 
-// The desktop's open call.
+// The desktop's open call. On Linux the desktop's opener (`xdg-open`, found along PATH)
+// is started with the document as its one argument: when it ends with an error within
+// a short wait, the document counts as not opened; when it ends well, or is still at
+// work after the wait, as opened.
 class DesktopShellOpen : public ShellOpen
 {
 public:
+    static constexpr int AttesaPredefinitaMs = 1500;
+
+    explicit DesktopShellOpen(int attesaMs = AttesaPredefinitaMs) : m_attesaMs(attesaMs) {}
     int apri(const QUrl &indirizzo) override;
+
+private:
+    int m_attesaMs;
 };
 
 // Records each request and answers from a queue (Aperto when the queue is empty).

@@ -10,6 +10,8 @@ pkgs=(
   fonts-dejavu-core
   # independent readers of what the program and the library write
   unrtf poppler-utils zbar-tools python3-ezdxf
+  # the word processor that prints the saved report, with fonts metric-compatible with the report's
+  libreoffice-writer-nogui fonts-liberation2
 )
 missing=()
 for p in "${pkgs[@]}"; do
