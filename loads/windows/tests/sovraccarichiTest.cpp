@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -12,6 +13,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 #include <functional>
 
 #include "FinestreDiProva.h"
@@ -654,6 +656,47 @@ TEST_F(Sovraccarichi, DamagedFileLeavesTheWindowAsItWas)
     prompts.nomeFile(percorso(QStringLiteral("manca.ACS")));
     w.aprisalv(QStringLiteral("Apri"));
     EXPECT_TRUE(prompts.messaggi.last().testo.contains(QStringLiteral("inesistente o non leggibile dal programma")));
+}
+
+TEST_F(Sovraccarichi, FileDialogsStartInTheFolderOfTheLastAnalysisElseTheProject)
+{
+    ASSERT_TRUE(QDir(m_dir.path()).mkpath(QStringLiteral("progetti")));
+    ASSERT_TRUE(QDir(m_dir.path()).mkpath(QStringLiteral("analisi")));
+    const QString cartellaProgetto = percorso(QStringLiteral("progetti"));
+    const QString cartellaAnalisi = percorso(QStringLiteral("analisi"));
+    Prog.PercorsoProgetto = cartellaProgetto + QStringLiteral("/solaio.ORX");
+
+    // No analysis file yet: both dialogs start in the project's folder.
+    sovraccarichi &w = apri();
+    QTest::mouseClick(w.Command4, Qt::LeftButton);
+    QTest::mouseClick(w.Command5, Qt::LeftButton);
+    ASSERT_EQ(prompts.partenze.size(), 2);
+    EXPECT_EQ(prompts.partenze[0], cartellaProgetto);
+    EXPECT_EQ(prompts.partenze[1], cartellaProgetto);
+
+    // Saved into another folder, then the window filled again from the record (no name).
+    prompts.nomeFile(cartellaAnalisi + QStringLiteral("/uno.ACS"));
+    QTest::mouseClick(w.Command5, Qt::LeftButton);
+    ASSERT_EQ(w.Text13->text(), cartellaAnalisi + QStringLiteral("/uno.ACS"));
+    w.MostraAnalisi();
+    ASSERT_EQ(w.Text13->text(), QStringLiteral("Senza Nome"));
+    QTest::mouseClick(w.Command3, Qt::LeftButton); // "Salva" without a name asks
+    QTest::mouseClick(w.Command4, Qt::LeftButton);
+    ASSERT_EQ(prompts.partenze.size(), 5);
+    EXPECT_EQ(prompts.partenze[3], cartellaAnalisi);
+    EXPECT_EQ(prompts.partenze[4], cartellaAnalisi);
+
+    // A window opened afresh remembers it too; a named analysis proposes its own name.
+    w.Modificato = 0;
+    sovraccarichi::scarica();
+    sovraccarichi &r = apri();
+    QTest::mouseClick(r.Command4, Qt::LeftButton);
+    EXPECT_EQ(prompts.partenze.last(), cartellaAnalisi);
+    prompts.nomeFile(cartellaAnalisi + QStringLiteral("/uno.ACS"));
+    QTest::mouseClick(r.Command4, Qt::LeftButton);
+    ASSERT_EQ(r.Text13->text(), cartellaAnalisi + QStringLiteral("/uno.ACS"));
+    QTest::mouseClick(r.Command5, Qt::LeftButton);
+    EXPECT_EQ(prompts.partenze.last(), cartellaAnalisi + QStringLiteral("/uno.ACS"));
 }
 
 // --- Window as built ----------------------------------------------------------------
