@@ -31,7 +31,14 @@ const char *const DidascaliePermanenti[NumPermanenti + 1] = {
 };
 const char *const ValoriPermanenti[NumPermanenti + 1] = {nullptr, "0,30", "0,50", "0,10", "0,25", "0,40", "0,80",
                                                          "0,10",  "0,30", "0,60", "0,40", "",     "",     ""};
+// Kept within Windows-1252 ("<=" rather than the sign): the class is recorded in the
+// description of item 10, which the project file stores.
 const char *const ClassiTramezzi[NumClassiTramezzi] = {
+    "0,00 <= G/ml <= 1,00 kN/m", "1,00 < G/ml <= 2,00 kN/m", "2,00 < G/ml <= 3,00 kN/m",
+    "3,00 < G/ml <= 4,00 kN/m",  "4,00 < G/ml <= 5,00 kN/m",
+};
+// The same classes as projects of earlier versions recorded them.
+const char *const ClassiTramezziPrecedenti[NumClassiTramezzi] = {
     "0.00 <= G/ml <= 1.00 KN/m", "1.00 < G/ml <= 2.00 KN/m", "2.00 < G/ml <= 3.00 KN/m",
     "3.00 < G/ml <= 4.00 KN/m",  "4.00 < G/ml <= 5.00 KN/m",
 };
@@ -111,6 +118,15 @@ QString ValoreClasseTramezzi(int j)
 QString DescrizioneTramezzi(int j)
 {
     return QStringLiteral("Incidenza Tramezzi ") + ClasseTramezzi(j);
+}
+
+int ClasseDaDescrizioneTramezzi(const QString &descrizione)
+{
+    for (int j = 0; j < NumClassiTramezzi; ++j)
+        if (descrizione == DescrizioneTramezzi(j)
+            || descrizione == QStringLiteral("Incidenza Tramezzi ") + Testo(ClassiTramezziPrecedenti[j]))
+            return j;
+    return -1;
 }
 
 BoxCarichi::BoxCarichi()
@@ -356,29 +372,28 @@ void MostraAnalisi(const ModOrvantoSL &p, BoxCarichi &b)
     // Choosing the first class writes its value into item 10, as a choice does.
     if (b.Combo1 != 0)
         ScegliClasseTramezzi(b, 0);
+    // Every row shows the project: what the record holds for it, ticked or not, and the
+    // design text for a row the project never recorded (nothing of an earlier project
+    // stays in the boxes).
+    const BoxCarichi progetto;
     for (int i = 1; i <= NumPermanenti; ++i) {
-        b.chkPerm[i] = false;
-        if (i >= p.SelPermanenti.size() || p.SelPermanenti[i] != 1)
-            continue;
-        b.chkPerm[i] = true;
-        if (i == 10) {
-            for (int j = 0; j < NumClassiTramezzi; ++j)
-                if (DescrizioneTramezzi(j) == p.DescrPermanenti.value(i)) {
-                    b.Combo1 = j;
-                    break;
-                }
-        }
-        b.txtPerm[i] = TestoNumero(p.ValPermanenti.value(i));
+        const float valore = p.ValPermanenti.value(i);
+        const QString descrizione = p.DescrPermanenti.value(i);
+        b.chkPerm[i] = i < p.SelPermanenti.size() && p.SelPermanenti[i] == 1;
+        const bool registrato = b.chkPerm[i] || valore != 0 || !descrizione.isEmpty();
+        if (i == 10 && registrato && ClasseDaDescrizioneTramezzi(descrizione) >= 0)
+            b.Combo1 = ClasseDaDescrizioneTramezzi(descrizione);
+        b.txtPerm[i] = registrato ? TestoNumero(valore) : progetto.txtPerm[i];
         if (i >= 11)
-            b.txtDescrPerm[i - 10] = p.DescrPermanenti.value(i);
+            b.txtDescrPerm[i - 10] = registrato ? descrizione : progetto.txtDescrPerm[i - 10];
     }
     for (int i = 1; i <= NumVarLunga; ++i) {
-        b.chkLD[i] = false;
-        if (i >= p.SelVarLunga.size() || p.SelVarLunga[i] != 1)
-            continue;
-        b.chkLD[i] = true;
-        b.txtVLD[i] = TestoNumero(p.ValVarLunga.value(i));
-        b.txtLD[i] = p.DescrVarLunga.value(i);
+        const float valore = p.ValVarLunga.value(i);
+        const QString descrizione = p.DescrVarLunga.value(i);
+        b.chkLD[i] = i < p.SelVarLunga.size() && p.SelVarLunga[i] == 1;
+        const bool registrato = b.chkLD[i] || valore != 0 || !descrizione.isEmpty();
+        b.txtVLD[i] = registrato ? TestoNumero(valore) : progetto.txtVLD[i];
+        b.txtLD[i] = registrato ? descrizione : progetto.txtLD[i];
     }
 
     b.Text11.clear();

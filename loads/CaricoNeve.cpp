@@ -109,12 +109,12 @@ struct CostantiZona
 CostantiZona Costanti(ZonaNeve z)
 {
     switch (z) {
-    case ZonaNeve::IAlpina: return {1.5f, "1.50", 1.39, "1,39", 728};
-    case ZonaNeve::IMediterranea: return {1.5f, "1.50", 1.35, "1,35", 602};
-    case ZonaNeve::II: return {1.0f, "1.00", 0.85, "0,85", 481};
+    case ZonaNeve::IAlpina: return {1.5f, "1,50", 1.39, "1,39", 728};
+    case ZonaNeve::IMediterranea: return {1.5f, "1,50", 1.35, "1,35", 602};
+    case ZonaNeve::II: return {1.0f, "1,00", 0.85, "0,85", 481};
     case ZonaNeve::III: break;
     }
-    return {0.6f, "0.60", 0.51, "0,51", 481};
+    return {0.6f, "0,60", 0.51, "0,51", 481};
 }
 
 } // namespace

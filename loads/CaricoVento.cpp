@@ -31,22 +31,21 @@ const struct
 {
     const char *didascalia;
     const char *regione;
-} TestiZone[10] =
-    {
-        {"", ""},
-        {"ZONA 1 : ",
-         "Valle D'Aosta, Piemonte, Lombardia, Trentino Alto Adige, Veneto, Friuli Venezia Giulia (esclusa prov. "
-         "Trieste)"},                    // 1
-        {"ZONA 2 : ", "Emilia Romagna"}, // 2
-        {"ZONA 3 : ",
-         "Toscana, Marche, Umbria, Lazio, Abruzzo, Molise, Puglia, Campania, Basilicata, Calabria (escl. prov. "
-         "ReggioC)"},                                      // 3
-        {"ZONA 4 : ", "Sicilia e prov. Reggio Calabria"},  // 4
-        {"ZONA 5 : ", "Sardegna (zona orientale)"},        // 5
-        {"ZONA 6 : ", "Sardegna (zona occidentale)"},      // 6
-        {"ZONA 7 . . . . . . . . . . . . . .", "Liguria"}, // 7
-        {"ZONA 8 . . . . . . ", "Provincia di trieste"},   // 8
-        {"ZONA 9 . . . . . . . . . . .", "Isole Minori"},  // 9
+} TestiZone[10] = {
+    {"", ""},
+    {"ZONA 1 : ",
+     "Valle D'Aosta, Piemonte, Lombardia, Trentino Alto Adige, Veneto, Friuli Venezia Giulia (esclusa prov. "
+     "Trieste)"},                    // 1
+    {"ZONA 2 : ", "Emilia Romagna"}, // 2
+    {"ZONA 3 : ",
+     "Toscana, Marche, Umbria, Lazio, Abruzzo, Molise, Puglia, Campania, Basilicata, Calabria (escl. prov. "
+     "ReggioC)"},                                      // 3
+    {"ZONA 4 : ", "Sicilia e prov. Reggio Calabria"},  // 4
+    {"ZONA 5 : ", "Sardegna (zona orientale)"},        // 5
+    {"ZONA 6 : ", "Sardegna (zona occidentale)"},      // 6
+    {"ZONA 7 . . . . . . . . . . . . . .", "Liguria"}, // 7
+    {"ZONA 8 . . . . . . ", "Provincia di trieste"},   // 8
+    {"ZONA 9 . . . . . . . . . . .", "Isole Minori"},  // 9
 };
 
 const char *const DescrizioniClassi[4] = {
@@ -219,7 +218,7 @@ RisultatoVento Calcola_P(const FinestraVento &f)
     r.Text11 = r.categoria;
     r.Text13 = TestoNumero(r.ce);
 
-    r.formulaQr = QStringLiteral("(1/2)·þ·Vr² = 0.5·") + Format(r.rho, QStringLiteral("#0.00")) + QStringLiteral("·")
+    r.formulaQr = QStringLiteral("(1/2)·ρ·Vr² = 0,5·") + Format(r.rho, QStringLiteral("#0.00")) + QStringLiteral("·")
         + Format(r.vb, QStringLiteral("#0.00")) + QStringLiteral("²");
     r.qr = float(double(r.vb) * double(r.vb) * (double(r.rho) * 0.5));
     r.Text6 = r.formulaQr + QStringLiteral(" = ") + Format(r.qr, QStringLiteral("##0.00")) + QStringLiteral(" N/m²");

@@ -21,7 +21,7 @@ TEST(CaricoVento, CheckedExample)
     EXPECT_EQ(r.zCalcolo, 5); // raised to zmin
     EXPECT_EQ(Format(r.ce, QStringLiteral("0.00")), QStringLiteral("1,71"));
     EXPECT_EQ(Format(r.pN, QStringLiteral("0.00")), QStringLiteral("466,00"));
-    EXPECT_EQ(r.Text6, QStringLiteral("(1/2)·þ·Vr² = 0.5·1,25·33,04² = 682,28 N/m²"));
+    EXPECT_EQ(r.Text6, QStringLiteral("(1/2)·ρ·Vr² = 0,5·1,25·33,04² = 682,28 N/m²"));
     EXPECT_EQ(r.Text2, QStringLiteral("0,68"));
     EXPECT_EQ(r.Text8, QStringLiteral("qr·Ce·Cp·Cd =682,28·1,71·0,40·1,00 = 466,00 N/m²"));
     EXPECT_EQ(r.Text1, QStringLiteral("0,47"));

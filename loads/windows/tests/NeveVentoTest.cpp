@@ -62,7 +62,7 @@ TEST_F(NeveVentoTest, WindTypedIntoTheBoxesGivesTheCheckedPressure)
 
     EXPECT_EQ(w.Text10->text(), "33,04");
     EXPECT_EQ(w.Text11->text(), "III");
-    EXPECT_EQ(w.Text6->text(), "(1/2)·þ·Vr² = 0.5·1,25·33,04² = 682,28 N/m²");
+    EXPECT_EQ(w.Text6->text(), "(1/2)·ρ·Vr² = 0,5·1,25·33,04² = 682,28 N/m²");
     EXPECT_EQ(w.Text2->text(), "0,68");
     EXPECT_EQ(w.Text8->text(), "qr·Ce·Cp·Cd =682,28·1,71·0,40·1,00 = 466,00 N/m²");
     EXPECT_EQ(w.Text1->text(), "0,47");
@@ -88,21 +88,21 @@ TEST_F(NeveVentoTest, SnowTypedIntoTheBoxesFollowsZoneAltitudeSlopeAndParapet)
         {"II 750", &sovrcar_neve::Label8, "750", "0", false, false, "0,80", "0,85·[1+(750/481)²] = 2,92 kN/mq",
          "0,80·[0,85·[1+(750/481)²]]·1,00·1,00 = 2,33 kN/mq", "2,33"},
         // and zone III at 150 m: the constant of the zone
-        {"III 150", &sovrcar_neve::Label9, "150", "0", false, false, "0,80", "0.60 = 0,60 kN/mq",
-         "0,80·[0.60]·1,00·1,00 = 0,48 kN/mq", "0,48"},
+        {"III 150", &sovrcar_neve::Label9, "150", "0", false, false, "0,80", "0,60 = 0,60 kN/mq",
+         "0,80·[0,60]·1,00·1,00 = 0,48 kN/mq", "0,48"},
         // 200 m still takes the constant; 201 m in I-Alpina the formula, 1,496 shown 1,50
-        {"Ia 200", &sovrcar_neve::Label7, "200", "0", false, false, "0,80", "1.50 = 1,50 kN/mq",
-         "0,80·[1.50]·1,00·1,00 = 1,20 kN/mq", "1,20"},
+        {"Ia 200", &sovrcar_neve::Label7, "200", "0", false, false, "0,80", "1,50 = 1,50 kN/mq",
+         "0,80·[1,50]·1,00·1,00 = 1,20 kN/mq", "1,20"},
         {"Ia 201", &sovrcar_neve::Label7, "201", "0", false, false, "0,80", "1,39·[1+(201/728)²] = 1,50 kN/mq",
          "0,80·[1,39·[1+(201/728)²]]·1,00·1,00 = 1,20 kN/mq", "1,20"},
         // 45° halves μ1; a parapet keeps it at 0,80; two pitches change only the sketch
-        {"Im 45", &sovrcar_neve::Label47, "100", "45", false, true, "0,40", "1.50 = 1,50 kN/mq",
-         "0,40·[1.50]·1,00·1,00 = 0,60 kN/mq", "0,60"},
-        {"Im 45 parapet", &sovrcar_neve::Label47, "100", "45", true, false, "0,80", "1.50 = 1,50 kN/mq",
-         "0,80·[1.50]·1,00·1,00 = 1,20 kN/mq", "1,20"},
+        {"Im 45", &sovrcar_neve::Label47, "100", "45", false, true, "0,40", "1,50 = 1,50 kN/mq",
+         "0,40·[1,50]·1,00·1,00 = 0,60 kN/mq", "0,60"},
+        {"Im 45 parapet", &sovrcar_neve::Label47, "100", "45", true, false, "0,80", "1,50 = 1,50 kN/mq",
+         "0,80·[1,50]·1,00·1,00 = 1,20 kN/mq", "1,20"},
         // a slope falling the other way counts by its size
-        {"III -45", &sovrcar_neve::Label9, "0", "-45", false, false, "0,40", "0.60 = 0,60 kN/mq",
-         "0,40·[0.60]·1,00·1,00 = 0,24 kN/mq", "0,24"},
+        {"III -45", &sovrcar_neve::Label9, "0", "-45", false, false, "0,40", "0,60 = 0,60 kN/mq",
+         "0,40·[0,60]·1,00·1,00 = 0,24 kN/mq", "0,24"},
     };
     for (const auto &c : casi) {
         SCOPED_TRACE(c.caso);

@@ -18,6 +18,8 @@
 
 #include "FinestreDiProva.h"
 #include "StatoProgramma.h"
+#include "core/ComandiProgetto.h"
+#include "core/FileProgetto.h"
 #include "core/ModOrvantoSL.h"
 #include "core/Programma.h"
 #include "loads/FileAnalisi.h"
@@ -495,7 +497,7 @@ TEST_F(Sovraccarichi, RegistraWritesItemDescriptionsAndKeepsUntickedValues)
     w.txtDescrPerm[1]->setText(QStringLiteral("Controsoffitto"));
     w.chkPerm[6]->click();
     ASSERT_TRUE(w.Command1_Click());
-    EXPECT_EQ(Prog.DescrPermanenti.value(10), QStringLiteral("Incidenza Tramezzi 2.00 < G/ml <= 3.00 KN/m"));
+    EXPECT_EQ(Prog.DescrPermanenti.value(10), QStringLiteral("Incidenza Tramezzi 2,00 < G/ml <= 3,00 kN/m"));
     EXPECT_EQ(Prog.DescrPermanenti.value(11), QStringLiteral("Controsoffitto"));
     EXPECT_FLOAT_EQ(Prog.G2, 2.7f);
 
@@ -697,6 +699,48 @@ TEST_F(Sovraccarichi, FileDialogsStartInTheFolderOfTheLastAnalysisElseTheProject
     ASSERT_EQ(r.Text13->text(), cartellaAnalisi + QStringLiteral("/uno.ACS"));
     QTest::mouseClick(r.Command5, Qt::LeftButton);
     EXPECT_EQ(prompts.partenze.last(), cartellaAnalisi + QStringLiteral("/uno.ACS"));
+}
+
+TEST_F(Sovraccarichi, AfterOpeningOrNewTheWindowShowsTheProjectNowOpen)
+{
+    // Project B on disk: beams of 22,4 daN/m every 80 cm (0,28 kN/m²), 6 cm hollow tiles
+    // of 800 daN/m³ (0,48 kN/m²), no fill above them.
+    const ModOrvantoSL a = Prog;
+    ModOrvantoSL b;
+    b.PesoProfilo = 22.4f;
+    b.InterasseProfili = 80;
+    b.ConTavelloni = true;
+    b.SpessoreTavelloni = 6;
+    b.PesoSpecTavelloni = 800;
+    b.PercorsoProgetto = percorso(QStringLiteral("b.ORX"));
+    Prog = b;
+    ASSERT_TRUE(SalvaProgetto());
+
+    // The window shows project A: structural parts 2,5 and a recorded free item.
+    Prog = a;
+    DimensionaListe(Prog);
+    Prog.SelPermanenti[12] = 1;
+    Prog.ValPermanenti[12] = 0.3f;
+    Prog.DescrPermanenti[12] = QStringLiteral("Controsoffitto");
+    sovraccarichi &w = apri();
+    ASSERT_EQ(w.Text1->text(), QStringLiteral("Qt = 2,800 kN/mq"));
+    ASSERT_EQ(w.txtDescrPerm[2]->text(), QStringLiteral("Controsoffitto"));
+
+    // B opened, the window filled again as the reader does: B's self-weight, and nothing
+    // of A in the row B does not include.
+    Prog.PercorsoProgetto = b.PercorsoProgetto;
+    ASSERT_TRUE(LeggiProgetto());
+    w.MostraAnalisi();
+    EXPECT_EQ(w.Text1->text(), QStringLiteral("Qt = 0,760 kN/mq"));
+    EXPECT_FALSE(w.chkPerm[12]->isChecked());
+    EXPECT_TRUE(w.txtPerm[12]->text().isEmpty());
+    EXPECT_TRUE(w.txtDescrPerm[2]->text().isEmpty());
+
+    // "Nuovo": no beams yet, the tiles kept as the last project chose them.
+    Prog.ProgettoModificato = 0;
+    ASSERT_TRUE(NuovoProgetto());
+    w.MostraAnalisi();
+    EXPECT_EQ(w.Text1->text(), QStringLiteral("Qt = 0,480 kN/mq"));
 }
 
 // --- Window as built ----------------------------------------------------------------
