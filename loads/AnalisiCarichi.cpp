@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "IntervalliCarichi.h"
 #include "NumeroTesto.h"
 #include "core/CalcoloCarichi.h"
 #include "core/FileProgetto.h"
@@ -489,24 +490,47 @@ void ApplicaConsegna(const ConsegnaVento &c, BoxCarichi &b, ModOrvantoSL &p)
 
 // --- "Registra" --------------------------------------------------------------------
 
+namespace {
+
+// The message for a box that stops "Registra", if it does: no number, or a number
+// outside its range. `carico` names the load in the message ("Carico", "Carico
+// Ripartito" ...).
+std::optional<QString> ErroreCarico(const QString &testo, const QString &carico, Intervallo intervallo,
+                                    const QString &unita)
+{
+    const auto v = NumeroTesto(testo);
+    if (!v)
+        return QStringLiteral("Inserire ") + carico + QStringLiteral(" Con formato numerico corretto.");
+    if (!NellIntervallo(*v, intervallo))
+        return QStringLiteral("Inserire ") + carico + QStringLiteral(" con valore ") + TestoIntervallo(intervallo)
+            + QLatin1Char(' ') + unita + QLatin1Char('.');
+    return std::nullopt;
+}
+
+} // namespace
+
 std::optional<ErroreRegistra> ControllaRegistra(const BoxCarichi &b)
 {
+    const QString carico = QStringLiteral("Carico");
+    const QString kNmq = QStringLiteral("kN/mq");
     for (int i = 1; i <= NumPermanenti; ++i)
-        if (b.chkPerm[i] && !NumeroTesto(b.txtPerm[i]))
-            return ErroreRegistra{QStringLiteral("Inserire Carico Con formato numerico corretto."),
-                                  QStringLiteral("Carichi Permanenti non Strutturali"), QStringLiteral("txtPerm"), i};
+        if (b.chkPerm[i])
+            if (const auto e = ErroreCarico(b.txtPerm[i], carico, Intervalli::CaricoRipartito, kNmq))
+                return ErroreRegistra{*e, QStringLiteral("Carichi Permanenti non Strutturali"),
+                                      QStringLiteral("txtPerm"), i};
     for (int i = 1; i <= NumVarLunga; ++i)
-        if (b.chkLD[i] && !NumeroTesto(b.txtVLD[i]))
-            return ErroreRegistra{QStringLiteral("Inserire Carico Con formato numerico corretto."),
-                                  QStringLiteral("Carichi Variabili di Lunga Durata"), QStringLiteral("txtVLD"), i};
+        if (b.chkLD[i])
+            if (const auto e = ErroreCarico(b.txtVLD[i], carico, Intervalli::CaricoRipartito, kNmq))
+                return ErroreRegistra{*e, QStringLiteral("Carichi Variabili di Lunga Durata"), QStringLiteral("txtVLD"),
+                                      i};
     const int c = b.rigaCategoria;
     if (c >= 1 && c <= NumCategorie) {
-        if (!NumeroTesto(b.Text2[c]))
-            return ErroreRegistra{QStringLiteral("Inserire Carico Ripartito Con formato numerico corretto."),
-                                  QStringLiteral("Carichi Variabili di Media Durata"), QStringLiteral("Text2"), c};
-        if (!NumeroTesto(b.Text3[c]))
-            return ErroreRegistra{QStringLiteral("Inserire Carico Concentrato Con formato numerico corretto."),
-                                  QStringLiteral("Carichi Variabili di Media Durata"), QStringLiteral("Text3"), c};
+        if (const auto e =
+                ErroreCarico(b.Text2[c], QStringLiteral("Carico Ripartito"), Intervalli::CaricoRipartito, kNmq))
+            return ErroreRegistra{*e, QStringLiteral("Carichi Variabili di Media Durata"), QStringLiteral("Text2"), c};
+        if (const auto e = ErroreCarico(b.Text3[c], QStringLiteral("Carico Concentrato"), Intervalli::CaricoConcentrato,
+                                        QStringLiteral("kN")))
+            return ErroreRegistra{*e, QStringLiteral("Carichi Variabili di Media Durata"), QStringLiteral("Text3"), c};
     }
     return std::nullopt;
 }

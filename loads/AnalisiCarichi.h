@@ -167,7 +167,8 @@ struct ErroreRegistra
     int indice = 0;  // its element
 };
 // The first box that stops the recording, in the order permanent items, long-duration
-// items, chosen category (distributed before concentrated); nothing when all pass.
+// items, chosen category (distributed before concentrated): a text that is no number, or
+// a load outside its range (IntervalliCarichi.h); nothing when all pass.
 std::optional<ErroreRegistra> ControllaRegistra(const BoxCarichi &b);
 
 struct EsitoRegistra

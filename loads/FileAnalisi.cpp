@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
+#include <cmath>
 
 #include "FormatoAnalisi.h"
 #include "core/FileProgetto.h"
@@ -70,18 +71,28 @@ public:
     void spunta(int rec, qint16 v) { int16(rec, v); }
 };
 
-// The project file's record reader, with two checks of its own: every record read must
-// be whole (a file cut inside a record is damaged there, even past the field), and a
-// check state must be 0 or 1.
+// The project file's record reader, with checks of its own: every record read must be
+// whole (a file cut inside a record is damaged there, even past the field), a single
+// must be a finite number and a check state 0 or 1.
 class Lettore : public RecordFissi::Lettore
 {
 public:
     explicit Lettore(const QByteArray &dati) : RecordFissi::Lettore(dati), m_dimensione(dati.size()) {}
 
+    // An infinite or not-a-number single is no value any box or load can hold.
     void reale(int rec, float &v)
     {
-        if (intero(rec))
-            RecordFissi::Lettore::reale(rec, v);
+        if (!intero(rec))
+            return;
+        float letto = 0;
+        RecordFissi::Lettore::reale(rec, letto);
+        if (!ok())
+            return;
+        if (!std::isfinite(letto)) {
+            fallisci(rec, QStringLiteral("numero non valido"));
+            return;
+        }
+        v = letto;
     }
     void int16(int rec, qint16 &v)
     {

@@ -225,6 +225,50 @@ TEST(AnalisiCarichi, RegistraChecksInOrder)
              b.Text2[5].clear();
          },
          nullptr, 0, "", ""},
+        // Numbers a single holds, but no load the verification can carry.
+        {"permanent item of 1e30",
+         [](BoxCarichi &b) {
+             b.chkPerm[2] = true;
+             b.txtPerm[2] = QStringLiteral("1e30");
+         },
+         "txtPerm", 2, "Inserire Carico con valore compreso tra 0 e 1000 kN/mq.", "Carichi Permanenti non Strutturali"},
+        {"negative permanent item",
+         [](BoxCarichi &b) {
+             b.chkPerm[11] = true;
+             b.txtPerm[11] = QStringLiteral("-0,5");
+         },
+         "txtPerm", 11, "Inserire Carico con valore compreso tra 0 e 1000 kN/mq.",
+         "Carichi Permanenti non Strutturali"},
+        {"long-duration item just above the range",
+         [](BoxCarichi &b) {
+             b.chkLD[5] = true;
+             b.txtVLD[5] = QStringLiteral("1000,1");
+         },
+         "txtVLD", 5, "Inserire Carico con valore compreso tra 0 e 1000 kN/mq.", "Carichi Variabili di Lunga Durata"},
+        {"ends of the ranges pass",
+         [](BoxCarichi &b) {
+             b.chkPerm[1] = b.chkLD[1] = true;
+             b.txtPerm[1] = QStringLiteral("1000");
+             b.txtVLD[1] = QStringLiteral("0");
+             ScegliCategoria(b, 15);
+             b.Text2[15] = QStringLiteral("1000");
+             b.Text3[15] = QStringLiteral("10000");
+         },
+         nullptr, 0, "", ""},
+        {"distributed category load of 2000",
+         [](BoxCarichi &b) {
+             ScegliCategoria(b, 3);
+             b.Text2[3] = QStringLiteral("2000");
+         },
+         "Text2", 3, "Inserire Carico Ripartito con valore compreso tra 0 e 1000 kN/mq.",
+         "Carichi Variabili di Media Durata"},
+        {"concentrated category load of 1E6",
+         [](BoxCarichi &b) {
+             ScegliCategoria(b, 14);
+             b.Text3[14] = QStringLiteral("1E6");
+         },
+         "Text3", 14, "Inserire Carico Concentrato con valore compreso tra 0 e 10000 kN.",
+         "Carichi Variabili di Media Durata"},
     };
     for (const auto &c : casi) {
         BoxCarichi b;

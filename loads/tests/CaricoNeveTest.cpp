@@ -82,6 +82,12 @@ TEST(CaricoNeve, AltitudeOutsideTheFormulasGivesItsMessageAndNoLoad)
         {"1E50", ControlloAltitudine::Esito::NonNumerica,
          "Inserire Altezza Livello Mare con formato numerico corretto."},
         {"0", ControlloAltitudine::Esito::Valida, ""},
+        {"10000", ControlloAltitudine::Esito::Valida, ""},
+        // a single holds them, the square of the formula does not
+        {"10001", ControlloAltitudine::Esito::FuoriIntervallo,
+         "Inserire Altezza Livello Mare : valore compreso tra 0 e 10000"},
+        {"1e30", ControlloAltitudine::Esito::FuoriIntervallo,
+         "Inserire Altezza Livello Mare : valore compreso tra 0 e 10000"},
     };
     for (const auto &c : casi) {
         const ControlloAltitudine k = ControllaAltitudineNeve(QString::fromLatin1(c.as));
@@ -139,6 +145,35 @@ TEST(CaricoNeve, ExposureAndThermalCoefficientsMultiply)
     // A coefficient that is no number counts as 0: qs is 0.
     f.Text3 = QStringLiteral("x");
     EXPECT_EQ(Calcola_qs(f).Text1, QStringLiteral("0,00"));
+
+    // One outside its range gives no load; "Applica" names it and the box to correct.
+    const struct
+    {
+        QString FinestraNeve::*box;
+        const char *testo;
+        const char *nome; // nullptr: accepted
+        const char *messaggio;
+    } casi[] = {
+        {&FinestraNeve::Text3, "1e30", "Text3", "Inserire Coefficiente di Esposizione : valore compreso tra 0 e 10"},
+        {&FinestraNeve::Text4, "-0,1", "Text4", "Inserire Coefficiente Termico : valore compreso tra 0 e 10"},
+        {&FinestraNeve::Text5, "99999", "Text5", "Inserire Coefficiente di Forma : valore compreso tra 0 e 10"},
+        {&FinestraNeve::Text5, "10", nullptr, ""},
+        {&FinestraNeve::Text3, "0", nullptr, ""},
+    };
+    for (const auto &c : casi) {
+        FinestraNeve g = Finestra(ZonaNeve::III, QStringLiteral("100"), QStringLiteral("0,8"));
+        g.*c.box = QString::fromLatin1(c.testo);
+        const RisultatoNeve r = Calcola_qs(g);
+        EXPECT_EQ(r.calcolato, c.nome == nullptr) << c.testo;
+        if (!c.nome)
+            continue;
+        EXPECT_EQ(r.errore, QString::fromUtf8(c.messaggio)) << c.testo;
+        EXPECT_TRUE(r.Text1.isEmpty() && r.Text8.isEmpty()) << c.testo;
+        const ConsegnaNeve a = ApplicaNeve(g, r, 0, 0);
+        EXPECT_TRUE(a.rifiutata) << c.testo;
+        EXPECT_EQ(a.messaggio, QString::fromUtf8(c.messaggio)) << c.testo;
+        EXPECT_EQ(a.casella, QString::fromLatin1(c.nome)) << c.testo;
+    }
 }
 
 TEST(CaricoNeve, ApplyHandsOverOrRefuses)

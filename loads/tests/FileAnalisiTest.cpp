@@ -357,6 +357,9 @@ TEST(FileAnalisi, DamagedFilesAreRefusedNamingTheRecord)
         {"row 19 file cut to 53 records", libero.left(53 * Record), 54},
         {"text length beyond the record", con(buono, 3, 0, 127), 3},
         {"text length 65535", con(buono, 42, 0, 0xFFFF), 42},
+        // records 43 and 44 of a row 12 file: snow load and altitude
+        {"snow load infinite", con(con(buono, 43, 0, 0x0000), 43, 2, 0x7F80), 43},
+        {"altitude not a number", con(con(buono, 44, 0, 0x0001), 44, 2, 0x7FC0), 44},
         {"check state 2", con(buono, 2, 0, 2), 2},
         {"check state -1", con(buono, 30, 0, 0xFFFF), 30},
         {"category row 20", con(buono, 38, 0, 20), 38},

@@ -292,6 +292,26 @@ TEST_F(NeveVentoTest, WindApplyRefusedWithoutAPressure)
     }
 }
 
+TEST_F(NeveVentoTest, SnowCoefficientOutsideItsRangeIsRefusedOnApply)
+{
+    Prog.ConNeve = 0, Prog.ConVento = 0, Prog.Hsl = 0;
+    bool chiamata = false;
+    sovrcar_neve w;
+    w.impostaApplica([&](const ConsegnaNeve &) { chiamata = true; });
+    w.show();
+    Scrivi(w.Text3, "1e30");
+    EXPECT_TRUE(w.Text1->text().isEmpty()); // no load on show
+    EXPECT_TRUE(w.Text8->text().isEmpty());
+    QTest::mouseClick(w.Command1, Qt::LeftButton);
+    EXPECT_FALSE(chiamata);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(Prog.ConNeve, 0);
+    ASSERT_EQ(prompts.messaggi.size(), 1);
+    EXPECT_EQ(prompts.messaggi[0].testo,
+              QStringLiteral("Inserire Coefficiente di Esposizione : valore compreso tra 0 e 10"));
+    EXPECT_EQ(w.Text3->selectedText(), w.Text3->text());
+}
+
 TEST_F(NeveVentoTest, SnowAltitudeChecksAndApplyRefusals)
 {
     const struct
@@ -303,16 +323,20 @@ TEST_F(NeveVentoTest, SnowAltitudeChecksAndApplyRefusals)
         const char *messaggiBattitura; // the messages typing draws, joined by "|"
         const char *messaggioApplica;  // nullptr: accepted
         float hslDopo;
+        bool calcolaBattendo; // a text typed on the way computes a new result
     } casi[] = {
         {"negative altitude", 0, 0, "-5",
          "Inserire Altezza Livello Mare con formato numerico corretto.|Inserire Altezza Livello Mare : valore positivo",
-         "Inserire Altezza Livello Mare : valore positivo", 0},
+         "Inserire Altezza Livello Mare : valore positivo", 0, false},
         {"altitude differs from the wind load's", 1, 750, "800", "",
          "Impossibile Procedere, l'Altezza sul Livello del mare indicata per il calcolo dell'azione del vento è "
          "diversa da quella indicata per l'azione della neve.\nHsl(vento) = 750,00",
-         750},
-        {"no altitude stored yet: any is taken", 1, 0, "800", "", nullptr, 800},
-        {"wind not included: any is taken", 0, 750, "800", "", nullptr, 800},
+         750, true},
+        // "2000" on the way is computed; "20000" is refused and leaves that result
+        {"altitude beyond the range", 0, 0, "20000", "Inserire Altezza Livello Mare : valore compreso tra 0 e 10000",
+         "Inserire Altezza Livello Mare : valore compreso tra 0 e 10000", 0, true},
+        {"no altitude stored yet: any is taken", 1, 0, "800", "", nullptr, 800, true},
+        {"wind not included: any is taken", 0, 750, "800", "", nullptr, 800, true},
     };
     for (const auto &c : casi) {
         SCOPED_TRACE(c.caso);
@@ -328,7 +352,7 @@ TEST_F(NeveVentoTest, SnowAltitudeChecksAndApplyRefusals)
         for (const auto &m : prompts.messaggi)
             battitura << m.testo;
         EXPECT_EQ(battitura.join('|'), c.messaggiBattitura);
-        if (*c.messaggiBattitura) {
+        if (*c.messaggiBattitura && !c.calcolaBattendo) {
             EXPECT_EQ(w.Text1->text(), prima); // the last result stays on show
         }
 

@@ -440,6 +440,22 @@ TEST_F(Sovraccarichi, RegistraStopsAtTheFirstFaultInOrder)
              w.Text3[12]->setText(QStringLiteral("abc"));
          },
          "Inserire Carico Ripartito Con formato numerico corretto.", "Carichi Variabili di Media Durata", "Text2_12"},
+        // Numbers a single holds, but no load a floor can carry.
+        {"permanent item of 1e30",
+         [](sovraccarichi &w) {
+             w.chkPerm[2]->click();
+             w.txtPerm[2]->clear();
+             QTest::keyClicks(w.txtPerm[2], QStringLiteral("1e30"));
+         },
+         "Inserire Carico con valore compreso tra 0 e 1000 kN/mq.", "Carichi Permanenti non Strutturali", "txtPerm_2"},
+        {"concentrated load of 1E6",
+         [](sovraccarichi &w) {
+             w.Option1[15]->click();
+             w.Text3[15]->clear();
+             QTest::keyClicks(w.Text3[15], QStringLiteral("1E6"));
+         },
+         "Inserire Carico Concentrato con valore compreso tra 0 e 10000 kN.", "Carichi Variabili di Media Durata",
+         "Text3_15"},
         // Row 16 in a residential building: reported, recorded all the same.
         {"incongruent category", [](sovraccarichi &w) { w.Option1[16]->click(); },
          "Attenzione!\n\nIl Carico Variabile di Media Durata specificato non è congruente con la Categoria "
