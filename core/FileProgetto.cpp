@@ -6,6 +6,7 @@
 #include <QtEndian>
 #include <bit>
 
+#include "CalcoloCarichi.h"
 #include "Finestre.h"
 #include "EseguiVerifica.h"
 #include "FileRecenti.h"
@@ -265,6 +266,9 @@ bool LeggiProgetto()
     }
 
     Prog = std::move(letto);
+    // The structural permanent loads are not stored: those of the project open before
+    // must not stand for this one's where they are shown before a verification.
+    CalcolaCarichiPermanenti(Prog).ApplicaA(Prog);
 
     // The verification window, pressed and released, recomputes the results on the new data.
     if (Prog.VerificaEseguita == 1 && !ToggleAttivo(4)) {

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <cmath>
 
+#include "CalcoloCarichi.h"
 #include "Finestre.h"
 #include "ParametriRegistro.h"
 
@@ -107,6 +108,8 @@ void InizializzaProgetto()
 
     Imposta_CoefNormativi_Default();
     Leggi_Parametri_Registro_Generali();
+    // The structural permanent loads of the new project, not of the one before.
+    CalcolaCarichiPermanenti(p).ApplicaA(p);
     Finestre().ImpostaPannelloProgetto(TestoPannelloProgetto());
 }
 

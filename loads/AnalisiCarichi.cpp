@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "IntervalliCarichi.h"
 #include "NumeroTesto.h"
 #include "core/CalcoloCarichi.h"
 #include "core/FileProgetto.h"
@@ -31,7 +32,14 @@ const char *const DidascaliePermanenti[NumPermanenti + 1] = {
 };
 const char *const ValoriPermanenti[NumPermanenti + 1] = {nullptr, "0,30", "0,50", "0,10", "0,25", "0,40", "0,80",
                                                          "0,10",  "0,30", "0,60", "0,40", "",     "",     ""};
+// Kept within Windows-1252 ("<=" rather than the sign): the class is recorded in the
+// description of item 10, which the project file stores.
 const char *const ClassiTramezzi[NumClassiTramezzi] = {
+    "0,00 <= G/ml <= 1,00 kN/m", "1,00 < G/ml <= 2,00 kN/m", "2,00 < G/ml <= 3,00 kN/m",
+    "3,00 < G/ml <= 4,00 kN/m",  "4,00 < G/ml <= 5,00 kN/m",
+};
+// The same classes as projects of earlier versions recorded them.
+const char *const ClassiTramezziPrecedenti[NumClassiTramezzi] = {
     "0.00 <= G/ml <= 1.00 KN/m", "1.00 < G/ml <= 2.00 KN/m", "2.00 < G/ml <= 3.00 KN/m",
     "3.00 < G/ml <= 4.00 KN/m",  "4.00 < G/ml <= 5.00 KN/m",
 };
@@ -111,6 +119,15 @@ QString ValoreClasseTramezzi(int j)
 QString DescrizioneTramezzi(int j)
 {
     return QStringLiteral("Incidenza Tramezzi ") + ClasseTramezzi(j);
+}
+
+int ClasseDaDescrizioneTramezzi(const QString &descrizione)
+{
+    for (int j = 0; j < NumClassiTramezzi; ++j)
+        if (descrizione == DescrizioneTramezzi(j)
+            || descrizione == QStringLiteral("Incidenza Tramezzi ") + Testo(ClassiTramezziPrecedenti[j]))
+            return j;
+    return -1;
 }
 
 BoxCarichi::BoxCarichi()
@@ -356,29 +373,28 @@ void MostraAnalisi(const ModOrvantoSL &p, BoxCarichi &b)
     // Choosing the first class writes its value into item 10, as a choice does.
     if (b.Combo1 != 0)
         ScegliClasseTramezzi(b, 0);
+    // Every row shows the project: what the record holds for it, ticked or not, and the
+    // design text for a row the project never recorded (nothing of an earlier project
+    // stays in the boxes).
+    const BoxCarichi progetto;
     for (int i = 1; i <= NumPermanenti; ++i) {
-        b.chkPerm[i] = false;
-        if (i >= p.SelPermanenti.size() || p.SelPermanenti[i] != 1)
-            continue;
-        b.chkPerm[i] = true;
-        if (i == 10) {
-            for (int j = 0; j < NumClassiTramezzi; ++j)
-                if (DescrizioneTramezzi(j) == p.DescrPermanenti.value(i)) {
-                    b.Combo1 = j;
-                    break;
-                }
-        }
-        b.txtPerm[i] = TestoNumero(p.ValPermanenti.value(i));
+        const float valore = p.ValPermanenti.value(i);
+        const QString descrizione = p.DescrPermanenti.value(i);
+        b.chkPerm[i] = i < p.SelPermanenti.size() && p.SelPermanenti[i] == 1;
+        const bool registrato = b.chkPerm[i] || valore != 0 || !descrizione.isEmpty();
+        if (i == 10 && registrato && ClasseDaDescrizioneTramezzi(descrizione) >= 0)
+            b.Combo1 = ClasseDaDescrizioneTramezzi(descrizione);
+        b.txtPerm[i] = registrato ? TestoNumero(valore) : progetto.txtPerm[i];
         if (i >= 11)
-            b.txtDescrPerm[i - 10] = p.DescrPermanenti.value(i);
+            b.txtDescrPerm[i - 10] = registrato ? descrizione : progetto.txtDescrPerm[i - 10];
     }
     for (int i = 1; i <= NumVarLunga; ++i) {
-        b.chkLD[i] = false;
-        if (i >= p.SelVarLunga.size() || p.SelVarLunga[i] != 1)
-            continue;
-        b.chkLD[i] = true;
-        b.txtVLD[i] = TestoNumero(p.ValVarLunga.value(i));
-        b.txtLD[i] = p.DescrVarLunga.value(i);
+        const float valore = p.ValVarLunga.value(i);
+        const QString descrizione = p.DescrVarLunga.value(i);
+        b.chkLD[i] = i < p.SelVarLunga.size() && p.SelVarLunga[i] == 1;
+        const bool registrato = b.chkLD[i] || valore != 0 || !descrizione.isEmpty();
+        b.txtVLD[i] = registrato ? TestoNumero(valore) : progetto.txtVLD[i];
+        b.txtLD[i] = registrato ? descrizione : progetto.txtLD[i];
     }
 
     b.Text11.clear();
@@ -474,24 +490,47 @@ void ApplicaConsegna(const ConsegnaVento &c, BoxCarichi &b, ModOrvantoSL &p)
 
 // --- "Registra" --------------------------------------------------------------------
 
+namespace {
+
+// The message for a box that stops "Registra", if it does: no number, or a number
+// outside its range. `carico` names the load in the message ("Carico", "Carico
+// Ripartito" ...).
+std::optional<QString> ErroreCarico(const QString &testo, const QString &carico, Intervallo intervallo,
+                                    const QString &unita)
+{
+    const auto v = NumeroTesto(testo);
+    if (!v)
+        return QStringLiteral("Inserire ") + carico + QStringLiteral(" Con formato numerico corretto.");
+    if (!NellIntervallo(*v, intervallo))
+        return QStringLiteral("Inserire ") + carico + QStringLiteral(" con valore ") + TestoIntervallo(intervallo)
+            + QLatin1Char(' ') + unita + QLatin1Char('.');
+    return std::nullopt;
+}
+
+} // namespace
+
 std::optional<ErroreRegistra> ControllaRegistra(const BoxCarichi &b)
 {
+    const QString carico = QStringLiteral("Carico");
+    const QString kNmq = QStringLiteral("kN/mq");
     for (int i = 1; i <= NumPermanenti; ++i)
-        if (b.chkPerm[i] && !NumeroTesto(b.txtPerm[i]))
-            return ErroreRegistra{QStringLiteral("Inserire Carico Con formato numerico corretto."),
-                                  QStringLiteral("Carichi Permanenti non Strutturali"), QStringLiteral("txtPerm"), i};
+        if (b.chkPerm[i])
+            if (const auto e = ErroreCarico(b.txtPerm[i], carico, Intervalli::CaricoRipartito, kNmq))
+                return ErroreRegistra{*e, QStringLiteral("Carichi Permanenti non Strutturali"),
+                                      QStringLiteral("txtPerm"), i};
     for (int i = 1; i <= NumVarLunga; ++i)
-        if (b.chkLD[i] && !NumeroTesto(b.txtVLD[i]))
-            return ErroreRegistra{QStringLiteral("Inserire Carico Con formato numerico corretto."),
-                                  QStringLiteral("Carichi Variabili di Lunga Durata"), QStringLiteral("txtVLD"), i};
+        if (b.chkLD[i])
+            if (const auto e = ErroreCarico(b.txtVLD[i], carico, Intervalli::CaricoRipartito, kNmq))
+                return ErroreRegistra{*e, QStringLiteral("Carichi Variabili di Lunga Durata"), QStringLiteral("txtVLD"),
+                                      i};
     const int c = b.rigaCategoria;
     if (c >= 1 && c <= NumCategorie) {
-        if (!NumeroTesto(b.Text2[c]))
-            return ErroreRegistra{QStringLiteral("Inserire Carico Ripartito Con formato numerico corretto."),
-                                  QStringLiteral("Carichi Variabili di Media Durata"), QStringLiteral("Text2"), c};
-        if (!NumeroTesto(b.Text3[c]))
-            return ErroreRegistra{QStringLiteral("Inserire Carico Concentrato Con formato numerico corretto."),
-                                  QStringLiteral("Carichi Variabili di Media Durata"), QStringLiteral("Text3"), c};
+        if (const auto e =
+                ErroreCarico(b.Text2[c], QStringLiteral("Carico Ripartito"), Intervalli::CaricoRipartito, kNmq))
+            return ErroreRegistra{*e, QStringLiteral("Carichi Variabili di Media Durata"), QStringLiteral("Text2"), c};
+        if (const auto e = ErroreCarico(b.Text3[c], QStringLiteral("Carico Concentrato"), Intervalli::CaricoConcentrato,
+                                        QStringLiteral("kN")))
+            return ErroreRegistra{*e, QStringLiteral("Carichi Variabili di Media Durata"), QStringLiteral("Text3"), c};
     }
     return std::nullopt;
 }

@@ -25,6 +25,9 @@ QString ClasseTramezzi(int j);
 QString ValoreClasseTramezzi(int j); // any other j: "0,40"
 // Recorded description of item 10 with class j.
 QString DescrizioneTramezzi(int j);
+// The class a recorded description of item 10 names (also as earlier versions wrote
+// it); -1 when it names none.
+int ClasseDaDescrizioneTramezzi(const QString &descrizione);
 
 // Every box of the load window that holds a load, a tick or a choice; named after its
 // control. A default BoxCarichi holds the texts the window is created with.
@@ -140,9 +143,10 @@ RisultatoVento ImpostaCarVento(const ModOrvantoSL &p, BoxCarichi &b);
 // The record's registered snow and wind parts, with their boxes ticked.
 void MostraCarNeve(const ModOrvantoSL &p, BoxCarichi &b);
 void MostraCarVento(const ModOrvantoSL &p, BoxCarichi &b);
-// The whole window from the record. Boxes of items the record does not include keep
-// their texts. The partition class is chosen before item 10's value is shown, so a
-// recorded value typed over the class's own stays as recorded.
+// The whole window from the record. An item the record does not include shows what the
+// record still holds for it, or its design text when the record holds nothing for it.
+// The partition class is chosen before item 10's value is shown, so a recorded value
+// typed over the class's own stays as recorded.
 void MostraAnalisi(const ModOrvantoSL &p, BoxCarichi &b);
 
 // The snow window as the "*" button fills it from the boxes (the slope is the floor's).
@@ -163,7 +167,8 @@ struct ErroreRegistra
     int indice = 0;  // its element
 };
 // The first box that stops the recording, in the order permanent items, long-duration
-// items, chosen category (distributed before concentrated); nothing when all pass.
+// items, chosen category (distributed before concentrated): a text that is no number, or
+// a load outside its range (IntervalliCarichi.h); nothing when all pass.
 std::optional<ErroreRegistra> ControllaRegistra(const BoxCarichi &b);
 
 struct EsitoRegistra

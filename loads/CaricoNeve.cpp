@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "IntervalliCarichi.h"
 #include "NumeroTesto.h"
 #include "platform/Regionale.h"
 
@@ -67,6 +68,10 @@ ControlloAltitudine ControllaAltitudineNeve(const QString &Text7)
     } else if (*v < 0) {
         c.esito = ControlloAltitudine::Esito::Negativa;
         c.messaggio = QStringLiteral("Inserire Altezza Livello Mare : valore positivo");
+    } else if (!NellIntervallo(*v, Intervalli::Altitudine)) {
+        c.esito = ControlloAltitudine::Esito::FuoriIntervallo;
+        c.messaggio =
+            QStringLiteral("Inserire Altezza Livello Mare : valore ") + TestoIntervallo(Intervalli::Altitudine);
     } else {
         c.esito = ControlloAltitudine::Esito::Valida;
         c.valore = *v;
@@ -109,12 +114,12 @@ struct CostantiZona
 CostantiZona Costanti(ZonaNeve z)
 {
     switch (z) {
-    case ZonaNeve::IAlpina: return {1.5f, "1.50", 1.39, "1,39", 728};
-    case ZonaNeve::IMediterranea: return {1.5f, "1.50", 1.35, "1,35", 602};
-    case ZonaNeve::II: return {1.0f, "1.00", 0.85, "0,85", 481};
+    case ZonaNeve::IAlpina: return {1.5f, "1,50", 1.39, "1,39", 728};
+    case ZonaNeve::IMediterranea: return {1.5f, "1,50", 1.35, "1,35", 602};
+    case ZonaNeve::II: return {1.0f, "1,00", 0.85, "0,85", 481};
     case ZonaNeve::III: break;
     }
-    return {0.6f, "0.60", 0.51, "0,51", 481};
+    return {0.6f, "0,60", 0.51, "0,51", 481};
 }
 
 } // namespace
@@ -123,15 +128,36 @@ RisultatoNeve Calcola_qs(const FinestraNeve &f)
 {
     RisultatoNeve r;
     const ControlloAltitudine alt = ControllaAltitudineNeve(f.Text7);
-    if (alt.esito == ControlloAltitudine::Esito::NonNumerica || alt.esito == ControlloAltitudine::Esito::Negativa) {
+    if (alt.esito != ControlloAltitudine::Esito::Vuota && alt.esito != ControlloAltitudine::Esito::Valida) {
         r.errore = alt.messaggio;
+        r.casellaErrata = QStringLiteral("Text7");
         return r;
+    }
+    // A coefficient that is no number counts as 0; one outside its range gives no load.
+    const struct
+    {
+        const QString *testo;
+        const char *nome;
+        const char *grandezza;
+        float *valore;
+    } coefficienti[] = {
+        {&f.Text3, "Text3", "Coefficiente di Esposizione", &r.ce},
+        {&f.Text4, "Text4", "Coefficiente Termico", &r.ct},
+        {&f.Text5, "Text5", "Coefficiente di Forma", &r.mu},
+    };
+    for (const auto &c : coefficienti) {
+        const float v = NumeroOZero(*c.testo);
+        if (!NellIntervallo(v, Intervalli::Coefficiente)) {
+            r = RisultatoNeve{};
+            r.errore = QStringLiteral("Inserire ") + QString::fromUtf8(c.grandezza) + QStringLiteral(" : valore ")
+                + TestoIntervallo(Intervalli::Coefficiente);
+            r.casellaErrata = QString::fromLatin1(c.nome);
+            return r;
+        }
+        *c.valore = v;
     }
     r.calcolato = true;
     r.as = alt.valore;
-    r.ce = NumeroOZero(f.Text3);
-    r.ct = NumeroOZero(f.Text4);
-    r.mu = NumeroOZero(f.Text5);
 
     const CostantiZona c = Costanti(f.zona);
     if (r.as <= 200) {
@@ -176,6 +202,8 @@ ConsegnaNeve ApplicaNeve(const FinestraNeve &f, const RisultatoNeve &ultimo, qin
         c.rifiutata = true;
         c.titolo = QStringLiteral("Carico da neve");
         c.messaggio = ultimo.errore.isEmpty() ? QStringLiteral("Carico da neve non calcolato.") : ultimo.errore;
+        if (!ultimo.casellaErrata.isEmpty())
+            c.casella = ultimo.casellaErrata;
         return c;
     }
     if (altitudine) {

@@ -45,14 +45,16 @@ struct ControlloAltitudine
         Vuota,
         Valida,
         NonNumerica,
-        Negativa
+        Negativa,
+        FuoriIntervallo
     };
     Esito esito = Esito::Vuota;
     float valore = 0;  // m; 0 unless Valida
-    QString messaggio; // the message to show, for NonNumerica and Negativa
+    QString messaggio; // the message to show, for NonNumerica, Negativa, FuoriIntervallo
 };
 // An empty box is no fault (it counts as 0); a text that is no number, or a number too
-// large for a single, draws the format message; a number below 0 the positive-value one.
+// large for a single, draws the format message; a number below 0 the positive-value one;
+// one above the altitude range (IntervalliCarichi.h) the range one.
 ControlloAltitudine ControllaAltitudineNeve(const QString &Text7);
 
 // Shape coefficient from the slope text (0 when no number) and the parapet: 0,80 up to
@@ -69,10 +71,12 @@ FormaNeve DeterminaMiu(const QString &Text9, bool parapetto, bool dueFalde);
 
 struct RisultatoNeve
 {
-    // False when the altitude box holds no usable value: then `errore` holds its message
+    // False when the altitude box holds no usable value, or a coefficient box a number
+    // outside its range: then `errore` holds the message, `casellaErrata` names the box,
     // and no load is given (every text below is empty).
     bool calcolato = false;
     QString errore;
+    QString casellaErrata;
 
     float as = 0, ce = 0, ct = 0, mu = 0; // inputs as read
     float qsk = 0;                        // kN/m²
@@ -90,7 +94,8 @@ RisultatoNeve Calcola_qs(const FinestraNeve &f);
 struct ConsegnaNeve
 {
     bool rifiutata = false;
-    QString titolo, messaggio; // the refusal, shown with the critical icon
+    QString titolo, messaggio;                 // the refusal, shown with the critical icon
+    QString casella = QStringLiteral("Text7"); // the box to correct
 
     bool impostaHsl = false; // Hsl takes `Hsl` at once
     float Hsl = 0;

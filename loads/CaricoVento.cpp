@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "IntervalliCarichi.h"
 #include "NumeroTesto.h"
 #include "platform/Regionale.h"
 
@@ -31,22 +32,21 @@ const struct
 {
     const char *didascalia;
     const char *regione;
-} TestiZone[10] =
-    {
-        {"", ""},
-        {"ZONA 1 : ",
-         "Valle D'Aosta, Piemonte, Lombardia, Trentino Alto Adige, Veneto, Friuli Venezia Giulia (esclusa prov. "
-         "Trieste)"},                    // 1
-        {"ZONA 2 : ", "Emilia Romagna"}, // 2
-        {"ZONA 3 : ",
-         "Toscana, Marche, Umbria, Lazio, Abruzzo, Molise, Puglia, Campania, Basilicata, Calabria (escl. prov. "
-         "ReggioC)"},                                      // 3
-        {"ZONA 4 : ", "Sicilia e prov. Reggio Calabria"},  // 4
-        {"ZONA 5 : ", "Sardegna (zona orientale)"},        // 5
-        {"ZONA 6 : ", "Sardegna (zona occidentale)"},      // 6
-        {"ZONA 7 . . . . . . . . . . . . . .", "Liguria"}, // 7
-        {"ZONA 8 . . . . . . ", "Provincia di trieste"},   // 8
-        {"ZONA 9 . . . . . . . . . . .", "Isole Minori"},  // 9
+} TestiZone[10] = {
+    {"", ""},
+    {"ZONA 1 : ",
+     "Valle D'Aosta, Piemonte, Lombardia, Trentino Alto Adige, Veneto, Friuli Venezia Giulia (esclusa prov. "
+     "Trieste)"},                    // 1
+    {"ZONA 2 : ", "Emilia Romagna"}, // 2
+    {"ZONA 3 : ",
+     "Toscana, Marche, Umbria, Lazio, Abruzzo, Molise, Puglia, Campania, Basilicata, Calabria (escl. prov. "
+     "ReggioC)"},                                      // 3
+    {"ZONA 4 : ", "Sicilia e prov. Reggio Calabria"},  // 4
+    {"ZONA 5 : ", "Sardegna (zona orientale)"},        // 5
+    {"ZONA 6 : ", "Sardegna (zona occidentale)"},      // 6
+    {"ZONA 7 . . . . . . . . . . . . . .", "Liguria"}, // 7
+    {"ZONA 8 . . . . . . ", "Provincia di trieste"},   // 8
+    {"ZONA 9 . . . . . . . . . . .", "Isole Minori"},  // 9
 };
 
 const char *const DescrizioniClassi[4] = {
@@ -174,25 +174,35 @@ std::optional<QString> ClasseDaTesto(const QString &testo)
 RisultatoVento Calcola_P(const FinestraVento &f)
 {
     RisultatoVento r;
+    // Height and distance take any number (a height below zmin counts as zmin, a distance
+    // of 0 or less is the sea); the altitude and the coefficients are kept to ranges in
+    // which qr, ce and p stay finite.
     const struct
     {
         const QString *testo;
         const char *nome;
-        const char *messaggio;
+        const char *grandezza;
+        const Intervallo *intervallo; // nullptr: any number
         float *valore;
     } caselle[] = {
-        {&f.Text7, "Text7", "Inserire Altezza sul Livello del Mare con formato numerico corretto", &r.as},
-        {&f.Text3, "Text3", "Inserire Altezza Edificio con formato numerico corretto", &r.z},
-        {&f.Text4, "Text4", "Inserire Distanza dal Mare con formato numerico corretto", &r.d},
-        {&f.Text5, "Text5", "Inserire Coefficiente di Topografia con formato numerico corretto", &r.ct},
-        {&f.Text15, "Text15", "Inserire Coefficiente Dinamico con formato numerico corretto", &r.cd},
-        {&f.Text16, "Text16", "Inserire Coefficiente di Forma con formato numerico corretto", &r.cp},
+        {&f.Text7, "Text7", "Altezza sul Livello del Mare", &Intervalli::AltitudineVento, &r.as},
+        {&f.Text3, "Text3", "Altezza Edificio", nullptr, &r.z},
+        {&f.Text4, "Text4", "Distanza dal Mare", nullptr, &r.d},
+        {&f.Text5, "Text5", "Coefficiente di Topografia", &Intervalli::Coefficiente, &r.ct},
+        {&f.Text15, "Text15", "Coefficiente Dinamico", &Intervalli::Coefficiente, &r.cd},
+        {&f.Text16, "Text16", "Coefficiente di Forma", &Intervalli::CoefficientePressione, &r.cp},
     };
     for (const auto &c : caselle) {
         const auto v = NumeroTesto(*c.testo);
+        const QString grandezza = QStringLiteral("Inserire ") + QString::fromUtf8(c.grandezza);
         if (!v) {
             r.casellaErrata = QString::fromLatin1(c.nome);
-            r.erroreInput = QString::fromUtf8(c.messaggio);
+            r.erroreInput = grandezza + QStringLiteral(" con formato numerico corretto");
+            return r;
+        }
+        if (c.intervallo && !NellIntervallo(*v, *c.intervallo)) {
+            r.casellaErrata = QString::fromLatin1(c.nome);
+            r.erroreInput = grandezza + QStringLiteral(" con valore ") + TestoIntervallo(*c.intervallo);
             return r;
         }
         *c.valore = *v;
@@ -219,7 +229,7 @@ RisultatoVento Calcola_P(const FinestraVento &f)
     r.Text11 = r.categoria;
     r.Text13 = TestoNumero(r.ce);
 
-    r.formulaQr = QStringLiteral("(1/2)·þ·Vr² = 0.5·") + Format(r.rho, QStringLiteral("#0.00")) + QStringLiteral("·")
+    r.formulaQr = QStringLiteral("(1/2)·ρ·Vr² = 0,5·") + Format(r.rho, QStringLiteral("#0.00")) + QStringLiteral("·")
         + Format(r.vb, QStringLiteral("#0.00")) + QStringLiteral("²");
     r.qr = float(double(r.vb) * double(r.vb) * (double(r.rho) * 0.5));
     r.Text6 = r.formulaQr + QStringLiteral(" = ") + Format(r.qr, QStringLiteral("##0.00")) + QStringLiteral(" N/m²");

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
+#include <cmath>
 
 #include "FormatoAnalisi.h"
 #include "core/FileProgetto.h"
@@ -70,11 +71,39 @@ public:
     void spunta(int rec, qint16 v) { int16(rec, v); }
 };
 
-// The project file's record reader; a check state must be 0 or 1.
+// The project file's record reader, with checks of its own: every record read must be
+// whole (a file cut inside a record is damaged there, even past the field), a single
+// must be a finite number and a check state 0 or 1.
 class Lettore : public RecordFissi::Lettore
 {
 public:
-    using RecordFissi::Lettore::Lettore;
+    explicit Lettore(const QByteArray &dati) : RecordFissi::Lettore(dati), m_dimensione(dati.size()) {}
+
+    // An infinite or not-a-number single is no value any box or load can hold.
+    void reale(int rec, float &v)
+    {
+        if (!intero(rec))
+            return;
+        float letto = 0;
+        RecordFissi::Lettore::reale(rec, letto);
+        if (!ok())
+            return;
+        if (!std::isfinite(letto)) {
+            fallisci(rec, QStringLiteral("numero non valido"));
+            return;
+        }
+        v = letto;
+    }
+    void int16(int rec, qint16 &v)
+    {
+        if (intero(rec))
+            RecordFissi::Lettore::int16(rec, v);
+    }
+    void testo(int rec, QString &t)
+    {
+        if (intero(rec))
+            RecordFissi::Lettore::testo(rec, t);
+    }
     void spunta(int rec, qint16 &v)
     {
         qint16 letto = 0;
@@ -87,6 +116,16 @@ public:
         }
         v = letto;
     }
+
+private:
+    bool intero(int rec)
+    {
+        if (ok() && RecordFissi::Posizione(rec + 1) > m_dimensione)
+            fallisci(rec, QStringLiteral("il file termina prima della fine del record"));
+        return ok();
+    }
+
+    const qsizetype m_dimensione;
 };
 
 int RigaValida(qint16 riga)
@@ -187,7 +226,7 @@ bool ScriviAnalisi(QIODevice &dev, const DatiFileAnalisi &d, const QString &vers
 
 LetturaAnalisi LeggiAnalisi(QIODevice &dev, const QString &versioneAttesa)
 {
-    // Nothing past the longest layout is read; the last record may end after its field.
+    // Nothing past the longest layout is read.
     const qint64 massimo = RecordFissi::Posizione(MaxNumeroRecord + 1);
     QByteArray dati;
     while (dati.size() < massimo) {
@@ -202,8 +241,13 @@ LetturaAnalisi LeggiAnalisi(QIODevice &dev, const QString &versioneAttesa)
 
     LetturaAnalisi esito;
     Lettore l(dati);
-    esito.versione = TogliSpazi(l.versione());
-    esito.altraVersione = esito.versione != TogliSpazi(versioneAttesa);
+    // A version record that cannot be read is damage, not another version.
+    QString versione;
+    l.testo(RecVersione, versione);
+    if (l.ok()) {
+        esito.versione = TogliSpazi(versione);
+        esito.altraVersione = esito.versione != TogliSpazi(versioneAttesa);
+    }
 
     DatiFileAnalisi d;
     PercorriVoci(d, l);

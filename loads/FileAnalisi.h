@@ -65,8 +65,10 @@ struct LetturaAnalisi
     DatiFileAnalisi dati;       // whole only when Letto
 };
 // Reads a whole file from `dev`. A record that does not hold what the layout says (a
-// short file, a text length beyond its record, a check state other than 0 or 1, a
-// category row outside 0..19) makes it Danneggiato, naming the record.
+// record of the layout that is not whole, a text length beyond its record, the version
+// record included, an infinite or not-a-number single, a check state other than 0 or 1,
+// a category row outside 0..19) makes
+// it Danneggiato, naming the record; a damaged version record is no other version.
 LetturaAnalisi LeggiAnalisi(QIODevice &dev, const QString &versioneAttesa);
 
 // --- Whole files ------------------------------------------------------------------

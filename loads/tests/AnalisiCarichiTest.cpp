@@ -90,7 +90,21 @@ TEST(AnalisiCarichi, CategoryChoiceReleaseAndPartitionClass)
     ScegliClasseTramezzi(b, 2);
     EXPECT_EQ(b.txtPerm[10], QStringLiteral("1,20"));
     EXPECT_EQ(b.txtValPerm, QStringLiteral("1,2"));
-    EXPECT_EQ(DescrizioneTramezzi(2), QStringLiteral("Incidenza Tramezzi 2.00 < G/ml <= 3.00 KN/m"));
+    EXPECT_EQ(DescrizioneTramezzi(2), QStringLiteral("Incidenza Tramezzi 2,00 < G/ml <= 3,00 kN/m"));
+    // A class recorded by an earlier version is still recognised.
+    const struct
+    {
+        const char *descrizione;
+        int classe;
+    } casi[] = {
+        {"Incidenza Tramezzi 0,00 <= G/ml <= 1,00 kN/m", 0},
+        {"Incidenza Tramezzi 3.00 < G/ml <= 4.00 KN/m", 3}, // as earlier versions wrote it
+        {"Incidenza Tramezzi 4,00 < G/ml <= 5,00 kN/m", 4},
+        {"Incidenza Tramezzi", -1},
+        {"", -1},
+    };
+    for (const auto &c : casi)
+        EXPECT_EQ(ClasseDaDescrizioneTramezzi(QString::fromUtf8(c.descrizione)), c.classe) << c.descrizione;
 }
 
 TEST(AnalisiCarichi, CodeValues)
@@ -211,6 +225,50 @@ TEST(AnalisiCarichi, RegistraChecksInOrder)
              b.Text2[5].clear();
          },
          nullptr, 0, "", ""},
+        // Numbers a single holds, but no load the verification can carry.
+        {"permanent item of 1e30",
+         [](BoxCarichi &b) {
+             b.chkPerm[2] = true;
+             b.txtPerm[2] = QStringLiteral("1e30");
+         },
+         "txtPerm", 2, "Inserire Carico con valore compreso tra 0 e 1000 kN/mq.", "Carichi Permanenti non Strutturali"},
+        {"negative permanent item",
+         [](BoxCarichi &b) {
+             b.chkPerm[11] = true;
+             b.txtPerm[11] = QStringLiteral("-0,5");
+         },
+         "txtPerm", 11, "Inserire Carico con valore compreso tra 0 e 1000 kN/mq.",
+         "Carichi Permanenti non Strutturali"},
+        {"long-duration item just above the range",
+         [](BoxCarichi &b) {
+             b.chkLD[5] = true;
+             b.txtVLD[5] = QStringLiteral("1000,1");
+         },
+         "txtVLD", 5, "Inserire Carico con valore compreso tra 0 e 1000 kN/mq.", "Carichi Variabili di Lunga Durata"},
+        {"ends of the ranges pass",
+         [](BoxCarichi &b) {
+             b.chkPerm[1] = b.chkLD[1] = true;
+             b.txtPerm[1] = QStringLiteral("1000");
+             b.txtVLD[1] = QStringLiteral("0");
+             ScegliCategoria(b, 15);
+             b.Text2[15] = QStringLiteral("1000");
+             b.Text3[15] = QStringLiteral("10000");
+         },
+         nullptr, 0, "", ""},
+        {"distributed category load of 2000",
+         [](BoxCarichi &b) {
+             ScegliCategoria(b, 3);
+             b.Text2[3] = QStringLiteral("2000");
+         },
+         "Text2", 3, "Inserire Carico Ripartito con valore compreso tra 0 e 1000 kN/mq.",
+         "Carichi Variabili di Media Durata"},
+        {"concentrated category load of 1E6",
+         [](BoxCarichi &b) {
+             ScegliCategoria(b, 14);
+             b.Text3[14] = QStringLiteral("1E6");
+         },
+         "Text3", 14, "Inserire Carico Concentrato con valore compreso tra 0 e 10000 kN.",
+         "Carichi Variabili di Media Durata"},
     };
     for (const auto &c : casi) {
         BoxCarichi b;
@@ -280,7 +338,7 @@ TEST(AnalisiCarichi, RegistraWritesTheRecord)
     EXPECT_EQ(p.SelPermanenti[1], 1);
     EXPECT_EQ(p.DescrPermanenti[1], DidascaliaPermanente(1));
     EXPECT_FLOAT_EQ(p.ValPermanenti[1], 0.3f);
-    EXPECT_EQ(p.DescrPermanenti[10], QStringLiteral("Incidenza Tramezzi 2.00 < G/ml <= 3.00 KN/m"));
+    EXPECT_EQ(p.DescrPermanenti[10], QStringLiteral("Incidenza Tramezzi 2,00 < G/ml <= 3,00 kN/m"));
     EXPECT_FLOAT_EQ(p.ValPermanenti[10], 1.2f);
     EXPECT_EQ(p.DescrPermanenti[11], QStringLiteral("Controsoffitto in cartongesso"));
     // Unticked: flag 0, value and description kept.
@@ -384,17 +442,42 @@ ModOrvantoSL RecordConCarichi()
 
 TEST(AnalisiCarichi, FillFromTheRecord)
 {
-    const ModOrvantoSL p = RecordConCarichi();
+    ModOrvantoSL p = RecordConCarichi();
+    // Items not included that the record still holds from an earlier "Registra".
+    p.ValPermanenti[3] = 0.15f;
+    p.DescrPermanenti[3] = DidascaliaPermanente(3);
+    p.ValPermanenti[12] = 0.3f;
+    p.DescrPermanenti[12] = QStringLiteral("Controsoffitto");
+    p.ValVarLunga[2] = 1.1f;
+    p.DescrVarLunga[2] = QStringLiteral("Arredi");
+    // Boxes as an earlier project left them.
     BoxCarichi b;
     b.chkPerm[1] = true;
-    b.txtPerm[1] = QStringLiteral("tenuto");
+    b.txtPerm[1] = QStringLiteral("vecchio");
+    b.txtDescrPerm[1] = QStringLiteral("vecchia");
+    b.txtLD[1] = QStringLiteral("vecchia");
+    b.txtVLD[1] = QStringLiteral("9");
     b.NomeFileAnalisi = QStringLiteral("/tmp/a.ACS");
     b.CheckVento = true;
     MostraAnalisi(p, b);
 
     EXPECT_EQ(b.NomeFileAnalisi, QStringLiteral("Senza Nome"));
+    // Rows not included: what the record holds, else the design texts; nothing of the
+    // earlier boxes stays.
     EXPECT_FALSE(b.chkPerm[1]);
-    EXPECT_EQ(b.txtPerm[1], QStringLiteral("tenuto")); // box of an item not included
+    EXPECT_EQ(b.txtPerm[1], QStringLiteral("0,30"));
+    EXPECT_TRUE(b.txtDescrPerm[1].isEmpty());
+    EXPECT_FALSE(b.chkPerm[3]);
+    EXPECT_EQ(b.txtPerm[3], QStringLiteral("0,15"));
+    EXPECT_FALSE(b.chkPerm[12]);
+    EXPECT_EQ(b.txtPerm[12], QStringLiteral("0,3"));
+    EXPECT_EQ(b.txtDescrPerm[2], QStringLiteral("Controsoffitto"));
+    EXPECT_FALSE(b.chkLD[1]);
+    EXPECT_EQ(b.txtVLD[1], QStringLiteral("0,00"));
+    EXPECT_TRUE(b.txtLD[1].isEmpty());
+    EXPECT_FALSE(b.chkLD[2]);
+    EXPECT_EQ(b.txtVLD[2], QStringLiteral("1,1"));
+    EXPECT_EQ(b.txtLD[2], QStringLiteral("Arredi"));
     EXPECT_TRUE(b.chkPerm[2]);
     EXPECT_EQ(b.txtPerm[2], QStringLiteral("0,5"));
     EXPECT_EQ(b.Combo1, 1);

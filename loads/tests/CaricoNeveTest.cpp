@@ -24,8 +24,8 @@ TEST(CaricoNeve, WorkedExamples)
     EXPECT_EQ(ii.Text1, QStringLiteral("2,33"));
 
     const RisultatoNeve iii = Calcola_qs(Finestra(ZonaNeve::III, QStringLiteral("150")));
-    EXPECT_EQ(iii.Text6, QStringLiteral("0.60 = 0,60 kN/mq"));
-    EXPECT_EQ(iii.Text8, QStringLiteral("0,80·[0.60]·1,00·1,00 = 0,48 kN/mq"));
+    EXPECT_EQ(iii.Text6, QStringLiteral("0,60 = 0,60 kN/mq"));
+    EXPECT_EQ(iii.Text8, QStringLiteral("0,80·[0,60]·1,00·1,00 = 0,48 kN/mq"));
     EXPECT_EQ(iii.Text1, QStringLiteral("0,48"));
 }
 
@@ -39,17 +39,17 @@ TEST(CaricoNeve, EveryZoneAroundTheAltitudeThreshold)
         const char *formula;
     } casi[] = {
         // 200 m still takes the constant; 201 m the formula.
-        {ZonaNeve::IAlpina, "200", 1.50f, "1.50"},
+        {ZonaNeve::IAlpina, "200", 1.50f, "1,50"},
         {ZonaNeve::IAlpina, "201", 1.39f * (1 + (201.0f / 728) * (201.0f / 728)), "1,39·[1+(201/728)²]"},
-        {ZonaNeve::IMediterranea, "200", 1.50f, "1.50"},
+        {ZonaNeve::IMediterranea, "200", 1.50f, "1,50"},
         {ZonaNeve::IMediterranea, "1000", 1.35f * (1 + (1000.0f / 602) * (1000.0f / 602)), "1,35·[1+(1000/602)²]"},
-        {ZonaNeve::II, "200", 1.00f, "1.00"},
+        {ZonaNeve::II, "200", 1.00f, "1,00"},
         {ZonaNeve::II, "201", 0.85f * (1 + (201.0f / 481) * (201.0f / 481)), "0,85·[1+(201/481)²]"},
-        {ZonaNeve::III, "200", 0.60f, "0.60"},
+        {ZonaNeve::III, "200", 0.60f, "0,60"},
         {ZonaNeve::III, "1500", 0.51f * (1 + (1500.0f / 481) * (1500.0f / 481)), "0,51·[1+(1500/481)²]"},
         // 0 and an empty box both give the constant.
-        {ZonaNeve::II, "0", 1.00f, "1.00"},
-        {ZonaNeve::II, "", 1.00f, "1.00"},
+        {ZonaNeve::II, "0", 1.00f, "1,00"},
+        {ZonaNeve::II, "", 1.00f, "1,00"},
         // a_s inside the formula is rounded to a whole number.
         {ZonaNeve::III, "750,6", 0.51f * (1 + (750.6f / 481) * (750.6f / 481)), "0,51·[1+(751/481)²]"},
     };
@@ -82,6 +82,12 @@ TEST(CaricoNeve, AltitudeOutsideTheFormulasGivesItsMessageAndNoLoad)
         {"1E50", ControlloAltitudine::Esito::NonNumerica,
          "Inserire Altezza Livello Mare con formato numerico corretto."},
         {"0", ControlloAltitudine::Esito::Valida, ""},
+        {"10000", ControlloAltitudine::Esito::Valida, ""},
+        // a single holds them, the square of the formula does not
+        {"10001", ControlloAltitudine::Esito::FuoriIntervallo,
+         "Inserire Altezza Livello Mare : valore compreso tra 0 e 10000"},
+        {"1e30", ControlloAltitudine::Esito::FuoriIntervallo,
+         "Inserire Altezza Livello Mare : valore compreso tra 0 e 10000"},
     };
     for (const auto &c : casi) {
         const ControlloAltitudine k = ControllaAltitudineNeve(QString::fromLatin1(c.as));
@@ -135,10 +141,39 @@ TEST(CaricoNeve, ExposureAndThermalCoefficientsMultiply)
     f.Text4 = QStringLiteral("0,9");
     const RisultatoNeve r = Calcola_qs(f);
     EXPECT_FLOAT_EQ(r.qs, 0.8f * 0.6f * 1.1f * 0.9f);
-    EXPECT_EQ(r.Text8, QStringLiteral("0,80·[0.60]·1,10·0,90 = 0,48 kN/mq"));
+    EXPECT_EQ(r.Text8, QStringLiteral("0,80·[0,60]·1,10·0,90 = 0,48 kN/mq"));
     // A coefficient that is no number counts as 0: qs is 0.
     f.Text3 = QStringLiteral("x");
     EXPECT_EQ(Calcola_qs(f).Text1, QStringLiteral("0,00"));
+
+    // One outside its range gives no load; "Applica" names it and the box to correct.
+    const struct
+    {
+        QString FinestraNeve::*box;
+        const char *testo;
+        const char *nome; // nullptr: accepted
+        const char *messaggio;
+    } casi[] = {
+        {&FinestraNeve::Text3, "1e30", "Text3", "Inserire Coefficiente di Esposizione : valore compreso tra 0 e 10"},
+        {&FinestraNeve::Text4, "-0,1", "Text4", "Inserire Coefficiente Termico : valore compreso tra 0 e 10"},
+        {&FinestraNeve::Text5, "99999", "Text5", "Inserire Coefficiente di Forma : valore compreso tra 0 e 10"},
+        {&FinestraNeve::Text5, "10", nullptr, ""},
+        {&FinestraNeve::Text3, "0", nullptr, ""},
+    };
+    for (const auto &c : casi) {
+        FinestraNeve g = Finestra(ZonaNeve::III, QStringLiteral("100"), QStringLiteral("0,8"));
+        g.*c.box = QString::fromLatin1(c.testo);
+        const RisultatoNeve r = Calcola_qs(g);
+        EXPECT_EQ(r.calcolato, c.nome == nullptr) << c.testo;
+        if (!c.nome)
+            continue;
+        EXPECT_EQ(r.errore, QString::fromUtf8(c.messaggio)) << c.testo;
+        EXPECT_TRUE(r.Text1.isEmpty() && r.Text8.isEmpty()) << c.testo;
+        const ConsegnaNeve a = ApplicaNeve(g, r, 0, 0);
+        EXPECT_TRUE(a.rifiutata) << c.testo;
+        EXPECT_EQ(a.messaggio, QString::fromUtf8(c.messaggio)) << c.testo;
+        EXPECT_EQ(a.casella, QString::fromLatin1(c.nome)) << c.testo;
+    }
 }
 
 TEST(CaricoNeve, ApplyHandsOverOrRefuses)

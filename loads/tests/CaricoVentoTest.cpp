@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "TestSupport.h"
 #include "loads/CaricoVento.h"
 #include "platform/Regionale.h"
@@ -21,7 +23,7 @@ TEST(CaricoVento, CheckedExample)
     EXPECT_EQ(r.zCalcolo, 5); // raised to zmin
     EXPECT_EQ(Format(r.ce, QStringLiteral("0.00")), QStringLiteral("1,71"));
     EXPECT_EQ(Format(r.pN, QStringLiteral("0.00")), QStringLiteral("466,00"));
-    EXPECT_EQ(r.Text6, QStringLiteral("(1/2)·þ·Vr² = 0.5·1,25·33,04² = 682,28 N/m²"));
+    EXPECT_EQ(r.Text6, QStringLiteral("(1/2)·ρ·Vr² = 0,5·1,25·33,04² = 682,28 N/m²"));
     EXPECT_EQ(r.Text2, QStringLiteral("0,68"));
     EXPECT_EQ(r.Text8, QStringLiteral("qr·Ce·Cp·Cd =682,28·1,71·0,40·1,00 = 466,00 N/m²"));
     EXPECT_EQ(r.Text1, QStringLiteral("0,47"));
@@ -203,6 +205,52 @@ TEST(CaricoVento, InputChecksStopAtTheFirstBadBox)
             EXPECT_TRUE(r.Text6.isEmpty() && r.Text8.isEmpty() && r.Text1.isEmpty() && r.Text2.isEmpty());
             EXPECT_TRUE(ApplicaVento(r, f.Text7, 0, 0).rifiutata);
         }
+    }
+}
+
+TEST(CaricoVento, NumbersOutsideTheirRangeStopTheCalculation)
+{
+    const struct
+    {
+        QString FinestraVento::*box;
+        const char *testo;
+        const char *nome; // nullptr: accepted
+        const char *messaggio;
+    } casi[] = {
+        // 1e30 m would give vb and qr beyond any number
+        {&FinestraVento::Text7, "1e30", "Text7",
+         "Inserire Altezza sul Livello del Mare con valore compreso tra -1000 e 10000"},
+        {&FinestraVento::Text7, "10001", "Text7",
+         "Inserire Altezza sul Livello del Mare con valore compreso tra -1000 e 10000"},
+        {&FinestraVento::Text7, "-1001", "Text7",
+         "Inserire Altezza sul Livello del Mare con valore compreso tra -1000 e 10000"},
+        {&FinestraVento::Text7, "10000", nullptr, ""},
+        {&FinestraVento::Text5, "1e20", "Text5", "Inserire Coefficiente di Topografia con valore compreso tra 0 e 10"},
+        {&FinestraVento::Text5, "-1", "Text5", "Inserire Coefficiente di Topografia con valore compreso tra 0 e 10"},
+        {&FinestraVento::Text15, "99999", "Text15", "Inserire Coefficiente Dinamico con valore compreso tra 0 e 10"},
+        {&FinestraVento::Text16, "-11", "Text16", "Inserire Coefficiente di Forma con valore compreso tra -10 e 10"},
+        {&FinestraVento::Text16, "-0,4", nullptr, ""}, // suction
+        // height and distance take any number
+        {&FinestraVento::Text3, "1e30", nullptr, ""},
+        {&FinestraVento::Text4, "-1e30", nullptr, ""},
+    };
+    for (const auto &c : casi) {
+        FinestraVento f;
+        f.*c.box = QString::fromLatin1(c.testo);
+        const RisultatoVento r = Calcola_P(f);
+        if (!c.nome) {
+            EXPECT_TRUE(r.inputValidi) << c.testo;
+            EXPECT_TRUE(std::isfinite(r.p)) << c.testo;
+            continue;
+        }
+        EXPECT_FALSE(r.inputValidi) << c.testo;
+        EXPECT_EQ(r.casellaErrata, QString::fromLatin1(c.nome)) << c.testo;
+        EXPECT_EQ(r.erroreInput, QString::fromUtf8(c.messaggio)) << c.testo;
+        EXPECT_TRUE(r.Text8.isEmpty() && r.Text1.isEmpty()) << c.testo;
+        // "Applica" hands nothing over, and names the fault.
+        const ConsegnaVento a = ApplicaVento(r, f.Text7, 0, 0);
+        EXPECT_TRUE(a.rifiutata) << c.testo;
+        EXPECT_EQ(a.messaggio, r.erroreInput) << c.testo;
     }
 }
 

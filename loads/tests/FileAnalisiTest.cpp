@@ -343,13 +343,23 @@ TEST(FileAnalisi, DamagedFilesAreRefusedNamingTheRecord)
         QByteArray file;
         int record; // named in the error
     } casi[] = {
-        {"empty file", QByteArray(), 2},
+        {"empty file", QByteArray(), 1},
+        {"version record cut", buono.left(10), 1},
+        {"version length 65535", con(buono, 1, 0, 0xFFFF), 1},
+        {"version length beyond the record", con(buono, 1, 0, 127), 1},
         {"ends after record 1", buono.left(Record), 2},
         {"ends inside record 21", buono.left(20 * Record + 3), 21},
+        // record 20's check state is there, the rest of its record is not
+        {"ends inside record 20 after its field", buono.left(19 * Record + 2), 20},
         {"ends one byte short of the last field", buono.left(52 * Record + 3), 53},
+        {"ends a few bytes into the last record", buono.left(52 * Record + 4), 53},
+        {"ends one byte short of the last record", buono.left(53 * Record - 1), 53},
         {"row 19 file cut to 53 records", libero.left(53 * Record), 54},
         {"text length beyond the record", con(buono, 3, 0, 127), 3},
         {"text length 65535", con(buono, 42, 0, 0xFFFF), 42},
+        // records 43 and 44 of a row 12 file: snow load and altitude
+        {"snow load infinite", con(con(buono, 43, 0, 0x0000), 43, 2, 0x7F80), 43},
+        {"altitude not a number", con(con(buono, 44, 0, 0x0001), 44, 2, 0x7FC0), 44},
         {"check state 2", con(buono, 2, 0, 2), 2},
         {"check state -1", con(buono, 30, 0, 0xFFFF), 30},
         {"category row 20", con(buono, 38, 0, 20), 38},
@@ -362,9 +372,10 @@ TEST(FileAnalisi, DamagedFilesAreRefusedNamingTheRecord)
         EXPECT_EQ(l.esito, LetturaAnalisi::Esito::Danneggiato) << c.caso;
         EXPECT_TRUE(l.errore.startsWith(QStringLiteral("Record %1:").arg(c.record)))
             << c.caso << ": " << l.errore.toStdString();
+        // Every file here was written by this version: a damaged version record is no
+        // other version.
+        EXPECT_FALSE(l.altraVersione) << c.caso;
     }
-    // The last record may end right after its field.
-    EXPECT_EQ(Leggi(buono.left(52 * Record + 4)).esito, LetturaAnalisi::Esito::Letto);
     // Bytes after the last record are not read.
     EXPECT_EQ(Leggi(buono + QByteArray(500, 'x')).esito, LetturaAnalisi::Esito::Letto);
 }
@@ -461,6 +472,21 @@ TEST_F(FileSuDisco, OpenFillsTheBoxesOnlyFromAWholeGoodFile)
     EXPECT_EQ(b.txtPerm, prima.txtPerm);
     EXPECT_EQ(b.chkPerm, prima.chkPerm);
     EXPECT_EQ(b.rigaCategoria, 19);
+    EXPECT_EQ(b.NomeFileAnalisi, QStringLiteral("Senza Nome"));
+
+    // Empty: one message, the damaged-file one naming record 1, and no version warning.
+    const QString vuoto = percorso(QStringLiteral("vuoto.ACS"));
+    {
+        QFile g(vuoto);
+        ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+    }
+    e = ApriAnalisi(vuoto, b);
+    EXPECT_FALSE(e.riuscito);
+    ASSERT_EQ(e.messaggi.size(), 1);
+    EXPECT_TRUE(e.messaggi[0].testo.startsWith(
+        QStringLiteral("File danneggiato o file non contenente Analisi Carichi Solaio.\nRecord 1:")))
+        << e.messaggi[0].testo.toStdString();
+    EXPECT_EQ(b.txtPerm, prima.txtPerm);
     EXPECT_EQ(b.NomeFileAnalisi, QStringLiteral("Senza Nome"));
 
     // Missing file.

@@ -98,7 +98,7 @@ TEST_F(Verifica, ExampleProjectLoadsReachTheCombinations)
     EXPECT_EQ(b.txtValPerm, QStringLiteral("1,66"));
     EXPECT_EQ(b.Text11, QStringLiteral("2"));
     // Not included, yet recomputed from the site: zone II at 150 m, flat roof.
-    EXPECT_EQ(b.Text6, QStringLiteral("0,80·[1.00]·1,00·1,00 = 0,80 kN/mq"));
+    EXPECT_EQ(b.Text6, QStringLiteral("0,80·[1,00]·1,00·1,00 = 0,80 kN/mq"));
 
     // The snow and wind windows, opened from the boxes and applied.
     b.CheckNeve = true;

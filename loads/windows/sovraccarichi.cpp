@@ -4,7 +4,9 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -20,6 +22,7 @@
 
 #include "AperturaNeveVento.h"
 #include "IconeCarichi.h"
+#include "core/ComandiProgetto.h"
 #include "core/EseguiVerifica.h"
 #include "core/Finestre.h"
 #include "core/ModOrvantoSL.h"
@@ -30,6 +33,7 @@
 #include "loads/FileAnalisi.h"
 #include "loads/NumeroTesto.h"
 #include "platform/Prompts.h"
+#include "platform/SettingsStore.h"
 #include "platform/widgets/SelezionaTesto.h"
 
 namespace {
@@ -975,6 +979,34 @@ void sovraccarichi::mostraNomeFile()
     Text13->setCursorPosition(int(Text13->text().size()));
 }
 
+namespace {
+
+// The last load-analysis file opened or saved, kept in the settings beside the window's
+// position so that the next session starts from it too.
+const QString kUltimoFile = QStringLiteral("UltimoFile");
+
+QString UltimoFileAnalisi()
+{
+    return GetSetting(TitoloProgramma, kSezione, kUltimoFile, QString());
+}
+
+void RicordaFileAnalisi(const QString &percorso)
+{
+    SaveSetting(TitoloProgramma, kSezione, kUltimoFile, percorso);
+}
+
+// Where the file dialogs start: the folder of the last load-analysis file, else the
+// project's folder (as the project dialogs choose it).
+QString CartellaAnalisi()
+{
+    const QString ultimo = UltimoFileAnalisi().trimmed();
+    if (!ultimo.isEmpty() && QFileInfo(ultimo).absoluteDir().exists())
+        return QFileInfo(ultimo).absolutePath();
+    return CartellaProgetti();
+}
+
+} // namespace
+
 void sovraccarichi::aprisalv(const QString &azione)
 {
     if (azione == QLatin1String("Salva") && m_nomeFileAnalisi != kSenzaNome) {
@@ -983,7 +1015,7 @@ void sovraccarichi::aprisalv(const QString &azione)
     }
     if (azione == QLatin1String("Salva") || azione == QLatin1String("SalvaConNome")) {
         for (;;) {
-            const QString proposto = m_nomeFileAnalisi == kSenzaNome ? QString() : m_nomeFileAnalisi;
+            const QString proposto = m_nomeFileAnalisi == kSenzaNome ? CartellaAnalisi() : m_nomeFileAnalisi;
             const QString percorso = Prompts::instance().fileSalva(QString(), proposto, FiltroFileAnalisi());
             if (percorso.isEmpty())
                 return;
@@ -1003,7 +1035,7 @@ void sovraccarichi::aprisalv(const QString &azione)
         }
     }
     if (azione == QLatin1String("Apri")) {
-        const QString percorso = Prompts::instance().fileApri(QString(), QString(), FiltroFileAnalisi());
+        const QString percorso = Prompts::instance().fileApri(QString(), CartellaAnalisi(), FiltroFileAnalisi());
         if (percorso.isEmpty())
             return;
         leggifil(percorso);
@@ -1030,6 +1062,7 @@ void sovraccarichi::salvafil(const QString &percorso)
     mostraMessaggi(esito);
     if (esito.riuscito) {
         m_nomeFileAnalisi = b.NomeFileAnalisi;
+        RicordaFileAnalisi(percorso);
         mostraNomeFile();
     }
 }
@@ -1039,6 +1072,8 @@ void sovraccarichi::leggifil(const QString &percorso)
     BoxCarichi b = box();
     const EsitoFileAnalisi esito = ApriAnalisi(percorso, b);
     mostraMessaggi(esito);
-    if (esito.riuscito)
+    if (esito.riuscito) {
+        RicordaFileAnalisi(percorso);
         applica(b);
+    }
 }

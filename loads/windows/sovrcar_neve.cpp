@@ -320,6 +320,7 @@ void sovrcar_neve::Text7_Change()
     case ControlloAltitudine::Esito::Vuota: return;
     case ControlloAltitudine::Esito::NonNumerica:
     case ControlloAltitudine::Esito::Negativa:
+    case ControlloAltitudine::Esito::FuoriIntervallo:
         Beep();
         MsgBox(c.messaggio, Pulsanti::Ok, Icona::Nessuna, TitoloProgramma);
         return;
@@ -334,7 +335,11 @@ void sovrcar_neve::Command1_Click()
     if (c.rifiutata) {
         Beep();
         MsgBox(c.messaggio, Pulsanti::Ok, Icona::Critico, c.titolo);
-        SelezionaTesto(*Text7);
+        QLineEdit *box = Text7;
+        for (QLineEdit *t : {Text3, Text4, Text5})
+            if (t->objectName() == c.casella)
+                box = t;
+        SelezionaTesto(*box);
         return;
     }
     if (c.impostaHsl)

@@ -212,7 +212,7 @@ TEST_F(SovraccarichiUi, RecordedLoadsReachTheVerificationAndTheReport)
     ComponiRelazione(Prog, Prog.TestataRelazione, capitoli, relazione);
     const QString testo = relazione.text();
     for (const char *atteso : {"1,20 kN/mq", "0,75 kN/mq", "2,00 kN/mq", "0,96 kN/mq", "0,45 kN/mq", "Neve di prova",
-                               "Vento di prova", "Scaffalature", "Incidenza Tramezzi 0.00 <= G/ml <= 1.00 KN/m"})
+                               "Vento di prova", "Scaffalature", "Incidenza Tramezzi 0,00 <= G/ml <= 1,00 kN/m"})
         EXPECT_TRUE(testo.contains(QString::fromUtf8(atteso))) << atteso << "\n" << testo.toStdString();
 }
 

@@ -62,7 +62,7 @@ TEST_F(NeveVentoTest, WindTypedIntoTheBoxesGivesTheCheckedPressure)
 
     EXPECT_EQ(w.Text10->text(), "33,04");
     EXPECT_EQ(w.Text11->text(), "III");
-    EXPECT_EQ(w.Text6->text(), "(1/2)·þ·Vr² = 0.5·1,25·33,04² = 682,28 N/m²");
+    EXPECT_EQ(w.Text6->text(), "(1/2)·ρ·Vr² = 0,5·1,25·33,04² = 682,28 N/m²");
     EXPECT_EQ(w.Text2->text(), "0,68");
     EXPECT_EQ(w.Text8->text(), "qr·Ce·Cp·Cd =682,28·1,71·0,40·1,00 = 466,00 N/m²");
     EXPECT_EQ(w.Text1->text(), "0,47");
@@ -88,21 +88,21 @@ TEST_F(NeveVentoTest, SnowTypedIntoTheBoxesFollowsZoneAltitudeSlopeAndParapet)
         {"II 750", &sovrcar_neve::Label8, "750", "0", false, false, "0,80", "0,85·[1+(750/481)²] = 2,92 kN/mq",
          "0,80·[0,85·[1+(750/481)²]]·1,00·1,00 = 2,33 kN/mq", "2,33"},
         // and zone III at 150 m: the constant of the zone
-        {"III 150", &sovrcar_neve::Label9, "150", "0", false, false, "0,80", "0.60 = 0,60 kN/mq",
-         "0,80·[0.60]·1,00·1,00 = 0,48 kN/mq", "0,48"},
+        {"III 150", &sovrcar_neve::Label9, "150", "0", false, false, "0,80", "0,60 = 0,60 kN/mq",
+         "0,80·[0,60]·1,00·1,00 = 0,48 kN/mq", "0,48"},
         // 200 m still takes the constant; 201 m in I-Alpina the formula, 1,496 shown 1,50
-        {"Ia 200", &sovrcar_neve::Label7, "200", "0", false, false, "0,80", "1.50 = 1,50 kN/mq",
-         "0,80·[1.50]·1,00·1,00 = 1,20 kN/mq", "1,20"},
+        {"Ia 200", &sovrcar_neve::Label7, "200", "0", false, false, "0,80", "1,50 = 1,50 kN/mq",
+         "0,80·[1,50]·1,00·1,00 = 1,20 kN/mq", "1,20"},
         {"Ia 201", &sovrcar_neve::Label7, "201", "0", false, false, "0,80", "1,39·[1+(201/728)²] = 1,50 kN/mq",
          "0,80·[1,39·[1+(201/728)²]]·1,00·1,00 = 1,20 kN/mq", "1,20"},
         // 45° halves μ1; a parapet keeps it at 0,80; two pitches change only the sketch
-        {"Im 45", &sovrcar_neve::Label47, "100", "45", false, true, "0,40", "1.50 = 1,50 kN/mq",
-         "0,40·[1.50]·1,00·1,00 = 0,60 kN/mq", "0,60"},
-        {"Im 45 parapet", &sovrcar_neve::Label47, "100", "45", true, false, "0,80", "1.50 = 1,50 kN/mq",
-         "0,80·[1.50]·1,00·1,00 = 1,20 kN/mq", "1,20"},
+        {"Im 45", &sovrcar_neve::Label47, "100", "45", false, true, "0,40", "1,50 = 1,50 kN/mq",
+         "0,40·[1,50]·1,00·1,00 = 0,60 kN/mq", "0,60"},
+        {"Im 45 parapet", &sovrcar_neve::Label47, "100", "45", true, false, "0,80", "1,50 = 1,50 kN/mq",
+         "0,80·[1,50]·1,00·1,00 = 1,20 kN/mq", "1,20"},
         // a slope falling the other way counts by its size
-        {"III -45", &sovrcar_neve::Label9, "0", "-45", false, false, "0,40", "0.60 = 0,60 kN/mq",
-         "0,40·[0.60]·1,00·1,00 = 0,24 kN/mq", "0,24"},
+        {"III -45", &sovrcar_neve::Label9, "0", "-45", false, false, "0,40", "0,60 = 0,60 kN/mq",
+         "0,40·[0,60]·1,00·1,00 = 0,24 kN/mq", "0,24"},
     };
     for (const auto &c : casi) {
         SCOPED_TRACE(c.caso);
@@ -292,6 +292,26 @@ TEST_F(NeveVentoTest, WindApplyRefusedWithoutAPressure)
     }
 }
 
+TEST_F(NeveVentoTest, SnowCoefficientOutsideItsRangeIsRefusedOnApply)
+{
+    Prog.ConNeve = 0, Prog.ConVento = 0, Prog.Hsl = 0;
+    bool chiamata = false;
+    sovrcar_neve w;
+    w.impostaApplica([&](const ConsegnaNeve &) { chiamata = true; });
+    w.show();
+    Scrivi(w.Text3, "1e30");
+    EXPECT_TRUE(w.Text1->text().isEmpty()); // no load on show
+    EXPECT_TRUE(w.Text8->text().isEmpty());
+    QTest::mouseClick(w.Command1, Qt::LeftButton);
+    EXPECT_FALSE(chiamata);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(Prog.ConNeve, 0);
+    ASSERT_EQ(prompts.messaggi.size(), 1);
+    EXPECT_EQ(prompts.messaggi[0].testo,
+              QStringLiteral("Inserire Coefficiente di Esposizione : valore compreso tra 0 e 10"));
+    EXPECT_EQ(w.Text3->selectedText(), w.Text3->text());
+}
+
 TEST_F(NeveVentoTest, SnowAltitudeChecksAndApplyRefusals)
 {
     const struct
@@ -303,16 +323,20 @@ TEST_F(NeveVentoTest, SnowAltitudeChecksAndApplyRefusals)
         const char *messaggiBattitura; // the messages typing draws, joined by "|"
         const char *messaggioApplica;  // nullptr: accepted
         float hslDopo;
+        bool calcolaBattendo; // a text typed on the way computes a new result
     } casi[] = {
         {"negative altitude", 0, 0, "-5",
          "Inserire Altezza Livello Mare con formato numerico corretto.|Inserire Altezza Livello Mare : valore positivo",
-         "Inserire Altezza Livello Mare : valore positivo", 0},
+         "Inserire Altezza Livello Mare : valore positivo", 0, false},
         {"altitude differs from the wind load's", 1, 750, "800", "",
          "Impossibile Procedere, l'Altezza sul Livello del mare indicata per il calcolo dell'azione del vento è "
          "diversa da quella indicata per l'azione della neve.\nHsl(vento) = 750,00",
-         750},
-        {"no altitude stored yet: any is taken", 1, 0, "800", "", nullptr, 800},
-        {"wind not included: any is taken", 0, 750, "800", "", nullptr, 800},
+         750, true},
+        // "2000" on the way is computed; "20000" is refused and leaves that result
+        {"altitude beyond the range", 0, 0, "20000", "Inserire Altezza Livello Mare : valore compreso tra 0 e 10000",
+         "Inserire Altezza Livello Mare : valore compreso tra 0 e 10000", 0, true},
+        {"no altitude stored yet: any is taken", 1, 0, "800", "", nullptr, 800, true},
+        {"wind not included: any is taken", 0, 750, "800", "", nullptr, 800, true},
     };
     for (const auto &c : casi) {
         SCOPED_TRACE(c.caso);
@@ -328,7 +352,7 @@ TEST_F(NeveVentoTest, SnowAltitudeChecksAndApplyRefusals)
         for (const auto &m : prompts.messaggi)
             battitura << m.testo;
         EXPECT_EQ(battitura.join('|'), c.messaggiBattitura);
-        if (*c.messaggiBattitura) {
+        if (*c.messaggiBattitura && !c.calcolaBattendo) {
             EXPECT_EQ(w.Text1->text(), prima); // the last result stays on show
         }
 

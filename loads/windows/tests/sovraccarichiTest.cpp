@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -12,10 +13,13 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 #include <functional>
 
 #include "FinestreDiProva.h"
 #include "StatoProgramma.h"
+#include "core/ComandiProgetto.h"
+#include "core/FileProgetto.h"
 #include "core/ModOrvantoSL.h"
 #include "core/Programma.h"
 #include "loads/FileAnalisi.h"
@@ -436,6 +440,22 @@ TEST_F(Sovraccarichi, RegistraStopsAtTheFirstFaultInOrder)
              w.Text3[12]->setText(QStringLiteral("abc"));
          },
          "Inserire Carico Ripartito Con formato numerico corretto.", "Carichi Variabili di Media Durata", "Text2_12"},
+        // Numbers a single holds, but no load a floor can carry.
+        {"permanent item of 1e30",
+         [](sovraccarichi &w) {
+             w.chkPerm[2]->click();
+             w.txtPerm[2]->clear();
+             QTest::keyClicks(w.txtPerm[2], QStringLiteral("1e30"));
+         },
+         "Inserire Carico con valore compreso tra 0 e 1000 kN/mq.", "Carichi Permanenti non Strutturali", "txtPerm_2"},
+        {"concentrated load of 1E6",
+         [](sovraccarichi &w) {
+             w.Option1[15]->click();
+             w.Text3[15]->clear();
+             QTest::keyClicks(w.Text3[15], QStringLiteral("1E6"));
+         },
+         "Inserire Carico Concentrato con valore compreso tra 0 e 10000 kN.", "Carichi Variabili di Media Durata",
+         "Text3_15"},
         // Row 16 in a residential building: reported, recorded all the same.
         {"incongruent category", [](sovraccarichi &w) { w.Option1[16]->click(); },
          "Attenzione!\n\nIl Carico Variabile di Media Durata specificato non è congruente con la Categoria "
@@ -493,7 +513,7 @@ TEST_F(Sovraccarichi, RegistraWritesItemDescriptionsAndKeepsUntickedValues)
     w.txtDescrPerm[1]->setText(QStringLiteral("Controsoffitto"));
     w.chkPerm[6]->click();
     ASSERT_TRUE(w.Command1_Click());
-    EXPECT_EQ(Prog.DescrPermanenti.value(10), QStringLiteral("Incidenza Tramezzi 2.00 < G/ml <= 3.00 KN/m"));
+    EXPECT_EQ(Prog.DescrPermanenti.value(10), QStringLiteral("Incidenza Tramezzi 2,00 < G/ml <= 3,00 kN/m"));
     EXPECT_EQ(Prog.DescrPermanenti.value(11), QStringLiteral("Controsoffitto"));
     EXPECT_FLOAT_EQ(Prog.G2, 2.7f);
 
@@ -654,6 +674,89 @@ TEST_F(Sovraccarichi, DamagedFileLeavesTheWindowAsItWas)
     prompts.nomeFile(percorso(QStringLiteral("manca.ACS")));
     w.aprisalv(QStringLiteral("Apri"));
     EXPECT_TRUE(prompts.messaggi.last().testo.contains(QStringLiteral("inesistente o non leggibile dal programma")));
+}
+
+TEST_F(Sovraccarichi, FileDialogsStartInTheFolderOfTheLastAnalysisElseTheProject)
+{
+    ASSERT_TRUE(QDir(m_dir.path()).mkpath(QStringLiteral("progetti")));
+    ASSERT_TRUE(QDir(m_dir.path()).mkpath(QStringLiteral("analisi")));
+    const QString cartellaProgetto = percorso(QStringLiteral("progetti"));
+    const QString cartellaAnalisi = percorso(QStringLiteral("analisi"));
+    Prog.PercorsoProgetto = cartellaProgetto + QStringLiteral("/solaio.ORX");
+
+    // No analysis file yet: both dialogs start in the project's folder.
+    sovraccarichi &w = apri();
+    QTest::mouseClick(w.Command4, Qt::LeftButton);
+    QTest::mouseClick(w.Command5, Qt::LeftButton);
+    ASSERT_EQ(prompts.partenze.size(), 2);
+    EXPECT_EQ(prompts.partenze[0], cartellaProgetto);
+    EXPECT_EQ(prompts.partenze[1], cartellaProgetto);
+
+    // Saved into another folder, then the window filled again from the record (no name).
+    prompts.nomeFile(cartellaAnalisi + QStringLiteral("/uno.ACS"));
+    QTest::mouseClick(w.Command5, Qt::LeftButton);
+    ASSERT_EQ(w.Text13->text(), cartellaAnalisi + QStringLiteral("/uno.ACS"));
+    w.MostraAnalisi();
+    ASSERT_EQ(w.Text13->text(), QStringLiteral("Senza Nome"));
+    QTest::mouseClick(w.Command3, Qt::LeftButton); // "Salva" without a name asks
+    QTest::mouseClick(w.Command4, Qt::LeftButton);
+    ASSERT_EQ(prompts.partenze.size(), 5);
+    EXPECT_EQ(prompts.partenze[3], cartellaAnalisi);
+    EXPECT_EQ(prompts.partenze[4], cartellaAnalisi);
+
+    // A window opened afresh remembers it too; a named analysis proposes its own name.
+    w.Modificato = 0;
+    sovraccarichi::scarica();
+    sovraccarichi &r = apri();
+    QTest::mouseClick(r.Command4, Qt::LeftButton);
+    EXPECT_EQ(prompts.partenze.last(), cartellaAnalisi);
+    prompts.nomeFile(cartellaAnalisi + QStringLiteral("/uno.ACS"));
+    QTest::mouseClick(r.Command4, Qt::LeftButton);
+    ASSERT_EQ(r.Text13->text(), cartellaAnalisi + QStringLiteral("/uno.ACS"));
+    QTest::mouseClick(r.Command5, Qt::LeftButton);
+    EXPECT_EQ(prompts.partenze.last(), cartellaAnalisi + QStringLiteral("/uno.ACS"));
+}
+
+TEST_F(Sovraccarichi, AfterOpeningOrNewTheWindowShowsTheProjectNowOpen)
+{
+    // Project B on disk: beams of 22,4 daN/m every 80 cm (0,28 kN/m²), 6 cm hollow tiles
+    // of 800 daN/m³ (0,48 kN/m²), no fill above them.
+    const ModOrvantoSL a = Prog;
+    ModOrvantoSL b;
+    b.PesoProfilo = 22.4f;
+    b.InterasseProfili = 80;
+    b.ConTavelloni = true;
+    b.SpessoreTavelloni = 6;
+    b.PesoSpecTavelloni = 800;
+    b.PercorsoProgetto = percorso(QStringLiteral("b.ORX"));
+    Prog = b;
+    ASSERT_TRUE(SalvaProgetto());
+
+    // The window shows project A: structural parts 2,5 and a recorded free item.
+    Prog = a;
+    DimensionaListe(Prog);
+    Prog.SelPermanenti[12] = 1;
+    Prog.ValPermanenti[12] = 0.3f;
+    Prog.DescrPermanenti[12] = QStringLiteral("Controsoffitto");
+    sovraccarichi &w = apri();
+    ASSERT_EQ(w.Text1->text(), QStringLiteral("Qt = 2,800 kN/mq"));
+    ASSERT_EQ(w.txtDescrPerm[2]->text(), QStringLiteral("Controsoffitto"));
+
+    // B opened, the window filled again as the reader does: B's self-weight, and nothing
+    // of A in the row B does not include.
+    Prog.PercorsoProgetto = b.PercorsoProgetto;
+    ASSERT_TRUE(LeggiProgetto());
+    w.MostraAnalisi();
+    EXPECT_EQ(w.Text1->text(), QStringLiteral("Qt = 0,760 kN/mq"));
+    EXPECT_FALSE(w.chkPerm[12]->isChecked());
+    EXPECT_TRUE(w.txtPerm[12]->text().isEmpty());
+    EXPECT_TRUE(w.txtDescrPerm[2]->text().isEmpty());
+
+    // "Nuovo": no beams yet, the tiles kept as the last project chose them.
+    Prog.ProgettoModificato = 0;
+    ASSERT_TRUE(NuovoProgetto());
+    w.MostraAnalisi();
+    EXPECT_EQ(w.Text1->text(), QStringLiteral("Qt = 0,480 kN/mq"));
 }
 
 // --- Window as built ----------------------------------------------------------------
