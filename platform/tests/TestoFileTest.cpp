@@ -55,7 +55,10 @@ TEST(LimitaTestoFile, TypingStopsAtTheWidth)
     Casella c(5);
     QTest::keyClicks(c.box, QStringLiteral("abcdefg"));
     EXPECT_EQ(c.box->text(), QStringLiteral("abcde"));
-    EXPECT_EQ(c.box->maxLength(), 5);
+    // Room again once a character goes.
+    QTest::keyClick(c.box, Qt::Key_Backspace);
+    QTest::keyClicks(c.box, QStringLiteral("xy"));
+    EXPECT_EQ(c.box->text(), QStringLiteral("abcdx"));
 }
 
 TEST(LimitaTestoFile, PasteKeepsWhatTheCodePageAndTheWidthHold)
@@ -108,10 +111,12 @@ TEST(LimitaTestoFile, ContextMenuPasteIsFilteredToo)
 TEST(LimitaTestoFile, TextSetByTheProgramStaysWholeAndTheBoxStaysEditable)
 {
     Casella c(126);
+    c.box->setText(QString(130, QLatin1Char('x')));
+    EXPECT_EQ(c.box->text().size(), 130); // never cut: the writer, not the box, refuses it
     c.box->setText(QString::fromUtf8("Sala Ω"));
-    EXPECT_EQ(c.box->text(), QString::fromUtf8("Sala Ω")); // the writer, not the box, refuses it
+    EXPECT_EQ(c.box->text(), QString::fromUtf8("Sala Ω"));
     c.box->end(false);
-    Digita(c.box, QString::fromUtf8("1≥2"));
+    Digita(c.box, QString::fromUtf8("≥1≥2")); // refused from the first key on
     QTest::keyClick(c.box, Qt::Key_Home);
     QTest::keyClick(c.box, Qt::Key_Delete);
     EXPECT_EQ(c.box->text(), QString::fromUtf8("ala Ω12"));

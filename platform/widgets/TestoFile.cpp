@@ -19,21 +19,32 @@ qsizetype contaEsclusi(const QString &t)
     return std::count_if(t.begin(), t.end(), [](QChar c) { return !Cp1252::representable(c); });
 }
 
-// Refuses an edit that brings in a character the code page does not hold. Characters of
-// that kind already in the box (set by the program) do not block other edits.
-class ValidatoreCp1252 : public QValidator
+// Judges the edits of the user: one that brings in a character the code page does not
+// hold, or makes the text longer than the width, is refused. The program's own setText
+// is never refused nor cut (QLineEdit's maxLength would cut it without a word): what
+// the file cannot hold is then refused by the writer, with a message. Characters of that
+// kind already in the box do not block the user's other edits.
+class ValidatoreTestoFile : public QValidator
 {
 public:
-    explicit ValidatoreCp1252(QLineEdit *box)
-        : QValidator(box), m_interno(box->validator()), m_esclusi(contaEsclusi(box->text()))
+    ValidatoreTestoFile(QLineEdit *box, int larghezza)
+        : QValidator(box), m_interno(box->validator()), m_larghezza(larghezza)
     {
-        connect(box, &QLineEdit::textChanged, this, [this](const QString &t) { m_esclusi = contaEsclusi(t); });
+        ricorda(box->text());
+        connect(box, &QLineEdit::textChanged, this, &ValidatoreTestoFile::ricorda);
     }
+
+    // Whether the box is handling an event of the user that may change its text.
+    bool utente = false;
 
     State validate(QString &input, int &pos) const override
     {
-        if (contaEsclusi(input) > m_esclusi)
-            return Invalid;
+        if (utente) {
+            if (contaEsclusi(input) > m_esclusi)
+                return Invalid;
+            if (input.size() > m_larghezza && input.size() > m_lunghezza)
+                return Invalid;
+        }
         return m_interno ? m_interno->validate(input, pos) : Acceptable;
     }
     void fixup(QString &input) const override
@@ -41,14 +52,23 @@ public:
         if (m_interno)
             m_interno->fixup(input);
     }
+    int larghezza() const { return m_larghezza; }
 
 private:
+    void ricorda(const QString &t)
+    {
+        m_esclusi = contaEsclusi(t);
+        m_lunghezza = t.size();
+    }
+
     QPointer<const QValidator> m_interno;
-    qsizetype m_esclusi = 0;
+    const int m_larghezza;
+    qsizetype m_esclusi = 0, m_lunghezza = 0;
 };
 
-// Pastes the clipboard's text without the characters the code page does not hold.
-void IncollaFiltrato(QLineEdit *box)
+// Pastes the clipboard's text without the characters the code page does not hold, and
+// no more of it than the width leaves room for.
+void IncollaFiltrato(QLineEdit *box, ValidatoreTestoFile *v)
 {
     const QString appunti = QGuiApplication::clipboard()->text();
     QString buono;
@@ -56,27 +76,39 @@ void IncollaFiltrato(QLineEdit *box)
     for (QChar c : appunti)
         if (Cp1252::representable(c))
             buono += c;
-    if (!buono.isEmpty() || box->hasSelectedText())
+    const qsizetype posto = std::max<qsizetype>(0, v->larghezza() - (box->text().size() - box->selectedText().size()));
+    buono.truncate(posto);
+    if (!buono.isEmpty() || box->hasSelectedText()) {
+        v->utente = true;
         box->insert(buono);
+        v->utente = false;
+    }
     if (buono.size() != appunti.size())
         emit box->inputRejected();
 }
 
-// Routes the box's paste commands, key and context menu, through IncollaFiltrato.
-class FiltroIncolla : public QObject
+// Tells the validator which events come from the user, and routes the box's paste
+// commands, key and context menu, through IncollaFiltrato.
+class FiltroTestoFile : public QObject
 {
 public:
-    explicit FiltroIncolla(QLineEdit *box) : QObject(box), m_box(box) {}
+    FiltroTestoFile(QLineEdit *box, ValidatoreTestoFile *v) : QObject(box), m_box(box), m_validatore(v) {}
 
     bool eventFilter(QObject *oggetto, QEvent *evento) override
     {
-        if (oggetto != m_box || m_box->isReadOnly())
+        if (oggetto != m_box || !m_validatore)
             return false;
-        if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(evento)->matches(QKeySequence::Paste)) {
-            IncollaFiltrato(m_box);
+        const QEvent::Type tipo = evento->type();
+        // The flag holds until the next event reaches the box (a key's release, at the latest).
+        m_validatore->utente = tipo == QEvent::KeyPress || tipo == QEvent::InputMethod || tipo == QEvent::Drop
+            || tipo == QEvent::MouseButtonRelease;
+        if (m_box->isReadOnly())
+            return false;
+        if (tipo == QEvent::KeyPress && static_cast<QKeyEvent *>(evento)->matches(QKeySequence::Paste)) {
+            IncollaFiltrato(m_box, m_validatore);
             return true;
         }
-        if (evento->type() == QEvent::ContextMenu) {
+        if (tipo == QEvent::ContextMenu) {
             QMenu *menu = m_box->createStandardContextMenu();
             if (!menu)
                 return false;
@@ -85,7 +117,8 @@ public:
                 const bool incolla = disconnect(a, SIGNAL(triggered()), m_box, SLOT(paste()))
                     || disconnect(a, &QAction::triggered, m_box, &QLineEdit::paste);
                 if (incolla)
-                    connect(a, &QAction::triggered, m_box, [box = m_box] { IncollaFiltrato(box); });
+                    connect(a, &QAction::triggered, m_box,
+                            [box = m_box, v = m_validatore] { IncollaFiltrato(box, v); });
             }
             menu->setAttribute(Qt::WA_DeleteOnClose);
             menu->popup(static_cast<QContextMenuEvent *>(evento)->globalPos());
@@ -96,6 +129,7 @@ public:
 
 private:
     QLineEdit *m_box;
+    QPointer<ValidatoreTestoFile> m_validatore;
 };
 
 } // namespace
@@ -104,8 +138,8 @@ void LimitaTestoFile(QLineEdit *box, int larghezza)
 {
     if (!box)
         return;
-    box->setMaxLength(larghezza);
-    box->setValidator(new ValidatoreCp1252(box));
-    box->installEventFilter(new FiltroIncolla(box));
+    auto *validatore = new ValidatoreTestoFile(box, larghezza);
+    box->setValidator(validatore);
+    box->installEventFilter(new FiltroTestoFile(box, validatore));
     QObject::connect(box, &QLineEdit::inputRejected, box, [] { QApplication::beep(); });
 }

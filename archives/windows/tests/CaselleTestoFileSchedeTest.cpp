@@ -43,10 +43,11 @@ TEST_F(CaselleTestoFileSchede, ProfileCardTakesOnlyWhatTheProjectFileHolds)
     EXPECT_EQ(sigla->text(), QString::fromUtf8("HEA 200  doppio")); // 15 characters, α left out
 
     QLineEdit *famiglia = s->Combo1->lineEdit();
-    EXPECT_EQ(famiglia->maxLength(), 126);
     famiglia->clear();
     Digita(famiglia, QString::fromUtf8("HEB: Profili Ω"));
     EXPECT_EQ(famiglia->text(), QString::fromUtf8("HEB: Profili "));
+    Digita(famiglia, QString(130, QLatin1Char('x')));
+    EXPECT_EQ(famiglia->text().size(), 126);
 }
 
 } // namespace

@@ -78,7 +78,6 @@ TEST_F(CaselleTestoFile, CharactersTheFilesCannotHoldAreNeitherTypedNorPasted)
     sovraccarichi &w = apri();
     for (QLineEdit *box : {w.Text14, w.txtDescrPerm[1], w.txtLD[2], w.txtPerm[11], w.Text2[19], w.Text6}) {
         SCOPED_TRACE(box->objectName().toStdString());
-        EXPECT_EQ(box->maxLength(), 126);
         box->clear();
         box->setFocus();
         QSignalSpy beep(box, &QLineEdit::inputRejected);
@@ -90,6 +89,8 @@ TEST_F(CaselleTestoFile, CharactersTheFilesCannotHoldAreNeitherTypedNorPasted)
         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(box->text(), QString::fromUtf8("Città 2"));
         EXPECT_EQ(beep.count(), 3);
+        QTest::keyClicks(box, QString(130, QLatin1Char('1')));
+        EXPECT_EQ(box->text().size(), 126);
     }
 }
 
