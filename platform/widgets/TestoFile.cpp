@@ -1,8 +1,10 @@
 #include "TestoFile.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -88,15 +90,25 @@ void IncollaFiltrato(QLineEdit *box, ValidatoreTestoFile *v)
 }
 
 // Tells the validator which events come from the user, and routes the box's paste
-// commands, key and context menu, through IncollaFiltrato.
+// commands, key and context menu, through IncollaFiltrato. The box of an editable list
+// box gets its keys from the list box, which hands them on past any filter: the filter
+// watches both.
 class FiltroTestoFile : public QObject
 {
 public:
-    FiltroTestoFile(QLineEdit *box, ValidatoreTestoFile *v) : QObject(box), m_box(box), m_validatore(v) {}
+    FiltroTestoFile(QLineEdit *box, ValidatoreTestoFile *v) : QObject(box), m_box(box), m_validatore(v)
+    {
+        m_box->installEventFilter(this);
+        auto *lista = qobject_cast<QComboBox *>(m_box->parentWidget());
+        if (lista && lista->lineEdit() == m_box) {
+            m_lista = lista;
+            lista->installEventFilter(this);
+        }
+    }
 
     bool eventFilter(QObject *oggetto, QEvent *evento) override
     {
-        if (oggetto != m_box || !m_validatore)
+        if (!m_validatore || (oggetto != m_box && (!m_lista || oggetto != m_lista)))
             return false;
         const QEvent::Type tipo = evento->type();
         // The flag holds until the next event reaches the box (a key's release, at the latest).
@@ -108,7 +120,7 @@ public:
             IncollaFiltrato(m_box, m_validatore);
             return true;
         }
-        if (tipo == QEvent::ContextMenu) {
+        if (tipo == QEvent::ContextMenu && oggetto == m_box) {
             QMenu *menu = m_box->createStandardContextMenu();
             if (!menu)
                 return false;
@@ -130,6 +142,7 @@ public:
 private:
     QLineEdit *m_box;
     QPointer<ValidatoreTestoFile> m_validatore;
+    QPointer<QComboBox> m_lista;
 };
 
 } // namespace
@@ -140,6 +153,6 @@ void LimitaTestoFile(QLineEdit *box, int larghezza)
         return;
     auto *validatore = new ValidatoreTestoFile(box, larghezza);
     box->setValidator(validatore);
-    box->installEventFilter(new FiltroTestoFile(box, validatore));
+    new FiltroTestoFile(box, validatore);
     QObject::connect(box, &QLineEdit::inputRejected, box, [] { QApplication::beep(); });
 }

@@ -48,6 +48,11 @@ TEST_F(CaselleTestoFileSchede, ProfileCardTakesOnlyWhatTheProjectFileHolds)
     EXPECT_EQ(famiglia->text(), QString::fromUtf8("HEB: Profili "));
     Digita(famiglia, QString(130, QLatin1Char('x')));
     EXPECT_EQ(famiglia->text().size(), 126);
+    // Keys typed with the focus on the list box itself reach its text the same way.
+    famiglia->clear();
+    s->Combo1->setFocus();
+    Digita(s->Combo1, QString::fromUtf8("HEA Ω"));
+    EXPECT_EQ(famiglia->text(), QString::fromUtf8("HEA "));
 }
 
 } // namespace
