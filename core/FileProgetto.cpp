@@ -5,6 +5,7 @@
 #include <QIODevice>
 #include <QtEndian>
 #include <bit>
+#include <optional>
 
 #include "CalcoloCarichi.h"
 #include "Finestre.h"
@@ -148,7 +149,38 @@ QString VersioneFileProgetto()
     return QString::number(VersioneMaggiore) + QLatin1Char('.') + QString::number(VersioneMinore);
 }
 
-bool ScriviDatiProgetto(QIODevice &dev, const ModOrvantoSL &p, const QString &versione, QString *errore)
+namespace {
+
+// The name the user knows a text field of the project file by.
+QString NomeCampoTesto(int rec)
+{
+    for (int i = 1; i <= NumPermanenti; ++i)
+        if (rec == RecDescrPermanenti(i))
+            return QStringLiteral("Descrizione del carico permanente %1").arg(i);
+    for (int i = 1; i <= NumVarLunga; ++i)
+        if (rec == RecDescrVarLunga(i))
+            return QStringLiteral("Descrizione del carico variabile di lunga durata %1").arg(i);
+    switch (rec) {
+    case RecVersione: return QStringLiteral("Versione del programma");
+    case RecNomeSezione: return QStringLiteral("Sezione");
+    case RecCategoriaProfilo: return QStringLiteral("Categoria del profilo");
+    case RecNomeAcciaio: return QStringLiteral("Acciaio");
+    case RecZonaNeve: return QStringLiteral("Zona neve");
+    case RecTipoVincolo: return QStringLiteral("Tipo di vincolo");
+    case RecDivMomentoEstremi: return QStringLiteral("Divisore del momento agli estremi");
+    case RecDivMomentoMezzeria: return QStringLiteral("Divisore del momento in mezzeria");
+    case RecDescrCaricoNeve: return QStringLiteral("Descrizione del carico da neve");
+    case RecDescrCaricoVento: return QStringLiteral("Descrizione del carico da vento");
+    case RecClasseRugosita: return QStringLiteral("Classe di rugosità");
+    case RecCatEsposizione: return QStringLiteral("Categoria di esposizione");
+    case RecCampoRiservato61: return QStringLiteral("Campo riservato");
+    case RecDescrVarMedia: return QStringLiteral("Descrizione del carico variabile di media durata");
+    default: return QStringLiteral("Record %1").arg(rec);
+    }
+}
+
+// The whole file's bytes, or nothing with *errore naming the first text it cannot hold.
+std::optional<QByteArray> ComponiProgetto(const ModOrvantoSL &p, const QString &versione, QString *errore)
 {
     ModOrvantoSL copia = p;
     DimensionaListe(copia);
@@ -156,8 +188,20 @@ bool ScriviDatiProgetto(QIODevice &dev, const ModOrvantoSL &p, const QString &ve
     s.testo(RecVersione, versione);
     PercorriCampi(std::as_const(copia), s);
     s.testoFisso(RecRiservato, QString(), LunghezzaRiservato);
+    if (!s.ok()) {
+        if (errore)
+            *errore = s.erroreTesto(NomeCampoTesto(s.recordRifiutato()));
+        return std::nullopt;
+    }
+    return s.dati();
+}
 
-    return RecordFissi::ScriviTutto(dev, s.dati(), errore);
+} // namespace
+
+bool ScriviDatiProgetto(QIODevice &dev, const ModOrvantoSL &p, const QString &versione, QString *errore)
+{
+    const std::optional<QByteArray> dati = ComponiProgetto(p, versione, errore);
+    return dati && RecordFissi::ScriviTutto(dev, *dati, errore);
 }
 
 LetturaProgetto LeggiDatiProgetto(QIODevice &dev, ModOrvantoSL &p, const QString &versioneAttesa)
@@ -204,12 +248,11 @@ bool SalvaProgetto()
     const QString percorso = Prog.PercorsoProgetto;
     QString errore;
     // A project in a folder the user may not write to is still saved into its own file,
-    // when that file is writable; a failure part-way may then have cut the file.
-    const bool inPosto = CartellaProtetta(percorso);
-    const bool ok = SalvaFileSicuro(
-        percorso,
-        [](QIODevice &dev, QString *motivo) { return ScriviDatiProgetto(dev, Prog, VersioneFileProgetto(), motivo); },
-        &errore, ScritturaDiretta::SeCartellaProtetta);
+    // when that file is writable; a failure part-way may then have cut the file. A text
+    // the file cannot hold stops the save before the file is touched.
+    const std::optional<QByteArray> dati = ComponiProgetto(Prog, VersioneFileProgetto(), &errore);
+    const bool inPosto = dati && CartellaProtetta(percorso);
+    const bool ok = dati && SalvaFileSicuro(percorso, *dati, &errore, ScritturaDiretta::SeCartellaProtetta);
     if (!ok) {
         const QString integro = QFileInfo::exists(percorso) && !inPosto
             ? QStringLiteral("\n\nIl file già presente non è stato modificato.")

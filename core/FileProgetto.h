@@ -31,8 +31,9 @@ struct LetturaProgetto
 };
 
 // Writes the project fields of `p` as a whole file to `dev`, record 1 holding `versione`.
-// A text longer than its record can hold is shortened to fit. False, with `*errore`
-// filled, when the device did not take every byte.
+// False, with `*errore` filled, when a text does not fit its record or holds characters
+// outside Windows-1252 (then nothing is written, and the message names the field), or
+// when the device did not take every byte.
 bool ScriviDatiProgetto(QIODevice &dev, const ModOrvantoSL &p, const QString &versione, QString *errore = nullptr);
 
 // Reads a project file from `dev` into `p`. `p` changes only when the whole file was read
@@ -42,8 +43,9 @@ LetturaProgetto LeggiDatiProgetto(QIODevice &dev, ModOrvantoSL &p, const QString
 
 // Writes `Prog` to the file named by `Prog.PercorsoProgetto`, through a temporary file
 // that replaces the old one only once complete. On success: status-bar panel, project
-// unchanged, file at the head of the recent files. On failure: a message, and the
-// old file, `ProgettoModificato`, the status bar and the recent files stay as they were.
+// unchanged, file at the head of the recent files. On failure (a text the file cannot
+// hold, named in the message, included): a message, and the old file,
+// `ProgettoModificato`, the status bar and the recent files stay as they were.
 bool SalvaProgetto();
 
 // Reads the file named by `Prog.PercorsoProgetto` into `Prog`, refreshes the open windows

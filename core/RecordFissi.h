@@ -20,7 +20,9 @@ namespace RecordFissi {
 using namespace FormatoProgetto;
 
 // Builds a file of `numeroRecord` zeroed records, each field written at the start of its
-// record. A text longer than its record holds is shortened to fit.
+// record. A text the file cannot hold as given (longer than its field, or with characters
+// outside Windows-1252) is refused: the first one is remembered, and the bytes must not
+// be written.
 class Scrittore
 {
 public:
@@ -28,13 +30,20 @@ public:
 
     QByteArray dati() const { return m_dati; }
 
+    // True when every text fitted; otherwise the record of the first refused text and why.
+    bool ok() const { return m_rifiutato == 0; }
+    int recordRifiutato() const { return m_rifiutato; }
+    QString motivoRifiuto() const { return m_motivo; }
+    // "Campo \"<campo>\": <why>.", the message of the refused text.
+    QString erroreTesto(const QString &campo) const { return QStringLiteral("Campo \"%1\": %2.").arg(campo, m_motivo); }
+
     void reale(int rec, float v) { uint32(rec, 0, std::bit_cast<quint32>(v)); }
     void int16(int rec, qint16 v) { uint16(rec, 0, quint16(v)); }
     void int32(int rec, qint32 v) { uint32(rec, 0, quint32(v)); }
     void testo(int rec, const QString &t) { testoA(rec, 0, t, MaxTesto); }
     void testoFisso(int rec, const QString &t, int n)
     {
-        QByteArray b = Cp1252::fromUnicode(t).left(n);
+        QByteArray b = codifica(rec, t, n).left(n);
         b.append(n - b.size(), ' ');
         metti(rec, 0, b);
     }
@@ -93,15 +102,42 @@ private:
     void uint16(int rec, int da, quint16 v) { numero(rec, da, v); }
     void uint32(int rec, int da, quint32 v) { numero(rec, da, v); }
     void uint64(int rec, int da, quint64 v) { numero(rec, da, v); }
-    // Shortened to what the record holds, so it never runs into the next record.
+    // Never longer than the record holds, so it never runs into the next record.
     void testoA(int rec, int da, const QString &t, int massimo)
     {
-        const QByteArray b = Cp1252::fromUnicode(t).left(massimo);
+        const QByteArray b = codifica(rec, t, massimo).left(massimo);
         uint16(rec, da, quint16(b.size()));
         metti(rec, da + DimLunghezza, b);
     }
+    // The Windows-1252 bytes of `t`; a text that does not come back whole from at most
+    // `massimo` bytes is refused.
+    QByteArray codifica(int rec, const QString &t, int massimo)
+    {
+        bool intero = true;
+        const QByteArray b = Cp1252::fromUnicode(t, &intero);
+        if (m_rifiutato != 0)
+            return b;
+        if (!intero) {
+            QString esclusi;
+            for (char32_t u : t.toUcs4()) {
+                const QString c = QString::fromUcs4(&u, 1);
+                if ((u > 0xFFFF || !Cp1252::representable(QChar(u))) && !esclusi.contains(c))
+                    esclusi += c;
+            }
+            m_rifiutato = rec;
+            m_motivo = QStringLiteral("il testo contiene caratteri che il file non può contenere (%1)").arg(esclusi);
+        } else if (b.size() > massimo) {
+            m_rifiutato = rec;
+            m_motivo = QStringLiteral("il testo è lungo %1 caratteri, il file ne può contenere al più %2")
+                           .arg(b.size())
+                           .arg(massimo);
+        }
+        return b;
+    }
 
     QByteArray m_dati;
+    int m_rifiutato = 0;
+    QString m_motivo;
 };
 
 // Reads fields from the file's bytes; the first failure stops it and is remembered.

@@ -19,6 +19,30 @@ QString NumeroCad(qint64 valore)
 
 FileDisegnoCad::FileDisegnoCad(QIODevice &dispositivo) : m_dev(dispositivo) {}
 
+void FileDisegnoCad::testo(const QString &valore, const QString &campo)
+{
+    if (!ok())
+        return;
+    // A text is one line of Windows-1252 characters: anything else would not come back
+    // as written, or would shift every line after it.
+    QString esclusi;
+    for (char32_t u : valore.toUcs4()) {
+        const QString c = QString::fromUcs4(&u, 1);
+        if ((u > 0xFFFF || !Cp1252::representable(QChar(u))) && !esclusi.contains(c))
+            esclusi += c;
+    }
+    QString motivo;
+    if (!esclusi.isEmpty())
+        motivo = QStringLiteral("il testo contiene caratteri che il file non può contenere (%1)").arg(esclusi);
+    else if (valore.contains(QLatin1Char('\r')) || valore.contains(QLatin1Char('\n')))
+        motivo = QStringLiteral("il testo va a capo, il file ne contiene una riga sola");
+    if (!motivo.isEmpty()) {
+        m_errore = QStringLiteral("Record %1 (Testo), %2 \"%3\": %4.").arg(m_record).arg(campo, valore, motivo);
+        return;
+    }
+    riga(valore);
+}
+
 void FileDisegnoCad::riga(const QString &valore)
 {
     if (!ok())
@@ -94,8 +118,8 @@ void FileDisegnoCad::scrivitestocad(double x, double y, const std::array<float, 
     coordinata(y);
     for (float v : valori)
         numero(v);
-    riga(carattere);
-    riga(testo);
+    this->testo(carattere, QStringLiteral("tipo di carattere"));
+    this->testo(testo, QStringLiteral("testo"));
 }
 
 void FileDisegnoCad::disrettcad(double x1, double y1, double x2, double y2)

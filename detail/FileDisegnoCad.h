@@ -34,6 +34,8 @@ public:
     void discerchiopienocad(double x, double y, double r);
     void discerchiocad(double x, double y, double r);
     // One "Testo": reference point, the nine values of lines 4 to 12, font face, text.
+    // A font face or text that is not one line of Windows-1252 characters stops the file
+    // there, as a failed write does, with an error naming the record and the field.
     void scrivitestocad(double x, double y, const std::array<float, 9> &valori, const QString &carattere,
                         const QString &testo);
     // Four "Linea": (x1,y1)-(x2,y1), (x2,y1)-(x2,y2), (x2,y2)-(x1,y2), (x1,y1)-(x1,y2).
@@ -45,6 +47,7 @@ public:
 
 private:
     void riga(const QString &valore);
+    void testo(const QString &valore, const QString &campo);
     void numero(float valore) { riga(NumeroCad(valore)); }
     void intero(qint64 valore) { riga(NumeroCad(valore)); }
     void coordinata(double valore);

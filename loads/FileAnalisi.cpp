@@ -212,6 +212,36 @@ QString VersioneFileAnalisi()
     return VersioneFileProgetto();
 }
 
+namespace {
+
+// The name the user knows a text field of the file by, the category row being `riga`.
+QString NomeCampoTesto(int rec, int riga)
+{
+    for (int k = 1; k <= NumPermanenti; ++k)
+        if (rec == RecValPermanente(k))
+            return QStringLiteral("Valore del carico permanente %1").arg(k);
+    for (int k = 1; k <= NumVarLunga; ++k)
+        if (rec == RecValVarLunga(k))
+            return QStringLiteral("Valore del carico variabile di lunga durata %1").arg(k);
+    if (rec == RecVersione)
+        return QStringLiteral("Versione del programma");
+    if (riga == RigaLibera && rec == RecNomeCategoria)
+        return QStringLiteral("Nome della categoria d'uso");
+    if (rec == RecRipartito(riga))
+        return QStringLiteral("Carico ripartito della categoria d'uso");
+    if (rec == RecConcentrato(riga))
+        return QStringLiteral("Carico concentrato della categoria d'uso");
+    if (rec == RecBaseNeve(riga) + OffDescrCaricoNeve)
+        return QStringLiteral("Descrizione del carico da neve");
+    if (rec == RecBaseNeve(riga) + OffZonaNeve)
+        return QStringLiteral("Zona neve");
+    if (rec == RecBaseNeve(riga) + OffDescrCaricoVento)
+        return QStringLiteral("Descrizione del carico da vento");
+    return QStringLiteral("Record %1").arg(rec);
+}
+
+} // namespace
+
 bool ScriviAnalisi(QIODevice &dev, const DatiFileAnalisi &d, const QString &versione, QString *errore)
 {
     const int riga = RigaValida(d.categoria);
@@ -220,6 +250,12 @@ bool ScriviAnalisi(QIODevice &dev, const DatiFileAnalisi &d, const QString &vers
     PercorriVoci(d, s);
     s.int16(RecCategoria, qint16(riga));
     PercorriDopoCategoria(d, s, riga);
+    // A text the file cannot hold as it is: nothing is written.
+    if (!s.ok()) {
+        if (errore)
+            *errore = s.erroreTesto(NomeCampoTesto(s.recordRifiutato(), riga));
+        return false;
+    }
 
     return RecordFissi::ScriviTutto(dev, s.dati(), errore);
 }

@@ -45,9 +45,10 @@ void ApplicaDatiLetti(const DatiFileAnalisi &d, BoxCarichi &b);
 // Version text of the files this program writes: major "." minor.
 QString VersioneFileAnalisi();
 
-// Writes the whole file to `dev`, record 1 holding `versione`. A text longer than its
-// record holds is shortened. False, with `*errore` filled, when the device did not take
-// every byte.
+// Writes the whole file to `dev`, record 1 holding `versione`. False, with `*errore`
+// filled, when a text does not fit its record or holds characters outside Windows-1252
+// (then nothing is written, and the message names the field), or when the device did
+// not take every byte.
 bool ScriviAnalisi(QIODevice &dev, const DatiFileAnalisi &d, const QString &versione, QString *errore = nullptr);
 
 struct LetturaAnalisi

@@ -9,7 +9,26 @@ constexpr char16_t kHigh[32] = {
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
 };
+
+// The byte of `u`, or -1 when the code page does not hold it.
+int byteOf(char16_t u)
+{
+    // The five bytes the code page leaves undefined were read as the control characters
+    // of the same number: they go back to the same byte.
+    const bool indefinito = u >= 0x80 && u <= 0x9F && kHigh[u - 0x80] == 0;
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF) || indefinito)
+        return u;
+    for (int i = 0; i < 32; ++i)
+        if (kHigh[i] != 0 && kHigh[i] == u)
+            return 0x80 + i;
+    return -1;
+}
 } // namespace
+
+bool representable(QChar ch)
+{
+    return byteOf(ch.unicode()) >= 0;
+}
 
 QByteArray fromUnicode(const QString &text, bool *lossless)
 {
@@ -17,20 +36,9 @@ QByteArray fromUnicode(const QString &text, bool *lossless)
     out.reserve(text.size());
     bool ok = true;
     for (QChar ch : text) {
-        const char16_t u = ch.unicode();
-        // The five bytes the code page leaves undefined were read as the control characters
-        // of the same number: they go back to the same byte.
-        const bool indefinito = u >= 0x80 && u <= 0x9F && kHigh[u - 0x80] == 0;
-        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF) || indefinito) {
-            out += char(u);
-            continue;
-        }
-        int found = -1;
-        for (int i = 0; i < 32; ++i)
-            if (kHigh[i] != 0 && kHigh[i] == u)
-                found = i;
-        if (found >= 0) {
-            out += char(0x80 + found);
+        const int b = byteOf(ch.unicode());
+        if (b >= 0) {
+            out += char(b);
         } else {
             out += '?';
             ok = false;

@@ -9,6 +9,8 @@ namespace Cp1252 {
 
 // Characters that the code page cannot hold become '?'; *lossless tells whether any did.
 QByteArray fromUnicode(const QString &text, bool *lossless = nullptr);
+// True when the code page holds the character, so that it comes back from the file as written.
+bool representable(QChar ch);
 QString toUnicode(const QByteArray &bytes);
 
 } // namespace Cp1252

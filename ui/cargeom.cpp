@@ -21,6 +21,7 @@
 #include "archives/ModProfili.h"
 #include "archives/modLutria_Gen.h"
 #include "core/Finestre.h"
+#include "core/FormatoProgetto.h"
 #include "core/ModOrvantoSL.h"
 #include "core/Programma.h"
 #include "core/ServiziComuni.h"
@@ -32,6 +33,7 @@
 #include "platform/SettingsStore.h"
 #include "platform/widgets/PictureBox.h"
 #include "platform/widgets/SelezionaTesto.h"
+#include "platform/widgets/TestoFile.h"
 
 namespace {
 
@@ -214,6 +216,7 @@ cargeom::cargeom(QWidget *parent) : QWidget(parent)
         lProf->addWidget(etichetta(QString::fromUtf8(etichetteProf[i])), riga, colonna);
         lProf->addWidget(txtProf[i], riga, colonna + 1);
     }
+    LimitaTestoFile(txtProf[1], FormatoProgetto::MaxTesto); // the section's name in the project file
     Picture1 = new PictureBox(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setFixedSize(160, 170);

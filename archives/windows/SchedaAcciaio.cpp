@@ -17,6 +17,7 @@
 #include "platform/Prompts.h"
 #include "platform/Regionale.h"
 #include "platform/widgets/SelezionaTesto.h"
+#include "platform/widgets/TestoFile.h"
 
 namespace {
 
@@ -102,8 +103,9 @@ SchedaAcciaio::SchedaAcciaio(QWidget *parent) : QWidget(parent)
         griglia->addWidget(box, riga, 2);
         connect(box, &QLineEdit::textChanged, this, [this] { modif = 1; });
     }
-    Text1[0]->setMaxLength(10);
-    Text1[1]->setMaxLength(50);
+    // The designation and the description become the steel's name in the project file.
+    LimitaTestoFile(Text1[0], 10);
+    LimitaTestoFile(Text1[1], 50);
     Text1[1]->setMinimumWidth(300);
     Text1[1]->setToolTip(QStringLiteral(
         "anteporre il n.2 per profili accoppiati. Es    2LV60 = 2 profili accoppiati tipo angolari L da 60mm"));

@@ -16,10 +16,12 @@
 #include "archives/ModPemora.h"
 #include "archives/ModProfili.h"
 #include "archives/widgets/ComboDatiDefault.h"
+#include "core/FormatoProgetto.h"
 #include "core/Programma.h"
 #include "platform/Prompts.h"
 #include "platform/Regionale.h"
 #include "platform/widgets/PictureBox.h"
+#include "platform/widgets/TestoFile.h"
 
 namespace {
 
@@ -172,7 +174,9 @@ SchedaProf::SchedaProf(QWidget *parent) : QWidget(parent)
         griglia->addWidget(box, riga, colonna + 1);
         connect(box, &QLineEdit::textChanged, this, &SchedaProf::DisProf);
     }
-    Text1[0]->setMaxLength(15);
+    // The designation and the family go into the project file.
+    LimitaTestoFile(Text1[0], 15);
+    LimitaTestoFile(Combo1->lineEdit(), FormatoProgetto::MaxTesto);
     griglia->setColumnStretch(4, 1);
 
     Picture3 = new QLabel(this);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QBuffer>
 #include <QDir>
 #include <grp.h>
@@ -316,24 +318,61 @@ TEST(FileProgetto, ValueRecordsKeepTheirKind)
     }
 }
 
-TEST(FileProgetto, OverlongTextsAreShortenedWithinTheirRecord)
+TEST(FileProgetto, TextsFillingTheirRecordRoundTrip)
 {
     ModOrvantoSL p = RecordVuoto();
-    p.NomeSezione = QString(200, QChar(0x00E8)); // è
-    p.CategoriaProfilo = QStringLiteral("IPE");
-    p.DivMomentoEstremi = QString(200, QLatin1Char('y'));
-    p.DivMomentoMezzeria = ValoreInt16(8);
-    const QByteArray file = Scrivi(p);
-    ASSERT_EQ(file.size(), Records * Record);
-
+    p.NomeSezione = QString(126, QChar(0x00E8));                     // è, one byte each: the whole record
+    p.DescrPermanenti[11] = QString::fromUtf8("€ “solaio” – ±5 µm"); // all in the code page
+    p.DivMomentoEstremi = QString(124, QLatin1Char('y'));            // a value's text, after its type code
+    p.ClasseRugosita = QStringLiteral("A");
+    p.CatEsposizione = QStringLiteral("IV"); // padded to 3
     ModOrvantoSL letto;
-    ASSERT_EQ(Leggi(file, letto).esito, LetturaProgetto::Esito::Letto);
-    EXPECT_EQ(letto.NomeSezione, QString(126, QChar(0x00E8)));
-    EXPECT_EQ(letto.DivMomentoEstremi.toString(), QString(124, QLatin1Char('y')));
-    // The records that follow are untouched.
-    EXPECT_EQ(letto.MontaIniziale, 0);
-    EXPECT_EQ(letto.CategoriaProfilo, "IPE");
-    EXPECT_EQ(letto.DivMomentoMezzeria, ValoreInt16(8));
+    ASSERT_EQ(Leggi(Scrivi(p), letto).esito, LetturaProgetto::Esito::Letto);
+    EXPECT_EQ(letto.NomeSezione, p.NomeSezione);
+    EXPECT_EQ(letto.DescrPermanenti[11], p.DescrPermanenti[11]);
+    EXPECT_EQ(letto.DivMomentoEstremi.toString(), p.DivMomentoEstremi.toString());
+    EXPECT_EQ(letto.CatEsposizione, "IV ");
+}
+
+// A text the file cannot hold as it is stops the write before any byte, naming its field.
+TEST(FileProgetto, TextsTheFileCannotHoldAreRefusedNamingTheField)
+{
+    struct Caso
+    {
+        const char *caso;
+        std::function<void(ModOrvantoSL &)> imposta;
+        const char *campo;  // named in the message
+        const char *motivo; // and why
+    } casi[] = {
+        {"127 characters", [](ModOrvantoSL &p) { p.NomeSezione = QString(127, QLatin1Char('x')); }, "Sezione",
+         "lungo 127 caratteri"},
+        {"outside the code page", [](ModOrvantoSL &p) { p.DescrPermanenti[11] = QString::fromUtf8("Sala Ω ≥ 5 Ω"); },
+         "Descrizione del carico permanente 11", "(Ω≥)"},
+        {"outside the basic plane", [](ModOrvantoSL &p) { p.DescrVarLunga[3] = QString::fromUtf8("Ripostiglio 🙂"); },
+         "Descrizione del carico variabile di lunga durata 3", "(🙂)"},
+        {"a value's text past 124", [](ModOrvantoSL &p) { p.DivMomentoEstremi = QString(125, QLatin1Char('y')); },
+         "Divisore del momento agli estremi", "al più 124"},
+        {"fixed text of 1", [](ModOrvantoSL &p) { p.ClasseRugosita = QStringLiteral("DD"); }, "Classe di rugosità",
+         "lungo 2 caratteri"},
+        {"fixed text of 3", [](ModOrvantoSL &p) { p.CatEsposizione = QStringLiteral("IIII"); },
+         "Categoria di esposizione", "al più 3"},
+        {"wind description", [](ModOrvantoSL &p) { p.DescrCaricoVento = QString::fromUtf8("p = ½·ρ·v²"); },
+         "Descrizione del carico da vento", "(ρ)"},
+        {"free category name", [](ModOrvantoSL &p) { p.DescrVarMedia = QString(200, QLatin1Char('n')); },
+         "Descrizione del carico variabile di media durata", "lungo 200"},
+    };
+    for (const Caso &c : casi) {
+        ModOrvantoSL p = RecordCampione();
+        c.imposta(p);
+        DispositivoGuasto disco(1 << 20);
+        disco.open(QIODevice::WriteOnly);
+        QString errore;
+        EXPECT_FALSE(ScriviDatiProgetto(disco, p, Versione, &errore)) << c.caso;
+        EXPECT_TRUE(disco.scritti.isEmpty()) << c.caso;
+        EXPECT_TRUE(errore.contains(QStringLiteral("\"") + QString::fromUtf8(c.campo) + QStringLiteral("\"")))
+            << c.caso << ": " << errore.toStdString();
+        EXPECT_TRUE(errore.contains(QString::fromUtf8(c.motivo))) << c.caso << ": " << errore.toStdString();
+    }
 }
 
 TEST(FileProgetto, OtherVersionOrEmptyFileIsRefusedAndRecordUnchanged)
@@ -490,6 +529,39 @@ TEST_F(ProgettoSuDisco, FailedSaveIsReportedAndChangesNothing)
     ASSERT_EQ(prompts.messaggi.size(), 1);
     EXPECT_TRUE(prompts.ultimoTesto().startsWith(QStringLiteral("Impossibile salvare il Progetto nel File:\n") + file));
     EXPECT_FALSE(QFileInfo::exists(file));
+}
+
+// A text the file cannot hold: the save stops with a message naming the field, before
+// the old file is touched, also where the save would write straight into it.
+TEST_F(ProgettoSuDisco, TextTheFileCannotHoldStopsTheSaveAndKeepsTheOldFile)
+{
+    for (const bool protetta : {false, true}) {
+        const QString cartella = percorso(protetta ? QStringLiteral("protetta") : QStringLiteral("libera"));
+        ASSERT_TRUE(QDir().mkpath(cartella));
+        const QString file = cartella + QStringLiteral("/Solaio.ORX");
+        const QByteArray vecchio("vecchio progetto");
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(vecchio);
+        f.close();
+        if (protetta) // the folder refuses the temporary file, the file itself may be written
+            QFile::setPermissions(cartella, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        Prog.PercorsoProgetto = file;
+        Prog.ProgettoModificato = 1;
+        Prog.DescrPermanenti[12] = QString::fromUtf8("Sala Ω ≥ 5");
+        prompts.messaggi.clear();
+        EXPECT_FALSE(SalvaProgetto());
+        QFile::setPermissions(cartella, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        EXPECT_EQ(Prog.ProgettoModificato, 1);
+        ASSERT_EQ(prompts.messaggi.size(), 1);
+        const QString testo = prompts.ultimoTesto();
+        EXPECT_TRUE(testo.startsWith(QStringLiteral("Impossibile salvare il Progetto nel File:\n") + file));
+        EXPECT_TRUE(testo.contains(QStringLiteral("Il file già presente non è stato modificato.")));
+        EXPECT_TRUE(testo.contains(QStringLiteral("\"Descrizione del carico permanente 12\""))) << testo.toStdString();
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), vecchio) << "protetta " << protetta;
+        f.close();
+    }
 }
 
 // The disk fills up part-way through the save: the old file stays whole and the project

@@ -142,4 +142,35 @@ TEST(FileDisegnoCad, FailedWriteIsReportedAndStopsWriting)
     EXPECT_EQ(guasto.scritti.size(), 31);
 }
 
+// A text the file cannot hold as one line of the code page stops the file at its record.
+TEST(FileDisegnoCad, TextTheFileCannotHoldStopsWriting)
+{
+    const struct
+    {
+        const char *caso;
+        QString carattere, testo;
+        const char *nelMessaggio;
+    } casi[] = {
+        {"outside the code page", QStringLiteral("Arial"), QString::fromUtf8("Sala Ω ≥ 5"),
+         "Record 2 (Testo), testo \"Sala Ω ≥ 5\": il testo contiene caratteri che il file non può contenere (Ω≥)."},
+        {"font face", QString::fromUtf8("Arial Ω"), QStringLiteral("T"), "tipo di carattere \"Arial Ω\""},
+        {"two lines", QStringLiteral("Arial"), QStringLiteral("Cordolo\r\nc.a."), "va a capo"},
+    };
+    for (const auto &c : casi) {
+        QBuffer b;
+        b.open(QIODevice::WriteOnly);
+        FileDisegnoCad file(b);
+        file.dislineacad(1, 2, 3, 4);
+        file.scrivitestocad(1, 2, {}, c.carattere, c.testo);
+        file.dislineacad(1, 2, 3, 4);
+        EXPECT_FALSE(file.ok()) << c.caso;
+        EXPECT_TRUE(file.errore().contains(QString::fromUtf8(c.nelMessaggio))) << file.errore().toStdString();
+        EXPECT_EQ(b.data().count("Linea"), 1) << c.caso; // nothing after the refused text
+    }
+    // Accented Italian text and the code page's own signs are written.
+    EXPECT_TRUE(scrivi([](FileDisegnoCad &f) {
+                    f.scrivitestocad(0, 0, {}, QStringLiteral("Arial"), QString::fromUtf8("Città – 5° € ±"));
+                }).endsWith("Arial\r\nCitt\xE0 \x96 5\xB0 \x80 \xB1\r\n"));
+}
+
 } // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -380,20 +382,70 @@ TEST(FileAnalisi, DamagedFilesAreRefusedNamingTheRecord)
     EXPECT_EQ(Leggi(buono + QByteArray(500, 'x')).esito, LetturaAnalisi::Esito::Letto);
 }
 
-TEST(FileAnalisi, OverlongTextsAreShortenedWithinTheirRecord)
+TEST(FileAnalisi, TextsFillingTheirRecordRoundTrip)
 {
     BoxCarichi b = BoxRiga12();
-    b.txtPerm[1] = QString(200, QChar(0x00E8));
-    b.Text14 = QString(300, QLatin1Char('x'));
+    b.txtPerm[1] = QString(126, QChar(0x00E8)); // è, one byte each: the whole record
+    b.Text14 = QString(126, QLatin1Char('x'));
     ScegliCategoria(b, 19);
-    const QByteArray file = Scrivi(DatiDaSalvare(b, RecordRiga12()));
-    const LetturaAnalisi l = Leggi(file);
+    const LetturaAnalisi l = Leggi(Scrivi(DatiDaSalvare(b, RecordRiga12())));
     ASSERT_EQ(l.esito, LetturaAnalisi::Esito::Letto) << l.errore.toStdString();
-    EXPECT_EQ(l.dati.valPermanenti[1], QString(126, QChar(0x00E8)));
-    EXPECT_EQ(l.dati.nomeCategoria, QString(126, QLatin1Char('x')));
-    EXPECT_EQ(l.dati.selPermanenti[2], 0); // the next record is untouched
-    EXPECT_EQ(l.dati.valPermanenti[2], QStringLiteral("0,50"));
-    EXPECT_EQ(l.dati.ripartito, QStringLiteral("0,00"));
+    EXPECT_EQ(l.dati.valPermanenti[1], b.txtPerm[1]);
+    EXPECT_EQ(l.dati.nomeCategoria, b.Text14);
+    EXPECT_EQ(l.dati.valPermanenti[2], QStringLiteral("0,50")); // the next record is untouched
+}
+
+// A text the file cannot hold as it is stops the write before any byte, naming its field.
+TEST(FileAnalisi, TextsTheFileCannotHoldAreRefusedNamingTheField)
+{
+    struct Caso
+    {
+        const char *caso;
+        std::function<void(BoxCarichi &, ModOrvantoSL &)> imposta;
+        const char *campo;  // named in the message
+        const char *motivo; // and why
+    } casi[] = {
+        {"free name of 200 characters",
+         [](BoxCarichi &b, ModOrvantoSL &) {
+             b.Text14 = QString(200, QLatin1Char('n'));
+             ScegliCategoria(b, 19);
+         },
+         "Nome della categoria d'uso", "lungo 200 caratteri"},
+        {"free name outside the code page",
+         [](BoxCarichi &b, ModOrvantoSL &) {
+             b.Text14 = QString::fromUtf8("Sala Ω ≥ 5");
+             ScegliCategoria(b, 19);
+         },
+         "Nome della categoria d'uso", "(Ω≥)"},
+        {"item value", [](BoxCarichi &b, ModOrvantoSL &) { b.txtPerm[7] = QString::fromUtf8("0,5 ≈"); },
+         "Valore del carico permanente 7", "(≈)"},
+        {"long-duration value", [](BoxCarichi &b, ModOrvantoSL &) { b.txtVLD[2] = QString(127, QLatin1Char('1')); },
+         "Valore del carico variabile di lunga durata 2", "al più 126"},
+        {"distributed value of the row",
+         [](BoxCarichi &b, ModOrvantoSL &) { b.Text2[12] = QString::fromUtf8("2,00 kN/m² ±5 ∑"); },
+         "Carico ripartito della categoria d'uso", "(∑)"},
+        {"snow description", [](BoxCarichi &, ModOrvantoSL &p) { p.DescrCaricoNeve = QString::fromUtf8("qs = μ·qsk"); },
+         "Descrizione del carico da neve", "(μ)"},
+        {"wind description of the free row",
+         [](BoxCarichi &b, ModOrvantoSL &p) {
+             ScegliCategoria(b, 19);
+             p.DescrCaricoVento = QString(130, QLatin1Char('v'));
+         },
+         "Descrizione del carico da vento", "lungo 130"},
+    };
+    for (const Caso &c : casi) {
+        BoxCarichi b = BoxRiga12();
+        ModOrvantoSL p = RecordRiga12();
+        c.imposta(b, p);
+        QBuffer disco;
+        disco.open(QIODevice::WriteOnly);
+        QString errore;
+        EXPECT_FALSE(ScriviAnalisi(disco, DatiDaSalvare(b, p), Versione, &errore)) << c.caso;
+        EXPECT_TRUE(disco.data().isEmpty()) << c.caso;
+        EXPECT_TRUE(errore.contains(QStringLiteral("\"") + QString::fromUtf8(c.campo) + QStringLiteral("\"")))
+            << c.caso << ": " << errore.toStdString();
+        EXPECT_TRUE(errore.contains(QString::fromUtf8(c.motivo))) << c.caso << ": " << errore.toStdString();
+    }
 }
 
 TEST(FileAnalisi, FailingDeviceIsReported)
@@ -529,6 +581,33 @@ TEST_F(FileSuDisco, AFailedSaveKeepsTheOldFile)
                                                + file
                                                + QStringLiteral("\n\nIl file già presente non è stato modificato.")))
         << e.messaggi[0].testo.toStdString();
+    EXPECT_EQ(altro.NomeFileAnalisi, QStringLiteral("Senza Nome"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), vecchio);
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Analisi.ACS")});
+}
+
+TEST_F(FileSuDisco, ATextTheFileCannotHoldStopsTheSaveAndKeepsTheOldFile)
+{
+    const QString file = percorso(QStringLiteral("Analisi.ACS"));
+    BoxCarichi b = BoxRiga12();
+    ASSERT_TRUE(SalvaAnalisi(file, b, RecordRiga12()).riuscito);
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray vecchio = f.readAll();
+    f.close();
+
+    BoxCarichi altro = BoxRiga19();
+    altro.NomeFileAnalisi = QStringLiteral("Senza Nome");
+    altro.Text14 = QString::fromUtf8("Sala Ω");
+    const EsitoFileAnalisi e = SalvaAnalisi(file, altro, RecordRiga19());
+    EXPECT_FALSE(e.riuscito);
+    ASSERT_EQ(e.messaggi.size(), 1);
+    const QString &testo = e.messaggi[0].testo;
+    EXPECT_TRUE(testo.startsWith(QStringLiteral("Impossibile salvare l'Analisi dei Carichi nel File:\n") + file
+                                 + QStringLiteral("\n\nIl file già presente non è stato modificato.")))
+        << testo.toStdString();
+    EXPECT_TRUE(testo.contains(QStringLiteral("\"Nome della categoria d'uso\""))) << testo.toStdString();
     EXPECT_EQ(altro.NomeFileAnalisi, QStringLiteral("Senza Nome"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), vecchio);

@@ -24,6 +24,7 @@
 #include "IconeCarichi.h"
 #include "core/ComandiProgetto.h"
 #include "core/EseguiVerifica.h"
+#include "core/FormatoProgetto.h"
 #include "core/Finestre.h"
 #include "core/ModOrvantoSL.h"
 #include "core/ParametriRegistro.h"
@@ -35,6 +36,7 @@
 #include "platform/Prompts.h"
 #include "platform/SettingsStore.h"
 #include "platform/widgets/SelezionaTesto.h"
+#include "platform/widgets/TestoFile.h"
 
 namespace {
 
@@ -294,6 +296,7 @@ void sovraccarichi::creaPermanenti(QWidget *pagina)
         txtPerm[i] = casella(Frame2, QStringLiteral("txtPerm_%1").arg(i), BoxCarichi().txtPerm[i]);
         txtPerm[i]->setEnabled(false);
         txtPerm[i]->installEventFilter(this);
+        LimitaTestoFile(txtPerm[i], FormatoProgetto::MaxTesto);
         g->addWidget(chkPerm[i], i - 1, 0);
         g->addWidget(lblPerm[i], i - 1, 1);
         g->addWidget(txtPerm[i], i - 1, 2);
@@ -309,6 +312,7 @@ void sovraccarichi::creaPermanenti(QWidget *pagina)
             QLineEdit *d = casella(Frame2, QStringLiteral("txtDescrPerm_%1").arg(i - 10), QString(), 0);
             abilita(d, false);
             txtDescrPerm[i - 10] = d;
+            LimitaTestoFile(d, FormatoProgetto::MaxTesto);
             g->addWidget(d, i - 1, 3);
         }
     }
@@ -344,6 +348,8 @@ void sovraccarichi::creaLungaDurata(QWidget *pagina)
         txtVLD[i] = casella(Frame1, QStringLiteral("txtVLD_%1").arg(i), QStringLiteral("0,00"));
         txtVLD[i]->setEnabled(false);
         txtVLD[i]->installEventFilter(this);
+        LimitaTestoFile(txtLD[i], FormatoProgetto::MaxTesto);
+        LimitaTestoFile(txtVLD[i], FormatoProgetto::MaxTesto);
         g->addWidget(chkLD[i], i - 1, 0);
         g->addWidget(txtLD[i], i - 1, 1);
         g->addWidget(txtVLD[i], i - 1, 2);
@@ -390,11 +396,13 @@ void sovraccarichi::creaMediaDurata(QWidget *pagina)
         for (QLineEdit *t : {Text2[i], Text3[i]}) {
             t->setEnabled(false);
             t->installEventFilter(this);
+            LimitaTestoFile(t, FormatoProgetto::MaxTesto);
         }
         if (i == RigaCategoriaLibera) {
             // The free row: its name beside the caption.
             Text14 = casella(Frame5, QStringLiteral("Text14"), QString(), 0);
             abilita(Text14, false);
+            LimitaTestoFile(Text14, FormatoProgetto::MaxTesto);
             auto *riga = new QHBoxLayout;
             riga->setSpacing(4);
             riga->addWidget(Option1[i]);
@@ -434,6 +442,7 @@ void sovraccarichi::creaBreveDurata(QWidget *pagina)
     CheckNeve->setObjectName(QStringLiteral("CheckNeve"));
     Text6 = casella(pagina, QStringLiteral("Text6"), QString(), 0);
     abilita(Text6, false);
+    LimitaTestoFile(Text6, FormatoProgetto::MaxTesto);
     Command7 = new QPushButton(QStringLiteral("*"), pagina);
     Command7->setObjectName(QStringLiteral("Command7"));
     Command7->setToolTip(QStringLiteral("Calcola Carico da Neve"));
@@ -444,6 +453,7 @@ void sovraccarichi::creaBreveDurata(QWidget *pagina)
     CheckVento->setObjectName(QStringLiteral("CheckVento"));
     Text15 = casella(pagina, QStringLiteral("Text15"), QString(), 0);
     abilita(Text15, false);
+    LimitaTestoFile(Text15, FormatoProgetto::MaxTesto);
     Command8 = new QPushButton(QStringLiteral("*"), pagina);
     Command8->setObjectName(QStringLiteral("Command8"));
     Command8->setToolTip(QStringLiteral("Calcola Carico Vento"));

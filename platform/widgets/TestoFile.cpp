@@ -1,0 +1,158 @@
+#include "TestoFile.h"
+
+#include <QAction>
+#include <algorithm>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QValidator>
+
+#include "platform/Cp1252.h"
+
+namespace {
+
+qsizetype contaEsclusi(const QString &t)
+{
+    return std::count_if(t.begin(), t.end(), [](QChar c) { return !Cp1252::representable(c); });
+}
+
+// Judges the edits of the user: one that brings in a character the code page does not
+// hold, or makes the text longer than the width, is refused. The program's own setText
+// is never refused nor cut (QLineEdit's maxLength would cut it without a word): what
+// the file cannot hold is then refused by the writer, with a message. Characters of that
+// kind already in the box do not block the user's other edits.
+class ValidatoreTestoFile : public QValidator
+{
+public:
+    ValidatoreTestoFile(QLineEdit *box, int larghezza)
+        : QValidator(box), m_interno(box->validator()), m_larghezza(larghezza)
+    {
+        ricorda(box->text());
+        connect(box, &QLineEdit::textChanged, this, &ValidatoreTestoFile::ricorda);
+    }
+
+    // Whether the box is handling an event of the user that may change its text.
+    bool utente = false;
+
+    State validate(QString &input, int &pos) const override
+    {
+        if (utente) {
+            if (contaEsclusi(input) > m_esclusi)
+                return Invalid;
+            if (input.size() > m_larghezza && input.size() > m_lunghezza)
+                return Invalid;
+        }
+        return m_interno ? m_interno->validate(input, pos) : Acceptable;
+    }
+    void fixup(QString &input) const override
+    {
+        if (m_interno)
+            m_interno->fixup(input);
+    }
+    int larghezza() const { return m_larghezza; }
+
+private:
+    void ricorda(const QString &t)
+    {
+        m_esclusi = contaEsclusi(t);
+        m_lunghezza = t.size();
+    }
+
+    QPointer<const QValidator> m_interno;
+    const int m_larghezza;
+    qsizetype m_esclusi = 0, m_lunghezza = 0;
+};
+
+// Pastes the clipboard's text without the characters the code page does not hold, and
+// no more of it than the width leaves room for.
+void IncollaFiltrato(QLineEdit *box, ValidatoreTestoFile *v)
+{
+    const QString appunti = QGuiApplication::clipboard()->text();
+    QString buono;
+    buono.reserve(appunti.size());
+    for (QChar c : appunti)
+        if (Cp1252::representable(c))
+            buono += c;
+    const qsizetype posto = std::max<qsizetype>(0, v->larghezza() - (box->text().size() - box->selectedText().size()));
+    buono.truncate(posto);
+    if (!buono.isEmpty() || box->hasSelectedText()) {
+        v->utente = true;
+        box->insert(buono);
+        v->utente = false;
+    }
+    if (buono.size() != appunti.size())
+        emit box->inputRejected();
+}
+
+// Tells the validator which events come from the user, and routes the box's paste
+// commands, key and context menu, through IncollaFiltrato. The box of an editable list
+// box gets its keys from the list box, which hands them on past any filter: the filter
+// watches both.
+class FiltroTestoFile : public QObject
+{
+public:
+    FiltroTestoFile(QLineEdit *box, ValidatoreTestoFile *v) : QObject(box), m_box(box), m_validatore(v)
+    {
+        m_box->installEventFilter(this);
+        auto *lista = qobject_cast<QComboBox *>(m_box->parentWidget());
+        if (lista && lista->lineEdit() == m_box) {
+            m_lista = lista;
+            lista->installEventFilter(this);
+        }
+    }
+
+    bool eventFilter(QObject *oggetto, QEvent *evento) override
+    {
+        if (!m_validatore || (oggetto != m_box && (!m_lista || oggetto != m_lista)))
+            return false;
+        const QEvent::Type tipo = evento->type();
+        // The flag holds until the next event reaches the box (a key's release, at the latest).
+        m_validatore->utente = tipo == QEvent::KeyPress || tipo == QEvent::InputMethod || tipo == QEvent::Drop
+            || tipo == QEvent::MouseButtonRelease;
+        if (m_box->isReadOnly())
+            return false;
+        if (tipo == QEvent::KeyPress && static_cast<QKeyEvent *>(evento)->matches(QKeySequence::Paste)) {
+            IncollaFiltrato(m_box, m_validatore);
+            return true;
+        }
+        if (tipo == QEvent::ContextMenu && oggetto == m_box) {
+            QMenu *menu = m_box->createStandardContextMenu();
+            if (!menu)
+                return false;
+            // The menu's own paste entry is the action connected to the box's paste().
+            for (QAction *a : menu->actions()) {
+                const bool incolla = disconnect(a, SIGNAL(triggered()), m_box, SLOT(paste()))
+                    || disconnect(a, &QAction::triggered, m_box, &QLineEdit::paste);
+                if (incolla)
+                    connect(a, &QAction::triggered, m_box,
+                            [box = m_box, v = m_validatore] { IncollaFiltrato(box, v); });
+            }
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            menu->popup(static_cast<QContextMenuEvent *>(evento)->globalPos());
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QLineEdit *m_box;
+    QPointer<ValidatoreTestoFile> m_validatore;
+    QPointer<QComboBox> m_lista;
+};
+
+} // namespace
+
+void LimitaTestoFile(QLineEdit *box, int larghezza)
+{
+    if (!box)
+        return;
+    auto *validatore = new ValidatoreTestoFile(box, larghezza);
+    box->setValidator(validatore);
+    new FiltroTestoFile(box, validatore);
+    QObject::connect(box, &QLineEdit::inputRejected, box, [] { QApplication::beep(); });
+}
