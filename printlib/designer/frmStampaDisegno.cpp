@@ -79,7 +79,7 @@ public:
     void CopiaInAppunti() override { f.CopiaOggettiInAppunti(); }
     void EseguiModifica(const QString &verbo, const ComandoDisegno &c) override
     {
-        if (verbo == QLatin1String("Proprietà Oggetto"))
+        if (verbo == QStringLiteral("Proprietà Oggetto"))
             f.ProprietaOggettiSelezionati(); // dialogs, not the document's editing methods
         else
             f.EseguiVerbo(verbo, c);
