@@ -382,4 +382,29 @@ TEST_F(Proprieta, IlCampoColonnaNominaLeSueCaselle)
     EXPECT_EQ(messaggio, QStringLiteral("Il Numero di Caratteri del Campo deve essere > 0."));
 }
 
+// With the filter "Seleziona Oggetto", a click exactly at a circle's centre picks the circle
+// (away from its outline elsewhere it does not), and the verb opens its dialog.
+TEST_F(Proprieta, UnClicSulCentroDelCerchioLoSeleziona)
+{
+    Apri();
+    ASSERT_TRUE(cls.AggiungiClasseComando(QStringLiteral("Cerchio"),
+                                          QStringLiteral("|x1=50|y1=60|x2=70|y2=60|Col=0|"
+                                                         "TipoCont=0|SpesCont=0|"
+                                                         "Campitura=7|ColCamp=0|")));
+    win->VisualizzaPagina();
+    win->findChild<QAction *>(QStringLiteral("impo_1"))->trigger();
+    // Step 5 mm, as a user hits a point exactly: each click goes to the pitch point above and
+    // left of it.
+    QTest::mouseClick(win->findChild<QLabel *>(QStringLiteral("Label8")), Qt::LeftButton);
+    win->Macchina().aiuti.PassoGridStep = 5;
+    Risponditore r;
+    Pulsante("Toolbar1_3", QStringLiteral("Proprietà Oggetto"));
+    Clic(57.5, 67.5); // (55, 65): inside, away from the outline and the centre
+    EXPECT_EQ(win->Macchina().NumOggettiSelezionati, 0);
+    Clic(52.5, 62.5); // (50, 60)
+    EXPECT_EQ(win->Macchina().NumOggettiSelezionati, 1);
+    Clic(52.5, 62.5, Qt::RightButton);
+    EXPECT_EQ(r.titoli, QStringList{QStringLiteral("Proprietà Cerchio Selezionato")});
+}
+
 } // namespace
