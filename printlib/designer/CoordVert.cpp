@@ -24,7 +24,7 @@ bool TitoloListaVertici(const QString &t)
 
 bool TitoloCerchio(const QString &t)
 {
-    return t == QLatin1String("Proprietà Cerchio Selezionato") || t == QLatin1String("Inserisci Cerchio");
+    return t == QStringLiteral("Proprietà Cerchio Selezionato") || t == QLatin1String("Inserisci Cerchio");
 }
 
 std::optional<double> TreDecimali(const QString &testo)

@@ -414,7 +414,7 @@ void MacchinaComandi::scriviTrov()
         barra.Label2 = QStringLiteral("Conferma Oggetti da Spostare");
     else if (nome.left(5) == QLatin1String("Copia"))
         barra.Label2 = QStringLiteral("Conferma Oggetti da Copiare");
-    else if (nome.left(17) == QLatin1String("Proprietà Oggetto"))
+    else if (nome.left(17) == QStringLiteral("Proprietà Oggetto"))
         barra.Label2 = QStringLiteral("Conferma Selezione");
     else if (nome.trimmed() == QLatin1String("Specchio"))
         barra.Label2 = QStringLiteral("Conferma Specchio");
@@ -563,7 +563,7 @@ void MacchinaComandi::clicksin(QPointF p)
     const bool ogget = TipoSelezione == QLatin1String("Ogget");
     const int fase = FaseComando;
 
-    if (s == QLatin1String("Cancella") || s == QLatin1String("Proprietà Oggetto")) {
+    if (s == QLatin1String("Cancella") || s == QStringLiteral("Proprietà Oggetto")) {
         if (ogget)
             Prelievo(p);
         else if (fase == 0)
@@ -690,7 +690,7 @@ void MacchinaComandi::clickdes()
             m_amb.Beep();
         }
         annullacomandoDis();
-    } else if ((s == QLatin1String("Cancella") || s == QLatin1String("Proprietà Oggetto")) && FaseComando != 2) {
+    } else if ((s == QLatin1String("Cancella") || s == QStringLiteral("Proprietà Oggetto")) && FaseComando != 2) {
         eseguicomandoDis();
     } else if ((ogget && VerbiMobili.contains(s) && s != QLatin1String("Copia negli Appunti") && FaseComando != 2)
                || (!ogget && (VerbiMobili.contains(s) || s == QLatin1String("Stira"))
@@ -931,7 +931,7 @@ void MacchinaComandi::disTraccia(QPointF q, QPointF p)
             sh.tipo = FormaTraccia::Rettangolo;
             sh.area = finestra;
         }
-    } else if ((s == QLatin1String("Cancella") || s == QLatin1String("Proprietà Oggetto")) && !ogget) {
+    } else if ((s == QLatin1String("Cancella") || s == QStringLiteral("Proprietà Oggetto")) && !ogget) {
         barra.Text2 = pxy;
         l3.visibile = false;
         sh.visibile = true;

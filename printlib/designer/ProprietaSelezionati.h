@@ -16,8 +16,9 @@ class QWidget;
 int ApriProprietaSelezionati(clsModStampa &cls, qint32 pagina, QWidget *parent = nullptr);
 
 // The properties of the first command of `pagina` with this kind and string: it alone is
-// selected while its dialog is open and nothing is selected afterwards.
-void ApriProprietaOggetto(clsModStampa &cls, qint32 pagina, const QString &tipo, const QString &specifica,
+// selected while its dialog is open and nothing is selected afterwards. Every kind opens its
+// own dialog, model objects included; false, with nothing shown, for a kind that has none.
+bool ApriProprietaOggetto(clsModStampa &cls, qint32 pagina, const QString &tipo, const QString &specifica,
                           QWidget *parent = nullptr);
 
 // Whether a key differs in meaning between the strings, held against the first.
@@ -31,7 +32,3 @@ using ApriProprietaEsterna = std::function<void(clsModStampa &, const QString &t
                                                 const QString &titolo, QWidget *parent)>;
 void RegistraProprietaLinee(ApriProprietaEsterna f);
 void RegistraProprietaQuote(ApriProprietaEsterna f);
-// One selected object of a registered model type: its own property dialog, which is expected
-// to leave nothing selected on the page. Unset, the dialog shared by several objects of the
-// type opens for the one.
-void RegistraProprietaModello(ApriProprietaEsterna f);

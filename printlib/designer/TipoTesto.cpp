@@ -355,11 +355,20 @@ void TipoTesto::LayoutPerTipo(const QString &tipo)
         Combo2->show();
         Label12->setText(QStringLiteral("Aliquota IVA"));
     } else if (tipo.startsWith(QLatin1String("Campo Colonna"))) {
+        // The column's edges, the top of its first row and the text's offset; the checks of
+        // OK name each box by its tool tip.
+        Frame3->setTitle(QStringLiteral("Ascissa Iniziale e Finale (mm.)"));
         Frame5->show();
-        Label5->setText(QStringLiteral("X1="));
+        Label5->setText(QStringLiteral("     X1="));
         Label6->setText(QStringLiteral("X2="));
-        Label13->setText(QStringLiteral("Y="));
+        Label13->setText(QStringLiteral("Yin="));
         Label14->setText(QStringLiteral("DX="));
+        Text3->setToolTip(QStringLiteral("Distanza 'Margine SX Pagina' / 'Bordo SX Colonna' (mm.)"));
+        Text4->setToolTip(QStringLiteral("Distanza 'Margine SX Pagina' / 'Bordo DX Colonna' (mm.)"));
+        Text5->setToolTip(QStringLiteral("Ordinata Y (Bordo Superiore 1^ Riga Corpo Documento)"));
+        Text6->setToolTip(QStringLiteral("Scostamento Dx (distanza tra Bordo Sx Colonna e punto in cui deve essere "
+                                         "scritto il Campo)"));
+        Text7->setToolTip(QStringLiteral("Numero di Caratteri del Campo"));
         nascondi({Label16, Text8});
     } else if (tipo == QLatin1String("Data Stampa")) {
         Label12->setText(QStringLiteral("Formato Data"));
@@ -492,7 +501,7 @@ bool TipoTesto::controlladati()
                 return Rifiuta(
                     b, QStringLiteral("Inserire ") + b->toolTip() + QStringLiteral(" con Formato numerico Corretto."));
         if (Valore(Text7) <= 0)
-            return Rifiuta(Text7, QStringLiteral("Il ") + Text7->toolTip() + QStringLiteral("deve essere > 0."));
+            return Rifiuta(Text7, QStringLiteral("Il ") + Text7->toolTip() + QStringLiteral(" deve essere > 0."));
         if (Vuoto(Combo1->currentText()))
             return Rifiuta(Combo1, QStringLiteral("Selezionare Campo."));
         for (QLineEdit *b : {Text3, Text4, Text5}) {

@@ -6,6 +6,7 @@
 #include "IconeAnteprima.h"
 #include "MacchinaComandi.h"
 #include "SovrapposizioneDisegno.h"
+#include "TipoModulo_CasellaTesto.h"
 #include "TipoTesto.h"
 
 #include "ApplicaDialoghi.h"
@@ -21,9 +22,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QToolBar>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -79,7 +82,7 @@ public:
     void CopiaInAppunti() override { f.CopiaOggettiInAppunti(); }
     void EseguiModifica(const QString &verbo, const ComandoDisegno &c) override
     {
-        if (verbo == QLatin1String("Proprietà Oggetto"))
+        if (verbo == QStringLiteral("Proprietà Oggetto"))
             f.ProprietaOggettiSelezionati(); // dialogs, not the document's editing methods
         else
             f.EseguiVerbo(verbo, c);
@@ -200,14 +203,45 @@ void frmStampa::AvviaComandoModifica(const QString &nome)
 
 void frmStampa::InserisciOggettoConDialogo(const QString &nome, const ComandoDisegno &c)
 {
-    if (nome != QLatin1String("Testo") && nome != QLatin1String("Testo Esteso"))
-        return; // pictures and text boxes are added by their dialogs only
+    const QString tre = QStringLiteral("0.000");
+    if (nome == QLatin1String("Casella di Testo")) {
+        // The two corners clicked, ordered: the first holds the smaller x and y.
+        const float x1 = std::min(c.x1, c.x2), y1 = std::min(c.y1, c.y2);
+        const float x2 = std::max(c.x1, c.x2), y2 = std::max(c.y1, c.y2);
+        ApriDialogoCasellaTesto(
+            *m_cls, TitoloInserisci(nome),
+            [&](TipoModulo_CasellaTesto &d) {
+                d.Text3->setText(Regionale::Format(x1, tre));
+                d.Text4->setText(Regionale::Format(y1, tre));
+                d.Text5->setText(Regionale::Format(x2 - x1, tre));
+                d.Text6->setText(Regionale::Format(y2 - y1, tre));
+            },
+            this);
+        VisualizzaPagina();
+        return;
+    }
+    if (nome != QLatin1String("Testo") && nome != QLatin1String("Testo Esteso") && nome != QLatin1String("Immagine")
+        && nome != QLatin1String("Immagine Prodotto"))
+        return;
     // The text dialog in insert mode, at the point clicked: its OK adds the command.
     ApriDialogoTesto(
         *m_cls, TitoloInserisci(nome),
-        [&c, esteso = nome == QLatin1String("Testo Esteso")](TipoTesto &d) {
-            d.Text3->setText(Regionale::Format(c.x1, QStringLiteral("0.000")));
-            d.Text4->setText(Regionale::Format(c.y1, QStringLiteral("0.000")));
+        [&](TipoTesto &d) {
+            d.Text3->setText(Regionale::Format(c.x1, tre));
+            d.Text4->setText(Regionale::Format(c.y1, tre));
+            if (nome == QLatin1String("Immagine Prodotto")) {
+                // The host supplies the picture by its number: no file to browse for.
+                d.Command5->hide();
+                d.Text1->setText(QStringLiteral("Specificare Posizione, Dimensioni e N. dell'Immagine"));
+                d.Text1->setEnabled(false);
+                d.Label15->setText(QStringLiteral("N.Img."));
+                d.Text7->setText(QStringLiteral("1"));
+                d.Text7->setToolTip(QStringLiteral("N. dell'Immagine"));
+                return;
+            }
+            if (nome == QLatin1String("Immagine"))
+                return; // the layout of pictures; the user browses for the file
+            const bool esteso = nome == QLatin1String("Testo Esteso");
             // A new text starts level and uncut; an extended text at a 6 mm line pitch, 70 wide.
             if (d.Text2->text().trimmed().isEmpty())
                 d.Text2->setText(esteso ? QStringLiteral("6") : QStringLiteral("0"));

@@ -139,7 +139,11 @@ void frmStampa::GestioneFile(const QString &comando)
     }
     if (nuovo) {
         RimuoviTutteLePagine();
+        // A new document starts empty, but the types the host registered stay offered.
+        const QList<ClsOggettiModello> tipi =
+            m_cls->tipoObjModel() ? *m_cls->tipoObjModel() : QList<ClsOggettiModello>();
         m_cls->Anteprima(true);
+        *m_cls->tipoObjModel() = tipi;
         m_cls->NewPage();
         m_cls->ModifDoc = 0;
         m_nPagCorr = 1;

@@ -237,8 +237,14 @@ bool RisolviEquazione2Grado(float a, float b, float c, float &delta, float &x1, 
 bool IntersezioneSegmentoCerchio(Punto C, float r, Punto A, Punto B, Punto &I1, Punto &I2, int &on1, int &on2)
 {
     on1 = on2 = 0;
-    if (stessoPunto(A, B))
-        return false;
+    if (stessoPunto(A, B)) {
+        // A segment of no length meets the circle where its one point lies on it.
+        if (!(std::fabs(DistanzaPunti(A, C) - r) < 0.0001f * std::max(1.0f, std::fabs(r))))
+            return false;
+        I1 = I2 = A;
+        on1 = on2 = 1;
+        return true;
+    }
     float delta = 0, u1 = 0, u2 = 0;
     Punto R1, R2;
     if (A.x == B.x) {
@@ -278,8 +284,15 @@ int IntersezioneCerchi(Cerchio c1, Cerchio c2, Punto &I1, Punto &I2)
     if (c1.r < 0 || c2.r < 0)
         return 0;
     const float d = std::sqrt(d2);
-    // Concentric circles have no radical line: they share no point, or all of them.
-    if (d == 0.0f || d > c1.r + c2.r || d < std::fabs(c1.r - c2.r))
+    // Concentric circles count as meeting, so that a pick at a circle's centre finds it. They
+    // have no radical line and no single meeting point: the ends of the first circle's
+    // horizontal diameter stand for them.
+    if (d == 0.0f) {
+        I1 = {c1.x + c1.r, c1.y};
+        I2 = {c1.x - c1.r, c1.y};
+        return 1;
+    }
+    if (d > c1.r + c2.r || d < std::fabs(c1.r - c2.r))
         return 0;
     // Foot of the radical line on the line of centres, then half the chord either side.
     const float a = (c1.r * c1.r - c2.r * c2.r + d2) / (2 * d);

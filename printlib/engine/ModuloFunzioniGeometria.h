@@ -52,13 +52,15 @@ void IntersezioneSegmenti(Punto A, Punto B, Punto C, Punto D, Punto &P, int &fla
 bool RisolviEquazione2Grado(float a, float b, float c, float &delta, float &x1, float &x2);
 
 // Meeting points of segment AB with the circle (C, r). Returns false with on1 = on2 = 0 when the
-// line misses the circle or AB is a single point; otherwise I1, I2 hold the meeting points of the
-// line (equal when tangent) and on1/on2 say whether each lies on the segment.
+// line misses the circle; otherwise I1, I2 hold the meeting points of the line (equal when
+// tangent) and on1/on2 say whether each lies on the segment. A segment of no length meets the
+// circle only where its point lies on it (within 0,0001 per mm of radius): I1 = I2 = A.
 bool IntersezioneSegmentoCerchio(Punto C, float r, Punto A, Punto B, Punto &I1, Punto &I2, int &on1, int &on2);
 
 // 2 when the first centre lies inside a larger second circle (nothing else computed); 1 when the
-// circles meet, I1 and I2 the meeting points (equal when tangent); 0 when they do not meet, are
-// concentric or have a negative radius (I1, I2 untouched).
+// circles meet, I1 and I2 the meeting points (equal when tangent), and for concentric circles,
+// which count as meeting, the ends of the first circle's horizontal diameter; 0 when they do not
+// meet or have a negative radius (I1, I2 untouched).
 int IntersezioneCerchi(Cerchio c1, Cerchio c2, Punto &I1, Punto &I2);
 
 // Centre and radius of the circle through three points; no value when they are collinear or coincide.

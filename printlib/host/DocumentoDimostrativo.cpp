@@ -1,4 +1,5 @@
 #include "DocumentoDimostrativo.h"
+#include "TipiModelloOspite.h"
 
 #include "clsModStampa.h"
 
@@ -220,6 +221,7 @@ void RegistraFoglioEtichette(clsModStampa &cls)
 void RegistraDocumentoDimostrativo(clsModStampa &cls)
 {
     cls.Anteprima(true);
+    RegistraTipiModelloOspite(cls); // for the templates the user makes from the window
     cls.NomeSoftware(QStringLiteral("quadrel-host"));
     cls.NomeDocumento(QStringLiteral("Senza Nome"));
     cls.TipoDocumento(QStringLiteral("Documento"));

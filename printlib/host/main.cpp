@@ -5,11 +5,13 @@
 
 #include "DispatchComandi.h"
 #include "DocumentoDimostrativo.h"
+#include "TipiModelloOspite.h"
 #include "FinestraAnteprima.h"
 #include "clsModStampa.h"
 #include "frmStampa.h"
 
 #include "platform/widgets/QtPrompts.h"
+#include "platform/widgets/TraduzioniQt.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -27,6 +29,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quadrel-host"));
+    CaricaTraduzioniQt(); // the standard dialogs and buttons in Italian, as the library's own texts
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Prova della libreria di stampa Quadrel."));
@@ -58,6 +61,7 @@ int main(int argc, char **argv)
                 err << "File non letto: " << file << "\n";
                 return 1;
             }
+            RegistraTipiModelloOspite(cls);
             if (!parser.isSet(pdf))
                 cls.AvviaCreaModuli(); // the window on the file just read
         }

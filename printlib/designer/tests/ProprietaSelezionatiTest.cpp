@@ -112,7 +112,6 @@ protected:
     {
         RegistraProprietaLinee({});
         RegistraProprietaQuote({});
-        RegistraProprietaModello({});
         cls.dati().finestra = nullptr;
         Prompts::setInstance(nullptr);
     }
@@ -385,7 +384,7 @@ TEST_F(ProprietaSelezionati, UnOggettoDalPannello)
 }
 
 // Registered model types come last, in their order: several objects of a type share one
-// dialog (barcodes their own), a single one goes to its own opener.
+// dialog (barcodes their own), a single one opens its own property dialog.
 TEST_F(ProprietaSelezionati, OggettiModelloDopoGliAltriTipi)
 {
     cls.CaricaObjModel(QStringLiteral("Codice a Barre"), {QStringLiteral("Codice")});
@@ -400,9 +399,6 @@ TEST_F(ProprietaSelezionati, OggettiModelloDopoGliAltriTipi)
     Aggiungi(QStringLiteral("IdCarcassa"), TestoStr("y", "0", "0"));
     Aggiungi(QStringLiteral("Testo"), TestoStr("A", "0", "0"));
     Aggiungi(QStringLiteral("Campo Cliente"), TestoStr("z", "0", "45"));
-    QStringList uno;
-    RegistraProprietaModello([&](clsModStampa &, const QString &tipo, const QStringList &ss, const QString &,
-                                 QWidget *) { uno.append(tipo + QLatin1Char(' ') + QString::number(ss.size())); });
     Risponditore r({{},
                     Su<TipoCodBarre>([](TipoCodBarre &d) {
                         EXPECT_EQ(d.Text8->text(), QStringLiteral("Vari"));
@@ -415,11 +411,12 @@ TEST_F(ProprietaSelezionati, OggettiModelloDopoGliAltriTipi)
                         EXPECT_TRUE(d.Frame4->isHidden());
                     })});
     EXPECT_EQ(ApriProprietaSelezionati(cls, 1), 4);
+    // The one carcass identifier opens its own dialog, not the one shared by several.
     EXPECT_EQ(r.titoli,
               (QStringList{QStringLiteral("Proprietà Testo Selezionato"),
                            QStringLiteral("Proprietà Codici a Barre Selezionati"),
-                           QStringLiteral("Proprietà Campi Cliente Selezionati")}));
-    EXPECT_EQ(uno, QStringList{QStringLiteral("IdCarcassa 1")});
+                           QStringLiteral("Proprietà Campi Cliente Selezionati"),
+                           QStringLiteral("Proprietà Identificativo Carcassa Selezionato")}));
 }
 
 } // namespace

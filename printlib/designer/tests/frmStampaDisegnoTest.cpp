@@ -2,6 +2,7 @@
 #include "EstraiValore.h"
 #include "FinestraAnteprima.h"
 #include "MacchinaComandi.h"
+#include "TipoModulo_CasellaTesto.h"
 #include "TipoTesto.h"
 #include "clsModStampa.h"
 #include "clsModStampaImpl.h"
@@ -10,7 +11,10 @@
 #include "platform/Prompts.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
+#include <QListWidget>
+#include <QTemporaryDir>
 #include <QLocale>
 #include <QLineEdit>
 #include <QMenu>
@@ -23,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -62,10 +67,10 @@ protected:
         RegistraFinestraAnteprima({});
         Prompts::setInstance(nullptr);
     }
-    void Apri()
+    void Apri(const QString &tipoDocumento = QStringLiteral("Modello Fattura"))
     {
         cls.Anteprima(true);
-        cls.TipoDocumento(QStringLiteral("Modello Fattura"));
+        cls.TipoDocumento(tipoDocumento);
         cls.PaperSize(Dimensioni_Foglio::a4);
         cls.EndDoc();
         win = std::make_unique<frmStampa>();
@@ -282,4 +287,86 @@ TEST_F(Disegnatore, SelezioneAFinestraESpostamentoColMouse)
                            QStringLiteral("Linea ") + lontana}));
     for (const ClsComandi &c : cls.dati().Pagina(1).Comandi)
         EXPECT_TRUE(c.StatoComando.isEmpty()); // the selection is cleared after the verb
+}
+
+// A dialog of type D answered once it shows inside a click: `f` fills it and presses OK.
+template <class D> class AlDialogo
+{
+public:
+    explicit AlDialogo(std::function<void(D &)> f) : m_f(std::move(f))
+    {
+        QObject::connect(&m_t, &QTimer::timeout, [this] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *d = qobject_cast<D *>(w); d && d->isVisible()) {
+                    m_t.stop();
+                    titolo = d->windowTitle();
+                    m_f(*d);
+                    if (d->isVisible())
+                        d->reject();
+                    return;
+                }
+        });
+        m_t.start(10);
+    }
+    QString titolo;
+
+private:
+    std::function<void(D &)> m_f;
+    QTimer m_t;
+};
+
+// "Immagine" from the drawing tool bar: the first click opens "Inserisci Immagine" at that
+// point, and its OK adds the picture; a text box of an editable form, started from the
+// model-object list, opens its dialog after its second corner with the box between them.
+TEST_F(Disegnatore, ImmagineECasellaDiTestoSiPosanoColMouse)
+{
+    Apri(QStringLiteral("Modello Editabile Fattura"));
+    QTemporaryDir cartella;
+    ASSERT_TRUE(cartella.isValid());
+    const QString file = cartella.filePath(QStringLiteral("logo.bmp"));
+    QImage logo(8, 8, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    ASSERT_TRUE(logo.save(file, "BMP"));
+
+    ClicPulsante(*win, QStringLiteral("Toolbar1_2"), QStringLiteral("Immagine"));
+    QString x, y;
+    AlDialogo<TipoTesto> immagine([&](TipoTesto &d) {
+        x = d.Text3->text();
+        y = d.Text4->text();
+        d.Text1->setText(file);
+        d.Text5->setText(QStringLiteral("30"));
+        d.Text6->setText(QStringLiteral("20"));
+        d.Command1->click();
+    });
+    QTest::mouseMove(pic, Pixel(*win, 20, 30));
+    QTest::mouseClick(pic, Qt::LeftButton, {}, Pixel(*win, 20, 30));
+    EXPECT_EQ(immagine.titolo, QStringLiteral("Inserisci Immagine"));
+    EXPECT_NEAR(QLocale(QLocale::Italian).toDouble(x), 20.0, 0.3) << x.toStdString();
+    EXPECT_NEAR(QLocale(QLocale::Italian).toDouble(y), 30.0, 0.3) << y.toStdString();
+    QStringList c = Comandi(cls, 1);
+    ASSERT_EQ(c.size(), 1) << prompts.ultimoTesto().toStdString();
+    EXPECT_TRUE(c.at(0).startsWith(QLatin1String("Immagine |"))) << c.at(0).toStdString();
+    EXPECT_TRUE(c.at(0).contains(QStringLiteral("|Percorso=") + file)) << c.at(0).toStdString();
+    EXPECT_TRUE(c.at(0).contains(QLatin1String("|L=30"))) << c.at(0).toStdString();
+    QTest::keyClick(win.get(), Qt::Key_Escape);
+
+    win->MostraListaObjModel();
+    const auto voci = win->ListObjModel->findItems(QStringLiteral("  Casella di Testo"), Qt::MatchExactly);
+    ASSERT_EQ(voci.size(), 1);
+    win->ListObjModel->setCurrentItem(voci.first());
+    win->ListObjModel_DblClick();
+    QTest::mouseMove(pic, Pixel(*win, 90, 60));
+    QTest::mouseClick(pic, Qt::LeftButton, {}, Pixel(*win, 90, 60));
+    QString l, h;
+    AlDialogo<TipoModulo_CasellaTesto> casella([&](TipoModulo_CasellaTesto &d) {
+        x = d.Text3->text();
+        l = d.Text5->text();
+        h = d.Text6->text();
+    });
+    QTest::mouseMove(pic, Pixel(*win, 50, 70)); // the second corner left of the first
+    QTest::mouseClick(pic, Qt::LeftButton, {}, Pixel(*win, 50, 70));
+    EXPECT_EQ(casella.titolo, QStringLiteral("Inserisci Casella di Testo"));
+    EXPECT_NEAR(QLocale(QLocale::Italian).toDouble(x), 50.0, 0.3) << x.toStdString();
+    EXPECT_NEAR(QLocale(QLocale::Italian).toDouble(l), 40.0, 0.3) << l.toStdString();
+    EXPECT_NEAR(QLocale(QLocale::Italian).toDouble(h), 10.0, 0.3) << h.toStdString();
 }

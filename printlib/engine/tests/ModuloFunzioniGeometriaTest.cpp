@@ -199,7 +199,10 @@ TEST(Geometria, IntersezioneSegmentoCerchio)
         {{-20, -20}, {20, 20}, true, {r2, r2}, {-r2, -r2}, 1, 1},
         {{-5, 0}, {5, 0}, true, {10, 0}, {-10, 0}, 0, 0}, // inside the circle
         {{15, -5}, {15, 5}, false, {}, {}, 0, 0},         // misses
-        {{10, 0}, {10, 0}, false, {}, {}, 0, 0},          // a single point, even on the circle
+        {{10, 0}, {10, 0}, true, {10, 0}, {10, 0}, 1, 1}, // a single point on the circle
+        {{6, 8}, {6, 8}, true, {6, 8}, {6, 8}, 1, 1},     // the same, away from the axes
+        {{5, 0}, {5, 0}, false, {}, {}, 0, 0},            // a single point inside the circle
+        {{12, 0}, {12, 0}, false, {}, {}, 0, 0},          // and outside it
     };
     for (const auto &c : casi) {
         Punto I1, I2;
@@ -226,8 +229,8 @@ TEST(Geometria, IntersezioneCerchi)
         {{0, 0, 5}, {0, 0, 7}, 2},   // concentric, the second larger
         {{0, 0, 1}, {10, 10, 1}, 0}, // far apart
         {{0, 0, 10}, {1, 0, 2}, 0},  // the second inside the first
-        {{0, 0, 5}, {0, 0, 5}, 0},   // the same circle: no single meeting point
-        {{0, 0, 5}, {0, 0, 3}, 0},   // concentric, the second smaller
+        {{0, 0, 5}, {0, 0, 5}, 1},   // the same circle: concentric circles count as meeting
+        {{0, 0, 5}, {0, 0, 3}, 1},   // concentric, the second smaller (a pick at the centre)
         {{0, 0, 5}, {6, 0, 5}, 1},   // centres on one horizontal line
         {{0, 0, 5}, {0, 6, 5}, 1},   // on one vertical line
         {{0, 0, 1}, {2, 0, 1}, 1},   // tangent outside
@@ -237,7 +240,7 @@ TEST(Geometria, IntersezioneCerchi)
         Punto I1{-99, -99}, I2{-99, -99};
         const int r = IntersezioneCerchi(c.c1, c.c2, I1, I2);
         EXPECT_EQ(r, c.risultato) << c.c1.x << "," << c.c1.y << "," << c.c1.r << " / " << c.c2.x << "," << c.c2.y;
-        if (r != 1)
+        if (r != 1 || (c.c1.x == c.c2.x && c.c1.y == c.c2.y))
             continue;
         // Meeting points lie on both circles.
         for (Punto I : {I1, I2}) {
@@ -252,6 +255,10 @@ TEST(Geometria, IntersezioneCerchi)
     ASSERT_EQ(IntersezioneCerchi({0, 0, 1}, {2, 0, 1}, I1, I2), 1);
     EXPECT_TRUE(vicino(I1, {1, 0}));
     EXPECT_TRUE(vicino(I2, {1, 0}));
+    // Concentric: the ends of the first circle's horizontal diameter.
+    ASSERT_EQ(IntersezioneCerchi({10, 20, 5}, {10, 20, 3}, I1, I2), 1);
+    EXPECT_TRUE(vicino(I1, {15, 20}));
+    EXPECT_TRUE(vicino(I2, {5, 20}));
 }
 
 TEST(Geometria, Cerchio3Punti)

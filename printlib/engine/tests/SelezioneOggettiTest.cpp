@@ -57,7 +57,8 @@ struct CasoSelezione
 // clang-format off
 const CasoSelezione CasiSelezione[] = {
     {"pick on the two lines: the earlier one", 'O', 50, 0.5f, 1, 0, {0}},
-    {"pick inside the circle, away from its rim: nothing", 'O', 50, 50, 1, 0, {}},
+    {"pick inside the circle, away from its rim and centre: nothing", 'O', 53, 50, 1, 0, {}},
+    {"pick at the circle's centre (concentric circles meet)", 'O', 50, 50, 1, 0, {2}},
     {"pick on the circle's rim", 'O', 60.5f, 50, 1, 0, {2}},
     {"pick on the arc", 'O', 157, 43, 1, 0, {3}},
     {"pick on the arc's circle but off the arc", 'O', 143, 57, 1, 0, {}},
