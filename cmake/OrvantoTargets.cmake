@@ -1,6 +1,28 @@
 # Small helpers so each folder's CMakeLists stays a few lines long.
 # Sources are picked up by glob: adding a file to a folder needs no edit here.
 
+# orvanto_intestazioni(<target> [<folder>])
+# What a target shows to those who link it: the headers of its own folder only, as links in
+# <build>/include/<target>/<folder>/, so "core/X.h" is found by whoever links core and by
+# nobody else. A wrong include does not compile. <folder> defaults to the current one.
+function(orvanto_intestazioni target)
+  if(ARGC GREATER 1)
+    set(_cartella ${ARGV1})
+  else()
+    set(_cartella ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  file(RELATIVE_PATH _rel ${PROJECT_SOURCE_DIR} ${_cartella})
+  set(_radice ${CMAKE_BINARY_DIR}/include/${target})
+  file(GLOB _h CONFIGURE_DEPENDS ${_cartella}/*.h)
+  file(REMOVE_RECURSE ${_radice}/${_rel})
+  file(MAKE_DIRECTORY ${_radice}/${_rel})
+  foreach(_f IN LISTS _h)
+    get_filename_component(_nome ${_f} NAME)
+    file(CREATE_LINK ${_f} ${_radice}/${_rel}/${_nome} SYMBOLIC)
+  endforeach()
+  target_include_directories(${target} PUBLIC ${_radice})
+endfunction()
+
 # orvanto_library(<target> [WIDGETS] LIBS <libs...>)
 # Builds a static library from the *.cpp/*.h of the current folder.
 function(orvanto_library target)
@@ -9,7 +31,7 @@ function(orvanto_library target)
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
        ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
   add_library(${target} STATIC ${_src})
-  target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/..)
+  orvanto_intestazioni(${target})
   target_link_libraries(${target} PUBLIC ${ARG_LIBS})
 endfunction()
 
