@@ -75,9 +75,12 @@ TEST_F(CapitoliRelazioneTest, SnowWindAndFailingChecks)
     EXPECT_TRUE(capitolo(p, Capitolo::VerificheSLU).contains(QStringLiteral("{b c9:")));
 }
 
-// The number that follows `etichetta` in `testo` (decimal comma); NaN when missing.
-double NumeroDopo(const QString &testo, const QString &etichetta)
+// The number that follows `etichetta` in `descritto` read as plain text, formatting marks
+// left out (decimal comma); NaN when missing.
+double NumeroDopo(const QString &descritto, const QString &etichetta)
 {
+    static const QRegularExpression segni(QStringLiteral("\\{[^{}:]*:|\\}"));
+    const QString testo = QString(descritto).remove(segni);
     const qsizetype i = testo.indexOf(etichetta);
     if (i < 0)
         return std::nan("");
@@ -104,15 +107,15 @@ TEST_F(CapitoliRelazioneTest, GoldenFiguresAgreeWithHandComputation)
     const QString carichi = capitolo(p, Capitolo::AnalisiCarichi);
     const QString slu = capitolo(p, Capitolo::VerificheSLU);
     const QString sle = capitolo(p, Capitolo::VerificheSLE);
-    EXPECT_NEAR(NumeroDopo(carichi, QStringLiteral("G{_ s8:1 }=")), g1, 0.006);
-    EXPECT_NEAR(NumeroDopo(carichi, QStringLiteral("G{_ s8:2 }=")), g2, 0.006);
+    EXPECT_NEAR(NumeroDopo(carichi, QStringLiteral("G1 =")), g1, 0.006);
+    EXPECT_NEAR(NumeroDopo(carichi, QStringLiteral("G2 =")), g2, 0.006);
     EXPECT_NEAR(NumeroDopo(slu, QStringLiteral("Q  =")), qd, 0.006);
     EXPECT_NEAR(NumeroDopo(slu, QStringLiteral("qv·L²/  8       =")), myd, 0.006);
     EXPECT_NEAR(NumeroDopo(slu, QStringLiteral("Wy·fyk/gM       =")), myrd, 0.006);
     EXPECT_NEAR(NumeroDopo(slu, QStringLiteral("My,d / My,c,Rd            =")), myd / myrd, 0.006);
     EXPECT_NEAR(NumeroDopo(slu, QStringLiteral("Av·fyk/V3·gM    =")), vrd, 0.006);
-    EXPECT_NEAR(NumeroDopo(sle, QStringLiteral("{Symbol:d}1 =")), freccia(1.66 + 2.81), 0.006);
-    EXPECT_NEAR(NumeroDopo(sle, QStringLiteral("{Symbol:d}2 =")), freccia(2.0), 0.006);
+    EXPECT_NEAR(NumeroDopo(sle, QStringLiteral("permanenti d1 =")), freccia(1.66 + 2.81), 0.006);
+    EXPECT_NEAR(NumeroDopo(sle, QStringLiteral("variabili  d2 =")), freccia(2.0), 0.006);
 
     // Inclined 15°, span 7,50 m, snow 3,20, wind 0,62, long-lasting 0,75 kN/m²: the third
     // combination leads, snow first: 1,3·2,81 + 1,5·1,66 + 1,5·(3,20 + 0,7·2,00 + 0,7·0,75 + 0,6·0,62).
@@ -124,9 +127,9 @@ TEST_F(CapitoliRelazioneTest, GoldenFiguresAgreeWithHandComputation)
     const double d1 = std::hypot(k * cos15 / 1943e4, k * sin15 / 142.4e4); // 16,5 cm
     const QString slun = capitolo(n, Capitolo::VerificheSLU);
     EXPECT_NEAR(NumeroDopo(slun, QStringLiteral("Q  =")), qdn, 0.006);
-    EXPECT_NEAR(NumeroDopo(slun, QStringLiteral("qv = q·cos({Symbol:a}) =")), qdn * cos15, 0.01);
-    EXPECT_NEAR(NumeroDopo(slun, QStringLiteral("qo = q·sen({Symbol:a}) =")), qdn * sin15, 0.01);
-    EXPECT_NEAR(NumeroDopo(capitolo(n, Capitolo::VerificheSLE), QStringLiteral("{Symbol:d}1 =")), d1, 0.02);
+    EXPECT_NEAR(NumeroDopo(slun, QStringLiteral("qv = q·cos(a) =")), qdn * cos15, 0.01);
+    EXPECT_NEAR(NumeroDopo(slun, QStringLiteral("qo = q·sen(a) =")), qdn * sin15, 0.01);
+    EXPECT_NEAR(NumeroDopo(capitolo(n, Capitolo::VerificheSLE), QStringLiteral("permanenti d1 =")), d1, 0.02);
 }
 
 } // namespace
