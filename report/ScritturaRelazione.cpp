@@ -54,14 +54,17 @@ void ScritturaRelazione::sottotitolo(const QString &testo, bool fineSottolineata
         pezzo(QStringLiteral("\n"));
 }
 
+// A value that is not finite (the data overflowed the calculation) has no number to show
+// and reads "n.s.", never a number.
 QString ScritturaRelazione::campo(double valore, const QString &formato, const QString &allineamento)
 {
-    return Regionale::FormatTesto(Regionale::Format(valore, formato), allineamento);
+    return Regionale::FormatTesto(std::isfinite(valore) ? Regionale::Format(valore, formato) : QStringLiteral("n.s."),
+                                  allineamento);
 }
 
 QString ScritturaRelazione::campo(float valore, const QString &formato, const QString &allineamento)
 {
-    return Regionale::FormatTesto(Regionale::Format(valore, formato), allineamento);
+    return campo(double(valore), formato, allineamento);
 }
 
 void ScritturaRelazione::rigaValore(const QString &etichetta, float valore, const QString &allineamento,

@@ -75,18 +75,44 @@ TEST_F(CapitoliRelazioneTest, SnowWindAndFailingChecks)
     EXPECT_TRUE(capitolo(p, Capitolo::VerificheSLU).contains(QStringLiteral("{b c9:")));
 }
 
-// The number that follows `etichetta` in `descritto` read as plain text, formatting marks
-// left out (decimal comma); NaN when missing.
-double NumeroDopo(const QString &descritto, const QString &etichetta)
+// A described chapter as plain text, formatting marks left out.
+QString TestoSemplice(const QString &descritto)
 {
     static const QRegularExpression segni(QStringLiteral("\\{[^{}:]*:|\\}"));
-    const QString testo = QString(descritto).remove(segni);
+    return QString(descritto).remove(segni);
+}
+
+// The number that follows `etichetta` in `descritto` read as plain text (decimal comma);
+// NaN when missing.
+double NumeroDopo(const QString &descritto, const QString &etichetta)
+{
+    const QString testo = TestoSemplice(descritto);
     const qsizetype i = testo.indexOf(etichetta);
     if (i < 0)
         return std::nan("");
     static const QRegularExpression numero(QStringLiteral("-?\\d+(,\\d+)?"));
     const QRegularExpressionMatch m = numero.match(testo, i + etichetta.size());
     return m.hasMatch() ? m.captured().replace(QLatin1Char(','), QLatin1Char('.')).toDouble() : std::nan("");
+}
+
+// Data that overflow the calculation (a spacing of 1E-45 cm) print "n.s." where a figure
+// cannot be computed, never a number.
+TEST_F(CapitoliRelazioneTest, FiguresThatCannotBeComputedReadNotSignificant)
+{
+    ModOrvantoSL p = Esempio();
+    p.InterasseProfili = 1e-45f;
+    const struct
+    {
+        Capitolo capitolo;
+        const char *figura;
+    } casi[] = {{Capitolo::AnalisiCarichi, "G1 =\\s+n\\.s\\. kN/mq"},
+                {Capitolo::VerificheSLU, "Q  =\\s+n\\.s\\. kN/mq"}};
+    for (const auto &c : casi) {
+        const QString testo = TestoSemplice(capitolo(p, c.capitolo));
+        EXPECT_TRUE(testo.contains(QRegularExpression(QString::fromUtf8(c.figura)))) << testo.toStdString();
+        EXPECT_FALSE(testo.contains(
+            QRegularExpression(QStringLiteral("\\b(inf|nan)\\b"), QRegularExpression::CaseInsensitiveOption)));
+    }
 }
 
 // A few figures of each golden case, worked out by hand here rather than taken from the
