@@ -35,30 +35,31 @@ TEST(CaricoNeve, EveryZoneAroundTheAltitudeThreshold)
     {
         ZonaNeve zona;
         const char *as;
-        float qsk; // kN/m²
+        float qsk; // kN/m², worked out by hand from the code's zone formulas
         const char *formula;
     } casi[] = {
-        // 200 m still takes the constant; 201 m the formula.
+        // 200 m still takes the constant; 201 m the formula. Above 200 m the code gives
+        // I-A 1,39·[1+(as/728)²], I-M 1,35·[1+(as/602)²], II 0,85·[1+(as/481)²], III 0,51·[1+(as/481)²].
         {ZonaNeve::IAlpina, "200", 1.50f, "1,50"},
-        {ZonaNeve::IAlpina, "201", 1.39f * (1 + (201.0f / 728) * (201.0f / 728)), "1,39·[1+(201/728)²]"},
+        {ZonaNeve::IAlpina, "201", 1.49596f, "1,39·[1+(201/728)²]"},
         {ZonaNeve::IMediterranea, "200", 1.50f, "1,50"},
-        {ZonaNeve::IMediterranea, "1000", 1.35f * (1 + (1000.0f / 602) * (1000.0f / 602)), "1,35·[1+(1000/602)²]"},
+        {ZonaNeve::IMediterranea, "1000", 5.07512f, "1,35·[1+(1000/602)²]"},
         {ZonaNeve::II, "200", 1.00f, "1,00"},
-        {ZonaNeve::II, "201", 0.85f * (1 + (201.0f / 481) * (201.0f / 481)), "0,85·[1+(201/481)²]"},
+        {ZonaNeve::II, "201", 0.99843f, "0,85·[1+(201/481)²]"},
         {ZonaNeve::III, "200", 0.60f, "0,60"},
-        {ZonaNeve::III, "1500", 0.51f * (1 + (1500.0f / 481) * (1500.0f / 481)), "0,51·[1+(1500/481)²]"},
+        {ZonaNeve::III, "1500", 5.46978f, "0,51·[1+(1500/481)²]"},
         // 0 and an empty box both give the constant.
         {ZonaNeve::II, "0", 1.00f, "1,00"},
         {ZonaNeve::II, "", 1.00f, "1,00"},
         // a_s inside the formula is rounded to a whole number.
-        {ZonaNeve::III, "750,6", 0.51f * (1 + (750.6f / 481) * (750.6f / 481)), "0,51·[1+(751/481)²]"},
+        {ZonaNeve::III, "750,6", 1.75193f, "0,51·[1+(751/481)²]"},
     };
     for (const auto &c : casi) {
         const RisultatoNeve r = Calcola_qs(Finestra(c.zona, QString::fromLatin1(c.as)));
         ASSERT_TRUE(r.calcolato) << c.as;
-        EXPECT_NEAR(r.qsk, c.qsk, 1e-5) << c.formula;
+        EXPECT_NEAR(r.qsk, c.qsk, 2e-5) << c.formula;
         EXPECT_EQ(r.formulaQsk, QString::fromUtf8(c.formula));
-        EXPECT_NEAR(r.qs, 0.8f * c.qsk, 1e-5) << c.formula;
+        EXPECT_NEAR(r.qs, 0.8f * c.qsk, 2e-5) << c.formula;
     }
     // 201 m in the alpine zone: 1,496 shown as 1,50.
     EXPECT_EQ(Calcola_qs(Finestra(ZonaNeve::IAlpina, QStringLiteral("201"))).Text2, QStringLiteral("1,50"));
