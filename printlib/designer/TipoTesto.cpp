@@ -57,7 +57,7 @@ TipoTesto::TipoTesto(clsModStampa &cls, QWidget *parent)
     auto *v = new QVBoxLayout(this);
     auto *rigaTesto = new QHBoxLayout;
     Text1 = Nuovo<QLineEdit>(this, "Text1");
-    Text9 = Nuovo<QPlainTextEdit>(this, "Text9");
+    Text9 = Nuovo<CasellaMultiriga>(this, "Text9");
     Text9->setFont(QFont(QStringLiteral("Arial Narrow"), 8));
     Text9->setFixedHeight(60);
     Text9->hide();
