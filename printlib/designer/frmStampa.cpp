@@ -1145,6 +1145,7 @@ void frmStampa::AggiungiNuovaPagina()
             MsgBox(e.descrizione(), Pulsanti::Ok, Icona::Critico, QStringLiteral("Aggiungi Pagina"));
             return;
         }
+        m_cls->ModifDoc = 1;
         m_nPagCorr = m_cls->PagineTotAnteprima();
         VisualizzaPagina();
     });
@@ -1159,8 +1160,12 @@ void frmStampa::EliminaPagina()
                    Icona::Domanda, QStringLiteral("Conferma eliminazione pagina"))
             != Risposta::Si)
             return;
-        if (m_cls->dati().RimuoviPagina(m_nPagCorr) && m_cls->PagineTotAnteprima() < m_nPagCorr)
-            m_nPagCorr = m_cls->PagineTotAnteprima();
+        if (m_cls->dati().RimuoviPagina(m_nPagCorr)) {
+            // The removal is lost unless closing offers to save it.
+            m_cls->ModifDoc = 1;
+            if (m_cls->PagineTotAnteprima() < m_nPagCorr)
+                m_nPagCorr = m_cls->PagineTotAnteprima();
+        }
         VisualizzaPagina();
     });
 }

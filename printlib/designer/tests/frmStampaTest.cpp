@@ -453,10 +453,12 @@ TEST_F(Anteprima, AggiuntaERimozioneDellePagine)
 {
     Apri();
     Clic(QStringLiteral("Toolbar2"), QStringLiteral("Ultima"));
+    cls.ModifDoc = 0; // as just saved
 
     prompts.rispondi(Risposta::No);
     Azione(QStringLiteral("delPage"))->trigger();
     EXPECT_EQ(cls.PagineTotAnteprima(), 3);
+    EXPECT_EQ(cls.ModifDoc, 0); // nothing removed, nothing to save
     ASSERT_FALSE(prompts.messaggi.isEmpty());
     EXPECT_EQ(prompts.messaggi.last().testo, QStringLiteral("Eliminare la pagina corrente n° 3 ?"));
     EXPECT_EQ(prompts.messaggi.last().titolo, QStringLiteral("Conferma eliminazione pagina"));
@@ -478,6 +480,9 @@ TEST_F(Anteprima, AggiuntaERimozioneDellePagine)
         EXPECT_EQ(cls.PagineTotAnteprima(), p.pagine);
         EXPECT_EQ(win->nPagCorr(), p.pagina);
         EXPECT_EQ(Controllo<QLineEdit>(QStringLiteral("TxtPag"))->text(), p.txtPag);
+        // A removed page is a change that closing must offer to save.
+        EXPECT_EQ(cls.ModifDoc, 1);
+        cls.ModifDoc = 0;
     }
     EXPECT_FALSE(Controllo<QWidget>(QStringLiteral("PicPrinter"))->isVisible());
     for (const char *k : {"Stampa", "Pagine", "Adatta", "Zoom"})
@@ -490,8 +495,10 @@ TEST_F(Anteprima, AggiuntaERimozioneDellePagine)
 TEST_F(Anteprima, AggiuntaDiUnaPagina)
 {
     Apri();
+    cls.ModifDoc = 0; // as just saved
     Azione(QStringLiteral("newPage"))->trigger();
     EXPECT_EQ(cls.PagineTotAnteprima(), 4);
+    EXPECT_EQ(cls.ModifDoc, 1); // the new page is a change to save
     EXPECT_EQ(win->nPagCorr(), 4);
     EXPECT_EQ(Controllo<QLineEdit>(QStringLiteral("TxtPag"))->text(), QStringLiteral("4 / 4"));
     // Commands added now go to the page on show.
@@ -506,8 +513,10 @@ TEST_F(Anteprima, NelModelloLePagineSingoleNonCrescono)
               QStringLiteral("[Prova] - Tipo Documento: \"Fattura\" - Gestore Modelli di Stampa Documenti [Velk]"));
     EXPECT_EQ(Controllo<QLabel>(QStringLiteral("lblPag"))->text(), QStringLiteral("Pagine Modello"));
     cls.AggiungiClasseComando(QStringLiteral("Campo Colonna"), QStringLiteral("|x1=1|"));
+    cls.ModifDoc = 0;
     Azione(QStringLiteral("newPage"))->trigger();
     EXPECT_EQ(cls.PagineTotAnteprima(), 3);
+    EXPECT_EQ(cls.ModifDoc, 0); // refused: nothing changed
     EXPECT_EQ(prompts.beeps, 1);
     EXPECT_EQ(prompts.ultimoTesto(),
               QStringLiteral("Impossibile aggiungere Nuova Pagina, nel Modello è presente l'oggetto 'Campo Colonna' "
