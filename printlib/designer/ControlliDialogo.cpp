@@ -7,6 +7,7 @@
 #include "clsModStampaImpl.h"
 #include "platform/Cp1252.h"
 #include "platform/Prompts.h"
+#include "platform/Regionale.h"
 
 #include <QColorDialog>
 #include <QDialog>
@@ -21,6 +22,9 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <QValidator>
+
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -135,6 +139,17 @@ SceltaCarattere sceltaCarattere;
 SceltaColore sceltaColore;
 
 } // namespace
+
+bool NumeroAmmesso(const QString &testo, Grandezza g)
+{
+    if (!Regionale::IsNumeric(testo))
+        return false;
+    const std::optional<double> v = Regionale::ToNumber(testo);
+    if (!v || !std::isfinite(*v))
+        return false;
+    const double limite = g == Grandezza::Conteggio ? double(std::numeric_limits<qint16>::max()) : MisuraMassima;
+    return std::abs(*v) <= limite;
+}
 
 bool CaratteriScrivibili(const QString &testo)
 {

@@ -59,6 +59,18 @@ enum class RegolaCasella
     Intero,   // "." and "," refused
 };
 
+// What a numeric box of a dialog holds, and so the values its command key can carry.
+enum class Grandezza
+{
+    Misura,    // millimetres or degrees: any number the page can still convert to device pixels
+    Conteggio, // characters, labels, rows: a 16-bit whole number, as the styles store it
+};
+// The largest measure a box takes: far beyond any sheet, while every output still draws it.
+inline constexpr double MisuraMassima = 100000.0;
+// True when `testo` is a number in the regional form within the range of `g`. The dialogs
+// refuse any other text with their "con Formato numerico Corretto" message.
+bool NumeroAmmesso(const QString &testo, Grandezza g = Grandezza::Misura);
+
 // True when every character of `testo` has a place in the Windows-1252 code page of the
 // template and document files.
 bool CaratteriScrivibili(const QString &testo);

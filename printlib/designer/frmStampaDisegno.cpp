@@ -391,7 +391,8 @@ void frmStampa::mnuPassoGridStep_Click()
             return;
         case MacchinaComandi::EsitoPasso::Rifiutato:
             ::Beep();
-            MsgBox(QStringLiteral("Inserire Valore in mm. Maggiore o Uguale di 1"), Pulsanti::Ok);
+            MsgBox(QStringLiteral("Inserire Valore in mm. Maggiore o Uguale di 1"), Pulsanti::Ok, Icona::Nessuna,
+                   TitoloLibreria);
             break;
         }
     }

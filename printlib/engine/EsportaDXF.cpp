@@ -354,7 +354,8 @@ void clsModStampa::CreaDXF()
     }
     Beep();
     if (!salvato) {
-        MsgBox(QStringLiteral("Errore nella creazione del file:%1\n\n%2").arg(percorso, errore));
+        MsgBox(QStringLiteral("Errore nella creazione del file:%1\n\n%2").arg(percorso, errore), Pulsanti::Ok,
+               Icona::Nessuna, TitoloLibreria);
         return;
     }
     const QString domanda = QStringLiteral("Il contenuto delle N= %1 pagine, è stato esportato nel file DXF:\n\n%2\n\n"

@@ -11,9 +11,12 @@
 #include "TipoTesto.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QPushButton>
+#include <QTimer>
 #include <QClipboard>
 #include <QKeyEvent>
-#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -136,6 +139,185 @@ TEST_F(CaratteriRifiutati, UnTestoDelProgrammaRestaEOgniCarattereDellaCodificaPa
     EXPECT_EQ(d.Text1->text(), scrivibili);
     EXPECT_EQ(d.Text9->toPlainText(), scrivibili);
     EXPECT_EQ(prompts.beeps, 0);
+}
+
+// Every numeric box refuses, as the user types it and presses OK, a value its command key
+// cannot carry or the page cannot draw; the largest value it can is accepted. Each case
+// opens the dialog through its opener, types into the boxes named and presses OK.
+struct CasoIntervallo
+{
+    const char *nome;
+    std::function<int(clsModStampa &)> apri;
+    std::vector<std::pair<const char *, QString>> digita; // box name, text typed
+    const char *messaggio; // the refusal; "" when the value is accepted and the dialog closes
+    const char *titolo;    // title of the refusal: the library's, or the dialog's caption
+};
+
+const QString Enorme = QStringLiteral("99999999999");
+
+const CasoIntervallo casiIntervallo[] = {
+    {"testo esteso: NCar oltre 16 bit",
+     [](clsModStampa &c) { return ApriDialogoTesto(c, QStringLiteral("Inserisci Testo Esteso")); },
+     {{"Text3", QStringLiteral("10")},
+      {"Text4", QStringLiteral("10")},
+      {"Text2", QStringLiteral("5")},
+      {"Text9", QStringLiteral("abc")},
+      {"Text8", Enorme}},
+     "Inserire Numero Caratteri da Stampare per il campo selezionato con Formato numerico Corretto.",
+     "Inserisci Testo Esteso"},
+    {"testo esteso: NCar 32768",
+     [](clsModStampa &c) { return ApriDialogoTesto(c, QStringLiteral("Inserisci Testo Esteso")); },
+     {{"Text3", QStringLiteral("10")},
+      {"Text4", QStringLiteral("10")},
+      {"Text2", QStringLiteral("5")},
+      {"Text9", QStringLiteral("abc")},
+      {"Text8", QStringLiteral("32768")}},
+     "Inserire Numero Caratteri da Stampare per il campo selezionato con Formato numerico Corretto.",
+     "Inserisci Testo Esteso"},
+    {"testo esteso: NCar 32767 accettato",
+     [](clsModStampa &c) { return ApriDialogoTesto(c, QStringLiteral("Inserisci Testo Esteso")); },
+     {{"Text3", QStringLiteral("10")},
+      {"Text4", QStringLiteral("10")},
+      {"Text2", QStringLiteral("5")},
+      {"Text9", QStringLiteral("abc")},
+      {"Text8", QStringLiteral("32767")}},
+     "",
+     ""},
+    {"testo: X enorme",
+     [](clsModStampa &c) { return ApriDialogoTesto(c, QStringLiteral("Inserisci Testo")); },
+     {{"Text1", QStringLiteral("abc")}, {"Text3", Enorme}},
+     "Inserire Posizione Pos. X= con Formato numerico Corretto.",
+     "Inserisci Testo"},
+    {"testo: angolo enorme",
+     [](clsModStampa &c) { return ApriDialogoTesto(c, QStringLiteral("Inserisci Testo")); },
+     {{"Text3", QStringLiteral("10")},
+      {"Text4", QStringLiteral("10")},
+      {"Text1", QStringLiteral("abc")},
+      {"Text2", Enorme}},
+     "Inserire Angolo Rotazione con Formato numerico Corretto.",
+     "Inserisci Testo"},
+    // A position off the sheet asks (unanswered: No); the question is the library's too.
+    {"testo: X fuori dal foglio",
+     [](clsModStampa &c) { return ApriDialogoTesto(c, QStringLiteral("Inserisci Testo")); },
+     {{"Text3", QStringLiteral("250")}, {"Text4", QStringLiteral("10")}, {"Text1", QStringLiteral("abc")}},
+     "Attenzione!\nLa posizione X è esterna all'area di stampa.\nConfermi Comando Inserisci Testo??",
+     "Quadrel"},
+    {"casella: Y fuori dal foglio",
+     [](clsModStampa &c) { return ApriDialogoCasellaTesto(c, QStringLiteral("Inserisci Casella di Testo")); },
+     {{"Combo1", QStringLiteral("Clienti")},
+      {"Combo2", QStringLiteral("Nome")},
+      {"Text3", QStringLiteral("10")},
+      {"Text4", QStringLiteral("400")}},
+     "Attenzione!\nLa posizione Y è esterna all'area di stampa.\nConfermi Comando Inserisci Casella di Testo??",
+     "Quadrel"},
+    {"etichette: numero enorme",
+     [](clsModStampa &c) { return ApriDialogoTesto(c, QStringLiteral("Inserisci Array Etichette")); },
+     {{"Text3", Enorme},
+      {"Text4", QStringLiteral("10")},
+      {"Text5", QStringLiteral("2")},
+      {"Text6", QStringLiteral("10")}},
+     "Inserire N° Etichette in Orizzontale con Formato numerico Corretto.",
+     "Inserisci Array Etichette"},
+    {"linea: X1 enorme",
+     [](clsModStampa &c) { return ApriDialogoLinea(c, QStringLiteral("Inserisci Linea")); },
+     {{"Text5", Enorme},
+      {"Text6", QStringLiteral("1")},
+      {"Text2", QStringLiteral("2")},
+      {"Text3", QStringLiteral("2")}},
+     "Inserire Ascissa X1 Punto Iniziale con Formato Numerico Corretto",
+     "Quadrel"},
+    {"linee predefinite: spessore negativo",
+     [](clsModStampa &c) {
+         return ApriDialogoLinea(c, QStringLiteral("Caratteristiche Generali Linee, Polilinee, Archi"));
+     },
+     {{"Text1", QStringLiteral("-2")}},
+     "Inserire Spessore > zero.",
+     "Quadrel"},
+    {"linee predefinite: spessore enorme",
+     [](clsModStampa &c) {
+         return ApriDialogoLinea(c, QStringLiteral("Caratteristiche Generali Linee, Polilinee, Archi"));
+     },
+     {{"Text1", Enorme}},
+     "Inserire Spessore con Formato Numerico Corretto",
+     "Quadrel"},
+    {"righe: numero enorme",
+     [](clsModStampa &c) { return ApriDialogoLinea(c, QStringLiteral("Inserisci Impostazioni Righe")); },
+     {{"Text12", QStringLiteral("5")}, {"Text13", Enorme}},
+     "Inserire N° Righe x Pagina con Formato Numerico Corretto",
+     "Quadrel"},
+    {"quota: simbolo enorme",
+     [](clsModStampa &c) { return ApriDialogoQuota(c, QStringLiteral("Inserisci Quota")); },
+     {{"Text1", Enorme}},
+     "Inserire Dimensioni Simbolo con Formato Numerico Corretto",
+     "Quadrel"},
+    {"superfici predefinite: spessore enorme",
+     [](clsModStampa &c) {
+         return ApriDialogoSuperficie(c, QStringLiteral("Caratteristiche Generali Superfici, Rettangoli, Cerchi"));
+     },
+     {{"Text1", Enorme}},
+     "Inserire Spessore Contorno, con Formato Numerico Corretto",
+     "Quadrel"},
+    {"codice a barre: NCar enorme",
+     [](clsModStampa &c) { return ApriDialogoCodBarre(c, QStringLiteral("Inserisci Codice a Barre")); },
+     {{"Text3", QStringLiteral("10")}, {"Text4", QStringLiteral("10")}, {"Text8", Enorme}},
+     "Inserire Numero Caratteri da Stampare per il campo selezionato con Formato numerico Corretto.",
+     "Quadrel"},
+    {"casella: spaziatura enorme",
+     [](clsModStampa &c) { return ApriDialogoCasellaTesto(c, QStringLiteral("Inserisci Casella di Testo")); },
+     {{"Combo1", QStringLiteral("Clienti")},
+      {"Combo2", QStringLiteral("Nome")},
+      {"Text3", QStringLiteral("10")},
+      {"Text4", QStringLiteral("10")},
+      {"Text8", Enorme}},
+     "Inserire Spaziatura Caratteri con Formato numerico Corretto.",
+     "Quadrel"},
+    {"casella: larghezza enorme",
+     [](clsModStampa &c) { return ApriDialogoCasellaTesto(c, QStringLiteral("Inserisci Casella di Testo")); },
+     {{"Combo1", QStringLiteral("Clienti")},
+      {"Combo2", QStringLiteral("Nome")},
+      {"Text3", QStringLiteral("10")},
+      {"Text4", QStringLiteral("10")},
+      {"Text5", Enorme}},
+     "Inserire Larghezza L= con Formato numerico Corretto.",
+     "Quadrel"},
+};
+
+class IntervalliDeiNumeri : public DialogoDiProva
+{
+};
+
+TEST_F(IntervalliDeiNumeri, OgniCasellaRifiutaAllOKIlValoreCheLaChiaveNonPorta)
+{
+    for (const CasoIntervallo &c : casiIntervallo) {
+        SCOPED_TRACE(c.nome);
+        prompts.messaggi.clear();
+        bool rimasto = false;
+        QTimer::singleShot(0, [&] {
+            auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            for (const auto &[nome, testo] : c.digita) {
+                QWidget *w = d->findChild<QWidget *>(QString::fromUtf8(nome));
+                ASSERT_NE(w, nullptr) << nome;
+                if (auto *combo = qobject_cast<QComboBox *>(w)) {
+                    combo->setEditText(testo); // a binding chosen, not under test
+                    continue;
+                }
+                Svuota(w);
+                QTest::keyClicks(w, testo);
+            }
+            d->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+            rimasto = d->isVisible();
+            if (rimasto)
+                d->reject();
+        });
+        c.apri(cls);
+        EXPECT_EQ(rimasto, *c.messaggio != 0);
+        const QString ultimo = prompts.messaggi.isEmpty() ? QString() : prompts.messaggi.last().testo;
+        EXPECT_EQ(ultimo.toStdString(), c.messaggio);
+        if (*c.messaggio) {
+            EXPECT_EQ(prompts.messaggi.last().titolo.toStdString(), c.titolo);
+        }
+    }
 }
 
 TEST(RegolaCasella, CambiarlaTrovaIlFiltroTraGliAltriFigliDellaCasella)
