@@ -155,6 +155,8 @@ TipoTesto::TipoTesto(clsModStampa &cls, QWidget *parent)
     Label2 = Etichetta(Frame2, "Label2", QString());
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setAutoFillBackground(true);
+    // The sample is cut at the frame: a long text must not widen the dialog past the screen.
+    Label2->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     f2->addWidget(Label2, 0, Qt::AlignCenter);
     txtCar = Nuovo<QLineEdit>(Frame1, "txtCar");
     txtCar->setReadOnly(true);

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -317,6 +318,46 @@ TEST_F(IntervalliDeiNumeri, OgniCasellaRifiutaAllOKIlValoreCheLaChiaveNonPorta)
         if (*c.messaggio) {
             EXPECT_EQ(prompts.messaggi.last().titolo.toStdString(), c.titolo);
         }
+    }
+}
+
+// A long text in any box keeps every dialog at its designed width: the sample that shows
+// the text is cut at the dialog's edge, never widening it past the screen.
+TEST_F(CaratteriRifiutati, UnTestoLungoNonAllargaIDialoghi)
+{
+    const QString lungo = QString(300, QLatin1Char('W'));
+    const std::vector<std::pair<const char *, std::function<std::unique_ptr<QDialog>()>>> dialoghi = {
+        {"TipoTesto", [this] { return std::make_unique<TipoTesto>(cls); }},
+        {"TipoLinea", [this] { return std::make_unique<TipoLinea>(cls); }},
+        {"TipoSuperficie", [this] { return std::make_unique<TipoSuperficie>(cls); }},
+        {"TipoQuota", [this] { return std::make_unique<TipoQuota>(cls); }},
+        {"TipoCodBarre", [this] { return std::make_unique<TipoCodBarre>(cls); }},
+        {"TipoModulo_CasellaTesto", [this] { return std::make_unique<TipoModulo_CasellaTesto>(cls); }},
+    };
+    for (const auto &[nome, crea] : dialoghi) {
+        SCOPED_TRACE(nome);
+        std::unique_ptr<QDialog> d = crea();
+        d->show();
+        QCoreApplication::processEvents();
+        const int progettata = d->width();
+        for (QWidget *w : Caselle(d.get())) {
+            if (auto *l = qobject_cast<QLineEdit *>(w))
+                l->setText(lungo);
+            else
+                static_cast<QPlainTextEdit *>(w)->setPlainText(lungo);
+        }
+        for (QComboBox *c : d->findChildren<QComboBox *>())
+            if (c->isEditable())
+                c->setEditText(lungo);
+        // The samples follow the text, and the layout settles.
+        if (auto *t = qobject_cast<TipoTesto *>(d.get()))
+            t->set_carattere();
+        if (d->layout())
+            d->layout()->activate();
+        QCoreApplication::processEvents();
+        EXPECT_LE(d->width(), progettata);
+        EXPECT_LE(d->minimumSizeHint().width(), progettata);
+        EXPECT_LE(d->width(), 1366);
     }
 }
 
