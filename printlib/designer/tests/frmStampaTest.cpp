@@ -449,6 +449,56 @@ TEST(ScalaPagina, MaiNullaNeNegativa)
     }
 }
 
+// Every command of the tool-bar strip can be reached on the usual screens, with the window
+// filling them or at the smaller size a fresh account opens it with: each button shown lies
+// whole inside the window, none hidden behind a bar's overflow.
+void OgniPulsanteDentroLaFinestra(frmStampa &win)
+{
+    for (const QSize dimensione : {QSize(1366, 768), QSize(1600, 1000), QSize(1093, 614), QSize(1280, 800)}) {
+        SCOPED_TRACE(dimensione.width());
+        win.resize(dimensione);
+        QCoreApplication::processEvents();
+        const QRect finestra = win.rect();
+        for (int i = 1; i <= 3; ++i) {
+            auto *barra = win.findChild<QToolBar *>(QStringLiteral("Toolbar1_%1").arg(i));
+            ASSERT_NE(barra, nullptr);
+            for (QAction *a : barra->actions()) {
+                if (!a->isVisible() || a->isSeparator())
+                    continue;
+                QWidget *w = barra->widgetForAction(a);
+                ASSERT_NE(w, nullptr) << a->objectName().toStdString();
+                EXPECT_TRUE(w->isVisible()) << a->objectName().toStdString();
+                const QRect r(w->mapTo(&win, QPoint(0, 0)), w->size());
+                EXPECT_TRUE(finestra.contains(r)) << a->objectName().toStdString() << " at " << r.x() << "," << r.y();
+            }
+        }
+        // The strip takes no more than it needs: the page area starts below it.
+        auto *strumenti = win.findChild<QWidget *>(QStringLiteral("PicStrumenti"));
+        auto *pagine = win.findChild<QWidget *>(QStringLiteral("PicContainer"));
+        EXPECT_GE(pagine->mapTo(&win, QPoint(0, 0)).y(), strumenti->mapTo(&win, QPoint(0, strumenti->height())).y());
+    }
+}
+
+TEST_F(Anteprima, OgniComandoRaggiungibileNelDocumento)
+{
+    Apri();
+    OgniPulsanteDentroLaFinestra(*win);
+}
+
+TEST_F(Anteprima, OgniComandoRaggiungibileNelModello)
+{
+    Apri(QStringLiteral("Modello Fattura"));
+    OgniPulsanteDentroLaFinestra(*win);
+    if (const QString png = qEnvironmentVariable("QUADREL_GRAB_DIR"); !png.isEmpty()) {
+        win->resize(1366, 768);
+        QCoreApplication::processEvents();
+        win->grab().save(png + QStringLiteral("/frmStampa1366.png"));
+        win->resize(1600, 1000);
+        QCoreApplication::processEvents();
+        win->grab().save(png + QStringLiteral("/frmStampa1600.png"));
+    }
+}
+
 TEST_F(Anteprima, AggiuntaERimozioneDellePagine)
 {
     Apri();
