@@ -357,6 +357,8 @@ TEST_F(CaratteriRifiutati, UnTestoLungoNonAllargaIDialoghi)
         QCoreApplication::processEvents();
         EXPECT_LE(d->width(), progettata);
         EXPECT_LE(d->minimumSizeHint().width(), progettata);
+        if (const QString png = qEnvironmentVariable("QUADREL_GRAB_DIR"); !png.isEmpty())
+            d->grab().save(png + QStringLiteral("/%1-lungo.png").arg(QString::fromUtf8(nome)));
         EXPECT_LE(d->width(), 1366);
     }
 }
