@@ -5,7 +5,9 @@
 #include "FinestraAnteprima.h"
 #include "clsModStampa.h"
 #include "clsModStampaImpl.h"
+#include "platform/Cp1252.h"
 #include "platform/Prompts.h"
+#include "platform/Regionale.h"
 
 #include <QColorDialog>
 #include <QDialog>
@@ -16,9 +18,59 @@
 #include <QFontDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
+#include <QTimer>
+#include <QValidator>
+
+#include <cmath>
+#include <limits>
 
 namespace {
+
+// The characters a box refuses wherever they come from: those a command string cannot
+// carry ("|", line breaks) and those the Windows-1252 files cannot store.
+bool CarattereRifiutato(QChar c)
+{
+    return c == QLatin1Char('|') || c == QLatin1Char('\n') || c == QLatin1Char('\r')
+        || !CaratteriScrivibili(QString(c));
+}
+
+qsizetype ContaRifiutati(const QString &t)
+{
+    qsizetype n = 0;
+    for (QChar c : t)
+        n += CarattereRifiutato(c) ? 1 : 0;
+    return n;
+}
+
+// A one-line box's net for whatever enters it (keys, paste, drop, input method): an edit
+// that brings a refused character is undone with a beep. Only what the user adds is
+// judged, so a text put in by the program is never altered here.
+class ValidatoreCaratteri : public QValidator
+{
+public:
+    explicit ValidatoreCaratteri(QLineEdit *box) : QValidator(box), m_box(box), m_accettato(box->text())
+    {
+        connect(box, &QLineEdit::textChanged, this, [this](const QString &t) { m_accettato = t; });
+    }
+    State validate(QString &testo, int &) const override
+    {
+        if (ContaRifiutati(testo) <= ContaRifiutati(m_accettato))
+            return Acceptable;
+        // The box asks here also for a text the program sets, which it keeps whatever the
+        // answer: the beep is for an edit that was really undone.
+        QTimer::singleShot(0, this, [this, rifiutato = testo] {
+            if (m_box->text() != rifiutato)
+                Beep();
+        });
+        return Invalid;
+    }
+
+private:
+    QLineEdit *m_box;
+    QString m_accettato;
+};
 
 class FiltroCasella : public QObject
 {
@@ -32,6 +84,13 @@ public:
 protected:
     bool eventFilter(QObject *o, QEvent *e) override
     {
+        if (e->type() == QEvent::InputMethod) {
+            const QString t = static_cast<QInputMethodEvent *>(e)->commitString();
+            if (ContaRifiutati(t) == 0)
+                return false;
+            Beep();
+            return true;
+        }
         if (e->type() != QEvent::KeyPress)
             return false;
         auto *k = static_cast<QKeyEvent *>(e);
@@ -44,6 +103,10 @@ protected:
         const QString t = k->text();
         if (t == QLatin1String("|"))
             return true;
+        if (!t.isEmpty() && !CaratteriScrivibili(t)) {
+            Beep();
+            return true;
+        }
         if (m_regola == RegolaCasella::Intero && (t == QLatin1String(".") || t == QLatin1String(",")))
             return true;
         if (m_regola == RegolaCasella::Decimale && t == QLatin1String(".")) {
@@ -77,15 +140,56 @@ SceltaColore sceltaColore;
 
 } // namespace
 
+bool NumeroAmmesso(const QString &testo, Grandezza g)
+{
+    if (!Regionale::IsNumeric(testo))
+        return false;
+    const std::optional<double> v = Regionale::ToNumber(testo);
+    if (!v || !std::isfinite(*v))
+        return false;
+    const double limite = g == Grandezza::Conteggio ? double(std::numeric_limits<qint16>::max()) : MisuraMassima;
+    return std::abs(*v) <= limite;
+}
+
+bool CaratteriScrivibili(const QString &testo)
+{
+    bool senzaPerdite = true;
+    Cp1252::fromUnicode(testo, &senzaPerdite);
+    return senzaPerdite;
+}
+
 void ImpostaRegolaCasella(QWidget *box, RegolaCasella regola, QWidget *successivo, bool apostrofoTipografico)
 {
     box->installEventFilter(new FiltroCasella(box, regola, successivo, apostrofoTipografico));
+    QLineEdit *riga = qobject_cast<QLineEdit *>(box);
+    if (auto *c = qobject_cast<QComboBox *>(box))
+        riga = c->lineEdit();
+    if (riga && !riga->validator())
+        riga->setValidator(new ValidatoreCaratteri(riga));
 }
 
 void CambiaRegolaCasella(QWidget *box, RegolaCasella regola)
 {
-    if (auto *f = box->findChild<FiltroCasella *>(QString(), Qt::FindDirectChildrenOnly))
-        f->m_regola = regola;
+    // The filter has no meta-object of its own, so it is told apart by its C++ type.
+    for (QObject *figlio : box->children()) {
+        if (auto *f = dynamic_cast<FiltroCasella *>(figlio)) {
+            f->m_regola = regola;
+            return;
+        }
+    }
+}
+
+void CasellaMultiriga::insertFromMimeData(const QMimeData *source)
+{
+    if (!source || !source->hasText())
+        return;
+    QString testo = source->text();
+    const qsizetype prima = testo.size();
+    testo.removeIf(CarattereRifiutato);
+    if (testo.size() != prima)
+        Beep();
+    if (!testo.isEmpty())
+        insertPlainText(testo);
 }
 
 void SelezionaCasella(QWidget *box)

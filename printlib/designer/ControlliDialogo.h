@@ -6,6 +6,7 @@
 #include "ApplicaDialoghi.h"
 
 #include <QObject>
+#include <QPlainTextEdit>
 
 #include <functional>
 #include <optional>
@@ -58,11 +59,40 @@ enum class RegolaCasella
     Intero,   // "." and "," refused
 };
 
-// Installs the rule on `box`; Enter moves the focus to `successivo` (selecting its text)
+// What a numeric box of a dialog holds, and so the values its command key can carry.
+enum class Grandezza
+{
+    Misura,    // millimetres or degrees: any number the page can still convert to device pixels
+    Conteggio, // characters, labels, rows: a 16-bit whole number, as the styles store it
+};
+// The largest measure a box takes: far beyond any sheet, while every output still draws it.
+inline constexpr double MisuraMassima = 100000.0;
+// True when `testo` is a number in the regional form within the range of `g`. The dialogs
+// refuse any other text with their "con Formato numerico Corretto" message.
+bool NumeroAmmesso(const QString &testo, Grandezza g = Grandezza::Misura);
+
+// True when every character of `testo` has a place in the Windows-1252 code page of the
+// template and document files.
+bool CaratteriScrivibili(const QString &testo);
+
+// Installs the rule on `box`; every rule refuses, with a beep, a character that the files
+// cannot store or a command string cannot carry, whether typed, pasted or dropped (a
+// multi-line box must be a CasellaMultiriga for pasting and dropping). Enter moves the focus to `successivo` (selecting its text)
 // when given. A text box also turns the apostrophe into the typographic one when
 // `apostrofoTipografico` is set.
 void ImpostaRegolaCasella(QWidget *box, RegolaCasella regola, QWidget *successivo = nullptr,
                           bool apostrofoTipografico = false);
+// A multi-line box whose paste and drop leave out, with a beep, the characters that the
+// one-line boxes refuse.
+class CasellaMultiriga : public QPlainTextEdit
+{
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    void insertFromMimeData(const QMimeData *source) override;
+};
+
 // Changes the rule of a box already set up (the same successor).
 void CambiaRegolaCasella(QWidget *box, RegolaCasella regola);
 

@@ -1,6 +1,7 @@
 #include "CoordVert.h"
 
 #include "ControlliDialogo.h"
+#include "clsModStampaImpl.h"
 
 #include "platform/Prompts.h"
 #include "platform/Regionale.h"
@@ -97,10 +98,11 @@ void CoordVert::Command1_Click()
 {
     const auto rifiuta = [](const QString &testo) {
         Beep();
-        MsgBox(testo, Pulsanti::Ok);
+        MsgBox(testo, Pulsanti::Ok, Icona::Nessuna, TitoloLibreria);
     };
     const std::optional<double> x = TreDecimali(Text1->text()), y = TreDecimali(Text2->text());
-    if ((Text1->isVisibleTo(this) && !x) || !y) {
+    // A coordinate the page could not draw is no more a coordinate than a word.
+    if ((Text1->isVisibleTo(this) && (!x || !NumeroAmmesso(Text1->text()))) || !y || !NumeroAmmesso(Text2->text())) {
         rifiuta(QStringLiteral("Inserire coordinate con formato numerico corretto"));
         return;
     }

@@ -233,7 +233,7 @@ void TipoCodBarre::Anteprima_CodiceBarre()
 bool TipoCodBarre::Rifiuta(QWidget *box, const QString &messaggio)
 {
     Beep();
-    MsgBox(messaggio, Pulsanti::Ok, Icona::Critico);
+    MsgBox(messaggio, Pulsanti::Ok, Icona::Critico, TitoloLibreria);
     SelezionaCasella(box);
     return false;
 }
@@ -241,7 +241,7 @@ bool TipoCodBarre::Rifiuta(QWidget *box, const QString &messaggio)
 bool TipoCodBarre::controlladati()
 {
     const auto vari = [](const QLineEdit *b) { return b->text() == QLatin1String("Vari"); };
-    const auto numero = [](const QLineEdit *b) { return Regionale::IsNumeric(b->text()); };
+    const auto numero = [](const QLineEdit *b, Grandezza g = Grandezza::Misura) { return NumeroAmmesso(b->text(), g); };
     const auto valore = [](const QLineEdit *b) { return Regionale::ToNumber(b->text()).value_or(0); };
     // Boxes the opener disabled (the positions of several barcodes) are not the user's.
     if (Text3->isEnabled() && !numero(Text3))
@@ -252,18 +252,18 @@ bool TipoCodBarre::controlladati()
     const QString domanda = QStringLiteral("Attenzione!\n%1\nConfermi Comando ") + windowTitle() + QStringLiteral("??");
     if (Text3->isEnabled() && (valore(Text3) < 0 || valore(Text3) > foglio.width())
         && MsgBox(domanda.arg(QStringLiteral("La posizione X è esterna all'area di stampa.")), Pulsanti::SiNo,
-                  Icona::Domanda)
+                  Icona::Domanda, TitoloLibreria)
             != Risposta::Si)
         return false;
     if (Text4->isEnabled() && (valore(Text4) < 0 || valore(Text4) > foglio.height())
         && MsgBox(domanda.arg(QStringLiteral("La posizione Y è esterna all'area di stampa.")), Pulsanti::SiNo,
-                  Icona::Domanda)
+                  Icona::Domanda, TitoloLibreria)
             != Risposta::Si)
         return false;
     if (!vari(Text2) && !numero(Text2))
         return Rifiuta(Text2, QStringLiteral("Inserire Angolo con Formato numerico Corretto."));
     if (!vari(Text8)) {
-        if (!numero(Text8))
+        if (!numero(Text8, Grandezza::Conteggio))
             return Rifiuta(Text8,
                            QStringLiteral("Inserire Numero Caratteri da Stampare per il campo selezionato con "
                                           "Formato numerico Corretto."));

@@ -104,9 +104,10 @@ std::optional<std::pair<double, double>> EditorIncorporato(QWidget *parent, cons
     QObject::connect(esci, &QPushButton::clicked, &d, &QDialog::reject);
     QObject::connect(ok, &QPushButton::clicked, &d, [&] {
         const std::optional<double> vx = Regionale::ToNumber(x->text()), vy = Regionale::ToNumber(y->text());
-        if (!vx || !vy) {
+        if (!vx || !vy || !NumeroAmmesso(x->text()) || !NumeroAmmesso(y->text())) {
             Beep();
-            MsgBox(QStringLiteral("Inserire coordinate con formato numerico corretto"));
+            MsgBox(QStringLiteral("Inserire coordinate con formato numerico corretto"), Pulsanti::Ok, Icona::Nessuna,
+                   TitoloLibreria);
             return;
         }
         esito = std::pair{*vx, *vy};
@@ -586,7 +587,7 @@ QString TipoLinea::RigaVertice(double valore)
 bool TipoLinea::Rifiuta(QWidget *box, const QString &messaggio)
 {
     Beep();
-    MsgBox(messaggio, Pulsanti::Ok, Icona::Critico);
+    MsgBox(messaggio, Pulsanti::Ok, Icona::Critico, TitoloLibreria);
     SelezionaCasella(box);
     return false;
 }
@@ -594,7 +595,7 @@ bool TipoLinea::Rifiuta(QWidget *box, const QString &messaggio)
 bool TipoLinea::controlladati()
 {
     const ModoLinea m = ModoDaTitoloLinea(windowTitle());
-    const auto numero = [](const QLineEdit *b) { return Regionale::IsNumeric(b->text()); };
+    const auto numero = [](const QLineEdit *b, Grandezza g = Grandezza::Misura) { return NumeroAmmesso(b->text(), g); };
     // Several objects keep a width marked "Vari" as each has it.
     const bool spessore = !(m.modo == ModoLinea::Vari && Label1->text() == QLatin1String("Vari"));
     if (spessore) {
@@ -602,13 +603,16 @@ bool TipoLinea::controlladati()
             Text1->setText(QStringLiteral("0"));
         if (!numero(Text1))
             return Rifiuta(Text1, QStringLiteral("Inserire Spessore con Formato Numerico Corretto"));
+        // A negative width would be stored and drawn as no width at all (0 is one pixel).
+        if (Numero(Text1->text(), 0) < 0)
+            return Rifiuta(Text1, QStringLiteral("Inserire Spessore > zero."));
     }
     if (m.modo != ModoLinea::Uno && m.modo != ModoLinea::Inserisci)
         return true;
     if (m.tipo.startsWith(QLatin1String("Impostazioni Righe"))) {
         if (!numero(Text12))
             return Rifiuta(Text12, QStringLiteral("Inserire Altezza Righe con Formato Numerico Corretto"));
-        if (!numero(Text13))
+        if (!numero(Text13, Grandezza::Conteggio))
             return Rifiuta(Text13, QStringLiteral("Inserire N° Righe x Pagina con Formato Numerico Corretto"));
         if (Numero(Text13->text(), 0) <= 0)
             return Rifiuta(Text13, QStringLiteral("Inserire Almeno 1 Riga"));
@@ -636,16 +640,16 @@ bool TipoLinea::controlladati()
     if (m.tipo == QLatin1String("Polilinea")) {
         if (List1[0]->count() < 2) {
             Beep();
-            MsgBox(QStringLiteral("Inserire almeno 2 Vertici."), Pulsanti::Ok, Icona::Critico);
+            MsgBox(QStringLiteral("Inserire almeno 2 Vertici."), Pulsanti::Ok, Icona::Critico, TitoloLibreria);
             return false;
         }
         // Rows come from the vertex editor as numbers; a row that is not one is refused here.
         for (int c = 0; c < 2; ++c)
             for (int i = 0; i < List1[c]->count(); ++i)
-                if (!Regionale::IsNumeric(List1[c]->item(i)->text())) {
+                if (!NumeroAmmesso(List1[c]->item(i)->text())) {
                     Beep();
                     MsgBox(QStringLiteral("Inserire coordinate con formato numerico corretto"), Pulsanti::Ok,
-                           Icona::Critico);
+                           Icona::Critico, TitoloLibreria);
                     List1[c]->setCurrentRow(i);
                     List1_Click(c);
                     return false;

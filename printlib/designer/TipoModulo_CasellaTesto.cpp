@@ -427,7 +427,7 @@ void TipoModulo_CasellaTesto::set_carattGenCaselleTesto(StiliPredefiniti &stili)
 bool TipoModulo_CasellaTesto::Rifiuta(QWidget *box, const QString &messaggio)
 {
     Beep();
-    MsgBox(messaggio, Pulsanti::Ok, Icona::Critico);
+    MsgBox(messaggio, Pulsanti::Ok, Icona::Critico, TitoloLibreria);
     SelezionaCasella(box);
     return false;
 }
@@ -440,7 +440,7 @@ bool TipoModulo_CasellaTesto::Predefiniti() const
 bool TipoModulo_CasellaTesto::controlladati()
 {
     const auto vari = [](const QLineEdit *b) { return b->text() == QLatin1String("Vari"); };
-    const auto numero = [](const QLineEdit *b) { return Regionale::IsNumeric(b->text()); };
+    const auto numero = [](const QLineEdit *b, Grandezza g = Grandezza::Misura) { return NumeroAmmesso(b->text(), g); };
     // The defaults keep no binding nor position; their angle, limit and pitch are checked
     // as a box's are, so a stored default always reads back as a number.
     const bool predefiniti = Predefiniti();
@@ -471,16 +471,21 @@ bool TipoModulo_CasellaTesto::controlladati()
                                    + QStringLiteral(" con Formato numerico Corretto."));
             const double x = Regionale::ToNumber(p.b->text()).value_or(0);
             if ((x < 0 || x > p.limite)
-                && MsgBox(domanda.arg(QString::fromUtf8(p.fuori)), Pulsanti::SiNo, Icona::Domanda) != Risposta::Si)
+                && MsgBox(domanda.arg(QString::fromUtf8(p.fuori)), Pulsanti::SiNo, Icona::Domanda, TitoloLibreria)
+                    != Risposta::Si)
                 return false;
         }
+        // The size is drawn as it is typed: it must be a number the page can draw.
+        for (const auto &[b, nome] : {std::pair{Text5, "Larghezza L="}, std::pair{Text6, "Altezza H="}})
+            if (!vari(b) && !numero(b))
+                return Rifiuta(b,
+                               QStringLiteral("Inserire ") + QString::fromUtf8(nome)
+                                   + QStringLiteral(" con Formato numerico Corretto."));
     }
     if (!vari(Text2) && !numero(Text2))
         return Rifiuta(Text2, QStringLiteral("Inserire Angolo con Formato numerico Corretto."));
     // The limit is stored as a 16-bit whole number among the defaults.
-    if (!vari(Text1)
-        && (!numero(Text1)
-            || std::abs(Regionale::ToNumber(Text1->text()).value_or(0)) > std::numeric_limits<qint16>::max()))
+    if (!vari(Text1) && !numero(Text1, Grandezza::Conteggio))
         return Rifiuta(Text1,
                        QStringLiteral("Inserire Numero Caratteri da Stampare per il campo selezionato con "
                                       "Formato numerico Corretto."));
@@ -513,7 +518,8 @@ void TipoModulo_CasellaTesto::Command1_Click()
                     throw ErroreQuadrel(5, QStringLiteral("La casella non è stata aggiunta alla pagina."));
         }
     } catch (const ErroreQuadrel &e) {
-        MsgBox(QStringLiteral("Impossibile Procedere\n") + e.descrizione(), Pulsanti::Ok, Icona::Critico);
+        MsgBox(QStringLiteral("Impossibile Procedere\n") + e.descrizione(), Pulsanti::Ok, Icona::Critico,
+               TitoloLibreria);
         return;
     }
     if (m_cls.dati().finestra)

@@ -427,7 +427,7 @@ void TipoQuota::RiempiDaComando(const QString &stringa)
 bool TipoQuota::Rifiuta(QWidget *box, const QString &messaggio)
 {
     Beep();
-    MsgBox(messaggio, Pulsanti::Ok, Icona::Critico);
+    MsgBox(messaggio, Pulsanti::Ok, Icona::Critico, TitoloLibreria);
     SelezionaCasella(box);
     return false;
 }
@@ -436,7 +436,7 @@ bool TipoQuota::controlladati()
 {
     const QString t = windowTitle();
     const bool vari = t == QStringLiteral("Proprietà Quote Selezionate");
-    const auto numero = [](const QLineEdit *b) { return Regionale::IsNumeric(b->text()); };
+    const auto numero = [](const QLineEdit *b) { return NumeroAmmesso(b->text()); };
     const auto segnato = [vari](const QLineEdit *b) { return vari && b->text() == QLatin1String("Vari"); };
     if (!segnato(Text1)) {
         if (Text1->text().trimmed().isEmpty())
@@ -471,7 +471,8 @@ bool TipoQuota::controlladati()
             std::hypot(Numero(Text2->text()) - Numero(Text5->text()), Numero(Text3->text()) - Numero(Text6->text()));
         Text7->setText(Regionale::Format(l, QStringLiteral("0.00")));
     }
-    if (!numero(Text7))
+    // The dimension text is written as text, character for character: any number will do.
+    if (!Regionale::IsNumeric(Text7->text()))
         return Rifiuta(Text7, QStringLiteral("Inserire Testo Sostitutivo Quota con Formato Numerico Corretto"));
     if (SimboloScelto().isEmpty()) {
         ListView1->setCurrentRow(0);

@@ -551,7 +551,7 @@ void TipoSuperficie::ChiediMotivo()
         if (img.isNull()) {
             // The picture shown so far, if any, stays; the user may choose another file.
             Beep();
-            MsgBox(errore, Pulsanti::Ok);
+            MsgBox(errore, Pulsanti::Ok, Icona::Nessuna, TitoloLibreria);
             continue;
         }
         RilasciaMotivoCorrente();
@@ -626,7 +626,7 @@ void TipoSuperficie::Command6_Click()
 {
     if (List1[0]->count() >= 4) {
         Beep();
-        MsgBox(QStringLiteral("Impossibile inserire più di 4 vertici"), Pulsanti::Ok);
+        MsgBox(QStringLiteral("Impossibile inserire più di 4 vertici"), Pulsanti::Ok, Icona::Nessuna, TitoloLibreria);
         return;
     }
     const int k = RigaSelezionata();
@@ -702,7 +702,7 @@ void TipoSuperficie::Command7_Click()
 bool TipoSuperficie::Rifiuta(QWidget *box, const QString &messaggio)
 {
     Beep();
-    MsgBox(messaggio, Pulsanti::Ok);
+    MsgBox(messaggio, Pulsanti::Ok, Icona::Nessuna, TitoloLibreria);
     if (box)
         SelezionaCasella(box);
     return false;
@@ -717,7 +717,7 @@ bool TipoSuperficie::controlladati()
     if (!larghezzaVaria) {
         if (Text1->text().trimmed().isEmpty())
             Text1->setText(QStringLiteral("0"));
-        if (!Regionale::IsNumeric(Text1->text()))
+        if (!NumeroAmmesso(Text1->text()))
             return Rifiuta(Text1, QStringLiteral("Inserire Spessore Contorno, con Formato Numerico Corretto"));
         if (NumeroO(Text1->text(), 0) < 0)
             return Rifiuta(Text1, QStringLiteral("Inserire Spessore Contorno > zero."));
@@ -735,8 +735,8 @@ bool TipoSuperficie::controlladati()
     // in the y column only).
     for (int i = 0; i < n; ++i) {
         const bool soloY = m.tipo == QLatin1String("Cerchio") && i == 1;
-        const bool x = soloY || Regionale::IsNumeric(List1[0]->item(i)->text());
-        const bool y = List1[1]->count() > i && Regionale::IsNumeric(List1[1]->item(i)->text());
+        const bool x = soloY || NumeroAmmesso(List1[0]->item(i)->text());
+        const bool y = List1[1]->count() > i && NumeroAmmesso(List1[1]->item(i)->text());
         if (!x || !y) {
             SelezioneVertice(i);
             return Rifiuta(nullptr, QStringLiteral("Inserire coordinate con formato numerico corretto"));
@@ -772,7 +772,8 @@ void TipoSuperficie::Command1_Click()
         }
     } catch (const ErroreQuadrel &e) {
         Beep();
-        MsgBox(QStringLiteral("Impossibile Procedere\n") + e.descrizione(), Pulsanti::Ok);
+        MsgBox(QStringLiteral("Impossibile Procedere\n") + e.descrizione(), Pulsanti::Ok, Icona::Nessuna,
+               TitoloLibreria);
         return;
     }
     // A picture that a command now names lives on with the library; any other goes with the dialog.

@@ -29,9 +29,10 @@ namespace {
 using Controlli::Etichetta;
 using Controlli::Nuovo;
 
-bool Numero(const QLineEdit *b)
+// A number that the box's key can carry (Grandezza).
+bool Numero(const QLineEdit *b, Grandezza g = Grandezza::Misura)
 {
-    return Regionale::IsNumeric(b->text());
+    return NumeroAmmesso(b->text(), g);
 }
 
 double Valore(const QLineEdit *b)
@@ -57,7 +58,7 @@ TipoTesto::TipoTesto(clsModStampa &cls, QWidget *parent)
     auto *v = new QVBoxLayout(this);
     auto *rigaTesto = new QHBoxLayout;
     Text1 = Nuovo<QLineEdit>(this, "Text1");
-    Text9 = Nuovo<QPlainTextEdit>(this, "Text9");
+    Text9 = Nuovo<CasellaMultiriga>(this, "Text9");
     Text9->setFont(QFont(QStringLiteral("Arial Narrow"), 8));
     Text9->setFixedHeight(60);
     Text9->hide();
@@ -154,6 +155,8 @@ TipoTesto::TipoTesto(clsModStampa &cls, QWidget *parent)
     Label2 = Etichetta(Frame2, "Label2", QString());
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setAutoFillBackground(true);
+    // The sample is cut at the frame: a long text must not widen the dialog past the screen.
+    Label2->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     f2->addWidget(Label2, 0, Qt::AlignCenter);
     txtCar = Nuovo<QLineEdit>(Frame1, "txtCar");
     txtCar->setReadOnly(true);
@@ -414,7 +417,7 @@ bool TipoTesto::Rifiuta(QWidget *box, const QString &messaggio, bool beep)
 
 bool TipoTesto::ChiediPosizione(const QString &testo)
 {
-    return MsgBox(testo, Pulsanti::SiNo, Icona::Domanda) == Risposta::Si;
+    return MsgBox(testo, Pulsanti::SiNo, Icona::Domanda, TitoloLibreria) == Risposta::Si;
 }
 
 bool TipoTesto::controlladati()
@@ -444,9 +447,9 @@ bool TipoTesto::controlladati()
         }
     }
     if (Frame6->isVisibleTo(this)) {
-        if (!Numero(txtNconto))
+        if (!Regionale::IsNumeric(txtNconto->text()))
             return Rifiuta(txtNconto, QStringLiteral("Inserire Numero del Conto."));
-        if (lblCampiCS->text() == QLatin1String("Campi SottoConti") && !Numero(txtNsottoConto))
+        if (lblCampiCS->text() == QLatin1String("Campi SottoConti") && !Regionale::IsNumeric(txtNsottoConto->text()))
             return Rifiuta(txtNsottoConto, QStringLiteral("Inserire Numero del SottoConto."));
     }
     if (Text2->isEnabled() && Text2->text() != QLatin1String("Vari") && !Numero(Text2))
@@ -466,7 +469,7 @@ bool TipoTesto::controlladati()
             return Rifiuta(Combo2, QStringLiteral("Selezionare Campo ") + Label12->text());
     }
     if (Text8->isVisibleTo(this) && Text8->isEnabled() && Text8->text() != QLatin1String("Vari")) {
-        if (!Numero(Text8))
+        if (!Numero(Text8, Grandezza::Conteggio))
             return Rifiuta(Text8,
                            QStringLiteral("Inserire Numero Caratteri da Stampare per il campo selezionato con "
                                           "Formato numerico Corretto."));
@@ -493,11 +496,11 @@ bool TipoTesto::controlladati()
         if (Valore(Text6) <= 0)
             return Rifiuta(Text6, QStringLiteral("H deve essere maggiore di zero"));
     }
-    if (prodotto && !Numero(Text7))
+    if (prodotto && !Numero(Text7, Grandezza::Conteggio))
         return Rifiuta(Text7, QStringLiteral("Inserire Numero Immagine con Formato numerico Corretto."));
     if (t.contains(QLatin1String("Campo Colonna"))) {
         for (QLineEdit *b : {Text3, Text4, Text5, Text6, Text7})
-            if (!Numero(b))
+            if (!Numero(b, b == Text7 ? Grandezza::Conteggio : Grandezza::Misura))
                 return Rifiuta(
                     b, QStringLiteral("Inserire ") + b->toolTip() + QStringLiteral(" con Formato numerico Corretto."));
         if (Valore(Text7) <= 0)
@@ -535,18 +538,19 @@ bool TipoTesto::controlladati()
             QLineEdit *b;
             const char *formato, *minimo;
             double sotto;
+            bool conteggio;
         } righe[] = {
             {Text3, "Inserire N° Etichette in Orizzontale con Formato numerico Corretto.",
-             "Inserire N° Etichette in Orizzontale >0.", 1},
+             "Inserire N° Etichette in Orizzontale >0.", 1, true},
             {Text4, "Inserire distanza tra vertici Etichette in orizzontale con Formato numerico Corretto.",
-             "Inserire distanza tra vertici Etichette in orizzontale >0.", 0},
+             "Inserire distanza tra vertici Etichette in orizzontale >0.", 0, false},
             {Text5, "Inserire N° Etichette in Verticale con Formato numerico Corretto.",
-             "Inserire N° Etichette in Verticale >0.", 1},
+             "Inserire N° Etichette in Verticale >0.", 1, true},
             {Text6, "Inserire distanza tra le Etichette in Verticale con Formato numerico Corretto.",
-             "Inserire distanza tra le Etichette in Verticale >0.", 0},
+             "Inserire distanza tra le Etichette in Verticale >0.", 0, false},
         };
         for (const auto &r : righe)
-            if (!Numero(r.b))
+            if (!Numero(r.b, r.conteggio ? Grandezza::Conteggio : Grandezza::Misura))
                 return Rifiuta(r.b, QString::fromUtf8(r.formato));
         for (const auto &r : righe)
             if (Valore(r.b) < r.sotto)

@@ -31,6 +31,8 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolBar>
+
+#include <algorithm>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -671,10 +673,37 @@ void frmStampa::LayOut()
     int altezzaStrumenti = AltezzaStrumenti;
     for (QWidget *w : strumenti)
         altezzaStrumenti = qMax(altezzaStrumenti, w->sizeHint().height() + 2);
+    // Each caption goes with its bar; a pair that does not fit beside the previous ones
+    // starts a new row, so that no command is ever beyond the window's edge.
+    QList<QRect> posizioni;
+    int righeStrumenti = 1;
+    {
+        int x = 2;
+        int riga = 0;
+        const QWidget *const inizioGruppo[] = {Label4, Label5, Label6, Label7};
+        const QList<QWidget *> elenco(strumenti);
+        for (qsizetype i = 0; i < elenco.size(); ++i) {
+            QWidget *w = elenco.at(i);
+            const QSize s = w->sizeHint().expandedTo(w->minimumSize());
+            if (std::find(std::begin(inizioGruppo), std::end(inizioGruppo), w) != std::end(inizioGruppo) && x > 2) {
+                const QSize barra = elenco.at(i + 1)->sizeHint().expandedTo(elenco.at(i + 1)->minimumSize());
+                if (x + s.width() + Spazio + barra.width() > W) {
+                    x = 2;
+                    ++riga;
+                }
+            }
+            // A bar wider than the whole window keeps its overflow button at the edge.
+            const int larghezza = qMax(0, qMin(s.width(), W - x));
+            posizioni.append(
+                QRect(x, riga * altezzaStrumenti + (altezzaStrumenti - s.height()) / 2, larghezza, s.height()));
+            x += larghezza + Spazio;
+        }
+        righeStrumenti = riga + 1;
+    }
     int riga = 0;
     for (QWidget *w : std::initializer_list<QWidget *>{Toolbar2, CmbPrinter, Text1, lblPag})
         riga = qMax(riga, w->sizeHint().height());
-    const int T = m_barraStrumentiAttiva ? altezzaStrumenti : 0;
+    const int T = m_barraStrumentiAttiva ? altezzaStrumenti * righeStrumenti : 0;
     const int C = m_barraCoordinateAttiva ? AltezzaCoordinate : 0;
     const int B = m_barraComandiAttiva ? qMax(AltezzaComandi, 2 * riga + 3) : 0;
     const int D = m_dbOggettiAttivo ? m_larghezzaDB + LarghezzaDivisore : 0;
@@ -704,12 +733,9 @@ void frmStampa::LayOut()
     PicStrumenti->setVisible(T > 0);
     if (T > 0) {
         PicStrumenti->setGeometry(0, 0, W, T);
-        int x = 2;
-        for (QWidget *w : strumenti) {
-            const QSize s = w->sizeHint().expandedTo(w->minimumSize());
-            w->setGeometry(x, (T - s.height()) / 2, s.width(), s.height());
-            x += s.width() + Spazio;
-        }
+        qsizetype i = 0;
+        for (QWidget *w : strumenti)
+            w->setGeometry(posizioni.at(i++));
     }
 
     PicCoordinate->setVisible(C > 0);
@@ -1145,6 +1171,7 @@ void frmStampa::AggiungiNuovaPagina()
             MsgBox(e.descrizione(), Pulsanti::Ok, Icona::Critico, QStringLiteral("Aggiungi Pagina"));
             return;
         }
+        m_cls->ModifDoc = 1;
         m_nPagCorr = m_cls->PagineTotAnteprima();
         VisualizzaPagina();
     });
@@ -1159,8 +1186,12 @@ void frmStampa::EliminaPagina()
                    Icona::Domanda, QStringLiteral("Conferma eliminazione pagina"))
             != Risposta::Si)
             return;
-        if (m_cls->dati().RimuoviPagina(m_nPagCorr) && m_cls->PagineTotAnteprima() < m_nPagCorr)
-            m_nPagCorr = m_cls->PagineTotAnteprima();
+        if (m_cls->dati().RimuoviPagina(m_nPagCorr)) {
+            // The removal is lost unless closing offers to save it.
+            m_cls->ModifDoc = 1;
+            if (m_cls->PagineTotAnteprima() < m_nPagCorr)
+                m_nPagCorr = m_cls->PagineTotAnteprima();
+        }
         VisualizzaPagina();
     });
 }

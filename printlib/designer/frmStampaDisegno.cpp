@@ -416,6 +416,17 @@ void frmStampa::mnuPassoGridStep_Click()
         const QString risposta =
             Prompts::instance().inputBox(domanda, QStringLiteral("Passo Step/Grid"),
                                          Regionale::Format(m_macchina->aiuti.PassoGridStep, QStringLiteral("0")));
+        // A pitch longer than the sheet would snap every point to its corner.
+        const QSizeF foglio = Carta();
+        const double massimo = std::floor(qMax(foglio.width(), foglio.height()));
+        QString numero = risposta.trimmed();
+        numero.replace(QLatin1Char('.'), QLatin1Char(','));
+        if (const std::optional<double> v = Regionale::ToNumber(numero); v && *v > massimo) {
+            ::Beep();
+            MsgBox(QStringLiteral("Inserire Valore in mm. Minore o Uguale di %1").arg(massimo), Pulsanti::Ok,
+                   Icona::Nessuna, TitoloLibreria);
+            continue;
+        }
         switch (m_macchina->ImpostaPasso(risposta)) {
         case MacchinaComandi::EsitoPasso::Invariato: return;
         case MacchinaComandi::EsitoPasso::Impostato:
@@ -425,7 +436,8 @@ void frmStampa::mnuPassoGridStep_Click()
             return;
         case MacchinaComandi::EsitoPasso::Rifiutato:
             ::Beep();
-            MsgBox(QStringLiteral("Inserire Valore in mm. Maggiore o Uguale di 1"), Pulsanti::Ok);
+            MsgBox(QStringLiteral("Inserire Valore in mm. Maggiore o Uguale di 1"), Pulsanti::Ok, Icona::Nessuna,
+                   TitoloLibreria);
             break;
         }
     }

@@ -96,7 +96,7 @@ void frmStampa::AggiungiObjModel(const QString &tipo, float xx, float yy)
     const bool presente = ObjModelUnicoPerPagina(tipo) && m_nPagCorr > 0 && m_cls->esisteObj(tipo);
     if (const QString no = RifiutoObjModel(tipo, m_cls->PagineTotAnteprima(), presente); !no.isEmpty()) {
         Beep();
-        MsgBox(no, Pulsanti::Ok);
+        MsgBox(no, Pulsanti::Ok, Icona::Nessuna, TitoloLibreria);
         return;
     }
     const std::optional<InserimentoObjModel> p = PreparaInserimentoObjModel(tipo);
@@ -181,7 +181,7 @@ void frmStampa::InserisciOggettoDigitato(const QString &voce)
         return;
     if (m_cls->PagineTotAnteprima() <= 0) {
         Beep();
-        MsgBox(MessaggioSenzaPagine(m_cls->TipoDocumento()), Pulsanti::Ok);
+        MsgBox(MessaggioSenzaPagine(m_cls->TipoDocumento()), Pulsanti::Ok, Icona::Nessuna, TitoloLibreria);
         return;
     }
     const QString titolo = QStringLiteral("Inserisci ") + voce;
@@ -228,7 +228,8 @@ void frmStampa::ListObjModel_DblClick()
     switch (AzioneVoceListaObjModel(voce ? t : QString())) {
     case AzioneVoceModello::ChiediSelezione:
         Beep();
-        MsgBox(QStringLiteral("Selezionare Oggetto Modello da Aggiungere"), Pulsanti::Ok);
+        MsgBox(QStringLiteral("Selezionare Oggetto Modello da Aggiungere"), Pulsanti::Ok, Icona::Nessuna,
+               TitoloLibreria);
         break;
     case AzioneVoceModello::Nessuna: break;
     case AzioneVoceModello::Chiudi: ListObjModel->hide(); break;

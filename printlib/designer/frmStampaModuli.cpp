@@ -1,6 +1,7 @@
 // Form filling over the preview: an edit box on each text box of the page on show.
 #include "frmStampa.h"
 
+#include "ControlliDialogo.h"
 #include "EstraiValore.h"
 #include "ModuliCompilabili.h"
 #include "Primitive.h"
@@ -23,30 +24,54 @@
 
 namespace {
 
-// Refuses any text that a command string could not carry, and says so once per refusal.
+// Refuses any text that a command string could not carry, and says so once per refusal;
+// refuses with a beep alone a character that the document file cannot store (only what
+// the user adds is judged: a value put in by the program stays as it is).
 class ValidatoreModulo : public QValidator
 {
 public:
-    ValidatoreModulo(QObject *padre, std::function<void()> rifiuto) : QValidator(padre), m_rifiuto(std::move(rifiuto))
+    ValidatoreModulo(QLineEdit *padre, std::function<void()> rifiuto)
+        : QValidator(padre), m_rifiuto(std::move(rifiuto)), m_box(padre), m_accettato(padre->text())
     {
+        connect(padre, &QLineEdit::textChanged, this, [this](const QString &t) { m_accettato = t; });
     }
     State validate(QString &testo, int &) const override
     {
-        if (ValoreAmmesso(testo))
-            return Acceptable;
-        if (!m_inAttesa) {
-            // The message waits for the edit in progress to be undone.
-            m_inAttesa = true;
-            QTimer::singleShot(0, this, [this] {
-                m_inAttesa = false;
-                m_rifiuto();
-            });
+        if (!ValoreAmmesso(testo)) {
+            if (!m_inAttesa) {
+                // The message waits for the edit in progress to be undone.
+                m_inAttesa = true;
+                QTimer::singleShot(0, this, [this] {
+                    m_inAttesa = false;
+                    m_rifiuto();
+                });
+            }
+            return Invalid;
         }
-        return Invalid;
+        if (NonScrivibili(testo) > NonScrivibili(m_accettato)) {
+            // Asked also for a value the program sets, which the box keeps: the beep is
+            // for an edit that was really undone.
+            QTimer::singleShot(0, this, [this, rifiutato = testo] {
+                if (m_box->text() != rifiutato)
+                    Beep();
+            });
+            return Invalid;
+        }
+        return Acceptable;
     }
 
 private:
+    static qsizetype NonScrivibili(const QString &t)
+    {
+        qsizetype n = 0;
+        for (QChar c : t)
+            n += CaratteriScrivibili(QString(c)) ? 0 : 1;
+        return n;
+    }
+
     std::function<void()> m_rifiuto;
+    QLineEdit *m_box;
+    QString m_accettato;
     mutable bool m_inAttesa = false;
 };
 

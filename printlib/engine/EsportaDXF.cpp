@@ -249,21 +249,37 @@ private:
                   Numero(s, QStringLiteral("|Angolo=")));
     }
 
-    // A text value cannot hold a line break: a text of several lines gives one text per
-    // line, each one Interlinea below the one before, as the page draws them.
+    // A text value cannot hold a line break: an extended text gives one text per line as
+    // the page draws it, wrapped at NCar characters (clsModStampa::estraiRigaDescr), each
+    // line Interlinea below the one before. Lines past the sheet's bottom, which the page
+    // replaces with its notice, are written all the same. With NCar below 1 (the page draws
+    // nothing) the whole text is written, one text per line break.
     void testoEsteso(const QString &s)
     {
-        static const QRegularExpression aCapo(QStringLiteral("\r\n|\r|\n"));
         const QString tutto = clsEstrai_Valore(QStringLiteral("|Testo="), s);
         const qint32 nCar = InteroOZero(clsEstrai_Valore(QStringLiteral("|NCar="), s));
-        if (!tutto.contains(QLatin1Char('\r')) && !tutto.contains(QLatin1Char('\n'))) {
+        const double interlinea = Numero(s, QStringLiteral("|Interlinea="));
+        if (nCar < 1) {
+            static const QRegularExpression aCapo(QStringLiteral("\r\n|\r|\n"));
+            const QStringList righe = tutto.split(aCapo);
+            for (qsizetype k = 0; k < righe.size(); ++k)
+                testo(s, TestoTagliato(SenzaControlli(righe.at(k)), nCar), double(k) * interlinea);
+            return;
+        }
+        if (tutto.size() < nCar && !tutto.contains(QLatin1Char('\r'))) {
             testo(s, TestoTagliato(SenzaControlli(tutto), nCar), 0.0);
             return;
         }
-        const double interlinea = Numero(s, QStringLiteral("|Interlinea="));
-        const QStringList righe = tutto.split(aCapo);
-        for (qsizetype k = 0; k < righe.size(); ++k)
-            testo(s, TestoTagliato(SenzaControlli(righe.at(k)), nCar), double(k) * interlinea);
+        const short n = short(qMin<qint32>(nCar, 32767));
+        for (short i = 1;; ++i) {
+            short k = i;
+            const QString linea = clsModStampa::estraiRigaDescr(k, tutto, n);
+            if (linea.isEmpty())
+                break;
+            testo(s, TestoTagliato(SenzaControlli(linea), nCar), double(i - 1) * interlinea);
+            if (i == 32767)
+                break;
+        }
     }
 
     void quota(const QString &s)
@@ -354,7 +370,8 @@ void clsModStampa::CreaDXF()
     }
     Beep();
     if (!salvato) {
-        MsgBox(QStringLiteral("Errore nella creazione del file:%1\n\n%2").arg(percorso, errore));
+        MsgBox(QStringLiteral("Errore nella creazione del file:%1\n\n%2").arg(percorso, errore), Pulsanti::Ok,
+               Icona::Nessuna, TitoloLibreria);
         return;
     }
     const QString domanda = QStringLiteral("Il contenuto delle N= %1 pagine, è stato esportato nel file DXF:\n\n%2\n\n"

@@ -1,5 +1,7 @@
 #include "ModuloDLLModelliStampa.h"
 
+#include "clsModStampaImpl.h"
+
 #include "platform/CursoreAttesa.h"
 #include "platform/Prompts.h"
 #include "platform/ShellOpen.h"
@@ -63,11 +65,12 @@ void ApriFile(const QString &percorso)
     const bool indirizzo = percorso.left(4) == QLatin1String("http") || percorso.left(6) == QLatin1String("mailto");
     if (!indirizzo && !QFileInfo(percorso).isFile()) {
         Beep();
-        MsgBox(QStringLiteral("Il file specificato non esiste nell'Archivio Server."));
+        MsgBox(QStringLiteral("Il file specificato non esiste nell'Archivio Server."), Pulsanti::Ok, Icona::Nessuna,
+               TitoloLibreria);
         return;
     }
     const QUrl url = indirizzo ? QUrl(percorso) : QUrl::fromLocalFile(QFileInfo(percorso).absoluteFilePath());
     const int risultato = ShellOpen::instance().apri(url);
     if (risultato <= 32)
-        MsgBox(TestoErroreApertura(risultato, percorso));
+        MsgBox(TestoErroreApertura(risultato, percorso), Pulsanti::Ok, Icona::Nessuna, TitoloLibreria);
 }

@@ -22,7 +22,6 @@ namespace {
 constexpr qint32 Bianco = 16777215;
 constexpr int ErrIndice = 9;
 constexpr int ErrOverflow = 6;
-constexpr int ErrArcoIndefinito = 11;
 
 qint32 MaiBianco(qint32 colore)
 {
@@ -161,9 +160,8 @@ void clsModStampa::stampaarco(QString &Specifica, bool attivo)
             const G::Punto p3{float(LeggiNumero(s, QStringLiteral("|x3="))),
                               float(LeggiNumero(s, QStringLiteral("|y3=")))};
             const Tratto t = LeggiTratto(c, s, attivo);
-            // Three points on one line fix no circle: the arc cannot be drawn.
-            if (!G::CentroCerchio3Punti(p1, p2, p3))
-                throw ErroreQuadrel(ErrArcoIndefinito, QStringLiteral("Arco indefinito: i tre punti sono allineati."));
+            // Three points on one line fix no circle: the primitive draws nothing for them,
+            // and that is no error of the page.
             Arco a;
             a.DC = c.pittore();
             a.p1x = float(c.X(p1.x));

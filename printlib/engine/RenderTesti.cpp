@@ -145,7 +145,7 @@ void clsModStampa::StampaMemo(QString &Specifica, bool attivo)
     Specifica = QStringLiteral("|y1=%1|nRig=%2|").arg(DueDecimali(y)).arg(righe);
 }
 
-QString clsModStampa::estraiRigaDescr(short &nn, const QString &descrizione, short nCar) const
+QString clsModStampa::estraiRigaDescr(short &nn, const QString &descrizione, short nCar)
 {
     if (nn <= 0 || nCar <= 0) {
         nn = 0;

@@ -252,7 +252,7 @@ public:
     void StampaMemo(QString &Specifica, bool attivo);
     // Line nn (from 1) of `descrizione` cut into lines of at most nCar characters; past the
     // last line (and for nn < 1) the empty string, with nn set to 0.
-    QString estraiRigaDescr(short &nn, const QString &descrizione, short nCar) const;
+    static QString estraiRigaDescr(short &nn, const QString &descrizione, short nCar);
     // Routes a data-bound kind by name (names beginning "Campo", names with blanks around).
     void StampaObjModel(QString &Oggetto, QString &Specifica, bool attivo);
     // Draws one command on the output (the page box while the preview is open) and ends

@@ -459,7 +459,7 @@ TEST_F(DialogoSuperficie, ImmagineDiCampitura)
         d.List2->setCurrentRow(8);
         EXPECT_EQ(prompts.beeps, beep + 1);
         ASSERT_EQ(prompts.messaggi.size(), 1);
-        EXPECT_TRUE(prompts.messaggi.at(0).titolo.isEmpty());
+        EXPECT_EQ(prompts.messaggi.at(0).titolo, QStringLiteral("Quadrel"));
         numero = d.MotivoCorrente();
         ASSERT_NE(numero, 0);
         EXPECT_EQ(d.PercorsoMotivo(), buono);

@@ -192,12 +192,16 @@ TEST_F(Disegnatore, RettangoloDalPulsanteConTracciaGrigliaEInvioCheRipete)
 TEST_F(Disegnatore, PassoChiestoFinoAUnValoreValido)
 {
     Apri();
-    prompts.testi = {QStringLiteral("0,5"), QStringLiteral("2.5")};
+    prompts.testi = {QStringLiteral("0,5"), QStringLiteral("99999999999"), QStringLiteral("2.5")};
     win->findChild<QAction *>(QStringLiteral("mnuPassoGridStep"))->trigger();
-    ASSERT_EQ(prompts.richieste.size(), 2); // asked again after the refused half millimetre
+    ASSERT_EQ(prompts.richieste.size(), 3); // asked again after each refusal
     EXPECT_EQ(prompts.richieste.at(0).titolo, QStringLiteral("Passo Step/Grid"));
-    ASSERT_EQ(prompts.messaggi.size(), 1);
+    ASSERT_EQ(prompts.messaggi.size(), 2);
     EXPECT_EQ(prompts.messaggi.at(0).testo, QStringLiteral("Inserire Valore in mm. Maggiore o Uguale di 1"));
+    // Longer than the A4 sheet's longer side: every point would snap to the corner.
+    EXPECT_EQ(prompts.messaggi.at(1).testo, QStringLiteral("Inserire Valore in mm. Minore o Uguale di 297"));
+    for (const auto &m : prompts.messaggi)
+        EXPECT_EQ(m.titolo, QStringLiteral("Quadrel"));
     EXPECT_FLOAT_EQ(win->Macchina().aiuti.PassoGridStep, 2.5f);
     QTest::keyClick(win.get(), Qt::Key_F6);
     EXPECT_EQ(win->findChild<QAction *>(QStringLiteral("mnuPassoGridStep"))->text(),

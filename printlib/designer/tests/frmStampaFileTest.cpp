@@ -213,6 +213,27 @@ TEST_F(FileFinestra, ModelloApertoERisalvatoUgualeAlByte)
 }
 
 // Closing with changes asks first; each answer and what it leaves.
+// The repository's template is a valid one: every page draws without an error box (only
+// the notice that its picture, named by a path of another machine, is missing here).
+TEST_F(FileFinestra, IlModelloDiProvaSiDisegnaSenzaErrori)
+{
+    Apri(QStringLiteral("Modello Fattura"), QStringLiteral("Senza Nome"));
+    prompts.nomeFile(Scrivi(QStringLiteral("oro.qtz"), oro));
+    Clic(QStringLiteral("Apri"));
+    ASSERT_EQ(cls->PagineTotAnteprima(), 2);
+    win->VisualizzaPagina();
+    auto *navigazione = Controllo<QToolBar>(QStringLiteral("Toolbar2"));
+    QTest::mouseClick(navigazione->widgetForAction(navigazione->findChild<QAction *>(QStringLiteral("Successiva"))),
+                      Qt::LeftButton);
+    ASSERT_EQ(win->nPagCorr(), 2);
+    QStringList errori;
+    for (const auto &m : prompts.messaggi)
+        if (!m.testo.startsWith(QStringLiteral("L'Immagine specificata: ")))
+            errori << m.testo;
+    EXPECT_TRUE(errori.isEmpty()) << errori.join(QStringLiteral("\n---\n")).toStdString();
+    EXPECT_FALSE(cls->ErroreStampa());
+}
+
 TEST_F(FileFinestra, ChiusuraConModificheChiede)
 {
     const struct

@@ -17,6 +17,7 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QTest>
 #include <QToolBar>
 
@@ -223,6 +224,30 @@ TEST_F(Moduli, CaratteriCheSpezzerebberoIlComandoSonoRifiutati)
     for (int i = 0; i < s.size(); ++i) // every other key of every command as it was
         EXPECT_EQ(QString(s[i]).section(QStringLiteral("|Valore="), 1).section(QLatin1Char('|'), 1),
                   QString(prima[i]).section(QStringLiteral("|Valore="), 1).section(QLatin1Char('|'), 1));
+}
+
+TEST_F(Moduli, CaratteriCheIlDocumentoNonRegistraSonoRifiutatiConUnBeep)
+{
+    ClicPulsante();
+    QLineEdit *box = Box(2);
+    box->setFocus();
+    box->setText(QStringLiteral("Roma"));
+    box->end(false);
+    // Typed (an omega), then pasted (a CJK ideograph between letters): neither enters.
+    QKeyEvent omega(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar(0x03A9)));
+    QApplication::sendEvent(box, &omega);
+    QTest::qWait(20);
+    QApplication::clipboard()->setText(QStringLiteral("a") + QChar(0x4E2D) + QStringLiteral("b"));
+    QTest::keySequence(box, QKeySequence::Paste);
+    QTest::qWait(20);
+    EXPECT_EQ(box->text(), QStringLiteral("Roma"));
+    EXPECT_EQ(prompts.beeps, 2);
+    // What the code page holds goes in.
+    QTest::keyClicks(box, QStringLiteral("na"));
+    QApplication::clipboard()->setText(QStringLiteral(u" è più €"));
+    QTest::keySequence(box, QKeySequence::Paste);
+    EXPECT_EQ(box->text(), QStringLiteral(u"Romana è più €"));
+    EXPECT_EQ(prompts.beeps, 2);
 }
 
 TEST_F(Moduli, IlZoomTieneLeCaselleSulleLoroPosizioni)

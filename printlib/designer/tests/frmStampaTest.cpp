@@ -449,14 +449,66 @@ TEST(ScalaPagina, MaiNullaNeNegativa)
     }
 }
 
+// Every command of the tool-bar strip can be reached on the usual screens, with the window
+// filling them or at the smaller size a fresh account opens it with: each button shown lies
+// whole inside the window, none hidden behind a bar's overflow.
+void OgniPulsanteDentroLaFinestra(frmStampa &win)
+{
+    for (const QSize dimensione : {QSize(1366, 768), QSize(1600, 1000), QSize(1093, 614), QSize(1280, 800)}) {
+        SCOPED_TRACE(dimensione.width());
+        win.resize(dimensione);
+        QCoreApplication::processEvents();
+        const QRect finestra = win.rect();
+        for (int i = 1; i <= 3; ++i) {
+            auto *barra = win.findChild<QToolBar *>(QStringLiteral("Toolbar1_%1").arg(i));
+            ASSERT_NE(barra, nullptr);
+            for (QAction *a : barra->actions()) {
+                if (!a->isVisible() || a->isSeparator())
+                    continue;
+                QWidget *w = barra->widgetForAction(a);
+                ASSERT_NE(w, nullptr) << a->objectName().toStdString();
+                EXPECT_TRUE(w->isVisible()) << a->objectName().toStdString();
+                const QRect r(w->mapTo(&win, QPoint(0, 0)), w->size());
+                EXPECT_TRUE(finestra.contains(r)) << a->objectName().toStdString() << " at " << r.x() << "," << r.y();
+            }
+        }
+        // The strip takes no more than it needs: the page area starts below it.
+        auto *strumenti = win.findChild<QWidget *>(QStringLiteral("PicStrumenti"));
+        auto *pagine = win.findChild<QWidget *>(QStringLiteral("PicContainer"));
+        EXPECT_GE(pagine->mapTo(&win, QPoint(0, 0)).y(), strumenti->mapTo(&win, QPoint(0, strumenti->height())).y());
+    }
+}
+
+TEST_F(Anteprima, OgniComandoRaggiungibileNelDocumento)
+{
+    Apri();
+    OgniPulsanteDentroLaFinestra(*win);
+}
+
+TEST_F(Anteprima, OgniComandoRaggiungibileNelModello)
+{
+    Apri(QStringLiteral("Modello Fattura"));
+    OgniPulsanteDentroLaFinestra(*win);
+    if (const QString png = qEnvironmentVariable("QUADREL_GRAB_DIR"); !png.isEmpty()) {
+        win->resize(1366, 768);
+        QCoreApplication::processEvents();
+        win->grab().save(png + QStringLiteral("/frmStampa1366.png"));
+        win->resize(1600, 1000);
+        QCoreApplication::processEvents();
+        win->grab().save(png + QStringLiteral("/frmStampa1600.png"));
+    }
+}
+
 TEST_F(Anteprima, AggiuntaERimozioneDellePagine)
 {
     Apri();
     Clic(QStringLiteral("Toolbar2"), QStringLiteral("Ultima"));
+    cls.ModifDoc = 0; // as just saved
 
     prompts.rispondi(Risposta::No);
     Azione(QStringLiteral("delPage"))->trigger();
     EXPECT_EQ(cls.PagineTotAnteprima(), 3);
+    EXPECT_EQ(cls.ModifDoc, 0); // nothing removed, nothing to save
     ASSERT_FALSE(prompts.messaggi.isEmpty());
     EXPECT_EQ(prompts.messaggi.last().testo, QStringLiteral("Eliminare la pagina corrente n° 3 ?"));
     EXPECT_EQ(prompts.messaggi.last().titolo, QStringLiteral("Conferma eliminazione pagina"));
@@ -478,6 +530,9 @@ TEST_F(Anteprima, AggiuntaERimozioneDellePagine)
         EXPECT_EQ(cls.PagineTotAnteprima(), p.pagine);
         EXPECT_EQ(win->nPagCorr(), p.pagina);
         EXPECT_EQ(Controllo<QLineEdit>(QStringLiteral("TxtPag"))->text(), p.txtPag);
+        // A removed page is a change that closing must offer to save.
+        EXPECT_EQ(cls.ModifDoc, 1);
+        cls.ModifDoc = 0;
     }
     EXPECT_FALSE(Controllo<QWidget>(QStringLiteral("PicPrinter"))->isVisible());
     for (const char *k : {"Stampa", "Pagine", "Adatta", "Zoom"})
@@ -490,8 +545,10 @@ TEST_F(Anteprima, AggiuntaERimozioneDellePagine)
 TEST_F(Anteprima, AggiuntaDiUnaPagina)
 {
     Apri();
+    cls.ModifDoc = 0; // as just saved
     Azione(QStringLiteral("newPage"))->trigger();
     EXPECT_EQ(cls.PagineTotAnteprima(), 4);
+    EXPECT_EQ(cls.ModifDoc, 1); // the new page is a change to save
     EXPECT_EQ(win->nPagCorr(), 4);
     EXPECT_EQ(Controllo<QLineEdit>(QStringLiteral("TxtPag"))->text(), QStringLiteral("4 / 4"));
     // Commands added now go to the page on show.
@@ -506,8 +563,10 @@ TEST_F(Anteprima, NelModelloLePagineSingoleNonCrescono)
               QStringLiteral("[Prova] - Tipo Documento: \"Fattura\" - Gestore Modelli di Stampa Documenti [Velk]"));
     EXPECT_EQ(Controllo<QLabel>(QStringLiteral("lblPag"))->text(), QStringLiteral("Pagine Modello"));
     cls.AggiungiClasseComando(QStringLiteral("Campo Colonna"), QStringLiteral("|x1=1|"));
+    cls.ModifDoc = 0;
     Azione(QStringLiteral("newPage"))->trigger();
     EXPECT_EQ(cls.PagineTotAnteprima(), 3);
+    EXPECT_EQ(cls.ModifDoc, 0); // refused: nothing changed
     EXPECT_EQ(prompts.beeps, 1);
     EXPECT_EQ(prompts.ultimoTesto(),
               QStringLiteral("Impossibile aggiungere Nuova Pagina, nel Modello è presente l'oggetto 'Campo Colonna' "

@@ -116,6 +116,13 @@ TEST(EsportaDXF, EntitaPerTipo)
         // two lines of a long text: two texts, the second Interlinea lower; a blank line gives none
         {"Testo Esteso", "|Testo=Uno\r\n\r\nTre|x1=0|y1=10|Interlinea=4|NCar=80|Altezza=10|Angolo=0|",
          "0/TEXT/8/0/10/10/20/265/40/2/1/Uno/50/0/0/TEXT/8/0/10/10/20/257/40/2/1/Tre/50/0"},
+        // a long text wraps at NCar as the page draws it: a word that does not fit starts the
+        // next line, none is lost
+        {"Testo Esteso", "|Testo=Il ponte di ferro sul fiume|x1=0|y1=10|Interlinea=4|NCar=20|Altezza=10|Angolo=0|",
+         "0/TEXT/8/0/10/10/20/265/40/2/1/Il ponte di ferro/50/0/0/TEXT/8/0/10/10/20/261/40/2/1/sul fiume/50/0"},
+        // a text shorter than NCar is one line
+        {"Testo Esteso", "|Testo=Breve|x1=0|y1=10|Interlinea=4|NCar=20|Altezza=10|Angolo=0|",
+         "0/TEXT/8/0/10/10/20/265/40/2/1/Breve/50/0"},
         // a line break in a one-line text would break the file: it becomes a blank
         {"Testo", "|Testo=A\nB|x1=0|y1=0|Altezza=5|", "0/TEXT/8/0/10/10/20/276/40/1/1/A B/50/0"},
         // no vertex: the head, then SEQEND

@@ -351,6 +351,27 @@ TEST_F(RenderForme, MascheraEMotivo)
     EXPECT_TRUE(prompts.messaggi.isEmpty());
 }
 
+// Points that fix no circle give an arc of no size: nothing is drawn and nothing reported,
+// neither by a box nor by the print error.
+TEST_F(RenderForme, ArcoSenzaCerchioNonDisegnaNullaENonRiporta)
+{
+    const char *casi[] = {
+        "|x1=10|y1=50|x2=90|y2=50|x3=50|y3=50|", // three points on one line, the third between
+        "|x1=10|y1=50|x2=50|y2=50|x3=90|y3=50|", // the third beyond the end
+        "|x1=10|y1=50|x2=10|y2=50|x3=50|y3=20|", // start and end the same point
+        "|x1=30|y1=30|x2=30|y2=30|x3=30|y3=30|", // all three the same point
+    };
+    for (const char *specifica : casi) {
+        SCOPED_TRACE(specifica);
+        prompts.messaggi.clear();
+        cls.errStampa = false;
+        EXPECT_TRUE(Riquadro(Disegna(QStringLiteral("Arco"), QString::fromLatin1(specifica))).isNull());
+        EXPECT_TRUE(prompts.messaggi.isEmpty());
+        EXPECT_EQ(prompts.beeps, 0);
+        EXPECT_FALSE(cls.errStampa);
+    }
+}
+
 TEST_F(RenderForme, ErroriRiportatiEPaginaProsegue)
 {
     struct Caso
@@ -359,10 +380,6 @@ TEST_F(RenderForme, ErroriRiportatiEPaginaProsegue)
         QString tipo, specifica, inizio; // the box's first line and, for arcs, the cause
         bool errStampa;                  // only a failed arc sets it
     } casi[] = {
-        {"arco su tre punti allineati", "Arco", "|x1=10|y1=50|x2=90|y2=50|x3=50|y3=50|",
-         "Errore nella Stampa dell'Arco.\nArco indefinito", true},
-        {"arco con un estremo doppio", "Arco", "|x1=10|y1=50|x2=10|y2=50|x3=50|y3=20|",
-         "Errore nella Stampa dell'Arco.\nArco indefinito", true},
         {"arco oltre i pixel a 32 bit", "Arco", "|x1=0|y1=0|x2=2000000000|y2=0|x3=1000000000|y3=100000000|",
          "Errore nella Stampa dell'Arco.\nOverflow", true},
         {"polilinea senza vertici", "Polilinea", "|nVert=0|x1=10|y1=10|", "Errore nella Stampa della Polilinea.\n",

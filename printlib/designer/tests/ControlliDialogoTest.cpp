@@ -1,0 +1,381 @@
+// What every box of the style dialogs refuses as it is typed or pasted, and the rules of
+// its keys.
+#include "FinestraDiProva.h"
+#include "ControlliDialogo.h"
+#include "CoordVert.h"
+#include "TipoCodBarre.h"
+#include "TipoLinea.h"
+#include "TipoModulo_CasellaTesto.h"
+#include "TipoQuota.h"
+#include "TipoSuperficie.h"
+#include "TipoTesto.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QPushButton>
+#include <QTimer>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QValidator>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Greek omega and a CJK ideograph have no place in Windows-1252; the euro sign has one.
+const QString Omega = QString(QChar(0x03A9));
+const QString Ideogramma = QString(QChar(0x4E2D));
+
+QString TestoDi(QWidget *w)
+{
+    if (auto *l = qobject_cast<QLineEdit *>(w))
+        return l->text();
+    return static_cast<QPlainTextEdit *>(w)->toPlainText();
+}
+
+void Svuota(QWidget *w)
+{
+    if (auto *l = qobject_cast<QLineEdit *>(w))
+        l->clear();
+    else
+        static_cast<QPlainTextEdit *>(w)->clear();
+}
+
+// Types `testo` a character at a time, as a keyboard that has every one of them.
+void Digita(QWidget *w, const QString &testo)
+{
+    for (QChar c : testo) {
+        QKeyEvent giu(QEvent::KeyPress, c.isDigit() ? Qt::Key_0 + c.digitValue() : Qt::Key_unknown, Qt::NoModifier,
+                      QString(c));
+        QApplication::sendEvent(w, &giu);
+        QKeyEvent su(QEvent::KeyRelease, giu.key(), Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &su);
+    }
+}
+
+void Incolla(QWidget *w, const QString &testo)
+{
+    QApplication::clipboard()->setText(testo);
+    if (auto *l = qobject_cast<QLineEdit *>(w))
+        l->paste();
+    else
+        static_cast<QPlainTextEdit *>(w)->paste();
+    QCoreApplication::processEvents(); // the beep of a refused paste follows the edit
+}
+
+// The boxes a user can type in: line edits (those of editable combo boxes too) and
+// multi-line boxes, enabled and not read-only.
+QList<QWidget *> Caselle(QWidget *dialogo)
+{
+    QList<QWidget *> caselle;
+    for (QLineEdit *l : dialogo->findChildren<QLineEdit *>())
+        if (!l->isReadOnly())
+            caselle.append(l);
+    for (QPlainTextEdit *p : dialogo->findChildren<QPlainTextEdit *>())
+        if (!p->isReadOnly())
+            caselle.append(p);
+    return caselle;
+}
+
+class CaratteriRifiutati : public DialogoDiProva
+{
+};
+
+TEST_F(CaratteriRifiutati, OgniCasellaDeiDialoghiRifiutaICaratteriCheIFileNonRegistrano)
+{
+    const std::vector<std::pair<const char *, std::function<std::unique_ptr<QWidget>()>>> dialoghi = {
+        {"TipoTesto", [this] { return std::make_unique<TipoTesto>(cls); }},
+        {"TipoLinea", [this] { return std::make_unique<TipoLinea>(cls); }},
+        {"TipoSuperficie", [this] { return std::make_unique<TipoSuperficie>(cls); }},
+        {"TipoQuota", [this] { return std::make_unique<TipoQuota>(cls); }},
+        {"TipoCodBarre", [this] { return std::make_unique<TipoCodBarre>(cls); }},
+        {"TipoModulo_CasellaTesto", [this] { return std::make_unique<TipoModulo_CasellaTesto>(cls); }},
+        {"CoordVert", [] { return std::make_unique<CoordVert>(); }},
+    };
+    for (const auto &[nome, crea] : dialoghi) {
+        std::unique_ptr<QWidget> d = crea();
+        const QList<QWidget *> caselle = Caselle(d.get());
+        ASSERT_FALSE(caselle.isEmpty()) << nome;
+        for (QWidget *w : caselle) {
+            const QString dove = QString::fromUtf8(nome) + QLatin1Char('.') + w->objectName()
+                + (w->parent() ? QLatin1Char('/') + w->parent()->objectName() : QString());
+            Svuota(w);
+            const int beepPrima = prompts.beeps;
+            Digita(w, QStringLiteral("1") + Omega + Ideogramma + QStringLiteral("2"));
+            EXPECT_EQ(TestoDi(w), QStringLiteral("12")) << dove.toStdString();
+            EXPECT_EQ(prompts.beeps - beepPrima, 2) << dove.toStdString(); // one beep per refused key
+
+            // A paste holding a refused character brings none of it in a line, only the
+            // rest in a multi-line box; both beep.
+            Svuota(w);
+            const int beepIncolla = prompts.beeps;
+            Incolla(w, QStringLiteral("3") + Omega + QStringLiteral("4"));
+            EXPECT_FALSE(TestoDi(w).contains(Omega)) << dove.toStdString();
+            EXPECT_GT(prompts.beeps, beepIncolla) << dove.toStdString();
+        }
+    }
+}
+
+TEST_F(CaratteriRifiutati, UnTestoDelProgrammaRestaEOgniCarattereDellaCodificaPassa)
+{
+    TipoTesto d(cls);
+    // A text put in by the program is never altered; typing after it is judged alone.
+    d.Text1->setText(QStringLiteral("a") + Omega);
+    QCoreApplication::processEvents();
+    QTest::keyClicks(d.Text1, QStringLiteral("b"));
+    EXPECT_EQ(d.Text1->text(), QStringLiteral("a") + Omega + QStringLiteral("b"));
+    // Accented letters, the euro sign and the typographic quotes are stored by the files.
+    d.Text1->clear();
+    const QString scrivibili = QStringLiteral(u"àèéìòù€“”…");
+    Digita(d.Text1, scrivibili);
+    Incolla(d.Text9, scrivibili);
+    EXPECT_EQ(d.Text1->text(), scrivibili);
+    EXPECT_EQ(d.Text9->toPlainText(), scrivibili);
+    EXPECT_EQ(prompts.beeps, 0);
+}
+
+// Every numeric box refuses, as the user types it and presses OK, a value its command key
+// cannot carry or the page cannot draw; the largest value it can is accepted. Each case
+// opens the dialog through its opener, types into the boxes named and presses OK.
+struct CasoIntervallo
+{
+    const char *nome;
+    std::function<int(clsModStampa &)> apri;
+    std::vector<std::pair<const char *, QString>> digita; // box name, text typed
+    const char *messaggio; // the refusal; "" when the value is accepted and the dialog closes
+    const char *titolo;    // title of the refusal: the library's, or the dialog's caption
+};
+
+const QString Enorme = QStringLiteral("99999999999");
+
+const CasoIntervallo casiIntervallo[] = {
+    {"testo esteso: NCar oltre 16 bit",
+     [](clsModStampa &c) { return ApriDialogoTesto(c, QStringLiteral("Inserisci Testo Esteso")); },
+     {{"Text3", QStringLiteral("10")},
+      {"Text4", QStringLiteral("10")},
+      {"Text2", QStringLiteral("5")},
+      {"Text9", QStringLiteral("abc")},
+      {"Text8", Enorme}},
+     "Inserire Numero Caratteri da Stampare per il campo selezionato con Formato numerico Corretto.",
+     "Inserisci Testo Esteso"},
+    {"testo esteso: NCar 32768",
+     [](clsModStampa &c) { return ApriDialogoTesto(c, QStringLiteral("Inserisci Testo Esteso")); },
+     {{"Text3", QStringLiteral("10")},
+      {"Text4", QStringLiteral("10")},
+      {"Text2", QStringLiteral("5")},
+      {"Text9", QStringLiteral("abc")},
+      {"Text8", QStringLiteral("32768")}},
+     "Inserire Numero Caratteri da Stampare per il campo selezionato con Formato numerico Corretto.",
+     "Inserisci Testo Esteso"},
+    {"testo esteso: NCar 32767 accettato",
+     [](clsModStampa &c) { return ApriDialogoTesto(c, QStringLiteral("Inserisci Testo Esteso")); },
+     {{"Text3", QStringLiteral("10")},
+      {"Text4", QStringLiteral("10")},
+      {"Text2", QStringLiteral("5")},
+      {"Text9", QStringLiteral("abc")},
+      {"Text8", QStringLiteral("32767")}},
+     "",
+     ""},
+    {"testo: X enorme",
+     [](clsModStampa &c) { return ApriDialogoTesto(c, QStringLiteral("Inserisci Testo")); },
+     {{"Text1", QStringLiteral("abc")}, {"Text3", Enorme}},
+     "Inserire Posizione Pos. X= con Formato numerico Corretto.",
+     "Inserisci Testo"},
+    {"testo: angolo enorme",
+     [](clsModStampa &c) { return ApriDialogoTesto(c, QStringLiteral("Inserisci Testo")); },
+     {{"Text3", QStringLiteral("10")},
+      {"Text4", QStringLiteral("10")},
+      {"Text1", QStringLiteral("abc")},
+      {"Text2", Enorme}},
+     "Inserire Angolo Rotazione con Formato numerico Corretto.",
+     "Inserisci Testo"},
+    // A position off the sheet asks (unanswered: No); the question is the library's too.
+    {"testo: X fuori dal foglio",
+     [](clsModStampa &c) { return ApriDialogoTesto(c, QStringLiteral("Inserisci Testo")); },
+     {{"Text3", QStringLiteral("250")}, {"Text4", QStringLiteral("10")}, {"Text1", QStringLiteral("abc")}},
+     "Attenzione!\nLa posizione X è esterna all'area di stampa.\nConfermi Comando Inserisci Testo??",
+     "Quadrel"},
+    {"casella: Y fuori dal foglio",
+     [](clsModStampa &c) { return ApriDialogoCasellaTesto(c, QStringLiteral("Inserisci Casella di Testo")); },
+     {{"Combo1", QStringLiteral("Clienti")},
+      {"Combo2", QStringLiteral("Nome")},
+      {"Text3", QStringLiteral("10")},
+      {"Text4", QStringLiteral("400")}},
+     "Attenzione!\nLa posizione Y è esterna all'area di stampa.\nConfermi Comando Inserisci Casella di Testo??",
+     "Quadrel"},
+    {"etichette: numero enorme",
+     [](clsModStampa &c) { return ApriDialogoTesto(c, QStringLiteral("Inserisci Array Etichette")); },
+     {{"Text3", Enorme},
+      {"Text4", QStringLiteral("10")},
+      {"Text5", QStringLiteral("2")},
+      {"Text6", QStringLiteral("10")}},
+     "Inserire N° Etichette in Orizzontale con Formato numerico Corretto.",
+     "Inserisci Array Etichette"},
+    {"linea: X1 enorme",
+     [](clsModStampa &c) { return ApriDialogoLinea(c, QStringLiteral("Inserisci Linea")); },
+     {{"Text5", Enorme},
+      {"Text6", QStringLiteral("1")},
+      {"Text2", QStringLiteral("2")},
+      {"Text3", QStringLiteral("2")}},
+     "Inserire Ascissa X1 Punto Iniziale con Formato Numerico Corretto",
+     "Quadrel"},
+    {"linee predefinite: spessore negativo",
+     [](clsModStampa &c) {
+         return ApriDialogoLinea(c, QStringLiteral("Caratteristiche Generali Linee, Polilinee, Archi"));
+     },
+     {{"Text1", QStringLiteral("-2")}},
+     "Inserire Spessore > zero.",
+     "Quadrel"},
+    {"linee predefinite: spessore enorme",
+     [](clsModStampa &c) {
+         return ApriDialogoLinea(c, QStringLiteral("Caratteristiche Generali Linee, Polilinee, Archi"));
+     },
+     {{"Text1", Enorme}},
+     "Inserire Spessore con Formato Numerico Corretto",
+     "Quadrel"},
+    {"righe: numero enorme",
+     [](clsModStampa &c) { return ApriDialogoLinea(c, QStringLiteral("Inserisci Impostazioni Righe")); },
+     {{"Text12", QStringLiteral("5")}, {"Text13", Enorme}},
+     "Inserire N° Righe x Pagina con Formato Numerico Corretto",
+     "Quadrel"},
+    {"quota: simbolo enorme",
+     [](clsModStampa &c) { return ApriDialogoQuota(c, QStringLiteral("Inserisci Quota")); },
+     {{"Text1", Enorme}},
+     "Inserire Dimensioni Simbolo con Formato Numerico Corretto",
+     "Quadrel"},
+    {"superfici predefinite: spessore enorme",
+     [](clsModStampa &c) {
+         return ApriDialogoSuperficie(c, QStringLiteral("Caratteristiche Generali Superfici, Rettangoli, Cerchi"));
+     },
+     {{"Text1", Enorme}},
+     "Inserire Spessore Contorno, con Formato Numerico Corretto",
+     "Quadrel"},
+    {"codice a barre: NCar enorme",
+     [](clsModStampa &c) { return ApriDialogoCodBarre(c, QStringLiteral("Inserisci Codice a Barre")); },
+     {{"Text3", QStringLiteral("10")}, {"Text4", QStringLiteral("10")}, {"Text8", Enorme}},
+     "Inserire Numero Caratteri da Stampare per il campo selezionato con Formato numerico Corretto.",
+     "Quadrel"},
+    {"casella: spaziatura enorme",
+     [](clsModStampa &c) { return ApriDialogoCasellaTesto(c, QStringLiteral("Inserisci Casella di Testo")); },
+     {{"Combo1", QStringLiteral("Clienti")},
+      {"Combo2", QStringLiteral("Nome")},
+      {"Text3", QStringLiteral("10")},
+      {"Text4", QStringLiteral("10")},
+      {"Text8", Enorme}},
+     "Inserire Spaziatura Caratteri con Formato numerico Corretto.",
+     "Quadrel"},
+    {"casella: larghezza enorme",
+     [](clsModStampa &c) { return ApriDialogoCasellaTesto(c, QStringLiteral("Inserisci Casella di Testo")); },
+     {{"Combo1", QStringLiteral("Clienti")},
+      {"Combo2", QStringLiteral("Nome")},
+      {"Text3", QStringLiteral("10")},
+      {"Text4", QStringLiteral("10")},
+      {"Text5", Enorme}},
+     "Inserire Larghezza L= con Formato numerico Corretto.",
+     "Quadrel"},
+};
+
+class IntervalliDeiNumeri : public DialogoDiProva
+{
+};
+
+TEST_F(IntervalliDeiNumeri, OgniCasellaRifiutaAllOKIlValoreCheLaChiaveNonPorta)
+{
+    for (const CasoIntervallo &c : casiIntervallo) {
+        SCOPED_TRACE(c.nome);
+        prompts.messaggi.clear();
+        bool rimasto = false;
+        QTimer::singleShot(0, [&] {
+            auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            for (const auto &[nome, testo] : c.digita) {
+                QWidget *w = d->findChild<QWidget *>(QString::fromUtf8(nome));
+                ASSERT_NE(w, nullptr) << nome;
+                if (auto *combo = qobject_cast<QComboBox *>(w)) {
+                    combo->setEditText(testo); // a binding chosen, not under test
+                    continue;
+                }
+                Svuota(w);
+                QTest::keyClicks(w, testo);
+            }
+            d->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+            rimasto = d->isVisible();
+            if (rimasto)
+                d->reject();
+        });
+        c.apri(cls);
+        EXPECT_EQ(rimasto, *c.messaggio != 0);
+        const QString ultimo = prompts.messaggi.isEmpty() ? QString() : prompts.messaggi.last().testo;
+        EXPECT_EQ(ultimo.toStdString(), c.messaggio);
+        if (*c.messaggio) {
+            EXPECT_EQ(prompts.messaggi.last().titolo.toStdString(), c.titolo);
+        }
+    }
+}
+
+// A long text in any box keeps every dialog at its designed width: the sample that shows
+// the text is cut at the dialog's edge, never widening it past the screen.
+TEST_F(CaratteriRifiutati, UnTestoLungoNonAllargaIDialoghi)
+{
+    const QString lungo = QString(300, QLatin1Char('W'));
+    const std::vector<std::pair<const char *, std::function<std::unique_ptr<QDialog>()>>> dialoghi = {
+        {"TipoTesto", [this] { return std::make_unique<TipoTesto>(cls); }},
+        {"TipoLinea", [this] { return std::make_unique<TipoLinea>(cls); }},
+        {"TipoSuperficie", [this] { return std::make_unique<TipoSuperficie>(cls); }},
+        {"TipoQuota", [this] { return std::make_unique<TipoQuota>(cls); }},
+        {"TipoCodBarre", [this] { return std::make_unique<TipoCodBarre>(cls); }},
+        {"TipoModulo_CasellaTesto", [this] { return std::make_unique<TipoModulo_CasellaTesto>(cls); }},
+    };
+    for (const auto &[nome, crea] : dialoghi) {
+        SCOPED_TRACE(nome);
+        std::unique_ptr<QDialog> d = crea();
+        d->show();
+        QCoreApplication::processEvents();
+        const int progettata = d->width();
+        for (QWidget *w : Caselle(d.get())) {
+            if (auto *l = qobject_cast<QLineEdit *>(w))
+                l->setText(lungo);
+            else
+                static_cast<QPlainTextEdit *>(w)->setPlainText(lungo);
+        }
+        for (QComboBox *c : d->findChildren<QComboBox *>())
+            if (c->isEditable())
+                c->setEditText(lungo);
+        // The samples follow the text, and the layout settles.
+        if (auto *t = qobject_cast<TipoTesto *>(d.get()))
+            t->set_carattere();
+        if (d->layout())
+            d->layout()->activate();
+        QCoreApplication::processEvents();
+        EXPECT_LE(d->width(), progettata);
+        EXPECT_LE(d->minimumSizeHint().width(), progettata);
+        if (const QString png = qEnvironmentVariable("QUADREL_GRAB_DIR"); !png.isEmpty())
+            d->grab().save(png + QStringLiteral("/%1-lungo.png").arg(QString::fromUtf8(nome)));
+        EXPECT_LE(d->width(), 1366);
+    }
+}
+
+TEST(RegolaCasella, CambiarlaTrovaIlFiltroTraGliAltriFigliDellaCasella)
+{
+    // A line edit holds children of its own before the filter is installed: the change
+    // must reach the filter, not the first child.
+    QLineEdit box;
+    new QObject(&box);
+    ImpostaRegolaCasella(&box, RegolaCasella::Decimale);
+    QTest::keyClicks(&box, QStringLiteral("1.5"));
+    EXPECT_EQ(box.text(), QStringLiteral("1,5"));
+    CambiaRegolaCasella(&box, RegolaCasella::Intero);
+    box.clear();
+    QTest::keyClicks(&box, QStringLiteral("1.5,2"));
+    EXPECT_EQ(box.text(), QStringLiteral("152"));
+}
+
+} // namespace
