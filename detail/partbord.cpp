@@ -409,14 +409,22 @@ void partbord::dispicture()
     const CursoreAttesa attesa;
     const IngressoParticolare in = LeggiIngresso(opzioni());
     const EsitoControllo esito = ControllaParticolare(in);
+    if (!esito.valido()) {
+        if (m_avvisato != in)
+            AvvisaEsitoControllo(esito);
+        m_avvisato = in;
+    } else if (!m_inCorrezione) {
+        m_avvisato.reset();
+    }
     if (esito.tipo == EsitoControllo::InclinazioneEccessiva) {
-        AvvisaEsitoControllo(esito);
+        m_inCorrezione = true;
         Text1->setText(QStringLiteral("70")); // its reaction draws the detail at 70 degrees
+        m_inCorrezione = false;
         return;
     }
     Picture1->clear();
     // A detail that cannot be drawn leaves a blank preview, not the drawing of older values.
-    if (!AvvisaEsitoControllo(esito))
+    if (!esito.valido())
         return;
     // Points on the picture are the screen's points.
     QImage &immagine = Picture1->image();

@@ -7,6 +7,9 @@
 
 #include <QDialog>
 
+#include <optional>
+
+#include "DisegnoParticolare.h"
 #include "OpzioniPartBord.h"
 #include "finestre/FinestraUnica.h"
 
@@ -52,7 +55,8 @@ public:
 
     // Draws the whole detail into Picture1 from the options and fields; nothing without a
     // wall type. An inclination above 70 degrees is told and replaced by 70; one that
-    // cannot be drawn is told and leaves a blank preview.
+    // cannot be drawn is told and leaves a blank preview. Each refused input is told
+    // once: drawing it again says nothing until a drawable one has been drawn.
     void dispicture();
     // How many times the preview was drawn (read by tests).
     int numeroDisegni() const { return m_disegni; }
@@ -71,4 +75,8 @@ private:
     void Command1_Click();
 
     int m_disegni = 0;
+    // The input whose refusal was told last: the window redraws the same input many
+    // times (each time the project-state picture is made), and the user hears of it once.
+    std::optional<IngressoParticolare> m_avvisato;
+    bool m_inCorrezione = false; // putting 70 in place of a steeper inclination
 };

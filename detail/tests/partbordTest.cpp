@@ -240,6 +240,51 @@ TEST_F(PartbordTest, InclinationsTooSteepOrNotDrawableAreRefused)
     }
 }
 
+// The window is filled again and again with the same values (the project-state picture
+// is made at every load, save and "Registra"): a refusal is told once per change.
+TEST_F(PartbordTest, ARefusedInputIsToldOncePerChange)
+{
+    partbord &w = partbord::instance();
+    OpzioniPartBord lontano;
+    lontano.tipoMuro = TipoMuro::Forati;
+    lontano.tipoProfilo = 1;
+    lontano.interasse = "2500"; // 25 m between the beams: beyond what can be drawn
+    OpzioniPartBord ripido = lontano;
+    ripido.interasse = "50";
+    ripido.inclinazione = "80";
+    OpzioniPartBord buono = ripido;
+    buono.inclinazione = "16";
+    const QString nonDisegnabile = QStringLiteral("Attenzione!: con questi dati il particolare non si può disegnare "
+                                                  "(misure oltre 20 m o lunghezza del solaio nulla o negativa)");
+    const QString eccessiva = QStringLiteral("Attenzione!: inclinazione eccessiva, max 70°");
+    const struct
+    {
+        const OpzioniPartBord *opzioni;
+        int volte;             // filled this many times in a row
+        const QString *avviso; // told once, or never
+    } casi[] = {
+        {&lontano, 4, &nonDisegnabile}, // a project opened: four fillings, one message
+        {&lontano, 2, nullptr},         // "Registra" without a change: nothing new to tell
+        {&ripido, 3, &eccessiva},       // another refused input is told, once
+        {&lontano, 2, &nonDisegnabile}, // back to the first: a change again
+        {&buono, 2, nullptr},           {&lontano, 1, &nonDisegnabile}, // after a drawn detail the same refusal is news
+    };
+    for (const auto &c : casi) {
+        prompts.messaggi.clear();
+        for (int k = 0; k < c.volte; ++k)
+            w.imposta(*c.opzioni);
+        ASSERT_EQ(prompts.messaggi.size(), c.avviso ? 1 : 0)
+            << c.opzioni->interasse.toStdString() << " " << c.opzioni->inclinazione.toStdString();
+        if (c.avviso) {
+            EXPECT_EQ(prompts.ultimoTesto(), *c.avviso);
+        }
+    }
+    // Typing a refused value into the window tells it at once.
+    prompts.messaggi.clear();
+    w.Text4->setText("3000");
+    EXPECT_EQ(prompts.messaggi.size(), 1);
+}
+
 TEST_F(PartbordTest, ExportStartsTheCadProgramWithTheDrawingAsOneArgument)
 {
     const QString uscita = preparaEsportazione(percorso("lavori 2021/Casa del sole.ORX"));
