@@ -286,6 +286,8 @@ partbord::partbord(QWidget *parent) : QDialog(parent)
     connect(Command9, &QPushButton::clicked, this, &QWidget::close);
 }
 
+partbord::~partbord() = default;
+
 OpzioniPartBord partbord::opzioni() const
 {
     OpzioniPartBord o;
@@ -410,9 +412,9 @@ void partbord::dispicture()
     const IngressoParticolare in = LeggiIngresso(opzioni());
     const EsitoControllo esito = ControllaParticolare(in);
     if (!esito.valido()) {
-        if (m_avvisato != in)
+        if (!m_avvisato || *m_avvisato != in)
             AvvisaEsitoControllo(esito);
-        m_avvisato = in;
+        m_avvisato = std::make_unique<IngressoParticolare>(in);
     } else if (!m_inCorrezione) {
         m_avvisato.reset();
     }

@@ -6,13 +6,12 @@
 // by code, redraws the whole preview.
 
 #include <QDialog>
+#include <memory>
 
-#include <optional>
-
-#include "DisegnoParticolare.h"
 #include "OpzioniPartBord.h"
 #include "finestre/FinestraUnica.h"
 
+struct IngressoParticolare;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -67,6 +66,7 @@ protected:
 private:
     friend class FinestraUnica<partbord>;
     explicit partbord(QWidget *parent = nullptr);
+    ~partbord() override;
     void Form_Load() {}
     void Combo1_Click();
     void Check1_Click();
@@ -77,6 +77,6 @@ private:
     int m_disegni = 0;
     // The input whose refusal was told last: the window redraws the same input many
     // times (each time the project-state picture is made), and the user hears of it once.
-    std::optional<IngressoParticolare> m_avvisato;
+    std::unique_ptr<IngressoParticolare> m_avvisato;
     bool m_inCorrezione = false; // putting 70 in place of a steeper inclination
 };

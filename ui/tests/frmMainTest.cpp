@@ -34,6 +34,8 @@
 #include "archives/windows/SchedaProf.h"
 #include "ui/frmStatoProg.h"
 #include <QMdiSubWindow>
+#include <QScrollBar>
+#include "platform/widgets/RichTextView.h"
 #include <QPointer>
 
 namespace {
@@ -315,6 +317,32 @@ TEST_F(FrmMainTest, EveryWindowOpensInsideTheWorkAreaAt1366x768)
     for (QMdiSubWindow *f : finestre)
         if (auto *scheda = qobject_cast<SchedaProf *>(f->widget()))
             scheda->modif = 0;
+}
+
+// The results open wide enough for their longest line (the deflection limits) at
+// 1366x768, whether the window has its design size or a narrower one stored, and stay
+// inside the work area.
+TEST_F(FrmMainTest, VerificationResultsOpenWideEnoughForTheirLongestLine)
+{
+    for (const char *larghezza : {"", "9600"}) { // nothing stored; 640 pixels stored
+        SaveSetting(TitoloProgramma, "Verifica", "Width", larghezza);
+        frmMain &w = avvia(QLatin1Char('"') + kEsempio + QLatin1Char('"'));
+        w.showNormal();
+        w.resize(1366, 768);
+        QApplication::processEvents();
+        esegui(w, "mnuVerifica");
+        QApplication::processEvents();
+        ASSERT_TRUE(frmVerifica::isLoaded());
+        RichTextView *vista = frmVerifica::istanza()->RichTextBox1();
+        EXPECT_TRUE(testoVerifica().contains("< L/ 250  =")); // the longest line
+        EXPECT_EQ(vista->horizontalScrollBar()->maximum(), 0) << larghezza;
+        const QRect area(QPoint(0, 0), w.mdiArea()->viewport()->size());
+        QWidget *cornice = frmVerifica::istanza()->parentWidget();
+        EXPECT_TRUE(area.contains(cornice->geometry())) << larghezza;
+        Prog.ProgettoModificato = 0;
+        w.close();
+        QApplication::processEvents();
+    }
 }
 
 TEST_F(FrmMainTest, TogglesOpenAndCloseTheirWindowsAndReopenAtStartUp)
