@@ -34,6 +34,9 @@
 #include "archives/windows/SchedaProf.h"
 #include "ui/frmStatoProg.h"
 #include <QMdiSubWindow>
+#include <QStyle>
+#include "detail/partbord.h"
+#include "ui/IconaProgramma.h"
 #include <QScrollBar>
 #include "platform/widgets/RichTextView.h"
 #include <QPointer>
@@ -343,6 +346,26 @@ TEST_F(FrmMainTest, VerificationResultsOpenWideEnoughForTheirLongestLine)
         w.close();
         QApplication::processEvents();
     }
+}
+
+// The main window, the child windows in its work area and the dialogs over it show the
+// program's own icon, not the toolkit's.
+TEST_F(FrmMainTest, EveryWindowShowsTheProgramsIcon)
+{
+    frmMain &w = avvia(QLatin1Char('"') + kEsempio + QLatin1Char('"'));
+    for (const char *comando : {"mnuGeom", "mnuVerifica", "mnuArchMat"})
+        esegui(w, comando);
+    QApplication::processEvents();
+    const QImage nostra = IconaProgramma().pixmap(32, 32).toImage();
+    const QImage toolkit = w.style()->standardIcon(QStyle::SP_TitleBarMenuButton).pixmap(32, 32).toImage();
+    ASSERT_FALSE(nostra.isNull());
+    ASSERT_NE(nostra, toolkit);
+    QList<QWidget *> finestre{&w, &partbord::instance()};
+    for (QMdiSubWindow *f : w.mdiArea()->subWindowList())
+        finestre.append(f);
+    ASSERT_EQ(finestre.size(), 5);
+    for (QWidget *f : finestre)
+        EXPECT_EQ(f->windowIcon().pixmap(32, 32).toImage(), nostra) << f->windowTitle().toStdString();
 }
 
 TEST_F(FrmMainTest, TogglesOpenAndCloseTheirWindowsAndReopenAtStartUp)
