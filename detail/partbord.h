@@ -6,6 +6,9 @@
 // by code, redraws the whole preview.
 
 #include <QDialog>
+#include <QLineF>
+#include <QList>
+#include <QPolygonF>
 #include <memory>
 
 #include "OpzioniPartBord.h"
@@ -59,6 +62,10 @@ public:
     void dispicture();
     // How many times the preview was drawn (read by tests).
     int numeroDisegni() const { return m_disegni; }
+    // What the last drawing of the preview holds, in its pixels: every line, and the box
+    // of every text (read by tests).
+    const QList<QLineF> &trattiAnteprima() const { return m_tratti; }
+    const QList<QPolygonF> &testiAnteprima() const { return m_testi; }
 
 protected:
     bool eventFilter(QObject *oggetto, QEvent *evento) override;
@@ -75,6 +82,8 @@ private:
     void Command1_Click();
 
     int m_disegni = 0;
+    QList<QLineF> m_tratti;
+    QList<QPolygonF> m_testi;
     // The input whose refusal was told last: the window redraws the same input many
     // times (each time the project-state picture is made), and the user hears of it once.
     std::unique_ptr<IngressoParticolare> m_avvisato;
