@@ -6,9 +6,10 @@
 Runs avvio_vuota and avvio_orvanto in pairs (in turn first and second), all with one
 new home folder (the first, uncounted run makes the program's working archives there),
 on the display of DISPLAY (start one with `Xvfb :95 -screen 0
-1366x768x24` and DISPLAY=:95). Each ends at its first paint. Prints the medians, one
-line each: name, a TAB, the median time in milliseconds; then the median of the
-ratios of the pairs.
+1366x768x24` and DISPLAY=:95). Each ends as its first paint starts. Prints the
+medians, one line each: name, a TAB, the median time in milliseconds, then the median
+of the ratios of the pairs; first for the wall time, then (names ending in _cpu) for
+the processor time, which a busy machine disturbs less.
 """
 import argparse
 import os
@@ -22,10 +23,14 @@ QUI = os.path.dirname(os.path.abspath(__file__))
 
 
 def tempo(comando, ambiente):
+    """Wall time and processor time (user + system) of one run, in milliseconds."""
     inizio = time.perf_counter()
-    subprocess.run(comando, env=ambiente, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                   timeout=60)
-    return (time.perf_counter() - inizio) * 1000
+    p = subprocess.Popen(comando, env=ambiente, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    _, stato, uso = os.wait4(p.pid, 0)
+    fine = time.perf_counter()
+    if os.waitstatus_to_exitcode(stato) != 0:
+        raise SystemExit("%s ended with %d" % (comando[0], os.waitstatus_to_exitcode(stato)))
+    return (fine - inizio) * 1000, (uso.ru_utime + uso.ru_stime) * 1000
 
 
 def main():
@@ -59,9 +64,12 @@ def main():
             coppia.reverse()
         for comando, tempi in coppia:
             tempi.append(tempo(comando, ambiente))
-    print("avvio_finestra_vuota\t%.1f" % statistics.median(tv))
-    print("avvio_orvanto_progetto\t%.1f" % statistics.median(to))
-    print("rapporto_mediano\t%.3f" % statistics.median(o / v for o, v in zip(to, tv)))
+    for nome, i in (("", 0), ("_cpu", 1)):
+        v = [t[i] for t in tv]
+        o = [t[i] for t in to]
+        print("avvio_finestra_vuota%s\t%.1f" % (nome, statistics.median(v)))
+        print("avvio_orvanto_progetto%s\t%.1f" % (nome, statistics.median(o)))
+        print("rapporto_mediano%s\t%.3f" % (nome, statistics.median(b / a for a, b in zip(v, o))))
     shutil.rmtree(casa, ignore_errors=True)
 
 

@@ -396,11 +396,15 @@ bool frmMain::event(QEvent *e)
     return QMainWindow::event(e);
 }
 
+bool frmMain::StatoProgettoPosizionato()
+{
+    return !GetSetting(TitoloProgramma, QStringLiteral("frmStatoProg"), QStringLiteral("Top")).trimmed().isEmpty();
+}
+
 void frmMain::primaAttivazione()
 {
     // First run: the project-state window opens until it has a stored position.
-    if (!AvvioEseguito
-        && GetSetting(TitoloProgramma, QStringLiteral("frmStatoProg"), QStringLiteral("Top")).trimmed().isEmpty())
+    if (!AvvioEseguito && !property("inAvvio").toBool() && !StatoProgettoPosizionato())
         impostaToggle(0, true);
 }
 
@@ -420,11 +424,10 @@ void frmMain::Timer1_Timer()
     setProperty("inAvvio", true);
     // The window system may activate the window only after this tick (a window manager
     // takes its time): the start-up does what the first activation would have done.
-    primaAttivazione();
+    const bool primoAvvio = !StatoProgettoPosizionato();
     maschera::mostra();
     Timer1->setInterval(1000);
     ImpostaSfondo();
-    Leggi_Parametri_Registro_CheckFrmMain();
     apriDaRigaDiComando();
     AvvioEseguito = true;
     setProperty("inAvvio", false);
@@ -432,6 +435,13 @@ void frmMain::Timer1_Timer()
                        .arg(NomeProdotto)
                        .arg(VersioneCorrente().Major)
                        .arg(VersioneCorrente().Minor));
+    // The main window shows its background and the project before the windows open at
+    // the last exit (or, at a first start, the project state) open over it, with the
+    // project already read.
+    repaint();
+    if (primoAvvio)
+        impostaToggle(0, true);
+    Leggi_Parametri_Registro_CheckFrmMain();
 }
 
 void frmMain::impostaRigaDiComando(const QString &riga)

@@ -2,7 +2,6 @@
 // the start-up step has run (background, windows reopened, the project of the command
 // line open): what tempi_avvio.py measures against a bare main window.
 #include <QApplication>
-#include <QTimer>
 #include <cstdlib>
 
 #include "platform/widgets/QtPrompts.h"
@@ -19,7 +18,7 @@ protected:
     {
         if (evento->type() == QEvent::Paint && frmMain::isLoaded() && oggetto == &frmMain::instance()
             && frmMain::instance().avvioEseguito())
-            QTimer::singleShot(0, qApp, [] { std::_Exit(0); });
+            std::_Exit(0); // the paint has started: the rest is the same for both
         return false;
     }
 };

@@ -2,7 +2,6 @@
 // yardstick against which tempi_avvio.py measures the program's start-up.
 #include <QApplication>
 #include <QMainWindow>
-#include <QTimer>
 #include <cstdlib>
 
 namespace {
@@ -16,7 +15,7 @@ protected:
     bool eventFilter(QObject *oggetto, QEvent *evento) override
     {
         if (oggetto == m_finestra && evento->type() == QEvent::Paint)
-            QTimer::singleShot(0, qApp, [] { std::_Exit(0); });
+            std::_Exit(0); // the paint has started: the rest is the same for both
         return false;
     }
 
