@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
@@ -83,8 +84,13 @@ void AnteprimaLeggibile::cerchio(QPointF centro, double raggio, bool pieno, cons
     AnteprimaPainter::cerchio(centro, raggio, pieno, penna);
 }
 
-void AnteprimaLeggibile::testo(QPointF punto, const TestoDisegno &t)
+void AnteprimaLeggibile::testo(QPointF punto, const TestoDisegno &originale)
 {
+    // On screen a number takes the decimal comma, ".5" as well as "12.5"; the point of
+    // "cm." is not a number's.
+    static const QRegularExpression separatore(QStringLiteral("(?<![^\\s\\d=])\\.(?=\\d)"));
+    TestoDisegno t = originale;
+    t.testo.replace(separatore, QStringLiteral(","));
     const double dpi = painter().device()->logicalDpiY();
     const std::optional<QFont> font = carattere(t);
     if (!font)
@@ -176,6 +182,7 @@ void AnteprimaLeggibile::colloca(const Trattenuto &t)
         }
     }
     m_testi.append(verso.map(QPolygonF(QRectF(scelto, QSizeF(w, h)))));
+    m_scritte.append(t.testo.testo);
     const QPointF punto = t.punto + (verso.map(scelto) - origine) / scala();
     AnteprimaPainter::testo(punto, t.testo);
 }

@@ -1,12 +1,13 @@
 #pragma once
 // The preview as the edge-detail window shows it: no text smaller than can be read on
-// screen, and every text, held back until the whole detail is drawn, put where it
+// screen, numbers with the decimal comma (the drawing file keeps its point), and every text, held back until the whole detail is drawn, put where it
 // covers none of the detail's lines and no other text, as near as can be to where the
 // detail places it.
 
 #include <QLineF>
 #include <QList>
 #include <QPolygonF>
+#include <QStringList>
 
 #include "AnteprimaPainter.h"
 
@@ -34,6 +35,8 @@ public:
     // bounding square) and the box of each text as painted.
     const QList<QLineF> &tratti() const { return m_tratti; }
     const QList<QPolygonF> &testi() const { return m_testi; }
+    // The texts as painted, in the same order.
+    const QStringList &scritte() const { return m_scritte; }
 
 private:
     struct Trattenuto
@@ -46,6 +49,7 @@ private:
     QRectF m_area;
     QList<QLineF> m_tratti;
     QList<QPolygonF> m_testi;
+    QStringList m_scritte;
     QList<Trattenuto> m_trattenuti;
 };
 

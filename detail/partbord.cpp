@@ -374,6 +374,7 @@ void partbord::dispicture()
     Picture1->clear();
     m_tratti.clear();
     m_testi.clear();
+    m_scritte.clear();
     // A detail that cannot be drawn leaves a blank preview, not the drawing of older values.
     if (!esito.valido())
         return;
@@ -390,6 +391,7 @@ void partbord::dispicture()
     anteprima.completa();
     m_tratti = anteprima.tratti();
     m_testi = anteprima.testi();
+    m_scritte = anteprima.scritte();
     Picture1->update();
 }
 

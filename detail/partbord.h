@@ -9,6 +9,7 @@
 #include <QLineF>
 #include <QList>
 #include <QPolygonF>
+#include <QStringList>
 #include <memory>
 
 #include "OpzioniPartBord.h"
@@ -66,6 +67,7 @@ public:
     // of every text (read by tests).
     const QList<QLineF> &trattiAnteprima() const { return m_tratti; }
     const QList<QPolygonF> &testiAnteprima() const { return m_testi; }
+    const QStringList &scritteAnteprima() const { return m_scritte; }
 
 protected:
     bool eventFilter(QObject *oggetto, QEvent *evento) override;
@@ -84,6 +86,7 @@ private:
     int m_disegni = 0;
     QList<QLineF> m_tratti;
     QList<QPolygonF> m_testi;
+    QStringList m_scritte;
     // The input whose refusal was told last: the window redraws the same input many
     // times (each time the project-state picture is made), and the user hears of it once.
     std::unique_ptr<IngressoParticolare> m_avvisato;

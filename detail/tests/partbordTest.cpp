@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -359,6 +360,22 @@ TEST_F(PartbordTest, LegendTextsStandClearOfTheDrawing)
             }
         }
     }
+}
+
+// The preview writes its numbers with the decimal comma; the drawing file keeps the
+// point its format asks for.
+TEST_F(PartbordTest, PreviewNumbersTakeTheDecimalComma)
+{
+    Prog = esempio();
+    Prog.InterasseProfili = 62.5f;
+    partbord &w = partbord::instance();
+    w.imposta(OpzioniDaProgetto(Prog, w.opzioni()));
+    ASSERT_EQ(w.Text4->text(), "62,5");
+    const QStringList &scritte = w.scritteAnteprima();
+    EXPECT_TRUE(scritte.contains("i = cm. 62,5")) << scritte.join(" | ").toStdString();
+    EXPECT_TRUE(scritte.contains("B=cm.30")); // the point of "cm." stays
+    for (const QString &s : scritte)
+        EXPECT_FALSE(s.contains(QRegularExpression("\\d\\.\\d"))) << s.toStdString();
 }
 
 TEST_F(PartbordTest, ExportStartsTheCadProgramWithTheDrawingAsOneArgument)
