@@ -363,6 +363,9 @@ void frmMain::mostra()
     // for the work area they will have.
     if (QScreen *schermo = screen())
         resize(schermo->availableGeometry().size());
+    // Painted first when the start-up step has composed the background and read the
+    // project, not empty before it.
+    setUpdatesEnabled(false);
     showMaximized();
     Timer1->start(1);
     displaycambia();
@@ -428,6 +431,8 @@ void frmMain::Timer1_Timer()
     maschera::mostra();
     Timer1->setInterval(1000);
     ImpostaSfondo();
+    // A message about the project file shows over a painted window.
+    setUpdatesEnabled(true);
     apriDaRigaDiComando();
     AvvioEseguito = true;
     setProperty("inAvvio", false);
