@@ -35,7 +35,7 @@
 #include "ui/frmStatoProg.h"
 #include <QMdiSubWindow>
 #include <QStyle>
-#include "detail/partbord.h"
+#include "core/FileProgetto.h"
 #include "ui/IconaProgramma.h"
 #include <QScrollBar>
 #include "platform/widgets/RichTextView.h"
@@ -366,6 +366,41 @@ TEST_F(FrmMainTest, EveryWindowShowsTheProgramsIcon)
     ASSERT_EQ(finestre.size(), 5);
     for (QWidget *f : finestre)
         EXPECT_EQ(f->windowIcon().pixmap(32, 32).toImage(), nostra) << f->windowTitle().toStdString();
+}
+
+// A project whose edge detail cannot be drawn, opened with the project-state window open
+// (which fills the edge-detail window several times): the user is told once.
+TEST_F(FrmMainTest, AnUndrawableDetailIsToldOnceWhenTheProjectOpens)
+{
+    ModOrvantoSL p;
+    {
+        QFile esempio(kEsempio);
+        ASSERT_TRUE(esempio.open(QIODevice::ReadOnly));
+        ASSERT_EQ(LeggiDatiProgetto(esempio, p, VersioneFileProgetto()).esito, LetturaProgetto::Esito::Letto);
+    }
+    p.InterasseProfili = 2500; // 25 m between the beams
+    const QString progetto = percorso("lontano.ORX");
+    {
+        QFile file(progetto);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(ScriviDatiProgetto(file, p, VersioneFileProgetto()));
+    }
+    SaveSetting(TitoloProgramma, "CheckAttivi", "0", "SI");
+    auto avvisi = [this] {
+        int n = 0;
+        for (const auto &m : prompts.messaggi)
+            n += m.testo.startsWith(u"Attenzione!: con questi dati il particolare non si può disegnare") ? 1 : 0;
+        return n;
+    };
+    frmMain &w = avvia(QLatin1Char('"') + progetto + QLatin1Char('"'));
+    QApplication::processEvents();
+    ASSERT_TRUE(frmStatoProg::isLoaded());
+    ASSERT_FLOAT_EQ(Prog.InterasseProfili, 2500);
+    EXPECT_EQ(avvisi(), 1);
+    // Saving redraws the state again with the same data: nothing new to tell.
+    esegui(w, "mnuSalva");
+    QApplication::processEvents();
+    EXPECT_EQ(avvisi(), 1);
 }
 
 TEST_F(FrmMainTest, TogglesOpenAndCloseTheirWindowsAndReopenAtStartUp)
