@@ -64,13 +64,13 @@ void AnteprimaPainter::cerchio(QPointF centro, double raggio, bool pieno, const 
     m_p.drawEllipse(mappa(centro), r, r);
 }
 
-void AnteprimaPainter::testo(QPointF punto, const TestoDisegno &t)
+std::optional<QFont> AnteprimaPainter::carattere(const TestoDisegno &t) const
 {
     QFont font(t.carattere);
     if (t.inScala) {
         const FontInScala f = distesto(t.altezza, m_finestra.width());
         if (f.altezza <= 0)
-            return;
+            return std::nullopt;
         font.setPixelSize(f.altezza);
         // The width asked for, against the 0,6 em of a fixed-pitch face's characters.
         font.setStretch(qBound(1, qRound(100.0 * f.larghezza / (0.6 * f.altezza)), 4000));
@@ -78,6 +78,15 @@ void AnteprimaPainter::testo(QPointF punto, const TestoDisegno &t)
         font.setPointSizeF(t.altezza);
     }
     font.setUnderline(t.sottolineato);
+    return font;
+}
+
+void AnteprimaPainter::testo(QPointF punto, const TestoDisegno &t)
+{
+    const std::optional<QFont> scelto = carattere(t);
+    if (!scelto)
+        return;
+    const QFont &font = *scelto;
     m_p.save();
     m_p.setFont(font);
     m_p.setPen(colore(t.colore));

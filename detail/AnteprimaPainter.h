@@ -4,7 +4,9 @@
 // dashed as asked; texts keep their point size whatever the scale, except the spacing
 // label, whose font follows the drawing's width.
 
+#include <QFont>
 #include <QRectF>
+#include <optional>
 
 #include "SuperficieDisegno.h"
 
@@ -23,8 +25,14 @@ public:
     void cerchio(QPointF centro, double raggio, bool pieno, const Penna &penna) override;
     void testo(QPointF punto, const TestoDisegno &t) override;
 
-private:
+protected:
     QPointF mappa(QPointF p) const;
+    double scala() const { return m_scala; }
+    QPainter &painter() const { return m_p; }
+    // The font a text is painted in; nothing for a scaled text too small to show.
+    std::optional<QFont> carattere(const TestoDisegno &t) const;
+
+private:
     void imposta(const Penna &penna, bool pieno);
 
     QPainter &m_p;

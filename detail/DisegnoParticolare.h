@@ -42,6 +42,8 @@ struct IngressoParticolare
     float p = 3;                      // canopy overhang
     bool grondaia = false, intonacoInterno = false, intonacoEsterno = false, legenda = false,
          impermeabilizzante = false, tegole = false;
+
+    bool operator==(const IngressoParticolare &) const = default;
 };
 
 IngressoParticolare LeggiIngresso(const OpzioniPartBord &o);

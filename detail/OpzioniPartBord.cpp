@@ -20,7 +20,7 @@ const QStringList &VociTipoMuro()
 const QStringList &VociTipoProfilo()
 {
     static const QStringList voci = {QStringLiteral("IPN - Profili IPN Serie Normale"),
-                                     QStringLiteral("IPE - Profili IPEad Ali Parallele"),
+                                     QStringLiteral("IPE - Profili IPE ad Ali Parallele"),
                                      QStringLiteral("HE  - Profili HE ad ali larghe parallele"),
                                      QStringLiteral("2U  - Profili ad U Accoppiati"),
                                      QStringLiteral("2LU - Profili ad L ali uguali accoppiati"),

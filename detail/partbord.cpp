@@ -16,7 +16,7 @@
 #include <numbers>
 
 #include "AiutiDisegno.h"
-#include "AnteprimaPainter.h"
+#include "AnteprimaLeggibile.h"
 #include "AvvioCad.h"
 #include "DisegnoParticolare.h"
 #include "EsportaParticolare.h"
@@ -29,60 +29,7 @@
 
 namespace {
 
-constexpr int LatoAnteprima = 421;   // pixels
-constexpr double PuntiLeggibili = 7; // the smallest text of the preview, in points
-
-// The preview's calls, with texts never smaller than can be read on screen. A text made
-// larger keeps its foot where it was, so it grows away from the line it stands on.
-class AnteprimaLeggibile : public AnteprimaPainter
-{
-public:
-    AnteprimaLeggibile(QPainter &painter, const QRectF &finestra, const QRectF &destinazione)
-        : AnteprimaPainter(painter, finestra, destinazione),
-          m_painter(painter),
-          m_larghezza(finestra.width()),
-          m_scala(destinazione.width() / finestra.width())
-    {
-    }
-
-    void testo(QPointF punto, const TestoDisegno &t) override
-    {
-        const double dpi = m_painter.device()->logicalDpiY();
-        const double prima = t.inScala ? distesto(t.altezza, m_larghezza).altezza : t.altezza * dpi / 72;
-        const double minimo = PuntiLeggibili * dpi / 72;
-        if (prima >= minimo || !(m_scala > 0)) {
-            AnteprimaPainter::testo(punto, t);
-            return;
-        }
-        TestoDisegno u = t;
-        u.inScala = false;
-        u.altezza = PuntiLeggibili;
-        // Up in the text's own frame, which is turned by its angle.
-        const double a = t.angolo * std::numbers::pi / 180;
-        punto -= QPointF(std::sin(a), std::cos(a)) * ((minimo - prima) / m_scala);
-        AnteprimaPainter::testo(punto, u);
-    }
-
-private:
-    QPainter &m_painter;
-    double m_larghezza;
-    double m_scala;
-};
-
-// The detail's coordinate window, widened on the left when the legend is on so that the
-// labels of the wall's leaders, which stand left of the eaves, stay inside the picture.
-QRectF FinestraConLegenda(const IngressoParticolare &in)
-{
-    const GeometriaParticolare g = CalcolaGeometria(in, 40);
-    QRectF f = FinestraAnteprima(g);
-    if (in.legenda) {
-        // A leader's shelf ends 55 outside the wall's outer face; its label starts there.
-        const double sinistra = std::min(f.left(), g.Wout - 60);
-        f.setLeft(sinistra);
-        f.setHeight(f.width());
-    }
-    return f;
-}
+constexpr int LatoAnteprima = 421; // pixels
 
 QLabel *etichetta(const QString &testo, QWidget *parent, const QString &suggerimento = QString())
 {
@@ -286,6 +233,8 @@ partbord::partbord(QWidget *parent) : QDialog(parent)
     connect(Command9, &QPushButton::clicked, this, &QWidget::close);
 }
 
+partbord::~partbord() = default;
+
 OpzioniPartBord partbord::opzioni() const
 {
     OpzioniPartBord o;
@@ -409,14 +358,25 @@ void partbord::dispicture()
     const CursoreAttesa attesa;
     const IngressoParticolare in = LeggiIngresso(opzioni());
     const EsitoControllo esito = ControllaParticolare(in);
+    if (!esito.valido()) {
+        if (!m_avvisato || *m_avvisato != in)
+            AvvisaEsitoControllo(esito);
+        m_avvisato = std::make_unique<IngressoParticolare>(in);
+    } else if (!m_inCorrezione) {
+        m_avvisato.reset();
+    }
     if (esito.tipo == EsitoControllo::InclinazioneEccessiva) {
-        AvvisaEsitoControllo(esito);
+        m_inCorrezione = true;
         Text1->setText(QStringLiteral("70")); // its reaction draws the detail at 70 degrees
+        m_inCorrezione = false;
         return;
     }
     Picture1->clear();
+    m_tratti.clear();
+    m_testi.clear();
+    m_scritte.clear();
     // A detail that cannot be drawn leaves a blank preview, not the drawing of older values.
-    if (!AvvisaEsitoControllo(esito))
+    if (!esito.valido())
         return;
     // Points on the picture are the screen's points.
     QImage &immagine = Picture1->image();
@@ -424,10 +384,14 @@ void partbord::dispicture()
     immagine.setDotsPerMeterY(qRound(Picture1->logicalDpiY() / 0.0254));
     QPainter painter(&immagine);
     const int lato = std::min(immagine.width(), immagine.height());
-    AnteprimaLeggibile anteprima(painter, FinestraConLegenda(in), QRectF(0, 0, lato, lato));
+    AnteprimaLeggibile anteprima(painter, FinestraLeggibile(in, lato, immagine), QRectF(0, 0, lato, lato));
     GeneratoreCasuale caso;
     if (DisegnaParticolare(anteprima, in, ModoDisegno::Anteprima, caso))
         ++m_disegni;
+    anteprima.completa();
+    m_tratti = anteprima.tratti();
+    m_testi = anteprima.testi();
+    m_scritte = anteprima.scritte();
     Picture1->update();
 }
 

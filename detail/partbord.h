@@ -6,10 +6,16 @@
 // by code, redraws the whole preview.
 
 #include <QDialog>
+#include <QLineF>
+#include <QList>
+#include <QPolygonF>
+#include <QStringList>
+#include <memory>
 
 #include "OpzioniPartBord.h"
 #include "finestre/FinestraUnica.h"
 
+struct IngressoParticolare;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -52,10 +58,16 @@ public:
 
     // Draws the whole detail into Picture1 from the options and fields; nothing without a
     // wall type. An inclination above 70 degrees is told and replaced by 70; one that
-    // cannot be drawn is told and leaves a blank preview.
+    // cannot be drawn is told and leaves a blank preview. Each refused input is told
+    // once: drawing it again says nothing until a drawable one has been drawn.
     void dispicture();
     // How many times the preview was drawn (read by tests).
     int numeroDisegni() const { return m_disegni; }
+    // What the last drawing of the preview holds, in its pixels: every line, and the box
+    // of every text (read by tests).
+    const QList<QLineF> &trattiAnteprima() const { return m_tratti; }
+    const QList<QPolygonF> &testiAnteprima() const { return m_testi; }
+    const QStringList &scritteAnteprima() const { return m_scritte; }
 
 protected:
     bool eventFilter(QObject *oggetto, QEvent *evento) override;
@@ -63,6 +75,7 @@ protected:
 private:
     friend class FinestraUnica<partbord>;
     explicit partbord(QWidget *parent = nullptr);
+    ~partbord() override;
     void Form_Load() {}
     void Combo1_Click();
     void Check1_Click();
@@ -71,4 +84,11 @@ private:
     void Command1_Click();
 
     int m_disegni = 0;
+    QList<QLineF> m_tratti;
+    QList<QPolygonF> m_testi;
+    QStringList m_scritte;
+    // The input whose refusal was told last: the window redraws the same input many
+    // times (each time the project-state picture is made), and the user hears of it once.
+    std::unique_ptr<IngressoParticolare> m_avvisato;
+    bool m_inCorrezione = false; // putting 70 in place of a steeper inclination
 };

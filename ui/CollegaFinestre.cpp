@@ -118,7 +118,7 @@ RichTextBox *FinestreOrvanto::BoxVerifica()
 
 void FinestreOrvanto::MostraVerifica()
 {
-    frmVerifica::mostra();
+    frmVerifica::MostraRisultati();
 }
 
 void FinestreOrvanto::RelazioneChiusa()

@@ -12,6 +12,7 @@
 #include "core/FileRecenti.h"
 #include "core/ModOrvantoSL.h"
 #include "CollegaFinestre.h"
+#include "IconaProgramma.h"
 #include "frmMain.h"
 
 namespace {
@@ -27,6 +28,9 @@ void Main()
 {
     if (g_cartellaAvvio.isEmpty())
         g_cartellaAvvio = QDir::currentPath();
+    // Every window without an icon of its own, the child windows inside the main one
+    // included, shows the program's.
+    QApplication::setWindowIcon(IconaProgramma());
     // The main window exists (hidden) from here on, so the set-up can hide its toggles.
     CollegaFinestre();
     frmMain &main = frmMain::instance();

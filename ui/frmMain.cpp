@@ -363,6 +363,9 @@ void frmMain::mostra()
     // for the work area they will have.
     if (QScreen *schermo = screen())
         resize(schermo->availableGeometry().size());
+    // Painted first when the start-up step has composed the background and read the
+    // project, not empty before it.
+    setUpdatesEnabled(false);
     showMaximized();
     Timer1->start(1);
     displaycambia();
@@ -396,11 +399,15 @@ bool frmMain::event(QEvent *e)
     return QMainWindow::event(e);
 }
 
+bool frmMain::StatoProgettoPosizionato()
+{
+    return !GetSetting(TitoloProgramma, QStringLiteral("frmStatoProg"), QStringLiteral("Top")).trimmed().isEmpty();
+}
+
 void frmMain::primaAttivazione()
 {
     // First run: the project-state window opens until it has a stored position.
-    if (!AvvioEseguito
-        && GetSetting(TitoloProgramma, QStringLiteral("frmStatoProg"), QStringLiteral("Top")).trimmed().isEmpty())
+    if (!AvvioEseguito && !property("inAvvio").toBool() && !StatoProgettoPosizionato())
         impostaToggle(0, true);
 }
 
@@ -420,11 +427,12 @@ void frmMain::Timer1_Timer()
     setProperty("inAvvio", true);
     // The window system may activate the window only after this tick (a window manager
     // takes its time): the start-up does what the first activation would have done.
-    primaAttivazione();
+    const bool primoAvvio = !StatoProgettoPosizionato();
     maschera::mostra();
     Timer1->setInterval(1000);
     ImpostaSfondo();
-    Leggi_Parametri_Registro_CheckFrmMain();
+    // A message about the project file shows over a painted window.
+    setUpdatesEnabled(true);
     apriDaRigaDiComando();
     AvvioEseguito = true;
     setProperty("inAvvio", false);
@@ -432,6 +440,13 @@ void frmMain::Timer1_Timer()
                        .arg(NomeProdotto)
                        .arg(VersioneCorrente().Major)
                        .arg(VersioneCorrente().Minor));
+    // The main window shows its background and the project before the windows open at
+    // the last exit (or, at a first start, the project state) open over it, with the
+    // project already read.
+    repaint();
+    if (primoAvvio)
+        impostaToggle(0, true);
+    Leggi_Parametri_Registro_CheckFrmMain();
 }
 
 void frmMain::impostaRigaDiComando(const QString &riga)

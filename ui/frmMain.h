@@ -112,6 +112,8 @@ private:
     void scaricaFinestraLaterale(int i);
     // The start-up's look at the project-state window (first activation or first tick).
     void primaAttivazione();
+    // Whether the project-state window has a stored position (it has been open before).
+    static bool StatoProgettoPosizionato();
     // The background for the work area's present size (`mostraParziale`: shown as drawn).
     void componiSfondo(bool mostraParziale);
 

@@ -1,7 +1,14 @@
 #include "frmVerifica.h"
 
 #include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QResizeEvent>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTextDocument>
+#include <algorithm>
+#include <cmath>
 
 #include "finestre/FinestraFiglia.h"
 #include "core/Finestre.h"
@@ -10,6 +17,7 @@
 
 namespace {
 const QString kSezione = QStringLiteral("Verifica");
+constexpr int Margine = 7; // 100 twips around the box
 } // namespace
 
 frmVerifica::frmVerifica(QWidget *parent) : QWidget(parent)
@@ -34,10 +42,35 @@ void frmVerifica::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     // A margin of 100 twips around the box; a window too small for it leaves the box alone.
-    constexpr int margine = 7; // 100 twips
-    const int w = width() - 2 * margine, h = height() - 2 * margine;
+    const int w = width() - 2 * Margine, h = height() - 2 * Margine;
     if (w > 0 && h > 0)
-        m_view->setGeometry(margine, margine, w, h);
+        m_view->setGeometry(Margine, Margine, w, h);
+}
+
+void frmVerifica::MostraRisultati()
+{
+    frmVerifica *w = mostra();
+    if (w->m_larghezzaAdattata)
+        return;
+    w->m_larghezzaAdattata = true;
+    w->allargaPerRigaPiuLunga();
+}
+
+void frmVerifica::allargaPerRigaPiuLunga()
+{
+    m_view->refresh();
+    // The box does not wrap: its document is as wide as the longest line.
+    const int testo = int(std::ceil(m_view->document()->size().width()));
+    const int scorrimento = m_view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_view);
+    const int vista = testo + 2 * m_view->frameWidth() + scorrimento + 2 * Margine;
+    QWidget *cornice = FinestraFiglia::Contenitore(this);
+    int larghezza = vista + (cornice->width() - width());
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(cornice); sub && sub->mdiArea())
+        larghezza = std::min(larghezza, sub->mdiArea()->viewport()->width());
+    if (larghezza <= cornice->width())
+        return;
+    cornice->resize(larghezza, cornice->height());
+    FinestraFiglia::TieniNellArea(this);
 }
 
 void frmVerifica::closeEvent(QCloseEvent *event)

@@ -16,6 +16,11 @@ public:
     RichTextBox *box() const { return m_box; }
     RichTextView *RichTextBox1() const { return m_view; }
 
+    // Shows the window with what the run wrote and brings it to the front. The first time
+    // after it opens, a window too narrow for the longest line is widened to show it whole,
+    // as far as the main window's work area allows.
+    static void MostraRisultati();
+
     void Salva_Parametri_Registro_Verifica();
     void Leggi_Parametri_Registro_Verifica();
 
@@ -32,5 +37,8 @@ private:
 
     RichTextBox *m_box;
     RichTextView *m_view;
+    void allargaPerRigaPiuLunga();
+
     bool m_scaricato = false;
+    bool m_larghezzaAdattata = false;
 };

@@ -38,6 +38,9 @@ public:
     virtual void Requery_Lista() = 0;
     // Each time the window becomes the active child window: re-read, current row kept.
     virtual void Form_Activate() = 0;
+    // A card that wrote to the archive has closed: the list reads the table again, as on
+    // activation, whichever window the close makes active.
+    void SchedaChiusaDopoScrittura() { attivazione(); }
 
     // Grid placement inside the window.
     void posizionaoggetti();

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "FrmListaAcciaio.h"
 #include "ModLutria_Acciaio.h"
 #include "SchedeComuni.h"
 #include "TestiScheda.h"
@@ -241,6 +242,14 @@ bool SchedaAcciaio::eliminaMat()
 
 bool SchedaAcciaio::conferma()
 {
+    const bool esito = eseguiModo();
+    if (esito && ModoDi(Command1) != ModoScheda::Visualizza)
+        m_scritta = true;
+    return esito;
+}
+
+bool SchedaAcciaio::eseguiModo()
+{
     switch (ModoDi(Command1)) {
     case ModoScheda::Nuova: {
         CursoreAttesa attesa;
@@ -306,6 +315,9 @@ void SchedaAcciaio::closeEvent(QCloseEvent *event)
     }
     Form_Unload();
     event->accept();
+    if (m_scritta)
+        if (FrmListaAcciaio *lista = FrmListaAcciaio::istanza())
+            lista->SchedaChiusaDopoScrittura();
 }
 
 bool SchedaAcciaio::eventFilter(QObject *obj, QEvent *event)

@@ -58,10 +58,12 @@ protected:
 private:
     // The mode's operation without closing; true when it succeeded.
     bool conferma();
+    bool eseguiModo();
     // Whether a close may go on (asks about unsaved changes).
     bool Form_QueryUnload();
     void Form_Unload();
 
     qint64 m_segnoRiga = -1;
     bool m_scaricata = false;
+    bool m_scritta = false; // the archive was written (insert, change or delete)
 };

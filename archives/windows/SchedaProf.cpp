@@ -1,5 +1,6 @@
 #include "SchedaProf.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -11,6 +12,7 @@
 #include <QPainterPath>
 #include <QPushButton>
 
+#include "FrmListaSezProf.h"
 #include "SchedeComuni.h"
 #include "TestiScheda.h"
 #include "archives/ModPemora.h"
@@ -376,8 +378,19 @@ void SchedaProf::Command1_Click()
     case ModoScheda::Elimina: esito = RegistraEliminaProfilo(); break;
     case ModoScheda::Visualizza: break;
     }
-    if (esito)
-        ChiudiScheda(this);
+    if (!esito)
+        return;
+    if (ModoDi(Command1) != ModoScheda::Visualizza)
+        m_scritta = true;
+    ChiudiScheda(this);
+}
+
+void SchedaProf::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    if (m_scritta)
+        if (FrmListaSezProf *lista = FrmListaSezProf::istanza())
+            lista->SchedaChiusaDopoScrittura();
 }
 
 void SchedaProf::Command2_Click()

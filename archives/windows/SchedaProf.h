@@ -66,6 +66,7 @@ public:
     void Combo1_Click();
 
 protected:
+    void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *obj, QEvent *event) override;
 
 private:
@@ -73,4 +74,5 @@ private:
     void registraCategoria();
 
     qint64 m_segnoRiga = -1;
+    bool m_scritta = false; // the archive was written (insert, change or delete)
 };

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "SupportoDettaglio.h"
+#include "detail/OpzioniPartBord.h"
 #include "detail/ProfiliTrave.h"
 
 namespace {
@@ -38,7 +39,7 @@ const std::pair<QPointF, QPointF> giunto = {{107.5, 70}, {107.5, 50}};
 
 const CasoFamiglia famiglie[] = {
     {"IPN", "IPN - Profili IPN Serie Normale", FamigliaProfilo::IPN, latiI},
-    {"IPE", "IPE - Profili IPEad Ali Parallele", FamigliaProfilo::IPN, latiI},
+    {"IPE", "IPE - Profili IPE ad Ali Parallele", FamigliaProfilo::IPN, latiI},
     {"HE", "HE  - Profili HE ad ali larghe parallele", FamigliaProfilo::IPN, latiI},
     {"DoppioU", "2U  - Profili ad U Accoppiati", FamigliaProfilo::DoppioU, latiI + Lati{giunto}},
     {"DoppioLU", "2LU - Profili ad L ali uguali accoppiati", FamigliaProfilo::DoppioL, latiL + Lati{giunto}},
@@ -64,6 +65,9 @@ TEST_P(Profili, FamilyOfTheListTextDrawsItsEdgesInOrder)
 {
     const CasoFamiglia &c = GetParam();
     EXPECT_EQ(FamigliaDaTesto(QString::fromLatin1(c.testoLista)), c.famiglia);
+    if (*c.testoLista) { // the window's list offers this very text
+        EXPECT_TRUE(VociTipoProfilo().contains(QString::fromLatin1(c.testoLista))) << c.testoLista;
+    }
     if (c.atteso.isEmpty())
         return;
     SuperficieRegistrata s;

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -238,6 +239,143 @@ TEST_F(PartbordTest, InclinationsTooSteepOrNotDrawableAreRefused)
         EXPECT_EQ(bianca(w.Picture1->image()), !c.disegnato) << c.gradi;
         EXPECT_EQ(prompts.ultimoTesto(), c.messaggio ? QString::fromUtf8(c.messaggio) : QString()) << c.gradi;
     }
+}
+
+// The window is filled again and again with the same values (the project-state picture
+// is made at every load, save and "Registra"): a refusal is told once per change.
+TEST_F(PartbordTest, ARefusedInputIsToldOncePerChange)
+{
+    partbord &w = partbord::instance();
+    OpzioniPartBord lontano;
+    lontano.tipoMuro = TipoMuro::Forati;
+    lontano.tipoProfilo = 1;
+    lontano.interasse = "2500"; // 25 m between the beams: beyond what can be drawn
+    OpzioniPartBord ripido = lontano;
+    ripido.interasse = "50";
+    ripido.inclinazione = "80";
+    OpzioniPartBord buono = ripido;
+    buono.inclinazione = "16";
+    const QString nonDisegnabile = QStringLiteral("Attenzione!: con questi dati il particolare non si può disegnare "
+                                                  "(misure oltre 20 m o lunghezza del solaio nulla o negativa)");
+    const QString eccessiva = QStringLiteral("Attenzione!: inclinazione eccessiva, max 70°");
+    const struct
+    {
+        const OpzioniPartBord *opzioni;
+        int volte;             // filled this many times in a row
+        const QString *avviso; // told once, or never
+    } casi[] = {
+        {&lontano, 4, &nonDisegnabile}, // a project opened: four fillings, one message
+        {&lontano, 2, nullptr},         // "Registra" without a change: nothing new to tell
+        {&ripido, 3, &eccessiva},       // another refused input is told, once
+        {&lontano, 2, &nonDisegnabile}, // back to the first: a change again
+        {&buono, 2, nullptr},           {&lontano, 1, &nonDisegnabile}, // after a drawn detail the same refusal is news
+    };
+    for (const auto &c : casi) {
+        prompts.messaggi.clear();
+        for (int k = 0; k < c.volte; ++k)
+            w.imposta(*c.opzioni);
+        ASSERT_EQ(prompts.messaggi.size(), c.avviso ? 1 : 0)
+            << c.opzioni->interasse.toStdString() << " " << c.opzioni->inclinazione.toStdString();
+        if (c.avviso) {
+            EXPECT_EQ(prompts.ultimoTesto(), *c.avviso);
+        }
+    }
+    // Typing a refused value into the window tells it at once.
+    prompts.messaggi.clear();
+    w.Text4->setText("3000");
+    EXPECT_EQ(prompts.messaggi.size(), 1);
+}
+
+namespace {
+
+// Whether segment `l` enters text box `p` (a rectangle, possibly turned) shrunk by a pixel.
+bool entra(const QLineF &l, const QPolygonF &p)
+{
+    const QPointF o = p[0];
+    const QLineF asseX(o, p[1]), asseY(o, p[3]);
+    const double w = asseX.length(), h = asseY.length();
+    auto locale = [&](QPointF q) {
+        const QPointF d = q - o;
+        return QPointF(QPointF::dotProduct(d, asseX.p2() - o) / w, QPointF::dotProduct(d, asseY.p2() - o) / h);
+    };
+    // Sampled along the segment: fine enough for boxes a few pixels high.
+    const QPointF a = locale(l.p1()), b = locale(l.p2());
+    const int passi = std::max(2, int(QLineF(a, b).length() * 4));
+    for (int k = 0; k <= passi; ++k) {
+        const QPointF q = a + (b - a) * (double(k) / passi);
+        if (q.x() > 1 && q.x() < w - 1 && q.y() > 1 && q.y() < h - 1)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// With the legend on, at the window's own size, every label and dimension text stands
+// clear of the detail's lines (walls, fills, leaders, ticks) and of the other texts, and
+// inside the picture.
+TEST_F(PartbordTest, LegendTextsStandClearOfTheDrawing)
+{
+    Prog = esempio();
+    partbord &w = partbord::instance();
+    const OpzioniPartBord progetto = OpzioniDaProgetto(Prog, w.opzioni());
+    const struct
+    {
+        const char *caso;
+        int muro;
+        const char *baseMuro, *interasse, *inclinazione;
+    } casi[] = {
+        {"esempio: forati, muro 30, interasse 100", TipoMuro::Forati, "30", nullptr, nullptr},
+        {"pietrame, muro 40", TipoMuro::Pietrame, "40", nullptr, nullptr},
+        {"mattoni, muro 50, interasse 25", TipoMuro::Mattoni, "50", "25", nullptr},
+        {"blocchi, inclinato 20 gradi", TipoMuro::Blocchi, "30", "60", "20"},
+        {"linee con cordolo, interasse 40", TipoMuro::LineeConCordolo, "24", "40", "10"},
+    };
+    for (const auto &c : casi) {
+        OpzioniPartBord o = progetto;
+        o.tipoMuro = c.muro;
+        o.baseMuro = c.baseMuro;
+        if (c.interasse)
+            o.interasse = c.interasse;
+        if (c.inclinazione)
+            o.inclinazione = c.inclinazione;
+        w.imposta(o);
+        ASSERT_TRUE(w.Check5->isChecked()) << c.caso;
+        const QList<QPolygonF> &testi = w.testiAnteprima();
+        ASSERT_GE(testi.size(), 7) << c.caso; // beams, spacing, waterproofing, ring beam, wall, thickness, title
+        const QRectF immagine(QPointF(0, 0), w.Picture1->image().size());
+        for (qsizetype k = 0; k < testi.size(); ++k) {
+            for (const QPointF &angolo : testi[k])
+                EXPECT_TRUE(immagine.adjusted(-1, -1, 1, 1).contains(angolo)) << c.caso << ", testo " << k;
+            int coperti = 0;
+            for (const QLineF &l : w.trattiAnteprima())
+                coperti += entra(l, testi[k]) ? 1 : 0;
+            EXPECT_EQ(coperti, 0) << c.caso << ", testo " << k;
+            for (qsizetype j = 0; j < k; ++j) {
+                QList<QLineF> lati;
+                for (qsizetype v = 0; v < 4; ++v)
+                    lati.append(QLineF(testi[j][v], testi[j][(v + 1) % 4]));
+                EXPECT_FALSE(std::any_of(lati.begin(), lati.end(), [&](const QLineF &l) { return entra(l, testi[k]); }))
+                    << c.caso << ", testi " << j << " e " << k;
+            }
+        }
+    }
+}
+
+// The preview writes its numbers with the decimal comma; the drawing file keeps the
+// point its format asks for.
+TEST_F(PartbordTest, PreviewNumbersTakeTheDecimalComma)
+{
+    Prog = esempio();
+    Prog.InterasseProfili = 62.5f;
+    partbord &w = partbord::instance();
+    w.imposta(OpzioniDaProgetto(Prog, w.opzioni()));
+    ASSERT_EQ(w.Text4->text(), "62,5");
+    const QStringList &scritte = w.scritteAnteprima();
+    EXPECT_TRUE(scritte.contains("i = cm. 62,5")) << scritte.join(" | ").toStdString();
+    EXPECT_TRUE(scritte.contains("B=cm.30")); // the point of "cm." stays
+    for (const QString &s : scritte)
+        EXPECT_FALSE(s.contains(QRegularExpression("\\d\\.\\d"))) << s.toStdString();
 }
 
 TEST_F(PartbordTest, ExportStartsTheCadProgramWithTheDrawingAsOneArgument)

@@ -36,6 +36,13 @@ const Riga kRighe[] = {
     {8, "Intestazione - Logo Studio", &DatiTestata::FileLogo, &Impostazioni::FileLogo},
 };
 
+QString SenzaSpaziFinali(QString t)
+{
+    while (t.endsWith(QLatin1Char(' ')))
+        t.chop(1);
+    return t;
+}
+
 QString testoLogo(const QString &t)
 {
     return t.left(LunghezzaFileLogo).leftJustified(LunghezzaFileLogo, QLatin1Char(' '));
@@ -61,7 +68,9 @@ frmtestata::frmtestata(QWidget *parent) : QDialog(parent)
     for (const Riga &r : kRighe) {
         auto *t = new QLineEdit(this);
         t->setObjectName(QStringLiteral("Text%1").arg(r.indice));
-        t->setText(h.*r.campo); // the logo path as stored, with its trailing blanks
+        // The logo path is stored padded with blanks to its fixed length: the box shows the
+        // path alone, so that there is room to type and "Apri" finds what was typed.
+        t->setText(r.campo == &DatiTestata::FileLogo ? SenzaSpaziFinali(h.*r.campo) : h.*r.campo);
         m_text[r.indice] = t;
         griglia->addWidget(new QLabel(QString::fromUtf8(r.etichetta), this), riga, 0);
         griglia->addWidget(t, riga, 1);

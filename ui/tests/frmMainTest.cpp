@@ -34,6 +34,11 @@
 #include "archives/windows/SchedaProf.h"
 #include "ui/frmStatoProg.h"
 #include <QMdiSubWindow>
+#include <QStyle>
+#include "core/FileProgetto.h"
+#include "ui/IconaProgramma.h"
+#include <QScrollBar>
+#include "platform/widgets/RichTextView.h"
 #include <QPointer>
 
 namespace {
@@ -315,6 +320,87 @@ TEST_F(FrmMainTest, EveryWindowOpensInsideTheWorkAreaAt1366x768)
     for (QMdiSubWindow *f : finestre)
         if (auto *scheda = qobject_cast<SchedaProf *>(f->widget()))
             scheda->modif = 0;
+}
+
+// The results open wide enough for their longest line (the deflection limits) at
+// 1366x768, whether the window has its design size or a narrower one stored, and stay
+// inside the work area.
+TEST_F(FrmMainTest, VerificationResultsOpenWideEnoughForTheirLongestLine)
+{
+    for (const char *larghezza : {"", "9600"}) { // nothing stored; 640 pixels stored
+        SaveSetting(TitoloProgramma, "Verifica", "Width", larghezza);
+        frmMain &w = avvia(QLatin1Char('"') + kEsempio + QLatin1Char('"'));
+        w.showNormal();
+        w.resize(1366, 768);
+        QApplication::processEvents();
+        esegui(w, "mnuVerifica");
+        QApplication::processEvents();
+        ASSERT_TRUE(frmVerifica::isLoaded());
+        RichTextView *vista = frmVerifica::istanza()->RichTextBox1();
+        EXPECT_TRUE(testoVerifica().contains("< L/ 250  =")); // the longest line
+        EXPECT_EQ(vista->horizontalScrollBar()->maximum(), 0) << larghezza;
+        const QRect area(QPoint(0, 0), w.mdiArea()->viewport()->size());
+        QWidget *cornice = frmVerifica::istanza()->parentWidget();
+        EXPECT_TRUE(area.contains(cornice->geometry())) << larghezza;
+        Prog.ProgettoModificato = 0;
+        w.close();
+        QApplication::processEvents();
+    }
+}
+
+// The main window, the child windows in its work area and the dialogs over it show the
+// program's own icon, not the toolkit's.
+TEST_F(FrmMainTest, EveryWindowShowsTheProgramsIcon)
+{
+    frmMain &w = avvia(QLatin1Char('"') + kEsempio + QLatin1Char('"'));
+    for (const char *comando : {"mnuGeom", "mnuVerifica", "mnuArchMat"})
+        esegui(w, comando);
+    QApplication::processEvents();
+    const QImage nostra = IconaProgramma().pixmap(32, 32).toImage();
+    const QImage toolkit = w.style()->standardIcon(QStyle::SP_TitleBarMenuButton).pixmap(32, 32).toImage();
+    ASSERT_FALSE(nostra.isNull());
+    ASSERT_NE(nostra, toolkit);
+    QList<QWidget *> finestre{&w, &partbord::instance()};
+    for (QMdiSubWindow *f : w.mdiArea()->subWindowList())
+        finestre.append(f);
+    ASSERT_EQ(finestre.size(), 5);
+    for (QWidget *f : finestre)
+        EXPECT_EQ(f->windowIcon().pixmap(32, 32).toImage(), nostra) << f->windowTitle().toStdString();
+}
+
+// A project whose edge detail cannot be drawn, opened with the project-state window open
+// (which fills the edge-detail window several times): the user is told once.
+TEST_F(FrmMainTest, AnUndrawableDetailIsToldOnceWhenTheProjectOpens)
+{
+    ModOrvantoSL p;
+    {
+        QFile esempio(kEsempio);
+        ASSERT_TRUE(esempio.open(QIODevice::ReadOnly));
+        ASSERT_EQ(LeggiDatiProgetto(esempio, p, VersioneFileProgetto()).esito, LetturaProgetto::Esito::Letto);
+    }
+    p.InterasseProfili = 2500; // 25 m between the beams
+    const QString progetto = percorso("lontano.ORX");
+    {
+        QFile file(progetto);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(ScriviDatiProgetto(file, p, VersioneFileProgetto()));
+    }
+    SaveSetting(TitoloProgramma, "CheckAttivi", "0", "SI");
+    auto avvisi = [this] {
+        int n = 0;
+        for (const auto &m : prompts.messaggi)
+            n += m.testo.startsWith(u"Attenzione!: con questi dati il particolare non si può disegnare") ? 1 : 0;
+        return n;
+    };
+    frmMain &w = avvia(QLatin1Char('"') + progetto + QLatin1Char('"'));
+    QApplication::processEvents();
+    ASSERT_TRUE(frmStatoProg::isLoaded());
+    ASSERT_FLOAT_EQ(Prog.InterasseProfili, 2500);
+    EXPECT_EQ(avvisi(), 1);
+    // Saving redraws the state again with the same data: nothing new to tell.
+    esegui(w, "mnuSalva");
+    QApplication::processEvents();
+    EXPECT_EQ(avvisi(), 1);
 }
 
 TEST_F(FrmMainTest, TogglesOpenAndCloseTheirWindowsAndReopenAtStartUp)

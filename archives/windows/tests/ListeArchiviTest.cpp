@@ -17,6 +17,11 @@
 #include "FinestreDiProva.h"
 #include "TestSupport.h"
 #include "archives/windows/SchedaProf.h"
+#include "archives/windows/SchedaAcciaio.h"
+#include "archives/windows/ModLutria_Acciaio.h"
+#include "finestre/FinestraFiglia.h"
+#include <QApplication>
+#include <QPushButton>
 #include "archives/windows/SchedeProfili.h"
 #include "archives/ModPemora.h"
 #include "archives/ModProfili.h"
@@ -486,6 +491,83 @@ TEST_F(ListeArchiviTest, PlacementWrittenOnClosingIsReadOnReopening)
     sub->showMaximized();
     EXPECT_FALSE(sub->isMaximized());
     EXPECT_EQ(sub->geometry(), QRect(QPoint(0, 0), area->viewport()->size()));
+}
+
+// The cards live in the main window's area, where another child window opened before the
+// list (the project state, a load window) is the one the area activates when a card
+// closes: the list must not wait for an activation that does not come.
+class ListaDopoSchedaTest : public ListeArchiviTest
+{
+protected:
+    void SetUp() override
+    {
+        ListeArchiviTest::SetUp();
+        FinestraFiglia::ImpostaArea(area.get());
+        area->addSubWindow(new QWidget)->show();
+    }
+    void TearDown() override
+    {
+        FinestraFiglia::ImpostaArea(nullptr);
+        ListeArchiviTest::TearDown();
+    }
+    // The grid's current row, by its number.
+    void scegli(FinestraListaArchivio *w, int numero)
+    {
+        const int riga = colonna(w, "Numero").indexOf(QString::number(numero));
+        ASSERT_GE(riga, 0);
+        w->DataGrid1->setCurrentIndex(w->modello()->index(riga, 0));
+    }
+};
+
+TEST_F(ListaDopoSchedaTest, SteelListShowsWhatTheCardWroteOnceItCloses)
+{
+    FrmListaAcciaio *w = FrmListaAcciaio::mostra(area.get());
+    ASSERT_EQ(colonna(w, "Numero"), QStringList({"1", "2", "3", "4", "5"}));
+
+    w->pulsante(2)->trigger(); // "Registra" of a new steel
+    SchedaAcciaio *s = SchedaAcciaioCorrente;
+    ASSERT_TRUE(s);
+    s->Text1[0]->setText("S 500");
+    s->Text1[1]->setText("Acciaio di prova");
+    for (int i = 2; i < 9; ++i)
+        s->Text1[i]->setText("1");
+    QTest::mouseClick(s->Command1, Qt::LeftButton);
+    ASSERT_TRUE(prompts.messaggi.isEmpty()) << prompts.ultimoTesto().toStdString();
+    ASSERT_NE(area->activeSubWindow(), w->parentWidget()); // the list was not reactivated
+    EXPECT_EQ(colonna(w, "Numero"), QStringList({"1", "2", "3", "4", "5", "6"}));
+
+    scegli(w, 2); // "Conferma Elimina"
+    w->pulsante(5)->trigger();
+    ASSERT_TRUE(SchedaAcciaioCorrente);
+    QTest::mouseClick(SchedaAcciaioCorrente->Command1, Qt::LeftButton);
+    EXPECT_EQ(colonna(w, "Numero"), QStringList({"1", "3", "4", "5", "6"}));
+
+    scegli(w, 4); // a card closed without writing leaves the list as it is
+    w->pulsante(3)->trigger();
+    ASSERT_TRUE(SchedaAcciaioCorrente);
+    QSqlQuery(QSqlDatabase::database(ConnMateriali)).exec("DELETE FROM Acciaio WHERE Numero = 1");
+    QTest::mouseClick(SchedaAcciaioCorrente->Command2, Qt::LeftButton);
+    EXPECT_EQ(colonna(w, "Numero").size(), 5);
+    EXPECT_TRUE(prompts.messaggi.isEmpty()) << prompts.ultimoTesto().toStdString();
+}
+
+TEST_F(ListaDopoSchedaTest, SectionListShowsANewSectionOnceTheCardCloses)
+{
+    FrmListaSezProf *w = FrmListaSezProf::mostra(area.get());
+    const int righe = w->modello()->rowCount();
+    w->pulsante(2)->trigger();
+    SchedaProf *s = SchedaProfCorrente;
+    ASSERT_TRUE(s);
+    const QString numero = s->Text2->text();
+    s->Combo1->setCurrentText("IPE: Profili IPE ad ali parallele");
+    s->Text1[0]->setText("IPE 999");
+    for (int i = 1; i <= 12; ++i)
+        s->Text1[i]->setText("1");
+    QTest::mouseClick(s->Command1, Qt::LeftButton);
+    ASSERT_TRUE(prompts.messaggi.isEmpty()) << prompts.ultimoTesto().toStdString();
+    ASSERT_NE(area->activeSubWindow(), w->parentWidget());
+    EXPECT_EQ(w->modello()->rowCount(), righe + 1);
+    EXPECT_EQ(colonna(w, "Numero").last(), numero);
 }
 
 } // namespace

@@ -77,7 +77,7 @@ TEST_F(FrmTestataTest, HeaderKeptInTheSettingsAcrossReopen)
             const QString atteso = QString::fromUtf8(testi[i]);
             EXPECT_EQ(i == 8 ? d.Text(i)->text().trimmed() : d.Text(i)->text(), atteso) << c.caso << " " << i;
         }
-        EXPECT_EQ(d.Text(8)->text().size(), LunghezzaFileLogo); // as stored, with its blanks
+        EXPECT_EQ(d.Text(8)->text(), "/home/studio/logo.png"); // without the blanks that pad it
         d.Text(1)->setText(QStringLiteral("Cesena"));
         c.chiudi(d);
         EXPECT_EQ(d.result(), QDialog::Rejected) << c.caso;
@@ -127,6 +127,44 @@ TEST_F(FrmTestataTest, LogoChosenInTheOpenDialog)
         EXPECT_EQ(prompts.beeps, c.messaggi.size()) << c.caso;
         // The header itself changes only with OK.
         EXPECT_EQ(Prog.TestataRelazione.FileLogo.trimmed(), "") << c.caso;
+    }
+}
+
+// The header arrives with the logo path padded to its fixed length (all blanks when no
+// logo is set): the box shows the path alone and takes what the user types after it.
+TEST_F(FrmTestataTest, LogoBoxTakesTypingAfterTheStoredPath)
+{
+    QFile f(percorso(QStringLiteral("logo studio.png")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("png");
+    f.close();
+    const QString logo = percorso(QStringLiteral("logo studio.png"));
+    const struct
+    {
+        const char *caso;
+        QString memorizzato; // the header field as the project file gives it
+        QString scritto;     // typed at the end of the box
+        QString atteso;      // the box afterwards
+    } casi[] = {
+        {"nessun logo", QString(LunghezzaFileLogo, QLatin1Char(' ')), logo, logo},
+        {"percorso completato", logo.chopped(4).leftJustified(LunghezzaFileLogo), ".png", logo},
+        {"spazi iniziali tenuti", ("  " + logo).leftJustified(LunghezzaFileLogo), "", "  " + logo},
+    };
+    for (const auto &c : casi) {
+        Prog.TestataRelazione.FileLogo = c.memorizzato;
+        shell.richieste.clear();
+        prompts.messaggi.clear();
+        frmtestata d;
+        d.show();
+        d.Text(8)->setFocus();
+        d.Text(8)->end(false);
+        QTest::keyClicks(d.Text(8), c.scritto);
+        EXPECT_EQ(d.Text(8)->text(), c.atteso) << c.caso;
+        clic(d, "Command5");
+        EXPECT_TRUE(prompts.messaggi.isEmpty()) << c.caso << ": " << prompts.ultimoTesto().toStdString();
+        EXPECT_EQ(shell.richieste, QList<QUrl>{QUrl::fromLocalFile(logo)}) << c.caso;
+        clic(d, "Command1");
+        EXPECT_EQ(Prog.TestataRelazione.FileLogo, c.atteso.leftJustified(LunghezzaFileLogo)) << c.caso;
     }
 }
 

@@ -1,0 +1,44 @@
+#include "IconaProgramma.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPixmap>
+
+namespace {
+
+// The drawing on a 64-unit grid, scaled to `lato` pixels.
+QPixmap disegna(int lato)
+{
+    QPixmap pm(lato, lato);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(lato / 64.0, lato / 64.0);
+
+    QLinearGradient fondo(0, 0, 0, 64);
+    fondo.setColorAt(0, QColor(30, 100, 170));
+    fondo.setColorAt(1, QColor(10, 50, 100));
+    p.setPen(Qt::NoPen);
+    p.setBrush(fondo);
+    p.drawRoundedRect(QRectF(1, 1, 62, 62), 10, 10);
+
+    // The slab: a concrete band across the top.
+    p.setBrush(QColor(190, 190, 180));
+    p.drawRect(QRectF(6, 10, 52, 9));
+    // The beam under it: flanges and web in steel grey.
+    p.setBrush(QColor(235, 240, 245));
+    p.drawRect(QRectF(16, 21, 32, 6));
+    p.drawRect(QRectF(29, 27, 6, 20));
+    p.drawRect(QRectF(16, 47, 32, 6));
+    return pm;
+}
+
+} // namespace
+
+QIcon IconaProgramma()
+{
+    QIcon icona;
+    for (int lato : {16, 24, 32, 48, 64, 128, 256})
+        icona.addPixmap(disegna(lato));
+    return icona;
+}
