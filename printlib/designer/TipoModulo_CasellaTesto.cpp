@@ -1,3 +1,5 @@
+// The text-box dialog: its controls, what OK hands on, the example, the defaults, the checks
+// and action of OK, and its opener.
 #include "TipoModulo_CasellaTesto.h"
 
 #include "ControlliDialogo.h"
@@ -525,71 +527,6 @@ void TipoModulo_CasellaTesto::Command1_Click()
     if (m_cls.dati().finestra)
         m_cls.dati().finestra->VisualizzaPagina();
     accept();
-}
-
-void TipoModulo_CasellaTesto::Command3_Click()
-{
-    if (const std::optional<BloccoCarattere> c = ScegliCarattere(this, carattere)) {
-        carattere = *c;
-        set_carattere();
-    }
-}
-
-void TipoModulo_CasellaTesto::Command4_Click()
-{
-    const qint32 attuale = qint32(Regionale::ToNumber(Label8->text()).value_or(0));
-    if (const std::optional<qint32> c = ScegliColore(this, attuale)) {
-        Label8->setText(QString::number(*c));
-        ColoriSfondo();
-    }
-}
-
-void TipoModulo_CasellaTesto::Check1_Click()
-{
-    Command4->setEnabled(Check1->isChecked());
-    // A "Vari" mark gives way to a colour as soon as the box is ticked.
-    if (Check1->isChecked() && !Regionale::IsNumeric(Label8->text()))
-        Label8->setText(QStringLiteral("65280"));
-    ColoriSfondo();
-}
-
-void TipoModulo_CasellaTesto::Check2_Click(int)
-{
-    Label15->hide();
-    Label15->setText(QStringLiteral("0"));
-    Bordi->update();
-}
-
-void TipoModulo_CasellaTesto::Toolbar1_ButtonClick()
-{
-    Toolbar1->setToolTip(QString());
-}
-
-void TipoModulo_CasellaTesto::PremiAllineamento(int i)
-{
-    if (QAbstractButton *b = m_allineamento->button(i)) {
-        b->setChecked(true);
-        return;
-    }
-    m_allineamento->setExclusive(false);
-    for (QAbstractButton *b : m_allineamento->buttons())
-        b->setChecked(false);
-    m_allineamento->setExclusive(true);
-}
-
-void TipoModulo_CasellaTesto::ColoriSfondo()
-{
-    const bool opaco = Check1->isChecked();
-    const QColor sfondo =
-        opaco ? ColoreDaValore(qint32(Regionale::ToNumber(Label8->text()).value_or(0))) : QColor(Qt::white);
-    QPalette p = Label2->palette();
-    p.setColor(QPalette::WindowText, ColoreDaValore(carattere.colore));
-    p.setColor(QPalette::Window, sfondo);
-    Label2->setPalette(p);
-    QPalette q = Frame2->palette();
-    q.setColor(QPalette::Window, sfondo);
-    Frame2->setPalette(q);
-    Command4->setStyleSheet(opaco ? QStringLiteral("background-color: %1").arg(sfondo.name()) : QString());
 }
 
 int ApriDialogoCasellaTesto(clsModStampa &cls, const QString &titolo,
