@@ -257,52 +257,9 @@ TipoLinea::TipoLinea(clsModStampa &cls, QWidget *parent)
     Frame4->hide();
     v->addWidget(Frame4);
 
-    // Vertices of a polyline.
-    Frame5 = Nuovo<QGroupBox>(this, QStringLiteral("Frame5"));
-    Frame5->setTitle(QStringLiteral("Coordinate Vertici Polilinea"));
-    auto *f5 = new QGridLayout(Frame5);
-    f5->addWidget(new QLabel(QStringLiteral("X"), Frame5), 0, 0, Qt::AlignHCenter);
-    f5->addWidget(new QLabel(QStringLiteral("Y"), Frame5), 0, 1, Qt::AlignHCenter);
-    for (int c = 0; c < 2; ++c) {
-        List1[c] = Nuovo<QListWidget>(Frame5, QStringLiteral("List1_%1").arg(c));
-        List1[c]->setFont(QFont(QStringLiteral("Courier New"), 8));
-        List1[c]->setMinimumHeight(90);
-        f5->addWidget(List1[c], 1, c, 3, 1);
-        connect(List1[c], &QListWidget::itemClicked, this, [this, c] { List1_Click(c); });
-    }
-    Command6 = Nuovo<QPushButton>(Frame5, QStringLiteral("Command6"));
-    Command6->setText(QStringLiteral("Inserisci"));
-    Command3 = Nuovo<QPushButton>(Frame5, QStringLiteral("Command3"));
-    Command3->setText(QStringLiteral("Modifica"));
-    Command7 = Nuovo<QPushButton>(Frame5, QStringLiteral("Command7"));
-    Command7->setText(QStringLiteral("Elimina"));
-    f5->addWidget(Command6, 1, 2);
-    f5->addWidget(Command3, 2, 2);
-    f5->addWidget(Command7, 3, 2);
-    Frame5->hide();
-    v->addWidget(Frame5);
+    v->addWidget(CreaVertici());
 
-    // Row grid of the document body.
-    Frame2 = Nuovo<QGroupBox>(this, QStringLiteral("Frame2"));
-    Frame2->setTitle(QStringLiteral("Impostazioni Righe"));
-    auto *f2 = new QGridLayout(Frame2);
-    Text13 = Nuovo<QLineEdit>(Frame2, QStringLiteral("Text13"));
-    Text12 = Nuovo<QLineEdit>(Frame2, QStringLiteral("Text12"));
-    Text12->setText(QStringLiteral("7"));
-    Check1 = Nuovo<QCheckBox>(Frame2, QStringLiteral("Check1"));
-    Check1->setText(QStringLiteral("Linee Verticali"));
-    Check1->setChecked(true);
-    Check2 = Nuovo<QCheckBox>(Frame2, QStringLiteral("Check2"));
-    Check2->setText(QStringLiteral("Linee Orizzontali"));
-    Check2->setChecked(true);
-    f2->addWidget(new QLabel(QStringLiteral("N° Righe x Pagina"), Frame2), 0, 0);
-    f2->addWidget(Text13, 0, 1);
-    f2->addWidget(Check1, 0, 2);
-    f2->addWidget(new QLabel(QStringLiteral("Altezza Righe (mm.)"), Frame2), 1, 0);
-    f2->addWidget(Text12, 1, 1);
-    f2->addWidget(Check2, 1, 2);
-    Frame2->hide();
-    v->addWidget(Frame2);
+    v->addWidget(CreaGriglia());
 
     // Defaults: a picture of line styles in place of the coordinates.
     Frame6 = Nuovo<QGroupBox>(this, QStringLiteral("Frame6"));
@@ -334,6 +291,68 @@ TipoLinea::TipoLinea(clsModStampa &cls, QWidget *parent)
     for (QPushButton *b : {Command1, Command2, Command3, Command4, Command6, Command7})
         b->setAutoDefault(false);
 
+    CollegaControlli();
+
+    AggiornaPulsantiVertici();
+    resize(420, 330);
+}
+
+// The frame of the vertices of a polyline.
+QGroupBox *TipoLinea::CreaVertici()
+{
+    Frame5 = Nuovo<QGroupBox>(this, QStringLiteral("Frame5"));
+    Frame5->setTitle(QStringLiteral("Coordinate Vertici Polilinea"));
+    auto *f5 = new QGridLayout(Frame5);
+    f5->addWidget(new QLabel(QStringLiteral("X"), Frame5), 0, 0, Qt::AlignHCenter);
+    f5->addWidget(new QLabel(QStringLiteral("Y"), Frame5), 0, 1, Qt::AlignHCenter);
+    for (int c = 0; c < 2; ++c) {
+        List1[c] = Nuovo<QListWidget>(Frame5, QStringLiteral("List1_%1").arg(c));
+        List1[c]->setFont(QFont(QStringLiteral("Courier New"), 8));
+        List1[c]->setMinimumHeight(90);
+        f5->addWidget(List1[c], 1, c, 3, 1);
+        connect(List1[c], &QListWidget::itemClicked, this, [this, c] { List1_Click(c); });
+    }
+    Command6 = Nuovo<QPushButton>(Frame5, QStringLiteral("Command6"));
+    Command6->setText(QStringLiteral("Inserisci"));
+    Command3 = Nuovo<QPushButton>(Frame5, QStringLiteral("Command3"));
+    Command3->setText(QStringLiteral("Modifica"));
+    Command7 = Nuovo<QPushButton>(Frame5, QStringLiteral("Command7"));
+    Command7->setText(QStringLiteral("Elimina"));
+    f5->addWidget(Command6, 1, 2);
+    f5->addWidget(Command3, 2, 2);
+    f5->addWidget(Command7, 3, 2);
+    Frame5->hide();
+    return Frame5;
+}
+
+// The frame of the row grid of the document body.
+QGroupBox *TipoLinea::CreaGriglia()
+{
+    Frame2 = Nuovo<QGroupBox>(this, QStringLiteral("Frame2"));
+    Frame2->setTitle(QStringLiteral("Impostazioni Righe"));
+    auto *f2 = new QGridLayout(Frame2);
+    Text13 = Nuovo<QLineEdit>(Frame2, QStringLiteral("Text13"));
+    Text12 = Nuovo<QLineEdit>(Frame2, QStringLiteral("Text12"));
+    Text12->setText(QStringLiteral("7"));
+    Check1 = Nuovo<QCheckBox>(Frame2, QStringLiteral("Check1"));
+    Check1->setText(QStringLiteral("Linee Verticali"));
+    Check1->setChecked(true);
+    Check2 = Nuovo<QCheckBox>(Frame2, QStringLiteral("Check2"));
+    Check2->setText(QStringLiteral("Linee Orizzontali"));
+    Check2->setChecked(true);
+    f2->addWidget(new QLabel(QStringLiteral("N° Righe x Pagina"), Frame2), 0, 0);
+    f2->addWidget(Text13, 0, 1);
+    f2->addWidget(Check1, 0, 2);
+    f2->addWidget(new QLabel(QStringLiteral("Altezza Righe (mm.)"), Frame2), 1, 0);
+    f2->addWidget(Text12, 1, 1);
+    f2->addWidget(Check2, 1, 2);
+    Frame2->hide();
+    return Frame2;
+}
+
+// The keys of the boxes and the controls' actions.
+void TipoLinea::CollegaControlli()
+{
     // Keys: decimal boxes turn "." into ","; Enter walks the points to OK.
     ImpostaRegolaCasella(Text5, RegolaCasella::Decimale, Text6);
     ImpostaRegolaCasella(Text6, RegolaCasella::Decimale, Text2);
@@ -375,9 +394,6 @@ TipoLinea::TipoLinea(clsModStampa &cls, QWidget *parent)
         connect(b, &QLineEdit::textChanged, this, &TipoLinea::Anteprima);
     for (QCheckBox *c : {Check1, Check2})
         connect(c, &QCheckBox::toggled, this, &TipoLinea::Anteprima);
-
-    AggiornaPulsantiVertici();
-    resize(420, 330);
 }
 
 TipoLinea::~TipoLinea() = default;

@@ -106,6 +106,26 @@ TipoTesto::TipoTesto(clsModStampa &cls, QWidget *parent)
     Frame6->hide();
     v->addWidget(Frame6);
 
+    v->addWidget(CreaPosizione());
+
+    v->addWidget(CreaEsempio());
+
+    v->addLayout(Controlli::RigaCarattereOkAnnulla(this, Command3, Command1, Command2));
+
+    CollegaControlli();
+
+    // The state every opening starts from.
+    carattere = BloccoCarattere{};
+    Label8->setText(QStringLiteral("65280"));
+    ColoreComando4();
+    set_carattere();
+    resize(440, 300);
+}
+
+// The position frame: the size row of pictures and label arrays over position, angle and
+// characters.
+QGroupBox *TipoTesto::CreaPosizione()
+{
     Frame3 = Nuovo<QGroupBox>(this, "Frame3");
     Frame3->setTitle(QStringLiteral("Posizione ed Angolo (mm.)"));
     auto *f3 = new QGridLayout(Frame3);
@@ -141,8 +161,12 @@ TipoTesto::TipoTesto(clsModStampa &cls, QWidget *parent)
     f3->addWidget(Text2, 1, 5);
     f3->addWidget(Label16, 1, 6);
     f3->addWidget(Text8, 1, 7);
-    v->addWidget(Frame3);
+    return Frame3;
+}
 
+// The example frame: the sample, the font read-out and the opaque background.
+QGroupBox *TipoTesto::CreaEsempio()
+{
     Frame1 = Nuovo<QGroupBox>(this, "Frame1");
     Frame1->setTitle(QStringLiteral("Esempio"));
     auto *f1 = new QGridLayout(Frame1);
@@ -176,43 +200,7 @@ TipoTesto::TipoTesto(clsModStampa &cls, QWidget *parent)
     f1->addWidget(Check1, 2, 0);
     f1->addWidget(Command4, 2, 1);
     f1->addWidget(Label8, 2, 2);
-    v->addWidget(Frame1);
-
-    v->addLayout(Controlli::RigaCarattereOkAnnulla(this, Command3, Command1, Command2));
-
-    // Keys: the text refuses the bar, Enter walks the position boxes to OK.
-    ImpostaRegolaCasella(Text1, RegolaCasella::Testo, Text3, true);
-    ImpostaRegolaCasella(Text9, RegolaCasella::Testo, nullptr, true);
-    ImpostaRegolaCasella(Text3, RegolaCasella::Decimale, Text4);
-    ImpostaRegolaCasella(Text4, RegolaCasella::Decimale, Text2);
-    ImpostaRegolaCasella(Text5, RegolaCasella::Decimale);
-    ImpostaRegolaCasella(Text6, RegolaCasella::Decimale);
-    ImpostaRegolaCasella(Text2, RegolaCasella::Intero, Text8);
-    ImpostaRegolaCasella(Text7, RegolaCasella::Intero);
-    ImpostaRegolaCasella(Text8, RegolaCasella::Intero, Command1);
-    for (QLineEdit *b : {txtNconto, txtNsottoConto})
-        ImpostaRegolaCasella(b, RegolaCasella::Intero);
-
-    connect(Command1, &QPushButton::clicked, this, &TipoTesto::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Command3, &QPushButton::clicked, this, &TipoTesto::Command3_Click);
-    connect(Command4, &QPushButton::clicked, this, &TipoTesto::Command4_Click);
-    connect(Command5, &QPushButton::clicked, this, &TipoTesto::Command5_Click);
-    connect(Check1, &QCheckBox::clicked, this, &TipoTesto::Check1_Click);
-    connect(Combo1, &QComboBox::activated, this, &TipoTesto::Combo1_Click);
-    connect(Text1, &QLineEdit::textChanged, this, [this] {
-        if (windowTitle().contains(QLatin1String("Identificativo Carcassa")))
-            AnteprimaCarcassa();
-        else
-            set_carattere();
-    });
-
-    // The state every opening starts from.
-    carattere = BloccoCarattere{};
-    Label8->setText(QStringLiteral("65280"));
-    ColoreComando4();
-    set_carattere();
-    resize(440, 300);
+    return Frame1;
 }
 
 TipoTesto::~TipoTesto() = default;

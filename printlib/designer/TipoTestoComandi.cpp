@@ -1,5 +1,5 @@
-// The text dialog's OK, font, colour, picture and field controls, the carcass-identifier
-// read-out, and its opener.
+// The text dialog's keys and actions: OK, font, colour, picture and field controls, the
+// carcass-identifier read-out, and its opener.
 #include "TipoTesto.h"
 
 #include "ControlliDialogo.h"
@@ -25,6 +25,37 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+
+// The keys of the boxes and the controls' actions.
+void TipoTesto::CollegaControlli()
+{
+    // Keys: the text refuses the bar, Enter walks the position boxes to OK.
+    ImpostaRegolaCasella(Text1, RegolaCasella::Testo, Text3, true);
+    ImpostaRegolaCasella(Text9, RegolaCasella::Testo, nullptr, true);
+    ImpostaRegolaCasella(Text3, RegolaCasella::Decimale, Text4);
+    ImpostaRegolaCasella(Text4, RegolaCasella::Decimale, Text2);
+    ImpostaRegolaCasella(Text5, RegolaCasella::Decimale);
+    ImpostaRegolaCasella(Text6, RegolaCasella::Decimale);
+    ImpostaRegolaCasella(Text2, RegolaCasella::Intero, Text8);
+    ImpostaRegolaCasella(Text7, RegolaCasella::Intero);
+    ImpostaRegolaCasella(Text8, RegolaCasella::Intero, Command1);
+    for (QLineEdit *b : {txtNconto, txtNsottoConto})
+        ImpostaRegolaCasella(b, RegolaCasella::Intero);
+
+    connect(Command1, &QPushButton::clicked, this, &TipoTesto::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Command3, &QPushButton::clicked, this, &TipoTesto::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &TipoTesto::Command4_Click);
+    connect(Command5, &QPushButton::clicked, this, &TipoTesto::Command5_Click);
+    connect(Check1, &QCheckBox::clicked, this, &TipoTesto::Check1_Click);
+    connect(Combo1, &QComboBox::activated, this, &TipoTesto::Combo1_Click);
+    connect(Text1, &QLineEdit::textChanged, this, [this] {
+        if (windowTitle().contains(QLatin1String("Identificativo Carcassa")))
+            AnteprimaCarcassa();
+        else
+            set_carattere();
+    });
+}
 
 // ---------------------------------------------------------------- OK and the other controls
 
