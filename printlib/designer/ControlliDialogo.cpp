@@ -1,3 +1,5 @@
+// What the style dialogs share: the key rules of their boxes, the check of typed text against
+// the command strings, the font and colour choosers and the apply-and-close step of OK.
 #include "ControlliDialogo.h"
 
 #include <QLabel>

@@ -1,3 +1,5 @@
+// The vertex dialog: its boxes, the check of a typed vertex, circle centre or radius and
+// its record into the calling dialog's vertex list.
 #include "CoordVert.h"
 
 #include "ControlliDialogo.h"

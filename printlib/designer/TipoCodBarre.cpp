@@ -1,3 +1,5 @@
+// The barcode dialog: its controls, the example of the encoded sample, what OK hands on,
+// the checks and action of OK, and its opener.
 #include "TipoCodBarre.h"
 
 #include "ControlliDialogo.h"

@@ -1,3 +1,5 @@
+// The line dialog: its controls, the mode a caption names, what OK hands on, the action of
+// OK and the vertex-list controls, with the built-in vertex editor.
 #include "TipoLinea.h"
 
 #include "ControlliDialogo.h"
@@ -255,52 +257,9 @@ TipoLinea::TipoLinea(clsModStampa &cls, QWidget *parent)
     Frame4->hide();
     v->addWidget(Frame4);
 
-    // Vertices of a polyline.
-    Frame5 = Nuovo<QGroupBox>(this, QStringLiteral("Frame5"));
-    Frame5->setTitle(QStringLiteral("Coordinate Vertici Polilinea"));
-    auto *f5 = new QGridLayout(Frame5);
-    f5->addWidget(new QLabel(QStringLiteral("X"), Frame5), 0, 0, Qt::AlignHCenter);
-    f5->addWidget(new QLabel(QStringLiteral("Y"), Frame5), 0, 1, Qt::AlignHCenter);
-    for (int c = 0; c < 2; ++c) {
-        List1[c] = Nuovo<QListWidget>(Frame5, QStringLiteral("List1_%1").arg(c));
-        List1[c]->setFont(QFont(QStringLiteral("Courier New"), 8));
-        List1[c]->setMinimumHeight(90);
-        f5->addWidget(List1[c], 1, c, 3, 1);
-        connect(List1[c], &QListWidget::itemClicked, this, [this, c] { List1_Click(c); });
-    }
-    Command6 = Nuovo<QPushButton>(Frame5, QStringLiteral("Command6"));
-    Command6->setText(QStringLiteral("Inserisci"));
-    Command3 = Nuovo<QPushButton>(Frame5, QStringLiteral("Command3"));
-    Command3->setText(QStringLiteral("Modifica"));
-    Command7 = Nuovo<QPushButton>(Frame5, QStringLiteral("Command7"));
-    Command7->setText(QStringLiteral("Elimina"));
-    f5->addWidget(Command6, 1, 2);
-    f5->addWidget(Command3, 2, 2);
-    f5->addWidget(Command7, 3, 2);
-    Frame5->hide();
-    v->addWidget(Frame5);
+    v->addWidget(CreaVertici());
 
-    // Row grid of the document body.
-    Frame2 = Nuovo<QGroupBox>(this, QStringLiteral("Frame2"));
-    Frame2->setTitle(QStringLiteral("Impostazioni Righe"));
-    auto *f2 = new QGridLayout(Frame2);
-    Text13 = Nuovo<QLineEdit>(Frame2, QStringLiteral("Text13"));
-    Text12 = Nuovo<QLineEdit>(Frame2, QStringLiteral("Text12"));
-    Text12->setText(QStringLiteral("7"));
-    Check1 = Nuovo<QCheckBox>(Frame2, QStringLiteral("Check1"));
-    Check1->setText(QStringLiteral("Linee Verticali"));
-    Check1->setChecked(true);
-    Check2 = Nuovo<QCheckBox>(Frame2, QStringLiteral("Check2"));
-    Check2->setText(QStringLiteral("Linee Orizzontali"));
-    Check2->setChecked(true);
-    f2->addWidget(new QLabel(QStringLiteral("N° Righe x Pagina"), Frame2), 0, 0);
-    f2->addWidget(Text13, 0, 1);
-    f2->addWidget(Check1, 0, 2);
-    f2->addWidget(new QLabel(QStringLiteral("Altezza Righe (mm.)"), Frame2), 1, 0);
-    f2->addWidget(Text12, 1, 1);
-    f2->addWidget(Check2, 1, 2);
-    Frame2->hide();
-    v->addWidget(Frame2);
+    v->addWidget(CreaGriglia());
 
     // Defaults: a picture of line styles in place of the coordinates.
     Frame6 = Nuovo<QGroupBox>(this, QStringLiteral("Frame6"));
@@ -332,6 +291,68 @@ TipoLinea::TipoLinea(clsModStampa &cls, QWidget *parent)
     for (QPushButton *b : {Command1, Command2, Command3, Command4, Command6, Command7})
         b->setAutoDefault(false);
 
+    CollegaControlli();
+
+    AggiornaPulsantiVertici();
+    resize(420, 330);
+}
+
+// The frame of the vertices of a polyline.
+QGroupBox *TipoLinea::CreaVertici()
+{
+    Frame5 = Nuovo<QGroupBox>(this, QStringLiteral("Frame5"));
+    Frame5->setTitle(QStringLiteral("Coordinate Vertici Polilinea"));
+    auto *f5 = new QGridLayout(Frame5);
+    f5->addWidget(new QLabel(QStringLiteral("X"), Frame5), 0, 0, Qt::AlignHCenter);
+    f5->addWidget(new QLabel(QStringLiteral("Y"), Frame5), 0, 1, Qt::AlignHCenter);
+    for (int c = 0; c < 2; ++c) {
+        List1[c] = Nuovo<QListWidget>(Frame5, QStringLiteral("List1_%1").arg(c));
+        List1[c]->setFont(QFont(QStringLiteral("Courier New"), 8));
+        List1[c]->setMinimumHeight(90);
+        f5->addWidget(List1[c], 1, c, 3, 1);
+        connect(List1[c], &QListWidget::itemClicked, this, [this, c] { List1_Click(c); });
+    }
+    Command6 = Nuovo<QPushButton>(Frame5, QStringLiteral("Command6"));
+    Command6->setText(QStringLiteral("Inserisci"));
+    Command3 = Nuovo<QPushButton>(Frame5, QStringLiteral("Command3"));
+    Command3->setText(QStringLiteral("Modifica"));
+    Command7 = Nuovo<QPushButton>(Frame5, QStringLiteral("Command7"));
+    Command7->setText(QStringLiteral("Elimina"));
+    f5->addWidget(Command6, 1, 2);
+    f5->addWidget(Command3, 2, 2);
+    f5->addWidget(Command7, 3, 2);
+    Frame5->hide();
+    return Frame5;
+}
+
+// The frame of the row grid of the document body.
+QGroupBox *TipoLinea::CreaGriglia()
+{
+    Frame2 = Nuovo<QGroupBox>(this, QStringLiteral("Frame2"));
+    Frame2->setTitle(QStringLiteral("Impostazioni Righe"));
+    auto *f2 = new QGridLayout(Frame2);
+    Text13 = Nuovo<QLineEdit>(Frame2, QStringLiteral("Text13"));
+    Text12 = Nuovo<QLineEdit>(Frame2, QStringLiteral("Text12"));
+    Text12->setText(QStringLiteral("7"));
+    Check1 = Nuovo<QCheckBox>(Frame2, QStringLiteral("Check1"));
+    Check1->setText(QStringLiteral("Linee Verticali"));
+    Check1->setChecked(true);
+    Check2 = Nuovo<QCheckBox>(Frame2, QStringLiteral("Check2"));
+    Check2->setText(QStringLiteral("Linee Orizzontali"));
+    Check2->setChecked(true);
+    f2->addWidget(new QLabel(QStringLiteral("N° Righe x Pagina"), Frame2), 0, 0);
+    f2->addWidget(Text13, 0, 1);
+    f2->addWidget(Check1, 0, 2);
+    f2->addWidget(new QLabel(QStringLiteral("Altezza Righe (mm.)"), Frame2), 1, 0);
+    f2->addWidget(Text12, 1, 1);
+    f2->addWidget(Check2, 1, 2);
+    Frame2->hide();
+    return Frame2;
+}
+
+// The keys of the boxes and the controls' actions.
+void TipoLinea::CollegaControlli()
+{
     // Keys: decimal boxes turn "." into ","; Enter walks the points to OK.
     ImpostaRegolaCasella(Text5, RegolaCasella::Decimale, Text6);
     ImpostaRegolaCasella(Text6, RegolaCasella::Decimale, Text2);
@@ -373,9 +394,6 @@ TipoLinea::TipoLinea(clsModStampa &cls, QWidget *parent)
         connect(b, &QLineEdit::textChanged, this, &TipoLinea::Anteprima);
     for (QCheckBox *c : {Check1, Check2})
         connect(c, &QCheckBox::toggled, this, &TipoLinea::Anteprima);
-
-    AggiornaPulsantiVertici();
-    resize(420, 330);
 }
 
 TipoLinea::~TipoLinea() = default;
@@ -398,264 +416,6 @@ ValoriDialogo TipoLinea::Valori() const
     v.spunte.insert(QStringLiteral("Check1"), Check1->isChecked() ? 1 : 0);
     v.spunte.insert(QStringLiteral("Check2"), Check2->isChecked() ? 1 : 0);
     return v;
-}
-
-void TipoLinea::picture1_Click(int i)
-{
-    Label8->setText(QString::number(i));
-    Frame3->setTitle(QStringLiteral("Tratto Contorno: ") + picture1[i]->toolTip());
-    for (QWidget *p : picture1)
-        p->update();
-    Anteprima();
-}
-
-void TipoLinea::MostraTipoCont(int tipoCont)
-{
-    if (tipoCont < 0)
-        return;
-    picture1_Click(tipoCont >= 5 ? 0 : tipoCont + 1);
-}
-
-void TipoLinea::TrattoVari()
-{
-    Label8->setText(QStringLiteral("Vari"));
-    Label8->show();
-    Frame3->setTitle(QStringLiteral("Tratto Contorno:"));
-    for (QWidget *p : picture1)
-        p->update();
-    Anteprima();
-}
-
-void TipoLinea::Anteprima()
-{
-    Picture4->update();
-}
-
-void TipoLinea::DisegnaAnteprima(QPainter &p, const QRect &r) const
-{
-    p.fillRect(r, Qt::white);
-    const int stile = Label8->text().toInt(); // 0 none ... 5 dash-dot-dot; "Vari" draws none
-    const QColor colore = ColoreDaValore(qint32(Numero(Label2->text(), 0)));
-    if (!ModoDaTitoloLinea(windowTitle()).tipo.startsWith(QLatin1String("Impostazioni Righe"))) {
-        // One pixel per tenth of a millimetre.
-        const int w = std::max(1, int(std::lround(Numero(Label1->text(), 0))));
-        p.setPen(QPen(colore, w, Qt::PenStyle(stile), Qt::FlatCap));
-        p.drawLine(r.left() + 20, r.center().y(), r.right() - 20, r.center().y());
-        return;
-    }
-    // A miniature page: header, rows of the body, footer, margins.
-    const double W = r.width(), H = r.height();
-    const int w = std::max(1, int(std::lround(Numero(Label1->text(), 0) / 18)));
-    const double n = Numero(Text13->text(), 1), h = Numero(Text12->text(), 1);
-    const double altezzaPagina = m_cls.dati().stampante.pageLayout().fullRect(QPageLayout::Millimeter).height();
-    const double rr = H / (altezzaPagina > 0 ? altezzaPagina : 297.0);
-    const double t = 90 * rr, b = t + n * h * rr;
-    QFont f = p.font();
-    f.setPointSizeF(6);
-    p.setFont(f);
-    p.setPen(Qt::black);
-    p.drawText(QRectF(0, 0, W, t), Qt::AlignCenter, QStringLiteral("Intestazione Documento"));
-    p.setPen(QPen(colore, w, Qt::PenStyle(stile)));
-    if (Check1->isChecked())
-        for (int k = 0; k <= 5; ++k) {
-            const double x = 0.15 * W + k * (0.85 * W - 0.15 * W) / 5;
-            p.drawLine(QPointF(x, t), QPointF(x, b));
-        }
-    if (Check2->isChecked() && h * rr > 0.5)
-        for (double y = t; y <= b + 1; y += h * rr)
-            p.drawLine(QPointF(0.15 * W, y), QPointF(0.85 * W, y));
-    p.setPen(Qt::black);
-    p.drawText(QRectF(0, b, W, std::max(0.0, H - b)), Qt::AlignCenter, QStringLiteral("Fine Documento"));
-    p.setPen(QPen(Qt::black, 1));
-    p.drawLine(QPointF(0.13 * W, 0), QPointF(0.13 * W, H));
-    p.drawLine(QPointF(0.87 * W, 0), QPointF(0.87 * W, H));
-    f.setBold(true);
-    p.setFont(f);
-    p.drawText(QRectF(0, t, W, b - t), Qt::AlignCenter, QStringLiteral("CORPO DOCUMENTO"));
-}
-
-void TipoLinea::MostraInfoLinea()
-{
-    txtInfo->clear();
-    const std::optional<double> x1 = Regionale::ToNumber(Text5->text()), y1 = Regionale::ToNumber(Text6->text()),
-                                x2 = Regionale::ToNumber(Text2->text()), y2 = Regionale::ToNumber(Text3->text());
-    if (!x1 || !y1 || !x2 || !y2)
-        return;
-    using namespace ModuloFunzioniGeometria;
-    const Punto a{float(*x1), float(*y1)}, b{float(*x2), float(*y2)};
-    const double l = std::hypot(*x2 - *x1, *y2 - *y1);
-    const double gradi = AngoloPuntoDaCentro(a, b) * 180 / 3.14159265358979;
-    txtInfo->setText(QStringLiteral("Lunghezza: ") + Regionale::Format(l, QStringLiteral("0.00"))
-                     + QStringLiteral("  Angolo: ") + Regionale::Format(gradi, QStringLiteral("0.00"))
-                     + QStringLiteral(" °"));
-}
-
-void TipoLinea::LayoutPerTipo(const QString &tipo)
-{
-    Frame6->hide();
-    if (tipo == QLatin1String("Linea") || tipo == QLatin1String("Arco")) {
-        Frame4->show();
-        Frame4->setTitle(tipo);
-        const bool arco = tipo == QLatin1String("Arco");
-        for (QWidget *w : {static_cast<QWidget *>(Label11), static_cast<QWidget *>(Label10),
-                           static_cast<QWidget *>(Text7), static_cast<QWidget *>(Text8)})
-            w->setVisible(arco);
-        if (arco) {
-            Label3->setText(QStringLiteral("Punto Iniziale  X1 ="));
-            Label6->setText(QStringLiteral("Punto Finale    X2 ="));
-            Label11->setText(QStringLiteral("3° Punto        X3 ="));
-        }
-    } else if (tipo == QLatin1String("Polilinea")) {
-        Frame5->show();
-    } else if (tipo.startsWith(QLatin1String("Impostazioni Righe"))) {
-        Frame2->show();
-        txtInfo->hide();
-    }
-    Anteprima();
-    adjustSize();
-}
-
-void TipoLinea::LayoutPredefiniti()
-{
-    for (QWidget *w : {Frame2, Frame4, Frame5})
-        w->hide();
-    Frame6->show();
-    adjustSize();
-}
-
-void TipoLinea::impost_TipoLinea(const StiliPredefiniti &stili)
-{
-    Label2->setText(QString::number(stili.col_Linea));
-    MostraTipoCont(stili.tipo_Linea);
-    Text1->setText(Regionale::TestoNumero(double(stili.spes_Linea) / 10));
-    Label1->setText(Regionale::TestoNumero(stili.spes_Linea));
-}
-
-void TipoLinea::set_carattGenLinee(StiliPredefiniti &stili) const
-{
-    stili.spes_Linea = float(Numero(Label1->text(), 0));
-    stili.col_Linea = qint32(Numero(Label2->text(), 0));
-    stili.tipo_Linea = short(TipoContDaSegnaposto(Label8->text()).toInt());
-    SalvaStiliImpostazioni(stili, QStringLiteral("Linee"));
-}
-
-void TipoLinea::RiempiDaComando(const QString &tipo, const QString &stringa)
-{
-    const auto chiave = [&stringa](const QString &k) {
-        return clsEstrai_Valore(QLatin1Char('|') + k + QLatin1Char('='), stringa);
-    };
-    if (tipo == QLatin1String("Linea") || tipo == QLatin1String("Arco")) {
-        Text5->setText(chiave(QStringLiteral("x1")));
-        Text6->setText(chiave(QStringLiteral("y1")));
-        Text2->setText(chiave(QStringLiteral("x2")));
-        Text3->setText(chiave(QStringLiteral("y2")));
-        if (tipo == QLatin1String("Arco")) {
-            Text7->setText(chiave(QStringLiteral("x3")));
-            Text8->setText(chiave(QStringLiteral("y3")));
-        }
-    } else if (tipo == QLatin1String("Polilinea")) {
-        List1[0]->clear();
-        List1[1]->clear();
-        const qint32 n = InteroOZero(chiave(QStringLiteral("nVert")));
-        for (qint32 i = 1; i <= n; ++i) {
-            List1[0]->addItem(RigaVertice(NumeroOZero(chiave(QStringLiteral("x%1").arg(i)))));
-            List1[1]->addItem(RigaVertice(NumeroOZero(chiave(QStringLiteral("y%1").arg(i)))));
-        }
-        AggiornaPulsantiVertici();
-    } else if (tipo.startsWith(QLatin1String("Impostazioni Righe"))) {
-        Text13->setText(chiave(QStringLiteral("NRighexPagina")));
-        Text12->setText(chiave(QStringLiteral("Altezza")));
-        Check1->setChecked(chiave(QStringLiteral("Linee Verticali")) == QLatin1String("SI"));
-        Check2->setChecked(chiave(QStringLiteral("Linee Orizzontali")) == QLatin1String("SI"));
-    }
-    Label2->setText(chiave(QStringLiteral("Col")));
-    // A line type outside the codes leaves the swatches as they are.
-    if (const std::optional<qint32> t = InteroValore(chiave(QStringLiteral("TipoCont"))); t && *t >= 0 && *t <= 5)
-        MostraTipoCont(*t);
-    Text1->setText(chiave(QStringLiteral("SpesCont")));
-    Anteprima();
-}
-
-QString TipoLinea::RigaVertice(double valore)
-{
-    const double v = Numero(Regionale::Format(valore, QStringLiteral("0.000")), valore);
-    return Regionale::FormatTesto(Regionale::TestoNumero(v), QStringLiteral("@@@@@@@@@@"));
-}
-
-// ---------------------------------------------------------------- checks
-
-bool TipoLinea::Rifiuta(QWidget *box, const QString &messaggio)
-{
-    Beep();
-    MsgBox(messaggio, Pulsanti::Ok, Icona::Critico, TitoloLibreria);
-    SelezionaCasella(box);
-    return false;
-}
-
-bool TipoLinea::controlladati()
-{
-    const ModoLinea m = ModoDaTitoloLinea(windowTitle());
-    const auto numero = [](const QLineEdit *b, Grandezza g = Grandezza::Misura) { return NumeroAmmesso(b->text(), g); };
-    // Several objects keep a width marked "Vari" as each has it.
-    const bool spessore = !(m.modo == ModoLinea::Vari && Label1->text() == QLatin1String("Vari"));
-    if (spessore) {
-        if (Text1->text().trimmed().isEmpty())
-            Text1->setText(QStringLiteral("0"));
-        if (!numero(Text1))
-            return Rifiuta(Text1, QStringLiteral("Inserire Spessore con Formato Numerico Corretto"));
-        // A negative width would be stored and drawn as no width at all (0 is one pixel).
-        if (Numero(Text1->text(), 0) < 0)
-            return Rifiuta(Text1, QStringLiteral("Inserire Spessore > zero."));
-    }
-    if (m.modo != ModoLinea::Uno && m.modo != ModoLinea::Inserisci)
-        return true;
-    if (m.tipo.startsWith(QLatin1String("Impostazioni Righe"))) {
-        if (!numero(Text12))
-            return Rifiuta(Text12, QStringLiteral("Inserire Altezza Righe con Formato Numerico Corretto"));
-        if (!numero(Text13, Grandezza::Conteggio))
-            return Rifiuta(Text13, QStringLiteral("Inserire N° Righe x Pagina con Formato Numerico Corretto"));
-        if (Numero(Text13->text(), 0) <= 0)
-            return Rifiuta(Text13, QStringLiteral("Inserire Almeno 1 Riga"));
-    }
-    if (m.tipo == QLatin1String("Linea") || m.tipo == QLatin1String("Arco")) {
-        const struct
-        {
-            QLineEdit *b;
-            const char *messaggio;
-        } punti[] = {
-            {Text5, "Inserire Ascissa X1 Punto Iniziale con Formato Numerico Corretto"},
-            {Text6, "Inserire Ordinata Y1 Punto Iniziale con Formato Numerico Corretto"},
-            {Text2, "Inserire Ascissa X2 Punto Finale con Formato Numerico Corretto"},
-            {Text3, "Inserire Ordinata Y2 Punto Finale con Formato Numerico Corretto"},
-            {Text7, "Inserire Ascissa X3 Punto Intermedio con Formato Numerico Corretto"},
-            {Text8, "Inserire Ordinata Y3 Punto Intermedio con Formato Numerico Corretto"},
-        };
-        for (const auto &p : punti) {
-            if ((p.b == Text7 || p.b == Text8) && m.tipo != QLatin1String("Arco"))
-                break;
-            if (!numero(p.b))
-                return Rifiuta(p.b, QString::fromUtf8(p.messaggio));
-        }
-    }
-    if (m.tipo == QLatin1String("Polilinea")) {
-        if (List1[0]->count() < 2) {
-            Beep();
-            MsgBox(QStringLiteral("Inserire almeno 2 Vertici."), Pulsanti::Ok, Icona::Critico, TitoloLibreria);
-            return false;
-        }
-        // Rows come from the vertex editor as numbers; a row that is not one is refused here.
-        for (int c = 0; c < 2; ++c)
-            for (int i = 0; i < List1[c]->count(); ++i)
-                if (!NumeroAmmesso(List1[c]->item(i)->text())) {
-                    Beep();
-                    MsgBox(QStringLiteral("Inserire coordinate con formato numerico corretto"), Pulsanti::Ok,
-                           Icona::Critico, TitoloLibreria);
-                    List1[c]->setCurrentRow(i);
-                    List1_Click(c);
-                    return false;
-                }
-    }
-    return true;
 }
 
 // ---------------------------------------------------------------- OK and the other controls

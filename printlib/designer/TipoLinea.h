@@ -95,6 +95,9 @@ public:
     QCheckBox *Check1, *Check2;
 
 private:
+    QGroupBox *CreaVertici();
+    QGroupBox *CreaGriglia();
+    void CollegaControlli();
     bool Rifiuta(QWidget *box, const QString &messaggio);
     void AggiornaPulsantiVertici();
     void DisegnaAnteprima(class QPainter &p, const QRect &r) const;

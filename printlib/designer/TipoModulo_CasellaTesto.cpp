@@ -1,3 +1,5 @@
+// The text-box dialog: its controls, what OK hands on, the example, the defaults, the checks
+// and action of OK, and its opener.
 #include "TipoModulo_CasellaTesto.h"
 
 #include "ControlliDialogo.h"
@@ -115,44 +117,7 @@ TipoModulo_CasellaTesto::TipoModulo_CasellaTesto(clsModStampa &cls, QWidget *par
     f4->addWidget(Text7, 1, 1, 1, 3);
     v->addWidget(Frame4);
 
-    // Position, size, angle, limit and pitch.
-    Frame3 = Nuovo<QGroupBox>(this, "Frame3");
-    Frame3->setTitle(QStringLiteral("Posizione e dimensioni (mm.)"));
-    auto *f3 = new QGridLayout(Frame3);
-    const auto casella = [this](const char *nome, const char *testo) {
-        QLineEdit *b = Nuovo<QLineEdit>(Frame3, nome);
-        b->setText(QString::fromLatin1(testo));
-        b->setMaximumWidth(70);
-        return b;
-    };
-    Label4 = Etichetta(Frame3, "Label4", QStringLiteral("Pos. X="));
-    Text3 = casella("Text3", "0");
-    Label5 = Etichetta(Frame3, "Label5", QStringLiteral("Y="));
-    Text4 = casella("Text4", "0");
-    Label6 = Etichetta(Frame3, "Label6", QStringLiteral("L="));
-    Text5 = casella("Text5", "50");
-    Label9 = Etichetta(Frame3, "Label9", QStringLiteral("H="));
-    Text6 = casella("Text6", "8");
-    Label10 = Etichetta(Frame3, "Label10", QStringLiteral("Angolo"));
-    Text2 = casella("Text2", "0");
-    Label11 = Etichetta(Frame3, "Label11", QStringLiteral("nCar"));
-    Text1 = casella("Text1", "");
-    Text1->setToolTip(QStringLiteral("n° Max Caratteri"));
-    Label11->setToolTip(Text1->toolTip());
-    Label12 = Etichetta(Frame3, "Label12", QStringLiteral("sCar"));
-    Text8 = casella("Text8", "");
-    Text8->setToolTip(QStringLiteral("Spaziatura Caratteri"));
-    Label12->setToolTip(Text8->toolTip());
-    int col = 0;
-    for (QWidget *w : {static_cast<QWidget *>(Label4), static_cast<QWidget *>(Text3), static_cast<QWidget *>(Label5),
-                       static_cast<QWidget *>(Text4), static_cast<QWidget *>(Label6), static_cast<QWidget *>(Text5),
-                       static_cast<QWidget *>(Label9), static_cast<QWidget *>(Text6)})
-        f3->addWidget(w, 0, col++);
-    col = 0;
-    for (QWidget *w : {static_cast<QWidget *>(Label10), static_cast<QWidget *>(Text2), static_cast<QWidget *>(Label11),
-                       static_cast<QWidget *>(Text1), static_cast<QWidget *>(Label12), static_cast<QWidget *>(Text8)})
-        f3->addWidget(w, 1, col++);
-    v->addWidget(Frame3);
+    v->addWidget(CreaPosizione());
 
     // Alignment, borders and background side by side.
     auto *riga = new QHBoxLayout;
@@ -238,6 +203,72 @@ TipoModulo_CasellaTesto::TipoModulo_CasellaTesto(clsModStampa &cls, QWidget *par
 
     v->addLayout(Controlli::RigaCarattereOkAnnulla(this, Command3, Command1, Command2));
 
+    CollegaControlli();
+
+    // The state every opening starts from.
+    carattere = BloccoCarattere{QStringLiteral("Arial"), 10.0, 0, false, false, false, false};
+    Label8->setText(QStringLiteral("65280"));
+    set_carattere();
+    // In a document the binding is fixed: only the value may change.
+    if (m_cls.TipoDocumento().left(7) == QLatin1String("Modello")) {
+        Label7->setText(QStringLiteral("Valore di Default"));
+    } else {
+        for (QComboBox *c : {Combo1, Combo2}) {
+            c->lineEdit()->setReadOnly(true);
+            c->setFocusPolicy(Qt::NoFocus);
+            QPalette p = c->palette();
+            p.setColor(QPalette::Base, palette().color(QPalette::Button));
+            c->setPalette(p);
+        }
+    }
+    ColoriSfondo();
+}
+
+// The frame of position, size, angle, limit and pitch.
+QGroupBox *TipoModulo_CasellaTesto::CreaPosizione()
+{
+    Frame3 = Nuovo<QGroupBox>(this, "Frame3");
+    Frame3->setTitle(QStringLiteral("Posizione e dimensioni (mm.)"));
+    auto *f3 = new QGridLayout(Frame3);
+    const auto casella = [this](const char *nome, const char *testo) {
+        QLineEdit *b = Nuovo<QLineEdit>(Frame3, nome);
+        b->setText(QString::fromLatin1(testo));
+        b->setMaximumWidth(70);
+        return b;
+    };
+    Label4 = Etichetta(Frame3, "Label4", QStringLiteral("Pos. X="));
+    Text3 = casella("Text3", "0");
+    Label5 = Etichetta(Frame3, "Label5", QStringLiteral("Y="));
+    Text4 = casella("Text4", "0");
+    Label6 = Etichetta(Frame3, "Label6", QStringLiteral("L="));
+    Text5 = casella("Text5", "50");
+    Label9 = Etichetta(Frame3, "Label9", QStringLiteral("H="));
+    Text6 = casella("Text6", "8");
+    Label10 = Etichetta(Frame3, "Label10", QStringLiteral("Angolo"));
+    Text2 = casella("Text2", "0");
+    Label11 = Etichetta(Frame3, "Label11", QStringLiteral("nCar"));
+    Text1 = casella("Text1", "");
+    Text1->setToolTip(QStringLiteral("n° Max Caratteri"));
+    Label11->setToolTip(Text1->toolTip());
+    Label12 = Etichetta(Frame3, "Label12", QStringLiteral("sCar"));
+    Text8 = casella("Text8", "");
+    Text8->setToolTip(QStringLiteral("Spaziatura Caratteri"));
+    Label12->setToolTip(Text8->toolTip());
+    int col = 0;
+    for (QWidget *w : {static_cast<QWidget *>(Label4), static_cast<QWidget *>(Text3), static_cast<QWidget *>(Label5),
+                       static_cast<QWidget *>(Text4), static_cast<QWidget *>(Label6), static_cast<QWidget *>(Text5),
+                       static_cast<QWidget *>(Label9), static_cast<QWidget *>(Text6)})
+        f3->addWidget(w, 0, col++);
+    col = 0;
+    for (QWidget *w : {static_cast<QWidget *>(Label10), static_cast<QWidget *>(Text2), static_cast<QWidget *>(Label11),
+                       static_cast<QWidget *>(Text1), static_cast<QWidget *>(Label12), static_cast<QWidget *>(Text8)})
+        f3->addWidget(w, 1, col++);
+    return Frame3;
+}
+
+// The keys of the boxes and the controls' actions.
+void TipoModulo_CasellaTesto::CollegaControlli()
+{
     // Keys: decimal boxes turn "." into ",", the angle and the limit take whole numbers,
     // every box refuses the bar; Enter walks the boxes to OK.
     ImpostaRegolaCasella(Combo1, RegolaCasella::Testo, Combo2);
@@ -266,24 +297,6 @@ TipoModulo_CasellaTesto::TipoModulo_CasellaTesto(clsModStampa &cls, QWidget *par
     connect(Combo1, &QComboBox::currentTextChanged, this, &TipoModulo_CasellaTesto::ShowEsempio);
     connect(Combo2, &QComboBox::currentTextChanged, this, &TipoModulo_CasellaTesto::ShowEsempio);
     connect(Text7, &QLineEdit::textChanged, this, &TipoModulo_CasellaTesto::ShowEsempio);
-
-    // The state every opening starts from.
-    carattere = BloccoCarattere{QStringLiteral("Arial"), 10.0, 0, false, false, false, false};
-    Label8->setText(QStringLiteral("65280"));
-    set_carattere();
-    // In a document the binding is fixed: only the value may change.
-    if (m_cls.TipoDocumento().left(7) == QLatin1String("Modello")) {
-        Label7->setText(QStringLiteral("Valore di Default"));
-    } else {
-        for (QComboBox *c : {Combo1, Combo2}) {
-            c->lineEdit()->setReadOnly(true);
-            c->setFocusPolicy(Qt::NoFocus);
-            QPalette p = c->palette();
-            p.setColor(QPalette::Base, palette().color(QPalette::Button));
-            c->setPalette(p);
-        }
-    }
-    ColoriSfondo();
 }
 
 TipoModulo_CasellaTesto::~TipoModulo_CasellaTesto() = default;
@@ -525,71 +538,6 @@ void TipoModulo_CasellaTesto::Command1_Click()
     if (m_cls.dati().finestra)
         m_cls.dati().finestra->VisualizzaPagina();
     accept();
-}
-
-void TipoModulo_CasellaTesto::Command3_Click()
-{
-    if (const std::optional<BloccoCarattere> c = ScegliCarattere(this, carattere)) {
-        carattere = *c;
-        set_carattere();
-    }
-}
-
-void TipoModulo_CasellaTesto::Command4_Click()
-{
-    const qint32 attuale = qint32(Regionale::ToNumber(Label8->text()).value_or(0));
-    if (const std::optional<qint32> c = ScegliColore(this, attuale)) {
-        Label8->setText(QString::number(*c));
-        ColoriSfondo();
-    }
-}
-
-void TipoModulo_CasellaTesto::Check1_Click()
-{
-    Command4->setEnabled(Check1->isChecked());
-    // A "Vari" mark gives way to a colour as soon as the box is ticked.
-    if (Check1->isChecked() && !Regionale::IsNumeric(Label8->text()))
-        Label8->setText(QStringLiteral("65280"));
-    ColoriSfondo();
-}
-
-void TipoModulo_CasellaTesto::Check2_Click(int)
-{
-    Label15->hide();
-    Label15->setText(QStringLiteral("0"));
-    Bordi->update();
-}
-
-void TipoModulo_CasellaTesto::Toolbar1_ButtonClick()
-{
-    Toolbar1->setToolTip(QString());
-}
-
-void TipoModulo_CasellaTesto::PremiAllineamento(int i)
-{
-    if (QAbstractButton *b = m_allineamento->button(i)) {
-        b->setChecked(true);
-        return;
-    }
-    m_allineamento->setExclusive(false);
-    for (QAbstractButton *b : m_allineamento->buttons())
-        b->setChecked(false);
-    m_allineamento->setExclusive(true);
-}
-
-void TipoModulo_CasellaTesto::ColoriSfondo()
-{
-    const bool opaco = Check1->isChecked();
-    const QColor sfondo =
-        opaco ? ColoreDaValore(qint32(Regionale::ToNumber(Label8->text()).value_or(0))) : QColor(Qt::white);
-    QPalette p = Label2->palette();
-    p.setColor(QPalette::WindowText, ColoreDaValore(carattere.colore));
-    p.setColor(QPalette::Window, sfondo);
-    Label2->setPalette(p);
-    QPalette q = Frame2->palette();
-    q.setColor(QPalette::Window, sfondo);
-    Frame2->setPalette(q);
-    Command4->setStyleSheet(opaco ? QStringLiteral("background-color: %1").arg(sfondo.name()) : QString());
 }
 
 int ApriDialogoCasellaTesto(clsModStampa &cls, const QString &titolo,

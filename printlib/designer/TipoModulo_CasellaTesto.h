@@ -72,6 +72,8 @@ public:
     QPushButton *Command1, *Command2, *Command3, *Command4;
 
 private:
+    QGroupBox *CreaPosizione();
+    void CollegaControlli();
     bool Rifiuta(QWidget *box, const QString &messaggio);
     bool Predefiniti() const;
     void ColoriSfondo();

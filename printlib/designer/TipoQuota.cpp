@@ -1,3 +1,5 @@
+// The dimension-line dialog: its controls and live preview, what OK hands on, the defaults,
+// the checks and action of OK, and its opener.
 #include "TipoQuota.h"
 
 #include "ControlliDialogo.h"

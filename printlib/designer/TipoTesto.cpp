@@ -1,3 +1,5 @@
+// The text dialog: its controls, what OK hands on, the layout of each kind of text, the
+// defaults and the checks of OK.
 #include "TipoTesto.h"
 
 #include "ControlliDialogo.h"
@@ -104,6 +106,26 @@ TipoTesto::TipoTesto(clsModStampa &cls, QWidget *parent)
     Frame6->hide();
     v->addWidget(Frame6);
 
+    v->addWidget(CreaPosizione());
+
+    v->addWidget(CreaEsempio());
+
+    v->addLayout(Controlli::RigaCarattereOkAnnulla(this, Command3, Command1, Command2));
+
+    CollegaControlli();
+
+    // The state every opening starts from.
+    carattere = BloccoCarattere{};
+    Label8->setText(QStringLiteral("65280"));
+    ColoreComando4();
+    set_carattere();
+    resize(440, 300);
+}
+
+// The position frame: the size row of pictures and label arrays over position, angle and
+// characters.
+QGroupBox *TipoTesto::CreaPosizione()
+{
     Frame3 = Nuovo<QGroupBox>(this, "Frame3");
     Frame3->setTitle(QStringLiteral("Posizione ed Angolo (mm.)"));
     auto *f3 = new QGridLayout(Frame3);
@@ -139,8 +161,12 @@ TipoTesto::TipoTesto(clsModStampa &cls, QWidget *parent)
     f3->addWidget(Text2, 1, 5);
     f3->addWidget(Label16, 1, 6);
     f3->addWidget(Text8, 1, 7);
-    v->addWidget(Frame3);
+    return Frame3;
+}
 
+// The example frame: the sample, the font read-out and the opaque background.
+QGroupBox *TipoTesto::CreaEsempio()
+{
     Frame1 = Nuovo<QGroupBox>(this, "Frame1");
     Frame1->setTitle(QStringLiteral("Esempio"));
     auto *f1 = new QGridLayout(Frame1);
@@ -174,43 +200,7 @@ TipoTesto::TipoTesto(clsModStampa &cls, QWidget *parent)
     f1->addWidget(Check1, 2, 0);
     f1->addWidget(Command4, 2, 1);
     f1->addWidget(Label8, 2, 2);
-    v->addWidget(Frame1);
-
-    v->addLayout(Controlli::RigaCarattereOkAnnulla(this, Command3, Command1, Command2));
-
-    // Keys: the text refuses the bar, Enter walks the position boxes to OK.
-    ImpostaRegolaCasella(Text1, RegolaCasella::Testo, Text3, true);
-    ImpostaRegolaCasella(Text9, RegolaCasella::Testo, nullptr, true);
-    ImpostaRegolaCasella(Text3, RegolaCasella::Decimale, Text4);
-    ImpostaRegolaCasella(Text4, RegolaCasella::Decimale, Text2);
-    ImpostaRegolaCasella(Text5, RegolaCasella::Decimale);
-    ImpostaRegolaCasella(Text6, RegolaCasella::Decimale);
-    ImpostaRegolaCasella(Text2, RegolaCasella::Intero, Text8);
-    ImpostaRegolaCasella(Text7, RegolaCasella::Intero);
-    ImpostaRegolaCasella(Text8, RegolaCasella::Intero, Command1);
-    for (QLineEdit *b : {txtNconto, txtNsottoConto})
-        ImpostaRegolaCasella(b, RegolaCasella::Intero);
-
-    connect(Command1, &QPushButton::clicked, this, &TipoTesto::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Command3, &QPushButton::clicked, this, &TipoTesto::Command3_Click);
-    connect(Command4, &QPushButton::clicked, this, &TipoTesto::Command4_Click);
-    connect(Command5, &QPushButton::clicked, this, &TipoTesto::Command5_Click);
-    connect(Check1, &QCheckBox::clicked, this, &TipoTesto::Check1_Click);
-    connect(Combo1, &QComboBox::activated, this, &TipoTesto::Combo1_Click);
-    connect(Text1, &QLineEdit::textChanged, this, [this] {
-        if (windowTitle().contains(QLatin1String("Identificativo Carcassa")))
-            AnteprimaCarcassa();
-        else
-            set_carattere();
-    });
-
-    // The state every opening starts from.
-    carattere = BloccoCarattere{};
-    Label8->setText(QStringLiteral("65280"));
-    ColoreComando4();
-    set_carattere();
-    resize(440, 300);
+    return Frame1;
 }
 
 TipoTesto::~TipoTesto() = default;
@@ -584,138 +574,4 @@ bool TipoTesto::controlladati()
         }
     }
     return true;
-}
-
-// ---------------------------------------------------------------- OK and the other controls
-
-void TipoTesto::Command1_Click()
-{
-    const QString t = windowTitle();
-    if (t == QLatin1String("Caratteristiche Generali Testo")) {
-        set_carattGenTesto(m_cls.dati().Stili());
-        accept();
-        return;
-    }
-    if (!controlladati() || !ControllaCaselleDialogo(this, t))
-        return;
-    ApplicaEChiudi(*this, m_cls, t, [&] {
-        const TipoProprieta p = TipoDaTitoloProprieta(t);
-        if (!p.tipo.isEmpty()) {
-            QString tipo = p.tipo;
-            if (p.vari)
-                m_cls.set_tipoOggetti(tipo);
-            else
-                m_cls.set_tipoOggetto(tipo);
-        } else if (t.startsWith(QLatin1String("Inserisci"))) {
-            const QString tipo = TipoDaTitoloInserisci(t);
-            if (!tipo.isEmpty())
-                if (const std::optional<QString> s = CostruisciStringa(tipo, Valori(), FormaScrittura::Inserimento))
-                    m_cls.AggiungiClasseComando(tipo, *s);
-        }
-    });
-}
-
-void TipoTesto::Command3_Click()
-{
-    if (const std::optional<BloccoCarattere> c = ScegliCarattere(this, carattere)) {
-        carattere = *c;
-        set_carattere();
-    }
-}
-
-void TipoTesto::Command4_Click()
-{
-    const qint32 attuale = qint32(Regionale::ToNumber(Label8->text()).value_or(0));
-    if (const std::optional<qint32> c = ScegliColore(this, attuale)) {
-        Label8->setText(QString::number(*c));
-        ColoreComando4();
-        set_carattere();
-    }
-}
-
-void TipoTesto::Command5_Click()
-{
-    const QString nome = Prompts::instance().fileApri(
-        QStringLiteral("Sfoglia"), m_cls.nomeDirBMP(),
-        QStringLiteral("File Grafico (*.BMP *.JPG *.WMF *.bmp *.jpg *.wmf);;Tutti i file (*)"));
-    if (!nome.isEmpty())
-        Text1->setText(nome);
-}
-
-void TipoTesto::Check1_Click()
-{
-    if (Check1->isChecked()) {
-        Command4->setEnabled(true);
-        Label8->hide();
-        // A "Vari" mark gives way to a colour as soon as the box is ticked.
-        if (!Regionale::IsNumeric(Label8->text()))
-            Label8->setText(QStringLiteral("65280"));
-        Label8->setText(QString::number(qint32(Regionale::ToNumber(Label8->text()).value_or(0))));
-    } else {
-        Command4->setEnabled(false);
-    }
-    ColoreComando4();
-    set_carattere();
-}
-
-void TipoTesto::ColoreComando4()
-{
-    const QColor c = Check1->isChecked() ? ColoreDaValore(qint32(Regionale::ToNumber(Label8->text()).value_or(0)))
-                                         : ColoreDaValore(65535);
-    Command4->setStyleSheet(QStringLiteral("background-color: %1").arg(c.name()));
-}
-
-void TipoTesto::Combo1_Click()
-{
-    if (windowTitle().contains(QLatin1String("Data Stampa"))) {
-        const QString f = Combo1->currentText();
-        Text8->setText(f == QLatin1String("Vari") ? f : QString::number(f.size()));
-    }
-    set_carattere();
-}
-
-void TipoTesto::AnteprimaCarcassa()
-{
-    const QString r = Text1->text();
-    const qsizetype virgola = r.indexOf(QLatin1Char(','));
-    if (virgola < 0) {
-        Label2->setText(Text1->toolTip());
-        return;
-    }
-    const int s = r.left(virgola).trimmed().toInt(), e = r.mid(virgola + 1).trimmed().toInt();
-    const auto cifre = [](int da, int a) {
-        QString c;
-        for (int p = da; p <= a; ++p)
-            c += QString::number(p < 10 ? p : p - 10);
-        return c;
-    };
-    if (e < s)
-        Label2->setText(QStringLiteral("Inserire N° Carattere Finale Maggiore di N° Carattere Iniziale"));
-    else if (s > 0 && e > 0)
-        Label2->setText(QStringLiteral("Da Identificativo Carcassa = ")
-                        + (e < 9 ? QStringLiteral("12345678") : cifre(1, e)) + QStringLiteral(" -> ESTRAI ")
-                        + cifre(s, e));
-    if (s == 0)
-        Label2->setText(QStringLiteral("Inserire N° Carattere Iniziale"));
-    if (e == 0)
-        Label2->setText(QStringLiteral("Inserire N° Carattere Finale"));
-}
-
-int ApriDialogoTesto(clsModStampa &cls, const QString &titolo, const std::function<void(TipoTesto &)> &prepara,
-                     QWidget *parent)
-{
-    TipoTesto d(cls, parent);
-    d.setWindowTitle(titolo);
-    if (titolo.startsWith(QLatin1String("Inserisci")) || titolo.startsWith(QLatin1String("Caratteristiche Generali")))
-        d.impost_TipoTesto(cls.dati().Stili());
-    if (titolo == QLatin1String("Caratteristiche Generali Testo"))
-        d.LayoutPredefiniti();
-    else if (const QString tipo = TipoDaTitoloInserisci(titolo); !tipo.isEmpty())
-        d.LayoutPerTipo(tipo);
-    else if (const TipoProprieta p = TipoDaTitoloProprieta(titolo); !p.tipo.isEmpty())
-        d.LayoutPerTipo(p.tipo);
-    if (prepara)
-        prepara(d);
-    d.set_carattere();
-    return d.exec();
 }

@@ -68,6 +68,9 @@ public:
     QCheckBox *Check1;
 
 private:
+    QGroupBox *CreaPosizione();
+    QGroupBox *CreaEsempio();
+    void CollegaControlli();
     bool Rifiuta(QWidget *box, const QString &messaggio, bool beep = true);
     bool ChiediPosizione(const QString &testo);
     void AnteprimaCarcassa();

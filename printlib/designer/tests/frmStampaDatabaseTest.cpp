@@ -2,6 +2,7 @@
 #include "FinestraAnteprima.h"
 #include "clsModStampa.h"
 #include "clsModStampaImpl.h"
+#include "FinestraStampaDiProva.h"
 #include "frmStampa.h"
 
 #include "platform/Prompts.h"
@@ -106,16 +107,9 @@ protected:
     {
         const qsizetype messaggi = prompts.messaggi.size();
         RegistraDocumento(cls);
-        win = std::make_unique<frmStampa>();
-        cls.dati().ImpostaUscita(win->PicPrinter());
-        win->Init(cls);
-        cls.dati().finestra = win.get();
-        win->ShowFirstPage();
-        win->ImpostaForm();
+        win = CreaFinestraStampa(cls);
         cls.RiempiListaDB();
-        win->resize(1366, 768);
-        win->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(win.get()));
+        ASSERT_NO_FATAL_FAILURE(MostraFinestraStampa(*win));
         ASSERT_EQ(prompts.messaggi.size(), messaggi); // every object drawn without an error
         lista = win->findChild<QTreeWidget *>(QStringLiteral("ListVdb"));
         pagina = win->findChild<PictureBox *>(QStringLiteral("PicPrinter"));

@@ -4,6 +4,7 @@
 #include "EstraiValore.h"
 #include "clsModStampa.h"
 #include "clsModStampaImpl.h"
+#include "FinestraStampaDiProva.h"
 #include "frmStampa.h"
 
 #include "platform/Prompts.h"
@@ -47,15 +48,7 @@ protected:
                                       QStringLiteral("|x1=10|y1=%1|x2=40|y2=%2|").arg(p * 20).arg(p * 20 + 10));
         }
         cls.EndDoc(); // no window registered: only closes the document
-        win = std::make_unique<frmStampa>();
-        cls.dati().ImpostaUscita(win->PicPrinter());
-        win->Init(cls);
-        cls.dati().finestra = win.get();
-        win->ShowFirstPage();
-        win->ImpostaForm();
-        win->resize(1366, 768);
-        win->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(win.get()));
+        ASSERT_NO_FATAL_FAILURE(ApriFinestraStampa(cls, win));
     }
     void TearDown() override
     {

@@ -3,6 +3,7 @@
 #include "ClsPagina.h"
 #include "clsModStampa.h"
 #include "clsModStampaImpl.h"
+#include "FinestraStampaDiProva.h"
 #include "frmStampa.h"
 
 #include "platform/Prompts.h"
@@ -107,14 +108,8 @@ protected:
     }
     void ApriFinestra()
     {
-        win = std::make_unique<frmStampa>();
-        cls->dati().ImpostaUscita(win->PicPrinter());
-        win->Init(*cls);
-        cls->dati().finestra = win.get();
-        win->ShowFirstPage();
-        win->ImpostaForm();
-        win->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(win.get()));
+        win = CreaFinestraStampa(*cls);
+        MostraFinestraStampa(*win, false);
     }
     // Drops the window without its close prompt.
     void Chiudi()

@@ -1,5 +1,6 @@
 // Model objects in the designer window: the model-object list, insertion at a clicked point
 // with the registered fields, the guards, and "Oggetto Disegno" with typed positions.
+#include "FinestraStampaDiProva.h"
 #include "frmStampa.h"
 #include "TipoSuperficie.h"
 #include "TipoTesto.h"
@@ -89,15 +90,7 @@ protected:
         for (int i = 1; i < pagine; ++i)
             cls.NewPage();
         cls.EndDoc();
-        win = std::make_unique<frmStampa>();
-        cls.dati().ImpostaUscita(win->PicPrinter());
-        win->Init(cls);
-        cls.dati().finestra = win.get();
-        win->ShowFirstPage();
-        win->ImpostaForm();
-        win->resize(1366, 768);
-        win->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(win.get()));
+        ASSERT_NO_FATAL_FAILURE(ApriFinestraStampa(cls, win));
         pic = win->findChild<QWidget *>(QStringLiteral("PicPrinter"));
     }
     QPoint Pixel(double xMm, double yMm) const

@@ -4,6 +4,7 @@
 #include "ModuliCompilabili.h"
 #include "clsModStampa.h"
 #include "clsModStampaImpl.h"
+#include "FinestraStampaDiProva.h"
 #include "frmStampa.h"
 
 #include "platform/Prompts.h"
@@ -66,15 +67,7 @@ protected:
         cls.AggiungiClasseComando(TipoCasellaTesto,
                                   Casella(QStringLiteral("Fornitori!Nome"), QStringLiteral("Rossi"), 20, 60));
         cls.EndDoc(); // no window registered: only closes the document
-        win = std::make_unique<frmStampa>();
-        cls.dati().ImpostaUscita(win->PicPrinter());
-        win->Init(cls);
-        cls.dati().finestra = win.get();
-        win->ShowFirstPage();
-        win->ImpostaForm();
-        win->resize(1366, 768);
-        win->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(win.get()));
+        ASSERT_NO_FATAL_FAILURE(ApriFinestraStampa(cls, win));
         prima = Stringhe();
     }
     void TearDown() override

@@ -5,6 +5,7 @@
 #include "MacchinaComandi.h"
 #include "clsModStampa.h"
 #include "clsModStampaImpl.h"
+#include "FinestraStampaDiProva.h"
 #include "frmStampa.h"
 
 #include "platform/Prompts.h"
@@ -167,15 +168,7 @@ protected:
         cls.CaricaObjModel(QStringLiteral("Array Etichette"), {QString()});
         cls.CaricaObjModel(QStringLiteral("Impostazioni Righe"), {QString()});
         cls.EndDoc();
-        win = std::make_unique<frmStampa>();
-        cls.dati().ImpostaUscita(win->PicPrinter());
-        win->Init(cls);
-        cls.dati().finestra = win.get();
-        win->ShowFirstPage();
-        win->ImpostaForm();
-        win->resize(1366, 768);
-        win->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(win.get()));
+        ASSERT_NO_FATAL_FAILURE(ApriFinestraStampa(cls, win));
         pic = win->findChild<QWidget *>(QStringLiteral("PicPrinter"));
     }
     QList<ClsComandi> &Comandi() { return cls.dati().Pagina(1).Comandi; }

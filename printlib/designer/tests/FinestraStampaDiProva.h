@@ -1,0 +1,41 @@
+#pragma once
+// The preview window opened on a test's document as ending the document opens it, but
+// without waiting for it to close: built, shown at the test screen size and exposed.
+
+#include "clsModStampa.h"
+#include "clsModStampaImpl.h"
+#include "frmStampa.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// The window on `cls`, its first page drawn and its form set, not yet shown.
+inline std::unique_ptr<frmStampa> CreaFinestraStampa(clsModStampa &cls)
+{
+    auto win = std::make_unique<frmStampa>();
+    cls.dati().ImpostaUscita(win->PicPrinter());
+    win->Init(cls);
+    cls.dati().finestra = win.get();
+    win->ShowFirstPage();
+    win->ImpostaForm();
+    return win;
+}
+
+// Shows the window (at 1366 x 768 unless `grandezzaSchermo` is false) and waits for it.
+inline void MostraFinestraStampa(frmStampa &win, bool grandezzaSchermo = true)
+{
+    if (grandezzaSchermo)
+        win.resize(1366, 768);
+    win.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&win));
+}
+
+// Both of the above; call it under ASSERT_NO_FATAL_FAILURE.
+inline void ApriFinestraStampa(clsModStampa &cls, std::unique_ptr<frmStampa> &win)
+{
+    win = CreaFinestraStampa(cls);
+    MostraFinestraStampa(*win);
+}

@@ -1,0 +1,228 @@
+// The preview window's pages, its page scale, the reach of its commands and its layout, headless.
+#include "AnteprimaDiProva.h"
+
+namespace {
+
+TEST(ScalaPagina, MaiNullaNeNegativa)
+{
+    struct Caso
+    {
+        QSizeF box, carta;
+        int zoom;
+        double scala;
+    };
+    const Caso casi[] = {
+        {{210, 297}, {210, 297}, 100, 1.0}, // a portrait page box: widths compared
+        {{105, 148.5}, {210, 297}, 50, 0.5},  {{594, 420}, {297, 210}, 200, 2.0}, // a landscape one: heights compared
+        {{210, 297}, {0, 0}, 100, 1.0},                                           // no sheet size: the zoom
+        {{0, 0}, {210, 297}, 0, 0.1},         // an empty box and no zoom: the least zoom
+        {{-5, -10}, {210, 297}, -50, 0.1},    // negative sizes: the least zoom
+        {{210, 297}, {-210, -297}, 900, 4.0}, // a zoom above the list: its greatest entry
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.zoom);
+        const double s = frmStampa::CalcolaScalaPagina(c.box, c.carta, c.zoom);
+        EXPECT_GT(s, 0.0);
+        EXPECT_NEAR(s, c.scala, 1e-9);
+    }
+}
+
+// Every command of the tool-bar strip can be reached on the usual screens, with the window
+// filling them or at the smaller size a fresh account opens it with: each button shown lies
+// whole inside the window, none hidden behind a bar's overflow.
+void OgniPulsanteDentroLaFinestra(frmStampa &win)
+{
+    for (const QSize dimensione : {QSize(1366, 768), QSize(1600, 1000), QSize(1093, 614), QSize(1280, 800)}) {
+        SCOPED_TRACE(dimensione.width());
+        win.resize(dimensione);
+        QCoreApplication::processEvents();
+        const QRect finestra = win.rect();
+        for (int i = 1; i <= 3; ++i) {
+            auto *barra = win.findChild<QToolBar *>(QStringLiteral("Toolbar1_%1").arg(i));
+            ASSERT_NE(barra, nullptr);
+            for (QAction *a : barra->actions()) {
+                if (!a->isVisible() || a->isSeparator())
+                    continue;
+                QWidget *w = barra->widgetForAction(a);
+                ASSERT_NE(w, nullptr) << a->objectName().toStdString();
+                EXPECT_TRUE(w->isVisible()) << a->objectName().toStdString();
+                const QRect r(w->mapTo(&win, QPoint(0, 0)), w->size());
+                EXPECT_TRUE(finestra.contains(r)) << a->objectName().toStdString() << " at " << r.x() << "," << r.y();
+            }
+        }
+        // The strip takes no more than it needs: the page area starts below it.
+        auto *strumenti = win.findChild<QWidget *>(QStringLiteral("PicStrumenti"));
+        auto *pagine = win.findChild<QWidget *>(QStringLiteral("PicContainer"));
+        EXPECT_GE(pagine->mapTo(&win, QPoint(0, 0)).y(), strumenti->mapTo(&win, QPoint(0, strumenti->height())).y());
+    }
+}
+
+TEST_F(Anteprima, OgniComandoRaggiungibileNelDocumento)
+{
+    Apri();
+    OgniPulsanteDentroLaFinestra(*win);
+}
+
+TEST_F(Anteprima, OgniComandoRaggiungibileNelModello)
+{
+    Apri(QStringLiteral("Modello Fattura"));
+    OgniPulsanteDentroLaFinestra(*win);
+    if (const QString png = qEnvironmentVariable("QUADREL_GRAB_DIR"); !png.isEmpty()) {
+        win->resize(1366, 768);
+        QCoreApplication::processEvents();
+        win->grab().save(png + QStringLiteral("/frmStampa1366.png"));
+        win->resize(1600, 1000);
+        QCoreApplication::processEvents();
+        win->grab().save(png + QStringLiteral("/frmStampa1600.png"));
+    }
+}
+
+TEST_F(Anteprima, AggiuntaERimozioneDellePagine)
+{
+    Apri();
+    Clic(QStringLiteral("Toolbar2"), QStringLiteral("Ultima"));
+    cls.ModifDoc = 0; // as just saved
+
+    prompts.rispondi(Risposta::No);
+    Azione(QStringLiteral("delPage"))->trigger();
+    EXPECT_EQ(cls.PagineTotAnteprima(), 3);
+    EXPECT_EQ(cls.ModifDoc, 0); // nothing removed, nothing to save
+    ASSERT_FALSE(prompts.messaggi.isEmpty());
+    EXPECT_EQ(prompts.messaggi.last().testo, QStringLiteral("Eliminare la pagina corrente n° 3 ?"));
+    EXPECT_EQ(prompts.messaggi.last().titolo, QStringLiteral("Conferma eliminazione pagina"));
+
+    struct Passo
+    {
+        qint32 pagine, pagina; // page count and nPagCorr after removing the page on show
+        QString txtPag;
+    };
+    const Passo passi[] = {
+        {2, 2, QStringLiteral("2 / 2")}, // the last page goes: the new last one shows
+        {1, 1, QStringLiteral("1 / 1")},
+        {0, 0, QString()}, // the only page goes: an empty window
+    };
+    for (const Passo &p : passi) {
+        SCOPED_TRACE(p.pagine);
+        prompts.rispondi(Risposta::Si);
+        Azione(QStringLiteral("delPage"))->trigger();
+        EXPECT_EQ(cls.PagineTotAnteprima(), p.pagine);
+        EXPECT_EQ(win->nPagCorr(), p.pagina);
+        EXPECT_EQ(Controllo<QLineEdit>(QStringLiteral("TxtPag"))->text(), p.txtPag);
+        // A removed page is a change that closing must offer to save.
+        EXPECT_EQ(cls.ModifDoc, 1);
+        cls.ModifDoc = 0;
+    }
+    EXPECT_FALSE(Controllo<QWidget>(QStringLiteral("PicPrinter"))->isVisible());
+    for (const char *k : {"Stampa", "Pagine", "Adatta", "Zoom"})
+        EXPECT_FALSE(Azione(QString::fromUtf8(k))->isEnabled()) << k;
+    EXPECT_FALSE(Controllo<QComboBox>(QStringLiteral("CmbZoom"))->isEnabled());
+    EXPECT_TRUE(Azione(QStringLiteral("ShowPrinter"))->isEnabled());
+    EXPECT_TRUE(Azione(QStringLiteral("Esci"))->isEnabled());
+}
+
+TEST_F(Anteprima, AggiuntaDiUnaPagina)
+{
+    Apri();
+    cls.ModifDoc = 0; // as just saved
+    Azione(QStringLiteral("newPage"))->trigger();
+    EXPECT_EQ(cls.PagineTotAnteprima(), 4);
+    EXPECT_EQ(cls.ModifDoc, 1); // the new page is a change to save
+    EXPECT_EQ(win->nPagCorr(), 4);
+    EXPECT_EQ(Controllo<QLineEdit>(QStringLiteral("TxtPag"))->text(), QStringLiteral("4 / 4"));
+    // Commands added now go to the page on show.
+    EXPECT_TRUE(cls.AggiungiClasseComando(QStringLiteral("Testo"), QStringLiteral("|Testo=Nuova|")));
+    EXPECT_EQ(cls.dati().Pagina(4).Comandi.last().StringaComando, QStringLiteral("|Testo=Nuova|"));
+}
+
+TEST_F(Anteprima, NelModelloLePagineSingoleNonCrescono)
+{
+    Apri(QStringLiteral("Modello Fattura"));
+    EXPECT_EQ(win->windowTitle(),
+              QStringLiteral("[Prova] - Tipo Documento: \"Fattura\" - Gestore Modelli di Stampa Documenti [Velk]"));
+    EXPECT_EQ(Controllo<QLabel>(QStringLiteral("lblPag"))->text(), QStringLiteral("Pagine Modello"));
+    cls.AggiungiClasseComando(QStringLiteral("Campo Colonna"), QStringLiteral("|x1=1|"));
+    cls.ModifDoc = 0;
+    Azione(QStringLiteral("newPage"))->trigger();
+    EXPECT_EQ(cls.PagineTotAnteprima(), 3);
+    EXPECT_EQ(cls.ModifDoc, 0); // refused: nothing changed
+    EXPECT_EQ(prompts.beeps, 1);
+    EXPECT_EQ(prompts.ultimoTesto(),
+              QStringLiteral("Impossibile aggiungere Nuova Pagina, nel Modello è presente l'oggetto 'Campo Colonna' "
+                             "che può essere usato solo nei documenti a pagina singola."));
+}
+
+TEST_F(Anteprima, ImpostazioneStampanteRidimensionaLaPagina)
+{
+    Apri();
+    int aperture = 0;
+    win->setImpostazioneStampante([&](QWidget *) {
+        ++aperture;
+        cls.dati().stampante.setPageOrientation(QPageLayout::Landscape);
+        return true;
+    });
+    Clic(QStringLiteral("Toolbar1_1"), QStringLiteral("ShowPrinter"));
+    EXPECT_EQ(aperture, 1);
+    auto *pagina = Controllo<QWidget>(QStringLiteral("PicPrinter"));
+    EXPECT_NEAR(pagina->width(), 297 * frmStampa::PxPerMm(), 1.0);
+    EXPECT_NEAR(pagina->height(), 210 * frmStampa::PxPerMm(), 1.0);
+    EXPECT_EQ(visto.testo, QStringLiteral("Pagina 1 p1")); // drawn again
+
+    // A dialog that is cancelled changes nothing.
+    win->setImpostazioneStampante([&](QWidget *) {
+        cls.dati().stampante.setPageOrientation(QPageLayout::Portrait);
+        return false;
+    });
+    Azione(QStringLiteral("opfile_7"))->trigger(); // the menu's "Imposta Stampante"
+    EXPECT_NEAR(pagina->width(), 297 * frmStampa::PxPerMm(), 1.0);
+}
+
+TEST_F(Anteprima, FattoreDiLarghezzaDelTesto)
+{
+    Apri();
+    auto *t = Controllo<QLineEdit>(QStringLiteral("Text8"));
+    EXPECT_EQ(t->text(), QStringLiteral("1"));
+    t->selectAll();
+    QTest::keyClicks(t, QStringLiteral("0.8"));
+    EXPECT_EQ(t->text(), QStringLiteral("0,8")); // a typed "." becomes ","
+    EXPECT_FLOAT_EQ(cls.fc, 0.8f);
+    t->setText(QStringLiteral("x")); // not a number: nothing changes
+    EXPECT_FLOAT_EQ(cls.fc, 0.8f);
+}
+
+TEST_F(Anteprima, DisposizioneA1366x768)
+{
+    Apri();
+    win->resize(1366, 768);
+    QTest::qWait(50);
+    const QString foto = qEnvironmentVariable("QUADREL_FOTO_ANTEPRIMA");
+    if (!foto.isEmpty())
+        win->grab().save(foto); // to look at the window as a user would
+    const QRect finestra = win->rect();
+    const QWidget *area = Controllo<QWidget>(QStringLiteral("PicContainer"));
+    // Every control shown lies wholly inside the window, and the strips' items inside their strip.
+    for (QWidget *w : win->findChildren<QWidget *>()) {
+        if (!w->isVisible() || w->objectName().isEmpty() || w->isWindow())
+            continue;
+        const QRect r(w->mapTo(win.get(), QPoint(0, 0)), w->size());
+        // The page box, its shadow and the ruler pictures scroll inside their areas.
+        const QWidget *padre = w->parentWidget();
+        const bool scorre = padre == area || padre->objectName().startsWith(QStringLiteral("PicContainerRighello"));
+        if (scorre)
+            continue;
+        EXPECT_TRUE(finestra.contains(r)) << w->objectName().toStdString();
+        if (padre->objectName().startsWith(QStringLiteral("Pic"))) {
+            EXPECT_TRUE(padre->rect().contains(w->geometry())) << w->objectName().toStdString();
+        }
+    }
+    // Labels show their whole caption.
+    for (QLabel *l : win->findChildren<QLabel *>()) {
+        if (l->isVisible() && !l->text().isEmpty()) {
+            EXPECT_GE(l->width(), l->sizeHint().width()) << l->objectName().toStdString();
+        }
+    }
+    // The page box sits centred in the page area at 100 %, at least 10 mm from its edges.
+    EXPECT_GE(win->PosBaseX(), 10.0);
+    EXPECT_EQ(win->windowTitle(), QStringLiteral("[Prova] - Tipo Documento: \"Fattura\" - File : \"Senza Nome\""));
+}
+
+} // namespace
