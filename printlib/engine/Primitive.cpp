@@ -198,6 +198,13 @@ QFont testo::Carattere() const
     return f;
 }
 
+int testo::EmBarre() const
+{
+    constexpr double CellaPerEm = 22.388 / 20.0;
+    const double em = dimens_testo > 0 ? dimens_testo / CellaPerEm : -double(dimens_testo);
+    return qMax(1, PixelIntero(em));
+}
+
 void testo::dis_testo() const
 {
     if (!DC)
@@ -211,8 +218,7 @@ void testo::dis_testo() const
 
     if (m_carattere.trimmed().compare(QString::fromUtf16(FacciaBarreEAN::NomeFaccia), Qt::CaseInsensitive) == 0) {
         const FacciaBarreEAN::Impaginazione layout = FacciaBarreEAN::Impagina(t);
-        // The face's cell is its em: either sign of the height gives the same symbol.
-        const int altezza = qMax(1, qAbs(PixelIntero(dimens_testo)));
+        const int altezza = EmBarre();
         const qreal modulo = qreal(altezza) / FacciaBarreEAN::ModuliPerEm;
         if (opaco_testo)
             DC->fillRect(QRectF(0, 0, layout.larghezza * modulo, altezza), ColoreDaRGB(colore_opaco_testo));

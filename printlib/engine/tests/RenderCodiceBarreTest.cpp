@@ -1,5 +1,6 @@
 // Barcodes drawn by the renderer: printed symbols read back by a barcode reader, digits under
 // the bars, the full size whatever the text scale, and the error box for input that is not digits.
+#include "EsportaBMP.h"
 #include "LetturaStampa.h"
 #include "UPCEAN.h"
 
@@ -168,6 +169,39 @@ TEST_F(RenderCodiceBarre, CasiDelDisegno)
     const auto p = Cerca(ParoleDelPdf(pdf), QStringLiteral("ABC-123"));
     ASSERT_TRUE(p);
     EXPECT_NEAR(p->mm.left(), 31, 0.3);
+}
+
+// The symbol is as high and as wide in the preview and in a bitmap export as on paper: the
+// same barcode printed to PDF and drawn on screen covers the same millimetres, whether it
+// comes as a barcode or as a text in the barcode face.
+TEST_F(RenderCodiceBarre, AnteprimaEStampaDellaStessaMisura)
+{
+    const QString ean8 = UPCEAN::CodificaEAN8(QStringLiteral("9638507"));
+    Registra({{QStringLiteral("Codice a Barre"), Codice(QStringLiteral("EAN8"), QStringLiteral("9638507"), 20)},
+              {QStringLiteral("Testo"),
+               QStringLiteral("|Testo=%1|x1=20|y1=80|Carattere=Barre EAN|Altezza=36|Col=0|").arg(ean8)}});
+    ASSERT_TRUE(StampaPagine(cls, 1, 1));
+    cls.dati().pittoreStampante.end();
+    constexpr int Dpi = 300;
+    const QImage carta = PdfComeBitmap(pdf, dir.filePath(QStringLiteral("carta")), Dpi);
+    ASSERT_FALSE(carta.isNull());
+    const QImage anteprima = SuBitmap();
+    const QImage bmp = ImmaginePagina(cls, 1, QSize(794, 1123), 96.0);
+    // Each symbol's ink box in millimetres, in its band of the page.
+    const auto misura = [](const QImage &img, double pxPerMm, double daMm, double aMm) {
+        const QRect r = Inchiostro(img, QRect(0, int(daMm * pxPerMm), img.width(), int((aMm - daMm) * pxPerMm)));
+        return QSizeF(r.width() / pxPerMm, r.height() / pxPerMm);
+    };
+    for (const auto &[da, a] : {std::pair{10.0, 60.0}, std::pair{70.0, 120.0}}) {
+        SCOPED_TRACE(da);
+        const QSizeF suCarta = misura(carta, Dpi / 25.4, da, a);
+        ASSERT_GT(suCarta.height(), 5.0);
+        for (const QImage *img : {&anteprima, &bmp}) {
+            const QSizeF aSchermo = misura(*img, PxPerMm96, da, a);
+            EXPECT_NEAR(aSchermo.height(), suCarta.height(), 0.5);
+            EXPECT_NEAR(aSchermo.width(), suCarta.width(), 0.5);
+        }
+    }
 }
 
 TEST_F(RenderCodiceBarre, RegistrazioneConservaIlComando)
