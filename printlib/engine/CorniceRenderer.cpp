@@ -36,11 +36,18 @@ private:
     QPainter *m_p;
 };
 
-void Segnala(const QString &primaRiga, const QString &descrizione, const QString &specifica)
+// On screen an error is shown once for the document in hand, not at every repaint; on
+// the printer at every print.
+void Segnala(clsModStampa::Impl &d, const QString &primaRiga, const QString &descrizione, const QString &specifica)
 {
+    const QString testo = QStringLiteral("%1\n%2\nSpecifica di Stampa:\n%3").arg(primaRiga, descrizione, specifica);
+    if (!d.UscitaStampante()) {
+        if (d.erroriMostrati.contains(testo))
+            return;
+        d.erroriMostrati.insert(testo);
+    }
     Beep();
-    MsgBox(QStringLiteral("%1\n%2\nSpecifica di Stampa:\n%3").arg(primaRiga, descrizione, specifica), Pulsanti::Ok,
-           Icona::Nessuna, TitoloLibreria);
+    MsgBox(testo, Pulsanti::Ok, Icona::Nessuna, TitoloLibreria);
 }
 
 } // namespace
@@ -62,9 +69,9 @@ bool EseguiRenderer(clsModStampa &cls, const QString &tipoRegistrazione, const Q
         GuardiaPittore guardia(c.superficie.pittore);
         disegna(c);
     } catch (const ErroreQuadrel &e) {
-        Segnala(primaRiga, e.descrizione(), specifica);
+        Segnala(d, primaRiga, e.descrizione(), specifica);
     } catch (const std::exception &e) {
-        Segnala(primaRiga, QString::fromLocal8Bit(e.what()), specifica);
+        Segnala(d, primaRiga, QString::fromLocal8Bit(e.what()), specifica);
     }
     return true;
 }

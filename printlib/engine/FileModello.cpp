@@ -662,6 +662,7 @@ bool clsModStampa::LeggiModello()
     // The document in hand is replaced only by a file read whole.
     ModelloLetto &m = *esito.modello;
     d->pagine = std::make_unique<ListaPagine>(std::move(m.pagine));
+    d->erroriMostrati.clear();
     d->paginaCorrente = std::make_shared<ClsPagina>();
     if (!d->tipoObjModel)
         d->tipoObjModel = std::make_unique<QList<ClsOggettiModello>>();

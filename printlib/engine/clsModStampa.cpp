@@ -519,6 +519,7 @@ void clsModStampa::Anteprima(bool v)
         d->paginaCorrente = std::make_shared<ClsPagina>();
         d->tipoObjModel = std::make_unique<QList<ClsOggettiModello>>();
         d->anteprimaAttiva = true;
+        d->erroriMostrati.clear();
     } else {
         d->pagine.reset();
         d->UscitaSuStampante();

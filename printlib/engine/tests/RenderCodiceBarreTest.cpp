@@ -204,6 +204,53 @@ TEST_F(RenderCodiceBarre, AnteprimaEStampaDellaStessaMisura)
     }
 }
 
+// In a template the field holds the name of the document field the code will come from:
+// the page shows that name as text, without a box or a beep, on screen and on paper. In a
+// document the same string is refused as before.
+TEST_F(RenderCodiceBarre, NelModelloIlNomeDelCampoAlPostoDelCodice)
+{
+    const QString s = Codice(QStringLiteral("EAN13"), QStringLiteral("CodiceArticolo"), 20);
+    cls.TipoDocumento(QStringLiteral("Modello Fattura"));
+    Registra({{QStringLiteral("Codice a Barre"), s}});
+    EXPECT_FALSE(Inchiostro(SuBitmap()).isNull());
+    ASSERT_TRUE(StampaPagine(cls, 1, 1));
+    cls.dati().pittoreStampante.end();
+    EXPECT_TRUE(Cerca(ParoleDelPdf(pdf), QStringLiteral("CodiceArticolo")));
+    EXPECT_TRUE(prompts.messaggi.isEmpty()) << prompts.ultimoTesto().toStdString();
+    EXPECT_EQ(prompts.beeps, 0);
+
+    cls.TipoDocumento(QStringLiteral("Fattura"));
+    Registra({{QStringLiteral("Codice a Barre"), s}});
+    EXPECT_TRUE(Inchiostro(SuBitmap()).isNull());
+    ASSERT_EQ(prompts.messaggi.size(), 1);
+    EXPECT_TRUE(prompts.ultimoTesto().startsWith(QStringLiteral("Errore nella Stampa del Codice a Barre.\n")));
+}
+
+// A fault in a command is shown once for the document on screen, not at every repaint; a
+// new document shows it again, and every print reports it.
+TEST_F(RenderCodiceBarre, ErroreMostratoUnaVoltaPerDocumento)
+{
+    const QString s = Codice(QStringLiteral("EAN8"), QStringLiteral("12a"), 20);
+    Registra({{QStringLiteral("Codice a Barre"), s}});
+    SuBitmap();
+    SuBitmap();
+    QString t = s;
+    Disegna(QStringLiteral("Codice a Barre"), t);
+    EXPECT_EQ(prompts.messaggi.size(), 1);
+    EXPECT_EQ(prompts.beeps, 1);
+
+    for (int stampa = 1; stampa <= 2; ++stampa) {
+        StampaPagine(cls, 1, 1);
+        cls.dati().pittoreStampante.end();
+        EXPECT_EQ(prompts.messaggi.size(), 1 + stampa);
+    }
+
+    Registra({{QStringLiteral("Codice a Barre"), s}});
+    SuBitmap();
+    SuBitmap();
+    EXPECT_EQ(prompts.messaggi.size(), 4);
+}
+
 TEST_F(RenderCodiceBarre, RegistrazioneConservaIlComando)
 {
     cls.Anteprima(true);
