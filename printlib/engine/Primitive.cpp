@@ -4,6 +4,7 @@
 #include "clsModStampa.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPaintDevice>
 #include <QPainterPath>
 #include <QPainter>
@@ -188,10 +189,22 @@ QFont testo::Carattere() const
     f.setPixelSize(qAbs(altezza));
     if (altezza > 0) {
         // A positive height is the whole cell (ascent + descent): find the em that gives it.
-        QFont campione(f);
-        campione.setPixelSize(1000);
-        const QFontMetricsF fm(campione, DC ? DC->device() : nullptr);
-        const double cella = fm.ascent() + fm.descent();
+        // The cell of a 1000-pixel em, kept per face and device resolution: a page draws
+        // thousands of texts in a handful of faces.
+        static thread_local QHash<QString, double> celle;
+        const QPaintDevice *dispositivo = DC ? DC->device() : nullptr;
+        const QString chiave = f.family() + QLatin1Char(f.bold() ? 'B' : '-') + QLatin1Char(f.italic() ? 'I' : '-')
+            + QString::number(dispositivo ? dispositivo->logicalDpiY() : 0);
+        auto trovata = celle.constFind(chiave);
+        if (trovata == celle.constEnd()) {
+            QFont campione(f);
+            campione.setPixelSize(1000);
+            const QFontMetricsF fm(campione, dispositivo);
+            if (celle.size() > 256)
+                celle.clear();
+            trovata = celle.insert(chiave, fm.ascent() + fm.descent());
+        }
+        const double cella = *trovata;
         if (cella > 0)
             f.setPixelSize(qMax(1, PixelIntero(altezza * 1000.0 / cella)));
     }
