@@ -1,4 +1,4 @@
-// quadrel_bench [--out DIR]
+// quadrel_bench [--out DIR] [--anteprima]
 // Encodes 1,000,000 EAN-13 codes and prints the median time per code; saves and reads templates of
 // 10,000 and 100,000 commands (every kind) and prints the median time of each. One line per figure
 // as "name<TAB>median in milliseconds". With --out DIR it also renders one symbol of each symbology
@@ -8,25 +8,37 @@
 // as a DXF drawing and prints the median time and the file's size; with --out DIR the
 // drawing stays there as documento.dxf (bench/ezdxf_riferimento.py writes the same entities
 // with a Python DXF library, for comparison).
+// The preview: a document file opened as a host opens it, until the preview window has
+// painted its first page (1,000 and 10,000 commands over 20 and 200 pages, and one page of
+// 1,000 and 10,000 commands), and one page of 1,000 and 10,000 commands drawn alone. With
+// --anteprima only these.
+#include "DispatchComandi.h"
 #include "EsportaDXF.h"
 #include "EstraiValore.h"
 #include "FacciaBarreEAN.h"
 #include "UPCEAN.h"
+#include "FileModello.h"
+#include "FinestraAnteprima.h"
 #include "clsModStampa.h"
+#include "clsModStampaImpl.h"
+#include "frmStampa.h"
 
+#include "platform/Prompts.h"
 #include "platform/SalvataggioSicuro.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QGuiApplication>
+#include <QApplication>
+#include <QTimer>
 #include <QImage>
 #include <QStringList>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -208,27 +220,205 @@ bool medianaDXF(const QString &percorso, double &mediana, qint64 &byte)
     return true;
 }
 
+// A document of `pagine` pages of `perPagina` commands each: lines, circles, texts, extended
+// texts, polylines, surfaces, rectangles and dimension lines spread over the sheet.
+QList<std::shared_ptr<ClsPagina>> DocumentoAnteprima(int pagine, int perPagina)
+{
+    const auto n = [](double v) { return QString::number(v, 'f', 3).replace(QLatin1Char('.'), QLatin1Char(',')); };
+    static const char *const tipi[] = {"Linea",     "Cerchio",    "Testo",      "Testo Esteso",
+                                       "Polilinea", "Superficie", "Rettangolo", "Quota"};
+    QList<std::shared_ptr<ClsPagina>> out;
+    for (int p = 0; p < pagine; ++p) {
+        auto pagina = std::make_shared<ClsPagina>();
+        pagina->Comandi.append(ClsComandi(QStringLiteral("New Page"), QString()));
+        for (int i = 0; i < perPagina; ++i) {
+            const double x = 10 + (i * 7 % 170), y = 10 + (i * 13 % 260);
+            const QString xy = QStringLiteral("|x1=%1|y1=%2").arg(n(x), n(y));
+            QString s;
+            const QString tipo = QString::fromLatin1(tipi[i % 8]);
+            switch (i % 8) {
+            case 0:
+                s = xy + QStringLiteral("|x2=%1|y2=%2|Col=0|TipoCont=0|SpesCont=0,25|").arg(n(x + 12), n(y + 3));
+                break;
+            case 1: s = xy + QStringLiteral("|x2=%1|y2=%2|Col=255|Campitura=7|").arg(n(x + 3), n(y + 4)); break;
+            case 2:
+                s = QStringLiteral("|Testo=Trave %1 - pagina %2").arg(i).arg(p + 1) + xy
+                    + QStringLiteral("|Carattere=Arial|Altezza=8|Col=0|Angolo=0|NCar=0|");
+                break;
+            case 3:
+                s = QStringLiteral("|Testo=Nota %1\r\nseconda riga|").arg(i) + xy.mid(1)
+                    + QStringLiteral("|x2=%1|Interlinea=4,5|NCar=40|Carattere=Arial|Altezza=8|Col=0|").arg(n(x + 40));
+                break;
+            case 4:
+                s = QStringLiteral("|nVert=4") + xy
+                    + QStringLiteral("|x2=%1|y2=%2|x3=%1|y3=%3|x4=%4|y4=%3|Col=0|").arg(n(x + 5), n(y), n(y + 8), n(x));
+                break;
+            case 5:
+                s = QStringLiteral("|nVert=4") + xy
+                    + QStringLiteral("|x2=%1|y2=%2|x3=%1|y3=%3|x4=%4|y4=%3|Campitura=6|ColCamp=12632256|")
+                          .arg(n(x + 6), n(y), n(y + 6), n(x));
+                break;
+            case 6:
+                s = xy
+                    + QStringLiteral("|x2=%1|y2=%2|x3=%1|y3=%3|x4=%4|y4=%3|Col=0|").arg(n(x + 9), n(y), n(y + 4), n(x));
+                break;
+            default:
+                s = QStringLiteral("|Quota= 15,00 ") + xy
+                    + QStringLiteral("|x2=%1|y2=%2|Altezza=8|AngoloQuota=0|Carattere=Arial|").arg(n(x + 15), n(y));
+                break;
+            }
+            pagina->Comandi.append(ClsComandi(tipo, s));
+        }
+        out.append(pagina);
+    }
+    return out;
+}
+
+// The file of a generated document, written once.
+bool ScriviDocumento(const QString &percorso, int pagine, int perPagina)
+{
+    return SalvaFileSicuro(percorso, [&](QIODevice &f, QString *e) {
+        return ScriviModello(f, StampanteModello(), StiliPredefiniti(), DocumentoAnteprima(pagine, perPagina), e);
+    });
+}
+
+// Opening a document file as a host does (read it, open the preview) until the preview has
+// painted its first page: the median over `giri` openings.
+bool medianaApertura(const QString &percorso, int giri, double &mediana)
+{
+    std::vector<double> tempi;
+    for (int g = 0; g < giri; ++g) {
+        clsModStampa cls;
+        cls.TipoDocumento(QStringLiteral("Documento"));
+        std::chrono::steady_clock::time_point t0, dipinta;
+        bool fatto = false;
+        // The first paint of the page box ends the opening; the window is then closed.
+        struct Osservatore : QObject
+        {
+            std::function<void()> dipinto;
+            bool eventFilter(QObject *o, QEvent *e) override
+            {
+                if (e->type() == QEvent::Paint && o->objectName() == QLatin1String("PicPrinter"))
+                    dipinto();
+                return false;
+            }
+        } osservatore;
+        osservatore.dipinto = [&] {
+            if (fatto)
+                return;
+            fatto = true;
+            dipinta = std::chrono::steady_clock::now();
+            QTimer::singleShot(0, [] {
+                if (QWidget *w = QApplication::activeModalWidget())
+                    w->close();
+                for (QWidget *w : QApplication::topLevelWidgets())
+                    if (w->isVisible())
+                        w->close();
+            });
+        };
+        qApp->installEventFilter(&osservatore);
+        t0 = std::chrono::steady_clock::now();
+        if (!cls.ApriDocumento(percorso))
+            return false;
+        cls.AvviaCreaModuli();
+        qApp->removeEventFilter(&osservatore);
+        if (!fatto)
+            return false;
+        tempi.push_back(std::chrono::duration<double, std::milli>(dipinta - t0).count());
+    }
+    mediana = Mediana(tempi);
+    return true;
+}
+
+// Drawing page 1 of a document read from `percorso` on an A4 image at 96 dpi, as the
+// preview's page box at 100 %: the median over `giri` drawings.
+bool medianaPagina(const QString &percorso, int giri, double &mediana)
+{
+    clsModStampa cls;
+    cls.NomeDocumento(percorso);
+    if (!cls.LeggiModello())
+        return false;
+    QImage img(794, 1123, QImage::Format_RGB32);
+    std::vector<double> tempi;
+    for (int g = 0; g < giri; ++g) {
+        img.fill(Qt::white);
+        cls.dati().scalaPagina = 1.0;
+        cls.dati().ImpostaUscita(&img);
+        const auto t0 = std::chrono::steady_clock::now();
+        const bool ok = VisualizzaPaginaAnteprima(cls, 1);
+        tempi.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        cls.dati().UscitaSuStampante();
+        if (!ok)
+            return false;
+    }
+    mediana = Mediana(tempi);
+    return true;
+}
+
+// The preview figures; false when one could not be taken.
+bool anteprima(const QTemporaryDir &temp)
+{
+    // The preview: opening a document to its first painted page, and drawing one page, at
+    // two sizes each, so that the growth shows.
+    ScriptedPrompts risposte; // no box may stop the clock
+    Prompts::setInstance(&risposte);
+    RegistraFinestraAnteprima([] { return std::make_unique<frmStampa>(); });
+    const struct
+    {
+        const char *nome;
+        int pagine, perPagina, giri;
+        bool finestra; // through the window, or the page drawing alone
+    } anteprime[] = {
+        {"anteprima_apri_1000_comandi_20_pagine", 20, 50, 11, true},
+        {"anteprima_apri_10000_comandi_200_pagine", 200, 50, 11, true},
+        {"anteprima_apri_pagina_1000_comandi", 1, 1000, 11, true},
+        {"anteprima_apri_pagina_10000_comandi", 1, 10000, 11, true},
+        {"pagina_disegna_1000_comandi", 1, 1000, 21, false},
+        {"pagina_disegna_10000_comandi", 1, 10000, 11, false},
+    };
+    for (const auto &a : anteprime) {
+        const QString percorso = temp.filePath(QStringLiteral("%1.qsz").arg(QLatin1String(a.nome)));
+        double mediana = 0.0;
+        if (!ScriviDocumento(percorso, a.pagine, a.perPagina)
+            || !(a.finestra ? medianaApertura(percorso, a.giri, mediana) : medianaPagina(percorso, a.giri, mediana))) {
+            std::fprintf(stderr, "%s: non riuscito\n", a.nome);
+            return false;
+        }
+        std::printf("%s\t%.3f\n", a.nome, mediana);
+        std::fflush(stdout);
+    }
+    if (!risposte.messaggi.isEmpty())
+        std::fprintf(stderr, "messaggi inattesi: %s\n", qPrintable(risposte.ultimoTesto()));
+    Prompts::setInstance(nullptr);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv); // the digits under the bars need fonts
+    QApplication app(argc, argv); // fonts for the digits under the bars; the preview window
     const QStringList args = app.arguments();
     QString cartella;
+    bool soloAnteprima = false;
     for (qsizetype i = 1; i < args.size(); ++i) {
         if (args[i] == u"--out" && i + 1 < args.size()) {
             cartella = args[++i];
+        } else if (args[i] == u"--anteprima") {
+            soloAnteprima = true;
         } else {
-            std::fprintf(stderr, "uso: quadrel_bench [--out CARTELLA]\n");
+            std::fprintf(stderr, "uso: quadrel_bench [--out CARTELLA] [--anteprima]\n");
             return 2;
         }
     }
+    QTemporaryDir temp;
+    if (soloAnteprima)
+        return anteprima(temp) ? 0 : 1;
+
     std::printf("ean13_encode\t%.6f\n", medianaEAN13());
     std::fflush(stdout);
-
-    QTemporaryDir temp;
     const struct
     {
         int comandi;
@@ -253,6 +443,9 @@ int main(int argc, char **argv)
     }
     std::printf("dxf_esporta_1000_pagine\t%.3f\ndxf_byte\t%lld\n", dxf, static_cast<long long>(byteDxf));
     std::fflush(stdout);
+
+    if (!anteprima(temp))
+        return 1;
 
     if (!cartella.isEmpty()) {
         if (!salvaSimboli(cartella))

@@ -30,11 +30,13 @@ TEST(QtPromptsFiltro, EntriesKeepTheirNamesAndMatchAnyLetterCase)
         QStringList voci;
         QString estensione;
     } casi[] = {
+        // The written pattern first: its suffix is what the dialog gives a name when the
+        // user picks the entry.
         {"Progetti Orvanto-Velk (*.ORX);;Tutti i file (*)",
-         {"Progetti Orvanto-Velk (*.ORX) (*.[oO][rR][xX])", "Tutti i file (*) (*)"},
+         {"Progetti Orvanto-Velk (*.ORX) (*.ORX *.[oO][rR][xX])", "Tutti i file (*) (*)"},
          "ORX"},
         // Several patterns: each is freed of letter case; the first gives the extension.
-        {"Analisi (*.ACS *.bak)", {"Analisi (*.ACS *.bak) (*.[aA][cC][sS] *.[bB][aA][kK])"}, "ACS"},
+        {"Analisi (*.ACS *.bak)", {"Analisi (*.ACS *.bak) (*.ACS *.bak *.[aA][cC][sS] *.[bB][aA][kK])"}, "ACS"},
         // A first pattern that is no plain extension gives none.
         {"Tutto (*)", {"Tutto (*) (*)"}, ""},
     };
@@ -106,6 +108,74 @@ TEST_F(QtPromptsTest, SaveDialogInItalianListsAnyCaseAndAddsTheExtension)
     EXPECT_EQ(filtroMostrato, "Progetti Orvanto-Velk (*.ORX)");
     EXPECT_EQ(elencati, QStringList{"vecchio.orx"});
     EXPECT_EQ(pulsante, "&Salva");
+}
+
+// Saving under the name proposed: the dialog shows it with its own suffix, choosing the
+// entries of the type list keeps a real suffix, and the file is written under that name.
+// Files of the type show whatever the letter case of their suffix. The template dialogs,
+// the project and the load-analysis dialogs all come through here.
+TEST_F(QtPromptsTest, SaveDialogProposesTheNameWithItsOwnSuffix)
+{
+    const QString cartella = percorso("modelli");
+    ASSERT_TRUE(QDir().mkpath(cartella));
+    for (const char *nome : {"altro.Qtz", "nota.txt"}) {
+        QFile f(cartella + QLatin1Char('/') + QLatin1String(nome));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const struct
+    {
+        const char *proposto, *filtro;
+        const char *mostrato;   // the name in the box when the dialog opens
+        const char *dopoFiltri; // after choosing the second entry and the first again
+        const char *voce;       // the first entry as the list shows it
+    } casi[] = {
+        {"t1.qtz", "Modello di Stampa Documento (*.QTZ);;Tutti i file (*)", "t1.qtz", "t1.QTZ",
+         "Modello di Stampa Documento (*.QTZ)"},
+        {"t1.QSZ", "Documento di Stampa (*.QSZ);;Tutti i file (*)", "t1.QSZ", "t1.QSZ", "Documento di Stampa (*.QSZ)"},
+        {"prova.orx", "Progetti Orvanto-Velk (*.ORX);;Tutti i file (*)", "prova.orx", "prova.ORX",
+         "Progetti Orvanto-Velk (*.ORX)"},
+        {"carichi.acs", "Analisi Carichi Solai (*.ACS *.acs);;Tutti i file (*)", "carichi.acs", "carichi.ACS",
+         "Analisi Carichi Solai (*.ACS *.acs)"},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.proposto);
+        QString mostrato, dopoFiltri, voce;
+        QStringList elencati;
+        TestSupport::GuidaProssimoModale([&](QWidget *w) {
+            auto *d = qobject_cast<QFileDialog *>(w);
+            ASSERT_NE(d, nullptr);
+            auto *nome = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            auto *tipo = d->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+            ASSERT_NE(nome, nullptr);
+            ASSERT_NE(tipo, nullptr);
+            mostrato = nome->text();
+            voce = tipo->itemText(0);
+            auto *elenco = d->findChild<QListView *>(QStringLiteral("listView"));
+            ASSERT_NE(elenco, nullptr);
+            if (QByteArray(c.filtro).startsWith("Modello")) {
+                EXPECT_TRUE(QTest::qWaitFor([&] { return elenco->model()->rowCount(elenco->rootIndex()) > 0; }, 3000));
+                for (int r = 0; r < elenco->model()->rowCount(elenco->rootIndex()); ++r)
+                    elencati << elenco->model()->index(r, 0, elenco->rootIndex()).data().toString();
+            }
+            // The user picks "Tutti i file" and then the type again, as from the list.
+            tipo->setCurrentIndex(1);
+            emit tipo->activated(1);
+            tipo->setCurrentIndex(0);
+            emit tipo->activated(0);
+            dopoFiltri = nome->text();
+            d->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Save)->click();
+        });
+        QtPrompts prompts;
+        const QString scelto = prompts.fileSalva(QString(), cartella + QLatin1Char('/') + QLatin1String(c.proposto),
+                                                 QLatin1String(c.filtro));
+        EXPECT_EQ(mostrato, QLatin1String(c.mostrato));
+        EXPECT_EQ(dopoFiltri, QLatin1String(c.dopoFiltri));
+        EXPECT_EQ(voce, QLatin1String(c.voce));
+        EXPECT_EQ(scelto, cartella + QLatin1Char('/') + QLatin1String(c.dopoFiltri));
+        if (QByteArray(c.filtro).startsWith("Modello")) {
+            EXPECT_EQ(elencati, QStringList{"altro.Qtz"});
+        }
+    }
 }
 
 // Once Qt speaks Italian, a device without an error still has nothing to report.

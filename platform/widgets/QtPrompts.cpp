@@ -90,6 +90,8 @@ QtPrompts::FiltroDialogo QtPrompts::preparaFiltro(const QString &filtro)
     // The dialog shows each entry as written ("Progetti (*.ORX)") but matches its patterns
     // whatever the letter case, as the user expects of "*.ORX" and "progetto.orx". The
     // dialog hides what follows the entry's name: the shown name keeps its own patterns.
+    // The written patterns come first: a save dialog takes the suffix of the first pattern
+    // when the user picks an entry, and "[qQ][tT][zZ]" is no suffix.
     FiltroDialogo f;
     const QStringList voci = filtro.split(QStringLiteral(";;"), Qt::SkipEmptyParts);
     for (const QString &voce : voci) {
@@ -99,9 +101,10 @@ QtPrompts::FiltroDialogo QtPrompts::preparaFiltro(const QString &filtro)
             f.voci << voce;
             continue;
         }
-        QStringList liberi;
+        QStringList liberi = modelli;
         for (const QString &m : modelli)
-            liberi << senzaMaiuscole(m);
+            if (!liberi.contains(senzaMaiuscole(m)))
+                liberi << senzaMaiuscole(m);
         f.voci << voce.trimmed() + QStringLiteral(" (") + liberi.join(QLatin1Char(' ')) + QLatin1Char(')');
         if (f.estensione.isEmpty() && f.voci.size() == 1) {
             const QString primo = modelli.first();
@@ -113,7 +116,7 @@ QtPrompts::FiltroDialogo QtPrompts::preparaFiltro(const QString &filtro)
     return f;
 }
 
-QString QtPrompts::dialogoFile(QFileDialog &dialogo, const QString &filtro)
+QString QtPrompts::dialogoFile(QFileDialog &dialogo, const QString &filtro, const QString &nomeProposto)
 {
     const FiltroDialogo f = preparaFiltro(filtro);
     // The program's own dialog, in the language the program loaded for it.
@@ -122,6 +125,10 @@ QString QtPrompts::dialogoFile(QFileDialog &dialogo, const QString &filtro)
     dialogo.setNameFilters(f.voci);
     if (dialogo.acceptMode() == QFileDialog::AcceptSave)
         dialogo.setDefaultSuffix(f.estensione);
+    // After the filters: choosing a filter rewrites the suffix of the name shown, and the
+    // name proposed keeps its own.
+    if (!nomeProposto.isEmpty())
+        dialogo.selectFile(nomeProposto);
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
         return {};
     return dialogo.selectedFiles().constFirst();
@@ -141,13 +148,14 @@ QString QtPrompts::fileSalva(const QString &titolo, const QString &percorsoPropo
     dialogo.setAcceptMode(QFileDialog::AcceptSave);
     dialogo.setFileMode(QFileDialog::AnyFile);
     const QFileInfo proposto(percorsoProposto);
+    QString nome;
     if (!percorsoProposto.isEmpty() && proposto.isDir()) {
         dialogo.setDirectory(percorsoProposto);
     } else if (!percorsoProposto.isEmpty()) {
         dialogo.setDirectory(proposto.absolutePath());
-        dialogo.selectFile(proposto.fileName());
+        nome = proposto.fileName();
     }
-    return dialogoFile(dialogo, filtro);
+    return dialogoFile(dialogo, filtro, nome);
 }
 
 QString QtPrompts::inputBox(const QString &prompt, const QString &titolo, const QString &predefinito)

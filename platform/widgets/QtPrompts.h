@@ -33,7 +33,7 @@ public:
     static FiltroDialogo preparaFiltro(const QString &filtro);
 
 private:
-    QString dialogoFile(QFileDialog &dialogo, const QString &filtro);
+    QString dialogoFile(QFileDialog &dialogo, const QString &filtro, const QString &nomeProposto = QString());
 
     QWidget *m_parent;
 };

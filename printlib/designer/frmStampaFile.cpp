@@ -22,26 +22,12 @@ namespace {
 
 const QString SenzaNome = QStringLiteral("Senza Nome");
 
-// "*.QTZ" in every spelling of its letters, since names on this system are case-sensitive.
-QString Estensioni(const QString &estensione)
-{
-    QStringList modelli;
-    const QString e = estensione.toLower();
-    for (int m = 0; m < (1 << e.size()); ++m) {
-        QString s = QStringLiteral("*.");
-        for (int i = 0; i < e.size(); ++i)
-            s += (m >> i) & 1 ? e.at(i) : e.at(i).toUpper();
-        modelli << s;
-    }
-    return modelli.join(QLatin1Char(' '));
-}
-
+// One pattern per type: the file dialogs match it whatever the letter case.
 QString Filtro(bool modello)
 {
-    const QString tutti = QStringLiteral(";;Tutti i file (*)");
     if (modello)
-        return QStringLiteral("Modello di Stampa Documento (%1)").arg(Estensioni(QStringLiteral("qtz"))) + tutti;
-    return QStringLiteral("Documento di Stampa (%1)").arg(Estensioni(QStringLiteral("qsz"))) + tutti;
+        return QStringLiteral("Modello di Stampa Documento (*.QTZ);;Tutti i file (*)");
+    return QStringLiteral("Documento di Stampa (*.QSZ);;Tutti i file (*)");
 }
 
 // The path a dialog proposes: the document's own when it has one, else `nome` in `cartella`.

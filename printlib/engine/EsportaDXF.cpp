@@ -1,6 +1,7 @@
 #include "EsportaDXF.h"
 
 #include "EstraiValore.h"
+#include "FileModello.h"
 #include "ModuloDLLModelliStampa.h"
 #include "ModuloFunzioniGeometria.h"
 #include "clsModStampaImpl.h"
@@ -16,6 +17,7 @@
 #include <charconv>
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -90,8 +92,18 @@ public:
         singola("10", p.x);
         singola("20", p.y - altezza / 5);
         singola("40", altezza / 5);
-        coppia("1", Cp1252::fromUnicode(testo));
+        bool ok = true;
+        coppia("1", Cp1252::fromUnicode(testo, &ok));
+        m_testoPerso = m_testoPerso || !ok;
         singola("50", angolo);
+    }
+    // Whether a text since the last call held characters the code page cannot store.
+    bool testoPerso() { return std::exchange(m_testoPerso, false); }
+    // Ends the drawing: nothing more is written and the save fails with `motivo`.
+    void fallisci(const QString &motivo)
+    {
+        m_errore = motivo;
+        m_buffer.clear();
     }
 
     bool svuota()
@@ -138,6 +150,7 @@ public:
 
 private:
     QIODevice &m_uscita;
+    bool m_testoPerso = false;
     QByteArray m_buffer;
     QString m_errore;
 };
@@ -185,8 +198,11 @@ public:
         m_xo = (numero - 1) * m_foglio.larghezza + 10.0;
         const double w = m_foglio.larghezza, h = m_foglio.altezza;
         m_s.polilinea({{m_xo, h}, {m_xo, 0.0}, {m_xo + w, 0.0}, {m_xo + w, h}}, true);
-        for (const ClsComandi &c : pagina.Comandi) {
+        for (qsizetype k = 0; k < pagina.Comandi.size(); ++k) {
+            const ClsComandi &c = pagina.Comandi.at(k);
             comando(c.NomeComando, c.StringaComando);
+            if (m_s.testoPerso())
+                m_s.fallisci(TestoNonSalvabile(numero, qint32(k + 1), c.NomeComando, c.StringaComando));
             if (!m_s.riuscito())
                 return;
         }
@@ -362,12 +378,23 @@ void clsModStampa::CreaDXF()
     const QRectF area = d->stampante.pageLayout().paintRect(QPageLayout::Millimeter);
     const FoglioDXF foglio{area.width(), area.height()};
     QString errore;
+    QString testoPerso;
     bool salvato = false;
     {
         CursoreAttesa attesa;
         salvato = SalvaFileSicuro(
-            percorso, [&](QIODevice &f, QString *e) { return ScriviDXF(f, *d->pagine, foglio, e); }, &errore);
+            percorso,
+            [&](QIODevice &f, QString *e) {
+                const bool ok = ScriviDXF(f, *d->pagine, foglio, e);
+                // Refused by the writer itself, not by the disk: its reason is the message.
+                if (!ok && f.isOpen() && ErroreDispositivo(f).isEmpty())
+                    testoPerso = *e;
+                return ok;
+            },
+            &errore);
     }
+    if (!testoPerso.isEmpty())
+        errore = testoPerso;
     Beep();
     if (!salvato) {
         MsgBox(QStringLiteral("Errore nella creazione del file:%1\n\n%2").arg(percorso, errore), Pulsanti::Ok,

@@ -24,7 +24,8 @@ struct FoglioDXF
 
 // Writes the drawing of `pagine` to `uscita` (open for writing). Values of the command
 // strings that do not convert read as 0. Returns false, with the reason in *errore, as soon
-// as the device refuses a write.
+// as the device refuses a write or a text holds characters that Windows-1252 cannot store
+// (the reason then names the page and the object).
 bool ScriviDXF(QIODevice &uscita, const QList<std::shared_ptr<ClsPagina>> &pagine, FoglioDXF foglio,
                QString *errore = nullptr);
 

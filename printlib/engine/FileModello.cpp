@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QIODevice>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -22,7 +23,6 @@ const QString NomeNewPage = QStringLiteral("New Page");
 const QString NomeTestoEsteso = QStringLiteral("Testo Esteso");
 const QString RigaOggetto = QStringLiteral("OGGETTO  : ");
 const QString RigaSpecifica = QStringLiteral("SPECIFICA: ");
-const QString Acapo = QStringLiteral("\r\n");
 
 constexpr int ErrFile = 75;
 
@@ -176,49 +176,35 @@ QString SenzaAcapo(QString t)
     return t;
 }
 
-bool Escape(QChar c)
-{
-    return c == QLatin1Char('r') || c == QLatin1Char('n') || c == QLatin1Char('\\') || c == QLatin1Char('\r')
-        || c == QLatin1Char('\n');
-}
+// A line break of an extended text is stored as one of two bytes that Windows-1252 leaves
+// undefined, so no text typed elsewhere can hold them: a backslash followed by a letter
+// (C:\nuovi) stays what it is.
+constexpr char16_t SegnoCR = 0x8D;
+constexpr char16_t SegnoLF = 0x8F;
 
 QString CodificaAcapo(const QString &t)
 {
-    QString out;
-    out.reserve(t.size() + 8);
-    for (qsizetype i = 0; i < t.size(); ++i) {
-        const QChar c = t.at(i);
+    QString out = t;
+    for (QChar &c : out) {
         if (c == QLatin1Char('\r'))
-            out += QLatin1String("\\r");
+            c = QChar(SegnoCR);
         else if (c == QLatin1Char('\n'))
-            out += QLatin1String("\\n");
-        else if (c == QLatin1Char('\\') && i + 1 < t.size() && Escape(t.at(i + 1)))
-            out += QLatin1String("\\\\");
-        else
-            out += Controllo(c) ? QChar(u' ') : c;
+            c = QChar(SegnoLF);
+        else if (Controllo(c) || c.unicode() == SegnoCR || c.unicode() == SegnoLF)
+            c = QLatin1Char(' ');
     }
     return out;
 }
 
-QString DecodificaAcapo(const QString &t)
+QString DecodificaAcapo(QString t)
 {
-    if (!t.contains(QLatin1Char('\\')))
-        return t;
-    QString out;
-    out.reserve(t.size());
-    for (qsizetype i = 0; i < t.size(); ++i) {
-        const QChar c = t.at(i);
-        if (c == QLatin1Char('\\') && i + 1 < t.size()) {
-            const QChar n = t.at(i + 1);
-            if (n == QLatin1Char('r') || n == QLatin1Char('n') || n == QLatin1Char('\\')) {
-                out += n == QLatin1Char('r') ? QChar(u'\r') : n == QLatin1Char('n') ? QChar(u'\n') : n;
-                ++i;
-                continue;
-            }
-        }
-        out += c;
+    for (QChar &c : t) {
+        if (c.unicode() == SegnoCR)
+            c = QLatin1Char('\r');
+        else if (c.unicode() == SegnoLF)
+            c = QLatin1Char('\n');
     }
-    return out;
+    return t;
 }
 
 // ---------------------------------------------------------------- reading
@@ -235,11 +221,19 @@ FileRighe LeggiRighe(QIODevice &ingresso)
 {
     FileRighe r;
     QByteArray dati;
-    for (;;) {
-        const QByteArray parte = ingresso.read(qint64(1) << 20);
-        if (parte.isEmpty())
-            break;
-        dati += parte;
+    if (!ingresso.isSequential()) {
+        // A file or buffer says its size: one allocation of what is there.
+        const qint64 resta = ingresso.size() - ingresso.pos();
+        if (resta > FileMassimoModello) {
+            r.errore = QStringLiteral("Il file supera %1 byte: non è un modello di stampa.").arg(FileMassimoModello);
+            return r;
+        }
+        if (resta > 0)
+            dati = ingresso.read(resta);
+    }
+    char blocco[1 << 14];
+    for (qint64 letti; (letti = ingresso.read(blocco, sizeof blocco)) > 0;) {
+        dati.append(blocco, qsizetype(letti));
         if (dati.size() > FileMassimoModello) {
             r.errore = QStringLiteral("Il file supera %1 byte: non è un modello di stampa.").arg(FileMassimoModello);
             return r;
@@ -298,15 +292,36 @@ QString Fase(const QString &nome, const QString &stringa)
 
 // ---------------------------------------------------------------- public functions
 
+QString TestoNonSalvabile(qint32 pagina, qint32 oggetto, const QString &tipo, const QString &testo)
+{
+    QString fuori;
+    for (const char32_t u : testo.toUcs4()) {
+        const QString carattere = QString::fromUcs4(&u, 1);
+        bool ok = false;
+        Cp1252::fromUnicode(carattere, &ok);
+        if (!ok && !fuori.contains(carattere))
+            fuori += carattere;
+    }
+    return QStringLiteral("Pagina %1, oggetto %2 (\"%3\"): il testo contiene caratteri che non si possono salvare "
+                          "nella codifica del file (%4). Sostituirli e ripetere il salvataggio.")
+        .arg(pagina)
+        .arg(oggetto)
+        .arg(tipo, fuori);
+}
+
 bool ScriviModello(QIODevice &uscita, const StampanteModello &stampante, const StiliPredefiniti &s,
                    const ListaPagine &pagine, QString *errore)
 {
-    QString t;
-    auto riga = [&t](int k, const QString &valore) {
-        t += NomeChiave(k);
-        t += valore;
-        t += Acapo;
+    QByteArray dati;
+    QString perso;
+    // Each line in the code page; a text the code page cannot hold stops the writing.
+    auto scrivi = [&dati](const QString &riga) {
+        bool ok = true;
+        dati += Cp1252::fromUnicode(riga, &ok);
+        dati += "\r\n";
+        return ok;
     };
+    auto riga = [&scrivi](int k, const QString &valore) { return scrivi(NomeChiave(k) + valore); };
     auto intero = [](qint64 v) { return QString::number(v); };
     riga(kPaperSize, intero(stampante.paperSize.value_or(9)));
     riga(kOrientamento, intero(stampante.orientamento.value_or(1)));
@@ -319,7 +334,10 @@ bool ScriviModello(QIODevice &uscita, const StampanteModello &stampante, const S
     riga(kColLinea, intero(s.col_Linea));
     riga(kTipoLinea, intero(s.tipo_Linea));
     riga(kSpesLinea, Regionale::Format(s.spes_Linea, QStringLiteral("0.000")));
-    riga(kCarattere, SenzaAcapo(s.CarattereTesto_gen));
+    if (!riga(kCarattere, SenzaAcapo(s.CarattereTesto_gen)))
+        perso = QStringLiteral("Il carattere predefinito dei testi \"%1\" contiene caratteri che non si possono "
+                               "salvare nella codifica del file.")
+                    .arg(s.CarattereTesto_gen);
     riga(kDimens, intero(s.DimensTesto_gen));
     riga(kBold, Booleano(s.BoldTesto_gen));
     riga(kCorsivo, Booleano(s.CorsivoTesto_gen));
@@ -329,21 +347,30 @@ bool ScriviModello(QIODevice &uscita, const StampanteModello &stampante, const S
     riga(kOpaco, Booleano(s.OpacoTesto_gen));
     riga(kColoreOpaco, intero(s.ColoreOpacoTesto_gen));
 
-    for (const std::shared_ptr<ClsPagina> &pagina : pagine) {
-        if (!pagina)
+    for (qsizetype p = 0; p < pagine.size() && perso.isEmpty(); ++p) {
+        if (!pagine.at(p))
             continue;
-        for (const ClsComandi &c : pagina->Comandi) {
-            t += RigaOggetto;
-            t += Acapo;
-            t += SenzaAcapo(c.NomeComando);
-            t += Acapo;
-            t += RigaSpecifica;
-            t += Acapo;
-            t += c.NomeComando == NomeTestoEsteso ? CodificaAcapo(c.StringaComando) : SenzaAcapo(c.StringaComando);
-            t += Acapo;
+        const QList<ClsComandi> &comandi = pagine.at(p)->Comandi;
+        for (qsizetype k = 0; k < comandi.size(); ++k) {
+            const ClsComandi &c = comandi.at(k);
+            scrivi(RigaOggetto);
+            bool ok = scrivi(SenzaAcapo(c.NomeComando));
+            scrivi(RigaSpecifica);
+            ok = scrivi(c.NomeComando == NomeTestoEsteso ? CodificaAcapo(c.StringaComando)
+                                                         : SenzaAcapo(c.StringaComando))
+                && ok;
+            if (!ok) {
+                perso =
+                    TestoNonSalvabile(qint32(p + 1), qint32(k + 1), c.NomeComando, c.NomeComando + c.StringaComando);
+                break;
+            }
         }
     }
-    const QByteArray dati = Cp1252::fromUnicode(t);
+    if (!perso.isEmpty()) {
+        if (errore)
+            *errore = perso;
+        return false;
+    }
     if (uscita.write(dati) != dati.size()) {
         if (errore)
             *errore = uscita.errorString();
@@ -435,48 +462,65 @@ EsitoLettura LeggiFileModello(QIODevice &ingresso, const StiliPredefiniti &stili
     const QStringList &righe = f.righe;
     const qsizetype n = righe.size();
 
-    // The file must not end inside a command: checked before anyone is asked to rename.
-    for (qsizetype i = n - 1; i >= 0 && i >= n - 4; --i) {
+    // Something of a template must be there: a header key at the start of a line, or a
+    // command. An empty or a plain text file is no template.
+    const bool riconosciuto = std::any_of(righe.cbegin(), righe.cend(), [](const QString &r) {
+        if (r.startsWith(QLatin1String("OGGETTO")))
+            return true;
+        for (int k = 0; k < kNumChiavi; ++k)
+            if (r.startsWith(NomeChiave(k)))
+                return true;
+        return false;
+    });
+    if (!riconosciuto) {
+        esito.descrizione = n == 0 ? QStringLiteral("Il file è vuoto: non è un modello di stampa.")
+                                   : QStringLiteral("Il file non contiene né l'intestazione né i comandi di un "
+                                                    "modello di stampa.");
+        return esito;
+    }
+
+    // The commands as the file holds them, in one pass that follows the four lines of each
+    // (a string line that begins with "OGGETTO" is a string). The file must not end inside
+    // a command: that is checked before anyone is asked to rename.
+    struct Grezzo
+    {
+        QString nome;
+        QString stringa;
+        bool nuovaPagina = false;
+    };
+    QList<Grezzo> grezzi;
+    for (qsizetype i = 0; i < n; ++i) {
         if (!righe.at(i).startsWith(QLatin1String("OGGETTO")))
             continue;
-        const bool nuovaPagina = i + 1 < n && righe.at(i + 1) == NomeNewPage;
-        const bool incompleto = i + 3 >= n && !(nuovaPagina || (i + 1 < n && righe.at(i + 1).trimmed().isEmpty()));
-        if (incompleto) {
+        if (i + 3 >= n) {
             esito.descrizione = QStringLiteral("Riga %1: il file è troncato a metà di un comando.").arg(n);
             esito.riga = n;
             if (i + 1 < n)
-                esito.fase = Fase(righe.at(i + 1), QString());
+                esito.fase = Fase(righe.at(i + 1), i + 3 < n ? righe.at(i + 3) : QString());
             return esito;
         }
-        break;
+        const QString nome = righe.at(++i);
+        if (nome.trimmed().isEmpty())
+            continue;
+        if (nome == NomeNewPage)
+            grezzi.append({QString(), QString(), true});
+        if (!righe.at(++i).startsWith(QLatin1String("SPECIFICA")))
+            continue; // the command is dropped, the line in its place consumed
+        const QString &stringa = righe.at(++i);
+        if (nome == NomeNewPage || stringa.trimmed().isEmpty())
+            continue; // a page break carries no string: whatever stands there is passed over
+        grezzi.append({nome, stringa, false});
     }
 
     ModelloLetto m;
     m.stili = stiliIniziali;
     m.stampante = LeggiIntestazione(righe, m.stili);
-    for (qsizetype i = 0; i < n; ++i) {
-        if (!righe.at(i).startsWith(QLatin1String("OGGETTO")))
-            continue;
-        if (++i >= n)
-            break;
-        QString nome = righe.at(i);
-        if (nome.trimmed().isEmpty())
-            continue;
-        if (nome == NomeNewPage)
+    for (const Grezzo &g : std::as_const(grezzi)) {
+        if (g.nuovaPagina) {
             ChiudiPagina(m.pagine);
-        if (++i >= n)
-            break;
-        if (!righe.at(i).startsWith(QLatin1String("SPECIFICA")))
-            continue; // the command is dropped, the line in its place consumed
-        if (++i >= n)
-            break;
-        if (nome == NomeNewPage)
-            continue; // a page break carries no string: whatever stands there is passed over
-        QString stringa = righe.at(i);
-        if (stringa.trimmed().isEmpty())
             continue;
-        if (nome == QLatin1String("Label"))
-            nome = QStringLiteral("Testo");
+        }
+        QString nome = g.nome == QLatin1String("Label") ? QStringLiteral("Testo") : g.nome;
         for (;;) {
             if (ComandoValido(nome)) {
                 if (m.pagine.isEmpty())
@@ -485,7 +529,7 @@ EsitoLettura LeggiFileModello(QIODevice &ingresso, const StiliPredefiniti &stili
                     ChiudiPagina(m.pagine); // a command renamed to a page break
                 else
                     m.pagine.last()->Comandi.append(
-                        ClsComandi(nome, nome == NomeTestoEsteso ? DecodificaAcapo(stringa) : stringa));
+                        ClsComandi(nome, nome == NomeTestoEsteso ? DecodificaAcapo(g.stringa) : g.stringa));
                 break;
             }
             nome = rinomina ? rinomina(nome) : QString();
@@ -568,9 +612,19 @@ void clsModStampa::SalvaModello()
     const ListaPagine &pagine = d->pagine ? *d->pagine : nessuna;
     const StampanteModello st = LeggiStampante(d->stampante);
     QString errore;
+    QString testoPerso;
     const bool ok = SalvaFileSicuro(
         d->nomeDocumento,
-        [&](QIODevice &uscita, QString *e) { return ScriviModello(uscita, st, d->Stili(), pagine, e); }, &errore);
+        [&](QIODevice &uscita, QString *e) {
+            const bool scritto = ScriviModello(uscita, st, d->Stili(), pagine, e);
+            // Refused by the writer itself, not by the disk: its reason is the message.
+            if (!scritto && ErroreDispositivo(uscita).isEmpty())
+                testoPerso = *e;
+            return scritto;
+        },
+        &errore);
+    if (!testoPerso.isEmpty())
+        errore = testoPerso;
     if (!ok) {
         if (errore.isEmpty())
             errore = QStringLiteral("Impossibile scrivere il file \"%1\".").arg(d->nomeDocumento);
@@ -608,6 +662,7 @@ bool clsModStampa::LeggiModello()
     // The document in hand is replaced only by a file read whole.
     ModelloLetto &m = *esito.modello;
     d->pagine = std::make_unique<ListaPagine>(std::move(m.pagine));
+    d->erroriMostrati.clear();
     d->paginaCorrente = std::make_shared<ClsPagina>();
     if (!d->tipoObjModel)
         d->tipoObjModel = std::make_unique<QList<ClsOggettiModello>>();

@@ -5,10 +5,14 @@
 // "OGGETTO  : ", its kind, "SPECIFICA: ", its command string. Page breaks are the
 // "New Page" commands.
 //
-// A "Testo Esteso" may hold line breaks in its text; in the file they are written as
-// \r and \n (and a backslash that would be read as one of these as \\), so that every
-// command keeps to its one line. Line breaks and other control characters (the tab
-// apart) in other command strings become blanks.
+// A "Testo Esteso" may hold line breaks in its text; in the file a CR is written as the
+// byte 0x8D and a LF as 0x8F, two bytes Windows-1252 leaves undefined, so that every
+// command keeps to its one line and no text written elsewhere changes on reading
+// (backslashes are ordinary characters). Line breaks and other control characters (the
+// tab apart) in other command strings become blanks.
+//
+// A file is refused whole: empty, not of the format, binary, or ending inside the four
+// lines of a command. A text that the code page cannot hold stops the writing.
 
 #include "ClsPagina.h"
 #include "StiliPredefiniti.h"
@@ -35,7 +39,8 @@ struct StampanteModello
 };
 
 // Writes the header and the commands of `pagine` to `uscita`. False, with the reason in
-// *errore, when the device refuses the bytes.
+// *errore, when a text holds characters that Windows-1252 cannot store (nothing is then
+// written) or when the device refuses the bytes.
 bool ScriviModello(QIODevice &uscita, const StampanteModello &stampante, const StiliPredefiniti &stili,
                    const ListaPagine &pagine, QString *errore = nullptr);
 
@@ -73,6 +78,10 @@ inline constexpr qint64 FileMassimoModello = qint64(256) << 20;
 // before any renaming is asked.
 EsitoLettura LeggiFileModello(QIODevice &ingresso, const StiliPredefiniti &stiliIniziali,
                               const RinominaComando &rinomina);
+
+// Why a text cannot be saved: the page and the object (both from 1), its kind and the
+// characters the code page cannot hold.
+QString TestoNonSalvabile(qint32 pagina, qint32 oggetto, const QString &tipo, const QString &testo);
 
 // The message shown when a read fails: first line, phase, then the description.
 QString MessaggioErroreLettura(const EsitoLettura &esito);

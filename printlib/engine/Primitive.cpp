@@ -4,6 +4,7 @@
 #include "clsModStampa.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPaintDevice>
 #include <QPainterPath>
 #include <QPainter>
@@ -188,14 +189,33 @@ QFont testo::Carattere() const
     f.setPixelSize(qAbs(altezza));
     if (altezza > 0) {
         // A positive height is the whole cell (ascent + descent): find the em that gives it.
-        QFont campione(f);
-        campione.setPixelSize(1000);
-        const QFontMetricsF fm(campione, DC ? DC->device() : nullptr);
-        const double cella = fm.ascent() + fm.descent();
+        // The cell of a 1000-pixel em, kept per face and device resolution: a page draws
+        // thousands of texts in a handful of faces.
+        static thread_local QHash<QString, double> celle;
+        const QPaintDevice *dispositivo = DC ? DC->device() : nullptr;
+        const QString chiave = f.family() + QLatin1Char(f.bold() ? 'B' : '-') + QLatin1Char(f.italic() ? 'I' : '-')
+            + QString::number(dispositivo ? dispositivo->logicalDpiY() : 0);
+        auto trovata = celle.constFind(chiave);
+        if (trovata == celle.constEnd()) {
+            QFont campione(f);
+            campione.setPixelSize(1000);
+            const QFontMetricsF fm(campione, dispositivo);
+            if (celle.size() > 256)
+                celle.clear();
+            trovata = celle.insert(chiave, fm.ascent() + fm.descent());
+        }
+        const double cella = *trovata;
         if (cella > 0)
             f.setPixelSize(qMax(1, PixelIntero(altezza * 1000.0 / cella)));
     }
     return f;
+}
+
+int testo::EmBarre() const
+{
+    constexpr double CellaPerEm = 22.388 / 20.0;
+    const double em = dimens_testo > 0 ? dimens_testo / CellaPerEm : -double(dimens_testo);
+    return qMax(1, PixelIntero(em));
 }
 
 void testo::dis_testo() const
@@ -211,8 +231,7 @@ void testo::dis_testo() const
 
     if (m_carattere.trimmed().compare(QString::fromUtf16(FacciaBarreEAN::NomeFaccia), Qt::CaseInsensitive) == 0) {
         const FacciaBarreEAN::Impaginazione layout = FacciaBarreEAN::Impagina(t);
-        // The face's cell is its em: either sign of the height gives the same symbol.
-        const int altezza = qMax(1, qAbs(PixelIntero(dimens_testo)));
+        const int altezza = EmBarre();
         const qreal modulo = qreal(altezza) / FacciaBarreEAN::ModuliPerEm;
         if (opaco_testo)
             DC->fillRect(QRectF(0, 0, layout.larghezza * modulo, altezza), ColoreDaRGB(colore_opaco_testo));

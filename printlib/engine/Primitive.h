@@ -70,6 +70,10 @@ public:
     QFont Carattere() const;
     // Draws the text; the face "Barre EAN" draws bars and digits instead of a font.
     void dis_testo() const;
+    // The em, in pixels, that the face "Barre EAN" is drawn at. A negative height is the em
+    // itself (the printer); a positive one is the cell the preview gives a text, 22.388 / 20
+    // of its size in points, so the symbol keeps the size it prints at.
+    int EmBarre() const;
 
 private:
     QString m_carattere;

@@ -182,9 +182,14 @@ void clsModStampa::StampaLineeCorpoDoc(QString &Specifica, bool attivo)
                 if (!comando.NomeComando.startsWith(QLatin1String("Campo Colonna")))
                     continue;
                 const QString &colonna = comando.StringaComando;
-                const double x1 = LeggiNumero(colonna, QStringLiteral("|x1="));
-                const double x2 = LeggiNumero(colonna, QStringLiteral("|x2="));
-                const double y0 = LeggiNumero(colonna, QStringLiteral("|Y="));
+                double x1 = 0.0, x2 = 0.0, y0 = 0.0;
+                try {
+                    x1 = LeggiNumero(colonna, QStringLiteral("|x1="));
+                    x2 = LeggiNumero(colonna, QStringLiteral("|x2="));
+                    y0 = LeggiNumero(colonna, QStringLiteral("|Y="));
+                } catch (const ErroreQuadrel &) {
+                    continue; // a column not placed yet: its own renderer reports it, once
+                }
                 const QStringList campi = CampiPosizionali(colonna);
                 double y = y0;
                 for (qint32 i = 1; i <= n; ++i) {

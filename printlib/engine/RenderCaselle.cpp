@@ -48,8 +48,8 @@ double LarghezzaDisegnataMm(const Cornice &c, const QString &s, const QString &t
     double pixel = 0.0;
     if (pr.carattere_testo().trimmed().compare(QString::fromUtf16(FacciaBarreEAN::NomeFaccia), Qt::CaseInsensitive)
         == 0) {
-        const int em = qMax(1, qAbs(PixelIntero(pr.dimens_testo)));
-        pixel = FacciaBarreEAN::Impagina(pr.TestoDaDisegnare()).larghezza * qreal(em) / FacciaBarreEAN::ModuliPerEm;
+        pixel = FacciaBarreEAN::Impagina(pr.TestoDaDisegnare()).larghezza * qreal(pr.EmBarre())
+            / FacciaBarreEAN::ModuliPerEm;
     } else {
         pixel = QFontMetricsF(pr.Carattere(), c.pittore()->device()).horizontalAdvance(pr.TestoDaDisegnare());
     }

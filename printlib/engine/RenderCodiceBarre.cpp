@@ -21,10 +21,20 @@ void clsModStampa::StampaCodBarre(QString &Specifica, bool attivo)
                        const double x = LeggiNumero(s, QStringLiteral("|x1=")) + c.dx;
                        const double y = LeggiNumero(s, QStringLiteral("|y1=")) + c.dy;
                        const qint32 nCar = LeggiIntero(s, QStringLiteral("|NCar="));
-                       // Input that is not made of digits is refused before anything is drawn.
-                       const UPCEAN::TestoCodice codice =
-                           UPCEAN::TestoCodiceABarre(LeggiTesto(s, QStringLiteral("|TipoCodice=")),
-                                                     LeggiTesto(s, QStringLiteral("|Campo=")), nCar);
+                       const QString campo = LeggiTesto(s, QStringLiteral("|Campo="));
+                       UPCEAN::TestoCodice codice =
+                           UPCEAN::TestoCodiceABarre(LeggiTesto(s, QStringLiteral("|TipoCodice=")), campo, nCar);
+                       // A template holds the name of the field the code will come from: it
+                       // shows that name, in the template's text face, as an empty text box does.
+                       QString faccia = LeggiTesto(s, QStringLiteral("|Carattere="));
+                       const bool segnaposto =
+                           !codice.errore.isEmpty() && d->tipoDocumento.left(7) == QLatin1String("Modello");
+                       if (segnaposto) {
+                           codice = {campo, QString()};
+                           faccia = d->Stili().CarattereTesto_gen;
+                       }
+                       // In a document, input that is not made of digits is refused before
+                       // anything is drawn.
                        if (!codice.errore.isEmpty())
                            throw ErroreQuadrel(ErrArgomento, codice.errore);
                        if (altezza <= 0.0 || SoloSpazi(codice.testo))
@@ -35,7 +45,7 @@ void clsModStampa::StampaCodBarre(QString &Specifica, bool attivo)
                        pr.ang_testo = float(LeggiNumero(s, QStringLiteral("|Angolo=")));
                        pr.barrato_testo = LeggiBooleano(s, QStringLiteral("|Barrato="));
                        pr.bold_testo = LeggiBooleano(s, QStringLiteral("|Grassetto="));
-                       pr.carattere_testo(LeggiTesto(s, QStringLiteral("|Carattere=")));
+                       pr.carattere_testo(faccia);
                        pr.colore_testo = ColoreSelezione(LeggiIntero(s, QStringLiteral("|Col=")), attivo);
                        pr.corsivo_testo = LeggiBooleano(s, QStringLiteral("|Corsivo="));
                        pr.colore_opaco_testo = LeggiIntero(s, QStringLiteral("|ColoreOpaco="));

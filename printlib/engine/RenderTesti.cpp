@@ -1,6 +1,7 @@
 // The text renderers: one line of text, wrapped text, and the wrapping rule.
 #include "CorniceRenderer.h"
 #include "Primitive.h"
+#include "RenderAusiliari.h"
 #include "clsModStampa.h"
 #include "clsModStampaImpl.h"
 
@@ -12,19 +13,6 @@ namespace {
 
 constexpr int ErrArgomento = 5;
 constexpr double PiGreco = 3.14159265358979;
-
-bool SoloSpazi(const QString &t)
-{
-    for (QChar c : t)
-        if (c != QLatin1Char(' '))
-            return false;
-    return true;
-}
-
-QString DueDecimali(double v)
-{
-    return Regionale::Format(v, QStringLiteral("0.00"));
-}
 
 } // namespace
 

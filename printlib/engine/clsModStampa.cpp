@@ -115,6 +115,12 @@ SuperficieDisegno clsModStampa::Impl::Superficie()
         Solleva(ErrOggetto, QStringLiteral("Nessuna superficie di stampa."));
     if (UscitaStampante()) {
         if (!pittoreStampante.isActive()) {
+            // A fresh account may not have its documents folder yet: the PDF file that stands
+            // for a missing printer goes there.
+            const QString cartella = QFileInfo(stampante.outputFileName()).absolutePath();
+            if (stampante.outputFormat() == QPrinter::PdfFormat && !stampante.outputFileName().isEmpty()
+                && cartella == QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                QDir().mkpath(cartella);
             if (!pittoreStampante.begin(&stampante))
                 Solleva(482, QStringLiteral("Impossibile avviare la stampa su \"%1\".").arg(NomeStampante()));
             paginaStampante = 1;
@@ -513,6 +519,7 @@ void clsModStampa::Anteprima(bool v)
         d->paginaCorrente = std::make_shared<ClsPagina>();
         d->tipoObjModel = std::make_unique<QList<ClsOggettiModello>>();
         d->anteprimaAttiva = true;
+        d->erroriMostrati.clear();
     } else {
         d->pagine.reset();
         d->UscitaSuStampante();

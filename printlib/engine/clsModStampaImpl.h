@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QPainter>
 #include <QPrinter>
+#include <QSet>
 
 #include <memory>
 
@@ -51,6 +52,9 @@ struct Q_DECL_HIDDEN clsModStampa::Impl
     bool anteprima = false;       // record mode
     bool anteprimaAttiva = false; // a preview document is in hand
     bool noAltriErrori = false;
+    // Renderer errors already shown on screen for the document in hand: a repaint does not
+    // show them again. Emptied when another document is recorded or read.
+    QSet<QString> erroriMostrati;
     float spaziaturaLinea = 0.0f;
     QString nomeDocumento, nomeSoftware, tipoDocumento;
     QString dirDocumenti, dirModelli, dirBMP;

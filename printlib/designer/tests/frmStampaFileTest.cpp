@@ -168,8 +168,8 @@ TEST_F(FileFinestra, ModelloApertoERisalvatoUgualeAlByte)
     Clic(QStringLiteral("Apri"));
     EXPECT_EQ(prompts.dialoghi, QStringList{QStringLiteral("Apri Modelli di Stampa.")});
     EXPECT_EQ(prompts.proposte.value(0), Percorso(QStringLiteral("modelli"))); // the templates' folder
-    EXPECT_TRUE(prompts.filtri.value(0).startsWith(QStringLiteral("Modello di Stampa Documento (*.QTZ")));
-    EXPECT_TRUE(prompts.filtri.value(0).contains(QStringLiteral("*.qtz")));
+    // One pattern per type; the dialogs match it whatever the letter case.
+    EXPECT_EQ(prompts.filtri.value(0), QStringLiteral("Modello di Stampa Documento (*.QTZ);;Tutti i file (*)"));
     ASSERT_EQ(cls->PagineTotAnteprima(), 2);
     EXPECT_EQ(win->nPagCorr(), 1);
     EXPECT_EQ(Controllo<QLineEdit>(QStringLiteral("TxtPag"))->text(), QStringLiteral("1 / 2"));

@@ -222,6 +222,55 @@ TEST(EsportaDXF, ScritturaRifiutataNonEUnSuccesso)
     }
 }
 
+// A text the code page cannot hold stops the drawing with the page and the object named,
+// wherever the text stands (a text, a line of an extended text, a dimension's value); the
+// command leaves an existing file as it was.
+TEST(EsportaDXF, TestoNonSalvabileFermaLaScrittura)
+{
+    const struct
+    {
+        const char *tipo;
+        const char *specifica;
+    } casi[] = {
+        {"Testo", "|Testo=Tensione σ ammessa|x1=10|y1=10|Altezza=10|"},
+        {"Testo Esteso", "|Testo=Prima\r\nSeconda → terza|x1=10|y1=10|Altezza=10|Interlinea=5|NCar=40|"},
+        {"Quota", "|x1=10|y1=10|x2=60|y2=10|Quota=≈ 50|Altezza=10|"},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.tipo);
+        const Pagine pagine = {
+            Pagina({{"Linea", "|x1=0|y1=0|x2=1|y2=1|"}}),
+            Pagina({{"Linea", "|x1=0|y1=0|x2=1|y2=1|"}, {QString::fromUtf8(c.tipo), QString::fromUtf8(c.specifica)}})};
+        QBuffer b;
+        b.open(QIODevice::WriteOnly);
+        QString errore;
+        EXPECT_FALSE(ScriviDXF(b, pagine, A4, &errore));
+        EXPECT_TRUE(errore.startsWith(QStringLiteral("Pagina 2, oggetto 2 (\"%1\")").arg(QString::fromUtf8(c.tipo))))
+            << errore.toStdString();
+    }
+
+    ScriptedPrompts prompts;
+    Prompts::setInstance(&prompts);
+    QTemporaryDir cartella;
+    const QString percorso = cartella.filePath(QStringLiteral("disegno.dxf"));
+    QFile vecchio(percorso);
+    ASSERT_TRUE(vecchio.open(QIODevice::WriteOnly));
+    vecchio.write("vecchio");
+    vecchio.close();
+    clsModStampa cls;
+    cls.Anteprima(true);
+    cls.AggiungiClasseComando(QStringLiteral("Testo"), QStringLiteral("|Testo=Ω|x1=10|y1=10|Altezza=10|"));
+    prompts.nomeFile(percorso);
+    cls.CreaDXF();
+    Prompts::setInstance(nullptr);
+    ASSERT_EQ(prompts.messaggi.size(), 1);
+    EXPECT_TRUE(prompts.ultimoTesto().contains(QStringLiteral("Pagina 1, oggetto 1")))
+        << prompts.ultimoTesto().toStdString();
+    EXPECT_TRUE(prompts.ultimoTesto().contains(QStringLiteral("Ω")));
+    ASSERT_TRUE(vecchio.open(QIODevice::ReadOnly));
+    EXPECT_EQ(vecchio.readAll(), QByteArray("vecchio"));
+}
+
 // ---------------------------------------------------------------- a real reader
 
 TEST(EsportaDXF, LettoDaUnLettoreReale)

@@ -6,6 +6,7 @@
 #include "clsModStampa.h"
 #include "clsModStampaImpl.h"
 
+#include "platform/Cp1252.h"
 #include "platform/Prompts.h"
 
 #include <QBuffer>
@@ -129,7 +130,7 @@ TEST(FileModelloOro, ModelloLettoERiscrittoUgualeAlByte)
     for (const auto &pagina : p)
         EXPECT_EQ(pagina.first(), Comando(NewPage, QString()));
     EXPECT_EQ(p[0][8].first, QStringLiteral("Testo Esteso"));
-    // Escaped line breaks come back as line breaks; "\\n" as a backslash and an n.
+    // The two line-break bytes come back as CR LF; a backslash and an n stay what they are.
     EXPECT_TRUE(p[0][8].second.startsWith(QStringLiteral("|Testo=Prima riga\r\nSeconda riga con C:\\nuova|")));
     // Outside an extended text a backslash is an ordinary character.
     EXPECT_TRUE(p[0][9].second.startsWith(QStringLiteral("|Percorso=C:\\Immagini\\logo.bmp|")));
@@ -369,8 +370,7 @@ TEST_F(FileModello, PagineEPaginaInVistaDopoLaLettura)
         qint32 inVista;
         int comandiUltima;
     } casi[] = {
-        {QByteArray(), 0, 0, 0},                // empty file: no page, none on show
-        {soloIntestazione, 0, 0, 0},            // header only
+        {soloIntestazione, 0, 0, 0},            // header only: no page, none on show
         {Corpo({{"Testo", "|a=1|"}}), 1, 1, 2}, // first page made before the first command
         {Corpo({{"Testo", "|a=1|"}, {"New Page", ""}, {"Linea", "|b=2|"}}), 2, 2, 2},
         {Corpo({{"Testo", ""}, {"Linea", "   "}}), 0, 0, 0}, // blank strings dropped
@@ -408,6 +408,8 @@ TEST_F(FileModello, FileNonModelloRifiutatoDocumentoIntatto)
     const qsizetype metaComando = oro.indexOf("Quota\r\n") + 4;
     QByteArray binario = oro;
     binario[300] = '\0';
+    // The second page's break: its name line, then its SPECIFICA line.
+    const qsizetype nomeSecondaPagina = oro.indexOf("New Page\r\n", oro.indexOf("New Page\r\n") + 1) + 10;
     const struct
     {
         const char *caso;
@@ -420,6 +422,11 @@ TEST_F(FileModello, FileNonModelloRifiutatoDocumentoIntatto)
         {"cut inside a command", oro.left(metaComando + 3), "troncato a metà di un comando"},
         {"binary", binario, "caratteri di controllo"},
         {"huge line", oro + QByteArray(RigaMassimaModello + 10, 'x') + "\r\n", "più lunga"},
+        {"empty", QByteArray(), "Il file è vuoto"},
+        {"plain text", "Caro Mario,\r\nti mando la relazione.\r\n", "né l'intestazione né i comandi"},
+        {"cut after a page break's name", oro.left(nomeSecondaPagina), "troncato a metà di un comando"},
+        {"cut after a page break's SPECIFICA", oro.left(nomeSecondaPagina + 13), "troncato a metà di un comando"},
+        {"cut after OGGETTO", oro.left(nomeSecondaPagina - 10), "troncato a metà di un comando"},
     };
     for (const auto &c : casi) {
         prompts.p.messaggi.clear();
@@ -452,6 +459,207 @@ TEST_F(FileModello, FileNonModelloRifiutatoDocumentoIntatto)
     EXPECT_FALSE(cls.LeggiModello());
     EXPECT_EQ(cls.PagineTotAnteprima(), 0);
     EXPECT_EQ(prompts.p.messaggi.size(), 1);
+}
+
+// Files the reader takes: the document they hold, and the same document again after writing
+// and reading it back.
+TEST(FileModelloLettura, LettoScrittoERiletto)
+{
+    const QString esteso = QStringLiteral("Testo Esteso");
+    const struct
+    {
+        const char *caso;
+        QByteArray dati;
+        QList<Comando> pagina; // the only page, after its break
+    } casi[] = {
+        // A string that looks like the first line of a command, last in the file.
+        {"string like OGGETTO",
+         Corpo({{"Linea", "|b=2|"}, {"Testo", "OGGETTO  : "}}),
+         {{"Linea", "|b=2|"}, {"Testo", "OGGETTO  : "}}},
+        {"string like SPECIFICA",
+         Corpo({{"Testo", "SPECIFICA: "}, {"Testo", "OGGETTO"}}),
+         {{"Testo", "SPECIFICA: "}, {"Testo", "OGGETTO"}}},
+        // Backslashes written elsewhere are text, in every kind.
+        {"path in an extended text",
+         Corpo({{"Testo Esteso", "|Testo=Vedi C:\\nuovi\\relazione.doc|"}}),
+         {{esteso, QStringLiteral("|Testo=Vedi C:\\nuovi\\relazione.doc|")}}},
+        {"UNC path",
+         Corpo({{"Testo Esteso", "|Testo=\\\\nas\\rilievi\\\\|"}}),
+         {{esteso, QStringLiteral("|Testo=\\\\nas\\rilievi\\\\|")}}},
+        // The two bytes this library writes for CR and LF.
+        {"line breaks",
+         "OGGETTO  : \r\nTesto Esteso\r\nSPECIFICA: \r\n|Testo=a\x8D\x8F"
+         "b\x8F"
+         "c|\r\n",
+         {{esteso, QStringLiteral("|Testo=a\r\nb\nc|")}}},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        const EsitoLettura primo = Leggi(c.dati);
+        ASSERT_TRUE(primo.modello) << primo.descrizione.toStdString();
+        QList<Comando> attesa = {{NewPage, QString()}};
+        attesa += c.pagina;
+        EXPECT_EQ(Contenuto(primo.modello->pagine), Pagine{attesa});
+        const QByteArray scritto = Scrivi(*primo.modello);
+        const EsitoLettura secondo = Leggi(scritto);
+        ASSERT_TRUE(secondo.modello) << secondo.descrizione.toStdString();
+        EXPECT_EQ(Contenuto(secondo.modello->pagine), Pagine{attesa});
+        // A text written elsewhere goes back to the file as it came.
+        EXPECT_TRUE(scritto.endsWith(c.dati.mid(c.dati.indexOf("OGGETTO")))) << scritto.constData();
+    }
+}
+
+// Generated files (a fixed seed): header lines in any order and form, stray lines, kinds
+// in and out of the vocabulary, strings holding the format's own words, backslashes and the
+// line-break bytes. Whatever the reader takes, written and read again, is the same document,
+// and writing it again gives the same bytes.
+TEST(FileModelloProprieta, LeggiScriviLeggiStessoDocumento)
+{
+    QRandomGenerator caso(1987);
+    const auto scegli = [&caso](const QStringList &l) { return l.at(caso.bounded(int(l.size()))); };
+    const QStringList valoriIntestazione[] = {
+        {"9", "8", "abc"},       {"1", "2"},
+        {"-4", "-1", "300"},     {"0", "6", "7"},
+        {"0", "16711680", "x"},  {"255", "0"},
+        {"1", ".5", "1.25", ""}, {"0", "1", "2"},
+        {"32768", "0"},          {"0", "2"},
+        {"0,500", "2,500", "3"}, {"Arial", "Times New Roman", " DejaVu Sans ", "Perché"},
+        {"10", "12", "-9"},      {"True", "False", "Vero", "Falso", "1", "0"},
+        {"True", "Falso"},       {"Vero", "False"},
+        {"True", "False"},       {"0", "8421504"},
+        {"True", "False"},       {"16777215", "65280"},
+    };
+    const QStringList chiavi = {
+        "[PaperSize]:",
+        "[Orientamento]:",
+        "[PrintyQuality]:",
+        "[tipo_camp_Sup]:",
+        "[col_camp_Sup]:",
+        "[col_contorno_Sup]:",
+        "[spes_contorno_Sup]:",
+        "[tipo_contorno_Sup]:",
+        "[col_Linea]:",
+        "[tipo_Linea]:",
+        "[spes_Linea]:",
+        "[CarattereTesto_gen]:",
+        "[DimensTesto_gen]:",
+        "[BoldTesto_gen]:",
+        "[CorsivoTesto_gen]:",
+        "[BarratoTesto_gen]:",
+        "[SottolineatoTesto_gen]:",
+        "[ColoreTesto_gen]:",
+        "[OpacoTesto_gen]:",
+        "[ColoreOpacoTesto_gen]:",
+    };
+    QStringList tipi = NomiComandi();
+    tipi << "Label"
+         << "Sagoma"
+         << "New Page"
+         << "New Page"
+         << "";
+    const QStringList pezzi = {"|Testo=", "|x1=",   "12,500",        "|",    "=", " ", "\t",          "àèìòù€",
+                               "\\",      "\\n",    "\\r",           "\\\\", "n", "r", "OGGETTO  : ", "SPECIFICA: ",
+                               "\u008D",  "\u008F", "Vedi C:\\nuovi"};
+    int accettati = 0;
+    for (int giro = 0; giro < 400; ++giro) {
+        QString t;
+        const auto riga = [&t](const QString &r) { t += r + QStringLiteral("\r\n"); };
+        if (caso.bounded(4) != 0)
+            for (int k = 0; k < 20; ++k)
+                if (caso.bounded(6) != 0)
+                    riga(chiavi.at(k) + scegli(valoriIntestazione[k]));
+        const int comandi = int(caso.bounded(12));
+        for (int k = 0; k < comandi; ++k) {
+            if (caso.bounded(10) == 0)
+                riga(QStringLiteral("riga vagante"));
+            QString stringa;
+            const int n = int(caso.bounded(8));
+            for (int j = 0; j < n; ++j)
+                stringa += scegli(pezzi);
+            riga(QStringLiteral("OGGETTO  : "));
+            riga(scegli(tipi));
+            riga(caso.bounded(15) == 0 ? QStringLiteral("altro") : QStringLiteral("SPECIFICA: "));
+            riga(stringa);
+        }
+        bool senzaPerdite = false;
+        const QByteArray file = Cp1252::fromUnicode(t, &senzaPerdite);
+        ASSERT_TRUE(senzaPerdite);
+        const EsitoLettura primo = Leggi(file, [](const QString &nome) {
+            return nome == QLatin1String("Sagoma") ? QStringLiteral("Polilinea") : QString();
+        });
+        if (!primo.modello)
+            continue;
+        ++accettati;
+        const QByteArray scritto = Scrivi(*primo.modello);
+        const EsitoLettura secondo = Leggi(scritto);
+        ASSERT_TRUE(secondo.modello) << secondo.descrizione.toStdString() << "\n" << file.constData();
+        EXPECT_EQ(Contenuto(secondo.modello->pagine), Contenuto(primo.modello->pagine)) << file.constData();
+        EXPECT_TRUE(secondo.modello->stili == primo.modello->stili) << file.constData();
+        // Printer settings the file lacks are written as the writer's defaults.
+        EXPECT_EQ(secondo.modello->stampante.paperSize, primo.modello->stampante.paperSize.value_or(9));
+        EXPECT_EQ(secondo.modello->stampante.orientamento, primo.modello->stampante.orientamento.value_or(1));
+        EXPECT_EQ(secondo.modello->stampante.qualita, primo.modello->stampante.qualita.value_or(-4));
+        EXPECT_EQ(Scrivi(*secondo.modello), scritto);
+    }
+    EXPECT_GT(accettati, 300);
+}
+
+// A text that Windows-1252 cannot hold stops the save: the message names the page, the
+// object and the characters, and nothing is written (an existing file stays whole).
+TEST_F(FileModello, TestoNonSalvabileFermaIlSalvataggio)
+{
+    const struct
+    {
+        const char *caso;
+        int pagina, oggetto; // where the text stands; 0 for the header
+        QString tipo, specifica, carattere;
+        QString fuori; // the characters named
+    } casi[] = {
+        {"Greek letter", 2, 3, "Testo", "|Testo=Tensione σ|", "Arial", "σ"},
+        {"extended text", 1, 2, "Testo Esteso", "|Testo=riga\r\n→ freccia|", "Arial", "→"},
+        {"outside the basic plane", 1, 2, "Casella di Testo", "|Campo=ok 📐|", "Arial", "📐"},
+        {"default font", 0, 0, "Testo", "|Testo=ok|", "微软雅黑", "微软雅黑"},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        ModelloLetto m;
+        m.stili.CarattereTesto_gen = c.carattere;
+        for (int p = 0; p < 2; ++p) {
+            m.pagine.append(std::make_shared<ClsPagina>());
+            m.pagine[p]->Comandi = {{NewPage, QString()}, {QStringLiteral("Testo"), QStringLiteral("|Testo=àè€|")}};
+        }
+        m.pagine[c.pagina ? c.pagina - 1 : 0]->Comandi.insert(c.oggetto ? c.oggetto - 1 : 1, {c.tipo, c.specifica});
+        QBuffer b;
+        b.open(QIODevice::WriteOnly);
+        QString errore;
+        EXPECT_FALSE(ScriviModello(b, m.stampante, m.stili, m.pagine, &errore));
+        EXPECT_TRUE(b.data().isEmpty());
+        if (c.pagina) {
+            EXPECT_TRUE(errore.startsWith(
+                QStringLiteral("Pagina %1, oggetto %2 (\"%3\")").arg(c.pagina).arg(c.oggetto).arg(c.tipo)))
+                << errore.toStdString();
+        }
+        EXPECT_TRUE(errore.contains(c.fuori)) << errore.toStdString();
+    }
+
+    // Through the class: thrown to the window, the old file as it was.
+    clsModStampa cls;
+    cls.Anteprima(true);
+    cls.AggiungiClasseComando(QStringLiteral("Testo"), QStringLiteral("|Testo=già|"));
+    cls.NewPage();
+    cls.AggiungiClasseComando(QStringLiteral("Testo"), QStringLiteral("|Testo=Ω|"));
+    cls.EndDoc();
+    cls.NomeDocumento(Scrivi(QStringLiteral("vecchio.qtz"), "vecchio"));
+    try {
+        cls.SalvaModello();
+        ADD_FAILURE() << "save reported as done";
+    } catch (const ErroreQuadrel &e) {
+        EXPECT_TRUE(e.descrizione().startsWith(QStringLiteral("Pagina 2, oggetto 1 (\"Testo\")")))
+            << e.descrizione().toStdString();
+    }
+    QFile f(cls.NomeDocumento());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("vecchio"));
 }
 
 // A save that cannot be made is thrown to the caller and leaves the old file whole.

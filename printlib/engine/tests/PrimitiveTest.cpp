@@ -1,11 +1,16 @@
 // The drawing primitives on bitmaps.
 #include "Primitive.h"
+#include "RenderAusiliari.h"
 #include "clsModStampa.h"
 
 #include <QFontMetricsF>
+#include <QRandomGenerator>
 #include <QPainter>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
 
 namespace {
 
@@ -278,3 +283,22 @@ TEST(Primitive, SuperficieConMotivo)
 }
 
 } // namespace
+
+// The renderers' fixed-decimal numbers are the regional format's, digit for digit: halves,
+// carries, values that round to zero, large and tiny values, values that are not finite.
+TEST(DecimaliFissi, ComeIlFormatoRegionale)
+{
+    std::vector<double> valori = {0.0,    -0.0,   0.005,   0.015,        1.005,    -0.004,   -0.005, 2.675,
+                                  9.995,  -9.995, 99.9996, 123456.785,   1e20,     -1e21,    1e-20,  0.0005,
+                                  0.0015, 1e300,  -1e-300, std::nan(""), HUGE_VAL, -HUGE_VAL};
+    QRandomGenerator caso(7);
+    for (int i = 0; i < 20000; ++i) {
+        const double scala = std::pow(10.0, caso.bounded(-4, 7));
+        valori.push_back((caso.generateDouble() - 0.5) * scala);
+        valori.push_back(std::round(caso.generateDouble() * 1e6) / 1000.0 + 0.0005); // halves of the third decimal
+    }
+    for (const double v : valori) {
+        EXPECT_EQ(DecimaliFissi(v, 2), Regionale::Format(v, QStringLiteral("0.00"))) << v;
+        EXPECT_EQ(DecimaliFissi(v, 3), Regionale::Format(v, QStringLiteral("0.000"))) << v;
+    }
+}

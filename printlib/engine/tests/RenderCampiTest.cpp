@@ -251,6 +251,26 @@ TEST_F(RenderCampi, ErroriSegnalatiDalCampo)
     EXPECT_EQ(Tutte(parole, QStringLiteral("<Terza__>")).size(), 1); // no copy after the error
 }
 
+// A column not placed yet (its position empty) in a template: the grid passes over it and
+// draws the other columns' rows; the column reports its own fault, once however often the
+// page is drawn.
+TEST_F(RenderCampi, GrigliaConColonnaNonPosizionata)
+{
+    cls.TipoDocumento(QStringLiteral("Modello Fattura"));
+    Registra({{QStringLiteral("Impostazioni Righe"),
+               QStringLiteral("|NRighexPagina=3|Altezza=5|Linee Verticali=NO|Linee Orizzontali=SI|Col=0|TipoCont=0|"
+                              "SpesCont=0|")},
+              {QStringLiteral("Campo Colonna"), Colonna("Vuota", 10, 40, 100, 2, 9).replace("x1=10", "x1=")},
+              {QStringLiteral("Campo Colonna"), Colonna("Buona", 100, 140, 100, 2, 9)}});
+    Spia linee(QStringLiteral("Linea"));
+    for (int volta = 0; volta < 3; ++volta)
+        SuBitmap();
+    EXPECT_EQ(linee.chiamate.size(), 3 * 3); // the good column's three rows, at each drawing
+    ASSERT_EQ(prompts.messaggi.size(), 1) << prompts.ultimoTesto().toStdString();
+    EXPECT_TRUE(
+        prompts.messaggi.first().testo.startsWith(QStringLiteral("Errore nella Stampa del Campo Colonna Vuota\n")));
+}
+
 TEST_F(RenderCampi, RegistrazioneSottoIlSuoTipo)
 {
     cls.Anteprima(true);

@@ -1,5 +1,6 @@
 // Barcodes drawn by the renderer: printed symbols read back by a barcode reader, digits under
 // the bars, the full size whatever the text scale, and the error box for input that is not digits.
+#include "EsportaBMP.h"
 #include "LetturaStampa.h"
 #include "UPCEAN.h"
 
@@ -168,6 +169,86 @@ TEST_F(RenderCodiceBarre, CasiDelDisegno)
     const auto p = Cerca(ParoleDelPdf(pdf), QStringLiteral("ABC-123"));
     ASSERT_TRUE(p);
     EXPECT_NEAR(p->mm.left(), 31, 0.3);
+}
+
+// The symbol is as high and as wide in the preview and in a bitmap export as on paper: the
+// same barcode printed to PDF and drawn on screen covers the same millimetres, whether it
+// comes as a barcode or as a text in the barcode face.
+TEST_F(RenderCodiceBarre, AnteprimaEStampaDellaStessaMisura)
+{
+    const QString ean8 = UPCEAN::CodificaEAN8(QStringLiteral("9638507"));
+    Registra({{QStringLiteral("Codice a Barre"), Codice(QStringLiteral("EAN8"), QStringLiteral("9638507"), 20)},
+              {QStringLiteral("Testo"),
+               QStringLiteral("|Testo=%1|x1=20|y1=80|Carattere=Barre EAN|Altezza=36|Col=0|").arg(ean8)}});
+    ASSERT_TRUE(StampaPagine(cls, 1, 1));
+    cls.dati().pittoreStampante.end();
+    constexpr int Dpi = 300;
+    const QImage carta = PdfComeBitmap(pdf, dir.filePath(QStringLiteral("carta")), Dpi);
+    ASSERT_FALSE(carta.isNull());
+    const QImage anteprima = SuBitmap();
+    const QImage bmp = ImmaginePagina(cls, 1, QSize(794, 1123), 96.0);
+    // Each symbol's ink box in millimetres, in its band of the page.
+    const auto misura = [](const QImage &img, double pxPerMm, double daMm, double aMm) {
+        const QRect r = Inchiostro(img, QRect(0, int(daMm * pxPerMm), img.width(), int((aMm - daMm) * pxPerMm)));
+        return QSizeF(r.width() / pxPerMm, r.height() / pxPerMm);
+    };
+    for (const auto &[da, a] : {std::pair{10.0, 60.0}, std::pair{70.0, 120.0}}) {
+        SCOPED_TRACE(da);
+        const QSizeF suCarta = misura(carta, Dpi / 25.4, da, a);
+        ASSERT_GT(suCarta.height(), 5.0);
+        for (const QImage *img : {&anteprima, &bmp}) {
+            const QSizeF aSchermo = misura(*img, PxPerMm96, da, a);
+            EXPECT_NEAR(aSchermo.height(), suCarta.height(), 0.5);
+            EXPECT_NEAR(aSchermo.width(), suCarta.width(), 0.5);
+        }
+    }
+}
+
+// In a template the field holds the name of the document field the code will come from:
+// the page shows that name as text, without a box or a beep, on screen and on paper. In a
+// document the same string is refused as before.
+TEST_F(RenderCodiceBarre, NelModelloIlNomeDelCampoAlPostoDelCodice)
+{
+    const QString s = Codice(QStringLiteral("EAN13"), QStringLiteral("CodiceArticolo"), 20);
+    cls.TipoDocumento(QStringLiteral("Modello Fattura"));
+    Registra({{QStringLiteral("Codice a Barre"), s}});
+    EXPECT_FALSE(Inchiostro(SuBitmap()).isNull());
+    ASSERT_TRUE(StampaPagine(cls, 1, 1));
+    cls.dati().pittoreStampante.end();
+    EXPECT_TRUE(Cerca(ParoleDelPdf(pdf), QStringLiteral("CodiceArticolo")));
+    EXPECT_TRUE(prompts.messaggi.isEmpty()) << prompts.ultimoTesto().toStdString();
+    EXPECT_EQ(prompts.beeps, 0);
+
+    cls.TipoDocumento(QStringLiteral("Fattura"));
+    Registra({{QStringLiteral("Codice a Barre"), s}});
+    EXPECT_TRUE(Inchiostro(SuBitmap()).isNull());
+    ASSERT_EQ(prompts.messaggi.size(), 1);
+    EXPECT_TRUE(prompts.ultimoTesto().startsWith(QStringLiteral("Errore nella Stampa del Codice a Barre.\n")));
+}
+
+// A fault in a command is shown once for the document on screen, not at every repaint; a
+// new document shows it again, and every print reports it.
+TEST_F(RenderCodiceBarre, ErroreMostratoUnaVoltaPerDocumento)
+{
+    const QString s = Codice(QStringLiteral("EAN8"), QStringLiteral("12a"), 20);
+    Registra({{QStringLiteral("Codice a Barre"), s}});
+    SuBitmap();
+    SuBitmap();
+    QString t = s;
+    Disegna(QStringLiteral("Codice a Barre"), t);
+    EXPECT_EQ(prompts.messaggi.size(), 1);
+    EXPECT_EQ(prompts.beeps, 1);
+
+    for (int stampa = 1; stampa <= 2; ++stampa) {
+        StampaPagine(cls, 1, 1);
+        cls.dati().pittoreStampante.end();
+        EXPECT_EQ(prompts.messaggi.size(), 1 + stampa);
+    }
+
+    Registra({{QStringLiteral("Codice a Barre"), s}});
+    SuBitmap();
+    SuBitmap();
+    EXPECT_EQ(prompts.messaggi.size(), 4);
 }
 
 TEST_F(RenderCodiceBarre, RegistrazioneConservaIlComando)

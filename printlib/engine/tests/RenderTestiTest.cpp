@@ -278,10 +278,10 @@ TEST_F(RenderTesti, FacciaBarreEANDisegnaBarreNonCaratteri)
     QString s = QStringLiteral("|Testo=(0123456*789012(|x1=10|y1=10|Carattere=Barre EAN|Altezza=30|Col=0|");
     cls.Pic_VisualizzaOggetto(tipo, s, true);
 
-    // The same bars drawn by the face itself, the cell as high as the preview's 30-point text.
+    // The same bars drawn by the face itself at the em they print at: 30 points.
     QImage atteso(400, 200, QImage::Format_RGB32);
     atteso.fill(Qt::white);
-    const int altezza = qRound(30 * 22.388 / 1440 * 96);
+    const int altezza = qRound(30.0 / 72 * 96);
     QPainter p(&atteso);
     FacciaBarreEAN::Disegna(p, FacciaBarreEAN::Impagina(QStringLiteral("(0123456*789012(")),
                             QPointF(qRound(10 * PxPerMm96), qRound(10 * PxPerMm96)),

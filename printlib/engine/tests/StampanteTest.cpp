@@ -1,4 +1,5 @@
 // Printer and page settings of the class: paper codes, orientation, copies, text scale, folders.
+#include "DispatchComandi.h"
 #include "FormatiCarta.h"
 #include "clsModStampa.h"
 #include "clsModStampaImpl.h"
@@ -10,6 +11,8 @@
 #include <QComboBox>
 #include <QTimer>
 #include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
 
@@ -239,6 +242,45 @@ TEST(Stampante, SenzaStampantiLaStampanteDiSistemaEUnFilePdf)
     const QPrinter &p = cls.dati().stampante;
     EXPECT_EQ(p.outputFormat(), QPrinter::PdfFormat);
     EXPECT_TRUE(p.outputFileName().endsWith(QStringLiteral("Quadrel.pdf")));
+}
+
+// On a fresh account the documents folder does not exist yet: printing makes it and the
+// PDF file that stands for the missing printer is written there.
+TEST(Stampante, SenzaStampantiLaCartellaDocumentiNuovaVieneCreata)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "printers installed";
+    QTemporaryDir casa;
+    ASSERT_TRUE(casa.isValid());
+    const QByteArray vecchiaCasa = qgetenv("HOME"), vecchiaConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", casa.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (casa.path() + QStringLiteral("/.config")).toLocal8Bit());
+    const QString documenti = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    ScriptedPrompts prompts;
+    Prompts::setInstance(&prompts);
+    bool stampato = false;
+    QString pdf;
+    {
+        clsModStampa cls;
+        pdf = cls.dati().stampante.outputFileName();
+        cls.Anteprima(true);
+        cls.AggiungiClasseComando(QStringLiteral("Linea"), QStringLiteral("|x1=10|y1=10|x2=50|y2=10|"));
+        cls.EndDoc();
+        stampato = StampaPagine(cls, 1, 1);
+        cls.dati().pittoreStampante.end();
+    }
+    Prompts::setInstance(nullptr);
+    qputenv("HOME", vecchiaCasa);
+    if (vecchiaConfig.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", vecchiaConfig);
+
+    EXPECT_TRUE(documenti.startsWith(casa.path()));
+    EXPECT_EQ(pdf, documenti + QStringLiteral("/Quadrel.pdf"));
+    EXPECT_TRUE(stampato);
+    EXPECT_TRUE(prompts.messaggi.isEmpty()) << prompts.ultimoTesto().toStdString();
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
 }
 
 } // namespace
