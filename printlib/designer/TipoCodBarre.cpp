@@ -27,8 +27,6 @@
 namespace {
 
 const QString TitoloInserimento = QStringLiteral("Inserisci Codice a Barre");
-const QString TitoloUno = QStringLiteral("Proprietà Codice a Barre Selezionato");
-const QString TitoloPiu = QStringLiteral("Proprietà Codici a Barre Selezionati");
 const QString Tipo = QStringLiteral("Codice a Barre");
 
 using Controlli::Etichetta;
@@ -190,7 +188,7 @@ TipoCodBarre::~TipoCodBarre() = default;
 ValoriDialogo TipoCodBarre::Valori() const
 {
     ValoriDialogo v;
-    v.titolo = windowTitle();
+    v.modo = m_modo;
     for (const QLineEdit *b : {Text2, Text3, Text4, Text8, txtCar})
         v.testi.insert(b->objectName(), b->text());
     for (const QComboBox *c : {Combo1, Combo2}) {
@@ -297,11 +295,11 @@ void TipoCodBarre::Command1_Click()
     // Errors while applying are passed over: the dialog goes on and closes.
     QString tipo = Tipo;
     try {
-        if (t == TitoloUno) {
+        if (m_modo.operazione == ModoDialogo::Proprieta && !m_modo.vari) {
             m_cls.set_tipoOggetto(tipo);
-        } else if (t == TitoloPiu) {
+        } else if (m_modo.operazione == ModoDialogo::Proprieta) {
             m_cls.set_tipoOggetti(tipo);
-        } else if (t == TitoloInserimento) {
+        } else if (m_modo.operazione == ModoDialogo::Inserisci) {
             if (const std::optional<QString> s = CostruisciStringa(tipo, Valori(), FormaScrittura::Inserimento))
                 m_cls.AggiungiClasseComando(tipo, *s);
             if (m_cls.dati().finestra)
@@ -320,11 +318,12 @@ void TipoCodBarre::Command3_Click()
     }
 }
 
-int ApriDialogoCodBarre(clsModStampa &cls, const QString &titolo, const std::function<void(TipoCodBarre &)> &prepara,
-                        QWidget *parent)
+int ApriDialogoCodBarre(clsModStampa &cls, const ModoDialogo &modo, const QString &titolo,
+                        const std::function<void(TipoCodBarre &)> &prepara, QWidget *parent)
 {
     TipoCodBarre d(cls, parent);
     d.setWindowTitle(titolo);
+    d.ImpostaModo(modo);
     if (prepara)
         prepara(d);
     return d.exec();

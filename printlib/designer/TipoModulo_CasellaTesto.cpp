@@ -31,10 +31,6 @@
 
 namespace {
 
-const QString TitoloPredefiniti = QStringLiteral("Caratteristiche Generali Caselle di Testo");
-const QString TitoloInserimento = QStringLiteral("Inserisci Casella di Testo");
-const QString TitoloUna = QStringLiteral("Proprietà Casella di Testo Selezionata");
-const QString TitoloPiu = QStringLiteral("Proprietà Caselle di Testo Selezionate");
 const QString Tipo = QStringLiteral("Casella di Testo");
 
 using Controlli::Etichetta;
@@ -304,7 +300,7 @@ TipoModulo_CasellaTesto::~TipoModulo_CasellaTesto() = default;
 ValoriDialogo TipoModulo_CasellaTesto::Valori() const
 {
     ValoriDialogo v;
-    v.titolo = windowTitle();
+    v.modo = m_modo;
     for (const QLineEdit *b : {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, txtCar})
         v.testi.insert(b->objectName(), b->text());
     for (const QComboBox *c : {Combo1, Combo2}) {
@@ -447,7 +443,7 @@ bool TipoModulo_CasellaTesto::Rifiuta(QWidget *box, const QString &messaggio)
 
 bool TipoModulo_CasellaTesto::Predefiniti() const
 {
-    return windowTitle() == TitoloPredefiniti;
+    return m_modo.operazione == ModoDialogo::Predefiniti;
 }
 
 bool TipoModulo_CasellaTesto::controlladati()
@@ -521,11 +517,11 @@ void TipoModulo_CasellaTesto::Command1_Click()
     }
     try {
         QString tipo = Tipo;
-        if (t == TitoloUna) {
+        if (m_modo.operazione == ModoDialogo::Proprieta && !m_modo.vari) {
             m_cls.set_tipoOggetto(tipo);
-        } else if (t == TitoloPiu) {
+        } else if (m_modo.operazione == ModoDialogo::Proprieta) {
             m_cls.set_tipoOggetti(tipo);
-        } else if (t == TitoloInserimento) {
+        } else if (m_modo.operazione == ModoDialogo::Inserisci) {
             if (const std::optional<QString> s = CostruisciStringa(tipo, Valori(), FormaScrittura::Inserimento))
                 if (!m_cls.AggiungiClasseComando(tipo, *s))
                     throw ErroreQuadrel(5, QStringLiteral("La casella non è stata aggiunta alla pagina."));
@@ -540,14 +536,15 @@ void TipoModulo_CasellaTesto::Command1_Click()
     accept();
 }
 
-int ApriDialogoCasellaTesto(clsModStampa &cls, const QString &titolo,
+int ApriDialogoCasellaTesto(clsModStampa &cls, const ModoDialogo &modo, const QString &titolo,
                             const std::function<void(TipoModulo_CasellaTesto &)> &prepara, QWidget *parent)
 {
     TipoModulo_CasellaTesto d(cls, parent);
     d.setWindowTitle(titolo);
-    if (titolo.startsWith(QLatin1String("Inserisci")) || titolo == TitoloPredefiniti)
+    d.ImpostaModo(modo);
+    if (modo.operazione == ModoDialogo::Inserisci || modo.operazione == ModoDialogo::Predefiniti)
         d.impost_TipoCasellaTesto(cls.dati().Stili());
-    if (titolo == TitoloPredefiniti)
+    if (modo.operazione == ModoDialogo::Predefiniti)
         d.LayoutPredefiniti();
     d.set_carattere();
     d.ShowEsempio();

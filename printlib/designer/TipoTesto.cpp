@@ -208,7 +208,7 @@ TipoTesto::~TipoTesto() = default;
 ValoriDialogo TipoTesto::Valori() const
 {
     ValoriDialogo v;
-    v.titolo = windowTitle();
+    v.modo = m_modo;
     for (const QLineEdit *b :
          {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, txtCar, txtNconto, txtNsottoConto}) {
         v.testi.insert(b->objectName(), b->text());
@@ -248,7 +248,7 @@ void TipoTesto::set_carattere()
     QString esempio = Vuoto(Text1->text()) ? carattere.nome : Text1->text().trimmed();
     if (Combo1->isEnabled() && !Vuoto(Combo1->currentText()) && Combo1->isVisibleTo(this)) {
         esempio = Combo1->currentText();
-        if (windowTitle().contains(QLatin1String("Data Stampa"))) {
+        if (m_modo.tipo == QLatin1String("Data Stampa")) {
             // The Italian day and year letters of the format; QDate writes months as M.
             QString formato = esempio;
             formato.replace(QLatin1Char('g'), QLatin1Char('d')).replace(QLatin1Char('a'), QLatin1Char('y'));
@@ -416,7 +416,15 @@ bool TipoTesto::controlladati()
     const QRectF foglio = m_cls.dati().stampante.pageLayout().fullRect(QPageLayout::Millimeter);
     const QString domanda = QStringLiteral("Attenzione!\n%1\nConfermi Comando ") + t + QStringLiteral("??");
 
-    if (!t.contains(QLatin1String("Campo Colonna")) && !t.contains(QLatin1String("Array Etichette"))) {
+    const QString &tipo = m_modo.tipo;
+    const bool uno = m_modo.operazione == ModoDialogo::Inserisci || !m_modo.vari;
+    // Several columns or carcass identifiers show their positions and ranges greyed, not
+    // their own: those checks are for one object.
+    const bool colonna = uno && tipo.startsWith(QLatin1String("Campo Colonna"));
+    const bool carcassa = uno && tipo == QLatin1String("IdCarcassa");
+    const bool etichette = tipo == QLatin1String("Array Etichette");
+    const bool nuovo = m_modo.operazione == ModoDialogo::Inserisci;
+    if (!colonna && !etichette) {
         if (Text3->isEnabled()) {
             if (!Numero(Text3))
                 return Rifiuta(Text3,
@@ -445,10 +453,11 @@ bool TipoTesto::controlladati()
     if (Text2->isEnabled() && Text2->text() != QLatin1String("Vari") && !Numero(Text2))
         return Rifiuta(
             Text2, QStringLiteral("Inserire ") + Label3->text() + QStringLiteral(" con Formato numerico Corretto."));
-    if (t.endsWith(QLatin1String("Testo"))) {
+    // A selected text may be emptied; a new one may not.
+    if (nuovo && tipo == QLatin1String("Testo")) {
         if (Vuoto(Text1->text()))
             return Rifiuta(Text1, QStringLiteral("Inserire Testo."));
-    } else if (t.endsWith(QLatin1String("Testo Esteso"))) {
+    } else if (nuovo && tipo == QLatin1String("Testo Esteso")) {
         if (Vuoto(Text9->toPlainText()))
             return Rifiuta(Text9, QStringLiteral("Inserire Testo."));
     }
@@ -467,9 +476,8 @@ bool TipoTesto::controlladati()
             return Rifiuta(
                 Text8, QStringLiteral("Il Numero di Caratteri da Stampare per il campo selezionato deve essere > 0."));
     }
-    const bool immagine = t.endsWith(QLatin1String("Immagine")) || t.endsWith(QLatin1String("Immagine Selezionata"));
-    const bool prodotto =
-        t.endsWith(QLatin1String("Immagine Prodotto")) || t.endsWith(QLatin1String("Immagine Prodotto Selezionata"));
+    const bool immagine = uno && tipo == QLatin1String("Immagine");
+    const bool prodotto = uno && tipo == QLatin1String("Immagine Prodotto");
     if (immagine) {
         if (Vuoto(Text1->text()))
             return Rifiuta(Text1, QStringLiteral("Inserire Percorso completo File Immagine."));
@@ -488,7 +496,7 @@ bool TipoTesto::controlladati()
     }
     if (prodotto && !Numero(Text7, Grandezza::Conteggio))
         return Rifiuta(Text7, QStringLiteral("Inserire Numero Immagine con Formato numerico Corretto."));
-    if (t.contains(QLatin1String("Campo Colonna"))) {
+    if (colonna) {
         for (QLineEdit *b : {Text3, Text4, Text5, Text6, Text7})
             if (!Numero(b, b == Text7 ? Grandezza::Conteggio : Grandezza::Misura))
                 return Rifiuta(
@@ -522,7 +530,7 @@ bool TipoTesto::controlladati()
             return false;
         }
     }
-    if (t.contains(QLatin1String("Array Etichette"))) {
+    if (etichette) {
         const struct
         {
             QLineEdit *b;
@@ -546,7 +554,7 @@ bool TipoTesto::controlladati()
             if (Valore(r.b) < r.sotto)
                 return Rifiuta(r.b, QString::fromUtf8(r.minimo));
     }
-    if (t.contains(QLatin1String("Identificativo Carcassa"))) {
+    if (carcassa) {
         const QString g = QStringLiteral("Specificare Carattere Iniziale e Finale della Stringa da Estrarre "
                                          "dall'Identificativo carcassa (separati da virgola).");
         const QString r = Text1->text();
