@@ -3,6 +3,7 @@
 #include "TipoCodBarre.h"
 
 #include "ControlliDialogo.h"
+#include "CorniciDialogo.h"
 #include "FacciaBarreEAN.h"
 #include "FinestraAnteprima.h"
 #include "StringheCaselleCodici.h"
@@ -99,14 +100,10 @@ TipoCodBarre::TipoCodBarre(clsModStampa &cls, QWidget *parent)
     Controlli::SfondoDialogo(this);
     auto *v = new QVBoxLayout(this);
 
-    Frame3 = Nuovo<QGroupBox>(this, "Frame3");
-    Frame3->setTitle(QStringLiteral("Posizione ed Angolo (mm.)"));
+    Frame3 = Controlli::CornicePosizione(this, QStringLiteral("Posizione ed Angolo (mm.)"));
     auto *f3 = new QHBoxLayout(Frame3);
     const auto casella = [this](const char *nome, const char *testo) {
-        QLineEdit *b = Nuovo<QLineEdit>(Frame3, nome);
-        b->setText(QString::fromLatin1(testo));
-        b->setMaximumWidth(70);
-        return b;
+        return Controlli::CasellaPosizione(Frame3, nome, testo);
     };
     Label5 = Etichetta(Frame3, "Label5", QStringLiteral("Pos. X="));
     Text3 = casella("Text3", "0");
@@ -142,24 +139,15 @@ TipoCodBarre::TipoCodBarre(clsModStampa &cls, QWidget *parent)
     f4->setColumnStretch(1, 1);
     v->addWidget(Frame4);
 
-    Frame1 = Nuovo<QGroupBox>(this, "Frame1");
-    Frame1->setTitle(QStringLiteral("Esempio"));
+    Frame1 = Controlli::CorniceEsempio(this);
     auto *f1 = new QVBoxLayout(Frame1);
     Text1 = Nuovo<QLineEdit>(Frame1, "Text1");
     Text1->setText(QStringLiteral("12345 12345"));
-    Frame2 = Nuovo<QFrame>(Frame1, "Frame2");
-    Frame2->setFrameShape(QFrame::Box);
-    Frame2->setAutoFillBackground(true);
-    QPalette bianco = Frame2->palette();
-    bianco.setColor(QPalette::Window, Qt::white);
-    Frame2->setPalette(bianco);
-    Frame2->setMinimumHeight(70);
+    Frame2 = Controlli::RiquadroEsempio(Frame1, 70, true);
     auto *f2 = new QVBoxLayout(Frame2);
     Label2 = new EsempioCodiceBarre(Frame2);
     f2->addWidget(Label2);
-    txtCar = Nuovo<QLineEdit>(Frame1, "txtCar");
-    txtCar->setReadOnly(true);
-    txtCar->setText(QStringLiteral("Arial, 9 PT"));
+    txtCar = Controlli::LetturaCarattere(Frame1);
     f1->addWidget(Text1);
     f1->addWidget(Frame2);
     f1->addWidget(txtCar);
@@ -202,9 +190,7 @@ ValoriDialogo TipoCodBarre::Valori() const
 
 void TipoCodBarre::set_carattere()
 {
-    const QString stile = Controlli::ParoleStile(carattere);
-    txtCar->setText(carattere.nome + QLatin1Char(' ') + QString::number(carattere.dimensione) + QStringLiteral(" Pt. ")
-                    + stile);
+    txtCar->setText(Controlli::TestoLetturaCarattere(carattere));
     Anteprima_CodiceBarre();
 }
 

@@ -3,6 +3,7 @@
 #include "TipoTesto.h"
 
 #include "ControlliDialogo.h"
+#include "CorniciDialogo.h"
 #include "FinestraAnteprima.h"
 #include "StiliPredefiniti.h"
 #include "clsModStampa.h"
@@ -126,8 +127,7 @@ TipoTesto::TipoTesto(clsModStampa &cls, QWidget *parent)
 // characters.
 QGroupBox *TipoTesto::CreaPosizione()
 {
-    Frame3 = Nuovo<QGroupBox>(this, "Frame3");
-    Frame3->setTitle(QStringLiteral("Posizione ed Angolo (mm.)"));
+    Frame3 = Controlli::CornicePosizione(this, QStringLiteral("Posizione ed Angolo (mm.)"));
     auto *f3 = new QGridLayout(Frame3);
     Frame5 = Nuovo<QGroupBox>(Frame3, "Frame5");
     auto *f5 = new QHBoxLayout(Frame5);
@@ -167,16 +167,9 @@ QGroupBox *TipoTesto::CreaPosizione()
 // The example frame: the sample, the font read-out and the opaque background.
 QGroupBox *TipoTesto::CreaEsempio()
 {
-    Frame1 = Nuovo<QGroupBox>(this, "Frame1");
-    Frame1->setTitle(QStringLiteral("Esempio"));
+    Frame1 = Controlli::CorniceEsempio(this);
     auto *f1 = new QGridLayout(Frame1);
-    Frame2 = Nuovo<QFrame>(Frame1, "Frame2");
-    Frame2->setFrameShape(QFrame::Box);
-    Frame2->setAutoFillBackground(true);
-    QPalette bianco = Frame2->palette();
-    bianco.setColor(QPalette::Window, Qt::white);
-    Frame2->setPalette(bianco);
-    Frame2->setMinimumHeight(60);
+    Frame2 = Controlli::RiquadroEsempio(Frame1, 60, true);
     auto *f2 = new QVBoxLayout(Frame2);
     Label2 = Etichetta(Frame2, "Label2", QString());
     Label2->setAlignment(Qt::AlignCenter);
@@ -184,17 +177,12 @@ QGroupBox *TipoTesto::CreaEsempio()
     // The sample is cut at the frame: a long text must not widen the dialog past the screen.
     Label2->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     f2->addWidget(Label2, 0, Qt::AlignCenter);
-    txtCar = Nuovo<QLineEdit>(Frame1, "txtCar");
-    txtCar->setReadOnly(true);
-    txtCar->setText(QStringLiteral("Arial, 9 PT"));
-    Check1 = Nuovo<QCheckBox>(Frame1, "Check1");
-    Check1->setText(QStringLiteral("Sfondo Opaco"));
-    Command4 = Nuovo<QPushButton>(Frame1, "Command4");
-    Command4->setText(QStringLiteral("----"));
-    Command4->setToolTip(QStringLiteral("Colore Sfondo Carattere"));
-    Command4->setEnabled(false);
-    Label8 = Etichetta(Frame1, "Label8", QStringLiteral("N° Colore Sfondo Opaco"));
-    Label8->hide();
+    txtCar = Controlli::LetturaCarattere(Frame1);
+    const Controlli::SfondoOpaco sfondo =
+        Controlli::CreaSfondoOpaco(Frame1, QStringLiteral("Sfondo Opaco"), QStringLiteral("Colore Sfondo Carattere"));
+    Check1 = sfondo.Check1;
+    Command4 = sfondo.Command4;
+    Label8 = sfondo.Label8;
     f1->addWidget(Frame2, 0, 0, 1, 3);
     f1->addWidget(txtCar, 1, 0, 1, 3);
     f1->addWidget(Check1, 2, 0);
