@@ -484,40 +484,8 @@ bool TipoTesto::controlladati()
     }
     if (prodotto && !Numero(Text7, Grandezza::Conteggio))
         return Rifiuta(Text7, QStringLiteral("Inserire Numero Immagine con Formato numerico Corretto."));
-    if (colonna) {
-        for (QLineEdit *b : {Text3, Text4, Text5, Text6, Text7})
-            if (!Numero(b, b == Text7 ? Grandezza::Conteggio : Grandezza::Misura))
-                return Rifiuta(
-                    b, QStringLiteral("Inserire ") + b->toolTip() + QStringLiteral(" con Formato numerico Corretto."));
-        if (Valore(Text7) <= 0)
-            return Rifiuta(Text7, QStringLiteral("Il ") + Text7->toolTip() + QStringLiteral(" deve essere > 0."));
-        if (Vuoto(Combo1->currentText()))
-            return Rifiuta(Combo1, QStringLiteral("Selezionare Campo."));
-        for (QLineEdit *b : {Text3, Text4, Text5}) {
-            const double limite = b == Text5 ? foglio.height() : foglio.width();
-            if ((Valore(b) < 0 || Valore(b) > limite)
-                && !ChiediPosizione(
-                    QStringLiteral("Attenzione!\n") + b->toolTip()
-                    + QStringLiteral(" è esterna all'area di stampa.\nConfermi Inserimento Campo Colonna?")))
-                return false;
-        }
-        const double x1 = Valore(Text3), x2 = Valore(Text4), dx = Valore(Text6);
-        if (x1 >= x2) {
-            Beep();
-            MsgBox(Text3->toolTip() + QStringLiteral("\n                    Deve essere Minore di\n") + Text4->toolTip()
-                       + QStringLiteral("\n"),
-                   Pulsanti::Ok, Icona::Critico, t);
-            return false;
-        }
-        if (x2 <= x1 + dx) {
-            Beep();
-            Beep();
-            MsgBox(Text3->toolTip() + QStringLiteral("\nPIU'\n") + Text6->toolTip()
-                       + QStringLiteral("\nDeve essere Minore di\n") + Text4->toolTip(),
-                   Pulsanti::Ok, Icona::Critico, t);
-            return false;
-        }
-    }
+    if (colonna && !ControllaColonna(foglio))
+        return false;
     if (etichette) {
         const struct
         {
@@ -542,32 +510,77 @@ bool TipoTesto::controlladati()
             if (Valore(r.b) < r.sotto)
                 return Rifiuta(r.b, QString::fromUtf8(r.minimo));
     }
-    if (carcassa) {
-        const QString g = QStringLiteral("Specificare Carattere Iniziale e Finale della Stringa da Estrarre "
-                                         "dall'Identificativo carcassa (separati da virgola).");
-        const QString r = Text1->text();
-        if (Vuoto(r))
-            return Rifiuta(Text1, g);
-        if (r.size() < 2 || r.at(1) != QLatin1Char(','))
-            return Rifiuta(Text1, g, false);
-        if (!r.at(0).isDigit())
-            return Rifiuta(Text1, g + QStringLiteral("\nInserire N° Carattere Iniziale -> Compreso tra 0 e 8"), false);
-        if (r.size() < 3 || !r.at(2).isDigit())
-            return Rifiuta(Text1, g + QStringLiteral("\nInserire N° Carattere Finale -> Compreso tra 0 e 8"), false);
-        const int s = r.at(0).digitValue(), e = r.at(2).digitValue();
-        if (e < s)
+    if (carcassa && !ControllaCarcassa())
+        return false;
+    return true;
+}
+
+// A column field's boxes: numbers, a count over zero, a field chosen, positions on the
+// sheet (asked), and the first column left of the last by more than the spacing.
+bool TipoTesto::ControllaColonna(const QRectF &foglio)
+{
+    const QString t = windowTitle();
+    for (QLineEdit *b : {Text3, Text4, Text5, Text6, Text7})
+        if (!Numero(b, b == Text7 ? Grandezza::Conteggio : Grandezza::Misura))
             return Rifiuta(
-                Text1, g + QStringLiteral("\nInserire N° Carattere Finale Maggiore di N° Carattere Iniziale"), false);
-        if (!(s >= 1 && s <= 8 && e >= 1 && e <= 8)) {
-            if (e > 8)
-                MsgBox(g + QStringLiteral("\nInserire N° Carattere Finale minore di 8"), Pulsanti::Ok, Icona::Critico,
-                       t);
-            if (s > 8)
-                MsgBox(g + QStringLiteral("\nInserire N° Carattere Iniziale minore di 8"), Pulsanti::Ok, Icona::Critico,
-                       t);
-            SelezionaCasella(Text1);
+                b, QStringLiteral("Inserire ") + b->toolTip() + QStringLiteral(" con Formato numerico Corretto."));
+    if (Valore(Text7) <= 0)
+        return Rifiuta(Text7, QStringLiteral("Il ") + Text7->toolTip() + QStringLiteral(" deve essere > 0."));
+    if (Vuoto(Combo1->currentText()))
+        return Rifiuta(Combo1, QStringLiteral("Selezionare Campo."));
+    for (QLineEdit *b : {Text3, Text4, Text5}) {
+        const double limite = b == Text5 ? foglio.height() : foglio.width();
+        if ((Valore(b) < 0 || Valore(b) > limite)
+            && !ChiediPosizione(
+                QStringLiteral("Attenzione!\n") + b->toolTip()
+                + QStringLiteral(" è esterna all'area di stampa.\nConfermi Inserimento Campo Colonna?")))
             return false;
-        }
+    }
+    const double x1 = Valore(Text3), x2 = Valore(Text4), dx = Valore(Text6);
+    if (x1 >= x2) {
+        Beep();
+        MsgBox(Text3->toolTip() + QStringLiteral("\n                    Deve essere Minore di\n") + Text4->toolTip()
+                   + QStringLiteral("\n"),
+               Pulsanti::Ok, Icona::Critico, t);
+        return false;
+    }
+    if (x2 <= x1 + dx) {
+        Beep();
+        Beep();
+        MsgBox(Text3->toolTip() + QStringLiteral("\nPIU'\n") + Text6->toolTip()
+                   + QStringLiteral("\nDeve essere Minore di\n") + Text4->toolTip(),
+               Pulsanti::Ok, Icona::Critico, t);
+        return false;
+    }
+    return true;
+}
+
+// A carcass identifier's range: "first,last", two digits from 1 to 8, the last not before the first.
+bool TipoTesto::ControllaCarcassa()
+{
+    const QString t = windowTitle();
+    const QString g = QStringLiteral("Specificare Carattere Iniziale e Finale della Stringa da Estrarre "
+                                     "dall'Identificativo carcassa (separati da virgola).");
+    const QString r = Text1->text();
+    if (Vuoto(r))
+        return Rifiuta(Text1, g);
+    if (r.size() < 2 || r.at(1) != QLatin1Char(','))
+        return Rifiuta(Text1, g, false);
+    if (!r.at(0).isDigit())
+        return Rifiuta(Text1, g + QStringLiteral("\nInserire N° Carattere Iniziale -> Compreso tra 0 e 8"), false);
+    if (r.size() < 3 || !r.at(2).isDigit())
+        return Rifiuta(Text1, g + QStringLiteral("\nInserire N° Carattere Finale -> Compreso tra 0 e 8"), false);
+    const int s = r.at(0).digitValue(), e = r.at(2).digitValue();
+    if (e < s)
+        return Rifiuta(Text1, g + QStringLiteral("\nInserire N° Carattere Finale Maggiore di N° Carattere Iniziale"),
+                       false);
+    if (!(s >= 1 && s <= 8 && e >= 1 && e <= 8)) {
+        if (e > 8)
+            MsgBox(g + QStringLiteral("\nInserire N° Carattere Finale minore di 8"), Pulsanti::Ok, Icona::Critico, t);
+        if (s > 8)
+            MsgBox(g + QStringLiteral("\nInserire N° Carattere Iniziale minore di 8"), Pulsanti::Ok, Icona::Critico, t);
+        SelezionaCasella(Text1);
+        return false;
     }
     return true;
 }

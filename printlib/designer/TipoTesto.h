@@ -18,6 +18,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QFrame;
+class QRectF;
 class clsModStampa;
 struct StiliPredefiniti;
 
@@ -76,6 +77,8 @@ private:
     void CollegaControlli();
     bool Rifiuta(QWidget *box, const QString &messaggio, bool beep = true);
     bool ChiediPosizione(const QString &testo);
+    bool ControllaColonna(const QRectF &foglio);
+    bool ControllaCarcassa();
     void AnteprimaCarcassa();
     void ColoreComando4();
 

@@ -1,4 +1,5 @@
-// The barcode dialog, headless: the example per symbology, the checks and the modes.
+// The barcode dialog, headless: the example per symbology, the checks, and OK in each mode
+// its opener gives.
 #include "FinestraDiProva.h"
 #include "ControlliDialogo.h"
 #include "FacciaBarreEAN.h"

@@ -1,4 +1,5 @@
-// The line and dimension-line dialogs, headless: insertion, checks, several objects, defaults.
+// The line and dimension-line dialogs, headless: insertion, checks, several objects and
+// defaults, each in the mode its opener gives.
 #include "FinestraDiProva.h"
 #include "ModiDiProva.h"
 #include "ApplicaDialoghi.h"

@@ -1,4 +1,5 @@
-// The text-box dialog, headless: typing, checks, the modes by caption and the defaults.
+// The text-box dialog, headless: typing, checks, OK in each mode its opener gives, and the
+// defaults.
 #include "FinestraDiProva.h"
 #include "ControlliDialogo.h"
 #include "FinestraAnteprima.h"

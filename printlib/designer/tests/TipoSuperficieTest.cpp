@@ -1,4 +1,4 @@
-// The surface dialog and the vertex dialog, headless: modes by caption, vertex editing,
+// The surface dialog and the vertex dialog, headless: the modes openers give, vertex editing,
 // checks, the pattern picture and the defaults.
 #include "FinestraDiProva.h"
 #include "ModiDiProva.h"

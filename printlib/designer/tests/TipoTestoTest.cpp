@@ -1,4 +1,5 @@
-// The text dialog, headless: typing, checks, the modes by caption and the defaults.
+// The text dialog, headless: typing, checks, OK in each mode its opener gives, and the
+// defaults.
 #include "FinestraDiProva.h"
 #include "ApplicaDialoghi.h"
 #include "ControlliDialogo.h"
