@@ -89,6 +89,7 @@ void TipoSuperficie::Command6_Click()
     const int k = RigaSelezionata();
     RichiestaVertice r;
     r.titolo = QStringLiteral("Coordinate Vertici Rettangolo");
+    r.elenco = ElencoVertici::Vertici;
     r.cornice = k < 0 ? QStringLiteral("Inserisci Vertice Prima del N. 1")
                       : QStringLiteral("Inserisci Vertice dopo il N.") + QString::number(k + 1);
     r.pulsante = QStringLiteral("Registra");
@@ -113,12 +114,16 @@ void TipoSuperficie::Command3_Click()
     r.x = List1[0]->item(k)->text().trimmed();
     r.y = List1[1]->item(k)->text().trimmed();
     r.cornice = QStringLiteral("Coordinate Vertice N.") + QString::number(k + 1);
+    r.elenco = ElencoVertici::Vertici;
     if (m.tipo == QLatin1String("Superficie")) {
         r.titolo = QStringLiteral("Coordinate Vertici Superficie");
     } else if (m.tipo == QLatin1String("Rettangolo")) {
         r.titolo = QStringLiteral("Coordinate Vertici Rettangolo");
     } else if (m.tipo == QLatin1String("Cerchio")) {
         r.titolo = windowTitle();
+        // Several circles show no centre and radius of their own.
+        const bool proprio = m.modo == ModoSuperficie::Uno || m.modo == ModoSuperficie::Inserisci;
+        r.elenco = proprio ? ElencoVertici::Cerchio : ElencoVertici::Nessuno;
         if (k == 0) {
             r.cornice = QStringLiteral("Coordinate Centro Cerchio");
             r.centro = true;
@@ -145,6 +150,7 @@ void TipoSuperficie::Command7_Click()
     }
     RichiestaVertice r;
     r.titolo = QStringLiteral("Coordinate Vertici Rettangolo");
+    r.elenco = ElencoVertici::Vertici;
     r.cornice = QStringLiteral("Coordinate Vertice N.") + QString::number(k + 1);
     r.pulsante = QStringLiteral("Conferma Elimina");
     r.x = List1[0]->item(k)->text().trimmed();

@@ -363,6 +363,23 @@ TEST_F(DialogoSuperficie, UnCerchioSelezionatoRiscritto)
                              "ColCamp=0|"));
 }
 
+// The vertex dialog changes a circle's centre and radius because its opener says a circle
+// is edited, whatever caption the surface dialog shows.
+TEST_F(DialogoSuperficie, CentroDelCerchioRegistratoConQualsiasiDidascalia)
+{
+    Aggiungi("Cerchio", QStringLiteral("|x1=50|y1=60|x2=70|y2=60|Col=0|TipoCont=0|SpesCont=0|Campitura=7|ColCamp=0|"));
+    QuandoAperto<TipoSuperficie>([this](TipoSuperficie &d) {
+        d.List1[0]->setCurrentRow(0);
+        Vertice(d, d.Command3, [](CoordVert &c) { Scrivi(c, "30", "40"); });
+        d.Command1->click();
+    });
+    ApriDialogoSuperficie(
+        cls, ModoDialogo::DiProprieta(QStringLiteral("Cerchio"), false), QStringLiteral("Cerchio"),
+        [this](TipoSuperficie &d) { d.CaricaOggetti(QStringLiteral("Cerchio"), {Comandi().at(0).StringaComando}); });
+    EXPECT_TRUE(Comandi().at(0).StringaComando.startsWith(QStringLiteral("|x1=30,000|y1=40,000|x2=50,000|y2=40,000|")))
+        << qPrintable(Comandi().at(0).StringaComando);
+}
+
 // Several surfaces: what differs shows "Vari" and stays; a new outline colour and type
 // reach them all.
 TEST_F(DialogoSuperficie, PiuSuperficiSoloIValoriCambiati)
