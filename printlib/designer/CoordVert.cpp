@@ -19,17 +19,6 @@
 
 namespace {
 
-bool TitoloListaVertici(const QString &t)
-{
-    return t == QLatin1String("Coordinate Vertici Superficie") || t == QLatin1String("Coordinate Vertici Rettangolo")
-        || t == QLatin1String("Coordinate Vertici Polilinea");
-}
-
-bool TitoloCerchio(const QString &t)
-{
-    return t == QStringLiteral("Proprietà Cerchio Selezionato") || t == QLatin1String("Inserisci Cerchio");
-}
-
 std::optional<double> TreDecimali(const QString &testo)
 {
     const std::optional<double> v = Regionale::ToNumber(testo);
@@ -114,10 +103,10 @@ void CoordVert::Command1_Click()
         reject();
         return;
     }
-    const QString t = windowTitle(), b = Command1->text();
+    const QString b = Command1->text();
     const int i = lx->currentRow();
     const QString rx = TestoRigaVertice(x.value_or(0.0)), ry = TestoRigaVertice(*y);
-    if (TitoloListaVertici(t)) {
+    if (elenco == ElencoVertici::Vertici) {
         if (b == QLatin1String("Registra")) {
             lx->insertItem(i + 1, rx);
             ly->insertItem(i + 1, ry);
@@ -128,7 +117,7 @@ void CoordVert::Command1_Click()
             delete lx->takeItem(i);
             delete ly->takeItem(i);
         }
-    } else if (TitoloCerchio(t) && b == QLatin1String("Registra Modifica")) {
+    } else if (elenco == ElencoVertici::Cerchio && b == QLatin1String("Registra Modifica")) {
         if (i == 0) {
             Metti(lx, 0, rx);
             Metti(ly, 0, ry);
@@ -148,6 +137,7 @@ int ApriDialogoVertici(QWidget *chiamante, const RichiestaVertice &r)
     CoordVert d(chiamante);
     d.Frm_chiamante = chiamante;
     d.setWindowTitle(r.titolo);
+    d.elenco = r.elenco;
     d.Frame4->setTitle(r.cornice);
     d.Command1->setText(r.pulsante);
     d.Text1->setText(r.x);

@@ -14,14 +14,25 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+// What the caller's two lists hold, and so what the dialog's button does to them: vertices
+// (a row added, changed or deleted), a circle's centre and radius (changed only), or
+// nothing the dialog changes.
+enum class ElencoVertici
+{
+    Nessuno,
+    Vertici,
+    Cerchio
+};
+
 class CoordVert : public QDialog
 {
     Q_OBJECT
 public:
     explicit CoordVert(QWidget *parent = nullptr);
 
-    // The dialog whose list is edited.
+    // The dialog whose list is edited, and what that list holds.
     QWidget *Frm_chiamante = nullptr;
+    ElencoVertici elenco = ElencoVertici::Nessuno;
 
     // "Registra" (whatever its caption says): checks the boxes, changes the caller's list
     // and closes; a refusal keeps the dialog open.
@@ -44,6 +55,8 @@ struct RichiestaVertice
     bool centro = false;   // a circle's centre: labels "Xc =" and "Yc ="
     bool raggio = false;   // a circle's radius: only the y box, labelled "R ="
     std::optional<QPoint> posizione; // top-left on screen; centred over the caller when none
+    // What the caller's lists hold.
+    ElencoVertici elenco = ElencoVertici::Nessuno;
 };
 
 // Opens the vertex dialog over `chiamante` and waits until it closes; the caller's list

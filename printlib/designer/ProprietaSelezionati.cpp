@@ -151,6 +151,7 @@ int ApriTesto(clsModStampa &cls, const QString &tipo, const QStringList &ss, QWi
 {
     TipoTesto d(cls, parent);
     d.setWindowTitle(TitoloProprieta(tipo, ss.size() > 1));
+    d.ImpostaModo(ModoDialogo::DiProprieta(tipo, ss.size() > 1));
     d.LayoutPerTipo(tipo);
     RiempiTesto(d, tipo, ss);
     if (tipo != QLatin1String("Immagine")) {
@@ -294,24 +295,28 @@ bool ApriTipo(clsModStampa &cls, const QString &tipo, const QStringList &ss, QWi
     if (tipo == QLatin1String("Superficie") || tipo == QLatin1String("Cerchio")
         || tipo == QLatin1String("Rettangolo")) {
         ApriDialogoSuperficie(
-            cls, titolo, [&](TipoSuperficie &d) { d.CaricaOggetti(tipo, ss); }, parent);
+            cls, ModoDialogo::DiProprieta(tipo, ss.size() > 1), titolo,
+            [&](TipoSuperficie &d) { d.CaricaOggetti(tipo, ss); }, parent);
     } else if (tipo == QLatin1String("Polilinea") || tipo == QLatin1String("Arco") || tipo == QLatin1String("Linea")) {
         if (Linee()) {
             Linee()(cls, tipo, ss, titolo, parent);
             return true;
         }
         ApriDialogoLinea(
-            cls, titolo, [&](TipoLinea &d) { RiempiLinea(d, tipo, ss); }, parent);
+            cls, ModoDialogo::DiProprieta(tipo, ss.size() > 1), titolo, [&](TipoLinea &d) { RiempiLinea(d, tipo, ss); },
+            parent);
     } else if (tipo == QLatin1String("Quota")) {
         if (Quote()) {
             Quote()(cls, tipo, ss, titolo, parent);
             return true;
         }
         ApriDialogoQuota(
-            cls, titolo, [&](TipoQuota &d) { RiempiQuota(d, ss); }, parent);
+            cls, ModoDialogo::DiProprieta(tipo, ss.size() > 1), titolo, [&](TipoQuota &d) { RiempiQuota(d, ss); },
+            parent);
     } else if (tipo == QLatin1String("Casella di Testo")) {
         ApriDialogoCasellaTesto(
-            cls, titolo, [&](TipoModulo_CasellaTesto &d) { RiempiCasella(d, ss); }, parent);
+            cls, ModoDialogo::DiProprieta(tipo, ss.size() > 1), titolo,
+            [&](TipoModulo_CasellaTesto &d) { RiempiCasella(d, ss); }, parent);
     } else {
         ApriTesto(cls, tipo, ss, parent);
     }
@@ -328,7 +333,7 @@ void ApriModelloVari(clsModStampa &cls, const QString &tipo, const QStringList &
     const bool carattereVario = GruppoVaria(ss, ChiaviCarattere());
     if (tipo == QLatin1String("Codice a Barre")) {
         ApriDialogoCodBarre(
-            cls, titolo,
+            cls, ModoDialogo::DiProprieta(tipo, true), titolo,
             [&](TipoCodBarre &d) {
                 d.carattere = CarattereDa(ss.first());
                 d.set_carattere();
@@ -343,6 +348,7 @@ void ApriModelloVari(clsModStampa &cls, const QString &tipo, const QStringList &
     }
     TipoTesto d(cls, parent);
     d.setWindowTitle(titolo);
+    d.ImpostaModo(ModoDialogo::DiProprieta(tipo, true));
     d.LayoutPerTipo(tipo);
     d.carattere = CarattereDa(ss.first());
     RiempiSfondo(d, ss);
@@ -560,7 +566,7 @@ bool ApriModelloUno(clsModStampa &cls, const QString &tipo, const QString &s, QW
 {
     if (tipo == QLatin1String("Codice a Barre")) {
         ApriDialogoCodBarre(
-            cls, TitoloProprieta(tipo, false),
+            cls, ModoDialogo::DiProprieta(tipo, false), TitoloProprieta(tipo, false),
             [&](TipoCodBarre &d) {
                 d.Label12->setText(QStringLiteral("Campi Documento"));
                 RiempiLista(cls, d.Combo1, tipo, V(QStringLiteral("Campo"), s));
@@ -577,7 +583,8 @@ bool ApriModelloUno(clsModStampa &cls, const QString &tipo, const QString &s, QW
     }
     if (tipo.startsWith(QLatin1String("Impostazioni Righe"))) {
         ApriDialogoLinea(
-            cls, QStringLiteral("Proprietà ") + tipo + QStringLiteral(" Selezionate"),
+            cls, ModoDialogo::DiProprieta(tipo, false),
+            QStringLiteral("Proprietà ") + tipo + QStringLiteral(" Selezionate"),
             [&](TipoLinea &d) { d.RiempiDaComando(tipo, s); }, parent);
         return true;
     }
@@ -588,7 +595,8 @@ bool ApriModelloUno(clsModStampa &cls, const QString &tipo, const QString &s, QW
     if (!testo)
         return false; // "Rigo DDTMac", form controls: no property dialog
     ApriDialogoTesto(
-        cls, TitoloProprieta(tipo, false), [&](TipoTesto &d) { RiempiModelloTesto(cls, d, tipo, s); }, parent);
+        cls, ModoDialogo::DiProprieta(tipo, false), TitoloProprieta(tipo, false),
+        [&](TipoTesto &d) { RiempiModelloTesto(cls, d, tipo, s); }, parent);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "TipoCodBarre.h"
 
 #include "ControlliDialogo.h"
+#include "CorniciDialogo.h"
 #include "FacciaBarreEAN.h"
 #include "FinestraAnteprima.h"
 #include "StringheCaselleCodici.h"
@@ -27,8 +28,6 @@
 namespace {
 
 const QString TitoloInserimento = QStringLiteral("Inserisci Codice a Barre");
-const QString TitoloUno = QStringLiteral("Proprietà Codice a Barre Selezionato");
-const QString TitoloPiu = QStringLiteral("Proprietà Codici a Barre Selezionati");
 const QString Tipo = QStringLiteral("Codice a Barre");
 
 using Controlli::Etichetta;
@@ -101,14 +100,10 @@ TipoCodBarre::TipoCodBarre(clsModStampa &cls, QWidget *parent)
     Controlli::SfondoDialogo(this);
     auto *v = new QVBoxLayout(this);
 
-    Frame3 = Nuovo<QGroupBox>(this, "Frame3");
-    Frame3->setTitle(QStringLiteral("Posizione ed Angolo (mm.)"));
+    Frame3 = Controlli::CornicePosizione(this, QStringLiteral("Posizione ed Angolo (mm.)"));
     auto *f3 = new QHBoxLayout(Frame3);
     const auto casella = [this](const char *nome, const char *testo) {
-        QLineEdit *b = Nuovo<QLineEdit>(Frame3, nome);
-        b->setText(QString::fromLatin1(testo));
-        b->setMaximumWidth(70);
-        return b;
+        return Controlli::CasellaPosizione(Frame3, nome, testo);
     };
     Label5 = Etichetta(Frame3, "Label5", QStringLiteral("Pos. X="));
     Text3 = casella("Text3", "0");
@@ -144,24 +139,15 @@ TipoCodBarre::TipoCodBarre(clsModStampa &cls, QWidget *parent)
     f4->setColumnStretch(1, 1);
     v->addWidget(Frame4);
 
-    Frame1 = Nuovo<QGroupBox>(this, "Frame1");
-    Frame1->setTitle(QStringLiteral("Esempio"));
+    Frame1 = Controlli::CorniceEsempio(this);
     auto *f1 = new QVBoxLayout(Frame1);
     Text1 = Nuovo<QLineEdit>(Frame1, "Text1");
     Text1->setText(QStringLiteral("12345 12345"));
-    Frame2 = Nuovo<QFrame>(Frame1, "Frame2");
-    Frame2->setFrameShape(QFrame::Box);
-    Frame2->setAutoFillBackground(true);
-    QPalette bianco = Frame2->palette();
-    bianco.setColor(QPalette::Window, Qt::white);
-    Frame2->setPalette(bianco);
-    Frame2->setMinimumHeight(70);
+    Frame2 = Controlli::RiquadroEsempio(Frame1, 70, true);
     auto *f2 = new QVBoxLayout(Frame2);
     Label2 = new EsempioCodiceBarre(Frame2);
     f2->addWidget(Label2);
-    txtCar = Nuovo<QLineEdit>(Frame1, "txtCar");
-    txtCar->setReadOnly(true);
-    txtCar->setText(QStringLiteral("Arial, 9 PT"));
+    txtCar = Controlli::LetturaCarattere(Frame1);
     f1->addWidget(Text1);
     f1->addWidget(Frame2);
     f1->addWidget(txtCar);
@@ -190,7 +176,7 @@ TipoCodBarre::~TipoCodBarre() = default;
 ValoriDialogo TipoCodBarre::Valori() const
 {
     ValoriDialogo v;
-    v.titolo = windowTitle();
+    v.modo = m_modo;
     for (const QLineEdit *b : {Text2, Text3, Text4, Text8, txtCar})
         v.testi.insert(b->objectName(), b->text());
     for (const QComboBox *c : {Combo1, Combo2}) {
@@ -204,9 +190,7 @@ ValoriDialogo TipoCodBarre::Valori() const
 
 void TipoCodBarre::set_carattere()
 {
-    const QString stile = Controlli::ParoleStile(carattere);
-    txtCar->setText(carattere.nome + QLatin1Char(' ') + QString::number(carattere.dimensione) + QStringLiteral(" Pt. ")
-                    + stile);
+    txtCar->setText(Controlli::TestoLetturaCarattere(carattere));
     Anteprima_CodiceBarre();
 }
 
@@ -297,11 +281,11 @@ void TipoCodBarre::Command1_Click()
     // Errors while applying are passed over: the dialog goes on and closes.
     QString tipo = Tipo;
     try {
-        if (t == TitoloUno) {
+        if (m_modo.operazione == ModoDialogo::Proprieta && !m_modo.vari) {
             m_cls.set_tipoOggetto(tipo);
-        } else if (t == TitoloPiu) {
+        } else if (m_modo.operazione == ModoDialogo::Proprieta) {
             m_cls.set_tipoOggetti(tipo);
-        } else if (t == TitoloInserimento) {
+        } else if (m_modo.operazione == ModoDialogo::Inserisci) {
             if (const std::optional<QString> s = CostruisciStringa(tipo, Valori(), FormaScrittura::Inserimento))
                 m_cls.AggiungiClasseComando(tipo, *s);
             if (m_cls.dati().finestra)
@@ -320,11 +304,12 @@ void TipoCodBarre::Command3_Click()
     }
 }
 
-int ApriDialogoCodBarre(clsModStampa &cls, const QString &titolo, const std::function<void(TipoCodBarre &)> &prepara,
-                        QWidget *parent)
+int ApriDialogoCodBarre(clsModStampa &cls, const ModoDialogo &modo, const QString &titolo,
+                        const std::function<void(TipoCodBarre &)> &prepara, QWidget *parent)
 {
     TipoCodBarre d(cls, parent);
     d.setWindowTitle(titolo);
+    d.ImpostaModo(modo);
     if (prepara)
         prepara(d);
     return d.exec();

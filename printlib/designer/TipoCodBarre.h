@@ -1,9 +1,8 @@
 #pragma once
 // The barcode dialog: symbology, document field, position, angle, characters used and the
-// face of "Codice a Barre" objects, with an example of the encoded sample. Its caption tells
-// the mode: "Inserisci Codice a Barre" adds a barcode, "Proprietà Codice a Barre
-// Selezionato" rewrites the first selected one, "Proprietà Codici a Barre Selezionati"
-// changes the values not marked "Vari" in every selected one.
+// face of "Codice a Barre" objects, with an example of the encoded sample. Its mode, given
+// by the opener: insertion adds a barcode, the properties of one rewrite the first selected
+// one, of several change the values not marked "Vari" in every selected one.
 
 #include "ApplicaDialoghi.h"
 
@@ -51,6 +50,10 @@ public:
 
     ValoriDialogo Valori() const override;
 
+    // What the dialog is open for; the caption is set apart and only shown.
+    void ImpostaModo(const ModoDialogo &modo) { m_modo = modo; }
+    const ModoDialogo &Modo() const { return m_modo; }
+
     // The font held between the opener's fill and OK ("Barre EAN", 20 points, black).
     BloccoCarattere carattere;
 
@@ -78,11 +81,12 @@ private:
 
     clsModStampa &m_cls;
     DialogoAperto m_aperto;
+    ModoDialogo m_modo = ModoDialogo::DiInserimento(QStringLiteral("Codice a Barre"));
 };
 
-// Opens the barcode dialog with caption `titolo` over `parent` and waits until it closes;
+// Opens the barcode dialog for `modo` with caption `titolo` over `parent` and waits until it closes;
 // `prepara` fills the controls first (field list, type, position, or the values of the
 // barcodes being edited, marking differences with "Vari" after any set_carattere it runs).
 // QDialog::Accepted when OK acted.
-int ApriDialogoCodBarre(clsModStampa &cls, const QString &titolo,
+int ApriDialogoCodBarre(clsModStampa &cls, const ModoDialogo &modo, const QString &titolo,
                         const std::function<void(TipoCodBarre &)> &prepara = {}, QWidget *parent = nullptr);

@@ -128,31 +128,20 @@ void ImpostaEditorVertice(EditorVertice f)
     editorVertice = std::move(f);
 }
 
-ModoLinea ModoDaTitoloLinea(const QString &titolo)
+ModoLinea ModoDiLinea(const ModoDialogo &modo)
 {
-    if (titolo.startsWith(QLatin1String("Caratteristiche Generali")))
+    if (modo.operazione == ModoDialogo::Predefiniti)
         return {ModoLinea::Predefiniti, QString()};
-    static const struct
-    {
-        const char *titolo;
-        ModoLinea::Modo modo;
-        const char *tipo;
-    } tabella[] = {
-        {"Proprietà Linea Selezionata", ModoLinea::Uno, "Linea"},
-        {"Proprietà Arco Selezionato", ModoLinea::Uno, "Arco"},
-        {"Proprietà Polilinea Selezionata", ModoLinea::Uno, "Polilinea"},
-        {"Proprietà Impostazioni Righe Selezionate", ModoLinea::Uno, "Impostazioni Righe"},
-        {"Proprietà Linee Selezionate", ModoLinea::Vari, "Linea"},
-        {"Proprietà Archi Selezionati", ModoLinea::Vari, "Arco"},
-        {"Proprietà Polilinee Selezionate", ModoLinea::Vari, "Polilinea"},
-        {"Inserisci Linea", ModoLinea::Inserisci, "Linea"},
-        {"Inserisci Polilinea", ModoLinea::Inserisci, "Polilinea"},
-        {"Inserisci Arco", ModoLinea::Inserisci, "Arco"},
-        {"Inserisci Impostazioni Righe", ModoLinea::Inserisci, "Impostazioni Righe"},
-    };
-    for (const auto &r : tabella)
-        if (titolo == QString::fromUtf8(r.titolo))
-            return {r.modo, QString::fromUtf8(r.tipo)};
+    const bool righe = modo.tipo == QLatin1String("Impostazioni Righe");
+    if (!righe && modo.tipo != QLatin1String("Linea") && modo.tipo != QLatin1String("Arco")
+        && modo.tipo != QLatin1String("Polilinea"))
+        return {};
+    if (modo.operazione == ModoDialogo::Inserisci)
+        return {ModoLinea::Inserisci, modo.tipo};
+    if (modo.operazione == ModoDialogo::Proprieta && !modo.vari)
+        return {ModoLinea::Uno, modo.tipo};
+    if (modo.operazione == ModoDialogo::Proprieta && !righe)
+        return {ModoLinea::Vari, modo.tipo};
     return {};
 }
 
@@ -401,7 +390,7 @@ TipoLinea::~TipoLinea() = default;
 ValoriDialogo TipoLinea::Valori() const
 {
     ValoriDialogo v;
-    v.titolo = windowTitle();
+    v.modo = m_modo;
     for (const QLineEdit *b : {Text1, Text2, Text3, Text5, Text6, Text7, Text8, Text12, Text13})
         v.testi.insert(b->objectName(), b->text());
     for (const QLabel *l : {Label1, Label2, Label8})
@@ -423,7 +412,7 @@ ValoriDialogo TipoLinea::Valori() const
 void TipoLinea::Command1_Click()
 {
     const QString t = windowTitle();
-    const ModoLinea m = ModoDaTitoloLinea(t);
+    const ModoLinea m = ModoDiLinea(m_modo);
     if (!controlladati() || !ControllaCaselleDialogo(this, t))
         return;
     ApplicaEChiudi(*this, m_cls, t, [&] {
@@ -530,12 +519,13 @@ void TipoLinea::Command7_Click()
     }
 }
 
-int ApriDialogoLinea(clsModStampa &cls, const QString &titolo, const std::function<void(TipoLinea &)> &prepara,
-                     QWidget *parent)
+int ApriDialogoLinea(clsModStampa &cls, const ModoDialogo &modo, const QString &titolo,
+                     const std::function<void(TipoLinea &)> &prepara, QWidget *parent)
 {
     TipoLinea d(cls, parent);
     d.setWindowTitle(titolo);
-    const ModoLinea m = ModoDaTitoloLinea(titolo);
+    d.ImpostaModo(modo);
+    const ModoLinea m = ModoDiLinea(modo);
     if (m.modo == ModoLinea::Predefiniti) {
         d.impost_TipoLinea(cls.dati().Stili());
         d.LayoutPredefiniti();

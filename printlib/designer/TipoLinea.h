@@ -1,8 +1,7 @@
 #pragma once
 // The line dialog: style and properties of lines, polylines, three-point arcs and the row
-// grid of the document body. Its caption tells the mode: "Caratteristiche Generali Linee,
-// Polilinee, Archi" edits the defaults, "Proprietà ... Selezionata/o" one selected object,
-// "Proprietà ... Selezionate/i" several, "Inserisci ..." a new object.
+// grid of the document body. Its mode, given by the opener: the defaults, one selected
+// object, several, or a new object.
 
 #include "ApplicaDialoghi.h"
 #include "CoordVert.h"
@@ -22,7 +21,7 @@ class QPushButton;
 class clsModStampa;
 struct StiliPredefiniti;
 
-// What a caption of the line dialog asks for.
+// What the line dialog does for a mode.
 struct ModoLinea
 {
     enum Modo
@@ -35,7 +34,9 @@ struct ModoLinea
     } modo = Nessuno;
     QString tipo; // "Linea", "Arco", "Polilinea", "Impostazioni Righe"; empty for the defaults
 };
-ModoLinea ModoDaTitoloLinea(const QString &titolo);
+// Lines, arcs and polylines, one or several; a row grid one at a time. Any other mode or
+// kind does nothing.
+ModoLinea ModoDiLinea(const ModoDialogo &modo);
 
 // The vertex editor: the two values confirmed, or nothing when left.
 using EditorVertice =
@@ -51,6 +52,10 @@ public:
     ~TipoLinea() override;
 
     ValoriDialogo Valori() const override;
+
+    // What the dialog is open for; the caption is set apart and only shown.
+    void ImpostaModo(const ModoDialogo &modo) { m_modo = modo; }
+    const ModoDialogo &Modo() const { return m_modo; }
 
     // Swatch i chosen: holder, highlight, frame caption, preview.
     void picture1_Click(int i);
@@ -104,11 +109,12 @@ private:
 
     clsModStampa &m_cls;
     DialogoAperto m_aperto;
+    ModoDialogo m_modo = ModoDialogo::DiPredefiniti();
 };
 
 // Opens the line dialog with caption `titolo` over `parent` and waits until it closes.
 // Defaults and insert captions start from the line defaults (row settings from their own
 // blue dotted grid); properties captions lay out the kind. `prepara` then fills the
 // controls. The result is QDialog::Accepted when OK acted.
-int ApriDialogoLinea(clsModStampa &cls, const QString &titolo, const std::function<void(TipoLinea &)> &prepara = {},
-                     QWidget *parent = nullptr);
+int ApriDialogoLinea(clsModStampa &cls, const ModoDialogo &modo, const QString &titolo,
+                     const std::function<void(TipoLinea &)> &prepara = {}, QWidget *parent = nullptr);

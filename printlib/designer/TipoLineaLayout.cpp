@@ -73,7 +73,7 @@ void TipoLinea::DisegnaAnteprima(QPainter &p, const QRect &r) const
     p.fillRect(r, Qt::white);
     const int stile = Label8->text().toInt(); // 0 none ... 5 dash-dot-dot; "Vari" draws none
     const QColor colore = ColoreDaValore(qint32(Numero(Label2->text(), 0)));
-    if (!ModoDaTitoloLinea(windowTitle()).tipo.startsWith(QLatin1String("Impostazioni Righe"))) {
+    if (!ModoDiLinea(m_modo).tipo.startsWith(QLatin1String("Impostazioni Righe"))) {
         // One pixel per tenth of a millimetre.
         const int w = std::max(1, int(std::lround(Numero(Label1->text(), 0))));
         p.setPen(QPen(colore, w, Qt::PenStyle(stile), Qt::FlatCap));
@@ -231,7 +231,7 @@ bool TipoLinea::Rifiuta(QWidget *box, const QString &messaggio)
 
 bool TipoLinea::controlladati()
 {
-    const ModoLinea m = ModoDaTitoloLinea(windowTitle());
+    const ModoLinea m = ModoDiLinea(m_modo);
     const auto numero = [](const QLineEdit *b, Grandezza g = Grandezza::Misura) { return NumeroAmmesso(b->text(), g); };
     // Several objects keep a width marked "Vari" as each has it.
     const bool spessore = !(m.modo == ModoLinea::Vari && Label1->text() == QLatin1String("Vari"));

@@ -3,6 +3,7 @@
 #include "TipoModulo_CasellaTesto.h"
 
 #include "ControlliDialogo.h"
+#include "CorniciDialogo.h"
 #include "FinestraAnteprima.h"
 #include "StiliPredefiniti.h"
 #include "clsModStampa.h"
@@ -31,10 +32,6 @@
 
 namespace {
 
-const QString TitoloPredefiniti = QStringLiteral("Caratteristiche Generali Caselle di Testo");
-const QString TitoloInserimento = QStringLiteral("Inserisci Casella di Testo");
-const QString TitoloUna = QStringLiteral("Proprietà Casella di Testo Selezionata");
-const QString TitoloPiu = QStringLiteral("Proprietà Caselle di Testo Selezionate");
 const QString Tipo = QStringLiteral("Casella di Testo");
 
 using Controlli::Etichetta;
@@ -167,14 +164,12 @@ TipoModulo_CasellaTesto::TipoModulo_CasellaTesto(clsModStampa &cls, QWidget *par
     Frame6 = Nuovo<QGroupBox>(this, "Frame6");
     Frame6->setTitle(QStringLiteral("Sfondo Opaco"));
     auto *f6 = new QHBoxLayout(Frame6);
-    Check1 = Nuovo<QCheckBox>(Frame6, "Check1");
-    Command4 = Nuovo<QPushButton>(Frame6, "Command4");
-    Command4->setText(QStringLiteral("----"));
-    Command4->setToolTip(QStringLiteral("Colore Sfondo Casella"));
-    Command4->setEnabled(false);
+    const Controlli::SfondoOpaco sfondo =
+        Controlli::CreaSfondoOpaco(Frame6, QString(), QStringLiteral("Colore Sfondo Casella"));
+    Check1 = sfondo.Check1;
+    Command4 = sfondo.Command4;
+    Label8 = sfondo.Label8;
     Command4->setAutoDefault(false);
-    Label8 = Etichetta(Frame6, "Label8", QStringLiteral("N° Colore Sfondo Opaco"));
-    Label8->hide();
     f6->addWidget(Check1);
     f6->addWidget(Command4);
     f6->addWidget(Label8);
@@ -182,21 +177,15 @@ TipoModulo_CasellaTesto::TipoModulo_CasellaTesto(clsModStampa &cls, QWidget *par
     v->addLayout(riga);
 
     // The example.
-    Frame1 = Nuovo<QGroupBox>(this, "Frame1");
-    Frame1->setTitle(QStringLiteral("Esempio"));
+    Frame1 = Controlli::CorniceEsempio(this);
     auto *f1 = new QVBoxLayout(Frame1);
-    Frame2 = Nuovo<QFrame>(Frame1, "Frame2");
-    Frame2->setFrameShape(QFrame::Box);
-    Frame2->setAutoFillBackground(true);
-    Frame2->setMinimumHeight(56);
+    Frame2 = Controlli::RiquadroEsempio(Frame1, 56, false);
     auto *f2 = new QVBoxLayout(Frame2);
     Label2 = Etichetta(Frame2, "Label2", QStringLiteral("Casella di Testo"));
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setAutoFillBackground(true);
     f2->addWidget(Label2);
-    txtCar = Nuovo<QLineEdit>(Frame1, "txtCar");
-    txtCar->setReadOnly(true);
-    txtCar->setText(QStringLiteral("Arial, 9 PT"));
+    txtCar = Controlli::LetturaCarattere(Frame1);
     f1->addWidget(Frame2);
     f1->addWidget(txtCar);
     v->addWidget(Frame1);
@@ -227,14 +216,10 @@ TipoModulo_CasellaTesto::TipoModulo_CasellaTesto(clsModStampa &cls, QWidget *par
 // The frame of position, size, angle, limit and pitch.
 QGroupBox *TipoModulo_CasellaTesto::CreaPosizione()
 {
-    Frame3 = Nuovo<QGroupBox>(this, "Frame3");
-    Frame3->setTitle(QStringLiteral("Posizione e dimensioni (mm.)"));
+    Frame3 = Controlli::CornicePosizione(this, QStringLiteral("Posizione e dimensioni (mm.)"));
     auto *f3 = new QGridLayout(Frame3);
     const auto casella = [this](const char *nome, const char *testo) {
-        QLineEdit *b = Nuovo<QLineEdit>(Frame3, nome);
-        b->setText(QString::fromLatin1(testo));
-        b->setMaximumWidth(70);
-        return b;
+        return Controlli::CasellaPosizione(Frame3, nome, testo);
     };
     Label4 = Etichetta(Frame3, "Label4", QStringLiteral("Pos. X="));
     Text3 = casella("Text3", "0");
@@ -304,7 +289,7 @@ TipoModulo_CasellaTesto::~TipoModulo_CasellaTesto() = default;
 ValoriDialogo TipoModulo_CasellaTesto::Valori() const
 {
     ValoriDialogo v;
-    v.titolo = windowTitle();
+    v.modo = m_modo;
     for (const QLineEdit *b : {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, txtCar})
         v.testi.insert(b->objectName(), b->text());
     for (const QComboBox *c : {Combo1, Combo2}) {
@@ -335,9 +320,7 @@ void TipoModulo_CasellaTesto::set_carattere()
     Label2->setFont(f);
     ColoriSfondo();
 
-    const QString stile = Controlli::ParoleStile(carattere);
-    txtCar->setText(carattere.nome + QLatin1Char(' ') + QString::number(carattere.dimensione) + QStringLiteral(" Pt. ")
-                    + stile);
+    txtCar->setText(Controlli::TestoLetturaCarattere(carattere));
 }
 
 void TipoModulo_CasellaTesto::ShowEsempio()
@@ -447,7 +430,7 @@ bool TipoModulo_CasellaTesto::Rifiuta(QWidget *box, const QString &messaggio)
 
 bool TipoModulo_CasellaTesto::Predefiniti() const
 {
-    return windowTitle() == TitoloPredefiniti;
+    return m_modo.operazione == ModoDialogo::Predefiniti;
 }
 
 bool TipoModulo_CasellaTesto::controlladati()
@@ -521,11 +504,11 @@ void TipoModulo_CasellaTesto::Command1_Click()
     }
     try {
         QString tipo = Tipo;
-        if (t == TitoloUna) {
+        if (m_modo.operazione == ModoDialogo::Proprieta && !m_modo.vari) {
             m_cls.set_tipoOggetto(tipo);
-        } else if (t == TitoloPiu) {
+        } else if (m_modo.operazione == ModoDialogo::Proprieta) {
             m_cls.set_tipoOggetti(tipo);
-        } else if (t == TitoloInserimento) {
+        } else if (m_modo.operazione == ModoDialogo::Inserisci) {
             if (const std::optional<QString> s = CostruisciStringa(tipo, Valori(), FormaScrittura::Inserimento))
                 if (!m_cls.AggiungiClasseComando(tipo, *s))
                     throw ErroreQuadrel(5, QStringLiteral("La casella non è stata aggiunta alla pagina."));
@@ -540,14 +523,15 @@ void TipoModulo_CasellaTesto::Command1_Click()
     accept();
 }
 
-int ApriDialogoCasellaTesto(clsModStampa &cls, const QString &titolo,
+int ApriDialogoCasellaTesto(clsModStampa &cls, const ModoDialogo &modo, const QString &titolo,
                             const std::function<void(TipoModulo_CasellaTesto &)> &prepara, QWidget *parent)
 {
     TipoModulo_CasellaTesto d(cls, parent);
     d.setWindowTitle(titolo);
-    if (titolo.startsWith(QLatin1String("Inserisci")) || titolo == TitoloPredefiniti)
+    d.ImpostaModo(modo);
+    if (modo.operazione == ModoDialogo::Inserisci || modo.operazione == ModoDialogo::Predefiniti)
         d.impost_TipoCasellaTesto(cls.dati().Stili());
-    if (titolo == TitoloPredefiniti)
+    if (modo.operazione == ModoDialogo::Predefiniti)
         d.LayoutPredefiniti();
     d.set_carattere();
     d.ShowEsempio();

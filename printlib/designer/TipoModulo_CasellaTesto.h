@@ -1,9 +1,8 @@
 #pragma once
 // The text-box dialog: binding, value, position, size, angle, character limit and pitch,
-// font, background, alignment and borders of "Casella di Testo" objects. Its caption tells
-// the mode: "Caratteristiche Generali Caselle di Testo" edits the defaults, "Inserisci
-// Casella di Testo" adds a box, "Proprietà Casella di Testo Selezionata" rewrites the
-// selected boxes, "Proprietà Caselle di Testo Selezionate" changes the values not marked "Vari".
+// font, background, alignment and borders of "Casella di Testo" objects. Its mode, given by
+// the opener: the defaults, insertion of a box, the properties of one (rewrites the selected
+// boxes) or of several (changes the values not marked "Vari").
 
 #include "ApplicaDialoghi.h"
 
@@ -32,6 +31,10 @@ public:
     ~TipoModulo_CasellaTesto() override;
 
     ValoriDialogo Valori() const override;
+
+    // What the dialog is open for; the caption is set apart and only shown.
+    void ImpostaModo(const ModoDialogo &modo) { m_modo = modo; }
+    const ModoDialogo &Modo() const { return m_modo; }
 
     // The font held between the opener's fill and OK.
     BloccoCarattere carattere;
@@ -81,12 +84,13 @@ private:
     clsModStampa &m_cls;
     QButtonGroup *m_allineamento;
     DialogoAperto m_aperto;
+    ModoDialogo m_modo;
 };
 
 // Opens the text-box dialog with caption `titolo` over `parent` and waits until it closes.
 // Insert and defaults captions start from the default text-box style; `prepara` then fills
 // the controls (an insertion its rectangle, properties the values of the boxes, marking
 // differences with "Vari" after any set_carattere it runs). QDialog::Accepted when OK acted.
-int ApriDialogoCasellaTesto(clsModStampa &cls, const QString &titolo,
+int ApriDialogoCasellaTesto(clsModStampa &cls, const ModoDialogo &modo, const QString &titolo,
                             const std::function<void(TipoModulo_CasellaTesto &)> &prepara = {},
                             QWidget *parent = nullptr);

@@ -236,7 +236,7 @@ TipoQuota::~TipoQuota() = default;
 ValoriDialogo TipoQuota::Valori() const
 {
     ValoriDialogo v;
-    v.titolo = windowTitle();
+    v.modo = m_modo;
     for (const QLineEdit *b : {Text1, Text2, Text3, Text4, Text5, Text6, Text7})
         v.testi.insert(b->objectName(), b->text());
     v.testi.insert(QStringLiteral("Label2"), Label2->text());
@@ -436,8 +436,7 @@ bool TipoQuota::Rifiuta(QWidget *box, const QString &messaggio)
 
 bool TipoQuota::controlladati()
 {
-    const QString t = windowTitle();
-    const bool vari = t == QStringLiteral("Proprietà Quote Selezionate");
+    const bool vari = m_modo.operazione == ModoDialogo::Proprieta && m_modo.vari;
     const auto numero = [](const QLineEdit *b) { return NumeroAmmesso(b->text()); };
     const auto segnato = [vari](const QLineEdit *b) { return vari && b->text() == QLatin1String("Vari"); };
     if (!segnato(Text1)) {
@@ -452,7 +451,7 @@ bool TipoQuota::controlladati()
             return Rifiuta(Text4, QStringLiteral("Inserire Angolo QUota con Formato Numerico Corretto"));
         return true;
     }
-    if (t.startsWith(QLatin1String("Caratteristiche Generali")))
+    if (m_modo.operazione == ModoDialogo::Predefiniti)
         return true;
     const struct
     {
@@ -492,13 +491,13 @@ void TipoQuota::Command1_Click()
         return;
     QString tipo = QStringLiteral("Quota");
     ApplicaEChiudi(*this, m_cls, t, [&] {
-        if (t.startsWith(QLatin1String("Caratteristiche Generali")))
+        if (m_modo.operazione == ModoDialogo::Predefiniti)
             set_carattGenQuota(m_cls.dati().Stili());
-        else if (t == QStringLiteral("Proprietà Quota Selezionata"))
+        else if (m_modo.operazione == ModoDialogo::Proprieta && !m_modo.vari)
             m_cls.set_tipoOggetto(tipo);
-        else if (t == QStringLiteral("Proprietà Quote Selezionate"))
+        else if (m_modo.operazione == ModoDialogo::Proprieta)
             m_cls.set_tipoOggetti(tipo);
-        else if (t == QLatin1String("Inserisci Quota")) {
+        else if (m_modo.operazione == ModoDialogo::Inserisci) {
             if (const std::optional<QString> s = CostruisciStringa(tipo, Valori(), FormaScrittura::Inserimento))
                 m_cls.AggiungiClasseComando(tipo, *s);
         }
@@ -527,19 +526,20 @@ void TipoQuota::Command4_Click()
     }
 }
 
-int ApriDialogoQuota(clsModStampa &cls, const QString &titolo, const std::function<void(TipoQuota &)> &prepara,
-                     QWidget *parent)
+int ApriDialogoQuota(clsModStampa &cls, const ModoDialogo &modo, const QString &titolo,
+                     const std::function<void(TipoQuota &)> &prepara, QWidget *parent)
 {
     TipoQuota d(cls, parent);
     d.setWindowTitle(titolo);
-    const bool predefiniti = titolo.startsWith(QLatin1String("Caratteristiche Generali"));
-    if (predefiniti || titolo == QLatin1String("Inserisci Quota"))
+    d.ImpostaModo(modo);
+    const bool predefiniti = modo.operazione == ModoDialogo::Predefiniti;
+    if (predefiniti || modo.operazione == ModoDialogo::Inserisci)
         d.impost_TipoQuota(cls.dati().Stili());
     else
         d.CaricaSimboli(cls.dati().Stili().SimboloQuota_gen);
     if (predefiniti)
         d.LayoutPredefiniti();
-    else if (titolo != QStringLiteral("Proprietà Quote Selezionate"))
+    else if (modo.operazione != ModoDialogo::Proprieta || !modo.vari)
         d.LayoutPunti();
     else {
         // Several dimension lines: no points, but the angle is theirs to change.

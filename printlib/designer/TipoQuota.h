@@ -1,8 +1,7 @@
 #pragma once
 // The dimension-line dialog: points, value, value angle, end symbol and its size, line
-// colour and the value's font, with a live preview. Its caption tells the mode:
-// "Caratteristiche Generali Quote" edits the defaults, "Proprietà Quota Selezionata" one
-// selected dimension line, "Proprietà Quote Selezionate" several, "Inserisci Quota" a new one.
+// colour and the value's font, with a live preview. Its mode, given by the opener: the
+// defaults, one selected dimension line, several, or a new one.
 
 #include "ApplicaDialoghi.h"
 
@@ -26,6 +25,10 @@ public:
     ~TipoQuota() override;
 
     ValoriDialogo Valori() const override;
+
+    // What the dialog is open for; the caption is set apart and only shown.
+    void ImpostaModo(const ModoDialogo &modo) { m_modo = modo; }
+    const ModoDialogo &Modo() const { return m_modo; }
 
     // The font of the value (the font dialog's choice); its colour is also the last line colour chosen.
     BloccoCarattere carattere;
@@ -73,10 +76,11 @@ private:
 
     clsModStampa &m_cls;
     DialogoAperto m_aperto;
+    ModoDialogo m_modo = ModoDialogo::DiPredefiniti();
 };
 
 // Opens the dimension-line dialog with caption `titolo` and waits until it closes. Defaults
 // and insert captions start from the dimension-line defaults; `prepara` then fills the
 // controls. The result is QDialog::Accepted when OK acted.
-int ApriDialogoQuota(clsModStampa &cls, const QString &titolo, const std::function<void(TipoQuota &)> &prepara = {},
-                     QWidget *parent = nullptr);
+int ApriDialogoQuota(clsModStampa &cls, const ModoDialogo &modo, const QString &titolo,
+                     const std::function<void(TipoQuota &)> &prepara = {}, QWidget *parent = nullptr);

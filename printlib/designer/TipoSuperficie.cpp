@@ -317,7 +317,7 @@ TipoSuperficie::~TipoSuperficie()
 ValoriDialogo TipoSuperficie::Valori() const
 {
     ValoriDialogo v;
-    v.titolo = windowTitle();
+    v.modo = m_modo;
     v.testi.insert(QStringLiteral("Text1"), Text1->text());
     for (const QLabel *l : {Label6, Label7, Label8, Label9, Label10})
         v.testi.insert(l->objectName(), l->text());

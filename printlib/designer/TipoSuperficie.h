@@ -1,9 +1,8 @@
 #pragma once
 // The surface dialog: outline (type, width, colour), fill (hatch, solid, none or a pattern
 // picture, and its colour) and vertex list of surfaces, rectangles and circles, with a
-// preview. Its caption tells the mode: "Caratteristiche Generali Superfici, Rettangoli,
-// Cerchi" edits the defaults, "Proprietà ... Selezionato/a" one selected object, "Proprietà
-// ... Selezionati/e" several, "Inserisci Superficie/Rettangolo/Cerchio" a new object.
+// preview. Its mode, given by the opener: the defaults, one selected object, several, or a
+// new surface, rectangle or circle.
 
 #include "ApplicaDialoghi.h"
 
@@ -32,6 +31,10 @@ public:
 
     // What OK hands to the applying routines.
     ValoriDialogo Valori() const override;
+
+    // What the dialog is open for; the caption is set apart and only shown.
+    void ImpostaModo(const ModoDialogo &modo) { m_modo = modo; }
+    const ModoDialogo &Modo() const { return m_modo; }
 
     // The vertex frame of kind `tipo` (the circle's centre and radius rows for "Cerchio").
     void LayoutPerTipo(const QString &tipo);
@@ -86,6 +89,7 @@ private:
 
     clsModStampa &m_cls;
     DialogoAperto m_aperto;
+    ModoDialogo m_modo = ModoDialogo::DiPredefiniti();
     bool m_cerchio = false;
     QString m_percorso;
     QImage m_immagine;
@@ -98,10 +102,10 @@ private:
 // Insert and defaults captions start from the default outline and fill; insert captions
 // lay out the vertex list of their kind. `prepara` then fills the controls before the
 // dialog shows. The result is QDialog::Accepted when OK acted.
-int ApriDialogoSuperficie(clsModStampa &cls, const QString &titolo,
+int ApriDialogoSuperficie(clsModStampa &cls, const ModoDialogo &modo, const QString &titolo,
                           const std::function<void(TipoSuperficie &)> &prepara = {}, QWidget *parent = nullptr);
 
-// The kind and mode a caption of the surface dialog names.
+// What the surface dialog does for a mode.
 struct ModoSuperficie
 {
     enum Modo
@@ -114,4 +118,5 @@ struct ModoSuperficie
     } modo = Nessuno;
     QString tipo; // "Superficie", "Rettangolo" or "Cerchio"
 };
-ModoSuperficie ModoDaTitoloSuperficie(const QString &titolo);
+// Surfaces, rectangles and circles, one, several or new; any other kind does nothing.
+ModoSuperficie ModoDiSuperficie(const ModoDialogo &modo);

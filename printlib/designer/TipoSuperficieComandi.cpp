@@ -45,20 +45,18 @@ double NumeroO(const QString &t, double seNo)
 
 // ---------------------------------------------------------------- modes
 
-ModoSuperficie ModoDaTitoloSuperficie(const QString &titolo)
+ModoSuperficie ModoDiSuperficie(const ModoDialogo &modo)
 {
-    if (titolo.startsWith(QLatin1String("Caratteristiche Generali Superfici")))
+    if (modo.operazione == ModoDialogo::Predefiniti)
         return {ModoSuperficie::Predefiniti, QString()};
-    for (const char *k : {"Superficie", "Rettangolo", "Cerchio"}) {
-        const QString tipo = QString::fromLatin1(k);
-        if (titolo == TitoloProprieta(tipo, false))
-            return {ModoSuperficie::Uno, tipo};
-        if (titolo == TitoloProprieta(tipo, true))
-            return {ModoSuperficie::Vari, tipo};
-        if (titolo == TitoloInserisci(tipo))
-            return {ModoSuperficie::Inserisci, tipo};
+    if (modo.tipo != QLatin1String("Superficie") && modo.tipo != QLatin1String("Rettangolo")
+        && modo.tipo != QLatin1String("Cerchio"))
+        return {};
+    switch (modo.operazione) {
+    case ModoDialogo::Inserisci: return {ModoSuperficie::Inserisci, modo.tipo};
+    case ModoDialogo::Proprieta: return {modo.vari ? ModoSuperficie::Vari : ModoSuperficie::Uno, modo.tipo};
+    default: return {};
     }
-    return {};
 }
 
 // ---------------------------------------------------------------- vertex list
@@ -91,6 +89,7 @@ void TipoSuperficie::Command6_Click()
     const int k = RigaSelezionata();
     RichiestaVertice r;
     r.titolo = QStringLiteral("Coordinate Vertici Rettangolo");
+    r.elenco = ElencoVertici::Vertici;
     r.cornice = k < 0 ? QStringLiteral("Inserisci Vertice Prima del N. 1")
                       : QStringLiteral("Inserisci Vertice dopo il N.") + QString::number(k + 1);
     r.pulsante = QStringLiteral("Registra");
@@ -109,18 +108,22 @@ void TipoSuperficie::Command3_Click()
         Command7->setEnabled(false);
         return;
     }
-    const ModoSuperficie m = ModoDaTitoloSuperficie(windowTitle());
+    const ModoSuperficie m = ModoDiSuperficie(m_modo);
     RichiestaVertice r;
     r.pulsante = QStringLiteral("Registra Modifica");
     r.x = List1[0]->item(k)->text().trimmed();
     r.y = List1[1]->item(k)->text().trimmed();
     r.cornice = QStringLiteral("Coordinate Vertice N.") + QString::number(k + 1);
+    r.elenco = ElencoVertici::Vertici;
     if (m.tipo == QLatin1String("Superficie")) {
         r.titolo = QStringLiteral("Coordinate Vertici Superficie");
     } else if (m.tipo == QLatin1String("Rettangolo")) {
         r.titolo = QStringLiteral("Coordinate Vertici Rettangolo");
     } else if (m.tipo == QLatin1String("Cerchio")) {
         r.titolo = windowTitle();
+        // Several circles show no centre and radius of their own.
+        const bool proprio = m.modo == ModoSuperficie::Uno || m.modo == ModoSuperficie::Inserisci;
+        r.elenco = proprio ? ElencoVertici::Cerchio : ElencoVertici::Nessuno;
         if (k == 0) {
             r.cornice = QStringLiteral("Coordinate Centro Cerchio");
             r.centro = true;
@@ -147,6 +150,7 @@ void TipoSuperficie::Command7_Click()
     }
     RichiestaVertice r;
     r.titolo = QStringLiteral("Coordinate Vertici Rettangolo");
+    r.elenco = ElencoVertici::Vertici;
     r.cornice = QStringLiteral("Coordinate Vertice N.") + QString::number(k + 1);
     r.pulsante = QStringLiteral("Conferma Elimina");
     r.x = List1[0]->item(k)->text().trimmed();
@@ -169,7 +173,7 @@ bool TipoSuperficie::Rifiuta(QWidget *box, const QString &messaggio)
 
 bool TipoSuperficie::controlladati()
 {
-    const ModoSuperficie m = ModoDaTitoloSuperficie(windowTitle());
+    const ModoSuperficie m = ModoDiSuperficie(m_modo);
     // Several objects whose widths differ keep theirs while the box is left blank.
     const bool larghezzaVaria =
         m.modo == ModoSuperficie::Vari && Label7->text() == Vari && Text1->text().trimmed().isEmpty();
@@ -208,7 +212,7 @@ void TipoSuperficie::Command1_Click()
 {
     if (!controlladati() || !ControllaCaselleDialogo(this, QString()))
         return;
-    const ModoSuperficie m = ModoDaTitoloSuperficie(windowTitle());
+    const ModoSuperficie m = ModoDiSuperficie(m_modo);
     bool motivoScritto = false;
     try {
         QString tipo = m.tipo;
@@ -245,12 +249,13 @@ void TipoSuperficie::Command1_Click()
 
 // ---------------------------------------------------------------- opener
 
-int ApriDialogoSuperficie(clsModStampa &cls, const QString &titolo,
+int ApriDialogoSuperficie(clsModStampa &cls, const ModoDialogo &modo, const QString &titolo,
                           const std::function<void(TipoSuperficie &)> &prepara, QWidget *parent)
 {
     TipoSuperficie d(cls, parent);
     d.setWindowTitle(titolo);
-    const ModoSuperficie m = ModoDaTitoloSuperficie(titolo);
+    d.ImpostaModo(modo);
+    const ModoSuperficie m = ModoDiSuperficie(modo);
     switch (m.modo) {
     case ModoSuperficie::Predefiniti:
         d.LayoutPredefiniti();

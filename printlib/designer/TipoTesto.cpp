@@ -3,6 +3,7 @@
 #include "TipoTesto.h"
 
 #include "ControlliDialogo.h"
+#include "CorniciDialogo.h"
 #include "FinestraAnteprima.h"
 #include "StiliPredefiniti.h"
 #include "clsModStampa.h"
@@ -126,8 +127,7 @@ TipoTesto::TipoTesto(clsModStampa &cls, QWidget *parent)
 // characters.
 QGroupBox *TipoTesto::CreaPosizione()
 {
-    Frame3 = Nuovo<QGroupBox>(this, "Frame3");
-    Frame3->setTitle(QStringLiteral("Posizione ed Angolo (mm.)"));
+    Frame3 = Controlli::CornicePosizione(this, QStringLiteral("Posizione ed Angolo (mm.)"));
     auto *f3 = new QGridLayout(Frame3);
     Frame5 = Nuovo<QGroupBox>(Frame3, "Frame5");
     auto *f5 = new QHBoxLayout(Frame5);
@@ -167,16 +167,9 @@ QGroupBox *TipoTesto::CreaPosizione()
 // The example frame: the sample, the font read-out and the opaque background.
 QGroupBox *TipoTesto::CreaEsempio()
 {
-    Frame1 = Nuovo<QGroupBox>(this, "Frame1");
-    Frame1->setTitle(QStringLiteral("Esempio"));
+    Frame1 = Controlli::CorniceEsempio(this);
     auto *f1 = new QGridLayout(Frame1);
-    Frame2 = Nuovo<QFrame>(Frame1, "Frame2");
-    Frame2->setFrameShape(QFrame::Box);
-    Frame2->setAutoFillBackground(true);
-    QPalette bianco = Frame2->palette();
-    bianco.setColor(QPalette::Window, Qt::white);
-    Frame2->setPalette(bianco);
-    Frame2->setMinimumHeight(60);
+    Frame2 = Controlli::RiquadroEsempio(Frame1, 60, true);
     auto *f2 = new QVBoxLayout(Frame2);
     Label2 = Etichetta(Frame2, "Label2", QString());
     Label2->setAlignment(Qt::AlignCenter);
@@ -184,17 +177,12 @@ QGroupBox *TipoTesto::CreaEsempio()
     // The sample is cut at the frame: a long text must not widen the dialog past the screen.
     Label2->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     f2->addWidget(Label2, 0, Qt::AlignCenter);
-    txtCar = Nuovo<QLineEdit>(Frame1, "txtCar");
-    txtCar->setReadOnly(true);
-    txtCar->setText(QStringLiteral("Arial, 9 PT"));
-    Check1 = Nuovo<QCheckBox>(Frame1, "Check1");
-    Check1->setText(QStringLiteral("Sfondo Opaco"));
-    Command4 = Nuovo<QPushButton>(Frame1, "Command4");
-    Command4->setText(QStringLiteral("----"));
-    Command4->setToolTip(QStringLiteral("Colore Sfondo Carattere"));
-    Command4->setEnabled(false);
-    Label8 = Etichetta(Frame1, "Label8", QStringLiteral("N° Colore Sfondo Opaco"));
-    Label8->hide();
+    txtCar = Controlli::LetturaCarattere(Frame1);
+    const Controlli::SfondoOpaco sfondo =
+        Controlli::CreaSfondoOpaco(Frame1, QStringLiteral("Sfondo Opaco"), QStringLiteral("Colore Sfondo Carattere"));
+    Check1 = sfondo.Check1;
+    Command4 = sfondo.Command4;
+    Label8 = sfondo.Label8;
     f1->addWidget(Frame2, 0, 0, 1, 3);
     f1->addWidget(txtCar, 1, 0, 1, 3);
     f1->addWidget(Check1, 2, 0);
@@ -208,7 +196,7 @@ TipoTesto::~TipoTesto() = default;
 ValoriDialogo TipoTesto::Valori() const
 {
     ValoriDialogo v;
-    v.titolo = windowTitle();
+    v.modo = m_modo;
     for (const QLineEdit *b :
          {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, txtCar, txtNconto, txtNsottoConto}) {
         v.testi.insert(b->objectName(), b->text());
@@ -248,7 +236,7 @@ void TipoTesto::set_carattere()
     QString esempio = Vuoto(Text1->text()) ? carattere.nome : Text1->text().trimmed();
     if (Combo1->isEnabled() && !Vuoto(Combo1->currentText()) && Combo1->isVisibleTo(this)) {
         esempio = Combo1->currentText();
-        if (windowTitle().contains(QLatin1String("Data Stampa"))) {
+        if (m_modo.tipo == QLatin1String("Data Stampa")) {
             // The Italian day and year letters of the format; QDate writes months as M.
             QString formato = esempio;
             formato.replace(QLatin1Char('g'), QLatin1Char('d')).replace(QLatin1Char('a'), QLatin1Char('y'));
@@ -416,7 +404,15 @@ bool TipoTesto::controlladati()
     const QRectF foglio = m_cls.dati().stampante.pageLayout().fullRect(QPageLayout::Millimeter);
     const QString domanda = QStringLiteral("Attenzione!\n%1\nConfermi Comando ") + t + QStringLiteral("??");
 
-    if (!t.contains(QLatin1String("Campo Colonna")) && !t.contains(QLatin1String("Array Etichette"))) {
+    const QString &tipo = m_modo.tipo;
+    const bool uno = m_modo.operazione == ModoDialogo::Inserisci || !m_modo.vari;
+    // Several columns or carcass identifiers show their positions and ranges greyed, not
+    // their own: those checks are for one object.
+    const bool colonna = uno && tipo.startsWith(QLatin1String("Campo Colonna"));
+    const bool carcassa = uno && tipo == QLatin1String("IdCarcassa");
+    const bool etichette = tipo == QLatin1String("Array Etichette");
+    const bool nuovo = m_modo.operazione == ModoDialogo::Inserisci;
+    if (!colonna && !etichette) {
         if (Text3->isEnabled()) {
             if (!Numero(Text3))
                 return Rifiuta(Text3,
@@ -445,10 +441,11 @@ bool TipoTesto::controlladati()
     if (Text2->isEnabled() && Text2->text() != QLatin1String("Vari") && !Numero(Text2))
         return Rifiuta(
             Text2, QStringLiteral("Inserire ") + Label3->text() + QStringLiteral(" con Formato numerico Corretto."));
-    if (t.endsWith(QLatin1String("Testo"))) {
+    // A selected text may be emptied; a new one may not.
+    if (nuovo && tipo == QLatin1String("Testo")) {
         if (Vuoto(Text1->text()))
             return Rifiuta(Text1, QStringLiteral("Inserire Testo."));
-    } else if (t.endsWith(QLatin1String("Testo Esteso"))) {
+    } else if (nuovo && tipo == QLatin1String("Testo Esteso")) {
         if (Vuoto(Text9->toPlainText()))
             return Rifiuta(Text9, QStringLiteral("Inserire Testo."));
     }
@@ -467,9 +464,8 @@ bool TipoTesto::controlladati()
             return Rifiuta(
                 Text8, QStringLiteral("Il Numero di Caratteri da Stampare per il campo selezionato deve essere > 0."));
     }
-    const bool immagine = t.endsWith(QLatin1String("Immagine")) || t.endsWith(QLatin1String("Immagine Selezionata"));
-    const bool prodotto =
-        t.endsWith(QLatin1String("Immagine Prodotto")) || t.endsWith(QLatin1String("Immagine Prodotto Selezionata"));
+    const bool immagine = uno && tipo == QLatin1String("Immagine");
+    const bool prodotto = uno && tipo == QLatin1String("Immagine Prodotto");
     if (immagine) {
         if (Vuoto(Text1->text()))
             return Rifiuta(Text1, QStringLiteral("Inserire Percorso completo File Immagine."));
@@ -488,41 +484,9 @@ bool TipoTesto::controlladati()
     }
     if (prodotto && !Numero(Text7, Grandezza::Conteggio))
         return Rifiuta(Text7, QStringLiteral("Inserire Numero Immagine con Formato numerico Corretto."));
-    if (t.contains(QLatin1String("Campo Colonna"))) {
-        for (QLineEdit *b : {Text3, Text4, Text5, Text6, Text7})
-            if (!Numero(b, b == Text7 ? Grandezza::Conteggio : Grandezza::Misura))
-                return Rifiuta(
-                    b, QStringLiteral("Inserire ") + b->toolTip() + QStringLiteral(" con Formato numerico Corretto."));
-        if (Valore(Text7) <= 0)
-            return Rifiuta(Text7, QStringLiteral("Il ") + Text7->toolTip() + QStringLiteral(" deve essere > 0."));
-        if (Vuoto(Combo1->currentText()))
-            return Rifiuta(Combo1, QStringLiteral("Selezionare Campo."));
-        for (QLineEdit *b : {Text3, Text4, Text5}) {
-            const double limite = b == Text5 ? foglio.height() : foglio.width();
-            if ((Valore(b) < 0 || Valore(b) > limite)
-                && !ChiediPosizione(
-                    QStringLiteral("Attenzione!\n") + b->toolTip()
-                    + QStringLiteral(" è esterna all'area di stampa.\nConfermi Inserimento Campo Colonna?")))
-                return false;
-        }
-        const double x1 = Valore(Text3), x2 = Valore(Text4), dx = Valore(Text6);
-        if (x1 >= x2) {
-            Beep();
-            MsgBox(Text3->toolTip() + QStringLiteral("\n                    Deve essere Minore di\n") + Text4->toolTip()
-                       + QStringLiteral("\n"),
-                   Pulsanti::Ok, Icona::Critico, t);
-            return false;
-        }
-        if (x2 <= x1 + dx) {
-            Beep();
-            Beep();
-            MsgBox(Text3->toolTip() + QStringLiteral("\nPIU'\n") + Text6->toolTip()
-                       + QStringLiteral("\nDeve essere Minore di\n") + Text4->toolTip(),
-                   Pulsanti::Ok, Icona::Critico, t);
-            return false;
-        }
-    }
-    if (t.contains(QLatin1String("Array Etichette"))) {
+    if (colonna && !ControllaColonna(foglio))
+        return false;
+    if (etichette) {
         const struct
         {
             QLineEdit *b;
@@ -546,32 +510,77 @@ bool TipoTesto::controlladati()
             if (Valore(r.b) < r.sotto)
                 return Rifiuta(r.b, QString::fromUtf8(r.minimo));
     }
-    if (t.contains(QLatin1String("Identificativo Carcassa"))) {
-        const QString g = QStringLiteral("Specificare Carattere Iniziale e Finale della Stringa da Estrarre "
-                                         "dall'Identificativo carcassa (separati da virgola).");
-        const QString r = Text1->text();
-        if (Vuoto(r))
-            return Rifiuta(Text1, g);
-        if (r.size() < 2 || r.at(1) != QLatin1Char(','))
-            return Rifiuta(Text1, g, false);
-        if (!r.at(0).isDigit())
-            return Rifiuta(Text1, g + QStringLiteral("\nInserire N° Carattere Iniziale -> Compreso tra 0 e 8"), false);
-        if (r.size() < 3 || !r.at(2).isDigit())
-            return Rifiuta(Text1, g + QStringLiteral("\nInserire N° Carattere Finale -> Compreso tra 0 e 8"), false);
-        const int s = r.at(0).digitValue(), e = r.at(2).digitValue();
-        if (e < s)
+    if (carcassa && !ControllaCarcassa())
+        return false;
+    return true;
+}
+
+// A column field's boxes: numbers, a count over zero, a field chosen, positions on the
+// sheet (asked), and the first column left of the last by more than the spacing.
+bool TipoTesto::ControllaColonna(const QRectF &foglio)
+{
+    const QString t = windowTitle();
+    for (QLineEdit *b : {Text3, Text4, Text5, Text6, Text7})
+        if (!Numero(b, b == Text7 ? Grandezza::Conteggio : Grandezza::Misura))
             return Rifiuta(
-                Text1, g + QStringLiteral("\nInserire N° Carattere Finale Maggiore di N° Carattere Iniziale"), false);
-        if (!(s >= 1 && s <= 8 && e >= 1 && e <= 8)) {
-            if (e > 8)
-                MsgBox(g + QStringLiteral("\nInserire N° Carattere Finale minore di 8"), Pulsanti::Ok, Icona::Critico,
-                       t);
-            if (s > 8)
-                MsgBox(g + QStringLiteral("\nInserire N° Carattere Iniziale minore di 8"), Pulsanti::Ok, Icona::Critico,
-                       t);
-            SelezionaCasella(Text1);
+                b, QStringLiteral("Inserire ") + b->toolTip() + QStringLiteral(" con Formato numerico Corretto."));
+    if (Valore(Text7) <= 0)
+        return Rifiuta(Text7, QStringLiteral("Il ") + Text7->toolTip() + QStringLiteral(" deve essere > 0."));
+    if (Vuoto(Combo1->currentText()))
+        return Rifiuta(Combo1, QStringLiteral("Selezionare Campo."));
+    for (QLineEdit *b : {Text3, Text4, Text5}) {
+        const double limite = b == Text5 ? foglio.height() : foglio.width();
+        if ((Valore(b) < 0 || Valore(b) > limite)
+            && !ChiediPosizione(
+                QStringLiteral("Attenzione!\n") + b->toolTip()
+                + QStringLiteral(" è esterna all'area di stampa.\nConfermi Inserimento Campo Colonna?")))
             return false;
-        }
+    }
+    const double x1 = Valore(Text3), x2 = Valore(Text4), dx = Valore(Text6);
+    if (x1 >= x2) {
+        Beep();
+        MsgBox(Text3->toolTip() + QStringLiteral("\n                    Deve essere Minore di\n") + Text4->toolTip()
+                   + QStringLiteral("\n"),
+               Pulsanti::Ok, Icona::Critico, t);
+        return false;
+    }
+    if (x2 <= x1 + dx) {
+        Beep();
+        Beep();
+        MsgBox(Text3->toolTip() + QStringLiteral("\nPIU'\n") + Text6->toolTip()
+                   + QStringLiteral("\nDeve essere Minore di\n") + Text4->toolTip(),
+               Pulsanti::Ok, Icona::Critico, t);
+        return false;
+    }
+    return true;
+}
+
+// A carcass identifier's range: "first,last", two digits from 1 to 8, the last not before the first.
+bool TipoTesto::ControllaCarcassa()
+{
+    const QString t = windowTitle();
+    const QString g = QStringLiteral("Specificare Carattere Iniziale e Finale della Stringa da Estrarre "
+                                     "dall'Identificativo carcassa (separati da virgola).");
+    const QString r = Text1->text();
+    if (Vuoto(r))
+        return Rifiuta(Text1, g);
+    if (r.size() < 2 || r.at(1) != QLatin1Char(','))
+        return Rifiuta(Text1, g, false);
+    if (!r.at(0).isDigit())
+        return Rifiuta(Text1, g + QStringLiteral("\nInserire N° Carattere Iniziale -> Compreso tra 0 e 8"), false);
+    if (r.size() < 3 || !r.at(2).isDigit())
+        return Rifiuta(Text1, g + QStringLiteral("\nInserire N° Carattere Finale -> Compreso tra 0 e 8"), false);
+    const int s = r.at(0).digitValue(), e = r.at(2).digitValue();
+    if (e < s)
+        return Rifiuta(Text1, g + QStringLiteral("\nInserire N° Carattere Finale Maggiore di N° Carattere Iniziale"),
+                       false);
+    if (!(s >= 1 && s <= 8 && e >= 1 && e <= 8)) {
+        if (e > 8)
+            MsgBox(g + QStringLiteral("\nInserire N° Carattere Finale minore di 8"), Pulsanti::Ok, Icona::Critico, t);
+        if (s > 8)
+            MsgBox(g + QStringLiteral("\nInserire N° Carattere Iniziale minore di 8"), Pulsanti::Ok, Icona::Critico, t);
+        SelezionaCasella(Text1);
+        return false;
     }
     return true;
 }

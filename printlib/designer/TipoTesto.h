@@ -1,9 +1,8 @@
 #pragma once
 // The text dialog: style and properties of texts, extended texts, print dates, titles,
-// data fields, VAT summaries, carcass identifiers, pictures and label arrays. Its caption
-// tells the mode: "Caratteristiche Generali Testo" edits the defaults, "Proprietà ...
-// Selezionato/a" one selected object, "Proprietà ... Selezionati/e" several, "Inserisci
-// ..." a new object. The opener sets the caption and the controls, then shows it; OK acts.
+// data fields, VAT summaries, carcass identifiers, pictures and label arrays. The opener
+// gives the mode (the defaults, a new object, one or several selected objects of a kind),
+// the caption and the controls, then shows it; OK acts on the mode.
 
 #include "ApplicaDialoghi.h"
 
@@ -19,6 +18,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QFrame;
+class QRectF;
 class clsModStampa;
 struct StiliPredefiniti;
 
@@ -31,6 +31,10 @@ public:
 
     // What OK hands to the applying routines.
     ValoriDialogo Valori() const override;
+
+    // What the dialog is open for; the caption is set apart and only shown.
+    void ImpostaModo(const ModoDialogo &modo) { m_modo = modo; }
+    const ModoDialogo &Modo() const { return m_modo; }
 
     // The font held between the opener's fill and OK.
     BloccoCarattere carattere;
@@ -73,16 +77,19 @@ private:
     void CollegaControlli();
     bool Rifiuta(QWidget *box, const QString &messaggio, bool beep = true);
     bool ChiediPosizione(const QString &testo);
+    bool ControllaColonna(const QRectF &foglio);
+    bool ControllaCarcassa();
     void AnteprimaCarcassa();
     void ColoreComando4();
 
     clsModStampa &m_cls;
     DialogoAperto m_aperto;
+    ModoDialogo m_modo = ModoDialogo::DiPredefiniti();
 };
 
-// Opens the text dialog with caption `titolo` over `parent` and waits until it closes.
-// Insert and defaults captions start from the default text style; `prepara` then fills
-// the controls (position, text, field lists, ...) before the dialog shows. The result
-// is QDialog::Accepted when OK acted.
-int ApriDialogoTesto(clsModStampa &cls, const QString &titolo, const std::function<void(TipoTesto &)> &prepara = {},
-                     QWidget *parent = nullptr);
+// Opens the text dialog for `modo` with caption `titolo` over `parent` and waits until it
+// closes. Insertion and the defaults start from the default text style; `prepara` then
+// fills the controls (position, text, field lists, ...) before the dialog shows. The
+// result is QDialog::Accepted when OK acted.
+int ApriDialogoTesto(clsModStampa &cls, const ModoDialogo &modo, const QString &titolo,
+                     const std::function<void(TipoTesto &)> &prepara = {}, QWidget *parent = nullptr);

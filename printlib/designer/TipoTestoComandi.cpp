@@ -50,7 +50,8 @@ void TipoTesto::CollegaControlli()
     connect(Check1, &QCheckBox::clicked, this, &TipoTesto::Check1_Click);
     connect(Combo1, &QComboBox::activated, this, &TipoTesto::Combo1_Click);
     connect(Text1, &QLineEdit::textChanged, this, [this] {
-        if (windowTitle().contains(QLatin1String("Identificativo Carcassa")))
+        // Several identifiers show no range of their own: the example stays the font's.
+        if (m_modo.tipo == QLatin1String("IdCarcassa") && !m_modo.vari)
             AnteprimaCarcassa();
         else
             set_carattere();
@@ -62,7 +63,7 @@ void TipoTesto::CollegaControlli()
 void TipoTesto::Command1_Click()
 {
     const QString t = windowTitle();
-    if (t == QLatin1String("Caratteristiche Generali Testo")) {
+    if (m_modo.operazione == ModoDialogo::Predefiniti) {
         set_carattGenTesto(m_cls.dati().Stili());
         accept();
         return;
@@ -70,18 +71,17 @@ void TipoTesto::Command1_Click()
     if (!controlladati() || !ControllaCaselleDialogo(this, t))
         return;
     ApplicaEChiudi(*this, m_cls, t, [&] {
-        const TipoProprieta p = TipoDaTitoloProprieta(t);
-        if (!p.tipo.isEmpty()) {
-            QString tipo = p.tipo;
-            if (p.vari)
+        QString tipo = m_modo.tipo;
+        if (tipo.isEmpty())
+            return;
+        if (m_modo.operazione == ModoDialogo::Proprieta) {
+            if (m_modo.vari)
                 m_cls.set_tipoOggetti(tipo);
             else
                 m_cls.set_tipoOggetto(tipo);
-        } else if (t.startsWith(QLatin1String("Inserisci"))) {
-            const QString tipo = TipoDaTitoloInserisci(t);
-            if (!tipo.isEmpty())
-                if (const std::optional<QString> s = CostruisciStringa(tipo, Valori(), FormaScrittura::Inserimento))
-                    m_cls.AggiungiClasseComando(tipo, *s);
+        } else if (m_modo.operazione == ModoDialogo::Inserisci) {
+            if (const std::optional<QString> s = CostruisciStringa(tipo, Valori(), FormaScrittura::Inserimento))
+                m_cls.AggiungiClasseComando(tipo, *s);
         }
     });
 }
@@ -138,7 +138,7 @@ void TipoTesto::ColoreComando4()
 
 void TipoTesto::Combo1_Click()
 {
-    if (windowTitle().contains(QLatin1String("Data Stampa"))) {
+    if (m_modo.tipo == QLatin1String("Data Stampa")) {
         const QString f = Combo1->currentText();
         Text8->setText(f == QLatin1String("Vari") ? f : QString::number(f.size()));
     }
@@ -172,19 +172,18 @@ void TipoTesto::AnteprimaCarcassa()
         Label2->setText(QStringLiteral("Inserire N° Carattere Finale"));
 }
 
-int ApriDialogoTesto(clsModStampa &cls, const QString &titolo, const std::function<void(TipoTesto &)> &prepara,
-                     QWidget *parent)
+int ApriDialogoTesto(clsModStampa &cls, const ModoDialogo &modo, const QString &titolo,
+                     const std::function<void(TipoTesto &)> &prepara, QWidget *parent)
 {
     TipoTesto d(cls, parent);
     d.setWindowTitle(titolo);
-    if (titolo.startsWith(QLatin1String("Inserisci")) || titolo.startsWith(QLatin1String("Caratteristiche Generali")))
+    d.ImpostaModo(modo);
+    if (modo.operazione == ModoDialogo::Inserisci || modo.operazione == ModoDialogo::Predefiniti)
         d.impost_TipoTesto(cls.dati().Stili());
-    if (titolo == QLatin1String("Caratteristiche Generali Testo"))
+    if (modo.operazione == ModoDialogo::Predefiniti)
         d.LayoutPredefiniti();
-    else if (const QString tipo = TipoDaTitoloInserisci(titolo); !tipo.isEmpty())
-        d.LayoutPerTipo(tipo);
-    else if (const TipoProprieta p = TipoDaTitoloProprieta(titolo); !p.tipo.isEmpty())
-        d.LayoutPerTipo(p.tipo);
+    else if (!modo.tipo.isEmpty())
+        d.LayoutPerTipo(modo.tipo);
     if (prepara)
         prepara(d);
     d.set_carattere();

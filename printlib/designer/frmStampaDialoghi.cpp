@@ -10,25 +10,29 @@
 void frmStampa::mnuTipoTesto_Click()
 {
     if (m_cls)
-        ApriDialogoTesto(*m_cls, QStringLiteral("Caratteristiche Generali Testo"), {}, this);
+        ApriDialogoTesto(*m_cls, ModoDialogo::DiPredefiniti(), QStringLiteral("Caratteristiche Generali Testo"), {},
+                         this);
 }
 
 void frmStampa::mnuTipoCaselleTesto_Click()
 {
     if (m_cls)
-        ApriDialogoCasellaTesto(*m_cls, QStringLiteral("Caratteristiche Generali Caselle di Testo"), {}, this);
+        ApriDialogoCasellaTesto(*m_cls, ModoDialogo::DiPredefiniti(),
+                                QStringLiteral("Caratteristiche Generali Caselle di Testo"), {}, this);
 }
 
 // ---- line and dimension-line dialogs ----
 void frmStampa::mnuTipoLinee_Click()
 {
     if (m_cls)
-        ApriDialogoLinea(*m_cls, QStringLiteral("Caratteristiche Generali Linee, Polilinee, Archi"), {}, this);
+        ApriDialogoLinea(*m_cls, ModoDialogo::DiPredefiniti(),
+                         QStringLiteral("Caratteristiche Generali Linee, Polilinee, Archi"), {}, this);
 }
 
 void frmStampa::mnuTipoQuote_Click()
 {
     if (m_cls)
-        ApriDialogoQuota(*m_cls, QStringLiteral("Caratteristiche Generali Quote"), {}, this);
+        ApriDialogoQuota(*m_cls, ModoDialogo::DiPredefiniti(), QStringLiteral("Caratteristiche Generali Quote"), {},
+                         this);
 }
 // ---- end of line and dimension-line dialogs ----

@@ -209,7 +209,7 @@ void frmStampa::InserisciOggettoConDialogo(const QString &nome, const ComandoDis
         const float x1 = std::min(c.x1, c.x2), y1 = std::min(c.y1, c.y2);
         const float x2 = std::max(c.x1, c.x2), y2 = std::max(c.y1, c.y2);
         ApriDialogoCasellaTesto(
-            *m_cls, TitoloInserisci(nome),
+            *m_cls, ModoDialogo::DiInserimento(nome), TitoloInserisci(nome),
             [&](TipoModulo_CasellaTesto &d) {
                 d.Text3->setText(Regionale::Format(x1, tre));
                 d.Text4->setText(Regionale::Format(y1, tre));
@@ -225,7 +225,7 @@ void frmStampa::InserisciOggettoConDialogo(const QString &nome, const ComandoDis
         return;
     // The text dialog in insert mode, at the point clicked: its OK adds the command.
     ApriDialogoTesto(
-        *m_cls, TitoloInserisci(nome),
+        *m_cls, ModoDialogo::DiInserimento(nome), TitoloInserisci(nome),
         [&](TipoTesto &d) {
             d.Text3->setText(Regionale::Format(c.x1, tre));
             d.Text4->setText(Regionale::Format(c.y1, tre));

@@ -107,7 +107,7 @@ void frmStampa::AggiungiObjModel(const QString &tipo, float xx, float yy)
 
     if (p->dialogo == I::Dialogo::CodBarre) {
         ApriDialogoCodBarre(
-            *m_cls, p->titolo,
+            *m_cls, ModoDialogo::DiInserimento(tipo), p->titolo,
             [&](TipoCodBarre &d) {
                 d.Label12->setText(p->etichetta);
                 Riempi(d.Combo1, campi);
@@ -118,10 +118,12 @@ void frmStampa::AggiungiObjModel(const QString &tipo, float xx, float yy)
             },
             this);
     } else if (p->dialogo == I::Dialogo::Linea) {
-        ApriDialogoLinea(*m_cls, p->titolo, {}, this); // row settings: the line dialog's grid layout
+        // row settings: the line dialog's grid layout
+        ApriDialogoLinea(*m_cls, ModoDialogo::DiInserimento(tipo), p->titolo, {}, this);
     } else {
+        // The kind its caption names, as the insertion table writes it.
         ApriDialogoTesto(
-            *m_cls, p->titolo,
+            *m_cls, ModoDialogo::DiInserimento(TipoDaTitoloInserisci(p->titolo)), p->titolo,
             [&](TipoTesto &d) {
                 if (!p->testo.isEmpty()) {
                     Prompt(d.Text1, *p);
@@ -188,7 +190,7 @@ void frmStampa::InserisciOggettoDigitato(const QString &voce)
     if (voce == QLatin1String("Testo") || voce == QLatin1String("Testo Esteso")) {
         const bool esteso = voce == QLatin1String("Testo Esteso");
         ApriDialogoTesto(
-            *m_cls, titolo,
+            *m_cls, ModoDialogo::DiInserimento(voce), titolo,
             [esteso](TipoTesto &d) {
                 // As a click sets them; the position stays for the user to type.
                 if (d.Text2->text().trimmed().isEmpty())
@@ -198,12 +200,12 @@ void frmStampa::InserisciOggettoDigitato(const QString &voce)
             },
             this);
     } else if (voce == QLatin1String("Immagine")) {
-        ApriDialogoTesto(*m_cls, titolo, {}, this);
+        ApriDialogoTesto(*m_cls, ModoDialogo::DiInserimento(voce), titolo, {}, this);
     } else if (voce == QLatin1String("Cerchio") || voce == QLatin1String("Superficie")
                || voce == QLatin1String("Rettangolo")) {
-        ApriDialogoSuperficie(*m_cls, titolo, {}, this);
+        ApriDialogoSuperficie(*m_cls, ModoDialogo::DiInserimento(voce), titolo, {}, this);
     } else {
-        ApriDialogoLinea(*m_cls, titolo, {}, this); // lines, polylines and arcs
+        ApriDialogoLinea(*m_cls, ModoDialogo::DiInserimento(voce), titolo, {}, this); // lines, polylines and arcs
     }
     m_cls->ModifDoc = 1; // a cancelled dialog counts as a change too
     VisualizzaPagina();

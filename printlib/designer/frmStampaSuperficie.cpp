@@ -7,5 +7,6 @@
 void frmStampa::mnuTipoSup_Click()
 {
     if (m_cls)
-        ApriDialogoSuperficie(*m_cls, QString::fromUtf8(TipoSuperficie::TitoloPredefiniti), {}, this);
+        ApriDialogoSuperficie(*m_cls, ModoDialogo::DiPredefiniti(),
+                              QString::fromUtf8(TipoSuperficie::TitoloPredefiniti), {}, this);
 }

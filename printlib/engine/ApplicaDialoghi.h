@@ -2,9 +2,10 @@
 // Applying the style dialogs to command strings, free of widgets.
 //
 // HOW A STYLE DIALOG PLUGS IN (every dialog follows these four steps):
-//  1. The dialog describes what it shows as a ValoriDialogo: each box, combo box and holder
-//     label by its design name with its text as shown (the "Vari" mark included), the ticked
-//     boxes, list rows, the selected row, disabled controls and the font block.
+//  1. The dialog describes what it shows as a ValoriDialogo: the mode its opener gave it
+//     (ModoDialogo; the caption is only shown), each box, combo box and holder label by its
+//     design name with its text as shown (the "Vari" mark included), the ticked boxes, list
+//     rows, the selected row, disabled controls and the font block.
 //  2. While it is open the dialog keeps a DialogoAperto alive (a member of the dialog):
 //     it registers the dialog as the one of its DialogoStile and answers Valori() on demand.
 //  3. Its OK handler calls cls.set_tipoOggetto(kind) (one object) or cls.set_tipoOggetti(kind)
@@ -44,10 +45,29 @@ struct BloccoCarattere
     bool grassetto = false, sottolineato = false, barrato = false, corsivo = false;
 };
 
+// What a style dialog was opened for, set by whoever opens it; the caption is only shown.
+struct ModoDialogo
+{
+    enum Operazione
+    {
+        Nessuna,     // nothing to apply
+        Predefiniti, // the default style of new objects
+        Inserisci,   // a new object of `tipo`
+        Proprieta    // the selected objects of `tipo`
+    } operazione = Nessuna;
+    QString tipo;      // the kind added or edited; empty for the defaults
+    bool vari = false; // properties of several objects at once
+
+    static ModoDialogo DiPredefiniti() { return {Predefiniti, QString(), false}; }
+    static ModoDialogo DiInserimento(const QString &tipo) { return {Inserisci, tipo, false}; }
+    static ModoDialogo DiProprieta(const QString &tipo, bool vari) { return {Proprieta, tipo, vari}; }
+    bool operator==(const ModoDialogo &) const = default;
+};
+
 // Everything OK needs from a dialog, read when OK runs.
 struct ValoriDialogo
 {
-    QString titolo;                    // the dialog's caption (mode and kind)
+    ModoDialogo modo;                  // what the dialog was opened for
     QHash<QString, QString> testi;     // boxes, combo boxes and holder labels: text as shown
     QHash<QString, int> spunte;        // check boxes: 0 clear, 1 ticked, 2 greyed
     QHash<QString, QStringList> righe; // list boxes: their rows ("List1(0)")
@@ -128,10 +148,11 @@ QString NumeroTreDecimali(const QString &testo, const QString &chiave);
 // The regional words the text dialog writes for Booleans.
 QString ParolaBooleana(bool v);
 
-// The kind that an insert caption adds, or null for a caption that adds nothing.
+// The kind that an insert caption of the model objects' table adds, or null for a caption
+// that adds nothing (its opener hands that kind to the dialog's mode).
 QString TipoDaTitoloInserisci(const QString &titolo);
-// The kind a property caption hands over and whether it names several objects; null kind
-// when the caption names none.
+// The kind a property caption names and whether it names several objects; null kind when
+// the caption names none. The inverse of TitoloProprieta, which keeps it unambiguous.
 struct TipoProprieta
 {
     QString tipo;

@@ -158,7 +158,10 @@ const QString Enorme = QStringLiteral("99999999999");
 
 const CasoIntervallo casiIntervallo[] = {
     {"testo esteso: NCar oltre 16 bit",
-     [](clsModStampa &c) { return ApriDialogoTesto(c, QStringLiteral("Inserisci Testo Esteso")); },
+     [](clsModStampa &c) {
+         return ApriDialogoTesto(c, ModoDialogo::DiInserimento(QStringLiteral("Testo Esteso")),
+                                 QStringLiteral("Inserisci Testo Esteso"));
+     },
      {{"Text3", QStringLiteral("10")},
       {"Text4", QStringLiteral("10")},
       {"Text2", QStringLiteral("5")},
@@ -167,7 +170,10 @@ const CasoIntervallo casiIntervallo[] = {
      "Inserire Numero Caratteri da Stampare per il campo selezionato con Formato numerico Corretto.",
      "Inserisci Testo Esteso"},
     {"testo esteso: NCar 32768",
-     [](clsModStampa &c) { return ApriDialogoTesto(c, QStringLiteral("Inserisci Testo Esteso")); },
+     [](clsModStampa &c) {
+         return ApriDialogoTesto(c, ModoDialogo::DiInserimento(QStringLiteral("Testo Esteso")),
+                                 QStringLiteral("Inserisci Testo Esteso"));
+     },
      {{"Text3", QStringLiteral("10")},
       {"Text4", QStringLiteral("10")},
       {"Text2", QStringLiteral("5")},
@@ -176,7 +182,10 @@ const CasoIntervallo casiIntervallo[] = {
      "Inserire Numero Caratteri da Stampare per il campo selezionato con Formato numerico Corretto.",
      "Inserisci Testo Esteso"},
     {"testo esteso: NCar 32767 accettato",
-     [](clsModStampa &c) { return ApriDialogoTesto(c, QStringLiteral("Inserisci Testo Esteso")); },
+     [](clsModStampa &c) {
+         return ApriDialogoTesto(c, ModoDialogo::DiInserimento(QStringLiteral("Testo Esteso")),
+                                 QStringLiteral("Inserisci Testo Esteso"));
+     },
      {{"Text3", QStringLiteral("10")},
       {"Text4", QStringLiteral("10")},
       {"Text2", QStringLiteral("5")},
@@ -185,12 +194,18 @@ const CasoIntervallo casiIntervallo[] = {
      "",
      ""},
     {"testo: X enorme",
-     [](clsModStampa &c) { return ApriDialogoTesto(c, QStringLiteral("Inserisci Testo")); },
+     [](clsModStampa &c) {
+         return ApriDialogoTesto(c, ModoDialogo::DiInserimento(QStringLiteral("Testo")),
+                                 QStringLiteral("Inserisci Testo"));
+     },
      {{"Text1", QStringLiteral("abc")}, {"Text3", Enorme}},
      "Inserire Posizione Pos. X= con Formato numerico Corretto.",
      "Inserisci Testo"},
     {"testo: angolo enorme",
-     [](clsModStampa &c) { return ApriDialogoTesto(c, QStringLiteral("Inserisci Testo")); },
+     [](clsModStampa &c) {
+         return ApriDialogoTesto(c, ModoDialogo::DiInserimento(QStringLiteral("Testo")),
+                                 QStringLiteral("Inserisci Testo"));
+     },
      {{"Text3", QStringLiteral("10")},
       {"Text4", QStringLiteral("10")},
       {"Text1", QStringLiteral("abc")},
@@ -199,12 +214,18 @@ const CasoIntervallo casiIntervallo[] = {
      "Inserisci Testo"},
     // A position off the sheet asks (unanswered: No); the question is the library's too.
     {"testo: X fuori dal foglio",
-     [](clsModStampa &c) { return ApriDialogoTesto(c, QStringLiteral("Inserisci Testo")); },
+     [](clsModStampa &c) {
+         return ApriDialogoTesto(c, ModoDialogo::DiInserimento(QStringLiteral("Testo")),
+                                 QStringLiteral("Inserisci Testo"));
+     },
      {{"Text3", QStringLiteral("250")}, {"Text4", QStringLiteral("10")}, {"Text1", QStringLiteral("abc")}},
      "Attenzione!\nLa posizione X è esterna all'area di stampa.\nConfermi Comando Inserisci Testo??",
      "Quadrel"},
     {"casella: Y fuori dal foglio",
-     [](clsModStampa &c) { return ApriDialogoCasellaTesto(c, QStringLiteral("Inserisci Casella di Testo")); },
+     [](clsModStampa &c) {
+         return ApriDialogoCasellaTesto(c, ModoDialogo::DiInserimento(QStringLiteral("Casella di Testo")),
+                                        QStringLiteral("Inserisci Casella di Testo"));
+     },
      {{"Combo1", QStringLiteral("Clienti")},
       {"Combo2", QStringLiteral("Nome")},
       {"Text3", QStringLiteral("10")},
@@ -212,7 +233,10 @@ const CasoIntervallo casiIntervallo[] = {
      "Attenzione!\nLa posizione Y è esterna all'area di stampa.\nConfermi Comando Inserisci Casella di Testo??",
      "Quadrel"},
     {"etichette: numero enorme",
-     [](clsModStampa &c) { return ApriDialogoTesto(c, QStringLiteral("Inserisci Array Etichette")); },
+     [](clsModStampa &c) {
+         return ApriDialogoTesto(c, ModoDialogo::DiInserimento(QStringLiteral("Array Etichette")),
+                                 QStringLiteral("Inserisci Array Etichette"));
+     },
      {{"Text3", Enorme},
       {"Text4", QStringLiteral("10")},
       {"Text5", QStringLiteral("2")},
@@ -220,7 +244,10 @@ const CasoIntervallo casiIntervallo[] = {
      "Inserire N° Etichette in Orizzontale con Formato numerico Corretto.",
      "Inserisci Array Etichette"},
     {"linea: X1 enorme",
-     [](clsModStampa &c) { return ApriDialogoLinea(c, QStringLiteral("Inserisci Linea")); },
+     [](clsModStampa &c) {
+         return ApriDialogoLinea(c, ModoDialogo::DiInserimento(QStringLiteral("Linea")),
+                                 QStringLiteral("Inserisci Linea"));
+     },
      {{"Text5", Enorme},
       {"Text6", QStringLiteral("1")},
       {"Text2", QStringLiteral("2")},
@@ -229,42 +256,57 @@ const CasoIntervallo casiIntervallo[] = {
      "Quadrel"},
     {"linee predefinite: spessore negativo",
      [](clsModStampa &c) {
-         return ApriDialogoLinea(c, QStringLiteral("Caratteristiche Generali Linee, Polilinee, Archi"));
+         return ApriDialogoLinea(c, ModoDialogo::DiPredefiniti(),
+                                 QStringLiteral("Caratteristiche Generali Linee, Polilinee, Archi"));
      },
      {{"Text1", QStringLiteral("-2")}},
      "Inserire Spessore > zero.",
      "Quadrel"},
     {"linee predefinite: spessore enorme",
      [](clsModStampa &c) {
-         return ApriDialogoLinea(c, QStringLiteral("Caratteristiche Generali Linee, Polilinee, Archi"));
+         return ApriDialogoLinea(c, ModoDialogo::DiPredefiniti(),
+                                 QStringLiteral("Caratteristiche Generali Linee, Polilinee, Archi"));
      },
      {{"Text1", Enorme}},
      "Inserire Spessore con Formato Numerico Corretto",
      "Quadrel"},
     {"righe: numero enorme",
-     [](clsModStampa &c) { return ApriDialogoLinea(c, QStringLiteral("Inserisci Impostazioni Righe")); },
+     [](clsModStampa &c) {
+         return ApriDialogoLinea(c, ModoDialogo::DiInserimento(QStringLiteral("Impostazioni Righe")),
+                                 QStringLiteral("Inserisci Impostazioni Righe"));
+     },
      {{"Text12", QStringLiteral("5")}, {"Text13", Enorme}},
      "Inserire N° Righe x Pagina con Formato Numerico Corretto",
      "Quadrel"},
     {"quota: simbolo enorme",
-     [](clsModStampa &c) { return ApriDialogoQuota(c, QStringLiteral("Inserisci Quota")); },
+     [](clsModStampa &c) {
+         return ApriDialogoQuota(c, ModoDialogo::DiInserimento(QStringLiteral("Quota")),
+                                 QStringLiteral("Inserisci Quota"));
+     },
      {{"Text1", Enorme}},
      "Inserire Dimensioni Simbolo con Formato Numerico Corretto",
      "Quadrel"},
     {"superfici predefinite: spessore enorme",
      [](clsModStampa &c) {
-         return ApriDialogoSuperficie(c, QStringLiteral("Caratteristiche Generali Superfici, Rettangoli, Cerchi"));
+         return ApriDialogoSuperficie(c, ModoDialogo::DiPredefiniti(),
+                                      QStringLiteral("Caratteristiche Generali Superfici, Rettangoli, Cerchi"));
      },
      {{"Text1", Enorme}},
      "Inserire Spessore Contorno, con Formato Numerico Corretto",
      "Quadrel"},
     {"codice a barre: NCar enorme",
-     [](clsModStampa &c) { return ApriDialogoCodBarre(c, QStringLiteral("Inserisci Codice a Barre")); },
+     [](clsModStampa &c) {
+         return ApriDialogoCodBarre(c, ModoDialogo::DiInserimento(QStringLiteral("Codice a Barre")),
+                                    QStringLiteral("Inserisci Codice a Barre"));
+     },
      {{"Text3", QStringLiteral("10")}, {"Text4", QStringLiteral("10")}, {"Text8", Enorme}},
      "Inserire Numero Caratteri da Stampare per il campo selezionato con Formato numerico Corretto.",
      "Quadrel"},
     {"casella: spaziatura enorme",
-     [](clsModStampa &c) { return ApriDialogoCasellaTesto(c, QStringLiteral("Inserisci Casella di Testo")); },
+     [](clsModStampa &c) {
+         return ApriDialogoCasellaTesto(c, ModoDialogo::DiInserimento(QStringLiteral("Casella di Testo")),
+                                        QStringLiteral("Inserisci Casella di Testo"));
+     },
      {{"Combo1", QStringLiteral("Clienti")},
       {"Combo2", QStringLiteral("Nome")},
       {"Text3", QStringLiteral("10")},
@@ -273,7 +315,10 @@ const CasoIntervallo casiIntervallo[] = {
      "Inserire Spaziatura Caratteri con Formato numerico Corretto.",
      "Quadrel"},
     {"casella: larghezza enorme",
-     [](clsModStampa &c) { return ApriDialogoCasellaTesto(c, QStringLiteral("Inserisci Casella di Testo")); },
+     [](clsModStampa &c) {
+         return ApriDialogoCasellaTesto(c, ModoDialogo::DiInserimento(QStringLiteral("Casella di Testo")),
+                                        QStringLiteral("Inserisci Casella di Testo"));
+     },
      {{"Combo1", QStringLiteral("Clienti")},
       {"Combo2", QStringLiteral("Nome")},
       {"Text3", QStringLiteral("10")},
@@ -287,30 +332,37 @@ class IntervalliDeiNumeri : public DialogoDiProva
 {
 };
 
+// When the dialog about to open shows: types into the boxes named, presses OK and tells
+// whether the dialog stayed open (it is then cancelled).
+void CompilaEConfermaQuandoAperto(const std::vector<std::pair<const char *, QString>> &digita, bool &rimasto)
+{
+    QTimer::singleShot(0, [&digita, &rimasto] {
+        auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        for (const auto &[nome, testo] : digita) {
+            QWidget *w = d->findChild<QWidget *>(QString::fromUtf8(nome));
+            ASSERT_NE(w, nullptr) << nome;
+            if (auto *combo = qobject_cast<QComboBox *>(w)) {
+                combo->setEditText(testo); // a binding chosen, not under test
+                continue;
+            }
+            Svuota(w);
+            QTest::keyClicks(w, testo);
+        }
+        d->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+        rimasto = d->isVisible();
+        if (rimasto)
+            d->reject();
+    });
+}
+
 TEST_F(IntervalliDeiNumeri, OgniCasellaRifiutaAllOKIlValoreCheLaChiaveNonPorta)
 {
     for (const CasoIntervallo &c : casiIntervallo) {
         SCOPED_TRACE(c.nome);
         prompts.messaggi.clear();
         bool rimasto = false;
-        QTimer::singleShot(0, [&] {
-            auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-            ASSERT_NE(d, nullptr);
-            for (const auto &[nome, testo] : c.digita) {
-                QWidget *w = d->findChild<QWidget *>(QString::fromUtf8(nome));
-                ASSERT_NE(w, nullptr) << nome;
-                if (auto *combo = qobject_cast<QComboBox *>(w)) {
-                    combo->setEditText(testo); // a binding chosen, not under test
-                    continue;
-                }
-                Svuota(w);
-                QTest::keyClicks(w, testo);
-            }
-            d->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
-            rimasto = d->isVisible();
-            if (rimasto)
-                d->reject();
-        });
+        CompilaEConfermaQuandoAperto(c.digita, rimasto);
         c.apri(cls);
         EXPECT_EQ(rimasto, *c.messaggio != 0);
         const QString ultimo = prompts.messaggi.isEmpty() ? QString() : prompts.messaggi.last().testo;
@@ -318,6 +370,75 @@ TEST_F(IntervalliDeiNumeri, OgniCasellaRifiutaAllOKIlValoreCheLaChiaveNonPorta)
         if (*c.messaggio) {
             EXPECT_EQ(prompts.messaggi.last().titolo.toStdString(), c.titolo);
         }
+    }
+}
+
+// Whoever opens a dialog gives its mode and the caption apart: under a caption that names
+// nothing, OK still adds the kind the opener gave, and the values handed to the applying
+// routines carry that mode.
+TEST_F(IntervalliDeiNumeri, IlModoDatoDaChiApreDecideLaDidascaliaSiMostraSoltanto)
+{
+    using Apri = std::function<int(clsModStampa &, const ModoDialogo &, const QString &)>;
+    const struct
+    {
+        const char *tipo;
+        DialogoStile stile;
+        Apri apri;
+        std::vector<std::pair<const char *, QString>> digita;
+    } casi[] = {
+        {"Testo",
+         DialogoStile::Testo,
+         [](clsModStampa &c, const ModoDialogo &m, const QString &t) { return ApriDialogoTesto(c, m, t); },
+         {{"Text1", QStringLiteral("abc")},
+          {"Text3", QStringLiteral("10")},
+          {"Text4", QStringLiteral("10")},
+          {"Text2", QStringLiteral("0")}}},
+        {"Linea",
+         DialogoStile::Linea,
+         [](clsModStampa &c, const ModoDialogo &m, const QString &t) { return ApriDialogoLinea(c, m, t); },
+         {{"Text5", QStringLiteral("1")},
+          {"Text6", QStringLiteral("1")},
+          {"Text2", QStringLiteral("2")},
+          {"Text3", QStringLiteral("2")}}},
+        {"Quota",
+         DialogoStile::Quota,
+         [](clsModStampa &c, const ModoDialogo &m, const QString &t) { return ApriDialogoQuota(c, m, t); },
+         {{"Text5", QStringLiteral("10")},
+          {"Text6", QStringLiteral("10")},
+          {"Text2", QStringLiteral("40")},
+          {"Text3", QStringLiteral("10")}}},
+        {"Cerchio",
+         DialogoStile::Superficie,
+         [](clsModStampa &c, const ModoDialogo &m, const QString &t) { return ApriDialogoSuperficie(c, m, t); },
+         {}},
+        {"Casella di Testo",
+         DialogoStile::CasellaTesto,
+         [](clsModStampa &c, const ModoDialogo &m, const QString &t) { return ApriDialogoCasellaTesto(c, m, t); },
+         {{"Combo1", QStringLiteral("Clienti")},
+          {"Combo2", QStringLiteral("Nome")},
+          {"Text3", QStringLiteral("10")},
+          {"Text4", QStringLiteral("10")}}},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.tipo);
+        Comandi().clear();
+        prompts.messaggi.clear();
+        const ModoDialogo modo = ModoDialogo::DiInserimento(QString::fromUtf8(c.tipo));
+        ModoDialogo consegnato;
+        QString titolo;
+        QTimer::singleShot(0, [&] {
+            if (const FonteValoriDialogo *f = DialogoApertoDi(c.stile))
+                consegnato = f->Valori().modo;
+            titolo = QApplication::activeModalWidget()->windowTitle();
+        });
+        bool rimasto = true;
+        CompilaEConfermaQuandoAperto(c.digita, rimasto);
+        c.apri(cls, modo, QStringLiteral("Prova"));
+        EXPECT_FALSE(rimasto) << qPrintable(prompts.ultimoTesto());
+        EXPECT_EQ(titolo, QStringLiteral("Prova"));
+        EXPECT_EQ(consegnato, modo);
+        ASSERT_EQ(Comandi().size(), 1);
+        EXPECT_EQ(Comandi().at(0).NomeComando, QString::fromUtf8(c.tipo));
     }
 }
 

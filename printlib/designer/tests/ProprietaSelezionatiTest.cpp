@@ -419,4 +419,58 @@ TEST_F(ProprietaSelezionati, OggettiModelloDopoGliAltriTipi)
                            QStringLiteral("Proprietà Identificativo Carcassa Selezionato")}));
 }
 
+// Column fields and carcass identifiers: one selected object is held to the checks of its
+// own positions and range; several show those greyed, so a change of angle reaches them all.
+TEST_F(ProprietaSelezionati, ControlliDiColonneEIdentificativiPerUnoOPiuOggetti)
+{
+    const QString colonna = QStringLiteral("|Campo=Nome|x1=10|x2=60|Y=20|DX=30|N=1|Carattere=Arial|Altezza=10,00|"
+                                           "Col=0|Grassetto=False|Sottolineato=False|Barrato=False|Corsivo=False|"
+                                           "Angolo=0|Opaco=False|ColoreOpaco=0|NCar=5|");
+    const QString carcassa = QStringLiteral("|NCaratteri=(1,8)|x1=10|y1=20|Carattere=Arial|Altezza=10,00|Col=0|"
+                                            "Grassetto=False|Sottolineato=False|Barrato=False|Corsivo=False|"
+                                            "Angolo=0|Opaco=False|ColoreOpaco=0|NCar=0|");
+    struct Caso
+    {
+        const char *tipo;
+        const QString &stringa;
+        int quanti;
+        std::function<void(TipoTesto &)> guasta; // one object: a value its checks refuse
+        const char *messaggio;                   // part of the refusal; "" for none
+    } casi[] = {
+        {"Campo Colonna", colonna, 1, [](TipoTesto &d) { d.Text4->setText(QStringLiteral("5")); },
+         "Deve essere Minore di"},
+        {"IdCarcassa", carcassa, 1, [](TipoTesto &d) { d.Text1->setText(QStringLiteral("5,3")); },
+         "Inserire N° Carattere Finale Maggiore di N° Carattere Iniziale"},
+        {"Campo Colonna", colonna, 2, {}, ""},
+        {"IdCarcassa", carcassa, 2, {}, ""},
+    };
+    for (const char *tipo : {"Campo Colonna", "IdCarcassa"})
+        cls.CaricaObjModel(QString::fromUtf8(tipo), {QString(), QStringLiteral("Nome")});
+    for (const Caso &c : casi) {
+        const QString tipo = QString::fromUtf8(c.tipo);
+        SCOPED_TRACE(c.tipo + std::to_string(c.quanti));
+        Comandi().clear();
+        prompts.messaggi.clear();
+        for (int i = 0; i < c.quanti; ++i)
+            Aggiungi(tipo, c.stringa);
+        bool chiuso = false;
+        Risponditore r({Su<TipoTesto>([&](TipoTesto &d) {
+            d.Text2->setText(QStringLiteral("30"));
+            if (c.guasta)
+                c.guasta(d);
+            d.Command1->click();
+            chiuso = !d.isVisible();
+        })});
+        ApriProprietaSelezionati(cls, 1);
+        if (*c.messaggio)
+            EXPECT_TRUE(prompts.ultimoTesto().contains(QString::fromUtf8(c.messaggio)))
+                << qPrintable(prompts.ultimoTesto());
+        else
+            EXPECT_TRUE(prompts.messaggi.isEmpty()) << qPrintable(prompts.ultimoTesto());
+        EXPECT_EQ(chiuso, c.guasta == nullptr);
+        for (int i = 0; i < c.quanti; ++i)
+            EXPECT_EQ(Chiave(i, "Angolo"), c.guasta ? QStringLiteral("0") : QStringLiteral("30")) << i;
+    }
+}
+
 } // namespace

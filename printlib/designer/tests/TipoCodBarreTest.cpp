@@ -1,4 +1,5 @@
-// The barcode dialog, headless: the example per symbology, the checks and the modes.
+// The barcode dialog, headless: the example per symbology, the checks, and OK in each mode
+// its opener gives.
 #include "FinestraDiProva.h"
 #include "ControlliDialogo.h"
 #include "FacciaBarreEAN.h"
@@ -24,7 +25,6 @@
 
 namespace {
 
-
 class DialogoCodBarre : public DialogoDiProva
 {
 protected:
@@ -33,6 +33,7 @@ protected:
     static void Inserimento(TipoCodBarre &d)
     {
         d.setWindowTitle(QStringLiteral("Inserisci Codice a Barre"));
+        d.ImpostaModo(ModoDialogo::DiInserimento(QStringLiteral("Codice a Barre")));
         d.Label12->setText(QStringLiteral("Campi Documento"));
         d.Combo1->addItems({QStringLiteral("CodiceArticolo"), QStringLiteral("EAN")});
         d.Combo2->setCurrentIndex(0);
@@ -233,6 +234,7 @@ TEST_F(DialogoCodBarre, ProprietaDiPiuCodici)
     }
     TipoCodBarre d(cls);
     d.setWindowTitle(QStringLiteral("Proprietà Codici a Barre Selezionati"));
+    d.ImpostaModo(ModoDialogo::DiProprieta(QStringLiteral("Codice a Barre"), true));
     d.Frame4->hide();
     d.Text3->setEnabled(false);
     d.Text4->setEnabled(false);
@@ -264,7 +266,8 @@ TEST_F(DialogoCodBarre, ApriDialogoCodBarreInserisce)
                 d->Command1->click();
             }
     });
-    const int esito = ApriDialogoCodBarre(cls, QStringLiteral("Inserisci Codice a Barre"), &Inserimento);
+    const int esito = ApriDialogoCodBarre(cls, ModoDialogo::DiInserimento(QStringLiteral("Codice a Barre")),
+                                          QStringLiteral("Inserisci Codice a Barre"), &Inserimento);
     EXPECT_EQ(esito, QDialog::Accepted);
     ASSERT_EQ(Comandi().size(), 1);
     EXPECT_EQ(Comandi().at(0).StringaComando.toStdString(),

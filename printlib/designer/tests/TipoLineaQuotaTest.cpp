@@ -1,5 +1,7 @@
-// The line and dimension-line dialogs, headless: insertion, checks, several objects, defaults.
+// The line and dimension-line dialogs, headless: insertion, checks, several objects and
+// defaults, each in the mode its opener gives.
 #include "FinestraDiProva.h"
+#include "ModiDiProva.h"
 #include "ApplicaDialoghi.h"
 #include "ControlliDialogo.h"
 #include "FinestraAnteprima.h"
@@ -118,7 +120,9 @@ TEST_F(DialoghiLinee, InseriscePolilinea)
         Fotografa(d, "TipoLineaPolilinea");
         d.Command1->click();
     });
-    EXPECT_EQ(ApriDialogoLinea(cls, QStringLiteral("Inserisci Polilinea")), QDialog::Accepted);
+    EXPECT_EQ(ApriDialogoLinea(cls, ModoDialogo::DiInserimento(QStringLiteral("Polilinea")),
+                               QStringLiteral("Inserisci Polilinea")),
+              QDialog::Accepted);
     EXPECT_EQ(richieste,
               QStringList({QStringLiteral("Inserisci Vertice Prima del N. 1"),
                            QStringLiteral("Inserisci Vertice dopo il N.1")}));
@@ -133,6 +137,7 @@ TEST_F(DialoghiLinee, ElencoVertici)
 {
     TipoLinea d(cls);
     d.setWindowTitle(QStringLiteral("Inserisci Polilinea"));
+    d.ImpostaModo(ModoDialogo::DiInserimento(QStringLiteral("Polilinea")));
     d.LayoutPerTipo(QStringLiteral("Polilinea"));
     punti = {{1, 1}, {2, 2}, {12.5, 3}};
     d.Command6->click();
@@ -198,7 +203,8 @@ TEST_F(DialoghiLinee, ControlliDellaLinea)
         prompts.messaggi.clear();
         TipoLinea d(cls);
         d.setWindowTitle(QString::fromUtf8(c.titolo));
-        d.LayoutPerTipo(ModoDaTitoloLinea(d.windowTitle()).tipo);
+        d.ImpostaModo(ModoDaTitolo(QString::fromUtf8(c.titolo)));
+        d.LayoutPerTipo(ModoDiLinea(d.Modo()).tipo);
         for (QLineEdit *b : {d.Text5, d.Text6, d.Text2, d.Text3, d.Text7, d.Text8, d.Text13})
             b->setText(QStringLiteral("10"));
         d.picture1_Click(1);
@@ -224,6 +230,7 @@ TEST_F(DialoghiLinee, SpessoreETipoEInfo)
 {
     TipoLinea d(cls);
     d.setWindowTitle(QStringLiteral("Inserisci Linea"));
+    d.ImpostaModo(ModoDialogo::DiInserimento(QStringLiteral("Linea")));
     d.LayoutPerTipo(QStringLiteral("Linea"));
     d.picture1_Click(2);
     d.Text1->setText(QStringLiteral("1,5")); // a thick dashed line becomes continuous
@@ -270,7 +277,8 @@ TEST_F(DialoghiLinee, PiuLineeCambianoSoloIlNonVari)
         Fotografa(d, "TipoLineaVari");
         d.Command1->click();
     });
-    ApriDialogoLinea(cls, QStringLiteral("Proprietà Linee Selezionate"));
+    ApriDialogoLinea(cls, ModoDialogo::DiProprieta(QStringLiteral("Linea"), true),
+                     QStringLiteral("Proprietà Linee Selezionate"));
     EXPECT_EQ(Comandi().at(0).StringaComando, QStringLiteral("|x1=0|y1=0|x2=1|y2=1|Col=0|TipoCont=0|SpesCont=0,5|"));
     EXPECT_EQ(Comandi().at(1).StringaComando, QStringLiteral("|x1=5|y1=5|x2=9|y2=9|Col=255|TipoCont=0|SpesCont=0,5|"));
     EXPECT_TRUE(prompts.messaggi.isEmpty());
@@ -284,7 +292,8 @@ TEST_F(DialoghiLinee, RigheInseriteDalleImpostazioniProprie)
         Fotografa(d, "TipoLineaRighe");
         d.Command1->click();
     });
-    ApriDialogoLinea(cls, QStringLiteral("Inserisci Impostazioni Righe"));
+    ApriDialogoLinea(cls, ModoDialogo::DiInserimento(QStringLiteral("Impostazioni Righe")),
+                     QStringLiteral("Inserisci Impostazioni Righe"));
     ASSERT_EQ(Comandi().size(), 1);
     EXPECT_EQ(Comandi().at(0).StringaComando,
               QStringLiteral("|NRighexPagina=20|Altezza=7|Linee Verticali=NO|Linee Orizzontali=NO|Col=16711680|"
@@ -338,7 +347,9 @@ TEST_F(DialoghiLinee, InserisceQuota)
             Fotografa(d, "TipoQuotaInserisci");
             d.Command1->click();
         });
-        EXPECT_EQ(ApriDialogoQuota(cls, QStringLiteral("Inserisci Quota")), QDialog::Accepted);
+        EXPECT_EQ(ApriDialogoQuota(cls, ModoDialogo::DiInserimento(QStringLiteral("Quota")),
+                                   QStringLiteral("Inserisci Quota")),
+                  QDialog::Accepted);
         ASSERT_EQ(Comandi().size(), 1);
         EXPECT_EQ(Comandi().at(0).NomeComando, QStringLiteral("Quota"));
         EXPECT_EQ(Comandi().at(0).StringaComando,
@@ -393,6 +404,7 @@ TEST_F(DialoghiLinee, ControlliDellaQuota)
         cls.dati().Stili() = StiliPredefiniti{};
         TipoQuota d(cls);
         d.setWindowTitle(QString::fromUtf8(c.titolo));
+        d.ImpostaModo(ModoDaTitolo(QString::fromUtf8(c.titolo)));
         d.LayoutPunti();
         d.CaricaSimboli(QStringLiteral("Frecce"));
         for (QLineEdit *b : {d.Text5, d.Text6, d.Text2, d.Text3})
@@ -432,7 +444,8 @@ TEST_F(DialoghiLinee, PiuQuoteCambianoSoloIlNonVari)
         Fotografa(d, "TipoQuotaVari");
         d.Command1->click();
     });
-    ApriDialogoQuota(cls, QStringLiteral("Proprietà Quote Selezionate"));
+    ApriDialogoQuota(cls, ModoDialogo::DiProprieta(QStringLiteral("Quota"), true),
+                     QStringLiteral("Proprietà Quote Selezionate"));
     const auto cambiata = [](QString s) {
         return s.replace(QStringLiteral("ColLinea=0"), QStringLiteral("ColLinea=255"))
             .replace(QStringLiteral("AngoloQuota=0"), QStringLiteral("AngoloQuota=90"));
@@ -509,10 +522,12 @@ TEST_F(DialoghiLinee, UnOggettoRiempitoEConfermatoResta)
                                                                  QStringLiteral("Impostazioni Righe Selezionate"));
         if (t == QLatin1String("Quota")) {
             QuandoAperto<TipoQuota>([](TipoQuota &d) { d.Command1->click(); });
-            ApriDialogoQuota(cls, titolo, [&](TipoQuota &d) { d.RiempiDaComando(stringa); });
+            ApriDialogoQuota(cls, ModoDialogo::DiProprieta(t, false), titolo,
+                             [&](TipoQuota &d) { d.RiempiDaComando(stringa); });
         } else {
             QuandoAperto<TipoLinea>([](TipoLinea &d) { d.Command1->click(); });
-            ApriDialogoLinea(cls, titolo, [&](TipoLinea &d) { d.RiempiDaComando(t, stringa); });
+            ApriDialogoLinea(cls, ModoDialogo::DiProprieta(t, false), titolo,
+                             [&](TipoLinea &d) { d.RiempiDaComando(t, stringa); });
         }
         EXPECT_TRUE(prompts.messaggi.isEmpty()) << tipo;
         EXPECT_EQ(Comandi().at(0).StringaComando, stringa) << tipo;

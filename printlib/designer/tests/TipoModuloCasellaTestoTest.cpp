@@ -1,4 +1,5 @@
-// The text-box dialog, headless: typing, checks, the modes by caption and the defaults.
+// The text-box dialog, headless: typing, checks, OK in each mode its opener gives, and the
+// defaults.
 #include "FinestraDiProva.h"
 #include "ControlliDialogo.h"
 #include "FinestraAnteprima.h"
@@ -29,7 +30,6 @@
 
 namespace {
 
-
 class DialogoCasella : public DialogoDiProva
 {
 protected:
@@ -44,6 +44,7 @@ protected:
     void Compila(TipoModulo_CasellaTesto &d)
     {
         d.setWindowTitle(QStringLiteral("Inserisci Casella di Testo"));
+        d.ImpostaModo(ModoDialogo::DiInserimento(QStringLiteral("Casella di Testo")));
         d.impost_TipoCasellaTesto(cls.dati().Stili());
         d.Combo1->setEditText(QStringLiteral("Cliente"));
         d.Combo2->setEditText(QStringLiteral("Nome"));
@@ -56,6 +57,7 @@ TEST_F(DialogoCasella, InserisceLaCasellaDigitata)
 {
     TipoModulo_CasellaTesto d(cls);
     d.setWindowTitle(QStringLiteral("Inserisci Casella di Testo"));
+    d.ImpostaModo(ModoDialogo::DiInserimento(QStringLiteral("Casella di Testo")));
     d.impost_TipoCasellaTesto(cls.dati().Stili());
     d.show();
     QTest::keyClicks(d.Combo1, QStringLiteral("Cli|ente"));
@@ -215,6 +217,7 @@ TEST_F(DialogoCasella, ProprietaDiUnaEDiPiuCaselle)
     {
         TipoModulo_CasellaTesto d(cls);
         d.setWindowTitle(QStringLiteral("Proprietà Caselle di Testo Selezionate"));
+        d.ImpostaModo(ModoDialogo::DiProprieta(QStringLiteral("Casella di Testo"), true));
         for (QLineEdit *box : {d.Text2, d.Text3, d.Text4})
             box->setText(QStringLiteral("Vari"));
         d.Combo2->setEditText(QStringLiteral("Vari"));
@@ -237,6 +240,7 @@ TEST_F(DialogoCasella, ProprietaDiUnaEDiPiuCaselle)
     {
         TipoModulo_CasellaTesto d(cls);
         d.setWindowTitle(QStringLiteral("Proprietà Casella di Testo Selezionata"));
+        d.ImpostaModo(ModoDialogo::DiProprieta(QStringLiteral("Casella di Testo"), false));
         d.Combo1->setEditText(QStringLiteral("T"));
         d.Combo2->setEditText(QStringLiteral("C"));
         d.Text3->setText(QStringLiteral("7"));
@@ -332,7 +336,8 @@ TEST_F(DialogoCasella, IlMenuDeiPredefinitiSalvaLoStile)
         d.Combo1->setEditText(QStringLiteral("T"));
         d.Combo2->setEditText(QStringLiteral("C"));
     });
-    EXPECT_EQ(ApriDialogoCasellaTesto(cls, QStringLiteral("Inserisci Casella di Testo"),
+    EXPECT_EQ(ApriDialogoCasellaTesto(cls, ModoDialogo::DiInserimento(QStringLiteral("Casella di Testo")),
+                                      QStringLiteral("Inserisci Casella di Testo"),
                                       [](TipoModulo_CasellaTesto &d) {
                                           d.Text3->setText(QStringLiteral("10,000"));
                                           d.Text4->setText(QStringLiteral("20,000"));

@@ -1,6 +1,7 @@
-// The surface dialog and the vertex dialog, headless: modes by caption, vertex editing,
+// The surface dialog and the vertex dialog, headless: the modes openers give, vertex editing,
 // checks, the pattern picture and the defaults.
 #include "FinestraDiProva.h"
+#include "ModiDiProva.h"
 #include "ApplicaDialoghi.h"
 #include "ControlliDialogo.h"
 #include "CoordVert.h"
@@ -156,7 +157,9 @@ TEST_F(DialogoSuperficie, InserisceUnCerchioModificandoCentroERaggio)
         Grab(d, "TipoSuperficieCerchio.png");
         d.Command1->click();
     });
-    EXPECT_EQ(ApriDialogoSuperficie(cls, QStringLiteral("Inserisci Cerchio")), QDialog::Accepted);
+    EXPECT_EQ(ApriDialogoSuperficie(cls, ModoDialogo::DiInserimento(QStringLiteral("Cerchio")),
+                                    QStringLiteral("Inserisci Cerchio")),
+              QDialog::Accepted);
     EXPECT_TRUE(vistoRaggio);
     ASSERT_EQ(Comandi().size(), 1);
     EXPECT_EQ(Comandi().at(0).NomeComando, QStringLiteral("Cerchio"));
@@ -173,6 +176,7 @@ TEST_F(DialogoSuperficie, VerticiInseritiModificatiEliminati)
 {
     TipoSuperficie d(cls);
     d.setWindowTitle(QStringLiteral("Inserisci Rettangolo"));
+    d.ImpostaModo(ModoDialogo::DiInserimento(QStringLiteral("Rettangolo")));
     d.LayoutPerTipo(QStringLiteral("Rettangolo"));
     d.show();
     EXPECT_EQ(d.Command6->toolTip(), QStringLiteral("Inserisci Vertice Prima del N. 1"));
@@ -292,7 +296,8 @@ TEST_F(DialogoSuperficie, ControlliDiOKInOrdine)
         prompts.messaggi.clear();
         TipoSuperficie d(cls);
         d.setWindowTitle(QString::fromUtf8(c.titolo));
-        d.LayoutPerTipo(ModoDaTitoloSuperficie(d.windowTitle()).tipo);
+        d.ImpostaModo(ModoDaTitolo(QString::fromUtf8(c.titolo)));
+        d.LayoutPerTipo(ModoDiSuperficie(d.Modo()).tipo);
         d.MostraPredefiniti(StiliPredefiniti{});
         for (int i = 0; i < c.x.size(); ++i) {
             d.List1[0]->addItem(c.x.at(i));
@@ -320,6 +325,7 @@ TEST_F(DialogoSuperficie, UnRettangoloConTroppiPochiVerticiNonCambia)
     Aggiungi("Rettangolo", prima);
     TipoSuperficie d(cls);
     d.setWindowTitle(TitoloProprieta(QStringLiteral("Rettangolo"), false));
+    d.ImpostaModo(ModoDialogo::DiProprieta(QStringLiteral("Rettangolo"), false));
     d.CaricaOggetti(QStringLiteral("Rettangolo"), {prima});
     d.show();
     EXPECT_EQ(Righe(d.List1[0]),
@@ -348,12 +354,30 @@ TEST_F(DialogoSuperficie, UnCerchioSelezionatoRiscritto)
         d.List2->setCurrentRow(-1);
         d.Command1->click();
     });
-    ApriDialogoSuperficie(cls, QStringLiteral("Proprietà Cerchio Selezionato"), [this](TipoSuperficie &d) {
-        d.CaricaOggetti(QStringLiteral("Cerchio"), {Comandi().at(0).StringaComando});
-    });
+    ApriDialogoSuperficie(cls, ModoDialogo::DiProprieta(QStringLiteral("Cerchio"), false),
+                          QStringLiteral("Proprietà Cerchio Selezionato"), [this](TipoSuperficie &d) {
+                              d.CaricaOggetti(QStringLiteral("Cerchio"), {Comandi().at(0).StringaComando});
+                          });
     EXPECT_EQ(Comandi().at(0).StringaComando,
               QStringLiteral("|x1=50,000|y1=60,000|x2=70,000|y2=60,000|Col=255|TipoCont=2|SpesCont=0,3|Campitura=7|"
                              "ColCamp=0|"));
+}
+
+// The vertex dialog changes a circle's centre and radius because its opener says a circle
+// is edited, whatever caption the surface dialog shows.
+TEST_F(DialogoSuperficie, CentroDelCerchioRegistratoConQualsiasiDidascalia)
+{
+    Aggiungi("Cerchio", QStringLiteral("|x1=50|y1=60|x2=70|y2=60|Col=0|TipoCont=0|SpesCont=0|Campitura=7|ColCamp=0|"));
+    QuandoAperto<TipoSuperficie>([this](TipoSuperficie &d) {
+        d.List1[0]->setCurrentRow(0);
+        Vertice(d, d.Command3, [](CoordVert &c) { Scrivi(c, "30", "40"); });
+        d.Command1->click();
+    });
+    ApriDialogoSuperficie(
+        cls, ModoDialogo::DiProprieta(QStringLiteral("Cerchio"), false), QStringLiteral("Cerchio"),
+        [this](TipoSuperficie &d) { d.CaricaOggetti(QStringLiteral("Cerchio"), {Comandi().at(0).StringaComando}); });
+    EXPECT_TRUE(Comandi().at(0).StringaComando.startsWith(QStringLiteral("|x1=30,000|y1=40,000|x2=50,000|y2=40,000|")))
+        << qPrintable(Comandi().at(0).StringaComando);
 }
 
 // Several surfaces: what differs shows "Vari" and stays; a new outline colour and type
@@ -381,10 +405,10 @@ TEST_F(DialogoSuperficie, PiuSuperficiSoloIValoriCambiati)
         QTest::mouseClick(d.picture1[3], Qt::LeftButton); // dotted
         d.Command1->click();
     });
-    const int esito =
-        ApriDialogoSuperficie(cls, QStringLiteral("Proprietà Superfici Selezionate"), [&](TipoSuperficie &d) {
-            d.CaricaOggetti(QStringLiteral("Superficie"), {a, b});
-        });
+    const int esito = ApriDialogoSuperficie(cls, ModoDialogo::DiProprieta(QStringLiteral("Superficie"), true),
+                                            QStringLiteral("Proprietà Superfici Selezionate"), [&](TipoSuperficie &d) {
+                                                d.CaricaOggetti(QStringLiteral("Superficie"), {a, b});
+                                            });
     EXPECT_EQ(esito, QDialog::Accepted);
     EXPECT_EQ(
         Comandi().at(0).StringaComando,
@@ -445,6 +469,7 @@ TEST_F(DialogoSuperficie, ImmagineDiCampitura)
     {
         TipoSuperficie d(cls);
         d.setWindowTitle(QStringLiteral("Inserisci Superficie"));
+        d.ImpostaModo(ModoDialogo::DiInserimento(QStringLiteral("Superficie")));
         d.LayoutPerTipo(QStringLiteral("Superficie"));
         d.MostraPredefiniti(StiliPredefiniti{});
         // Cancelled: fill 8 stays chosen with no picture.
@@ -480,6 +505,7 @@ TEST_F(DialogoSuperficie, ImmagineDiCampitura)
     {
         TipoSuperficie d(cls);
         d.setWindowTitle(QStringLiteral("Inserisci Superficie"));
+        d.ImpostaModo(ModoDialogo::DiInserimento(QStringLiteral("Superficie")));
         d.LayoutPerTipo(QStringLiteral("Superficie"));
         d.MostraPredefiniti(StiliPredefiniti{});
         d.List1[0]->addItems({QStringLiteral("1"), QStringLiteral("9")});

@@ -1,4 +1,5 @@
-// The text dialog, headless: typing, checks, the modes by caption and the defaults.
+// The text dialog, headless: typing, checks, OK in each mode its opener gives, and the
+// defaults.
 #include "FinestraDiProva.h"
 #include "ApplicaDialoghi.h"
 #include "ControlliDialogo.h"
@@ -49,6 +50,7 @@ TEST_F(DialogoTesto, InserisceIlTestoDigitato)
 {
     TipoTesto d(cls);
     d.setWindowTitle(QStringLiteral("Inserisci Testo"));
+    d.ImpostaModo(ModoDialogo::DiInserimento(QStringLiteral("Testo")));
     d.LayoutPerTipo(QStringLiteral("Testo"));
     StiliPredefiniti stili;
     stili.BoldTesto_gen = true;
@@ -164,6 +166,7 @@ TEST_F(DialogoTesto, ControlliDiOK)
         prompts.risposte = c.risposte;
         TipoTesto d(cls);
         d.setWindowTitle(QString::fromUtf8(c.titolo));
+        d.ImpostaModo(ModoDialogo::DiInserimento(TipoDaTitoloInserisci(QString::fromUtf8(c.titolo))));
         d.Frame4->hide();
         d.Text3->setText(QStringLiteral("10"));
         d.Text4->setText(QStringLiteral("10"));
@@ -184,6 +187,7 @@ TEST_F(DialogoTesto, UnTestoSelezionatoVuotoEAccettato)
     Aggiungi("Testo", QStringLiteral("|Testo=vecchio|x1=1|y1=1|"));
     TipoTesto d(cls);
     d.setWindowTitle(QStringLiteral("Proprietà Testo Selezionato"));
+    d.ImpostaModo(ModoDialogo::DiProprieta(QStringLiteral("Testo"), false));
     d.LayoutPerTipo(QStringLiteral("Testo"));
     d.Text3->setText(QStringLiteral("5"));
     d.Text4->setText(QStringLiteral("6"));
@@ -210,6 +214,7 @@ TEST_F(DialogoTesto, PiuTestiConFlagScrittiInModiDiversi)
         Aggiungi("Testo", b);
         TipoTesto d(cls);
         d.setWindowTitle(QStringLiteral("Proprietà Testi Selezionati"));
+        d.ImpostaModo(ModoDialogo::DiProprieta(QStringLiteral("Testo"), true));
         d.Text1->setText(QStringLiteral("Click su carattere modifica impostazioni"));
         for (QLineEdit *box : {d.Text1, d.Text3, d.Text4})
             box->setEnabled(false);
@@ -271,6 +276,7 @@ TEST_F(DialogoTesto, DataStampaMostraLaDataEContaICaratteri)
 {
     TipoTesto d(cls);
     d.setWindowTitle(QStringLiteral("Inserisci Data Stampa"));
+    d.ImpostaModo(ModoDialogo::DiInserimento(QStringLiteral("Data Stampa")));
     d.Combo1->addItems({QStringLiteral("gg/mm/aaaa")});
     d.show();
     d.Combo1->setCurrentIndex(0);
@@ -302,13 +308,14 @@ TEST_F(DialogoTesto, ApriDialogoTestoInserisceConLoStilePredefinito)
     cls.dati().Stili().ColoreOpacoTesto_gen = 255;
     QString titolo;
     PremiOKQuandoAperto([&titolo](TipoTesto &d) { titolo = d.windowTitle(); });
-    const int esito = ApriDialogoTesto(cls, QStringLiteral("Inserisci Testo Esteso"), [](TipoTesto &d) {
-        d.Text9->setPlainText(QStringLiteral("righe"));
-        d.Text3->setText(QStringLiteral("10"));
-        d.Text4->setText(QStringLiteral("20"));
-        d.Text2->setText(QStringLiteral("5"));
-        d.Text8->setText(QStringLiteral("40"));
-    });
+    const int esito = ApriDialogoTesto(cls, ModoDialogo::DiInserimento(QStringLiteral("Testo Esteso")),
+                                       QStringLiteral("Inserisci Testo Esteso"), [](TipoTesto &d) {
+                                           d.Text9->setPlainText(QStringLiteral("righe"));
+                                           d.Text3->setText(QStringLiteral("10"));
+                                           d.Text4->setText(QStringLiteral("20"));
+                                           d.Text2->setText(QStringLiteral("5"));
+                                           d.Text8->setText(QStringLiteral("40"));
+                                       });
     EXPECT_EQ(esito, QDialog::Accepted);
     EXPECT_EQ(titolo, QStringLiteral("Inserisci Testo Esteso")); // the caption names the kind edited
     ASSERT_EQ(Comandi().size(), 1);
