@@ -6,7 +6,7 @@
 #include "archives/AvvioArchivi.h"
 #include "archives/ModPemora.h"
 #include "archives/modLutria_Gen.h"
-#include "detail/partbord.h"
+#include "detail/windows/partbord.h"
 #include "logovendit.h"
 #include "maschera.h"
 #include "core/FileRecenti.h"

@@ -53,7 +53,7 @@
 #include "core/ModOrvantoSL.h"
 #include "core/Programma.h"
 #include "core/ServiziComuni.h"
-#include "detail/partbord.h"
+#include "detail/windows/partbord.h"
 #include "platform/Prompts.h"
 #include "platform/Regionale.h"
 #include "platform/SettingsStore.h"

@@ -17,7 +17,7 @@
 #include "core/FamiglieProfili.h"
 #include "core/ModOrvantoSL.h"
 #include "core/Programma.h"
-#include "detail/partbord.h"
+#include "detail/windows/partbord.h"
 #include "frmMain.h"
 #include "finestre/FinestraFiglia.h"
 #include "platform/Regionale.h"

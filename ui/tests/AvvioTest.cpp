@@ -11,7 +11,7 @@
 #include "core/ArchiviLavoro.h"
 #include "core/ModOrvantoSL.h"
 #include "core/Programma.h"
-#include "detail/partbord.h"
+#include "detail/windows/partbord.h"
 #include "ui/ModAvvio.h"
 #include "ui/frmMain.h"
 

@@ -3,6 +3,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "GuidaModale.h"
 #include "StatoProgramma.h"
 #include "TestSupport.h"
 #include "core/ModOrvantoSL.h"

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include "GuidaModale.h"
 #include "StatoProgramma.h"
 #include "TestSupport.h"
 #include "ui/CollegaFinestre.h"
@@ -21,7 +22,7 @@
 #include "ui/frmVerifica.h"
 #include "ui/maschera.h"
 #include "ui/cargeom.h"
-#include "detail/partbord.h"
+#include "detail/windows/partbord.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>

@@ -14,7 +14,7 @@
 #include "core/Finestre.h"
 #include "core/ModOrvantoSL.h"
 #include "core/Programma.h"
-#include "detail/partbord.h"
+#include "detail/windows/partbord.h"
 #include "platform/SettingsStore.h"
 #include "platform/widgets/PictureBox.h"
 #include "ui/frmMain.h"

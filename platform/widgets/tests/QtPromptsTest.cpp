@@ -13,6 +13,7 @@
 #include <QTranslator>
 #include <gtest/gtest.h>
 
+#include "GuidaModale.h"
 #include "TestSupport.h"
 #include "platform/SalvataggioSicuro.h"
 #include "platform/widgets/QtPrompts.h"

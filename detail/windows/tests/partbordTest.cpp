@@ -13,13 +13,14 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "GuidaModale.h"
 #include "StatoProgramma.h"
 #include "core/FileProgetto.h"
 #include "detail/AiutiDisegno.h"
 #include "detail/AnteprimaPainter.h"
 #include "detail/DisegnoParticolare.h"
 #include "detail/EsportaParticolare.h"
-#include "detail/partbord.h"
+#include "detail/windows/partbord.h"
 #include "platform/widgets/PictureBox.h"
 
 namespace {

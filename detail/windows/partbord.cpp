@@ -15,11 +15,11 @@
 #include <cmath>
 #include <numbers>
 
-#include "AiutiDisegno.h"
-#include "AnteprimaLeggibile.h"
-#include "AvvioCad.h"
-#include "DisegnoParticolare.h"
-#include "EsportaParticolare.h"
+#include "detail/AiutiDisegno.h"
+#include "detail/AnteprimaLeggibile.h"
+#include "detail/AvvioCad.h"
+#include "detail/DisegnoParticolare.h"
+#include "detail/EsportaParticolare.h"
 #include "core/ModOrvantoSL.h"
 #include "core/ServiziComuni.h"
 #include "platform/CursoreAttesa.h"

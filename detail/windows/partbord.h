@@ -12,7 +12,7 @@
 #include <QStringList>
 #include <memory>
 
-#include "OpzioniPartBord.h"
+#include "detail/OpzioniPartBord.h"
 #include "finestre/FinestraUnica.h"
 
 struct IngressoParticolare;
