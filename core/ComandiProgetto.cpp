@@ -10,6 +10,7 @@
 #include "ModOrvantoSL.h"
 #include "Programma.h"
 #include "platform/Prompts.h"
+#include "platform/SalvataggioSicuro.h"
 
 namespace {
 
@@ -59,17 +60,8 @@ bool salvaConNome()
     if (scelto.isEmpty())
         return false;
     scelto = conEstensione(scelto);
-    // Writability test that never empties an existing file: the save itself replaces
-    // the file only once the new content is complete.
-    {
-        const bool esisteva = QFileInfo::exists(scelto);
-        QFile f(scelto);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
-            return false;
-        f.close();
-        if (!esisteva)
-            f.remove();
-    }
+    if (!FileScrivibile(scelto))
+        return false;
     const QString prima = Prog.PercorsoProgetto;
     Prog.PercorsoProgetto = scelto;
     if (!SalvaProgetto()) {
