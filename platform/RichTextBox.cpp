@@ -294,11 +294,6 @@ void RichTextBox::setSelCharOffset(int twips)
     applyChar([&](RichCharFormat &f) { f.charOffset = twips; });
 }
 
-RichParagraphFormat RichTextBox::selParagraphFormat() const
-{
-    return m_paras[paragraphIndex(m_selStart)];
-}
-
 template <class F> void RichTextBox::applyParagraph(F f)
 {
     const int primo = paragraphIndex(m_selStart);

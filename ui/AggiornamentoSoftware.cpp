@@ -15,8 +15,6 @@
 
 namespace {
 
-int g_tempoLimite = 15000;
-
 // Hourglass pointer from construction until released or destroyed.
 class Clessidra
 {
@@ -41,17 +39,7 @@ void errore(const QString &testo)
 
 } // namespace
 
-void ImpostaTempoLimiteAggiornamenti(int millisecondi)
-{
-    g_tempoLimite = millisecondi;
-}
-
-int TempoLimiteAggiornamenti()
-{
-    return g_tempoLimite;
-}
-
-void ControllaAggiornamenti()
+void ControllaAggiornamenti(int tempoLimiteMs)
 {
     Clessidra clessidra;
 
@@ -76,7 +64,7 @@ void ControllaAggiornamenti()
     limite.setSingleShot(true);
     QObject::connect(risposta, &QNetworkReply::finished, &attesa, &QEventLoop::quit);
     QObject::connect(&limite, &QTimer::timeout, &attesa, &QEventLoop::quit);
-    limite.start(g_tempoLimite);
+    limite.start(tempoLimiteMs);
     if (!risposta->isFinished())
         attesa.exec(QEventLoop::ExcludeUserInputEvents);
 

@@ -24,7 +24,7 @@ QString CartellaAvvio()
     return g_cartellaAvvio.isEmpty() ? QDir::currentPath() : g_cartellaAvvio;
 }
 
-void Main()
+void Main(const OpzioniAvvio &opzioni)
 {
     if (g_cartellaAvvio.isEmpty())
         g_cartellaAvvio = QDir::currentPath();
@@ -42,7 +42,7 @@ void Main()
     ApriDatabase_SezioniVelk();
     // The program ends with its main window, whatever cards are still open.
     QObject::connect(&main, &QObject::destroyed, qApp, &QCoreApplication::quit);
-    main.mostra();
+    main.mostra(opzioni);
 }
 
 void ChiudiApplicazione()

@@ -65,7 +65,6 @@
 namespace {
 
 bool g_inChiusura = false;
-std::optional<QString> g_rigaDiComando;
 
 const QColor kPremuto(255, 255, 128);
 
@@ -356,8 +355,9 @@ QAction *frmMain::azione(const QString &objectName) const
     return findChild<QAction *>(objectName);
 }
 
-void frmMain::mostra()
+void frmMain::mostra(const OpzioniAvvio &opzioni)
 {
+    m_avvio = opzioni;
     // The window manager maximises the window some time after it is shown: it starts as
     // large as the screen's free area, so that the windows opened at start-up are placed
     // for the work area they will have.
@@ -428,7 +428,7 @@ void frmMain::Timer1_Timer()
     // The window system may activate the window only after this tick (a window manager
     // takes its time): the start-up does what the first activation would have done.
     const bool primoAvvio = !StatoProgettoPosizionato();
-    maschera::mostra();
+    maschera::mostra(m_avvio.durataMaschera);
     Timer1->setInterval(1000);
     ImpostaSfondo();
     // A message about the project file shows over a painted window.
@@ -449,11 +449,6 @@ void frmMain::Timer1_Timer()
     Leggi_Parametri_Registro_CheckFrmMain();
 }
 
-void frmMain::impostaRigaDiComando(const QString &riga)
-{
-    g_rigaDiComando = riga;
-}
-
 void frmMain::Leggi_Parametri_Registro_CheckFrmMain()
 {
     for (int k = 0; k <= 6; ++k) {
@@ -465,7 +460,8 @@ void frmMain::Leggi_Parametri_Registro_CheckFrmMain()
 
 void frmMain::apriDaRigaDiComando()
 {
-    QString s = g_rigaDiComando ? *g_rigaDiComando : QCoreApplication::arguments().mid(1).join(QLatin1Char(' '));
+    QString s =
+        m_avvio.rigaDiComando ? *m_avvio.rigaDiComando : QCoreApplication::arguments().mid(1).join(QLatin1Char(' '));
     if (s.isEmpty())
         return;
     if (s.startsWith(QLatin1Char('"')))
@@ -654,7 +650,7 @@ void frmMain::mnuContrAgg_Click()
 
 void frmMain::mnuInfo_Click()
 {
-    maschera::mostra();
+    maschera::mostra(m_avvio.durataMaschera);
 }
 
 void frmMain::mnuEsci_Click()

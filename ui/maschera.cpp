@@ -23,8 +23,6 @@
 
 namespace {
 
-int g_durata = 4000;
-
 int px(double twips)
 {
     return int(std::lround(twips / PictureBox::TwipsPerPixel));
@@ -250,7 +248,7 @@ QMdiSubWindow *maschera::finestra() const
     return qobject_cast<QMdiSubWindow *>(parentWidget());
 }
 
-void maschera::mostra()
+void maschera::mostra(int durataMs)
 {
     QMdiArea *area = frmMain::instance().mdiArea();
     const bool nuova = !isLoaded();
@@ -269,7 +267,7 @@ void maschera::mostra()
     });
     if (nuova) {
         w->Form_Activate();
-        w->Timer1->start(g_durata);
+        w->Timer1->start(durataMs);
     }
     QMdiSubWindow *f = w->finestra();
     f->show();
@@ -289,9 +287,4 @@ void maschera::unload()
         w->setAttribute(Qt::WA_DeleteOnClose);
         w->close();
     }
-}
-
-void maschera::ImpostaDurata(int millisecondi)
-{
-    g_durata = millisecondi;
 }

@@ -30,11 +30,6 @@ const TipoScheda<SchedaAcciaio> &tipo()
 
 } // namespace
 
-void NuovaIstanzaSchedaAcciaio()
-{
-    CreaScheda(tipo());
-}
-
 void NuovaSchedaAcciaio(RecordsetRef &rs)
 {
     ApriSchedaNuova(tipo(), rs);

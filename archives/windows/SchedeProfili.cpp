@@ -27,11 +27,6 @@ const TipoScheda<SchedaProf> &tipo()
 
 } // namespace
 
-void NuovaIstanzaSchedaProf()
-{
-    CreaScheda(tipo());
-}
-
 void NuovaSchedaProf(RecordsetRef &rs)
 {
     ApriSchedaNuova(tipo(), rs);

@@ -55,8 +55,6 @@ protected:
         ImpostaCartellaDatiUtente(percorso("dati"));
         // The project-state window has a position: it does not open at the first activation.
         SaveSetting(TitoloProgramma, "frmStatoProg", "Top", "600");
-        frmMain::impostaRigaDiComando(QString());
-        maschera::ImpostaDurata(10);
     }
     void TearDown() override
     {
@@ -65,14 +63,12 @@ protected:
             frmMain::instance().close();
             QApplication::processEvents();
         }
-        frmMain::impostaRigaDiComando(QString());
         ImpostaCartellaDatiUtente(QString());
         StatoProgramma::TearDown();
     }
     frmMain &avvia(const QString &rigaDiComando = QString())
     {
-        frmMain::impostaRigaDiComando(rigaDiComando);
-        Main();
+        Main({rigaDiComando, 10}); // the start-up screen closes at once
         frmMain &w = frmMain::instance();
         w.Timer1_Timer();
         return w;
