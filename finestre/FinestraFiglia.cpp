@@ -9,6 +9,7 @@
 #include <cmath>
 #include <optional>
 
+#include "core/ChiaviImpostazioni.h"
 #include "core/Finestre.h"
 #include "core/Programma.h"
 #include "platform/Regionale.h"
@@ -154,7 +155,7 @@ void LeggiPosizione(QWidget *w, const QString &sezione, bool dimensioni)
 void RegistraStatoAperto(int toggle)
 {
     const bool chiusuraPrincipale = Finestre().ChiusuraPrincipale();
-    SaveSetting(TitoloProgramma, QStringLiteral("CheckAttivi"), QString::number(toggle),
+    SaveSetting(TitoloProgramma, SezioneDi(Impostazioni::CheckAttivi), ChiaveDi(Impostazioni::CheckAttivi, toggle),
                 chiusuraPrincipale ? QStringLiteral("SI") : QStringLiteral("NO"));
 }
 

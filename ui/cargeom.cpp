@@ -20,6 +20,7 @@
 #include "cargeomSchizzi.h"
 #include "archives/ModProfili.h"
 #include "archives/modLutria_Gen.h"
+#include "core/ChiaviImpostazioni.h"
 #include "core/Finestre.h"
 #include "core/FormatoProgetto.h"
 #include "core/ModOrvantoSL.h"
@@ -494,7 +495,8 @@ void cargeom::Text2_Change()
     // A number too large for the default steel number is not stored.
     if (n && std::abs(*n) <= std::numeric_limits<qint32>::max()) {
         Prog.NumMaterialeDefault = qint32(Regionale::ArrotondaPari(*n));
-        SaveSetting(TitoloProgramma, QStringLiteral("Materiale Default"), QStringLiteral("Numero"),
+        SaveSetting(TitoloProgramma, SezioneDi(Impostazioni::NumMaterialeDefault),
+                    ChiaveDi(Impostazioni::NumMaterialeDefault),
                     Regionale::TestoNumero(qint64(Prog.NumMaterialeDefault)));
     }
 }

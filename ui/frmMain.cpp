@@ -50,6 +50,7 @@
 #include "core/FileProgetto.h"
 #include "core/FamiglieProfili.h"
 #include "core/FileRecenti.h"
+#include "core/ChiaviImpostazioni.h"
 #include "core/ModOrvantoSL.h"
 #include "core/Programma.h"
 #include "core/ServiziComuni.h"
@@ -401,7 +402,8 @@ bool frmMain::event(QEvent *e)
 
 bool frmMain::StatoProgettoPosizionato()
 {
-    return !GetSetting(TitoloProgramma, QStringLiteral("frmStatoProg"), QStringLiteral("Top")).trimmed().isEmpty();
+    const ChiaveImpostazione &sopra = Impostazioni::StatoProgettoSopra;
+    return !GetSetting(TitoloProgramma, SezioneDi(sopra), ChiaveDi(sopra)).trimmed().isEmpty();
 }
 
 void frmMain::primaAttivazione()
@@ -452,7 +454,8 @@ void frmMain::Timer1_Timer()
 void frmMain::Leggi_Parametri_Registro_CheckFrmMain()
 {
     for (int k = 0; k <= 6; ++k) {
-        const QString v = GetSetting(TitoloProgramma, QStringLiteral("CheckAttivi"), QString::number(k));
+        const QString v =
+            GetSetting(TitoloProgramma, SezioneDi(Impostazioni::CheckAttivi), ChiaveDi(Impostazioni::CheckAttivi, k));
         if (v == QLatin1String("SI") && k != 4 && m_check1[k]->isVisible())
             impostaToggle(k, true);
     }

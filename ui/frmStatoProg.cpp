@@ -13,6 +13,7 @@
 #include <cmath>
 #include <optional>
 
+#include "core/ChiaviImpostazioni.h"
 #include "core/Finestre.h"
 #include "core/FamiglieProfili.h"
 #include "core/ModOrvantoSL.h"
@@ -26,7 +27,7 @@
 
 namespace {
 
-const QString kSezione = QStringLiteral("frmStatoProg");
+const QString kSezione = SezioneDi(Impostazioni::StatoProgettoSopra);
 constexpr double Tw = PictureBox::TwipsPerPixel;
 
 // Colours of the sixteen-colour palette used by the checklist.
@@ -102,7 +103,7 @@ void frmStatoProg::Form_Load()
     w->resize(lato, lato);
     w->move(area.width() - lato, area.height() - lato);
 
-    if (!GetSetting(TitoloProgramma, kSezione, QStringLiteral("Width")).trimmed().isEmpty())
+    if (!GetSetting(TitoloProgramma, kSezione, ChiaveDi(Impostazioni::StatoProgettoLarghezza)).trimmed().isEmpty())
         Leggi_Parametri_Registro_StatoProg();
 }
 
