@@ -1,3 +1,5 @@
+// The project commands: open, save, save under a new name, new project and recent files,
+// each asking about unsaved edits first where the user could lose them.
 #include "ComandiProgetto.h"
 
 #include <QDir>

@@ -1,3 +1,5 @@
+// The list of recently used project files in the settings store, most recent first, and
+// its captions for the project menu.
 #include "FileRecenti.h"
 
 #include "ChiaviImpostazioni.h"

@@ -1,3 +1,5 @@
+// Reading and writing the program-wide defaults of the settings table, with the range
+// checks applied to what was read.
 #include "ParametriRegistro.h"
 
 #include <limits>

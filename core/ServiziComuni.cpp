@@ -1,3 +1,5 @@
+// Small routines many windows share: the help file, opening a document or address, the
+// unsaved-edits guard, the key=value reader and the file-name helpers.
 #include "ServiziComuni.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,5 @@
+// What every child window does alike: its place in the main window's work area, coming to
+// the front, its placement in the settings and whether it was open at exit.
 #include "FinestraFiglia.h"
 #include "FinestraUnica.h"
 

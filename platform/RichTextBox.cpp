@@ -1,3 +1,5 @@
+// The rich-text document with caret and selection: inserting and formatting text, the
+// paragraph formats, and the change signal its views follow.
 #include "RichTextBox.h"
 
 #include <QBuffer>

@@ -1,3 +1,5 @@
+// Whole-file saving through a temporary file beside the target, the writability probe,
+// and the device's failure text.
 #include "SalvataggioSicuro.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,5 @@
+// Opening a document or address with the desktop's program, the opener tests install,
+// and the messages for a failed open request.
 #include "ShellOpen.h"
 
 #include <QDesktopServices>

@@ -1,3 +1,5 @@
+// The update check: the service asked within a time limit, its answer judged, and the
+// message or the download page offered to the user.
 #include "AggiornamentoSoftware.h"
 
 #include <QApplication>

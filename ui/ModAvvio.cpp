@@ -1,3 +1,5 @@
+// Start-up of the program (program folder, new project, recent files, archives, main
+// window) and the clean-up run while the main window closes.
 #include "ModAvvio.h"
 
 #include <QApplication>

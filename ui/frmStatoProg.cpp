@@ -1,3 +1,5 @@
+// The project-state window: the edge detail drawn from the current project with the
+// checklist of floor data, loads and verification over it, and its placement.
 #include "frmStatoProg.h"
 
 #include <QCheckBox>

@@ -1,3 +1,5 @@
+// The start-up screen: its texts and logos set at load, the clickable web site and e-mail
+// address, and the timer that unloads it.
 #include "maschera.h"
 
 #include <QEvent>

@@ -1,3 +1,5 @@
+// The shared routines: opening a document or address, the help file, the unsaved-edits
+// guard, key=value texts, file names and the search in the program folder and PATH.
 #include <gtest/gtest.h>
 
 #include <QDir>

@@ -1,3 +1,5 @@
+// The edge-detail window: its controls, the options read from them, the redraw of the
+// preview on every change and the export to the companion CAD program.
 #include "partbord.h"
 
 #include <QCheckBox>

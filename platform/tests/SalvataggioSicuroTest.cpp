@@ -1,3 +1,5 @@
+// Whole-file saving on a full disk, in a missing folder and with a failing write, a large
+// settings file, and the probe that asks whether a file can be written.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

@@ -1,3 +1,5 @@
+// Saving the composed report as a document: the proposed name, the file-type list, the
+// writability probe and the save with its messages.
 #include "SalvaRelazione.h"
 
 #include <QStringList>

@@ -1,3 +1,5 @@
+// The update check against a local test service: newer, same or older versions, bad
+// answers, a silent service and one that cannot be reached.
 #include <QElapsedTimer>
 #include <QNetworkProxy>
 #include <QTcpServer>

@@ -1,3 +1,5 @@
+// The program started as main() starts it: the main window shown, the archives set up
+// without a word, and everything closed cleanly at exit.
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>

@@ -1,3 +1,5 @@
+// The start-up screen: texts set at load, empty branding, closing itself after its time
+// and unloading at shut-down.
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>

@@ -1,3 +1,5 @@
+// The deflection dialog: the record shown formatted, each value stored once it passes,
+// ranges refused at their box, the keys, and Cancel.
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>

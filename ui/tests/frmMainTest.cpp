@@ -1,3 +1,5 @@
+// The main window driven as a user does: the command line, the menus and toggles, saving
+// and reopening, recent files, exit questions and where windows open.
 #include <QAction>
 #include <QApplication>
 #include <QFile>

@@ -1,3 +1,5 @@
+// The project-state window: checklist marks, the detail drawn from the project as a
+// square, and its placement saved and read back inside the main window.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGuiApplication>

@@ -1,3 +1,5 @@
+// The edge-detail window driven as a user does: initial values, reactions, the preview
+// and its refusals, the keys, and the export that starts the CAD program.
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
