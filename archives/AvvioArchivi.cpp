@@ -1,3 +1,5 @@
+// Start-up of the two archives: the working file in place (the shipped copy offered for
+// an empty or unreadable one), then the connection; a failure hides the toggle.
 #include "AvvioArchivi.h"
 
 #include <QDir>

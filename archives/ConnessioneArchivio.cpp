@@ -1,3 +1,5 @@
+// What the two archives share: one named SQLite connection each and the query routine
+// behind LeggiRecordset_*.
 #include "ConnessioneArchivio.h"
 
 #include <QFileInfo>

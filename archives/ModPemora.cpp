@@ -1,3 +1,5 @@
+// Sections archive: paths of the working database and of the shipped copy, its one
+// connection, and the table of default data with its filter.
 #include "ModPemora.h"
 
 #include <QDir>

@@ -1,3 +1,5 @@
+// Sections archive: the query on the sections into a record set sorted by number, with
+// the user's values passed as bound parameters.
 #include "ModProfili.h"
 
 #include "ConnessioneArchivio.h"

@@ -1,3 +1,5 @@
+// A static, client-side copy of the rows of one query on an archive connection, with a
+// current row, a row filter, a sort field, bookmarks and writes back to the file.
 #include "Recordset.h"
 
 #include <QRegularExpression>

@@ -1,3 +1,5 @@
+// Materials archive: paths of the working database and of the shipped copy, its one
+// connection, and the queries on the steels.
 #include "modLutria_Gen.h"
 
 #include <QDir>

@@ -1,3 +1,5 @@
+// Timings of the verification and of the calculation report on the example project,
+// written as name and median milliseconds.
 #include "TempiRelazione.h"
 
 #include <QDir>

@@ -23,7 +23,7 @@ function(orvanto_intestazioni target)
   target_include_directories(${target} PUBLIC ${_radice})
 endfunction()
 
-# orvanto_library(<target> [WIDGETS] LIBS <libs...>)
+# orvanto_library(<target> LIBS <libs...>)
 # Builds a static library from the *.cpp/*.h of the current folder.
 function(orvanto_library target)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
@@ -35,17 +35,22 @@ function(orvanto_library target)
   target_link_libraries(${target} PUBLIC ${ARG_LIBS})
 endfunction()
 
-# orvanto_tests(<target> LIBS <libs...>)
-# One gtest executable from tests/*.cpp of the current folder, run headless.
+# orvanto_tests(<target> [FINESTRE] LIBS <libs...>)
+# One gtest executable from tests/*.cpp of the current folder, run headless. Only window
+# tests (FINESTRE) get Widgets and their helpers; the others run on a widget-free main().
 function(orvanto_tests target)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "FINESTRE" "" "LIBS" ${ARGN})
   file(GLOB _src CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.h)
   if(NOT _src)
     return()
   endif()
   add_executable(${target} ${_src})
-  target_link_libraries(${target} PRIVATE testsupport ${ARG_LIBS})
+  if(ARG_FINESTRE)
+    target_link_libraries(${target} PRIVATE testsupportwidgets_main testsupportwidgets ${ARG_LIBS})
+  else()
+    target_link_libraries(${target} PRIVATE testsupport_main testsupport ${ARG_LIBS})
+  endif()
   target_compile_definitions(${target} PRIVATE
       TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
       PROGRAM_DIR="${CMAKE_BINARY_DIR}/bin")

@@ -1,3 +1,5 @@
+// Where the working archive databases live and how a missing one is made from the copy
+// shipped with the program.
 #include "ArchiviLavoro.h"
 
 #include <QDir>

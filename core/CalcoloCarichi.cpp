@@ -1,3 +1,5 @@
+// Permanent loads and load combinations of the floor, computed from the project data
+// given and returned as results that `ApplicaA` stores in a record.
 #include "CalcoloCarichi.h"
 
 #include <initializer_list>

@@ -1,3 +1,5 @@
+// The project commands: open, save, save under a new name, new project and recent files,
+// each asking about unsaved edits first where the user could lose them.
 #include "ComandiProgetto.h"
 
 #include <QDir>
@@ -10,6 +12,7 @@
 #include "ModOrvantoSL.h"
 #include "Programma.h"
 #include "platform/Prompts.h"
+#include "platform/SalvataggioSicuro.h"
 
 namespace {
 
@@ -59,17 +62,8 @@ bool salvaConNome()
     if (scelto.isEmpty())
         return false;
     scelto = conEstensione(scelto);
-    // Writability test that never empties an existing file: the save itself replaces
-    // the file only once the new content is complete.
-    {
-        const bool esisteva = QFileInfo::exists(scelto);
-        QFile f(scelto);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
-            return false;
-        f.close();
-        if (!esisteva)
-            f.remove();
-    }
+    if (!FileScrivibile(scelto))
+        return false;
     const QString prima = Prog.PercorsoProgetto;
     Prog.PercorsoProgetto = scelto;
     if (!SalvaProgetto()) {

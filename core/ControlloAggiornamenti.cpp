@@ -1,3 +1,5 @@
+// The window-free part of the update check: the query address, the reading of the
+// service's answer, the version comparison and the texts shown to the user.
 #include "ControlloAggiornamenti.h"
 
 #include "ServiziComuni.h"

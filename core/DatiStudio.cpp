@@ -1,3 +1,5 @@
+// The studio data read from the settings section "Studio" into the project record; a
+// missing entry gives an empty text.
 #include "DatiStudio.h"
 
 #include "ModOrvantoSL.h"

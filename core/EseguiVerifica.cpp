@@ -1,3 +1,5 @@
+// The verification run: the guards on unrecorded edits, missing input and the building
+// category, then loads, combinations, checks and deflections written into its window.
 #include "EseguiVerifica.h"
 
 #include <QDateTime>

@@ -1,3 +1,5 @@
+// The section families told apart by the first three characters of a section's category:
+// the shear area the checks take and the profile type the edge detail draws.
 #include "FamiglieProfili.h"
 
 #include "ServiziComuni.h"

@@ -1,3 +1,5 @@
+// The project file (*.ORX): the project fields of the record written to and read from
+// fixed 128-byte records (layout in FormatoProgetto.h).
 #include "FileProgetto.h"
 
 #include <QFile>

@@ -1,5 +1,8 @@
+// The list of recently used project files in the settings store, most recent first, and
+// its captions for the project menu.
 #include "FileRecenti.h"
 
+#include "ChiaviImpostazioni.h"
 #include "Finestre.h"
 #include "ModOrvantoSL.h"
 #include "Programma.h"
@@ -7,23 +10,26 @@
 
 namespace {
 
-const QString kSezione = QStringLiteral("FileRecenti");
+namespace I = Impostazioni;
+
+const QString kSezione = SezioneDi(I::FileRecente);
 
 QString chiave(int i)
 {
-    return QStringLiteral(" %1").arg(i); // the index with one leading blank
+    return ChiaveDi(I::FileRecente, i);
 }
 
 } // namespace
 
 void InizializzaFileRecenti()
 {
-    if (GetSetting(TitoloProgramma, kSezione, QStringLiteral("Descrizione"), QStringLiteral("vuoto"))
+    const ChiaveImpostazione &descrizione = I::FileRecentiDescrizione;
+    if (GetSetting(TitoloProgramma, kSezione, ChiaveDi(descrizione), QString::fromUtf8(descrizione.predefinito))
         == QLatin1String("ElencoFileRecenti"))
         return;
     for (int i = 0; i < 5; ++i)
         SaveSetting(TitoloProgramma, kSezione, chiave(i), QString());
-    SaveSetting(TitoloProgramma, kSezione, QStringLiteral("Descrizione"), QStringLiteral("ElencoFileRecenti"));
+    SaveSetting(TitoloProgramma, kSezione, ChiaveDi(descrizione), QStringLiteral("ElencoFileRecenti"));
 }
 
 void AggiornaMenuFileRecenti()

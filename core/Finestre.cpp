@@ -1,3 +1,5 @@
+// How the program reaches its windows: the one way, through Finestre(), with the
+// window-free stand-in installed until the window layer installs its own.
 #include "Finestre.h"
 
 namespace {

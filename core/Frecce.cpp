@@ -1,3 +1,5 @@
+// Serviceability deflections of one main beam, computed from the project data, with
+// the flag that tells whether every axis and end could be computed.
 #include "Frecce.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// The project record: the one value of the program, a new project's values, the code's
+// default factors, the clearing of the results and the text of the project panel.
 #include "ModOrvantoSL.h"
 
 #include <QDir>

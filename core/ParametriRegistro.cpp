@@ -1,3 +1,5 @@
+// Reading and writing the program-wide defaults of the settings table, with the range
+// checks applied to what was read.
 #include "ParametriRegistro.h"
 
 #include <limits>
@@ -12,20 +14,16 @@ namespace {
 
 namespace I = Impostazioni;
 
-QString sezione(const ChiaveImpostazione &c)
-{
-    return QString::fromUtf8(c.sezione);
-}
-
+// Rows of a list are numbered from 1: row 0 is an entry of its own.
 QString chiave(const ChiaveImpostazione &c, int riga = 0)
 {
-    return QString::fromUtf8(c.chiave) + (riga > 0 ? QString::number(riga) : QString());
+    return riga > 0 ? ChiaveDi(c, riga) : ChiaveDi(c);
 }
 
 // `attuale` is the default of an entry with no default of its own.
 QString leggi(const ChiaveImpostazione &c, const QString &attuale = QString(), int riga = 0)
 {
-    return GetSetting(TitoloProgramma, sezione(c), chiave(c, riga),
+    return GetSetting(TitoloProgramma, SezioneDi(c), chiave(c, riga),
                       c.predefinito ? QString::fromUtf8(c.predefinito) : attuale);
 }
 
@@ -119,7 +117,7 @@ bool Salva_Parametri_Registro_Generali()
     ModOrvantoSL &p = Prog;
     QVector<SettingsStore::Voce> voci;
     auto scrivi = [&](const ChiaveImpostazione &c, const QString &valore, int riga = 0) {
-        voci.append({sezione(c), chiave(c, riga), valore});
+        voci.append({SezioneDi(c), chiave(c, riga), valore});
     };
     using Regionale::TestoNumero;
 

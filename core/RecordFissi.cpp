@@ -1,3 +1,5 @@
+// Writer and reader of files made of fixed 128-byte records, one field at the start of
+// each record (numbers little-endian, texts as a length word and Windows-1252 bytes).
 #include "RecordFissi.h"
 
 #include "platform/SalvataggioSicuro.h"

@@ -1,3 +1,5 @@
+// Write-ups of the strength checks and of the deflections into a rich-text box, at its
+// caret, from the data and the results they are given.
 #include "ScritturaVerifiche.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// Small routines many windows share: the help file, opening a document or address, the
+// unsaved-edits guard, the key=value reader and the file-name helpers.
 #include "ServiziComuni.h"
 
 #include <QCoreApplication>
@@ -58,27 +60,6 @@ void Apri_Help()
         return;
     }
     Apri_FileAssociato(help);
-}
-
-QString MessaggioApertura(int codice, const QString &percorso)
-{
-    switch (codice) {
-    case 2: return QStringLiteral("File non trovato.");
-    case 3: return QStringLiteral("Percorso non trovato");
-    case 5: return QStringLiteral("Accesso negato");
-    case 8: return QStringLiteral("Memoria insufficiente per aprire il file");
-    case 11: return QStringLiteral("Invalid EXE file or error in EXE image");
-    case 26: return QStringLiteral("A sharing violation occurred");
-    case 27: return QStringLiteral("Incomplete or invalid file association");
-    case 28: return QStringLiteral("DDE Time out");
-    case 29: return QStringLiteral("DDE transaction failed");
-    case 30: return QStringLiteral("DDE busy");
-    case 31:
-        return QStringLiteral("Nessun Programma installato nel PC è dedicato ad aprire file con estensione ")
-            + percorso.right(4).toUpper();
-    case 32: return QStringLiteral("DLL not found");
-    default: return QStringLiteral("Errore non individuabile nell'apertura del File");
-    }
 }
 
 void Apri_FileAssociato(const QString &percorso)

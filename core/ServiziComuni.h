@@ -18,9 +18,6 @@ void Apri_Help();
 // every failure of the open call are reported with a message; nothing reaches the caller.
 void Apri_FileAssociato(const QString &percorso);
 
-// The message shown when the open call answered `codice` (32 or less) for `percorso`.
-QString MessaggioApertura(int codice, const QString &percorso);
-
 // True when no open input window (geometry, constraint, loads) holds unrecorded edits;
 // otherwise false, with `messaggio` naming those windows. Shows nothing.
 bool Controlla_ModificheInSospeso(QString &messaggio);

@@ -1,3 +1,5 @@
+// Ultimate-limit-state actions and resistances of one main beam, computed from the project
+// data and the combinations of PreparaAzioniVariabili.
 #include "VerificheSLU.h"
 
 #include <cmath>

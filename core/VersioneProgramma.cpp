@@ -1,3 +1,5 @@
+// The version of the running program, as a record of three numbers and as the text
+// "major.minor.revision".
 #include "VersioneProgramma.h"
 
 #include "Programma.h"

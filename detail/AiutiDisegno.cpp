@@ -1,3 +1,5 @@
+// Drawing aids of the edge detail: the look of a rubble-stone unit and of a hollow brick,
+// the intersection of two lines, the font of a text rotated along the slope.
 #include "AiutiDisegno.h"
 
 #include <chrono>

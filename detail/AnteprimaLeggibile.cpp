@@ -1,3 +1,5 @@
+// The preview as the edge-detail window shows it: texts no smaller than can be read,
+// numbers with the decimal comma, and texts placed clear of the lines and of each other.
 #include "AnteprimaLeggibile.h"
 
 #include <QFontMetricsF>

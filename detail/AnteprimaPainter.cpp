@@ -1,3 +1,5 @@
+// The drawing calls painted on a picture: the detail's coordinate window is mapped onto a
+// square of the device, lines are one pixel wide in the palette colour.
 #include "AnteprimaPainter.h"
 
 #include <QFont>

@@ -1,3 +1,5 @@
+// Handing the detail to the companion CAD program: checking the stored program path,
+// looking for the program (program folder, then PATH, then asking the user).
 #include "AvvioCad.h"
 
 #include <QDir>

@@ -5,6 +5,7 @@
 // drawing file. Lengths in cm, y growing downward.
 
 #include <QPointF>
+#include <cmath>
 #include <QRectF>
 #include <QString>
 
@@ -12,6 +13,9 @@
 #include "ProfiliTrave.h"
 
 class GeneratoreCasuale;
+
+// pi as the program holds it, in single precision.
+inline const float PiGrecoParticolare = static_cast<float>(4 * std::atan(1.0));
 class SuperficieDisegno;
 
 // The preview and the drawing file differ in a few points: reference height (40 or 30),

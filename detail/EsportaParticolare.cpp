@@ -1,3 +1,5 @@
+// The detail written as a CAD drawing file: the same drawing as the preview, through the
+// file's records, and the name of that file beside the project.
 #include "EsportaParticolare.h"
 
 #include <QDir>

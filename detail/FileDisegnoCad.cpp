@@ -1,3 +1,5 @@
+// The CAD drawing file: a six-line header, then "Linea", "Cerchio" and "Testo" records,
+// one value a line ended by CR LF.
 #include "FileDisegnoCad.h"
 
 #include <QIODevice>

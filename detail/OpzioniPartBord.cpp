@@ -1,3 +1,5 @@
+// Every option and field of the edge-detail window, as the window holds them (box texts as
+// typed, check boxes, list selections), with the values of a new window.
 #include "OpzioniPartBord.h"
 
 #include "core/FamiglieProfili.h"

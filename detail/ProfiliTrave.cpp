@@ -1,3 +1,5 @@
+// Outlines of one beam section cut across its length, lying on the sloping floor, in
+// the section's own coordinates turned by the floor's inclination.
 #include "ProfiliTrave.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// The drawing calls written as records of the CAD drawing file: a line is a "Linea", a
+// rectangle four of them, a circle a "Cerchio", a text a "Testo".
 #include "SuperficieCad.h"
 
 void SuperficieCad::imposta(const Penna &penna)

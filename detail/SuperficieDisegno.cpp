@@ -1,3 +1,5 @@
+// The drawing calls the edge detail needs, in the detail's own units (cm, y growing
+// downward), shared by the preview and the CAD drawing file.
 #include "SuperficieDisegno.h"
 
 qint32 ValoreColore(int indice)

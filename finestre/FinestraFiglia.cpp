@@ -1,3 +1,5 @@
+// What every child window does alike: its place in the main window's work area, coming to
+// the front, its placement in the settings and whether it was open at exit.
 #include "FinestraFiglia.h"
 #include "FinestraUnica.h"
 
@@ -9,6 +11,7 @@
 #include <cmath>
 #include <optional>
 
+#include "core/ChiaviImpostazioni.h"
 #include "core/Finestre.h"
 #include "core/Programma.h"
 #include "platform/Regionale.h"
@@ -154,7 +157,7 @@ void LeggiPosizione(QWidget *w, const QString &sezione, bool dimensioni)
 void RegistraStatoAperto(int toggle)
 {
     const bool chiusuraPrincipale = Finestre().ChiusuraPrincipale();
-    SaveSetting(TitoloProgramma, QStringLiteral("CheckAttivi"), QString::number(toggle),
+    SaveSetting(TitoloProgramma, SezioneDi(Impostazioni::CheckAttivi), ChiaveDi(Impostazioni::CheckAttivi, toggle),
                 chiusuraPrincipale ? QStringLiteral("SI") : QStringLiteral("NO"));
 }
 

@@ -1,3 +1,5 @@
+// Conversion between text and the Windows-1252 code page, the "system code page" of the
+// program's binary files.
 #include "Cp1252.h"
 
 namespace Cp1252 {

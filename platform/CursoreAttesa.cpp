@@ -1,3 +1,5 @@
+// The hourglass pointer for the lifetime of the object; the normal pointer comes back when
+// it goes out of scope, whatever path the routine leaves by.
 #include "CursoreAttesa.h"
 
 #include <QCursor>

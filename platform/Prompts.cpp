@@ -1,3 +1,5 @@
+// Message boxes, questions and file dialogs behind one small interface, so the program's
+// routines can ask the user and tests can answer instead.
 #include "Prompts.h"
 
 #include <QDebug>

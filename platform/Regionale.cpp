@@ -1,3 +1,5 @@
+// Numbers as a system set up for Italy shows and reads them, whatever the Linux locale:
+// decimal comma, dot for digit grouping.
 #include "Regionale.h"
 
 #include <QList>

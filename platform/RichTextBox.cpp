@@ -1,3 +1,5 @@
+// The rich-text document with caret and selection: inserting and formatting text, the
+// paragraph formats, and the change signal its views follow.
 #include "RichTextBox.h"
 
 #include <QBuffer>
@@ -292,11 +294,6 @@ void RichTextBox::setSelStrikethrough(bool on)
 void RichTextBox::setSelCharOffset(int twips)
 {
     applyChar([&](RichCharFormat &f) { f.charOffset = twips; });
-}
-
-RichParagraphFormat RichTextBox::selParagraphFormat() const
-{
-    return m_paras[paragraphIndex(m_selStart)];
 }
 
 template <class F> void RichTextBox::applyParagraph(F f)

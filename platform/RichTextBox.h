@@ -124,7 +124,6 @@ public:
     RichCharFormat charFormatAt(int pos) const;
 
     // --- Paragraph formatting of the paragraphs the selection touches
-    RichParagraphFormat selParagraphFormat() const;
     void setSelAlignment(RichAlignment a);
     void setSelIndent(int twips);
     void setSelRightIndent(int twips);

@@ -1,3 +1,5 @@
+// Saves a RichTextBox as an RTF file for word processors: font and colour tables, text in
+// the Windows-1252 code page with escapes, character and paragraph formats.
 #include "RtfWriter.h"
 
 #include <QIODevice>

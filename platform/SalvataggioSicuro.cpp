@@ -1,6 +1,9 @@
+// Whole-file saving through a temporary file beside the target, the writability probe,
+// and the device's failure text.
 #include "SalvataggioSicuro.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -11,6 +14,21 @@ QString ErroreDispositivo(const QIODevice &dev)
         || e == QCoreApplication::translate("QIODevice", "Unknown error"))
         return {};
     return e;
+}
+
+bool FileScrivibile(const QString &percorso, QString *errore)
+{
+    const bool esisteva = QFileInfo::exists(percorso);
+    QFile f(percorso);
+    if (percorso.isEmpty() || !f.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        if (errore)
+            *errore = percorso.isEmpty() ? QStringLiteral("Nome del file mancante") : f.errorString();
+        return false;
+    }
+    f.close();
+    if (!esisteva)
+        f.remove();
+    return true;
 }
 
 bool CartellaProtetta(const QString &percorso)

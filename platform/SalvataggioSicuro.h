@@ -22,6 +22,12 @@ enum class ScritturaDiretta
 // says "Unknown error", in whichever language the program loaded for it).
 QString ErroreDispositivo(const QIODevice &dev);
 
+// Can the file be written? Asked without emptying a file that is there (it is opened for
+// appending and left as it was; one made by the probe is removed again), so the save that
+// follows replaces it only once the new content is whole. False, with the reason in
+// *errore (when given), for an empty path or a file that cannot be opened for writing.
+bool FileScrivibile(const QString &percorso, QString *errore = nullptr);
+
 // True when the file exists and may be written but its folder may not: a save allowed
 // to write directly then writes into the file itself.
 bool CartellaProtetta(const QString &percorso);

@@ -1,3 +1,5 @@
+// Per-user store of text settings addressed by application name, section and key, in place
+// of the system registry.
 #include "SettingsStore.h"
 
 #include <algorithm>

@@ -27,6 +27,9 @@ public:
     static void setInstance(ShellOpen *opener);
 };
 
+// The message shown when an open request answered `codice` (32 or less) for `percorso`.
+QString MessaggioApertura(int codice, const QString &percorso);
+
 // The desktop's open call. On Linux the desktop's opener (`xdg-open`, found along PATH)
 // is started with the document as its one argument: when it ends with an error within
 // a short wait, the document counts as not opened; when it ends well, or is still at

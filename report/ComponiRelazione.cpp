@@ -1,3 +1,5 @@
+// The calculation report: its chapters written one after the other into a rich-text box,
+// with page breaks between them.
 #include "ComponiRelazione.h"
 
 #include <algorithm>

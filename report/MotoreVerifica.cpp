@@ -1,3 +1,5 @@
+// The verification engine's calculations and write-ups as the report uses them: each call
+// works on the record it is given and writes into the box it is given.
 #include "MotoreVerifica.h"
 
 #include "core/CalcoloCarichi.h"

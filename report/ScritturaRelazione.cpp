@@ -1,3 +1,5 @@
+// How every chapter of the calculation report writes: at the caret of the box, one line
+// feed per line, body text "Courier New" 10 in black with columns made of blanks.
 #include "ScritturaRelazione.h"
 
 #include <cfloat>

@@ -1,7 +1,5 @@
-#include <QApplication>
-#include <QDialog>
-#include <QElapsedTimer>
-#include <QTimer>
+// The settings sandbox of every test and the run's temporary folders; the shared body of
+// the test programs' main().
 #include "TestSupport.h"
 
 #include "platform/SettingsStore.h"
@@ -36,30 +34,17 @@ void Sandbox::TearDown()
     ShellOpen::setInstance(nullptr);
 }
 
-void GuidaProssimoModale(std::function<void(QWidget *)> guida)
+void SenzaSchermo()
 {
-    auto *timer = new QTimer(qApp);
-    timer->setInterval(5);
-    QElapsedTimer attesa;
-    attesa.start();
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, attesa, guida = std::move(guida)] {
-        QWidget *modale = QApplication::activeModalWidget();
-        if (!modale) {
-            // No dialog came: give up rather than drive one of a later test.
-            if (attesa.hasExpired(5000)) {
-                timer->stop();
-                timer->deleteLater();
-                ADD_FAILURE() << "no modal dialog was opened";
-            }
-            return;
-        }
-        timer->stop();
-        timer->deleteLater();
-        guida(modale);
-        if (auto *d = qobject_cast<QDialog *>(modale); d && d->isVisible())
-            d->reject();
-    });
-    timer->start();
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+int EseguiTest(int argc, char **argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    testing::AddGlobalTestEnvironment(new Environment);
+    return RUN_ALL_TESTS();
 }
 
 } // namespace TestSupport

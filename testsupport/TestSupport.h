@@ -4,13 +4,10 @@
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <functional>
 #include <memory>
 #include <ostream>
 
 #include <QString>
-
-class QWidget;
 
 #include "platform/Prompts.h"
 #include "platform/ShellOpen.h"
@@ -49,9 +46,11 @@ protected:
     ScriptedShellOpen shell; // nothing is really opened with the desktop's programs
 };
 
-// Runs `guida` on the next modal dialog, from inside its modal loop; a dialog still open
-// afterwards is rejected, so the caller's exec() always returns. A failure when no modal
-// dialog opens within 5 seconds.
-void GuidaProssimoModale(std::function<void(QWidget *)> guida);
+// Headless unless the caller chose a platform; call before the application object exists.
+void SenzaSchermo();
+
+// The body of every test program's main(), once its application object exists: runs the
+// tests with this run's Environment installed.
+int EseguiTest(int argc, char **argv);
 
 } // namespace TestSupport

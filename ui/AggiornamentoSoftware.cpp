@@ -1,3 +1,5 @@
+// The update check: the service asked within a time limit, its answer judged, and the
+// message or the download page offered to the user.
 #include "AggiornamentoSoftware.h"
 
 #include <QApplication>
@@ -14,8 +16,6 @@
 #include "platform/SettingsStore.h"
 
 namespace {
-
-int g_tempoLimite = 15000;
 
 // Hourglass pointer from construction until released or destroyed.
 class Clessidra
@@ -41,17 +41,7 @@ void errore(const QString &testo)
 
 } // namespace
 
-void ImpostaTempoLimiteAggiornamenti(int millisecondi)
-{
-    g_tempoLimite = millisecondi;
-}
-
-int TempoLimiteAggiornamenti()
-{
-    return g_tempoLimite;
-}
-
-void ControllaAggiornamenti()
+void ControllaAggiornamenti(int tempoLimiteMs)
 {
     Clessidra clessidra;
 
@@ -76,7 +66,7 @@ void ControllaAggiornamenti()
     limite.setSingleShot(true);
     QObject::connect(risposta, &QNetworkReply::finished, &attesa, &QEventLoop::quit);
     QObject::connect(&limite, &QTimer::timeout, &attesa, &QEventLoop::quit);
-    limite.start(g_tempoLimite);
+    limite.start(tempoLimiteMs);
     if (!risposta->isFinished())
         attesa.exec(QEventLoop::ExcludeUserInputEvents);
 

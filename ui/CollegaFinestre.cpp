@@ -1,3 +1,5 @@
+// The program's windows as the core sees them (core/Finestre.h): the one implementation,
+// installed for the run.
 #include "CollegaFinestre.h"
 
 #include <QAction>

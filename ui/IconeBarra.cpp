@@ -1,3 +1,5 @@
+// The toolbar's button images, drawn by the program itself, so that no picture file
+// ships with the program.
 #include "IconeBarra.h"
 
 #include <QPainter>

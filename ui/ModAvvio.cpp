@@ -1,3 +1,5 @@
+// Start-up of the program (program folder, new project, recent files, archives, main
+// window) and the clean-up run while the main window closes.
 #include "ModAvvio.h"
 
 #include <QApplication>
@@ -6,7 +8,7 @@
 #include "archives/AvvioArchivi.h"
 #include "archives/ModPemora.h"
 #include "archives/modLutria_Gen.h"
-#include "detail/partbord.h"
+#include "detail/windows/partbord.h"
 #include "logovendit.h"
 #include "maschera.h"
 #include "core/FileRecenti.h"
@@ -24,7 +26,7 @@ QString CartellaAvvio()
     return g_cartellaAvvio.isEmpty() ? QDir::currentPath() : g_cartellaAvvio;
 }
 
-void Main()
+void Main(const OpzioniAvvio &opzioni)
 {
     if (g_cartellaAvvio.isEmpty())
         g_cartellaAvvio = QDir::currentPath();
@@ -42,7 +44,7 @@ void Main()
     ApriDatabase_SezioniVelk();
     // The program ends with its main window, whatever cards are still open.
     QObject::connect(&main, &QObject::destroyed, qApp, &QCoreApplication::quit);
-    main.mostra();
+    main.mostra(opzioni);
 }
 
 void ChiudiApplicazione()

@@ -1,3 +1,5 @@
+// Drawings of the main window: the background behind the child windows and the side
+// panel's gradient and layout. Coordinates are twips from the top-left corner.
 #include "SfondoPrincipale.h"
 
 #include <QCheckBox>

@@ -1,3 +1,5 @@
+// The constraint window: the constraint hypothesis of the main beams and the two bending-
+// moment divisors that go with it, recorded into the project.
 #include "Vincolo.h"
 
 #include <QCloseEvent>

@@ -1,3 +1,5 @@
+// Sketches of the four constraint hypotheses of the main beams: the beam, its supports
+// and the shape of its bending moment, drawn by the program.
 #include "VincoloSchizzi.h"
 
 #include <QPainter>

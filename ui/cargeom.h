@@ -10,7 +10,10 @@
 #include <array>
 
 class PictureBox;
+class QColor;
 class QComboBox;
+class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -69,6 +72,21 @@ private:
     friend class FinestraUnica<cargeom>;
     explicit cargeom(QWidget *parent = nullptr);
     ~cargeom() override;
+
+    // Construction (cargeomControlli.cpp): a box with the window's size and Enter handling,
+    // a label, one builder per frame, then the reactions.
+    QLineEdit *casella(const QString &nome, const QString &testo = QString(), const QString &tip = QString());
+    QLabel *etichetta(const QString &testo);
+    QGroupBox *creaSolaio();
+    QGroupBox *creaStruttura();
+    QHBoxLayout *creaCategoria();
+    QGroupBox *creaSle();
+    QGroupBox *creaProfilo();
+    QGroupBox *creaMateriale();
+    void collegaReazioni();
+    // A box's background; the face colour of a push button, shown by boxes not in use.
+    static void sfondo(QLineEdit *box, const QColor &colore);
+    static QColor facciaPulsante();
 
     void Form_Load();
     void Form_Unload();

@@ -116,54 +116,107 @@ bool rifiuta(QLineEdit *box, const QString &messaggio)
     return false;
 }
 
+// A box of the floor: blank reads 0, otherwise it must hold a number within the range
+// the checks can work with.
+bool numeroSolaio(QLineEdit *box, const Intervallo &ammesso, float &valore)
+{
+    zeroSeVuoto(box);
+    const QString nome = QString::fromUtf8(ammesso.nome);
+    const auto v = singolo(box);
+    if (!v)
+        return rifiuta(box, QStringLiteral("Inserire ") + nome + QStringLiteral(" con Formato numerico Corretto"));
+    if (*v < ammesso.minimo || *v > ammesso.massimo)
+        return rifiuta(box,
+                       QStringLiteral("Inserire ") + nome + QStringLiteral(" con Valore compreso tra ")
+                           + Regionale::TestoNumero(float(ammesso.minimo)) + QStringLiteral(" e ")
+                           + Regionale::TestoNumero(float(ammesso.massimo)) + QString::fromUtf8(ammesso.unita)
+                           + QLatin1Char('.'));
+    valore = *v;
+    return true;
+}
+
+// A value of the section or of the steel: blank reads 0, otherwise a number not below 0
+// and not above the largest the checks can work with.
+bool valorePositivo(QLineEdit *box, const QString &nome, const QString &coda, double massimo, float &valore)
+{
+    if (box->text().trimmed().isEmpty()) {
+        box->setText(QStringLiteral("0"));
+        valore = 0;
+        return true;
+    }
+    const auto v = singolo(box);
+    if (!v)
+        return rifiuta(box,
+                       QStringLiteral("Inserire ") + nome + QLatin1Char(' ') + coda
+                           + QStringLiteral(" con Formato numerico Corretto"));
+    if (*v < 0)
+        return rifiuta(
+            box, QStringLiteral("Inserire Numero Positivo per ") + nome + QLatin1Char(' ') + coda + QLatin1Char('.'));
+    if (*v > massimo)
+        return rifiuta(box,
+                       QStringLiteral("Inserire ") + nome + QLatin1Char(' ') + coda
+                           + QStringLiteral(" con Valore non superiore a ") + Regionale::TestoNumero(float(massimo))
+                           + QLatin1Char('.'));
+    valore = *v;
+    return true;
+}
+
+// Warns when the building category does not suit the variable load of medium duration; the
+// check runs on the record with the new category in it. Nothing is refused.
+void avvisaCategoria(qint16 catEdif)
+{
+    ModOrvantoSL conCategoria = Prog;
+    conCategoria.CatEdif = catEdif;
+    bool adatta = true;
+    QString categoria;
+    Descrivi_CategoriaEdificio(conCategoria, adatta, categoria);
+    if (!adatta) {
+        Beep();
+        MsgBox(QStringLiteral("Attenzione!\n\nLa Categoria dell'edificio specificata non è congruente con Il "
+                              "Carico Variabile di Media Durata.\n\nCategoria Edificio = ")
+                   + categoria + QStringLiteral("\nCarico Variabile    = ") + Prog.DescrVarMedia
+                   + QStringLiteral("\n\nPrima di avviare il calcolo, occorrerà rendere congruenti i due "
+                                    "parametri"),
+               Pulsanti::Ok, Icona::Critico, QStringLiteral("Categoria Edificio"));
+    }
+}
+
+// Writes the checked values into the record, all together.
+void registra(const DatiGeometria &d, ModOrvantoSL &p)
+{
+    p.LuceSolaio = d.luce;
+    p.InclinazioneSolaio = d.alfa;
+    p.InterasseProfili = d.interasse;
+    if (d.tavelloni) {
+        p.PesoSpecCls = d.pcls;
+        p.SpessoreTavelloni = d.htav;
+        p.PesoSpecTavelloni = d.ptav;
+    }
+    p.MontaIniziale = d.monta;
+    p.RapportoFrecciaMax = d.rmax;
+    p.RapportoFrecciaVar = d.r2;
+    p.CatEdif = d.catEdif;
+    p.NumProfilo = d.numProfilo;
+    p.CategoriaProfilo = d.categoriaProfilo;
+    p.NomeSezione = d.nomeSezione;
+    float *const sezione[14] = {nullptr,          nullptr,          &p.AltezzaProfilo, &p.BaseProfilo,
+                                &p.SpessoreAnima, &p.SpessoreAli,   &p.AreaSezione,    &p.PesoProfilo,
+                                &p.InerziaY,      &p.ModResY,       &p.RaggioInerziaY, &p.InerziaZ,
+                                &p.ModResZ,       &p.RaggioInerziaZ};
+    for (int i = 2; i <= 13; ++i)
+        *sezione[i] = d.sezione[i];
+    p.NumMateriale = d.numMateriale;
+    p.NomeAcciaio = d.nomeAcciaio;
+    p.Fyk = d.acciaio[1];
+    p.Ftk = d.acciaio[2];
+    p.ModuloElastico = d.acciaio[3];
+}
+
 } // namespace
 
 bool cargeom::Command1_Click()
 {
     DatiGeometria d;
-    // A box of the floor: blank reads 0, otherwise it must hold a number within the range
-    // the checks can work with.
-    auto numeroSolaio = [](QLineEdit *box, const Intervallo &ammesso, float &valore) {
-        zeroSeVuoto(box);
-        const QString nome = QString::fromUtf8(ammesso.nome);
-        const auto v = singolo(box);
-        if (!v)
-            return rifiuta(box, QStringLiteral("Inserire ") + nome + QStringLiteral(" con Formato numerico Corretto"));
-        if (*v < ammesso.minimo || *v > ammesso.massimo)
-            return rifiuta(box,
-                           QStringLiteral("Inserire ") + nome + QStringLiteral(" con Valore compreso tra ")
-                               + Regionale::TestoNumero(float(ammesso.minimo)) + QStringLiteral(" e ")
-                               + Regionale::TestoNumero(float(ammesso.massimo)) + QString::fromUtf8(ammesso.unita)
-                               + QLatin1Char('.'));
-        valore = *v;
-        return true;
-    };
-    // A value of the section or of the steel: blank reads 0, otherwise a number not below 0
-    // and not above the largest the checks can work with.
-    auto valorePositivo = [](QLineEdit *box, const QString &nome, const QString &coda, double massimo, float &valore) {
-        if (box->text().trimmed().isEmpty()) {
-            box->setText(QStringLiteral("0"));
-            valore = 0;
-            return true;
-        }
-        const auto v = singolo(box);
-        if (!v)
-            return rifiuta(box,
-                           QStringLiteral("Inserire ") + nome + QLatin1Char(' ') + coda
-                               + QStringLiteral(" con Formato numerico Corretto"));
-        if (*v < 0)
-            return rifiuta(box,
-                           QStringLiteral("Inserire Numero Positivo per ") + nome + QLatin1Char(' ') + coda
-                               + QLatin1Char('.'));
-        if (*v > massimo)
-            return rifiuta(box,
-                           QStringLiteral("Inserire ") + nome + QLatin1Char(' ') + coda
-                               + QStringLiteral(" con Valore non superiore a ") + Regionale::TestoNumero(float(massimo))
-                               + QLatin1Char('.'));
-        valore = *v;
-        return true;
-    };
-
     if (!numeroSolaio(TxtLuce, Luce, d.luce))
         return false;
     if (!numeroSolaio(TxtAlfa, Inclinazione, d.alfa))
@@ -185,23 +238,7 @@ bool cargeom::Command1_Click()
         return false;
 
     d.catEdif = qint16(Combo2->currentIndex() + 1);
-    {
-        // The category check runs on the record with the new category in it.
-        ModOrvantoSL conCategoria = Prog;
-        conCategoria.CatEdif = d.catEdif;
-        bool adatta = true;
-        QString categoria;
-        Descrivi_CategoriaEdificio(conCategoria, adatta, categoria);
-        if (!adatta) {
-            Beep();
-            MsgBox(QStringLiteral("Attenzione!\n\nLa Categoria dell'edificio specificata non è congruente con Il "
-                                  "Carico Variabile di Media Durata.\n\nCategoria Edificio = ")
-                       + categoria + QStringLiteral("\nCarico Variabile    = ") + Prog.DescrVarMedia
-                       + QStringLiteral("\n\nPrima di avviare il calcolo, occorrerà rendere congruenti i due "
-                                        "parametri"),
-                   Pulsanti::Ok, Icona::Critico, QStringLiteral("Categoria Edificio"));
-        }
-    }
+    avvisaCategoria(d.catEdif);
 
     zeroSeVuoto(Text1);
     const auto numProfilo = intero(Text1);
@@ -230,32 +267,7 @@ bool cargeom::Command1_Click()
     // Every box passed: the record takes the values together, so a refused box never
     // leaves part of them written.
     ModOrvantoSL &p = Prog;
-    p.LuceSolaio = d.luce;
-    p.InclinazioneSolaio = d.alfa;
-    p.InterasseProfili = d.interasse;
-    if (d.tavelloni) {
-        p.PesoSpecCls = d.pcls;
-        p.SpessoreTavelloni = d.htav;
-        p.PesoSpecTavelloni = d.ptav;
-    }
-    p.MontaIniziale = d.monta;
-    p.RapportoFrecciaMax = d.rmax;
-    p.RapportoFrecciaVar = d.r2;
-    p.CatEdif = d.catEdif;
-    p.NumProfilo = d.numProfilo;
-    p.CategoriaProfilo = d.categoriaProfilo;
-    p.NomeSezione = d.nomeSezione;
-    float *const sezione[14] = {nullptr,          nullptr,          &p.AltezzaProfilo, &p.BaseProfilo,
-                                &p.SpessoreAnima, &p.SpessoreAli,   &p.AreaSezione,    &p.PesoProfilo,
-                                &p.InerziaY,      &p.ModResY,       &p.RaggioInerziaY, &p.InerziaZ,
-                                &p.ModResZ,       &p.RaggioInerziaZ};
-    for (int i = 2; i <= 13; ++i)
-        *sezione[i] = d.sezione[i];
-    p.NumMateriale = d.numMateriale;
-    p.NomeAcciaio = d.nomeAcciaio;
-    p.Fyk = d.acciaio[1];
-    p.Ftk = d.acciaio[2];
-    p.ModuloElastico = d.acciaio[3];
+    registra(d, p);
 
     MostraDatiGeometria();
     Modificato = 0;

@@ -1,3 +1,5 @@
+// Pictures of the geometry window and of the deflection-limits dialog, drawn by the
+// program.
 #include "cargeomSchizzi.h"
 
 #include <QPainter>

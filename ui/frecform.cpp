@@ -1,3 +1,5 @@
+// The deflection-limits dialog: the two span ratios that limit the deflections and the
+// initial camber of the beams, written straight into the project record.
 #include "frecform.h"
 
 #include <QGridLayout>

@@ -1,3 +1,5 @@
+// The safety-factors window: the partial factors of the actions and the combination
+// factors psi0, psi1, psi2 of the fourteen variable actions, with the code's defaults.
 #include "frmCoefSic.h"
 
 #include <QGridLayout>

@@ -5,9 +5,12 @@
 
 #include <QImage>
 #include <QMainWindow>
+#include <QString>
 #include <array>
+#include <optional>
 
 #include "finestre/FinestraUnica.h"
+#include "maschera.h"
 
 class PictureBox;
 class QAction;
@@ -19,6 +22,16 @@ class QTimer;
 class QToolBar;
 class QWidget;
 
+// What the start-up takes from outside: the program itself passes none of it.
+struct OpzioniAvvio
+{
+    // The command line taken at the first tick; none: the program's arguments after its
+    // name, joined by blanks.
+    std::optional<QString> rigaDiComando;
+    // How long the start-up screen stays, in milliseconds.
+    int durataMaschera = maschera::DurataPredefinitaMs;
+};
+
 class frmMain : public QMainWindow, public FinestraUnica<frmMain>
 {
     Q_OBJECT
@@ -27,8 +40,9 @@ public:
     // FinestraUnica and turns false once its close is accepted.
     static frmMain &instance();
 
-    // Load: maximised, timer started, layout, recent files, date.
-    void mostra();
+    // Load: maximised, timer started, layout, recent files, date; the first tick starts
+    // the program as `opzioni` say.
+    void mostra(const OpzioniAvvio &opzioni = {});
 
     QMdiArea *mdiArea() const { return m_mdi; }
     QPushButton *Check1(int index) const { return m_check1.at(index); }
@@ -73,10 +87,6 @@ public:
     void mnuEsci_Click();
     // The report window unloads: check mark off, toolbar button 14 released.
     void relazioneChiusa();
-
-    // The command line taken at the first tick: the program's arguments after its name,
-    // joined by blanks, unless a test set another text.
-    static void impostaRigaDiComando(const QString &riga);
 
     // Start-up step of the first timer tick (also callable by tests).
     void Timer1_Timer();
@@ -132,5 +142,6 @@ private:
     QAction *m_separ1 = nullptr;
     QAction *m_mnuRelCalc = nullptr;
     bool AvvioEseguito = false;
+    OpzioniAvvio m_avvio;
     bool m_sfondoComposto = false;
 };

@@ -1,3 +1,5 @@
+// The project-state window: the edge detail drawn from the current project with the
+// checklist of floor data, loads and verification over it, and its placement.
 #include "frmStatoProg.h"
 
 #include <QCheckBox>
@@ -13,11 +15,12 @@
 #include <cmath>
 #include <optional>
 
+#include "core/ChiaviImpostazioni.h"
 #include "core/Finestre.h"
 #include "core/FamiglieProfili.h"
 #include "core/ModOrvantoSL.h"
 #include "core/Programma.h"
-#include "detail/partbord.h"
+#include "detail/windows/partbord.h"
 #include "frmMain.h"
 #include "finestre/FinestraFiglia.h"
 #include "platform/Regionale.h"
@@ -26,7 +29,7 @@
 
 namespace {
 
-const QString kSezione = QStringLiteral("frmStatoProg");
+const QString kSezione = SezioneDi(Impostazioni::StatoProgettoSopra);
 constexpr double Tw = PictureBox::TwipsPerPixel;
 
 // Colours of the sixteen-colour palette used by the checklist.
@@ -102,7 +105,7 @@ void frmStatoProg::Form_Load()
     w->resize(lato, lato);
     w->move(area.width() - lato, area.height() - lato);
 
-    if (!GetSetting(TitoloProgramma, kSezione, QStringLiteral("Width")).trimmed().isEmpty())
+    if (!GetSetting(TitoloProgramma, kSezione, ChiaveDi(Impostazioni::StatoProgettoLarghezza)).trimmed().isEmpty())
         Leggi_Parametri_Registro_StatoProg();
 }
 

@@ -1,3 +1,5 @@
+// The verification window: one rich-text box that the verification run fills, shown
+// in a read-only view inside the main window.
 #include "frmVerifica.h"
 
 #include <QCloseEvent>

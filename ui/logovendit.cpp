@@ -1,3 +1,5 @@
+// The branding data: the reseller's identity texts (by default the software house's own),
+// the two logo pictures and the option that shows both logos.
 #include "logovendit.h"
 
 #include <QCheckBox>

@@ -1,3 +1,5 @@
+// The program's entry point: the application with its Italian texts and real prompts,
+// then the start-up.
 #include <QApplication>
 
 #include "ModAvvio.h"

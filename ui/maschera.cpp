@@ -1,3 +1,5 @@
+// The start-up screen: its texts and logos set at load, the clickable web site and e-mail
+// address, and the timer that unloads it.
 #include "maschera.h"
 
 #include <QEvent>
@@ -22,8 +24,6 @@
 #include "platform/widgets/PictureBox.h"
 
 namespace {
-
-int g_durata = 4000;
 
 int px(double twips)
 {
@@ -250,7 +250,7 @@ QMdiSubWindow *maschera::finestra() const
     return qobject_cast<QMdiSubWindow *>(parentWidget());
 }
 
-void maschera::mostra()
+void maschera::mostra(int durataMs)
 {
     QMdiArea *area = frmMain::instance().mdiArea();
     const bool nuova = !isLoaded();
@@ -269,7 +269,7 @@ void maschera::mostra()
     });
     if (nuova) {
         w->Form_Activate();
-        w->Timer1->start(g_durata);
+        w->Timer1->start(durataMs);
     }
     QMdiSubWindow *f = w->finestra();
     f->show();
@@ -289,9 +289,4 @@ void maschera::unload()
         w->setAttribute(Qt::WA_DeleteOnClose);
         w->close();
     }
-}
-
-void maschera::ImpostaDurata(int millisecondi)
-{
-    g_durata = millisecondi;
 }

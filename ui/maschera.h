@@ -17,14 +17,16 @@ class maschera : public QWidget, public FinestraUnica<maschera>
 {
     Q_OBJECT
 public:
+    // How long the screen stays, in milliseconds.
+    static constexpr int DurataPredefinitaMs = 4000;
+
     // Loads the screen if needed (texts set at that moment), shows it in the main
-    // window and brings it to the front; a fresh load starts its closing timer.
-    static void mostra();
+    // window and brings it to the front; a fresh load starts its closing timer, which
+    // unloads the screen after `durataMs`.
+    static void mostra(int durataMs = DurataPredefinitaMs);
     // Unloads the screen if it is loaded.
     static void unload();
     // isLoaded() and istanza() come from FinestraUnica.
-    // How long the screen stays, in milliseconds (4000; tests shorten it).
-    static void ImpostaDurata(int millisecondi);
 
     QLabel *nomeprog0, *nomeprog1, *lblDescription, *Versione;
     QLabel *Picture4, *Picture3, *Picture1;

@@ -1,3 +1,5 @@
+// The shipped archives: sections and tees against published catalogue values, every row
+// complete and under a standard family.
 #include <QSet>
 #include <cmath>
 #include <gtest/gtest.h>

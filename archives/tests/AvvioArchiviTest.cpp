@@ -1,3 +1,5 @@
+// Start-up of the archives: missing materials files hide only their toggle, a damaged
+// working archive is replaced from the shipped copy after asking.
 #include <QDir>
 #include <QFileInfo>
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The default data of the sections archive: the thirteen families written into an empty
+// table only, data added when new, an unreadable table, the combo box.
 #include <QComboBox>
 #include <QSignalSpy>
 #include <gtest/gtest.h>

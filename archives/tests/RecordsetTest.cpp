@@ -1,3 +1,5 @@
+// The record set over an archive query: sorting, filters, bookmarks, writes back to the
+// file, duplicate numbers, failed queries and the watchers of a shared set.
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 

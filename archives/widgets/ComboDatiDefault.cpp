@@ -1,3 +1,5 @@
+// Filling a combo box, or a list of texts, with the named default data of one kind from
+// the sections archive, in their stored order.
 #include "ComboDatiDefault.h"
 
 #include <QComboBox>

@@ -1,3 +1,5 @@
+// The sketch of a cross-section drawn in the profile card's preview: what to draw is
+// computed here as a list of shapes, apart from the widget that paints them.
 #include "DisegnoProfilo.h"
 
 #include <QPainter>

@@ -1,3 +1,5 @@
+// What the two archive list windows share: a toolbar of nine buttons (separators included)
+// over a grid bound to the list's record set, placement kept in the settings store.
 #include "FinestraListaArchivio.h"
 
 #include <QAction>

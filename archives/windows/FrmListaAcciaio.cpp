@@ -1,3 +1,5 @@
+// The materials list: every steel of the materials archive in a grid, a filter on the
+// start of the description, and the way into the material cards.
 #include "FrmListaAcciaio.h"
 
 #include <QLineEdit>

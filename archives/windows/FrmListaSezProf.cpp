@@ -1,3 +1,5 @@
+// The sections list: every beam section of the sections archive in a grid, a filter by
+// section family, and the way into the profile cards.
 #include "FrmListaSezProf.h"
 
 #include "SchedaProf.h"

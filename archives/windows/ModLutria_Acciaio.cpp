@@ -1,3 +1,5 @@
+// The material card opened as new, view, change or delete on the materials list, and
+// the look-up of a steel by its number.
 #include "ModLutria_Acciaio.h"
 
 #include "SchedaAcciaio.h"
@@ -29,11 +31,6 @@ const TipoScheda<SchedaAcciaio> &tipo()
 }
 
 } // namespace
-
-void NuovaIstanzaSchedaAcciaio()
-{
-    CreaScheda(tipo());
-}
 
 void NuovaSchedaAcciaio(RecordsetRef &rs)
 {

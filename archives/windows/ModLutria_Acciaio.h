@@ -13,9 +13,6 @@ extern QPointer<SchedaAcciaio> SchedaAcciaioCorrente;
 // Material cards open: +1 for each card created (at least 1), -1 when a card unloads.
 extern qint16 NumSchedeAcciaio;
 
-// Creates a card, not yet shown, and makes it the current one.
-void NuovaIstanzaSchedaAcciaio();
-
 // New card; `rs` is the materials list's record set (its last Numero + 1 is proposed).
 void NuovaSchedaAcciaio(RecordsetRef &rs);
 // Cards on the current row of `rs`, which the card then shares. Without a current row

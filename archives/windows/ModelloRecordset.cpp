@@ -1,3 +1,5 @@
+// A read-only table model over a record set: one row per row the record set shows (its
+// filter and sort in force), one column per field, titled with the field name.
 #include "ModelloRecordset.h"
 
 #include "platform/Regionale.h"

@@ -1,3 +1,5 @@
+// The material card: one steel of the materials archive entered, shown, changed or
+// deleted, its mode given by the caption of its confirm button.
 #include "SchedaAcciaio.h"
 
 #include <QCloseEvent>

@@ -1,3 +1,5 @@
+// The profile card: one section of the sections archive entered, shown, changed or
+// deleted, with its family and a sketch of its shape drawn to the family's scale.
 #include "SchedaProf.h"
 
 #include <QCloseEvent>

@@ -1,3 +1,5 @@
+// What the material card and the profile card do alike: opening in one of four modes, the
+// write-back of the card's row, and the keys of their boxes.
 #include "SchedeComuni.h"
 
 #include <QKeyEvent>

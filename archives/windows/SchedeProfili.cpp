@@ -1,3 +1,5 @@
+// The profile card opened as new, view, change or delete on the sections list's own
+// record set, and the count of cards created.
 #include "SchedeProfili.h"
 
 #include "SchedaProf.h"
@@ -26,11 +28,6 @@ const TipoScheda<SchedaProf> &tipo()
 }
 
 } // namespace
-
-void NuovaIstanzaSchedaProf()
-{
-    CreaScheda(tipo());
-}
 
 void NuovaSchedaProf(RecordsetRef &rs)
 {

@@ -12,9 +12,6 @@ extern QPointer<SchedaProf> SchedaProfCorrente;
 // Profile cards created in this run: +1 for each (at least 1), never decreased.
 extern qint16 NumSchedeProf;
 
-// Creates a card, not yet shown, and makes it the current one.
-void NuovaIstanzaSchedaProf();
-
 // New card; `rs` is the sections list's record set (its last Numero + 1 is proposed).
 void NuovaSchedaProf(RecordsetRef &rs);
 // Cards on the current row of `rs`, which the card then shares: what it writes shows

@@ -1,3 +1,5 @@
+// Conversions the archive cards share between their boxes and the archive's fields: the
+// number a text begins with, and numbers written as the archive receives them.
 #include "TestiScheda.h"
 
 #include <cmath>

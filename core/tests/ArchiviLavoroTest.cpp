@@ -1,3 +1,5 @@
+// The working archives: where they live, a present file left alone, a missing one copied
+// once from the shipped copy, and the messages when that fails.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

@@ -1,3 +1,5 @@
+// Loads of the floor: permanent loads, variable actions and their combinations, lists
+// that shrink on a new run, and the building-category check.
 #include <gtest/gtest.h>
 
 #include "StatoProgramma.h"

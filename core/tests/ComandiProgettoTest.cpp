@@ -1,3 +1,5 @@
+// The project commands: recent files that are missing or unreadable, the save-changes
+// question, dialogs in the project folder and the project extension.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

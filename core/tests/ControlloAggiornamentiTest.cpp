@@ -1,3 +1,5 @@
+// The window-free update check: version comparison, reading the service's answer, and
+// the query address built or refused.
 #include <QUrlQuery>
 #include <gtest/gtest.h>
 

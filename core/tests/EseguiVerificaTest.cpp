@@ -1,3 +1,5 @@
+// The verification run: missing input, pending edits and category mismatch refused, the
+// results written with their timing, failed and not computable checks.
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"

@@ -1,3 +1,5 @@
+// The shipped example project: the file holds exactly what the record it was written from
+// holds.
 #include <gtest/gtest.h>
 
 #include <QBuffer>

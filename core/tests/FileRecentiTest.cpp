@@ -1,3 +1,5 @@
+// The recent files in the settings: the section set up once, an added file moved to the
+// top with the oldest dropped, and an empty list without captions.
 #include <gtest/gtest.h>
 
 #include "StatoProgramma.h"

@@ -1,3 +1,5 @@
+// Serviceability deflections: a worked example, the factor of each constraint, inclined
+// floors, snow and wind left out, camber, and missing stiffness.
 #include <gtest/gtest.h>
 
 #include "StatoProgramma.h"

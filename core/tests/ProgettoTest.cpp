@@ -1,3 +1,5 @@
+// A new project's values and the program-wide defaults: read with their range checks,
+// saved with regional texts, a failed save, and results cleared.
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>

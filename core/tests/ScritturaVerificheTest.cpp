@@ -1,3 +1,5 @@
+// The write-ups of the strength checks and deflections: their style, constraints and
+// slopes, failing checks, divisors, rounding and load lines.
 #include <gtest/gtest.h>
 
 #include "StatoProgramma.h"

@@ -1,3 +1,5 @@
+// The shared routines: opening a document or address, the help file, the unsaved-edits
+// guard, key=value texts, file names and the search in the program folder and PATH.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -92,28 +94,6 @@ TEST_F(ServiziComuni, OpenDocumentOrAddress)
             EXPECT_EQ(prompts.messaggi[0].titolo, TitoloProgramma) << c.caso;
         }
     }
-}
-
-TEST_F(ServiziComuni, OpenFailureMessages)
-{
-    const struct
-    {
-        int codice;
-        const char *atteso;
-    } casi[] = {
-        {2, "File non trovato."},
-        {3, "Percorso non trovato"},
-        {8, "Memoria insufficiente per aprire il file"},
-        {27, "Incomplete or invalid file association"},
-        {31, "Nessun Programma installato nel PC è dedicato ad aprire file con estensione .XLS"},
-        {32, "DLL not found"},
-        {1, "Errore non individuabile nell'apertura del File"}, // not in the table
-        {12, "Errore non individuabile nell'apertura del File"},
-        {-7, "Errore non individuabile nell'apertura del File"}, // negative
-    };
-    for (const auto &c : casi)
-        EXPECT_EQ(MessaggioApertura(c.codice, QStringLiteral("/dati/tabella.xls")), QString::fromUtf8(c.atteso))
-            << c.codice;
 }
 
 TEST_F(ServiziComuni, HelpFileNextToTheProgram)

@@ -1,3 +1,5 @@
+// Ultimate-limit-state checks of a main beam: moments by constraint and inclination, the
+// deciding combination, shear areas by family and the high-shear reduction.
 #include <gtest/gtest.h>
 
 #include "StatoProgramma.h"

@@ -1,3 +1,5 @@
+// Drawing aids of the edge detail: rubble-stone and brick units, seeded randomness, hatch
+// lines, line intersections and the font following the preview width.
 #include <gtest/gtest.h>
 
 #include "SupportoDettaglio.h"

@@ -1,3 +1,5 @@
+// Handing the detail to the CAD program (a stand-in that records its arguments): the
+// stored path, the search, the questions, and failures that start nothing.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

@@ -1,3 +1,5 @@
+// The edge detail's input, geometry and drawing: minimums and limits, refusals, the
+// elements drawn by wall type and options, masonry courses and stones.
 #include <QBuffer>
 #include <QFile>
 #include <QSet>

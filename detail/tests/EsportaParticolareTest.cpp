@@ -1,3 +1,5 @@
+// The CAD drawing file of the detail against golden files and hand-computed points, a
+// failing device, whole-file saving and the file name.
 #include <QBuffer>
 #include <QDir>
 #include <QFile>

@@ -1,3 +1,5 @@
+// The CAD drawing file's records byte for byte, number printing, pens, and writes that
+// fail or texts the file cannot hold, which stop the writing.
 #include <QBuffer>
 #include <functional>
 #include <gtest/gtest.h>

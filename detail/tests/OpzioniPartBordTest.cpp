@@ -1,3 +1,5 @@
+// The edge-detail options: a new window's values, filled from the project, no wall
+// clearing the plaster, and the detail filling the square picture.
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>

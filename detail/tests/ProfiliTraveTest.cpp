@@ -1,3 +1,5 @@
+// Beam outlines of the edge detail: each family's edges in order, the section turned
+// with the floor, and degenerate sizes.
 #include <cmath>
 #include <gtest/gtest.h>
 

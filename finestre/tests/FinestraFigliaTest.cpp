@@ -1,3 +1,5 @@
+// Child windows of the main window: they open whole inside the visible area and stay in
+// view when the area shrinks.
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>

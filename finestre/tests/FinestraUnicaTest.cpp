@@ -1,3 +1,5 @@
+// One-at-a-time windows: loaded once, released by their close or destruction, and a
+// hidden window keeping its state across closes.
 #include <QCoreApplication>
 #include <QCloseEvent>
 #include <QMdiArea>

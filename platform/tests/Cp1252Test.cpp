@@ -1,3 +1,5 @@
+// The Windows-1252 code page: Italian text round trips, characters it cannot hold become
+// question marks and are reported, every byte survives.
 #include <gtest/gtest.h>
 
 #include "platform/Cp1252.h"

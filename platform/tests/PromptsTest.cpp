@@ -1,3 +1,5 @@
+// The scripted prompts the tests install: answers given in order, the cancelling answer
+// when none is scripted, messages, beeps and file names recorded.
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"

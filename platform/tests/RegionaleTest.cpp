@@ -1,3 +1,5 @@
+// Numbers as the program reads and writes them: the decimal comma, singles, patterns,
+// rounding half to even and values the type cannot hold.
 #include <cmath>
 #include <limits>
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The rich-text document: formatting carried from one insertion to the next, selection,
+// paragraph formats, pictures, the palette and Symbol letters.
 #include <gtest/gtest.h>
 
 #include <QImage>

@@ -1,3 +1,5 @@
+// The RTF writer against a golden file, read back by the toolkit, page breaks, user text
+// that cannot break the file, an empty box and failed saves.
 #include <gtest/gtest.h>
 
 #include <QBuffer>

@@ -1,4 +1,8 @@
+// Whole-file saving on a full disk, in a missing folder and with a failing write, a large
+// settings file, and the probe that asks whether a file can be written.
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include "ProcessoLimitato.h"
@@ -141,4 +145,39 @@ TEST_F(SalvataggioSicuroTest, LargeSettingsFileLoadsWhole)
         ASSERT_TRUE(s.contains("ORVANTO", QStringLiteral("sezione %1").arg(i), "CHIAVE"));
     EXPECT_EQ(s.value("Orvanto", "Sezione 7", "Chiave"), "ultimo");
     EXPECT_EQ(s.value("Orvanto", "Sezione 8", "Chiave"), "8");
+}
+
+// The probe before a "save as": it answers without emptying a file that is there, leaves
+// no file behind where there was none, and gives a reason when the answer is no.
+TEST_F(SalvataggioSicuroTest, WritabilityProbeTouchesNothing)
+{
+    QFile esistente(percorso("esistente.txt"));
+    ASSERT_TRUE(esistente.open(QIODevice::WriteOnly));
+    esistente.write("contenuto");
+    esistente.close();
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("cartella")));
+
+    const struct
+    {
+        QString percorso;
+        bool scrivibile;
+        const char *motivo; // nullptr: any non-empty reason
+    } casi[] = {
+        {percorso("esistente.txt"), true, ""},         {percorso("nuovo.txt"), true, ""},
+        {percorso("manca/nuovo.txt"), false, nullptr}, {percorso("cartella"), false, nullptr},
+        {QString(), false, "Nome del file mancante"},
+    };
+    for (const auto &c : casi) {
+        QString motivo;
+        EXPECT_EQ(FileScrivibile(c.percorso, &motivo), c.scrivibile) << c.percorso.toStdString();
+        if (c.motivo)
+            EXPECT_EQ(motivo, QString::fromUtf8(c.motivo)) << c.percorso.toStdString();
+        else
+            EXPECT_FALSE(motivo.isEmpty()) << c.percorso.toStdString();
+    }
+    EXPECT_EQ(leggi(percorso("esistente.txt")), QByteArray("contenuto"));
+    EXPECT_FALSE(QFileInfo::exists(percorso("nuovo.txt")));
+    EXPECT_FALSE(QFileInfo::exists(percorso("manca")));
+    EXPECT_TRUE(QFileInfo(percorso("cartella")).isDir());
+    EXPECT_FALSE(FileScrivibile(percorso("manca/nuovo.txt"))); // no reason asked for
 }

@@ -1,3 +1,5 @@
+// The settings file edited by hand or cut short: lines that are not four fields are
+// passed over, the entries around them still read, escapes read back.
 #include <QFile>
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// The settings store: names without regard to case, persistence across reloads as UTF-8,
+// deleted keys and sections, and a failed write that keeps the old file.
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// A picture area that keeps what is drawn on it as a persistent image, sized and addressed
+// in twips (1/1440 inch) like the program's drawings.
 #include "PictureBox.h"
 
 #include <QPainter>

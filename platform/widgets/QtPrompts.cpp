@@ -1,3 +1,5 @@
+// The program's prompts on screen: real message boxes, questions and file dialogs in
+// Italian, in place of the scripted ones the tests use.
 #include "QtPrompts.h"
 
 #include <QApplication>

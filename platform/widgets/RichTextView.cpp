@@ -1,3 +1,5 @@
+// A read-only view of a RichTextBox, redrawn once the event loop runs after the box
+// changes, with Symbol-font letters shown as the Greek letters they stand for.
 #include "RichTextView.h"
 
 #include <QTimer>

@@ -1,3 +1,5 @@
+// Focus on a text box with its whole text selected; a box that cannot take the focus
+// still gets its text selected.
 #include "SelezionaTesto.h"
 
 #include <QLineEdit>

@@ -1,3 +1,5 @@
+// Text boxes whose text goes into a file of Windows-1252 characters and fixed widths:
+// what the file cannot hold is refused while typing, pasting or dropping.
 #include "TestoFile.h"
 
 #include <QAction>

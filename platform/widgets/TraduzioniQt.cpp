@@ -1,3 +1,5 @@
+// Qt's own texts (standard dialogs, buttons, system error descriptions) in Italian,
+// from the distribution's translation folder when it is installed.
 #include "TraduzioniQt.h"
 
 #include <QCoreApplication>

@@ -7,6 +7,7 @@
 
 #include "platform/CursoreAttesa.h"
 #include "platform/Prompts.h"
+#include "platform/SalvataggioSicuro.h"
 
 #include <QAction>
 #include <QDir>
@@ -186,20 +187,11 @@ void frmStampa::Apri_Salva(QString &comando, bool &continua)
             continua = false;
             return;
         }
-        // Can the file be written? Asked without emptying a file that is there: the save
-        // itself replaces it only once the new content is whole.
-        {
-            const bool esisteva = QFileInfo::exists(scelto);
-            QFile prova(scelto);
-            if (!prova.open(QIODevice::WriteOnly | QIODevice::Append)) {
-                Beep();
-                MsgBox(prova.errorString(), Pulsanti::Ok, Icona::Critico, QStringLiteral("Salva con Nome"));
-                continua = false;
-                return;
-            }
-            prova.close();
-            if (!esisteva)
-                prova.remove();
+        if (QString motivo; !FileScrivibile(scelto, &motivo)) {
+            Beep();
+            MsgBox(motivo, Pulsanti::Ok, Icona::Critico, QStringLiteral("Salva con Nome"));
+            continua = false;
+            return;
         }
         const QString prima = m_cls->NomeDocumento();
         m_cls->NomeDocumento(scelto);

@@ -83,12 +83,6 @@ int Impaginazione::fineUltimaBarra() const
     return barre.isEmpty() ? 0 : barre.back().x + barre.back().larghezza;
 }
 
-int LarghezzaCarattere(QChar c)
-{
-    const Glifo g = glifo(c);
-    return g.moduli.isEmpty() ? LarghezzaCifra : int(g.moduli.size());
-}
-
 Impaginazione Impagina(const QString &testo)
 {
     Impaginazione l;

@@ -53,9 +53,6 @@ struct Impaginazione
     int fineUltimaBarra() const;   // right edge of the last bar; 0 when there is none
 };
 
-// Advance of one character, in modules.
-int LarghezzaCarattere(QChar c);
-
 // Bars and digits of a text in the face, left to right.
 Impaginazione Impagina(const QString &testo);
 

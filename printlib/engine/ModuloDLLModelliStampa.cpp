@@ -32,32 +32,6 @@ bool CercaInCombo(const QString &testo, QComboBox &combo)
     return combo.currentIndex() >= 0;
 }
 
-namespace {
-
-// The text shown for a failed open request of result code `risultato` (32 or less).
-QString TestoErroreApertura(int risultato, const QString &percorso)
-{
-    switch (risultato) {
-    case 2: return QStringLiteral("File non trovato.");
-    case 3: return QStringLiteral("Percorso non trovato");
-    case 5: return QStringLiteral("Accesso negato");
-    case 8: return QStringLiteral("Memoria insufficiente per aprire il file");
-    case 11: return QStringLiteral("Invalid EXE file or error in EXE image");
-    case 26: return QStringLiteral("A sharing violation occurred");
-    case 27: return QStringLiteral("Incomplete or invalid file association");
-    case 28: return QStringLiteral("DDE Time out");
-    case 29: return QStringLiteral("DDE transaction failed");
-    case 30: return QStringLiteral("DDE busy");
-    case 31:
-        return QStringLiteral("Nessun Programma installato nel PC è dedicato ad aprire file con estensione ")
-            + percorso.right(4).toUpper();
-    case 32: return QStringLiteral("DLL not found");
-    default: return QStringLiteral("Errore non individuabile nell'apertura del File");
-    }
-}
-
-} // namespace
-
 void ApriFile(const QString &percorso)
 {
     CursoreAttesa attesa;
@@ -72,5 +46,5 @@ void ApriFile(const QString &percorso)
     const QUrl url = indirizzo ? QUrl(percorso) : QUrl::fromLocalFile(QFileInfo(percorso).absoluteFilePath());
     const int risultato = ShellOpen::instance().apri(url);
     if (risultato <= 32)
-        MsgBox(TestoErroreApertura(risultato, percorso), Pulsanti::Ok, Icona::Nessuna, TitoloLibreria);
+        MsgBox(MessaggioApertura(risultato, percorso), Pulsanti::Ok, Icona::Nessuna, TitoloLibreria);
 }

@@ -1,3 +1,5 @@
+// The report's chapters for the example and for snow, wind and failing checks, figures
+// not significant, and golden figures checked by hand.
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>

@@ -1,3 +1,5 @@
+// Composing the report: page breaks between chapters, chapters left out or failing,
+// empty projects, the record untouched, the cover logo and the saved file.
 #include <gtest/gtest.h>
 
 #include <QFile>

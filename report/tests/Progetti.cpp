@@ -1,3 +1,5 @@
+// The projects the report tests compose: the example read from its file and variants of
+// it with snow, wind and failing checks.
 #include "Progetti.h"
 
 #include <gtest/gtest.h>

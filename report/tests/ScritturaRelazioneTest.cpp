@@ -1,3 +1,5 @@
+// How the report writes: value fields, the end-moment term with its divisor, and the
+// conventions of lines and columns.
 #include <gtest/gtest.h>
 
 #include "Progetti.h"

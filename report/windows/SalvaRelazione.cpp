@@ -1,7 +1,7 @@
+// Saving the composed report as a document: the proposed name, the file-type list, the
+// writability probe and the save with its messages.
 #include "SalvaRelazione.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QStringList>
 
 #include "core/ModOrvantoSL.h"
@@ -10,6 +10,7 @@
 #include "platform/CursoreAttesa.h"
 #include "platform/Prompts.h"
 #include "platform/RtfWriter.h"
+#include "platform/SalvataggioSicuro.h"
 #include "platform/SettingsStore.h"
 
 const char *const TitoloDialogoRelazione = "Crea File / Relazione";
@@ -65,23 +66,6 @@ QString EstensioneRelazioneDi(const QString &nome)
     return punto >= 0 ? nome.mid(punto) : QString();
 }
 
-bool FileRelazioneScrivibile(const QString &percorso, QString *errore)
-{
-    // Opened for appending, so an existing report keeps its content until the save
-    // replaces it whole.
-    const bool esisteva = QFileInfo::exists(percorso);
-    QFile f(percorso);
-    if (percorso.isEmpty() || !f.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        if (errore)
-            *errore = percorso.isEmpty() ? QStringLiteral("Nome del file mancante") : f.errorString();
-        return false;
-    }
-    f.close();
-    if (!esisteva)
-        f.remove();
-    return true;
-}
-
 bool SalvaRelazione(const RichTextBox &box, ModOrvantoSL &p)
 {
     p.FileRelazione = NomeRelazioneProposto(p.PercorsoProgetto, p.EstensioneRelazione);
@@ -97,7 +81,7 @@ bool SalvaRelazione(const RichTextBox &box, ModOrvantoSL &p)
     bool fatto = false;
     {
         CursoreAttesa attesa;
-        fatto = FileRelazioneScrivibile(scelto, &motivo);
+        fatto = FileScrivibile(scelto, &motivo);
     }
     if (!fatto) {
         MsgBox(QStringLiteral("Impossibile Salvare File Relazione di Calcolo:") + scelto + QStringLiteral("\n\n")

@@ -23,11 +23,6 @@ QString FiltroRelazione(const QString &estensione);
 // the file name has no point.
 QString EstensioneRelazioneDi(const QString &nome);
 
-// True when `percorso` can be written. An existing file is opened without being emptied;
-// a file created by the test is removed again. False, with the system's reason in
-// *errore, otherwise.
-bool FileRelazioneScrivibile(const QString &percorso, QString *errore = nullptr);
-
 // The whole "Salva su File" action on `box`: proposes a name from `p.PercorsoProgetto`
 // and `p.EstensioneRelazione`, asks for the file (a cancel ends it silently), tests that
 // it can be written (else the user is told and nothing changes), records the extension

@@ -1,3 +1,5 @@
+// The report window: the chapter panel over the report box, composing the chosen chapters,
+// saving the report as a document and opening it.
 #include "frmRel.h"
 
 #include <QApplication>

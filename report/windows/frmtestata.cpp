@@ -1,3 +1,5 @@
+// The report-header dialog: the header fields of the calculation report and the studio
+// logo, kept in the settings section "Testata" for every project.
 #include "frmtestata.h"
 
 #include <QFileInfo>

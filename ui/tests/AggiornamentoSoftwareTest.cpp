@@ -1,3 +1,5 @@
+// The update check against a local test service: newer, same or older versions, bad
+// answers, a silent service and one that cannot be reached.
 #include <QElapsedTimer>
 #include <QNetworkProxy>
 #include <QTcpServer>
@@ -52,19 +54,14 @@ private:
 class AggiornamentoTest : public TestSupport::Sandbox
 {
 protected:
+    static constexpr int LimiteProva = 3000; // the test service answers at once
     void SetUp() override
     {
         Sandbox::SetUp();
         QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy); // the test service is local
-        ImpostaTempoLimiteAggiornamenti(3000);
         SaveSetting(TitoloProgramma, SezioneAggiornamenti, ChiaveServizio, servizio.indirizzo());
         SaveSetting(TitoloProgramma, SezioneAggiornamenti, ChiaveAccesso, "prove");
         SaveSetting(TitoloProgramma, SezioneAggiornamenti, ChiavePaginaDownload, "https://download.example.org/");
-    }
-    void TearDown() override
-    {
-        ImpostaTempoLimiteAggiornamenti(15000);
-        Sandbox::TearDown();
     }
     static QString risposta(const VersioneProgramma &v, const QString &data = "01/06/2026")
     {
@@ -90,7 +87,7 @@ TEST_F(AggiornamentoTest, NewerVersionOffersTheDownloadPage)
 {
     servizio.corpo = risposta({2018, 1, 1}); // the running program is 2018.1.0
     prompts.rispondi(Risposta::Si);
-    ControllaAggiornamenti();
+    ControllaAggiornamenti(LimiteProva);
 
     // The query reached the service with its path and its text intact.
     ASSERT_TRUE(servizio.richiesta.startsWith("GET /Velk_Download/prove/update.php?strQuery="));
@@ -115,7 +112,7 @@ TEST_F(AggiornamentoTest, AnsweringNoOpensNothing)
     const VersioneProgramma c = VersioneCorrente();
     servizio.corpo = risposta({qint16(c.Major + 1), 0, 0});
     prompts.rispondi(Risposta::No);
-    ControllaAggiornamenti();
+    ControllaAggiornamenti(LimiteProva);
     EXPECT_EQ(prompts.messaggi.size(), 1);
     EXPECT_TRUE(aperti().isEmpty());
 }
@@ -127,7 +124,7 @@ TEST_F(AggiornamentoTest, SameOrOlderVersionIsUpToDate)
     for (const VersioneProgramma &v : casi) {
         prompts.messaggi.clear();
         servizio.corpo = risposta(v);
-        ControllaAggiornamenti();
+        ControllaAggiornamenti(LimiteProva);
         ASSERT_EQ(prompts.messaggi.size(), 1) << v.testo().toStdString();
         EXPECT_EQ(prompts.ultimoTesto(), "La Versione in tuo Possesso di Orvanto è aggiornata.");
         EXPECT_EQ(prompts.messaggi.first().icona, Icona::Informazione);
@@ -141,7 +138,7 @@ TEST_F(AggiornamentoTest, MalformedOrEmptyAnswerIsAReadFailure)
          {"<html><body>Servizio in manutenzione</body></html>", "", "|Major=2|Minor=x|Revision=0|"}) {
         prompts.messaggi.clear();
         servizio.corpo = QString::fromUtf8(corpo);
-        ControllaAggiornamenti();
+        ControllaAggiornamenti(LimiteProva);
         ASSERT_EQ(prompts.messaggi.size(), 1) << corpo;
         EXPECT_EQ(prompts.ultimoTesto(), "Problemi nella lettura del Server\n\nRiprovare più tardi") << corpo;
         EXPECT_EQ(prompts.messaggi.first().icona, Icona::Critico);
@@ -151,10 +148,9 @@ TEST_F(AggiornamentoTest, MalformedOrEmptyAnswerIsAReadFailure)
 TEST_F(AggiornamentoTest, SilentServiceEndsAtTheTimeLimit)
 {
     servizio.muto = true;
-    ImpostaTempoLimiteAggiornamenti(200);
     QElapsedTimer t;
     t.start();
-    ControllaAggiornamenti();
+    ControllaAggiornamenti(200);
     // Only a guard against a hang: the default limit is 15 s, the one set here 0,2 s.
     EXPECT_LT(t.elapsed(), 10000) << "il controllo non si è fermato al tempo limite: è rimasto appeso";
     ASSERT_EQ(prompts.messaggi.size(), 1);
@@ -171,14 +167,14 @@ TEST_F(AggiornamentoTest, UnreachableOrUnsetServiceCannotConnect)
     }
     SaveSetting(TitoloProgramma, SezioneAggiornamenti, ChiaveServizio,
                 QStringLiteral("http://127.0.0.1:%1").arg(porta));
-    ControllaAggiornamenti();
+    ControllaAggiornamenti(LimiteProva);
     ASSERT_EQ(prompts.messaggi.size(), 1);
     EXPECT_TRUE(prompts.ultimoTesto().startsWith("Impossibile connettersi al Server\n\n"));
     EXPECT_TRUE(
         prompts.ultimoTesto().endsWith("\n\nAssicurarsi di essere connessi ad internet\noppure\nRiprovare più tardi."));
 
     DeleteSetting(TitoloProgramma, SezioneAggiornamenti, ChiaveServizio);
-    ControllaAggiornamenti();
+    ControllaAggiornamenti(LimiteProva);
     ASSERT_EQ(prompts.messaggi.size(), 2);
     EXPECT_EQ(prompts.ultimoTesto(), TestoConnessioneFallita("Indirizzo del servizio di aggiornamento non impostato."));
     EXPECT_EQ(prompts.messaggi.last().titolo, "Controlla gli Aggiornamenti");

@@ -1,3 +1,5 @@
+// The program started as main() starts it: the main window shown, the archives set up
+// without a word, and everything closed cleanly at exit.
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -11,7 +13,7 @@
 #include "core/ArchiviLavoro.h"
 #include "core/ModOrvantoSL.h"
 #include "core/Programma.h"
-#include "detail/partbord.h"
+#include "detail/windows/partbord.h"
 #include "ui/ModAvvio.h"
 #include "ui/frmMain.h"
 

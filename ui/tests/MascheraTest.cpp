@@ -1,3 +1,5 @@
+// The start-up screen: texts set at load, empty branding, closing itself after its time
+// and unloading at shut-down.
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,7 +27,6 @@ protected:
     void SetUp() override { Sandbox::SetUp(); }
     void TearDown() override
     {
-        maschera::ImpostaDurata(4000);
         if (frmMain::isLoaded())
             frmMain::instance().close(); // unloads the screen and the branding window
         QApplication::processEvents();
@@ -99,10 +100,9 @@ TEST_F(MascheraTest, EmptyBrandingLeavesTheFixedPieces)
 
 TEST_F(MascheraTest, ClosesItselfAfterItsTimeAndCanBeShownAgain)
 {
-    maschera::ImpostaDurata(100);
     frmMain &w = frmMain::instance();
     for (int volta = 0; volta < 2; ++volta) {
-        maschera::mostra();
+        maschera::mostra(100);
         ASSERT_TRUE(maschera::isLoaded());
         ASSERT_EQ(w.mdiArea()->subWindowList().size(), 1);
         EXPECT_TRUE(maschera::istanza()->Timer1->isActive());

@@ -1,3 +1,5 @@
+// Drawings of the main window: the side panel's steps and greys, the background with or
+// without a logo file, and both in the running main window.
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>

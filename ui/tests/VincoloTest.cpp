@@ -1,3 +1,5 @@
+// The constraint window: each hypothesis with its divisors, bad or out-of-range divisors
+// refused, the stored constraint shown, and the keys of the boxes.
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>

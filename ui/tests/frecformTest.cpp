@@ -1,8 +1,11 @@
+// The deflection dialog: the record shown formatted, each value stored once it passes,
+// ranges refused at their box, the keys, and Cancel.
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "GuidaModale.h"
 #include "StatoProgramma.h"
 #include "TestSupport.h"
 #include "core/ModOrvantoSL.h"

@@ -1,3 +1,5 @@
+// The safety-factors window: the record shown formatted, bad or out-of-range factors
+// refused, recording, the code's defaults, exit and Enter.
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>

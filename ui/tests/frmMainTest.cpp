@@ -1,3 +1,5 @@
+// The main window driven as a user does: the command line, the menus and toggles, saving
+// and reopening, recent files, exit questions and where windows open.
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -6,6 +8,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include "GuidaModale.h"
 #include "StatoProgramma.h"
 #include "TestSupport.h"
 #include "ui/CollegaFinestre.h"
@@ -21,7 +24,7 @@
 #include "ui/frmVerifica.h"
 #include "ui/maschera.h"
 #include "ui/cargeom.h"
-#include "detail/partbord.h"
+#include "detail/windows/partbord.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -54,8 +57,6 @@ protected:
         ImpostaCartellaDatiUtente(percorso("dati"));
         // The project-state window has a position: it does not open at the first activation.
         SaveSetting(TitoloProgramma, "frmStatoProg", "Top", "600");
-        frmMain::impostaRigaDiComando(QString());
-        maschera::ImpostaDurata(10);
     }
     void TearDown() override
     {
@@ -64,14 +65,12 @@ protected:
             frmMain::instance().close();
             QApplication::processEvents();
         }
-        frmMain::impostaRigaDiComando(QString());
         ImpostaCartellaDatiUtente(QString());
         StatoProgramma::TearDown();
     }
     frmMain &avvia(const QString &rigaDiComando = QString())
     {
-        frmMain::impostaRigaDiComando(rigaDiComando);
-        Main();
+        Main({rigaDiComando, 10}); // the start-up screen closes at once
         frmMain &w = frmMain::instance();
         w.Timer1_Timer();
         return w;

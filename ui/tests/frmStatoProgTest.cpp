@@ -1,3 +1,5 @@
+// The project-state window: checklist marks, the detail drawn from the project as a
+// square, and its placement saved and read back inside the main window.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -14,7 +16,7 @@
 #include "core/Finestre.h"
 #include "core/ModOrvantoSL.h"
 #include "core/Programma.h"
-#include "detail/partbord.h"
+#include "detail/windows/partbord.h"
 #include "platform/SettingsStore.h"
 #include "platform/widgets/PictureBox.h"
 #include "ui/frmMain.h"

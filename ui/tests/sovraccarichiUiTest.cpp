@@ -36,8 +36,6 @@ protected:
         StatoProgramma::SetUp();
         ImpostaCartellaDatiUtente(percorso("dati"));
         SaveSetting(TitoloProgramma, "frmStatoProg", "Top", "600");
-        frmMain::impostaRigaDiComando(QString());
-        maschera::ImpostaDurata(10);
     }
     void TearDown() override
     {
@@ -48,14 +46,12 @@ protected:
             frmMain::instance().close();
             QApplication::processEvents();
         }
-        frmMain::impostaRigaDiComando(QString());
         ImpostaCartellaDatiUtente(QString());
         StatoProgramma::TearDown();
     }
     frmMain &avvia(const QString &rigaDiComando)
     {
-        frmMain::impostaRigaDiComando(rigaDiComando);
-        Main();
+        Main({rigaDiComando, 10}); // the start-up screen closes at once
         frmMain &w = frmMain::instance();
         w.Timer1_Timer();
         return w;

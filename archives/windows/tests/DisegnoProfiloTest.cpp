@@ -1,3 +1,5 @@
+// The cross-section sketch of the profile card: the shapes in drawing order, the scale
+// taken from the family's largest size, categories with an apostrophe.
 #include <QComboBox>
 
 #include "archives/windows/DisegnoProfilo.h"

@@ -1,3 +1,5 @@
+// The two archive lists: the shipped rows in order and format, columns that fit, the
+// filters, and changes made in a card shown on activation.
 #include <QAction>
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -1,3 +1,5 @@
+// The material card: new cards and their proposed number, a steel written and read back,
+// change and delete by number, view mode, look-ups and pasted numbers.
 #include <QSqlDatabase>
 #include <QSqlQuery>
 

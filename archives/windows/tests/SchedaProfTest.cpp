@@ -1,3 +1,5 @@
+// The profile card: a section written and read back, change and delete on the list's
+// record set, view mode, a refused write, the keys and the family list.
 #include <QComboBox>
 #include <QSqlDatabase>
 #include <QSqlQuery>

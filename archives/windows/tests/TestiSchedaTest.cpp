@@ -1,3 +1,5 @@
+// Conversions of the archive cards: the number a text begins with, numbers written for
+// the archive, and the fields' values shown in the boxes.
 #include <gtest/gtest.h>
 
 #include "archives/windows/TestiScheda.h"

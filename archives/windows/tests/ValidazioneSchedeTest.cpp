@@ -1,3 +1,5 @@
+// The checks of the two archive cards: a wrong datum stops the record at its box, with
+// its message, and writes nothing.
 #include <QSqlDatabase>
 #include <QSqlQuery>
 

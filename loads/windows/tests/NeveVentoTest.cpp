@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 
+#include "GuidaModale.h"
 #include "StatoProgramma.h"
 #include "TestSupport.h"
 #include "core/ModOrvantoSL.h"

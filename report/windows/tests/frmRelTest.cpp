@@ -1,3 +1,5 @@
+// The report window: the chapters offered, the header dialog, the keys, composing with
+// the progress bar up, and saving the report and reading it back.
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>

@@ -1,3 +1,5 @@
+// The report-header dialog: the header kept in the settings across reopening, and the
+// logo chosen, typed and opened for viewing.
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>

@@ -1,5 +1,6 @@
 #pragma once
-// Typing any text into a widget, key by key (QTest::keyClicks takes ASCII only).
+// Typing any text into a widget, key by key (QTest::keyClicks takes ASCII only), for the
+// window tests.
 
 #include <QString>
 #include <QTest>

@@ -1,3 +1,5 @@
+// Focus on a text box with its whole text selected, as the windows do after a refused
+// value.
 #include <gtest/gtest.h>
 
 #include <QLineEdit>

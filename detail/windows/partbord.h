@@ -12,15 +12,17 @@
 #include <QStringList>
 #include <memory>
 
-#include "OpzioniPartBord.h"
+#include "detail/OpzioniPartBord.h"
 #include "finestre/FinestraUnica.h"
 
 struct IngressoParticolare;
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 class PictureBox;
 
 class partbord : public QDialog, public FinestraUnica<partbord>
@@ -76,6 +78,15 @@ private:
     friend class FinestraUnica<partbord>;
     explicit partbord(QWidget *parent = nullptr);
     ~partbord() override;
+
+    // Construction: the boxes, lists and options, the two frames on the left, the preview
+    // with the buttons on the right, the values of a new window, then the reactions.
+    void creaControlli();
+    QGroupBox *creaSolaio();
+    QGroupBox *creaDisegno();
+    QVBoxLayout *creaAnteprima();
+    void valoriIniziali();
+    void collegaReazioni();
     void Form_Load() {}
     void Combo1_Click();
     void Check1_Click();

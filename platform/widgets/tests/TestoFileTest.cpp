@@ -1,3 +1,5 @@
+// Boxes limited to what a file can hold: characters outside the code page and text past
+// the width are refused while typing and pasting; text set by the program stays whole.
 #include <gtest/gtest.h>
 
 #include <QAction>

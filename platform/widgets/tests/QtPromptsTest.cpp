@@ -1,3 +1,5 @@
+// The toolkit's prompts: file-type lists matching any letter case, the save dialog in
+// Italian adding the extension, and device failures with no text.
 #include <QAbstractButton>
 #include <QBuffer>
 #include <QComboBox>
@@ -13,6 +15,7 @@
 #include <QTranslator>
 #include <gtest/gtest.h>
 
+#include "GuidaModale.h"
 #include "TestSupport.h"
 #include "platform/SalvataggioSicuro.h"
 #include "platform/widgets/QtPrompts.h"

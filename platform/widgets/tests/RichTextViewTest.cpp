@@ -1,3 +1,5 @@
+// The read-only view of a rich-text box: it follows the box's later writes, shows Symbol
+// letters as Greek and keeps the colours, and goes empty when the box goes away.
 #include <gtest/gtest.h>
 
 #include <QTest>

@@ -1,3 +1,5 @@
+// The edge-detail window: its controls, the options read from them, the redraw of the
+// preview on every change and the export to the companion CAD program.
 #include "partbord.h"
 
 #include <QCheckBox>
@@ -15,11 +17,11 @@
 #include <cmath>
 #include <numbers>
 
-#include "AiutiDisegno.h"
-#include "AnteprimaLeggibile.h"
-#include "AvvioCad.h"
-#include "DisegnoParticolare.h"
-#include "EsportaParticolare.h"
+#include "detail/AiutiDisegno.h"
+#include "detail/AnteprimaLeggibile.h"
+#include "detail/AvvioCad.h"
+#include "detail/DisegnoParticolare.h"
+#include "detail/EsportaParticolare.h"
 #include "core/ModOrvantoSL.h"
 #include "core/ServiziComuni.h"
 #include "platform/CursoreAttesa.h"
@@ -57,6 +59,34 @@ partbord::partbord(QWidget *parent) : QDialog(parent)
     // "Esci" and the close box unload the window; the next opening starts afresh.
     setAttribute(Qt::WA_DeleteOnClose);
 
+    creaControlli();
+    QGroupBox *solaio = creaSolaio();
+    QGroupBox *disegno = creaDisegno();
+    auto *sinistra = new QVBoxLayout;
+    sinistra->addWidget(solaio);
+    sinistra->addWidget(disegno);
+    sinistra->addStretch();
+
+    QVBoxLayout *destra = creaAnteprima();
+
+    auto *tutto = new QHBoxLayout(this);
+    tutto->addLayout(sinistra);
+    tutto->addLayout(destra);
+    tutto->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Down the left-hand groups, then the buttons.
+    const QList<QWidget *> ordine = {Text1,  Text4,  Text12, Combo2, Text2,  Text3,    Text5,    Text6,
+                                     Combo1, Text10, Text11, Check1, Text7,  Text8,    Check2,   Text9,
+                                     Check3, Check4, Check6, Check7, Check5, Command1, Command2, Command9};
+    for (qsizetype k = 1; k < ordine.size(); ++k)
+        setTabOrder(ordine[k - 1], ordine[k]);
+
+    valoriIniziali();
+    collegaReazioni();
+}
+
+void partbord::creaControlli()
+{
     auto testo = [&](int n, const QString &suggerimento = QString()) {
         auto *t = new QLineEdit(this);
         t->setObjectName(QStringLiteral("Text%1").arg(n));
@@ -101,7 +131,10 @@ partbord::partbord(QWidget *parent) : QDialog(parent)
     Check5 = opzione("Check5", QStringLiteral("Legenda Materiali e dimensioni"));
     Check6 = opzione("Check6", QStringLiteral("Disegna Impermeabilizzante"));
     Check7 = opzione("Check7", QStringLiteral("Disegna Tegole"));
+}
 
+QGroupBox *partbord::creaSolaio()
+{
     // Floor data, with the beam section in its lower part.
     auto *solaio = new QGroupBox(QStringLiteral("Dati Solaio"), this);
     solaio->setObjectName(QStringLiteral("Frame1"));
@@ -127,7 +160,11 @@ partbord::partbord(QWidget *parent) : QDialog(parent)
     gp->addWidget(Text6, 2, 4);
     gp->setColumnStretch(2, 1);
     gs->addWidget(profilo, 3, 0, 1, 3);
+    return solaio;
+}
 
+QGroupBox *partbord::creaDisegno()
+{
     // Drawing data.
     auto *disegno = new QGroupBox(QStringLiteral("Dati Disegno"), this);
     disegno->setObjectName(QStringLiteral("Frame2"));
@@ -155,12 +192,11 @@ partbord::partbord(QWidget *parent) : QDialog(parent)
     for (QCheckBox *c : {Check3, Check4, Check6, Check7, Check5})
         gd->addWidget(c, riga++, 0, 1, 3);
     gd->setColumnStretch(1, 1);
+    return disegno;
+}
 
-    auto *sinistra = new QVBoxLayout;
-    sinistra->addWidget(solaio);
-    sinistra->addWidget(disegno);
-    sinistra->addStretch();
-
+QVBoxLayout *partbord::creaAnteprima()
+{
     Label9 = new QLabel(QStringLiteral("Anteprima Disegno"), this);
     Label9->setObjectName(QStringLiteral("Label9"));
     Picture1 = new PictureBox(this);
@@ -188,19 +224,11 @@ partbord::partbord(QWidget *parent) : QDialog(parent)
     destra->addWidget(Picture1);
     destra->addLayout(pulsanti);
     destra->addStretch();
+    return destra;
+}
 
-    auto *tutto = new QHBoxLayout(this);
-    tutto->addLayout(sinistra);
-    tutto->addLayout(destra);
-    tutto->setSizeConstraint(QLayout::SetFixedSize);
-
-    // Down the left-hand groups, then the buttons.
-    const QList<QWidget *> ordine = {Text1,  Text4,  Text12, Combo2, Text2,  Text3,    Text5,    Text6,
-                                     Combo1, Text10, Text11, Check1, Text7,  Text8,    Check2,   Text9,
-                                     Check3, Check4, Check6, Check7, Check5, Command1, Command2, Command9};
-    for (qsizetype k = 1; k < ordine.size(); ++k)
-        setTabOrder(ordine[k - 1], ordine[k]);
-
+void partbord::valoriIniziali()
+{
     // The values of a new window, set before the reactions are connected.
     const OpzioniPartBord nuovo;
     Text1->setText(nuovo.inclinazione);
@@ -218,7 +246,10 @@ partbord::partbord(QWidget *parent) : QDialog(parent)
     Text8->setEnabled(false);
     Text9->setEnabled(false);
     Picture1->clear();
+}
 
+void partbord::collegaReazioni()
+{
     connect(Combo1, &QComboBox::currentIndexChanged, this, &partbord::Combo1_Click);
     connect(Combo2, &QComboBox::currentIndexChanged, this, &partbord::dispicture);
     connect(Check1, &QCheckBox::stateChanged, this, &partbord::Check1_Click);

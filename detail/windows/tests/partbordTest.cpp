@@ -1,3 +1,5 @@
+// The edge-detail window driven as a user does: initial values, reactions, the preview
+// and its refusals, the keys, and the export that starts the CAD program.
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,13 +15,14 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "GuidaModale.h"
 #include "StatoProgramma.h"
 #include "core/FileProgetto.h"
 #include "detail/AiutiDisegno.h"
 #include "detail/AnteprimaPainter.h"
 #include "detail/DisegnoParticolare.h"
 #include "detail/EsportaParticolare.h"
-#include "detail/partbord.h"
+#include "detail/windows/partbord.h"
 #include "platform/widgets/PictureBox.h"
 
 namespace {

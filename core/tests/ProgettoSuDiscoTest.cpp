@@ -1,0 +1,278 @@
+// Saving and opening a project on disk with the windows open: the changed flag, the panel,
+// the windows refreshed in order, and failures (full disk, refused file) that change nothing.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include <QBuffer>
+#include <QDir>
+#include <grp.h>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+#include <cstring>
+
+#include "StatoProgramma.h"
+#include "TestSupport.h"
+#include "FinestreDiProva.h"
+#include "core/Finestre.h"
+#include "core/FileProgetto.h"
+#include "core/ModOrvantoSL.h"
+#include "core/Programma.h"
+#include "SupportoFileProgetto.h"
+#include "platform/tests/ProcessoLimitato.h"
+
+namespace {
+
+using namespace SupportoFileProgetto;
+
+// --- SalvaProgetto / LeggiProgetto with the windows ----------------------------------------
+
+class ProgettoSuDisco : public TestSupport::StatoProgramma
+{
+protected:
+    void SetUp() override
+    {
+        StatoProgramma::SetUp();
+        Prog = RecordCampione();
+        Prog.VerificaEseguita = 0;
+    }
+    void TearDown() override { StatoProgramma::TearDown(); }
+
+    TestSupport::FinestreDiProva finestre;
+    SostituzioneFinestre sostituzione{finestre};
+    QString &pannello = finestre.pannello;
+    std::array<bool, NumeroToggle> &aperte = finestre.premuti;
+    std::array<std::optional<qint16>, NumeroToggle> &modificato = finestre.modificato;
+    QStringList &chiamate = finestre.chiamate;
+};
+
+TEST_F(ProgettoSuDisco, SaveWritesTheFileAndClearsTheChangedFlag)
+{
+    const QString file = percorso(QStringLiteral("Solaio è.ORX"));
+    QFile vecchio(file);
+    ASSERT_TRUE(vecchio.open(QIODevice::WriteOnly));
+    vecchio.write(QByteArray(40000, 'z')); // a longer old file does not leave a tail behind
+    vecchio.close();
+
+    Prog.PercorsoProgetto = file;
+    Prog.ProgettoModificato = 1;
+    ASSERT_TRUE(SalvaProgetto());
+    EXPECT_EQ(Prog.ProgettoModificato, 0);
+    EXPECT_EQ(pannello, QStringLiteral("Nome Progetto : \"") + file + QLatin1Char('"'));
+    EXPECT_TRUE(prompts.messaggi.isEmpty());
+
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), Scrivi(Prog, VersioneFileProgetto()));
+}
+
+TEST_F(ProgettoSuDisco, FailedSaveIsReportedAndChangesNothing)
+{
+    const QString file = percorso(QStringLiteral("manca/Solaio.ORX"));
+    Prog.PercorsoProgetto = file;
+    Prog.ProgettoModificato = 1;
+    pannello = QStringLiteral("prima");
+    EXPECT_FALSE(SalvaProgetto());
+    EXPECT_EQ(Prog.ProgettoModificato, 1);
+    EXPECT_EQ(pannello, "prima");
+    ASSERT_EQ(prompts.messaggi.size(), 1);
+    EXPECT_TRUE(prompts.ultimoTesto().startsWith(QStringLiteral("Impossibile salvare il Progetto nel File:\n") + file));
+    EXPECT_FALSE(QFileInfo::exists(file));
+}
+
+// A text the file cannot hold: the save stops with a message naming the field, before
+// the old file is touched, also where the save would write straight into it.
+TEST_F(ProgettoSuDisco, TextTheFileCannotHoldStopsTheSaveAndKeepsTheOldFile)
+{
+    for (const bool protetta : {false, true}) {
+        const QString cartella = percorso(protetta ? QStringLiteral("protetta") : QStringLiteral("libera"));
+        ASSERT_TRUE(QDir().mkpath(cartella));
+        const QString file = cartella + QStringLiteral("/Solaio.ORX");
+        const QByteArray vecchio("vecchio progetto");
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(vecchio);
+        f.close();
+        if (protetta) // the folder refuses the temporary file, the file itself may be written
+            QFile::setPermissions(cartella, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        Prog.PercorsoProgetto = file;
+        Prog.ProgettoModificato = 1;
+        Prog.DescrPermanenti[12] = QString::fromUtf8("Sala Ω ≥ 5");
+        prompts.messaggi.clear();
+        EXPECT_FALSE(SalvaProgetto());
+        QFile::setPermissions(cartella, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        EXPECT_EQ(Prog.ProgettoModificato, 1);
+        ASSERT_EQ(prompts.messaggi.size(), 1);
+        const QString testo = prompts.ultimoTesto();
+        EXPECT_TRUE(testo.startsWith(QStringLiteral("Impossibile salvare il Progetto nel File:\n") + file));
+        EXPECT_TRUE(testo.contains(QStringLiteral("Il file già presente non è stato modificato.")));
+        EXPECT_TRUE(testo.contains(QStringLiteral("\"Descrizione del carico permanente 12\""))) << testo.toStdString();
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), vecchio) << "protetta " << protetta;
+        f.close();
+    }
+}
+
+// The disk fills up part-way through the save: the old file stays whole and the project
+// stays marked as changed.
+TEST_F(ProgettoSuDisco, SaveOnAFullDiskKeepsTheOldFile)
+{
+    const QString file = percorso(QStringLiteral("Solaio.ORX"));
+    const QByteArray vecchio(3000, 'z');
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(vecchio);
+    f.close();
+    Prog.PercorsoProgetto = file;
+    Prog.ProgettoModificato = 1;
+    ASSERT_GT(Scrivi(Prog, VersioneFileProgetto()).size(), 4096);
+    const int esito = ProcessoLimitato::esegui(
+        [this] {
+            const bool ok = SalvaProgetto();
+            return (ok ? 1 : 0) | (Prog.ProgettoModificato != 1 ? 2 : 0) | (prompts.messaggi.size() != 1 ? 4 : 0);
+        },
+        4096);
+    EXPECT_EQ(esito, 0);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), vecchio);
+}
+
+// The user may write the project file but not its folder, where the temporary file would go.
+TEST_F(ProgettoSuDisco, WritableFileInAProtectedFolderIsSaved)
+{
+    const QString cartella = percorso(QStringLiteral("protetta"));
+    ASSERT_TRUE(QDir().mkpath(cartella));
+    const QString file = cartella + QStringLiteral("/Solaio.ORX");
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("vecchio");
+    f.close();
+    const bool root = geteuid() == 0;
+    // As root the save runs as an ordinary user, who may enter the folders but write
+    // only into the file.
+    QFile::setPermissions(m_dir.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                              | QFileDevice::ReadOther | QFileDevice::ExeOther);
+    QFile::setPermissions(cartella,
+                          QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                              | QFileDevice::ExeOther | (root ? QFileDevice::WriteOwner : QFileDevice::Permissions()));
+    QFile::setPermissions(
+        file, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther | QFileDevice::WriteOther);
+    Prog.PercorsoProgetto = file;
+    const int esito = ProcessoLimitato::esegui([&] {
+        if (root && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
+            return 3;
+        return SalvaProgetto() ? 0 : 1;
+    });
+    QFile::setPermissions(cartella, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(esito, 0);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), Scrivi(Prog, VersioneFileProgetto()));
+    EXPECT_EQ(QDir(cartella).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Solaio.ORX")});
+}
+
+TEST_F(ProgettoSuDisco, LoadRefreshesTheOpenWindowsInOrder)
+{
+    const QString file = percorso(QStringLiteral("Solaio.ORX"));
+    Prog.PercorsoProgetto = file;
+    Prog.LuceSolaio = 5.25f;
+    ASSERT_TRUE(SalvaProgetto());
+
+    Prog = ModOrvantoSL{};
+    Prog.PercorsoProgetto = file;
+    Prog.ProgettoModificato = 1;
+    aperte[0] = aperte[1] = aperte[3] = true; // state, geometry and load windows open
+    modificato[1] = modificato[3] = 1;
+    pannello.clear();
+    ASSERT_TRUE(LeggiProgetto());
+
+    EXPECT_FLOAT_EQ(Prog.LuceSolaio, 5.25f);
+    EXPECT_EQ(Prog.NomeSezione, "IPE 200");
+    EXPECT_EQ(Prog.PercorsoProgetto, file);
+    EXPECT_EQ(Prog.ProgettoModificato, 0);
+    EXPECT_EQ(pannello, QStringLiteral("Nome Progetto : \"") + file + QLatin1Char('"'));
+    EXPECT_EQ(chiamate,
+              QStringList({"modificato 1 = 0", "modificato 3 = 0", "MostraDatiGeometria", "modificato 1 = 0",
+                           "MostraAnalisi", "modificato 3 = 0", "Dis_StatoProgetto"}));
+    EXPECT_TRUE(prompts.messaggi.isEmpty());
+}
+
+TEST_F(ProgettoSuDisco, LoadOfAVerifiedProjectRunsTheVerificationAgain)
+{
+    const QString file = percorso(QStringLiteral("Verificato.ORX"));
+    Prog.PercorsoProgetto = file;
+    Prog.VerificaEseguita = 1;
+    ASSERT_TRUE(SalvaProgetto());
+
+    // Window closed: it opens and closes again.
+    ASSERT_TRUE(LeggiProgetto());
+    EXPECT_EQ(chiamate, QStringList({"toggle 4 1", "toggle 4 0"}));
+
+    // Window open: the toggle is not pressed again (the run happens in place; on this
+    // empty record it refuses and releases the toggle itself).
+    chiamate.clear();
+    aperte[4] = true;
+    ASSERT_TRUE(LeggiProgetto());
+    EXPECT_FALSE(chiamate.contains(QStringLiteral("toggle 4 1")));
+}
+
+TEST_F(ProgettoSuDisco, RefusedOrDamagedFileLeavesTheProjectAsItWas)
+{
+    const QString altra = percorso(QStringLiteral("Vecchio.ORX"));
+    {
+        QFile f(altra);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(Scrivi(RecordCampione(), QStringLiteral("2017.3")));
+    }
+    const QString vuoto = percorso(QStringLiteral("Vuoto.ORX"));
+    {
+        QFile f(vuoto);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QString troncato = percorso(QStringLiteral("Troncato.ORX"));
+    {
+        QFile f(troncato);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(Scrivi(RecordCampione(), VersioneFileProgetto()).left(50 * Record));
+    }
+
+    const struct
+    {
+        QString file, testo, titolo;
+    } casi[] = {
+        {altra,
+         "Impossibile Leggere il File specificato.\nLo stesso è stato creato con la versione 2017.3 del programma.",
+         "File non Leggibile"},
+        {vuoto, "Impossibile Leggere il File specificato.\nLo stesso è stato creato con la versione 1.0 del programma.",
+         "File non Leggibile"},
+        {troncato,
+         "Errore nella lettura del File/Progetto:\n" + troncato
+             + "\nProbabilmente, lo stesso è stato creato con la versione 1.0\n\n"
+               "Il progetto aperto non è stato modificato.\n\nRecord 51:",
+         TitoloProgramma},
+    };
+    for (const auto &c : casi) {
+        Prog = RecordCampione();
+        Prog.LuceSolaio = 7;
+        Prog.ProgettoModificato = 1;
+        Prog.PercorsoProgetto = c.file;
+        aperte[1] = true;
+        modificato[1] = 1;
+        pannello = QStringLiteral("prima");
+        prompts.messaggi.clear();
+        prompts.beeps = 0;
+
+        EXPECT_FALSE(LeggiProgetto());
+        EXPECT_EQ(Prog.LuceSolaio, 7);
+        EXPECT_EQ(Prog.ProgettoModificato, 1);
+        EXPECT_EQ(pannello, "prima");
+        EXPECT_EQ(modificato[1], 0); // the open windows no longer count as edited
+        EXPECT_EQ(prompts.beeps, 1);
+        ASSERT_EQ(prompts.messaggi.size(), 1);
+        EXPECT_TRUE(prompts.ultimoTesto().startsWith(c.testo)) << prompts.ultimoTesto().toStdString();
+        EXPECT_EQ(prompts.messaggi.last().titolo, c.titolo);
+    }
+}
+
+} // namespace

@@ -1,0 +1,236 @@
+#pragma once
+// Shared by the project-file tests: the file's fields by kind, the hand-made sample's record,
+// .hex listings, writing and reading through memory, and a device that fails part-way.
+
+#include <QBuffer>
+#include <QFile>
+#include <QIODevice>
+#include <QTextStream>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <vector>
+
+#include "core/FileProgetto.h"
+#include "core/ModOrvantoSL.h"
+#include "core/Programma.h"
+
+namespace SupportoFileProgetto {
+
+constexpr int Record = 128;
+constexpr int Records = 169;
+inline const QString Versione = QStringLiteral("2018.1");
+
+// Project fields of the file, by kind, for filling and comparing whole records.
+inline const std::vector<float ModOrvantoSL::*> Reali = {&ModOrvantoSL::LuceSolaio,
+                                                         &ModOrvantoSL::InclinazioneSolaio,
+                                                         &ModOrvantoSL::AltezzaProfilo,
+                                                         &ModOrvantoSL::BaseProfilo,
+                                                         &ModOrvantoSL::InterasseProfili,
+                                                         &ModOrvantoSL::AreaSezione,
+                                                         &ModOrvantoSL::InerziaY,
+                                                         &ModOrvantoSL::ModResY,
+                                                         &ModOrvantoSL::InerziaZ,
+                                                         &ModOrvantoSL::ModResZ,
+                                                         &ModOrvantoSL::PesoProfilo,
+                                                         &ModOrvantoSL::Fyk,
+                                                         &ModOrvantoSL::Ftk,
+                                                         &ModOrvantoSL::ModuloElastico,
+                                                         &ModOrvantoSL::MontaIniziale,
+                                                         &ModOrvantoSL::RapportoFrecciaMax,
+                                                         &ModOrvantoSL::RapportoFrecciaVar,
+                                                         &ModOrvantoSL::SpessoreAnima,
+                                                         &ModOrvantoSL::SpessoreAli,
+                                                         &ModOrvantoSL::RaggioInerziaY,
+                                                         &ModOrvantoSL::RaggioInerziaZ,
+                                                         &ModOrvantoSL::PesoSpecCls,
+                                                         &ModOrvantoSL::SpessoreTavelloni,
+                                                         &ModOrvantoSL::PesoSpecTavelloni,
+                                                         &ModOrvantoSL::Hsl,
+                                                         &ModOrvantoSL::CoefFormaNeve,
+                                                         &ModOrvantoSL::G2,
+                                                         &ModOrvantoSL::Qk1,
+                                                         &ModOrvantoSL::Qk2,
+                                                         &ModOrvantoSL::Qk2Conc,
+                                                         &ModOrvantoSL::CoefEsposizione,
+                                                         &ModOrvantoSL::CoefTermico,
+                                                         &ModOrvantoSL::CaricoNeve,
+                                                         &ModOrvantoSL::CaricoVento,
+                                                         &ModOrvantoSL::VelRif,
+                                                         &ModOrvantoSL::DistanzaMare,
+                                                         &ModOrvantoSL::Hedificio,
+                                                         &ModOrvantoSL::Ctop,
+                                                         &ModOrvantoSL::Cesp,
+                                                         &ModOrvantoSL::Cdin,
+                                                         &ModOrvantoSL::GammaG1,
+                                                         &ModOrvantoSL::GammaG2,
+                                                         &ModOrvantoSL::GammaGQ,
+                                                         &ModOrvantoSL::GammaM};
+inline const std::vector<qint16 ModOrvantoSL::*> Interi16 = {
+    &ModOrvantoSL::ConTavelloni, &ModOrvantoSL::ConNeve,  &ModOrvantoSL::NumFalde,
+    &ModOrvantoSL::Parapetto,    &ModOrvantoSL::ConVento, &ModOrvantoSL::ZonaVento,
+    &ModOrvantoSL::TipoVarMedia, &ModOrvantoSL::CatEdif,  &ModOrvantoSL::VerificaEseguita};
+inline const std::vector<qint32 ModOrvantoSL::*> Interi32 = {&ModOrvantoSL::NumMateriale, &ModOrvantoSL::NumProfilo,
+                                                             &ModOrvantoSL::CampoRiservato62};
+inline const std::vector<QString ModOrvantoSL::*> Testi = {
+    &ModOrvantoSL::NomeSezione,      &ModOrvantoSL::CategoriaProfilo, &ModOrvantoSL::NomeAcciaio,
+    &ModOrvantoSL::ZonaNeve,         &ModOrvantoSL::DescrCaricoNeve,  &ModOrvantoSL::DescrCaricoVento,
+    &ModOrvantoSL::CampoRiservato61, &ModOrvantoSL::DescrVarMedia};
+inline const std::vector<QVector<float> ModOrvantoSL::*> ListeReali = {
+    &ModOrvantoSL::SelPermanenti, &ModOrvantoSL::ValPermanenti, &ModOrvantoSL::SelVarLunga, &ModOrvantoSL::ValVarLunga,
+    &ModOrvantoSL::ValVarMedia,   &ModOrvantoSL::x0i,           &ModOrvantoSL::x1i,         &ModOrvantoSL::x2i};
+inline const std::vector<QVector<QString> ModOrvantoSL::*> ListeTesti = {&ModOrvantoSL::DescrPermanenti,
+                                                                         &ModOrvantoSL::DescrVarLunga};
+
+// Every project field zero or empty, so a written file holds only what a test sets.
+inline ModOrvantoSL RecordVuoto()
+{
+    ModOrvantoSL p;
+    for (auto m : Reali)
+        p.*m = 0;
+    for (auto m : Interi16)
+        p.*m = 0;
+    for (auto m : Interi32)
+        p.*m = 0;
+    for (auto m : Testi)
+        (p.*m).clear();
+    for (auto m : ListeReali)
+        (p.*m).fill(0);
+    for (auto m : ListeTesti)
+        (p.*m).fill(QString());
+    p.ClasseRugosita = QStringLiteral(" ");
+    p.CatEsposizione = QStringLiteral("   ");
+    p.TipoVincolo = p.DivMomentoEstremi = p.DivMomentoMezzeria = Valore();
+    return p;
+}
+
+// The fields of progetto-campione.hex.
+inline ModOrvantoSL RecordCampione()
+{
+    ModOrvantoSL p = RecordVuoto();
+    p.LuceSolaio = 4.5f;
+    p.InterasseProfili = 100;
+    p.NumMateriale = 3;
+    p.NomeSezione = QStringLiteral("IPE 200");
+    p.ConTavelloni = Vero;
+    p.ZonaNeve = QStringLiteral("III");
+    p.TipoVincolo = ValoreInt16(3);
+    p.DivMomentoEstremi = ValoreDouble(11.5);
+    p.DivMomentoMezzeria = ValoreDouble(1 / 0.07);
+    p.DescrCaricoNeve = QStringLiteral("Neve: qs = 1,20 kN/m² — Città di Castello");
+    p.ClasseRugosita = QStringLiteral("D");
+    p.CatEsposizione = QStringLiteral("III");
+    p.SelPermanenti[1] = 1;
+    p.ValPermanenti[1] = 0.4f;
+    p.DescrPermanenti[1] = QStringLiteral("Massetto in cls alleggerito sp. 4 cm");
+    p.DescrPermanenti[13] = QStringLiteral("Intonaco all'intradosso");
+    p.DescrVarLunga[5] = QStringLiteral("Ripostiglio");
+    p.TipoVarMedia = 1;
+    p.ValVarMedia[2] = 2;
+    p.GammaM = 1.05f;
+    p.x2i[13] = 0.2f;
+    p.CatEdif = 1;
+    p.VerificaEseguita = 1;
+    return p;
+}
+
+// The whole file described by a .hex listing: listed records start with their bytes.
+inline QByteArray LeggiHex(const QString &nome)
+{
+    QFile f(QStringLiteral(TEST_DATA_DIR "/") + nome);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text)) << nome.toStdString();
+    QByteArray dati(Records * Record, '\0');
+    QTextStream in(&f);
+    while (!in.atEnd()) {
+        const QString riga = in.readLine().trimmed();
+        if (riga.isEmpty() || riga.startsWith(QLatin1Char('#')))
+            continue;
+        const int duepunti = riga.indexOf(QLatin1Char(':'));
+        const int rec = riga.left(duepunti).toInt();
+        const QByteArray byte = QByteArray::fromHex(riga.mid(duepunti + 1).toLatin1());
+        EXPECT_LE(byte.size(), Record) << "record " << rec;
+        std::memcpy(dati.data() + (rec - 1) * Record, byte.constData(), byte.size());
+    }
+    return dati;
+}
+
+inline QByteArray Scrivi(const ModOrvantoSL &p, const QString &versione = Versione)
+{
+    QBuffer b;
+    b.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(ScriviDatiProgetto(b, p, versione));
+    return b.data();
+}
+
+inline LetturaProgetto Leggi(const QByteArray &dati, ModOrvantoSL &p)
+{
+    QByteArray copia = dati;
+    QBuffer b(&copia);
+    b.open(QIODevice::ReadOnly);
+    return LeggiDatiProgetto(b, p, Versione);
+}
+
+inline QByteArray RecordDi(const QByteArray &file, int rec)
+{
+    return file.mid((rec - 1) * Record, Record);
+}
+
+inline void AttendiUguali(const ModOrvantoSL &a, const ModOrvantoSL &b)
+{
+    for (size_t i = 0; i < Reali.size(); ++i)
+        EXPECT_EQ(a.*Reali[i], b.*Reali[i]) << "float field " << i;
+    for (size_t i = 0; i < Interi16.size(); ++i)
+        EXPECT_EQ(a.*Interi16[i], b.*Interi16[i]) << "int16 field " << i;
+    for (size_t i = 0; i < Interi32.size(); ++i)
+        EXPECT_EQ(a.*Interi32[i], b.*Interi32[i]) << "int32 field " << i;
+    for (size_t i = 0; i < Testi.size(); ++i)
+        EXPECT_EQ(a.*Testi[i], b.*Testi[i]) << "text field " << i;
+    for (size_t i = 0; i < ListeReali.size(); ++i)
+        EXPECT_EQ(a.*ListeReali[i], b.*ListeReali[i]) << "float list " << i;
+    for (size_t i = 0; i < ListeTesti.size(); ++i)
+        EXPECT_EQ(a.*ListeTesti[i], b.*ListeTesti[i]) << "text list " << i;
+    EXPECT_EQ(a.ClasseRugosita, b.ClasseRugosita);
+    EXPECT_EQ(a.CatEsposizione, b.CatEsposizione);
+    for (auto m : {&ModOrvantoSL::TipoVincolo, &ModOrvantoSL::DivMomentoEstremi, &ModOrvantoSL::DivMomentoMezzeria}) {
+        EXPECT_EQ((a.*m).typeId(), (b.*m).typeId());
+        EXPECT_EQ(a.*m, b.*m);
+    }
+}
+
+// A device holding `dati` that fails once `limite` bytes have gone through it.
+class DispositivoGuasto : public QIODevice
+{
+public:
+    DispositivoGuasto(qint64 limite, QByteArray dati = {}) : m_limite(limite), m_dati(std::move(dati)) {}
+
+    QByteArray scritti;
+
+protected:
+    qint64 readData(char *data, qint64 max) override
+    {
+        const qint64 n = qMin(max, qMin<qint64>(m_limite, m_dati.size()) - m_pos);
+        if (n <= 0) {
+            setErrorString(QStringLiteral("guasto del disco simulato"));
+            return -1;
+        }
+        std::memcpy(data, m_dati.constData() + m_pos, n);
+        m_pos += n;
+        return n;
+    }
+    qint64 writeData(const char *data, qint64 len) override
+    {
+        const qint64 n = qMin(len, m_limite - scritti.size());
+        if (n <= 0) {
+            setErrorString(QStringLiteral("guasto del disco simulato"));
+            return -1;
+        }
+        scritti.append(data, n);
+        return n;
+    }
+
+private:
+    qint64 m_limite;
+    QByteArray m_dati;
+    qint64 m_pos = 0;
+};
+
+} // namespace SupportoFileProgetto
