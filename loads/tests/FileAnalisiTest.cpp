@@ -48,9 +48,9 @@ QByteArray RecordDi(const QByteArray &file, int rec)
 BoxCarichi BoxVuoti()
 {
     BoxCarichi b;
-    for (auto &t : b.txtPerm)
+    for (auto &t : b.valorePermanente)
         t.clear();
-    for (auto &t : b.txtVLD)
+    for (auto &t : b.valoreLungaDurata)
         t.clear();
     return b;
 }
@@ -59,14 +59,14 @@ BoxCarichi BoxVuoti()
 BoxCarichi BoxRiga12()
 {
     BoxCarichi b = BoxVuoti();
-    b.chkPerm[1] = true;
-    b.txtPerm[1] = QStringLiteral("0,30");
-    b.txtPerm[2] = QStringLiteral("0,50");
-    b.chkPerm[10] = true;
-    b.txtPerm[10] = QStringLiteral("1,20");
-    b.chkLD[2] = true;
-    b.txtVLD[2] = QStringLiteral("1,5");
-    b.Text2[12] = QStringLiteral(" 6,00 ");
+    b.permanenteIncluso[1] = true;
+    b.valorePermanente[1] = QStringLiteral("0,30");
+    b.valorePermanente[2] = QStringLiteral("0,50");
+    b.permanenteIncluso[10] = true;
+    b.valorePermanente[10] = QStringLiteral("1,20");
+    b.lungaDurataInclusa[2] = true;
+    b.valoreLungaDurata[2] = QStringLiteral("1,5");
+    b.distribuitoCategoria[12] = QStringLiteral(" 6,00 ");
     ScegliCategoria(b, 12);
     return b;
 }
@@ -93,13 +93,13 @@ ModOrvantoSL RecordRiga12()
 BoxCarichi BoxRiga19()
 {
     BoxCarichi b = BoxVuoti();
-    b.chkPerm[13] = true;
-    b.txtPerm[13] = QStringLiteral("0,12");
-    b.chkLD[5] = true;
-    b.txtVLD[5] = QStringLiteral("2");
-    b.Text14 = QStringLiteral("  Sala è prove ");
-    b.Text2[19] = QStringLiteral("3,5");
-    b.Text3[19] = QStringLiteral("4");
+    b.permanenteIncluso[13] = true;
+    b.valorePermanente[13] = QStringLiteral("0,12");
+    b.lungaDurataInclusa[5] = true;
+    b.valoreLungaDurata[5] = QStringLiteral("2");
+    b.nomeCategoriaLibera = QStringLiteral("  Sala è prove ");
+    b.distribuitoCategoria[19] = QStringLiteral("3,5");
+    b.concentratoCategoria[19] = QStringLiteral("4");
     ScegliCategoria(b, 19);
     return b;
 }
@@ -224,58 +224,58 @@ TEST(FileAnalisi, WritesTheHandMadeFilesByteForByte)
 TEST(FileAnalisi, ReadsTheHandMadeFilesIntoTheBoxes)
 {
     BoxCarichi b;
-    b.txtLD[2] = QStringLiteral("descrizione tenuta");
-    b.Text2[3] = QStringLiteral("9,99"); // a row not in the file keeps its boxes
-    b.Text25 = QStringLiteral("12");     // wind parameters are not in the file
-    b.Text18 = QStringLiteral("0");
+    b.descrizioneLungaDurata[2] = QStringLiteral("descrizione tenuta");
+    b.distribuitoCategoria[3] = QStringLiteral("9,99"); // a row not in the file keeps its boxes
+    b.distanzaMare = QStringLiteral("12");              // wind parameters are not in the file
+    b.parapetto = QStringLiteral("0");
     LetturaAnalisi l = Leggi(LeggiHex(QStringLiteral("analisi-riga12.hex"), 53));
     ASSERT_EQ(l.esito, LetturaAnalisi::Esito::Letto) << l.errore.toStdString();
     EXPECT_FALSE(l.altraVersione);
     ApplicaDatiLetti(l.dati, b);
-    EXPECT_TRUE(b.chkPerm[1]);
-    EXPECT_FALSE(b.chkPerm[2]);
-    EXPECT_EQ(b.txtPerm[2], QStringLiteral("0,50"));
-    EXPECT_EQ(b.txtPerm[3], QString()); // an empty text is read as such
-    EXPECT_EQ(b.txtValPerm, QStringLiteral("1,5"));
-    EXPECT_EQ(b.txtValLD, QStringLiteral("1,5"));
-    EXPECT_EQ(b.txtLD[2], QStringLiteral("descrizione tenuta"));
+    EXPECT_TRUE(b.permanenteIncluso[1]);
+    EXPECT_FALSE(b.permanenteIncluso[2]);
+    EXPECT_EQ(b.valorePermanente[2], QStringLiteral("0,50"));
+    EXPECT_EQ(b.valorePermanente[3], QString()); // an empty text is read as such
+    EXPECT_EQ(b.sommaPermanenti, QStringLiteral("1,5"));
+    EXPECT_EQ(b.sommaLungaDurata, QStringLiteral("1,5"));
+    EXPECT_EQ(b.descrizioneLungaDurata[2], QStringLiteral("descrizione tenuta"));
     EXPECT_EQ(b.rigaCategoria, 12);
-    EXPECT_EQ(b.Text2[12], QStringLiteral("6,00"));
-    EXPECT_EQ(b.Text11, QStringLiteral("6,00"));
-    EXPECT_EQ(b.Text12, QStringLiteral("7,00"));
-    EXPECT_EQ(b.Text2[3], QStringLiteral("9,99"));
-    EXPECT_TRUE(b.CheckNeve);
-    EXPECT_EQ(b.Text6, QStringLiteral("qs = 1,17 kN/m²"));
-    EXPECT_EQ(b.txtCarNeve, QStringLiteral("1,17"));
-    EXPECT_EQ(b.Text7, QStringLiteral("750"));
-    EXPECT_EQ(b.Text8, QStringLiteral("II"));
-    EXPECT_EQ(b.Text9, QStringLiteral("0,4"));
-    EXPECT_EQ(b.Text17, QStringLiteral("2"));
-    EXPECT_EQ(b.Text18, QStringLiteral("1")); // the snow button reads the same flag as "Registra"
-    EXPECT_EQ(b.Text20, QStringLiteral("SI"));
-    EXPECT_TRUE(b.CheckVento);
-    EXPECT_EQ(b.Text15, QStringLiteral("P = 0,47 kN/m² — vento"));
-    EXPECT_EQ(b.txtCarVento, QStringLiteral("0,47"));
-    EXPECT_EQ(b.Text25, QStringLiteral("12"));
+    EXPECT_EQ(b.distribuitoCategoria[12], QStringLiteral("6,00"));
+    EXPECT_EQ(b.distribuitoScelto, QStringLiteral("6,00"));
+    EXPECT_EQ(b.concentratoScelto, QStringLiteral("7,00"));
+    EXPECT_EQ(b.distribuitoCategoria[3], QStringLiteral("9,99"));
+    EXPECT_TRUE(b.neveInclusa);
+    EXPECT_EQ(b.descrizioneNeve, QStringLiteral("qs = 1,17 kN/m²"));
+    EXPECT_EQ(b.caricoNeve, QStringLiteral("1,17"));
+    EXPECT_EQ(b.altitudine, QStringLiteral("750"));
+    EXPECT_EQ(b.zonaNeve, QStringLiteral("II"));
+    EXPECT_EQ(b.coefficienteForma, QStringLiteral("0,4"));
+    EXPECT_EQ(b.falde, QStringLiteral("2"));
+    EXPECT_EQ(b.parapetto, QStringLiteral("1")); // the snow button reads the same flag as "Registra"
+    EXPECT_EQ(b.parapettoSiNo, QStringLiteral("SI"));
+    EXPECT_TRUE(b.ventoIncluso);
+    EXPECT_EQ(b.descrizioneVento, QStringLiteral("P = 0,47 kN/m² — vento"));
+    EXPECT_EQ(b.caricoVento, QStringLiteral("0,47"));
+    EXPECT_EQ(b.distanzaMare, QStringLiteral("12"));
 
     l = Leggi(LeggiHex(QStringLiteral("analisi-riga19.hex"), 54));
     ASSERT_EQ(l.esito, LetturaAnalisi::Esito::Letto) << l.errore.toStdString();
     ApplicaDatiLetti(l.dati, b);
-    EXPECT_FALSE(b.chkPerm[1]);
+    EXPECT_FALSE(b.permanenteIncluso[1]);
     EXPECT_EQ(b.rigaCategoria, 19);
-    EXPECT_EQ(b.Text14, QStringLiteral("Sala è prove"));
-    EXPECT_EQ(b.Text11, QStringLiteral("3,5"));
-    EXPECT_EQ(b.Text12, QStringLiteral("4"));
-    EXPECT_FALSE(b.CheckNeve);
-    EXPECT_FALSE(b.CheckVento);
-    EXPECT_EQ(b.Text6, QStringLiteral("Neve — Città"));
-    EXPECT_EQ(b.Text7, QStringLiteral("1200"));
-    EXPECT_EQ(b.Text8, QStringLiteral("Ia"));
-    EXPECT_EQ(b.Text10, QStringLiteral("0,9"));
-    EXPECT_EQ(b.Text16, QStringLiteral("1,1"));
-    EXPECT_EQ(b.txtCarVento, QStringLiteral("2,5"));
-    EXPECT_EQ(b.Text18, QStringLiteral("0"));
-    EXPECT_EQ(b.Text20, QStringLiteral("NO"));
+    EXPECT_EQ(b.nomeCategoriaLibera, QStringLiteral("Sala è prove"));
+    EXPECT_EQ(b.distribuitoScelto, QStringLiteral("3,5"));
+    EXPECT_EQ(b.concentratoScelto, QStringLiteral("4"));
+    EXPECT_FALSE(b.neveInclusa);
+    EXPECT_FALSE(b.ventoIncluso);
+    EXPECT_EQ(b.descrizioneNeve, QStringLiteral("Neve — Città"));
+    EXPECT_EQ(b.altitudine, QStringLiteral("1200"));
+    EXPECT_EQ(b.zonaNeve, QStringLiteral("Ia"));
+    EXPECT_EQ(b.esposizioneNeve, QStringLiteral("0,9"));
+    EXPECT_EQ(b.coefficienteTermico, QStringLiteral("1,1"));
+    EXPECT_EQ(b.caricoVento, QStringLiteral("2,5"));
+    EXPECT_EQ(b.parapetto, QStringLiteral("0"));
+    EXPECT_EQ(b.parapettoSiNo, QStringLiteral("NO"));
 }
 
 TEST(FileAnalisi, RoundTripForEveryKindOfRow)
@@ -385,13 +385,13 @@ TEST(FileAnalisi, DamagedFilesAreRefusedNamingTheRecord)
 TEST(FileAnalisi, TextsFillingTheirRecordRoundTrip)
 {
     BoxCarichi b = BoxRiga12();
-    b.txtPerm[1] = QString(126, QChar(0x00E8)); // è, one byte each: the whole record
-    b.Text14 = QString(126, QLatin1Char('x'));
+    b.valorePermanente[1] = QString(126, QChar(0x00E8)); // è, one byte each: the whole record
+    b.nomeCategoriaLibera = QString(126, QLatin1Char('x'));
     ScegliCategoria(b, 19);
     const LetturaAnalisi l = Leggi(Scrivi(DatiDaSalvare(b, RecordRiga12())));
     ASSERT_EQ(l.esito, LetturaAnalisi::Esito::Letto) << l.errore.toStdString();
-    EXPECT_EQ(l.dati.valPermanenti[1], b.txtPerm[1]);
-    EXPECT_EQ(l.dati.nomeCategoria, b.Text14);
+    EXPECT_EQ(l.dati.valPermanenti[1], b.valorePermanente[1]);
+    EXPECT_EQ(l.dati.nomeCategoria, b.nomeCategoriaLibera);
     EXPECT_EQ(l.dati.valPermanenti[2], QStringLiteral("0,50")); // the next record is untouched
 }
 
@@ -407,22 +407,23 @@ TEST(FileAnalisi, TextsTheFileCannotHoldAreRefusedNamingTheField)
     } casi[] = {
         {"free name of 200 characters",
          [](BoxCarichi &b, ModOrvantoSL &) {
-             b.Text14 = QString(200, QLatin1Char('n'));
+             b.nomeCategoriaLibera = QString(200, QLatin1Char('n'));
              ScegliCategoria(b, 19);
          },
          "Nome della categoria d'uso", "lungo 200 caratteri"},
         {"free name outside the code page",
          [](BoxCarichi &b, ModOrvantoSL &) {
-             b.Text14 = QString::fromUtf8("Sala Ω ≥ 5");
+             b.nomeCategoriaLibera = QString::fromUtf8("Sala Ω ≥ 5");
              ScegliCategoria(b, 19);
          },
          "Nome della categoria d'uso", "(Ω≥)"},
-        {"item value", [](BoxCarichi &b, ModOrvantoSL &) { b.txtPerm[7] = QString::fromUtf8("0,5 ≈"); },
+        {"item value", [](BoxCarichi &b, ModOrvantoSL &) { b.valorePermanente[7] = QString::fromUtf8("0,5 ≈"); },
          "Valore del carico permanente 7", "(≈)"},
-        {"long-duration value", [](BoxCarichi &b, ModOrvantoSL &) { b.txtVLD[2] = QString(127, QLatin1Char('1')); },
+        {"long-duration value",
+         [](BoxCarichi &b, ModOrvantoSL &) { b.valoreLungaDurata[2] = QString(127, QLatin1Char('1')); },
          "Valore del carico variabile di lunga durata 2", "al più 126"},
         {"distributed value of the row",
-         [](BoxCarichi &b, ModOrvantoSL &) { b.Text2[12] = QString::fromUtf8("2,00 kN/m² ±5 ∑"); },
+         [](BoxCarichi &b, ModOrvantoSL &) { b.distribuitoCategoria[12] = QString::fromUtf8("2,00 kN/m² ±5 ∑"); },
          "Carico ripartito della categoria d'uso", "(∑)"},
         {"snow description", [](BoxCarichi &, ModOrvantoSL &p) { p.DescrCaricoNeve = QString::fromUtf8("qs = μ·qsk"); },
          "Descrizione del carico da neve", "(μ)"},
@@ -521,8 +522,8 @@ TEST_F(FileSuDisco, OpenFillsTheBoxesOnlyFromAWholeGoodFile)
     EXPECT_TRUE(e.messaggi[0].testo.startsWith(
         QStringLiteral("File danneggiato o file non contenente Analisi Carichi Solaio.\nRecord 46:")))
         << e.messaggi[0].testo.toStdString();
-    EXPECT_EQ(b.txtPerm, prima.txtPerm);
-    EXPECT_EQ(b.chkPerm, prima.chkPerm);
+    EXPECT_EQ(b.valorePermanente, prima.valorePermanente);
+    EXPECT_EQ(b.permanenteIncluso, prima.permanenteIncluso);
     EXPECT_EQ(b.rigaCategoria, 19);
     EXPECT_EQ(b.NomeFileAnalisi, QStringLiteral("Senza Nome"));
 
@@ -538,7 +539,7 @@ TEST_F(FileSuDisco, OpenFillsTheBoxesOnlyFromAWholeGoodFile)
     EXPECT_TRUE(e.messaggi[0].testo.startsWith(
         QStringLiteral("File danneggiato o file non contenente Analisi Carichi Solaio.\nRecord 1:")))
         << e.messaggi[0].testo.toStdString();
-    EXPECT_EQ(b.txtPerm, prima.txtPerm);
+    EXPECT_EQ(b.valorePermanente, prima.valorePermanente);
     EXPECT_EQ(b.NomeFileAnalisi, QStringLiteral("Senza Nome"));
 
     // Missing file.
@@ -554,7 +555,7 @@ TEST_F(FileSuDisco, OpenFillsTheBoxesOnlyFromAWholeGoodFile)
     EXPECT_TRUE(e.messaggi.isEmpty());
     EXPECT_EQ(b.NomeFileAnalisi, buono);
     EXPECT_EQ(b.rigaCategoria, 12);
-    EXPECT_TRUE(b.chkPerm[10]);
+    EXPECT_TRUE(b.permanenteIncluso[10]);
 }
 
 TEST_F(FileSuDisco, AFailedSaveKeepsTheOldFile)
@@ -599,7 +600,7 @@ TEST_F(FileSuDisco, ATextTheFileCannotHoldStopsTheSaveAndKeepsTheOldFile)
 
     BoxCarichi altro = BoxRiga19();
     altro.NomeFileAnalisi = QStringLiteral("Senza Nome");
-    altro.Text14 = QString::fromUtf8("Sala Ω");
+    altro.nomeCategoriaLibera = QString::fromUtf8("Sala Ω");
     const EsitoFileAnalisi e = SalvaAnalisi(file, altro, RecordRiga19());
     EXPECT_FALSE(e.riuscito);
     ASSERT_EQ(e.messaggi.size(), 1);

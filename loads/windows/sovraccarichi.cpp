@@ -293,7 +293,7 @@ void sovraccarichi::creaPermanenti(QWidget *pagina)
         lblPerm[i] = new QLabel(DidascaliaPermanente(i), Frame2);
         lblPerm[i]->setObjectName(QStringLiteral("lblPerm_%1").arg(i));
         lblPerm[i]->installEventFilter(this);
-        txtPerm[i] = casella(Frame2, QStringLiteral("txtPerm_%1").arg(i), BoxCarichi().txtPerm[i]);
+        txtPerm[i] = casella(Frame2, QStringLiteral("txtPerm_%1").arg(i), BoxCarichi().valorePermanente[i]);
         txtPerm[i]->setEnabled(false);
         txtPerm[i]->installEventFilter(this);
         LimitaTestoFile(txtPerm[i], FormatoProgetto::MaxTesto);
@@ -391,8 +391,8 @@ void sovraccarichi::creaMediaDurata(QWidget *pagina)
         Option1[i]->setObjectName(QStringLiteral("Option1_%1").arg(i));
         Option1[i]->installEventFilter(this);
         m_categorie->addButton(Option1[i], i);
-        Text2[i] = casella(Frame5, QStringLiteral("Text2_%1").arg(i), progetto.Text2[i]);
-        Text3[i] = casella(Frame5, QStringLiteral("Text3_%1").arg(i), progetto.Text3[i]);
+        Text2[i] = casella(Frame5, QStringLiteral("Text2_%1").arg(i), progetto.distribuitoCategoria[i]);
+        Text3[i] = casella(Frame5, QStringLiteral("Text3_%1").arg(i), progetto.concentratoCategoria[i]);
         for (QLineEdit *t : {Text2[i], Text3[i]}) {
             t->setEnabled(false);
             t->installEventFilter(this);
@@ -485,14 +485,14 @@ void sovraccarichi::creaBreveDurata(QWidget *pagina)
         QString testo;
     };
     const Parametro neve[] = {
-        {&Text7, "Text7", "Hslm", progetto.Text7},
-        {&Text8, "Text8", "Zona", progetto.Text8},
-        {&Text9, "Text9", "Coefficiente di Forma Cop. \xce\xbc", progetto.Text9},
-        {&Text10, "Text10", "Coefficiente di Esposizione Ce", progetto.Text10},
-        {&Text16, "Text16", "Coefficiente Termico          Ct", progetto.Text16},
-        {&Text17, "Text17", "N\xc2\xb0 Falde", progetto.Text17},
-        {&Text18, "Text18", "", progetto.Text18},
-        {&Text20, "Text20", "Parapetto", progetto.Text20},
+        {&Text7, "Text7", "Hslm", progetto.altitudine},
+        {&Text8, "Text8", "Zona", progetto.zonaNeve},
+        {&Text9, "Text9", "Coefficiente di Forma Cop. \xce\xbc", progetto.coefficienteForma},
+        {&Text10, "Text10", "Coefficiente di Esposizione Ce", progetto.esposizioneNeve},
+        {&Text16, "Text16", "Coefficiente Termico          Ct", progetto.coefficienteTermico},
+        {&Text17, "Text17", "N\xc2\xb0 Falde", progetto.falde},
+        {&Text18, "Text18", "", progetto.parapetto},
+        {&Text20, "Text20", "Parapetto", progetto.parapettoSiNo},
     };
     int r = 0;
     for (const Parametro &p : neve) {
@@ -504,11 +504,16 @@ void sovraccarichi::creaBreveDurata(QWidget *pagina)
     Frame6->setObjectName(QStringLiteral("Frame6"));
     auto *gVento = new QGridLayout(Frame6);
     const Parametro vento[] = {
-        {&Text23, "Text23", "Zona", progetto.Text23},     {&Text24, "Text24", "ClasseRug", progetto.Text24},
-        {&Text25, "Text25", "DistMare", progetto.Text25}, {&Text26, "Text26", "Hedif", progetto.Text26},
-        {&Text27, "Text27", "Categ", progetto.Text27},    {&Text30, "Text30", "Cesp", progetto.Text30},
-        {&Text32, "Text32", "Ct", progetto.Text32},       {&Text22, "Text22", "Cd", progetto.Text22},
-        {&Text28, "Text28", "Cp", progetto.Text28},       {&Text31, "Text31", "Vb", progetto.Text31},
+        {&Text23, "Text23", "Zona", progetto.zonaVento},
+        {&Text24, "Text24", "ClasseRug", progetto.classeRugosita},
+        {&Text25, "Text25", "DistMare", progetto.distanzaMare},
+        {&Text26, "Text26", "Hedif", progetto.altezzaEdificio},
+        {&Text27, "Text27", "Categ", progetto.categoriaEsposizione},
+        {&Text30, "Text30", "Cesp", progetto.esposizioneVento},
+        {&Text32, "Text32", "Ct", progetto.coefficienteTopografia},
+        {&Text22, "Text22", "Cd", progetto.coefficienteDinamico},
+        {&Text28, "Text28", "Cp", progetto.coefficientePressione},
+        {&Text31, "Text31", "Vb", progetto.velocitaRiferimento},
     };
     r = 0;
     for (const Parametro &p : vento) {
@@ -606,51 +611,51 @@ BoxCarichi sovraccarichi::box() const
 {
     BoxCarichi b;
     for (int i = 1; i <= NumPermanenti; ++i) {
-        b.chkPerm[i] = chkPerm[i]->isChecked();
-        b.txtPerm[i] = txtPerm[i]->text();
+        b.permanenteIncluso[i] = chkPerm[i]->isChecked();
+        b.valorePermanente[i] = txtPerm[i]->text();
     }
-    b.Combo1 = Combo1->currentIndex();
+    b.classeTramezzi = Combo1->currentIndex();
     for (int i = 1; i <= 3; ++i)
-        b.txtDescrPerm[i] = txtDescrPerm[i]->text();
-    b.txtValPerm = txtValPerm->text();
+        b.descrizionePermanente[i] = txtDescrPerm[i]->text();
+    b.sommaPermanenti = txtValPerm->text();
     for (int i = 1; i <= NumVarLunga; ++i) {
-        b.chkLD[i] = chkLD[i]->isChecked();
-        b.txtLD[i] = txtLD[i]->text();
-        b.txtVLD[i] = txtVLD[i]->text();
+        b.lungaDurataInclusa[i] = chkLD[i]->isChecked();
+        b.descrizioneLungaDurata[i] = txtLD[i]->text();
+        b.valoreLungaDurata[i] = txtVLD[i]->text();
     }
-    b.txtValLD = txtValLD->text();
+    b.sommaLungaDurata = txtValLD->text();
     b.rigaCategoria = std::max(0, m_categorie->checkedId());
     for (int i = 1; i <= NumCategorie; ++i) {
-        b.Text2[i] = Text2[i]->text();
-        b.Text3[i] = Text3[i]->text();
+        b.distribuitoCategoria[i] = Text2[i]->text();
+        b.concentratoCategoria[i] = Text3[i]->text();
     }
-    b.Text14 = Text14->text();
-    b.Text11 = Text11->text();
-    b.Text12 = Text12->text();
-    b.CheckNeve = CheckNeve->isChecked();
-    b.Text6 = Text6->text();
-    b.txtCarNeve = txtCarNeve->text();
-    b.CheckVento = CheckVento->isChecked();
-    b.Text15 = Text15->text();
-    b.txtCarVento = txtCarVento->text();
-    b.Text7 = Text7->text();
-    b.Text8 = Text8->text();
-    b.Text9 = Text9->text();
-    b.Text10 = Text10->text();
-    b.Text16 = Text16->text();
-    b.Text17 = Text17->text();
-    b.Text18 = Text18->text();
-    b.Text20 = Text20->text();
-    b.Text23 = Text23->text();
-    b.Text24 = Text24->text();
-    b.Text25 = Text25->text();
-    b.Text26 = Text26->text();
-    b.Text27 = Text27->text();
-    b.Text30 = Text30->text();
-    b.Text32 = Text32->text();
-    b.Text22 = Text22->text();
-    b.Text28 = Text28->text();
-    b.Text31 = Text31->text();
+    b.nomeCategoriaLibera = Text14->text();
+    b.distribuitoScelto = Text11->text();
+    b.concentratoScelto = Text12->text();
+    b.neveInclusa = CheckNeve->isChecked();
+    b.descrizioneNeve = Text6->text();
+    b.caricoNeve = txtCarNeve->text();
+    b.ventoIncluso = CheckVento->isChecked();
+    b.descrizioneVento = Text15->text();
+    b.caricoVento = txtCarVento->text();
+    b.altitudine = Text7->text();
+    b.zonaNeve = Text8->text();
+    b.coefficienteForma = Text9->text();
+    b.esposizioneNeve = Text10->text();
+    b.coefficienteTermico = Text16->text();
+    b.falde = Text17->text();
+    b.parapetto = Text18->text();
+    b.parapettoSiNo = Text20->text();
+    b.zonaVento = Text23->text();
+    b.classeRugosita = Text24->text();
+    b.distanzaMare = Text25->text();
+    b.altezzaEdificio = Text26->text();
+    b.categoriaEsposizione = Text27->text();
+    b.esposizioneVento = Text30->text();
+    b.coefficienteTopografia = Text32->text();
+    b.coefficienteDinamico = Text22->text();
+    b.coefficientePressione = Text28->text();
+    b.velocitaRiferimento = Text31->text();
     b.NomeFileAnalisi = m_nomeFileAnalisi;
     return b;
 }
@@ -659,17 +664,28 @@ void sovraccarichi::applica(const BoxCarichi &b)
 {
     // Parameter boxes first: the rows and the total read them.
     const std::pair<QLineEdit *, const QString *> parametri[] = {
-        {Text7, &b.Text7},   {Text8, &b.Text8},
-        {Text9, &b.Text9},   {Text10, &b.Text10},
-        {Text16, &b.Text16}, {Text17, &b.Text17},
-        {Text18, &b.Text18}, {Text20, &b.Text20},
-        {Text23, &b.Text23}, {Text24, &b.Text24},
-        {Text25, &b.Text25}, {Text26, &b.Text26},
-        {Text27, &b.Text27}, {Text30, &b.Text30},
-        {Text32, &b.Text32}, {Text22, &b.Text22},
-        {Text28, &b.Text28}, {Text31, &b.Text31},
-        {Text6, &b.Text6},   {txtCarNeve, &b.txtCarNeve},
-        {Text15, &b.Text15}, {txtCarVento, &b.txtCarVento},
+        {Text7, &b.altitudine},
+        {Text8, &b.zonaNeve},
+        {Text9, &b.coefficienteForma},
+        {Text10, &b.esposizioneNeve},
+        {Text16, &b.coefficienteTermico},
+        {Text17, &b.falde},
+        {Text18, &b.parapetto},
+        {Text20, &b.parapettoSiNo},
+        {Text23, &b.zonaVento},
+        {Text24, &b.classeRugosita},
+        {Text25, &b.distanzaMare},
+        {Text26, &b.altezzaEdificio},
+        {Text27, &b.categoriaEsposizione},
+        {Text30, &b.esposizioneVento},
+        {Text32, &b.coefficienteTopografia},
+        {Text22, &b.coefficienteDinamico},
+        {Text28, &b.coefficientePressione},
+        {Text31, &b.velocitaRiferimento},
+        {Text6, &b.descrizioneNeve},
+        {txtCarNeve, &b.caricoNeve},
+        {Text15, &b.descrizioneVento},
+        {txtCarVento, &b.caricoVento},
     };
     for (const auto &[box, testo] : parametri)
         impostaTesto(box, *testo);
@@ -677,24 +693,24 @@ void sovraccarichi::applica(const BoxCarichi &b)
     mostraNomeFile();
 
     // The class before item 10's value: choosing it writes its own value into the item.
-    Combo1->setCurrentIndex(b.Combo1 >= 0 && b.Combo1 < NumClassiTramezzi ? b.Combo1 : -1);
+    Combo1->setCurrentIndex(b.classeTramezzi >= 0 && b.classeTramezzi < NumClassiTramezzi ? b.classeTramezzi : -1);
     for (int i = 1; i <= NumPermanenti; ++i) {
-        impostaSpunta(chkPerm[i], b.chkPerm[i]);
-        impostaTesto(txtPerm[i], b.txtPerm[i]);
+        impostaSpunta(chkPerm[i], b.permanenteIncluso[i]);
+        impostaTesto(txtPerm[i], b.valorePermanente[i]);
     }
     for (int i = 1; i <= 3; ++i)
-        impostaTesto(txtDescrPerm[i], b.txtDescrPerm[i]);
+        impostaTesto(txtDescrPerm[i], b.descrizionePermanente[i]);
     for (int i = 1; i <= NumVarLunga; ++i) {
-        impostaSpunta(chkLD[i], b.chkLD[i]);
-        impostaTesto(txtLD[i], b.txtLD[i]);
-        impostaTesto(txtVLD[i], b.txtVLD[i]);
+        impostaSpunta(chkLD[i], b.lungaDurataInclusa[i]);
+        impostaTesto(txtLD[i], b.descrizioneLungaDurata[i]);
+        impostaTesto(txtVLD[i], b.valoreLungaDurata[i]);
     }
 
     for (int i = 1; i <= NumCategorie; ++i) {
-        impostaTesto(Text2[i], b.Text2[i]);
-        impostaTesto(Text3[i], b.Text3[i]);
+        impostaTesto(Text2[i], b.distribuitoCategoria[i]);
+        impostaTesto(Text3[i], b.concentratoCategoria[i]);
     }
-    impostaTesto(Text14, b.Text14);
+    impostaTesto(Text14, b.nomeCategoriaLibera);
     const int riga = b.rigaCategoria >= 1 && b.rigaCategoria <= NumCategorie ? b.rigaCategoria : 0;
     if (riga == 0) {
         if (m_categorie->checkedButton()) {
@@ -706,13 +722,13 @@ void sovraccarichi::applica(const BoxCarichi &b)
     } else {
         Option1[riga]->setChecked(true);
     }
-    impostaTesto(Text11, b.Text11);
-    impostaTesto(Text12, b.Text12);
+    impostaTesto(Text11, b.distribuitoScelto);
+    impostaTesto(Text12, b.concentratoScelto);
 
-    impostaSpunta(CheckNeve, b.CheckNeve);
-    impostaSpunta(CheckVento, b.CheckVento);
-    impostaTesto(txtValPerm, b.txtValPerm);
-    impostaTesto(txtValLD, b.txtValLD);
+    impostaSpunta(CheckNeve, b.neveInclusa);
+    impostaSpunta(CheckVento, b.ventoIncluso);
+    impostaTesto(txtValPerm, b.sommaPermanenti);
+    impostaTesto(txtValLD, b.sommaLungaDurata);
     aggQtot();
 }
 
@@ -940,10 +956,10 @@ bool sovraccarichi::Command1_Click()
         MsgBox(esito.messaggio, Pulsanti::Ok, Icona::Critico, esito.titolo);
     }
     // A total that was no number is shown as the 0 recorded.
-    impostaTesto(txtValPerm, b.txtValPerm);
-    impostaTesto(txtValLD, b.txtValLD);
-    impostaTesto(Text11, b.Text11);
-    impostaTesto(Text12, b.Text12);
+    impostaTesto(txtValPerm, b.sommaPermanenti);
+    impostaTesto(txtValLD, b.sommaLungaDurata);
+    impostaTesto(Text11, b.distribuitoScelto);
+    impostaTesto(Text12, b.concentratoScelto);
 
     Command1->setText(QStringLiteral("Registra Modifica"));
     Command1->setEnabled(false);

@@ -252,11 +252,11 @@ void sovrcar_neve::Form_Load()
 
 void sovrcar_neve::Riempi(const FinestraNeve &f)
 {
-    Text7->setText(f.Text7);
-    Text3->setText(f.Text3);
-    Text4->setText(f.Text4);
-    Text5->setText(f.Text5);
-    Text9->setText(f.Text9);
+    Text7->setText(f.altitudine);
+    Text3->setText(f.esposizione);
+    Text4->setText(f.coefficienteTermico);
+    Text5->setText(f.coefficienteForma);
+    Text9->setText(f.inclinazione);
     switch (f.zona) {
     case ZonaNeve::IAlpina: Option1->setChecked(true); break;
     case ZonaNeve::IMediterranea: Option9->setChecked(true); break;
@@ -276,11 +276,11 @@ FinestraNeve sovrcar_neve::Ingressi() const
         : Option9->isChecked()    ? ZonaNeve::IMediterranea
         : Option2->isChecked()    ? ZonaNeve::II
                                   : ZonaNeve::III;
-    f.Text7 = Text7->text();
-    f.Text3 = Text3->text();
-    f.Text4 = Text4->text();
-    f.Text5 = Text5->text();
-    f.Text9 = Text9->text();
+    f.altitudine = Text7->text();
+    f.esposizione = Text3->text();
+    f.coefficienteTermico = Text4->text();
+    f.coefficienteForma = Text5->text();
+    f.inclinazione = Text9->text();
     f.dueFalde = Option7->isChecked();
     f.parapetto = Option4->isChecked();
     return f;
@@ -295,12 +295,12 @@ void sovrcar_neve::Calcola_qs()
 {
     const RisultatoNeve r = ::Calcola_qs(Ingressi());
     // An altitude that gives no load leaves no stale result on show.
-    Text6->setText(r.Text6);
+    Text6->setText(r.lineaQsk);
     Text6->setCursorPosition(Text6->text().size());
-    Text2->setText(r.calcolato ? r.Text2 : QString());
-    Text8->setText(r.Text8);
+    Text2->setText(r.calcolato ? r.testoQsk : QString());
+    Text8->setText(r.descrizione);
     Text8->setCursorPosition(Text8->text().size());
-    Text1->setText(r.calcolato ? r.Text1 : QString());
+    Text1->setText(r.calcolato ? r.testoQs : QString());
 }
 
 void sovrcar_neve::DeterminaMiu()
@@ -310,7 +310,7 @@ void sovrcar_neve::DeterminaMiu()
         m_schizzoDueFalde = f.dueFalde;
         Picture5->impostaFunzione(f.dueFalde ? DisegnaDueFalde : DisegnaFaldaSingola);
     }
-    Text5->setText(f.Text5);
+    Text5->setText(f.coefficienteForma);
 }
 
 void sovrcar_neve::Text7_Change()

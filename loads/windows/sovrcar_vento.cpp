@@ -241,12 +241,12 @@ void sovrcar_vento::Riempi(const FinestraVento &f)
             OptClasse[i]->setChecked(true);
             break;
         }
-    Text7->setText(f.Text7);
-    Text4->setText(f.Text4);
-    Text3->setText(f.Text3);
-    Text5->setText(f.Text5);
-    Text15->setText(f.Text15);
-    Text16->setText(f.Text16);
+    Text7->setText(f.altitudine);
+    Text4->setText(f.distanzaMare);
+    Text3->setText(f.altezzaEdificio);
+    Text5->setText(f.coefficienteTopografia);
+    Text15->setText(f.coefficienteDinamico);
+    Text16->setText(f.coefficientePressione);
 }
 
 FinestraVento sovrcar_vento::Ingressi() const
@@ -264,12 +264,12 @@ FinestraVento sovrcar_vento::Ingressi() const
             f.classe = OptClasse[i]->text();
             break;
         }
-    f.Text7 = Text7->text();
-    f.Text3 = Text3->text();
-    f.Text4 = Text4->text();
-    f.Text5 = Text5->text();
-    f.Text15 = Text15->text();
-    f.Text16 = Text16->text();
+    f.altitudine = Text7->text();
+    f.altezzaEdificio = Text3->text();
+    f.distanzaMare = Text4->text();
+    f.coefficienteTopografia = Text5->text();
+    f.coefficienteDinamico = Text15->text();
+    f.coefficientePressione = Text16->text();
     return f;
 }
 
@@ -299,20 +299,20 @@ void sovrcar_vento::Calcola_P()
             SelezionaTesto(*box);
         return;
     }
-    Text10->setText(r.Text10);
-    Text11->setText(r.Text11);
-    Text13->setText(r.Text13);
-    Text6->setText(r.Text6);
+    Text10->setText(r.testoVb);
+    Text11->setText(r.testoCategoria);
+    Text13->setText(r.testoCe);
+    Text6->setText(r.lineaQr);
     Text6->setCursorPosition(Text6->text().size());
-    Text2->setText(r.Text2);
+    Text2->setText(r.testoQr);
     if (!r.completo) {
         lblAvviso->setText(r.erroreCategoria);
         lblAvviso->show();
         return;
     }
-    Text8->setText(r.Text8);
+    Text8->setText(r.descrizione);
     Text8->setCursorPosition(Text8->text().size());
-    Text1->setText(r.Text1);
+    Text1->setText(r.testoP);
 }
 
 void sovrcar_vento::Command1_Click()

@@ -290,15 +290,15 @@ TEST_F(Sovraccarichi, AppliedSnowReachesTheBoxesAndTheSwitch)
     ConsegnaNeve c;
     c.impostaHsl = true;
     c.Hsl = 500;
-    c.Text6 = QStringLiteral("qs = 1,2 kN/mq");
-    c.Text7 = QStringLiteral("500");
-    c.Text8 = QStringLiteral("II");
-    c.Text9 = QStringLiteral("0,8");
-    c.Text10 = QStringLiteral("1");
-    c.Text16 = QStringLiteral("1");
-    c.txtCarNeve = QStringLiteral("1,20");
-    c.Text17 = QStringLiteral("2");
-    c.Text18 = QStringLiteral("1");
+    c.descrizioneNeve = QStringLiteral("qs = 1,2 kN/mq");
+    c.altitudine = QStringLiteral("500");
+    c.zonaNeve = QStringLiteral("II");
+    c.coefficienteForma = QStringLiteral("0,8");
+    c.esposizioneNeve = QStringLiteral("1");
+    c.coefficienteTermico = QStringLiteral("1");
+    c.caricoNeve = QStringLiteral("1,20");
+    c.falde = QStringLiteral("2");
+    c.parapetto = QStringLiteral("1");
     w.applicaConsegna(c);
     EXPECT_EQ(Prog.ConNeve, 1);
     EXPECT_FLOAT_EQ(Prog.Hsl, 500.0f);
@@ -335,7 +335,7 @@ TEST_F(Sovraccarichi, NoOnCloseGivesUpOnlyTheUnrecordedEdits)
              ConsegnaVento c;
              c.impostaHsl = true;
              c.Hsl = 123;
-             c.txtCarVento = QStringLiteral("0,50");
+             c.caricoVento = QStringLiteral("0,50");
              w.applicaConsegna(c);
          },
          0, 0},
@@ -562,11 +562,11 @@ TEST_F(Sovraccarichi, InizializzaWritesTheCodeValuesOnceConfirmed)
     EXPECT_EQ(prompts.messaggi[0].titolo, QStringLiteral("Carichi da Normativa = D.M. 17/01/2018"));
     const ValoriNormativa &v = ValoriDaNormativa();
     for (int i = 1; i <= NumCategorie; ++i) {
-        EXPECT_EQ(w.Text2[i]->text(), v.Text2[i]) << i;
-        EXPECT_EQ(w.Text3[i]->text(), v.Text3[i]) << i;
+        EXPECT_EQ(w.Text2[i]->text(), v.distribuitoCategoria[i]) << i;
+        EXPECT_EQ(w.Text3[i]->text(), v.concentratoCategoria[i]) << i;
     }
     for (int i = 1; i <= 9; ++i)
-        EXPECT_EQ(w.txtPerm[i]->text(), v.txtPerm[i]) << i;
+        EXPECT_EQ(w.txtPerm[i]->text(), v.valorePermanente[i]) << i;
     EXPECT_EQ(w.txtPerm[10]->text(), QStringLiteral("2,00")); // the chosen class's value
     EXPECT_EQ(w.txtPerm[11]->text(), QStringLiteral("3"));    // free items stay
     // The totals show the chosen row.
@@ -666,8 +666,8 @@ TEST_F(Sovraccarichi, DamagedFileLeavesTheWindowAsItWas)
     EXPECT_TRUE(prompts.messaggi.last().testo.startsWith(
         QStringLiteral("File danneggiato o file non contenente Analisi Carichi Solaio.")));
     const BoxCarichi dopo = w.box();
-    EXPECT_EQ(dopo.chkPerm, prima.chkPerm);
-    EXPECT_EQ(dopo.txtPerm, prima.txtPerm);
+    EXPECT_EQ(dopo.permanenteIncluso, prima.permanenteIncluso);
+    EXPECT_EQ(dopo.valorePermanente, prima.valorePermanente);
     EXPECT_EQ(w.Text13->text(), QStringLiteral("Senza Nome"));
 
     // A file that cannot be read is named in its message.
