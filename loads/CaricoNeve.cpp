@@ -1,3 +1,5 @@
+// The snow calculation: zone captions, the altitude check, the shape coefficient, the
+// ground and roof loads with their formulas, and the hand-over of "Applica".
 #include "CaricoNeve.h"
 
 #include <cmath>

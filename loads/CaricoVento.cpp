@@ -1,3 +1,5 @@
+// The wind calculation: zone constants and captions, the exposure category and
+// coefficient, the kinetic and net pressures with their formulas, and the hand-over.
 #include "CaricoVento.h"
 
 #include <cmath>

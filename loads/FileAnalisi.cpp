@@ -1,3 +1,5 @@
+// Reading and writing the load-analysis file: the boxes into fixed records and back,
+// all-or-nothing, with the messages of the file commands.
 #include "FileAnalisi.h"
 #include "platform/SalvataggioSicuro.h"
 

@@ -1,3 +1,5 @@
+// The snow calculation: ground loads of every zone, the shape coefficient, the checks
+// of the boxes and the hand-over to the load window.
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"

@@ -1,3 +1,5 @@
+// The wind calculation: zone constants, exposure categories and coefficients, the
+// pressures, the checks of the boxes and the hand-over to the load window.
 #include <gtest/gtest.h>
 
 #include <cmath>

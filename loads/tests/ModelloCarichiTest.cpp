@@ -1,3 +1,5 @@
+// The load part of the project record: every field through the project file, and the
+// loads of an example project reaching the combinations of the verification.
 #include <gtest/gtest.h>
 
 #include <QBuffer>

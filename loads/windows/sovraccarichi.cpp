@@ -1,4 +1,4 @@
-// The load window: its construction, the boxes as a whole, the reactions to edits, the
+// The load window: its construction, loading and closing, the reactions to edits, the
 // snow and wind hand-overs, "Registra" and "Inizializza".
 #include "sovraccarichi.h"
 #include <QButtonGroup>

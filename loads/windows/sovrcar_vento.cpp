@@ -1,3 +1,5 @@
+// The wind window: its tabs, boxes and options, the recompute at every edit, and the
+// "Applica" and "Annulla" buttons.
 #include "sovrcar_vento.h"
 
 #include <QButtonGroup>

@@ -1,3 +1,5 @@
+// The snow and wind windows driven as a user drives them: typing, options, the
+// recompute, "Applica" and "Annulla".
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,0 +1,62 @@
+#pragma once
+// Fixture: the load window over a project record with the structural parts a geometry
+// leaves, its windows substituted, and the window unloaded after each test.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <functional>
+
+#include "FinestreDiProva.h"
+#include "StatoProgramma.h"
+#include "core/ComandiProgetto.h"
+#include "core/FileProgetto.h"
+#include "core/ModOrvantoSL.h"
+#include "core/Programma.h"
+#include "loads/FileAnalisi.h"
+#include "loads/windows/sovraccarichi.h"
+#include "platform/SettingsStore.h"
+
+class Sovraccarichi : public TestSupport::StatoProgramma
+{
+protected:
+    void SetUp() override
+    {
+        StatoProgramma::SetUp();
+        m_guardia = std::make_unique<SostituzioneFinestre>(finestre);
+        // Structural parts as a geometry would leave them.
+        Prog.PesoCls = 0.2f;
+        Prog.PesoProprioTravi = 1.5f;
+        Prog.PesoTavelloni = 0.8f;
+        Prog.CatEdif = 1;
+    }
+    void TearDown() override
+    {
+        if (sovraccarichi *w = sovraccarichi::istanza()) {
+            w->Modificato = 0;
+            sovraccarichi::scarica();
+        }
+        m_guardia.reset();
+        StatoProgramma::TearDown();
+    }
+
+    sovraccarichi &apri()
+    {
+        sovraccarichi *w = sovraccarichi::mostra();
+        w->Modificato = 0;
+        return *w;
+    }
+
+    TestSupport::FinestreDiProva finestre;
+    std::unique_ptr<SostituzioneFinestre> m_guardia;
+};
