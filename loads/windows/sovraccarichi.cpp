@@ -1,13 +1,11 @@
 // The load window: its construction, loading and closing, the reactions to edits, the
 // snow and wind hand-overs, "Registra" and "Inizializza".
 #include "sovraccarichi.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>

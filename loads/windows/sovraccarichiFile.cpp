@@ -2,43 +2,16 @@
 // and the open, save and save-as commands.
 #include "sovraccarichi.h"
 
-#include <QButtonGroup>
-#include <QCheckBox>
-#include <QCloseEvent>
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QTabWidget>
-#include <QToolButton>
-#include <QVBoxLayout>
 
-#include "AperturaNeveVento.h"
-#include "IconeCarichi.h"
 #include "core/ComandiProgetto.h"
-#include "core/EseguiVerifica.h"
-#include "core/FormatoProgetto.h"
-#include "core/Finestre.h"
-#include "core/ModOrvantoSL.h"
-#include "core/ParametriRegistro.h"
 #include "core/Programma.h"
-#include "core/ServiziComuni.h"
-#include "finestre/FinestraFiglia.h"
 #include "loads/FileAnalisi.h"
-#include "loads/NumeroTesto.h"
 #include "platform/Prompts.h"
 #include "platform/SettingsStore.h"
-#include "platform/widgets/SelezionaTesto.h"
-#include "platform/widgets/TestoFile.h"
 #include "sovraccarichiComune.h"
 
 using namespace FinestraCarichi;

@@ -1,6 +1,6 @@
 #pragma once
-// Fixture: the load window over a project record with the structural parts a geometry
-// leaves, its windows substituted, and the window unloaded after each test.
+// Fixtures: the load window with its windows substituted and unloaded after each test,
+// alone or over a project record with the structural parts a geometry leaves.
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,18 +27,14 @@
 #include "loads/windows/sovraccarichi.h"
 #include "platform/SettingsStore.h"
 
-class Sovraccarichi : public TestSupport::StatoProgramma
+// The load window with the windows it opens substituted, unloaded after each test.
+class FinestraCarichiDiProva : public TestSupport::StatoProgramma
 {
 protected:
     void SetUp() override
     {
         StatoProgramma::SetUp();
         m_guardia = std::make_unique<SostituzioneFinestre>(finestre);
-        // Structural parts as a geometry would leave them.
-        Prog.PesoCls = 0.2f;
-        Prog.PesoProprioTravi = 1.5f;
-        Prog.PesoTavelloni = 0.8f;
-        Prog.CatEdif = 1;
     }
     void TearDown() override
     {
@@ -59,4 +55,19 @@ protected:
 
     TestSupport::FinestreDiProva finestre;
     std::unique_ptr<SostituzioneFinestre> m_guardia;
+};
+
+// The same over a project record with the structural parts a geometry leaves.
+class Sovraccarichi : public FinestraCarichiDiProva
+{
+protected:
+    void SetUp() override
+    {
+        FinestraCarichiDiProva::SetUp();
+        // Structural parts as a geometry would leave them.
+        Prog.PesoCls = 0.2f;
+        Prog.PesoProprioTravi = 1.5f;
+        Prog.PesoTavelloni = 0.8f;
+        Prog.CatEdif = 1;
+    }
 };
