@@ -162,10 +162,18 @@ void ApplicaConsegna(const ConsegnaVento &c, BoxCarichi &b, ModOrvantoSL &p);
 
 struct ErroreRegistra
 {
+    // The box to focus: the value of an item or of a category row.
+    enum class Casella
+    {
+        ValorePermanente,
+        ValoreLungaDurata,
+        DistribuitoCategoria,
+        ConcentratoCategoria
+    };
     QString messaggio;
-    QString titolo;  // shown with the critical icon
-    QString casella; // control to focus: "txtPerm", "txtVLD", "Text2" or "Text3"
-    int indice = 0;  // its element
+    QString titolo; // shown with the critical icon
+    Casella casella = Casella::ValorePermanente;
+    int indice = 0; // its element
 };
 // The first box that stops the recording, in the order permanent items, long-duration
 // items, chosen category (distributed before concentrated): a text that is no number, or

@@ -132,28 +132,27 @@ RisultatoNeve Calcola_qs(const FinestraNeve &f)
     const ControlloAltitudine alt = ControllaAltitudineNeve(f.altitudine);
     if (alt.esito != ControlloAltitudine::Esito::Vuota && alt.esito != ControlloAltitudine::Esito::Valida) {
         r.errore = alt.messaggio;
-        r.casellaErrata = QStringLiteral("Text7");
+        r.campoErrato = &FinestraNeve::altitudine;
         return r;
     }
     // A coefficient that is no number counts as 0; one outside its range gives no load.
     const struct
     {
-        const QString *testo;
-        const char *nome;
+        QString FinestraNeve::*campo;
         const char *grandezza;
         float *valore;
     } coefficienti[] = {
-        {&f.esposizione, "Text3", "Coefficiente di Esposizione", &r.ce},
-        {&f.coefficienteTermico, "Text4", "Coefficiente Termico", &r.ct},
-        {&f.coefficienteForma, "Text5", "Coefficiente di Forma", &r.mu},
+        {&FinestraNeve::esposizione, "Coefficiente di Esposizione", &r.ce},
+        {&FinestraNeve::coefficienteTermico, "Coefficiente Termico", &r.ct},
+        {&FinestraNeve::coefficienteForma, "Coefficiente di Forma", &r.mu},
     };
     for (const auto &c : coefficienti) {
-        const float v = NumeroOZero(*c.testo);
+        const float v = NumeroOZero(f.*c.campo);
         if (!NellIntervallo(v, Intervalli::Coefficiente)) {
             r = RisultatoNeve{};
             r.errore = QStringLiteral("Inserire ") + QString::fromUtf8(c.grandezza) + QStringLiteral(" : valore ")
                 + TestoIntervallo(Intervalli::Coefficiente);
-            r.casellaErrata = QString::fromLatin1(c.nome);
+            r.campoErrato = c.campo;
             return r;
         }
         *c.valore = v;
@@ -205,8 +204,8 @@ ConsegnaNeve ApplicaNeve(const FinestraNeve &f, const RisultatoNeve &ultimo, qin
         c.rifiutata = true;
         c.titolo = QStringLiteral("Carico da neve");
         c.messaggio = ultimo.errore.isEmpty() ? QStringLiteral("Carico da neve non calcolato.") : ultimo.errore;
-        if (!ultimo.casellaErrata.isEmpty())
-            c.casella = ultimo.casellaErrata;
+        if (ultimo.campoErrato)
+            c.campoDaCorreggere = ultimo.campoErrato;
         return c;
     }
     if (altitudine) {

@@ -72,11 +72,11 @@ FormaNeve DeterminaMiu(const QString &inclinazione, bool parapetto, bool dueFald
 struct RisultatoNeve
 {
     // False when the altitude box holds no usable value, or a coefficient box a number
-    // outside its range: then `errore` holds the message, `casellaErrata` names the box,
+    // outside its range: then `errore` holds the message, `campoErrato` names the input,
     // and no load is given (every text below is empty).
     bool calcolato = false;
     QString errore;
-    QString casellaErrata;
+    QString FinestraNeve::*campoErrato = nullptr;
 
     float as = 0, ce = 0, ct = 0, mu = 0; // inputs as read
     float qsk = 0;                        // kN/m²
@@ -94,8 +94,8 @@ RisultatoNeve Calcola_qs(const FinestraNeve &f);
 struct ConsegnaNeve
 {
     bool rifiutata = false;
-    QString titolo, messaggio;                 // the refusal, shown with the critical icon
-    QString casella = QStringLiteral("Text7"); // the box to correct
+    QString titolo, messaggio;                                            // the refusal, shown with the critical icon
+    QString FinestraNeve::*campoDaCorreggere = &FinestraNeve::altitudine; // the input to correct
 
     bool impostaHsl = false; // Hsl takes `Hsl` at once
     float Hsl = 0;

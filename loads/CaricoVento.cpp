@@ -181,29 +181,28 @@ RisultatoVento Calcola_P(const FinestraVento &f)
     // which qr, ce and p stay finite.
     const struct
     {
-        const QString *testo;
-        const char *nome;
+        QString FinestraVento::*campo;
         const char *grandezza;
         const Intervallo *intervallo; // nullptr: any number
         float *valore;
     } caselle[] = {
-        {&f.altitudine, "Text7", "Altezza sul Livello del Mare", &Intervalli::AltitudineVento, &r.as},
-        {&f.altezzaEdificio, "Text3", "Altezza Edificio", nullptr, &r.z},
-        {&f.distanzaMare, "Text4", "Distanza dal Mare", nullptr, &r.d},
-        {&f.coefficienteTopografia, "Text5", "Coefficiente di Topografia", &Intervalli::Coefficiente, &r.ct},
-        {&f.coefficienteDinamico, "Text15", "Coefficiente Dinamico", &Intervalli::Coefficiente, &r.cd},
-        {&f.coefficientePressione, "Text16", "Coefficiente di Forma", &Intervalli::CoefficientePressione, &r.cp},
+        {&FinestraVento::altitudine, "Altezza sul Livello del Mare", &Intervalli::AltitudineVento, &r.as},
+        {&FinestraVento::altezzaEdificio, "Altezza Edificio", nullptr, &r.z},
+        {&FinestraVento::distanzaMare, "Distanza dal Mare", nullptr, &r.d},
+        {&FinestraVento::coefficienteTopografia, "Coefficiente di Topografia", &Intervalli::Coefficiente, &r.ct},
+        {&FinestraVento::coefficienteDinamico, "Coefficiente Dinamico", &Intervalli::Coefficiente, &r.cd},
+        {&FinestraVento::coefficientePressione, "Coefficiente di Forma", &Intervalli::CoefficientePressione, &r.cp},
     };
     for (const auto &c : caselle) {
-        const auto v = NumeroTesto(*c.testo);
+        const auto v = NumeroTesto(f.*c.campo);
         const QString grandezza = QStringLiteral("Inserire ") + QString::fromUtf8(c.grandezza);
         if (!v) {
-            r.casellaErrata = QString::fromLatin1(c.nome);
+            r.campoErrato = c.campo;
             r.erroreInput = grandezza + QStringLiteral(" con formato numerico corretto");
             return r;
         }
         if (c.intervallo && !NellIntervallo(*v, *c.intervallo)) {
-            r.casellaErrata = QString::fromLatin1(c.nome);
+            r.campoErrato = c.campo;
             r.erroreInput = grandezza + QStringLiteral(" con valore ") + TestoIntervallo(*c.intervallo);
             return r;
         }

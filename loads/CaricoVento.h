@@ -64,9 +64,10 @@ struct FinestraVento
 
 struct RisultatoVento
 {
-    // The first box that is no number stops the calculation: its control name and message.
+    // The first input that is no number, or out of its range, stops the calculation: the
+    // input and the message.
     bool inputValidi = false;
-    QString casellaErrata;
+    QString FinestraVento::*campoErrato = nullptr;
     QString erroreInput;
 
     // A calculation that passed the checks but found no exposure category gives no

@@ -48,20 +48,22 @@ std::optional<ErroreRegistra> ControllaRegistra(const BoxCarichi &b)
         if (b.permanenteIncluso[i])
             if (const auto e = ErroreCarico(b.valorePermanente[i], carico, Intervalli::CaricoRipartito, kNmq))
                 return ErroreRegistra{*e, QStringLiteral("Carichi Permanenti non Strutturali"),
-                                      QStringLiteral("txtPerm"), i};
+                                      ErroreRegistra::Casella::ValorePermanente, i};
     for (int i = 1; i <= NumVarLunga; ++i)
         if (b.lungaDurataInclusa[i])
             if (const auto e = ErroreCarico(b.valoreLungaDurata[i], carico, Intervalli::CaricoRipartito, kNmq))
-                return ErroreRegistra{*e, QStringLiteral("Carichi Variabili di Lunga Durata"), QStringLiteral("txtVLD"),
-                                      i};
+                return ErroreRegistra{*e, QStringLiteral("Carichi Variabili di Lunga Durata"),
+                                      ErroreRegistra::Casella::ValoreLungaDurata, i};
     const int c = b.rigaCategoria;
     if (c >= 1 && c <= NumCategorie) {
         if (const auto e = ErroreCarico(b.distribuitoCategoria[c], QStringLiteral("Carico Ripartito"),
                                         Intervalli::CaricoRipartito, kNmq))
-            return ErroreRegistra{*e, QStringLiteral("Carichi Variabili di Media Durata"), QStringLiteral("Text2"), c};
+            return ErroreRegistra{*e, QStringLiteral("Carichi Variabili di Media Durata"),
+                                  ErroreRegistra::Casella::DistribuitoCategoria, c};
         if (const auto e = ErroreCarico(b.concentratoCategoria[c], QStringLiteral("Carico Concentrato"),
                                         Intervalli::CaricoConcentrato, QStringLiteral("kN")))
-            return ErroreRegistra{*e, QStringLiteral("Carichi Variabili di Media Durata"), QStringLiteral("Text3"), c};
+            return ErroreRegistra{*e, QStringLiteral("Carichi Variabili di Media Durata"),
+                                  ErroreRegistra::Casella::ConcentratoCategoria, c};
     }
     return std::nullopt;
 }

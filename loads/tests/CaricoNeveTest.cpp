@@ -156,31 +156,30 @@ TEST(CaricoNeve, ExposureAndThermalCoefficientsMultiply)
     {
         QString FinestraNeve::*box;
         const char *testo;
-        const char *nome; // nullptr: accepted
+        bool rifiutato; // false: accepted
         const char *messaggio;
     } casi[] = {
-        {&FinestraNeve::esposizione, "1e30", "Text3",
-         "Inserire Coefficiente di Esposizione : valore compreso tra 0 e 10"},
-        {&FinestraNeve::coefficienteTermico, "-0,1", "Text4",
+        {&FinestraNeve::esposizione, "1e30", true, "Inserire Coefficiente di Esposizione : valore compreso tra 0 e 10"},
+        {&FinestraNeve::coefficienteTermico, "-0,1", true,
          "Inserire Coefficiente Termico : valore compreso tra 0 e 10"},
-        {&FinestraNeve::coefficienteForma, "99999", "Text5",
+        {&FinestraNeve::coefficienteForma, "99999", true,
          "Inserire Coefficiente di Forma : valore compreso tra 0 e 10"},
-        {&FinestraNeve::coefficienteForma, "10", nullptr, ""},
-        {&FinestraNeve::esposizione, "0", nullptr, ""},
+        {&FinestraNeve::coefficienteForma, "10", false, ""},
+        {&FinestraNeve::esposizione, "0", false, ""},
     };
     for (const auto &c : casi) {
         FinestraNeve g = Finestra(ZonaNeve::III, QStringLiteral("100"), QStringLiteral("0,8"));
         g.*c.box = QString::fromLatin1(c.testo);
         const RisultatoNeve r = Calcola_qs(g);
-        EXPECT_EQ(r.calcolato, c.nome == nullptr) << c.testo;
-        if (!c.nome)
+        EXPECT_EQ(r.calcolato, !c.rifiutato) << c.testo;
+        if (!c.rifiutato)
             continue;
         EXPECT_EQ(r.errore, QString::fromUtf8(c.messaggio)) << c.testo;
         EXPECT_TRUE(r.testoQs.isEmpty() && r.descrizione.isEmpty()) << c.testo;
         const ConsegnaNeve a = ApplicaNeve(g, r, 0, 0);
         EXPECT_TRUE(a.rifiutata) << c.testo;
         EXPECT_EQ(a.messaggio, QString::fromUtf8(c.messaggio)) << c.testo;
-        EXPECT_EQ(a.casella, QString::fromLatin1(c.nome)) << c.testo;
+        EXPECT_EQ(a.campoDaCorreggere, c.box) << c.testo;
     }
 }
 

@@ -184,18 +184,14 @@ TEST(CaricoVento, InputChecksStopAtTheFirstBadBox)
     const struct
     {
         QString FinestraVento::*box;
-        const char *nome;
         const char *messaggio;
     } casi[] = {
-        {&FinestraVento::altitudine, "Text7", "Inserire Altezza sul Livello del Mare con formato numerico corretto"},
-        {&FinestraVento::altezzaEdificio, "Text3", "Inserire Altezza Edificio con formato numerico corretto"},
-        {&FinestraVento::distanzaMare, "Text4", "Inserire Distanza dal Mare con formato numerico corretto"},
-        {&FinestraVento::coefficienteTopografia, "Text5",
-         "Inserire Coefficiente di Topografia con formato numerico corretto"},
-        {&FinestraVento::coefficienteDinamico, "Text15",
-         "Inserire Coefficiente Dinamico con formato numerico corretto"},
-        {&FinestraVento::coefficientePressione, "Text16",
-         "Inserire Coefficiente di Forma con formato numerico corretto"},
+        {&FinestraVento::altitudine, "Inserire Altezza sul Livello del Mare con formato numerico corretto"},
+        {&FinestraVento::altezzaEdificio, "Inserire Altezza Edificio con formato numerico corretto"},
+        {&FinestraVento::distanzaMare, "Inserire Distanza dal Mare con formato numerico corretto"},
+        {&FinestraVento::coefficienteTopografia, "Inserire Coefficiente di Topografia con formato numerico corretto"},
+        {&FinestraVento::coefficienteDinamico, "Inserire Coefficiente Dinamico con formato numerico corretto"},
+        {&FinestraVento::coefficientePressione, "Inserire Coefficiente di Forma con formato numerico corretto"},
     };
     for (const char *cattivo : {"", "abc", "1E50"}) {
         for (size_t i = 0; i < std::size(casi); ++i) {
@@ -205,7 +201,7 @@ TEST(CaricoVento, InputChecksStopAtTheFirstBadBox)
                 f.*casi[j].box = QString::fromLatin1(cattivo);
             const RisultatoVento r = Calcola_P(f);
             EXPECT_FALSE(r.inputValidi);
-            EXPECT_EQ(r.casellaErrata, QString::fromLatin1(casi[i].nome)) << cattivo;
+            EXPECT_EQ(r.campoErrato, casi[i].box) << cattivo;
             EXPECT_EQ(r.erroreInput, QString::fromUtf8(casi[i].messaggio));
             EXPECT_TRUE(r.lineaQr.isEmpty() && r.descrizione.isEmpty() && r.testoP.isEmpty() && r.testoQr.isEmpty());
             EXPECT_TRUE(ApplicaVento(r, f.altitudine, 0, 0).rifiutata);
@@ -219,41 +215,41 @@ TEST(CaricoVento, NumbersOutsideTheirRangeStopTheCalculation)
     {
         QString FinestraVento::*box;
         const char *testo;
-        const char *nome; // nullptr: accepted
+        bool rifiutato; // false: accepted
         const char *messaggio;
     } casi[] = {
         // 1e30 m would give vb and qr beyond any number
-        {&FinestraVento::altitudine, "1e30", "Text7",
+        {&FinestraVento::altitudine, "1e30", true,
          "Inserire Altezza sul Livello del Mare con valore compreso tra -1000 e 10000"},
-        {&FinestraVento::altitudine, "10001", "Text7",
+        {&FinestraVento::altitudine, "10001", true,
          "Inserire Altezza sul Livello del Mare con valore compreso tra -1000 e 10000"},
-        {&FinestraVento::altitudine, "-1001", "Text7",
+        {&FinestraVento::altitudine, "-1001", true,
          "Inserire Altezza sul Livello del Mare con valore compreso tra -1000 e 10000"},
-        {&FinestraVento::altitudine, "10000", nullptr, ""},
-        {&FinestraVento::coefficienteTopografia, "1e20", "Text5",
+        {&FinestraVento::altitudine, "10000", false, ""},
+        {&FinestraVento::coefficienteTopografia, "1e20", true,
          "Inserire Coefficiente di Topografia con valore compreso tra 0 e 10"},
-        {&FinestraVento::coefficienteTopografia, "-1", "Text5",
+        {&FinestraVento::coefficienteTopografia, "-1", true,
          "Inserire Coefficiente di Topografia con valore compreso tra 0 e 10"},
-        {&FinestraVento::coefficienteDinamico, "99999", "Text15",
+        {&FinestraVento::coefficienteDinamico, "99999", true,
          "Inserire Coefficiente Dinamico con valore compreso tra 0 e 10"},
-        {&FinestraVento::coefficientePressione, "-11", "Text16",
+        {&FinestraVento::coefficientePressione, "-11", true,
          "Inserire Coefficiente di Forma con valore compreso tra -10 e 10"},
-        {&FinestraVento::coefficientePressione, "-0,4", nullptr, ""}, // suction
+        {&FinestraVento::coefficientePressione, "-0,4", false, ""}, // suction
         // height and distance take any number
-        {&FinestraVento::altezzaEdificio, "1e30", nullptr, ""},
-        {&FinestraVento::distanzaMare, "-1e30", nullptr, ""},
+        {&FinestraVento::altezzaEdificio, "1e30", false, ""},
+        {&FinestraVento::distanzaMare, "-1e30", false, ""},
     };
     for (const auto &c : casi) {
         FinestraVento f;
         f.*c.box = QString::fromLatin1(c.testo);
         const RisultatoVento r = Calcola_P(f);
-        if (!c.nome) {
+        if (!c.rifiutato) {
             EXPECT_TRUE(r.inputValidi) << c.testo;
             EXPECT_TRUE(std::isfinite(r.p)) << c.testo;
             continue;
         }
         EXPECT_FALSE(r.inputValidi) << c.testo;
-        EXPECT_EQ(r.casellaErrata, QString::fromLatin1(c.nome)) << c.testo;
+        EXPECT_EQ(r.campoErrato, c.box) << c.testo;
         EXPECT_EQ(r.erroreInput, QString::fromUtf8(c.messaggio)) << c.testo;
         EXPECT_TRUE(r.descrizione.isEmpty() && r.testoP.isEmpty()) << c.testo;
         // "Applica" hands nothing over, and names the fault.

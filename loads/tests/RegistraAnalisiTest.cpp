@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
+#include <optional>
 
 #include "TestSupport.h"
 #include "loads/AnalisiCarichi.h"
@@ -12,18 +13,19 @@ namespace {
 TEST(AnalisiCarichi, RegistraChecksInOrder)
 {
     using Modifica = void (*)(BoxCarichi &);
+    using C = ErroreRegistra::Casella;
     const struct
     {
         const char *caso;
         Modifica modifica;
-        const char *casella; // nullptr: passes
+        std::optional<ErroreRegistra::Casella> casella; // none: passes
         int indice;
         const char *messaggio;
         const char *titolo;
     } casi[] = {
-        {"design state", [](BoxCarichi &) {}, nullptr, 0, "", ""},
-        {"unticked faulty item is not checked", [](BoxCarichi &b) { b.valorePermanente[3].clear(); }, nullptr, 0, "",
-         ""},
+        {"design state", [](BoxCarichi &) {}, std::nullopt, 0, "", ""},
+        {"unticked faulty item is not checked", [](BoxCarichi &b) { b.valorePermanente[3].clear(); }, std::nullopt, 0,
+         "", ""},
         {"item 3 empty, also a long-duration fault",
          [](BoxCarichi &b) {
              b.permanenteIncluso[3] = true;
@@ -31,13 +33,15 @@ TEST(AnalisiCarichi, RegistraChecksInOrder)
              b.lungaDurataInclusa[1] = true;
              b.valoreLungaDurata[1] = QStringLiteral("x");
          },
-         "txtPerm", 3, "Inserire Carico Con formato numerico corretto.", "Carichi Permanenti non Strutturali"},
+         C::ValorePermanente, 3, "Inserire Carico Con formato numerico corretto.",
+         "Carichi Permanenti non Strutturali"},
         {"first of two permanent faults",
          [](BoxCarichi &b) {
              b.permanenteIncluso[12] = b.permanenteIncluso[7] = true;
              b.valorePermanente[12] = b.valorePermanente[7] = QStringLiteral("1E50");
          },
-         "txtPerm", 7, "Inserire Carico Con formato numerico corretto.", "Carichi Permanenti non Strutturali"},
+         C::ValorePermanente, 7, "Inserire Carico Con formato numerico corretto.",
+         "Carichi Permanenti non Strutturali"},
         {"long-duration before category",
          [](BoxCarichi &b) {
              b.lungaDurataInclusa[4] = true;
@@ -45,46 +49,50 @@ TEST(AnalisiCarichi, RegistraChecksInOrder)
              ScegliCategoria(b, 1);
              b.distribuitoCategoria[1].clear();
          },
-         "txtVLD", 4, "Inserire Carico Con formato numerico corretto.", "Carichi Variabili di Lunga Durata"},
+         C::ValoreLungaDurata, 4, "Inserire Carico Con formato numerico corretto.",
+         "Carichi Variabili di Lunga Durata"},
         {"row 12 with 6,00 and abc",
          [](BoxCarichi &b) {
              ScegliCategoria(b, 12);
              b.concentratoCategoria[12] = QStringLiteral("abc");
          },
-         "Text3", 12, "Inserire Carico Concentrato Con formato numerico corretto.",
+         C::ConcentratoCategoria, 12, "Inserire Carico Concentrato Con formato numerico corretto.",
          "Carichi Variabili di Media Durata"},
         {"distributed before concentrated",
          [](BoxCarichi &b) {
              ScegliCategoria(b, 19);
              b.distribuitoCategoria[19] = b.concentratoCategoria[19] = QStringLiteral("?");
          },
-         "Text2", 19, "Inserire Carico Ripartito Con formato numerico corretto.", "Carichi Variabili di Media Durata"},
+         C::DistribuitoCategoria, 19, "Inserire Carico Ripartito Con formato numerico corretto.",
+         "Carichi Variabili di Media Durata"},
         {"rows not chosen are not checked",
          [](BoxCarichi &b) {
              ScegliCategoria(b, 2);
              b.distribuitoCategoria[5].clear();
          },
-         nullptr, 0, "", ""},
+         std::nullopt, 0, "", ""},
         // Numbers a single holds, but no load the verification can carry.
         {"permanent item of 1e30",
          [](BoxCarichi &b) {
              b.permanenteIncluso[2] = true;
              b.valorePermanente[2] = QStringLiteral("1e30");
          },
-         "txtPerm", 2, "Inserire Carico con valore compreso tra 0 e 1000 kN/mq.", "Carichi Permanenti non Strutturali"},
+         C::ValorePermanente, 2, "Inserire Carico con valore compreso tra 0 e 1000 kN/mq.",
+         "Carichi Permanenti non Strutturali"},
         {"negative permanent item",
          [](BoxCarichi &b) {
              b.permanenteIncluso[11] = true;
              b.valorePermanente[11] = QStringLiteral("-0,5");
          },
-         "txtPerm", 11, "Inserire Carico con valore compreso tra 0 e 1000 kN/mq.",
+         C::ValorePermanente, 11, "Inserire Carico con valore compreso tra 0 e 1000 kN/mq.",
          "Carichi Permanenti non Strutturali"},
         {"long-duration item just above the range",
          [](BoxCarichi &b) {
              b.lungaDurataInclusa[5] = true;
              b.valoreLungaDurata[5] = QStringLiteral("1000,1");
          },
-         "txtVLD", 5, "Inserire Carico con valore compreso tra 0 e 1000 kN/mq.", "Carichi Variabili di Lunga Durata"},
+         C::ValoreLungaDurata, 5, "Inserire Carico con valore compreso tra 0 e 1000 kN/mq.",
+         "Carichi Variabili di Lunga Durata"},
         {"ends of the ranges pass",
          [](BoxCarichi &b) {
              b.permanenteIncluso[1] = b.lungaDurataInclusa[1] = true;
@@ -94,20 +102,20 @@ TEST(AnalisiCarichi, RegistraChecksInOrder)
              b.distribuitoCategoria[15] = QStringLiteral("1000");
              b.concentratoCategoria[15] = QStringLiteral("10000");
          },
-         nullptr, 0, "", ""},
+         std::nullopt, 0, "", ""},
         {"distributed category load of 2000",
          [](BoxCarichi &b) {
              ScegliCategoria(b, 3);
              b.distribuitoCategoria[3] = QStringLiteral("2000");
          },
-         "Text2", 3, "Inserire Carico Ripartito con valore compreso tra 0 e 1000 kN/mq.",
+         C::DistribuitoCategoria, 3, "Inserire Carico Ripartito con valore compreso tra 0 e 1000 kN/mq.",
          "Carichi Variabili di Media Durata"},
         {"concentrated category load of 1E6",
          [](BoxCarichi &b) {
              ScegliCategoria(b, 14);
              b.concentratoCategoria[14] = QStringLiteral("1E6");
          },
-         "Text3", 14, "Inserire Carico Concentrato con valore compreso tra 0 e 10000 kN.",
+         C::ConcentratoCategoria, 14, "Inserire Carico Concentrato con valore compreso tra 0 e 10000 kN.",
          "Carichi Variabili di Media Durata"},
     };
     for (const auto &c : casi) {
@@ -119,7 +127,7 @@ TEST(AnalisiCarichi, RegistraChecksInOrder)
             continue;
         }
         ASSERT_TRUE(e) << c.caso;
-        EXPECT_EQ(e->casella, QString::fromLatin1(c.casella)) << c.caso;
+        EXPECT_EQ(e->casella, *c.casella) << c.caso;
         EXPECT_EQ(e->indice, c.indice) << c.caso;
         EXPECT_EQ(e->messaggio, QString::fromUtf8(c.messaggio)) << c.caso;
         EXPECT_EQ(e->titolo, QString::fromUtf8(c.titolo)) << c.caso;

@@ -429,16 +429,14 @@ bool sovraccarichi::Command1_Click()
     if (const auto errore = ControllaRegistra(box())) {
         Beep();
         MsgBox(errore->messaggio, Pulsanti::Ok, Icona::Critico, errore->titolo);
-        QLineEdit *faulty = nullptr;
         const int i = errore->indice;
-        if (errore->casella == QLatin1String("txtPerm"))
-            faulty = txtPerm[i];
-        else if (errore->casella == QLatin1String("txtVLD"))
-            faulty = txtVLD[i];
-        else if (errore->casella == QLatin1String("Text2"))
-            faulty = Text2[i];
-        else
-            faulty = Text3[i];
+        QLineEdit *faulty = nullptr;
+        switch (errore->casella) {
+        case ErroreRegistra::Casella::ValorePermanente: faulty = txtPerm[i]; break;
+        case ErroreRegistra::Casella::ValoreLungaDurata: faulty = txtVLD[i]; break;
+        case ErroreRegistra::Casella::DistribuitoCategoria: faulty = Text2[i]; break;
+        case ErroreRegistra::Casella::ConcentratoCategoria: faulty = Text3[i]; break;
+        }
         SelezionaTesto(*faulty);
         return false;
     }

@@ -208,13 +208,19 @@ void sovrcar_neve::Form_Load()
     Calcola_qs();
 }
 
+std::vector<std::pair<QLineEdit *, QString FinestraNeve::*>> sovrcar_neve::caselle() const
+{
+    return {
+        {Text7, &FinestraNeve::altitudine},          {Text3, &FinestraNeve::esposizione},
+        {Text4, &FinestraNeve::coefficienteTermico}, {Text5, &FinestraNeve::coefficienteForma},
+        {Text9, &FinestraNeve::inclinazione},
+    };
+}
+
 void sovrcar_neve::Riempi(const FinestraNeve &f)
 {
-    Text7->setText(f.altitudine);
-    Text3->setText(f.esposizione);
-    Text4->setText(f.coefficienteTermico);
-    Text5->setText(f.coefficienteForma);
-    Text9->setText(f.inclinazione);
+    for (const auto &[casella, campo] : caselle())
+        casella->setText(f.*campo);
     switch (f.zona) {
     case ZonaNeve::IAlpina: Option1->setChecked(true); break;
     case ZonaNeve::IMediterranea: Option9->setChecked(true); break;
@@ -234,11 +240,8 @@ FinestraNeve sovrcar_neve::Ingressi() const
         : Option9->isChecked()    ? ZonaNeve::IMediterranea
         : Option2->isChecked()    ? ZonaNeve::II
                                   : ZonaNeve::III;
-    f.altitudine = Text7->text();
-    f.esposizione = Text3->text();
-    f.coefficienteTermico = Text4->text();
-    f.coefficienteForma = Text5->text();
-    f.inclinazione = Text9->text();
+    for (const auto &[casella, campo] : caselle())
+        f.*campo = casella->text();
     f.dueFalde = Option7->isChecked();
     f.parapetto = Option4->isChecked();
     return f;
@@ -292,9 +295,9 @@ void sovrcar_neve::Command1_Click()
     const ConsegnaNeve c = ApplicaNeve(f, ::Calcola_qs(f), Prog.ConVento, Prog.Hsl);
     if (c.rifiutata) {
         QLineEdit *box = Text7;
-        for (QLineEdit *t : {Text3, Text4, Text5})
-            if (t->objectName() == c.casella)
-                box = t;
+        for (const auto &[casella, campo] : caselle())
+            if (campo == c.campoDaCorreggere)
+                box = casella;
         rifiuta(c.titolo, c.messaggio, box);
         return;
     }

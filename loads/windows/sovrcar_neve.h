@@ -6,6 +6,8 @@
 // runs it; tests build it, show it and drive it without exec().
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "FinestraNeveVento.h"
 #include "loads/CaricoNeve.h"
@@ -61,6 +63,8 @@ private:
     void creaSchedaCoefficienti();
     void creaSchedaForma();
     void collega();
+    // The input boxes and what each holds, in the order "*" fills them.
+    std::vector<std::pair<QLineEdit *, QString FinestraNeve::*>> caselle() const;
     void Form_Load();
     void Text7_Change();
 

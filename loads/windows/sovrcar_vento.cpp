@@ -202,12 +202,8 @@ void sovrcar_vento::Riempi(const FinestraVento &f)
             OptClasse[i]->setChecked(true);
             break;
         }
-    Text7->setText(f.altitudine);
-    Text4->setText(f.distanzaMare);
-    Text3->setText(f.altezzaEdificio);
-    Text5->setText(f.coefficienteTopografia);
-    Text15->setText(f.coefficienteDinamico);
-    Text16->setText(f.coefficientePressione);
+    for (const auto &[casella, campo] : caselle())
+        casella->setText(f.*campo);
 }
 
 FinestraVento sovrcar_vento::Ingressi() const
@@ -225,12 +221,8 @@ FinestraVento sovrcar_vento::Ingressi() const
             f.classe = OptClasse[i]->text();
             break;
         }
-    f.altitudine = Text7->text();
-    f.altezzaEdificio = Text3->text();
-    f.distanzaMare = Text4->text();
-    f.coefficienteTopografia = Text5->text();
-    f.coefficienteDinamico = Text15->text();
-    f.coefficientePressione = Text16->text();
+    for (const auto &[casella, campo] : caselle())
+        f.*campo = casella->text();
     return f;
 }
 
@@ -239,9 +231,24 @@ void sovrcar_vento::impostaApplica(std::function<void(const ConsegnaVento &)> ap
     m_applica = std::move(applica);
 }
 
-QLineEdit *sovrcar_vento::casella(const QString &nome) const
+std::vector<std::pair<QLineEdit *, QString FinestraVento::*>> sovrcar_vento::caselle() const
 {
-    return nome.isEmpty() ? nullptr : findChild<QLineEdit *>(nome);
+    return {
+        {Text7, &FinestraVento::altitudine},
+        {Text4, &FinestraVento::distanzaMare},
+        {Text3, &FinestraVento::altezzaEdificio},
+        {Text5, &FinestraVento::coefficienteTopografia},
+        {Text15, &FinestraVento::coefficienteDinamico},
+        {Text16, &FinestraVento::coefficientePressione},
+    };
+}
+
+QLineEdit *sovrcar_vento::casella(QString FinestraVento::*campo) const
+{
+    for (const auto &[box, suo] : caselle())
+        if (campo && suo == campo)
+            return box;
+    return nullptr;
 }
 
 void sovrcar_vento::Calcola_P()
@@ -256,7 +263,7 @@ void sovrcar_vento::Calcola_P()
     if (!r.inputValidi) {
         Beep();
         MsgBox(r.erroreInput, Pulsanti::Ok, Icona::Nessuna, TitoloProgramma);
-        if (QLineEdit *box = casella(r.casellaErrata))
+        if (QLineEdit *box = casella(r.campoErrato))
             SelezionaTesto(*box);
         return;
     }
@@ -284,7 +291,7 @@ void sovrcar_vento::Command1_Click()
         // distance from the sea when no category was found.
         QLineEdit *box = Text7;
         const bool altitudine = c.titolo == QLatin1String("Errore Altezza Livello Mare");
-        if (QLineEdit *errata = casella(m_ultimo.casellaErrata); !altitudine && errata)
+        if (QLineEdit *errata = casella(m_ultimo.campoErrato); !altitudine && errata)
             box = errata;
         else if (!altitudine && m_ultimo.inputValidi)
             box = Text4;

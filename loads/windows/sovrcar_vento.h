@@ -8,6 +8,8 @@
 
 #include <array>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "FinestraNeveVento.h"
 #include "loads/CaricoVento.h"
@@ -68,7 +70,10 @@ private:
     void creaSchedaCoefficienti();
     void collega();
     void Form_Load();
-    QLineEdit *casella(const QString &nome) const;
+    // The input boxes and what each holds, in the order "*" fills them.
+    std::vector<std::pair<QLineEdit *, QString FinestraVento::*>> caselle() const;
+    // The box of an input; nullptr for none.
+    QLineEdit *casella(QString FinestraVento::*campo) const;
 
     std::function<void(const ConsegnaVento &)> m_applica;
     RisultatoVento m_ultimo;
