@@ -226,6 +226,82 @@ TEST_F(Sovraccarichi, SnowAndWindBoxesClearTheirSwitchesAtOnce)
     EXPECT_TRUE(w.Command7->isEnabled());
 }
 
+// Every handed-over snow and wind value lands in the box that holds it, and a
+// recording reads it back from there.
+TEST_F(Sovraccarichi, HandedOverSnowAndWindValuesShowInTheirOwnBoxes)
+{
+    sovraccarichi &w = apri();
+    w.CheckNeve->click();
+    w.CheckVento->click();
+    ConsegnaNeve n;
+    n.descrizioneNeve = QStringLiteral("neve descritta");
+    n.altitudine = QStringLiteral("501");
+    n.zonaNeve = QStringLiteral("II");
+    n.coefficienteForma = QStringLiteral("0,71");
+    n.esposizioneNeve = QStringLiteral("0,92");
+    n.coefficienteTermico = QStringLiteral("0,93");
+    n.caricoNeve = QStringLiteral("1,21");
+    n.falde = QStringLiteral("2");
+    n.parapetto = QStringLiteral("1");
+    w.applicaConsegna(n);
+    ConsegnaVento v;
+    v.altitudine = QStringLiteral("502");
+    v.descrizioneVento = QStringLiteral("vento descritto");
+    v.caricoVento = QStringLiteral("0,61");
+    v.zonaVento = QStringLiteral("7");
+    v.classeRugosita = QStringLiteral("B");
+    v.distanzaMare = QStringLiteral("12,5");
+    v.altezzaEdificio = QStringLiteral("9,5");
+    v.categoriaEsposizione = QStringLiteral("IV");
+    v.esposizioneVento = QStringLiteral("1,94");
+    v.coefficienteTopografia = QStringLiteral("1,05");
+    v.coefficienteDinamico = QStringLiteral("1,06");
+    v.coefficientePressione = QStringLiteral("0,41");
+    v.velocitaRiferimento = QStringLiteral("27,5");
+    w.applicaConsegna(v);
+
+    const struct
+    {
+        const char *casella, *testo;
+    } attesi[] = {
+        {"Text6", "neve descritta"},
+        {"txtCarNeve", "1,21"},
+        {"Text7", "502"},
+        {"Text8", "II"},
+        {"Text9", "0,71"},
+        {"Text10", "0,92"},
+        {"Text16", "0,93"},
+        {"Text17", "2"},
+        {"Text18", "1"},
+        {"Text20", "SI"},
+        {"Text15", "vento descritto"},
+        {"txtCarVento", "0,61"},
+        {"Text23", "7"},
+        {"Text24", "B"},
+        {"Text25", "12,5"},
+        {"Text26", "9,5"},
+        {"Text27", "IV"},
+        {"Text30", "1,94"},
+        {"Text32", "1,05"},
+        {"Text22", "1,06"},
+        {"Text28", "0,41"},
+        {"Text31", "27,5"},
+    };
+    for (const auto &a : attesi) {
+        auto *box = w.findChild<QLineEdit *>(QLatin1String(a.casella));
+        ASSERT_NE(box, nullptr) << a.casella;
+        EXPECT_EQ(box->text(), QString::fromUtf8(a.testo)) << a.casella;
+    }
+
+    ASSERT_TRUE(w.Command1_Click());
+    EXPECT_EQ(Prog.ZonaVento, 7);
+    EXPECT_EQ(Prog.ClasseRugosita, QStringLiteral("B"));
+    EXPECT_FLOAT_EQ(Prog.DistanzaMare, 12.5f);
+    EXPECT_FLOAT_EQ(Prog.Hedificio, 9.5f);
+    EXPECT_FLOAT_EQ(Prog.Cdin, 1.06f);
+    EXPECT_FLOAT_EQ(Prog.CoefTermico, 0.93f);
+}
+
 TEST_F(Sovraccarichi, AppliedSnowReachesTheBoxesAndTheSwitch)
 {
     sovraccarichi &w = apri();
