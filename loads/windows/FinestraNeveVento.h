@@ -25,13 +25,13 @@ public:
     // "Annulla": closes, nothing stored.
     void Command2_Click();
 
-    QTabWidget *SSTab1;
-    QLineEdit *Text7;         // site altitude a_s, m
-    QLineEdit *Text6, *Text2; // first result: its formula and value
-    QLineEdit *Text8, *Text1; // the load: its formula (the description line) and value
-    Disegno *Picture1;        // the zone map
-    Disegno *Picture5;        // the picture of the window's own tab
-    QPushButton *Command1, *Command2;
+    QTabWidget *SSTab1 = nullptr;
+    QLineEdit *Text7 = nullptr;                   // site altitude a_s, m
+    QLineEdit *Text6 = nullptr, *Text2 = nullptr; // first result: its formula and value
+    QLineEdit *Text8 = nullptr, *Text1 = nullptr; // the load: its formula (the description line) and value
+    Disegno *Picture1 = nullptr;                  // the zone map
+    Disegno *Picture5 = nullptr;                  // the picture of the window's own tab
+    QPushButton *Command1 = nullptr, *Command2 = nullptr;
 
 protected:
     FinestraNeveVento(const QString &nome, const QString &titolo, QWidget *parent);
