@@ -1,3 +1,5 @@
+// The load model: the captions and code values of the load window, the running sums
+// and the total Qt, and the fill from the project record with the silent snow and wind recompute.
 #include "AnalisiCarichi.h"
 
 #include <cmath>
@@ -77,12 +79,6 @@ QString Testo(const char *t)
     return t ? QString::fromUtf8(t) : QString();
 }
 
-// A text field of exactly n characters: cut, or padded with blanks on the right.
-QString TestoFisso(const QString &t, int n)
-{
-    return t.left(n).leftJustified(n, QLatin1Char(' '));
-}
-
 // Adds the box's number to a single-precision total when it is one; a term that would
 // take the total beyond the single range adds nothing either.
 void Aggiungi(float &totale, const QString &testo)
@@ -133,12 +129,12 @@ int ClasseDaDescrizioneTramezzi(const QString &descrizione)
 BoxCarichi::BoxCarichi()
 {
     for (int i = 1; i <= NumPermanenti; ++i)
-        txtPerm[i] = Testo(ValoriPermanenti[i]);
+        valorePermanente[i] = Testo(ValoriPermanenti[i]);
     for (int i = 1; i <= NumVarLunga; ++i)
-        txtVLD[i] = QStringLiteral("0,00");
+        valoreLungaDurata[i] = QStringLiteral("0,00");
     for (int i = 1; i <= NumCategorie; ++i) {
-        Text2[i] = Testo(Categorie[i].ripartito);
-        Text3[i] = Testo(Categorie[i].concentrato);
+        distribuitoCategoria[i] = Testo(Categorie[i].ripartito);
+        concentratoCategoria[i] = Testo(Categorie[i].concentrato);
     }
 }
 
@@ -148,8 +144,8 @@ QString SommaPermanenti(const BoxCarichi &b)
 {
     float totale = 0;
     for (int i = 1; i <= NumPermanenti; ++i)
-        if (b.chkPerm[i])
-            Aggiungi(totale, b.txtPerm[i]);
+        if (b.permanenteIncluso[i])
+            Aggiungi(totale, b.valorePermanente[i]);
     return TestoNumero(totale);
 }
 
@@ -157,15 +153,15 @@ QString SommaVarLunga(const BoxCarichi &b)
 {
     float totale = 0;
     for (int i = 1; i <= NumVarLunga; ++i)
-        if (b.chkLD[i])
-            Aggiungi(totale, b.txtVLD[i]);
+        if (b.lungaDurataInclusa[i])
+            Aggiungi(totale, b.valoreLungaDurata[i]);
     return TestoNumero(totale);
 }
 
 void AggiornaSomme(BoxCarichi &b)
 {
-    b.txtValPerm = SommaPermanenti(b);
-    b.txtValLD = SommaVarLunga(b);
+    b.sommaPermanenti = SommaPermanenti(b);
+    b.sommaLungaDurata = SommaVarLunga(b);
 }
 
 QString TotaleCategoria(const QString &testoRiga)
@@ -177,20 +173,20 @@ void ScegliCategoria(BoxCarichi &b, int riga)
 {
     if (riga < 1 || riga > NumCategorie) {
         b.rigaCategoria = 0;
-        b.Text11.clear();
-        b.Text12.clear();
+        b.distribuitoScelto.clear();
+        b.concentratoScelto.clear();
         return;
     }
     b.rigaCategoria = riga;
-    b.Text11 = TotaleCategoria(b.Text2[riga]);
-    b.Text12 = TotaleCategoria(b.Text3[riga]);
+    b.distribuitoScelto = TotaleCategoria(b.distribuitoCategoria[riga]);
+    b.concentratoScelto = TotaleCategoria(b.concentratoCategoria[riga]);
 }
 
 void ScegliClasseTramezzi(BoxCarichi &b, int j)
 {
-    b.Combo1 = j;
-    b.txtPerm[10] = ValoreClasseTramezzi(j);
-    b.txtValPerm = SommaPermanenti(b);
+    b.classeTramezzi = j;
+    b.valorePermanente[10] = ValoreClasseTramezzi(j);
+    b.sommaPermanenti = SommaPermanenti(b);
 }
 
 float CalcolaQtot(const BoxCarichi &b, const ModOrvantoSL &p)
@@ -198,13 +194,13 @@ float CalcolaQtot(const BoxCarichi &b, const ModOrvantoSL &p)
     float qt = p.PesoCls;
     qt = qt + p.PesoProprioTravi;
     qt = qt + p.PesoTavelloni;
-    Aggiungi(qt, b.txtValPerm);
-    Aggiungi(qt, b.txtValLD);
-    Aggiungi(qt, b.Text11);
-    if (b.CheckNeve)
-        Aggiungi(qt, b.txtCarNeve);
-    if (b.CheckVento)
-        Aggiungi(qt, b.txtCarVento);
+    Aggiungi(qt, b.sommaPermanenti);
+    Aggiungi(qt, b.sommaLungaDurata);
+    Aggiungi(qt, b.distribuitoScelto);
+    if (b.neveInclusa)
+        Aggiungi(qt, b.caricoNeve);
+    if (b.ventoIncluso)
+        Aggiungi(qt, b.caricoVento);
     return qt;
 }
 
@@ -220,11 +216,11 @@ const ValoriNormativa &ValoriDaNormativa()
     static const ValoriNormativa v = [] {
         ValoriNormativa n;
         for (int i = 1; i <= NumCategorie; ++i) {
-            n.Text2[i] = Testo(Categorie[i].ripartito);
-            n.Text3[i] = Testo(Categorie[i].concentrato);
+            n.distribuitoCategoria[i] = Testo(Categorie[i].ripartito);
+            n.concentratoCategoria[i] = Testo(Categorie[i].concentrato);
         }
         for (int i = 1; i <= 9; ++i)
-            n.txtPerm[i] = Testo(ValoriPermanenti[i]);
+            n.valorePermanente[i] = Testo(ValoriPermanenti[i]);
         return n;
     }();
     return v;
@@ -248,12 +244,12 @@ void InizializzaBox(BoxCarichi &b)
 {
     const ValoriNormativa &v = ValoriDaNormativa();
     for (int i = 1; i <= NumCategorie; ++i) {
-        b.Text2[i] = v.Text2[i];
-        b.Text3[i] = v.Text3[i];
+        b.distribuitoCategoria[i] = v.distribuitoCategoria[i];
+        b.concentratoCategoria[i] = v.concentratoCategoria[i];
     }
     for (int i = 1; i <= 9; ++i)
-        b.txtPerm[i] = v.txtPerm[i];
-    b.txtPerm[10] = ValoreClasseTramezzi(b.Combo1);
+        b.valorePermanente[i] = v.valorePermanente[i];
+    b.valorePermanente[10] = ValoreClasseTramezzi(b.classeTramezzi);
     // The totals show the chosen row, whichever row was written last.
     if (b.rigaCategoria >= 1 && b.rigaCategoria <= NumCategorie)
         ScegliCategoria(b, b.rigaCategoria);
@@ -276,33 +272,33 @@ void ReimpostaCoefficienti(ModOrvantoSL &p)
 void ImpostaParapetto(BoxCarichi &b, qint16 parapetto)
 {
     // Both views of the flag agree, so the snow button and "Registra" read the same.
-    b.Text18 = QString::number(parapetto);
-    b.Text20 = parapetto == 1 ? QStringLiteral("SI") : QStringLiteral("NO");
+    b.parapetto = QString::number(parapetto);
+    b.parapettoSiNo = parapetto == 1 ? QStringLiteral("SI") : QStringLiteral("NO");
 }
 
 RisultatoNeve ImpostaCarNeve(const ModOrvantoSL &p, BoxCarichi &b)
 {
-    b.Text7 = TestoNumero(p.Hsl);
-    b.Text8 = p.ZonaNeve;
-    b.Text9 = TestoNumero(p.CoefFormaNeve);
-    b.Text10 = TestoNumero(p.CoefEsposizione);
-    b.Text16 = TestoNumero(p.CoefTermico);
-    b.Text17 = QString::number(p.NumFalde);
+    b.altitudine = TestoNumero(p.Hsl);
+    b.zonaNeve = p.ZonaNeve;
+    b.coefficienteForma = TestoNumero(p.CoefFormaNeve);
+    b.esposizioneNeve = TestoNumero(p.CoefEsposizione);
+    b.coefficienteTermico = TestoNumero(p.CoefTermico);
+    b.falde = QString::number(p.NumFalde);
     ImpostaParapetto(b, p.Parapetto);
 
     FinestraNeve f;
     f.zona = ZonaNeveDaCodice(p.ZonaNeve);
-    f.Text7 = TestoNumero(p.Hsl);
-    f.Text3 = TestoNumero(p.CoefEsposizione);
-    f.Text4 = TestoNumero(p.CoefTermico);
-    f.Text9 = TestoNumero(p.InclinazioneSolaio);
+    f.altitudine = TestoNumero(p.Hsl);
+    f.esposizione = TestoNumero(p.CoefEsposizione);
+    f.coefficienteTermico = TestoNumero(p.CoefTermico);
+    f.inclinazione = TestoNumero(p.InclinazioneSolaio);
     f.dueFalde = p.NumFalde == 2;
     f.parapetto = p.Parapetto == 1;
     // Writing the slope recomputes the shape coefficient over the one passed in.
-    f.Text5 = DeterminaMiu(f.Text9, f.parapetto, f.dueFalde).Text5;
+    f.coefficienteForma = DeterminaMiu(f.inclinazione, f.parapetto, f.dueFalde).coefficienteForma;
     const RisultatoNeve r = Calcola_qs(f);
-    b.Text6 = r.Text8;
-    b.txtCarNeve = r.Text1;
+    b.descrizioneNeve = r.descrizione;
+    b.caricoNeve = r.testoQs;
     return r;
 }
 
@@ -310,15 +306,15 @@ namespace {
 
 void ParametriVentoDaRecord(const ModOrvantoSL &p, BoxCarichi &b)
 {
-    b.Text23 = QString::number(p.ZonaVento);
-    b.Text24 = p.ClasseRugosita;
-    b.Text25 = TestoNumero(p.DistanzaMare);
-    b.Text26 = TestoNumero(p.Hedificio);
-    b.Text27 = p.CatEsposizione;
-    b.Text30 = TestoNumero(p.Cesp);
-    b.Text32 = TestoNumero(p.Ctop);
-    b.Text22 = TestoNumero(p.Cdin);
-    b.Text28 = TestoNumero(p.Cpres);
+    b.zonaVento = QString::number(p.ZonaVento);
+    b.classeRugosita = p.ClasseRugosita;
+    b.distanzaMare = TestoNumero(p.DistanzaMare);
+    b.altezzaEdificio = TestoNumero(p.Hedificio);
+    b.categoriaEsposizione = p.CatEsposizione;
+    b.esposizioneVento = TestoNumero(p.Cesp);
+    b.coefficienteTopografia = TestoNumero(p.Ctop);
+    b.coefficienteDinamico = TestoNumero(p.Cdin);
+    b.coefficientePressione = TestoNumero(p.Cpres);
 }
 
 } // namespace
@@ -327,41 +323,41 @@ RisultatoVento ImpostaCarVento(const ModOrvantoSL &p, BoxCarichi &b)
 {
     ParametriVentoDaRecord(p, b);
     FinestraVento f;
-    f.zona = ZonaVentoDaTesto(b.Text23).value_or(4);
-    f.classe = ClasseDaTesto(b.Text24).value_or(QStringLiteral("D"));
-    f.Text7 = TestoNumero(p.Hsl);
-    f.Text4 = TestoNumero(p.DistanzaMare);
-    f.Text3 = TestoNumero(p.Hedificio);
-    f.Text5 = TestoNumero(p.Ctop);
-    f.Text15 = TestoNumero(p.Cdin);
-    f.Text16 = TestoNumero(p.Cpres);
+    f.zona = ZonaVentoDaTesto(b.zonaVento).value_or(4);
+    f.classe = ClasseDaTesto(b.classeRugosita).value_or(QStringLiteral("D"));
+    f.altitudine = TestoNumero(p.Hsl);
+    f.distanzaMare = TestoNumero(p.DistanzaMare);
+    f.altezzaEdificio = TestoNumero(p.Hedificio);
+    f.coefficienteTopografia = TestoNumero(p.Ctop);
+    f.coefficienteDinamico = TestoNumero(p.Cdin);
+    f.coefficientePressione = TestoNumero(p.Cpres);
     const RisultatoVento r = Calcola_P(f);
-    b.Text15 = r.Text8;
-    b.txtCarVento = r.Text1;
+    b.descrizioneVento = r.descrizione;
+    b.caricoVento = r.testoP;
     return r;
 }
 
 void MostraCarNeve(const ModOrvantoSL &p, BoxCarichi &b)
 {
-    b.CheckNeve = true;
-    b.Text7 = TestoNumero(p.Hsl);
-    b.Text8 = p.ZonaNeve;
-    b.Text9 = TestoNumero(p.CoefFormaNeve);
-    b.Text10 = TestoNumero(p.CoefEsposizione);
-    b.Text16 = TestoNumero(p.CoefTermico);
-    b.Text17 = QString::number(p.NumFalde);
+    b.neveInclusa = true;
+    b.altitudine = TestoNumero(p.Hsl);
+    b.zonaNeve = p.ZonaNeve;
+    b.coefficienteForma = TestoNumero(p.CoefFormaNeve);
+    b.esposizioneNeve = TestoNumero(p.CoefEsposizione);
+    b.coefficienteTermico = TestoNumero(p.CoefTermico);
+    b.falde = QString::number(p.NumFalde);
     ImpostaParapetto(b, p.Parapetto);
-    b.Text6 = p.DescrCaricoNeve;
-    b.txtCarNeve = Format(p.CaricoNeve, QStringLiteral("##0.00"));
+    b.descrizioneNeve = p.DescrCaricoNeve;
+    b.caricoNeve = Format(p.CaricoNeve, QStringLiteral("##0.00"));
 }
 
 void MostraCarVento(const ModOrvantoSL &p, BoxCarichi &b)
 {
-    b.CheckVento = true;
-    b.Text15 = p.DescrCaricoVento;
-    b.txtCarVento = Format(p.CaricoVento, QStringLiteral("##0.00"));
+    b.ventoIncluso = true;
+    b.descrizioneVento = p.DescrCaricoVento;
+    b.caricoVento = Format(p.CaricoVento, QStringLiteral("##0.00"));
     ParametriVentoDaRecord(p, b);
-    b.Text31 = TestoNumero(p.VelRif);
+    b.velocitaRiferimento = TestoNumero(p.VelRif);
 }
 
 void MostraAnalisi(const ModOrvantoSL &p, BoxCarichi &b)
@@ -371,7 +367,7 @@ void MostraAnalisi(const ModOrvantoSL &p, BoxCarichi &b)
     b.NomeFileAnalisi = QStringLiteral("Senza Nome");
 
     // Choosing the first class writes its value into item 10, as a choice does.
-    if (b.Combo1 != 0)
+    if (b.classeTramezzi != 0)
         ScegliClasseTramezzi(b, 0);
     // Every row shows the project: what the record holds for it, ticked or not, and the
     // design text for a row the project never recorded (nothing of an earlier project
@@ -380,38 +376,38 @@ void MostraAnalisi(const ModOrvantoSL &p, BoxCarichi &b)
     for (int i = 1; i <= NumPermanenti; ++i) {
         const float valore = p.ValPermanenti.value(i);
         const QString descrizione = p.DescrPermanenti.value(i);
-        b.chkPerm[i] = i < p.SelPermanenti.size() && p.SelPermanenti[i] == 1;
-        const bool registrato = b.chkPerm[i] || valore != 0 || !descrizione.isEmpty();
+        b.permanenteIncluso[i] = i < p.SelPermanenti.size() && p.SelPermanenti[i] == 1;
+        const bool registrato = b.permanenteIncluso[i] || valore != 0 || !descrizione.isEmpty();
         if (i == 10 && registrato && ClasseDaDescrizioneTramezzi(descrizione) >= 0)
-            b.Combo1 = ClasseDaDescrizioneTramezzi(descrizione);
-        b.txtPerm[i] = registrato ? TestoNumero(valore) : progetto.txtPerm[i];
+            b.classeTramezzi = ClasseDaDescrizioneTramezzi(descrizione);
+        b.valorePermanente[i] = registrato ? TestoNumero(valore) : progetto.valorePermanente[i];
         if (i >= 11)
-            b.txtDescrPerm[i - 10] = registrato ? descrizione : progetto.txtDescrPerm[i - 10];
+            b.descrizionePermanente[i - 10] = registrato ? descrizione : progetto.descrizionePermanente[i - 10];
     }
     for (int i = 1; i <= NumVarLunga; ++i) {
         const float valore = p.ValVarLunga.value(i);
         const QString descrizione = p.DescrVarLunga.value(i);
-        b.chkLD[i] = i < p.SelVarLunga.size() && p.SelVarLunga[i] == 1;
-        const bool registrato = b.chkLD[i] || valore != 0 || !descrizione.isEmpty();
-        b.txtVLD[i] = registrato ? TestoNumero(valore) : progetto.txtVLD[i];
-        b.txtLD[i] = registrato ? descrizione : progetto.txtLD[i];
+        b.lungaDurataInclusa[i] = i < p.SelVarLunga.size() && p.SelVarLunga[i] == 1;
+        const bool registrato = b.lungaDurataInclusa[i] || valore != 0 || !descrizione.isEmpty();
+        b.valoreLungaDurata[i] = registrato ? TestoNumero(valore) : progetto.valoreLungaDurata[i];
+        b.descrizioneLungaDurata[i] = registrato ? descrizione : progetto.descrizioneLungaDurata[i];
     }
 
-    b.Text11.clear();
-    b.Text12.clear();
-    b.Text14.clear();
+    b.distribuitoScelto.clear();
+    b.concentratoScelto.clear();
+    b.nomeCategoriaLibera.clear();
     b.rigaCategoria = 0;
     const int riga = p.TipoVarMedia;
     if (riga >= 1 && riga <= NumCategorie) {
         if (riga == RigaCategoriaLibera)
-            b.Text14 = p.DescrVarMedia;
-        b.Text2[riga] = TestoNumero(p.ValVarMedia.value(1));
-        b.Text3[riga] = TestoNumero(p.ValVarMedia.value(2));
+            b.nomeCategoriaLibera = p.DescrVarMedia;
+        b.distribuitoCategoria[riga] = TestoNumero(p.ValVarMedia.value(1));
+        b.concentratoCategoria[riga] = TestoNumero(p.ValVarMedia.value(2));
         ScegliCategoria(b, riga);
     }
 
-    b.CheckNeve = false;
-    b.CheckVento = false;
+    b.neveInclusa = false;
+    b.ventoIncluso = false;
     if (p.ConNeve == 1)
         MostraCarNeve(p, b);
     if (p.ConVento == 1)
@@ -422,29 +418,29 @@ void MostraAnalisi(const ModOrvantoSL &p, BoxCarichi &b)
 FinestraNeve FinestraNeveDaBox(const BoxCarichi &b, float InclinazioneSolaio)
 {
     FinestraNeve f;
-    f.Text7 = b.Text7;
-    f.Text3 = b.Text10;
-    f.Text4 = b.Text16;
-    f.Text9 = TestoNumero(InclinazioneSolaio);
-    f.zona = ZonaNeveDaCodice(b.Text8);
-    f.dueFalde = NumeroTesto(b.Text17) == 2.0f;
-    f.parapetto = NumeroTesto(b.Text18) == 1.0f;
+    f.altitudine = b.altitudine;
+    f.esposizione = b.esposizioneNeve;
+    f.coefficienteTermico = b.coefficienteTermico;
+    f.inclinazione = TestoNumero(InclinazioneSolaio);
+    f.zona = ZonaNeveDaCodice(b.zonaNeve);
+    f.dueFalde = NumeroTesto(b.falde) == 2.0f;
+    f.parapetto = NumeroTesto(b.parapetto) == 1.0f;
     // The slope written into a fresh window recomputes the coefficient passed in.
-    f.Text5 = DeterminaMiu(f.Text9, f.parapetto, f.dueFalde).Text5;
+    f.coefficienteForma = DeterminaMiu(f.inclinazione, f.parapetto, f.dueFalde).coefficienteForma;
     return f;
 }
 
 FinestraVento FinestraVentoDaBox(const BoxCarichi &b, float Hsl)
 {
     FinestraVento f;
-    f.zona = ZonaVentoDaTesto(b.Text23).value_or(4);
-    f.classe = ClasseDaTesto(b.Text24).value_or(QStringLiteral("D"));
-    f.Text7 = TestoNumero(Hsl);
-    f.Text4 = b.Text25;
-    f.Text3 = b.Text26;
-    f.Text5 = b.Text32;
-    f.Text15 = b.Text22;
-    f.Text16 = b.Text28;
+    f.zona = ZonaVentoDaTesto(b.zonaVento).value_or(4);
+    f.classe = ClasseDaTesto(b.classeRugosita).value_or(QStringLiteral("D"));
+    f.altitudine = TestoNumero(Hsl);
+    f.distanzaMare = b.distanzaMare;
+    f.altezzaEdificio = b.altezzaEdificio;
+    f.coefficienteTopografia = b.coefficienteTopografia;
+    f.coefficienteDinamico = b.coefficienteDinamico;
+    f.coefficientePressione = b.coefficientePressione;
     return f;
 }
 
@@ -454,15 +450,15 @@ void ApplicaConsegna(const ConsegnaNeve &c, BoxCarichi &b, ModOrvantoSL &p)
         return;
     if (c.impostaHsl)
         p.Hsl = c.Hsl;
-    b.Text6 = c.Text6;
-    b.Text7 = c.Text7;
-    b.Text8 = c.Text8;
-    b.Text9 = c.Text9;
-    b.Text10 = c.Text10;
-    b.Text16 = c.Text16;
-    b.txtCarNeve = c.txtCarNeve;
-    b.Text17 = c.Text17;
-    ImpostaParapetto(b, c.Text18 == QLatin1String("1") ? 1 : 0);
+    b.descrizioneNeve = c.descrizioneNeve;
+    b.altitudine = c.altitudine;
+    b.zonaNeve = c.zonaNeve;
+    b.coefficienteForma = c.coefficienteForma;
+    b.esposizioneNeve = c.esposizioneNeve;
+    b.coefficienteTermico = c.coefficienteTermico;
+    b.caricoNeve = c.caricoNeve;
+    b.falde = c.falde;
+    ImpostaParapetto(b, c.parapetto == QLatin1String("1") ? 1 : 0);
     p.ConNeve = 1;
 }
 
@@ -472,166 +468,18 @@ void ApplicaConsegna(const ConsegnaVento &c, BoxCarichi &b, ModOrvantoSL &p)
         return;
     if (c.impostaHsl)
         p.Hsl = c.Hsl;
-    b.Text7 = c.Text7;
-    b.Text15 = c.Text15;
-    b.txtCarVento = c.txtCarVento;
-    b.Text23 = c.Text23;
-    b.Text24 = c.Text24;
-    b.Text25 = c.Text25;
-    b.Text26 = c.Text26;
-    b.Text27 = c.Text27;
-    b.Text30 = c.Text30;
-    b.Text32 = c.Text32;
-    b.Text22 = c.Text22;
-    b.Text28 = c.Text28;
-    b.Text31 = c.Text31;
+    b.altitudine = c.altitudine;
+    b.descrizioneVento = c.descrizioneVento;
+    b.caricoVento = c.caricoVento;
+    b.zonaVento = c.zonaVento;
+    b.classeRugosita = c.classeRugosita;
+    b.distanzaMare = c.distanzaMare;
+    b.altezzaEdificio = c.altezzaEdificio;
+    b.categoriaEsposizione = c.categoriaEsposizione;
+    b.esposizioneVento = c.esposizioneVento;
+    b.coefficienteTopografia = c.coefficienteTopografia;
+    b.coefficienteDinamico = c.coefficienteDinamico;
+    b.coefficientePressione = c.coefficientePressione;
+    b.velocitaRiferimento = c.velocitaRiferimento;
     p.ConVento = 1;
-}
-
-// --- "Registra" --------------------------------------------------------------------
-
-namespace {
-
-// The message for a box that stops "Registra", if it does: no number, or a number
-// outside its range. `carico` names the load in the message ("Carico", "Carico
-// Ripartito" ...).
-std::optional<QString> ErroreCarico(const QString &testo, const QString &carico, Intervallo intervallo,
-                                    const QString &unita)
-{
-    const auto v = NumeroTesto(testo);
-    if (!v)
-        return QStringLiteral("Inserire ") + carico + QStringLiteral(" Con formato numerico corretto.");
-    if (!NellIntervallo(*v, intervallo))
-        return QStringLiteral("Inserire ") + carico + QStringLiteral(" con valore ") + TestoIntervallo(intervallo)
-            + QLatin1Char(' ') + unita + QLatin1Char('.');
-    return std::nullopt;
-}
-
-} // namespace
-
-std::optional<ErroreRegistra> ControllaRegistra(const BoxCarichi &b)
-{
-    const QString carico = QStringLiteral("Carico");
-    const QString kNmq = QStringLiteral("kN/mq");
-    for (int i = 1; i <= NumPermanenti; ++i)
-        if (b.chkPerm[i])
-            if (const auto e = ErroreCarico(b.txtPerm[i], carico, Intervalli::CaricoRipartito, kNmq))
-                return ErroreRegistra{*e, QStringLiteral("Carichi Permanenti non Strutturali"),
-                                      QStringLiteral("txtPerm"), i};
-    for (int i = 1; i <= NumVarLunga; ++i)
-        if (b.chkLD[i])
-            if (const auto e = ErroreCarico(b.txtVLD[i], carico, Intervalli::CaricoRipartito, kNmq))
-                return ErroreRegistra{*e, QStringLiteral("Carichi Variabili di Lunga Durata"), QStringLiteral("txtVLD"),
-                                      i};
-    const int c = b.rigaCategoria;
-    if (c >= 1 && c <= NumCategorie) {
-        if (const auto e =
-                ErroreCarico(b.Text2[c], QStringLiteral("Carico Ripartito"), Intervalli::CaricoRipartito, kNmq))
-            return ErroreRegistra{*e, QStringLiteral("Carichi Variabili di Media Durata"), QStringLiteral("Text2"), c};
-        if (const auto e = ErroreCarico(b.Text3[c], QStringLiteral("Carico Concentrato"), Intervalli::CaricoConcentrato,
-                                        QStringLiteral("kN")))
-            return ErroreRegistra{*e, QStringLiteral("Carichi Variabili di Media Durata"), QStringLiteral("Text3"), c};
-    }
-    return std::nullopt;
-}
-
-EsitoRegistra RegistraAnalisi(BoxCarichi &b, ModOrvantoSL &p)
-{
-    DimensionaListe(p);
-
-    for (int i = 1; i <= NumPermanenti; ++i) {
-        if (!b.chkPerm[i]) {
-            p.SelPermanenti[i] = 0; // value and description stay as recorded
-            continue;
-        }
-        p.SelPermanenti[i] = 1;
-        p.ValPermanenti[i] = NumeroOZero(b.txtPerm[i]);
-        if (i <= 9)
-            p.DescrPermanenti[i] = DidascaliaPermanente(i);
-        else if (i == 10)
-            p.DescrPermanenti[i] = DescrizioneTramezzi(b.Combo1);
-        else
-            p.DescrPermanenti[i] = b.txtDescrPerm[i - 10];
-    }
-    for (int i = 1; i <= NumVarLunga; ++i) {
-        if (!b.chkLD[i]) {
-            p.SelVarLunga[i] = 0;
-            continue;
-        }
-        p.DescrVarLunga[i] = b.txtLD[i];
-        p.SelVarLunga[i] = 1;
-        p.ValVarLunga[i] = NumeroOZero(b.txtVLD[i]);
-    }
-
-    const int c = b.rigaCategoria;
-    if (c >= 1 && c <= NumCategorie) {
-        p.TipoVarMedia = qint16(c);
-        p.DescrVarMedia = c == RigaCategoriaLibera ? b.Text14 : DidascaliaCategoria(c);
-        p.ValVarMedia[1] = NumeroOZero(b.Text2[c]);
-        p.ValVarMedia[2] = NumeroOZero(b.Text3[c]);
-    } else {
-        // No row chosen: no earlier row lingers in the record.
-        p.TipoVarMedia = 0;
-        p.DescrVarMedia.clear();
-        p.ValVarMedia[1] = 0;
-        p.ValVarMedia[2] = 0;
-    }
-
-    EsitoRegistra esito;
-    QString categoria;
-    Descrivi_CategoriaEdificio(p, esito.categoriaCongruente, categoria);
-    if (!esito.categoriaCongruente) {
-        esito.titolo = QStringLiteral("Carichi Variabili di Media Durata");
-        esito.messaggio =
-            QStringLiteral("Attenzione!\n\nIl Carico Variabile di Media Durata specificato non è congruente "
-                           "con la Categoria dell'edificio.\n\nCarico Variabile    = ")
-            + p.DescrVarMedia + QStringLiteral("\nCategoria Edificio = ") + categoria
-            + QStringLiteral("\n\nPrima di avviare il calcolo, occorrerà rendere congruenti i due parametri");
-    }
-
-    for (QString *totale : {&b.txtValPerm, &b.txtValLD, &b.Text11, &b.Text12})
-        if (!NumeroTesto(*totale))
-            *totale = QStringLiteral("0");
-    p.G2 = NumeroOZero(b.txtValPerm);
-    p.Qk1 = NumeroOZero(b.txtValLD);
-    p.Qk2 = NumeroOZero(b.Text11);
-    p.Qk2Conc = NumeroOZero(b.Text12);
-
-    if (b.CheckNeve) {
-        p.ConNeve = 1;
-        p.DescrCaricoNeve = b.Text6;
-        p.CaricoNeve = NumeroOZero(b.txtCarNeve);
-        p.Hsl = NumeroOZero(b.Text7);
-        p.ZonaNeve = b.Text8;
-        p.CoefFormaNeve = NumeroOZero(b.Text9);
-        p.CoefEsposizione = NumeroOZero(b.Text10);
-        p.CoefTermico = NumeroOZero(b.Text16);
-        p.NumFalde = InteroTesto(b.Text17).value_or(0);
-        p.Parapetto = b.Text20 == QLatin1String("SI") ? qint16(1) : InteroTesto(b.Text20).value_or(0);
-    } else {
-        p.ConNeve = 0;
-        p.CaricoNeve = 0;
-    }
-    if (b.CheckVento) {
-        p.ConVento = 1;
-        p.DescrCaricoVento = b.Text15;
-        p.CaricoVento = NumeroOZero(b.txtCarVento);
-        p.ZonaVento = InteroTesto(b.Text23).value_or(0);
-        p.ClasseRugosita = TestoFisso(b.Text24, 1);
-        p.DistanzaMare = NumeroOZero(b.Text25);
-        p.Hedificio = NumeroOZero(b.Text26);
-        p.CatEsposizione = TestoFisso(b.Text27, 3);
-        p.Cesp = NumeroOZero(b.Text30);
-        p.Ctop = NumeroOZero(b.Text32);
-        p.Cdin = NumeroOZero(b.Text22);
-        p.Cpres = NumeroOZero(b.Text28);
-        p.VelRif = NumeroOZero(b.Text31);
-    } else {
-        p.ConVento = 0;
-        p.CaricoVento = 0;
-    }
-
-    p.ProgettoModificato = 1;
-    p.VerificaEseguita = 0;
-    return esito;
 }

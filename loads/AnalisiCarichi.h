@@ -20,7 +20,7 @@ inline constexpr int RigaCategoriaLibera = 19;
 QString DidascaliaPermanente(int i);
 // Caption of use-category row i (1..19), recorded as its description.
 QString DidascaliaCategoria(int i);
-// Partition class j (0..4) of the item-10 list, and the value it writes into txtPerm(10).
+// Partition class j (0..4) of the item-10 list, and the value it writes into item 10.
 QString ClasseTramezzi(int j);
 QString ValoreClasseTramezzi(int j); // any other j: "0,40"
 // Recorded description of item 10 with class j.
@@ -29,60 +29,61 @@ QString DescrizioneTramezzi(int j);
 // it); -1 when it names none.
 int ClasseDaDescrizioneTramezzi(const QString &descrizione);
 
-// Every box of the load window that holds a load, a tick or a choice; named after its
-// control. A default BoxCarichi holds the texts the window is created with.
+// Every box of the load window that holds a load, a tick or a choice; the window maps
+// each to its control. A default BoxCarichi holds the texts the window is created with.
 struct BoxCarichi
 {
     BoxCarichi();
 
     // Permanent items 1..13
-    std::array<bool, NumPermanenti + 1> chkPerm{};
-    std::array<QString, NumPermanenti + 1> txtPerm;
-    int Combo1 = -1;                     // partition class chosen, -1 none
-    std::array<QString, 4> txtDescrPerm; // free descriptions of items 11, 12, 13
-    QString txtValPerm;                  // G2 sum
+    std::array<bool, NumPermanenti + 1> permanenteIncluso{};
+    std::array<QString, NumPermanenti + 1> valorePermanente;
+    int classeTramezzi = -1;                      // partition class chosen, -1 none
+    std::array<QString, 4> descrizionePermanente; // free descriptions of items 11, 12, 13
+    QString sommaPermanenti;                      // G2 sum
 
     // Long-duration items 1..5
-    std::array<bool, NumVarLunga + 1> chkLD{};
-    std::array<QString, NumVarLunga + 1> txtLD;  // descriptions
-    std::array<QString, NumVarLunga + 1> txtVLD; // values
-    QString txtValLD;                            // Qk1 sum
+    std::array<bool, NumVarLunga + 1> lungaDurataInclusa{};
+    std::array<QString, NumVarLunga + 1> descrizioneLungaDurata;
+    std::array<QString, NumVarLunga + 1> valoreLungaDurata;
+    QString sommaLungaDurata; // Qk1 sum
 
     // Use categories 1..19
-    int rigaCategoria = 0;                              // the Option1 chosen, 0 none
-    std::array<QString, NumCategorie + 1> Text2, Text3; // distributed kN/m², concentrated kN
-    QString Text14;                                     // free name of row 19
-    QString Text11, Text12;                             // the chosen row's values
+    int rigaCategoria = 0;                                      // the row chosen, 0 none
+    std::array<QString, NumCategorie + 1> distribuitoCategoria; // kN/m²
+    std::array<QString, NumCategorie + 1> concentratoCategoria; // kN
+    QString nomeCategoriaLibera;                                // free name of row 19
+    QString distribuitoScelto, concentratoScelto;               // the chosen row's values
 
     // Snow and wind rows
-    bool CheckNeve = false;
-    QString Text6, txtCarNeve; // description, qs
-    bool CheckVento = false;
-    QString Text15, txtCarVento; // description, p
+    bool neveInclusa = false;
+    QString descrizioneNeve, caricoNeve; // description, qs
+    bool ventoIncluso = false;
+    QString descrizioneVento, caricoVento; // description, p
 
     // Snow parameters (frame "PARAMETRI NEVE")
-    QString Text7 = QStringLiteral("800"); // site altitude, m
-    QString Text8 = QStringLiteral("III"); // zone code
-    QString Text9 = QStringLiteral("1");   // shape coefficient
-    QString Text10 = QStringLiteral("1");  // exposure coefficient
-    QString Text16 = QStringLiteral("1");  // thermal coefficient
-    QString Text17 = QStringLiteral("1");  // roof pitches
-    QString Text18 = QStringLiteral("0");  // parapet as the snow window writes it: "1" / "0"
-    QString Text20 = QStringLiteral("NO"); // parapet as "Registra" reads it
+    QString altitudine = QStringLiteral("800");        // site altitude, m
+    QString zonaNeve = QStringLiteral("III");          // zone code
+    QString coefficienteForma = QStringLiteral("1");   // shape coefficient
+    QString esposizioneNeve = QStringLiteral("1");     // exposure coefficient
+    QString coefficienteTermico = QStringLiteral("1"); // thermal coefficient
+    QString falde = QStringLiteral("1");               // roof pitches
+    QString parapetto = QStringLiteral("0");           // parapet as the snow window writes it: "1" / "0"
+    QString parapettoSiNo = QStringLiteral("NO");      // parapet as "Registra" reads it
 
     // Wind parameters (frame "PARAMETRI VENTO")
-    QString Text23 = QStringLiteral("4");     // zone
-    QString Text24 = QStringLiteral("D");     // roughness class
-    QString Text25 = QStringLiteral("50");    // distance from the sea, km
-    QString Text26 = QStringLiteral("4");     // building height, m
-    QString Text27 = QStringLiteral("III");   // exposure category
-    QString Text30 = QStringLiteral("1");     // ce
-    QString Text32 = QStringLiteral("1");     // ct
-    QString Text22 = QStringLiteral("1");     // cd
-    QString Text28 = QStringLiteral("0,001"); // cp
-    QString Text31 = QStringLiteral("0");     // vb
+    QString zonaVento = QStringLiteral("4");                 // zone
+    QString classeRugosita = QStringLiteral("D");            // roughness class
+    QString distanzaMare = QStringLiteral("50");             // distance from the sea, km
+    QString altezzaEdificio = QStringLiteral("4");           // building height, m
+    QString categoriaEsposizione = QStringLiteral("III");    // exposure category
+    QString esposizioneVento = QStringLiteral("1");          // ce
+    QString coefficienteTopografia = QStringLiteral("1");    // ct
+    QString coefficienteDinamico = QStringLiteral("1");      // cd
+    QString coefficientePressione = QStringLiteral("0,001"); // cp
+    QString velocitaRiferimento = QStringLiteral("0");       // vb
 
-    // The current load-analysis file, shown in Text13.
+    // The current load-analysis file, shown in the title box.
     QString NomeFileAnalisi = QStringLiteral("Senza Nome");
 };
 
@@ -93,14 +94,14 @@ struct BoxCarichi
 QString SommaPermanenti(const BoxCarichi &b);
 // Qk1: the same over the long-duration items.
 QString SommaVarLunga(const BoxCarichi &b);
-// txtValPerm and txtValLD from the items.
+// sommaPermanenti and sommaLungaDurata from the items.
 void AggiornaSomme(BoxCarichi &b);
 // What a category total shows for a row's box: its text when it is a number, else "0".
 QString TotaleCategoria(const QString &testoRiga);
-// Choosing row i (1..19): Text11 and Text12 from its boxes. Releasing (0): no row,
+// Choosing row i (1..19): distribuitoScelto and concentratoScelto from its boxes. Releasing (0): no row,
 // both totals empty.
 void ScegliCategoria(BoxCarichi &b, int riga);
-// The partition class j: txtPerm(10) gets its value.
+// The partition class j: item 10 gets its value.
 void ScegliClasseTramezzi(BoxCarichi &b, int j);
 
 // Qt, kN/m²: the structural parts of the record plus G2, Qk1, the distributed category
@@ -113,8 +114,8 @@ QString LineaQt(float qt);
 
 struct ValoriNormativa
 {
-    std::array<QString, NumCategorie + 1> Text2, Text3; // rows 1..19
-    std::array<QString, 10> txtPerm;                    // items 1..9
+    std::array<QString, NumCategorie + 1> distribuitoCategoria, concentratoCategoria; // rows 1..19
+    std::array<QString, 10> valorePermanente;                                         // items 1..9
 };
 const ValoriNormativa &ValoriDaNormativa();
 // The question asked first, and its title.
@@ -130,7 +131,7 @@ void ReimpostaCoefficienti(ModOrvantoSL &p);
 
 // --- Fill from the record ----------------------------------------------------------
 
-// Parapet flag into both of its boxes: Text18 "1"/"0" (or the number), Text20 "SI"/"NO".
+// Parapet flag into both of its boxes: parapetto "1"/"0" (or the number), parapettoSiNo "SI"/"NO".
 void ImpostaParapetto(BoxCarichi &b, qint16 parapetto);
 
 // The snow parameter boxes from the record, and the snow row recomputed from them and
@@ -161,10 +162,18 @@ void ApplicaConsegna(const ConsegnaVento &c, BoxCarichi &b, ModOrvantoSL &p);
 
 struct ErroreRegistra
 {
+    // The box to focus: the value of an item or of a category row.
+    enum class Casella
+    {
+        ValorePermanente,
+        ValoreLungaDurata,
+        DistribuitoCategoria,
+        ConcentratoCategoria
+    };
     QString messaggio;
-    QString titolo;  // shown with the critical icon
-    QString casella; // control to focus: "txtPerm", "txtVLD", "Text2" or "Text3"
-    int indice = 0;  // its element
+    QString titolo; // shown with the critical icon
+    Casella casella = Casella::ValorePermanente;
+    int indice = 0; // its element
 };
 // The first box that stops the recording, in the order permanent items, long-duration
 // items, chosen category (distributed before concentrated): a text that is no number, or

@@ -1,3 +1,5 @@
+// The snow calculation: zone captions, the altitude check, the shape coefficient, the
+// ground and roof loads with their formulas, and the hand-over of "Applica".
 #include "CaricoNeve.h"
 
 #include <cmath>
@@ -56,12 +58,12 @@ QString ProvinceZonaNeve(ZonaNeve zona)
     return QString::fromUtf8(province[int(zona)]);
 }
 
-ControlloAltitudine ControllaAltitudineNeve(const QString &Text7)
+ControlloAltitudine ControllaAltitudineNeve(const QString &altitudine)
 {
     ControlloAltitudine c;
-    if (Text7.trimmed().isEmpty())
+    if (altitudine.trimmed().isEmpty())
         return c;
-    const auto v = NumeroTesto(Text7);
+    const auto v = NumeroTesto(altitudine);
     if (!v) {
         c.esito = ControlloAltitudine::Esito::NonNumerica;
         c.messaggio = QStringLiteral("Inserire Altezza Livello Mare con formato numerico corretto.");
@@ -79,10 +81,10 @@ ControlloAltitudine ControllaAltitudineNeve(const QString &Text7)
     return c;
 }
 
-FormaNeve DeterminaMiu(const QString &Text9, bool parapetto, bool dueFalde)
+FormaNeve DeterminaMiu(const QString &inclinazione, bool parapetto, bool dueFalde)
 {
     FormaNeve f;
-    f.alfa = NumeroOZero(Text9);
+    f.alfa = NumeroOZero(inclinazione);
     f.dueFalde = dueFalde;
     // A slope falling the other way loads the roof as the same slope does.
     const double a = std::abs(double(f.alfa));
@@ -96,7 +98,7 @@ FormaNeve DeterminaMiu(const QString &Text9, bool parapetto, bool dueFalde)
     if (parapetto && mu < 0.8)
         mu = 0.8;
     f.mu = float(mu);
-    f.Text5 = Format(f.mu, QStringLiteral("#0.00"));
+    f.coefficienteForma = Format(f.mu, QStringLiteral("#0.00"));
     return f;
 }
 
@@ -127,31 +129,30 @@ CostantiZona Costanti(ZonaNeve z)
 RisultatoNeve Calcola_qs(const FinestraNeve &f)
 {
     RisultatoNeve r;
-    const ControlloAltitudine alt = ControllaAltitudineNeve(f.Text7);
+    const ControlloAltitudine alt = ControllaAltitudineNeve(f.altitudine);
     if (alt.esito != ControlloAltitudine::Esito::Vuota && alt.esito != ControlloAltitudine::Esito::Valida) {
         r.errore = alt.messaggio;
-        r.casellaErrata = QStringLiteral("Text7");
+        r.campoErrato = &FinestraNeve::altitudine;
         return r;
     }
     // A coefficient that is no number counts as 0; one outside its range gives no load.
     const struct
     {
-        const QString *testo;
-        const char *nome;
+        QString FinestraNeve::*campo;
         const char *grandezza;
         float *valore;
     } coefficienti[] = {
-        {&f.Text3, "Text3", "Coefficiente di Esposizione", &r.ce},
-        {&f.Text4, "Text4", "Coefficiente Termico", &r.ct},
-        {&f.Text5, "Text5", "Coefficiente di Forma", &r.mu},
+        {&FinestraNeve::esposizione, "Coefficiente di Esposizione", &r.ce},
+        {&FinestraNeve::coefficienteTermico, "Coefficiente Termico", &r.ct},
+        {&FinestraNeve::coefficienteForma, "Coefficiente di Forma", &r.mu},
     };
     for (const auto &c : coefficienti) {
-        const float v = NumeroOZero(*c.testo);
+        const float v = NumeroOZero(f.*c.campo);
         if (!NellIntervallo(v, Intervalli::Coefficiente)) {
             r = RisultatoNeve{};
             r.errore = QStringLiteral("Inserire ") + QString::fromUtf8(c.grandezza) + QStringLiteral(" : valore ")
                 + TestoIntervallo(Intervalli::Coefficiente);
-            r.casellaErrata = QString::fromLatin1(c.nome);
+            r.campoErrato = c.campo;
             return r;
         }
         *c.valore = v;
@@ -170,25 +171,26 @@ RisultatoNeve Calcola_qs(const FinestraNeve &f)
             + Format(r.as, QStringLiteral("##")) + QLatin1Char('/') + QString::number(c.divisore)
             + QStringLiteral(")²]");
     }
-    r.Text6 = r.formulaQsk + QStringLiteral(" = ") + Format(r.qsk, QStringLiteral("##0.00")) + QStringLiteral(" kN/mq");
-    r.Text2 = Format(r.qsk, QStringLiteral("##0.00"));
+    r.lineaQsk =
+        r.formulaQsk + QStringLiteral(" = ") + Format(r.qsk, QStringLiteral("##0.00")) + QStringLiteral(" kN/mq");
+    r.testoQsk = Format(r.qsk, QStringLiteral("##0.00"));
 
     // Single precision at each product, in the order of the formula.
     float qs = r.mu * r.qsk;
     qs = qs * r.ce;
     qs = qs * r.ct;
     r.qs = qs;
-    r.Text8 = Format(r.mu, QStringLiteral("##0.00")) + QStringLiteral("·[") + r.formulaQsk + QStringLiteral("]·")
+    r.descrizione = Format(r.mu, QStringLiteral("##0.00")) + QStringLiteral("·[") + r.formulaQsk + QStringLiteral("]·")
         + Format(r.ce, QStringLiteral("##0.00")) + QStringLiteral("·") + Format(r.ct, QStringLiteral("##0.00"))
         + QStringLiteral(" = ") + Format(r.qs, QStringLiteral("##0.00")) + QStringLiteral(" kN/mq");
-    r.Text1 = Format(r.qs, QStringLiteral("##0.00"));
+    r.testoQs = Format(r.qs, QStringLiteral("##0.00"));
     return r;
 }
 
 ConsegnaNeve ApplicaNeve(const FinestraNeve &f, const RisultatoNeve &ultimo, qint16 ConVento, float Hsl)
 {
     ConsegnaNeve c;
-    const auto altitudine = NumeroTesto(f.Text7);
+    const auto altitudine = NumeroTesto(f.altitudine);
     if (ConVento == 1 && altitudine && Hsl != 0 && *altitudine != Hsl) {
         c.rifiutata = true;
         c.titolo = QStringLiteral("Errore Altezza Livello Mare");
@@ -202,22 +204,22 @@ ConsegnaNeve ApplicaNeve(const FinestraNeve &f, const RisultatoNeve &ultimo, qin
         c.rifiutata = true;
         c.titolo = QStringLiteral("Carico da neve");
         c.messaggio = ultimo.errore.isEmpty() ? QStringLiteral("Carico da neve non calcolato.") : ultimo.errore;
-        if (!ultimo.casellaErrata.isEmpty())
-            c.casella = ultimo.casellaErrata;
+        if (ultimo.campoErrato)
+            c.campoDaCorreggere = ultimo.campoErrato;
         return c;
     }
     if (altitudine) {
         c.impostaHsl = true;
         c.Hsl = *altitudine;
     }
-    c.Text6 = ultimo.Text8;
-    c.Text7 = f.Text7;
-    c.Text8 = CodiceZonaNeve(f.zona);
-    c.Text9 = f.Text5;
-    c.Text10 = f.Text3;
-    c.Text16 = f.Text4;
-    c.txtCarNeve = ultimo.Text1;
-    c.Text17 = f.dueFalde ? QStringLiteral("2") : QStringLiteral("1");
-    c.Text18 = f.parapetto ? QStringLiteral("1") : QStringLiteral("0");
+    c.descrizioneNeve = ultimo.descrizione;
+    c.altitudine = f.altitudine;
+    c.zonaNeve = CodiceZonaNeve(f.zona);
+    c.coefficienteForma = f.coefficienteForma;
+    c.esposizioneNeve = f.esposizione;
+    c.coefficienteTermico = f.coefficienteTermico;
+    c.caricoNeve = ultimo.testoQs;
+    c.falde = f.dueFalde ? QStringLiteral("2") : QStringLiteral("1");
+    c.parapetto = f.parapetto ? QStringLiteral("1") : QStringLiteral("0");
     return c;
 }

@@ -28,13 +28,13 @@ QString ProvinceZonaNeve(ZonaNeve zona);
 struct FinestraNeve
 {
     ZonaNeve zona = ZonaNeve::III;
-    QString Text7 = QStringLiteral("750");  // site altitude a_s, m
-    QString Text3 = QStringLiteral("1,00"); // exposure coefficient CE
-    QString Text4 = QStringLiteral("1,00"); // thermal coefficient Ct
-    QString Text5;                          // shape coefficient μ1
-    QString Text9;                          // roof slope α, degrees
-    bool dueFalde = false;                  // "a due Falde" on, else "Ad una Falda"
-    bool parapetto = false;                 // "Con Parapetto" on, else "Senza Parapetto"
+    QString altitudine = QStringLiteral("750");           // site altitude a_s, m
+    QString esposizione = QStringLiteral("1,00");         // exposure coefficient CE
+    QString coefficienteTermico = QStringLiteral("1,00"); // thermal coefficient Ct
+    QString coefficienteForma;                            // shape coefficient μ1
+    QString inclinazione;                                 // roof slope α, degrees
+    bool dueFalde = false;                                // "a due Falde" on, else "Ad una Falda"
+    bool parapetto = false;                               // "Con Parapetto" on, else "Senza Parapetto"
 };
 
 // What the altitude box holds, as its change reaction judges it.
@@ -55,52 +55,53 @@ struct ControlloAltitudine
 // An empty box is no fault (it counts as 0); a text that is no number, or a number too
 // large for a single, draws the format message; a number below 0 the positive-value one;
 // one above the altitude range (IntervalliCarichi.h) the range one.
-ControlloAltitudine ControllaAltitudineNeve(const QString &Text7);
+ControlloAltitudine ControllaAltitudineNeve(const QString &altitudine);
 
 // Shape coefficient from the slope text (0 when no number) and the parapet: 0,80 up to
 // 30°, falling linearly to 0 at 60°, 0 from 60° on; a negative slope counts by its size;
 // with a parapet never below 0,80.
 struct FormaNeve
 {
-    float alfa = 0;        // degrees, as read
-    float mu = 0;          // μ1
-    QString Text5;         // μ1 formatted "#0.00"
-    bool dueFalde = false; // which roof sketch is on show
+    float alfa = 0;            // degrees, as read
+    float mu = 0;              // μ1
+    QString coefficienteForma; // μ1 formatted "#0.00"
+    bool dueFalde = false;     // which roof sketch is on show
 };
-FormaNeve DeterminaMiu(const QString &Text9, bool parapetto, bool dueFalde);
+FormaNeve DeterminaMiu(const QString &inclinazione, bool parapetto, bool dueFalde);
 
 struct RisultatoNeve
 {
     // False when the altitude box holds no usable value, or a coefficient box a number
-    // outside its range: then `errore` holds the message, `casellaErrata` names the box,
+    // outside its range: then `errore` holds the message, `campoErrato` names the input,
     // and no load is given (every text below is empty).
     bool calcolato = false;
     QString errore;
-    QString casellaErrata;
+    QString FinestraNeve::*campoErrato = nullptr;
 
     float as = 0, ce = 0, ct = 0, mu = 0; // inputs as read
     float qsk = 0;                        // kN/m²
     float qs = 0;                         // kN/m²
     QString formulaQsk;                   // "1.50", "1,39·[1+(750/728)²]" ...
-    QString Text6;                        // qsk formula " = " value " kN/mq"
-    QString Text2;                        // qsk "##0.00"
-    QString Text8;                        // qs formula with its value: the snow description line
-    QString Text1;                        // qs "##0.00"
+    QString lineaQsk;                     // qsk formula " = " value " kN/mq"
+    QString testoQsk;                     // qsk "##0.00"
+    QString descrizione;                  // qs formula with its value: the snow description line
+    QString testoQs;                      // qs "##0.00"
 };
-// The snow window's calculation over its inputs (μ1 is the text of Text5 as it stands).
+// The snow window's calculation over its inputs (μ1 is the text of its box as it stands).
 RisultatoNeve Calcola_qs(const FinestraNeve &f);
 
 // What "Applica" hands over to the load window, or why it is refused.
 struct ConsegnaNeve
 {
     bool rifiutata = false;
-    QString titolo, messaggio;                 // the refusal, shown with the critical icon
-    QString casella = QStringLiteral("Text7"); // the box to correct
+    QString titolo, messaggio;                                            // the refusal, shown with the critical icon
+    QString FinestraNeve::*campoDaCorreggere = &FinestraNeve::altitudine; // the input to correct
 
     bool impostaHsl = false; // Hsl takes `Hsl` at once
     float Hsl = 0;
     // The load window's boxes and what they receive.
-    QString Text6, Text7, Text8, Text9, Text10, Text16, txtCarNeve, Text17, Text18;
+    QString descrizioneNeve, altitudine, zonaNeve, coefficienteForma, esposizioneNeve, coefficienteTermico, caricoNeve,
+        falde, parapetto;
 };
 // Refused when the altitude does not agree with the one the included wind load uses
 // (`ConVento` 1, `Hsl` not 0), and when the last calculation gave no load.

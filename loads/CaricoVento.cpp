@@ -1,3 +1,5 @@
+// The wind calculation: zone constants and captions, the exposure category and
+// coefficient, the kinetic and net pressures with their formulas, and the hand-over.
 #include "CaricoVento.h"
 
 #include <cmath>
@@ -179,29 +181,28 @@ RisultatoVento Calcola_P(const FinestraVento &f)
     // which qr, ce and p stay finite.
     const struct
     {
-        const QString *testo;
-        const char *nome;
+        QString FinestraVento::*campo;
         const char *grandezza;
         const Intervallo *intervallo; // nullptr: any number
         float *valore;
     } caselle[] = {
-        {&f.Text7, "Text7", "Altezza sul Livello del Mare", &Intervalli::AltitudineVento, &r.as},
-        {&f.Text3, "Text3", "Altezza Edificio", nullptr, &r.z},
-        {&f.Text4, "Text4", "Distanza dal Mare", nullptr, &r.d},
-        {&f.Text5, "Text5", "Coefficiente di Topografia", &Intervalli::Coefficiente, &r.ct},
-        {&f.Text15, "Text15", "Coefficiente Dinamico", &Intervalli::Coefficiente, &r.cd},
-        {&f.Text16, "Text16", "Coefficiente di Forma", &Intervalli::CoefficientePressione, &r.cp},
+        {&FinestraVento::altitudine, "Altezza sul Livello del Mare", &Intervalli::AltitudineVento, &r.as},
+        {&FinestraVento::altezzaEdificio, "Altezza Edificio", nullptr, &r.z},
+        {&FinestraVento::distanzaMare, "Distanza dal Mare", nullptr, &r.d},
+        {&FinestraVento::coefficienteTopografia, "Coefficiente di Topografia", &Intervalli::Coefficiente, &r.ct},
+        {&FinestraVento::coefficienteDinamico, "Coefficiente Dinamico", &Intervalli::Coefficiente, &r.cd},
+        {&FinestraVento::coefficientePressione, "Coefficiente di Forma", &Intervalli::CoefficientePressione, &r.cp},
     };
     for (const auto &c : caselle) {
-        const auto v = NumeroTesto(*c.testo);
+        const auto v = NumeroTesto(f.*c.campo);
         const QString grandezza = QStringLiteral("Inserire ") + QString::fromUtf8(c.grandezza);
         if (!v) {
-            r.casellaErrata = QString::fromLatin1(c.nome);
+            r.campoErrato = c.campo;
             r.erroreInput = grandezza + QStringLiteral(" con formato numerico corretto");
             return r;
         }
         if (c.intervallo && !NellIntervallo(*v, *c.intervallo)) {
-            r.casellaErrata = QString::fromLatin1(c.nome);
+            r.campoErrato = c.campo;
             r.erroreInput = grandezza + QStringLiteral(" con valore ") + TestoIntervallo(*c.intervallo);
             return r;
         }
@@ -217,7 +218,7 @@ RisultatoVento Calcola_P(const FinestraVento &f)
     r.ka = zv.ka;
     r.ca = float(FattoreAltitudine(r.zona, r.as));
     r.vb = float(zv.vb0) * r.ca;
-    r.Text10 = TestoNumero(r.vb);
+    r.testoVb = TestoNumero(r.vb);
 
     r.categoria = CategoriaEsposizione(r.zona, r.classe, r.d, r.as);
     const ParametriCategoria pc = ParametriEsposizione(r.categoria);
@@ -226,14 +227,14 @@ RisultatoVento Calcola_P(const FinestraVento &f)
     r.zmin = pc.zmin;
     r.zCalcolo = r.z < pc.zmin ? pc.zmin : r.z;
     r.ce = CoefficienteEsposizione(r.categoria, r.z, r.ct);
-    r.Text11 = r.categoria;
-    r.Text13 = TestoNumero(r.ce);
+    r.testoCategoria = r.categoria;
+    r.testoCe = TestoNumero(r.ce);
 
     r.formulaQr = QStringLiteral("(1/2)·ρ·Vr² = 0,5·") + Format(r.rho, QStringLiteral("#0.00")) + QStringLiteral("·")
         + Format(r.vb, QStringLiteral("#0.00")) + QStringLiteral("²");
     r.qr = float(double(r.vb) * double(r.vb) * (double(r.rho) * 0.5));
-    r.Text6 = r.formulaQr + QStringLiteral(" = ") + Format(r.qr, QStringLiteral("##0.00")) + QStringLiteral(" N/m²");
-    r.Text2 = Format(r.qr / 1000.0f, QStringLiteral("##0.00"));
+    r.lineaQr = r.formulaQr + QStringLiteral(" = ") + Format(r.qr, QStringLiteral("##0.00")) + QStringLiteral(" N/m²");
+    r.testoQr = Format(r.qr / 1000.0f, QStringLiteral("##0.00"));
 
     if (r.categoria.isEmpty()) {
         // No category means no pressure to speak of, not a pressure of 0.
@@ -254,16 +255,16 @@ RisultatoVento Calcola_P(const FinestraVento &f)
         + Format(r.ce, QStringLiteral("#0.00")) + QStringLiteral("·") + Format(r.cp, QStringLiteral("#0.00"))
         + QStringLiteral("·") + Format(r.cd, QStringLiteral("#0.00")) + QStringLiteral(" = ")
         + Format(r.pN, QStringLiteral("##0.00")) + QStringLiteral(" N/m²");
-    r.Text8 = r.formulaP;
+    r.descrizione = r.formulaP;
     r.p = r.pN / 1000.0f;
-    r.Text1 = Format(r.p, QStringLiteral("##0.00"));
+    r.testoP = Format(r.p, QStringLiteral("##0.00"));
     return r;
 }
 
-ConsegnaVento ApplicaVento(const RisultatoVento &r, const QString &Text7, qint16 ConNeve, float Hsl)
+ConsegnaVento ApplicaVento(const RisultatoVento &r, const QString &testoAltitudine, qint16 ConNeve, float Hsl)
 {
     ConsegnaVento c;
-    const auto altitudine = NumeroTesto(Text7);
+    const auto altitudine = NumeroTesto(testoAltitudine);
     if (ConNeve == 1 && altitudine && Hsl != 0 && *altitudine != Hsl) {
         c.rifiutata = true;
         c.titolo = QStringLiteral("Errore Altezza Livello Mare");
@@ -285,18 +286,18 @@ ConsegnaVento ApplicaVento(const RisultatoVento &r, const QString &Text7, qint16
         c.impostaHsl = true;
         c.Hsl = *altitudine;
     }
-    c.Text7 = Text7;
-    c.Text15 = r.formulaP;
-    c.txtCarVento = Format(r.p, QStringLiteral("##0.00"));
-    c.Text23 = QString::number(r.zona);
-    c.Text24 = r.classe;
-    c.Text25 = TestoNumero(r.d);
-    c.Text26 = TestoNumero(r.z);
-    c.Text27 = r.categoria;
-    c.Text30 = TestoNumero(r.ce);
-    c.Text32 = TestoNumero(r.ct);
-    c.Text22 = TestoNumero(r.cd);
-    c.Text28 = TestoNumero(r.cp);
-    c.Text31 = TestoNumero(r.vb);
+    c.altitudine = testoAltitudine;
+    c.descrizioneVento = r.formulaP;
+    c.caricoVento = Format(r.p, QStringLiteral("##0.00"));
+    c.zonaVento = QString::number(r.zona);
+    c.classeRugosita = r.classe;
+    c.distanzaMare = TestoNumero(r.d);
+    c.altezzaEdificio = TestoNumero(r.z);
+    c.categoriaEsposizione = r.categoria;
+    c.esposizioneVento = TestoNumero(r.ce);
+    c.coefficienteTopografia = TestoNumero(r.ct);
+    c.coefficienteDinamico = TestoNumero(r.cd);
+    c.coefficientePressione = TestoNumero(r.cp);
+    c.velocitaRiferimento = TestoNumero(r.vb);
     return c;
 }

@@ -52,21 +52,22 @@ std::optional<QString> ClasseDaTesto(const QString &testo);
 // The wind window's inputs: the options that are on and the boxes as they stand.
 struct FinestraVento
 {
-    int zona = 4;                            // first OptZona on
-    QString classe = QStringLiteral("D");    // caption of the first OptClasse on
-    QString Text7 = QStringLiteral("750");   // site altitude a_s, m
-    QString Text3 = QStringLiteral("4,00");  // building height z, m
-    QString Text4 = QStringLiteral("50,00"); // distance from the sea d, km
-    QString Text5 = QStringLiteral("1,00");  // topography coefficient ct
-    QString Text15 = QStringLiteral("1,00"); // dynamic coefficient cd
-    QString Text16 = QStringLiteral("0,40"); // pressure coefficient cp
+    int zona = 4;                                            // first OptZona on
+    QString classe = QStringLiteral("D");                    // caption of the first OptClasse on
+    QString altitudine = QStringLiteral("750");              // site altitude a_s, m
+    QString altezzaEdificio = QStringLiteral("4,00");        // building height z, m
+    QString distanzaMare = QStringLiteral("50,00");          // distance from the sea d, km
+    QString coefficienteTopografia = QStringLiteral("1,00"); // topography coefficient ct
+    QString coefficienteDinamico = QStringLiteral("1,00");   // dynamic coefficient cd
+    QString coefficientePressione = QStringLiteral("0,40");  // pressure coefficient cp
 };
 
 struct RisultatoVento
 {
-    // The first box that is no number stops the calculation: its control name and message.
+    // The first input that is no number, or out of its range, stops the calculation: the
+    // input and the message.
     bool inputValidi = false;
-    QString casellaErrata;
+    QString FinestraVento::*campoErrato = nullptr;
     QString erroreInput;
 
     // A calculation that passed the checks but found no exposure category gives no
@@ -90,13 +91,13 @@ struct RisultatoVento
     float p = 0;  // kN/m²
     QString formulaQr, formulaP;
 
-    QString Text10; // vb, number text
-    QString Text11; // category
-    QString Text13; // ce, number text
-    QString Text6;  // qr formula " = " value " N/m²"
-    QString Text2;  // qr in kN/m², "##0.00"
-    QString Text8;  // p formula with its value: the wind description line
-    QString Text1;  // p in kN/m², "##0.00"
+    QString testoVb;        // vb, number text
+    QString testoCategoria; // category
+    QString testoCe;        // ce, number text
+    QString lineaQr;        // qr formula " = " value " N/m²"
+    QString testoQr;        // qr in kN/m², "##0.00"
+    QString descrizione;    // p formula with its value: the wind description line
+    QString testoP;         // p in kN/m², "##0.00"
 };
 RisultatoVento Calcola_P(const FinestraVento &f);
 
@@ -108,10 +109,12 @@ struct ConsegnaVento
 
     bool impostaHsl = false;
     float Hsl = 0;
-    QString Text7, Text15, txtCarVento, Text23, Text24, Text25, Text26, Text27, Text30, Text32, Text22, Text28, Text31;
+    QString altitudine, descrizioneVento, caricoVento, zonaVento, classeRugosita, distanzaMare, altezzaEdificio,
+        categoriaEsposizione, esposizioneVento, coefficienteTopografia, coefficienteDinamico, coefficientePressione,
+        velocitaRiferimento;
 };
 // `ultimo` is the calculation of the boxes as they stand (a default RisultatoVento when
-// none ran); `Text7` the altitude box. Refused when the altitude does not agree with the
+// none ran); `altitudine` the altitude box. Refused when the altitude does not agree with the
 // one the included snow load uses (`ConNeve` 1, `Hsl` not 0), and when that calculation
 // stopped at a box or found no exposure category: nothing is handed over then.
-ConsegnaVento ApplicaVento(const RisultatoVento &ultimo, const QString &Text7, qint16 ConNeve, float Hsl);
+ConsegnaVento ApplicaVento(const RisultatoVento &ultimo, const QString &altitudine, qint16 ConNeve, float Hsl);

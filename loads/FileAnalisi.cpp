@@ -1,3 +1,5 @@
+// Reading and writing the load-analysis file: the boxes into fixed records and back,
+// all-or-nothing, with the messages of the file commands.
 #include "FileAnalisi.h"
 #include "platform/SalvataggioSicuro.h"
 
@@ -139,20 +141,20 @@ DatiFileAnalisi DatiDaSalvare(const BoxCarichi &b, const ModOrvantoSL &p)
 {
     DatiFileAnalisi d;
     for (int k = 1; k <= NumPermanenti; ++k) {
-        d.selPermanenti[k] = b.chkPerm[k] ? 1 : 0;
-        d.valPermanenti[k] = b.txtPerm[k];
+        d.selPermanenti[k] = b.permanenteIncluso[k] ? 1 : 0;
+        d.valPermanenti[k] = b.valorePermanente[k];
     }
     for (int k = 1; k <= NumVarLunga; ++k) {
-        d.selVarLunga[k] = b.chkLD[k] ? 1 : 0;
-        d.valVarLunga[k] = b.txtVLD[k];
+        d.selVarLunga[k] = b.lungaDurataInclusa[k] ? 1 : 0;
+        d.valVarLunga[k] = b.valoreLungaDurata[k];
     }
     const int c = b.rigaCategoria >= 1 && b.rigaCategoria <= MaxRigaCategoria ? b.rigaCategoria : 0;
     d.categoria = qint16(c);
     if (c == RigaLibera)
-        d.nomeCategoria = TogliSpazi(b.Text14);
+        d.nomeCategoria = TogliSpazi(b.nomeCategoriaLibera);
     if (c != 0) {
-        d.ripartito = TogliSpazi(b.Text2[c]);
-        d.concentrato = TogliSpazi(b.Text3[c]);
+        d.ripartito = TogliSpazi(b.distribuitoCategoria[c]);
+        d.concentrato = TogliSpazi(b.concentratoCategoria[c]);
     }
     d.ConNeve = p.ConNeve;
     d.DescrCaricoNeve = p.DescrCaricoNeve;
@@ -173,37 +175,37 @@ DatiFileAnalisi DatiDaSalvare(const BoxCarichi &b, const ModOrvantoSL &p)
 void ApplicaDatiLetti(const DatiFileAnalisi &d, BoxCarichi &b)
 {
     for (int k = 1; k <= NumPermanenti; ++k) {
-        b.chkPerm[k] = d.selPermanenti[k] == 1;
-        b.txtPerm[k] = d.valPermanenti[k];
+        b.permanenteIncluso[k] = d.selPermanenti[k] == 1;
+        b.valorePermanente[k] = d.valPermanenti[k];
     }
     for (int k = 1; k <= NumVarLunga; ++k) {
-        b.chkLD[k] = d.selVarLunga[k] == 1;
-        b.txtVLD[k] = d.valVarLunga[k];
+        b.lungaDurataInclusa[k] = d.selVarLunga[k] == 1;
+        b.valoreLungaDurata[k] = d.valVarLunga[k];
     }
     const int c = RigaValida(d.categoria);
     if (c == 0) {
         ScegliCategoria(b, 0);
     } else {
         if (c == RigaLibera)
-            b.Text14 = d.nomeCategoria;
-        b.Text2[c] = d.ripartito;
-        b.Text3[c] = d.concentrato;
+            b.nomeCategoriaLibera = d.nomeCategoria;
+        b.distribuitoCategoria[c] = d.ripartito;
+        b.concentratoCategoria[c] = d.concentrato;
         ScegliCategoria(b, c);
     }
 
-    b.CheckNeve = d.ConNeve == 1;
-    b.Text6 = d.DescrCaricoNeve;
-    b.txtCarNeve = TestoNumero(d.CaricoNeve);
-    b.Text7 = TestoNumero(d.Hsl);
-    b.Text8 = d.ZonaNeve;
-    b.Text9 = TestoNumero(d.CoefFormaNeve);
-    b.Text10 = TestoNumero(d.CoefEsposizione);
-    b.Text16 = TestoNumero(d.CoefTermico);
-    b.Text17 = QString::number(d.NumFalde);
+    b.neveInclusa = d.ConNeve == 1;
+    b.descrizioneNeve = d.DescrCaricoNeve;
+    b.caricoNeve = TestoNumero(d.CaricoNeve);
+    b.altitudine = TestoNumero(d.Hsl);
+    b.zonaNeve = d.ZonaNeve;
+    b.coefficienteForma = TestoNumero(d.CoefFormaNeve);
+    b.esposizioneNeve = TestoNumero(d.CoefEsposizione);
+    b.coefficienteTermico = TestoNumero(d.CoefTermico);
+    b.falde = QString::number(d.NumFalde);
     ImpostaParapetto(b, d.Parapetto);
-    b.CheckVento = d.ConVento == 1;
-    b.Text15 = d.DescrCaricoVento;
-    b.txtCarVento = TestoNumero(d.CaricoVento);
+    b.ventoIncluso = d.ConVento == 1;
+    b.descrizioneVento = d.DescrCaricoVento;
+    b.caricoVento = TestoNumero(d.CaricoVento);
     AggiornaSomme(b);
 }
 

@@ -1,3 +1,5 @@
+// The ranges of the numbers typed into the load windows, and whether a number lies
+// within one.
 #include "IntervalliCarichi.h"
 
 #include "platform/Regionale.h"

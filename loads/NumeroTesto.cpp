@@ -1,3 +1,5 @@
+// Box texts read as numbers the way the load windows read them: decimal comma, and a
+// number beyond the single range counts as none.
 #include "NumeroTesto.h"
 
 #include <cmath>

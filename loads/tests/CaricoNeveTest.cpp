@@ -1,3 +1,5 @@
+// The snow calculation: ground loads of every zone, the shape coefficient, the checks
+// of the boxes and the hand-over to the load window.
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
@@ -9,8 +11,8 @@ FinestraNeve Finestra(ZonaNeve zona, const QString &as, const QString &mu = QStr
 {
     FinestraNeve f;
     f.zona = zona;
-    f.Text7 = as;
-    f.Text5 = mu;
+    f.altitudine = as;
+    f.coefficienteForma = mu;
     return f;
 }
 
@@ -18,15 +20,15 @@ TEST(CaricoNeve, WorkedExamples)
 {
     const RisultatoNeve ii = Calcola_qs(Finestra(ZonaNeve::II, QStringLiteral("750")));
     ASSERT_TRUE(ii.calcolato);
-    EXPECT_EQ(ii.Text6, QStringLiteral("0,85·[1+(750/481)²] = 2,92 kN/mq"));
-    EXPECT_EQ(ii.Text2, QStringLiteral("2,92"));
-    EXPECT_EQ(ii.Text8, QStringLiteral("0,80·[0,85·[1+(750/481)²]]·1,00·1,00 = 2,33 kN/mq"));
-    EXPECT_EQ(ii.Text1, QStringLiteral("2,33"));
+    EXPECT_EQ(ii.lineaQsk, QStringLiteral("0,85·[1+(750/481)²] = 2,92 kN/mq"));
+    EXPECT_EQ(ii.testoQsk, QStringLiteral("2,92"));
+    EXPECT_EQ(ii.descrizione, QStringLiteral("0,80·[0,85·[1+(750/481)²]]·1,00·1,00 = 2,33 kN/mq"));
+    EXPECT_EQ(ii.testoQs, QStringLiteral("2,33"));
 
     const RisultatoNeve iii = Calcola_qs(Finestra(ZonaNeve::III, QStringLiteral("150")));
-    EXPECT_EQ(iii.Text6, QStringLiteral("0,60 = 0,60 kN/mq"));
-    EXPECT_EQ(iii.Text8, QStringLiteral("0,80·[0,60]·1,00·1,00 = 0,48 kN/mq"));
-    EXPECT_EQ(iii.Text1, QStringLiteral("0,48"));
+    EXPECT_EQ(iii.lineaQsk, QStringLiteral("0,60 = 0,60 kN/mq"));
+    EXPECT_EQ(iii.descrizione, QStringLiteral("0,80·[0,60]·1,00·1,00 = 0,48 kN/mq"));
+    EXPECT_EQ(iii.testoQs, QStringLiteral("0,48"));
 }
 
 TEST(CaricoNeve, EveryZoneAroundTheAltitudeThreshold)
@@ -62,7 +64,7 @@ TEST(CaricoNeve, EveryZoneAroundTheAltitudeThreshold)
         EXPECT_NEAR(r.qs, 0.8f * c.qsk, 2e-5) << c.formula;
     }
     // 201 m in the alpine zone: 1,496 shown as 1,50.
-    EXPECT_EQ(Calcola_qs(Finestra(ZonaNeve::IAlpina, QStringLiteral("201"))).Text2, QStringLiteral("1,50"));
+    EXPECT_EQ(Calcola_qs(Finestra(ZonaNeve::IAlpina, QStringLiteral("201"))).testoQsk, QStringLiteral("1,50"));
 }
 
 TEST(CaricoNeve, AltitudeOutsideTheFormulasGivesItsMessageAndNoLoad)
@@ -100,7 +102,7 @@ TEST(CaricoNeve, AltitudeOutsideTheFormulasGivesItsMessageAndNoLoad)
         EXPECT_EQ(r.calcolato, conCarico) << c.as;
         if (!conCarico) {
             EXPECT_EQ(r.errore, QString::fromUtf8(c.messaggio));
-            EXPECT_TRUE(r.Text1.isEmpty() && r.Text8.isEmpty()) << c.as;
+            EXPECT_TRUE(r.testoQs.isEmpty() && r.descrizione.isEmpty()) << c.as;
         }
     }
 }
@@ -129,51 +131,55 @@ TEST(CaricoNeve, ShapeCoefficientBySlopeAndParapet)
         {"-60", "0,00", "0,80"},
     };
     for (const auto &c : casi) {
-        EXPECT_EQ(DeterminaMiu(QString::fromLatin1(c.alfa), false, false).Text5, QString::fromLatin1(c.senza))
+        EXPECT_EQ(DeterminaMiu(QString::fromLatin1(c.alfa), false, false).coefficienteForma,
+                  QString::fromLatin1(c.senza))
             << c.alfa;
-        EXPECT_EQ(DeterminaMiu(QString::fromLatin1(c.alfa), true, true).Text5, QString::fromLatin1(c.con)) << c.alfa;
+        EXPECT_EQ(DeterminaMiu(QString::fromLatin1(c.alfa), true, true).coefficienteForma, QString::fromLatin1(c.con))
+            << c.alfa;
     }
 }
 
 TEST(CaricoNeve, ExposureAndThermalCoefficientsMultiply)
 {
     FinestraNeve f = Finestra(ZonaNeve::III, QStringLiteral("100"), QStringLiteral("0,8"));
-    f.Text3 = QStringLiteral("1,1"); // sheltered
-    f.Text4 = QStringLiteral("0,9");
+    f.esposizione = QStringLiteral("1,1"); // sheltered
+    f.coefficienteTermico = QStringLiteral("0,9");
     const RisultatoNeve r = Calcola_qs(f);
     EXPECT_FLOAT_EQ(r.qs, 0.8f * 0.6f * 1.1f * 0.9f);
-    EXPECT_EQ(r.Text8, QStringLiteral("0,80·[0,60]·1,10·0,90 = 0,48 kN/mq"));
+    EXPECT_EQ(r.descrizione, QStringLiteral("0,80·[0,60]·1,10·0,90 = 0,48 kN/mq"));
     // A coefficient that is no number counts as 0: qs is 0.
-    f.Text3 = QStringLiteral("x");
-    EXPECT_EQ(Calcola_qs(f).Text1, QStringLiteral("0,00"));
+    f.esposizione = QStringLiteral("x");
+    EXPECT_EQ(Calcola_qs(f).testoQs, QStringLiteral("0,00"));
 
     // One outside its range gives no load; "Applica" names it and the box to correct.
     const struct
     {
         QString FinestraNeve::*box;
         const char *testo;
-        const char *nome; // nullptr: accepted
+        bool rifiutato; // false: accepted
         const char *messaggio;
     } casi[] = {
-        {&FinestraNeve::Text3, "1e30", "Text3", "Inserire Coefficiente di Esposizione : valore compreso tra 0 e 10"},
-        {&FinestraNeve::Text4, "-0,1", "Text4", "Inserire Coefficiente Termico : valore compreso tra 0 e 10"},
-        {&FinestraNeve::Text5, "99999", "Text5", "Inserire Coefficiente di Forma : valore compreso tra 0 e 10"},
-        {&FinestraNeve::Text5, "10", nullptr, ""},
-        {&FinestraNeve::Text3, "0", nullptr, ""},
+        {&FinestraNeve::esposizione, "1e30", true, "Inserire Coefficiente di Esposizione : valore compreso tra 0 e 10"},
+        {&FinestraNeve::coefficienteTermico, "-0,1", true,
+         "Inserire Coefficiente Termico : valore compreso tra 0 e 10"},
+        {&FinestraNeve::coefficienteForma, "99999", true,
+         "Inserire Coefficiente di Forma : valore compreso tra 0 e 10"},
+        {&FinestraNeve::coefficienteForma, "10", false, ""},
+        {&FinestraNeve::esposizione, "0", false, ""},
     };
     for (const auto &c : casi) {
         FinestraNeve g = Finestra(ZonaNeve::III, QStringLiteral("100"), QStringLiteral("0,8"));
         g.*c.box = QString::fromLatin1(c.testo);
         const RisultatoNeve r = Calcola_qs(g);
-        EXPECT_EQ(r.calcolato, c.nome == nullptr) << c.testo;
-        if (!c.nome)
+        EXPECT_EQ(r.calcolato, !c.rifiutato) << c.testo;
+        if (!c.rifiutato)
             continue;
         EXPECT_EQ(r.errore, QString::fromUtf8(c.messaggio)) << c.testo;
-        EXPECT_TRUE(r.Text1.isEmpty() && r.Text8.isEmpty()) << c.testo;
+        EXPECT_TRUE(r.testoQs.isEmpty() && r.descrizione.isEmpty()) << c.testo;
         const ConsegnaNeve a = ApplicaNeve(g, r, 0, 0);
         EXPECT_TRUE(a.rifiutata) << c.testo;
         EXPECT_EQ(a.messaggio, QString::fromUtf8(c.messaggio)) << c.testo;
-        EXPECT_EQ(a.casella, QString::fromLatin1(c.nome)) << c.testo;
+        EXPECT_EQ(a.campoDaCorreggere, c.box) << c.testo;
     }
 }
 
@@ -196,17 +202,18 @@ TEST(CaricoNeve, ApplyHandsOverOrRefuses)
         ASSERT_FALSE(c.rifiutata);
         EXPECT_TRUE(c.impostaHsl);
         EXPECT_EQ(c.Hsl, 800);
-        EXPECT_EQ(c.Text8, QStringLiteral("Im"));
-        EXPECT_EQ(c.Text6, r.Text8);
-        EXPECT_EQ(c.txtCarNeve, r.Text1);
-        EXPECT_EQ(c.Text17, QStringLiteral("2"));
-        EXPECT_EQ(c.Text18, QStringLiteral("1"));
+        EXPECT_EQ(c.zonaNeve, QStringLiteral("Im"));
+        EXPECT_EQ(c.descrizioneNeve, r.descrizione);
+        EXPECT_EQ(c.caricoNeve, r.testoQs);
+        EXPECT_EQ(c.falde, QStringLiteral("2"));
+        EXPECT_EQ(c.parapetto, QStringLiteral("1"));
     }
-    EXPECT_EQ(ApplicaNeve(Finestra(ZonaNeve::IAlpina, "1"), Calcola_qs(Finestra(ZonaNeve::IAlpina, "1")), 0, 0).Text8,
-              QStringLiteral("Ia"));
+    EXPECT_EQ(
+        ApplicaNeve(Finestra(ZonaNeve::IAlpina, "1"), Calcola_qs(Finestra(ZonaNeve::IAlpina, "1")), 0, 0).zonaNeve,
+        QStringLiteral("Ia"));
 
     // A calculation refused for its altitude hands nothing over.
-    f.Text7 = QStringLiteral("-3");
+    f.altitudine = QStringLiteral("-3");
     c = ApplicaNeve(f, Calcola_qs(f), 0, 0);
     EXPECT_TRUE(c.rifiutata);
     EXPECT_EQ(c.messaggio, QStringLiteral("Inserire Altezza Livello Mare : valore positivo"));

@@ -1,3 +1,5 @@
+// The wind calculation: zone constants, exposure categories and coefficients, the
+// pressures, the checks of the boxes and the hand-over to the load window.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,16 +19,16 @@ TEST(CaricoVento, CheckedExample)
     ASSERT_TRUE(r.inputValidi);
     ASSERT_TRUE(r.completo);
     EXPECT_EQ(Format(r.ca, QStringLiteral("0.00")), QStringLiteral("1,18"));
-    EXPECT_EQ(r.Text10, QStringLiteral("33,04"));
+    EXPECT_EQ(r.testoVb, QStringLiteral("33,04"));
     EXPECT_EQ(Format(r.qr, QStringLiteral("0.00")), QStringLiteral("682,28"));
-    EXPECT_EQ(r.Text11, QStringLiteral("III"));
+    EXPECT_EQ(r.testoCategoria, QStringLiteral("III"));
     EXPECT_EQ(r.zCalcolo, 5); // raised to zmin
     EXPECT_EQ(Format(r.ce, QStringLiteral("0.00")), QStringLiteral("1,71"));
     EXPECT_EQ(Format(r.pN, QStringLiteral("0.00")), QStringLiteral("466,00"));
-    EXPECT_EQ(r.Text6, QStringLiteral("(1/2)·ρ·Vr² = 0,5·1,25·33,04² = 682,28 N/m²"));
-    EXPECT_EQ(r.Text2, QStringLiteral("0,68"));
-    EXPECT_EQ(r.Text8, QStringLiteral("qr·Ce·Cp·Cd =682,28·1,71·0,40·1,00 = 466,00 N/m²"));
-    EXPECT_EQ(r.Text1, QStringLiteral("0,47"));
+    EXPECT_EQ(r.lineaQr, QStringLiteral("(1/2)·ρ·Vr² = 0,5·1,25·33,04² = 682,28 N/m²"));
+    EXPECT_EQ(r.testoQr, QStringLiteral("0,68"));
+    EXPECT_EQ(r.descrizione, QStringLiteral("qr·Ce·Cp·Cd =682,28·1,71·0,40·1,00 = 466,00 N/m²"));
+    EXPECT_EQ(r.testoP, QStringLiteral("0,47"));
 }
 
 TEST(CaricoVento, ZoneTableAndAltitudeFactor)
@@ -50,9 +52,9 @@ TEST(CaricoVento, ZoneTableAndAltitudeFactor)
     for (const auto &c : casi) {
         FinestraVento f;
         f.zona = c.zona;
-        f.Text7 = QString::fromLatin1(c.as);
+        f.altitudine = QString::fromLatin1(c.as);
         const RisultatoVento r = Calcola_P(f);
-        EXPECT_EQ(r.Text10, QString::fromLatin1(c.vb)) << "zone " << c.zona << " at " << c.as;
+        EXPECT_EQ(r.testoVb, QString::fromLatin1(c.vb)) << "zone " << c.zona << " at " << c.as;
     }
     // Zones outside 1..9 are taken as zone 4.
     FinestraVento f;
@@ -159,22 +161,22 @@ TEST(CaricoVento, NoCategoryGivesAMessageAndNoPressure)
     FinestraVento f;
     f.zona = 3;
     f.classe = QStringLiteral("B");
-    f.Text4 = QStringLiteral("0");
+    f.distanzaMare = QStringLiteral("0");
     const RisultatoVento r = Calcola_P(f);
     EXPECT_TRUE(r.inputValidi);
     EXPECT_FALSE(r.completo);
-    EXPECT_TRUE(r.Text11.isEmpty());
-    EXPECT_TRUE(r.Text8.isEmpty());
-    EXPECT_TRUE(r.Text1.isEmpty());
-    EXPECT_FALSE(r.Text6.isEmpty()); // qr still shows
+    EXPECT_TRUE(r.testoCategoria.isEmpty());
+    EXPECT_TRUE(r.descrizione.isEmpty());
+    EXPECT_TRUE(r.testoP.isEmpty());
+    EXPECT_FALSE(r.lineaQr.isEmpty()); // qr still shows
     EXPECT_TRUE(r.erroreCategoria.startsWith(QStringLiteral(
         "Nessuna Categoria di Esposizione per la Classe di Rugosità B a distanza dal mare di 0 km (Zona 3).")))
         << r.erroreCategoria.toStdString();
 
-    const ConsegnaVento c = ApplicaVento(r, f.Text7, 0, 0);
+    const ConsegnaVento c = ApplicaVento(r, f.altitudine, 0, 0);
     EXPECT_TRUE(c.rifiutata);
     EXPECT_EQ(c.messaggio, r.erroreCategoria);
-    EXPECT_TRUE(c.txtCarVento.isEmpty());
+    EXPECT_TRUE(c.caricoVento.isEmpty());
 }
 
 TEST(CaricoVento, InputChecksStopAtTheFirstBadBox)
@@ -182,15 +184,14 @@ TEST(CaricoVento, InputChecksStopAtTheFirstBadBox)
     const struct
     {
         QString FinestraVento::*box;
-        const char *nome;
         const char *messaggio;
     } casi[] = {
-        {&FinestraVento::Text7, "Text7", "Inserire Altezza sul Livello del Mare con formato numerico corretto"},
-        {&FinestraVento::Text3, "Text3", "Inserire Altezza Edificio con formato numerico corretto"},
-        {&FinestraVento::Text4, "Text4", "Inserire Distanza dal Mare con formato numerico corretto"},
-        {&FinestraVento::Text5, "Text5", "Inserire Coefficiente di Topografia con formato numerico corretto"},
-        {&FinestraVento::Text15, "Text15", "Inserire Coefficiente Dinamico con formato numerico corretto"},
-        {&FinestraVento::Text16, "Text16", "Inserire Coefficiente di Forma con formato numerico corretto"},
+        {&FinestraVento::altitudine, "Inserire Altezza sul Livello del Mare con formato numerico corretto"},
+        {&FinestraVento::altezzaEdificio, "Inserire Altezza Edificio con formato numerico corretto"},
+        {&FinestraVento::distanzaMare, "Inserire Distanza dal Mare con formato numerico corretto"},
+        {&FinestraVento::coefficienteTopografia, "Inserire Coefficiente di Topografia con formato numerico corretto"},
+        {&FinestraVento::coefficienteDinamico, "Inserire Coefficiente Dinamico con formato numerico corretto"},
+        {&FinestraVento::coefficientePressione, "Inserire Coefficiente di Forma con formato numerico corretto"},
     };
     for (const char *cattivo : {"", "abc", "1E50"}) {
         for (size_t i = 0; i < std::size(casi); ++i) {
@@ -200,10 +201,10 @@ TEST(CaricoVento, InputChecksStopAtTheFirstBadBox)
                 f.*casi[j].box = QString::fromLatin1(cattivo);
             const RisultatoVento r = Calcola_P(f);
             EXPECT_FALSE(r.inputValidi);
-            EXPECT_EQ(r.casellaErrata, QString::fromLatin1(casi[i].nome)) << cattivo;
+            EXPECT_EQ(r.campoErrato, casi[i].box) << cattivo;
             EXPECT_EQ(r.erroreInput, QString::fromUtf8(casi[i].messaggio));
-            EXPECT_TRUE(r.Text6.isEmpty() && r.Text8.isEmpty() && r.Text1.isEmpty() && r.Text2.isEmpty());
-            EXPECT_TRUE(ApplicaVento(r, f.Text7, 0, 0).rifiutata);
+            EXPECT_TRUE(r.lineaQr.isEmpty() && r.descrizione.isEmpty() && r.testoP.isEmpty() && r.testoQr.isEmpty());
+            EXPECT_TRUE(ApplicaVento(r, f.altitudine, 0, 0).rifiutata);
         }
     }
 }
@@ -214,41 +215,45 @@ TEST(CaricoVento, NumbersOutsideTheirRangeStopTheCalculation)
     {
         QString FinestraVento::*box;
         const char *testo;
-        const char *nome; // nullptr: accepted
+        bool rifiutato; // false: accepted
         const char *messaggio;
     } casi[] = {
         // 1e30 m would give vb and qr beyond any number
-        {&FinestraVento::Text7, "1e30", "Text7",
+        {&FinestraVento::altitudine, "1e30", true,
          "Inserire Altezza sul Livello del Mare con valore compreso tra -1000 e 10000"},
-        {&FinestraVento::Text7, "10001", "Text7",
+        {&FinestraVento::altitudine, "10001", true,
          "Inserire Altezza sul Livello del Mare con valore compreso tra -1000 e 10000"},
-        {&FinestraVento::Text7, "-1001", "Text7",
+        {&FinestraVento::altitudine, "-1001", true,
          "Inserire Altezza sul Livello del Mare con valore compreso tra -1000 e 10000"},
-        {&FinestraVento::Text7, "10000", nullptr, ""},
-        {&FinestraVento::Text5, "1e20", "Text5", "Inserire Coefficiente di Topografia con valore compreso tra 0 e 10"},
-        {&FinestraVento::Text5, "-1", "Text5", "Inserire Coefficiente di Topografia con valore compreso tra 0 e 10"},
-        {&FinestraVento::Text15, "99999", "Text15", "Inserire Coefficiente Dinamico con valore compreso tra 0 e 10"},
-        {&FinestraVento::Text16, "-11", "Text16", "Inserire Coefficiente di Forma con valore compreso tra -10 e 10"},
-        {&FinestraVento::Text16, "-0,4", nullptr, ""}, // suction
+        {&FinestraVento::altitudine, "10000", false, ""},
+        {&FinestraVento::coefficienteTopografia, "1e20", true,
+         "Inserire Coefficiente di Topografia con valore compreso tra 0 e 10"},
+        {&FinestraVento::coefficienteTopografia, "-1", true,
+         "Inserire Coefficiente di Topografia con valore compreso tra 0 e 10"},
+        {&FinestraVento::coefficienteDinamico, "99999", true,
+         "Inserire Coefficiente Dinamico con valore compreso tra 0 e 10"},
+        {&FinestraVento::coefficientePressione, "-11", true,
+         "Inserire Coefficiente di Forma con valore compreso tra -10 e 10"},
+        {&FinestraVento::coefficientePressione, "-0,4", false, ""}, // suction
         // height and distance take any number
-        {&FinestraVento::Text3, "1e30", nullptr, ""},
-        {&FinestraVento::Text4, "-1e30", nullptr, ""},
+        {&FinestraVento::altezzaEdificio, "1e30", false, ""},
+        {&FinestraVento::distanzaMare, "-1e30", false, ""},
     };
     for (const auto &c : casi) {
         FinestraVento f;
         f.*c.box = QString::fromLatin1(c.testo);
         const RisultatoVento r = Calcola_P(f);
-        if (!c.nome) {
+        if (!c.rifiutato) {
             EXPECT_TRUE(r.inputValidi) << c.testo;
             EXPECT_TRUE(std::isfinite(r.p)) << c.testo;
             continue;
         }
         EXPECT_FALSE(r.inputValidi) << c.testo;
-        EXPECT_EQ(r.casellaErrata, QString::fromLatin1(c.nome)) << c.testo;
+        EXPECT_EQ(r.campoErrato, c.box) << c.testo;
         EXPECT_EQ(r.erroreInput, QString::fromUtf8(c.messaggio)) << c.testo;
-        EXPECT_TRUE(r.Text8.isEmpty() && r.Text1.isEmpty()) << c.testo;
+        EXPECT_TRUE(r.descrizione.isEmpty() && r.testoP.isEmpty()) << c.testo;
         // "Applica" hands nothing over, and names the fault.
-        const ConsegnaVento a = ApplicaVento(r, f.Text7, 0, 0);
+        const ConsegnaVento a = ApplicaVento(r, f.altitudine, 0, 0);
         EXPECT_TRUE(a.rifiutata) << c.testo;
         EXPECT_EQ(a.messaggio, r.erroreInput) << c.testo;
     }
@@ -259,37 +264,37 @@ TEST(CaricoVento, ApplyHandsOverTheCalculation)
     FinestraVento f;
     f.zona = 1;
     f.classe = QStringLiteral("C");
-    f.Text7 = QStringLiteral("800");
-    f.Text4 = QStringLiteral("12,5");
-    f.Text3 = QStringLiteral("9");
+    f.altitudine = QStringLiteral("800");
+    f.distanzaMare = QStringLiteral("12,5");
+    f.altezzaEdificio = QStringLiteral("9");
     const RisultatoVento r = Calcola_P(f);
     ASSERT_TRUE(r.completo);
 
     // Snow included at 750 m: another altitude is refused.
-    ConsegnaVento c = ApplicaVento(r, f.Text7, 1, 750);
+    ConsegnaVento c = ApplicaVento(r, f.altitudine, 1, 750);
     EXPECT_TRUE(c.rifiutata);
     EXPECT_EQ(c.titolo, QStringLiteral("Errore Altezza Livello Mare"));
     EXPECT_TRUE(c.messaggio.endsWith(QStringLiteral("del Vento.\nHsl(mare) = 750,00")));
 
-    c = ApplicaVento(r, f.Text7, 1, 0); // no altitude stored yet: accepted
+    c = ApplicaVento(r, f.altitudine, 1, 0); // no altitude stored yet: accepted
     ASSERT_FALSE(c.rifiutata);
     EXPECT_TRUE(c.impostaHsl);
     EXPECT_EQ(c.Hsl, 800);
-    EXPECT_EQ(c.Text7, QStringLiteral("800"));
-    EXPECT_EQ(c.Text15, r.Text8);
-    EXPECT_EQ(c.txtCarVento, r.Text1);
-    EXPECT_EQ(c.Text23, QStringLiteral("1"));
-    EXPECT_EQ(c.Text24, QStringLiteral("C"));
-    EXPECT_EQ(c.Text25, QStringLiteral("12,5"));
-    EXPECT_EQ(c.Text26, QStringLiteral("9"));
-    EXPECT_EQ(c.Text27, QStringLiteral("III"));
-    EXPECT_EQ(c.Text30, r.Text13);
-    EXPECT_EQ(c.Text32, QStringLiteral("1"));
-    EXPECT_EQ(c.Text22, QStringLiteral("1"));
-    EXPECT_EQ(c.Text28, QStringLiteral("0,4"));
-    EXPECT_EQ(c.Text31, r.Text10);
-    EXPECT_EQ(ApplicaVento(r, f.Text7, 0, 750).rifiutata, false);         // snow not included
-    EXPECT_TRUE(ApplicaVento(RisultatoVento{}, f.Text7, 0, 0).rifiutata); // nothing computed
+    EXPECT_EQ(c.altitudine, QStringLiteral("800"));
+    EXPECT_EQ(c.descrizioneVento, r.descrizione);
+    EXPECT_EQ(c.caricoVento, r.testoP);
+    EXPECT_EQ(c.zonaVento, QStringLiteral("1"));
+    EXPECT_EQ(c.classeRugosita, QStringLiteral("C"));
+    EXPECT_EQ(c.distanzaMare, QStringLiteral("12,5"));
+    EXPECT_EQ(c.altezzaEdificio, QStringLiteral("9"));
+    EXPECT_EQ(c.categoriaEsposizione, QStringLiteral("III"));
+    EXPECT_EQ(c.esposizioneVento, r.testoCe);
+    EXPECT_EQ(c.coefficienteTopografia, QStringLiteral("1"));
+    EXPECT_EQ(c.coefficienteDinamico, QStringLiteral("1"));
+    EXPECT_EQ(c.coefficientePressione, QStringLiteral("0,4"));
+    EXPECT_EQ(c.velocitaRiferimento, r.testoVb);
+    EXPECT_EQ(ApplicaVento(r, f.altitudine, 0, 750).rifiutata, false);         // snow not included
+    EXPECT_TRUE(ApplicaVento(RisultatoVento{}, f.altitudine, 0, 0).rifiutata); // nothing computed
 }
 
 TEST(CaricoVento, BoxTexts)

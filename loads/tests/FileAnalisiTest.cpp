@@ -1,3 +1,5 @@
+// The load-analysis file in memory: the hand-made files byte for byte, round trips of
+// every kind of row, other versions, damaged files, texts it cannot hold, failing devices.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,156 +14,11 @@
 
 #include "TestSupport.h"
 #include "loads/FileAnalisi.h"
+#include "FileAnalisiProva.h"
+
+using namespace ProvaFileAnalisi;
 
 namespace {
-
-constexpr int Record = 128;
-const QString Versione = QStringLiteral("2018.1");
-
-// The whole file described by a .hex listing of `records` records.
-QByteArray LeggiHex(const QString &nome, int records)
-{
-    QFile f(QStringLiteral(TEST_DATA_DIR "/") + nome);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text)) << nome.toStdString();
-    QByteArray dati(records * Record, '\0');
-    QTextStream in(&f);
-    while (!in.atEnd()) {
-        const QString riga = in.readLine().trimmed();
-        if (riga.isEmpty() || riga.startsWith(QLatin1Char('#')))
-            continue;
-        const int duepunti = riga.indexOf(QLatin1Char(':'));
-        const int rec = riga.left(duepunti).toInt();
-        const QByteArray byte = QByteArray::fromHex(riga.mid(duepunti + 1).toLatin1());
-        EXPECT_LE(byte.size(), Record) << "record " << rec;
-        EXPECT_LE(rec, records);
-        std::memcpy(dati.data() + (rec - 1) * Record, byte.constData(), byte.size());
-    }
-    return dati;
-}
-
-QByteArray RecordDi(const QByteArray &file, int rec)
-{
-    return file.mid((rec - 1) * Record, Record);
-}
-
-// Boxes with every text empty, so a written file holds only what a test sets.
-BoxCarichi BoxVuoti()
-{
-    BoxCarichi b;
-    for (auto &t : b.txtPerm)
-        t.clear();
-    for (auto &t : b.txtVLD)
-        t.clear();
-    return b;
-}
-
-// The window and record behind analisi-riga12.hex.
-BoxCarichi BoxRiga12()
-{
-    BoxCarichi b = BoxVuoti();
-    b.chkPerm[1] = true;
-    b.txtPerm[1] = QStringLiteral("0,30");
-    b.txtPerm[2] = QStringLiteral("0,50");
-    b.chkPerm[10] = true;
-    b.txtPerm[10] = QStringLiteral("1,20");
-    b.chkLD[2] = true;
-    b.txtVLD[2] = QStringLiteral("1,5");
-    b.Text2[12] = QStringLiteral(" 6,00 ");
-    ScegliCategoria(b, 12);
-    return b;
-}
-ModOrvantoSL RecordRiga12()
-{
-    ModOrvantoSL p;
-    p.ConNeve = 1;
-    p.DescrCaricoNeve = QStringLiteral("qs = 1,17 kN/m²");
-    p.CaricoNeve = 1.17f;
-    p.Hsl = 750;
-    p.ZonaNeve = QStringLiteral("II");
-    p.CoefFormaNeve = 0.4f;
-    p.CoefEsposizione = 1;
-    p.CoefTermico = 1;
-    p.NumFalde = 2;
-    p.Parapetto = 1;
-    p.ConVento = 1;
-    p.DescrCaricoVento = QStringLiteral("P = 0,47 kN/m² — vento");
-    p.CaricoVento = 0.47f;
-    return p;
-}
-
-// The window and record behind analisi-riga19.hex.
-BoxCarichi BoxRiga19()
-{
-    BoxCarichi b = BoxVuoti();
-    b.chkPerm[13] = true;
-    b.txtPerm[13] = QStringLiteral("0,12");
-    b.chkLD[5] = true;
-    b.txtVLD[5] = QStringLiteral("2");
-    b.Text14 = QStringLiteral("  Sala è prove ");
-    b.Text2[19] = QStringLiteral("3,5");
-    b.Text3[19] = QStringLiteral("4");
-    ScegliCategoria(b, 19);
-    return b;
-}
-ModOrvantoSL RecordRiga19()
-{
-    ModOrvantoSL p;
-    p.ConNeve = 0;
-    p.DescrCaricoNeve = QStringLiteral("Neve — Città");
-    p.CaricoNeve = 0;
-    p.Hsl = 1200;
-    p.ZonaNeve = QStringLiteral("Ia");
-    p.CoefFormaNeve = 0.4f;
-    p.CoefEsposizione = 0.9f;
-    p.CoefTermico = 1.1f;
-    p.NumFalde = 1;
-    p.Parapetto = 0;
-    p.ConVento = 0;
-    p.DescrCaricoVento.clear();
-    p.CaricoVento = 2.5f;
-    return p;
-}
-
-QByteArray Scrivi(const DatiFileAnalisi &d, const QString &versione = Versione)
-{
-    QBuffer b;
-    b.open(QIODevice::WriteOnly);
-    EXPECT_TRUE(ScriviAnalisi(b, d, versione));
-    return b.data();
-}
-
-LetturaAnalisi Leggi(const QByteArray &dati)
-{
-    QByteArray copia = dati;
-    QBuffer b(&copia);
-    b.open(QIODevice::ReadOnly);
-    return LeggiAnalisi(b, Versione);
-}
-
-void AttendiUguali(const DatiFileAnalisi &a, const DatiFileAnalisi &b)
-{
-    EXPECT_EQ(a.selPermanenti, b.selPermanenti);
-    EXPECT_EQ(a.valPermanenti, b.valPermanenti);
-    EXPECT_EQ(a.selVarLunga, b.selVarLunga);
-    EXPECT_EQ(a.valVarLunga, b.valVarLunga);
-    EXPECT_EQ(a.categoria, b.categoria);
-    EXPECT_EQ(a.nomeCategoria, b.nomeCategoria);
-    EXPECT_EQ(a.ripartito, b.ripartito);
-    EXPECT_EQ(a.concentrato, b.concentrato);
-    EXPECT_EQ(a.ConNeve, b.ConNeve);
-    EXPECT_EQ(a.DescrCaricoNeve, b.DescrCaricoNeve);
-    EXPECT_EQ(a.CaricoNeve, b.CaricoNeve);
-    EXPECT_EQ(a.Hsl, b.Hsl);
-    EXPECT_EQ(a.ZonaNeve, b.ZonaNeve);
-    EXPECT_EQ(a.CoefFormaNeve, b.CoefFormaNeve);
-    EXPECT_EQ(a.CoefEsposizione, b.CoefEsposizione);
-    EXPECT_EQ(a.CoefTermico, b.CoefTermico);
-    EXPECT_EQ(a.NumFalde, b.NumFalde);
-    EXPECT_EQ(a.Parapetto, b.Parapetto);
-    EXPECT_EQ(a.ConVento, b.ConVento);
-    EXPECT_EQ(a.DescrCaricoVento, b.DescrCaricoVento);
-    EXPECT_EQ(a.CaricoVento, b.CaricoVento);
-}
 
 // A device holding `dati` that fails once `limite` bytes have gone through it.
 class DispositivoGuasto : public QIODevice
@@ -224,58 +81,58 @@ TEST(FileAnalisi, WritesTheHandMadeFilesByteForByte)
 TEST(FileAnalisi, ReadsTheHandMadeFilesIntoTheBoxes)
 {
     BoxCarichi b;
-    b.txtLD[2] = QStringLiteral("descrizione tenuta");
-    b.Text2[3] = QStringLiteral("9,99"); // a row not in the file keeps its boxes
-    b.Text25 = QStringLiteral("12");     // wind parameters are not in the file
-    b.Text18 = QStringLiteral("0");
+    b.descrizioneLungaDurata[2] = QStringLiteral("descrizione tenuta");
+    b.distribuitoCategoria[3] = QStringLiteral("9,99"); // a row not in the file keeps its boxes
+    b.distanzaMare = QStringLiteral("12");              // wind parameters are not in the file
+    b.parapetto = QStringLiteral("0");
     LetturaAnalisi l = Leggi(LeggiHex(QStringLiteral("analisi-riga12.hex"), 53));
     ASSERT_EQ(l.esito, LetturaAnalisi::Esito::Letto) << l.errore.toStdString();
     EXPECT_FALSE(l.altraVersione);
     ApplicaDatiLetti(l.dati, b);
-    EXPECT_TRUE(b.chkPerm[1]);
-    EXPECT_FALSE(b.chkPerm[2]);
-    EXPECT_EQ(b.txtPerm[2], QStringLiteral("0,50"));
-    EXPECT_EQ(b.txtPerm[3], QString()); // an empty text is read as such
-    EXPECT_EQ(b.txtValPerm, QStringLiteral("1,5"));
-    EXPECT_EQ(b.txtValLD, QStringLiteral("1,5"));
-    EXPECT_EQ(b.txtLD[2], QStringLiteral("descrizione tenuta"));
+    EXPECT_TRUE(b.permanenteIncluso[1]);
+    EXPECT_FALSE(b.permanenteIncluso[2]);
+    EXPECT_EQ(b.valorePermanente[2], QStringLiteral("0,50"));
+    EXPECT_EQ(b.valorePermanente[3], QString()); // an empty text is read as such
+    EXPECT_EQ(b.sommaPermanenti, QStringLiteral("1,5"));
+    EXPECT_EQ(b.sommaLungaDurata, QStringLiteral("1,5"));
+    EXPECT_EQ(b.descrizioneLungaDurata[2], QStringLiteral("descrizione tenuta"));
     EXPECT_EQ(b.rigaCategoria, 12);
-    EXPECT_EQ(b.Text2[12], QStringLiteral("6,00"));
-    EXPECT_EQ(b.Text11, QStringLiteral("6,00"));
-    EXPECT_EQ(b.Text12, QStringLiteral("7,00"));
-    EXPECT_EQ(b.Text2[3], QStringLiteral("9,99"));
-    EXPECT_TRUE(b.CheckNeve);
-    EXPECT_EQ(b.Text6, QStringLiteral("qs = 1,17 kN/m²"));
-    EXPECT_EQ(b.txtCarNeve, QStringLiteral("1,17"));
-    EXPECT_EQ(b.Text7, QStringLiteral("750"));
-    EXPECT_EQ(b.Text8, QStringLiteral("II"));
-    EXPECT_EQ(b.Text9, QStringLiteral("0,4"));
-    EXPECT_EQ(b.Text17, QStringLiteral("2"));
-    EXPECT_EQ(b.Text18, QStringLiteral("1")); // the snow button reads the same flag as "Registra"
-    EXPECT_EQ(b.Text20, QStringLiteral("SI"));
-    EXPECT_TRUE(b.CheckVento);
-    EXPECT_EQ(b.Text15, QStringLiteral("P = 0,47 kN/m² — vento"));
-    EXPECT_EQ(b.txtCarVento, QStringLiteral("0,47"));
-    EXPECT_EQ(b.Text25, QStringLiteral("12"));
+    EXPECT_EQ(b.distribuitoCategoria[12], QStringLiteral("6,00"));
+    EXPECT_EQ(b.distribuitoScelto, QStringLiteral("6,00"));
+    EXPECT_EQ(b.concentratoScelto, QStringLiteral("7,00"));
+    EXPECT_EQ(b.distribuitoCategoria[3], QStringLiteral("9,99"));
+    EXPECT_TRUE(b.neveInclusa);
+    EXPECT_EQ(b.descrizioneNeve, QStringLiteral("qs = 1,17 kN/m²"));
+    EXPECT_EQ(b.caricoNeve, QStringLiteral("1,17"));
+    EXPECT_EQ(b.altitudine, QStringLiteral("750"));
+    EXPECT_EQ(b.zonaNeve, QStringLiteral("II"));
+    EXPECT_EQ(b.coefficienteForma, QStringLiteral("0,4"));
+    EXPECT_EQ(b.falde, QStringLiteral("2"));
+    EXPECT_EQ(b.parapetto, QStringLiteral("1")); // the snow button reads the same flag as "Registra"
+    EXPECT_EQ(b.parapettoSiNo, QStringLiteral("SI"));
+    EXPECT_TRUE(b.ventoIncluso);
+    EXPECT_EQ(b.descrizioneVento, QStringLiteral("P = 0,47 kN/m² — vento"));
+    EXPECT_EQ(b.caricoVento, QStringLiteral("0,47"));
+    EXPECT_EQ(b.distanzaMare, QStringLiteral("12"));
 
     l = Leggi(LeggiHex(QStringLiteral("analisi-riga19.hex"), 54));
     ASSERT_EQ(l.esito, LetturaAnalisi::Esito::Letto) << l.errore.toStdString();
     ApplicaDatiLetti(l.dati, b);
-    EXPECT_FALSE(b.chkPerm[1]);
+    EXPECT_FALSE(b.permanenteIncluso[1]);
     EXPECT_EQ(b.rigaCategoria, 19);
-    EXPECT_EQ(b.Text14, QStringLiteral("Sala è prove"));
-    EXPECT_EQ(b.Text11, QStringLiteral("3,5"));
-    EXPECT_EQ(b.Text12, QStringLiteral("4"));
-    EXPECT_FALSE(b.CheckNeve);
-    EXPECT_FALSE(b.CheckVento);
-    EXPECT_EQ(b.Text6, QStringLiteral("Neve — Città"));
-    EXPECT_EQ(b.Text7, QStringLiteral("1200"));
-    EXPECT_EQ(b.Text8, QStringLiteral("Ia"));
-    EXPECT_EQ(b.Text10, QStringLiteral("0,9"));
-    EXPECT_EQ(b.Text16, QStringLiteral("1,1"));
-    EXPECT_EQ(b.txtCarVento, QStringLiteral("2,5"));
-    EXPECT_EQ(b.Text18, QStringLiteral("0"));
-    EXPECT_EQ(b.Text20, QStringLiteral("NO"));
+    EXPECT_EQ(b.nomeCategoriaLibera, QStringLiteral("Sala è prove"));
+    EXPECT_EQ(b.distribuitoScelto, QStringLiteral("3,5"));
+    EXPECT_EQ(b.concentratoScelto, QStringLiteral("4"));
+    EXPECT_FALSE(b.neveInclusa);
+    EXPECT_FALSE(b.ventoIncluso);
+    EXPECT_EQ(b.descrizioneNeve, QStringLiteral("Neve — Città"));
+    EXPECT_EQ(b.altitudine, QStringLiteral("1200"));
+    EXPECT_EQ(b.zonaNeve, QStringLiteral("Ia"));
+    EXPECT_EQ(b.esposizioneNeve, QStringLiteral("0,9"));
+    EXPECT_EQ(b.coefficienteTermico, QStringLiteral("1,1"));
+    EXPECT_EQ(b.caricoVento, QStringLiteral("2,5"));
+    EXPECT_EQ(b.parapetto, QStringLiteral("0"));
+    EXPECT_EQ(b.parapettoSiNo, QStringLiteral("NO"));
 }
 
 TEST(FileAnalisi, RoundTripForEveryKindOfRow)
@@ -385,13 +242,13 @@ TEST(FileAnalisi, DamagedFilesAreRefusedNamingTheRecord)
 TEST(FileAnalisi, TextsFillingTheirRecordRoundTrip)
 {
     BoxCarichi b = BoxRiga12();
-    b.txtPerm[1] = QString(126, QChar(0x00E8)); // è, one byte each: the whole record
-    b.Text14 = QString(126, QLatin1Char('x'));
+    b.valorePermanente[1] = QString(126, QChar(0x00E8)); // è, one byte each: the whole record
+    b.nomeCategoriaLibera = QString(126, QLatin1Char('x'));
     ScegliCategoria(b, 19);
     const LetturaAnalisi l = Leggi(Scrivi(DatiDaSalvare(b, RecordRiga12())));
     ASSERT_EQ(l.esito, LetturaAnalisi::Esito::Letto) << l.errore.toStdString();
-    EXPECT_EQ(l.dati.valPermanenti[1], b.txtPerm[1]);
-    EXPECT_EQ(l.dati.nomeCategoria, b.Text14);
+    EXPECT_EQ(l.dati.valPermanenti[1], b.valorePermanente[1]);
+    EXPECT_EQ(l.dati.nomeCategoria, b.nomeCategoriaLibera);
     EXPECT_EQ(l.dati.valPermanenti[2], QStringLiteral("0,50")); // the next record is untouched
 }
 
@@ -407,22 +264,23 @@ TEST(FileAnalisi, TextsTheFileCannotHoldAreRefusedNamingTheField)
     } casi[] = {
         {"free name of 200 characters",
          [](BoxCarichi &b, ModOrvantoSL &) {
-             b.Text14 = QString(200, QLatin1Char('n'));
+             b.nomeCategoriaLibera = QString(200, QLatin1Char('n'));
              ScegliCategoria(b, 19);
          },
          "Nome della categoria d'uso", "lungo 200 caratteri"},
         {"free name outside the code page",
          [](BoxCarichi &b, ModOrvantoSL &) {
-             b.Text14 = QString::fromUtf8("Sala Ω ≥ 5");
+             b.nomeCategoriaLibera = QString::fromUtf8("Sala Ω ≥ 5");
              ScegliCategoria(b, 19);
          },
          "Nome della categoria d'uso", "(Ω≥)"},
-        {"item value", [](BoxCarichi &b, ModOrvantoSL &) { b.txtPerm[7] = QString::fromUtf8("0,5 ≈"); },
+        {"item value", [](BoxCarichi &b, ModOrvantoSL &) { b.valorePermanente[7] = QString::fromUtf8("0,5 ≈"); },
          "Valore del carico permanente 7", "(≈)"},
-        {"long-duration value", [](BoxCarichi &b, ModOrvantoSL &) { b.txtVLD[2] = QString(127, QLatin1Char('1')); },
+        {"long-duration value",
+         [](BoxCarichi &b, ModOrvantoSL &) { b.valoreLungaDurata[2] = QString(127, QLatin1Char('1')); },
          "Valore del carico variabile di lunga durata 2", "al più 126"},
         {"distributed value of the row",
-         [](BoxCarichi &b, ModOrvantoSL &) { b.Text2[12] = QString::fromUtf8("2,00 kN/m² ±5 ∑"); },
+         [](BoxCarichi &b, ModOrvantoSL &) { b.distribuitoCategoria[12] = QString::fromUtf8("2,00 kN/m² ±5 ∑"); },
          "Carico ripartito della categoria d'uso", "(∑)"},
         {"snow description", [](BoxCarichi &, ModOrvantoSL &p) { p.DescrCaricoNeve = QString::fromUtf8("qs = μ·qsk"); },
          "Descrizione del carico da neve", "(μ)"},
@@ -466,166 +324,6 @@ TEST(FileAnalisi, FailingDeviceIsReported)
         EXPECT_EQ(l.esito, LetturaAnalisi::Esito::Danneggiato) << limite;
         EXPECT_TRUE(l.errore.contains(QStringLiteral("guasto del disco simulato"))) << l.errore.toStdString();
     }
-}
-
-class FileSuDisco : public TestSupport::Sandbox
-{
-};
-
-// Files written meanwhile cannot grow beyond `byte` (a full disk, whatever the rights).
-class LimiteFile
-{
-public:
-    explicit LimiteFile(rlim_t byte)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_prima);
-        m_segnale = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit r = m_prima;
-        r.rlim_cur = byte;
-        setrlimit(RLIMIT_FSIZE, &r);
-    }
-    ~LimiteFile()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_prima);
-        std::signal(SIGXFSZ, m_segnale);
-    }
-
-private:
-    rlimit m_prima{};
-    void (*m_segnale)(int) = nullptr;
-};
-
-TEST_F(FileSuDisco, OpenFillsTheBoxesOnlyFromAWholeGoodFile)
-{
-    const QString buono = percorso(QStringLiteral("Solaio è.ACS"));
-    BoxCarichi b12 = BoxRiga12();
-    EsitoFileAnalisi e = SalvaAnalisi(buono, b12, RecordRiga12());
-    ASSERT_TRUE(e.riuscito);
-    EXPECT_EQ(b12.NomeFileAnalisi, buono);
-
-    // Damaged: nothing changes, the name included.
-    const QString guasto = percorso(QStringLiteral("guasto.ACS"));
-    {
-        QFile f(buono);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        QFile g(guasto);
-        ASSERT_TRUE(g.open(QIODevice::WriteOnly));
-        g.write(f.readAll().left(45 * Record));
-    }
-    BoxCarichi b = BoxRiga19();
-    b.NomeFileAnalisi = QStringLiteral("Senza Nome");
-    const BoxCarichi prima = b;
-    e = ApriAnalisi(guasto, b);
-    EXPECT_FALSE(e.riuscito);
-    ASSERT_EQ(e.messaggi.size(), 1);
-    EXPECT_TRUE(e.messaggi[0].testo.startsWith(
-        QStringLiteral("File danneggiato o file non contenente Analisi Carichi Solaio.\nRecord 46:")))
-        << e.messaggi[0].testo.toStdString();
-    EXPECT_EQ(b.txtPerm, prima.txtPerm);
-    EXPECT_EQ(b.chkPerm, prima.chkPerm);
-    EXPECT_EQ(b.rigaCategoria, 19);
-    EXPECT_EQ(b.NomeFileAnalisi, QStringLiteral("Senza Nome"));
-
-    // Empty: one message, the damaged-file one naming record 1, and no version warning.
-    const QString vuoto = percorso(QStringLiteral("vuoto.ACS"));
-    {
-        QFile g(vuoto);
-        ASSERT_TRUE(g.open(QIODevice::WriteOnly));
-    }
-    e = ApriAnalisi(vuoto, b);
-    EXPECT_FALSE(e.riuscito);
-    ASSERT_EQ(e.messaggi.size(), 1);
-    EXPECT_TRUE(e.messaggi[0].testo.startsWith(
-        QStringLiteral("File danneggiato o file non contenente Analisi Carichi Solaio.\nRecord 1:")))
-        << e.messaggi[0].testo.toStdString();
-    EXPECT_EQ(b.txtPerm, prima.txtPerm);
-    EXPECT_EQ(b.NomeFileAnalisi, QStringLiteral("Senza Nome"));
-
-    // Missing file.
-    e = ApriAnalisi(percorso(QStringLiteral("manca.ACS")), b);
-    EXPECT_FALSE(e.riuscito);
-    ASSERT_EQ(e.messaggi.size(), 1);
-    EXPECT_TRUE(e.messaggi[0].testo.startsWith(QStringLiteral("File: \"") + percorso(QStringLiteral("manca.ACS"))
-                                               + QStringLiteral("\" inesistente o non leggibile dal programma\n")));
-
-    // Good file.
-    e = ApriAnalisi(buono, b);
-    EXPECT_TRUE(e.riuscito);
-    EXPECT_TRUE(e.messaggi.isEmpty());
-    EXPECT_EQ(b.NomeFileAnalisi, buono);
-    EXPECT_EQ(b.rigaCategoria, 12);
-    EXPECT_TRUE(b.chkPerm[10]);
-}
-
-TEST_F(FileSuDisco, AFailedSaveKeepsTheOldFile)
-{
-    const QString file = percorso(QStringLiteral("Analisi.ACS"));
-    BoxCarichi b = BoxRiga12();
-    ASSERT_TRUE(SalvaAnalisi(file, b, RecordRiga12()).riuscito);
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray vecchio = f.readAll();
-    f.close();
-
-    // A disk that takes no more than 1000 bytes of a file: the new file cannot be written.
-    BoxCarichi altro = BoxRiga19();
-    altro.NomeFileAnalisi = QStringLiteral("Senza Nome");
-    EsitoFileAnalisi e;
-    {
-        LimiteFile limite(1000);
-        e = SalvaAnalisi(file, altro, RecordRiga19());
-    }
-    EXPECT_FALSE(e.riuscito);
-    ASSERT_EQ(e.messaggi.size(), 1);
-    EXPECT_TRUE(e.messaggi[0].testo.startsWith(QStringLiteral("Impossibile salvare l'Analisi dei Carichi nel File:\n")
-                                               + file
-                                               + QStringLiteral("\n\nIl file già presente non è stato modificato.")))
-        << e.messaggi[0].testo.toStdString();
-    EXPECT_EQ(altro.NomeFileAnalisi, QStringLiteral("Senza Nome"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), vecchio);
-    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Analisi.ACS")});
-}
-
-TEST_F(FileSuDisco, ATextTheFileCannotHoldStopsTheSaveAndKeepsTheOldFile)
-{
-    const QString file = percorso(QStringLiteral("Analisi.ACS"));
-    BoxCarichi b = BoxRiga12();
-    ASSERT_TRUE(SalvaAnalisi(file, b, RecordRiga12()).riuscito);
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray vecchio = f.readAll();
-    f.close();
-
-    BoxCarichi altro = BoxRiga19();
-    altro.NomeFileAnalisi = QStringLiteral("Senza Nome");
-    altro.Text14 = QString::fromUtf8("Sala Ω");
-    const EsitoFileAnalisi e = SalvaAnalisi(file, altro, RecordRiga19());
-    EXPECT_FALSE(e.riuscito);
-    ASSERT_EQ(e.messaggi.size(), 1);
-    const QString &testo = e.messaggi[0].testo;
-    EXPECT_TRUE(testo.startsWith(QStringLiteral("Impossibile salvare l'Analisi dei Carichi nel File:\n") + file
-                                 + QStringLiteral("\n\nIl file già presente non è stato modificato.")))
-        << testo.toStdString();
-    EXPECT_TRUE(testo.contains(QStringLiteral("\"Nome della categoria d'uso\""))) << testo.toStdString();
-    EXPECT_EQ(altro.NomeFileAnalisi, QStringLiteral("Senza Nome"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), vecchio);
-    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Analisi.ACS")});
-}
-
-TEST_F(FileSuDisco, SaveIntoAMissingFolderIsReported)
-{
-    const QString file = percorso(QStringLiteral("manca/Analisi.ACS"));
-    BoxCarichi b = BoxRiga12();
-    const EsitoFileAnalisi e = SalvaAnalisi(file, b, RecordRiga12());
-    EXPECT_FALSE(e.riuscito);
-    ASSERT_EQ(e.messaggi.size(), 1);
-    EXPECT_TRUE(e.messaggi[0].testo.startsWith(QStringLiteral("Impossibile salvare l'Analisi dei Carichi nel File:\n")
-                                               + file + QStringLiteral("\n\n")));
-    EXPECT_FALSE(QFile::exists(file));
-    EXPECT_EQ(DomandaSovrascrivi(QStringLiteral("/a/b.ACS")),
-              QStringLiteral("File \"/a/b.ACS\"  Esiste - Sovrapporre?"));
 }
 
 } // namespace

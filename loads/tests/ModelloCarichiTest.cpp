@@ -1,3 +1,5 @@
+// The load part of the project record: every field through the project file, and the
+// loads of an example project reaching the combinations of the verification.
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -95,20 +97,20 @@ TEST_F(Verifica, ExampleProjectLoadsReachTheCombinations)
 
     BoxCarichi b;
     MostraAnalisi(p, b);
-    EXPECT_EQ(b.txtValPerm, QStringLiteral("1,66"));
-    EXPECT_EQ(b.Text11, QStringLiteral("2"));
+    EXPECT_EQ(b.sommaPermanenti, QStringLiteral("1,66"));
+    EXPECT_EQ(b.distribuitoScelto, QStringLiteral("2"));
     // Not included, yet recomputed from the site: zone II at 150 m, flat roof.
-    EXPECT_EQ(b.Text6, QStringLiteral("0,80·[1,00]·1,00·1,00 = 0,80 kN/mq"));
+    EXPECT_EQ(b.descrizioneNeve, QStringLiteral("0,80·[1,00]·1,00·1,00 = 0,80 kN/mq"));
 
     // The snow and wind windows, opened from the boxes and applied.
-    b.CheckNeve = true;
+    b.neveInclusa = true;
     const FinestraNeve neve = FinestraNeveDaBox(b, p.InclinazioneSolaio);
     ApplicaConsegna(ApplicaNeve(neve, Calcola_qs(neve), p.ConVento, p.Hsl), b, p);
-    b.CheckVento = true;
+    b.ventoIncluso = true;
     const FinestraVento vento = FinestraVentoDaBox(b, p.Hsl);
     const RisultatoVento rv = Calcola_P(vento);
-    EXPECT_EQ(rv.Text11, QStringLiteral("II")); // zone 3, class D, 50 km, 150 m
-    ApplicaConsegna(ApplicaVento(rv, vento.Text7, p.ConNeve, p.Hsl), b, p);
+    EXPECT_EQ(rv.testoCategoria, QStringLiteral("II")); // zone 3, class D, 50 km, 150 m
+    ApplicaConsegna(ApplicaVento(rv, vento.altitudine, p.ConNeve, p.Hsl), b, p);
 
     ASSERT_FALSE(ControllaRegistra(b));
     EXPECT_TRUE(RegistraAnalisi(b, p).categoriaCongruente);

@@ -1,3 +1,5 @@
+// Opening the snow and wind windows from the load window: filled from its boxes, shown
+// modally, the hand-over passed on when applied.
 #include "AperturaNeveVento.h"
 
 #include <QApplication>

@@ -1,5 +1,6 @@
 #pragma once
-// Small builders of the controls the snow and wind windows share.
+// Small builders of the controls the snow and wind windows share: boxes, grey boxes,
+// rich-text captions and the site-altitude row.
 
 #include <QHBoxLayout>
 #include <QLabel>

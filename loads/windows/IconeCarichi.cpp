@@ -1,3 +1,5 @@
+// The pictures of the load window's picture buttons, drawn with a painter so that they
+// need no image files.
 #include "IconeCarichi.h"
 
 #include <QPainter>

@@ -1,5 +1,6 @@
 #pragma once
-// The pictures of the load window's picture buttons, drawn here.
+// The pictures of the load window's picture buttons, drawn here with a painter so that
+// they need no image files.
 
 #include <QIcon>
 

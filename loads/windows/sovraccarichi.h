@@ -6,6 +6,8 @@
 
 #include <QWidget>
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "finestre/FinestraUnica.h"
 #include "loads/AnalisiCarichi.h"
@@ -109,6 +111,8 @@ private:
 
     void Form_Load();
     void Form_Unload();
+    // The snow and wind boxes and the field of the load model each shows.
+    std::vector<std::pair<QLineEdit *, QString BoxCarichi::*>> caselleParametri() const;
     void creaPermanenti(QWidget *pagina);
     void creaLungaDurata(QWidget *pagina);
     void creaMediaDurata(QWidget *pagina);

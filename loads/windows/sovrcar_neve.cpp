@@ -1,3 +1,5 @@
+// The snow window: its tabs, boxes and options, the recompute at every edit, and the
+// "Applica" and "Annulla" buttons.
 #include "sovrcar_neve.h"
 
 #include <QButtonGroup>
@@ -22,19 +24,31 @@
 
 using namespace ControlliNeveVento;
 
-sovrcar_neve::sovrcar_neve(QWidget *parent) : QDialog(parent)
+sovrcar_neve::sovrcar_neve(QWidget *parent)
+    : FinestraNeveVento(QStringLiteral("sovrcar_neve"), QStringLiteral("Carico da neve"), parent)
 {
-    setObjectName(QStringLiteral("sovrcar_neve"));
-    setWindowTitle(QStringLiteral("Carico da neve"));
-    setModal(true);
+    creaSchedaZona(DisegnaMappaNeve, [this](QWidget *zona, QVBoxLayout *colonna) { creaZone(zona, colonna); });
+    creaSchedaCoefficienti();
+    creaSchedaForma();
+    completa(creaRisultati(
+        Testo(QStringLiteral("q<sub>sk</sub> =")),
+        Testo(QStringLiteral("q<sub>s</sub> = μ<sub>i</sub> q<sub>sk</sub> C<sub>e</sub> C<sub>t</sub> =")), 420));
 
-    SSTab1 = new QTabWidget(this);
-    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    // Design-time state.
+    Option3->setChecked(true);
+    Option6->setChecked(true);
+    Option5->setChecked(true);
+    Text7->setText(QStringLiteral("750"));
+    Text3->setText(QStringLiteral("1,00"));
+    Text4->setText(QStringLiteral("1,00"));
 
-    // --- Tab "Zona, Hslm" ----------------------------------------------------------------
-    auto *zona = new QWidget;
-    auto *hz = new QHBoxLayout(zona);
-    auto *colonna = new QVBoxLayout;
+    collega();
+    Form_Load();
+}
+
+// The zone options, each with its provinces beneath; a click on a list chooses its zone.
+void sovrcar_neve::creaZone(QWidget *zona, QVBoxLayout *colonna)
+{
     auto *zone = new QButtonGroup(this);
     const struct
     {
@@ -67,16 +81,10 @@ sovrcar_neve::sovrcar_neve(QWidget *parent) : QDialog(parent)
         *r.opzione = o;
         *r.lista = l;
     }
-    colonna->addStretch();
-    colonna->addLayout(RigaAltitudine(zona, Text7));
-    hz->addLayout(colonna, 1);
-    Picture1 = new Disegno(DisegnaMappaNeve, zona);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setFixedSize(340, 450);
-    hz->addWidget(Picture1, 0, Qt::AlignTop);
-    SSTab1->addTab(zona, QStringLiteral("Zona, Hslm"));
+}
 
-    // --- Tab "Coeff. Esposizione, Termico" -----------------------------------------------
+void sovrcar_neve::creaSchedaCoefficienti()
+{
     auto *coeff = new QWidget;
     auto *gc = new QGridLayout(coeff);
     Text3 = Casella(coeff, "Text3", 70);
@@ -109,8 +117,10 @@ sovrcar_neve::sovrcar_neve(QWidget *parent) : QDialog(parent)
     gc->setColumnStretch(2, 1);
     gc->setRowStretch(4, 1);
     SSTab1->addTab(coeff, QStringLiteral("Coeff. Esposizione, Termico"));
+}
 
-    // --- Tab "Coeff. Forma Copertura" ---------------------------------------------------
+void sovrcar_neve::creaSchedaForma()
+{
     auto *forma = new QWidget;
     auto *hf = new QHBoxLayout(forma);
     auto *sinistra = new QVBoxLayout;
@@ -162,58 +172,11 @@ sovrcar_neve::sovrcar_neve(QWidget *parent) : QDialog(parent)
     Picture5->setFixedSize(340, 450);
     hf->addWidget(Picture5, 0, Qt::AlignTop);
     SSTab1->addTab(forma, QStringLiteral("Coeff. Forma Copertura"));
+}
 
-    // --- Results and buttons --------------------------------------------------------------
-    auto *risultati = new QGridLayout;
-    Text6 = Casella(this, "Text6", 420, true);
-    Text2 = Casella(this, "Text2", 70, true);
-    Text8 = Casella(this, "Text8", 420, true);
-    Text1 = Casella(this, "Text1", 70, true);
-    for (QLineEdit *t : {Text6, Text8})
-        t->setAlignment(Qt::AlignLeft);
-    risultati->addWidget(Testo(QStringLiteral("q<sub>sk</sub> =")), 0, 0, Qt::AlignRight);
-    risultati->addWidget(Text6, 0, 1);
-    risultati->addWidget(new QLabel(QStringLiteral("=")), 0, 2);
-    risultati->addWidget(Text2, 0, 3);
-    risultati->addWidget(new QLabel(QStringLiteral("kN/m²")), 0, 4);
-    risultati->addWidget(
-        Testo(QStringLiteral("q<sub>s</sub> = μ<sub>i</sub> q<sub>sk</sub> C<sub>e</sub> C<sub>t</sub> =")), 1, 0,
-        Qt::AlignRight);
-    risultati->addWidget(Text8, 1, 1);
-    risultati->addWidget(new QLabel(QStringLiteral("=")), 1, 2);
-    risultati->addWidget(Text1, 1, 3);
-    risultati->addWidget(new QLabel(QStringLiteral("kN/m²")), 1, 4);
-    risultati->setColumnStretch(1, 1);
-
-    Command1 = new QPushButton(QStringLiteral("Applica"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command2 = new QPushButton(QStringLiteral("Annulla"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    // Enter in any box presses "Applica"; "Annulla" has no key of its own.
-    Command2->setAutoDefault(false);
-    Command1->setAutoDefault(false);
-    Command1->setDefault(true);
-    auto *pulsanti = new QHBoxLayout;
-    pulsanti->addStretch();
-    pulsanti->addWidget(Command1);
-    pulsanti->addWidget(Command2);
-
-    auto *tutto = new QVBoxLayout(this);
-    tutto->addWidget(SSTab1);
-    tutto->addLayout(risultati);
-    tutto->addLayout(pulsanti);
-    // Room for the province lists beside the map, on a 1366×768 screen.
-    resize(1000, 660);
-
-    // Design-time state.
-    Option3->setChecked(true);
-    Option6->setChecked(true);
-    Option5->setChecked(true);
-    Text7->setText(QStringLiteral("750"));
-    Text3->setText(QStringLiteral("1,00"));
-    Text4->setText(QStringLiteral("1,00"));
-
-    // Reactions; a value set from code runs them as a user's edit does.
+// Reactions; a value set from code runs them as a user's edit does.
+void sovrcar_neve::collega()
+{
     for (QRadioButton *o : {Option1, Option9, Option2, Option3})
         connect(o, &QRadioButton::toggled, this, [this](bool on) {
             if (on)
@@ -233,12 +196,7 @@ sovrcar_neve::sovrcar_neve(QWidget *parent) : QDialog(parent)
         Calcola_qs();
     });
     connect(Text7, &QLineEdit::textChanged, this, [this] { Text7_Change(); });
-    for (QLineEdit *t : {Text7, Text3, Text4, Text5, Text9})
-        t->installEventFilter(this);
-    connect(Command1, &QPushButton::clicked, this, &sovrcar_neve::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &sovrcar_neve::Command2_Click);
-
-    Form_Load();
+    filtraDecimali({Text3, Text4, Text5, Text9});
 }
 
 void sovrcar_neve::Form_Load()
@@ -250,13 +208,19 @@ void sovrcar_neve::Form_Load()
     Calcola_qs();
 }
 
+std::vector<std::pair<QLineEdit *, QString FinestraNeve::*>> sovrcar_neve::caselle() const
+{
+    return {
+        {Text7, &FinestraNeve::altitudine},          {Text3, &FinestraNeve::esposizione},
+        {Text4, &FinestraNeve::coefficienteTermico}, {Text5, &FinestraNeve::coefficienteForma},
+        {Text9, &FinestraNeve::inclinazione},
+    };
+}
+
 void sovrcar_neve::Riempi(const FinestraNeve &f)
 {
-    Text7->setText(f.Text7);
-    Text3->setText(f.Text3);
-    Text4->setText(f.Text4);
-    Text5->setText(f.Text5);
-    Text9->setText(f.Text9);
+    for (const auto &[casella, campo] : caselle())
+        casella->setText(f.*campo);
     switch (f.zona) {
     case ZonaNeve::IAlpina: Option1->setChecked(true); break;
     case ZonaNeve::IMediterranea: Option9->setChecked(true); break;
@@ -276,11 +240,8 @@ FinestraNeve sovrcar_neve::Ingressi() const
         : Option9->isChecked()    ? ZonaNeve::IMediterranea
         : Option2->isChecked()    ? ZonaNeve::II
                                   : ZonaNeve::III;
-    f.Text7 = Text7->text();
-    f.Text3 = Text3->text();
-    f.Text4 = Text4->text();
-    f.Text5 = Text5->text();
-    f.Text9 = Text9->text();
+    for (const auto &[casella, campo] : caselle())
+        f.*campo = casella->text();
     f.dueFalde = Option7->isChecked();
     f.parapetto = Option4->isChecked();
     return f;
@@ -295,12 +256,12 @@ void sovrcar_neve::Calcola_qs()
 {
     const RisultatoNeve r = ::Calcola_qs(Ingressi());
     // An altitude that gives no load leaves no stale result on show.
-    Text6->setText(r.Text6);
+    Text6->setText(r.lineaQsk);
     Text6->setCursorPosition(Text6->text().size());
-    Text2->setText(r.calcolato ? r.Text2 : QString());
-    Text8->setText(r.Text8);
+    Text2->setText(r.calcolato ? r.testoQsk : QString());
+    Text8->setText(r.descrizione);
     Text8->setCursorPosition(Text8->text().size());
-    Text1->setText(r.calcolato ? r.Text1 : QString());
+    Text1->setText(r.calcolato ? r.testoQs : QString());
 }
 
 void sovrcar_neve::DeterminaMiu()
@@ -310,7 +271,7 @@ void sovrcar_neve::DeterminaMiu()
         m_schizzoDueFalde = f.dueFalde;
         Picture5->impostaFunzione(f.dueFalde ? DisegnaDueFalde : DisegnaFaldaSingola);
     }
-    Text5->setText(f.Text5);
+    Text5->setText(f.coefficienteForma);
 }
 
 void sovrcar_neve::Text7_Change()
@@ -333,39 +294,18 @@ void sovrcar_neve::Command1_Click()
     const FinestraNeve f = Ingressi();
     const ConsegnaNeve c = ApplicaNeve(f, ::Calcola_qs(f), Prog.ConVento, Prog.Hsl);
     if (c.rifiutata) {
-        Beep();
-        MsgBox(c.messaggio, Pulsanti::Ok, Icona::Critico, c.titolo);
         QLineEdit *box = Text7;
-        for (QLineEdit *t : {Text3, Text4, Text5})
-            if (t->objectName() == c.casella)
-                box = t;
-        SelezionaTesto(*box);
+        for (const auto &[casella, campo] : caselle())
+            if (campo == c.campoDaCorreggere)
+                box = casella;
+        rifiuta(c.titolo, c.messaggio, box);
         return;
     }
-    if (c.impostaHsl)
-        Prog.Hsl = c.Hsl;
-    Prog.ConNeve = 1;
-    if (m_applica)
-        m_applica(c);
-    accept();
-}
-
-void sovrcar_neve::Command2_Click()
-{
-    reject();
+    consegna(c, Prog.ConNeve, m_applica);
 }
 
 bool sovrcar_neve::eventFilter(QObject *obj, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress) {
-        const QString t = static_cast<QKeyEvent *>(event)->text();
-        if (obj == Text7 && (t == QLatin1String(".") || t == QLatin1String(",")))
-            return true; // the altitude is a whole number
-        if (t == QLatin1String(".") && (obj == Text3 || obj == Text4 || obj == Text5 || obj == Text9)) {
-            static_cast<QLineEdit *>(obj)->insert(QStringLiteral(","));
-            return true;
-        }
-    }
     if (event->type() == QEvent::MouseButtonRelease) {
         // A province list chooses its zone, as a click on the zone's option does.
         if (obj == Label7)
@@ -377,5 +317,5 @@ bool sovrcar_neve::eventFilter(QObject *obj, QEvent *event)
         else if (obj == Label9)
             Option3->setChecked(true);
     }
-    return QDialog::eventFilter(obj, event);
+    return FinestraNeveVento::eventFilter(obj, event);
 }

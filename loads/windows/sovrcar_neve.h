@@ -5,19 +5,19 @@
 // the snow load; "Annulla" discards it. Modal: ApriFinestraNeve (AperturaNeveVento.h)
 // runs it; tests build it, show it and drive it without exec().
 
-#include <QDialog>
 #include <functional>
+#include <utility>
+#include <vector>
 
+#include "FinestraNeveVento.h"
 #include "loads/CaricoNeve.h"
 
-class Disegno;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QRadioButton;
-class QTabWidget;
+class QVBoxLayout;
 
-class sovrcar_neve : public QDialog
+class sovrcar_neve : public FinestraNeveVento
 {
     Q_OBJECT
 public:
@@ -39,32 +39,32 @@ public:
     // "Applica": refused with a message when the altitude disagrees with the wind load's
     // or gives no load; else the site altitude and the snow switch go into the record at
     // once, the hand-over to the receiver, and the window closes.
-    void Command1_Click();
-    // "Annulla": closes, nothing stored.
-    void Command2_Click();
+    void Command1_Click() override;
 
     // Whether the roof sketch on show is the two-pitch one.
     bool schizzoDueFalde() const { return m_schizzoDueFalde; }
 
-    QTabWidget *SSTab1;
     QRadioButton *Option1, *Option9, *Option2, *Option3; // zones I-Alpina, I-Mediterranea, II, III
     QLabel *Label7, *Label47, *Label8, *Label9;          // their provinces; a click chooses the zone
     QRadioButton *Option6, *Option7;                     // one pitch, two pitches
     QRadioButton *Option4, *Option5;                     // with, without parapet
-    QLineEdit *Text7;                                    // site altitude a_s, m
     QLineEdit *Text3;                                    // CE
     QLineEdit *Text4;                                    // Ct
     QLineEdit *Text9;                                    // roof slope α (read-only)
     QLineEdit *Text5;                                    // μ1
-    QLineEdit *Text6, *Text2;                            // qsk formula, qsk
-    QLineEdit *Text8, *Text1;                            // qs formula (the description line), qs
-    Disegno *Picture1, *Picture5;
-    QPushButton *Command1, *Command2;
+    // Text7 the site altitude; Text6, Text2 the qsk formula and qsk; Text8, Text1 the qs
+    // formula (the description line) and qs; Picture5 the roof sketch.
 
 protected:
     bool eventFilter(QObject *obj, QEvent *event) override;
 
 private:
+    void creaZone(QWidget *zona, QVBoxLayout *colonna);
+    void creaSchedaCoefficienti();
+    void creaSchedaForma();
+    void collega();
+    // The input boxes and what each holds, in the order "*" fills them.
+    std::vector<std::pair<QLineEdit *, QString FinestraNeve::*>> caselle() const;
     void Form_Load();
     void Text7_Change();
 

@@ -1,3 +1,5 @@
+// The wind window: its tabs, boxes and options, the recompute at every edit, and the
+// "Applica" and "Annulla" buttons.
 #include "sovrcar_vento.h"
 
 #include <QButtonGroup>
@@ -22,19 +24,40 @@
 
 using namespace ControlliNeveVento;
 
-sovrcar_vento::sovrcar_vento(QWidget *parent) : QDialog(parent)
+sovrcar_vento::sovrcar_vento(QWidget *parent)
+    : FinestraNeveVento(QStringLiteral("sovrcar_vento"), QStringLiteral("Carico da Vento"), parent)
 {
-    setObjectName(QStringLiteral("sovrcar_vento"));
-    setWindowTitle(QStringLiteral("Carico da Vento"));
-    setModal(true);
+    creaSchedaZona(DisegnaMappaVento, [this](QWidget *zona, QVBoxLayout *colonna) { creaZone(zona, colonna); });
+    creaSchedaCategoria();
+    creaSchedaCoefficienti();
+    QGridLayout *risultati = creaRisultati(new QLabel(QStringLiteral("Pressione Cinetica qr=")),
+                                           new QLabel(QStringLiteral("Pressione netta P =")), 440);
+    lblAvviso = new QLabel(this);
+    lblAvviso->setObjectName(QStringLiteral("lblAvviso"));
+    lblAvviso->setWordWrap(true);
+    lblAvviso->setStyleSheet(QStringLiteral("color: #b00000;"));
+    lblAvviso->hide();
+    risultati->addWidget(lblAvviso, 2, 1, 1, 4);
+    completa(risultati);
 
-    SSTab1 = new QTabWidget(this);
-    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    // Design-time state.
+    OptZona[4]->setChecked(true);
+    OptClasse[4]->setChecked(true);
+    Text7->setText(QStringLiteral("750"));
+    Text4->setText(QStringLiteral("50,00"));
+    Text3->setText(QStringLiteral("4,00"));
+    Text11->setText(QStringLiteral("III"));
+    Text5->setText(QStringLiteral("1,00"));
+    Text15->setText(QStringLiteral("1,00"));
+    Text16->setText(QStringLiteral("0,40"));
 
-    // --- Tab "Zona, Hslm" ----------------------------------------------------------------
-    auto *zona = new QWidget;
-    auto *hz = new QHBoxLayout(zona);
-    auto *colonna = new QVBoxLayout;
+    collega();
+    Form_Load();
+}
+
+// The nine zone options, each with its regions beside it.
+void sovrcar_vento::creaZone(QWidget *zona, QVBoxLayout *colonna)
+{
     auto *gz = new QGridLayout;
     auto *zone = new QButtonGroup(this);
     for (int i = 1; i <= 9; ++i) {
@@ -49,16 +72,10 @@ sovrcar_vento::sovrcar_vento(QWidget *parent) : QDialog(parent)
     }
     gz->setColumnStretch(1, 1);
     colonna->addLayout(gz);
-    colonna->addStretch();
-    colonna->addLayout(RigaAltitudine(zona, Text7));
-    hz->addLayout(colonna, 1);
-    Picture1 = new Disegno(DisegnaMappaVento, zona);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setFixedSize(340, 450);
-    hz->addWidget(Picture1, 0, Qt::AlignTop);
-    SSTab1->addTab(zona, QStringLiteral("Zona, Hslm"));
+}
 
-    // --- Tab "Categoria Esposizione / Classe Rugosità" ------------------------------------
+void sovrcar_vento::creaSchedaCategoria()
+{
     auto *categoria = new QWidget;
     auto *hc = new QHBoxLayout(categoria);
     auto *sinistra = new QVBoxLayout;
@@ -104,8 +121,10 @@ sovrcar_vento::sovrcar_vento(QWidget *parent) : QDialog(parent)
     Picture5->setFixedSize(560, 420);
     hc->addWidget(Picture5, 0, Qt::AlignTop);
     SSTab1->addTab(categoria, QStringLiteral("Categoria Esposizione / Classe Rugosità"));
+}
 
-    // --- Tab "Coeff. Topografia / Periodo Ritorno" --------------------------------------------
+void sovrcar_vento::creaSchedaCoefficienti()
+{
     auto *coeff = new QWidget;
     auto *gc = new QGridLayout(coeff);
     Text5 = Casella(coeff, "Text5", 80);
@@ -137,65 +156,12 @@ sovrcar_vento::sovrcar_vento(QWidget *parent) : QDialog(parent)
     gc->setColumnStretch(3, 1);
     gc->setRowStretch(riga, 1);
     SSTab1->addTab(coeff, QStringLiteral("Coeff. Topografia / Periodo Ritorno"));
+}
 
-    // --- Results and buttons --------------------------------------------------------------
-    auto *risultati = new QGridLayout;
-    Text6 = Casella(this, "Text6", 440, true);
-    Text2 = Casella(this, "Text2", 70, true);
-    Text8 = Casella(this, "Text8", 440, true);
-    Text1 = Casella(this, "Text1", 70, true);
-    for (QLineEdit *t : {Text6, Text8})
-        t->setAlignment(Qt::AlignLeft);
-    risultati->addWidget(new QLabel(QStringLiteral("Pressione Cinetica qr=")), 0, 0, Qt::AlignRight);
-    risultati->addWidget(Text6, 0, 1);
-    risultati->addWidget(new QLabel(QStringLiteral("=")), 0, 2);
-    risultati->addWidget(Text2, 0, 3);
-    risultati->addWidget(new QLabel(QStringLiteral("kN/m²")), 0, 4);
-    risultati->addWidget(new QLabel(QStringLiteral("Pressione netta P =")), 1, 0, Qt::AlignRight);
-    risultati->addWidget(Text8, 1, 1);
-    risultati->addWidget(new QLabel(QStringLiteral("=")), 1, 2);
-    risultati->addWidget(Text1, 1, 3);
-    risultati->addWidget(new QLabel(QStringLiteral("kN/m²")), 1, 4);
-    lblAvviso = new QLabel(this);
-    lblAvviso->setObjectName(QStringLiteral("lblAvviso"));
-    lblAvviso->setWordWrap(true);
-    lblAvviso->setStyleSheet(QStringLiteral("color: #b00000;"));
-    lblAvviso->hide();
-    risultati->addWidget(lblAvviso, 2, 1, 1, 4);
-    risultati->setColumnStretch(1, 1);
-
-    Command1 = new QPushButton(QStringLiteral("Applica"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command2 = new QPushButton(QStringLiteral("Annulla"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    // Enter in any box presses "Applica"; "Annulla" has no key of its own.
-    Command2->setAutoDefault(false);
-    Command1->setAutoDefault(false);
-    Command1->setDefault(true);
-    auto *pulsanti = new QHBoxLayout;
-    pulsanti->addStretch();
-    pulsanti->addWidget(Command1);
-    pulsanti->addWidget(Command2);
-
-    auto *tutto = new QVBoxLayout(this);
-    tutto->addWidget(SSTab1);
-    tutto->addLayout(risultati);
-    tutto->addLayout(pulsanti);
-    resize(1000, 660);
-
-    // Design-time state.
-    OptZona[4]->setChecked(true);
-    OptClasse[4]->setChecked(true);
-    Text7->setText(QStringLiteral("750"));
-    Text4->setText(QStringLiteral("50,00"));
-    Text3->setText(QStringLiteral("4,00"));
-    Text11->setText(QStringLiteral("III"));
-    Text5->setText(QStringLiteral("1,00"));
-    Text15->setText(QStringLiteral("1,00"));
-    Text16->setText(QStringLiteral("0,40"));
-
-    // Reactions, once the window is on show; a value set from code runs them as a
-    // user's edit does.
+// Reactions, once the window is on show; a value set from code runs them as a user's
+// edit does.
+void sovrcar_vento::collega()
+{
     auto ricalcola = [this] {
         if (m_attivo)
             Calcola_P();
@@ -210,14 +176,9 @@ sovrcar_vento::sovrcar_vento(QWidget *parent) : QDialog(parent)
             if (on)
                 ricalcola();
         });
-    for (QLineEdit *t : {Text7, Text3, Text4, Text5, Text15, Text16}) {
+    for (QLineEdit *t : {Text7, Text3, Text4, Text5, Text15, Text16})
         connect(t, &QLineEdit::textChanged, this, ricalcola);
-        t->installEventFilter(this);
-    }
-    connect(Command1, &QPushButton::clicked, this, &sovrcar_vento::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &sovrcar_vento::Command2_Click);
-
-    Form_Load();
+    filtraDecimali({Text3, Text4, Text5, Text15, Text16});
 }
 
 void sovrcar_vento::Form_Load()
@@ -241,12 +202,8 @@ void sovrcar_vento::Riempi(const FinestraVento &f)
             OptClasse[i]->setChecked(true);
             break;
         }
-    Text7->setText(f.Text7);
-    Text4->setText(f.Text4);
-    Text3->setText(f.Text3);
-    Text5->setText(f.Text5);
-    Text15->setText(f.Text15);
-    Text16->setText(f.Text16);
+    for (const auto &[casella, campo] : caselle())
+        casella->setText(f.*campo);
 }
 
 FinestraVento sovrcar_vento::Ingressi() const
@@ -264,12 +221,8 @@ FinestraVento sovrcar_vento::Ingressi() const
             f.classe = OptClasse[i]->text();
             break;
         }
-    f.Text7 = Text7->text();
-    f.Text3 = Text3->text();
-    f.Text4 = Text4->text();
-    f.Text5 = Text5->text();
-    f.Text15 = Text15->text();
-    f.Text16 = Text16->text();
+    for (const auto &[casella, campo] : caselle())
+        f.*campo = casella->text();
     return f;
 }
 
@@ -278,9 +231,24 @@ void sovrcar_vento::impostaApplica(std::function<void(const ConsegnaVento &)> ap
     m_applica = std::move(applica);
 }
 
-QLineEdit *sovrcar_vento::casella(const QString &nome) const
+std::vector<std::pair<QLineEdit *, QString FinestraVento::*>> sovrcar_vento::caselle() const
 {
-    return nome.isEmpty() ? nullptr : findChild<QLineEdit *>(nome);
+    return {
+        {Text7, &FinestraVento::altitudine},
+        {Text4, &FinestraVento::distanzaMare},
+        {Text3, &FinestraVento::altezzaEdificio},
+        {Text5, &FinestraVento::coefficienteTopografia},
+        {Text15, &FinestraVento::coefficienteDinamico},
+        {Text16, &FinestraVento::coefficientePressione},
+    };
+}
+
+QLineEdit *sovrcar_vento::casella(QString FinestraVento::*campo) const
+{
+    for (const auto &[box, suo] : caselle())
+        if (campo && suo == campo)
+            return box;
+    return nullptr;
 }
 
 void sovrcar_vento::Calcola_P()
@@ -295,67 +263,40 @@ void sovrcar_vento::Calcola_P()
     if (!r.inputValidi) {
         Beep();
         MsgBox(r.erroreInput, Pulsanti::Ok, Icona::Nessuna, TitoloProgramma);
-        if (QLineEdit *box = casella(r.casellaErrata))
+        if (QLineEdit *box = casella(r.campoErrato))
             SelezionaTesto(*box);
         return;
     }
-    Text10->setText(r.Text10);
-    Text11->setText(r.Text11);
-    Text13->setText(r.Text13);
-    Text6->setText(r.Text6);
+    Text10->setText(r.testoVb);
+    Text11->setText(r.testoCategoria);
+    Text13->setText(r.testoCe);
+    Text6->setText(r.lineaQr);
     Text6->setCursorPosition(Text6->text().size());
-    Text2->setText(r.Text2);
+    Text2->setText(r.testoQr);
     if (!r.completo) {
         lblAvviso->setText(r.erroreCategoria);
         lblAvviso->show();
         return;
     }
-    Text8->setText(r.Text8);
+    Text8->setText(r.descrizione);
     Text8->setCursorPosition(Text8->text().size());
-    Text1->setText(r.Text1);
+    Text1->setText(r.testoP);
 }
 
 void sovrcar_vento::Command1_Click()
 {
     const ConsegnaVento c = ApplicaVento(m_ultimo, Text7->text(), Prog.ConNeve, Prog.Hsl);
     if (c.rifiutata) {
-        Beep();
-        MsgBox(c.messaggio, Pulsanti::Ok, Icona::Critico, c.titolo);
         // The box to correct: the altitude, the box that stopped the calculation, or the
         // distance from the sea when no category was found.
         QLineEdit *box = Text7;
         const bool altitudine = c.titolo == QLatin1String("Errore Altezza Livello Mare");
-        if (QLineEdit *errata = casella(m_ultimo.casellaErrata); !altitudine && errata)
+        if (QLineEdit *errata = casella(m_ultimo.campoErrato); !altitudine && errata)
             box = errata;
         else if (!altitudine && m_ultimo.inputValidi)
             box = Text4;
-        SelezionaTesto(*box);
+        rifiuta(c.titolo, c.messaggio, box);
         return;
     }
-    if (c.impostaHsl)
-        Prog.Hsl = c.Hsl;
-    Prog.ConVento = 1;
-    if (m_applica)
-        m_applica(c);
-    accept();
-}
-
-void sovrcar_vento::Command2_Click()
-{
-    reject();
-}
-
-bool sovrcar_vento::eventFilter(QObject *obj, QEvent *event)
-{
-    if (event->type() == QEvent::KeyPress) {
-        const QString t = static_cast<QKeyEvent *>(event)->text();
-        if (obj == Text7 && (t == QLatin1String(".") || t == QLatin1String(",")))
-            return true; // the altitude is a whole number
-        if (t == QLatin1String(".")
-            && (obj == Text3 || obj == Text4 || obj == Text5 || obj == Text15 || obj == Text16)) {
-            static_cast<QLineEdit *>(obj)->insert(QStringLiteral(","));
-            return true;
-        }
-    }
-    return QDialog::eventFilter(obj, event);
+    consegna(c, Prog.ConVento, m_applica);
 }

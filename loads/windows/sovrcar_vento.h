@@ -6,20 +6,20 @@
 // it. Modal: ApriFinestraVento (AperturaNeveVento.h) runs it; tests build it, show it and
 // drive it without exec().
 
-#include <QDialog>
 #include <array>
 #include <functional>
+#include <utility>
+#include <vector>
 
+#include "FinestraNeveVento.h"
 #include "loads/CaricoVento.h"
 
-class Disegno;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QRadioButton;
-class QTabWidget;
+class QVBoxLayout;
 
-class sovrcar_vento : public QDialog
+class sovrcar_vento : public FinestraNeveVento
 {
     Q_OBJECT
 public:
@@ -40,19 +40,15 @@ public:
     // "Applica": refused with a message when the altitude disagrees with the snow load's
     // or the last calculation gave no pressure; else the site altitude and the wind switch
     // go into the record at once, the hand-over to the receiver, and the window closes.
-    void Command1_Click();
-    // "Annulla": closes, nothing stored.
-    void Command2_Click();
+    void Command1_Click() override;
 
     // True once the window has been on show: edits recompute from then on.
     bool attivo() const { return m_attivo; }
     // The last calculation run (a default one before any).
     const RisultatoVento &ultimo() const { return m_ultimo; }
 
-    QTabWidget *SSTab1;
     std::array<QRadioButton *, 10> OptZona{};  // elements 1..9
     std::array<QRadioButton *, 5> OptClasse{}; // elements 1..4: "A".."D"
-    QLineEdit *Text7;                          // site altitude a_s, m
     QLineEdit *Text4;                          // distance from the sea d, km
     QLineEdit *Text3;                          // building height z, m
     QLineEdit *Text11;                         // exposure category (read-only)
@@ -61,19 +57,23 @@ public:
     QLineEdit *Text16;                         // pressure coefficient cp
     QLineEdit *Text10;                         // vb (read-only)
     QLineEdit *Text13;                         // ce (read-only)
-    QLineEdit *Text6, *Text2;                  // qr formula, qr in kN/m²
-    QLineEdit *Text8, *Text1;                  // p formula (the description line), p in kN/m²
     QLabel *lblAvviso;                         // why no pressure was computed
-    Disegno *Picture1, *Picture5;
-    QPushButton *Command1, *Command2;
+    // Text7 the site altitude; Text6, Text2 the qr formula and qr in kN/m²; Text8, Text1
+    // the p formula (the description line) and p in kN/m²; Picture5 the category chart.
 
 protected:
-    bool eventFilter(QObject *obj, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
+    void creaZone(QWidget *zona, QVBoxLayout *colonna);
+    void creaSchedaCategoria();
+    void creaSchedaCoefficienti();
+    void collega();
     void Form_Load();
-    QLineEdit *casella(const QString &nome) const;
+    // The input boxes and what each holds, in the order "*" fills them.
+    std::vector<std::pair<QLineEdit *, QString FinestraVento::*>> caselle() const;
+    // The box of an input; nullptr for none.
+    QLineEdit *casella(QString FinestraVento::*campo) const;
 
     std::function<void(const ConsegnaVento &)> m_applica;
     RisultatoVento m_ultimo;

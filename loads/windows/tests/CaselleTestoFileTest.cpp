@@ -12,47 +12,27 @@
 #include <QTest>
 
 #include "Digita.h"
-#include "FinestreDiProva.h"
-#include "StatoProgramma.h"
 #include "core/Programma.h"
 #include "loads/windows/sovraccarichi.h"
+#include "sovraccarichiProva.h"
 
 namespace {
 
 using TestSupport::Digita;
 
-class CaselleTestoFile : public TestSupport::StatoProgramma
+class CaselleTestoFile : public FinestraCarichiDiProva
 {
 protected:
-    void SetUp() override
-    {
-        StatoProgramma::SetUp();
-        m_guardia = std::make_unique<SostituzioneFinestre>(finestre);
-    }
-    void TearDown() override
-    {
-        if (sovraccarichi *w = sovraccarichi::istanza()) {
-            w->Modificato = 0;
-            sovraccarichi::scarica();
-        }
-        m_guardia.reset();
-        StatoProgramma::TearDown();
-    }
-
     // The window with every box that takes a text enabled.
     sovraccarichi &apri()
     {
-        sovraccarichi *w = sovraccarichi::mostra();
-        w->Modificato = 0;
-        w->chkPerm[11]->click();
-        w->chkLD[2]->click();
-        w->Option1[19]->click();
-        w->CheckNeve->click();
-        return *w;
+        sovraccarichi &w = FinestraCarichiDiProva::apri();
+        w.chkPerm[11]->click();
+        w.chkLD[2]->click();
+        w.Option1[19]->click();
+        w.CheckNeve->click();
+        return w;
     }
-
-    TestSupport::FinestreDiProva finestre;
-    std::unique_ptr<SostituzioneFinestre> m_guardia;
 };
 
 TEST_F(CaselleTestoFile, AFreeNameStopsAtTheWidthItsFilesHold)

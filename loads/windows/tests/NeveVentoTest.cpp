@@ -1,3 +1,5 @@
+// The snow and wind windows driven as a user drives them: typing, options, the
+// recompute, "Applica" and "Annulla".
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -46,7 +48,8 @@ TEST_F(NeveVentoTest, WindTypedIntoTheBoxesGivesTheCheckedPressure)
     sovrcar_vento w;
     // Filled as the load window does before showing it: nothing recomputes yet.
     FinestraVento pre;
-    pre.zona = 1, pre.classe = "A", pre.Text7 = "100", pre.Text3 = "12", pre.Text4 = "3", pre.Text16 = "0,8";
+    pre.zona = 1, pre.classe = "A", pre.altitudine = "100", pre.altezzaEdificio = "12", pre.distanzaMare = "3",
+    pre.coefficientePressione = "0,8";
     w.Riempi(pre);
     EXPECT_FALSE(w.attivo());
     EXPECT_EQ(w.Text8->text(), "");
@@ -145,7 +148,8 @@ TEST_F(NeveVentoTest, SnowApplyHandsOverAndStoresAltitudeAndSwitchAtOnce)
 {
     Prog.ConVento = 0, Prog.Hsl = 300;
     FinestraNeve pre;
-    pre.zona = ZonaNeve::IAlpina, pre.Text7 = "750", pre.Text9 = "0", pre.Text5 = "0,80", pre.dueFalde = true;
+    pre.zona = ZonaNeve::IAlpina, pre.altitudine = "750", pre.inclinazione = "0", pre.coefficienteForma = "0,80",
+    pre.dueFalde = true;
     pre.parapetto = true;
     std::optional<ConsegnaNeve> ricevuta;
     float hslAllaConsegna = -1;
@@ -163,15 +167,15 @@ TEST_F(NeveVentoTest, SnowApplyHandsOverAndStoresAltitudeAndSwitchAtOnce)
     EXPECT_FLOAT_EQ(hslAllaConsegna, 750); // stored before the load window gets the boxes
     EXPECT_FLOAT_EQ(Prog.Hsl, 750);
     EXPECT_EQ(Prog.ConNeve, 1);
-    EXPECT_EQ(ricevuta->Text7, "750");
-    EXPECT_EQ(ricevuta->Text8, "Ia");
-    EXPECT_EQ(ricevuta->Text9, "0,80");
-    EXPECT_EQ(ricevuta->Text10, "1,00");
-    EXPECT_EQ(ricevuta->Text16, "1,00");
-    EXPECT_EQ(ricevuta->Text17, "2");
-    EXPECT_EQ(ricevuta->Text18, "1");
-    EXPECT_EQ(ricevuta->Text6, "0,80·[1,39·[1+(750/728)²]]·1,00·1,00 = 2,29 kN/mq");
-    EXPECT_EQ(ricevuta->txtCarNeve, "2,29");
+    EXPECT_EQ(ricevuta->altitudine, "750");
+    EXPECT_EQ(ricevuta->zonaNeve, "Ia");
+    EXPECT_EQ(ricevuta->coefficienteForma, "0,80");
+    EXPECT_EQ(ricevuta->esposizioneNeve, "1,00");
+    EXPECT_EQ(ricevuta->coefficienteTermico, "1,00");
+    EXPECT_EQ(ricevuta->falde, "2");
+    EXPECT_EQ(ricevuta->parapetto, "1");
+    EXPECT_EQ(ricevuta->descrizioneNeve, "0,80·[1,39·[1+(750/728)²]]·1,00·1,00 = 2,29 kN/mq");
+    EXPECT_EQ(ricevuta->caricoNeve, "2,29");
 }
 
 TEST_F(NeveVentoTest, WindApplyHandsOverTheLastCalculation)
@@ -187,16 +191,16 @@ TEST_F(NeveVentoTest, WindApplyHandsOverTheLastCalculation)
     ASSERT_TRUE(ricevuta);
     EXPECT_EQ(Prog.ConVento, 1);
     EXPECT_FLOAT_EQ(Prog.Hsl, 750);
-    EXPECT_EQ(ricevuta->Text7, "750");
-    EXPECT_EQ(ricevuta->Text15, "qr·Ce·Cp·Cd =682,28·1,71·0,40·1,00 = 466,00 N/m²");
-    EXPECT_EQ(ricevuta->txtCarVento, "0,47");
-    EXPECT_EQ(ricevuta->Text23, "4");
-    EXPECT_EQ(ricevuta->Text24, "D");
-    EXPECT_EQ(ricevuta->Text25, "50");
-    EXPECT_EQ(ricevuta->Text26, "4");
-    EXPECT_EQ(ricevuta->Text27, "III");
-    EXPECT_EQ(ricevuta->Text28, "0,4");
-    EXPECT_EQ(ricevuta->Text31, "33,04");
+    EXPECT_EQ(ricevuta->altitudine, "750");
+    EXPECT_EQ(ricevuta->descrizioneVento, "qr·Ce·Cp·Cd =682,28·1,71·0,40·1,00 = 466,00 N/m²");
+    EXPECT_EQ(ricevuta->caricoVento, "0,47");
+    EXPECT_EQ(ricevuta->zonaVento, "4");
+    EXPECT_EQ(ricevuta->classeRugosita, "D");
+    EXPECT_EQ(ricevuta->distanzaMare, "50");
+    EXPECT_EQ(ricevuta->altezzaEdificio, "4");
+    EXPECT_EQ(ricevuta->categoriaEsposizione, "III");
+    EXPECT_EQ(ricevuta->coefficientePressione, "0,4");
+    EXPECT_EQ(ricevuta->velocitaRiferimento, "33,04");
 }
 
 TEST_F(NeveVentoTest, CancelStoresNothing)

@@ -1,0 +1,170 @@
+// "Registra" of the load window: the checks that stop it, in the window's order, and the
+// write of the checked boxes into the project record.
+#include "AnalisiCarichi.h"
+
+#include <cmath>
+
+#include "IntervalliCarichi.h"
+#include "NumeroTesto.h"
+#include "core/CalcoloCarichi.h"
+#include "core/FileProgetto.h"
+#include "platform/Regionale.h"
+
+using Regionale::Format;
+using Regionale::TestoNumero;
+
+// --- "Registra" --------------------------------------------------------------------
+
+namespace {
+
+// A text field of exactly n characters: cut, or padded with blanks on the right.
+QString TestoFisso(const QString &t, int n)
+{
+    return t.left(n).leftJustified(n, QLatin1Char(' '));
+}
+
+// The message for a box that stops "Registra", if it does: no number, or a number
+// outside its range. `carico` names the load in the message ("Carico", "Carico
+// Ripartito" ...).
+std::optional<QString> ErroreCarico(const QString &testo, const QString &carico, Intervallo intervallo,
+                                    const QString &unita)
+{
+    const auto v = NumeroTesto(testo);
+    if (!v)
+        return QStringLiteral("Inserire ") + carico + QStringLiteral(" Con formato numerico corretto.");
+    if (!NellIntervallo(*v, intervallo))
+        return QStringLiteral("Inserire ") + carico + QStringLiteral(" con valore ") + TestoIntervallo(intervallo)
+            + QLatin1Char(' ') + unita + QLatin1Char('.');
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<ErroreRegistra> ControllaRegistra(const BoxCarichi &b)
+{
+    const QString carico = QStringLiteral("Carico");
+    const QString kNmq = QStringLiteral("kN/mq");
+    for (int i = 1; i <= NumPermanenti; ++i)
+        if (b.permanenteIncluso[i])
+            if (const auto e = ErroreCarico(b.valorePermanente[i], carico, Intervalli::CaricoRipartito, kNmq))
+                return ErroreRegistra{*e, QStringLiteral("Carichi Permanenti non Strutturali"),
+                                      ErroreRegistra::Casella::ValorePermanente, i};
+    for (int i = 1; i <= NumVarLunga; ++i)
+        if (b.lungaDurataInclusa[i])
+            if (const auto e = ErroreCarico(b.valoreLungaDurata[i], carico, Intervalli::CaricoRipartito, kNmq))
+                return ErroreRegistra{*e, QStringLiteral("Carichi Variabili di Lunga Durata"),
+                                      ErroreRegistra::Casella::ValoreLungaDurata, i};
+    const int c = b.rigaCategoria;
+    if (c >= 1 && c <= NumCategorie) {
+        if (const auto e = ErroreCarico(b.distribuitoCategoria[c], QStringLiteral("Carico Ripartito"),
+                                        Intervalli::CaricoRipartito, kNmq))
+            return ErroreRegistra{*e, QStringLiteral("Carichi Variabili di Media Durata"),
+                                  ErroreRegistra::Casella::DistribuitoCategoria, c};
+        if (const auto e = ErroreCarico(b.concentratoCategoria[c], QStringLiteral("Carico Concentrato"),
+                                        Intervalli::CaricoConcentrato, QStringLiteral("kN")))
+            return ErroreRegistra{*e, QStringLiteral("Carichi Variabili di Media Durata"),
+                                  ErroreRegistra::Casella::ConcentratoCategoria, c};
+    }
+    return std::nullopt;
+}
+
+EsitoRegistra RegistraAnalisi(BoxCarichi &b, ModOrvantoSL &p)
+{
+    DimensionaListe(p);
+
+    for (int i = 1; i <= NumPermanenti; ++i) {
+        if (!b.permanenteIncluso[i]) {
+            p.SelPermanenti[i] = 0; // value and description stay as recorded
+            continue;
+        }
+        p.SelPermanenti[i] = 1;
+        p.ValPermanenti[i] = NumeroOZero(b.valorePermanente[i]);
+        if (i <= 9)
+            p.DescrPermanenti[i] = DidascaliaPermanente(i);
+        else if (i == 10)
+            p.DescrPermanenti[i] = DescrizioneTramezzi(b.classeTramezzi);
+        else
+            p.DescrPermanenti[i] = b.descrizionePermanente[i - 10];
+    }
+    for (int i = 1; i <= NumVarLunga; ++i) {
+        if (!b.lungaDurataInclusa[i]) {
+            p.SelVarLunga[i] = 0;
+            continue;
+        }
+        p.DescrVarLunga[i] = b.descrizioneLungaDurata[i];
+        p.SelVarLunga[i] = 1;
+        p.ValVarLunga[i] = NumeroOZero(b.valoreLungaDurata[i]);
+    }
+
+    const int c = b.rigaCategoria;
+    if (c >= 1 && c <= NumCategorie) {
+        p.TipoVarMedia = qint16(c);
+        p.DescrVarMedia = c == RigaCategoriaLibera ? b.nomeCategoriaLibera : DidascaliaCategoria(c);
+        p.ValVarMedia[1] = NumeroOZero(b.distribuitoCategoria[c]);
+        p.ValVarMedia[2] = NumeroOZero(b.concentratoCategoria[c]);
+    } else {
+        // No row chosen: no earlier row lingers in the record.
+        p.TipoVarMedia = 0;
+        p.DescrVarMedia.clear();
+        p.ValVarMedia[1] = 0;
+        p.ValVarMedia[2] = 0;
+    }
+
+    EsitoRegistra esito;
+    QString categoria;
+    Descrivi_CategoriaEdificio(p, esito.categoriaCongruente, categoria);
+    if (!esito.categoriaCongruente) {
+        esito.titolo = QStringLiteral("Carichi Variabili di Media Durata");
+        esito.messaggio =
+            QStringLiteral("Attenzione!\n\nIl Carico Variabile di Media Durata specificato non è congruente "
+                           "con la Categoria dell'edificio.\n\nCarico Variabile    = ")
+            + p.DescrVarMedia + QStringLiteral("\nCategoria Edificio = ") + categoria
+            + QStringLiteral("\n\nPrima di avviare il calcolo, occorrerà rendere congruenti i due parametri");
+    }
+
+    for (QString *totale : {&b.sommaPermanenti, &b.sommaLungaDurata, &b.distribuitoScelto, &b.concentratoScelto})
+        if (!NumeroTesto(*totale))
+            *totale = QStringLiteral("0");
+    p.G2 = NumeroOZero(b.sommaPermanenti);
+    p.Qk1 = NumeroOZero(b.sommaLungaDurata);
+    p.Qk2 = NumeroOZero(b.distribuitoScelto);
+    p.Qk2Conc = NumeroOZero(b.concentratoScelto);
+
+    if (b.neveInclusa) {
+        p.ConNeve = 1;
+        p.DescrCaricoNeve = b.descrizioneNeve;
+        p.CaricoNeve = NumeroOZero(b.caricoNeve);
+        p.Hsl = NumeroOZero(b.altitudine);
+        p.ZonaNeve = b.zonaNeve;
+        p.CoefFormaNeve = NumeroOZero(b.coefficienteForma);
+        p.CoefEsposizione = NumeroOZero(b.esposizioneNeve);
+        p.CoefTermico = NumeroOZero(b.coefficienteTermico);
+        p.NumFalde = InteroTesto(b.falde).value_or(0);
+        p.Parapetto = b.parapettoSiNo == QLatin1String("SI") ? qint16(1) : InteroTesto(b.parapettoSiNo).value_or(0);
+    } else {
+        p.ConNeve = 0;
+        p.CaricoNeve = 0;
+    }
+    if (b.ventoIncluso) {
+        p.ConVento = 1;
+        p.DescrCaricoVento = b.descrizioneVento;
+        p.CaricoVento = NumeroOZero(b.caricoVento);
+        p.ZonaVento = InteroTesto(b.zonaVento).value_or(0);
+        p.ClasseRugosita = TestoFisso(b.classeRugosita, 1);
+        p.DistanzaMare = NumeroOZero(b.distanzaMare);
+        p.Hedificio = NumeroOZero(b.altezzaEdificio);
+        p.CatEsposizione = TestoFisso(b.categoriaEsposizione, 3);
+        p.Cesp = NumeroOZero(b.esposizioneVento);
+        p.Ctop = NumeroOZero(b.coefficienteTopografia);
+        p.Cdin = NumeroOZero(b.coefficienteDinamico);
+        p.Cpres = NumeroOZero(b.coefficientePressione);
+        p.VelRif = NumeroOZero(b.velocitaRiferimento);
+    } else {
+        p.ConVento = 0;
+        p.CaricoVento = 0;
+    }
+
+    p.ProgettoModificato = 1;
+    p.VerificaEseguita = 0;
+    return esito;
+}

@@ -1,0 +1,71 @@
+#pragma once
+// What the snow and wind windows share: the caption and tabs, the zone tab with its map
+// and the site altitude, the two result rows, "Applica" and "Annulla", the decimal comma.
+
+#include <QDialog>
+#include <QSet>
+#include <functional>
+#include <initializer_list>
+
+#include "DisegniNeveVento.h"
+
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QVBoxLayout;
+
+class FinestraNeveVento : public QDialog
+{
+    Q_OBJECT
+public:
+    // "Applica": the window's own checks and hand-over.
+    virtual void Command1_Click() = 0;
+    // "Annulla": closes, nothing stored.
+    void Command2_Click();
+
+    QTabWidget *SSTab1 = nullptr;
+    QLineEdit *Text7 = nullptr;                   // site altitude a_s, m
+    QLineEdit *Text6 = nullptr, *Text2 = nullptr; // first result: its formula and value
+    QLineEdit *Text8 = nullptr, *Text1 = nullptr; // the load: its formula (the description line) and value
+    Disegno *Picture1 = nullptr;                  // the zone map
+    Disegno *Picture5 = nullptr;                  // the picture of the window's own tab
+    QPushButton *Command1 = nullptr, *Command2 = nullptr;
+
+protected:
+    FinestraNeveVento(const QString &nome, const QString &titolo, QWidget *parent);
+
+    // The zone tab: what `elenco` puts into the column on the left of `pagina`, then the
+    // site-altitude row, and the map beside them.
+    void creaSchedaZona(Disegno::Funzione mappa,
+                        const std::function<void(QWidget *pagina, QVBoxLayout *colonna)> &elenco);
+    // The two result rows under the tabs, each "caption formula = value kN/m²"; the
+    // formula boxes are `larghezza` wide. The grid is returned for what a window adds.
+    QGridLayout *creaRisultati(QLabel *primo, QLabel *carico, int larghezza);
+    // The buttons, and the tabs, results and buttons laid out in the window.
+    void completa(QGridLayout *risultati);
+    // Keys typed into the altitude box (no decimal separator at all) and into `caselle`
+    // (a point becomes a comma) are filtered.
+    void filtraDecimali(std::initializer_list<QLineEdit *> caselle);
+    bool eventFilter(QObject *obj, QEvent *event) override;
+
+    // A refused hand-over: its message with the critical icon, and `daCorreggere` selected.
+    void rifiuta(const QString &titolo, const QString &messaggio, QLineEdit *daCorreggere);
+    // An accepted one: the site altitude (when given) and the window's switch go into the
+    // record at once, the hand-over to its receiver, and the window closes.
+    template <class Consegna>
+    void consegna(const Consegna &c, qint16 &interruttore, const std::function<void(const Consegna &)> &applica)
+    {
+        accettaAltitudine(c.impostaHsl, c.Hsl);
+        interruttore = 1;
+        if (applica)
+            applica(c);
+        accept();
+    }
+
+private:
+    void accettaAltitudine(bool imposta, float Hsl);
+
+    QSet<QObject *> m_decimali;
+};
