@@ -3,6 +3,7 @@
 #include "CorniciDialogo.h"
 
 #include "ControlliDialogo.h"
+#include "platform/Regionale.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -60,7 +61,7 @@ QLineEdit *LetturaCarattere(QGroupBox *cornice)
 
 QString TestoLetturaCarattere(const BloccoCarattere &c)
 {
-    return c.nome + QLatin1Char(' ') + QString::number(c.dimensione) + QStringLiteral(" Pt. ") + ParoleStile(c);
+    return c.nome + QLatin1Char(' ') + Regionale::TestoNumero(c.dimensione) + QStringLiteral(" Pt. ") + ParoleStile(c);
 }
 
 SfondoOpaco CreaSfondoOpaco(QWidget *parent, const QString &testo, const QString &suggerimento)

@@ -3,6 +3,7 @@
 #include "FinestraDiProva.h"
 #include "ControlliDialogo.h"
 #include "CoordVert.h"
+#include "CorniciDialogo.h"
 #include "TipoCodBarre.h"
 #include "TipoLinea.h"
 #include "TipoModulo_CasellaTesto.h"
@@ -497,6 +498,17 @@ TEST(RegolaCasella, CambiarlaTrovaIlFiltroTraGliAltriFigliDellaCasella)
     box.clear();
     QTest::keyClicks(&box, QStringLiteral("1.5,2"));
     EXPECT_EQ(box.text(), QStringLiteral("152"));
+}
+
+// The font read-out of the text-box and barcode dialogs shows its size with the decimal
+// comma, like every number of the dialogs.
+TEST(LetturaCarattere, DimensioneConLaVirgolaDecimale)
+{
+    BloccoCarattere c;
+    c.nome = QStringLiteral("Arial");
+    c.dimensione = 10.5;
+    const QString lettura = Controlli::TestoLetturaCarattere(c);
+    EXPECT_TRUE(lettura.startsWith(QStringLiteral("Arial 10,5 Pt."))) << lettura;
 }
 
 } // namespace
