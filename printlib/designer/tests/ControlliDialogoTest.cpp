@@ -508,7 +508,7 @@ TEST(LetturaCarattere, DimensioneConLaVirgolaDecimale)
     c.nome = QStringLiteral("Arial");
     c.dimensione = 10.5;
     const QString lettura = Controlli::TestoLetturaCarattere(c);
-    EXPECT_TRUE(lettura.startsWith(QStringLiteral("Arial 10,5 Pt."))) << lettura;
+    EXPECT_TRUE(lettura.startsWith(QStringLiteral("Arial 10,5 Pt."))) << lettura.toStdString();
 }
 
 } // namespace
