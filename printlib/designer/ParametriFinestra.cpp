@@ -1,6 +1,6 @@
 #include "ParametriFinestra.h"
 
-#include "clsModStampaImpl.h"
+#include "InterfacciaFinestra.h"
 
 #include "platform/InteroSicuro.h"
 #include "platform/Regionale.h"

@@ -12,7 +12,7 @@
 #include "TipoSuperficie.h"
 #include "TipoTesto.h"
 #include "clsModStampa.h"
-#include "clsModStampaImpl.h"
+#include "InterfacciaFinestra.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -282,7 +282,7 @@ const QStringList &OrdineTipi()
 QStringList Selezionati(clsModStampa &cls, qint32 pagina, const QString &tipo)
 {
     QStringList r;
-    for (const ClsComandi &c : cls.dati().Pagina(pagina).Comandi)
+    for (const ClsComandi &c : InterfacciaFinestra(cls).Pagina(pagina).Comandi)
         if (c.NomeComando == tipo && c.StatoComando == QLatin1String("Selezionato"))
             r.append(c.StringaComando);
     return r;
@@ -650,7 +650,7 @@ void RegistraProprietaQuote(ApriProprietaEsterna f)
 
 int ApriProprietaSelezionati(clsModStampa &cls, qint32 pagina, QWidget *parent)
 {
-    if (!cls.dati().pagine || pagina < 1 || pagina > cls.dati().pagine->size())
+    if (pagina < 1 || pagina > InterfacciaFinestra(cls).NumeroPagine())
         return 0;
     int aperti = 0;
     for (const QString &tipo : OrdineTipi()) {
@@ -665,9 +665,9 @@ int ApriProprietaSelezionati(clsModStampa &cls, qint32 pagina, QWidget *parent)
 bool ApriProprietaOggetto(clsModStampa &cls, qint32 pagina, const QString &tipo, const QString &specifica,
                           QWidget *parent)
 {
-    if (!cls.dati().pagine || pagina < 1 || pagina > cls.dati().pagine->size())
+    if (pagina < 1 || pagina > InterfacciaFinestra(cls).NumeroPagine())
         return false;
-    QList<ClsComandi> &comandi = cls.dati().Pagina(pagina).Comandi;
+    QList<ClsComandi> &comandi = InterfacciaFinestra(cls).Pagina(pagina).Comandi;
     const auto svuota = [&comandi] {
         for (ClsComandi &c : comandi)
             c.StatoComando.clear();

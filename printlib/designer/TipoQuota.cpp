@@ -7,7 +7,7 @@
 #include "FinestraAnteprima.h"
 #include "StiliPredefiniti.h"
 #include "clsModStampa.h"
-#include "clsModStampaImpl.h"
+#include "InterfacciaFinestra.h"
 
 #include "platform/Prompts.h"
 #include "platform/Regionale.h"
@@ -493,7 +493,7 @@ void TipoQuota::Command1_Click()
     QString tipo = QStringLiteral("Quota");
     ApplicaEChiudi(*this, m_cls, t, [&] {
         if (t.startsWith(QLatin1String("Caratteristiche Generali")))
-            set_carattGenQuota(m_cls.dati().Stili());
+            set_carattGenQuota(InterfacciaFinestra(m_cls).Stili());
         else if (t == QStringLiteral("Proprietà Quota Selezionata"))
             m_cls.set_tipoOggetto(tipo);
         else if (t == QStringLiteral("Proprietà Quote Selezionate"))
@@ -534,9 +534,9 @@ int ApriDialogoQuota(clsModStampa &cls, const QString &titolo, const std::functi
     d.setWindowTitle(titolo);
     const bool predefiniti = titolo.startsWith(QLatin1String("Caratteristiche Generali"));
     if (predefiniti || titolo == QLatin1String("Inserisci Quota"))
-        d.impost_TipoQuota(cls.dati().Stili());
+        d.impost_TipoQuota(InterfacciaFinestra(cls).Stili());
     else
-        d.CaricaSimboli(cls.dati().Stili().SimboloQuota_gen);
+        d.CaricaSimboli(InterfacciaFinestra(cls).Stili().SimboloQuota_gen);
     if (predefiniti)
         d.LayoutPredefiniti();
     else if (titolo != QStringLiteral("Proprietà Quote Selezionate"))

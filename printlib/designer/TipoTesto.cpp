@@ -6,7 +6,7 @@
 #include "FinestraAnteprima.h"
 #include "StiliPredefiniti.h"
 #include "clsModStampa.h"
-#include "clsModStampaImpl.h"
+#include "InterfacciaFinestra.h"
 
 #include "platform/Prompts.h"
 #include "platform/Regionale.h"
@@ -413,7 +413,7 @@ bool TipoTesto::ChiediPosizione(const QString &testo)
 bool TipoTesto::controlladati()
 {
     const QString t = windowTitle();
-    const QRectF foglio = m_cls.dati().stampante.pageLayout().fullRect(QPageLayout::Millimeter);
+    const QRectF foglio = InterfacciaFinestra(m_cls).Stampante().pageLayout().fullRect(QPageLayout::Millimeter);
     const QString domanda = QStringLiteral("Attenzione!\n%1\nConfermi Comando ") + t + QStringLiteral("??");
 
     if (!t.contains(QLatin1String("Campo Colonna")) && !t.contains(QLatin1String("Array Etichette"))) {

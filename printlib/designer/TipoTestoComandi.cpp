@@ -6,7 +6,7 @@
 #include "FinestraAnteprima.h"
 #include "StiliPredefiniti.h"
 #include "clsModStampa.h"
-#include "clsModStampaImpl.h"
+#include "InterfacciaFinestra.h"
 
 #include "platform/Prompts.h"
 #include "platform/Regionale.h"
@@ -63,7 +63,7 @@ void TipoTesto::Command1_Click()
 {
     const QString t = windowTitle();
     if (t == QLatin1String("Caratteristiche Generali Testo")) {
-        set_carattGenTesto(m_cls.dati().Stili());
+        set_carattGenTesto(InterfacciaFinestra(m_cls).Stili());
         accept();
         return;
     }
@@ -178,7 +178,7 @@ int ApriDialogoTesto(clsModStampa &cls, const QString &titolo, const std::functi
     TipoTesto d(cls, parent);
     d.setWindowTitle(titolo);
     if (titolo.startsWith(QLatin1String("Inserisci")) || titolo.startsWith(QLatin1String("Caratteristiche Generali")))
-        d.impost_TipoTesto(cls.dati().Stili());
+        d.impost_TipoTesto(InterfacciaFinestra(cls).Stili());
     if (titolo == QLatin1String("Caratteristiche Generali Testo"))
         d.LayoutPredefiniti();
     else if (const QString tipo = TipoDaTitoloInserisci(titolo); !tipo.isEmpty())

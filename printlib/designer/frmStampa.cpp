@@ -4,7 +4,7 @@
 
 #include "DispatchComandi.h"
 #include "FormatiCarta.h"
-#include "clsModStampaImpl.h"
+#include "InterfacciaFinestra.h"
 
 #include "platform/Prompts.h"
 #include "platform/Regionale.h"
@@ -117,9 +117,9 @@ frmStampa::~frmStampa()
     // Children going away must not reach this half-destroyed window through its filters.
     for (QObject *o : std::initializer_list<QObject *>{m_centro, PicContainer, TxtPag, m_pic})
         o->removeEventFilter(this);
-    if (m_cls && m_cls->dati().uscita == &m_pic->image()) {
-        m_cls->dati().RilasciaSuperficie();
-        m_cls->dati().UscitaSuStampante();
+    if (m_cls && InterfacciaFinestra(*m_cls).UscitaSu(&m_pic->image())) {
+        InterfacciaFinestra(*m_cls).RilasciaSuperficie();
+        InterfacciaFinestra(*m_cls).UscitaSuStampante();
     }
 }
 
@@ -552,7 +552,7 @@ void frmStampa::Init(clsModStampa &clsObj)
     m_caricamentoStampanti = true;
     m_cls->LoadComboPrinters(CmbPrinter);
     // Without an installed printer the class prints to a file: say so in the empty list.
-    const QString uscita = m_cls->dati().NomeStampante();
+    const QString uscita = InterfacciaFinestra(*m_cls).NomeStampante();
     CmbPrinter->setPlaceholderText(QFileInfo(uscita).fileName());
     CmbPrinter->setToolTip(uscita);
     m_caricamentoStampanti = false;
@@ -778,14 +778,14 @@ QSizeF frmStampa::Carta() const
 {
     if (!m_cls)
         return QSizeF(210, 297);
-    return m_cls->dati().stampante.pageLayout().fullRect(QPageLayout::Millimeter).size();
+    return InterfacciaFinestra(*m_cls).Stampante().pageLayout().fullRect(QPageLayout::Millimeter).size();
 }
 
 QSizeF frmStampa::AreaStampabile() const
 {
     if (!m_cls)
         return QSizeF(210, 297);
-    return m_cls->dati().stampante.pageLayout().paintRect(QPageLayout::Millimeter).size();
+    return InterfacciaFinestra(*m_cls).Stampante().pageLayout().paintRect(QPageLayout::Millimeter).size();
 }
 
 QSizeF frmStampa::InternoArea() const
@@ -895,12 +895,12 @@ double frmStampa::CalcolaScalaPagina(QSizeF box, QSizeF carta, int zoom)
 void frmStampa::ImpostaScalaPicture()
 {
     if (m_cls)
-        m_cls->dati().RilasciaSuperficie();
+        InterfacciaFinestra(*m_cls).RilasciaSuperficie();
     m_pic->clear();
     m_scalaPagina = CalcolaScalaPagina(m_boxMm, Carta(), Zoom());
     if (!m_cls)
         return;
-    m_cls->dati().scalaPagina = m_scalaPagina;
+    InterfacciaFinestra(*m_cls).ImpostaScalaPagina(m_scalaPagina);
     const double mx = m_cls->MargineX() * m_scalaPagina;
     const double my = m_cls->MargineY() * m_scalaPagina;
     const double wMm = m_boxMm.width();
@@ -1021,15 +1021,15 @@ void frmStampa::MuoviPicPrinter()
 void frmStampa::VisualizzaPagina()
 {
     if (m_cls)
-        m_cls->dati().RilasciaSuperficie();
+        InterfacciaFinestra(*m_cls).RilasciaSuperficie();
     SvuotaListaDB();
     ImpostaScalaPicture();
     if (m_nPagCorr <= 0 || !m_cls) {
         TxtPag->clear();
     } else {
-        m_cls->dati().ImpostaUscita(&m_pic->image());
+        InterfacciaFinestra(*m_cls).ImpostaUscita(&m_pic->image());
         VisualizzaPaginaAnteprima(*m_cls, m_nPagCorr);
-        m_cls->dati().RilasciaSuperficie();
+        InterfacciaFinestra(*m_cls).RilasciaSuperficie();
         TxtPag->setText(QStringLiteral("%1 / %2").arg(m_nPagCorr).arg(m_cls->PagineTotAnteprima()));
     }
     m_pic->update();
@@ -1186,7 +1186,7 @@ void frmStampa::EliminaPagina()
                    Icona::Domanda, QStringLiteral("Conferma eliminazione pagina"))
             != Risposta::Si)
             return;
-        if (m_cls->dati().RimuoviPagina(m_nPagCorr)) {
+        if (InterfacciaFinestra(*m_cls).RimuoviPagina(m_nPagCorr)) {
             // The removal is lost unless closing offers to save it.
             m_cls->ModifDoc = 1;
             if (m_cls->PagineTotAnteprima() < m_nPagCorr)
@@ -1201,11 +1201,11 @@ void frmStampa::EliminaPagina()
 bool frmStampa::ApriLavoroStampa(const QString &titolo, bool beep)
 {
     ScriviValoriModuli(); // paper shows what the form boxes show
-    clsModStampa::Impl &d = m_cls->dati();
+    InterfacciaFinestra d(*m_cls);
     d.RilasciaSuperficie();
     d.UscitaSuStampante();
     try {
-        d.Superficie(); // opens the job
+        d.ApriSuperficie(); // opens the job
     } catch (const ErroreQuadrel &e) {
         if (beep)
             Beep();
@@ -1218,7 +1218,7 @@ bool frmStampa::ApriLavoroStampa(const QString &titolo, bool beep)
 
 void frmStampa::ChiudiLavoroStampa()
 {
-    clsModStampa::Impl &d = m_cls->dati();
+    InterfacciaFinestra d(*m_cls);
     d.FineDocumentoStampante();
     d.ImpostaUscita(&m_pic->image());
 }
@@ -1253,7 +1253,7 @@ void frmStampa::StampaTutto(int f, int l)
     for (int p = f; p <= l; ++p) {
         // A new sheet between pages only: none is left blank after the last one.
         if (p > f)
-            m_cls->dati().NuovaPaginaStampante();
+            InterfacciaFinestra(*m_cls).NuovaPaginaStampante();
         StampaUnaPagina(p);
     }
     ChiudiLavoroStampa();
@@ -1309,7 +1309,7 @@ void frmStampa::StampaIntervallo()
 
 void frmStampa::MemImpParamPrinter(bool memorizza)
 {
-    QPrinter &s = m_cls->dati().stampante;
+    QPrinter &s = InterfacciaFinestra(*m_cls).Stampante();
     ParametriStampante &p = m_parametriStampante;
     if (memorizza) {
         p.orientamento = s.pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
@@ -1323,7 +1323,7 @@ void frmStampa::MemImpParamPrinter(bool memorizza)
     s.setPageOrientation(p.orientamento == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
     if (p.copie > 0)
         s.setCopyCount(p.copie);
-    if (p.qualita >= -4 && p.qualita <= -1 && !m_cls->dati().pittoreStampante.isActive())
+    if (p.qualita >= -4 && p.qualita <= -1 && !InterfacciaFinestra(*m_cls).LavoroStampaAperto())
         m_cls->PrintQuality(QualitàDiStampa(p.qualita));
     if (p.colore == 1 || p.colore == 2)
         s.setColorMode(p.colore == 1 ? QPrinter::GrayScale : QPrinter::Color);
@@ -1332,7 +1332,7 @@ void frmStampa::MemImpParamPrinter(bool memorizza)
 
 void frmStampa::ImpostaPaperSize(int codice)
 {
-    QPrinter &s = m_cls->dati().stampante;
+    QPrinter &s = InterfacciaFinestra(*m_cls).Stampante();
     const std::optional<QPageSize::PageSizeId> id = PaginaDaCodice(short(codice));
     // A user size has no code of its own: the printer keeps the one it has.
     if (codice == int(Dimensioni_Foglio::User))
@@ -1340,7 +1340,7 @@ void frmStampa::ImpostaPaperSize(int codice)
     if (!id || !s.setPageSize(QPageSize(*id)))
         MsgBox(QStringLiteral("Impossibile impostare il formato di carta codice %1 su %2")
                    .arg(codice)
-                   .arg(m_cls->dati().NomeStampante()),
+                   .arg(InterfacciaFinestra(*m_cls).NomeStampante()),
                Pulsanti::Ok, Icona::Attenzione, windowTitle());
 }
 
@@ -1351,7 +1351,7 @@ void frmStampa::SelezionaPrinter()
     MemImpParamPrinter(true);
     const QString nome = CmbPrinter->currentText();
     if (!nome.isEmpty() && QPrinterInfo::availablePrinterNames().contains(nome)) {
-        QPrinter &s = m_cls->dati().stampante;
+        QPrinter &s = InterfacciaFinestra(*m_cls).Stampante();
         s.setOutputFormat(QPrinter::NativeFormat);
         s.setPrinterName(nome);
     }

@@ -5,7 +5,7 @@
 #include "EstraiValore.h"
 #include "ModuliCompilabili.h"
 #include "Primitive.h"
-#include "clsModStampaImpl.h"
+#include "InterfacciaFinestra.h"
 
 #include "platform/Prompts.h"
 #include "platform/Regionale.h"
@@ -151,7 +151,7 @@ void frmStampa::AttivaCompilaModuli(bool attiva)
 
     QList<ClsComandi> comandi;
     if (m_nPagCorr > 0 && m_nPagCorr <= m_cls->PagineTotAnteprima())
-        comandi = m_cls->dati().Pagina(m_nPagCorr).Comandi;
+        comandi = InterfacciaFinestra(*m_cls).Pagina(m_nPagCorr).Comandi;
     const double k = PxPerMm();
     const double s = m_scalaPagina;
     int j = 0;

@@ -330,8 +330,6 @@ const QStringList &Verbi()
     return v;
 }
 
-PuntiModifica g_punti;
-
 } // namespace
 
 void EseguiModificaFamiglia(ClsPagina &pagina, FamigliaModifica famiglia, const QString &verbo,
@@ -386,14 +384,4 @@ void EseguiModificaPagina(ClsPagina &pagina, const QString &verbo, const PuntiMo
                                FamigliaModifica::TestiEstesi, FamigliaModifica::Immagini, FamigliaModifica::Quote,
                                FamigliaModifica::CaselleTesto, FamigliaModifica::ObjModel})
         EseguiModificaFamiglia(pagina, f, verbo, punti, tipiModello, aggiungi);
-}
-
-void ImpostaPuntiModifica(const PuntiModifica &punti)
-{
-    g_punti = punti;
-}
-
-const PuntiModifica &PuntiModificaCorrenti()
-{
-    return g_punti;
 }

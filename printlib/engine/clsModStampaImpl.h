@@ -3,6 +3,7 @@
 // the preview window. Not part of the public header.
 
 #include "ClsPagina.h"
+#include "InterfacciaFinestra.h"
 #include "StiliPredefiniti.h"
 #include "clsModStampa.h"
 
@@ -14,9 +15,6 @@
 #include <memory>
 
 class FinestraAnteprima;
-
-// The library's title: the application name of its settings and the title of its plain boxes.
-inline const QString TitoloLibreria = QStringLiteral("Quadrel");
 
 // Where a renderer draws: the painter of the output, whether it is the printer (then
 // every coordinate is shifted by MargineX + 1, MargineY + 1 mm) and its pixels per mm.
