@@ -50,12 +50,14 @@ bool IniziaConUno(const QString &s, const QStringList &prefissi)
     return false;
 }
 
-QString F3(double v)
+// A coordinate as the command strings carry it (three decimals, decimal comma).
+QString CoordinataInComando(double v)
 {
     return Regionale::Format(v, QStringLiteral("0.000"));
 }
 
-QString F2(double v)
+// A width or a measure as the command strings carry it (two decimals, decimal comma).
+QString MisuraInComando(double v)
 {
     return Regionale::Format(v, QStringLiteral("0.00"));
 }
@@ -127,7 +129,7 @@ double Angolo(const QString &t)
 
 MacchinaComandi::MacchinaComandi(AmbienteComandi &ambiente) : m_amb(ambiente)
 {
-    scrivilabel1();
+    ScriviPromptComando();
 }
 
 const StiliPredefiniti &MacchinaComandi::Stili() const
@@ -145,7 +147,7 @@ QString MacchinaComandi::Normalizza(const QString &nome)
     return nome.trimmed();
 }
 
-QString MacchinaComandi::S(double v)
+QString MacchinaComandi::NumeroBarra(double v)
 {
     // Seven significant digits, as a single-precision value reads.
     const double a = std::abs(v);
@@ -173,7 +175,7 @@ void MacchinaComandi::ImpostaFiltroMenu(int voce)
     if (InCorso()) {
         traccia.Shape1.visibile = false;
         traccia.Shape2 = false;
-        scrivilabel1();
+        ScriviPromptComando();
         barra.Label2.clear();
         barra.Text2.clear();
     }
@@ -277,7 +279,7 @@ void MacchinaComandi::AvviaComandoDisegno(const QString &nome)
     NascondiTracce();
     ComandoInCorso = ComandoDisegno();
     ComandoInCorso.Nome = nome;
-    scrivilabel1();
+    ScriviPromptComando();
     m_amb.DocumentoModificato();
 }
 
@@ -291,7 +293,7 @@ void MacchinaComandi::AvviaComandoModifica(const QString &nome)
     m_amb.AnnullaStatoComandi();
     if (nome != QLatin1String("Stira") && nome != QLatin1String("Copia negli Appunti"))
         ImpostaFiltroMenu(m_filtroMenu);
-    scrivilabel1();
+    ScriviPromptComando();
 }
 
 void MacchinaComandi::annullacomandoDis()
@@ -302,7 +304,7 @@ void MacchinaComandi::annullacomandoDis()
         UltimoComando = ComandoInCorso.Nome;
     InizializzaComaDis();
     NascondiTracce();
-    scrivilabel1();
+    ScriviPromptComando();
     barra.Text1Misura = false;
     NumOggettiSelezionati = 0;
     m_amb.AnnullaStatoComandi();
@@ -317,7 +319,7 @@ void MacchinaComandi::Esc()
 
 // ---------------------------------------------------------------- prompts
 
-void MacchinaComandi::scrivilabel1()
+void MacchinaComandi::ScriviPromptComando()
 {
     const QString s = NomeNormalizzato();
     barra.Text1Abilitato = true;
@@ -337,7 +339,7 @@ void MacchinaComandi::scrivilabel1()
             RichiestaSelezione r;
             r.tipo = RichiestaSelezione::Tutto;
             NumOggettiSelezionati += m_amb.Seleziona(r);
-            scriviTrov();
+            ScriviSelezionati();
             return;
         } else {
             barra.Label1 = s + QStringLiteral(" (") + TipoSelezione.left(1) + QStringLiteral(") _ Primo Punto:");
@@ -378,7 +380,7 @@ void MacchinaComandi::scrivilabel1()
     barra.Text7.clear();
 }
 
-void MacchinaComandi::scrivilabel2()
+void MacchinaComandi::ScriviPromptPuntoSeguente()
 {
     barra.Text1Abilitato = false;
     barra.Text2Abilitato = true;
@@ -396,7 +398,7 @@ void MacchinaComandi::scrivilabel2()
         barra.Label2 = QStringLiteral("Secondo Punto (Lunghezza,Altezza): ");
 }
 
-void MacchinaComandi::scriviTrov()
+void MacchinaComandi::ScriviSelezionati()
 {
     const qint32 n = NumOggettiSelezionati;
     if (n > 0) {
@@ -433,7 +435,7 @@ void MacchinaComandi::Prelievo(QPointF p)
     r.p1 = p;
     r.raggio = (8.2 / 2.0) / m_scala; // the pick circle is 8,20 mm of the page box wide
     NumOggettiSelezionati += m_amb.Seleziona(r);
-    scriviTrov();
+    ScriviSelezionati();
 }
 
 void MacchinaComandi::PrimoAngolo(QPointF p)
@@ -465,7 +467,7 @@ void MacchinaComandi::FinestraSelezione(QPointF p)
         r.tipo = RichiestaSelezione::Intersezione;
     NumOggettiSelezionati += m_amb.Seleziona(r);
     traccia.Shape1.visibile = false;
-    scriviTrov();
+    ScriviSelezionati();
 }
 
 void MacchinaComandi::PuntoBase(QPointF p)
@@ -498,7 +500,7 @@ void MacchinaComandi::PuntoFinale(QPointF p)
         ComandoInCorso.y2 = float(p.y());
     }
     eseguicomandoDis();
-    scrivilabel1();
+    ScriviPromptComando();
 }
 
 void MacchinaComandi::SecondoPunto(QPointF p)
@@ -541,19 +543,20 @@ void MacchinaComandi::Vertice(QPointF p)
         const int tipo = poli ? st.tipo_Linea : st.tipo_contorno_Sup;
         const double spes = poli ? st.spes_Linea / 10.0 : st.spes_contorno_Sup;
         m_amb.MostraSegmento(QStringLiteral("|x1=%1|y1=%2|x2=%3|y2=%4|Col=%5|TipoCont=%6|SpesCont=%7|")
-                                 .arg(F3(q.x()), F3(q.y()), F3(p.x()), F3(p.y()))
+                                 .arg(CoordinataInComando(q.x()), CoordinataInComando(q.y()),
+                                      CoordinataInComando(p.x()), CoordinataInComando(p.y()))
                                  .arg(col)
                                  .arg(tipo)
-                                 .arg(F2(spes)));
+                                 .arg(MisuraInComando(spes)));
     }
-    c.Nome += QStringLiteral("x%1=%2|y%1=%3|").arg(n).arg(F3(p.x()), F3(p.y()));
-    barra.Label1 = QLatin1Char(' ') + s + QStringLiteral(": ") + S(n) + QStringLiteral("° Vertice");
+    c.Nome += QStringLiteral("x%1=%2|y%1=%3|").arg(n).arg(CoordinataInComando(p.x()), CoordinataInComando(p.y()));
+    barra.Label1 = QLatin1Char(' ') + s + QStringLiteral(": ") + NumeroBarra(n) + QStringLiteral("° Vertice");
     barra.Text1Abilitato = false;
     barra.Text2Abilitato = true;
-    barra.Label2 = QLatin1Char(' ') + S(n + 1) + QStringLiteral("° Vertice");
+    barra.Label2 = QLatin1Char(' ') + NumeroBarra(n + 1) + QStringLiteral("° Vertice");
 }
 
-void MacchinaComandi::clicksin(QPointF p)
+void MacchinaComandi::ClicSinistro(QPointF p)
 {
     if (!InCorso())
         return; // the window drags the page instead
@@ -592,7 +595,7 @@ void MacchinaComandi::clicksin(QPointF p)
             c.x1 = float(p.x());
             c.y1 = float(p.y());
             FaseComando = 1;
-            scrivilabel2();
+            ScriviPromptPuntoSeguente();
         } else if (fase == 1) {
             SecondoPunto(p);
         }
@@ -603,7 +606,7 @@ void MacchinaComandi::clicksin(QPointF p)
             c.x1 = float(p.x());
             c.y1 = float(p.y());
             FaseComando = 1;
-            scrivilabel2();
+            ScriviPromptPuntoSeguente();
         } else if (fase == 1 && s == QLatin1String("Rettangolo")) {
             c.x2 = float(p.x());
             c.y2 = float(p.y());
@@ -623,14 +626,14 @@ void MacchinaComandi::clicksin(QPointF p)
             c.x1 = float(p.x());
             c.y1 = float(p.y());
             FaseComando = 1;
-            scrivilabel2();
+            ScriviPromptPuntoSeguente();
         } else if (fase == 1) {
             c.x2 = float(p.x());
             c.y2 = float(p.y());
             FaseComando = 2;
             barra.Label1 = barra.Label2;
             barra.Text1 = barra.Text2;
-            scrivilabel2();
+            ScriviPromptPuntoSeguente();
         } else if (fase == 2) {
             c.x3 = float(p.x());
             c.y3 = float(p.y());
@@ -668,7 +671,7 @@ void MacchinaComandi::clicksin(QPointF p)
 
 // ---------------------------------------------------------------- right click and Enter
 
-void MacchinaComandi::clickdes()
+void MacchinaComandi::ClicDestro()
 {
     const QString s = NomeNormalizzato();
     const bool ogget = TipoSelezione == QLatin1String("Ogget");
@@ -712,7 +715,7 @@ void MacchinaComandi::clickdes()
     } else {
         annullacomandoDis();
     }
-    scrivilabel1();
+    ScriviPromptComando();
 }
 
 // ---------------------------------------------------------------- ending a command
@@ -725,14 +728,16 @@ void MacchinaComandi::eseguicomandoDis()
     const QString linea = QStringLiteral("Col=%1|TipoCont=%2|SpesCont=%3|")
                               .arg(st.col_Linea)
                               .arg(st.tipo_Linea)
-                              .arg(F2(st.spes_Linea / 10.0));
+                              .arg(MisuraInComando(st.spes_Linea / 10.0));
     const QString sup = QStringLiteral("Col=%1|TipoCont=%2|SpesCont=%3|Campitura=%4|ColCamp=%5|")
                             .arg(st.col_contorno_Sup)
                             .arg(st.tipo_contorno_Sup)
-                            .arg(F2(st.spes_contorno_Sup))
+                            .arg(MisuraInComando(st.spes_contorno_Sup))
                             .arg(st.tipo_camp_Sup)
                             .arg(st.col_camp_Sup);
-    const QString p12 = QStringLiteral("|x1=%1|y1=%2|x2=%3|y2=%4|").arg(F3(c.x1), F3(c.y1), F3(c.x2), F3(c.y2));
+    const QString p12 = QStringLiteral("|x1=%1|y1=%2|x2=%3|y2=%4|")
+                            .arg(CoordinataInComando(c.x1), CoordinataInComando(c.y1), CoordinataInComando(c.x2),
+                                 CoordinataInComando(c.y2));
 
     if (VerbiModifica.contains(s)) {
         m_amb.EseguiModifica(s, c);
@@ -752,7 +757,7 @@ void MacchinaComandi::eseguicomandoDis()
             const double d = std::hypot(double(c.x2) - c.x1, double(c.y2) - c.y1);
             m_amb.Aggiungi(
                 s,
-                QStringLiteral("|Quota= ") + F2(d) + QStringLiteral(" ") + p12
+                QStringLiteral("|Quota= ") + MisuraInComando(d) + QStringLiteral(" ") + p12
                     + QStringLiteral("ColLinea=%1|Simbolo=%2|DimSimbolo=%3|AngoloQuota=0|")
                           .arg(st.colQuota_gen)
                           .arg(st.SimboloQuota_gen, Regionale::Format(st.DimSimboloQuota_gen, QStringLiteral("0")))
@@ -774,11 +779,13 @@ void MacchinaComandi::eseguicomandoDis()
     } else if (s == QLatin1String("Rettangolo")) {
         m_amb.Aggiungi(s,
                        QStringLiteral("|x1=%1|y1=%2|x2=%3|y2=%2|x3=%3|y3=%4|x4=%1|y4=%4|")
-                               .arg(F3(c.x1), F3(c.y1), F3(c.x2), F3(c.y2))
+                               .arg(CoordinataInComando(c.x1), CoordinataInComando(c.y1), CoordinataInComando(c.x2),
+                                    CoordinataInComando(c.y2))
                            + sup);
         annullacomandoDis();
     } else if (s == QLatin1String("Arco")) {
-        m_amb.Aggiungi(s, p12 + QStringLiteral("x3=%1|y3=%2|").arg(F3(c.x3), F3(c.y3)) + linea);
+        m_amb.Aggiungi(
+            s, p12 + QStringLiteral("x3=%1|y3=%2|").arg(CoordinataInComando(c.x3), CoordinataInComando(c.y3)) + linea);
         annullacomandoDis();
     } else if (s == QLatin1String("Polilinea") || s == QLatin1String("Superficie")) {
         const int n = int(std::lround(c.x1));
@@ -809,8 +816,8 @@ void MacchinaComandi::mousesposta(QPointF p)
     p = Aggancia(p);
     traccia.puntatore = p;
     traccia.croce = true;
-    barra.Text3 = QStringLiteral(" X=") + S(Mostrato(p.x()));
-    barra.Text4 = QStringLiteral(" Y=") + S(Mostrato(p.y()));
+    barra.Text3 = QStringLiteral(" X=") + NumeroBarra(Mostrato(p.x()));
+    barra.Text4 = QStringLiteral(" Y=") + NumeroBarra(Mostrato(p.y()));
     const QString s = NomeNormalizzato();
     const auto &c = ComandoInCorso;
     const QPointF p1(c.x1, c.y1);
@@ -877,9 +884,9 @@ void MacchinaComandi::disTraccia(QPointF q, QPointF p)
     const double a = Mostrato(q.x()), b = Mostrato(q.y());
     const double px = Mostrato(p.x()), py = Mostrato(p.y());
     const double DX = px - a, DY = py - b, L = std::sqrt(DX * DX + DY * DY);
-    barra.Text5 = QStringLiteral(" DX=") + S(DX);
-    barra.Text6 = QStringLiteral(" DY=") + S(DY);
-    barra.Text7 = QStringLiteral(" L=") + S(L);
+    barra.Text5 = QStringLiteral(" DX=") + NumeroBarra(DX);
+    barra.Text6 = QStringLiteral(" DY=") + NumeroBarra(DY);
+    barra.Text7 = QStringLiteral(" L=") + NumeroBarra(L);
     const QString pxy = Punto(px, py);
     const QRectF finestra = QRectF(q, p).normalized();
     const bool ogget = TipoSelezione == QLatin1String("Ogget");
@@ -899,7 +906,7 @@ void MacchinaComandi::disTraccia(QPointF q, QPointF p)
             l3.spessore = SpessoreTraccia(st.spes_contorno_Sup, m_scala);
         }
     } else if (s == QLatin1String("Arco")) {
-        barra.Text7 = QStringLiteral(" R=") + S(L);
+        barra.Text7 = QStringLiteral(" R=") + NumeroBarra(L);
         barra.Text2 = pxy;
         if (FaseComando == 2) {
             auto &l4 = traccia.Line4;
@@ -919,8 +926,8 @@ void MacchinaComandi::disTraccia(QPointF q, QPointF p)
         sh.riempimento = Colore(st.col_camp_Sup);
         sh.stileRiempimento = StileRiempimento(st.tipo_camp_Sup);
         if (s == QLatin1String("Cerchio")) {
-            barra.Text5 = QStringLiteral(" R=") + S(L);
-            barra.Text2 = S(L);
+            barra.Text5 = QStringLiteral(" R=") + NumeroBarra(L);
+            barra.Text2 = NumeroBarra(L);
             barra.Text6.clear();
             barra.Text7.clear();
             sh.tipo = FormaTraccia::Cerchio;
@@ -949,7 +956,7 @@ void MacchinaComandi::disTraccia(QPointF q, QPointF p)
         }
     }
     if (s == QLatin1String("Ruota") && FaseComando == 3) {
-        barra.Text7 = QStringLiteral(" L=") + S(L);
+        barra.Text7 = QStringLiteral(" L=") + NumeroBarra(L);
         const double angolo =
             geo::AngoloPuntoDaCentro({float(a), float(b)}, {float(px), float(py)}) * 180.0 / 3.14159265358979;
         barra.Text2 = Regionale::TestoNumero(angolo);

@@ -289,10 +289,10 @@ bool frmStampa::FiltroDisegno(QObject *o, QEvent *e)
                     m_sovrapposizione->MostraCroce(false);
                 }
             } else {
-                m_macchina->clicksin(p);
+                m_macchina->ClicSinistro(p);
             }
         } else {
-            m_macchina->clickdes();
+            m_macchina->ClicDestro();
         }
         AggiornaBarre();
         return true;
