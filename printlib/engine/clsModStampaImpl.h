@@ -94,6 +94,9 @@ struct Q_DECL_HIDDEN clsModStampa::Impl
     void FineDocumentoStampante();
     QString NomeStampante() const;
 
+    // Throws ErroreQuadrel (91): no document is being recorded.
+    [[noreturn]] static void NessunDocumento();
+
     // Message box for an error of the printer dialogs, with the offer to hide further ones.
     void MostraErroreStampante(int numero, const QString &descrizione);
 };
