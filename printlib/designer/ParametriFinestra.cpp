@@ -1,3 +1,5 @@
+// The preview window's values in the library's settings: read with their defaults and
+// limits, and written back as one group.
 #include "ParametriFinestra.h"
 
 #include "InterfacciaFinestra.h"

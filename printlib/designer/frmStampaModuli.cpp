@@ -1,4 +1,5 @@
-// Form filling over the preview: an edit box on each text box of the page on show.
+// Form filling over the preview: an edit box on each text box of the page on show, its value
+// written back into the document.
 #include "frmStampa.h"
 
 #include "ControlliDialogo.h"

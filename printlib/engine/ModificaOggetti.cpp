@@ -1,3 +1,5 @@
+// The editing verbs on the selected commands of a page: the keys each family of kinds moves,
+// turns or mirrors, and the verbs run family by family.
 #include "ModificaOggetti.h"
 
 #include "EstraiValore.h"

@@ -1,4 +1,5 @@
-// The designer's command state machine fed with points and keys, without a window.
+// The designer's command state machine fed with points and keys, without a window: prompts,
+// read-outs, traces and the command strings it appends.
 #include "MacchinaComandi.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The selection on a page (pick, window, crossing, stretch, all), the clipboard between
+// documents, and the class's editing verbs with the points of each call.
 #include "AmbienteTest.h"
 #include "SelezioneOggetti.h"
 #include "clsModStampa.h"
