@@ -1,4 +1,5 @@
-// The shared library's own translation unit: the engine's and the window's objects are linked in whole.
+// The shared library's own translation unit: the engine's and the window's objects are
+// linked in whole, and the window's factory is registered with the engine.
 #include "FinestraAnteprima.h"
 #include "frmStampa.h"
 

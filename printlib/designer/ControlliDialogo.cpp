@@ -6,7 +6,7 @@
 
 #include "FinestraAnteprima.h"
 #include "clsModStampa.h"
-#include "clsModStampaImpl.h"
+#include "InterfacciaFinestra.h"
 #include "platform/Cp1252.h"
 #include "platform/Prompts.h"
 #include "platform/Regionale.h"
@@ -308,8 +308,8 @@ bool ApplicaEChiudi(QDialog &dialogo, clsModStampa &cls, const QString &titolo, 
         MsgBox(QStringLiteral("Impossibile Procedere\n") + e.descrizione(), Pulsanti::Ok, Icona::Critico, titolo);
         return false;
     }
-    if (cls.dati().finestra)
-        cls.dati().finestra->VisualizzaPagina();
+    if (InterfacciaFinestra(cls).Finestra())
+        InterfacciaFinestra(cls).Finestra()->VisualizzaPagina();
     dialogo.accept();
     return true;
 }

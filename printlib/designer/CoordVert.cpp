@@ -3,7 +3,7 @@
 #include "CoordVert.h"
 
 #include "ControlliDialogo.h"
-#include "clsModStampaImpl.h"
+#include "InterfacciaFinestra.h"
 
 #include "platform/Prompts.h"
 #include "platform/Regionale.h"

@@ -1,3 +1,5 @@
+// The pictures of the preview window's tool-bar buttons, by the button's key, drawn on a
+// 24-pixel square, and the cross-hair pointer of the page box.
 #include "IconeAnteprima.h"
 
 #include <QHash>
@@ -95,9 +97,12 @@ void Lente(QPainter &p)
     p.drawLine(QPointF(14, 14), QPointF(20, 20));
 }
 
-const QHash<QString, Disegno> &Disegni()
+using VociDisegni = QList<std::pair<QString, Disegno>>;
+
+// The template, printing, export and zoom buttons of the first tool bar.
+VociDisegni DisegniModello()
 {
-    static const QHash<QString, Disegno> t = {
+    return {
         {QStringLiteral("Nuovo"), [](QPainter &p) { Foglio(p); }},
         {QStringLiteral("Apri"),
          [](QPainter &p) {
@@ -194,10 +199,24 @@ const QHash<QString, Disegno> &Disegni()
              p.drawRect(QRectF(4, 3, 10, 18));
              Freccia(p, QPointF(11, 12), QPointF(21, 12), Rosso);
          }},
+    };
+}
+
+// The page buttons of the command bar.
+VociDisegni DisegniNavigazione()
+{
+    return {
         {QStringLiteral("Prima"), [](QPainter &p) { Navigazione(p, false, true); }},
         {QStringLiteral("Precedente"), [](QPainter &p) { Navigazione(p, false, false); }},
         {QStringLiteral("Successiva"), [](QPainter &p) { Navigazione(p, true, false); }},
         {QStringLiteral("Ultima"), [](QPainter &p) { Navigazione(p, true, true); }},
+    };
+}
+
+// The drawing objects of the second tool bar.
+VociDisegni DisegniOggetti()
+{
+    return {
         {QStringLiteral("Linea"),
          [](QPainter &p) {
              p.setPen(QPen(Inchiostro, 2, Qt::SolidLine, Qt::RoundCap));
@@ -278,6 +297,13 @@ const QHash<QString, Disegno> &Disegni()
              p.setPen(Inchiostro);
              p.drawText(QRectF(4, 2, 16, 9), Qt::AlignCenter, QStringLiteral("10"));
          }},
+    };
+}
+
+// The editing commands of the third tool bar.
+VociDisegni DisegniModifica()
+{
+    return {
         {QStringLiteral("Cancella"),
          [](QPainter &p) {
              p.setPen(QPen(Rosso, 3, Qt::SolidLine, Qt::RoundCap));
@@ -374,6 +400,13 @@ const QHash<QString, Disegno> &Disegni()
                << QPointF(10, 12);
              p.drawPolygon(f);
          }},
+    };
+}
+
+// The buttons of the object panel.
+VociDisegni DisegniPannello()
+{
+    return {
         {QStringLiteral("Aggiungi"),
          [](QPainter &p) {
              p.setPen(QPen(Verde, 3, Qt::SolidLine, Qt::RoundCap));
@@ -404,6 +437,18 @@ const QHash<QString, Disegno> &Disegni()
              p.drawLine(QPointF(16, 8), QPointF(8, 16));
          }},
     };
+}
+
+const QHash<QString, Disegno> &Disegni()
+{
+    static const QHash<QString, Disegno> t = [] {
+        QHash<QString, Disegno> h;
+        for (const VociDisegni &gruppo :
+             {DisegniModello(), DisegniNavigazione(), DisegniOggetti(), DisegniModifica(), DisegniPannello()})
+            for (const auto &voce : gruppo)
+                h.insert(voce.first, voce.second);
+        return h;
+    }();
     return t;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The pictures of the preview window's tool bars and its page-box pointer, drawn here.
+// The pictures of the preview window's tool bars and its page-box pointer, drawn here
+// rather than read from files.
 
 #include <QCursor>
 #include <QIcon>

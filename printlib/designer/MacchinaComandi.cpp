@@ -1,7 +1,7 @@
+// The designer's command machine: the drawing aids, the start and end of a command and the
+// prompts of the command bar.
 #include "MacchinaComandi.h"
-
-#include "EstraiValore.h"
-#include "ModuloFunzioniGeometria.h"
+#include "MacchinaComandiRegole.h"
 
 #include "platform/Regionale.h"
 
@@ -9,125 +9,11 @@
 
 #include <cmath>
 
-namespace geo = ModuloFunzioniGeometria;
-
-namespace {
-
-const QColor Ciano(0, 128, 128); // colour 3 of the 16-colour palette
-
-// Verbs that select objects before they act, as the prompts and the pick circle know them.
-const QStringList VerbiSelezione = {QStringLiteral("Cancella"),
-                                    QStringLiteral("Sposta"),
-                                    QStringLiteral("Copia"),
-                                    QStringLiteral("Ruota"),
-                                    QStringLiteral("Proprietà Oggetto"),
-                                    QStringLiteral("Specchio"),
-                                    QStringLiteral("Copia negli Appunti")};
-// Verbs that move or copy the selection from a base point.
-const QStringList VerbiMobili = {QStringLiteral("Sposta"), QStringLiteral("Copia"), QStringLiteral("Ruota"),
-                                 QStringLiteral("Specchio"), QStringLiteral("Copia negli Appunti")};
-const QStringList VerbiModifica = {QStringLiteral("Cancella"),
-                                   QStringLiteral("Sposta"),
-                                   QStringLiteral("Copia"),
-                                   QStringLiteral("Ruota"),
-                                   QStringLiteral("Specchio"),
-                                   QStringLiteral("Stira"),
-                                   QStringLiteral("Proprietà Oggetto")};
-// Data-bound model objects placed at one point.
-const QStringList PrefissiModello = {QStringLiteral("Campo"),
-                                     QStringLiteral("Riepilogo Imponibile IVA"),
-                                     QStringLiteral("Riepilogo Imposta x AliquotaIVA"),
-                                     QStringLiteral("Data Stampa"),
-                                     QStringLiteral("Titolo Documento"),
-                                     QStringLiteral("Rigo DDTMac"),
-                                     QStringLiteral("IdCarcassa")};
-
-bool IniziaConUno(const QString &s, const QStringList &prefissi)
-{
-    for (const QString &p : prefissi)
-        if (s.startsWith(p))
-            return true;
-    return false;
-}
-
-QString F3(double v)
-{
-    return Regionale::Format(v, QStringLiteral("0.000"));
-}
-
-QString F2(double v)
-{
-    return Regionale::Format(v, QStringLiteral("0.00"));
-}
-
-QString Bool(bool b)
-{
-    return b ? QStringLiteral("True") : QStringLiteral("False");
-}
-
-QColor Colore(qint32 rgb)
-{
-    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
-}
-
-// The rubber band's line style for a TipoCont code: 5 (no line) is invisible.
-int StileLinea(int tipoCont)
-{
-    return tipoCont == 5 ? 0 : tipoCont + 1;
-}
-
-// The rubber band's pen width in pixels for a stored width at a zoom.
-int SpessoreTraccia(double spessore, double scala)
-{
-    return int(Regionale::ArrotondaPari(std::max(1.0, spessore * scala / 2.5)));
-}
-
-// Fill style of the trace for a Campitura code: 0 solid, 1 none, 2..7 hatches.
-int StileRiempimento(int campitura)
-{
-    if (campitura == 6)
-        return 0;
-    if (campitura < 0 || campitura > 5)
-        return 1; // no fill the shape can show (none, bitmap, mask)
-    return campitura + 2;
-}
-
-// The number at the start of a text written with the decimal point, as a typed radius
-// reads: blanks, a sign, digits, ".", digits; 0 when there is none.
-double NumeroIniziale(const QString &t)
-{
-    int i = 0;
-    while (i < t.size() && t.at(i).isSpace())
-        ++i;
-    const int inizio = i;
-    if (i < t.size() && (t.at(i) == QLatin1Char('-') || t.at(i) == QLatin1Char('+')))
-        ++i;
-    while (i < t.size() && t.at(i).isDigit())
-        ++i;
-    if (i < t.size() && t.at(i) == QLatin1Char('.')) {
-        ++i;
-        while (i < t.size() && t.at(i).isDigit())
-            ++i;
-    }
-    bool ok = false;
-    const double v = t.mid(inizio, i - inizio).toDouble(&ok);
-    return ok ? v : 0.0;
-}
-
-// An angle as the second box holds it: the regional form that the trace writes, or one typed
-// with a decimal point.
-double Angolo(const QString &t)
-{
-    if (const auto v = Regionale::ToNumber(t))
-        return std::round(*v * 1000.0) / 1000.0;
-    return NumeroIniziale(t);
-}
-
-} // namespace
+using namespace RegoleComandi;
 
 MacchinaComandi::MacchinaComandi(AmbienteComandi &ambiente) : m_amb(ambiente)
 {
-    scrivilabel1();
+    ScriviPromptComando();
 }
 
 const StiliPredefiniti &MacchinaComandi::Stili() const
@@ -145,7 +31,7 @@ QString MacchinaComandi::Normalizza(const QString &nome)
     return nome.trimmed();
 }
 
-QString MacchinaComandi::S(double v)
+QString MacchinaComandi::NumeroBarra(double v)
 {
     // Seven significant digits, as a single-precision value reads.
     const double a = std::abs(v);
@@ -173,7 +59,7 @@ void MacchinaComandi::ImpostaFiltroMenu(int voce)
     if (InCorso()) {
         traccia.Shape1.visibile = false;
         traccia.Shape2 = false;
-        scrivilabel1();
+        ScriviPromptComando();
         barra.Label2.clear();
         barra.Text2.clear();
     }
@@ -277,7 +163,7 @@ void MacchinaComandi::AvviaComandoDisegno(const QString &nome)
     NascondiTracce();
     ComandoInCorso = ComandoDisegno();
     ComandoInCorso.Nome = nome;
-    scrivilabel1();
+    ScriviPromptComando();
     m_amb.DocumentoModificato();
 }
 
@@ -291,7 +177,7 @@ void MacchinaComandi::AvviaComandoModifica(const QString &nome)
     m_amb.AnnullaStatoComandi();
     if (nome != QLatin1String("Stira") && nome != QLatin1String("Copia negli Appunti"))
         ImpostaFiltroMenu(m_filtroMenu);
-    scrivilabel1();
+    ScriviPromptComando();
 }
 
 void MacchinaComandi::annullacomandoDis()
@@ -302,7 +188,7 @@ void MacchinaComandi::annullacomandoDis()
         UltimoComando = ComandoInCorso.Nome;
     InizializzaComaDis();
     NascondiTracce();
-    scrivilabel1();
+    ScriviPromptComando();
     barra.Text1Misura = false;
     NumOggettiSelezionati = 0;
     m_amb.AnnullaStatoComandi();
@@ -317,7 +203,7 @@ void MacchinaComandi::Esc()
 
 // ---------------------------------------------------------------- prompts
 
-void MacchinaComandi::scrivilabel1()
+void MacchinaComandi::ScriviPromptComando()
 {
     const QString s = NomeNormalizzato();
     barra.Text1Abilitato = true;
@@ -337,7 +223,7 @@ void MacchinaComandi::scrivilabel1()
             RichiestaSelezione r;
             r.tipo = RichiestaSelezione::Tutto;
             NumOggettiSelezionati += m_amb.Seleziona(r);
-            scriviTrov();
+            ScriviSelezionati();
             return;
         } else {
             barra.Label1 = s + QStringLiteral(" (") + TipoSelezione.left(1) + QStringLiteral(") _ Primo Punto:");
@@ -378,7 +264,7 @@ void MacchinaComandi::scrivilabel1()
     barra.Text7.clear();
 }
 
-void MacchinaComandi::scrivilabel2()
+void MacchinaComandi::ScriviPromptPuntoSeguente()
 {
     barra.Text1Abilitato = false;
     barra.Text2Abilitato = true;
@@ -396,7 +282,7 @@ void MacchinaComandi::scrivilabel2()
         barra.Label2 = QStringLiteral("Secondo Punto (Lunghezza,Altezza): ");
 }
 
-void MacchinaComandi::scriviTrov()
+void MacchinaComandi::ScriviSelezionati()
 {
     const qint32 n = NumOggettiSelezionati;
     if (n > 0) {
@@ -422,536 +308,4 @@ void MacchinaComandi::scriviTrov()
         barra.Label2 = QStringLiteral("Conferma Oggetti da Ruotare");
     barra.Text2Abilitato = true;
     barra.Text2 = QStringLiteral("<Invio> oppure <Clic Pulsante destro>    - <Esc> Annulla");
-}
-
-// ---------------------------------------------------------------- left click
-
-void MacchinaComandi::Prelievo(QPointF p)
-{
-    RichiestaSelezione r;
-    r.tipo = RichiestaSelezione::Oggetto;
-    r.p1 = p;
-    r.raggio = (8.2 / 2.0) / m_scala; // the pick circle is 8,20 mm of the page box wide
-    NumOggettiSelezionati += m_amb.Seleziona(r);
-    scriviTrov();
-}
-
-void MacchinaComandi::PrimoAngolo(QPointF p)
-{
-    ComandoInCorso.x1 = float(p.x());
-    ComandoInCorso.y1 = float(p.y());
-    FaseComando = 1;
-    barra.Text1 = Punto(ComandoInCorso.x1, ComandoInCorso.y1);
-    const QString s = NomeNormalizzato();
-    if (VerbiMobili.contains(s) || s == QLatin1String("Stira"))
-        barra.Text1Abilitato = false;
-    barra.Text2Abilitato = true;
-    barra.Label2 = QStringLiteral("Secondo Punto:");
-}
-
-void MacchinaComandi::FinestraSelezione(QPointF p)
-{
-    ComandoInCorso.x2 = float(p.x());
-    ComandoInCorso.y2 = float(p.y());
-    FaseComando = 0;
-    RichiestaSelezione r;
-    r.p1 = QPointF(ComandoInCorso.x1, ComandoInCorso.y1);
-    r.p2 = QPointF(ComandoInCorso.x2, ComandoInCorso.y2);
-    if (TipoSelezione == QLatin1String("Fines"))
-        r.tipo = RichiestaSelezione::Finestra;
-    else if (NomeNormalizzato() == QLatin1String("Stira"))
-        r.tipo = RichiestaSelezione::IntersezioneStira;
-    else
-        r.tipo = RichiestaSelezione::Intersezione;
-    NumOggettiSelezionati += m_amb.Seleziona(r);
-    traccia.Shape1.visibile = false;
-    scriviTrov();
-}
-
-void MacchinaComandi::PuntoBase(QPointF p)
-{
-    const QString s = NomeNormalizzato();
-    ComandoInCorso.x1 = float(p.x());
-    ComandoInCorso.y1 = float(p.y());
-    FaseComando = 3;
-    const bool asse = s == QLatin1String("Specchio") && TipoSelezione == QLatin1String("Ogget");
-    barra.Label1 = QStringLiteral("<") + s + QStringLiteral("> ")
-        + (asse ? QStringLiteral("Primo Punto - Asse:") : QStringLiteral("Punto Base:"));
-    barra.Text1 = Punto(ComandoInCorso.x1, ComandoInCorso.y1);
-    if (s == QLatin1String("Ruota"))
-        barra.Label2 = QStringLiteral("Angolo Rotazione:");
-    else if (s == QLatin1String("Specchio"))
-        barra.Label2 = QStringLiteral("Secondo Punto - Asse:");
-    else
-        barra.Label2 = QStringLiteral("Punto Finale:");
-    barra.Text2.clear();
-}
-
-void MacchinaComandi::PuntoFinale(QPointF p)
-{
-    p = Orto(p, QPointF(ComandoInCorso.x1, ComandoInCorso.y1));
-    if (NomeNormalizzato() == QLatin1String("Ruota")) {
-        // Whatever the filter, the angle reads whole: "12,5" is twelve and a half degrees.
-        ComandoInCorso.x2 = float(Angolo(barra.Text2));
-    } else {
-        ComandoInCorso.x2 = float(p.x());
-        ComandoInCorso.y2 = float(p.y());
-    }
-    eseguicomandoDis();
-    scrivilabel1();
-}
-
-void MacchinaComandi::SecondoPunto(QPointF p)
-{
-    auto &c = ComandoInCorso;
-    p = Orto(p, QPointF(c.x1, c.y1));
-    traccia.Shape2 = false;
-    if (NomeNormalizzato() == QLatin1String("Cerchio")) {
-        const double r = NumeroIniziale(barra.Text2);
-        c.x2 = float(c.x1 + r);
-        c.y2 = c.y1;
-    } else {
-        c.x2 = float(p.x());
-        c.y2 = float(p.y());
-    }
-    if (c.x1 == c.x2 && c.y1 == c.y2) {
-        for (int i = 0; i < 3; ++i)
-            m_amb.Beep();
-        return;
-    }
-    eseguicomandoDis();
-}
-
-void MacchinaComandi::Vertice(QPointF p)
-{
-    auto &c = ComandoInCorso;
-    const QString s = NomeNormalizzato();
-    const int n = int(std::lround(c.x1 + 1));
-    c.x1 = float(n);
-    if (FaseComando == 0) {
-        c.Nome = s + QLatin1Char('|');
-        FaseComando = 1;
-    } else {
-        const QPointF q(NumeroOZero(clsEstrai_Valore(QStringLiteral("|x%1=").arg(n - 1), c.Nome)),
-                        NumeroOZero(clsEstrai_Valore(QStringLiteral("|y%1=").arg(n - 1), c.Nome)));
-        p = Orto(p, q);
-        const StiliPredefiniti &st = Stili();
-        const bool poli = s == QLatin1String("Polilinea");
-        const qint32 col = poli ? st.col_Linea : st.col_contorno_Sup;
-        const int tipo = poli ? st.tipo_Linea : st.tipo_contorno_Sup;
-        const double spes = poli ? st.spes_Linea / 10.0 : st.spes_contorno_Sup;
-        m_amb.MostraSegmento(QStringLiteral("|x1=%1|y1=%2|x2=%3|y2=%4|Col=%5|TipoCont=%6|SpesCont=%7|")
-                                 .arg(F3(q.x()), F3(q.y()), F3(p.x()), F3(p.y()))
-                                 .arg(col)
-                                 .arg(tipo)
-                                 .arg(F2(spes)));
-    }
-    c.Nome += QStringLiteral("x%1=%2|y%1=%3|").arg(n).arg(F3(p.x()), F3(p.y()));
-    barra.Label1 = QLatin1Char(' ') + s + QStringLiteral(": ") + S(n) + QStringLiteral("° Vertice");
-    barra.Text1Abilitato = false;
-    barra.Text2Abilitato = true;
-    barra.Label2 = QLatin1Char(' ') + S(n + 1) + QStringLiteral("° Vertice");
-}
-
-void MacchinaComandi::clicksin(QPointF p)
-{
-    if (!InCorso())
-        return; // the window drags the page instead
-    p = Aggancia(p);
-    auto &c = ComandoInCorso;
-    const QString s = NomeNormalizzato();
-    const bool ogget = TipoSelezione == QLatin1String("Ogget");
-    const int fase = FaseComando;
-
-    if (s == QLatin1String("Cancella") || s == QStringLiteral("Proprietà Oggetto")) {
-        if (ogget)
-            Prelievo(p);
-        else if (fase == 0)
-            PrimoAngolo(p);
-        else if (fase == 1)
-            FinestraSelezione(p);
-    } else if (VerbiMobili.contains(s) && ogget) {
-        if (fase == 0)
-            Prelievo(p);
-        else if (fase == 2)
-            PuntoBase(p);
-        else
-            PuntoFinale(p);
-    } else if (VerbiMobili.contains(s) || s == QLatin1String("Stira")) {
-        if (fase == 0)
-            PrimoAngolo(p);
-        else if (fase == 1)
-            FinestraSelezione(p);
-        else if (fase == 2)
-            PuntoBase(p);
-        else
-            PuntoFinale(p);
-    } else if (s == QLatin1String("Linea") || s == QLatin1String("Quota") || s == QLatin1String("Distanza-Angolo")
-               || s == QLatin1String("Cerchio")) {
-        if (fase == 0) {
-            c.x1 = float(p.x());
-            c.y1 = float(p.y());
-            FaseComando = 1;
-            scrivilabel2();
-        } else if (fase == 1) {
-            SecondoPunto(p);
-        }
-    } else if (s == QLatin1String("Polilinea") || s == QLatin1String("Superficie")) {
-        Vertice(p);
-    } else if (s == QLatin1String("Rettangolo") || s == QLatin1String("Casella di Testo")) {
-        if (fase == 0) {
-            c.x1 = float(p.x());
-            c.y1 = float(p.y());
-            FaseComando = 1;
-            scrivilabel2();
-        } else if (fase == 1 && s == QLatin1String("Rettangolo")) {
-            c.x2 = float(p.x());
-            c.y2 = float(p.y());
-            eseguicomandoDis();
-        } else if (fase == 1) {
-            // The box from the same first corner each time; the dialog adds it.
-            c.x2 = float(p.x());
-            c.y2 = float(p.y());
-            if (c.x2 < c.x1)
-                std::swap(c.x1, c.x2);
-            if (c.y2 < c.y1)
-                std::swap(c.y1, c.y2);
-            m_amb.InserisciConDialogo(s, c);
-        }
-    } else if (s == QLatin1String("Arco")) {
-        if (fase == 0) {
-            c.x1 = float(p.x());
-            c.y1 = float(p.y());
-            FaseComando = 1;
-            scrivilabel2();
-        } else if (fase == 1) {
-            c.x2 = float(p.x());
-            c.y2 = float(p.y());
-            FaseComando = 2;
-            barra.Label1 = barra.Label2;
-            barra.Text1 = barra.Text2;
-            scrivilabel2();
-        } else if (fase == 2) {
-            c.x3 = float(p.x());
-            c.y3 = float(p.y());
-            const geo::Punto p1{c.x1, c.y1}, p2{c.x2, c.y2}, p3{c.x3, c.y3};
-            const std::optional<geo::Punto> centro = geo::CentroCerchio3Punti(p1, p2, p3);
-            if (!centro) {
-                // Three points on one line give no arc: asked again, as for a repeated point.
-                for (int i = 0; i < 3; ++i)
-                    m_amb.Beep();
-                return;
-            }
-            if (!geo::PuntoSuArco(p3, *centro, p1, p2)) {
-                std::swap(c.x1, c.x2);
-                std::swap(c.y1, c.y2);
-            }
-            eseguicomandoDis();
-        }
-    } else if (s == QLatin1String("Testo") || s == QLatin1String("Testo Esteso") || s == QLatin1String("Immagine")
-               || s == QLatin1String("Immagine Prodotto")) {
-        if (fase == 0) {
-            c.x1 = float(p.x());
-            c.y1 = float(p.y());
-            FaseComando = 1;
-            m_amb.InserisciConDialogo(s, c);
-        }
-    } else if (IniziaConUno(s, PrefissiModello) || s == QLatin1String("Codice a Barre")) {
-        if (fase == 0) {
-            c.x1 = float(p.x());
-            c.y1 = float(p.y());
-            FaseComando = 1;
-            m_amb.AggiungiObjModel(s, c.x1, c.y1);
-        }
-    }
-}
-
-// ---------------------------------------------------------------- right click and Enter
-
-void MacchinaComandi::clickdes()
-{
-    const QString s = NomeNormalizzato();
-    const bool ogget = TipoSelezione == QLatin1String("Ogget");
-    if (s.isEmpty()) {
-        if (UltimoComando.isEmpty()) {
-            m_amb.Beep();
-            return;
-        }
-        ComandoInCorso.Nome = Normalizza(UltimoComando);
-        UltimoComando.clear();
-    } else if (s == QLatin1String("Polilinea") || s == QLatin1String("Superficie")) {
-        eseguicomandoDis();
-        annullacomandoDis();
-    } else if (s == QLatin1String("Copia negli Appunti") && FaseComando != 2) {
-        if (NumOggettiSelezionati > 0) {
-            FaseComando = 2;
-            m_amb.CopiaInAppunti();
-        } else {
-            m_amb.Beep();
-        }
-        annullacomandoDis();
-    } else if ((s == QLatin1String("Cancella") || s == QStringLiteral("Proprietà Oggetto")) && FaseComando != 2) {
-        eseguicomandoDis();
-    } else if ((ogget && VerbiMobili.contains(s) && s != QLatin1String("Copia negli Appunti") && FaseComando != 2)
-               || (!ogget && (VerbiMobili.contains(s) || s == QLatin1String("Stira"))
-                   && s != QLatin1String("Copia negli Appunti") && FaseComando == 0)) {
-        if (NumOggettiSelezionati > 0) {
-            FaseComando = 2;
-            barra.Label2 =
-                s == QLatin1String("Specchio") ? QStringLiteral("Primo Punto - Asse:") : QStringLiteral("Punto Base:");
-            barra.Text2.clear();
-            barra.Label1 = QStringLiteral("<") + s + QStringLiteral(">");
-            barra.Text1.clear();
-            traccia.Shape1.visibile = false;
-            traccia.Shape2 = false;
-            traccia.Line3.visibile = false;
-            return;
-        }
-        m_amb.Beep();
-        annullacomandoDis();
-    } else {
-        annullacomandoDis();
-    }
-    scrivilabel1();
-}
-
-// ---------------------------------------------------------------- ending a command
-
-void MacchinaComandi::eseguicomandoDis()
-{
-    auto &c = ComandoInCorso;
-    const QString s = NomeNormalizzato();
-    const StiliPredefiniti &st = Stili();
-    const QString linea = QStringLiteral("Col=%1|TipoCont=%2|SpesCont=%3|")
-                              .arg(st.col_Linea)
-                              .arg(st.tipo_Linea)
-                              .arg(F2(st.spes_Linea / 10.0));
-    const QString sup = QStringLiteral("Col=%1|TipoCont=%2|SpesCont=%3|Campitura=%4|ColCamp=%5|")
-                            .arg(st.col_contorno_Sup)
-                            .arg(st.tipo_contorno_Sup)
-                            .arg(F2(st.spes_contorno_Sup))
-                            .arg(st.tipo_camp_Sup)
-                            .arg(st.col_camp_Sup);
-    const QString p12 = QStringLiteral("|x1=%1|y1=%2|x2=%3|y2=%4|").arg(F3(c.x1), F3(c.y1), F3(c.x2), F3(c.y2));
-
-    if (VerbiModifica.contains(s)) {
-        m_amb.EseguiModifica(s, c);
-        if (s == QLatin1String("Stira")) {
-            const int filtro = m_filtroMenu;
-            ComandoInCorso.Nome.clear(); // the filter changes without restarting the prompts
-            ImpostaFiltroMenu(filtro);
-            ComandoInCorso.Nome = s;
-        }
-        UltimoComando = s;
-        annullacomandoDis();
-        UltimoComando = s; // the verb repeats by its bare name
-    } else if (s == QLatin1String("Linea") || s == QLatin1String("Quota")) {
-        if (s == QLatin1String("Linea")) {
-            m_amb.Aggiungi(s, p12 + linea);
-        } else {
-            const double d = std::hypot(double(c.x2) - c.x1, double(c.y2) - c.y1);
-            m_amb.Aggiungi(
-                s,
-                QStringLiteral("|Quota= ") + F2(d) + QStringLiteral(" ") + p12
-                    + QStringLiteral("ColLinea=%1|Simbolo=%2|DimSimbolo=%3|AngoloQuota=0|")
-                          .arg(st.colQuota_gen)
-                          .arg(st.SimboloQuota_gen, Regionale::Format(st.DimSimboloQuota_gen, QStringLiteral("0")))
-                    + QStringLiteral("Carattere=%1|Altezza=%2|Col=%3|")
-                          .arg(st.CarattereTxtQuota_gen,
-                               Regionale::Format(double(st.DimensTxtQuota_gen), QStringLiteral("#,##0.00")),
-                               Regionale::Format(double(st.ColoreTxtQuota_gen), QStringLiteral("#,##0")))
-                    + QStringLiteral("Grassetto=%1|Sottolineato=%2|Barrato=%3|Corsivo=%4|")
-                          .arg(Bool(st.BoldTxtQuota_gen), Bool(st.SottolineatoTxtQuota_gen),
-                               Bool(st.BarratoTxtQuota_gen), Bool(st.CorsivoTxtQuota_gen)));
-        }
-        // The next click draws on from the end of this segment.
-        barra.Text1 = Punto(c.x2, c.y2);
-        c.x1 = c.x2;
-        c.y1 = c.y2;
-    } else if (s == QLatin1String("Cerchio")) {
-        m_amb.Aggiungi(s, p12 + sup);
-        annullacomandoDis();
-    } else if (s == QLatin1String("Rettangolo")) {
-        m_amb.Aggiungi(s,
-                       QStringLiteral("|x1=%1|y1=%2|x2=%3|y2=%2|x3=%3|y3=%4|x4=%1|y4=%4|")
-                               .arg(F3(c.x1), F3(c.y1), F3(c.x2), F3(c.y2))
-                           + sup);
-        annullacomandoDis();
-    } else if (s == QLatin1String("Arco")) {
-        m_amb.Aggiungi(s, p12 + QStringLiteral("x3=%1|y3=%2|").arg(F3(c.x3), F3(c.y3)) + linea);
-        annullacomandoDis();
-    } else if (s == QLatin1String("Polilinea") || s == QLatin1String("Superficie")) {
-        const int n = int(std::lround(c.x1));
-        // A polyline needs two vertices and a surface three to be drawn at all.
-        const int minimo = s == QLatin1String("Polilinea") ? 2 : 3;
-        if (n >= minimo) {
-            const QString vertici = c.Nome.mid(s.size());
-            m_amb.Aggiungi(
-                s, QStringLiteral("|nVert=%1").arg(n) + vertici + (s == QLatin1String("Polilinea") ? linea : sup));
-        }
-    } else if (s == QLatin1String("Distanza-Angolo")) {
-        const double d = std::hypot(double(c.x2) - c.x1, double(c.y2) - c.y1);
-        const double a = geo::AngoloVettore({c.x1, c.y1}, {c.x2, c.y2}) * 180.0 / 3.14159265358979;
-        const auto f = [](double v, const char *m) { return Regionale::Format(v, QString::fromLatin1(m)); };
-        barra.Text1Abilitato = true;
-        barra.Text1Misura = true;
-        barra.Text1 = QStringLiteral("   P1=(") + f(c.x1, "##0.00") + QLatin1Char(';') + f(c.y1, "##0.00")
-            + QStringLiteral(") - P2=(") + f(c.x2, "##0.00") + QLatin1Char(';') + f(c.y2, "##0.00")
-            + QStringLiteral(")     DISTANZA = ") + f(d, "##0.000") + QStringLiteral(" ANGOLO = ") + f(a, "##0.0000");
-    }
-    m_amb.Ridisegna();
-}
-
-// ---------------------------------------------------------------- pointer
-
-void MacchinaComandi::mousesposta(QPointF p)
-{
-    p = Aggancia(p);
-    traccia.puntatore = p;
-    traccia.croce = true;
-    barra.Text3 = QStringLiteral(" X=") + S(Mostrato(p.x()));
-    barra.Text4 = QStringLiteral(" Y=") + S(Mostrato(p.y()));
-    const QString s = NomeNormalizzato();
-    const auto &c = ComandoInCorso;
-    const QPointF p1(c.x1, c.y1);
-    const QString mostrato = Punto(Mostrato(p.x()), Mostrato(p.y()));
-
-    if (VerbiSelezione.contains(s) && TipoSelezione == QLatin1String("Ogget")) {
-        if (FaseComando == 2 || FaseComando == 3)
-            barra.Text2 = mostrato;
-        if (FaseComando == 3)
-            disTraccia(p1, p);
-    } else if (s == QLatin1String("Stira") || (VerbiSelezione.contains(s) && s != QLatin1String("Cancella"))) {
-        if (FaseComando == 1 || FaseComando == 3)
-            disTraccia(p1, p);
-        else if (barra.Label2.isEmpty() && !barra.Text1.startsWith(QLatin1String("Nessu")))
-            barra.Text1 = mostrato;
-        else if (!barra.Label2.startsWith(QLatin1String("Conferma")))
-            barra.Text2 = mostrato;
-    } else {
-        if ((s == QLatin1String("Testo") || s == QLatin1String("Testo Esteso")) && FaseComando != 0)
-            return;
-        QPointF q = p1;
-        if (s == QLatin1String("Polilinea") || s == QLatin1String("Superficie")) {
-            const int n = int(std::lround(c.x1));
-            q = QPointF(NumeroOZero(clsEstrai_Valore(QStringLiteral("|x%1=").arg(n), c.Nome)),
-                        NumeroOZero(clsEstrai_Valore(QStringLiteral("|y%1=").arg(n), c.Nome)));
-        }
-        if (FaseComando != 0) {
-            disTraccia(q, p);
-        } else if (InCorso() && s != QLatin1String("Cancella")) {
-            const double f = aiuti.StepAttivo == 1 ? std::pow(10.0, numero_decimali_passogridstep()) : 1.0;
-            barra.Text1 = Punto(std::nearbyint(p.x() * f) / f, std::nearbyint(p.y() * f) / f);
-        }
-    }
-}
-
-void MacchinaComandi::disTraccia(QPointF q, QPointF p)
-{
-    const QString s = NomeNormalizzato();
-    const StiliPredefiniti &st = Stili();
-    auto &l3 = traccia.Line3;
-    auto &sh = traccia.Shape1;
-    l3 = LineaTraccia();
-    l3.visibile = true;
-    l3.colore = Ciano;
-    l3.da = q;
-    sh.inversa = true;
-    sh.bordo = Ciano;
-    sh.stileBordo = 1;
-    sh.spessore = 1;
-    sh.stileRiempimento = 1;
-
-    static const QStringList ortogonali = {
-        QStringLiteral("Superficie"), QStringLiteral("Linea"),           QStringLiteral("Quota"),
-        QStringLiteral("Polilinea"),  QStringLiteral("Distanza-Angolo"), QStringLiteral("Cerchio"),
-        QStringLiteral("Ruota"),      QStringLiteral("Sposta"),          QStringLiteral("Copia"),
-        QStringLiteral("Specchio"),   QStringLiteral("Stira"),           QStringLiteral("Copia negli Appunti")};
-    static const QStringList sempreOrtogonali = {QStringLiteral("Polilinea"), QStringLiteral("Superficie"),
-                                                 QStringLiteral("Linea"), QStringLiteral("Quota")};
-    if (ortogonali.contains(s)
-        && (TipoSelezione == QLatin1String("Ogget") || FaseComando == 3 || sempreOrtogonali.contains(s)))
-        p = Orto(p, q);
-    l3.a = p;
-
-    const double a = Mostrato(q.x()), b = Mostrato(q.y());
-    const double px = Mostrato(p.x()), py = Mostrato(p.y());
-    const double DX = px - a, DY = py - b, L = std::sqrt(DX * DX + DY * DY);
-    barra.Text5 = QStringLiteral(" DX=") + S(DX);
-    barra.Text6 = QStringLiteral(" DY=") + S(DY);
-    barra.Text7 = QStringLiteral(" L=") + S(L);
-    const QString pxy = Punto(px, py);
-    const QRectF finestra = QRectF(q, p).normalized();
-    const bool ogget = TipoSelezione == QLatin1String("Ogget");
-
-    if (s == QLatin1String("Linea") || s == QLatin1String("Quota") || s == QLatin1String("Distanza-Angolo")
-        || s == QLatin1String("Superficie") || s == QLatin1String("Polilinea")) {
-        barra.Text2 = pxy;
-        if (s == QLatin1String("Linea") || s == QLatin1String("Polilinea")) {
-            l3.colore = Colore(st.col_Linea);
-            l3.stile = StileLinea(st.tipo_Linea);
-            l3.spessore = SpessoreTraccia(st.spes_Linea, m_scala);
-        } else if (s == QLatin1String("Quota")) {
-            l3.colore = Colore(st.colQuota_gen);
-        } else if (s == QLatin1String("Superficie")) {
-            l3.colore = Colore(st.col_contorno_Sup);
-            l3.stile = StileLinea(st.tipo_contorno_Sup);
-            l3.spessore = SpessoreTraccia(st.spes_contorno_Sup, m_scala);
-        }
-    } else if (s == QLatin1String("Arco")) {
-        barra.Text7 = QStringLiteral(" R=") + S(L);
-        barra.Text2 = pxy;
-        if (FaseComando == 2) {
-            auto &l4 = traccia.Line4;
-            l4 = LineaTraccia();
-            l4.visibile = true;
-            l4.colore = Ciano;
-            l4.da = QPointF(ComandoInCorso.x2, ComandoInCorso.y2);
-            l4.a = p;
-        }
-    } else if (s == QLatin1String("Cerchio") || s == QLatin1String("Rettangolo")
-               || s == QLatin1String("Casella di Testo")) {
-        sh.visibile = true;
-        sh.inversa = false;
-        sh.bordo = Colore(st.col_contorno_Sup);
-        sh.stileBordo = StileLinea(st.tipo_contorno_Sup);
-        sh.spessore = SpessoreTraccia(st.spes_contorno_Sup, m_scala);
-        sh.riempimento = Colore(st.col_camp_Sup);
-        sh.stileRiempimento = StileRiempimento(st.tipo_camp_Sup);
-        if (s == QLatin1String("Cerchio")) {
-            barra.Text5 = QStringLiteral(" R=") + S(L);
-            barra.Text2 = S(L);
-            barra.Text6.clear();
-            barra.Text7.clear();
-            sh.tipo = FormaTraccia::Cerchio;
-            sh.area = QRectF(q.x() - L, q.y() - L, 2 * L, 2 * L);
-        } else {
-            barra.Text2 = pxy;
-            l3.visibile = false;
-            sh.tipo = FormaTraccia::Rettangolo;
-            sh.area = finestra;
-        }
-    } else if ((s == QLatin1String("Cancella") || s == QStringLiteral("Proprietà Oggetto")) && !ogget) {
-        barra.Text2 = pxy;
-        l3.visibile = false;
-        sh.visibile = true;
-        sh.tipo = FormaTraccia::Rettangolo;
-        sh.area = finestra;
-        sh.stileBordo = TipoSelezione == QLatin1String("Fines") ? 1 : 3;
-    } else if ((VerbiMobili.contains(s) && !ogget) || s == QLatin1String("Stira")) {
-        barra.Text2 = pxy;
-        if (FaseComando == 1) {
-            l3.visibile = false;
-            sh.visibile = true;
-            sh.tipo = FormaTraccia::Rettangolo;
-            sh.area = finestra;
-            sh.stileBordo = TipoSelezione == QLatin1String("Fines") ? 1 : 3;
-        }
-    }
-    if (s == QLatin1String("Ruota") && FaseComando == 3) {
-        barra.Text7 = QStringLiteral(" L=") + S(L);
-        const double angolo =
-            geo::AngoloPuntoDaCentro({float(a), float(b)}, {float(px), float(py)}) * 180.0 / 3.14159265358979;
-        barra.Text2 = Regionale::TestoNumero(angolo);
-    }
 }

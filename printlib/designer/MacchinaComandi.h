@@ -167,10 +167,11 @@ public:
     void AvviaComandoModifica(const QString &nome);
 
     // ---- Events (points in paper mm, before snapping)
-    void clicksin(QPointF p);
-    void clickdes();
+    void ClicSinistro(QPointF p);
+    // Right click: confirms or ends the step in progress.
+    void ClicDestro();
     // Enter: as a right click; Esc: cancels the command in progress.
-    void Invio() { clickdes(); }
+    void Invio() { ClicDestro(); }
     void Esc();
     void mousesposta(QPointF p);
     // The user typed into the second box (a radius, an angle).
@@ -198,13 +199,17 @@ public:
     // The pitch caption of the menu item ("Passo Grid/Step" or "Passo Grid/Step (2,50mm.)").
     QString DidascaliaPasso() const;
 
-    // Writes S(v): plain decimals with ".", a leading blank when not negative.
-    static QString S(double v);
+    // A number as the command and coordinate bars show it: plain decimals with ".", a
+    // leading blank when not negative.
+    static QString NumeroBarra(double v);
 
 private:
-    void scrivilabel1();
-    void scrivilabel2();
-    void scriviTrov();
+    // The prompt of the command's first step (Label1); clears the bar when none is in progress.
+    void ScriviPromptComando();
+    // The prompt of the point that follows (Label2).
+    void ScriviPromptPuntoSeguente();
+    // How many objects are selected, and the confirmation the command awaits.
+    void ScriviSelezionati();
     void eseguicomandoDis();
     void InizializzaComaDis();
     void NascondiTracce();
@@ -218,7 +223,7 @@ private:
     void Vertice(QPointF p);
     QPointF Orto(QPointF p, QPointF q) const;
     double Mostrato(double v) const; // shown value of a paper coordinate
-    QString Punto(double x, double y) const { return S(x) + QLatin1Char(',') + S(y); }
+    QString Punto(double x, double y) const { return NumeroBarra(x) + QLatin1Char(',') + NumeroBarra(y); }
     const StiliPredefiniti &Stili() const;
 
     AmbienteComandi &m_amb;

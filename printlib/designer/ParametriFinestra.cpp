@@ -1,6 +1,8 @@
+// The preview window's values in the library's settings: read with their defaults and
+// limits, and written back as one group.
 #include "ParametriFinestra.h"
 
-#include "clsModStampaImpl.h"
+#include "InterfacciaFinestra.h"
 
 #include "platform/InteroSicuro.h"
 #include "platform/Regionale.h"

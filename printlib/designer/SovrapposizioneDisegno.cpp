@@ -1,3 +1,5 @@
+// The layer of the designer's guides over the page box: the grid of dots, the cross-hair,
+// the rubber band and the traces, drawn from the command machine's state.
 #include "SovrapposizioneDisegno.h"
 
 #include "MacchinaComandi.h"

@@ -8,7 +8,7 @@
 #include "FinestraAnteprima.h"
 #include "StringheCaselleCodici.h"
 #include "clsModStampa.h"
-#include "clsModStampaImpl.h"
+#include "InterfacciaFinestra.h"
 
 #include "platform/Prompts.h"
 #include "platform/Regionale.h"
@@ -234,7 +234,7 @@ bool TipoCodBarre::controlladati()
         return Rifiuta(Text3, QStringLiteral("Inserire Posizione X con Formato numerico Corretto."));
     if (Text4->isEnabled() && !numero(Text4))
         return Rifiuta(Text4, QStringLiteral("Inserire Posizione Y con Formato numerico Corretto."));
-    const QRectF foglio = m_cls.dati().stampante.pageLayout().fullRect(QPageLayout::Millimeter);
+    const QRectF foglio = InterfacciaFinestra(m_cls).Stampante().pageLayout().fullRect(QPageLayout::Millimeter);
     const QString domanda = QStringLiteral("Attenzione!\n%1\nConfermi Comando ") + windowTitle() + QStringLiteral("??");
     if (Text3->isEnabled() && (valore(Text3) < 0 || valore(Text3) > foglio.width())
         && MsgBox(domanda.arg(QStringLiteral("La posizione X è esterna all'area di stampa.")), Pulsanti::SiNo,
@@ -288,8 +288,8 @@ void TipoCodBarre::Command1_Click()
         } else if (m_modo.operazione == ModoDialogo::Inserisci) {
             if (const std::optional<QString> s = CostruisciStringa(tipo, Valori(), FormaScrittura::Inserimento))
                 m_cls.AggiungiClasseComando(tipo, *s);
-            if (m_cls.dati().finestra)
-                m_cls.dati().finestra->VisualizzaPagina();
+            if (InterfacciaFinestra(m_cls).Finestra())
+                InterfacciaFinestra(m_cls).Finestra()->VisualizzaPagina();
         }
     } catch (const ErroreQuadrel &) {
     }

@@ -9,7 +9,7 @@
 #include "ApplicaLinee.h"
 #include "StiliPredefiniti.h"
 #include "clsModStampa.h"
-#include "clsModStampaImpl.h"
+#include "InterfacciaFinestra.h"
 
 #include "platform/Prompts.h"
 #include "platform/Regionale.h"
@@ -418,7 +418,7 @@ void TipoLinea::Command1_Click()
     ApplicaEChiudi(*this, m_cls, t, [&] {
         QString tipo = m.tipo;
         switch (m.modo) {
-        case ModoLinea::Predefiniti: set_carattGenLinee(m_cls.dati().Stili()); break;
+        case ModoLinea::Predefiniti: set_carattGenLinee(InterfacciaFinestra(m_cls).Stili()); break;
         case ModoLinea::Uno: m_cls.set_tipoOggetto(tipo); break;
         case ModoLinea::Vari: m_cls.set_tipoOggetti(tipo); break;
         case ModoLinea::Inserisci:
@@ -527,7 +527,7 @@ int ApriDialogoLinea(clsModStampa &cls, const ModoDialogo &modo, const QString &
     d.ImpostaModo(modo);
     const ModoLinea m = ModoDiLinea(modo);
     if (m.modo == ModoLinea::Predefiniti) {
-        d.impost_TipoLinea(cls.dati().Stili());
+        d.impost_TipoLinea(InterfacciaFinestra(cls).Stili());
         d.LayoutPredefiniti();
     } else if (m.modo == ModoLinea::Inserisci && m.tipo.startsWith(QLatin1String("Impostazioni Righe"))) {
         // A new row grid starts blue and dotted, with both switches on and 20 rows.
@@ -537,7 +537,7 @@ int ApriDialogoLinea(clsModStampa &cls, const ModoDialogo &modo, const QString &
         d.Check1->setChecked(true);
         d.Text13->setText(QStringLiteral("20"));
     } else if (m.modo == ModoLinea::Inserisci) {
-        d.impost_TipoLinea(cls.dati().Stili());
+        d.impost_TipoLinea(InterfacciaFinestra(cls).Stili());
         d.LayoutPerTipo(m.tipo);
     } else if (m.modo == ModoLinea::Uno) {
         d.LayoutPerTipo(m.tipo);

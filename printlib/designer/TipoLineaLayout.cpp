@@ -9,7 +9,7 @@
 #include "ApplicaLinee.h"
 #include "StiliPredefiniti.h"
 #include "clsModStampa.h"
-#include "clsModStampaImpl.h"
+#include "InterfacciaFinestra.h"
 
 #include "platform/Prompts.h"
 #include "platform/Regionale.h"
@@ -84,7 +84,8 @@ void TipoLinea::DisegnaAnteprima(QPainter &p, const QRect &r) const
     const double W = r.width(), H = r.height();
     const int w = std::max(1, int(std::lround(Numero(Label1->text(), 0) / 18)));
     const double n = Numero(Text13->text(), 1), h = Numero(Text12->text(), 1);
-    const double altezzaPagina = m_cls.dati().stampante.pageLayout().fullRect(QPageLayout::Millimeter).height();
+    const double altezzaPagina =
+        InterfacciaFinestra(m_cls).Stampante().pageLayout().fullRect(QPageLayout::Millimeter).height();
     const double rr = H / (altezzaPagina > 0 ? altezzaPagina : 297.0);
     const double t = 90 * rr, b = t + n * h * rr;
     QFont f = p.font();

@@ -7,7 +7,7 @@
 #include "FinestraAnteprima.h"
 #include "StiliPredefiniti.h"
 #include "clsModStampa.h"
-#include "clsModStampaImpl.h"
+#include "InterfacciaFinestra.h"
 
 #include "platform/Prompts.h"
 #include "platform/Regionale.h"
@@ -448,7 +448,7 @@ bool TipoModulo_CasellaTesto::controlladati()
             return Rifiuta(Combo1, QStringLiteral("Inserire Nome Modulo - Sezione Tabella."));
         if (Vuoto(Combo2->currentText()))
             return Rifiuta(Combo2, QStringLiteral("Inserire Nome Modulo - Sezione Campo."));
-        const QRectF foglio = m_cls.dati().stampante.pageLayout().fullRect(QPageLayout::Millimeter);
+        const QRectF foglio = InterfacciaFinestra(m_cls).Stampante().pageLayout().fullRect(QPageLayout::Millimeter);
         const QString domanda =
             QStringLiteral("Attenzione!\n%1\nConfermi Comando ") + windowTitle() + QStringLiteral("??");
         const struct
@@ -498,7 +498,7 @@ void TipoModulo_CasellaTesto::Command1_Click()
     if (!controlladati() || !ControllaCaselleDialogo(this, t))
         return;
     if (Predefiniti()) {
-        set_carattGenCaselleTesto(m_cls.dati().Stili());
+        set_carattGenCaselleTesto(InterfacciaFinestra(m_cls).Stili());
         accept();
         return;
     }
@@ -518,8 +518,8 @@ void TipoModulo_CasellaTesto::Command1_Click()
                TitoloLibreria);
         return;
     }
-    if (m_cls.dati().finestra)
-        m_cls.dati().finestra->VisualizzaPagina();
+    if (InterfacciaFinestra(m_cls).Finestra())
+        InterfacciaFinestra(m_cls).Finestra()->VisualizzaPagina();
     accept();
 }
 
@@ -530,7 +530,7 @@ int ApriDialogoCasellaTesto(clsModStampa &cls, const ModoDialogo &modo, const QS
     d.setWindowTitle(titolo);
     d.ImpostaModo(modo);
     if (modo.operazione == ModoDialogo::Inserisci || modo.operazione == ModoDialogo::Predefiniti)
-        d.impost_TipoCasellaTesto(cls.dati().Stili());
+        d.impost_TipoCasellaTesto(InterfacciaFinestra(cls).Stili());
     if (modo.operazione == ModoDialogo::Predefiniti)
         d.LayoutPredefiniti();
     d.set_carattere();

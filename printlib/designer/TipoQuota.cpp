@@ -7,7 +7,7 @@
 #include "FinestraAnteprima.h"
 #include "StiliPredefiniti.h"
 #include "clsModStampa.h"
-#include "clsModStampaImpl.h"
+#include "InterfacciaFinestra.h"
 
 #include "platform/Prompts.h"
 #include "platform/Regionale.h"
@@ -492,7 +492,7 @@ void TipoQuota::Command1_Click()
     QString tipo = QStringLiteral("Quota");
     ApplicaEChiudi(*this, m_cls, t, [&] {
         if (m_modo.operazione == ModoDialogo::Predefiniti)
-            set_carattGenQuota(m_cls.dati().Stili());
+            set_carattGenQuota(InterfacciaFinestra(m_cls).Stili());
         else if (m_modo.operazione == ModoDialogo::Proprieta && !m_modo.vari)
             m_cls.set_tipoOggetto(tipo);
         else if (m_modo.operazione == ModoDialogo::Proprieta)
@@ -534,9 +534,9 @@ int ApriDialogoQuota(clsModStampa &cls, const ModoDialogo &modo, const QString &
     d.ImpostaModo(modo);
     const bool predefiniti = modo.operazione == ModoDialogo::Predefiniti;
     if (predefiniti || modo.operazione == ModoDialogo::Inserisci)
-        d.impost_TipoQuota(cls.dati().Stili());
+        d.impost_TipoQuota(InterfacciaFinestra(cls).Stili());
     else
-        d.CaricaSimboli(cls.dati().Stili().SimboloQuota_gen);
+        d.CaricaSimboli(InterfacciaFinestra(cls).Stili().SimboloQuota_gen);
     if (predefiniti)
         d.LayoutPredefiniti();
     else if (modo.operazione != ModoDialogo::Proprieta || !modo.vari)

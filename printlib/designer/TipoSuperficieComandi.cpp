@@ -10,7 +10,7 @@
 #include "MotiviBitmap.h"
 #include "StiliPredefiniti.h"
 #include "clsModStampa.h"
-#include "clsModStampaImpl.h"
+#include "InterfacciaFinestra.h"
 
 #include "platform/Prompts.h"
 #include "platform/Regionale.h"
@@ -217,7 +217,7 @@ void TipoSuperficie::Command1_Click()
     try {
         QString tipo = m.tipo;
         switch (m.modo) {
-        case ModoSuperficie::Predefiniti: set_carattGenSup(m_cls.dati().Stili()); break;
+        case ModoSuperficie::Predefiniti: set_carattGenSup(InterfacciaFinestra(m_cls).Stili()); break;
         case ModoSuperficie::Uno:
             m_cls.set_tipoOggetto(tipo);
             motivoScritto = true;
@@ -242,8 +242,8 @@ void TipoSuperficie::Command1_Click()
     // A picture that a command now names lives on with the library; any other goes with the dialog.
     if (motivoScritto && List2->currentRow() == 8 && m_motivo != 0)
         m_motivoConsegnato = true;
-    if (m_cls.dati().finestra)
-        m_cls.dati().finestra->VisualizzaPagina();
+    if (InterfacciaFinestra(m_cls).Finestra())
+        InterfacciaFinestra(m_cls).Finestra()->VisualizzaPagina();
     accept();
 }
 
@@ -259,7 +259,7 @@ int ApriDialogoSuperficie(clsModStampa &cls, const ModoDialogo &modo, const QStr
     switch (m.modo) {
     case ModoSuperficie::Predefiniti:
         d.LayoutPredefiniti();
-        d.MostraPredefiniti(cls.dati().Stili());
+        d.MostraPredefiniti(InterfacciaFinestra(cls).Stili());
         break;
     case ModoSuperficie::Inserisci:
         d.LayoutPerTipo(m.tipo);
@@ -270,7 +270,7 @@ int ApriDialogoSuperficie(clsModStampa &cls, const ModoDialogo &modo, const QStr
             d.List1[0]->addItem(QStringLiteral("Raggio="));
             d.List1[1]->addItem(destra("10,00"));
         }
-        d.MostraPredefiniti(cls.dati().Stili());
+        d.MostraPredefiniti(InterfacciaFinestra(cls).Stili());
         break;
     case ModoSuperficie::Uno: d.LayoutPerTipo(m.tipo); break;
     case ModoSuperficie::Vari: d.LayoutPredefiniti(); break;

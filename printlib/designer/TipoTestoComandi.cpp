@@ -6,7 +6,7 @@
 #include "FinestraAnteprima.h"
 #include "StiliPredefiniti.h"
 #include "clsModStampa.h"
-#include "clsModStampaImpl.h"
+#include "InterfacciaFinestra.h"
 
 #include "platform/Prompts.h"
 #include "platform/Regionale.h"
@@ -64,7 +64,7 @@ void TipoTesto::Command1_Click()
 {
     const QString t = windowTitle();
     if (m_modo.operazione == ModoDialogo::Predefiniti) {
-        set_carattGenTesto(m_cls.dati().Stili());
+        set_carattGenTesto(InterfacciaFinestra(m_cls).Stili());
         accept();
         return;
     }
@@ -179,7 +179,7 @@ int ApriDialogoTesto(clsModStampa &cls, const ModoDialogo &modo, const QString &
     d.setWindowTitle(titolo);
     d.ImpostaModo(modo);
     if (modo.operazione == ModoDialogo::Inserisci || modo.operazione == ModoDialogo::Predefiniti)
-        d.impost_TipoTesto(cls.dati().Stili());
+        d.impost_TipoTesto(InterfacciaFinestra(cls).Stili());
     if (modo.operazione == ModoDialogo::Predefiniti)
         d.LayoutPredefiniti();
     else if (!modo.tipo.isEmpty())

@@ -138,7 +138,18 @@ protected:
 
 private:
     void CreaControlli();
+    void CreaStrisciaStrumenti();
+    void CreaBarraCoordinate();
+    void CreaBarraComandi();
+    void CreaPannelloOggetti();
+    void CreaAreaPagina();
     void CreaMenu();
+    void CreaMenuModello();
+    void CreaMenuVisualizza();
+    QMenu *CreaMenuInserisci();
+    QMenu *CreaMenuEdita();
+    void CreaMenuImpostazioni();
+    void SegnaNonDisponibili(QMenu *disegno, QMenu *impo);
     QAction *Pulsante(QToolBar *barra, const QString &chiave, const QString &suggerimento);
     QAction *VoceMenu(QMenu *menu, const QString &nome, const QString &testo);
     void NavigaA(const QString &chiave);

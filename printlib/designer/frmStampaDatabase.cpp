@@ -3,7 +3,7 @@
 // panel's own show, hide, sizing and splitter.
 #include "frmStampa.h"
 
-#include "clsModStampaImpl.h"
+#include "InterfacciaFinestra.h"
 
 #include "platform/Prompts.h"
 #include "platform/widgets/PictureBox.h"
@@ -146,9 +146,9 @@ void frmStampa::SelezionaRigaDB(int i)
 
 qsizetype frmStampa::IndiceComandoDellaRiga(const QTreeWidgetItem *riga) const
 {
-    if (!riga || !m_cls || !m_cls->dati().pagine || m_nPagCorr < 1 || m_nPagCorr > m_cls->dati().pagine->size())
+    if (!riga || !m_cls || m_nPagCorr < 1 || m_nPagCorr > InterfacciaFinestra(*m_cls).NumeroPagine())
         return -1;
-    const QList<ClsComandi> &comandi = m_cls->dati().Pagina(m_nPagCorr).Comandi;
+    const QList<ClsComandi> &comandi = InterfacciaFinestra(*m_cls).Pagina(m_nPagCorr).Comandi;
     const auto uguale = [&](qsizetype i) {
         const ClsComandi &c = comandi.at(i);
         return c.NomeComando.trimmed() == riga->text(1) && c.StringaComando.trimmed() == riga->text(2);
@@ -171,7 +171,7 @@ void frmStampa::EvidenziaOggettoDB(QTreeWidgetItem *riga)
     if (i < 0)
         return;
     RipristinaOggettoDB(); // one object highlighted at a time
-    clsModStampa::Impl &d = m_cls->dati();
+    InterfacciaFinestra d(*m_cls);
     const ClsComandi &c = d.Pagina(m_nPagCorr).Comandi.at(i);
     QString tipo = c.NomeComando;
     QString specifica = c.StringaComando;
@@ -199,7 +199,7 @@ void frmStampa::RipristinaOggettoDB()
     if (!m_evidenziato || !m_cls)
         return;
     m_evidenziato = false;
-    clsModStampa::Impl &d = m_cls->dati();
+    InterfacciaFinestra d(*m_cls);
     d.RilasciaSuperficie();
     if (m_pic->image().cacheKey() == m_chiaveEvidenza) {
         // The page box as it was: the object in its own colours, under what lay over it.
@@ -227,7 +227,7 @@ void frmStampa::ModificaOggettoDB()
         return;
     const int i = ListVdb->indexOfTopLevelItem(riga);
     RipristinaOggettoDB();
-    const ClsComandi &c = m_cls->dati().Pagina(m_nPagCorr).Comandi.at(k);
+    const ClsComandi &c = InterfacciaFinestra(*m_cls).Pagina(m_nPagCorr).Comandi.at(k);
     QString tipo = c.NomeComando;
     QString specifica = c.StringaComando;
     m_proprietaOggetto(tipo, specifica);
@@ -249,7 +249,7 @@ void frmStampa::EliminaOggettoDB()
     // string has blanks around it that the list does not show.
     const qsizetype k = IndiceComandoDellaRiga(riga);
     if (k >= 0) {
-        m_cls->dati().Pagina(m_nPagCorr).Comandi.removeAt(k);
+        InterfacciaFinestra(*m_cls).Pagina(m_nPagCorr).Comandi.removeAt(k);
         m_cls->ModifDoc = 1;
     }
     VisualizzaPagina();

@@ -1,4 +1,5 @@
-// The preview window's openers of the style dialogs.
+// The preview window's openers of the style dialogs: the defaults of lines, texts, dimension
+// lines and text boxes from the settings menu.
 #include "frmStampa.h"
 
 #include "TipoModulo_CasellaTesto.h"

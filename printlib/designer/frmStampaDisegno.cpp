@@ -10,7 +10,7 @@
 #include "TipoTesto.h"
 
 #include "ApplicaDialoghi.h"
-#include "clsModStampaImpl.h"
+#include "InterfacciaFinestra.h"
 
 #include "platform/Prompts.h"
 #include "platform/Regionale.h"
@@ -60,7 +60,7 @@ public:
     {
         if (!f.m_cls || f.m_nPagCorr <= 0)
             return;
-        auto &d = f.m_cls->dati();
+        InterfacciaFinestra d(*f.m_cls);
         d.ImpostaUscita(&f.m_pic->image());
         QString tipo = QStringLiteral("Linea");
         QString s = specifica;
@@ -187,7 +187,7 @@ void frmStampa::AvviaComandoDisegno(const QString &nome)
 {
     if (!m_cls || m_nPagCorr <= 0)
         return; // a command needs a page on show
-    m_macchina->ImpostaStili(&m_cls->dati().Stili());
+    m_macchina->ImpostaStili(&InterfacciaFinestra(*m_cls).Stili());
     m_macchina->AvviaComandoDisegno(nome);
     AggiornaBarre();
 }
@@ -196,7 +196,7 @@ void frmStampa::AvviaComandoModifica(const QString &nome)
 {
     if (!m_cls || m_nPagCorr <= 0)
         return;
-    m_macchina->ImpostaStili(&m_cls->dati().Stili());
+    m_macchina->ImpostaStili(&InterfacciaFinestra(*m_cls).Stili());
     m_macchina->AvviaComandoModifica(nome);
     AggiornaBarre();
 }
@@ -289,10 +289,10 @@ bool frmStampa::FiltroDisegno(QObject *o, QEvent *e)
                     m_sovrapposizione->MostraCroce(false);
                 }
             } else {
-                m_macchina->clicksin(p);
+                m_macchina->ClicSinistro(p);
             }
         } else {
-            m_macchina->clickdes();
+            m_macchina->ClicDestro();
         }
         AggiornaBarre();
         return true;

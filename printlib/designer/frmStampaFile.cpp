@@ -3,7 +3,7 @@
 #include "frmStampa.h"
 #include "MacchinaComandi.h"
 
-#include "clsModStampaImpl.h"
+#include "InterfacciaFinestra.h"
 
 #include "platform/CursoreAttesa.h"
 #include "platform/Prompts.h"
@@ -52,7 +52,7 @@ QString Tra(const QString &s)
 
 StiliPredefiniti &frmStampa::Stili()
 {
-    return m_cls ? m_cls->dati().Stili() : m_stiliSenzaDocumento;
+    return m_cls ? InterfacciaFinestra(*m_cls).Stili() : m_stiliSenzaDocumento;
 }
 
 void frmStampa::InizializzaVarDis()
@@ -87,7 +87,7 @@ void frmStampa::CollegaComandiFile()
 void frmStampa::RimuoviTutteLePagine()
 {
     while (m_cls->PagineTotAnteprima() > 0)
-        if (!m_cls->dati().RimuoviPagina(1))
+        if (!InterfacciaFinestra(*m_cls).RimuoviPagina(1))
             break;
 }
 
@@ -252,7 +252,7 @@ bool frmStampa::ConsentiChiusura()
     Salva_ParametriRegistro(QStringLiteral("Form"));
     // The styles go with the window: the next window starts from the stored ones.
     if (m_cls)
-        m_cls->dati().stiliPronti = false;
+        InterfacciaFinestra(*m_cls).RinnovaStili();
     return true;
 }
 

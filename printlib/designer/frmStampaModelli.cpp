@@ -10,7 +10,7 @@
 
 #include "ApplicaDialoghi.h"
 #include "OggettiModello.h"
-#include "clsModStampaImpl.h"
+#include "InterfacciaFinestra.h"
 
 #include "platform/Prompts.h"
 #include "platform/Regionale.h"

@@ -1,11 +1,12 @@
-// Form filling over the preview: an edit box on each text box of the page on show.
+// Form filling over the preview: an edit box on each text box of the page on show, its value
+// written back into the document.
 #include "frmStampa.h"
 
 #include "ControlliDialogo.h"
 #include "EstraiValore.h"
 #include "ModuliCompilabili.h"
 #include "Primitive.h"
-#include "clsModStampaImpl.h"
+#include "InterfacciaFinestra.h"
 
 #include "platform/Prompts.h"
 #include "platform/Regionale.h"
@@ -151,7 +152,7 @@ void frmStampa::AttivaCompilaModuli(bool attiva)
 
     QList<ClsComandi> comandi;
     if (m_nPagCorr > 0 && m_nPagCorr <= m_cls->PagineTotAnteprima())
-        comandi = m_cls->dati().Pagina(m_nPagCorr).Comandi;
+        comandi = InterfacciaFinestra(*m_cls).Pagina(m_nPagCorr).Comandi;
     const double k = PxPerMm();
     const double s = m_scalaPagina;
     int j = 0;

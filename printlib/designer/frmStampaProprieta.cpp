@@ -1,4 +1,5 @@
-// The properties verb of the designer and the object panel's "Modifica".
+// The properties verb of the designer and the object panel's "Modifica": the style dialogs
+// of the selected objects.
 
 #include "frmStampa.h"
 

@@ -3,10 +3,9 @@
 #include "frmStampa.h"
 
 #include "MacchinaComandi.h"
-#include "ModificaOggetti.h"
 
 #include "clsModStampa.h"
-#include "clsModStampaImpl.h"
+#include "InterfacciaFinestra.h"
 
 #include "platform/widgets/PictureBox.h"
 
@@ -37,7 +36,7 @@ int frmStampa::SelezionaOggetti(const RichiestaSelezione &r)
 {
     if (!m_cls || m_nPagCorr <= 0)
         return 0;
-    auto &d = m_cls->dati();
+    InterfacciaFinestra d(*m_cls);
     // New selections are drawn at once on the page box.
     d.ImpostaUscita(&m_pic->image());
     float x1 = float(r.p1.x()), y1 = float(r.p1.y()), x2 = float(r.p2.x()), y2 = float(r.p2.y());
@@ -74,16 +73,16 @@ void frmStampa::EseguiVerbo(const QString &verbo, const ComandoDisegno &c)
 {
     if (!m_cls || m_nPagCorr <= 0)
         return;
-    ImpostaPuntiModifica({c.x1, c.y1, c.x2, c.y2});
+    const PuntiModifica punti{c.x1, c.y1, c.x2, c.y2};
     QString tipo = verbo;
-    m_cls->eseguiComandoModifica_su_SupRetCerch(tipo);
-    m_cls->eseguiComandoModifica_su_PolArcLin(tipo);
-    m_cls->eseguiComandoModifica_su_Testi(tipo);
-    m_cls->eseguiComandoModifica_su_TestiEstesi(tipo);
-    m_cls->eseguiComandoModifica_su_Immagini(tipo);
-    m_cls->eseguiComandoModifica_su_Quote(tipo);
-    m_cls->eseguiComandoModifica_su_CaselleTesto(tipo);
-    m_cls->eseguiComandoModifica_su_ObjModel(tipo);
+    m_cls->eseguiComandoModifica_su_SupRetCerch(tipo, punti);
+    m_cls->eseguiComandoModifica_su_PolArcLin(tipo, punti);
+    m_cls->eseguiComandoModifica_su_Testi(tipo, punti);
+    m_cls->eseguiComandoModifica_su_TestiEstesi(tipo, punti);
+    m_cls->eseguiComandoModifica_su_Immagini(tipo, punti);
+    m_cls->eseguiComandoModifica_su_Quote(tipo, punti);
+    m_cls->eseguiComandoModifica_su_CaselleTesto(tipo, punti);
+    m_cls->eseguiComandoModifica_su_ObjModel(tipo, punti);
     m_cls->AnnullaStatoComandi();
     VisualizzaPagina();
 }

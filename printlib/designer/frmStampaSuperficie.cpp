@@ -1,4 +1,5 @@
-// The preview window's opener of the surface defaults.
+// The preview window's opener of the surface defaults: the surface dialog from the settings
+// menu.
 #include "frmStampa.h"
 
 #include "TipoSuperficie.h"

@@ -1,3 +1,5 @@
+// The line and dimension-line dialogs' strings: built from a dialog's values for one object,
+// or laid over the strings of several.
 #include "ApplicaLinee.h"
 
 #include "clsModStampa.h"

@@ -1,3 +1,5 @@
+// Surfaces, rectangles and circles from their style dialog: the whole string of one object,
+// or the dialog's values laid over the strings of several.
 #include "ApplicaSuperficie.h"
 
 #include "clsModStampa.h"

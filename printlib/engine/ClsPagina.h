@@ -1,5 +1,6 @@
 #pragma once
-// One page of a document: its commands in drawing order (later ones lie on top).
+// One page of a document: its commands in drawing order (later ones lie on top), each with
+// its kind, its command string and its selection state.
 
 #include "ClsComandi.h"
 

@@ -1,3 +1,5 @@
+// The renderers' frame: the output's painter and scale for one command, the report of an
+// error under the renderer's title, and the readers of command-string keys.
 #include "CorniceRenderer.h"
 
 #include "EstraiValore.h"

@@ -1,3 +1,5 @@
+// The routing of stored commands to the renderer of their kind, and the drawing of whole
+// stored pages on the preview's page box and on the printer.
 #include "DispatchComandi.h"
 
 #include "EstraiValore.h"

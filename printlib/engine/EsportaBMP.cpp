@@ -1,3 +1,5 @@
+// The page as a bitmap: the page drawn at the sheet's size by the preview's renderers, and
+// the class's "Crea BMP" that saves it.
 #include "EsportaBMP.h"
 
 #include "DispatchComandi.h"

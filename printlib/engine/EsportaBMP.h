@@ -1,5 +1,6 @@
 #pragma once
-// The page as a bitmap: drawn by the same renderers as the preview's page box.
+// The page as a bitmap: drawn by the same renderers as the preview's page box, at the
+// sheet's size when no window is open.
 
 #include <QImage>
 #include <QSize>

@@ -1,3 +1,5 @@
+// The document as a DXF drawing: each command kind written as its entities, the pages side
+// by side, and the class's "Crea DXF" that saves the file whole.
 #include "EsportaDXF.h"
 
 #include "EstraiValore.h"

@@ -1,3 +1,5 @@
+// Reading and writing the keys of command strings, and the numbers, integers and booleans
+// their values hold in the regional format.
 #include "EstraiValore.h"
 
 #include "platform/Regionale.h"

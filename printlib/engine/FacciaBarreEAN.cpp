@@ -1,3 +1,5 @@
+// The built-in barcode face "Barre EAN": the bars and digits of each character of the
+// encoders' set, and the painter that draws a string of them.
 #include "FacciaBarreEAN.h"
 
 #include <QFont>

@@ -19,6 +19,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -71,6 +72,16 @@ struct EsitoLettura
 // Longest line and largest file the reader takes; anything longer is not a template.
 inline constexpr qint64 RigaMassimaModello = 1 << 20;
 inline constexpr qint64 FileMassimoModello = qint64(256) << 20;
+
+// The lines of a file (CR LF, LF or CR end a line), or why it is not a template: too large,
+// a line too long, or bytes that are not text.
+struct FileRighe
+{
+    QStringList righe;
+    QString errore;
+    qint64 riga = 0; // the line the error is on, 0 when not tied to a line
+};
+FileRighe LeggiRighe(QIODevice &ingresso);
 
 // Reads a whole template from `ingresso`. `stiliIniziali` are the styles that header keys
 // missing from the file leave as they are. A file holding control characters (a binary

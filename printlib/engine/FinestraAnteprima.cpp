@@ -1,3 +1,5 @@
+// The factory of the preview window: registered by the window's target at start-up and
+// asked by the engine when a document is shown.
 #include "FinestraAnteprima.h"
 
 namespace {

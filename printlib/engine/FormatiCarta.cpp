@@ -1,3 +1,5 @@
+// Paper codes of the public enumeration and Qt's page sizes, both ways: the table and its
+// two look-ups.
 #include "FormatiCarta.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
-// Paper codes of the public enumeration and Qt's page sizes, both ways.
+// Paper codes of the public enumeration and Qt's page sizes, both ways; a code without a
+// page size of its own has none.
 
 #include "clsModStampa.h"
 

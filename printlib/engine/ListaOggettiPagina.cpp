@@ -1,3 +1,5 @@
+// The object list of a page for the preview's panel: the commands a user can pick, with
+// their place in the page, page breaks and copyright notes left out.
 #include "ListaOggettiPagina.h"
 
 #include "ClsPagina.h"

@@ -1,3 +1,5 @@
+// The editing verbs on the selected commands of a page: the keys each family of kinds moves,
+// turns or mirrors, and the verbs run family by family.
 #include "ModificaOggetti.h"
 
 #include "EstraiValore.h"
@@ -330,8 +332,6 @@ const QStringList &Verbi()
     return v;
 }
 
-PuntiModifica g_punti;
-
 } // namespace
 
 void EseguiModificaFamiglia(ClsPagina &pagina, FamigliaModifica famiglia, const QString &verbo,
@@ -386,14 +386,4 @@ void EseguiModificaPagina(ClsPagina &pagina, const QString &verbo, const PuntiMo
                                FamigliaModifica::TestiEstesi, FamigliaModifica::Immagini, FamigliaModifica::Quote,
                                FamigliaModifica::CaselleTesto, FamigliaModifica::ObjModel})
         EseguiModificaFamiglia(pagina, f, verbo, punti, tipiModello, aggiungi);
-}
-
-void ImpostaPuntiModifica(const PuntiModifica &punti)
-{
-    g_punti = punti;
-}
-
-const PuntiModifica &PuntiModificaCorrenti()
-{
-    return g_punti;
 }

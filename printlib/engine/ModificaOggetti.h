@@ -6,18 +6,12 @@
 // never rebuilding the string; copies and mirror images are appended unselected.
 
 #include "ClsPagina.h"
+#include "clsModStampa.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <functional>
-
-// The points of the command in progress (paper mm): base and final point, centre and
-// angle (x2, degrees), or the two points of the mirror axis.
-struct PuntiModifica
-{
-    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-};
 
 // The families, in the order the designer calls them.
 enum class FamigliaModifica
@@ -47,7 +41,3 @@ void EseguiModificaFamiglia(ClsPagina &pagina, FamigliaModifica famiglia, const 
 // The eight families in order, as the designer runs a verb.
 void EseguiModificaPagina(ClsPagina &pagina, const QString &verbo, const PuntiModifica &punti,
                           const QStringList &tipiModello, const AggiungiComando &aggiungi);
-
-// The points the class's editing methods use: the designer sets them before each verb.
-void ImpostaPuntiModifica(const PuntiModifica &punti);
-const PuntiModifica &PuntiModificaCorrenti();

@@ -1,3 +1,5 @@
+// Fillable forms: the text boxes of a document, the data field each is bound to, and the
+// values written into them.
 #include "ModuliCompilabili.h"
 
 #include "EstraiValore.h"

@@ -1,3 +1,5 @@
+// Small control and shell routines of the library's windows: combo-box searches, selecting
+// a box's text and opening files with the system's programs.
 #include "ModuloDLLModelliStampa.h"
 
 #include "clsModStampaImpl.h"

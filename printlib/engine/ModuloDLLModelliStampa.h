@@ -1,5 +1,6 @@
 #pragma once
-// Small control and shell routines of the library's windows.
+// Small control and shell routines of the library's windows: combo-box searches, selecting
+// a box's text and opening files with the system's programs.
 
 #include <QString>
 

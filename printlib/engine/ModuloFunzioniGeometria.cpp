@@ -1,3 +1,5 @@
+// Plane geometry of the print library: distances, angles, intersections and circles through
+// points, each with a defined answer for degenerate input.
 #include "ModuloFunzioniGeometria.h"
 
 #include <algorithm>

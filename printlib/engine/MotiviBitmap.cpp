@@ -1,3 +1,5 @@
+// Pattern bitmaps for the fill of surfaces: registered under a number, looked up by the
+// surface renderer, released when no longer wanted.
 #include "MotiviBitmap.h"
 
 #include <QHash>

@@ -1,3 +1,5 @@
+// Model objects: the registered field lists, the guards of an insertion, what each kind's
+// insertion dialog shows, and the designer's list of model objects.
 #include "OggettiModello.h"
 
 #include "clsModStampa.h"

@@ -1,3 +1,5 @@
+// The page that the renderers address while a stored page is drawn or printed: set for the
+// drawing's length and cleared afterwards, whatever happens.
 #include "PaginaInDisegno.h"
 
 #include "clsModStampaImpl.h"

@@ -1,5 +1,6 @@
 #pragma once
-// The page that the renderers address while a stored page is drawn or printed.
+// The page that the renderers address while a stored page is drawn or printed, set for the
+// drawing's length.
 
 #include "clsModStampa.h"
 

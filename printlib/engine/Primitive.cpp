@@ -1,3 +1,5 @@
+// Drawing primitives in device pixels: lines, polylines, arcs, circles, surfaces, texts and
+// pictures, each leaving the painter as it found it.
 #include "Primitive.h"
 
 #include "FacciaBarreEAN.h"

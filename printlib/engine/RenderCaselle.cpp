@@ -1,4 +1,5 @@
-// Text boxes: the fields of a fillable form, drawn through the surface, line and text renderers.
+// Text boxes: the fields of a fillable form, drawn through the surface, line and text
+// renderers.
 #include "CorniceRenderer.h"
 #include "FacciaBarreEAN.h"
 #include "Primitive.h"

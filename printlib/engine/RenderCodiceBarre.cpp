@@ -1,4 +1,5 @@
-// Barcodes: the encoded text drawn by the text primitive, which draws the face "Barre EAN" as bars.
+// Barcodes: the encoded text drawn by the text primitive, which draws the face "Barre EAN"
+// as bars.
 #include "CorniceRenderer.h"
 #include "Primitive.h"
 #include "RenderAusiliari.h"

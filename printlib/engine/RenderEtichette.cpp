@@ -1,4 +1,5 @@
-// Sheets of labels (the page's objects repeated in a grid) and the placeholder of a product picture.
+// Sheets of labels (the page's objects repeated in a grid) and the placeholder of a product
+// picture.
 #include "CorniceRenderer.h"
 #include "EstraiValore.h"
 #include "Primitive.h"

@@ -1,4 +1,5 @@
-// The text renderers: one line of text, wrapped text, and the wrapping rule.
+// The text renderers: one line of text, wrapped text, and the rule that cuts a text into
+// lines.
 #include "CorniceRenderer.h"
 #include "Primitive.h"
 #include "RenderAusiliari.h"

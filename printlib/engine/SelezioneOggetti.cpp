@@ -1,3 +1,5 @@
+// The designer's selection on a page (pick, window, crossing, stretch, all), and the clipboard
+// text of the selected commands read back as commands.
 #include "SelezioneOggetti.h"
 
 #include "EstraiValore.h"

@@ -1,5 +1,6 @@
 #pragma once
-// Line widths of the shape and dimension renderers.
+// Line widths of the shape and dimension renderers: the same on paper at every printer
+// resolution, one pixel on the preview.
 
 #include "CorniceRenderer.h"
 

@@ -1,3 +1,5 @@
+// The default styles of new objects: the built-in values, and the record read from and
+// written to the library's settings.
 #include "StiliPredefiniti.h"
 
 #include "clsModStampaImpl.h"

@@ -1,3 +1,5 @@
+// Command strings of text boxes and barcodes built from their dialogs, and the checks a
+// barcode value passes before it reaches an encoder.
 #include "StringheCaselleCodici.h"
 
 #include "platform/Regionale.h"

@@ -1,3 +1,5 @@
+// EAN/UPC encoders: a string of digits checked, given its check digit and turned into the
+// characters that the barcode face draws as bars, guards and digits.
 #include "UPCEAN.h"
 
 #include <array>

@@ -1,7 +1,7 @@
+// The print class: its private state, the printer and the page, the text measures, the folders
+// and names it keeps, and the printer dialogs.
 #include "clsModStampa.h"
 
-#include "DispatchComandi.h"
-#include "EstraiValore.h"
 #include "FinestraAnteprima.h"
 #include "FormatiCarta.h"
 #include "clsModStampaImpl.h"
@@ -187,6 +187,11 @@ QString clsModStampa::Impl::NomeStampante() const
     if (stampante.outputFormat() == QPrinter::PdfFormat)
         return stampante.outputFileName();
     return stampante.printerName();
+}
+
+void clsModStampa::Impl::NessunDocumento()
+{
+    Solleva(ErrOggetto, QStringLiteral("Nessun documento in registrazione: impostare Anteprima prima."));
 }
 
 void clsModStampa::Impl::MostraErroreStampante(int numero, const QString &descrizione)
@@ -507,172 +512,4 @@ void clsModStampa::KillDoc()
     // A file printer cannot abort: remove what it wrote, so no half document is left.
     if (fileUscita && !s.outputFileName().isEmpty())
         QFile::remove(s.outputFileName());
-}
-
-// ---------------------------------------------------------------- document
-
-void clsModStampa::Anteprima(bool v)
-{
-    d->anteprima = v;
-    if (v) {
-        d->pagine = std::make_unique<QList<std::shared_ptr<ClsPagina>>>();
-        d->paginaCorrente = std::make_shared<ClsPagina>();
-        d->tipoObjModel = std::make_unique<QList<ClsOggettiModello>>();
-        d->anteprimaAttiva = true;
-        d->erroriMostrati.clear();
-    } else {
-        d->pagine.reset();
-        d->UscitaSuStampante();
-        d->paginaCorrente.reset();
-        d->tipoObjModel.reset();
-        d->anteprimaAttiva = false;
-    }
-}
-
-void clsModStampa::AggiungiPagina()
-{
-    if (!d->pagine)
-        Solleva(ErrOggetto, QStringLiteral("Nessun documento in registrazione: impostare Anteprima prima."));
-    d->paginaCorrente = std::make_shared<ClsPagina>();
-    d->anteprima = true;
-    NewPage();
-}
-
-void clsModStampa::NewPage()
-{
-    if (d->anteprima) {
-        if (!d->paginaCorrente)
-            d->paginaCorrente = std::make_shared<ClsPagina>();
-        d->paginaCorrente->Comandi.append(ClsComandi(QStringLiteral("New Page"), QString()));
-        d->pagine->append(d->paginaCorrente);
-        d->paginaCorrente = std::make_shared<ClsPagina>();
-    } else if (!d->anteprimaAttiva) {
-        d->NuovaPaginaStampante();
-    }
-}
-
-void clsModStampa::EndDoc()
-{
-    d->noAltriErrori = false;
-    if (!d->anteprima) {
-        d->FineDocumentoStampante();
-        return;
-    }
-    // The page being recorded stays so; it is appended once, also when EndDoc comes twice.
-    if (d->paginaCorrente && (d->pagine->isEmpty() || d->pagine->last() != d->paginaCorrente))
-        d->pagine->append(d->paginaCorrente);
-
-    std::unique_ptr<FinestraAnteprima> finestra = CreaFinestraAnteprima();
-    if (!finestra)
-        return;
-    d->ImpostaUscita(finestra->PicPrinter());
-    finestra->Init(*this);
-    d->finestra = finestra.get();
-    struct Chiusura
-    {
-        clsModStampa::Impl &d;
-        // The page box goes with the window: the printer is the output again.
-        ~Chiusura()
-        {
-            d.finestra = nullptr;
-            d.UscitaSuStampante();
-        }
-    } chiusura{*d};
-    finestra->ShowFirstPage();
-    finestra->ImpostaForm();
-    RiempiListaDB();
-    finestra->MostraModale();
-}
-
-void clsModStampa::AvviaCreaModuli()
-{
-    if (!d->pagine)
-        Solleva(ErrOggetto, QStringLiteral("Nessun documento in registrazione: impostare Anteprima prima."));
-    std::unique_ptr<FinestraAnteprima> finestra = CreaFinestraAnteprima();
-    struct Chiusura
-    {
-        clsModStampa::Impl &d;
-        ~Chiusura()
-        {
-            d.finestra = nullptr;
-            d.UscitaSuStampante();
-        }
-    } chiusura{*d};
-    if (finestra) {
-        d->ImpostaUscita(finestra->PicPrinter());
-        finestra->Init(*this);
-        d->finestra = finestra.get();
-    }
-    if (PagineTotAnteprima() == 0)
-        AggiungiPagina();
-    if (finestra) {
-        finestra->ShowFirstPage();
-        finestra->ImpostaForm();
-    }
-    ModifDoc = 0;
-    if (finestra)
-        finestra->MostraModale();
-}
-
-bool clsModStampa::AggiungiClasseComando(const QString &TipoComando, const QString &VarComand)
-{
-    const qint32 n = d->nPagCorr();
-    ClsPagina *pagina = n > 0 ? &d->Pagina(n) : d->paginaCorrente.get();
-    if (!d->anteprima)
-        return false;
-    if (!pagina) {
-        MsgBox(QStringLiteral("Errore nella registrazione del Comando di stampa:\n%1\n%2\n\nErrore N. %3\n%4")
-                   .arg(TipoComando, VarComand)
-                   .arg(ErrOggetto)
-                   .arg(QStringLiteral("Nessuna pagina in registrazione.")),
-               Pulsanti::Ok, Icona::Critico, QStringLiteral("Function Aggiungi Comando - Pag. %1").arg(n));
-        return false;
-    }
-    pagina->Comandi.append(ClsComandi(TipoComando, VarComand));
-    return true;
-}
-
-bool clsModStampa::ComandoValido(const QString &auxCom) const
-{
-    return ::ComandoValido(auxCom);
-}
-
-QString clsModStampa::clsEstrai_Valore(const QString &Variabile, const QString &Specifica) const
-{
-    return ::clsEstrai_Valore(Variabile, Specifica);
-}
-
-bool clsModStampa::esisteObj(const QString &Tipo) const
-{
-    const ClsPagina &pagina = d->Pagina(d->nPagCorr());
-    for (const ClsComandi &c : pagina.Comandi)
-        if (c.NomeComando == Tipo)
-            return true;
-    return false;
-}
-
-void clsModStampa::RimuoviComando(const QString &nome, const QString &Stringa)
-{
-    ClsPagina &pagina = d->Pagina(d->nPagCorr());
-    for (qsizetype i = 0; i < pagina.Comandi.size(); ++i) {
-        const ClsComandi &c = pagina.Comandi.at(i);
-        if (c.NomeComando == nome && c.StringaComando == Stringa) {
-            pagina.Comandi.removeAt(i);
-            return;
-        }
-    }
-}
-
-void clsModStampa::CaricaObjModel(const QString &nomeOggetto, const QStringList &CampiObject)
-{
-    if (!d->tipoObjModel)
-        Solleva(ErrOggetto, QStringLiteral("Nessun documento in registrazione: impostare Anteprima prima."));
-    ClsOggettiModello tipo;
-    tipo.nomeOggetto = nomeOggetto;
-    const short n = short(qMin<qsizetype>(qMax<qsizetype>(CampiObject.size() - 1, 0), 32767));
-    tipo.numCampi(n);
-    for (short i = 1; i <= n; ++i)
-        if (!CampiObject.at(i).isEmpty())
-            tipo.CampiOggetto(i, CampiObject.at(i));
-    d->tipoObjModel->append(tipo);
 }

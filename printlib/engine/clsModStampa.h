@@ -112,6 +112,13 @@ private:
     QStringList m_campi{QString()};
 };
 
+// The points of the designer's command in progress, on which an editing verb works (paper
+// mm): base and final point, centre and angle (x2, degrees), or the two points of the mirror axis.
+struct PuntiModifica
+{
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
 class QUADREL_EXPORT clsModStampa
 {
 public:
@@ -273,16 +280,15 @@ public:
     // Adds the clipboard's objects to the page on show; a text that is not a copy of this
     // library's objects adds nothing and is reported.
     void IncollaAppunti();
-    // The editing verbs by family, called in this order with the same verb; the points are
-    // the ones set with ImpostaPuntiModifica (ModificaOggetti.h).
-    void eseguiComandoModifica_su_SupRetCerch(QString &Tipo);
-    void eseguiComandoModifica_su_PolArcLin(QString &Tipo);
-    void eseguiComandoModifica_su_Testi(QString &Tipo);
-    void eseguiComandoModifica_su_TestiEstesi(QString &Tipo);
-    void eseguiComandoModifica_su_Immagini(QString &Tipo);
-    void eseguiComandoModifica_su_Quote(QString &Tipo);
-    void eseguiComandoModifica_su_CaselleTesto(QString &Tipo);
-    void eseguiComandoModifica_su_ObjModel(QString &Tipo);
+    // The editing verbs by family, called in this order with the same verb and points.
+    void eseguiComandoModifica_su_SupRetCerch(QString &Tipo, const PuntiModifica &punti);
+    void eseguiComandoModifica_su_PolArcLin(QString &Tipo, const PuntiModifica &punti);
+    void eseguiComandoModifica_su_Testi(QString &Tipo, const PuntiModifica &punti);
+    void eseguiComandoModifica_su_TestiEstesi(QString &Tipo, const PuntiModifica &punti);
+    void eseguiComandoModifica_su_Immagini(QString &Tipo, const PuntiModifica &punti);
+    void eseguiComandoModifica_su_Quote(QString &Tipo, const PuntiModifica &punti);
+    void eseguiComandoModifica_su_CaselleTesto(QString &Tipo, const PuntiModifica &punti);
+    void eseguiComandoModifica_su_ObjModel(QString &Tipo, const PuntiModifica &punti);
     // ---- end of selection, clipboard and editing verbs ----
 
     // ---- Shapes, pictures and dimension lines ----

@@ -3,6 +3,7 @@
 // the preview window. Not part of the public header.
 
 #include "ClsPagina.h"
+#include "InterfacciaFinestra.h"
 #include "StiliPredefiniti.h"
 #include "clsModStampa.h"
 
@@ -14,9 +15,6 @@
 #include <memory>
 
 class FinestraAnteprima;
-
-// The library's title: the application name of its settings and the title of its plain boxes.
-inline const QString TitoloLibreria = QStringLiteral("Quadrel");
 
 // Where a renderer draws: the painter of the output, whether it is the printer (then
 // every coordinate is shifted by MargineX + 1, MargineY + 1 mm) and its pixels per mm.
@@ -95,6 +93,9 @@ struct Q_DECL_HIDDEN clsModStampa::Impl
     // Ends the printer job, if one is open.
     void FineDocumentoStampante();
     QString NomeStampante() const;
+
+    // Throws ErroreQuadrel (91): no document is being recorded.
+    [[noreturn]] static void NessunDocumento();
 
     // Message box for an error of the printer dialogs, with the offer to hide further ones.
     void MostraErroreStampante(int numero, const QString &descrizione);

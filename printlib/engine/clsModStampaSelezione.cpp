@@ -40,12 +40,12 @@ QStringList NomiModello(clsModStampa &cls)
     return n;
 }
 
-void Modifica(clsModStampa &cls, FamigliaModifica f, const QString &verbo)
+void Modifica(clsModStampa &cls, FamigliaModifica f, const QString &verbo, const PuntiModifica &punti)
 {
     const qint32 n = cls.dati().nPagCorr();
     if (n < 1)
         return;
-    EseguiModificaFamiglia(cls.dati().Pagina(n), f, verbo, PuntiModificaCorrenti(), NomiModello(cls),
+    EseguiModificaFamiglia(cls.dati().Pagina(n), f, verbo, punti, NomiModello(cls),
                            [&cls](const QString &t, const QString &s) { return cls.AggiungiClasseComando(t, s); });
 }
 
@@ -121,35 +121,35 @@ void clsModStampa::IncollaAppunti()
             break;
 }
 
-void clsModStampa::eseguiComandoModifica_su_SupRetCerch(QString &Tipo)
+void clsModStampa::eseguiComandoModifica_su_SupRetCerch(QString &Tipo, const PuntiModifica &punti)
 {
-    Modifica(*this, FamigliaModifica::SupRetCerch, Tipo);
+    Modifica(*this, FamigliaModifica::SupRetCerch, Tipo, punti);
 }
-void clsModStampa::eseguiComandoModifica_su_PolArcLin(QString &Tipo)
+void clsModStampa::eseguiComandoModifica_su_PolArcLin(QString &Tipo, const PuntiModifica &punti)
 {
-    Modifica(*this, FamigliaModifica::PolArcLin, Tipo);
+    Modifica(*this, FamigliaModifica::PolArcLin, Tipo, punti);
 }
-void clsModStampa::eseguiComandoModifica_su_Testi(QString &Tipo)
+void clsModStampa::eseguiComandoModifica_su_Testi(QString &Tipo, const PuntiModifica &punti)
 {
-    Modifica(*this, FamigliaModifica::Testi, Tipo);
+    Modifica(*this, FamigliaModifica::Testi, Tipo, punti);
 }
-void clsModStampa::eseguiComandoModifica_su_TestiEstesi(QString &Tipo)
+void clsModStampa::eseguiComandoModifica_su_TestiEstesi(QString &Tipo, const PuntiModifica &punti)
 {
-    Modifica(*this, FamigliaModifica::TestiEstesi, Tipo);
+    Modifica(*this, FamigliaModifica::TestiEstesi, Tipo, punti);
 }
-void clsModStampa::eseguiComandoModifica_su_Immagini(QString &Tipo)
+void clsModStampa::eseguiComandoModifica_su_Immagini(QString &Tipo, const PuntiModifica &punti)
 {
-    Modifica(*this, FamigliaModifica::Immagini, Tipo);
+    Modifica(*this, FamigliaModifica::Immagini, Tipo, punti);
 }
-void clsModStampa::eseguiComandoModifica_su_Quote(QString &Tipo)
+void clsModStampa::eseguiComandoModifica_su_Quote(QString &Tipo, const PuntiModifica &punti)
 {
-    Modifica(*this, FamigliaModifica::Quote, Tipo);
+    Modifica(*this, FamigliaModifica::Quote, Tipo, punti);
 }
-void clsModStampa::eseguiComandoModifica_su_CaselleTesto(QString &Tipo)
+void clsModStampa::eseguiComandoModifica_su_CaselleTesto(QString &Tipo, const PuntiModifica &punti)
 {
-    Modifica(*this, FamigliaModifica::CaselleTesto, Tipo);
+    Modifica(*this, FamigliaModifica::CaselleTesto, Tipo, punti);
 }
-void clsModStampa::eseguiComandoModifica_su_ObjModel(QString &Tipo)
+void clsModStampa::eseguiComandoModifica_su_ObjModel(QString &Tipo, const PuntiModifica &punti)
 {
-    Modifica(*this, FamigliaModifica::ObjModel, Tipo);
+    Modifica(*this, FamigliaModifica::ObjModel, Tipo, punti);
 }

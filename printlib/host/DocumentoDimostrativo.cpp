@@ -1,3 +1,5 @@
+// The demonstration document of the host: pages that use every command kind the library
+// draws, recorded through the public class.
 #include "DocumentoDimostrativo.h"
 #include "TipiModelloOspite.h"
 

@@ -1,5 +1,6 @@
 #pragma once
-// The demonstration document of the host: pages that use every command kind the library draws.
+// The demonstration document of the host: pages that use every command kind the library
+// draws.
 
 class clsModStampa;
 

@@ -1,3 +1,5 @@
+// The data-object types the host registers, as a program using the library does, so that
+// the designer offers its model objects.
 #include "TipiModelloOspite.h"
 
 #include "clsModStampa.h"

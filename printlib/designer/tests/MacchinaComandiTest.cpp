@@ -1,4 +1,5 @@
-// The designer's command state machine fed with points and keys, without a window.
+// The designer's command state machine fed with points and keys, without a window: prompts,
+// read-outs, traces and the command strings it appends.
 #include "MacchinaComandi.h"
 
 #include <gtest/gtest.h>
@@ -87,9 +88,9 @@ struct Macchina
             switch (a.tipo) {
             case 's':
                 m.mousesposta({a.x, a.y});
-                m.clicksin({a.x, a.y});
+                m.ClicSinistro({a.x, a.y});
                 break;
-            case 'd': m.clickdes(); break;
+            case 'd': m.ClicDestro(); break;
             case 'e': m.Esc(); break;
             default: m.mousesposta({a.x, a.y});
             }
@@ -447,7 +448,7 @@ TEST(MacchinaComandi, ComandiDiModificaSelezionanoEPassanoIPunti)
     EXPECT_NEAR(r.amb.selezioni.at(0).raggio, 4.1, 1e-9); // the pick circle at a zoom of 100 %
     EXPECT_EQ(r.m.barra.Label2, QStringLiteral("Angolo Rotazione:"));
     r.m.ImpostaText2(QStringLiteral("12,5"));
-    r.m.clicksin({20, 20});
+    r.m.ClicSinistro({20, 20});
     EXPECT_EQ(r.amb.modifiche, std::vector<QString>{QStringLiteral("Ruota 10 10 12.5 0")});
 
     // Confirming with nothing selected: one beep and the command is cancelled.

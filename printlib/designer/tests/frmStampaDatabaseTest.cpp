@@ -1,4 +1,5 @@
-// The object panel of the preview window on a recorded document of three pages, headless.
+// The object panel of the preview window on a recorded document of three pages, headless:
+// the list of a page, highlighting, removing and editing an object.
 #include "FinestraAnteprima.h"
 #include "clsModStampa.h"
 #include "clsModStampaImpl.h"

@@ -1,4 +1,5 @@
-// The designer in the window, headless: mouse and keys on the page box create objects.
+// The designer in the window, headless: mouse and keys on the page box create, select and
+// edit objects.
 #include "EstraiValore.h"
 #include "FinestraAnteprima.h"
 #include "MacchinaComandi.h"

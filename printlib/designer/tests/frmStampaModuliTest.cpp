@@ -1,4 +1,5 @@
-// Form filling over the preview window: edit boxes over the text boxes of a three-page document.
+// Form filling over the preview window: edit boxes over the text boxes of a three-page
+// document, their values written into every page.
 #include "ClsPagina.h"
 #include "EstraiValore.h"
 #include "ModuliCompilabili.h"

@@ -1,4 +1,5 @@
-// The preview window's pages, its page scale, the reach of its commands and its layout, headless.
+// The preview window's pages, its page scale, the reach of its commands and its layout,
+// headless.
 #include "AnteprimaDiProva.h"
 
 namespace {

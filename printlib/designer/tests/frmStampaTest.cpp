@@ -1,4 +1,5 @@
-// The preview window on a recorded document of three pages, headless.
+// The preview window on a recorded document of three pages, headless: opening, moving
+// between pages, printing, zoom and the hidden bars.
 #include "AnteprimaDiProva.h"
 
 namespace {

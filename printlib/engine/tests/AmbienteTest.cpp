@@ -1,4 +1,5 @@
-// The engine tests keep their settings in a file of their own.
+// The engine tests keep their settings in a file of their own, in a temporary folder set
+// before the first test runs.
 #include "platform/SettingsStore.h"
 
 #include <QTemporaryDir>

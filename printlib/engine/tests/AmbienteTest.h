@@ -1,5 +1,6 @@
 #pragma once
-// Shared helpers of the engine tests.
+// Shared helpers of the engine tests: the stand-in preview window and the scope that
+// registers it.
 
 #include "FinestraAnteprima.h"
 

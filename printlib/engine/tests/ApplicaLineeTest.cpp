@@ -1,4 +1,5 @@
-// Strings of lines, polylines, arcs, row grids and dimension lines from the dialogs' values.
+// Strings of lines, polylines, arcs, row grids and dimension lines from the dialogs'
+// values, for one object and laid over several.
 #include "AmbienteTest.h"
 #include "ApplicaDialoghi.h"
 #include "ApplicaLinee.h"

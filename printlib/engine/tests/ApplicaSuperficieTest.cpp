@@ -1,4 +1,5 @@
-// Strings of surfaces, rectangles and circles from their dialog's values, without a window.
+// Strings of surfaces, rectangles and circles from their dialog's values, without a window,
+// for one object and laid over several.
 #include "ApplicaDialoghi.h"
 #include "ApplicaSuperficie.h"
 #include "ClsPagina.h"

@@ -1,3 +1,5 @@
+// Start-up of the tests: the application object the library needs exists before any test
+// runs.
 #include <gtest/gtest.h>
 #include <QGuiApplication>
 

@@ -1,4 +1,5 @@
-// Recording documents, the page list and the commands of the page on show.
+// Recording documents, the page list and the commands of the page on show, through the
+// public class.
 #include "AmbienteTest.h"
 #include "clsModStampa.h"
 #include "clsModStampaImpl.h"

@@ -1,4 +1,5 @@
-// Reading command strings: the key reader, the value conversions and the kind names.
+// Reading command strings: the key reader, the value conversions and the kind names, in
+// the regional format.
 #include "EstraiValore.h"
 
 #include <gtest/gtest.h>

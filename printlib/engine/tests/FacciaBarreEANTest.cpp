@@ -1,3 +1,5 @@
+// The barcode face: complete symbols, the standard's module widths, digits outside the bars,
+// characters outside the set, exact rendering and a real reader's decoding.
 #include "FacciaBarreEAN.h"
 #include "UPCEAN.h"
 

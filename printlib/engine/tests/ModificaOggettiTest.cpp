@@ -1,3 +1,5 @@
+// The editing verbs on a page: every verb on every kind, the mirrored arc, the order of the
+// families and the model objects.
 #include "ModificaOggetti.h"
 #include "ModuloFunzioniGeometria.h"
 #include "EstraiValore.h"

@@ -1,4 +1,5 @@
-// Writing one key of a command string, and form values reaching every page of a document.
+// Writing one key of a command string, and form values reaching every page of a
+// document.
 #include "ClsPagina.h"
 #include "EstraiValore.h"
 #include "ModuliCompilabili.h"

@@ -1,4 +1,5 @@
-// Control and shell routines of the library's windows.
+// Control and shell routines of the library's windows: combo-box searches, selecting a
+// box's text and opening files with the system's programs.
 #include "ModuloDLLModelliStampa.h"
 
 #include "platform/Prompts.h"

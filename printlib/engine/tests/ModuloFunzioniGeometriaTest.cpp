@@ -1,3 +1,5 @@
+// Plane geometry: angles, points in windows and on segments, intersections of lines and
+// segments, equations and circles, with their degenerate cases.
 #include "ModuloFunzioniGeometria.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
-// The page that renderers address while stored pages are drawn on the preview or printed.
+// The page that renderers address while stored pages are drawn on the preview or printed:
+// the page asked for, on a bitmap and on every printed page.
 #include "DispatchComandi.h"
 #include "EstraiValore.h"
 #include "clsModStampa.h"

@@ -1,4 +1,5 @@
-// The drawing primitives on bitmaps.
+// The drawing primitives on bitmaps: their pixels, and the painter left as they found
+// it.
 #include "Primitive.h"
 #include "RenderAusiliari.h"
 #include "clsModStampa.h"

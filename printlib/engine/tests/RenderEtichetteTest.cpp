@@ -1,4 +1,5 @@
-// Label arrays (the page's objects repeated in a grid) and product-picture placeholders.
+// Label arrays (the page's objects repeated in a grid) and product-picture placeholders,
+// recorded and drawn.
 #include "AmbienteTest.h"
 #include "LetturaStampa.h"
 

@@ -1,3 +1,5 @@
+// The selection on a page (pick, window, crossing, stretch, all), the clipboard between
+// documents, and the class's editing verbs with the points of each call.
 #include "AmbienteTest.h"
 #include "SelezioneOggetti.h"
 #include "clsModStampa.h"
@@ -236,4 +238,38 @@ TEST(SelezioneOggetti, AppuntiTraDueDocumenti)
     ASSERT_EQ(prompts.messaggi.size(), messaggi + 1);
     EXPECT_EQ(prompts.messaggi.last().titolo, QStringLiteral("Incolla"));
     Prompts::setInstance(nullptr);
+}
+
+// The class's editing verbs work with the points each call is given: two documents edited
+// in turn with different points do not share them.
+TEST(SelezioneOggetti, VerbiDellaClasseConIPuntiDellaChiamata)
+{
+    const auto sposta = [](clsModStampa &c, const PuntiModifica &punti) {
+        c.selezAll();
+        QString verbo = QStringLiteral("Sposta");
+        c.eseguiComandoModifica_su_SupRetCerch(verbo, punti);
+        c.eseguiComandoModifica_su_PolArcLin(verbo, punti);
+        c.eseguiComandoModifica_su_Testi(verbo, punti);
+        c.AnnullaStatoComandi();
+    };
+    clsModStampa a, b;
+    for (clsModStampa *c : {&a, &b}) {
+        c->Anteprima(true);
+        c->AggiungiClasseComando(QStringLiteral("Linea"), QStringLiteral("|x1=10|y1=10|x2=20|y2=10|"));
+        c->AggiungiClasseComando(QStringLiteral("Testo"), QStringLiteral("|x1=5|y1=5|Testo=a|"));
+    }
+    {
+        ConFinestraFinta f(1, [&](clsModStampa &c) { sposta(c, PuntiModifica{0, 0, 10, 5}); });
+        a.EndDoc();
+    }
+    {
+        ConFinestraFinta f(1, [&](clsModStampa &c) { sposta(c, PuntiModifica{3, 3, 1, 1}); });
+        b.EndDoc();
+    }
+    EXPECT_EQ(a.dati().Pagina(1).Comandi.at(0).StringaComando,
+              QStringLiteral("|x1=20,000|y1=15,000|x2=30,000|y2=15,000|"));
+    EXPECT_EQ(a.dati().Pagina(1).Comandi.at(1).StringaComando, QStringLiteral("|x1=15,000|y1=10,000|Testo=a|"));
+    EXPECT_EQ(b.dati().Pagina(1).Comandi.at(0).StringaComando,
+              QStringLiteral("|x1=8,000|y1=8,000|x2=18,000|y2=8,000|"));
+    EXPECT_EQ(b.dati().Pagina(1).Comandi.at(1).StringaComando, QStringLiteral("|x1=3,000|y1=3,000|Testo=a|"));
 }

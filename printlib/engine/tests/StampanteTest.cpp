@@ -1,4 +1,5 @@
-// Printer and page settings of the class: paper codes, orientation, copies, text scale, folders.
+// Printer and page settings of the class: paper codes, orientation, copies, text scale,
+// folders.
 #include "DispatchComandi.h"
 #include "FormatiCarta.h"
 #include "clsModStampa.h"

@@ -1,4 +1,5 @@
-// Default styles of new objects kept in the library's settings.
+// Default styles of new objects kept in the library's settings, and a template's header
+// laid over them.
 #include "StiliPredefiniti.h"
 #include "clsModStampa.h"
 #include "clsModStampaImpl.h"

@@ -1,4 +1,5 @@
-// Text-box and barcode strings from their dialogs' values, and the barcode value checks.
+// Text-box and barcode strings from their dialogs' values, and the checks a barcode value
+// passes.
 #include "ApplicaDialoghi.h"
 #include "StringheCaselleCodici.h"
 #include "UPCEAN.h"

@@ -1,3 +1,5 @@
+// The EAN/UPC encoders: check digits, encodings, fixed lengths, parity after a wrong code,
+// UPC-E expansion and the text under the bars.
 #include "UPCEAN.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,551 @@
+// The designer's command machine, its events: the left and right clicks, the command that ends
+// with its string appended, and the pointer's trace over the page box.
+#include "MacchinaComandi.h"
+#include "MacchinaComandiRegole.h"
+
+#include "EstraiValore.h"
+#include "ModuloFunzioniGeometria.h"
+
+#include <QStringList>
+
+#include <cmath>
+
+namespace geo = ModuloFunzioniGeometria;
+using namespace RegoleComandi;
+
+// ---------------------------------------------------------------- left click
+
+void MacchinaComandi::Prelievo(QPointF p)
+{
+    RichiestaSelezione r;
+    r.tipo = RichiestaSelezione::Oggetto;
+    r.p1 = p;
+    r.raggio = (8.2 / 2.0) / m_scala; // the pick circle is 8,20 mm of the page box wide
+    NumOggettiSelezionati += m_amb.Seleziona(r);
+    ScriviSelezionati();
+}
+
+void MacchinaComandi::PrimoAngolo(QPointF p)
+{
+    ComandoInCorso.x1 = float(p.x());
+    ComandoInCorso.y1 = float(p.y());
+    FaseComando = 1;
+    barra.Text1 = Punto(ComandoInCorso.x1, ComandoInCorso.y1);
+    const QString s = NomeNormalizzato();
+    if (VerbiMobili.contains(s) || s == QLatin1String("Stira"))
+        barra.Text1Abilitato = false;
+    barra.Text2Abilitato = true;
+    barra.Label2 = QStringLiteral("Secondo Punto:");
+}
+
+void MacchinaComandi::FinestraSelezione(QPointF p)
+{
+    ComandoInCorso.x2 = float(p.x());
+    ComandoInCorso.y2 = float(p.y());
+    FaseComando = 0;
+    RichiestaSelezione r;
+    r.p1 = QPointF(ComandoInCorso.x1, ComandoInCorso.y1);
+    r.p2 = QPointF(ComandoInCorso.x2, ComandoInCorso.y2);
+    if (TipoSelezione == QLatin1String("Fines"))
+        r.tipo = RichiestaSelezione::Finestra;
+    else if (NomeNormalizzato() == QLatin1String("Stira"))
+        r.tipo = RichiestaSelezione::IntersezioneStira;
+    else
+        r.tipo = RichiestaSelezione::Intersezione;
+    NumOggettiSelezionati += m_amb.Seleziona(r);
+    traccia.Shape1.visibile = false;
+    ScriviSelezionati();
+}
+
+void MacchinaComandi::PuntoBase(QPointF p)
+{
+    const QString s = NomeNormalizzato();
+    ComandoInCorso.x1 = float(p.x());
+    ComandoInCorso.y1 = float(p.y());
+    FaseComando = 3;
+    const bool asse = s == QLatin1String("Specchio") && TipoSelezione == QLatin1String("Ogget");
+    barra.Label1 = QStringLiteral("<") + s + QStringLiteral("> ")
+        + (asse ? QStringLiteral("Primo Punto - Asse:") : QStringLiteral("Punto Base:"));
+    barra.Text1 = Punto(ComandoInCorso.x1, ComandoInCorso.y1);
+    if (s == QLatin1String("Ruota"))
+        barra.Label2 = QStringLiteral("Angolo Rotazione:");
+    else if (s == QLatin1String("Specchio"))
+        barra.Label2 = QStringLiteral("Secondo Punto - Asse:");
+    else
+        barra.Label2 = QStringLiteral("Punto Finale:");
+    barra.Text2.clear();
+}
+
+void MacchinaComandi::PuntoFinale(QPointF p)
+{
+    p = Orto(p, QPointF(ComandoInCorso.x1, ComandoInCorso.y1));
+    if (NomeNormalizzato() == QLatin1String("Ruota")) {
+        // Whatever the filter, the angle reads whole: "12,5" is twelve and a half degrees.
+        ComandoInCorso.x2 = float(Angolo(barra.Text2));
+    } else {
+        ComandoInCorso.x2 = float(p.x());
+        ComandoInCorso.y2 = float(p.y());
+    }
+    eseguicomandoDis();
+    ScriviPromptComando();
+}
+
+void MacchinaComandi::SecondoPunto(QPointF p)
+{
+    auto &c = ComandoInCorso;
+    p = Orto(p, QPointF(c.x1, c.y1));
+    traccia.Shape2 = false;
+    if (NomeNormalizzato() == QLatin1String("Cerchio")) {
+        const double r = NumeroIniziale(barra.Text2);
+        c.x2 = float(c.x1 + r);
+        c.y2 = c.y1;
+    } else {
+        c.x2 = float(p.x());
+        c.y2 = float(p.y());
+    }
+    if (c.x1 == c.x2 && c.y1 == c.y2) {
+        for (int i = 0; i < 3; ++i)
+            m_amb.Beep();
+        return;
+    }
+    eseguicomandoDis();
+}
+
+void MacchinaComandi::Vertice(QPointF p)
+{
+    auto &c = ComandoInCorso;
+    const QString s = NomeNormalizzato();
+    const int n = int(std::lround(c.x1 + 1));
+    c.x1 = float(n);
+    if (FaseComando == 0) {
+        c.Nome = s + QLatin1Char('|');
+        FaseComando = 1;
+    } else {
+        const QPointF q(NumeroOZero(clsEstrai_Valore(QStringLiteral("|x%1=").arg(n - 1), c.Nome)),
+                        NumeroOZero(clsEstrai_Valore(QStringLiteral("|y%1=").arg(n - 1), c.Nome)));
+        p = Orto(p, q);
+        const StiliPredefiniti &st = Stili();
+        const bool poli = s == QLatin1String("Polilinea");
+        const qint32 col = poli ? st.col_Linea : st.col_contorno_Sup;
+        const int tipo = poli ? st.tipo_Linea : st.tipo_contorno_Sup;
+        const double spes = poli ? st.spes_Linea / 10.0 : st.spes_contorno_Sup;
+        m_amb.MostraSegmento(QStringLiteral("|x1=%1|y1=%2|x2=%3|y2=%4|Col=%5|TipoCont=%6|SpesCont=%7|")
+                                 .arg(CoordinataInComando(q.x()), CoordinataInComando(q.y()),
+                                      CoordinataInComando(p.x()), CoordinataInComando(p.y()))
+                                 .arg(col)
+                                 .arg(tipo)
+                                 .arg(MisuraInComando(spes)));
+    }
+    c.Nome += QStringLiteral("x%1=%2|y%1=%3|").arg(n).arg(CoordinataInComando(p.x()), CoordinataInComando(p.y()));
+    barra.Label1 = QLatin1Char(' ') + s + QStringLiteral(": ") + NumeroBarra(n) + QStringLiteral("° Vertice");
+    barra.Text1Abilitato = false;
+    barra.Text2Abilitato = true;
+    barra.Label2 = QLatin1Char(' ') + NumeroBarra(n + 1) + QStringLiteral("° Vertice");
+}
+
+void MacchinaComandi::ClicSinistro(QPointF p)
+{
+    if (!InCorso())
+        return; // the window drags the page instead
+    p = Aggancia(p);
+    auto &c = ComandoInCorso;
+    const QString s = NomeNormalizzato();
+    const bool ogget = TipoSelezione == QLatin1String("Ogget");
+    const int fase = FaseComando;
+
+    if (s == QLatin1String("Cancella") || s == QStringLiteral("Proprietà Oggetto")) {
+        if (ogget)
+            Prelievo(p);
+        else if (fase == 0)
+            PrimoAngolo(p);
+        else if (fase == 1)
+            FinestraSelezione(p);
+    } else if (VerbiMobili.contains(s) && ogget) {
+        if (fase == 0)
+            Prelievo(p);
+        else if (fase == 2)
+            PuntoBase(p);
+        else
+            PuntoFinale(p);
+    } else if (VerbiMobili.contains(s) || s == QLatin1String("Stira")) {
+        if (fase == 0)
+            PrimoAngolo(p);
+        else if (fase == 1)
+            FinestraSelezione(p);
+        else if (fase == 2)
+            PuntoBase(p);
+        else
+            PuntoFinale(p);
+    } else if (s == QLatin1String("Linea") || s == QLatin1String("Quota") || s == QLatin1String("Distanza-Angolo")
+               || s == QLatin1String("Cerchio")) {
+        if (fase == 0) {
+            c.x1 = float(p.x());
+            c.y1 = float(p.y());
+            FaseComando = 1;
+            ScriviPromptPuntoSeguente();
+        } else if (fase == 1) {
+            SecondoPunto(p);
+        }
+    } else if (s == QLatin1String("Polilinea") || s == QLatin1String("Superficie")) {
+        Vertice(p);
+    } else if (s == QLatin1String("Rettangolo") || s == QLatin1String("Casella di Testo")) {
+        if (fase == 0) {
+            c.x1 = float(p.x());
+            c.y1 = float(p.y());
+            FaseComando = 1;
+            ScriviPromptPuntoSeguente();
+        } else if (fase == 1 && s == QLatin1String("Rettangolo")) {
+            c.x2 = float(p.x());
+            c.y2 = float(p.y());
+            eseguicomandoDis();
+        } else if (fase == 1) {
+            // The box from the same first corner each time; the dialog adds it.
+            c.x2 = float(p.x());
+            c.y2 = float(p.y());
+            if (c.x2 < c.x1)
+                std::swap(c.x1, c.x2);
+            if (c.y2 < c.y1)
+                std::swap(c.y1, c.y2);
+            m_amb.InserisciConDialogo(s, c);
+        }
+    } else if (s == QLatin1String("Arco")) {
+        if (fase == 0) {
+            c.x1 = float(p.x());
+            c.y1 = float(p.y());
+            FaseComando = 1;
+            ScriviPromptPuntoSeguente();
+        } else if (fase == 1) {
+            c.x2 = float(p.x());
+            c.y2 = float(p.y());
+            FaseComando = 2;
+            barra.Label1 = barra.Label2;
+            barra.Text1 = barra.Text2;
+            ScriviPromptPuntoSeguente();
+        } else if (fase == 2) {
+            c.x3 = float(p.x());
+            c.y3 = float(p.y());
+            const geo::Punto p1{c.x1, c.y1}, p2{c.x2, c.y2}, p3{c.x3, c.y3};
+            const std::optional<geo::Punto> centro = geo::CentroCerchio3Punti(p1, p2, p3);
+            if (!centro) {
+                // Three points on one line give no arc: asked again, as for a repeated point.
+                for (int i = 0; i < 3; ++i)
+                    m_amb.Beep();
+                return;
+            }
+            if (!geo::PuntoSuArco(p3, *centro, p1, p2)) {
+                std::swap(c.x1, c.x2);
+                std::swap(c.y1, c.y2);
+            }
+            eseguicomandoDis();
+        }
+    } else if (s == QLatin1String("Testo") || s == QLatin1String("Testo Esteso") || s == QLatin1String("Immagine")
+               || s == QLatin1String("Immagine Prodotto")) {
+        if (fase == 0) {
+            c.x1 = float(p.x());
+            c.y1 = float(p.y());
+            FaseComando = 1;
+            m_amb.InserisciConDialogo(s, c);
+        }
+    } else if (IniziaConUno(s, PrefissiModello) || s == QLatin1String("Codice a Barre")) {
+        if (fase == 0) {
+            c.x1 = float(p.x());
+            c.y1 = float(p.y());
+            FaseComando = 1;
+            m_amb.AggiungiObjModel(s, c.x1, c.y1);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- right click and Enter
+
+void MacchinaComandi::ClicDestro()
+{
+    const QString s = NomeNormalizzato();
+    const bool ogget = TipoSelezione == QLatin1String("Ogget");
+    if (s.isEmpty()) {
+        if (UltimoComando.isEmpty()) {
+            m_amb.Beep();
+            return;
+        }
+        ComandoInCorso.Nome = Normalizza(UltimoComando);
+        UltimoComando.clear();
+    } else if (s == QLatin1String("Polilinea") || s == QLatin1String("Superficie")) {
+        eseguicomandoDis();
+        annullacomandoDis();
+    } else if (s == QLatin1String("Copia negli Appunti") && FaseComando != 2) {
+        if (NumOggettiSelezionati > 0) {
+            FaseComando = 2;
+            m_amb.CopiaInAppunti();
+        } else {
+            m_amb.Beep();
+        }
+        annullacomandoDis();
+    } else if ((s == QLatin1String("Cancella") || s == QStringLiteral("Proprietà Oggetto")) && FaseComando != 2) {
+        eseguicomandoDis();
+    } else if ((ogget && VerbiMobili.contains(s) && s != QLatin1String("Copia negli Appunti") && FaseComando != 2)
+               || (!ogget && (VerbiMobili.contains(s) || s == QLatin1String("Stira"))
+                   && s != QLatin1String("Copia negli Appunti") && FaseComando == 0)) {
+        if (NumOggettiSelezionati > 0) {
+            FaseComando = 2;
+            barra.Label2 =
+                s == QLatin1String("Specchio") ? QStringLiteral("Primo Punto - Asse:") : QStringLiteral("Punto Base:");
+            barra.Text2.clear();
+            barra.Label1 = QStringLiteral("<") + s + QStringLiteral(">");
+            barra.Text1.clear();
+            traccia.Shape1.visibile = false;
+            traccia.Shape2 = false;
+            traccia.Line3.visibile = false;
+            return;
+        }
+        m_amb.Beep();
+        annullacomandoDis();
+    } else {
+        annullacomandoDis();
+    }
+    ScriviPromptComando();
+}
+
+// ---------------------------------------------------------------- ending a command
+
+void MacchinaComandi::eseguicomandoDis()
+{
+    auto &c = ComandoInCorso;
+    const QString s = NomeNormalizzato();
+    const StiliPredefiniti &st = Stili();
+    const QString linea = QStringLiteral("Col=%1|TipoCont=%2|SpesCont=%3|")
+                              .arg(st.col_Linea)
+                              .arg(st.tipo_Linea)
+                              .arg(MisuraInComando(st.spes_Linea / 10.0));
+    const QString sup = QStringLiteral("Col=%1|TipoCont=%2|SpesCont=%3|Campitura=%4|ColCamp=%5|")
+                            .arg(st.col_contorno_Sup)
+                            .arg(st.tipo_contorno_Sup)
+                            .arg(MisuraInComando(st.spes_contorno_Sup))
+                            .arg(st.tipo_camp_Sup)
+                            .arg(st.col_camp_Sup);
+    const QString p12 = QStringLiteral("|x1=%1|y1=%2|x2=%3|y2=%4|")
+                            .arg(CoordinataInComando(c.x1), CoordinataInComando(c.y1), CoordinataInComando(c.x2),
+                                 CoordinataInComando(c.y2));
+
+    if (VerbiModifica.contains(s)) {
+        m_amb.EseguiModifica(s, c);
+        if (s == QLatin1String("Stira")) {
+            const int filtro = m_filtroMenu;
+            ComandoInCorso.Nome.clear(); // the filter changes without restarting the prompts
+            ImpostaFiltroMenu(filtro);
+            ComandoInCorso.Nome = s;
+        }
+        UltimoComando = s;
+        annullacomandoDis();
+        UltimoComando = s; // the verb repeats by its bare name
+    } else if (s == QLatin1String("Linea") || s == QLatin1String("Quota")) {
+        if (s == QLatin1String("Linea")) {
+            m_amb.Aggiungi(s, p12 + linea);
+        } else {
+            const double d = std::hypot(double(c.x2) - c.x1, double(c.y2) - c.y1);
+            m_amb.Aggiungi(
+                s,
+                QStringLiteral("|Quota= ") + MisuraInComando(d) + QStringLiteral(" ") + p12
+                    + QStringLiteral("ColLinea=%1|Simbolo=%2|DimSimbolo=%3|AngoloQuota=0|")
+                          .arg(st.colQuota_gen)
+                          .arg(st.SimboloQuota_gen, Regionale::Format(st.DimSimboloQuota_gen, QStringLiteral("0")))
+                    + QStringLiteral("Carattere=%1|Altezza=%2|Col=%3|")
+                          .arg(st.CarattereTxtQuota_gen,
+                               Regionale::Format(double(st.DimensTxtQuota_gen), QStringLiteral("#,##0.00")),
+                               Regionale::Format(double(st.ColoreTxtQuota_gen), QStringLiteral("#,##0")))
+                    + QStringLiteral("Grassetto=%1|Sottolineato=%2|Barrato=%3|Corsivo=%4|")
+                          .arg(Bool(st.BoldTxtQuota_gen), Bool(st.SottolineatoTxtQuota_gen),
+                               Bool(st.BarratoTxtQuota_gen), Bool(st.CorsivoTxtQuota_gen)));
+        }
+        // The next click draws on from the end of this segment.
+        barra.Text1 = Punto(c.x2, c.y2);
+        c.x1 = c.x2;
+        c.y1 = c.y2;
+    } else if (s == QLatin1String("Cerchio")) {
+        m_amb.Aggiungi(s, p12 + sup);
+        annullacomandoDis();
+    } else if (s == QLatin1String("Rettangolo")) {
+        m_amb.Aggiungi(s,
+                       QStringLiteral("|x1=%1|y1=%2|x2=%3|y2=%2|x3=%3|y3=%4|x4=%1|y4=%4|")
+                               .arg(CoordinataInComando(c.x1), CoordinataInComando(c.y1), CoordinataInComando(c.x2),
+                                    CoordinataInComando(c.y2))
+                           + sup);
+        annullacomandoDis();
+    } else if (s == QLatin1String("Arco")) {
+        m_amb.Aggiungi(
+            s, p12 + QStringLiteral("x3=%1|y3=%2|").arg(CoordinataInComando(c.x3), CoordinataInComando(c.y3)) + linea);
+        annullacomandoDis();
+    } else if (s == QLatin1String("Polilinea") || s == QLatin1String("Superficie")) {
+        const int n = int(std::lround(c.x1));
+        // A polyline needs two vertices and a surface three to be drawn at all.
+        const int minimo = s == QLatin1String("Polilinea") ? 2 : 3;
+        if (n >= minimo) {
+            const QString vertici = c.Nome.mid(s.size());
+            m_amb.Aggiungi(
+                s, QStringLiteral("|nVert=%1").arg(n) + vertici + (s == QLatin1String("Polilinea") ? linea : sup));
+        }
+    } else if (s == QLatin1String("Distanza-Angolo")) {
+        const double d = std::hypot(double(c.x2) - c.x1, double(c.y2) - c.y1);
+        const double a = geo::AngoloVettore({c.x1, c.y1}, {c.x2, c.y2}) * 180.0 / 3.14159265358979;
+        const auto f = [](double v, const char *m) { return Regionale::Format(v, QString::fromLatin1(m)); };
+        barra.Text1Abilitato = true;
+        barra.Text1Misura = true;
+        barra.Text1 = QStringLiteral("   P1=(") + f(c.x1, "##0.00") + QLatin1Char(';') + f(c.y1, "##0.00")
+            + QStringLiteral(") - P2=(") + f(c.x2, "##0.00") + QLatin1Char(';') + f(c.y2, "##0.00")
+            + QStringLiteral(")     DISTANZA = ") + f(d, "##0.000") + QStringLiteral(" ANGOLO = ") + f(a, "##0.0000");
+    }
+    m_amb.Ridisegna();
+}
+
+// ---------------------------------------------------------------- pointer
+
+void MacchinaComandi::mousesposta(QPointF p)
+{
+    p = Aggancia(p);
+    traccia.puntatore = p;
+    traccia.croce = true;
+    barra.Text3 = QStringLiteral(" X=") + NumeroBarra(Mostrato(p.x()));
+    barra.Text4 = QStringLiteral(" Y=") + NumeroBarra(Mostrato(p.y()));
+    const QString s = NomeNormalizzato();
+    const auto &c = ComandoInCorso;
+    const QPointF p1(c.x1, c.y1);
+    const QString mostrato = Punto(Mostrato(p.x()), Mostrato(p.y()));
+
+    if (VerbiSelezione.contains(s) && TipoSelezione == QLatin1String("Ogget")) {
+        if (FaseComando == 2 || FaseComando == 3)
+            barra.Text2 = mostrato;
+        if (FaseComando == 3)
+            disTraccia(p1, p);
+    } else if (s == QLatin1String("Stira") || (VerbiSelezione.contains(s) && s != QLatin1String("Cancella"))) {
+        if (FaseComando == 1 || FaseComando == 3)
+            disTraccia(p1, p);
+        else if (barra.Label2.isEmpty() && !barra.Text1.startsWith(QLatin1String("Nessu")))
+            barra.Text1 = mostrato;
+        else if (!barra.Label2.startsWith(QLatin1String("Conferma")))
+            barra.Text2 = mostrato;
+    } else {
+        if ((s == QLatin1String("Testo") || s == QLatin1String("Testo Esteso")) && FaseComando != 0)
+            return;
+        QPointF q = p1;
+        if (s == QLatin1String("Polilinea") || s == QLatin1String("Superficie")) {
+            const int n = int(std::lround(c.x1));
+            q = QPointF(NumeroOZero(clsEstrai_Valore(QStringLiteral("|x%1=").arg(n), c.Nome)),
+                        NumeroOZero(clsEstrai_Valore(QStringLiteral("|y%1=").arg(n), c.Nome)));
+        }
+        if (FaseComando != 0) {
+            disTraccia(q, p);
+        } else if (InCorso() && s != QLatin1String("Cancella")) {
+            const double f = aiuti.StepAttivo == 1 ? std::pow(10.0, numero_decimali_passogridstep()) : 1.0;
+            barra.Text1 = Punto(std::nearbyint(p.x() * f) / f, std::nearbyint(p.y() * f) / f);
+        }
+    }
+}
+
+void MacchinaComandi::disTraccia(QPointF q, QPointF p)
+{
+    const QString s = NomeNormalizzato();
+    const StiliPredefiniti &st = Stili();
+    auto &l3 = traccia.Line3;
+    auto &sh = traccia.Shape1;
+    l3 = LineaTraccia();
+    l3.visibile = true;
+    l3.colore = Ciano;
+    l3.da = q;
+    sh.inversa = true;
+    sh.bordo = Ciano;
+    sh.stileBordo = 1;
+    sh.spessore = 1;
+    sh.stileRiempimento = 1;
+
+    static const QStringList ortogonali = {
+        QStringLiteral("Superficie"), QStringLiteral("Linea"),           QStringLiteral("Quota"),
+        QStringLiteral("Polilinea"),  QStringLiteral("Distanza-Angolo"), QStringLiteral("Cerchio"),
+        QStringLiteral("Ruota"),      QStringLiteral("Sposta"),          QStringLiteral("Copia"),
+        QStringLiteral("Specchio"),   QStringLiteral("Stira"),           QStringLiteral("Copia negli Appunti")};
+    static const QStringList sempreOrtogonali = {QStringLiteral("Polilinea"), QStringLiteral("Superficie"),
+                                                 QStringLiteral("Linea"), QStringLiteral("Quota")};
+    if (ortogonali.contains(s)
+        && (TipoSelezione == QLatin1String("Ogget") || FaseComando == 3 || sempreOrtogonali.contains(s)))
+        p = Orto(p, q);
+    l3.a = p;
+
+    const double a = Mostrato(q.x()), b = Mostrato(q.y());
+    const double px = Mostrato(p.x()), py = Mostrato(p.y());
+    const double DX = px - a, DY = py - b, L = std::sqrt(DX * DX + DY * DY);
+    barra.Text5 = QStringLiteral(" DX=") + NumeroBarra(DX);
+    barra.Text6 = QStringLiteral(" DY=") + NumeroBarra(DY);
+    barra.Text7 = QStringLiteral(" L=") + NumeroBarra(L);
+    const QString pxy = Punto(px, py);
+    const QRectF finestra = QRectF(q, p).normalized();
+    const bool ogget = TipoSelezione == QLatin1String("Ogget");
+
+    if (s == QLatin1String("Linea") || s == QLatin1String("Quota") || s == QLatin1String("Distanza-Angolo")
+        || s == QLatin1String("Superficie") || s == QLatin1String("Polilinea")) {
+        barra.Text2 = pxy;
+        if (s == QLatin1String("Linea") || s == QLatin1String("Polilinea")) {
+            l3.colore = Colore(st.col_Linea);
+            l3.stile = StileLinea(st.tipo_Linea);
+            l3.spessore = SpessoreTraccia(st.spes_Linea, m_scala);
+        } else if (s == QLatin1String("Quota")) {
+            l3.colore = Colore(st.colQuota_gen);
+        } else if (s == QLatin1String("Superficie")) {
+            l3.colore = Colore(st.col_contorno_Sup);
+            l3.stile = StileLinea(st.tipo_contorno_Sup);
+            l3.spessore = SpessoreTraccia(st.spes_contorno_Sup, m_scala);
+        }
+    } else if (s == QLatin1String("Arco")) {
+        barra.Text7 = QStringLiteral(" R=") + NumeroBarra(L);
+        barra.Text2 = pxy;
+        if (FaseComando == 2) {
+            auto &l4 = traccia.Line4;
+            l4 = LineaTraccia();
+            l4.visibile = true;
+            l4.colore = Ciano;
+            l4.da = QPointF(ComandoInCorso.x2, ComandoInCorso.y2);
+            l4.a = p;
+        }
+    } else if (s == QLatin1String("Cerchio") || s == QLatin1String("Rettangolo")
+               || s == QLatin1String("Casella di Testo")) {
+        sh.visibile = true;
+        sh.inversa = false;
+        sh.bordo = Colore(st.col_contorno_Sup);
+        sh.stileBordo = StileLinea(st.tipo_contorno_Sup);
+        sh.spessore = SpessoreTraccia(st.spes_contorno_Sup, m_scala);
+        sh.riempimento = Colore(st.col_camp_Sup);
+        sh.stileRiempimento = StileRiempimento(st.tipo_camp_Sup);
+        if (s == QLatin1String("Cerchio")) {
+            barra.Text5 = QStringLiteral(" R=") + NumeroBarra(L);
+            barra.Text2 = NumeroBarra(L);
+            barra.Text6.clear();
+            barra.Text7.clear();
+            sh.tipo = FormaTraccia::Cerchio;
+            sh.area = QRectF(q.x() - L, q.y() - L, 2 * L, 2 * L);
+        } else {
+            barra.Text2 = pxy;
+            l3.visibile = false;
+            sh.tipo = FormaTraccia::Rettangolo;
+            sh.area = finestra;
+        }
+    } else if ((s == QLatin1String("Cancella") || s == QStringLiteral("Proprietà Oggetto")) && !ogget) {
+        barra.Text2 = pxy;
+        l3.visibile = false;
+        sh.visibile = true;
+        sh.tipo = FormaTraccia::Rettangolo;
+        sh.area = finestra;
+        sh.stileBordo = TipoSelezione == QLatin1String("Fines") ? 1 : 3;
+    } else if ((VerbiMobili.contains(s) && !ogget) || s == QLatin1String("Stira")) {
+        barra.Text2 = pxy;
+        if (FaseComando == 1) {
+            l3.visibile = false;
+            sh.visibile = true;
+            sh.tipo = FormaTraccia::Rettangolo;
+            sh.area = finestra;
+            sh.stileBordo = TipoSelezione == QLatin1String("Fines") ? 1 : 3;
+        }
+    }
+    if (s == QLatin1String("Ruota") && FaseComando == 3) {
+        barra.Text7 = QStringLiteral(" L=") + NumeroBarra(L);
+        const double angolo =
+            geo::AngoloPuntoDaCentro({float(a), float(b)}, {float(px), float(py)}) * 180.0 / 3.14159265358979;
+        barra.Text2 = Regionale::TestoNumero(angolo);
+    }
+}

@@ -1,0 +1,196 @@
+// The pages of the preview window: the page on show, the buttons that follow it, moving
+// between pages by button or typed number, adding and removing a page.
+#include "frmStampa.h"
+
+#include "DispatchComandi.h"
+#include "InterfacciaFinestra.h"
+
+#include "platform/Prompts.h"
+#include "platform/widgets/PictureBox.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QToolBar>
+
+void frmStampa::VisualizzaPagina()
+{
+    if (m_cls)
+        InterfacciaFinestra(*m_cls).RilasciaSuperficie();
+    SvuotaListaDB();
+    ImpostaScalaPicture();
+    if (m_nPagCorr <= 0 || !m_cls) {
+        TxtPag->clear();
+    } else {
+        InterfacciaFinestra(*m_cls).ImpostaUscita(&m_pic->image());
+        VisualizzaPaginaAnteprima(*m_cls, m_nPagCorr);
+        InterfacciaFinestra(*m_cls).RilasciaSuperficie();
+        TxtPag->setText(QStringLiteral("%1 / %2").arg(m_nPagCorr).arg(m_cls->PagineTotAnteprima()));
+    }
+    m_pic->update();
+    Label11->setText(QStringLiteral("DB Oggetti - Pag. ") + TxtPag->text());
+    AbilitaPulsanti();
+    if (m_cls && m_nPagCorr > 0)
+        m_cls->RiempiListaDB();
+}
+
+void frmStampa::Abilita(QAction *a, bool si)
+{
+    if (a)
+        a->setEnabled(si && !m_nonDisponibili.contains(a));
+}
+
+void frmStampa::AbilitaPulsanti()
+{
+    const int pagine = m_cls ? m_cls->PagineTotAnteprima() : 0;
+    const bool ci = pagine >= 1;
+    for (QAction *a : mnuModello->actions()) {
+        static const QStringList legate = {QStringLiteral("Salva"),           QStringLiteral("Salva con Nome"),
+                                           QStringLiteral("Chiudi"),          QStringLiteral("Stampa"),
+                                           QStringLiteral("Aggiungi Pagina"), QStringLiteral("Rimuovi Pagina")};
+        if (legate.contains(a->text()))
+            Abilita(a, ci);
+    }
+    for (const char *k : {"Salva", "Salva con Nome", "Chiudi", "Stampa", "Pagine", "Adatta", "Zoom"})
+        Abilita(Toolbar1[1]->findChild<QAction *>(QString::fromUtf8(k)), ci);
+    for (const char *k : {"stampaP", "stampaT", "newPage", "delPage"})
+        Abilita(findChild<QAction *>(QString::fromUtf8(k)), ci);
+    mnuInserisci->setEnabled(ci);
+    mnuEdita->setEnabled(ci);
+    for (int t = 2; t <= 3; ++t)
+        for (QAction *a : Toolbar1[t]->actions())
+            Abilita(a, ci);
+    CmbZoom->setEnabled(ci);
+    CmbPrinter->setEnabled(ci);
+
+    QAction *prima = Toolbar2->findChild<QAction *>(QStringLiteral("Prima"));
+    QAction *precedente = Toolbar2->findChild<QAction *>(QStringLiteral("Precedente"));
+    QAction *successiva = Toolbar2->findChild<QAction *>(QStringLiteral("Successiva"));
+    QAction *ultima = Toolbar2->findChild<QAction *>(QStringLiteral("Ultima"));
+    if (!ci) {
+        for (QAction *a : {prima, precedente, successiva, ultima})
+            a->setEnabled(false);
+        TxtPag->setEnabled(false);
+        m_pic->hide();
+        Ombra->hide();
+        HScroll1->setEnabled(false);
+        VScroll1->setEnabled(false);
+        return;
+    }
+    precedente->setEnabled(m_nPagCorr > 1);
+    successiva->setEnabled(m_nPagCorr < pagine);
+    prima->setEnabled(pagine > 1);
+    ultima->setEnabled(pagine > 1);
+    TxtPag->setEnabled(pagine > 1);
+    m_pic->show();
+    Ombra->show();
+    HScroll1->setEnabled(true);
+    VScroll1->setEnabled(true);
+}
+
+void frmStampa::CambioPagina(const std::function<void()> &cambio)
+{
+    // Typed form values reach the document before the page goes; the boxes follow the new page.
+    const bool moduli = CompilaModuliAttivo();
+    if (moduli)
+        AttivaCompilaModuli(false);
+    cambio();
+    if (moduli)
+        AttivaCompilaModuli(true);
+}
+
+void frmStampa::NavigaA(const QString &chiave)
+{
+    if (!m_cls)
+        return;
+    CambioPagina([&] {
+        const int pagine = m_cls->PagineTotAnteprima();
+        if (chiave == QLatin1String("Prima"))
+            m_nPagCorr = 1;
+        else if (chiave == QLatin1String("Precedente"))
+            m_nPagCorr = m_nPagCorr - 1;
+        else if (chiave == QLatin1String("Successiva"))
+            m_nPagCorr = m_nPagCorr + 1;
+        else if (chiave == QLatin1String("Ultima"))
+            m_nPagCorr = pagine;
+        // The buttons' states keep the page inside the document; a stray call must too.
+        m_nPagCorr = pagine > 0 ? qBound(1, m_nPagCorr, pagine) : 0;
+        ReimpostaValueScroll();
+        VisualizzaPagina();
+    });
+}
+
+void frmStampa::VaiAPaginaDigitata()
+{
+    // A message box takes the focus from the box: that loss must not ask again.
+    if (m_inVaiAPagina || !m_cls)
+        return;
+    m_inVaiAPagina = true;
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^\\s*(\\d+)")).match(TxtPag->text());
+    const int pagine = m_cls->PagineTotAnteprima();
+    bool ok = false;
+    const int p = m.hasMatch() ? m.captured(1).toInt(&ok) : 0;
+    if (ok && p > 0 && p <= pagine) {
+        CambioPagina([&] {
+            m_nPagCorr = p;
+            VisualizzaPagina();
+        });
+    } else {
+        MsgBox(QStringLiteral("Numero di pagina non valido"), Pulsanti::Ok, Icona::Attenzione, TitoloLibreria);
+        // The box shows the page on show again, so leaving it does not ask once more.
+        TxtPag->setText(m_nPagCorr > 0 ? QStringLiteral("%1 / %2").arg(m_nPagCorr).arg(pagine) : QString());
+    }
+    m_inVaiAPagina = false;
+}
+
+void frmStampa::AggiungiNuovaPagina()
+{
+    if (!m_cls)
+        return;
+    CambioPagina([&] {
+        if (ModalitaModello() && m_nPagCorr > 0) {
+            for (const QString &tipo : {QStringLiteral("Impostazioni Righe"), QStringLiteral("Campo Colonna")}) {
+                if (m_cls->esisteObj(tipo)) {
+                    Beep();
+                    MsgBox(QStringLiteral("Impossibile aggiungere Nuova Pagina, nel Modello è presente l'oggetto '%1' "
+                                          "che può essere usato solo nei documenti a pagina singola.")
+                               .arg(tipo),
+                           Pulsanti::Ok, Icona::Attenzione, TitoloLibreria);
+                    return;
+                }
+            }
+        }
+        try {
+            m_cls->AggiungiPagina();
+        } catch (const ErroreQuadrel &e) {
+            MsgBox(e.descrizione(), Pulsanti::Ok, Icona::Critico, QStringLiteral("Aggiungi Pagina"));
+            return;
+        }
+        m_cls->ModifDoc = 1;
+        m_nPagCorr = m_cls->PagineTotAnteprima();
+        VisualizzaPagina();
+    });
+}
+
+void frmStampa::EliminaPagina()
+{
+    if (!m_cls || m_nPagCorr <= 0)
+        return;
+    CambioPagina([&] {
+        if (MsgBox(QStringLiteral("Eliminare la pagina corrente n° %1 ?").arg(m_nPagCorr), Pulsanti::SiNo,
+                   Icona::Domanda, QStringLiteral("Conferma eliminazione pagina"))
+            != Risposta::Si)
+            return;
+        if (InterfacciaFinestra(*m_cls).RimuoviPagina(m_nPagCorr)) {
+            // The removal is lost unless closing offers to save it.
+            m_cls->ModifDoc = 1;
+            if (m_cls->PagineTotAnteprima() < m_nPagCorr)
+                m_nPagCorr = m_cls->PagineTotAnteprima();
+        }
+        VisualizzaPagina();
+    });
+}

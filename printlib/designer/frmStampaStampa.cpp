@@ -1,0 +1,204 @@
+// The preview window's printing (the page on show, every page, a range of pages) and the
+// choice of the printer, of its paper and of the text scale.
+#include "frmStampa.h"
+
+#include "DispatchComandi.h"
+#include "FormatiCarta.h"
+#include "InterfacciaFinestra.h"
+
+#include "platform/Prompts.h"
+#include "platform/Regionale.h"
+#include "platform/widgets/PictureBox.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPrinterInfo>
+#include <QRegularExpression>
+
+bool frmStampa::ApriLavoroStampa(const QString &titolo, bool beep)
+{
+    ScriviValoriModuli(); // paper shows what the form boxes show
+    InterfacciaFinestra d(*m_cls);
+    d.RilasciaSuperficie();
+    d.UscitaSuStampante();
+    try {
+        d.ApriSuperficie(); // opens the job
+    } catch (const ErroreQuadrel &e) {
+        if (beep)
+            Beep();
+        MsgBox(e.descrizione(), Pulsanti::Ok, Icona::Critico, titolo);
+        d.ImpostaUscita(&m_pic->image());
+        return false;
+    }
+    return true;
+}
+
+void frmStampa::ChiudiLavoroStampa()
+{
+    InterfacciaFinestra d(*m_cls);
+    d.FineDocumentoStampante();
+    d.ImpostaUscita(&m_pic->image());
+}
+
+void frmStampa::StampaUnaPagina(int p)
+{
+    ::StampaPagina(*m_cls, p); // reports its own errors
+}
+
+void frmStampa::StampaPagCorrente()
+{
+    if (!m_cls || m_nPagCorr <= 0)
+        return;
+    if (!ApriLavoroStampa(QStringLiteral("Stampa Pagina Corrente"), false))
+        return;
+    StampaUnaPagina(m_nPagCorr);
+    ChiudiLavoroStampa();
+}
+
+void frmStampa::StampaTutto(int f, int l)
+{
+    if (!m_cls)
+        return;
+    QString errore;
+    if (!LeggiIntervallo(QStringLiteral("%1-%2").arg(f).arg(l), m_cls->PagineTotAnteprima(), &errore)) {
+        Beep();
+        MsgBox(errore, Pulsanti::Ok, Icona::Attenzione, QStringLiteral("Stampa Tutto"));
+        return;
+    }
+    if (!ApriLavoroStampa(QStringLiteral("Stampa Tutto"), true))
+        return;
+    for (int p = f; p <= l; ++p) {
+        // A new sheet between pages only: none is left blank after the last one.
+        if (p > f)
+            InterfacciaFinestra(*m_cls).NuovaPaginaStampante();
+        StampaUnaPagina(p);
+    }
+    ChiudiLavoroStampa();
+}
+
+std::optional<std::pair<int, int>> frmStampa::LeggiIntervallo(const QString &testo, int pagine, QString *errore)
+{
+    const auto rifiuta = [&](const QString &motivo) -> std::optional<std::pair<int, int>> {
+        if (errore)
+            *errore = motivo;
+        return std::nullopt;
+    };
+    const QStringList parti = testo.split(QLatin1Char('-'));
+    const QRegularExpression intero(QStringLiteral("^\\s*(\\d{1,5})\\s*$"));
+    const QRegularExpressionMatch a = parti.size() >= 2 ? intero.match(parti.at(0)) : QRegularExpressionMatch();
+    const QRegularExpressionMatch b = parti.size() >= 2 ? intero.match(parti.at(1)) : QRegularExpressionMatch();
+    if (!a.hasMatch() || !b.hasMatch() || a.captured(1).toInt() > 32767 || b.captured(1).toInt() > 32767)
+        return rifiuta(QStringLiteral("Intervallo non valido: specificare la prima e l'ultima pagina separate dal "
+                                      "simbolo - (ES. 1-10)."));
+    const int f = a.captured(1).toInt();
+    const int l = b.captured(1).toInt();
+    if (l < f)
+        return rifiuta(QStringLiteral("Intervallo non valido: l'ultima pagina non può precedere la prima."));
+    if (f < 1 || l > pagine)
+        return rifiuta(QStringLiteral("Intervallo non valido: il documento ha le pagine da 1 a %1.").arg(pagine));
+    return std::make_pair(f, l);
+}
+
+void frmStampa::StampaIntervallo()
+{
+    if (!m_cls)
+        return;
+    const int pagine = m_cls->PagineTotAnteprima();
+    const QString domanda = QStringLiteral("N* Pagine = %1\n\nSpecificare l'intervallo di pagine da stampare, Separato "
+                                           "dal simbolo - .\nES. specificare 1-10 per stampare le pagine da 1 a 10")
+                                .arg(pagine);
+    const QString proposta = QStringLiteral("1-%1").arg(pagine);
+    for (;;) {
+        const QString risposta = Prompts::instance().inputBox(domanda, QStringLiteral("Stampa Intervallo"), proposta);
+        if (risposta.trimmed().isEmpty())
+            return;
+        QString errore;
+        if (const auto intervallo = LeggiIntervallo(risposta, pagine, &errore)) {
+            StampaTutto(intervallo->first, intervallo->second);
+            return;
+        }
+        Beep();
+        MsgBox(errore, Pulsanti::Ok, Icona::Attenzione, QStringLiteral("Stampa Intervallo"));
+    }
+}
+
+// ---------------------------------------------------------------- printer choice
+
+void frmStampa::MemImpParamPrinter(bool memorizza)
+{
+    QPrinter &s = InterfacciaFinestra(*m_cls).Stampante();
+    ParametriStampante &p = m_parametriStampante;
+    if (memorizza) {
+        p.orientamento = s.pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
+        p.formato = int(CodiceDaPagina(s.pageLayout().pageSize().id()));
+        p.copie = s.copyCount();
+        const int dpi = s.resolution();
+        p.qualita = dpi >= 1200 ? -4 : dpi >= 600 ? -3 : dpi >= 300 ? -2 : -1;
+        p.colore = s.colorMode() == QPrinter::GrayScale ? 1 : 2;
+        return;
+    }
+    s.setPageOrientation(p.orientamento == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+    if (p.copie > 0)
+        s.setCopyCount(p.copie);
+    if (p.qualita >= -4 && p.qualita <= -1 && !InterfacciaFinestra(*m_cls).LavoroStampaAperto())
+        m_cls->PrintQuality(QualitàDiStampa(p.qualita));
+    if (p.colore == 1 || p.colore == 2)
+        s.setColorMode(p.colore == 1 ? QPrinter::GrayScale : QPrinter::Color);
+    ImpostaPaperSize(p.formato);
+}
+
+void frmStampa::ImpostaPaperSize(int codice)
+{
+    QPrinter &s = InterfacciaFinestra(*m_cls).Stampante();
+    const std::optional<QPageSize::PageSizeId> id = PaginaDaCodice(short(codice));
+    // A user size has no code of its own: the printer keeps the one it has.
+    if (codice == int(Dimensioni_Foglio::User))
+        return;
+    if (!id || !s.setPageSize(QPageSize(*id)))
+        MsgBox(QStringLiteral("Impossibile impostare il formato di carta codice %1 su %2")
+                   .arg(codice)
+                   .arg(InterfacciaFinestra(*m_cls).NomeStampante()),
+               Pulsanti::Ok, Icona::Attenzione, windowTitle());
+}
+
+void frmStampa::SelezionaPrinter()
+{
+    if (!m_cls)
+        return;
+    MemImpParamPrinter(true);
+    const QString nome = CmbPrinter->currentText();
+    if (!nome.isEmpty() && QPrinterInfo::availablePrinterNames().contains(nome)) {
+        QPrinter &s = InterfacciaFinestra(*m_cls).Stampante();
+        s.setOutputFormat(QPrinter::NativeFormat);
+        s.setPrinterName(nome);
+    }
+    MemImpParamPrinter(false);
+    ReimpostaPrinter();
+}
+
+void frmStampa::ReimpostaPrinter()
+{
+    m_caricamentoZoom = true;
+    SelezionaZoom(m_zoomSalvato > 0 ? m_zoomSalvato : 100);
+    m_caricamentoZoom = false;
+    ImpostaPosBasePicPrinter();
+    GestioneLimitiScroll();
+    VisualizzaPagina();
+    RiposizionaModuli();
+}
+
+void frmStampa::GestImpostaPrinter()
+{
+    if (m_cls && m_impostaStampante && m_impostaStampante(this))
+        SelezionaPrinter();
+}
+
+void frmStampa::CambioPercText(const QString &testo)
+{
+    if (testo.contains(QLatin1Char('.'))) {
+        Text8->setText(QString(testo).replace(QLatin1Char('.'), QLatin1Char(',')));
+        return; // the change above comes back here
+    }
+    if (m_cls && Regionale::IsNumeric(testo))
+        m_cls->PercText(float(Regionale::ToNumber(testo).value_or(1.0)));
+}
