@@ -1,3 +1,5 @@
+// Applying the style dialogs to command strings: the defaults, the command a dialog inserts
+// and the changes it makes to the selected objects, free of widgets.
 #include "ApplicaDialoghi.h"
 #include "ApplicaSuperficie.h"
 
