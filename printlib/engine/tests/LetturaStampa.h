@@ -8,6 +8,7 @@
 #include "clsModStampaImpl.h"
 
 #include "platform/Prompts.h"
+#include "platform/tests/LetturaPdf.h"
 
 #include <gtest/gtest.h>
 
@@ -31,22 +32,8 @@ namespace lettura {
 inline constexpr double PxPerMm96 = 96.0 / 25.4;
 inline constexpr double PtPerMm = 72.0 / 25.4;
 
-inline QString Esegui(const QString &programma, const QStringList &argomenti)
-{
-    QProcess p;
-    p.start(programma, argomenti);
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-// Number of pages of a PDF file (pdfinfo); -1 when it cannot be read.
-inline int PagineDelPdf(const QString &file)
-{
-    const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(Esegui(QStringLiteral("pdfinfo"), {file}));
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
+using LetturaPdf::Esegui;
+using LetturaPdf::PagineDelPdf;
 
 struct Parola
 {
