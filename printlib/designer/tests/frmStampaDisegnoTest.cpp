@@ -57,18 +57,14 @@ void ClicPulsante(frmStampa &f, const QString &barra, const QString &chiave)
     QTest::mouseClick(w, Qt::LeftButton);
 }
 
-class Disegnatore : public testing::Test
+class Disegnatore : public ProvaFinestraStampa
 {
 protected:
-    void SetUp() override { Prompts::setInstance(&prompts); }
     void TearDown() override
     {
-        if (win) {
-            cls.dati().finestra = nullptr;
-            win.reset();
-        }
+        ChiudiFinestra();
         RegistraFinestraAnteprima({});
-        Prompts::setInstance(nullptr);
+        ProvaFinestraStampa::TearDown();
     }
     void Apri(const QString &tipoDocumento = QStringLiteral("Modello Fattura"))
     {
@@ -79,11 +75,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(ApriFinestraStampa(cls, win));
         pic = win->findChild<QWidget *>(QStringLiteral("PicPrinter"));
     }
-
-    ScriptedPrompts prompts;
-    clsModStampa cls;
-    std::unique_ptr<frmStampa> win;
-    QWidget *pic = nullptr;
 };
 
 TEST_F(Disegnatore, AvviaCreaModuliApreLaFinestraEUnaLineaSiDisegnaColMouse)

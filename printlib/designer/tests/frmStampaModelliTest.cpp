@@ -37,18 +37,9 @@ QStringList Comandi(clsModStampa &cls, int pagina)
     return r;
 }
 
-class Modelli : public testing::Test
+class Modelli : public ProvaFinestraStampa
 {
 protected:
-    void SetUp() override { Prompts::setInstance(&prompts); }
-    void TearDown() override
-    {
-        if (win) {
-            cls.dati().finestra = nullptr;
-            win.reset();
-        }
-        Prompts::setInstance(nullptr);
-    }
     void Apri(const QString &tipoDocumento = QStringLiteral("Modello Fattura"), int pagine = 1)
     {
         cls.Anteprima(true);
@@ -78,11 +69,6 @@ protected:
         l->setCurrentItem(trovati.first());
         win->ListObjModel_DblClick();
     }
-
-    ScriptedPrompts prompts;
-    clsModStampa cls;
-    std::unique_ptr<frmStampa> win;
-    QWidget *pic = nullptr;
 };
 
 TEST_F(Modelli, CampoDallaListaInseritoNelPuntoCliccatoConICampiRegistrati)

@@ -138,18 +138,9 @@ QString Chiave(const QString &specifica, const char *chiave)
     return clsEstrai_Valore(QStringLiteral("|%1=").arg(QString::fromUtf8(chiave)), specifica);
 }
 
-class Proprieta : public testing::Test
+class Proprieta : public ProvaFinestraStampa
 {
 protected:
-    void SetUp() override { Prompts::setInstance(&prompts); }
-    void TearDown() override
-    {
-        if (win) {
-            cls.dati().finestra = nullptr;
-            win.reset();
-        }
-        Prompts::setInstance(nullptr);
-    }
     // A one-page template with the model types a host registers (index 0 of a field list is
     // not used).
     void Apri()
@@ -190,11 +181,6 @@ protected:
         ASSERT_NE(w, nullptr) << chiave.toStdString();
         QTest::mouseClick(w, Qt::LeftButton);
     }
-
-    ScriptedPrompts prompts;
-    clsModStampa cls;
-    std::unique_ptr<frmStampa> win;
-    QWidget *pic = nullptr;
 };
 
 // "Proprietà Oggetto" from its button: a crossing window over one object, then over two of
