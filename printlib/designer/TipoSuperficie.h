@@ -86,6 +86,7 @@ private:
     void RilasciaMotivoCorrente();
     void DisegnaAnteprima(QPainter &p) const;
     int RigaSelezionata() const;
+    int RigaDaModificare();
 
     clsModStampa &m_cls;
     DialogoAperto m_aperto;

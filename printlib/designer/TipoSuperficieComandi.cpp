@@ -99,15 +99,23 @@ void TipoSuperficie::Command6_Click()
     anteprimasuperficie();
 }
 
-void TipoSuperficie::Command3_Click()
+// The selected row; with none, a beep, "Modifica" and "Elimina" greyed out, and -1.
+int TipoSuperficie::RigaDaModificare()
 {
     const int k = RigaSelezionata();
     if (k < 0) {
         Beep();
         Command3->setEnabled(false);
         Command7->setEnabled(false);
-        return;
     }
+    return k;
+}
+
+void TipoSuperficie::Command3_Click()
+{
+    const int k = RigaDaModificare();
+    if (k < 0)
+        return;
     const ModoSuperficie m = ModoDiSuperficie(m_modo);
     RichiestaVertice r;
     r.pulsante = QStringLiteral("Registra Modifica");
@@ -141,13 +149,9 @@ void TipoSuperficie::Command3_Click()
 
 void TipoSuperficie::Command7_Click()
 {
-    const int k = RigaSelezionata();
-    if (k < 0) {
-        Beep();
-        Command3->setEnabled(false);
-        Command7->setEnabled(false);
+    const int k = RigaDaModificare();
+    if (k < 0)
         return;
-    }
     RichiestaVertice r;
     r.titolo = QStringLiteral("Coordinate Vertici Rettangolo");
     r.elenco = ElencoVertici::Vertici;

@@ -12,6 +12,7 @@
 
 #include "platform/Prompts.h"
 #include "platform/SettingsStore.h"
+#include "platform/tests/LetturaPdf.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -30,21 +31,8 @@
 
 #include <cmath>
 
-inline QString Esegui(const QString &programma, const QStringList &argomenti)
-{
-    QProcess p;
-    p.start(programma, argomenti);
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-inline int PagineDelPdf(const QString &file)
-{
-    const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(Esegui(QStringLiteral("pdfinfo"), {file}));
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
+using LetturaPdf::Esegui;
+using LetturaPdf::PagineDelPdf;
 
 inline QString TestoDellaPagina(const QString &file, int pagina)
 {

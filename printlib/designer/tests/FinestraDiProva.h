@@ -1,6 +1,7 @@
 #pragma once
 // A preview window that is not there: the dialogs' tests put it in the class so that an OK
-// can ask for the page on show (always page 1) and its redraws can be counted.
+// can ask for the page on show (always page 1) and its redraws can be counted; a document
+// of one empty page on it, and the fixture of the style dialogs.
 
 #include "ControlliDialogo.h"
 #include "FinestraAnteprima.h"
@@ -26,6 +27,15 @@ public:
     int ridisegni = 0;
 };
 
+// A document being recorded for the preview with one empty page, shown by `finestra`.
+inline void PaginaVuotaInAnteprima(clsModStampa &cls, FinestraAnteprima &finestra)
+{
+    cls.Anteprima(true);
+    cls.dati().pagine = std::make_unique<QList<std::shared_ptr<ClsPagina>>>();
+    cls.dati().pagine->append(std::make_shared<ClsPagina>());
+    cls.dati().finestra = &finestra;
+}
+
 // A style dialog's test: one empty page on an A4 portrait sheet held by the class, the
 // stand-in window above, scripted prompts, and the font and colour choosers put back.
 class DialogoDiProva : public testing::Test
@@ -36,12 +46,9 @@ protected:
         Prompts::setInstance(&prompts);
         cls.dati().stampante.setPageSize(QPageSize(QPageSize::A4));
         cls.dati().stampante.setPageOrientation(QPageLayout::Portrait);
-        cls.Anteprima(true);
         if (!tipoDocumento.isEmpty())
             cls.TipoDocumento(tipoDocumento);
-        cls.dati().pagine = std::make_unique<QList<std::shared_ptr<ClsPagina>>>();
-        cls.dati().pagine->append(std::make_shared<ClsPagina>());
-        cls.dati().finestra = &finestra;
+        PaginaVuotaInAnteprima(cls, finestra);
         ImpostaSceltaCarattere({});
         ImpostaSceltaColore({});
     }

@@ -1,10 +1,13 @@
 #pragma once
 // The preview window opened on a test's document as ending the document opens it, but
-// without waiting for it to close: built, shown at the test screen size and exposed.
+// without waiting for it to close: built, shown at the test screen size and exposed; and a
+// fixture that closes it after the test.
 
 #include "clsModStampa.h"
 #include "clsModStampaImpl.h"
 #include "frmStampa.h"
+
+#include "platform/Prompts.h"
 
 #include <QTest>
 
@@ -39,3 +42,28 @@ inline void ApriFinestraStampa(clsModStampa &cls, std::unique_ptr<frmStampa> &wi
     win = CreaFinestraStampa(cls);
     MostraFinestraStampa(*win);
 }
+
+// A window test on `cls`: scripted message boxes, and the window `win` (with its drawing
+// surface `pic`) closed at the end when the test opened it.
+class ProvaFinestraStampa : public testing::Test
+{
+protected:
+    void SetUp() override { Prompts::setInstance(&prompts); }
+    void TearDown() override
+    {
+        ChiudiFinestra();
+        Prompts::setInstance(nullptr);
+    }
+    void ChiudiFinestra()
+    {
+        if (win) {
+            cls.dati().finestra = nullptr;
+            win.reset();
+        }
+    }
+
+    ScriptedPrompts prompts;
+    clsModStampa cls;
+    std::unique_ptr<frmStampa> win;
+    QWidget *pic = nullptr;
+};

@@ -1,6 +1,7 @@
 // The properties verb, headless: which dialogs open for the selected objects of a page, in
 // which order, how they are filled ("Vari" where objects differ) and what OK changes.
 #include "FinestraDiProva.h"
+#include "Risponditore.h"
 #include "ApplicaDialoghi.h"
 #include "EstraiValore.h"
 #include "FinestraAnteprima.h"
@@ -37,36 +38,7 @@ namespace {
 
 using FinestraSenzaFinestra = FinestraDiProva;
 
-using Azione = std::function<void(QDialog &)>;
-
-// Answers the modal dialogs as they open, one action each in turn; records their captions.
-// A dialog with no action left is cancelled.
-class Risponditore
-{
-public:
-    explicit Risponditore(QList<Azione> azioni) : m_azioni(std::move(azioni))
-    {
-        m_timer.setInterval(5);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-            // A dialog may open at the address of the one before: mark the one answered.
-            if (!d || !d->isVisible() || d->property("risposto").toBool())
-                return;
-            d->setProperty("risposto", true);
-            titoli.append(d->windowTitle());
-            if (const Azione a = m_azioni.isEmpty() ? Azione() : m_azioni.takeFirst())
-                a(*d);
-            if (d->isVisible())
-                d->reject();
-        });
-        m_timer.start();
-    }
-    QStringList titoli;
-
-private:
-    QList<Azione> m_azioni;
-    QTimer m_timer;
-};
+using Azione = Risponditore::Azione;
 
 template <class T> Azione Su(std::function<void(T &)> f)
 {
@@ -102,10 +74,7 @@ protected:
     void SetUp() override
     {
         Prompts::setInstance(&prompts);
-        cls.Anteprima(true);
-        cls.dati().pagine = std::make_unique<QList<std::shared_ptr<ClsPagina>>>();
-        cls.dati().pagine->append(std::make_shared<ClsPagina>());
-        cls.dati().finestra = &finestra;
+        PaginaVuotaInAnteprima(cls, finestra);
         cls.dati().Stili() = StiliPredefiniti{};
     }
     void TearDown() override
@@ -233,7 +202,7 @@ TEST_F(ProprietaSelezionati, ITipiSiApronoInOrdineUnaVoltaCiascuno)
         [&](clsModStampa &, const QString &tipo, const QStringList &ss, const QString &titolo, QWidget *) {
             linee.append(tipo + QLatin1Char(' ') + QString::number(ss.size()) + ' ' + titolo);
         });
-    Risponditore r2({});
+    Risponditore r2;
     EXPECT_EQ(ApriProprietaSelezionati(cls, 1), 4);
     EXPECT_EQ(linee,
               (QStringList{QStringLiteral("Arco 2 Proprietà Archi Selezionati"),

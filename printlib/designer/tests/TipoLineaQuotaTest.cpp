@@ -48,10 +48,7 @@ protected:
     {
         Prompts::setInstance(&prompts);
         cls.dati().stampante.setPageSize(QPageSize(QPageSize::A4));
-        cls.Anteprima(true);
-        cls.dati().pagine = std::make_unique<QList<std::shared_ptr<ClsPagina>>>();
-        cls.dati().pagine->append(std::make_shared<ClsPagina>());
-        cls.dati().finestra = &finestra;
+        PaginaVuotaInAnteprima(cls, finestra);
         ImpostaSceltaCarattere({});
         ImpostaSceltaColore([](QWidget *, qint32) { return std::optional<qint32>(255); });
         // The vertex editor answers from a list of points.

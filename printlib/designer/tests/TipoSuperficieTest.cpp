@@ -77,10 +77,7 @@ protected:
     void SetUp() override
     {
         Prompts::setInstance(&prompts);
-        cls.Anteprima(true);
-        cls.dati().pagine = std::make_unique<QList<std::shared_ptr<ClsPagina>>>();
-        cls.dati().pagine->append(std::make_shared<ClsPagina>());
-        cls.dati().finestra = &finestra;
+        PaginaVuotaInAnteprima(cls, finestra);
         cls.dati().Stili() = StiliPredefiniti{};
         ImpostaSceltaColore({});
     }

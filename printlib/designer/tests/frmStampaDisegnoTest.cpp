@@ -11,6 +11,7 @@
 #include "frmStampa.h"
 
 #include "platform/Prompts.h"
+#include "platform/tests/AlDialogo.h"
 
 #include <QApplication>
 #include <QImage>
@@ -56,18 +57,14 @@ void ClicPulsante(frmStampa &f, const QString &barra, const QString &chiave)
     QTest::mouseClick(w, Qt::LeftButton);
 }
 
-class Disegnatore : public testing::Test
+class Disegnatore : public ProvaFinestraStampa
 {
 protected:
-    void SetUp() override { Prompts::setInstance(&prompts); }
     void TearDown() override
     {
-        if (win) {
-            cls.dati().finestra = nullptr;
-            win.reset();
-        }
+        ChiudiFinestra();
         RegistraFinestraAnteprima({});
-        Prompts::setInstance(nullptr);
+        ProvaFinestraStampa::TearDown();
     }
     void Apri(const QString &tipoDocumento = QStringLiteral("Modello Fattura"))
     {
@@ -78,11 +75,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(ApriFinestraStampa(cls, win));
         pic = win->findChild<QWidget *>(QStringLiteral("PicPrinter"));
     }
-
-    ScriptedPrompts prompts;
-    clsModStampa cls;
-    std::unique_ptr<frmStampa> win;
-    QWidget *pic = nullptr;
 };
 
 TEST_F(Disegnatore, AvviaCreaModuliApreLaFinestraEUnaLineaSiDisegnaColMouse)
@@ -286,32 +278,6 @@ TEST_F(Disegnatore, SelezioneAFinestraESpostamentoColMouse)
     for (const ClsComandi &c : cls.dati().Pagina(1).Comandi)
         EXPECT_TRUE(c.StatoComando.isEmpty()); // the selection is cleared after the verb
 }
-
-// A dialog of type D answered once it shows inside a click: `f` fills it and presses OK.
-template <class D> class AlDialogo
-{
-public:
-    explicit AlDialogo(std::function<void(D &)> f) : m_f(std::move(f))
-    {
-        QObject::connect(&m_t, &QTimer::timeout, [this] {
-            for (QWidget *w : QApplication::topLevelWidgets())
-                if (auto *d = qobject_cast<D *>(w); d && d->isVisible()) {
-                    m_t.stop();
-                    titolo = d->windowTitle();
-                    m_f(*d);
-                    if (d->isVisible())
-                        d->reject();
-                    return;
-                }
-        });
-        m_t.start(10);
-    }
-    QString titolo;
-
-private:
-    std::function<void(D &)> m_f;
-    QTimer m_t;
-};
 
 // "Immagine" from the drawing tool bar: the first click opens "Inserisci Immagine" at that
 // point, and its OK adds the picture; a text box of an editable form, started from the

@@ -9,6 +9,7 @@
 #include "clsModStampaImpl.h"
 
 #include "platform/Prompts.h"
+#include "platform/tests/AlDialogo.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,47 +37,9 @@ QStringList Comandi(clsModStampa &cls, int pagina)
     return r;
 }
 
-// Answers the first visible dialog of type D once it shows (the opener waits inside exec).
-template <class D> class Risponditore
-{
-public:
-    explicit Risponditore(std::function<void(D &)> f) : m_f(std::move(f))
-    {
-        QObject::connect(&m_t, &QTimer::timeout, [this] {
-            for (QWidget *w : QApplication::topLevelWidgets())
-                if (auto *d = qobject_cast<D *>(w); d && d->isVisible()) {
-                    m_t.stop();
-                    ++aperti;
-                    m_f(*d);
-                    if (d->isVisible()) { // OK refused: close it so the test goes on
-                        ++rifiutati;
-                        d->reject();
-                    }
-                    return;
-                }
-        });
-        m_t.start(10);
-    }
-    int aperti = 0;
-    int rifiutati = 0;
-
-private:
-    std::function<void(D &)> m_f;
-    QTimer m_t;
-};
-
-class Modelli : public testing::Test
+class Modelli : public ProvaFinestraStampa
 {
 protected:
-    void SetUp() override { Prompts::setInstance(&prompts); }
-    void TearDown() override
-    {
-        if (win) {
-            cls.dati().finestra = nullptr;
-            win.reset();
-        }
-        Prompts::setInstance(nullptr);
-    }
     void Apri(const QString &tipoDocumento = QStringLiteral("Modello Fattura"), int pagine = 1)
     {
         cls.Anteprima(true);
@@ -106,11 +69,6 @@ protected:
         l->setCurrentItem(trovati.first());
         win->ListObjModel_DblClick();
     }
-
-    ScriptedPrompts prompts;
-    clsModStampa cls;
-    std::unique_ptr<frmStampa> win;
-    QWidget *pic = nullptr;
 };
 
 TEST_F(Modelli, CampoDallaListaInseritoNelPuntoCliccatoConICampiRegistrati)
@@ -128,7 +86,7 @@ TEST_F(Modelli, CampoDallaListaInseritoNelPuntoCliccatoConICampiRegistrati)
 
     QString titolo, x, y;
     QStringList campi;
-    Risponditore<TipoTesto> r([&](TipoTesto &d) {
+    AlDialogo<TipoTesto> r([&](TipoTesto &d) {
         titolo = d.windowTitle();
         x = d.Text3->text();
         y = d.Text4->text();
@@ -163,7 +121,7 @@ TEST_F(Modelli, ArrayEtichetteUnaVoltaPerPaginaENienteSenzaSelezione)
 {
     Apri();
     win->MostraListaObjModel();
-    Risponditore<TipoTesto> r([&](TipoTesto &d) {
+    AlDialogo<TipoTesto> r([&](TipoTesto &d) {
         // Two by two, 100 mm apart: the point is not used.
         EXPECT_EQ(d.Text3->text(), QStringLiteral("2"));
         EXPECT_EQ(d.Text6->text(), QStringLiteral("100"));
@@ -240,7 +198,7 @@ TEST_F(Modelli, OggettoDisegnoConPosizioneDigitata)
     EXPECT_TRUE(Comandi(cls, 1).isEmpty());
 
     // A typed text goes where the user typed it.
-    Risponditore<TipoTesto> r([](TipoTesto &d) {
+    AlDialogo<TipoTesto> r([](TipoTesto &d) {
         d.Text1->setText(QStringLiteral("Digitato"));
         d.Text3->setText(QStringLiteral("15"));
         d.Text4->setText(QStringLiteral("25,5"));
@@ -260,7 +218,7 @@ TEST_F(Modelli, ModificaDalPannelloSulPrimoDiDueOggettiUguali)
     ASSERT_TRUE(cls.AggiungiClasseComando(QStringLiteral("Cerchio"), cerchio));
     ASSERT_TRUE(cls.AggiungiClasseComando(QStringLiteral("Cerchio"), cerchio));
     QString titolo, raggio;
-    Risponditore<TipoSuperficie> r([&](TipoSuperficie &d) {
+    AlDialogo<TipoSuperficie> r([&](TipoSuperficie &d) {
         titolo = d.windowTitle();
         raggio = d.List1[1]->count() > 1 ? d.List1[1]->item(1)->text() : QString();
         d.Text1->setText(QStringLiteral("3"));
@@ -282,7 +240,7 @@ TEST_F(Modelli, ModificaDalPannelloSulPrimoDiDueOggettiUguali)
         EXPECT_TRUE(c.StatoComando.isEmpty());
 
     // A string that matches no command any more: the dialog opens, OK changes nothing.
-    Risponditore<TipoSuperficie> r2([&](TipoSuperficie &d) {
+    AlDialogo<TipoSuperficie> r2([&](TipoSuperficie &d) {
         d.Text1->setText(QStringLiteral("4"));
         d.Command1->click();
     });
@@ -307,7 +265,7 @@ TEST_F(Modelli, ValoriDigitatiNonValidiNonAggiungonoNulla)
         {"Pro|va", "15", "20"}, // the command separator inside the text
     };
     for (const Caso &c : casi) {
-        Risponditore<TipoTesto> r([&](TipoTesto &d) {
+        AlDialogo<TipoTesto> r([&](TipoTesto &d) {
             d.Text1->setText(QString::fromUtf8(c.testo));
             d.Text3->setText(QString::fromUtf8(c.x));
             d.Text4->setText(QString::fromUtf8(c.y));

@@ -6,6 +6,7 @@
 #include "clsModStampa.h"
 #include "clsModStampaImpl.h"
 #include "FinestraStampaDiProva.h"
+#include "Risponditore.h"
 #include "frmStampa.h"
 
 #include "platform/Prompts.h"
@@ -29,37 +30,6 @@
 #include <functional>
 
 namespace {
-
-// Answers every modal dialog as it shows, in turn: records its caption, runs the next action
-// (none cancels it) and closes it if the action left it open.
-class Risponditore
-{
-public:
-    using Azione = std::function<void(QDialog &)>;
-    explicit Risponditore(QList<Azione> azioni = {}) : m_azioni(std::move(azioni))
-    {
-        QObject::connect(&m_t, &QTimer::timeout, [this] {
-            auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-            if (!d || !d->isVisible() || d->property("risposto").toBool())
-                return;
-            d->setProperty("risposto", true);
-            titoli.append(d->windowTitle());
-            if (const Azione a = m_azioni.isEmpty() ? Azione() : m_azioni.takeFirst())
-                a(*d);
-            if (d->isVisible()) {
-                ++rifiutati;
-                d->reject();
-            }
-        });
-        m_t.start(5);
-    }
-    QStringList titoli;
-    int rifiutati = 0; // dialogs that OK did not close
-
-private:
-    QList<Azione> m_azioni;
-    QTimer m_t;
-};
 
 // Types `testo` into the named box of the dialog and presses OK.
 Risponditore::Azione ScriviEConferma(const QString &casella, const QString &testo)
@@ -138,18 +108,9 @@ QString Chiave(const QString &specifica, const char *chiave)
     return clsEstrai_Valore(QStringLiteral("|%1=").arg(QString::fromUtf8(chiave)), specifica);
 }
 
-class Proprieta : public testing::Test
+class Proprieta : public ProvaFinestraStampa
 {
 protected:
-    void SetUp() override { Prompts::setInstance(&prompts); }
-    void TearDown() override
-    {
-        if (win) {
-            cls.dati().finestra = nullptr;
-            win.reset();
-        }
-        Prompts::setInstance(nullptr);
-    }
     // A one-page template with the model types a host registers (index 0 of a field list is
     // not used).
     void Apri()
@@ -190,11 +151,6 @@ protected:
         ASSERT_NE(w, nullptr) << chiave.toStdString();
         QTest::mouseClick(w, Qt::LeftButton);
     }
-
-    ScriptedPrompts prompts;
-    clsModStampa cls;
-    std::unique_ptr<frmStampa> win;
-    QWidget *pic = nullptr;
 };
 
 // "Proprietà Oggetto" from its button: a crossing window over one object, then over two of

@@ -8,6 +8,7 @@
 #include "clsModStampaImpl.h"
 
 #include "platform/Prompts.h"
+#include "platform/tests/LetturaPdf.h"
 
 #include <gtest/gtest.h>
 
@@ -24,28 +25,15 @@
 
 #include <climits>
 #include <optional>
+#include <utility>
 
 namespace lettura {
 
 inline constexpr double PxPerMm96 = 96.0 / 25.4;
 inline constexpr double PtPerMm = 72.0 / 25.4;
 
-inline QString Esegui(const QString &programma, const QStringList &argomenti)
-{
-    QProcess p;
-    p.start(programma, argomenti);
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-// Number of pages of a PDF file (pdfinfo); -1 when it cannot be read.
-inline int PagineDelPdf(const QString &file)
-{
-    const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(Esegui(QStringLiteral("pdfinfo"), {file}));
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
+using LetturaPdf::Esegui;
+using LetturaPdf::PagineDelPdf;
 
 struct Parola
 {
@@ -177,15 +165,17 @@ private:
     RendererComando m_precedente = nullptr;
 };
 
-// A print object printing to a PDF file in a temporary folder (A4, text scale 1), with
-// scripted message boxes; pages recorded with Registra, drawn with SuBitmap or printed.
-class ProvaStampa : public testing::Test
+// A print object printing to the PDF file `nomePdf` in a temporary folder (A4, text scale 1),
+// with scripted message boxes.
+class StampaSuPdf : public testing::Test
 {
 protected:
+    explicit StampaSuPdf(QString nomePdf) : m_nomePdf(std::move(nomePdf)) {}
+
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        pdf = dir.filePath(QStringLiteral("stampa.pdf"));
+        pdf = dir.filePath(m_nomePdf);
         Prompts::setInstance(&prompts);
         QPrinter &p = cls.dati().stampante;
         p.setOutputFormat(QPrinter::PdfFormat);
@@ -195,6 +185,21 @@ protected:
         cls.fc = 1.0f;
     }
     void TearDown() override { Prompts::setInstance(nullptr); }
+
+    QTemporaryDir dir;
+    QString pdf;
+    ScriptedPrompts prompts;
+    clsModStampa cls;
+
+private:
+    QString m_nomePdf;
+};
+
+// The print object on "stampa.pdf"; pages recorded with Registra, drawn with SuBitmap or printed.
+class ProvaStampa : public StampaSuPdf
+{
+protected:
+    ProvaStampa() : StampaSuPdf(QStringLiteral("stampa.pdf")) {}
 
     // Records pages of (kind, string) commands; a "New Page" kind starts the next page.
     void Registra(const QList<std::pair<QString, QString>> &comandi)
@@ -234,11 +239,6 @@ protected:
         cls.dati().UscitaSuStampante();
         return img;
     }
-
-    QTemporaryDir dir;
-    QString pdf;
-    ScriptedPrompts prompts;
-    clsModStampa cls;
 };
 
 } // namespace lettura

@@ -23,6 +23,7 @@ namespace ProvaRenderForme {
 
 using lettura::Esegui;
 using lettura::PxPerMm96;
+using lettura::StampaSuPdf;
 
 constexpr QRgb Bianco = qRgb(255, 255, 255);
 constexpr QRgb Nero = qRgb(0, 0, 0);
@@ -83,22 +84,10 @@ inline QRectF InMm(const QRect &r)
     return QRectF(r.left() / PxPerMm96, r.top() / PxPerMm96, (r.width()) / PxPerMm96, r.height() / PxPerMm96);
 }
 
-class RenderForme : public testing::Test
+class RenderForme : public StampaSuPdf
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        pdf = dir.filePath(QStringLiteral("forme.pdf"));
-        Prompts::setInstance(&prompts);
-        QPrinter &p = cls.dati().stampante;
-        p.setOutputFormat(QPrinter::PdfFormat);
-        p.setOutputFileName(pdf);
-        cls.PaperSize(Dimensioni_Foglio::a4);
-        cls.GetPrinterOffsets();
-        cls.fc = 1.0f;
-    }
-    void TearDown() override { Prompts::setInstance(nullptr); }
+    RenderForme() : StampaSuPdf(QStringLiteral("forme.pdf")) {}
 
     // One command drawn on a white 100 x 100 mm bitmap at 100 %, through the renderer table.
     QImage Disegna(const QString &tipo, const QString &specifica, bool attivo = true, QImage img = QImage())
@@ -126,11 +115,6 @@ protected:
                 base});
         return QImage(base + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
     }
-
-    QTemporaryDir dir;
-    QString pdf;
-    ScriptedPrompts prompts;
-    clsModStampa cls;
 };
 
 } // namespace ProvaRenderForme

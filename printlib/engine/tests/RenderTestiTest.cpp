@@ -30,22 +30,10 @@ QString Testo(const QString &t, double x, double y, const QString &altro = QStri
         .arg(t, QString::number(x).replace('.', ','), QString::number(y).replace('.', ','), altro);
 }
 
-class RenderTesti : public testing::Test
+class RenderTesti : public StampaSuPdf
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        pdf = dir.filePath(QStringLiteral("testi.pdf"));
-        Prompts::setInstance(&prompts);
-        QPrinter &p = cls.dati().stampante;
-        p.setOutputFormat(QPrinter::PdfFormat);
-        p.setOutputFileName(pdf);
-        cls.PaperSize(Dimensioni_Foglio::a4);
-        cls.GetPrinterOffsets();
-        cls.fc = 1.0f;
-    }
-    void TearDown() override { Prompts::setInstance(nullptr); }
+    RenderTesti() : StampaSuPdf(QStringLiteral("testi.pdf")) {}
 
     // Records one page of (kind, string) commands.
     void Registra(const QList<std::pair<QString, QString>> &comandi)
@@ -77,11 +65,6 @@ protected:
                 base});
         return QImage(base + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
     }
-
-    QTemporaryDir dir;
-    QString pdf;
-    ScriptedPrompts prompts;
-    clsModStampa cls;
 };
 
 TEST_F(RenderTesti, OgniTipoDiTestoNelPdfAlSuoPosto)

@@ -10,6 +10,7 @@
 #include "frmStampa.h"
 
 #include "platform/Prompts.h"
+#include "platform/tests/AlDialogo.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,35 +29,6 @@
 #include <functional>
 
 namespace {
-
-// The first visible dialog of type D, answered once it shows inside a click.
-template <class D> class AlDialogo
-{
-public:
-    explicit AlDialogo(std::function<void(D &)> f) : m_f(std::move(f))
-    {
-        QObject::connect(&m_t, &QTimer::timeout, [this] {
-            for (QWidget *w : QApplication::topLevelWidgets())
-                if (auto *d = qobject_cast<D *>(w); d && d->isVisible()) {
-                    m_t.stop();
-                    titolo = d->windowTitle();
-                    m_f(*d);
-                    if (d->isVisible()) {
-                        rifiutato = true;
-                        d->reject();
-                    }
-                    return;
-                }
-        });
-        m_t.start(10);
-    }
-    QString titolo;
-    bool rifiutato = false;
-
-private:
-    std::function<void(D &)> m_f;
-    QTimer m_t;
-};
 
 QStringList Voci(const QComboBox *c)
 {
@@ -136,7 +108,7 @@ TEST_F(TipiOspite, CodiceABarreEDataStampaSiPosanoConICampiRegistrati)
     Scegli(QStringLiteral("Codice a Barre"));
     Clic(30, 40);
     EXPECT_EQ(barre.titolo, QStringLiteral("Inserisci Codice a Barre"));
-    EXPECT_FALSE(barre.rifiutato) << prompts.ultimoTesto().toStdString();
+    EXPECT_EQ(barre.rifiutati, 0) << prompts.ultimoTesto().toStdString();
     EXPECT_EQ(campi, (QStringList{QStringLiteral("CodiceArticolo"), QStringLiteral("NumeroDocumento")}));
     ASSERT_EQ(Comandi().size(), 1);
     EXPECT_EQ(Comandi().at(0).NomeComando, QStringLiteral("Codice a Barre"));
@@ -154,7 +126,7 @@ TEST_F(TipiOspite, CodiceABarreEDataStampaSiPosanoConICampiRegistrati)
     Scegli(QStringLiteral("Data Stampa"));
     Clic(30, 80);
     EXPECT_EQ(data.titolo, QStringLiteral("Inserisci Data Stampa"));
-    EXPECT_FALSE(data.rifiutato) << prompts.ultimoTesto().toStdString();
+    EXPECT_EQ(data.rifiutati, 0) << prompts.ultimoTesto().toStdString();
     EXPECT_EQ(formati, (QStringList{QStringLiteral("dd/mm/yyyy"), QStringLiteral("d mmmm yyyy")}));
     ASSERT_EQ(Comandi().size(), 2);
     EXPECT_EQ(Comandi().at(1).NomeComando, QStringLiteral("Data Stampa"));

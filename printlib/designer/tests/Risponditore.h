@@ -1,0 +1,46 @@
+#pragma once
+// Answering the modal dialogs a test's action opens, one after the other, from inside their
+// modal loops.
+
+#include <QApplication>
+#include <QDialog>
+#include <QList>
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+#include <QVariant>
+
+#include <functional>
+#include <utility>
+
+// Answers every modal dialog as it shows, in turn: records its caption, runs the next action
+// (none cancels it) and closes it if the action left it open.
+class Risponditore
+{
+public:
+    using Azione = std::function<void(QDialog &)>;
+    explicit Risponditore(QList<Azione> azioni = {}) : m_azioni(std::move(azioni))
+    {
+        QObject::connect(&m_t, &QTimer::timeout, [this] {
+            auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            // A dialog may open at the address of the one before: mark the one answered.
+            if (!d || !d->isVisible() || d->property("risposto").toBool())
+                return;
+            d->setProperty("risposto", true);
+            titoli.append(d->windowTitle());
+            if (const Azione a = m_azioni.isEmpty() ? Azione() : m_azioni.takeFirst())
+                a(*d);
+            if (d->isVisible()) {
+                ++rifiutati;
+                d->reject();
+            }
+        });
+        m_t.start(5);
+    }
+    QStringList titoli;
+    int rifiutati = 0; // dialogs that OK did not close
+
+private:
+    QList<Azione> m_azioni;
+    QTimer m_t;
+};
