@@ -20,41 +20,7 @@ using namespace ProvaFileAnalisi;
 
 namespace {
 
-// A device holding `dati` that fails once `limite` bytes have gone through it.
-class DispositivoGuasto : public QIODevice
-{
-public:
-    DispositivoGuasto(qint64 limite, QByteArray dati = {}) : m_limite(limite), m_dati(std::move(dati)) {}
-
-protected:
-    qint64 readData(char *data, qint64 max) override
-    {
-        const qint64 n = qMin(max, qMin<qint64>(m_limite, m_dati.size()) - m_pos);
-        if (n <= 0) {
-            setErrorString(QStringLiteral("guasto del disco simulato"));
-            return -1;
-        }
-        std::memcpy(data, m_dati.constData() + m_pos, n);
-        m_pos += n;
-        return n;
-    }
-    qint64 writeData(const char *, qint64 len) override
-    {
-        const qint64 n = qMin(len, m_limite - m_scritti);
-        if (n <= 0) {
-            setErrorString(QStringLiteral("guasto del disco simulato"));
-            return -1;
-        }
-        m_scritti += n;
-        return n;
-    }
-
-private:
-    qint64 m_limite;
-    QByteArray m_dati;
-    qint64 m_pos = 0;
-    qint64 m_scritti = 0;
-};
+using TestSupport::DispositivoGuasto;
 
 TEST(FileAnalisi, WritesTheHandMadeFilesByteForByte)
 {
