@@ -157,10 +157,8 @@ TEST(FileAnalisi, DamagedFilesAreRefusedNamingTheRecord)
 {
     const QByteArray buono = Scrivi(DatiDaSalvare(BoxRiga12(), RecordRiga12()));
     const QByteArray libero = Scrivi(DatiDaSalvare(BoxRiga19(), RecordRiga19()));
-    auto con = [](QByteArray f, int rec, int da, quint16 v) {
-        f[(rec - 1) * Record + da] = char(v & 0xFF);
-        f[(rec - 1) * Record + da + 1] = char(v >> 8);
-        return f;
+    auto con = [](const QByteArray &f, int rec, int da, quint16 v) {
+        return TestSupport::ConIntero16(f, rec, da, v, Record);
     };
     const struct
     {

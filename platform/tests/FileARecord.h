@@ -41,6 +41,14 @@ inline QByteArray RecordDi(const QByteArray &file, int rec, int record)
     return file.mid((rec - 1) * record, record);
 }
 
+// `file` with the 16-bit little-endian `valore` at byte `da` of record `rec` (from 1).
+inline QByteArray ConIntero16(QByteArray file, int rec, int da, quint16 valore, int record)
+{
+    file[(rec - 1) * record + da] = char(valore & 0xFF);
+    file[(rec - 1) * record + da + 1] = char(valore >> 8);
+    return file;
+}
+
 // A device holding `dati` that fails once `limite` bytes have gone through it; `scritti` keeps
 // what was written before the failure.
 class DispositivoGuasto : public QIODevice
