@@ -340,9 +340,21 @@ void Vincolo::Command1_Click()
 {
     ModOrvantoSL &p = Prog;
     bool registrato = true;
-    // A value too large to hold (an overflowing exponent) is refused like a value not above 0.
-    auto valido = [](double v) { return v > 0 && std::isfinite(v); };
-    auto nelCampo = [](double v) { return v >= DivisoreMinimo && v <= Assente; };
+    // The divisor typed in `testo`, or nothing after telling the user why it is refused. A value
+    // too large to hold (an overflowing exponent) is refused like a value not above 0.
+    auto divisore = [this](const QString &testo, const QString &nonValido,
+                           const QString &fuoriCampo) -> std::optional<double> {
+        const double v = LeggiNumeroIniziale(testo);
+        if (!(v > 0 && std::isfinite(v))) {
+            rifiuta(nonValido);
+            return std::nullopt;
+        }
+        if (!(v >= DivisoreMinimo && v <= Assente)) {
+            rifiuta(fuoriCampo);
+            return std::nullopt;
+        }
+        return v;
+    };
     if (Option1->isChecked()) {
         p.TipoVincolo = ValoreInt16(1);
         p.DivMomentoEstremi = ValoreInt16(0);
@@ -352,42 +364,25 @@ void Vincolo::Command1_Click()
         p.DivMomentoEstremi = ValoreInt16(12);
         p.DivMomentoMezzeria = ValoreInt16(24);
     } else if (Option3->isChecked()) {
-        const double x = LeggiNumeroIniziale(Text4->text());
-        if (!valido(x)) {
-            rifiuta(kMessaggioMe);
+        const std::optional<double> me = divisore(Text4->text(), kMessaggioMe, kIntervalloMe);
+        if (!me)
             return;
-        }
-        if (!nelCampo(x)) {
-            rifiuta(kIntervalloMe);
-            return;
-        }
+        const double x = *me;
         p.TipoVincolo = ValoreInt16(3);
         p.DivMomentoEstremi = ValoreDouble(x);
         p.DivMomentoMezzeria = ValoreDouble(x != 8 ? std::abs(8 * x / (x - 8)) : Assente);
     } else if (Option4->isChecked()) {
         if (Text6->text() == QLatin1String("*"))
             Text6->setText(QStringLiteral("1E+50"));
-        const double x = LeggiNumeroIniziale(Text6->text());
-        if (!valido(x)) {
-            rifiuta(kMessaggioMe);
+        const std::optional<double> me = divisore(Text6->text(), kMessaggioMe, kIntervalloMe);
+        if (!me)
             return;
-        }
-        if (!nelCampo(x)) {
-            rifiuta(kIntervalloMe);
+        const std::optional<double> mm = divisore(Text8->text(), kMessaggioMm, kIntervalloMm);
+        if (!mm)
             return;
-        }
-        const double y = LeggiNumeroIniziale(Text8->text());
-        if (!valido(y)) {
-            rifiuta(kMessaggioMm);
-            return;
-        }
-        if (!nelCampo(y)) {
-            rifiuta(kIntervalloMm);
-            return;
-        }
         p.TipoVincolo = ValoreInt16(4);
-        p.DivMomentoEstremi = ValoreDouble(x);
-        p.DivMomentoMezzeria = ValoreDouble(y);
+        p.DivMomentoEstremi = ValoreDouble(*me);
+        p.DivMomentoMezzeria = ValoreDouble(*mm);
     } else {
         registrato = false;
     }

@@ -188,12 +188,7 @@ TEST(FileProgetto, OtherVersionOrEmptyFileIsRefusedAndRecordUnchanged)
 TEST(FileProgetto, DamagedFileChangesNothing)
 {
     const QByteArray buono = Scrivi(RecordCampione());
-    auto conLunghezza = [&](int rec, int da, quint16 v) {
-        QByteArray f = buono;
-        f[(rec - 1) * Record + da] = char(v & 0xFF);
-        f[(rec - 1) * Record + da + 1] = char(v >> 8);
-        return f;
-    };
+    auto conLunghezza = [&](int rec, int da, quint16 v) { return TestSupport::ConIntero16(buono, rec, da, v, Record); };
     const struct
     {
         const char *caso;

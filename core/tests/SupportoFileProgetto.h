@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+#include "platform/tests/FileARecord.h"
 #include "core/FileProgetto.h"
 #include "core/ModOrvantoSL.h"
 #include "core/Programma.h"
@@ -136,21 +137,7 @@ inline ModOrvantoSL RecordCampione()
 // The whole file described by a .hex listing: listed records start with their bytes.
 inline QByteArray LeggiHex(const QString &nome)
 {
-    QFile f(QStringLiteral(TEST_DATA_DIR "/") + nome);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text)) << nome.toStdString();
-    QByteArray dati(Records * Record, '\0');
-    QTextStream in(&f);
-    while (!in.atEnd()) {
-        const QString riga = in.readLine().trimmed();
-        if (riga.isEmpty() || riga.startsWith(QLatin1Char('#')))
-            continue;
-        const int duepunti = riga.indexOf(QLatin1Char(':'));
-        const int rec = riga.left(duepunti).toInt();
-        const QByteArray byte = QByteArray::fromHex(riga.mid(duepunti + 1).toLatin1());
-        EXPECT_LE(byte.size(), Record) << "record " << rec;
-        std::memcpy(dati.data() + (rec - 1) * Record, byte.constData(), byte.size());
-    }
-    return dati;
+    return TestSupport::LeggiHex(nome, Records, Record);
 }
 
 inline QByteArray Scrivi(const ModOrvantoSL &p, const QString &versione = Versione)
@@ -171,7 +158,7 @@ inline LetturaProgetto Leggi(const QByteArray &dati, ModOrvantoSL &p)
 
 inline QByteArray RecordDi(const QByteArray &file, int rec)
 {
-    return file.mid((rec - 1) * Record, Record);
+    return TestSupport::RecordDi(file, rec, Record);
 }
 
 inline void AttendiUguali(const ModOrvantoSL &a, const ModOrvantoSL &b)
@@ -196,41 +183,6 @@ inline void AttendiUguali(const ModOrvantoSL &a, const ModOrvantoSL &b)
     }
 }
 
-// A device holding `dati` that fails once `limite` bytes have gone through it.
-class DispositivoGuasto : public QIODevice
-{
-public:
-    DispositivoGuasto(qint64 limite, QByteArray dati = {}) : m_limite(limite), m_dati(std::move(dati)) {}
-
-    QByteArray scritti;
-
-protected:
-    qint64 readData(char *data, qint64 max) override
-    {
-        const qint64 n = qMin(max, qMin<qint64>(m_limite, m_dati.size()) - m_pos);
-        if (n <= 0) {
-            setErrorString(QStringLiteral("guasto del disco simulato"));
-            return -1;
-        }
-        std::memcpy(data, m_dati.constData() + m_pos, n);
-        m_pos += n;
-        return n;
-    }
-    qint64 writeData(const char *data, qint64 len) override
-    {
-        const qint64 n = qMin(len, m_limite - scritti.size());
-        if (n <= 0) {
-            setErrorString(QStringLiteral("guasto del disco simulato"));
-            return -1;
-        }
-        scritti.append(data, n);
-        return n;
-    }
-
-private:
-    qint64 m_limite;
-    QByteArray m_dati;
-    qint64 m_pos = 0;
-};
+using TestSupport::DispositivoGuasto;
 
 } // namespace SupportoFileProgetto

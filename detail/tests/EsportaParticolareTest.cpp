@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "SupportoDettaglio.h"
+#include "EsempioProgetto.h"
 #include "core/FileProgetto.h"
 #include "detail/AiutiDisegno.h"
 #include "detail/DisegnoParticolare.h"
@@ -17,14 +18,7 @@
 
 namespace {
 
-ModOrvantoSL esempio()
-{
-    QFile file(QStringLiteral(EXAMPLES_DIR "/solaio-IPE.ORX"));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    ModOrvantoSL p;
-    EXPECT_EQ(LeggiDatiProgetto(file, p, VersioneFileProgetto()).esito, LetturaProgetto::Esito::Letto);
-    return p;
-}
+using TestSupport::EsempioProgetto;
 
 QByteArray esporta(const IngressoParticolare &in, quint32 seme = 1)
 {
@@ -59,7 +53,7 @@ void confrontaConOro(const QByteArray &dati, const QString &caso)
 
 TEST(EsportaParticolare, ExampleProjectGivesTheGoldenFile)
 {
-    const OpzioniPartBord o = OpzioniDaProgetto(esempio());
+    const OpzioniPartBord o = OpzioniDaProgetto(EsempioProgetto());
     // the menu's fill: IPE, flat floor, plaster, legend and waterproofing, hollow bricks
     EXPECT_EQ(o.tipoProfilo, 1);
     EXPECT_EQ(o.tipoMuro, TipoMuro::Forati);
@@ -185,14 +179,14 @@ TEST(EsportaParticolare, EverythingOffGivesSlabBeamsTilesAndCut)
 
 TEST(EsportaParticolare, FailedDeviceIsReported)
 {
-    const IngressoParticolare in = LeggiIngresso(OpzioniDaProgetto(esempio()));
+    const IngressoParticolare in = LeggiIngresso(OpzioniDaProgetto(EsempioProgetto()));
     DispositivoGuasto guasto(500);
     GeneratoreCasuale caso(1);
     QString errore;
     EXPECT_FALSE(creaPartBord_cad(guasto, in, caso, &errore));
     EXPECT_FALSE(errore.isEmpty());
 
-    OpzioniPartBord troppo = OpzioniDaProgetto(esempio());
+    OpzioniPartBord troppo = OpzioniDaProgetto(EsempioProgetto());
     troppo.inclinazione = "-90";
     QBuffer b;
     b.open(QIODevice::WriteOnly);
@@ -205,7 +199,7 @@ TEST(EsportaParticolare, SavingReplacesTheFileOnlyWhenComplete)
 {
     QTemporaryDir dir;
     const QString percorso = dir.filePath(QStringLiteral("Casa.txt"));
-    OpzioniPartBord o = OpzioniDaProgetto(esempio());
+    OpzioniPartBord o = OpzioniDaProgetto(EsempioProgetto());
     GeneratoreCasuale caso(1);
     ASSERT_TRUE(SalvaParticolareCad(percorso, LeggiIngresso(o), caso));
     o.legenda = false;
@@ -221,8 +215,8 @@ TEST(EsportaParticolare, SavingReplacesTheFileOnlyWhenComplete)
     EXPECT_FALSE(SalvaParticolareCad(percorso, LeggiIngresso(o), caso, &errore));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), secondo); // a refused export leaves the old file
-    EXPECT_FALSE(SalvaParticolareCad(dir.filePath("manca/Casa.txt"), LeggiIngresso(OpzioniDaProgetto(esempio())), caso,
-                                     &errore));
+    EXPECT_FALSE(SalvaParticolareCad(dir.filePath("manca/Casa.txt"),
+                                     LeggiIngresso(OpzioniDaProgetto(EsempioProgetto())), caso, &errore));
     EXPECT_FALSE(errore.isEmpty());
 }
 

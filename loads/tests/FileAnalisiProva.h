@@ -5,11 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
-#include <QFile>
-#include <QTextStream>
-#include <cstring>
 
 #include "loads/FileAnalisi.h"
+#include "platform/tests/FileARecord.h"
 
 namespace ProvaFileAnalisi {
 
@@ -19,27 +17,12 @@ inline const QString Versione = QStringLiteral("2018.1");
 // The whole file described by a .hex listing of `records` records.
 inline QByteArray LeggiHex(const QString &nome, int records)
 {
-    QFile f(QStringLiteral(TEST_DATA_DIR "/") + nome);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text)) << nome.toStdString();
-    QByteArray dati(records * Record, '\0');
-    QTextStream in(&f);
-    while (!in.atEnd()) {
-        const QString riga = in.readLine().trimmed();
-        if (riga.isEmpty() || riga.startsWith(QLatin1Char('#')))
-            continue;
-        const int duepunti = riga.indexOf(QLatin1Char(':'));
-        const int rec = riga.left(duepunti).toInt();
-        const QByteArray byte = QByteArray::fromHex(riga.mid(duepunti + 1).toLatin1());
-        EXPECT_LE(byte.size(), Record) << "record " << rec;
-        EXPECT_LE(rec, records);
-        std::memcpy(dati.data() + (rec - 1) * Record, byte.constData(), byte.size());
-    }
-    return dati;
+    return TestSupport::LeggiHex(nome, records, Record);
 }
 
 inline QByteArray RecordDi(const QByteArray &file, int rec)
 {
-    return file.mid((rec - 1) * Record, Record);
+    return TestSupport::RecordDi(file, rec, Record);
 }
 
 // Boxes with every text empty, so a written file holds only what a test sets.

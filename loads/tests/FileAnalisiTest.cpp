@@ -20,41 +20,7 @@ using namespace ProvaFileAnalisi;
 
 namespace {
 
-// A device holding `dati` that fails once `limite` bytes have gone through it.
-class DispositivoGuasto : public QIODevice
-{
-public:
-    DispositivoGuasto(qint64 limite, QByteArray dati = {}) : m_limite(limite), m_dati(std::move(dati)) {}
-
-protected:
-    qint64 readData(char *data, qint64 max) override
-    {
-        const qint64 n = qMin(max, qMin<qint64>(m_limite, m_dati.size()) - m_pos);
-        if (n <= 0) {
-            setErrorString(QStringLiteral("guasto del disco simulato"));
-            return -1;
-        }
-        std::memcpy(data, m_dati.constData() + m_pos, n);
-        m_pos += n;
-        return n;
-    }
-    qint64 writeData(const char *, qint64 len) override
-    {
-        const qint64 n = qMin(len, m_limite - m_scritti);
-        if (n <= 0) {
-            setErrorString(QStringLiteral("guasto del disco simulato"));
-            return -1;
-        }
-        m_scritti += n;
-        return n;
-    }
-
-private:
-    qint64 m_limite;
-    QByteArray m_dati;
-    qint64 m_pos = 0;
-    qint64 m_scritti = 0;
-};
+using TestSupport::DispositivoGuasto;
 
 TEST(FileAnalisi, WritesTheHandMadeFilesByteForByte)
 {
@@ -191,10 +157,8 @@ TEST(FileAnalisi, DamagedFilesAreRefusedNamingTheRecord)
 {
     const QByteArray buono = Scrivi(DatiDaSalvare(BoxRiga12(), RecordRiga12()));
     const QByteArray libero = Scrivi(DatiDaSalvare(BoxRiga19(), RecordRiga19()));
-    auto con = [](QByteArray f, int rec, int da, quint16 v) {
-        f[(rec - 1) * Record + da] = char(v & 0xFF);
-        f[(rec - 1) * Record + da + 1] = char(v >> 8);
-        return f;
+    auto con = [](const QByteArray &f, int rec, int da, quint16 v) {
+        return TestSupport::ConIntero16(f, rec, da, v, Record);
     };
     const struct
     {

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 
 #include "core/FileProgetto.h"
+#include "EsempioProgetto.h"
 #include "platform/RichTextBox.h"
 #include "platform/tests/Oro.h"
 
@@ -16,11 +17,7 @@ namespace ProgettiRelazione {
 
 ModOrvantoSL Esempio()
 {
-    ModOrvantoSL p;
-    QFile f(QStringLiteral(EXAMPLES_DIR "/solaio-IPE.ORX"));
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(LeggiDatiProgetto(f, p, VersioneFileProgetto()).esito, LetturaProgetto::Esito::Letto);
-    return p;
+    return TestSupport::EsempioProgetto();
 }
 
 ModOrvantoSL ConNeveVentoNonVerificato()

@@ -71,6 +71,26 @@ protected:
         scrivi(w.Text2, "2");
     }
 
+    // Types `voci` (each with a box's objectName and a text; a null box is skipped) over a
+    // complete geometry and presses "Registra", which must refuse: one plain message,
+    // `messaggio`, and the text of the box `selezionato` selected.
+    template <class Voci> void registraRifiutato(const Voci &voci, const char *messaggio, const char *selezionato)
+    {
+        cargeom &w = apriFinestra();
+        digitaGeometria(w);
+        for (const auto &v : voci)
+            if (v.box)
+                scrivi(w.findChild<QLineEdit *>(v.box), v.testo);
+
+        EXPECT_FALSE(w.Command1_Click());
+
+        ASSERT_EQ(prompts.messaggi.size(), 1);
+        EXPECT_EQ(prompts.messaggi[0].testo, messaggio);
+        EXPECT_EQ(prompts.messaggi[0].icona, Icona::Nessuna);
+        auto *box = w.findChild<QLineEdit *>(selezionato);
+        EXPECT_EQ(box->selectedText(), box->text());
+    }
+
     FinestreUiDiProva finestre;
     SostituzioneFinestre sostituzione{finestre};
     std::array<bool, NumeroToggle> &toggle = finestre.premuti;

@@ -176,21 +176,10 @@ TEST_F(GeomTest, EachFaultStopsAtItsBoxWithItsMessageAndRecordsNothing)
         Prog.VerificaEseguita = 1;
         const ModOrvantoSL prima = Prog;
         prompts.messaggi.clear();
-        cargeom &w = apriFinestra();
-        digitaGeometria(w);
-        for (const Voce &v : c.voci)
-            if (v.box)
-                scrivi(w.findChild<QLineEdit *>(v.box), v.testo);
-
-        EXPECT_FALSE(w.Command1_Click());
-
-        ASSERT_EQ(prompts.messaggi.size(), 1);
-        EXPECT_EQ(prompts.messaggi[0].testo, c.messaggio);
+        ASSERT_NO_FATAL_FAILURE(registraRifiutato(c.voci, c.messaggio, c.selezionato));
+        cargeom &w = *cargeom::istanza();
         EXPECT_EQ(prompts.messaggi[0].titolo, TitoloProgramma);
         EXPECT_EQ(prompts.messaggi[0].pulsanti, Pulsanti::Ok);
-        EXPECT_EQ(prompts.messaggi[0].icona, Icona::Nessuna);
-        auto *box = w.findChild<QLineEdit *>(c.selezionato);
-        EXPECT_EQ(box->selectedText(), box->text());
         // Nothing of the record is written before every box passed.
         EXPECT_EQ(Prog.LuceSolaio, prima.LuceSolaio);
         EXPECT_EQ(Prog.InclinazioneSolaio, prima.InclinazioneSolaio);
@@ -264,19 +253,8 @@ TEST_F(GeomTest, ValuesOutsideWhatAFloorCanBeAreRefused)
         Prog = ModOrvantoSL{};
         const ModOrvantoSL prima = Prog;
         prompts.messaggi.clear();
-        cargeom &w = apriFinestra();
-        digitaGeometria(w);
-        for (const Voce &v : c.voci)
-            if (v.box)
-                scrivi(w.findChild<QLineEdit *>(v.box), v.testo);
-
-        EXPECT_FALSE(w.Command1_Click());
-
-        ASSERT_EQ(prompts.messaggi.size(), 1);
-        EXPECT_EQ(prompts.messaggi[0].testo, c.messaggio);
-        EXPECT_EQ(prompts.messaggi[0].icona, Icona::Nessuna);
-        auto *box = w.findChild<QLineEdit *>(c.selezionato);
-        EXPECT_EQ(box->selectedText(), box->text());
+        ASSERT_NO_FATAL_FAILURE(registraRifiutato(c.voci, c.messaggio, c.selezionato));
+        cargeom &w = *cargeom::istanza();
         EXPECT_EQ(Prog.LuceSolaio, prima.LuceSolaio);
         EXPECT_EQ(Prog.InterasseProfili, prima.InterasseProfili);
         EXPECT_EQ(Prog.ModuloElastico, prima.ModuloElastico);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "GuidaModale.h"
+#include "ProgrammaAvviato.h"
 #include "StatoProgramma.h"
 #include "TestSupport.h"
 #include "ui/CollegaFinestre.h"
@@ -46,41 +47,9 @@
 
 namespace {
 
-const QString kEsempio = QStringLiteral(EXAMPLES_DIR "/solaio-IPE.ORX");
-
-class FrmMainTest : public TestSupport::StatoProgramma
+class FrmMainTest : public ProgrammaAvviato
 {
 protected:
-    void SetUp() override
-    {
-        StatoProgramma::SetUp();
-        ImpostaCartellaDatiUtente(percorso("dati"));
-        // The project-state window has a position: it does not open at the first activation.
-        SaveSetting(TitoloProgramma, "frmStatoProg", "Top", "600");
-    }
-    void TearDown() override
-    {
-        if (frmMain::isLoaded()) {
-            Prog.ProgettoModificato = 0;
-            frmMain::instance().close();
-            QApplication::processEvents();
-        }
-        ImpostaCartellaDatiUtente(QString());
-        StatoProgramma::TearDown();
-    }
-    frmMain &avvia(const QString &rigaDiComando = QString())
-    {
-        Main({rigaDiComando, 10}); // the start-up screen closes at once
-        frmMain &w = frmMain::instance();
-        w.Timer1_Timer();
-        return w;
-    }
-    static void esegui(frmMain &w, const char *azione)
-    {
-        QAction *a = w.azione(QLatin1String(azione));
-        ASSERT_NE(a, nullptr) << azione;
-        a->trigger();
-    }
     static QString testoVerifica()
     {
         return frmVerifica::isLoaded() ? frmVerifica::istanza()->box()->text() : QString();

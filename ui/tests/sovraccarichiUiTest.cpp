@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include "ProgrammaAvviato.h"
 #include "StatoProgramma.h"
 #include "core/ArchiviLavoro.h"
 #include "core/ModOrvantoSL.h"
@@ -26,41 +27,14 @@
 
 namespace {
 
-const QString kEsempio = QStringLiteral(EXAMPLES_DIR "/solaio-IPE.ORX");
-
-class SovraccarichiUi : public TestSupport::StatoProgramma
+class SovraccarichiUi : public ProgrammaAvviato
 {
 protected:
-    void SetUp() override
-    {
-        StatoProgramma::SetUp();
-        ImpostaCartellaDatiUtente(percorso("dati"));
-        SaveSetting(TitoloProgramma, "frmStatoProg", "Top", "600");
-    }
     void TearDown() override
     {
         if (sovraccarichi *w = sovraccarichi::istanza())
             w->Modificato = 0;
-        if (frmMain::isLoaded()) {
-            Prog.ProgettoModificato = 0;
-            frmMain::instance().close();
-            QApplication::processEvents();
-        }
-        ImpostaCartellaDatiUtente(QString());
-        StatoProgramma::TearDown();
-    }
-    frmMain &avvia(const QString &rigaDiComando)
-    {
-        Main({rigaDiComando, 10}); // the start-up screen closes at once
-        frmMain &w = frmMain::instance();
-        w.Timer1_Timer();
-        return w;
-    }
-    static void esegui(frmMain &w, const char *azione)
-    {
-        QAction *a = w.azione(QLatin1String(azione));
-        ASSERT_NE(a, nullptr) << azione;
-        a->trigger();
+        ProgrammaAvviato::TearDown();
     }
 };
 

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "GuidaModale.h"
+#include "EsempioProgetto.h"
 #include "StatoProgramma.h"
 #include "core/FileProgetto.h"
 #include "detail/AiutiDisegno.h"
@@ -27,6 +28,8 @@
 
 namespace {
 
+using TestSupport::EsempioProgetto;
+
 class PartbordTest : public TestSupport::StatoProgramma
 {
 protected:
@@ -35,15 +38,6 @@ protected:
         partbord::unload();
         qunsetenv("FINTO_CAD_USCITA");
         StatoProgramma::TearDown();
-    }
-
-    static ModOrvantoSL esempio()
-    {
-        QFile file(QStringLiteral(EXAMPLES_DIR "/solaio-IPE.ORX"));
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        ModOrvantoSL p;
-        EXPECT_EQ(LeggiDatiProgetto(file, p, VersioneFileProgetto()).esito, LetturaProgetto::Esito::Letto);
-        return p;
     }
 
     // True when the preview holds nothing but its background.
@@ -60,7 +54,7 @@ protected:
     // folder with a blank in its name and the stand-in's record file.
     QString preparaEsportazione(const QString &progetto)
     {
-        Prog = esempio();
+        Prog = EsempioProgetto();
         Prog.PercorsoProgetto = progetto;
         Prog.DirLavoro = percorso("programma");
         QDir().mkpath(Prog.DirLavoro);
@@ -115,7 +109,7 @@ TEST_F(PartbordTest, ControlsSetFromCodeRunTheirReactions)
 TEST_F(PartbordTest, FilledFromTheExampleProjectDrawsItsDetailOnce)
 {
     partbord &w = partbord::instance();
-    w.imposta(OpzioniDaProgetto(esempio(), w.opzioni()));
+    w.imposta(OpzioniDaProgetto(EsempioProgetto(), w.opzioni()));
     EXPECT_EQ(w.numeroDisegni(), 1);        // every value in place before the wall type draws
     EXPECT_EQ(w.Combo1->currentIndex(), 4); // "Forati"
     EXPECT_EQ(w.Combo2->currentIndex(), 1); // "IPE"
@@ -151,7 +145,7 @@ TEST_F(PartbordTest, FilledFromTheExampleProjectDrawsItsDetailOnce)
 TEST_F(PartbordTest, EveryKindOfInputRedrawsTheWholePreview)
 {
     partbord &w = partbord::instance();
-    OpzioniPartBord o = OpzioniDaProgetto(esempio());
+    OpzioniPartBord o = OpzioniDaProgetto(EsempioProgetto());
     o.tipoMuro = TipoMuro::Mattoni; // no random stones: equal inputs give equal pictures
     o.inclinazione = "10";
     w.imposta(o);
@@ -319,7 +313,7 @@ bool entra(const QLineF &l, const QPolygonF &p)
 // inside the picture.
 TEST_F(PartbordTest, LegendTextsStandClearOfTheDrawing)
 {
-    Prog = esempio();
+    Prog = EsempioProgetto();
     partbord &w = partbord::instance();
     const OpzioniPartBord progetto = OpzioniDaProgetto(Prog, w.opzioni());
     const struct
@@ -369,7 +363,7 @@ TEST_F(PartbordTest, LegendTextsStandClearOfTheDrawing)
 // point its format asks for.
 TEST_F(PartbordTest, PreviewNumbersTakeTheDecimalComma)
 {
-    Prog = esempio();
+    Prog = EsempioProgetto();
     Prog.InterasseProfili = 62.5f;
     partbord &w = partbord::instance();
     w.imposta(OpzioniDaProgetto(Prog, w.opzioni()));

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "StatoProgramma.h"
+#include "EsempioProgetto.h"
 #include "TestSupport.h"
 #include "FinestreDiProva.h"
 #include "core/EseguiVerifica.h"
@@ -92,19 +93,12 @@ TEST_F(FrmRelTest, HeaderOkStoresFieldsAndSettings)
 
 namespace {
 
-ModOrvantoSL Esempio()
-{
-    ModOrvantoSL p;
-    QFile f(QStringLiteral(EXAMPLES_DIR "/solaio-IPE.ORX"));
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(LeggiDatiProgetto(f, p, VersioneFileProgetto()).esito, LetturaProgetto::Esito::Letto);
-    return p;
-}
+using TestSupport::EsempioProgetto;
 
 // The example after its verification was run.
 ModOrvantoSL Verificato()
 {
-    ModOrvantoSL p = Esempio();
+    ModOrvantoSL p = EsempioProgetto();
     p.VerificaEseguita = 1;
     return p;
 }
@@ -143,7 +137,7 @@ TEST_F(FrmRelTest, ExampleProjectOffersItsChapters)
         return s;
     };
     // As read from its file: no verification run yet, so no check chapters.
-    frmRel *w = apriSu(Esempio());
+    frmRel *w = apriSu(EsempioProgetto());
     const std::array<bool, 7> senzaVerifiche{false, true, true, true, true, false, false};
     EXPECT_EQ(offerti(w), senzaVerifiche);
     EXPECT_EQ(spunte(w), senzaVerifiche);
@@ -344,7 +338,7 @@ TEST_F(FrmRelTest, SavedReportOpensAndReadsBack)
 
 TEST_F(FrmRelTest, FailedSaveKeepsTheOldReportAndSaysSo)
 {
-    frmRel *w = apriSu(Esempio());
+    frmRel *w = apriSu(EsempioProgetto());
     compila(w);
     QDir(m_dir.path()).mkdir(QStringLiteral("cartella"));
     // A name as long as a file name may be: the file can be opened, but the save's
@@ -464,7 +458,7 @@ TEST_F(FrmRelTest, FailingFloorIsVerifiedAndItsReportPrintsTheFailedChecks)
     for (const auto &c : casi) {
         SCOPED_TRACE(c.caso);
         frmRel::scarica();
-        Prog = Esempio();
+        Prog = EsempioProgetto();
         c.imposta(Prog);
         RichTextBox verifica;
         TestSupport::FinestreDiProva finestre;

@@ -1,0 +1,54 @@
+#pragma once
+// Fixture for the tests that start the whole program: a user data folder in the sandbox, the
+// main window started as from a command line and closed after each test without questions.
+
+#include <QAction>
+#include <QApplication>
+#include <QString>
+#include <gtest/gtest.h>
+
+#include "StatoProgramma.h"
+#include "core/ArchiviLavoro.h"
+#include "core/ModOrvantoSL.h"
+#include "core/Programma.h"
+#include "platform/SettingsStore.h"
+#include "ui/ModAvvio.h"
+#include "ui/frmMain.h"
+
+// The example project shipped with the program.
+inline const QString kEsempio = QStringLiteral(EXAMPLES_DIR "/solaio-IPE.ORX");
+
+class ProgrammaAvviato : public TestSupport::StatoProgramma
+{
+protected:
+    void SetUp() override
+    {
+        StatoProgramma::SetUp();
+        ImpostaCartellaDatiUtente(percorso("dati"));
+        // The project-state window has a position: it does not open at the first activation.
+        SaveSetting(TitoloProgramma, "frmStatoProg", "Top", "600");
+    }
+    void TearDown() override
+    {
+        if (frmMain::isLoaded()) {
+            Prog.ProgettoModificato = 0;
+            frmMain::instance().close();
+            QApplication::processEvents();
+        }
+        ImpostaCartellaDatiUtente(QString());
+        StatoProgramma::TearDown();
+    }
+    frmMain &avvia(const QString &rigaDiComando = QString())
+    {
+        Main({rigaDiComando, 10}); // the start-up screen closes at once
+        frmMain &w = frmMain::instance();
+        w.Timer1_Timer();
+        return w;
+    }
+    static void esegui(frmMain &w, const char *azione)
+    {
+        QAction *a = w.azione(QLatin1String(azione));
+        ASSERT_NE(a, nullptr) << azione;
+        a->trigger();
+    }
+};
