@@ -118,14 +118,9 @@ private:
         if (m_rifiutato != 0)
             return b;
         if (!intero) {
-            QString esclusi;
-            for (char32_t u : t.toUcs4()) {
-                const QString c = QString::fromUcs4(&u, 1);
-                if ((u > 0xFFFF || !Cp1252::representable(QChar(u))) && !esclusi.contains(c))
-                    esclusi += c;
-            }
             m_rifiutato = rec;
-            m_motivo = QStringLiteral("il testo contiene caratteri che il file non può contenere (%1)").arg(esclusi);
+            m_motivo = QStringLiteral("il testo contiene caratteri che il file non può contenere (%1)")
+                           .arg(Cp1252::unrepresentable(t));
         } else if (b.size() > massimo) {
             m_rifiutato = rec;
             m_motivo = QStringLiteral("il testo è lungo %1 caratteri, il file ne può contenere al più %2")

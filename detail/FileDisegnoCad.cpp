@@ -25,31 +25,31 @@ void FileDisegnoCad::testo(const QString &valore, const QString &campo)
 {
     if (!ok())
         return;
-    // A text is one line of Windows-1252 characters: anything else would not come back
-    // as written, or would shift every line after it.
-    QString esclusi;
-    for (char32_t u : valore.toUcs4()) {
-        const QString c = QString::fromUcs4(&u, 1);
-        if ((u > 0xFFFF || !Cp1252::representable(QChar(u))) && !esclusi.contains(c))
-            esclusi += c;
-    }
-    QString motivo;
-    if (!esclusi.isEmpty())
-        motivo = QStringLiteral("il testo contiene caratteri che il file non può contenere (%1)").arg(esclusi);
-    else if (valore.contains(QLatin1Char('\r')) || valore.contains(QLatin1Char('\n')))
-        motivo = QStringLiteral("il testo va a capo, il file ne contiene una riga sola");
-    if (!motivo.isEmpty()) {
-        m_errore = QStringLiteral("Record %1 (Testo), %2 \"%3\": %4.").arg(m_record).arg(campo, valore, motivo);
+    // A text is one line: a line break would shift every line after it.
+    if (valore.contains(QLatin1Char('\r')) || valore.contains(QLatin1Char('\n'))) {
+        m_errore =
+            QStringLiteral("Record %1 (Testo), %2 \"%3\": il testo va a capo, il file ne contiene una riga sola.")
+                .arg(m_record)
+                .arg(campo, valore);
         return;
     }
-    riga(valore);
+    riga(valore, campo);
 }
 
-void FileDisegnoCad::riga(const QString &valore)
+void FileDisegnoCad::riga(const QString &valore, const QString &campo)
 {
     if (!ok())
         return;
-    const QByteArray byte = Cp1252::fromUnicode(valore) + "\r\n";
+    // Every line in Windows-1252: a text the code page cannot hold would not come back as written.
+    bool intero = true;
+    const QByteArray byte = Cp1252::fromUnicode(valore, &intero) + "\r\n";
+    if (!intero) {
+        m_errore = QStringLiteral(
+                       "Record %1 (Testo), %2 \"%3\": il testo contiene caratteri che il file non può contenere (%4).")
+                       .arg(m_record)
+                       .arg(campo, valore, Cp1252::unrepresentable(valore));
+        return;
+    }
     if (m_dev.write(byte) != byte.size()) {
         m_errore = m_dev.errorString();
         if (m_errore.isEmpty() || m_errore == QLatin1String("Unknown error"))

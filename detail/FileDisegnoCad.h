@@ -46,7 +46,7 @@ public:
     int numeroRecord() const { return m_record; }
 
 private:
-    void riga(const QString &valore);
+    void riga(const QString &valore, const QString &campo = QString());
     void testo(const QString &valore, const QString &campo);
     void numero(float valore) { riga(NumeroCad(valore)); }
     void intero(qint64 valore) { riga(NumeroCad(valore)); }

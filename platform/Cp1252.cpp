@@ -2,6 +2,8 @@
 // program's binary files.
 #include "Cp1252.h"
 
+#include <QList>
+
 namespace Cp1252 {
 
 namespace {
@@ -30,6 +32,17 @@ int byteOf(char16_t u)
 bool representable(QChar ch)
 {
     return byteOf(ch.unicode()) >= 0;
+}
+
+QString unrepresentable(const QString &text)
+{
+    QString fuori;
+    for (const char32_t u : text.toUcs4()) {
+        const QString c = QString::fromUcs4(&u, 1);
+        if ((u > 0xFFFF || !representable(QChar(u))) && !fuori.contains(c))
+            fuori += c;
+    }
+    return fuori;
 }
 
 QByteArray fromUnicode(const QString &text, bool *lossless)

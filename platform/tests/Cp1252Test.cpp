@@ -23,6 +23,15 @@ TEST(Cp1252, UnmappableCharactersBecomeQuestionMarks)
     EXPECT_EQ(b, QByteArray("?=1"));
 }
 
+// What a refusal names: each character the code page cannot hold, once, in order; a
+// character outside the basic plane counts as one.
+TEST(Cp1252, UnrepresentableCharactersAreNamedOnce)
+{
+    EXPECT_EQ(Cp1252::unrepresentable(QString::fromUtf8("Sala Ω ≥ 5 Ω € à")), QString::fromUtf8("Ω≥"));
+    EXPECT_EQ(Cp1252::unrepresentable(QString::fromUtf8("trave 😀")), QString::fromUtf8("😀"));
+    EXPECT_TRUE(Cp1252::unrepresentable(QString::fromUtf8("Città €")).isEmpty());
+}
+
 TEST(Cp1252, EveryByteSurvivesReadingAndWriting)
 {
     // 0x81, 0x8D, 0x8F, 0x90 and 0x9D are undefined in the code page; a text holding them

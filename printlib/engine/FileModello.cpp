@@ -283,19 +283,11 @@ QString Fase(const QString &nome, const QString &stringa)
 
 QString TestoNonSalvabile(qint32 pagina, qint32 oggetto, const QString &tipo, const QString &testo)
 {
-    QString fuori;
-    for (const char32_t u : testo.toUcs4()) {
-        const QString carattere = QString::fromUcs4(&u, 1);
-        bool ok = false;
-        Cp1252::fromUnicode(carattere, &ok);
-        if (!ok && !fuori.contains(carattere))
-            fuori += carattere;
-    }
     return QStringLiteral("Pagina %1, oggetto %2 (\"%3\"): il testo contiene caratteri che non si possono salvare "
                           "nella codifica del file (%4). Sostituirli e ripetere il salvataggio.")
         .arg(pagina)
         .arg(oggetto)
-        .arg(tipo, fuori);
+        .arg(tipo, Cp1252::unrepresentable(testo));
 }
 
 bool ScriviModello(QIODevice &uscita, const StampanteModello &stampante, const StiliPredefiniti &s,
