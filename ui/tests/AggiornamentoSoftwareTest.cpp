@@ -1,6 +1,5 @@
 // The update check against a local test service: newer, same or older versions, bad
 // answers, a silent service and one that cannot be reached.
-#include <QElapsedTimer>
 #include <QNetworkProxy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -147,12 +146,10 @@ TEST_F(AggiornamentoTest, MalformedOrEmptyAnswerIsAReadFailure)
 
 TEST_F(AggiornamentoTest, SilentServiceEndsAtTheTimeLimit)
 {
+    // The service never answers: only the time limit ends the check (a hang shows as the
+    // test's time-out in ctest).
     servizio.muto = true;
-    QElapsedTimer t;
-    t.start();
     ControllaAggiornamenti(200);
-    // Only a guard against a hang: the default limit is 15 s, the one set here 0,2 s.
-    EXPECT_LT(t.elapsed(), 10000) << "il controllo non si è fermato al tempo limite: è rimasto appeso";
     ASSERT_EQ(prompts.messaggi.size(), 1);
     EXPECT_EQ(prompts.ultimoTesto(), "Problemi nella lettura del Server\n\nRiprovare più tardi");
 }
