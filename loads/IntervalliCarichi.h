@@ -4,13 +4,7 @@
 // files that store their results, finite; a number outside is refused where the window
 // reports its input faults.
 
-#include <QString>
-
-struct Intervallo
-{
-    float minimo;
-    float massimo;
-};
+#include "core/Intervallo.h"
 
 namespace Intervalli {
 inline constexpr Intervallo CaricoRipartito{0, 1000};       // kN/m²
@@ -20,10 +14,3 @@ inline constexpr Intervallo AltitudineVento{-1000, 10000};  // the wind takes a 
 inline constexpr Intervallo Coefficiente{0, 10};            // CE, Ct, μ1, ct, cd
 inline constexpr Intervallo CoefficientePressione{-10, 10}; // cp: a negative one is suction
 } // namespace Intervalli
-
-// Whether `valore` lies within the range, ends included.
-bool NellIntervallo(float valore, Intervallo intervallo);
-
-// "compreso tra 0 e 1000": the words the refusals put after the name of the quantity
-// (numbers in the regional form).
-QString TestoIntervallo(Intervallo intervallo);

@@ -12,6 +12,7 @@
 #include "cargeom.h"
 #include "core/Finestre.h"
 #include "core/CalcoloCarichi.h"
+#include "core/Intervallo.h"
 #include "core/EseguiVerifica.h"
 #include "core/ModOrvantoSL.h"
 #include "core/ParametriRegistro.h"
@@ -57,22 +58,22 @@ const char *const NomiAcciaio[4] = {nullptr, "Resistenza Snervamento : Fyk", "Re
 
 // The values a box of the floor takes: what a floor can be, so that the checks stay
 // within what they can compute. The name is the one the messages give the box.
-struct Intervallo
+struct CasellaSolaio
 {
     const char *nome;
-    double minimo, massimo;
+    Intervallo ammesso;
     const char *unita; // after the largest value in the message
 };
-const Intervallo Luce{"Luce Solaio", 0, 100, " m"};
+const CasellaSolaio Luce{"Luce Solaio", {0, 100}, " m"};
 // Short of vertical, where the slope and the load components lose their meaning.
-const Intervallo Inclinazione{"Inclinazione Solaio", -89, 89, " gradi"};
-const Intervallo Interasse{"Interasse Profili", 0, 1000, " cm"};
-const Intervallo PesoCls{"Peso Specifico CLS di Riempimento", 0, 10000, " daN/mc"};
-const Intervallo SpessoreTav{"Spessore Tavelloni", 0, 100, " cm"};
-const Intervallo PesoTav{"Peso Specifico Tavelloni", 0, 10000, " daN/mc"};
-const Intervallo Monta{"Monta Iniziale Profili", -100, 100, " cm"};
-const Intervallo Rmax{"Limite Spostamento Massimo", 0, 100000, ""};
-const Intervallo R2{"Limite Spostamento R2", 0, 100000, ""};
+const CasellaSolaio Inclinazione{"Inclinazione Solaio", {-89, 89}, " gradi"};
+const CasellaSolaio Interasse{"Interasse Profili", {0, 1000}, " cm"};
+const CasellaSolaio PesoCls{"Peso Specifico CLS di Riempimento", {0, 10000}, " daN/mc"};
+const CasellaSolaio SpessoreTav{"Spessore Tavelloni", {0, 100}, " cm"};
+const CasellaSolaio PesoTav{"Peso Specifico Tavelloni", {0, 10000}, " daN/mc"};
+const CasellaSolaio Monta{"Monta Iniziale Profili", {-100, 100}, " cm"};
+const CasellaSolaio Rmax{"Limite Spostamento Massimo", {0, 100000}, ""};
+const CasellaSolaio R2{"Limite Spostamento R2", {0, 100000}, ""};
 
 // Largest section values (mm, cm², daN/m, cm⁴, cm³, cm) and steel values (N/mm²): far
 // above any rolled section or steel, well within what the checks compute.
@@ -118,19 +119,17 @@ bool rifiuta(QLineEdit *box, const QString &messaggio)
 
 // A box of the floor: blank reads 0, otherwise it must hold a number within the range
 // the checks can work with.
-bool numeroSolaio(QLineEdit *box, const Intervallo &ammesso, float &valore)
+bool numeroSolaio(QLineEdit *box, const CasellaSolaio &casella, float &valore)
 {
     zeroSeVuoto(box);
-    const QString nome = QString::fromUtf8(ammesso.nome);
+    const QString nome = QString::fromUtf8(casella.nome);
     const auto v = singolo(box);
     if (!v)
         return rifiuta(box, QStringLiteral("Inserire ") + nome + QStringLiteral(" con Formato numerico Corretto"));
-    if (*v < ammesso.minimo || *v > ammesso.massimo)
+    if (!NellIntervallo(*v, casella.ammesso))
         return rifiuta(box,
-                       QStringLiteral("Inserire ") + nome + QStringLiteral(" con Valore compreso tra ")
-                           + Regionale::TestoNumero(float(ammesso.minimo)) + QStringLiteral(" e ")
-                           + Regionale::TestoNumero(float(ammesso.massimo)) + QString::fromUtf8(ammesso.unita)
-                           + QLatin1Char('.'));
+                       QStringLiteral("Inserire ") + nome + QStringLiteral(" con Valore ")
+                           + TestoIntervallo(casella.ammesso) + QString::fromUtf8(casella.unita) + QLatin1Char('.'));
     valore = *v;
     return true;
 }

@@ -1,6 +1,6 @@
-// The ranges of the numbers typed into the load windows, and whether a number lies
-// within one.
-#include "IntervalliCarichi.h"
+// A range of typed numbers: whether a number lies within it, and the words that name it in
+// a refusal.
+#include "Intervallo.h"
 
 #include "platform/Regionale.h"
 
