@@ -2,8 +2,6 @@
 // with page breaks between them.
 #include "ComponiRelazione.h"
 
-#include <algorithm>
-#include <cmath>
 #include <exception>
 
 #include "CapitoliRelazione.h"
@@ -14,7 +12,6 @@
 #include "platform/CursoreAttesa.h"
 #include "platform/Prompts.h"
 #include "platform/RichTextBox.h"
-#include "platform/RtfWriter.h"
 
 const char *const MessaggioRmaxZero = "Impossibile effettuare verifica allo S.L.E., Rmax è pari a zero.";
 const char *const MessaggioSLEIncompleta =
@@ -49,79 +46,6 @@ void InserisciSaltoPagina(RichTextBox &box)
     box.setSelPageBreakBefore(false);
 }
 
-namespace {
-
-// Width of a character in twips at one point of size: the body font is fixed-pitch at
-// 0,6 em; the Greek letters of "Symbol" are taken a little wider than the widest of them.
-constexpr double TwipsCarattereFisso = 20 * 0.601;
-constexpr double TwipsCarattereSimbolo = 20 * 0.75;
-
-bool FontRelazione(const RichCharFormat &f)
-{
-    return f.fontName.compare(QLatin1String("Courier New"), Qt::CaseInsensitive) == 0 || isSymbolFont(f.fontName);
-}
-
-// The widest line written in the body fonts between `da` and `a`, in twips. Lines that use
-// other fonts (the cover's) are laid out by the word processor and are not measured.
-double LineaPiuLarga(const QVector<RichTextBox::Run> &runs, int da, int a)
-{
-    double massima = 0;
-    double riga = 0;
-    bool misurabile = true;
-    auto chiudi = [&] {
-        if (misurabile)
-            massima = std::max(massima, riga);
-        riga = 0;
-        misurabile = true;
-    };
-    for (const RichTextBox::Run &r : runs) {
-        const bool simbolo = isSymbolFont(r.format.fontName);
-        for (int i = std::max(r.start, da); i < std::min(r.start + int(r.text.size()), a); ++i) {
-            if (r.text[i - r.start] == QLatin1Char('\n')) {
-                chiudi();
-                continue;
-            }
-            if (!FontRelazione(r.format) || r.format.picture >= 0)
-                misurabile = false;
-            riga += r.format.fontSize * (simbolo ? TwipsCarattereSimbolo : TwipsCarattereFisso);
-        }
-    }
-    chiudi();
-    return massima;
-}
-
-// A chapter whose widest line does not fit between the margins of the page is written
-// smaller, every size of its body fonts by one factor (rounded down to half points), so
-// that the line fits and the columns stay aligned. The other chapters keep their sizes.
-void AdattaAllaPagina(RichTextBox &box, int da, int a)
-{
-    const QVector<RichTextBox::Run> runs = box.runs();
-    const double larghezza = LineaPiuLarga(runs, da, a);
-    const double utile = PaginaRtf().larghezzaUtile();
-    if (larghezza <= utile)
-        return;
-    // Never below six tenths (the body at 6 points): a line that would need less is made
-    // of values no one can read anyway, and is better wrapped than shrunk to nothing.
-    const double fattore = std::max(utile / larghezza, 0.6);
-    const RichCharFormat cursore = box.selFormat();
-    for (const RichTextBox::Run &r : runs) {
-        const int inizio = std::max(r.start, da);
-        const int fine = std::min(r.start + int(r.text.size()), a);
-        if (inizio >= fine || !FontRelazione(r.format) || r.format.picture >= 0)
-            continue;
-        box.setSelStart(inizio);
-        box.setSelLength(fine - inizio);
-        box.setSelFontSize(std::floor(r.format.fontSize * fattore * 2) / 2);
-        box.setSelCharOffset(int(std::lround(r.format.charOffset * fattore)));
-    }
-    // What is written next starts from the formatting it would have had.
-    box.setSelStart(box.length());
-    box.setSelFontSize(cursore.fontSize);
-    box.setSelCharOffset(cursore.charOffset);
-}
-
-} // namespace
-
 EsitoRelazione ComponiRelazione(const ModOrvantoSL &progetto, const DatiTestata &testata,
                                 const CapitoliRelazione &capitoli, RichTextBox &box,
                                 const ProgressoRelazione &progresso)
@@ -143,7 +67,7 @@ EsitoRelazione ComponiRelazione(const ModOrvantoSL &progetto, const DatiTestata 
         }
         if (!ok)
             esito.falliti.append(c);
-        AdattaAllaPagina(box, inizio, box.length());
+        SpezzaRigheLunghe(box, inizio, box.length());
         return ok;
     };
 

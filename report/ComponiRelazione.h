@@ -55,9 +55,9 @@ using ProgressoRelazione = std::function<void(int)>;
 // cover, after the load analysis when a check chapter follows, after the ultimate checks
 // when the serviceability one follows. A chapter that fails ends where it failed and the
 // rest is written; a serviceability chapter that fails, or that cannot be written because
-// Rmax is not above 0, is reported to the user with a message. A chapter whose widest line
-// is wider than the text of an A4 page (PaginaRtf) is written smaller, all of it alike,
-// so that every line prints as one line and the columns stay aligned. Leaves the caret at 0.
+// Rmax is not above 0, is reported to the user with a message. A line wider than the text
+// of an A4 page is broken onto continuation lines (SpezzaRigheLunghe), so that every line
+// prints as one line at its own size. Leaves the caret at 0.
 EsitoRelazione ComponiRelazione(const ModOrvantoSL &progetto, const DatiTestata &testata,
                                 const CapitoliRelazione &capitoli, RichTextBox &box,
                                 const ProgressoRelazione &progresso = {});

@@ -1,4 +1,5 @@
 // Geometry chapter.
+#include <QRegularExpression>
 #include <cmath>
 
 #include "CapitoliRelazione.h"
@@ -21,8 +22,12 @@ bool Scrivi_Relazione_CaratteristicheGeometriche(ScritturaRelazione &w, const Mo
                  QStringLiteral("@@@@@@@@@@ cm"));
     w.riga();
 
+    // The archive's steels are named "Acciaio S275 - ...": the word is not said twice.
+    const QString acciaio = p.NomeAcciaio.trimmed();
+    static const QRegularExpression giaDetto(QStringLiteral("^acciaio\\b"), QRegularExpression::CaseInsensitiveOption);
     w.riga(QStringLiteral("     TRAVI PRINCIPALI - (Sezione ") + p.NomeSezione.trimmed()
-           + QStringLiteral(", in Acciaio ") + p.NomeAcciaio.trimmed() + QLatin1Char(')'));
+           + (giaDetto.match(acciaio).hasMatch() ? QStringLiteral(", in ") : QStringLiteral(", in Acciaio ")) + acciaio
+           + QLatin1Char(')'));
     w.rigaValore(QStringLiteral("        Altezza               h ="), p.AltezzaProfilo, mm);
     w.rigaValore(QStringLiteral("        Base                  b ="), p.BaseProfilo, mm);
     w.rigaValore(QStringLiteral("        Spessore Anima       tw ="), p.SpessoreAnima, mm);

@@ -4,10 +4,12 @@
 
 #include <cfloat>
 #include <cmath>
+#include <vector>
 
 #include "MotoreVerifica.h"
 #include "platform/Regionale.h"
 #include "platform/RichTextBox.h"
+#include "platform/RtfWriter.h"
 
 namespace {
 const QString CourierNew = QStringLiteral("Courier New");
@@ -107,4 +109,127 @@ QString TestoDivisore(double divisore, const QString &formato)
     if (!(std::fabs(divisore) <= FLT_MAX))
         return Regionale::Format(divisore, QStringLiteral("Scientific"));
     return Regionale::Format(divisore, formato);
+}
+
+namespace {
+
+// Width of a character in twips at one point of size: the body font is fixed-pitch at
+// 0,6 em; the Greek letters of "Symbol" are taken a little wider than the widest of them.
+constexpr double TwipsCarattereFisso = 20 * 0.601;
+constexpr double TwipsCarattereSimbolo = 20 * 0.75;
+
+bool FontRelazione(const RichCharFormat &f)
+{
+    return f.picture < 0 && (f.fontName.compare(CourierNew, Qt::CaseInsensitive) == 0 || isSymbolFont(f.fontName));
+}
+
+double LarghezzaCarattere(const RichCharFormat &f)
+{
+    return f.fontSize * (isSymbolFont(f.fontName) ? TwipsCarattereSimbolo : TwipsCarattereFisso);
+}
+
+void ImpostaFormato(RichTextBox &box, const RichCharFormat &f)
+{
+    box.setSelFontName(f.fontName);
+    box.setSelFontSize(f.fontSize);
+    box.setSelColor(f.color);
+    box.setSelBold(f.bold);
+    box.setSelItalic(f.italic);
+    box.setSelUnderline(f.underline);
+    box.setSelStrikethrough(f.strikethrough);
+    box.setSelCharOffset(f.charOffset);
+}
+
+} // namespace
+
+int SpezzaRigheLunghe(RichTextBox &box, int da, int a)
+{
+    const double utile = PaginaRtf().larghezzaUtile();
+    const RichCharFormat cursore = box.selFormat();
+    const int lunghezza = box.length();
+    const QChar blank = QLatin1Char(' ');
+    int inizio = da;
+    while (inizio < a) {
+        const QString testo = box.text();
+        int fine = int(testo.indexOf(QLatin1Char('\n'), inizio));
+        if (fine < 0 || fine > a)
+            fine = a;
+        // x[k]: where the character inizio + k begins, in twips from the margin.
+        std::vector<double> x(size_t(fine - inizio) + 1, 0.0);
+        std::vector<bool> base(size_t(fine - inizio), true);
+        bool misurabile = true;
+        for (int i = inizio; i < fine; ++i) {
+            const RichCharFormat f = box.charFormatAt(i);
+            misurabile = misurabile && FontRelazione(f);
+            base[size_t(i - inizio)] = f.charOffset == 0;
+            x[size_t(i - inizio) + 1] = x[size_t(i - inizio)] + LarghezzaCarattere(f);
+        }
+        // Blanks at the end of a line hang in the margin; they make no line wider.
+        int ultimo = fine;
+        while (ultimo > inizio && testo[ultimo - 1] == blank)
+            --ultimo;
+        if (!misurabile || x[size_t(ultimo - inizio)] <= utile) {
+            inizio = fine + 1;
+            continue;
+        }
+
+        int rientro = 0;
+        while (inizio + rientro < ultimo && testo[inizio + rientro] == blank)
+            ++rientro;
+        const double larghezzaRientro = rientro * 10 * TwipsCarattereFisso;
+        // The break: the blanks [taglio, dopo) give way to the line end.
+        int taglio = -1, dopo = -1, taglioLargo = -1, dopoLargo = -1;
+        for (int i = inizio + rientro; i < ultimo && x[size_t(i - inizio)] <= utile; ++i) {
+            if (testo[i] != blank)
+                continue;
+            int j = i;
+            bool suBase = true;
+            while (j < ultimo && testo[j] == blank)
+                suBase = suBase && base[size_t(j++ - inizio)];
+            if (suBase) {
+                taglio = i;
+                dopo = j;
+                if (j - i >= 2 && x[size_t(i - inizio)] > utile / 2) {
+                    taglioLargo = i;
+                    dopoLargo = j;
+                }
+            }
+            i = j - 1;
+        }
+        if (taglioLargo >= 0) {
+            taglio = taglioLargo;
+            dopo = dopoLargo;
+        }
+        if (taglio < 0) {
+            // No blank to break at: the word is cut where the line runs out.
+            for (int i = ultimo - 1; i > inizio + rientro; --i) {
+                if (x[size_t(i - inizio)] <= utile) {
+                    taglio = dopo = i;
+                    break;
+                }
+            }
+        }
+        // A continuation that could never fit (an indent wider than the page) is not made.
+        if (taglio < 0
+            || larghezzaRientro + x[size_t(ultimo - inizio)] - x[size_t(dopo - inizio)] >= x[size_t(ultimo - inizio)]) {
+            inizio = fine + 1;
+            continue;
+        }
+
+        box.setSelStart(taglio);
+        box.setSelLength(dopo - taglio);
+        box.setSelText(QString());
+        RichCharFormat semplice;
+        semplice.fontName = CourierNew;
+        ImpostaFormato(box, semplice);
+        box.setSelText(QLatin1Char('\n') + QString(rientro, blank));
+        // The continuation is no new page, whatever the line it comes from.
+        box.setSelPageBreakBefore(false);
+        a += 1 + rientro - (dopo - taglio);
+        inizio = taglio + 1;
+    }
+    // What is written next takes the formatting it would have had.
+    box.setSelStart(box.length());
+    ImpostaFormato(box, cursore);
+    return box.length() - lunghezza;
 }

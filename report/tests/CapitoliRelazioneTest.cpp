@@ -117,6 +117,54 @@ TEST_F(CapitoliRelazioneTest, FiguresThatCannotBeComputedReadNotSignificant)
     }
 }
 
+// The steel as the archive names it ("Acciaio S275 - ...") is not called "Acciaio" twice.
+TEST_F(CapitoliRelazioneTest, SteelNameInTheSectionHeading)
+{
+    const struct
+    {
+        const char *acciaio, *dopoSezione;
+    } casi[] = {
+        {"S275", ", in Acciaio S275)"}, // a bare grade: the word is added
+        {"  Acciaio S275 - laminato a caldo ", ", in Acciaio S275 - laminato a caldo)"}, // trimmed, the word once
+        {"ACCIAIO inox", ", in ACCIAIO inox)"},                                          // in any case, spelt as named
+        {"Acciaioso", ", in Acciaio Acciaioso)"},                                        // not the word itself
+        {"", ", in Acciaio )"}, // nothing between the fixed pieces
+    };
+    ModOrvantoSL p = Esempio();
+    for (const auto &c : casi) {
+        p.NomeAcciaio = QString::fromUtf8(c.acciaio);
+        EXPECT_TRUE(capitolo(p, Capitolo::CaratteristicheGeometriche)
+                        .contains(QStringLiteral("\n     TRAVI PRINCIPALI - (Sezione IPE 200")
+                                  + QString::fromUtf8(c.dopoSezione) + QLatin1Char('\n')))
+            << c.acciaio;
+    }
+}
+
+// A section and a steel named as long as the file allows: the heading goes on in
+// continuation lines that begin under its text, in the body's plain size, each narrower
+// than the page (87 characters), and nothing of the names is lost.
+TEST_F(CapitoliRelazioneTest, LongNamesGoOnInContinuationLines)
+{
+    const ModOrvantoSL p = ConNomiLunghi();
+    const QStringList righe = capitolo(p, Capitolo::CaratteristicheGeometriche).split(QLatin1Char('\n'));
+    qsizetype i = righe.indexOf(QRegularExpression(QStringLiteral("^     TRAVI PRINCIPALI .*")));
+    ASSERT_GE(i, 0);
+    QString intestazione = righe[i];
+    int continuazioni = 0;
+    for (++i; i < righe.size() && !righe[i].startsWith(QStringLiteral("        Altezza")); ++i) {
+        // Plain text starting in the column of "TRAVI".
+        EXPECT_TRUE(righe[i].contains(QRegularExpression(QStringLiteral("^     [^ {]")))) << righe[i].toStdString();
+        intestazione += QLatin1Char(' ') + righe[i].mid(5);
+        ++continuazioni;
+    }
+    EXPECT_EQ(continuazioni, 3); // 291 characters
+    EXPECT_EQ(intestazione,
+              QStringLiteral("     TRAVI PRINCIPALI - (Sezione ") + p.NomeSezione + QStringLiteral(", in Acciaio ")
+                  + p.NomeAcciaio + QLatin1Char(')'));
+    for (const QString &r : righe)
+        EXPECT_LE(TestoSemplice(r).size(), 87) << r.toStdString();
+}
+
 // A few figures of each golden case, worked out by hand here rather than taken from the
 // program: the goldens cannot then bless a wrong formula.
 TEST_F(CapitoliRelazioneTest, GoldenFiguresAgreeWithHandComputation)

@@ -131,6 +131,19 @@ TEST_F(ComponiRelazioneTest, FailingChaptersAreReported)
     EXPECT_TRUE(box.text().contains(QStringLiteral("Freccia totale")));
 }
 
+// Checks that the data leave unformed (a mid-span moment divided by 0 has no value) are no
+// complete chapter: the chapter is written to its end and named as failed, with no message.
+TEST_F(ComponiRelazioneTest, ChecksThatCannotBeFormedLeaveTheChapterIncomplete)
+{
+    ModOrvantoSL p = Esempio();
+    p.DivMomentoMezzeria = ValoreInt16(0);
+    const EsitoRelazione esito = componi(p, CapitoliRelazione::tutti());
+    EXPECT_EQ(esito.falliti, QList<Capitolo>({Capitolo::VerificheSLU}));
+    EXPECT_TRUE(prompts.messaggi.isEmpty());
+    EXPECT_EQ(struttura(), "F|PGC|U|E");
+    EXPECT_TRUE(box.text().contains(QStringLiteral("VERIFICA TAGLIO")));
+}
+
 // Data that would divide by zero or index outside its lists: no crash, every chapter present.
 TEST_F(ComponiRelazioneTest, EmptyAndDegenerateProjects)
 {

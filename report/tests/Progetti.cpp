@@ -9,11 +9,14 @@
 #include <QFileInfo>
 
 #include "core/FileProgetto.h"
+#include "core/FormatoProgetto.h"
 #include "EsempioProgetto.h"
 #include "platform/RichTextBox.h"
 #include "platform/tests/Oro.h"
 
 namespace ProgettiRelazione {
+
+using FormatoProgetto::MaxTesto;
 
 ModOrvantoSL Esempio()
 {
@@ -47,6 +50,62 @@ ModOrvantoSL ConNeveVentoNonVerificato()
     p.CaricoVento = 0.62f;
     p.DescrCaricoVento = QStringLiteral("Pressione del vento sulla falda");
     p.MontaIniziale = 0.5f;
+    return p;
+}
+
+ModOrvantoSL NuovoConAcciaioDaArchivio()
+{
+    const ModOrvantoSL programma = Prog;
+    InizializzaProgetto();
+    ModOrvantoSL p = Prog;
+    Prog = programma;
+    // The archive's row 2.
+    p.NumMateriale = 2;
+    p.NomeAcciaio = QStringLiteral("Acciaio S275 - laminato a caldo, t <= 40 mm");
+    p.Fyk = 275;
+    p.Ftk = 430;
+    p.ModuloElastico = 210000;
+    return p;
+}
+
+QString TestoLungo(const QString &inizio, int lunghezza)
+{
+    static const QStringList parole = {QStringLiteral("trave"), QStringLiteral("saldata"),
+                                       QStringLiteral("più"),   QStringLiteral("ala"),
+                                       QStringLiteral("larga"), QStringLiteral("rinforzata")};
+    QString t = inizio;
+    for (int i = 0; t.size() < lunghezza; ++i)
+        t += QLatin1Char(' ') + parole[i % parole.size()];
+    t.truncate(lunghezza);
+    if (t.endsWith(QLatin1Char(' ')))
+        t[t.size() - 1] = QLatin1Char('x');
+    return t;
+}
+
+ModOrvantoSL ConNomiLunghi()
+{
+    ModOrvantoSL p = ConNeveVentoNonVerificato();
+    p.NomeSezione = TestoLungo(QStringLiteral("HEB 200 composto"), MaxTesto);
+    p.NomeAcciaio = TestoLungo(QStringLiteral("S275 per"), MaxTesto);
+    float g2 = 0;
+    for (int i = 1; i <= NumPermanenti; ++i) {
+        p.SelPermanenti[i] = 1;
+        p.ValPermanenti[i] = 0.1f;
+        p.DescrPermanenti[i] = TestoLungo(QStringLiteral("Permanente %1").arg(i), MaxTesto);
+        g2 += p.ValPermanenti[i];
+    }
+    p.G2 = g2;
+    float qk1 = 0;
+    for (int i = 1; i <= NumVarLunga; ++i) {
+        p.SelVarLunga[i] = 1;
+        p.ValVarLunga[i] = 0.2f;
+        p.DescrVarLunga[i] = TestoLungo(QStringLiteral("Variabile %1").arg(i), MaxTesto);
+        qk1 += p.ValVarLunga[i];
+    }
+    p.Qk1 = qk1;
+    p.DescrVarMedia = TestoLungo(QStringLiteral("Media durata"), MaxTesto);
+    p.DescrCaricoNeve = TestoLungo(QStringLiteral("Neve"), MaxTesto);
+    p.DescrCaricoVento = TestoLungo(QStringLiteral("Vento"), MaxTesto);
     return p;
 }
 

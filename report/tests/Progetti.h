@@ -14,6 +14,14 @@ ModOrvantoSL Esempio();
 // The example on an inclined roof floor with snow, wind and long-duration loads, imposed end
 // moments with no end moment (divisor 10^50) and a span its beams cannot carry.
 ModOrvantoSL ConNeveVentoNonVerificato();
+// A new project (the program's defaults) with the S275 steel picked from the archive, whose
+// name begins with "Acciaio".
+ModOrvantoSL NuovoConAcciaioDaArchivio();
+// The snow-and-wind project with its section name, steel name and every load description as
+// long as the project file holds (MaxTesto characters), all load items included.
+ModOrvantoSL ConNomiLunghi();
+// A text of `lunghezza` characters made of words, starting with `inizio`, not ending in a blank.
+QString TestoLungo(const QString &inizio, int lunghezza);
 // A report header with accented text.
 DatiTestata Testata();
 

@@ -2,6 +2,8 @@
 // conventions of lines and columns.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "Progetti.h"
 #include "TestSupport.h"
 #include "platform/RichTextBox.h"
@@ -89,6 +91,83 @@ TEST(ScritturaRelazione, Conventions)
     EXPECT_EQ(box.charFormatAt(d).fontSize, 10);
     EXPECT_EQ(box.charFormatAt(box.text().indexOf(QStringLiteral("4 F"))).charOffset, 45);
     EXPECT_EQ(box.charFormatAt(box.text().indexOf(QStringLiteral("k1="))).charOffset, -40);
+}
+
+// Lines wider than the text of an A4 page (87 characters of the body font) are broken at a
+// blank onto continuation lines that begin under the line's text; the rest is untouched.
+TEST(ScritturaRelazione, LinesWiderThanThePageAreBroken)
+{
+    const QString abcd = QStringLiteral("abcd ").repeated(16); // 80 characters, the last a blank
+    const QString formula =
+        QStringLiteral("A = (5/384 - 1/8,00E+50)·qv·L^4 / E·Jy    ;  B =(5/384 - 1/8,00E+50)·qo·L^4 / E·Jz");
+    const struct
+    {
+        const char *caso;
+        std::function<void(ScritturaRelazione &)> scrivi;
+        QString atteso; // as Descrivi shows it
+    } casi[] = {
+        {"87 characters fit", [](ScritturaRelazione &w) { w.riga(QString(5, ' ') + QString(82, 'x')); },
+         QString(5, ' ') + QString(82, 'x') + "\n"},
+        {"a trailing blank hangs in the margin", [&](ScritturaRelazione &w) { w.riga(QString(8, ' ') + abcd); },
+         QString(8, ' ') + abcd + "\n"},
+        // 90 characters: the last blank where the line still fits ends it; the rest goes on
+        // under the first "a".
+        {"broken at the last blank that fits", [&](ScritturaRelazione &w) { w.riga(QString(8, ' ') + abcd + "ef"); },
+         QString(8, ' ') + abcd.trimmed() + "\n" + QString(8, ' ') + "ef\n"},
+        // The gap between two formulas, not a blank inside the second.
+        {"a gap of blanks is preferred", [&](ScritturaRelazione &w) { w.riga(QString(22, ' ') + formula); },
+         QString(22, ' ') + formula.section(QStringLiteral("  B"), 0, 0).trimmed() + "\n" + QString(22, ' ')
+             + QStringLiteral("B =") + formula.section(QStringLiteral("B ="), 1) + "\n"},
+        // Underlined text goes on underlined; the continuation's blanks are plain.
+        {"underlined heading", [&](ScritturaRelazione &w) { w.sottotitolo(abcd + QStringLiteral("ef gh"), true); },
+         "     {u:" + abcd + "ef}\n     {u:gh}\n"},
+        // A word longer than the line is cut where the line runs out.
+        {"no blank to break at", [](ScritturaRelazione &w) { w.riga(QString(5, ' ') + QString(100, 'x')); },
+         QString(5, ' ') + QString(82, 'x') + "\n" + QString(5, ' ') + QString(18, 'x') + "\n"},
+        // Lowered text keeps its size and offset on the continuation.
+        {"subscripts",
+         [&](ScritturaRelazione &w) {
+             w.pezzo(QString(5, ' ') + QString(80, 'y') + QStringLiteral(" G"));
+             w.pedice(QStringLiteral("k1"), 8);
+             w.riga(QStringLiteral("=1"));
+         },
+         QString(5, ' ') + QString(80, 'y') + "\n     G{_ s8:k1}=1\n"},
+        // Other fonts are laid out by the word processor (the cover's).
+        {"other fonts",
+         [&](ScritturaRelazione &w) {
+             w.carattere(QStringLiteral("Times New Roman"), 10, QStringLiteral("Normale"));
+             w.box().setSelText(QString(8, ' ') + abcd + abcd + "\n");
+         },
+         "{Times New Roman:" + QString(8, ' ') + abcd + abcd + "}\n"},
+    };
+    for (const auto &c : casi) {
+        RichTextBox box;
+        ScritturaRelazione w(box);
+        w.stile(QStringLiteral("Normale"));
+        c.scrivi(w);
+        SpezzaRigheLunghe(box, 0, box.length());
+        EXPECT_EQ(Descrivi(box).toStdString(), (c.atteso + "\n").toStdString()) << c.caso;
+    }
+}
+
+// The caret goes on where the text ends, in the formatting the writer left in force, and
+// only the region asked for is broken.
+TEST(ScritturaRelazione, BreakingKeepsTheCaretAndWhatIsOutside)
+{
+    RichTextBox box;
+    ScritturaRelazione w(box);
+    w.stile(QStringLiteral("Normale"));
+    const QString lunga = QString(5, ' ') + QStringLiteral("abcd ").repeated(20);
+    w.riga(lunga);
+    const int da = box.length();
+    w.riga(lunga);
+    w.stile(QStringLiteral("Sottolineato"), 9);
+    EXPECT_EQ(SpezzaRigheLunghe(box, da, box.length()), 5); // five blanks and a line end for one blank
+    box.setSelText(QStringLiteral("z"));
+    EXPECT_EQ(Descrivi(box).toStdString(),
+              (lunga + "\n" + QString(5, ' ') + QStringLiteral("abcd ").repeated(16).trimmed() + "\n     "
+               + QStringLiteral("abcd ").repeated(4) + "\n{u c9:z}\n")
+                  .toStdString());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The saved report as a word processor prints it: converted to PDF by LibreOffice and read
-// back as text, every line of the report stays one line of the page, on A4 paper.
+// back as text, every line of the report stays one line of the page, on A4 paper, at the
+// report's own sizes.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -40,6 +41,25 @@ QStringList RigheScritte(const RichTextBox &box)
             righe << riga;
     }
     return righe;
+}
+
+// The report's own sizes, never a chapter made smaller to fit the page: each line of the
+// body fonts begins at 10 points, and nothing is below 8 points but raised and lowered text
+// (at 7 at least).
+void ControllaDimensioni(const RichTextBox &box, const char *nome)
+{
+    for (const RichTextBox::Paragraph &p : box.paragraphs()) {
+        bool primo = true;
+        for (const RichTextBox::Run &r : p.runs) {
+            if (r.format.fontName != QLatin1String("Courier New") && !isSymbolFont(r.format.fontName))
+                continue;
+            EXPECT_GE(r.format.fontSize, r.format.charOffset == 0 ? 8 : 7) << nome << ": " << r.text.toStdString();
+            if (primo && !r.text.trimmed().isEmpty()) {
+                EXPECT_EQ(r.format.fontSize, 10) << nome << ": " << r.text.toStdString();
+                primo = false;
+            }
+        }
+    }
 }
 
 QString Esegui(const QString &programma, const QStringList &argomenti, int attesaMs = 60000)
@@ -89,6 +109,8 @@ TEST_F(StampaRelazioneTest, EveryLineFitsAnA4Page)
         {"non-verificato", nonVerificato},
         {"inclinato-semincastro", inclinato},
         {"neve-vento", ConNeveVentoNonVerificato()}, // also inclined, no end moment, failing
+        {"nuovo-acciaio-archivio", NuovoConAcciaioDaArchivio()},
+        {"nomi-lunghi", ConNomiLunghi()}, // names and descriptions as long as the file holds
     };
 
     QStringList rtf;
@@ -96,6 +118,7 @@ TEST_F(StampaRelazioneTest, EveryLineFitsAnA4Page)
     for (const auto &c : casi) {
         RichTextBox box;
         ComponiRelazione(c.progetto, Testata(), CapitoliRelazione::tutti(), box);
+        ControllaDimensioni(box, c.nome);
         righe << RigheScritte(box);
         rtf << percorso(QLatin1String(c.nome) + QStringLiteral(".rtf"));
         ASSERT_TRUE(RtfWriter::save(box, rtf.last()));
