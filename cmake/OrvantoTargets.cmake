@@ -35,11 +35,14 @@ function(orvanto_library target)
   target_link_libraries(${target} PUBLIC ${ARG_LIBS})
 endfunction()
 
-# orvanto_tests(<target> [FINESTRE] LIBS <libs...>)
+# orvanto_tests(<target> [FINESTRE] [TIMEOUT <s>] LIBS <libs...>)
 # One gtest executable from tests/*.cpp of the current folder, run headless. Only window
 # tests (FINESTRE) get Widgets and their helpers; the others run on a widget-free main().
 function(orvanto_tests target)
-  cmake_parse_arguments(ARG "FINESTRE" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "FINESTRE" "TIMEOUT" "LIBS" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 120)
+  endif()
   file(GLOB _src CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.h)
   if(NOT _src)
@@ -56,5 +59,5 @@ function(orvanto_tests target)
       PROGRAM_DIR="${CMAKE_BINARY_DIR}/bin")
   gtest_discover_tests(${target}
       DISCOVERY_MODE PRE_TEST
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${ARG_TIMEOUT})
 endfunction()

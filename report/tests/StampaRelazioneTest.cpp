@@ -62,7 +62,7 @@ void ControllaDimensioni(const RichTextBox &box, const char *nome)
     }
 }
 
-QString Esegui(const QString &programma, const QStringList &argomenti, int attesaMs = 60000)
+QString Esegui(const QString &programma, const QStringList &argomenti, int attesaMs = -1)
 {
     QProcess p;
     p.start(programma, argomenti);
