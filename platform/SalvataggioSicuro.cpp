@@ -72,8 +72,17 @@ bool SalvaFileSicuro(const QString &percorso, const std::function<bool(QIODevice
     if (!file.open(QIODevice::WriteOnly))
         return fallito(NonCreato, ErroreDispositivo(file));
     if (!scrivi(file, &motivo)) {
+        // A writer that refused its content (a text the file cannot hold) gives its own
+        // reason alone; the disk is named only when the device failed.
+        const bool guasto = motivo.isEmpty() || file.error() != QFileDevice::NoError;
+        const QString sistema = motivo.isEmpty() ? ErroreDispositivo(file) : motivo;
         file.cancelWriting();
-        return fallito(Interrotto, motivo.isEmpty() ? ErroreDispositivo(file) : motivo);
+        if (!guasto) {
+            if (errore)
+                *errore = motivo;
+            return false;
+        }
+        return fallito(Interrotto, sistema);
     }
     // commit() ignores a failed final flush and would rename a cut file over the old one:
     // the flush is checked here, while the old file can still be kept.

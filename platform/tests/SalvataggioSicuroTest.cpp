@@ -57,6 +57,30 @@ TEST_F(SalvataggioSicuroTest, FullDiskLeavesTheOldFileAndIsReported)
     }
 }
 
+// A writer that gives up on its content with the disk sound (a text the file cannot hold)
+// is the cause: its reason alone, whether it gave up before writing or part-way, and the
+// old file stays.
+TEST_F(SalvataggioSicuroTest, WritersOwnRefusalIsTheWholeReason)
+{
+    const QString bersaglio = percorso("progetto.bin");
+    ASSERT_TRUE(SalvaFileSicuro(bersaglio, QByteArray("vecchio")));
+    const QString perche = QString::fromUtf8("Campo \"Sezione\": il testo contiene caratteri che il file non può "
+                                             "contenere (Ω).");
+    for (const qsizetype scritti : {qsizetype(0), qsizetype(20000)}) {
+        QString errore;
+        EXPECT_FALSE(SalvaFileSicuro(
+            bersaglio,
+            [&](QIODevice &dev, QString *motivo) {
+                dev.write(QByteArray(scritti, 'n'));
+                *motivo = perche;
+                return false;
+            },
+            &errore));
+        EXPECT_EQ(errore, perche) << scritti;
+        EXPECT_EQ(leggi(bersaglio), "vecchio") << scritti;
+    }
+}
+
 // A target that cannot even be created is explained in Italian before the system's text.
 TEST_F(SalvataggioSicuroTest, MissingFolderIsExplainedInItalian)
 {
