@@ -76,9 +76,41 @@ TEST_F(SalvataggioSicuroTest, WritersOwnRefusalIsTheWholeReason)
                 return false;
             },
             &errore));
-        EXPECT_EQ(errore, perche) << scritti;
+        EXPECT_EQ(errore.toStdString(), perche.toStdString()) << scritti;
         EXPECT_EQ(leggi(bersaglio), "vecchio") << scritti;
     }
+}
+
+// A writer that puts a short write in its own words (the device may then hold no error of
+// its own) on a disk that filled up: still the disk's failure, with the writer's text after.
+TEST_F(SalvataggioSicuroTest, ShortWriteOnAFullDiskNamesTheDiskWhateverTheWriterSays)
+{
+    const QString bersaglio = percorso("progetto.bin");
+    ASSERT_TRUE(SalvaFileSicuro(bersaglio, QByteArray("vecchio")));
+    const int esito = ProcessoLimitato::esegui(
+        [&] {
+            QString errore;
+            const bool ok = SalvaFileSicuro(
+                bersaglio,
+                [](QIODevice &dev, QString *motivo) {
+                    const QByteArray dati(200 * 1024, 'n');
+                    const qint64 n = dev.write(dati);
+                    if (n == dati.size())
+                        return true;
+                    *motivo = QStringLiteral("Scritti %1 byte su %2.").arg(n).arg(dati.size());
+                    return false;
+                },
+                &errore);
+            if (ok)
+                return 0;
+            return errore.startsWith(QStringLiteral("La scrittura del file si è interrotta: il disco potrebbe"))
+                    && errore.contains(QStringLiteral("Scritti "))
+                ? 1
+                : 2;
+        },
+        Limite);
+    EXPECT_EQ(esito, 1);
+    EXPECT_EQ(leggi(bersaglio), "vecchio");
 }
 
 // A target that cannot even be created is explained in Italian before the system's text.
