@@ -14,6 +14,7 @@
 #include "EseguiVerifica.h"
 #include "FileRecenti.h"
 #include "FormatoProgetto.h"
+#include "ParametriRegistro.h"
 #include "RecordFissi.h"
 #include "Programma.h"
 #include "ServiziComuni.h"
@@ -92,7 +93,7 @@ template <class P, class V> void PercorriCampi(P &p, V &v)
     v.reale(RecCesp, p.Cesp);
     v.reale(RecCdin, p.Cdin);
     v.testo(RecCampoRiservato61, p.CampoRiservato61);
-    v.int32(RecCampoRiservato62, p.CampoRiservato62);
+    v.reale(RecCpres, p.Cpres);
     for (int i = 1; i <= NumPermanenti; ++i) {
         v.reale(RecSelPermanenti(i), p.SelPermanenti[i]);
         v.reale(RecValPermanenti(i), p.ValPermanenti[i]);
@@ -233,6 +234,9 @@ LetturaProgetto LeggiDatiProgetto(QIODevice &dev, ModOrvantoSL &p, const QString
     ModOrvantoSL copia = p;
     DimensionaListe(copia);
     PercorriCampi(copia, l);
+    // 0 in record 62: an earlier version's file, with no pressure coefficient of its own.
+    if (copia.Cpres == 0)
+        copia.Cpres = p.Cpres;
     if (!l.ok()) {
         esito.esito = LetturaProgetto::Esito::Errore;
         esito.errore = l.errore();
@@ -283,6 +287,7 @@ bool LeggiProgetto()
     QFile file(percorso);
     LetturaProgetto esito;
     ModOrvantoSL letto = Prog;
+    letto.Cpres = CpresImpostazioni();
     if (file.open(QIODevice::ReadOnly)) {
         esito = LeggiDatiProgetto(file, letto, VersioneFileProgetto());
         file.close();

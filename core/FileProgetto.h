@@ -39,6 +39,8 @@ bool ScriviDatiProgetto(QIODevice &dev, const ModOrvantoSL &p, const QString &ve
 // Reads a project file from `dev` into `p`. `p` changes only when the whole file was read
 // (Letto); a file of another version (AltraVersione) or a failure part-way (Errore)
 // leaves it exactly as it was. Bytes outside the record of a field are never read.
+// A pressure coefficient of 0 in the file (every file of earlier versions) leaves
+// `p.Cpres` as it was.
 LetturaProgetto LeggiDatiProgetto(QIODevice &dev, ModOrvantoSL &p, const QString &versioneAttesa);
 
 // Writes `Prog` to the file named by `Prog.PercorsoProgetto`, through a temporary file
@@ -49,7 +51,9 @@ LetturaProgetto LeggiDatiProgetto(QIODevice &dev, ModOrvantoSL &p, const QString
 bool SalvaProgetto();
 
 // Reads the file named by `Prog.PercorsoProgetto` into `Prog`, refreshes the open windows
-// and repeats the verification when the file says one had been run. False when the file
-// was refused (another version) or could not be read whole; then it has shown its
-// message, `Prog` is unchanged, and the caller puts its previous `PercorsoProgetto` back.
+// and repeats the verification when the file says one had been run. A file that holds no
+// pressure coefficient takes the one of the settings, never the previous project's.
+// False when the file was refused (another version) or could not be read whole; then it
+// has shown its message, `Prog` is unchanged, and the caller puts its previous
+// `PercorsoProgetto` back.
 bool LeggiProgetto();

@@ -98,7 +98,9 @@ inline constexpr int RecCtop = 58;
 inline constexpr int RecCesp = 59;
 inline constexpr int RecCdin = 60;
 inline constexpr int RecCampoRiservato61 = 61;
-inline constexpr int RecCampoRiservato62 = 62;
+// Once a reserved 4-byte record, always 0: a file of an earlier version holds no pressure
+// coefficient of its own.
+inline constexpr int RecCpres = 62;
 // Lists, three interleaved records per item i (1-based).
 constexpr int RecSelPermanenti(int i)
 {

@@ -65,7 +65,6 @@ void InizializzaProgetto()
     p.Cpres = 0.4f;
     p.VelRif = 1;
     p.CampoRiservato61.clear();
-    p.CampoRiservato62 = 0;
 
     p.ProgettoModificato = 0;
     p.VerificaEseguita = 0;

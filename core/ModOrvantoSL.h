@@ -124,11 +124,10 @@ struct ModOrvantoSL
     float Ctop = 1;
     float Cesp = 1;
     float Cdin = 1;
-    float Cpres = 0.4f;
+    float Cpres = 0.4f; // kept in the project file, record 62
     QString DescrCaricoVento;
     float CaricoVento = 0; // kN/m²
     QString CampoRiservato61;
-    qint32 CampoRiservato62 = 0;
 
     // Factors
     float GammaG1 = 1.3f;

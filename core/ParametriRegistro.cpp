@@ -89,7 +89,7 @@ void Leggi_Parametri_Registro_Generali()
     leggiNumero(I::Hedificio, p.Hedificio);
     leggiNumero(I::Ctop, p.Ctop);
     leggiNumero(I::Cdin, p.Cdin);
-    leggiNumero(I::Cpres, p.Cpres);
+    p.Cpres = CpresImpostazioni();
 
     // Range checks: they correct the record, never the stored entries.
     if (p.ZonaVento < 1 || p.ZonaVento > 9)
@@ -106,10 +106,15 @@ void Leggi_Parametri_Registro_Generali()
         p.Ctop = 1;
     if (p.Cdin <= 0)
         p.Cdin = 1;
-    if (p.Cpres <= 0)
-        p.Cpres = 0.4f;
 
     p.EstensioneRelazione = leggi(I::EstensioneRelazione);
+}
+
+float CpresImpostazioni()
+{
+    float cp = 0.4f;
+    leggiNumero(I::Cpres, cp);
+    return cp > 0 ? cp : 0.4f;
 }
 
 bool Salva_Parametri_Registro_Generali()

@@ -55,6 +55,13 @@ const QString Interrotto =
 const QString NonSostituito =
     QStringLiteral("Il nuovo contenuto non ha potuto sostituire il file esistente, che è rimasto com'era.");
 
+// True when the device still takes bytes: what it holds, then one more, reach the disk.
+bool PrendeAncora(QFileDevice &file)
+{
+    return file.error() == QFileDevice::NoError && file.flush() && file.write("", 1) == 1 && file.flush()
+        && file.error() == QFileDevice::NoError;
+}
+
 } // namespace
 
 bool SalvaFileSicuro(const QString &percorso, const std::function<bool(QIODevice &, QString *)> &scrivi,
@@ -68,12 +75,24 @@ bool SalvaFileSicuro(const QString &percorso, const std::function<bool(QIODevice
     };
 
     QSaveFile file(percorso);
-    file.setDirectWriteFallback(diretta == ScritturaDiretta::SeCartellaProtetta && CartellaProtetta(percorso));
+    const bool inPosto = diretta == ScritturaDiretta::SeCartellaProtetta && CartellaProtetta(percorso);
+    file.setDirectWriteFallback(inPosto);
     if (!file.open(QIODevice::WriteOnly))
         return fallito(NonCreato, ErroreDispositivo(file));
     if (!scrivi(file, &motivo)) {
+        // A writer that refused its content (a text the file cannot hold) gives its own
+        // reason alone; the disk is named when the device failed. A writer's reason does
+        // not tell which (a short write may leave the device without an error of its
+        // own), so the temporary file, discarded anyway, is asked to take one more byte.
+        const bool guasto = motivo.isEmpty() || inPosto || !PrendeAncora(file);
+        const QString sistema = motivo.isEmpty() ? ErroreDispositivo(file) : motivo;
         file.cancelWriting();
-        return fallito(Interrotto, motivo.isEmpty() ? ErroreDispositivo(file) : motivo);
+        if (!guasto) {
+            if (errore)
+                *errore = motivo;
+            return false;
+        }
+        return fallito(Interrotto, sistema);
     }
     // commit() ignores a failed final flush and would rename a cut file over the old one:
     // the flush is checked here, while the old file can still be kept.

@@ -34,7 +34,9 @@ bool CartellaProtetta(const QString &percorso);
 
 // `scrivi` fills the open device; it returns false, with the reason in its QString*, to
 // abandon the save. Returns true only when the file was replaced whole; otherwise
-// *errore (when given) holds the reason.
+// *errore (when given) holds the reason: the writer's own when it gave up with the device
+// sound (a text the file cannot hold), else an Italian sentence naming the failure (the
+// disk full or gone, the folder, the final replacement) before the system's text.
 bool SalvaFileSicuro(const QString &percorso, const std::function<bool(QIODevice &, QString *)> &scrivi,
                      QString *errore = nullptr, ScritturaDiretta diretta = ScritturaDiretta::Mai);
 bool SalvaFileSicuro(const QString &percorso, const QByteArray &dati, QString *errore = nullptr,

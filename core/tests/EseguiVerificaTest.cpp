@@ -172,7 +172,8 @@ TEST_F(EseguiVerificaRun, ChecksWithoutAPositiveResistanceAreShownAsFailed)
         EXPECT_TRUE(testo.contains("   VERIFICHE S.L.E.\n"));
         EXPECT_EQ(int(testo.count("NON VERIFICA")), c.nonVerifica) << testo.toStdString();
         EXPECT_FALSE(testo.contains("inf") || testo.contains("nan"));
-        EXPECT_EQ(prompts.messaggi.size(), c.avviso ? 1 : 0);
+        // Stops this run of the table with a report instead of reading a message that is not there.
+        ASSERT_EQ(prompts.messaggi.size(), c.avviso ? 1 : 0);
         if (c.avviso) {
             EXPECT_TRUE(prompts.messaggi[0].testo.contains("nulla o negativa"))
                 << prompts.messaggi[0].testo.toStdString();

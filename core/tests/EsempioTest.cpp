@@ -7,11 +7,11 @@
 
 #include "core/FileProgetto.h"
 #include "core/ModOrvantoSL.h"
-#include "platform/tests/Oro.h"
+#include "SupportoFileProgetto.h"
 
 // The example project shipped in examples/: a residential floor of IPE 200 beams in S275
-// at 100 cm, span 4,50 m, hollow tiles and lightweight concrete fill. The committed file
-// must be what this record writes.
+// at 100 cm, span 4,50 m, hollow tiles and lightweight concrete fill, its loads recorded
+// through the load window. The committed file must be what this record writes.
 
 namespace {
 
@@ -69,11 +69,12 @@ ModOrvantoSL SolaioIPE()
         float sel, val;
         const char *descr;
     } permanenti[] = {
-        {1, 0.56f, "Massetto in cls alleggerito sp. 4 cm"},
-        {1, 0.40f, "Pavimento in ceramica e allettamento"},
-        {1, 0.30f, "Intonaco all'intradosso sp. 1,5 cm"},
-        {1, 0.40f, "Incidenza tramezzi (peso proprio 1,00 kN/m)"},
-        {0, 0.20f, "Controsoffitto e impianti"},
+        // Included items carry the load window's captions, as "Registra" writes them.
+        {1, 0.56f, "Intonaco  (1,5cm)  . . . . . . . . . . . . . . . . . . . . . . . . . ."},
+        {1, 0.40f, "Malta di allettamento (3,0cm) . . . . . . . . . . . . . . . . . . ."},
+        {1, 0.30f, "Pavimento in gomma, linoleum, etc. . . . . . . . . . . . . . ."},
+        {1, 0.40f, "Pavimento in legno . . . . . . . . . . . . . . . . . . . . . . . . . ."},
+        {0, 0.20f, "Controsoffitto e impianti"}, // not included: as recorded before
     };
     for (int i = 0; i < int(std::size(permanenti)); ++i) {
         p.SelPermanenti[i + 1] = permanenti[i].sel;
@@ -84,7 +85,7 @@ ModOrvantoSL SolaioIPE()
 
     p.CatEdif = 1; // A, residential
     p.TipoVarMedia = 1;
-    p.DescrVarMedia = QStringLiteral("Ambienti ad uso residenziale");
+    p.DescrVarMedia = QStringLiteral("Ambienti ad uso residenziale . . . . . . . . . . . . . . . . ");
     p.ValVarMedia[1] = 2;
     p.ValVarMedia[2] = 2;
     p.Qk2 = 2;
@@ -93,25 +94,29 @@ ModOrvantoSL SolaioIPE()
     p.Hsl = 150;
     p.ZonaNeve = QStringLiteral("II");
     p.ZonaVento = 3;
+    p.Cpres = 0.4f;
     p.VerificaEseguita = 0;
     return p;
 }
 
-TEST(Esempio, SolaioIPEIsWhatTheRecordWrites)
+// The example is an input shipped with the program: it is compared, never rewritten by a
+// test, so a change of the format on both the reading and the writing side shows here.
+TEST(Esempio, SolaioIPEHoldsTheRecordItDescribes)
 {
-    QBuffer atteso;
-    atteso.open(QIODevice::WriteOnly);
-    ASSERT_TRUE(ScriviDatiProgetto(atteso, SolaioIPE(), VersioneFileProgetto()));
-
-    TestSupport::ConfrontaConOro(atteso.data(), QStringLiteral(EXAMPLES_DIR "/solaio-IPE.ORX"));
     QFile file(QStringLiteral(EXAMPLES_DIR "/solaio-IPE.ORX"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "examples/solaio-IPE.ORX";
+    const QByteArray esempio = file.readAll();
+    const QByteArray scritto = SupportoFileProgetto::Scrivi(SolaioIPE(), VersioneFileProgetto());
+    ASSERT_EQ(esempio.size(), scritto.size());
+    for (int rec = 1; rec <= SupportoFileProgetto::Records; ++rec)
+        EXPECT_EQ(SupportoFileProgetto::RecordDi(esempio, rec).toHex(' ').toStdString(),
+                  SupportoFileProgetto::RecordDi(scritto, rec).toHex(' ').toStdString())
+            << "record " << rec;
 
     file.seek(0);
     ModOrvantoSL letto;
     ASSERT_EQ(LeggiDatiProgetto(file, letto, VersioneFileProgetto()).esito, LetturaProgetto::Esito::Letto);
-    EXPECT_EQ(letto.NomeSezione, "IPE 200");
-    EXPECT_FLOAT_EQ(letto.InerziaY, 1943);
+    SupportoFileProgetto::AttendiUguali(letto, SolaioIPE());
 }
 
 } // namespace

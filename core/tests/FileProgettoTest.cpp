@@ -34,12 +34,33 @@ TEST(FileProgetto, WritesTheHandMadeSampleByteForByte)
 TEST(FileProgetto, ReadsTheHandMadeSample)
 {
     ModOrvantoSL p;
-    p.Cpres = 0.9f; // not a file field: reading leaves it alone
     const LetturaProgetto esito = Leggi(LeggiHex(QStringLiteral("progetto-campione.hex")), p);
     ASSERT_EQ(esito.esito, LetturaProgetto::Esito::Letto) << esito.errore.toStdString();
     AttendiUguali(p, RecordCampione());
     EXPECT_EQ(Numero(p.DivMomentoMezzeria), 1 / 0.07); // all the digits of a double
-    EXPECT_FLOAT_EQ(p.Cpres, 0.9f);
+    EXPECT_FLOAT_EQ(p.Cpres, 0.6f);
+}
+
+// Files of earlier versions hold 0 in the pressure coefficient's record: the coefficient
+// given stays, every other field is read.
+TEST(FileProgetto, FileWithoutPressureCoefficientKeepsTheOneGiven)
+{
+    ModOrvantoSL campione = RecordCampione();
+    campione.Cpres = 0;
+    const QByteArray file = Scrivi(campione);
+    ASSERT_EQ(RecordDi(file, 62).left(4), QByteArray(4, '\0'));
+
+    ModOrvantoSL p;
+    p.Cpres = 0.45f;
+    ASSERT_EQ(Leggi(file, p).esito, LetturaProgetto::Esito::Letto);
+    EXPECT_FLOAT_EQ(p.Cpres, 0.45f);
+    campione.Cpres = 0.45f;
+    AttendiUguali(p, campione);
+
+    // A coefficient of its own replaces the one given.
+    campione.Cpres = 0.6f;
+    ASSERT_EQ(Leggi(Scrivi(campione), p).esito, LetturaProgetto::Esito::Letto);
+    EXPECT_FLOAT_EQ(p.Cpres, 0.6f);
 }
 
 TEST(FileProgetto, FullRecordRoundTrip)
@@ -170,18 +191,30 @@ TEST(FileProgetto, OtherVersionOrEmptyFileIsRefusedAndRecordUnchanged)
         QString versione; // as the refusal names it, before "1.0" stands in for a blank
     } casi[] = {
         {"another version", Scrivi(RecordCampione(), QStringLiteral("2017.3")), Esito::AltraVersione, "2017.3"},
+        // The same major version is not enough: the minor one counts too.
+        {"another minor version", Scrivi(RecordCampione(), QStringLiteral("2018.0")), Esito::AltraVersione, "2018.0"},
+        // Text after the version is part of it.
+        {"trailing text", Scrivi(RecordCampione(), QStringLiteral("2018.1 beta")), Esito::AltraVersione,
+         "2018.1 beta"},
+        {"trailing digit", Scrivi(RecordCampione(), QStringLiteral("2018.10")), Esito::AltraVersione, "2018.10"},
         {"blanks around the version are ignored", Scrivi(RecordCampione(), QStringLiteral(" 2018.1 ")), Esito::Letto,
          "2018.1"},
         {"empty file", QByteArray(), Esito::AltraVersione, ""},
         {"another kind of file", QByteArray("%PDF-1.4 ...", 12), Esito::AltraVersione, ""},
     };
     for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
         ModOrvantoSL p;
         p.LuceSolaio = 6;
+        const ModOrvantoSL prima = p;
         const LetturaProgetto esito = Leggi(c.file, p);
-        EXPECT_EQ(esito.esito, c.esito) << c.caso;
-        EXPECT_EQ(esito.versione, c.versione) << c.caso;
-        EXPECT_EQ(p.LuceSolaio, c.esito == Esito::Letto ? 4.5f : 6.0f) << c.caso;
+        EXPECT_EQ(esito.esito, c.esito);
+        EXPECT_EQ(esito.versione, c.versione);
+        if (c.esito == Esito::Letto) {
+            EXPECT_EQ(p.LuceSolaio, 4.5f);
+        } else {
+            AttendiUguali(p, prima); // the record unchanged
+        }
     }
 }
 
@@ -229,7 +262,7 @@ TEST(FileProgetto, RecordsPastTheLastFieldAreNotNeeded)
     // Record 169 and the rest of record 168 are never read.
     ModOrvantoSL p;
     EXPECT_EQ(Leggi(Scrivi(RecordCampione()).left(167 * Record + 2), p).esito, LetturaProgetto::Esito::Letto);
-    EXPECT_EQ(p.VerificaEseguita, 1);
+    EXPECT_EQ(p.VerificaEseguita, RecordCampione().VerificaEseguita);
 }
 
 TEST(FileProgetto, FailingDeviceIsReported)

@@ -20,6 +20,7 @@
 #include "core/ModOrvantoSL.h"
 #include "core/Programma.h"
 #include "SupportoFileProgetto.h"
+#include "platform/SettingsStore.h"
 #include "platform/tests/ProcessoLimitato.h"
 
 namespace {
@@ -108,6 +109,8 @@ TEST_F(ProgettoSuDisco, TextTheFileCannotHoldStopsTheSaveAndKeepsTheOldFile)
         EXPECT_TRUE(testo.startsWith(QStringLiteral("Impossibile salvare il Progetto nel File:\n") + file));
         EXPECT_TRUE(testo.contains(QStringLiteral("Il file già presente non è stato modificato.")));
         EXPECT_TRUE(testo.contains(QStringLiteral("\"Descrizione del carico permanente 12\""))) << testo.toStdString();
+        // The text is the cause, not the disk.
+        EXPECT_FALSE(testo.contains(QStringLiteral("disco"))) << testo.toStdString();
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll(), vecchio) << "protetta " << protetta;
         f.close();
@@ -130,7 +133,10 @@ TEST_F(ProgettoSuDisco, SaveOnAFullDiskKeepsTheOldFile)
     const int esito = ProcessoLimitato::esegui(
         [this] {
             const bool ok = SalvaProgetto();
-            return (ok ? 1 : 0) | (Prog.ProgettoModificato != 1 ? 2 : 0) | (prompts.messaggi.size() != 1 ? 4 : 0);
+            const bool disco = prompts.ultimoTesto().contains(
+                QStringLiteral("La scrittura del file si è interrotta: il disco potrebbe essere pieno"));
+            return (ok ? 1 : 0) | (Prog.ProgettoModificato != 1 ? 2 : 0) | (prompts.messaggi.size() != 1 ? 4 : 0)
+                | (!disco ? 8 : 0);
         },
         4096);
     EXPECT_EQ(esito, 0);
@@ -170,6 +176,50 @@ TEST_F(ProgettoSuDisco, WritableFileInAProtectedFolderIsSaved)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), Scrivi(Prog, VersioneFileProgetto()));
     EXPECT_EQ(QDir(cartella).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Solaio.ORX")});
+}
+
+// The wind pressure coefficient goes with the project: opening a file gives its own, and a
+// file of an earlier version, which holds none, the one of the settings; never that of the
+// project open before.
+TEST_F(ProgettoSuDisco, OpeningGivesThePressureCoefficientOfTheFileElseOfTheSettings)
+{
+    const QString proprio = percorso(QStringLiteral("Cp060.ORX"));
+    Prog.PercorsoProgetto = proprio;
+    Prog.Cpres = 0.6f;
+    ASSERT_TRUE(SalvaProgetto());
+    const QString precedente = percorso(QStringLiteral("Precedente.ORX"));
+    {
+        ModOrvantoSL vecchio = RecordCampione();
+        vecchio.Cpres = 0; // as every earlier version wrote record 62
+        QFile f(precedente);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(Scrivi(vecchio, VersioneFileProgetto()));
+    }
+
+    const struct
+    {
+        const char *caso;
+        QString file;
+        const char *impostazione; // stored Cpres; nullptr: none
+        float cp;
+    } casi[] = {
+        {"its own", proprio, "0,5", 0.6f},
+        {"earlier file: the settings'", precedente, "0,5", 0.5f},
+        {"earlier file, nothing stored: the default", precedente, nullptr, 0.4f},
+        {"earlier file, stored value out of range: the default", precedente, "-0,2", 0.4f},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        if (c.impostazione)
+            ASSERT_TRUE(SaveSetting(TitoloProgramma, "Carico Vento", "Cpres", QString::fromUtf8(c.impostazione)));
+        else
+            ASSERT_TRUE(DeleteSetting(TitoloProgramma, "Carico Vento", "Cpres"));
+        Prog.Cpres = 0.9f; // the project open before
+        Prog.PercorsoProgetto = c.file;
+        ASSERT_TRUE(LeggiProgetto());
+        EXPECT_FLOAT_EQ(Prog.Cpres, c.cp);
+    }
+    EXPECT_TRUE(prompts.messaggi.isEmpty());
 }
 
 TEST_F(ProgettoSuDisco, LoadRefreshesTheOpenWindowsInOrder)

@@ -62,6 +62,7 @@ inline const std::vector<float ModOrvantoSL::*> Reali = {&ModOrvantoSL::LuceSola
                                                          &ModOrvantoSL::Ctop,
                                                          &ModOrvantoSL::Cesp,
                                                          &ModOrvantoSL::Cdin,
+                                                         &ModOrvantoSL::Cpres,
                                                          &ModOrvantoSL::GammaG1,
                                                          &ModOrvantoSL::GammaG2,
                                                          &ModOrvantoSL::GammaGQ,
@@ -70,8 +71,7 @@ inline const std::vector<qint16 ModOrvantoSL::*> Interi16 = {
     &ModOrvantoSL::ConTavelloni, &ModOrvantoSL::ConNeve,  &ModOrvantoSL::NumFalde,
     &ModOrvantoSL::Parapetto,    &ModOrvantoSL::ConVento, &ModOrvantoSL::ZonaVento,
     &ModOrvantoSL::TipoVarMedia, &ModOrvantoSL::CatEdif,  &ModOrvantoSL::VerificaEseguita};
-inline const std::vector<qint32 ModOrvantoSL::*> Interi32 = {&ModOrvantoSL::NumMateriale, &ModOrvantoSL::NumProfilo,
-                                                             &ModOrvantoSL::CampoRiservato62};
+inline const std::vector<qint32 ModOrvantoSL::*> Interi32 = {&ModOrvantoSL::NumMateriale, &ModOrvantoSL::NumProfilo};
 inline const std::vector<QString ModOrvantoSL::*> Testi = {
     &ModOrvantoSL::NomeSezione,      &ModOrvantoSL::CategoriaProfilo, &ModOrvantoSL::NomeAcciaio,
     &ModOrvantoSL::ZonaNeve,         &ModOrvantoSL::DescrCaricoNeve,  &ModOrvantoSL::DescrCaricoVento,
@@ -104,33 +104,101 @@ inline ModOrvantoSL RecordVuoto()
     return p;
 }
 
-// The fields of progetto-campione.hex.
+// The fields of progetto-campione.hex: every record a value of its own, none zero.
 inline ModOrvantoSL RecordCampione()
 {
     ModOrvantoSL p = RecordVuoto();
     p.LuceSolaio = 4.5f;
-    p.InterasseProfili = 100;
+    p.InclinazioneSolaio = 12.5f;
+    p.AltezzaProfilo = 200;
+    p.BaseProfilo = 100;
+    p.InterasseProfili = 90;
+    p.AreaSezione = 28.5f;
+    p.InerziaY = 1943;
+    p.ModResY = 194.3f;
+    p.InerziaZ = 142.4f;
+    p.ModResZ = 28.47f;
+    p.PesoProfilo = 22.4f;
+    p.Fyk = 275;
+    p.Ftk = 430;
+    p.ModuloElastico = 210000;
     p.NumMateriale = 3;
     p.NomeSezione = QStringLiteral("IPE 200");
+    p.MontaIniziale = 0.75f;
+    p.RapportoFrecciaMax = 250;
+    p.RapportoFrecciaVar = 300;
+    p.SpessoreAnima = 5.6f;
+    p.SpessoreAli = 8.5f;
+    p.NumProfilo = 30;
+    p.CategoriaProfilo = QStringLiteral("IPE: Profili IPE ad ali parallele");
+    p.RaggioInerziaY = 8.26f;
+    p.RaggioInerziaZ = 2.24f;
+    p.NomeAcciaio = QStringLiteral("S275");
     p.ConTavelloni = Vero;
-    p.ZonaNeve = QStringLiteral("III");
-    p.TipoVincolo = ValoreInt16(3);
+    p.PesoSpecCls = 1600;
+    p.SpessoreTavelloni = 6;
+    p.PesoSpecTavelloni = 800;
+    p.Hsl = 750;
+    p.ZonaNeve = QStringLiteral("Im");
+    p.CoefFormaNeve = 0.8f;
+    p.TipoVincolo = ValoreInt16(13);
     p.DivMomentoEstremi = ValoreDouble(11.5);
     p.DivMomentoMezzeria = ValoreDouble(1 / 0.07);
+    p.G2 = 1.66f;
+    p.Qk1 = 0.35f;
+    p.Qk2 = 2;
+    p.Qk2Conc = 2.5f;
+    p.CoefEsposizione = 0.9f;
+    p.CoefTermico = 0.95f;
+    p.ConNeve = 1;
     p.DescrCaricoNeve = QStringLiteral("Neve: qs = 1,20 kN/m² — Città di Castello");
-    p.ClasseRugosita = QStringLiteral("D");
+    p.CaricoNeve = 1.2f;
+    p.NumFalde = 2;
+    p.Parapetto = 8;
+    p.ConVento = 4;
+    p.DescrCaricoVento = QStringLiteral("qr·Ce·Cp·Cd =682,28·1,71·0,60·1,02 = 714,02 N/m²");
+    p.CaricoVento = 0.72f;
+    p.VelRif = 33.04f;
+    p.ZonaVento = 6;
+    p.ClasseRugosita = QStringLiteral("C");
+    p.DistanzaMare = 50;
+    p.Hedificio = 4;
     p.CatEsposizione = QStringLiteral("III");
-    p.SelPermanenti[1] = 1;
-    p.ValPermanenti[1] = 0.4f;
+    p.Ctop = 1.07f;
+    p.Cesp = 1.71f;
+    p.Cdin = 1.02f;
+    p.CampoRiservato61 = QStringLiteral("Campo riservato 61");
+    p.Cpres = 0.6f;
+    // Thousandths as the listing writes them: 0,115, 0,215 ...
+    auto millesimi = [](int n) { return float(n / 1000.0); };
+    for (int i = 1; i <= NumPermanenti; ++i) {
+        p.SelPermanenti[i] = float(100 + i);
+        p.ValPermanenti[i] = millesimi(100 * i + 15);
+        p.DescrPermanenti[i] = QStringLiteral("Voce permanente %1").arg(i);
+    }
     p.DescrPermanenti[1] = QStringLiteral("Massetto in cls alleggerito sp. 4 cm");
     p.DescrPermanenti[13] = QStringLiteral("Intonaco all'intradosso");
+    for (int i = 1; i <= NumVarLunga; ++i) {
+        p.SelVarLunga[i] = float(200 + i);
+        p.ValVarLunga[i] = millesimi(100 * i + 25);
+        p.DescrVarLunga[i] = QStringLiteral("Lunga durata %1").arg(i);
+    }
     p.DescrVarLunga[5] = QStringLiteral("Ripostiglio");
-    p.TipoVarMedia = 1;
-    p.ValVarMedia[2] = 2;
+    p.TipoVarMedia = 12;
+    p.DescrVarMedia = QStringLiteral("Ambienti ad uso residenziale");
+    p.ValVarMedia[1] = 2.75f;
+    p.ValVarMedia[2] = 3.5f;
+    p.GammaG1 = 1.3f;
+    p.GammaG2 = 1.5f;
+    p.GammaGQ = 1.4f;
     p.GammaM = 1.05f;
-    p.x2i[13] = 0.2f;
-    p.CatEdif = 1;
-    p.VerificaEseguita = 1;
+    for (int i = 1; i <= NumCoefCombinazione; ++i) {
+        p.x0i[i] = millesimi(700 + i);
+        p.x1i[i] = millesimi(500 + i);
+        p.x2i[i] = millesimi(300 + i);
+    }
+    p.CatEdif = 7;
+    p.VerificaEseguita = 5;
     return p;
 }
 

@@ -133,6 +133,8 @@ TEST_F(FileSuDisco, AFailedSaveKeepsTheOldFile)
                                                + file
                                                + QStringLiteral("\n\nIl file già presente non è stato modificato.")))
         << e.messaggi[0].testo.toStdString();
+    EXPECT_TRUE(e.messaggi[0].testo.contains(
+        QStringLiteral("La scrittura del file si è interrotta: il disco potrebbe essere pieno")));
     EXPECT_EQ(altro.NomeFileAnalisi, QStringLiteral("Senza Nome"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), vecchio);
@@ -160,6 +162,8 @@ TEST_F(FileSuDisco, ATextTheFileCannotHoldStopsTheSaveAndKeepsTheOldFile)
                                  + QStringLiteral("\n\nIl file già presente non è stato modificato.")))
         << testo.toStdString();
     EXPECT_TRUE(testo.contains(QStringLiteral("\"Nome della categoria d'uso\""))) << testo.toStdString();
+    // The text is the cause, not the disk.
+    EXPECT_FALSE(testo.contains(QStringLiteral("disco"))) << testo.toStdString();
     EXPECT_EQ(altro.NomeFileAnalisi, QStringLiteral("Senza Nome"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), vecchio);

@@ -133,4 +133,29 @@ TEST_F(Verifica, ExampleProjectLoadsReachTheCombinations)
     EXPECT_FLOAT_EQ(a.Psi0Azioni[3], p.x0i[11]);
 }
 
+// The example names its included items as the load window shows them and "Registra"
+// writes them, so the window and the report agree: recording the example as it opens
+// changes none of its descriptions.
+TEST(ModelloCarichi, ExampleProjectDescribesItsItemsAsTheLoadWindowDoes)
+{
+    QFile file(QStringLiteral(EXAMPLES_DIR "/solaio-IPE.ORX"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    ModOrvantoSL esempio;
+    ASSERT_EQ(LeggiDatiProgetto(file, esempio, VersioneFileProgetto()).esito, LetturaProgetto::Esito::Letto);
+    for (int i = 1; i <= 9; ++i) {
+        if (esempio.SelPermanenti[i] == 1) {
+            EXPECT_EQ(esempio.DescrPermanenti[i], DidascaliaPermanente(i)) << i;
+        }
+    }
+
+    ModOrvantoSL registrato = esempio;
+    BoxCarichi b;
+    MostraAnalisi(registrato, b);
+    ASSERT_FALSE(ControllaRegistra(b));
+    RegistraAnalisi(b, registrato);
+    EXPECT_EQ(registrato.DescrPermanenti, esempio.DescrPermanenti);
+    EXPECT_EQ(registrato.DescrVarMedia, esempio.DescrVarMedia);
+    EXPECT_EQ(registrato.G2, esempio.G2);
+}
+
 } // namespace

@@ -57,6 +57,62 @@ TEST_F(SalvataggioSicuroTest, FullDiskLeavesTheOldFileAndIsReported)
     }
 }
 
+// A writer that gives up on its content with the disk sound (a text the file cannot hold)
+// is the cause: its reason alone, whether it gave up before writing or part-way, and the
+// old file stays.
+TEST_F(SalvataggioSicuroTest, WritersOwnRefusalIsTheWholeReason)
+{
+    const QString bersaglio = percorso("progetto.bin");
+    ASSERT_TRUE(SalvaFileSicuro(bersaglio, QByteArray("vecchio")));
+    const QString perche = QString::fromUtf8("Campo \"Sezione\": il testo contiene caratteri che il file non può "
+                                             "contenere (Ω).");
+    for (const qsizetype scritti : {qsizetype(0), qsizetype(20000)}) {
+        QString errore;
+        EXPECT_FALSE(SalvaFileSicuro(
+            bersaglio,
+            [&](QIODevice &dev, QString *motivo) {
+                dev.write(QByteArray(scritti, 'n'));
+                *motivo = perche;
+                return false;
+            },
+            &errore));
+        EXPECT_EQ(errore.toStdString(), perche.toStdString()) << scritti;
+        EXPECT_EQ(leggi(bersaglio), "vecchio") << scritti;
+    }
+}
+
+// A writer that puts a short write in its own words (the device may then hold no error of
+// its own) on a disk that filled up: still the disk's failure, with the writer's text after.
+TEST_F(SalvataggioSicuroTest, ShortWriteOnAFullDiskNamesTheDiskWhateverTheWriterSays)
+{
+    const QString bersaglio = percorso("progetto.bin");
+    ASSERT_TRUE(SalvaFileSicuro(bersaglio, QByteArray("vecchio")));
+    const int esito = ProcessoLimitato::esegui(
+        [&] {
+            QString errore;
+            const bool ok = SalvaFileSicuro(
+                bersaglio,
+                [](QIODevice &dev, QString *motivo) {
+                    const QByteArray dati(200 * 1024, 'n');
+                    const qint64 n = dev.write(dati);
+                    if (n == dati.size())
+                        return true;
+                    *motivo = QStringLiteral("Scritti %1 byte su %2.").arg(n).arg(dati.size());
+                    return false;
+                },
+                &errore);
+            if (ok)
+                return 0;
+            return errore.startsWith(QStringLiteral("La scrittura del file si è interrotta: il disco potrebbe"))
+                    && errore.contains(QStringLiteral("Scritti "))
+                ? 1
+                : 2;
+        },
+        Limite);
+    EXPECT_EQ(esito, 1);
+    EXPECT_EQ(leggi(bersaglio), "vecchio");
+}
+
 // A target that cannot even be created is explained in Italian before the system's text.
 TEST_F(SalvataggioSicuroTest, MissingFolderIsExplainedInItalian)
 {

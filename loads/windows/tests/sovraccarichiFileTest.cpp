@@ -1,6 +1,8 @@
 // The load window's file commands driven as a user drives them: save and open, damaged
 // files, where the dialogs start, and the window after a project is opened.
 
+#include "GuidaModale.h"
+#include "loads/windows/sovrcar_vento.h"
 #include "sovraccarichiProva.h"
 
 namespace {
@@ -166,6 +168,45 @@ TEST_F(Sovraccarichi, AfterOpeningOrNewTheWindowShowsTheProjectNowOpen)
     ASSERT_TRUE(NuovoProgetto());
     w.MostraAnalisi();
     EXPECT_EQ(w.Text1->text(), QStringLiteral("Qt = 0,480 kN/mq"));
+}
+
+// The wind pressure coefficient goes with the project: a project saved with its wind load
+// at Cp 0,60 and opened again (the settings holding nothing) gives the wind window "*"
+// that Cp, so the window's pressure is the one the load window shows.
+TEST_F(Sovraccarichi, WindWindowOpensWithTheCoefficientOfTheProjectOpened)
+{
+    ModOrvantoSL salvato = Prog;
+    DimensionaListe(salvato);
+    salvato.ConVento = 1;
+    salvato.Hsl = 750;
+    salvato.Cpres = 0.6f;
+    salvato.DescrCaricoVento = QStringLiteral("qr·Ce·Cp·Cd =682,28·1,71·0,60·1,00 = 699,00 N/m²");
+    salvato.CaricoVento = 0.7f;
+    salvato.PercorsoProgetto = percorso(QStringLiteral("vento.ORX"));
+    Prog = salvato;
+    ASSERT_TRUE(SalvaProgetto());
+
+    Prog.Cpres = 0.4f; // as at start-up, or in the project open before
+    ASSERT_TRUE(LeggiProgetto());
+    EXPECT_FLOAT_EQ(Prog.Cpres, 0.6f);
+    sovraccarichi &w = apri();
+    ASSERT_TRUE(w.CheckVento->isChecked());
+    ASSERT_EQ(w.txtCarVento->text(), QStringLiteral("0,70"));
+    EXPECT_EQ(w.Text28->text(), QStringLiteral("0,6"));
+
+    w.SSTab1->setCurrentIndex(3);
+    bool aperta = false;
+    TestSupport::GuidaProssimoModale([&](QWidget *m) {
+        auto *v = qobject_cast<sovrcar_vento *>(m);
+        ASSERT_NE(v, nullptr);
+        aperta = true;
+        EXPECT_EQ(v->Text16->text(), QStringLiteral("0,6"));
+        EXPECT_EQ(v->findChild<QLineEdit *>(QStringLiteral("Text1"))->text(), QStringLiteral("0,70"));
+        EXPECT_EQ(v->findChild<QLineEdit *>(QStringLiteral("Text8"))->text(), salvato.DescrCaricoVento);
+        QTest::mouseClick(v->findChild<QPushButton *>(QStringLiteral("Command2")), Qt::LeftButton);
+    });
+    QTest::mouseClick(w.Command8, Qt::LeftButton);
+    EXPECT_TRUE(aperta);
 }
 
 } // namespace
