@@ -22,7 +22,9 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTimer>
+#include <QToolTip>
 #include <QValidator>
 
 #include <cmath>
@@ -147,10 +149,64 @@ bool NumeroAmmesso(const QString &testo, Grandezza g)
     if (!Regionale::IsNumeric(testo))
         return false;
     const std::optional<double> v = Regionale::ToNumber(testo);
-    if (!v || !std::isfinite(*v))
-        return false;
-    const double limite = g == Grandezza::Conteggio ? double(std::numeric_limits<qint16>::max()) : MisuraMassima;
-    return std::abs(*v) <= limite;
+    return v && NumeroNeiLimiti(*v, g);
+}
+
+namespace {
+
+// Wraps the box's own validator: a user's edit that makes the text a number outside the
+// range is refused, with a beep and a tip at the box.
+class ValidatoreIntervallo : public QValidator
+{
+public:
+    ValidatoreIntervallo(QLineEdit *box, double minimo, double massimo)
+        : QValidator(box), m_box(box), m_interno(box->validator()), m_minimo(minimo), m_massimo(massimo)
+    {
+    }
+    State validate(QString &testo, int &pos) const override
+    {
+        const std::optional<double> v =
+            Regionale::IsNumeric(testo) ? Regionale::ToNumber(testo) : std::optional<double>();
+        if (v && (*v < m_minimo || *v > m_massimo)) {
+            // Asked also for a text the program sets, which the box keeps whatever the answer:
+            // the beep and the tip are for an edit that was really undone.
+            QTimer::singleShot(0, this, [this, rifiutato = testo] {
+                if (m_box->text() == rifiutato)
+                    return;
+                Beep();
+                QToolTip::showText(m_box->mapToGlobal(QPoint(0, m_box->height())),
+                                   QStringLiteral("Valore non ammesso: %1. Valori ammessi da %2 a %3.")
+                                       .arg(rifiutato, Regionale::TestoNumero(m_minimo),
+                                            Regionale::TestoNumero(m_massimo)),
+                                   m_box);
+            });
+            return Invalid;
+        }
+        return m_interno ? m_interno->validate(testo, pos) : Acceptable;
+    }
+    void fixup(QString &testo) const override
+    {
+        if (m_interno)
+            m_interno->fixup(testo);
+    }
+
+private:
+    QLineEdit *m_box;
+    QPointer<const QValidator> m_interno;
+    double m_minimo, m_massimo;
+};
+
+} // namespace
+
+void LimitaNumeroCasella(QLineEdit *box, double minimo, double massimo)
+{
+    box->setValidator(new ValidatoreIntervallo(box, minimo, massimo));
+}
+
+void LimitaNumeroCasella(QLineEdit *box, Grandezza g)
+{
+    const double limite = g == Grandezza::Conteggio ? double(ConteggioMassimo) : MisuraMassima;
+    LimitaNumeroCasella(box, -limite, limite);
 }
 
 bool CaratteriScrivibili(const QString &testo)

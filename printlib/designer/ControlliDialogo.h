@@ -4,6 +4,7 @@
 // (replaceable, so tests answer instead of a modal dialog).
 
 #include "ApplicaDialoghi.h"
+#include "LimitiValori.h"
 
 #include <QObject>
 #include <QPlainTextEdit>
@@ -59,17 +60,19 @@ enum class RegolaCasella
     Intero,   // "." and "," refused
 };
 
-// What a numeric box of a dialog holds, and so the values its command key can carry.
-enum class Grandezza
-{
-    Misura,    // millimetres or degrees: any number the page can still convert to device pixels
-    Conteggio, // characters, labels, rows: a 16-bit whole number, as the styles store it
-};
-// The largest measure a box takes: far beyond any sheet, while every output still draws it.
-inline constexpr double MisuraMassima = 100000.0;
+// What a numeric box of a dialog holds (Grandezza) and its limits come from the table that
+// the file reader, the paste and the drawing members share (LimitiValori.h).
 // True when `testo` is a number in the regional form within the range of `g`. The dialogs
 // refuse any other text with their "con Formato numerico Corretto" message.
 bool NumeroAmmesso(const QString &testo, Grandezza g = Grandezza::Misura);
+
+// Refuses, as it is typed, pasted or dropped, a number in `box` outside minimo..massimo:
+// the box keeps its text, beeps and says at the box (a tip under it) what it takes. A text
+// that is not yet a number ("", "-", "0,") passes; the dialog's checks judge it on OK. The
+// program's own setText is never refused.
+void LimitaNumeroCasella(QLineEdit *box, double minimo, double massimo);
+// The same with the range of `g`.
+void LimitaNumeroCasella(QLineEdit *box, Grandezza g);
 
 // True when every character of `testo` has a place in the Windows-1252 code page of the
 // template and document files.

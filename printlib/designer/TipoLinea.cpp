@@ -352,6 +352,9 @@ void TipoLinea::CollegaControlli()
     ImpostaRegolaCasella(Text1, RegolaCasella::Decimale);
     ImpostaRegolaCasella(Text12, RegolaCasella::Decimale);
     ImpostaRegolaCasella(Text13, RegolaCasella::Intero);
+    // The row preview is drawn as the boxes change: a value beyond the limits never gets there.
+    LimitaNumeroCasella(Text12, Grandezza::Misura);
+    LimitaNumeroCasella(Text13, Grandezza::Conteggio);
     // The third point follows only when it shows.
     connect(Text3, &QLineEdit::returnPressed, this, [this] {
         if (Text7->isVisibleTo(this))

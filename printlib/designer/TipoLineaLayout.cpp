@@ -99,8 +99,9 @@ void TipoLinea::DisegnaAnteprima(QPainter &p, const QRect &r) const
             const double x = 0.15 * W + k * (0.85 * W - 0.15 * W) / 5;
             p.drawLine(QPointF(x, t), QPointF(x, b));
         }
+    // Only the lines the surface shows: a long body runs past its bottom.
     if (Check2->isChecked() && h * rr > 0.5)
-        for (double y = t; y <= b + 1; y += h * rr)
+        for (double y = t; y <= std::min(b + 1, H); y += h * rr)
             p.drawLine(QPointF(0.15 * W, y), QPointF(0.85 * W, y));
     p.setPen(Qt::black);
     p.drawText(QRectF(0, b, W, std::max(0.0, H - b)), Qt::AlignCenter, QStringLiteral("Fine Documento"));

@@ -471,12 +471,19 @@ bool TipoModulo_CasellaTesto::controlladati()
                     != Risposta::Si)
                 return false;
         }
-        // The size is drawn as it is typed: it must be a number the page can draw.
-        for (const auto &[b, nome] : {std::pair{Text5, "Larghezza L="}, std::pair{Text6, "Altezza H="}})
-            if (!vari(b) && !numero(b))
+        // The size is drawn as it is typed: it must be a number the page can draw, and a box
+        // has no negative side.
+        for (const auto &[b, nome] : {std::pair{Text5, "Larghezza L="}, std::pair{Text6, "Altezza H="}}) {
+            if (vari(b))
+                continue;
+            if (!numero(b))
                 return Rifiuta(b,
                                QStringLiteral("Inserire ") + QString::fromUtf8(nome)
                                    + QStringLiteral(" con Formato numerico Corretto."));
+            if (Regionale::ToNumber(b->text()).value_or(0) < 0)
+                return Rifiuta(b, QStringLiteral("Inserire ") + QString::fromUtf8(nome)
+                                      + QStringLiteral(" maggiore o uguale a zero."));
+        }
     }
     if (!vari(Text2) && !numero(Text2))
         return Rifiuta(Text2, QStringLiteral("Inserire Angolo con Formato numerico Corretto."));

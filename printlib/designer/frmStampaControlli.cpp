@@ -3,6 +3,7 @@
 #include "frmStampa.h"
 #include "frmStampaMisure.h"
 
+#include "ControlliDialogo.h"
 #include "IconeAnteprima.h"
 #include "clsModStampa.h"
 
@@ -187,6 +188,8 @@ void frmStampa::CreaBarraCoordinate()
         pal.setColor(QPalette::Text, GrigioEtichette);
         Text8->setPalette(pal);
     }
+    // The factor the class keeps: above 0, at most 1; more is refused as it is typed.
+    LimitaNumeroCasella(Text8, 0.0, FattoreTestoMassimo);
     connect(Text8, &QLineEdit::textChanged, this, &frmStampa::CambioPercText);
     int x = Spazio;
     const int yc = (AltezzaCoordinate - 24) / 2;

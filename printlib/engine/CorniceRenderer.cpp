@@ -3,6 +3,7 @@
 #include "CorniceRenderer.h"
 
 #include "EstraiValore.h"
+#include "LimitiValori.h"
 #include "RenderAusiliari.h"
 
 #include "platform/Prompts.h"
@@ -62,6 +63,8 @@ bool EseguiRenderer(clsModStampa &cls, const QString &tipoRegistrazione, const Q
                     const QString &specifica, const std::function<void(Cornice &)> &disegna)
 {
     clsModStampa::Impl &d = cls.dati();
+    if (!ConteggiNeiLimiti(cls, primaRiga, specifica))
+        return !d.anteprima;
     if (d.anteprima) {
         cls.AggiungiClasseComando(tipoRegistrazione, specifica);
         return false;
@@ -80,6 +83,25 @@ bool EseguiRenderer(clsModStampa &cls, const QString &tipoRegistrazione, const Q
         Segnala(d, primaRiga, QString::fromLocal8Bit(e.what()), specifica);
     }
     return true;
+}
+
+void MostraUnaVolta(clsModStampa &cls, const QString &testo)
+{
+    clsModStampa::Impl &d = cls.dati();
+    QSet<QString> &mostrati = d.UscitaStampante() ? d.erroriStampa : d.erroriMostrati;
+    if (mostrati.contains(testo))
+        return;
+    mostrati.insert(testo);
+    MsgBox(testo, Pulsanti::Ok, Icona::Nessuna, TitoloLibreria);
+}
+
+bool ConteggiNeiLimiti(clsModStampa &cls, const QString &primaRiga, const QString &specifica)
+{
+    const std::optional<QString> fuori = ConteggioFuoriLimiti(specifica);
+    if (!fuori)
+        return true;
+    Segnala(cls.dati(), primaRiga, DescrizioneFuoriLimiti(*fuori), specifica);
+    return false;
 }
 
 qint32 ColoreSelezione(qint32 colore, bool attivo)

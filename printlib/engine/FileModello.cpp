@@ -3,6 +3,7 @@
 #include "FileModello.h"
 
 #include "EstraiValore.h"
+#include "LimitiValori.h"
 
 #include "platform/Cp1252.h"
 #include "platform/Regionale.h"
@@ -490,6 +491,13 @@ EsitoLettura LeggiFileModello(QIODevice &ingresso, const StiliPredefiniti &stili
         const QString &stringa = righe.at(++i);
         if (nome == NomeNewPage || stringa.trimmed().isEmpty())
             continue; // a page break carries no string: whatever stands there is passed over
+        // A count no dialog would take (a damaged or hand-made file) is damage like any other.
+        if (const std::optional<QString> fuori = ConteggioFuoriLimiti(stringa)) {
+            esito.descrizione = QStringLiteral("Riga %1: %2").arg(i + 1).arg(DescrizioneFuoriLimiti(*fuori));
+            esito.riga = i + 1;
+            esito.fase = Fase(nome, stringa);
+            return esito;
+        }
         grezzi.append({nome, stringa, false});
     }
 

@@ -20,8 +20,8 @@ QStringList CampiOggettoModello(const QList<ClsOggettiModello> &tipi, const QStr
     QStringList campi;
     for (const ClsOggettiModello &o : tipi)
         if (o.nomeOggetto == tipo)
-            for (short i = 1; i <= o.numCampi(); ++i)
-                if (const QString c = o.CampiOggetto(i); !c.isEmpty())
+            for (int i = 1; i <= o.numCampi(); ++i) // an int: a short would wrap at 32767
+                if (const QString c = o.CampiOggetto(short(i)); !c.isEmpty())
                     campi << c;
     return campi;
 }

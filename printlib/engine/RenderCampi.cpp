@@ -154,6 +154,8 @@ void clsModStampa::StampaIdCarcassa(QString &IdCarcassa, QString &Specifica, boo
 void clsModStampa::StampaLineeCorpoDoc(QString &Specifica, bool attivo)
 {
     const QString s = Specifica;
+    if (!ConteggiNeiLimiti(*this, QStringLiteral("Errore nella Stampa delle Linee del Corpo del Documento"), s))
+        return;
     if (d->anteprima) {
         AggiungiClasseComando(QStringLiteral("Impostazioni Righe"), s);
         return;

@@ -89,20 +89,24 @@ void clsModStampa::StampaCasellaTesto(QString &Specifica, bool attivo)
                         + QStringLiteral("Col=0|TipoCont=5|SpesCont=0|Campitura=6|ColCamp=%1|").arg(coloreOpaco),
                     attivo);
             // The guide frame shows where the box is on screen; paper shows only the borders.
-            if (!c.stampante())
-                DisegnaComando(
-                    *this, QStringLiteral("Superficie"),
-                    Quadrilatero(angoli)
-                        + QStringLiteral("Col=%1|TipoCont=2|SpesCont=0|Campitura=7|ColCamp=0|").arg(GrigioChiaro),
-                    attivo);
-            const struct
-            {
-                const char *chiave;
-                QPointF da, a;
-            } bordi[] = {{"|BordoSup=", p1, p2}, {"|BordoInf=", p4, p3}, {"|BordoSx=", p1, p4}, {"|BordoDx=", p2, p3}};
-            for (const auto &b : bordi)
-                if (LeggiNumero(s, QLatin1String(b.chiave)) == 1.0)
-                    DisegnaComando(*this, QStringLiteral("Linea"), Lato(b.da, b.a), attivo);
+            // Both come after the text, so that an opaque text cell never covers them.
+            const auto contorno = [&] {
+                if (!c.stampante())
+                    DisegnaComando(*this, QStringLiteral("Superficie"),
+                                   Quadrilatero(angoli)
+                                       + QStringLiteral("Col=%1|TipoCont=2|SpesCont=0|Campitura=7|ColCamp=0|")
+                                             .arg(GrigioChiaro),
+                                   attivo);
+                const struct
+                {
+                    const char *chiave;
+                    QPointF da, a;
+                } bordi[] = {
+                    {"|BordoSup=", p1, p2}, {"|BordoInf=", p4, p3}, {"|BordoSx=", p1, p4}, {"|BordoDx=", p2, p3}};
+                for (const auto &b : bordi)
+                    if (LeggiNumero(s, QLatin1String(b.chiave)) == 1.0)
+                        DisegnaComando(*this, QStringLiteral("Linea"), Lato(b.da, b.a), attivo);
+            };
 
             // An empty box of a template shows the name of its field.
             const QString valore = LeggiTesto(s, QStringLiteral("|Valore="));
@@ -110,8 +114,10 @@ void clsModStampa::StampaCasellaTesto(QString &Specifica, bool attivo)
             if (d->tipoDocumento.left(7) == QLatin1String("Modello") && v.trimmed().isEmpty())
                 v = LeggiTesto(s, QStringLiteral("|Campo="));
             const QString t = v.trimmed().isEmpty() ? QString() : (nCar < 1 ? v : v.left(nCar));
-            if (altezza <= 0.0 || SoloSpazi(t))
+            if (altezza <= 0.0 || SoloSpazi(t)) {
+                contorno();
                 return;
+            }
 
             const QString allineamento = LeggiTesto(s, QStringLiteral("|Allineamento="));
             if (allineamento == QLatin1String("Centro") || allineamento == QLatin1String("Destra")) {
@@ -130,5 +136,6 @@ void clsModStampa::StampaCasellaTesto(QString &Specifica, bool attivo)
             }
             Specifica.replace(QStringLiteral("|Valore=") + valore, QStringLiteral("|Testo=") + t);
             StampaTesto(Specifica, attivo);
+            contorno();
         });
 }

@@ -2,6 +2,7 @@
 // picture.
 #include "CorniceRenderer.h"
 #include "EstraiValore.h"
+#include "LimitiValori.h"
 #include "Primitive.h"
 #include "RenderAusiliari.h"
 #include "clsModStampa.h"
@@ -10,8 +11,11 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <cmath>
+
 namespace {
 
+constexpr int ErrOverflow = 6;
 constexpr int ErrTipo = 13;
 constexpr qint32 GrigioImmagine = 15724527;
 
@@ -47,6 +51,8 @@ std::pair<QString, double> Coordinata(const QString &specifica, const QString &c
 
 void clsModStampa::StampaArrayEtichette(QString &Specifica, bool attivo)
 {
+    if (!ConteggiNeiLimiti(*this, QStringLiteral("Errore nella Stampa degli Oggetti Array"), Specifica))
+        return;
     if (d->anteprima) {
         AggiungiClasseComando(QStringLiteral("Array Etichette"), Specifica);
         return;
@@ -64,6 +70,17 @@ void clsModStampa::StampaArrayEtichette(QString &Specifica, bool attivo)
                 const double dx = qMax(0.0, LeggiNumero(s, QStringLiteral("|DX=")));
                 const qint32 ny = qMax(1, LeggiIntero(s, QStringLiteral("|NY=")));
                 const double dy = qMax(0.0, LeggiNumero(s, QStringLiteral("|DY=")));
+                // Only the copies that can reach the sheet are drawn: those whose first moved
+                // point lies within twice the sheet's size (a turned text or a circle reaches
+                // back over its anchor). Copies at the same place (a zero pitch) are drawn once.
+                const QRectF foglio = d->stampante.pageLayout().fullRect(QPageLayout::Millimeter);
+                const auto sulFoglio = [](qint32 n, double passo, double minimo, double limite) -> qint64 {
+                    if (minimo > limite)
+                        return 0;
+                    if (passo <= 0.0)
+                        return 1;
+                    return qint64(qMin(double(n), std::floor((limite - minimo) / passo) + 1.0));
+                };
                 for (const ClsComandi &comando : comandi) {
                     tipo = comando.NomeComando;
                     if (tipo.startsWith(QLatin1String("Campo Colonna")) || tipo == QLatin1String("New Page")
@@ -79,9 +96,24 @@ void clsModStampa::StampaArrayEtichette(QString &Specifica, bool attivo)
                         xs << Coordinata(proprio, QStringLiteral("x%1=").arg(k));
                         ys << Coordinata(proprio, QStringLiteral("y%1=").arg(k));
                     }
+                    double xMin = xs.at(0).second, yMin = ys.at(0).second;
+                    for (int k = 1; k < p; ++k) {
+                        xMin = qMin(xMin, xs.at(k).second);
+                        yMin = qMin(yMin, ys.at(k).second);
+                    }
+                    const qint64 colonne = sulFoglio(nx, dx, xMin, 2.0 * foglio.width());
+                    const qint64 righe = sulFoglio(ny, dy, yMin, 2.0 * foglio.height());
+                    // More labels on one sheet than any count may hold would keep the page
+                    // drawing for hours.
+                    if (colonne * righe > ConteggioMassimo)
+                        throw ErroreQuadrel(ErrOverflow,
+                                            QStringLiteral("Overflow: %1 x %2 etichette sul foglio, oltre %3.")
+                                                .arg(colonne)
+                                                .arg(righe)
+                                                .arg(ConteggioMassimo));
                     // Column by column, each from its top label down; copy (1, 1) lies on the object.
-                    for (qint32 i = 1; i <= nx; ++i)
-                        for (qint32 j = 1; j <= ny; ++j) {
+                    for (qint32 i = 1; i <= colonne; ++i)
+                        for (qint32 j = 1; j <= righe; ++j) {
                             Specifica = proprio;
                             for (int k = 1; k <= p; ++k) {
                                 const auto &[tx, vx] = xs.at(k - 1);

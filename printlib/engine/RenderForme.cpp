@@ -1,6 +1,7 @@
 // The shape and picture renderers: lines, polylines, circles, arcs, surfaces, rectangles
 // and pictures read from files.
 #include "CorniceRenderer.h"
+#include "LimitiValori.h"
 #include "ModuloFunzioniGeometria.h"
 #include "MotiviBitmap.h"
 #include "Primitive.h"
@@ -59,7 +60,7 @@ short NumeroVertici(const QString &s)
     const qint32 n = LeggiIntero(s, QStringLiteral("|nVert="));
     if (n < 1)
         throw ErroreQuadrel(ErrIndice, QStringLiteral("Indice non compreso nell'intervallo (nVert=%1).").arg(n));
-    if (n > 32767)
+    if (n > ConteggioMassimo)
         throw ErroreQuadrel(ErrOverflow, QStringLiteral("Overflow (nVert=%1).").arg(n));
     return short(n);
 }
@@ -68,10 +69,10 @@ short NumeroVertici(const QString &s)
 void LeggiVertici(const Cornice &c, const QString &s, ListaVertici &lista, short n)
 {
     lista.vertic(n);
-    for (short i = 1; i <= n; ++i) {
+    for (int i = 1; i <= n; ++i) {
         const double x = LeggiNumero(s, QStringLiteral("|x%1=").arg(i));
         const double y = LeggiNumero(s, QStringLiteral("|y%1=").arg(i));
-        lista.inserisci(float(c.X(x)), float(c.Y(y)), i);
+        lista.inserisci(float(c.X(x)), float(c.Y(y)), short(i));
     }
 }
 
@@ -223,34 +224,45 @@ void clsModStampa::StampaImmagine(QString &Specifica, bool attivo)
             double h = LeggiNumero(s, QStringLiteral("|H="));
             const QString percorso = LeggiTesto(s, QStringLiteral("|Percorso="));
             const QString file = percorso.trimmed();
+            // A picture that cannot be loaded: a frame in its place on screen, and the reason
+            // shown once per document (once per print job on the printer), not at each repaint.
+            const auto mancante = [&](const QString &messaggio) {
+                if (!c.stampante() && (l != 0.0 || h != 0.0)) {
+                    QPainter &p = *c.pittore();
+                    p.setRenderHint(QPainter::Antialiasing, false);
+                    p.setPen(QPen(ColoreDaRGB(attivo ? GrigioSelezione : VerdeSelezione), UnPixelDiTratto(c)));
+                    p.setBrush(Qt::NoBrush);
+                    const QRectF r(c.X(x1), c.Y(y1), c.LunghezzaX(l), c.LunghezzaY(h));
+                    p.drawRect(r);
+                    p.drawLine(r.topLeft(), r.bottomRight());
+                    p.drawLine(r.topRight(), r.bottomLeft());
+                }
+                MostraUnaVolta(*this, messaggio);
+            };
             if (file.isEmpty() || !QFileInfo(file).isFile()) {
-                MsgBox(QStringLiteral("L'Immagine specificata: %1\n, non esiste.").arg(percorso), Pulsanti::Ok,
-                       Icona::Nessuna, TitoloLibreria);
+                mancante(QStringLiteral("L'Immagine specificata: %1\n, non esiste.").arg(percorso));
                 return;
             }
 
             QImageReader lettore(file);
             const QImage immagine = lettore.read();
-            QString errore;
             if (immagine.isNull()) {
-                errore = lettore.errorString();
-            } else {
-                if (l == 0.0 && h == 0.0) {
-                    // The picture's own size, as the screen shows it.
-                    const double mmPerPx = 25.4 / DpiSchermo();
-                    l = immagine.width() * mmPerPx;
-                    h = immagine.height() * mmPerPx;
-                }
-                c.pittore()->drawImage(QRectF(c.X(x1), c.Y(y1), c.LunghezzaX(l), c.LunghezzaY(h)), immagine);
+                mancante(QStringLiteral("Errore nella stampa dell'Immagine specificata: %1\n\n%2")
+                             .arg(percorso, lettore.errorString()));
+                return;
             }
+            if (l == 0.0 && h == 0.0) {
+                // The picture's own size, as the screen shows it.
+                const double mmPerPx = 25.4 / DpiSchermo();
+                l = immagine.width() * mmPerPx;
+                h = immagine.height() * mmPerPx;
+            }
+            c.pittore()->drawImage(QRectF(c.X(x1), c.Y(y1), c.LunghezzaX(l), c.LunghezzaY(h)), immagine);
             if (!attivo) {
                 QPainter &p = *c.pittore();
                 p.setPen(QPen(ColoreDaRGB(VerdeSelezione), 3.0 * UnPixelDiTratto(c)));
                 p.setBrush(Qt::NoBrush);
                 p.drawRect(QRectF(c.X(x1), c.Y(y1), c.LunghezzaX(l), c.LunghezzaY(h)));
             }
-            if (!errore.isEmpty())
-                MsgBox(QStringLiteral("Errore nella stampa dell'Immagine specificata: %1\n\n%2").arg(percorso, errore),
-                       Pulsanti::Ok, Icona::Nessuna, TitoloLibreria);
         });
 }

@@ -1,6 +1,7 @@
 // The text renderers: one line of text, wrapped text, and the rule that cuts a text into
 // lines.
 #include "CorniceRenderer.h"
+#include "LimitiValori.h"
 #include "Primitive.h"
 #include "RenderAusiliari.h"
 #include "clsModStampa.h"
@@ -13,6 +14,7 @@
 namespace {
 
 constexpr int ErrArgomento = 5;
+constexpr int ErrOverflow = 6;
 constexpr double PiGreco = 3.14159265358979;
 
 } // namespace
@@ -76,6 +78,9 @@ void clsModStampa::StampaTesto(QString &Specifica, bool attivo)
 
 void clsModStampa::StampaMemo(QString &Specifica, bool attivo)
 {
+    // No error handler of its own: a count beyond its limit fails to the caller, unstored.
+    if (const std::optional<QString> fuori = ConteggioFuoriLimiti(Specifica))
+        throw ErroreQuadrel(ErrOverflow, DescrizioneFuoriLimiti(*fuori));
     const bool registra = d->anteprima;
     if (registra)
         AggiungiClasseComando(QStringLiteral("Testo Esteso"), Specifica);

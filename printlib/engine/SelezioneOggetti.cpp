@@ -4,6 +4,7 @@
 
 #include "EstraiValore.h"
 #include "FacciaBarreEAN.h"
+#include "LimitiValori.h"
 #include "ModuloFunzioniGeometria.h"
 #include "UPCEAN.h"
 
@@ -11,6 +12,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace ModuloFunzioniGeometria;
@@ -260,7 +262,10 @@ QSizeF MisuraTestoCarta(const QString &carattere, double altezza, bool grassetto
 
 QString SegnapostoCampo(const QString &t, double nCar)
 {
-    const int k = ArrotondaPari(nCar - 2);
+    // Bounded before it becomes an int: a count beyond the limits fills no more than the limit.
+    const int k = ArrotondaPari(std::clamp(std::isfinite(nCar) ? nCar : 0.0, -double(ConteggioMassimo),
+                                           double(ConteggioMassimo))
+                                - 2);
     if (k > 0 && t.size() < k)
         return QLatin1Char('<') + t + QString(k - t.size(), QLatin1Char('_')) + QLatin1Char('>');
     if (k < 1)
@@ -457,6 +462,12 @@ OggettiAppunti LeggiAppunti(const QString &testo, qint32 paginaCorrente)
             || specifica.contains(QLatin1Char('\n')) || specifica.contains(QLatin1Char('\r'))) {
             r.oggetti.clear();
             r.errore = QStringLiteral("Appunti non conformi. Specifica non valida per l'oggetto: ") + tipo;
+            return r;
+        }
+        if (const std::optional<QString> fuori = ConteggioFuoriLimiti(specifica)) {
+            r.oggetti.clear();
+            r.errore = QStringLiteral("Appunti non conformi. ") + DescrizioneFuoriLimiti(*fuori)
+                + QStringLiteral(" Oggetto: ") + tipo;
             return r;
         }
         r.oggetti.append(ClsComandi(tipo, specifica));

@@ -1,6 +1,7 @@
 // The print class: its private state, the printer and the page, the text measures, the folders
 // and names it keeps, and the printer dialogs.
 #include "clsModStampa.h"
+#include "LimitiValori.h"
 
 #include "FinestraAnteprima.h"
 #include "FormatiCarta.h"
@@ -39,7 +40,7 @@ const QString ChiaveFattore = QStringLiteral("Testo");
 
 float FattoreValido(float v)
 {
-    return (v <= 0.0f || v > 1.0f) ? 1.0f : v;
+    return (v <= 0.0f || v > float(FattoreTestoMassimo)) ? 1.0f : v;
 }
 
 // The system printer: the default installed printer, or a PDF file in the user's
@@ -124,6 +125,7 @@ SuperficieDisegno clsModStampa::Impl::Superficie()
             if (!pittoreStampante.begin(&stampante))
                 Solleva(482, QStringLiteral("Impossibile avviare la stampa su \"%1\".").arg(NomeStampante()));
             paginaStampante = 1;
+            erroriStampa.clear();
         }
         s.pittore = &pittoreStampante;
         s.stampante = true;

@@ -174,8 +174,8 @@ void clsModStampa::CaricaObjModel(const QString &nomeOggetto, const QStringList 
     tipo.nomeOggetto = nomeOggetto;
     const short n = short(qMin<qsizetype>(qMax<qsizetype>(CampiObject.size() - 1, 0), 32767));
     tipo.numCampi(n);
-    for (short i = 1; i <= n; ++i)
+    for (int i = 1; i <= n; ++i) // an int: a short would wrap at 32767
         if (!CampiObject.at(i).isEmpty())
-            tipo.CampiOggetto(i, CampiObject.at(i));
+            tipo.CampiOggetto(short(i), CampiObject.at(i));
     d->tipoObjModel->append(tipo);
 }

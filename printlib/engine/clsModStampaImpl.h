@@ -53,6 +53,8 @@ struct Q_DECL_HIDDEN clsModStampa::Impl
     // Renderer errors already shown on screen for the document in hand: a repaint does not
     // show them again. Emptied when another document is recorded or read.
     QSet<QString> erroriMostrati;
+    // The same for the print job under way: emptied when a job starts.
+    QSet<QString> erroriStampa;
     float spaziaturaLinea = 0.0f;
     QString nomeDocumento, nomeSoftware, tipoDocumento;
     QString dirDocumenti, dirModelli, dirBMP;

@@ -276,9 +276,10 @@ const CasoIntervallo casiIntervallo[] = {
          return ApriDialogoLinea(c, ModoDialogo::DiInserimento(QStringLiteral("Impostazioni Righe")),
                                  QStringLiteral("Inserisci Impostazioni Righe"));
      },
+     // typing stops at the limit: the box keeps 9999 and OK takes it
      {{"Text12", QStringLiteral("5")}, {"Text13", Enorme}},
-     "Inserire N° Righe x Pagina con Formato Numerico Corretto",
-     "Quadrel"},
+     "",
+     ""},
     {"quota: simbolo enorme",
      [](clsModStampa &c) {
          return ApriDialogoQuota(c, ModoDialogo::DiInserimento(QStringLiteral("Quota")),

@@ -25,6 +25,9 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
+#include <QClipboard>
+#include <QGuiApplication>
 
 #include <gtest/gtest.h>
 
@@ -221,6 +224,66 @@ TEST_F(DialoghiLinee, ControlliDellaLinea)
         EXPECT_EQ(Comandi().at(0).StringaComando, prima) << c.nome; // nothing applied
         EXPECT_TRUE(d.isVisible()) << c.nome;
     }
+}
+
+// A row count or row height beyond the limits is refused as it is typed or pasted: the
+// box, and so the row preview drawn from it, never holds it; the box says what it takes.
+TEST_F(DialoghiLinee, RigheOltreIlLimiteRifiutateMentreSiScrivono)
+{
+    TipoLinea d(cls);
+    d.setWindowTitle(QStringLiteral("Inserisci Impostazioni Righe"));
+    d.ImpostaModo(ModoDaTitolo(d.windowTitle()));
+    d.LayoutPerTipo(ModoDiLinea(d.Modo()).tipo);
+    d.show();
+    // A window made active later would close the tip at once.
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    struct
+    {
+        QLineEdit *box;
+        const char *digitato, *resta;
+    } casi[] = {
+        {d.Text13, "99999999999", "9999"}, // the fifth 9 would make 99999
+        {d.Text13, "32767", "32767"},
+        {d.Text12, "99999999999", "99999"},
+        {d.Text12, "100000", "100000"},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.box->objectName().toStdString() + " " + c.digitato);
+        QStringList mostrati;
+        const auto connessione =
+            QObject::connect(c.box, &QLineEdit::textChanged, [&mostrati](const QString &t) { mostrati << t; });
+        c.box->clear();
+        const int beep = prompts.beeps;
+        QToolTip::hideText();
+        QTest::keyClicks(c.box, QString::fromUtf8(c.digitato));
+        QObject::disconnect(connessione);
+        EXPECT_EQ(c.box->text(), QString::fromUtf8(c.resta));
+        for (const QString &t : mostrati)
+            EXPECT_TRUE(NumeroAmmesso(t.isEmpty() ? QStringLiteral("0") : t,
+                                      c.box == d.Text13 ? Grandezza::Conteggio : Grandezza::Misura))
+                << t.toStdString();
+        if (QString::fromUtf8(c.resta) != QString::fromUtf8(c.digitato)) {
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    return prompts.beeps > beep && QToolTip::isVisible()
+                        && QToolTip::text().startsWith(QStringLiteral("Valore non ammesso: "));
+                },
+                5000))
+                << QToolTip::text().toStdString();
+        }
+    }
+    // Pasted whole: refused whole.
+    d.Text13->clear();
+    QGuiApplication::clipboard()->setText(QStringLiteral("1000000"));
+    d.Text13->paste();
+    EXPECT_EQ(d.Text13->text(), QString());
+    // A value a file or another dialog put there is shown as it is: OK judges it.
+    d.Text13->setText(QStringLiteral("999999"));
+    EXPECT_EQ(d.Text13->text(), QStringLiteral("999999"));
+    d.Command1->click();
+    EXPECT_EQ(prompts.ultimoTesto(), QStringLiteral("Inserire N° Righe x Pagina con Formato Numerico Corretto"));
+    d.reject();
 }
 
 TEST_F(DialoghiLinee, SpessoreETipoEInfo)

@@ -2,6 +2,8 @@
 // headless.
 #include "AnteprimaDiProva.h"
 
+#include <QToolTip>
+
 namespace {
 
 TEST(ScalaPagina, MaiNullaNeNegativa)
@@ -188,6 +190,24 @@ TEST_F(Anteprima, FattoreDiLarghezzaDelTesto)
     EXPECT_FLOAT_EQ(cls.fc, 0.8f);
     t->setText(QStringLiteral("x")); // not a number: nothing changes
     EXPECT_FLOAT_EQ(cls.fc, 0.8f);
+
+    // Beyond the factor the class keeps (above 0, at most 1): refused as typed, and said.
+    t->setText(QStringLiteral("0,8"));
+    t->selectAll();
+    QTest::keyClicks(t, QStringLiteral("99999999999"));
+    EXPECT_EQ(t->text(), QStringLiteral("0,8"));
+    EXPECT_FLOAT_EQ(cls.fc, 0.8f);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 5000));
+    EXPECT_TRUE(QToolTip::text().startsWith(QStringLiteral("Valore non ammesso: 9.")))
+        << QToolTip::text().toStdString();
+    t->end(false);
+    QTest::keyClicks(t, QStringLiteral("5"));
+    EXPECT_EQ(t->text(), QStringLiteral("0,85"));
+    EXPECT_FLOAT_EQ(cls.fc, 0.85f);
+    t->clear();
+    QTest::keyClicks(t, QStringLiteral("-1"));
+    EXPECT_EQ(t->text(), QStringLiteral("-"));
+    EXPECT_FLOAT_EQ(cls.fc, 0.85f);
 }
 
 TEST_F(Anteprima, DisposizioneA1366x768)

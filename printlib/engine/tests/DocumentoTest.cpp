@@ -1,6 +1,7 @@
 // Recording documents, the page list and the commands of the page on show, through the
 // public class.
 #include "AmbienteTest.h"
+#include "OggettiModello.h"
 #include "clsModStampa.h"
 #include "clsModStampaImpl.h"
 
@@ -171,6 +172,19 @@ TEST(Documento, RegistraITipiDiOggetto)
     EXPECT_EQ(m.numCampi(), 4);
     m.numCampi(2);
     EXPECT_EQ(m.CampiOggetto(4), QString());
+
+    // The largest type: 32767 fields registered and listed (a 16-bit counter would wrap and
+    // never end), more are not kept.
+    QStringList molti(32769, QStringLiteral("f"));
+    molti.last() = QStringLiteral("oltre");
+    molti[32767] = QStringLiteral("ultimo");
+    cls.CaricaObjModel(QStringLiteral("Grande"), molti);
+    const ClsOggettiModello &g = cls.tipoObjModel()->last();
+    EXPECT_EQ(g.numCampi(), 32767);
+    EXPECT_EQ(g.CampiOggetto(32767), QStringLiteral("ultimo"));
+    const QStringList elenco = CampiOggettoModello(*cls.tipoObjModel(), QStringLiteral("Grande"));
+    EXPECT_EQ(elenco.size(), 32767);
+    EXPECT_EQ(elenco.last(), QStringLiteral("ultimo"));
 
     // A new recording starts a new, empty list of types.
     cls.Anteprima(true);

@@ -2,6 +2,12 @@
 // control characters, read -> write -> read on generated documents, and mutated files.
 #include "FileModelloDiProva.h"
 
+#include "DispatchComandi.h"
+#include "LimitiValori.h"
+#include "SelezioneOggetti.h"
+
+#include <QImage>
+
 using namespace ProvaFileModello;
 
 namespace {
@@ -287,16 +293,59 @@ TEST(FileModelloProprieta, LeggiScriviLeggiStessoDocumento)
     EXPECT_GT(accettati, 300);
 }
 
-// Mutated golden files: the reader never crashes, asks for names a bounded number of times,
-// and whatever it accepts is a well-formed page list.
+// Mutated golden files, and the same bytes as a paste and as a host's command: the reader
+// never crashes, asks for names a bounded number of times, and whatever it accepts is a
+// well-formed page list whose counts keep within their limits; a paste likewise; and the
+// commands accepted, drawn, end. The found faults stand among the bases.
 TEST(FileModelloFuzz, FileMutatiNonRomponoIlLettore)
 {
-    const QByteArray basi[] = {LeggiDati(QStringLiteral("modello.qtz")), LeggiDati(QStringLiteral("documento.qsz"))};
+    const QByteArray oro = LeggiDati(QStringLiteral("modello.qtz"));
+    const auto con = [&oro](const char *tipo, const char *specifica) {
+        return oro + "OGGETTO  : \r\n" + tipo + "\r\nSPECIFICA: \r\n" + specifica + "\r\n";
+    };
+    const QByteArray basi[] = {
+        oro,
+        LeggiDati(QStringLiteral("documento.qsz")),
+        // placeholders of 10^18 and 10^9 characters (std::bad_alloc, 2 GiB)
+        con("Campo Cliente", "|Campo=Nome|x1=1|y1=1|Altezza=10|NCar=1000000000000000000|"),
+        con("Campo Cliente", "|Campo=Nome|x1=1|y1=1|Altezza=10|NCar=1000000000|"),
+        // every object drawn 3 x 2147483647 times
+        con("Array Etichette", "|NX=3|DX=70|NY=2147483647|DY=37|"),
+        con("Impostazioni Righe", "|NRighexPagina=99999999999|Altezza=5|"),
+        con("Polilinea", "|nVert=32767|x1=1|y1=1|x2=5|y2=5|"),
+        // a paste holding the same
+        "Pagina:2 Oggetto:Campo Cliente Specifica:|Campo=Nome|NCar=1000000000000000000| ",
+        "Pagina:2 Oggetto:Array Etichette Specifica:|NX=3|DX=70|NY=2147483647|DY=37| ",
+    };
+    const int nBasi = int(sizeof basi / sizeof basi[0]);
+    ScriptedPrompts risposte;
+    Prompts::setInstance(&risposte);
+    clsModStampa cls;
+    QImage superficie(200, 200, QImage::Format_RGB32);
+    // Each accepted command drawn as the preview draws it, and recorded as a host would.
+    const auto disegna = [&](const QString &tipo, const QString &specifica) {
+        cls.Anteprima(true);
+        cls.AggiungiPagina();
+        QString t = tipo, s = specifica;
+        try {
+            InstradaComando(cls, t, s, true);
+        } catch (const ErroreQuadrel &) {
+        }
+        cls.dati().scalaPagina = 1.0;
+        cls.dati().ImpostaUscita(&superficie);
+        t = tipo, s = specifica;
+        try {
+            InstradaComando(cls, t, s, true);
+        } catch (const ErroreQuadrel &) {
+        }
+        cls.dati().UscitaSuStampante();
+        risposte.messaggi.clear();
+    };
     QRandomGenerator caso(28);
     int accettati = 0;
     const char inserti[] = {'\r', '\n', '|', '=', '\\', 'O', '\0', char(0xE8), ' '};
     for (int giro = 0; giro < 3000; ++giro) {
-        QByteArray d = basi[giro % 2];
+        QByteArray d = basi[giro % nBasi];
         const int mutazioni = 1 + int(caso.bounded(6));
         for (int k = 0; k < mutazioni && !d.isEmpty(); ++k) {
             const qsizetype pos = caso.bounded(d.size());
@@ -307,6 +356,18 @@ TEST(FileModelloFuzz, FileMutatiNonRomponoIlLettore)
             case 3: d.insert(pos, d.mid(caso.bounded(d.size()), 1 + caso.bounded(120))); break;
             case 4: d.truncate(pos); break;
             }
+        }
+        // As a paste: what is accepted keeps within the limits, and is drawn.
+        const OggettiAppunti a = LeggiAppunti(QString::fromLatin1(d), 1);
+        for (const ClsComandi &c : a.oggetti) {
+            EXPECT_EQ(ConteggioFuoriLimiti(c.StringaComando), std::nullopt) << c.StringaComando.toStdString();
+            disegna(c.NomeComando, c.StringaComando);
+        }
+        // As a host's command: the first line its kind, the rest its string.
+        if (giro % 5 == 0) {
+            const QString t = QString::fromLatin1(d.left(200));
+            const qsizetype riga = t.indexOf(QLatin1Char('\n'));
+            disegna(t.left(qMax<qsizetype>(riga, 0)).trimmed(), t.mid(riga + 1));
         }
         int domande = 0;
         const EsitoLettura e = Leggi(d, [&domande](const QString &nome) {
@@ -323,10 +384,15 @@ TEST(FileModelloFuzz, FileMutatiNonRomponoIlLettore)
         for (const auto &p : e.modello->pagine) {
             ASSERT_FALSE(p->Comandi.isEmpty());
             EXPECT_EQ(p->Comandi.first().NomeComando, NewPage);
-            for (const ClsComandi &c : p->Comandi)
+            for (const ClsComandi &c : p->Comandi) {
                 EXPECT_TRUE(ComandoValido(c.NomeComando));
+                EXPECT_EQ(ConteggioFuoriLimiti(c.StringaComando), std::nullopt) << c.StringaComando.toStdString();
+                if (accettati % 10 == 1)
+                    disegna(c.NomeComando, c.StringaComando);
+            }
         }
     }
+    Prompts::setInstance(nullptr);
     EXPECT_GT(accettati, 0);
 }
 

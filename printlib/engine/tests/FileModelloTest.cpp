@@ -178,11 +178,16 @@ TEST_F(FileModello, FileNonModelloRifiutatoDocumentoIntatto)
     binario[300] = '\0';
     // The second page's break: its name line, then its SPECIFICA line.
     const qsizetype nomeSecondaPagina = oro.indexOf("New Page\r\n", oro.indexOf("New Page\r\n") + 1) + 10;
+    // A command with a count no dialog takes, added at the end: its string is line `rigaConteggio`.
+    const auto conteggio = [&oro](const char *tipo, const char *specifica) {
+        return oro + "OGGETTO  : \r\n" + tipo + "\r\nSPECIFICA: \r\n" + specifica + "\r\n";
+    };
+    const QByteArray rigaConteggio = "Riga " + QByteArray::number(oro.count('\n') + 4) + ": Overflow: ";
     const struct
     {
         const char *caso;
         QByteArray dati;
-        const char *motivo;
+        QByteArray motivo;
     } casi[] = {
         {"cut inside a line", oro.left(oro.size() - 5),
          "Fase: Lettura Comando : CheckBox\nSpecifica=|x1=100,000|y1=160,000|Testo=Pagato|Valore=Fal\n\n"
@@ -195,6 +200,13 @@ TEST_F(FileModello, FileNonModelloRifiutatoDocumentoIntatto)
         {"cut after a page break's name", oro.left(nomeSecondaPagina), "troncato a metà di un comando"},
         {"cut after a page break's SPECIFICA", oro.left(nomeSecondaPagina + 13), "troncato a metà di un comando"},
         {"cut after OGGETTO", oro.left(nomeSecondaPagina - 10), "troncato a metà di un comando"},
+        {"placeholder of 10^18 characters",
+         conteggio("Campo Cliente", "|Campo=Nome|x1=1|y1=1|NCar=1000000000000000000|"),
+         rigaConteggio + "NCar=1000000000000000000 supera il limite di 32767."},
+        {"array of 3 x 2147483647 labels", conteggio("Array Etichette", "|NX=3|DX=70|NY=2147483647|DY=37|"),
+         rigaConteggio + "NY=2147483647 supera il limite di 32767."},
+        {"polygon of 40000 vertices", conteggio("Superficie", "|nVert=40000|x1=1|y1=1|"),
+         rigaConteggio + "nVert=40000 supera il limite di 32767."},
     };
     for (const auto &c : casi) {
         prompts.p.messaggi.clear();

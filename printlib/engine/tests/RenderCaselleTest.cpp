@@ -3,6 +3,9 @@
 #include "EstraiValore.h"
 #include "LetturaStampa.h"
 
+#include <QFile>
+#include <QLineF>
+
 #include <gtest/gtest.h>
 
 using namespace lettura;
@@ -213,6 +216,66 @@ TEST_F(RenderCaselle, ErroriERegistrazione)
     ASSERT_EQ(cls.dati().Pagina(1).Comandi.size(), 1);
     EXPECT_EQ(cls.dati().Pagina(1).Comandi.first().NomeComando, QStringLiteral("Casella di Testo"));
     EXPECT_EQ(cls.dati().Pagina(1).Comandi.first().StringaComando, registrata);
+}
+
+} // namespace
+
+namespace {
+
+// True when every point of the segment a-b (mm, at `pxPerMm`) has a dark pixel within one
+// pixel of it: a border line drawn whole.
+bool LineaIntatta(const QImage &img, QPointF a, QPointF b, double pxPerMm)
+{
+    const QPointF pa = a * pxPerMm, pb = b * pxPerMm;
+    const int passi = int(QLineF(pa, pb).length());
+    for (int i = 0; i <= passi; ++i) {
+        const QPointF p = pa + (pb - pa) * (double(i) / qMax(passi, 1));
+        bool scuro = false;
+        for (int dy = -1; dy <= 1 && !scuro; ++dy)
+            for (int dx = -1; dx <= 1 && !scuro; ++dx) {
+                const QPoint q(qRound(p.x()) + dx, qRound(p.y()) + dy);
+                scuro = img.rect().contains(q) && qGray(img.pixel(q)) < 100;
+            }
+        if (!scuro)
+            return false;
+    }
+    return true;
+}
+
+// An opaque text in a box with its four borders: whatever the alignment, the text's cell
+// leaves every border whole, in the preview and on paper.
+TEST_F(RenderCaselle, TestoNonCancellaIBordi)
+{
+    const QString stile = QStringLiteral("Carattere=DejaVu Sans|Altezza=14|Col=0|Opaco=True|ColoreOpaco=65535|"
+                                         "BordoSup=1|BordoInf=1|BordoSx=1|BordoDx=1|");
+    for (const char *allineamento : {"Sinistra", "Centro", "Destra"}) {
+        SCOPED_TRACE(allineamento);
+        const QString s = Casella(QStringLiteral("Valore=WWWWWWW|x1=20|y1=30|L=60|H=10|Allineamento=%1|")
+                                      .arg(QLatin1String(allineamento))
+                                  + stile);
+        // Paper adds 1 mm to both coordinates.
+        for (const double spostamento : {0.0, 1.0}) {
+            QImage img;
+            if (spostamento == 0.0) {
+                QString d = s;
+                img = Disegna(QStringLiteral("Casella di Testo"), d, true, 794, 400);
+            } else {
+                Registra({{QStringLiteral("Casella di Testo"), s}});
+                QFile::remove(pdf);
+                ASSERT_TRUE(StampaPagine(cls, 1, 1));
+                img = PdfComeBitmap(pdf, dir.filePath(QStringLiteral("casella")), 96);
+            }
+            ASSERT_FALSE(img.isNull());
+            const QPointF o(spostamento, spostamento);
+            const QPointF p1 = QPointF(20, 30) + o, p2 = QPointF(80, 30) + o, p3 = QPointF(80, 40) + o,
+                          p4 = QPointF(20, 40) + o;
+            EXPECT_TRUE(LineaIntatta(img, p1, p2, PxPerMm96)) << "superiore " << spostamento;
+            EXPECT_TRUE(LineaIntatta(img, p2, p3, PxPerMm96)) << "destro " << spostamento;
+            EXPECT_TRUE(LineaIntatta(img, p4, p3, PxPerMm96)) << "inferiore " << spostamento;
+            EXPECT_TRUE(LineaIntatta(img, p1, p4, PxPerMm96)) << "sinistro " << spostamento;
+        }
+    }
+    EXPECT_TRUE(prompts.messaggi.isEmpty());
 }
 
 } // namespace

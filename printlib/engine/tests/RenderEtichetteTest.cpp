@@ -98,6 +98,46 @@ TEST_F(RenderEtichette, CopieSpostanoSoloIPunti)
     EXPECT_EQ(testi.specifiche(), attese);
 }
 
+// The largest counts: only the copies that can reach the sheet are drawn, so the page ends;
+// a grid whose pitch puts more labels on the sheet than a count holds is reported, undrawn.
+TEST_F(RenderEtichette, ConteggiMassimiDisegnanoSoloIlFoglio)
+{
+    Spia testi(QStringLiteral("Testo"));
+    Registra({{QStringLiteral("Testo"), QStringLiteral("|Testo=A|x1=5|y1=10|")}});
+    const struct
+    {
+        const char *array;
+        int copie;            // of the text
+        const char *rifiuto; // start of the report, "" when none
+    } casi[] = {
+        // of the 32767 x 32767 asked for, those within twice an A4 sheet (420 x 594 mm) from
+        // the text at (5, 10): 5 + 70 * 5 and 10 + 37 * 15
+        {"|NX=32767|DX=70|NY=32767|DY=37|", 6 * 16, ""},
+        // a zero pitch puts every copy in one place: drawn once
+        {"|NX=32767|DX=0|NY=32767|DY=0|", 1, ""},
+        // a text anchored beyond twice the sheet is not copied
+        {"|NX=2|DX=500|NY=1|DY=0|", 1, ""},
+        // 0,01 mm apart: 32767 x 32767 labels on one sheet
+        {"|NX=32767|DX=0,01|NY=32767|DY=0,01|", 0,
+         "Errore nella Stampa degli Oggetti Array\nOverflow: 32767 x 32767 etichette sul foglio, oltre 32767."},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.array);
+        testi.chiamate.clear();
+        prompts.messaggi.clear();
+        QString array = QString::fromUtf8(c.array);
+        DisegnaArray(array);
+        EXPECT_EQ(testi.chiamate.size(), c.copie);
+        if (*c.rifiuto) {
+            ASSERT_EQ(prompts.messaggi.size(), 1);
+            EXPECT_TRUE(prompts.messaggi.first().testo.startsWith(QString::fromUtf8(c.rifiuto)))
+                << prompts.messaggi.first().testo.toStdString();
+        } else {
+            EXPECT_TRUE(prompts.messaggi.isEmpty());
+        }
+    }
+}
+
 TEST_F(RenderEtichette, FoglioDiEtichetteTrePerDueStampato)
 {
     const QString stile = QStringLiteral("Carattere=DejaVu Sans|Altezza=10|Col=0|");

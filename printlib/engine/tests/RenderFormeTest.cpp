@@ -304,18 +304,21 @@ TEST_F(RenderForme, Immagini)
         const char *nome;
         QString specifica;
         bool attivo;
-        QRectF atteso;     // mm of the picture; empty when nothing is painted
-        QString messaggio; // beginning of the box; empty when none
+        QRectF atteso;     // mm of the picture, or of the frame in its place; empty when nothing is painted
+        QString messaggio; // beginning of the box; empty when none: the picture is painted
     } casi[] = {
+        {"mancante senza misura: nessuna cornice", QStringLiteral("|x1=10|y1=20|L=0|H=0|Percorso=%1|").arg(dir.filePath("manca2.bmp")), true,
+         QRectF(), QStringLiteral("L'Immagine specificata: %1\n, non esiste.").arg(dir.filePath("manca2.bmp"))},
         {"BMP alla sua misura: 25,4 x 12,7 mm", QStringLiteral("|x1=10|y1=20|L=0|H=0|Percorso=%1|").arg(bmp), true,
          QRectF(10, 20, 25.4, 12.7), QString()},
         {"JPG stirato, percorso fra spazi", QStringLiteral("|x1=10|y1=20|L=60|H=30|Percorso=  %1 |").arg(jpg), true,
          QRectF(10, 20, 60, 30), QString()},
         {"file mancante", QStringLiteral("|x1=10|y1=20|L=60|H=30|Percorso=%1|").arg(dir.filePath("manca.bmp")), false,
-         QRectF(), QStringLiteral("L'Immagine specificata: %1\n, non esiste.").arg(dir.filePath("manca.bmp"))},
-        {"percorso vuoto", QStringLiteral("|x1=10|y1=20|L=60|H=30|Percorso=|"), true, QRectF(),
+         QRectF(10, 20, 60, 30), QStringLiteral("L'Immagine specificata: %1\n, non esiste.").arg(dir.filePath("manca.bmp"))},
+        {"percorso vuoto", QStringLiteral("|x1=10|y1=20|L=60|H=30|Percorso=|"), true, QRectF(10, 20, 60, 30),
          QStringLiteral("L'Immagine specificata: \n, non esiste.")},
-        {"file illeggibile", QStringLiteral("|x1=10|y1=20|L=60|H=30|Percorso=%1|").arg(rotto), true, QRectF(),
+        {"file illeggibile", QStringLiteral("|x1=10|y1=20|L=60|H=30|Percorso=%1|").arg(rotto), true,
+         QRectF(10, 20, 60, 30),
          QStringLiteral("Errore nella stampa dell'Immagine specificata: %1\n\n").arg(rotto)},
     };
     for (const Caso &c : casi) {
@@ -326,10 +329,19 @@ TEST_F(RenderForme, Immagini)
         if (c.atteso.isEmpty()) {
             EXPECT_TRUE(r.isEmpty());
         } else {
-            EXPECT_NEAR(r.left(), c.atteso.left(), 0.3);
-            EXPECT_NEAR(r.top(), c.atteso.top(), 0.3);
-            EXPECT_NEAR(r.width(), c.atteso.width(), 0.3);
-            EXPECT_NEAR(r.height(), c.atteso.height(), 0.3);
+            const double tolleranza = c.messaggio.isEmpty() ? 0.3 : 0.5; // a frame adds its pen
+            EXPECT_NEAR(r.left(), c.atteso.left(), tolleranza);
+            EXPECT_NEAR(r.top(), c.atteso.top(), tolleranza);
+            EXPECT_NEAR(r.width(), c.atteso.width(), tolleranza);
+            EXPECT_NEAR(r.height(), c.atteso.height(), tolleranza);
+        }
+        if (!c.atteso.isEmpty() && !c.messaggio.isEmpty()) {
+            // A frame with its diagonals stands in for the picture: grey, light green when selected.
+            const QRgb tratto = c.attivo ? qRgb(128, 128, 128) : Verde;
+            for (const QPointF &p : {c.atteso.topLeft(), c.atteso.bottomRight(), c.atteso.center(),
+                                     QPointF(c.atteso.center().x(), c.atteso.top())})
+                EXPECT_TRUE(ColoreVicino(img, p.x(), p.y(), tratto)) << p.x() << " " << p.y();
+        } else if (!c.atteso.isEmpty()) {
             // Red on the left, blue on the right: painted the right way round.
             EXPECT_GT(qRed(img.pixel(Px(c.atteso.left() + c.atteso.width() / 4, c.atteso.center().y()))), 200);
             EXPECT_GT(qBlue(img.pixel(Px(c.atteso.right() - c.atteso.width() / 4, c.atteso.center().y()))), 200);
@@ -397,6 +409,52 @@ TEST_F(RenderForme, RegistrazioneSottoIlProprioTipo)
         EXPECT_EQ(comandi.at(qsizetype(i)).StringaComando, s);
     }
     EXPECT_TRUE(prompts.messaggi.isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// The golden template names a picture no test machine has: the preview reports it once for
+// the document however often the page is drawn, a print job once however many pages show
+// it, and another document reports it again.
+TEST_F(RenderForme, ImmagineMancanteSegnalataUnaVolta)
+{
+    const QString modello = QStringLiteral(TEST_DATA_DIR "/modello.qtz");
+    const QString attesa = QStringLiteral("L'Immagine specificata: C:\\Immagini\\logo.bmp\n, non esiste.");
+    const auto segnalazioni = [&] {
+        int n = 0;
+        for (const auto &m : prompts.messaggi)
+            n += m.testo == attesa;
+        return n;
+    };
+    QString nome = modello;
+    ASSERT_TRUE(cls.ApriDocumento(nome));
+    QImage img(Px(210, 297).x(), Px(210, 297).y(), QImage::Format_RGB32);
+    cls.dati().scalaPagina = 1.0;
+    cls.dati().ImpostaUscita(&img);
+    prompts.messaggi.clear();
+    for (int volta = 0; volta < 3; ++volta) // opening, a zoom change, the page shown again
+        for (qint32 pagina : {1, 2, 1})
+            EXPECT_TRUE(VisualizzaPaginaAnteprima(cls, pagina));
+    EXPECT_EQ(segnalazioni(), 1);
+
+    // The page holding the picture printed twice in one job, then in a second job.
+    cls.dati().pagine->append(cls.dati().pagine->first());
+    prompts.messaggi.clear();
+    ASSERT_TRUE(StampaPagine(cls, 1, 3));
+    EXPECT_EQ(segnalazioni(), 1);
+    ASSERT_TRUE(StampaPagine(cls, 1, 1));
+    EXPECT_EQ(segnalazioni(), 2);
+
+    // Another document in hand: shown again.
+    nome = modello;
+    ASSERT_TRUE(cls.ApriDocumento(nome));
+    cls.dati().ImpostaUscita(&img);
+    prompts.messaggi.clear();
+    EXPECT_TRUE(VisualizzaPaginaAnteprima(cls, 1));
+    EXPECT_EQ(segnalazioni(), 1);
+    cls.dati().UscitaSuStampante();
 }
 
 } // namespace

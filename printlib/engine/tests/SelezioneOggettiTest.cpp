@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 
 namespace {
@@ -132,6 +133,11 @@ TEST(SelezioneOggetti, TestoMostratoDeiCampiEDeiCodici)
     EXPECT_EQ(SegnapostoCampo(QStringLiteral("Prezzo"), 10), QStringLiteral("<Prezzo__>"));
     EXPECT_EQ(SegnapostoCampo(QStringLiteral("Prezzo"), 6), QStringLiteral("<Prez>"));
     EXPECT_EQ(SegnapostoCampo(QStringLiteral("Prezzo"), 2), QStringLiteral("<Prezzo>"));
+    // A length beyond any int is bounded first: the placeholder never grows past the count limit.
+    EXPECT_EQ(SegnapostoCampo(QStringLiteral("Prezzo"), 1e12).size(), 32767);
+    EXPECT_EQ(SegnapostoCampo(QStringLiteral("Prezzo"), -1e12), QStringLiteral("<Prezzo>"));
+    EXPECT_EQ(SegnapostoCampo(QStringLiteral("Prezzo"), std::numeric_limits<double>::quiet_NaN()),
+              QStringLiteral("<Prezzo>"));
     EXPECT_EQ(TestoMostrato(QStringLiteral("Riepilogo Imponibile IVA"), QStringLiteral("|IVA=22|NCar=12|")),
               QStringLiteral("<Impo__22%_>"));
     EXPECT_EQ(TestoMostrato(QStringLiteral("IdCarcassa"), QStringLiteral("|NCaratteri=(3,7)|")),
@@ -170,6 +176,10 @@ TEST(SelezioneOggetti, AppuntiNonConformiNonAggiungonoNulla)
         {"Pagina:2 Oggetto:Linea Specifica:x1=1 ", "Appunti non conformi. Specifica non valida", 0},
         {"Pagina:2 Oggetto:Linea Oggetto:Testo", "Appunti non conformi. Oggetto non riconosciuto", 0},
         {"Pagina:2", "", 0},
+        // counts no dialog takes: the whole paste is refused, naming the value
+        {"Pagina:2 Oggetto:Linea Specifica:|x1=1| Oggetto:Campo Cliente Specifica:|Campo=Nome|NCar=1000000000000000000| ", "Appunti non conformi. Overflow: NCar=1000000000000000000 supera il limite di 32767. Oggetto: Campo Cliente", 0},
+        {"Pagina:2 Oggetto:Array Etichette Specifica:|NX=3|DX=70|NY=2147483647|DY=37| ", "Appunti non conformi. Overflow: NY=2147483647", 0},
+        {"Pagina:2 Oggetto:Impostazioni Righe Specifica:|NRighexPagina=32767|Altezza=5| ", "", 1},
     };
     // clang-format on
     for (const Caso &c : casi) {
