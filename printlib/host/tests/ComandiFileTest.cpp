@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 class ComandiFile : public testing::Test
@@ -107,20 +109,22 @@ TEST_F(ComandiFile, MisurareEChiudereNonLascianoNullaDaSalvare)
 }
 
 
-// After "Chiudi" the drawing buttons are disabled and look it: the dark strokes of their
-// pictures fade, in the window as it is drawn.
+// After "Chiudi" the drawing buttons are disabled and look it: their pictures stand out from
+// the bar at most half as much as when they were enabled (the style's own grey version of a
+// black picture stays dark).
 TEST_F(ComandiFile, IPulsantiDisabilitatiSiVedonoDisabilitati)
 {
     auto *barra = win->findChild<QToolBar *>(QStringLiteral("Toolbar1_2"));
     ASSERT_NE(barra, nullptr);
-    const auto scuri = [&](const QImage &finestra, QAction *a) {
+    // How much darker than the button's own ground its darkest point is.
+    const auto contrasto = [&](const QImage &finestra, QAction *a) {
         const QWidget *w = barra->widgetForAction(a);
         const QImage img = finestra.copy(QRect(w->mapTo(win.get(), QPoint(0, 0)), w->size()));
-        int n = 0;
+        int minimo = 255;
         for (int y = 0; y < img.height(); ++y)
             for (int x = 0; x < img.width(); ++x)
-                n += qGray(img.pixel(x, y)) < 96;
-        return n;
+                minimo = std::min(minimo, qGray(img.pixel(x, y)));
+        return qGray(img.pixel(1, 1)) - minimo;
     };
     const QImage prima = win->grab().toImage();
     File("Chiudi");
@@ -128,8 +132,9 @@ TEST_F(ComandiFile, IPulsantiDisabilitatiSiVedonoDisabilitati)
     for (QAction *a : barra->actions()) {
         SCOPED_TRACE(a->objectName().toStdString());
         EXPECT_FALSE(a->isEnabled());
-        EXPECT_GT(scuri(prima, a), 10);  // an enabled picture has dark strokes
-        EXPECT_EQ(scuri(dopo, a), 0);    // a disabled one none
+        const int acceso = contrasto(prima, a), spento = contrasto(dopo, a);
+        EXPECT_GT(acceso, 100);
+        EXPECT_LE(spento * 2, acceso);
     }
 }
 
