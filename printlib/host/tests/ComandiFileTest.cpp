@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QImage>
+#include <QLabel>
 #include <QListWidget>
 #include <QTest>
 #include <QToolBar>
@@ -135,6 +136,19 @@ TEST_F(ComandiFile, IPulsantiDisabilitatiSiVedonoDisabilitati)
         const int acceso = contrasto(prima, a), spento = contrasto(dopo, a);
         EXPECT_GT(acceso, 100);
         EXPECT_LE(spento * 2, acceso);
+    }
+}
+
+// The switches of the "Impostazioni" menu are named as their labels on the coordinate bar.
+TEST_F(ComandiFile, LeVociDegliAiutiHannoIlNomeDelleEtichette)
+{
+    auto *barra = win->findChild<QWidget *>(QStringLiteral("PicCoordinate"));
+    ASSERT_NE(barra, nullptr);
+    for (int i = 1; i <= 3; ++i) {
+        QAction *voce = Azione(QStringLiteral("aiutdis_%1").arg(i));
+        auto *etichetta = barra->findChild<QLabel *>(QStringLiteral("Label%1").arg(7 + i)); // Label8 to Label10
+        ASSERT_TRUE(voce && etichetta) << i;
+        EXPECT_EQ(etichetta->text(), voce->text() + QStringLiteral("(F%1)").arg(5 + i));
     }
 }
 

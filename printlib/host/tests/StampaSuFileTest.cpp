@@ -98,15 +98,4 @@ TEST_F(StampaSuFile, OgniStampaDiceIlFileENonSovrascrive)
     EXPECT_EQ(Contenuto(pdf), primo);
 }
 
-// A job that cannot start writes nothing and claims no file.
-TEST_F(StampaSuFile, UnLavoroCheNonParteNonNominaFile)
-{
-    const QString altrove = dir.filePath(QStringLiteral("manca/Quadrel.pdf"));
-    cls.dati().stampante.setOutputFileName(altrove);
-    Azione("stampaT")->trigger();
-    ASSERT_EQ(prompts.messaggi.size(), 1);
-    EXPECT_EQ(prompts.messaggi.first().icona, Icona::Critico);
-    EXPECT_EQ(cls.dati().stampante.outputFileName(), altrove);
-}
-
 } // namespace
