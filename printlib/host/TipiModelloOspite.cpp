@@ -43,6 +43,40 @@ const std::vector<std::pair<QString, QStringList>> &DatiDimostrativi()
 }
 
 RendererComando segnaposto = nullptr; // the library's drawing of a product picture
+RendererComando campoSegnaposto = nullptr; // the library's drawing of a data field
+
+// The customer and the document of the data set.
+const std::vector<std::pair<std::pair<QString, QString>, QString>> &Valori()
+{
+    static const std::vector<std::pair<std::pair<QString, QString>, QString>> v = {
+        {{QStringLiteral("Campo Cliente"), QStringLiteral("RagioneSociale")}, QStringLiteral("Rossi Costruzioni s.r.l.")},
+        {{QStringLiteral("Campo Cliente"), QStringLiteral("Indirizzo")}, QStringLiteral("Via Roma 1")},
+        {{QStringLiteral("Campo Cliente"), QStringLiteral("CAP")}, QStringLiteral("00184")},
+        {{QStringLiteral("Campo Cliente"), QStringLiteral("Citta")}, QStringLiteral("Roma")},
+        {{QStringLiteral("Campo Cliente"), QStringLiteral("PartitaIva")}, QStringLiteral("01234567890")},
+        {{QStringLiteral("Campo Documento"), QStringLiteral("Numero")}, QStringLiteral("12/2026")},
+        {{QStringLiteral("Campo Documento"), QStringLiteral("Data")}, QStringLiteral("01/12/2026")},
+        {{QStringLiteral("Campo Documento"), QStringLiteral("Pagamento")}, QStringLiteral("Bonifico a 30 giorni")},
+    };
+    return v;
+}
+
+void DisegnaCampo(clsModStampa &cls, QString &tipo, QString &specifica, bool attivo)
+{
+    const QString campo = clsEstrai_Valore(QStringLiteral("|Campo="), specifica);
+    const QString valore = cls.TipoDocumento().startsWith(QLatin1String("Modello")) || campo.isNull()
+        ? QString()
+        : ValoreOspite(tipo, campo);
+    QString testo = specifica;
+    if (valore.isNull() || !ScriviValoreChiave(testo, QStringLiteral("|Campo="), valore)) {
+        if (campoSegnaposto)
+            campoSegnaposto(cls, tipo, specifica, attivo);
+        return;
+    }
+    // The field's string with its value in place of its name is a text's string.
+    testo.replace(testo.indexOf(QLatin1String("|Campo=")), 7, QStringLiteral("|Testo="));
+    cls.StampaTesto(testo, attivo);
+}
 
 // The picture file of product n, written once into the temporary folder: the library draws
 // pictures from files.
@@ -88,6 +122,21 @@ void RegistraTipiModelloOspite(clsModStampa &cls)
 {
     for (const auto &[tipo, campi] : DatiDimostrativi())
         cls.CaricaObjModel(tipo, campi);
+}
+
+QString ValoreOspite(const QString &tipo, const QString &campo)
+{
+    for (const auto &[chiave, valore] : Valori())
+        if (chiave.first == tipo && chiave.second == campo)
+            return valore;
+    return {};
+}
+
+void RegistraValoriOspite()
+{
+    const RendererComando prima = RegistraRenderer(QStringLiteral("Campo"), &DisegnaCampo);
+    if (prima != &DisegnaCampo)
+        campoSegnaposto = prima;
 }
 
 QImage ImmagineProdottoOspite(int n)

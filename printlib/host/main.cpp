@@ -48,6 +48,7 @@ int main(int argc, char **argv)
 
     QTextStream err(stderr);
     RegistraImmaginiProdotto(); // the host draws its products' pictures
+    RegistraValoriOspite();     // and fills its documents' fields
     // Without a window the library's messages go to the error stream.
     QtPrompts prompts;
     if (!suFile) {

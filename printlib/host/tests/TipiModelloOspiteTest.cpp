@@ -297,4 +297,47 @@ TEST_F(TipiOspite, LaDataDiEsempioHaIlMeseInItaliano)
     EXPECT_TRUE(mesi.contains(parti.at(1))) << esempio.toStdString();
 }
 
+
+// In a print document the customer's and the document's fields show the data set's values in
+// their own style, as a text with that value would; a template keeps showing where each field
+// goes, and a field the data set lacks keeps its placeholder.
+TEST_F(TipiOspite, ICampiDiUnDocumentoMostranoIValori)
+{
+    RegistraValoriOspite();
+    const QString stile = QStringLiteral("|x1=10|y1=10|Carattere=DejaVu Sans|Altezza=12|Col=0|Angolo=0|NCar=30|");
+    const auto disegna = [&](const QString &tipoDocumento, const QString &tipo, const QString &primo) {
+        cls.TipoDocumento(tipoDocumento);
+        QImage img(400, 120, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        cls.dati().scalaPagina = 1.0;
+        cls.dati().ImpostaUscita(&img);
+        QString t = tipo;
+        QString s = primo + stile;
+        cls.Pic_VisualizzaOggetto(t, s, true);
+        cls.dati().ImpostaUscita(win->PicPrinter());
+        return img;
+    };
+    const struct
+    {
+        const char *tipo, *campo, *valore;
+    } casi[] = {
+        {"Campo Cliente", "RagioneSociale", "Rossi Costruzioni s.r.l."},
+        {"Campo Documento", "Numero", "12/2026"},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.campo);
+        ASSERT_EQ(ValoreOspite(QString::fromUtf8(c.tipo), QString::fromUtf8(c.campo)), QString::fromUtf8(c.valore));
+        const QString campo = QStringLiteral("|Campo=%1").arg(QString::fromUtf8(c.campo));
+        const QImage comeTesto = disegna(QStringLiteral("Documento"), QStringLiteral("Testo"),
+                                         QStringLiteral("|Testo=%1").arg(QString::fromUtf8(c.valore)));
+        EXPECT_EQ(disegna(QStringLiteral("Documento"), QString::fromUtf8(c.tipo), campo), comeTesto);
+        EXPECT_NE(disegna(QStringLiteral("Modello"), QString::fromUtf8(c.tipo), campo), comeTesto);
+    }
+    // Not in the data set: the library's placeholder, in a document as in a template.
+    const QString ignoto = QStringLiteral("|Campo=Fax");
+    EXPECT_EQ(disegna(QStringLiteral("Documento"), QStringLiteral("Campo Cliente"), ignoto),
+              disegna(QStringLiteral("Modello"), QStringLiteral("Campo Cliente"), ignoto));
+    EXPECT_TRUE(prompts.messaggi.isEmpty()) << prompts.ultimoTesto().toStdString();
+}
+
 } // namespace
