@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QComboBox>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
@@ -301,12 +302,17 @@ std::optional<BloccoCarattere> ScegliCarattere(QWidget *parent, const BloccoCara
     f.setItalic(attuale.corsivo);
     f.setUnderline(attuale.sottolineato);
     f.setStrikeOut(attuale.barrato);
+    // A face that is not installed is shown as the one that stands for it, so that the dialog
+    // finds its style (bold, italic) instead of falling back to the plain style of some other
+    // family. Kept as it is, the face keeps its own name.
+    const QString reale = QFontInfo(f).family();
+    f.setFamily(reale);
     bool ok = false;
     const QFont scelto = QFontDialog::getFont(&ok, f, parent, QStringLiteral("Carattere"));
     if (!ok)
         return std::nullopt;
     BloccoCarattere b = attuale;
-    b.nome = scelto.family();
+    b.nome = scelto.family() == reale && !attuale.nome.trimmed().isEmpty() ? attuale.nome : scelto.family();
     b.dimensione = scelto.pointSizeF();
     b.grassetto = scelto.bold();
     b.corsivo = scelto.italic();

@@ -55,6 +55,8 @@ QLineEdit *LetturaCarattere(QGroupBox *cornice)
 {
     auto *lettura = Nuovo<QLineEdit>(cornice, QStringLiteral("txtCar"));
     lettura->setReadOnly(true);
+    // A line longer than the box shows its beginning, the font's name, not its end.
+    QObject::connect(lettura, &QLineEdit::textChanged, lettura, [lettura] { lettura->setCursorPosition(0); });
     lettura->setText(QStringLiteral("Arial, 9 PT"));
     return lettura;
 }

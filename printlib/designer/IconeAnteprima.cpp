@@ -472,8 +472,18 @@ QIcon IconaAnteprima(const QString &chiave)
         p.drawRect(QRectF(4, 4, 16, 16));
     });
     QIcon icona;
-    icona.addPixmap(Pittura(d, 1));
-    icona.addPixmap(Pittura(d, 2));
+    for (int scala : {1, 2}) {
+        const QPixmap pm = Pittura(d, scala);
+        icona.addPixmap(pm);
+        // Drawn faint when disabled: the style's grey version of a black picture stays black.
+        QPixmap spento(pm.size());
+        spento.fill(Qt::transparent);
+        QPainter p(&spento);
+        p.setOpacity(0.3);
+        p.drawPixmap(0, 0, pm);
+        p.end();
+        icona.addPixmap(spento, QIcon::Disabled);
+    }
     return icona;
 }
 

@@ -172,7 +172,8 @@ void MacchinaComandi::AvviaComandoModifica(const QString &nome)
     if (InCorso())
         annullacomandoDis();
     ComandoInCorso.Nome = nome;
-    m_amb.DocumentoModificato();
+    if (nome != QLatin1String("Distanza-Angolo")) // measuring changes nothing
+        m_amb.DocumentoModificato();
     NumOggettiSelezionati = 0;
     m_amb.AnnullaStatoComandi();
     if (nome != QLatin1String("Stira") && nome != QLatin1String("Copia negli Appunti"))

@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
+#include <QLocale>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -241,7 +242,8 @@ void TipoTesto::set_carattere()
             QString formato = esempio;
             formato.replace(QLatin1Char('g'), QLatin1Char('d')).replace(QLatin1Char('a'), QLatin1Char('y'));
             formato.replace(QLatin1Char('m'), QLatin1Char('M'));
-            esempio = QDate::currentDate().toString(formato);
+            // QDate alone names the months in English.
+            esempio = QLocale(QLocale::Italian, QLocale::Italy).toString(QDate::currentDate(), formato);
         }
     }
     Label2->setText(esempio);

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QListWidget>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -95,6 +96,9 @@ bool frmStampa::ChiediSalvataggio(const QString &titolo)
 {
     if (!m_cls || m_cls->ModifDoc != 1)
         return true;
+    // A closed document has nothing left to save.
+    if (m_cls->PagineTotAnteprima() < 1 && m_cls->NomeDocumento().isEmpty())
+        return true;
     const bool modello = ModalitaModello();
     const QString testo = QStringLiteral("Attenzione!\n")
         + (modello ? QStringLiteral("Le modifiche apportate al Modello: ")
@@ -135,10 +139,13 @@ void frmStampa::GestioneFile(const QString &comando)
         m_cls->ModifDoc = 0;
         m_nPagCorr = 1;
         m_cls->NomeDocumento(SenzaNome);
-        Leggi_ParametriRegistro();
+        // The stored default styles come back (a template read may have changed them); the
+        // window's place, grid pitch and selection filter stay as the user has them now.
+        LeggiStiliImpostazioni(Stili());
         ImpostaForm();
         VisualizzaPagina();
     } else if (chiudi) {
+        ListObjModel->hide(); // nothing can be inserted into a closed template
         RimuoviTutteLePagine();
         m_nPagCorr = 0;
         m_cls->ModifDoc = 0;

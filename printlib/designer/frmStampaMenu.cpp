@@ -136,7 +136,7 @@ void frmStampa::CreaMenuImpostazioni()
 {
     mnuImpostazioni = menuBar()->addMenu(QStringLiteral("Im&postazioni"));
     mnuImpostazioni->setObjectName(QStringLiteral("mnuImpostazioni"));
-    const QStringList aiuti = {QStringLiteral("Step"), QStringLiteral("Grid"), QStringLiteral("Orto"),
+    const QStringList aiuti = {QStringLiteral("Step"), QStringLiteral("Griglia"), QStringLiteral("Orto"),
                                QStringLiteral("Mostra Bordo Testo")};
     const QList<QKeySequence> tasti = {Qt::Key_F6, Qt::Key_F7, Qt::Key_F8, QKeySequence()};
     for (int k = 0; k < aiuti.size(); ++k) {

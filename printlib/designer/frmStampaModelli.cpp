@@ -25,6 +25,8 @@
 #include <QMenu>
 #include <QToolBar>
 
+#include <algorithm>
+
 namespace {
 
 const QColor GrigioChiaro(192, 192, 192); // entry 7 of the 16-colour palette
@@ -217,7 +219,13 @@ void frmStampa::MostraListaObjModel()
         return;
     ListObjModel->clear();
     ListObjModel->addItems(VociListaObjModel(*m_cls->tipoObjModel(), m_cls->TipoDocumento()));
-    const int alto = ListObjModel->fontMetrics().height() * ListObjModel->count() + 2 * ListObjModel->frameWidth();
+    // As tall as its rows (a row is taller than a line of text), within the page area: a
+    // longer list scrolls, so "Chiudi" is always reachable.
+    int alto = 2 * ListObjModel->frameWidth();
+    for (int i = 0; i < ListObjModel->count(); ++i)
+        alto += ListObjModel->sizeHintForRow(i);
+    if (const QWidget *area = ListObjModel->parentWidget(); area && area->height() > 0)
+        alto = std::min(alto, area->height());
     ListObjModel->setGeometry(0, 0, ListObjModel->sizeHintForColumn(0) + 24, alto);
     ListObjModel->show();
     ListObjModel->raise();

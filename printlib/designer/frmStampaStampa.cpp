@@ -11,9 +11,55 @@
 #include "platform/widgets/PictureBox.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPrinterInfo>
 #include <QRegularExpression>
+
+namespace {
+
+// While a print job runs, a PDF file that stands for the printer is never written over an
+// existing one: the job takes the first free name "Nome (2).pdf", "Nome (3).pdf", ... beside
+// it, and the printer keeps the name it had for the next job. Closing tells the user the
+// file written.
+class FilePdfDellaStampa
+{
+public:
+    explicit FilePdfDellaStampa(QPrinter &p) : m_p(p), m_richiesto(p.outputFileName())
+    {
+        if (p.outputFormat() != QPrinter::PdfFormat || m_richiesto.isEmpty())
+            return;
+        const QFileInfo f(m_richiesto);
+        QString libero = m_richiesto;
+        for (int n = 2; QFileInfo::exists(libero); ++n)
+            libero = f.dir().filePath(
+                QStringLiteral("%1 (%2)%3")
+                    .arg(f.completeBaseName())
+                    .arg(n)
+                    .arg(f.suffix().isEmpty() ? QString() : QStringLiteral(".") + f.suffix()));
+        p.setOutputFileName(libero);
+        m_scritto = libero;
+    }
+    ~FilePdfDellaStampa() { m_p.setOutputFileName(m_richiesto); }
+    FilePdfDellaStampa(const FilePdfDellaStampa &) = delete;
+    FilePdfDellaStampa &operator=(const FilePdfDellaStampa &) = delete;
+
+    // The file the job wrote, after it ended; empty when the printer is not a file.
+    void Comunica(const QString &titolo) const
+    {
+        if (!m_scritto.isEmpty() && QFileInfo::exists(m_scritto))
+            MsgBox(QStringLiteral("Stampa salvata nel file PDF:\n") + QDir::toNativeSeparators(m_scritto),
+                   Pulsanti::Ok, Icona::Informazione, titolo);
+    }
+
+private:
+    QPrinter &m_p;
+    QString m_richiesto;
+    QString m_scritto;
+};
+
+} // namespace
 
 bool frmStampa::ApriLavoroStampa(const QString &titolo, bool beep)
 {
@@ -49,10 +95,12 @@ void frmStampa::StampaPagCorrente()
 {
     if (!m_cls || m_nPagCorr <= 0)
         return;
+    const FilePdfDellaStampa pdf(InterfacciaFinestra(*m_cls).Stampante());
     if (!ApriLavoroStampa(QStringLiteral("Stampa Pagina Corrente"), false))
         return;
     StampaUnaPagina(m_nPagCorr);
     ChiudiLavoroStampa();
+    pdf.Comunica(QStringLiteral("Stampa Pagina Corrente"));
 }
 
 void frmStampa::StampaTutto(int f, int l)
@@ -65,6 +113,7 @@ void frmStampa::StampaTutto(int f, int l)
         MsgBox(errore, Pulsanti::Ok, Icona::Attenzione, QStringLiteral("Stampa Tutto"));
         return;
     }
+    const FilePdfDellaStampa pdf(InterfacciaFinestra(*m_cls).Stampante());
     if (!ApriLavoroStampa(QStringLiteral("Stampa Tutto"), true))
         return;
     for (int p = f; p <= l; ++p) {
@@ -74,6 +123,7 @@ void frmStampa::StampaTutto(int f, int l)
         StampaUnaPagina(p);
     }
     ChiudiLavoroStampa();
+    pdf.Comunica(QStringLiteral("Stampa Tutto"));
 }
 
 std::optional<std::pair<int, int>> frmStampa::LeggiIntervallo(const QString &testo, int pagine, QString *errore)

@@ -3,6 +3,7 @@
 // demonstration document when none is given; the preview window shows it. With --pdf
 // prints it to OUT.pdf and exits without opening a window.
 
+#include "AvvioOspite.h"
 #include "DispatchComandi.h"
 #include "DocumentoDimostrativo.h"
 #include "TipiModelloOspite.h"
@@ -10,50 +11,57 @@
 #include "clsModStampa.h"
 #include "frmStampa.h"
 
+#include "platform/SettingsStore.h"
 #include "platform/widgets/QtPrompts.h"
 #include "platform/widgets/TraduzioniQt.h"
 
 #include <QApplication>
-#include <algorithm>
-#include <cstring>
-#include <QCommandLineParser>
 #include <QPrinter>
 #include <QTextStream>
 
 int main(int argc, char **argv)
 {
+    // The command line is read before the application starts, so that the usage and its
+    // errors need no display.
+    QStringList argomenti;
+    for (int i = 1; i < argc; ++i)
+        argomenti << QString::fromLocal8Bit(argv[i]);
+    const ArgomentiOspite arg = LeggiArgomentiOspite(argomenti);
+    if (arg.aiuto) {
+        QTextStream(stdout) << UsoOspite();
+        return 0;
+    }
+    if (!arg.errore.isEmpty()) {
+        QTextStream(stderr) << arg.errore << "\n\n" << UsoOspite();
+        return 1;
+    }
+    const bool suFile = !arg.pdf.isEmpty();
+
     // Printing to a file needs no screen: without one, run on the offscreen platform.
-    const bool suFile = std::any_of(argv + 1, argv + argc, [](const char *a) { return std::strcmp(a, "--pdf") == 0; });
     if (suFile && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
         && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quadrel-host"));
+    SettingsStore::instance().setFilePath(FileImpostazioniOspite()); // not the other program's folder
     CaricaTraduzioniQt(); // the standard dialogs and buttons in Italian, as the library's own texts
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Prova della libreria di stampa Quadrel."));
-    parser.addHelpOption();
-    const QCommandLineOption pdf(QStringLiteral("pdf"), QStringLiteral("Stampa il documento nel file PDF indicato."),
-                                 QStringLiteral("OUT.pdf"));
-    parser.addOption(pdf);
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Modello o documento da aprire."));
-    parser.process(app);
-
     QTextStream err(stderr);
+    RegistraImmaginiProdotto(); // the host draws its products' pictures
+    RegistraValoriOspite();     // and fills its documents' fields
     // Without a window the library's messages go to the error stream.
     QtPrompts prompts;
-    if (!parser.isSet(pdf)) {
+    if (!suFile) {
         Prompts::setInstance(&prompts);
         RegistraFinestraAnteprima([] { return std::make_unique<frmStampa>(); });
     }
 
     try {
         clsModStampa cls;
-        if (parser.positionalArguments().isEmpty()) {
+        if (arg.file.isEmpty()) {
             RegistraDocumentoDimostrativo(cls); // ending it shows the preview, unless printing to a file
         } else {
-            const QString file = parser.positionalArguments().first();
+            const QString &file = arg.file;
             cls.NomeSoftware(QStringLiteral("quadrel-host"));
             const bool modello = file.endsWith(QLatin1String(".qtz"), Qt::CaseInsensitive);
             cls.TipoDocumento(modello ? QStringLiteral("Modello") : QStringLiteral("Documento"));
@@ -62,18 +70,18 @@ int main(int argc, char **argv)
                 return 1;
             }
             RegistraTipiModelloOspite(cls);
-            if (!parser.isSet(pdf))
+            if (!suFile)
                 cls.AvviaCreaModuli(); // the window on the file just read
         }
-        if (!parser.isSet(pdf))
+        if (!suFile)
             return 0; // the preview has been shown and closed
         auto *stampante = dynamic_cast<QPrinter *>(cls.OutputStampa());
         if (!stampante)
             return 1;
         stampante->setOutputFormat(QPrinter::PdfFormat);
-        stampante->setOutputFileName(parser.value(pdf));
+        stampante->setOutputFileName(arg.pdf);
         if (!StampaPagine(cls, 1, cls.PagineTotAnteprima())) {
-            err << "Stampa non riuscita: " << parser.value(pdf) << "\n";
+            err << "Stampa non riuscita: " << arg.pdf << "\n";
             return 1;
         }
     } catch (const ErroreQuadrel &e) {

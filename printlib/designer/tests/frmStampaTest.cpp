@@ -2,6 +2,8 @@
 // between pages, printing, zoom and the hidden bars.
 #include "AnteprimaDiProva.h"
 
+#include <QDir>
+
 namespace {
 
 class AmbienteImpostazioni : public testing::Environment
@@ -142,7 +144,8 @@ TEST_F(Anteprima, StampaDiUnIntervalloDaLeSolePagineChiesteConIProprDati)
             EXPECT_TRUE(prompts.messaggi.first().testo.startsWith(QStringLiteral("Intervallo non valido")));
             continue;
         }
-        EXPECT_TRUE(prompts.messaggi.isEmpty());
+        ASSERT_EQ(prompts.messaggi.size(), 1); // the file written, named
+        EXPECT_TRUE(prompts.ultimoTesto().endsWith(QDir::toNativeSeparators(pdf))) << prompts.ultimoTesto().toStdString();
         ASSERT_EQ(PagineDelPdf(pdf), c.ultima - c.prima + 1);
         for (int p = c.prima; p <= c.ultima; ++p)
             EXPECT_EQ(TestoDellaPagina(pdf, p - c.prima + 1), QStringLiteral("Pagina %1 p%1").arg(p));
@@ -164,7 +167,9 @@ TEST_F(Anteprima, StampaDellaPaginaCorrenteEDiTutte)
     Clic(QStringLiteral("Toolbar1_1"), QStringLiteral("Stampa")); // the button itself prints every page
     ASSERT_EQ(PagineDelPdf(pdf), 3);
     EXPECT_EQ(TestoDellaPagina(pdf, 3), QStringLiteral("Pagina 3 p3"));
-    EXPECT_TRUE(prompts.messaggi.isEmpty());
+    for (const auto &m : prompts.messaggi) // each print names the file written, nothing else is said
+        EXPECT_EQ(m.icona, Icona::Informazione) << m.testo.toStdString();
+    EXPECT_TRUE(prompts.ultimoTesto().endsWith(QDir::toNativeSeparators(pdf))) << prompts.ultimoTesto().toStdString();
 }
 
 TEST_F(Anteprima, IlZoomDimensionaLaPaginaInProporzione)
