@@ -180,21 +180,20 @@ TEST_P(CoefficienteTopografia, ScalesBothLogarithmsOfTheExposureCoefficient)
     EXPECT_NEAR(CoefficienteEsposizione(QString::fromLatin1(c.categoria), c.z, c.ct), c.ce, 1e-5);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casi, CoefficienteTopografia,
-    testing::Values(
-        // ln(10/0,10) = 4,605170; 1,2·4,605170 = 5,526204;
-        // 0,20²·5,526204·(7 + 5,526204) = 0,04·5,526204·12,526204 = 2,768895
-        CasoTopografia{"III", 10, 1.2f, 2.768895},
-        // ln(2/0,01) = 5,298317; 0,8·5,298317 = 4,238654;
-        // 0,17²·4,238654·(7 + 4,238654) = 0,0289·4,238654·11,238654 = 1,376702
-        CasoTopografia{"I", 2, 0.8f, 1.376702},
-        // z 5 m below zmin 12 m: ln(12/0,70) = 2,841582; 1,5·2,841582 = 4,262372;
-        // 0,23²·4,262372·(7 + 4,262372) = 0,0529·4,262372·11,262372 = 2,539434
-        CasoTopografia{"V", 5, 1.5f, 2.539434},
-        // ln(15/0,30) = 3,912023; 0,9·3,912023 = 3,520821;
-        // 0,22²·3,520821·(7 + 3,520821) = 0,0484·3,520821·10,520821 = 1,792829
-        CasoTopografia{"IV", 15, 0.9f, 1.792829}));
+INSTANTIATE_TEST_SUITE_P(Casi, CoefficienteTopografia,
+                         testing::Values(
+                             // ln(10/0,10) = 4,605170; 1,2·4,605170 = 5,526204;
+                             // 0,20²·5,526204·(7 + 5,526204) = 0,04·5,526204·12,526204 = 2,768895
+                             CasoTopografia{"III", 10, 1.2f, 2.768895},
+                             // ln(2/0,01) = 5,298317; 0,8·5,298317 = 4,238654;
+                             // 0,17²·4,238654·(7 + 4,238654) = 0,0289·4,238654·11,238654 = 1,376702
+                             CasoTopografia{"I", 2, 0.8f, 1.376702},
+                             // z 5 m below zmin 12 m: ln(12/0,70) = 2,841582; 1,5·2,841582 = 4,262372;
+                             // 0,23²·4,262372·(7 + 4,262372) = 0,0529·4,262372·11,262372 = 2,539434
+                             CasoTopografia{"V", 5, 1.5f, 2.539434},
+                             // ln(15/0,30) = 3,912023; 0,9·3,912023 = 3,520821;
+                             // 0,22²·3,520821·(7 + 3,520821) = 0,0484·3,520821·10,520821 = 1,792829
+                             CasoTopografia{"IV", 15, 0.9f, 1.792829}));
 
 TEST(CaricoVento, TopographyCoefficientFromItsBoxReachesThePressure)
 {
