@@ -124,41 +124,56 @@ CostantiZona Costanti(ZonaNeve z)
     return {0.6f, "0,60", 0.51, "0,51", 481};
 }
 
+struct Coefficiente
+{
+    QString FinestraNeve::*campo;
+    const char *grandezza; // as the refusal names it
+};
+const Coefficiente Coefficienti[] = {
+    {&FinestraNeve::esposizione, "Coefficiente di Esposizione"},
+    {&FinestraNeve::coefficienteTermico, "Coefficiente Termico"},
+    {&FinestraNeve::coefficienteForma, "Coefficiente di Forma"},
+};
+
 } // namespace
+
+QString ErroreCasellaNeve(const FinestraNeve &f, QString FinestraNeve::*campo)
+{
+    if (campo == &FinestraNeve::altitudine)
+        return ControllaAltitudineNeve(f.altitudine).messaggio;
+    for (const Coefficiente &c : Coefficienti) {
+        if (c.campo != campo)
+            continue;
+        const QString &testo = f.*campo;
+        // A text that is no number counts as 0; one that reads as a number too large for
+        // a single (1E50) is out of range, not 0.
+        if (!Regionale::IsNumeric(testo))
+            return {};
+        const auto v = NumeroTesto(testo);
+        if (v && NellIntervallo(*v, Intervalli::Coefficiente))
+            return {};
+        return QStringLiteral("Inserire ") + QString::fromUtf8(c.grandezza) + QStringLiteral(" : valore ")
+            + TestoIntervallo(Intervalli::Coefficiente);
+    }
+    return {};
+}
 
 RisultatoNeve Calcola_qs(const FinestraNeve &f)
 {
     RisultatoNeve r;
-    const ControlloAltitudine alt = ControllaAltitudineNeve(f.altitudine);
-    if (alt.esito != ControlloAltitudine::Esito::Vuota && alt.esito != ControlloAltitudine::Esito::Valida) {
-        r.errore = alt.messaggio;
-        r.campoErrato = &FinestraNeve::altitudine;
-        return r;
-    }
-    // A coefficient that is no number counts as 0; one outside its range gives no load.
-    const struct
-    {
-        QString FinestraNeve::*campo;
-        const char *grandezza;
-        float *valore;
-    } coefficienti[] = {
-        {&FinestraNeve::esposizione, "Coefficiente di Esposizione", &r.ce},
-        {&FinestraNeve::coefficienteTermico, "Coefficiente Termico", &r.ct},
-        {&FinestraNeve::coefficienteForma, "Coefficiente di Forma", &r.mu},
-    };
-    for (const auto &c : coefficienti) {
-        const float v = NumeroOZero(f.*c.campo);
-        if (!NellIntervallo(v, Intervalli::Coefficiente)) {
-            r = RisultatoNeve{};
-            r.errore = QStringLiteral("Inserire ") + QString::fromUtf8(c.grandezza) + QStringLiteral(" : valore ")
-                + TestoIntervallo(Intervalli::Coefficiente);
-            r.campoErrato = c.campo;
+    for (QString FinestraNeve::*campo : {&FinestraNeve::altitudine, &FinestraNeve::esposizione,
+                                         &FinestraNeve::coefficienteTermico, &FinestraNeve::coefficienteForma}) {
+        if (const QString e = ErroreCasellaNeve(f, campo); !e.isEmpty()) {
+            r.errore = e;
+            r.campoErrato = campo;
             return r;
         }
-        *c.valore = v;
     }
     r.calcolato = true;
-    r.as = alt.valore;
+    r.as = NumeroOZero(f.altitudine);
+    r.ce = NumeroOZero(f.esposizione);
+    r.ct = NumeroOZero(f.coefficienteTermico);
+    r.mu = NumeroOZero(f.coefficienteForma);
 
     const CostantiZona c = Costanti(f.zona);
     if (r.as <= 200) {

@@ -37,7 +37,7 @@ struct FinestraNeve
     bool parapetto = false;                               // "Con Parapetto" on, else "Senza Parapetto"
 };
 
-// What the altitude box holds, as its change reaction judges it.
+// What the altitude box holds, as leaving the box and "Applica" judge it.
 struct ControlloAltitudine
 {
     enum class Esito
@@ -69,11 +69,18 @@ struct FormaNeve
 };
 FormaNeve DeterminaMiu(const QString &inclinazione, bool parapetto, bool dueFalde);
 
+// The fault of one input of the snow window (altitude, CE, Ct or μ1), as leaving its box
+// and "Applica" report it: the altitude's as ControllaAltitudineNeve judges it; for a
+// coefficient, a number outside its range (IntervalliCarichi.h), one too large for a
+// single (1E50) included. Empty when the box can be used: an empty altitude, and a
+// coefficient that is no number, count as 0.
+QString ErroreCasellaNeve(const FinestraNeve &f, QString FinestraNeve::*campo);
+
 struct RisultatoNeve
 {
-    // False when the altitude box holds no usable value, or a coefficient box a number
-    // outside its range: then `errore` holds the message, `campoErrato` names the input,
-    // and no load is given (every text below is empty).
+    // False when an input has a fault (ErroreCasellaNeve, in the order altitude, CE, Ct,
+    // μ1): then `errore` holds the message, `campoErrato` names the input, and no load is
+    // given (every text below is empty).
     bool calcolato = false;
     QString errore;
     QString FinestraNeve::*campoErrato = nullptr;

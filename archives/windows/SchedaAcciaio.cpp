@@ -46,6 +46,11 @@ const std::array<Riga, 9> Righe = {{
     {"Massa Volumica Caratteristica . . . . . . . . . . . . . . . .", "ρ<sub>k</sub> ="},
 }};
 
+// The quantities a steel cannot do without, by box, as their refusal names them.
+const std::array<const char *, 9> Obbligatori = {
+    nullptr, nullptr, "Resistenza a Snervamento", "Resistenza a Rottura", "Modulo Elastico", nullptr, nullptr,
+    nullptr, nullptr};
+
 void avviso(const QString &testo, Icona icona = Icona::Nessuna)
 {
     MsgBox(testo, Pulsanti::Ok, icona, Titolo);
@@ -173,8 +178,16 @@ bool SchedaAcciaio::controlladati()
         return errore(e);
     for (int i = 2; i <= 8; ++i) {
         QLineEdit *box = Text1[i];
-        if (box->text().trimmed().isEmpty())
+        if (box->text().trimmed().isEmpty()) {
+            // The strengths and the elastic modulus go into every check of the floor: a
+            // blank one taken as 0 would be a steel that bears nothing.
+            if (const char *nome = Obbligatori[i]) {
+                errore(QStringLiteral("Inserire ") + QString::fromUtf8(nome) + QStringLiteral(". Campo Obbligatorio"));
+                SelezionaTesto(*box);
+                return false;
+            }
             box->setText(QStringLiteral("0"));
+        }
         if (!Regionale::IsNumeric(box->text())) {
             errore(QStringLiteral("Inserire Valore con formato numerico corretto."));
             SelezionaTesto(*box);

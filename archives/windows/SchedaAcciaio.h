@@ -38,7 +38,8 @@ public:
     // Locks every box.
     void disattiva_controlli();
 
-    // Checks the boxes; a fault is shown, and the box at fault selected.
+    // Checks the boxes; a fault is shown, and the box at fault selected. A blank fyk, ftk
+    // or E is refused; the other blank quantities are set to "0".
     bool controlladati();
     // Writes the boxes into the current row of rs_OneAcc; a field the archive refuses
     // stops the copy and is reported as `errore`.

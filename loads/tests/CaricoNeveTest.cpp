@@ -164,6 +164,11 @@ TEST(CaricoNeve, ExposureAndThermalCoefficientsMultiply)
          "Inserire Coefficiente Termico : valore compreso tra 0 e 10"},
         {&FinestraNeve::coefficienteForma, "99999", true,
          "Inserire Coefficiente di Forma : valore compreso tra 0 e 10"},
+        // numbers too large for a single are out of range too, not a coefficient of 0
+        {&FinestraNeve::esposizione, "1E50", true, "Inserire Coefficiente di Esposizione : valore compreso tra 0 e 10"},
+        {&FinestraNeve::coefficienteTermico, "-1E50", true,
+         "Inserire Coefficiente Termico : valore compreso tra 0 e 10"},
+        {&FinestraNeve::coefficienteForma, "1E39", true, "Inserire Coefficiente di Forma : valore compreso tra 0 e 10"},
         {&FinestraNeve::coefficienteForma, "10", false, ""},
         {&FinestraNeve::esposizione, "0", false, ""},
     };

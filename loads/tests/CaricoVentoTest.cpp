@@ -156,6 +156,61 @@ TEST(CaricoVento, ExposureCoefficientBelowAndAboveZmin)
     EXPECT_EQ(CoefficienteEsposizione(QString(), 20, 1), 0);
 }
 
+// A topography coefficient other than 1 scales both logarithms of ce:
+// ce = kr²·[ct·ln(z'/z0)]·[7 + ct·ln(z'/z0)].
+struct CasoTopografia
+{
+    const char *categoria;
+    float z, ct;
+    double ce; // worked out by hand below
+};
+
+void PrintTo(const CasoTopografia &c, std::ostream *os)
+{
+    *os << c.categoria << " z " << c.z << " ct " << c.ct;
+}
+
+class CoefficienteTopografia : public testing::TestWithParam<CasoTopografia>
+{
+};
+
+TEST_P(CoefficienteTopografia, ScalesBothLogarithmsOfTheExposureCoefficient)
+{
+    const CasoTopografia &c = GetParam();
+    EXPECT_NEAR(CoefficienteEsposizione(QString::fromLatin1(c.categoria), c.z, c.ct), c.ce, 1e-5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, CoefficienteTopografia,
+                         testing::Values(
+                             // ln(10/0,10) = 4,605170; 1,2·4,605170 = 5,526204;
+                             // 0,20²·5,526204·(7 + 5,526204) = 0,04·5,526204·12,526204 = 2,768895
+                             CasoTopografia{"III", 10, 1.2f, 2.768895},
+                             // ln(2/0,01) = 5,298317; 0,8·5,298317 = 4,238654;
+                             // 0,17²·4,238654·(7 + 4,238654) = 0,0289·4,238654·11,238654 = 1,376702
+                             CasoTopografia{"I", 2, 0.8f, 1.376702},
+                             // z 5 m below zmin 12 m: ln(12/0,70) = 2,841582; 1,5·2,841582 = 4,262372;
+                             // 0,23²·4,262372·(7 + 4,262372) = 0,0529·4,262372·11,262372 = 2,539434
+                             CasoTopografia{"V", 5, 1.5f, 2.539434},
+                             // ln(15/0,30) = 3,912023; 0,9·3,912023 = 3,520821;
+                             // 0,22²·3,520821·(7 + 3,520821) = 0,0484·3,520821·10,520821 = 1,792829
+                             CasoTopografia{"IV", 15, 0.9f, 1.792829}));
+
+TEST(CaricoVento, TopographyCoefficientFromItsBoxReachesThePressure)
+{
+    // The design values with ct 1,2: category III, z raised to zmin 5 m.
+    // ln(5/0,10) = 3,912023; 1,2·3,912023 = 4,694428;
+    // ce = 0,04·4,694428·(7 + 4,694428) = 0,04·4,694428·11,694428 = 2,195946;
+    // p = 682,28·2,195946·0,40·1,00 = 599,30 N/m²
+    FinestraVento f;
+    f.coefficienteTopografia = QStringLiteral("1,2");
+    const RisultatoVento r = Calcola_P(f);
+    ASSERT_TRUE(r.completo);
+    EXPECT_NEAR(r.ce, 2.195946, 1e-5);
+    EXPECT_EQ(r.descrizione, QStringLiteral("qr·Ce·Cp·Cd =682,28·2,20·0,40·1,00 = 599,30 N/m²"));
+    EXPECT_EQ(r.testoP, QStringLiteral("0,60"));
+    EXPECT_EQ(ApplicaVento(r, f.altitudine, 0, 0).coefficienteTopografia, QStringLiteral("1,2"));
+}
+
 TEST(CaricoVento, NoCategoryGivesAMessageAndNoPressure)
 {
     FinestraVento f;

@@ -2,6 +2,7 @@
 // and the site altitude, the two result rows, "Applica" and "Annulla", the decimal comma.
 #include "FinestraNeveVento.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -126,7 +127,24 @@ void FinestraNeveVento::rifiuta(const QString &titolo, const QString &messaggio,
 {
     Beep();
     MsgBox(messaggio, Pulsanti::Ok, Icona::Critico, titolo);
-    SelezionaTesto(*daCorreggere);
+    SelezionaCasella(daCorreggere);
+}
+
+void FinestraNeveVento::SelezionaCasella(QLineEdit *box)
+{
+    for (int i = 0; i < SSTab1->count(); ++i)
+        if (SSTab1->widget(i)->isAncestorOf(box))
+            SSTab1->setCurrentIndex(i);
+    SelezionaTesto(*box);
+}
+
+bool FinestraNeveVento::lasciata(Qt::FocusReason motivo) const
+{
+    // The focus is already on its new control when the old one hears of its loss.
+    QWidget *nuovo = QApplication::focusWidget();
+    if (!nuovo || !isAncestorOf(nuovo))
+        return false;
+    return !(motivo == Qt::MouseFocusReason && (nuovo == Command1 || nuovo == Command2));
 }
 
 void FinestraNeveVento::accettaAltitudine(bool imposta, float Hsl)

@@ -52,6 +52,12 @@ protected:
 
     // A refused hand-over: its message with the critical icon, and `daCorreggere` selected.
     void rifiuta(const QString &titolo, const QString &messaggio, QLineEdit *daCorreggere);
+    // The box's tab on show, and the box focused with its text selected.
+    void SelezionaCasella(QLineEdit *box);
+    // Whether a box losing the focus for `motivo` was left for another control of this
+    // window: not for another window (a message, another program), and not by a click on
+    // "Applica" (which checks the boxes itself) or "Annulla" (which discards them).
+    bool lasciata(Qt::FocusReason motivo) const;
     // An accepted one: the site altitude (when given) and the window's switch go into the
     // record at once, the hand-over to its receiver, and the window closes.
     template <class Consegna>

@@ -189,13 +189,14 @@ void sovrcar_neve::collega()
                 Calcola_qs();
             }
         });
-    for (QLineEdit *t : {Text3, Text4, Text5})
+    // The result always follows the boxes as they show; a box's fault is told once it is
+    // left (or on "Applica"), not at a keystroke in the middle of a number.
+    for (QLineEdit *t : {Text7, Text3, Text4, Text5})
         connect(t, &QLineEdit::textChanged, this, [this] { Calcola_qs(); });
     connect(Text9, &QLineEdit::textChanged, this, [this] {
         DeterminaMiu();
         Calcola_qs();
     });
-    connect(Text7, &QLineEdit::textChanged, this, [this] { Text7_Change(); });
     filtraDecimali({Text3, Text4, Text5, Text9});
 }
 
@@ -255,7 +256,7 @@ void sovrcar_neve::impostaApplica(std::function<void(const ConsegnaNeve &)> appl
 void sovrcar_neve::Calcola_qs()
 {
     const RisultatoNeve r = ::Calcola_qs(Ingressi());
-    // An altitude that gives no load leaves no stale result on show.
+    // A box with a fault leaves no stale result on show.
     Text6->setText(r.lineaQsk);
     Text6->setCursorPosition(Text6->text().size());
     Text2->setText(r.calcolato ? r.testoQsk : QString());
@@ -274,18 +275,20 @@ void sovrcar_neve::DeterminaMiu()
     Text5->setText(f.coefficienteForma);
 }
 
-void sovrcar_neve::Text7_Change()
+void sovrcar_neve::ControllaCasella(QLineEdit *box)
 {
-    const ControlloAltitudine c = ControllaAltitudineNeve(Text7->text());
-    switch (c.esito) {
-    case ControlloAltitudine::Esito::Vuota: return;
-    case ControlloAltitudine::Esito::NonNumerica:
-    case ControlloAltitudine::Esito::Negativa:
-    case ControlloAltitudine::Esito::FuoriIntervallo:
-        Beep();
-        MsgBox(c.messaggio, Pulsanti::Ok, Icona::Nessuna, TitoloProgramma);
+    if (!isVisible())
         return;
-    case ControlloAltitudine::Esito::Valida: Calcola_qs(); return;
+    for (const auto &[casella, campo] : caselle()) {
+        if (casella != box)
+            continue;
+        const QString errore = ErroreCasellaNeve(Ingressi(), campo);
+        if (errore.isEmpty())
+            return;
+        Beep();
+        MsgBox(errore, Pulsanti::Ok, Icona::Nessuna, TitoloProgramma);
+        SelezionaCasella(box);
+        return;
     }
 }
 
@@ -306,7 +309,14 @@ void sovrcar_neve::Command1_Click()
 
 bool sovrcar_neve::eventFilter(QObject *obj, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonRelease) {
+    if (event->type() == QEvent::FocusOut) {
+        auto *box = qobject_cast<QLineEdit *>(obj);
+        if (box && !box->isReadOnly() && lasciata(static_cast<QFocusEvent *>(event)->reason()))
+            // Told once the focus has settled: a message box raised in the middle of a
+            // focus change would take the focus from the control being given it.
+            QMetaObject::invokeMethod(
+                this, [this, box] { ControllaCasella(box); }, Qt::QueuedConnection);
+    } else if (event->type() == QEvent::MouseButtonRelease) {
         // A province list chooses its zone, as a click on the zone's option does.
         if (obj == Label7)
             Option1->setChecked(true);

@@ -32,7 +32,7 @@ public:
     // Who receives an accepted hand-over.
     void impostaApplica(std::function<void(const ConsegnaNeve &)> applica);
 
-    // qsk and qs from the boxes into the result boxes (emptied when the altitude gives no load).
+    // qsk and qs from the boxes into the result boxes (emptied while a box has a fault).
     void Calcola_qs();
     // μ1 from the slope and the parapet into Text5, and the roof sketch of the pitches.
     void DeterminaMiu();
@@ -66,7 +66,8 @@ private:
     // The input boxes and what each holds, in the order "*" fills them.
     std::vector<std::pair<QLineEdit *, QString FinestraNeve::*>> caselle() const;
     void Form_Load();
-    void Text7_Change();
+    // A box's fault told when the box is left: beep, message, the box selected again.
+    void ControllaCasella(QLineEdit *box);
 
     std::function<void(const ConsegnaNeve &)> m_applica;
     bool m_schizzoDueFalde = false;

@@ -92,6 +92,53 @@ TEST_F(SchedaAcciaioTest, UnNuovoAcciaioScrittoDallaSchedaSiRilegge)
     EXPECT_EQ(NumSchedeAcciaio, 0);
 }
 
+TEST_F(SchedaAcciaioTest, ResistenzaEModuloVuotiSiRifiutanoFinoAQuandoSonoScritti)
+{
+    RecordsetRef elenco = materiali(TuttiGliAcciai);
+    NuovaSchedaAcciaio(elenco);
+    QPointer<SchedaAcciaio> scheda = SchedaAcciaioCorrente.data();
+    scheda->show();
+    scheda->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(scheda, 10000));
+    auto casella = [&](int i) { return scheda->findChild<QLineEdit *>(QStringLiteral("Text1_%1").arg(i)); };
+    auto *registra = scheda->findChild<QPushButton *>(QStringLiteral("Command1"));
+    SchedeDiProva::scrivi(casella(0), QStringLiteral("S 420"));
+    SchedeDiProva::scrivi(casella(2), QStringLiteral("420"));
+
+    // ftk left blank, then E: each refused in turn at its box, nothing written.
+    const struct
+    {
+        int vuota;
+        const char *messaggio;
+        int scritta; // the box then typed
+        const char *valore;
+    } passi[] = {
+        {3, "Inserire Resistenza a Rottura. Campo Obbligatorio", 3, "520"},
+        {4, "Inserire Modulo Elastico. Campo Obbligatorio", 4, "210000"},
+    };
+    for (const auto &p : passi) {
+        prompts.messaggi.clear();
+        QTest::mouseClick(registra, Qt::LeftButton);
+        ASSERT_EQ(prompts.messaggi.size(), 1);
+        EXPECT_EQ(prompts.messaggi[0].testo, QString::fromUtf8(p.messaggio));
+        EXPECT_EQ(prompts.messaggi[0].titolo, QStringLiteral("Scheda Acciaio"));
+        EXPECT_TRUE(casella(p.vuota)->hasFocus());
+        EXPECT_EQ(casella(p.vuota)->text(), QString()); // not turned into 0
+        EXPECT_TRUE(scheda && scheda->isVisible());
+        EXPECT_EQ(righeAcciaio(), 5);
+        SchedeDiProva::scrivi(casella(p.scritta), QString::fromLatin1(p.valore));
+    }
+
+    prompts.messaggi.clear();
+    QTest::mouseClick(registra, Qt::LeftButton);
+    EXPECT_TRUE(prompts.messaggi.isEmpty()) << prompts.ultimoTesto().toStdString();
+    RecordsetRef rs = acciaio(6);
+    ASSERT_EQ(rs->recordCount(), 1);
+    EXPECT_DOUBLE_EQ(rs->value(QStringLiteral("ftk")).toDouble(), 520);
+    EXPECT_DOUBLE_EQ(rs->value(QStringLiteral("E")).toDouble(), 210000);
+    EXPECT_DOUBLE_EQ(rs->value(QStringLiteral("G")).toDouble(), 0); // the others still default to 0
+}
+
 TEST_F(SchedaAcciaioTest, ModificaEdEliminazionePerNumero)
 {
     ApriSchedaAcciaio_Numero(QStringLiteral("Modifica"), QStringLiteral("3"));
@@ -200,6 +247,7 @@ TEST_F(SchedaAcciaioTest, IlNumeroIncollatoSiLeggeConLeRegoleItaliane)
         SchedaAcciaio *s = SchedaAcciaioCorrente;
         s->Text2->setText(QString::fromLatin1(c.incollato));
         s->Text1[0]->setText(QStringLiteral("X"));
+        acciaioValido(s);
         s->Command1->click();
         EXPECT_TRUE(prompts.messaggi.isEmpty()) << prompts.ultimoTesto().toStdString();
         EXPECT_EQ(acciaio(c.registrato)->recordCount(), 1) << c.incollato;
@@ -221,6 +269,7 @@ TEST_F(SchedaAcciaioTest, UnaScritturaRifiutataLasciaLArchivioComEra)
     NuovaSchedaAcciaio(elenco);
     SchedaAcciaio *s = SchedaAcciaioCorrente;
     s->Text2->setText(QStringLiteral("99"));
+    acciaioValido(s);
     s->Command1->click();
     ASSERT_EQ(prompts.messaggi.size(), 1);
     EXPECT_EQ(prompts.messaggi[0].testo, QStringLiteral("Impossibile Registrare Materiale.\n\nNumero riservato"));
@@ -294,6 +343,7 @@ TEST_F(SchedaAcciaioTest, ChiusuraConModificheNonRegistrate)
     NuovaSchedaAcciaio(elenco);
     s = SchedaAcciaioCorrente.data();
     s->Text1[0]->setText(QStringLiteral("S500"));
+    acciaioValido(s);
     prompts.rispondi(Risposta::Si);
     s->close();
     EXPECT_EQ(prompts.messaggi.last().testo,

@@ -70,6 +70,14 @@ protected:
 
     std::pair<qint16, qint16> m_contatori; // steel and section cards counted before the test
 
+    // The quantities a steel card may not leave blank: fyk, ftk and E (boxes 2 to 4).
+    static void acciaioValido(SchedaAcciaio *s)
+    {
+        s->Text1[2]->setText(QStringLiteral("235"));
+        s->Text1[3]->setText(QStringLiteral("360"));
+        s->Text1[4]->setText(QStringLiteral("210000"));
+    }
+
     // Types into a box as a user does (replacing what it holds).
     static void scrivi(QLineEdit *box, const QString &testo)
     {

@@ -46,10 +46,16 @@ protected:
         if (c.selezionata >= 0) {
             EXPECT_EQ(s->Text1[c.selezionata]->selectedText(), s->Text1[c.selezionata]->text());
             // The blank boxes before it already hold 0.
-            for (int i = 2; i < c.selezionata; ++i)
-                EXPECT_EQ(s->Text1[i]->text(), QStringLiteral("0")) << i;
+            for (int i = 2; i < c.selezionata; ++i) {
+                if (c.profilo || i > UltimoObbligatorio) {
+                    EXPECT_EQ(s->Text1[i]->text(), QStringLiteral("0")) << i;
+                }
+            }
         }
     }
+
+    // Boxes 2 to UltimoObbligatorio of a steel card hold what acciaioValido gives them.
+    static constexpr int UltimoObbligatorio = 4;
 };
 
 TEST_P(ValidazioneScheda, UnDatoErratoFermaLaRegistrazione)
@@ -62,6 +68,7 @@ TEST_P(ValidazioneScheda, UnDatoErratoFermaLaRegistrazione)
     } else {
         RecordsetRef elenco = materiali(QStringLiteral("Select * From Acciaio"));
         NuovaSchedaAcciaio(elenco);
+        acciaioValido(SchedaAcciaioCorrente.data()); // unless the case gives one of them
         registra(SchedaAcciaioCorrente.data(), c);
     }
     ASSERT_EQ(prompts.messaggi.size(), 1);
@@ -89,6 +96,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasoScheda{true, "1.000,5", -1, "", "Il Campo Numero del Profilo deve essere un numero intero positivo.", -1},
         CasoScheda{false, "7", 4, "2l0000", "Inserire Valore con formato numerico corretto.", 4},
         CasoScheda{false, "7", 8, "7850 kg", "Inserire Valore con formato numerico corretto.", 8},
+        // a blank strength or elastic modulus is refused, not written as 0
+        CasoScheda{false, "7", 2, "", "Inserire Resistenza a Snervamento. Campo Obbligatorio", 2},
+        CasoScheda{false, "7", 3, "", "Inserire Resistenza a Rottura. Campo Obbligatorio", 3},
+        CasoScheda{false, "7", 4, "   ", "Inserire Modulo Elastico. Campo Obbligatorio", 4},
         CasoScheda{true, "", -1, "", "Inserire Numero del Profilo. Campo Obbligatorio", -1},
         CasoScheda{true, "-1", -1, "", "Il Campo Numero del Profilo deve essere un numero intero positivo.", -1},
         CasoScheda{true, "N1", -1, "", "Il Campo Numero del Profilo deve essere un numero intero positivo.", -1},

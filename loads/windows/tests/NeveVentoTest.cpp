@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <optional>
@@ -31,6 +32,22 @@ void Scrivi(QLineEdit *box, const char *testo)
         QTest::keyClicks(box, QString::fromUtf8(testo));
     else
         QTest::keyClick(box, Qt::Key_Delete);
+}
+
+// Shows the window and waits until it is the active one, so that focus moves are seen.
+void Attiva(QWidget &w)
+{
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w, 10000));
+}
+
+// Leaves the box for the next control, as the Tab key does.
+void Lascia(QLineEdit *box)
+{
+    ASSERT_TRUE(box->hasFocus());
+    QTest::keyClick(box, Qt::Key_Tab);
+    ASSERT_FALSE(box->hasFocus());
 }
 
 // Clicks an option on its round mark.
@@ -317,7 +334,7 @@ TEST_F(NeveVentoTest, SnowCoefficientOutsideItsRangeIsRefusedOnApply)
     EXPECT_EQ(w.Text3->selectedText(), w.Text3->text());
 }
 
-TEST_F(NeveVentoTest, SnowAltitudeChecksAndApplyRefusals)
+TEST_F(NeveVentoTest, SnowAltitudeCheckedWhenTheBoxIsLeftAndOnApply)
 {
     const struct
     {
@@ -325,23 +342,25 @@ TEST_F(NeveVentoTest, SnowAltitudeChecksAndApplyRefusals)
         qint16 conVento;
         float hsl;
         const char *altitudine;
-        const char *messaggiBattitura; // the messages typing draws, joined by "|"
-        const char *messaggioApplica;  // nullptr: accepted
+        const char *Text6;            // the qsk row once typed: it follows the box, or stays empty
+        const char *messaggioUscita;  // what leaving the box tells ("" nothing)
+        const char *messaggioApplica; // nullptr: accepted
         float hslDopo;
-        bool calcolaBattendo; // a text typed on the way computes a new result
     } casi[] = {
-        {"negative altitude", 0, 0, "-5",
-         "Inserire Altezza Livello Mare con formato numerico corretto.|Inserire Altezza Livello Mare : valore positivo",
-         "Inserire Altezza Livello Mare : valore positivo", 0, false},
-        {"altitude differs from the wind load's", 1, 750, "800", "",
+        // "-" on the way is no number, "-5" is below 0: told once, when left
+        {"negative altitude", 0, 0, "-5", "", "Inserire Altezza Livello Mare : valore positivo",
+         "Inserire Altezza Livello Mare : valore positivo", 0},
+        // typed whole before it is judged, and no result of a shorter number on show
+        {"altitude beyond the range", 0, 0, "99999999", "",
+         "Inserire Altezza Livello Mare : valore compreso tra 0 e 10000",
+         "Inserire Altezza Livello Mare : valore compreso tra 0 e 10000", 0},
+        // zone III at 800 m: 0,51·[1 + (800/481)²] = 1,92
+        {"altitude differs from the wind load's", 1, 750, "800", "0,51·[1+(800/481)²] = 1,92 kN/mq", "",
          "Impossibile Procedere, l'Altezza sul Livello del mare indicata per il calcolo dell'azione del vento è "
          "diversa da quella indicata per l'azione della neve.\nHsl(vento) = 750,00",
-         750, true},
-        // "2000" on the way is computed; "20000" is refused and leaves that result
-        {"altitude beyond the range", 0, 0, "20000", "Inserire Altezza Livello Mare : valore compreso tra 0 e 10000",
-         "Inserire Altezza Livello Mare : valore compreso tra 0 e 10000", 0, true},
-        {"no altitude stored yet: any is taken", 1, 0, "800", "", nullptr, 800, true},
-        {"wind not included: any is taken", 0, 750, "800", "", nullptr, 800, true},
+         750},
+        {"no altitude stored yet: any is taken", 1, 0, "800", "0,51·[1+(800/481)²] = 1,92 kN/mq", "", nullptr, 800},
+        {"wind not included: any is taken", 0, 750, "800", "0,51·[1+(800/481)²] = 1,92 kN/mq", "", nullptr, 800},
     };
     for (const auto &c : casi) {
         SCOPED_TRACE(c.caso);
@@ -350,24 +369,40 @@ TEST_F(NeveVentoTest, SnowAltitudeChecksAndApplyRefusals)
         bool chiamata = false;
         sovrcar_neve w;
         w.impostaApplica([&](const ConsegnaNeve &) { chiamata = true; });
-        w.show();
-        const QString prima = w.Text1->text();
+        Attiva(w);
         Scrivi(w.Text7, c.altitudine);
-        QStringList battitura;
-        for (const auto &m : prompts.messaggi)
-            battitura << m.testo;
-        EXPECT_EQ(battitura.join('|'), c.messaggiBattitura);
-        if (*c.messaggiBattitura && !c.calcolaBattendo) {
-            EXPECT_EQ(w.Text1->text(), prima); // the last result stays on show
+        EXPECT_TRUE(prompts.messaggi.isEmpty()) << prompts.ultimoTesto().toStdString();
+        EXPECT_EQ(w.Text7->text(), c.altitudine);
+        EXPECT_EQ(w.Text6->text(), c.Text6);
+        if (!*c.Text6) {
+            EXPECT_EQ(w.Text8->text(), "");
+            EXPECT_EQ(w.Text1->text(), "");
+        }
+
+        const int beep = prompts.beeps;
+        Lascia(w.Text7);
+        if (*c.messaggioUscita) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts.messaggi.isEmpty(); }, 10000));
+            ASSERT_EQ(prompts.messaggi.size(), 1);
+            EXPECT_EQ(prompts.messaggi[0].testo, c.messaggioUscita);
+            EXPECT_EQ(prompts.messaggi[0].titolo, TitoloProgramma);
+            EXPECT_EQ(prompts.beeps, beep + 1);
+            EXPECT_TRUE(w.Text7->hasFocus()); // back to the box, to correct it
+            EXPECT_EQ(w.Text7->selectedText(), w.Text7->text());
+        } else {
+            QCoreApplication::sendPostedEvents();
+            EXPECT_TRUE(prompts.messaggi.isEmpty()) << prompts.ultimoTesto().toStdString();
         }
 
         prompts.messaggi.clear();
         QTest::mouseClick(w.Command1, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents();
         EXPECT_EQ(chiamata, c.messaggioApplica == nullptr);
         EXPECT_EQ(w.isVisible(), c.messaggioApplica != nullptr);
         EXPECT_FLOAT_EQ(Prog.Hsl, c.hslDopo);
         EXPECT_EQ(Prog.ConNeve, c.messaggioApplica ? 0 : 1);
         if (c.messaggioApplica) {
+            // The refusal alone: leaving the box for "Applica" tells nothing more.
             ASSERT_EQ(prompts.messaggi.size(), 1);
             EXPECT_EQ(prompts.messaggi[0].testo, c.messaggioApplica);
             EXPECT_EQ(prompts.messaggi[0].icona, Icona::Critico);
@@ -376,4 +411,76 @@ TEST_F(NeveVentoTest, SnowAltitudeChecksAndApplyRefusals)
             EXPECT_TRUE(prompts.messaggi.isEmpty());
         }
     }
+}
+
+TEST_F(NeveVentoTest, SnowCoefficientBeyondItsRangeIsToldWhenLeftAndRefusedOnApply)
+{
+    const struct
+    {
+        QLineEdit *sovrcar_neve::*box;
+        const char *testo;
+        const char *messaggio;
+    } casi[] = {
+        // too large for a single: out of range, not a coefficient of 0 giving qs 0,00
+        {&sovrcar_neve::Text3, "1E50", "Inserire Coefficiente di Esposizione : valore compreso tra 0 e 10"},
+        {&sovrcar_neve::Text4, "-1E50", "Inserire Coefficiente Termico : valore compreso tra 0 e 10"},
+        {&sovrcar_neve::Text5, "1E39", "Inserire Coefficiente di Forma : valore compreso tra 0 e 10"},
+        {&sovrcar_neve::Text4, "11", "Inserire Coefficiente Termico : valore compreso tra 0 e 10"},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.testo);
+        Prog.ConNeve = 0, Prog.ConVento = 0, Prog.Hsl = 0;
+        prompts.messaggi.clear();
+        bool chiamata = false;
+        sovrcar_neve w;
+        w.impostaApplica([&](const ConsegnaNeve &) { chiamata = true; });
+        Attiva(w);
+        QLineEdit *box = w.*c.box;
+        w.SSTab1->setCurrentIndex(box == w.Text5 ? 2 : 1);
+        Scrivi(box, c.testo);
+        EXPECT_TRUE(prompts.messaggi.isEmpty()) << prompts.ultimoTesto().toStdString();
+        EXPECT_EQ(w.Text8->text(), ""); // no load on show
+        EXPECT_EQ(w.Text1->text(), "");
+
+        Lascia(box);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts.messaggi.isEmpty(); }, 10000));
+        ASSERT_EQ(prompts.messaggi.size(), 1);
+        EXPECT_EQ(prompts.messaggi[0].testo, c.messaggio);
+        EXPECT_TRUE(box->hasFocus());
+        EXPECT_EQ(box->selectedText(), c.testo);
+
+        // Another tab leaves the box as well: told again, and the box's tab comes back.
+        prompts.messaggi.clear();
+        w.SSTab1->setCurrentIndex(0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts.messaggi.isEmpty(); }, 10000));
+        EXPECT_EQ(prompts.ultimoTesto(), c.messaggio);
+        EXPECT_TRUE(box->isVisible());
+        EXPECT_TRUE(box->hasFocus());
+
+        // "Applica": the refusal alone.
+        prompts.messaggi.clear();
+        QTest::mouseClick(w.Command1, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents();
+        ASSERT_EQ(prompts.messaggi.size(), 1);
+        EXPECT_EQ(prompts.messaggi[0].testo, c.messaggio);
+        EXPECT_EQ(prompts.messaggi[0].icona, Icona::Critico);
+        EXPECT_EQ(box->selectedText(), c.testo);
+        EXPECT_FALSE(chiamata);
+        EXPECT_EQ(Prog.ConNeve, 0);
+    }
+}
+
+TEST_F(NeveVentoTest, SnowCancelWithAFaultyBoxTellsNothing)
+{
+    bool chiamata = false;
+    TestSupport::GuidaProssimoModale([](QWidget *m) {
+        auto &w = *qobject_cast<sovrcar_neve *>(m);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w, 10000));
+        Scrivi(w.Text7, "-5");
+        QTest::mouseClick(w.Command2, Qt::LeftButton);
+    });
+    ApriFinestraNeve(FinestraNeve{}, [&](const ConsegnaNeve &) { chiamata = true; });
+    QCoreApplication::sendPostedEvents();
+    EXPECT_FALSE(chiamata);
+    EXPECT_TRUE(prompts.messaggi.isEmpty()) << prompts.ultimoTesto().toStdString();
 }
