@@ -40,8 +40,11 @@ bool leggiFile(const QString &percorso)
 {
     const QString prima = Prog.PercorsoProgetto;
     Prog.PercorsoProgetto = percorso;
-    if (LeggiProgetto())
+    if (LeggiProgetto()) {
+        // The report window holds the previous project's report no more.
+        Finestre().SelezionaParagrafi();
         return true;
+    }
     Prog.PercorsoProgetto = prima;
     return false;
 }
@@ -138,12 +141,23 @@ Risposta ChiediSalvataggioModifiche(const QString &domanda)
     return salvato ? Risposta::Si : Risposta::Annulla;
 }
 
+bool RisolviModificheFinestre()
+{
+    for (const Toggle t : {Toggle::Geometria, Toggle::Vincolo, Toggle::Carichi})
+        if (!Finestre().RisolviModifiche(t))
+            return false;
+    return true;
+}
+
 bool NuovoProgetto()
 {
+    if (!RisolviModificheFinestre())
+        return false;
     if (Prog.ProgettoModificato == 1
         && ChiediSalvataggioModifiche(QStringLiteral("Salvare le modifiche al file: ")) == Risposta::Annulla)
         return false;
     InizializzaProgetto();
+    Finestre().SelezionaParagrafi();
     ridisegnaStato();
     return true;
 }

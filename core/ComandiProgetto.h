@@ -12,14 +12,21 @@
 // keeps the project.
 Risposta ChiediSalvataggioModifiche(const QString &domanda);
 
+// The input windows holding edits not yet recorded (geometry, constraint, loads, in this
+// order) each ask their own question (Finestre().RisolviModifiche). False as soon as one
+// is cancelled or its record refused: the caller then stops and keeps everything; what
+// the windows asked before did on their answers stays done.
+bool RisolviModificheFinestre();
+
 // Runs "Apri", "Salva" or "SalvaConNome" with the open/save dialogs (a name saved without
 // an extension gets ".ORX"). Returns true when
 // the project was saved (save commands) or read (open), false when the dialog was
 // cancelled or the operation failed, so a caller never discards a project that was
 // not saved.
 bool ApriSalvaProgetto(const QString &comando);
-// "Nuovo": asks about unsaved changes, then starts a new project. Returns false when
-// the user cancelled or the save asked for did not happen (the project is kept).
+// "Nuovo": the input windows' questions, then the one about unsaved changes, then a new
+// project. Returns false when the user cancelled or a record or save asked for did not
+// happen (the project is kept).
 bool NuovoProgetto();
 // Opens one of the recent files.
 void ApriFileRecente(const QString &percorso);

@@ -153,6 +153,11 @@ void EseguiVerifica()
             if (!frecce.completo)
                 anomalie << QStringLiteral("frecce non calcolabili (rigidezza o divisore nulli, o dati fuori scala)");
             Scrivi_Relazione_Frecce(p, frecce, *box);
+        } else {
+            // No limit, no check: the window says so, as the report does.
+            ImpostaCarattere(*box, QStringLiteral("Times New Roman"), 10, QStringLiteral("Grassetto"), 0);
+            box->setSelText(QStringLiteral("Impossibile effettuare verifica allo S.L.E., Rmax è pari a zero.\n"));
+            ImpostaCarattere(*box, QStringLiteral("Times New Roman"), 10, QStringLiteral("Normale"), 0);
         }
 
         float trascorso = secondiDallaMezzanotte() - inizio;

@@ -68,6 +68,12 @@ public:
     // loads); nothing while that window is not loaded.
     virtual std::optional<qint16> LeggiModificato(Toggle t) const = 0;
     virtual void ScriviModificato(Toggle t, qint16 valore) = 0;
+    // Closes the input window behind the toggle when it holds edits not yet recorded, as
+    // its close box does, so that it asks its own question: "Sì" records the edits and
+    // keeps the window open, "No" gives them up and closes it. True when no unrecorded
+    // edits are left (there were none, they were recorded or given up); false when the
+    // user cancelled or the record was refused.
+    virtual bool RisolviModifiche(Toggle t) = 0;
 
     // Refreshes of open windows from the project record; nothing when not loaded.
     virtual void MostraDatiGeometria() = 0; // geometry window
@@ -102,6 +108,7 @@ public:
     bool ChiusuraPrincipale() const override { return false; }
     std::optional<qint16> LeggiModificato(Toggle) const override { return std::nullopt; }
     void ScriviModificato(Toggle, qint16) override {}
+    bool RisolviModifiche(Toggle) override { return true; }
     void MostraDatiGeometria() override {}
     void MostraVincolo() override {}
     void MostraAnalisi() override {}

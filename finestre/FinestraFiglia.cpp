@@ -123,6 +123,17 @@ void PortaDavanti(QWidget *w)
         c->activateWindow();
 }
 
+void TieniLeggibile(QWidget *w)
+{
+    QWidget *c = Contenitore(w);
+    const QSize minimo = c->minimumSizeHint();
+    if (!minimo.isValid())
+        return;
+    c->setMinimumSize(minimo.expandedTo(c->minimumSize()));
+    // Made larger, it is brought back whole into view.
+    TieniNellArea(w);
+}
+
 void SalvaPosizione(QWidget *w, const QString &sezione, bool dimensioni)
 {
     // Position and size as move() and resize() take them back.

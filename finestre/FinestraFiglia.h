@@ -24,6 +24,10 @@ void PortaDavanti(QWidget *w);
 // in, and made smaller when it is larger than the area (no smaller than it allows).
 void TieniNellArea(QWidget *w);
 
+// The window's frame is never made smaller than the size at which each of its controls
+// is whole (labels not cut): an arrangement that would squeeze it leaves it that large.
+void TieniLeggibile(QWidget *w);
+
 // Placement keys "Top", "Left" (and "Width", "Height" when `dimensioni`) of `sezione`.
 // Reading applies each key that holds a number and skips the others.
 void SalvaPosizione(QWidget *w, const QString &sezione, bool dimensioni);

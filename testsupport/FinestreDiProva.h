@@ -19,6 +19,9 @@ public:
     std::array<std::optional<qint16>, NumeroToggle> modificato{}; // nullopt: window not loaded
     RichTextBox *box = nullptr;                                   // BoxVerifica's answer
     bool chiusura = false;                                        // ChiusuraPrincipale's answer
+    // RisolviModifiche's answer for a window with edits: true records them (flag 0),
+    // false leaves them (the user cancelled).
+    bool registraModifiche = true;
 
     QString pannello;                       // last project-panel text
     int menuRecenti = 0;                    // AggiornaMenuRecenti calls
@@ -42,6 +45,15 @@ public:
     {
         modificato[size_t(t)] = valore;
         chiamate << QStringLiteral("modificato %1 = %2").arg(int(t)).arg(valore);
+    }
+    bool RisolviModifiche(Toggle t) override
+    {
+        if (modificato[size_t(t)] != 1)
+            return true;
+        chiamate << QStringLiteral("domanda %1").arg(int(t));
+        if (registraModifiche)
+            modificato[size_t(t)] = 0;
+        return registraModifiche;
     }
     void MostraDatiGeometria() override { chiamate << QStringLiteral("MostraDatiGeometria"); }
     void MostraVincolo() override { chiamate << QStringLiteral("MostraVincolo"); }

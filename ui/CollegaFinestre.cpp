@@ -83,6 +83,20 @@ void FinestreOrvanto::ScriviModificato(Toggle t, qint16 valore)
         sovraccarichi::istanza()->Modificato = valore;
 }
 
+bool FinestreOrvanto::RisolviModifiche(Toggle t)
+{
+    if (LeggiModificato(t) != 1)
+        return true;
+    // The window's own close asks its question and does what the answer says.
+    if (t == Toggle::Geometria)
+        cargeom::scarica();
+    else if (t == Toggle::Vincolo)
+        Vincolo::scarica();
+    else if (t == Toggle::Carichi)
+        sovraccarichi::scarica();
+    return LeggiModificato(t) != 1;
+}
+
 void FinestreOrvanto::MostraDatiGeometria()
 {
     if (cargeom *w = cargeom::istanza())

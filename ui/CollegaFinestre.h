@@ -18,6 +18,7 @@ public:
     bool ChiusuraPrincipale() const override;
     std::optional<qint16> LeggiModificato(Toggle t) const override;
     void ScriviModificato(Toggle t, qint16 valore) override;
+    bool RisolviModifiche(Toggle t) override;
     void MostraDatiGeometria() override;
     void MostraVincolo() override;
     void MostraAnalisi() override;

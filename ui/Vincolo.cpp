@@ -415,6 +415,23 @@ void Vincolo::closeEvent(QCloseEvent *event)
 {
     Salva_Parametri_Registro_Vincoli();
     FinestraFiglia::RegistraStatoAperto(2);
+    // Edits not yet recorded are never dropped without a question, as in the other input
+    // windows.
+    if (Modificato == 1) {
+        const Risposta r = MsgBox(QStringLiteral("Attenzione!\nL'Ipotesi di Vincolo non è stata registrata. \n"
+                                                 "Salvare le modifiche apportate prima di Uscire?"),
+                                  Pulsanti::SiNoAnnulla, Icona::Informazione, TitoloProgramma);
+        if (r != Risposta::No) {
+            event->ignore();
+            // The window stays: its toggle, released by a click on it, is pressed again.
+            if (frmMain::isLoaded() && !ToggleAttivo(2))
+                Finestre().PremiToggleSenzaAzione(Toggle::Vincolo);
+            if (r == Risposta::Si)
+                Command1_Click();
+            return;
+        }
+        Modificato = 0;
+    }
     event->accept();
     Form_Unload();
 }

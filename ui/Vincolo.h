@@ -36,7 +36,7 @@ public:
 
     // "Registra": records the chosen hypothesis and its divisors.
     void Command1_Click();
-    // "Annulla"/"Esci": closes without recording.
+    // "Annulla"/"Esci": asks the window to close (edits not recorded are asked about).
     void Command2_Click();
     // "Help".
     void Command3_Click();

@@ -367,7 +367,12 @@ void cargeom::Command3_Click()
 
 void cargeom::Command4_Click()
 {
-    frecform::mostraModale(this);
+    const float monta = Prog.MontaIniziale, rmax = Prog.RapportoFrecciaMax, r2 = Prog.RapportoFrecciaVar;
+    const bool confermato = frecform::mostraModale(this);
+    // "Annulla" leaves the boxes and the changed flag as they were, unless an "OK" refused
+    // part-way had already stored a value: the boxes then show the record.
+    if (!confermato && Prog.MontaIniziale == monta && Prog.RapportoFrecciaMax == rmax && Prog.RapportoFrecciaVar == r2)
+        return;
     txtMonta->setText(testoValore(Prog.MontaIniziale, true));
     txtRmax->setText(testoValore(Prog.RapportoFrecciaMax, true));
     txtR2->setText(testoValore(Prog.RapportoFrecciaVar, true));

@@ -44,7 +44,8 @@ public:
     void Command2_Click();
     // "Annulla"/"Esci": asks the window to close.
     void Command3_Click();
-    // "?": the deflection-limits dialog, then the three values shown again.
+    // "?": the deflection-limits dialog, then the three values shown again and the window
+    // marked edited; "Annulla" there changes nothing here.
     void Command4_Click();
 
     // 1 while the window holds edits not yet recorded.

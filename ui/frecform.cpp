@@ -45,10 +45,10 @@ bool entraInSingolo(double v)
 
 } // namespace
 
-void frecform::mostraModale(QWidget *parent)
+bool frecform::mostraModale(QWidget *parent)
 {
     frecform w(parent);
-    w.exec();
+    return w.exec() == QDialog::Accepted;
 }
 
 frecform::frecform(QWidget *parent) : QDialog(parent)

@@ -16,8 +16,8 @@ public:
     // Builds the dialog showing the record's values (Form_Load).
     explicit frecform(QWidget *parent = nullptr);
 
-    // Shows the dialog modally and returns when it closes.
-    static void mostraModale(QWidget *parent = nullptr);
+    // Shows the dialog modally and returns when it closes: true when closed by "OK".
+    static bool mostraModale(QWidget *parent = nullptr);
 
     // "OK": Rmax and R2 above 0, camber not below 0, each stored once it passes; the
     // dialog closes when all three passed.

@@ -320,7 +320,7 @@ void frmMain::apriFinestraLaterale(int i)
 void frmMain::mnuGeom_Click()
 {
     premiToggleSenzaAzione(1);
-    cargeom::mostra();
+    FinestraFiglia::TieniLeggibile(cargeom::mostra());
     Finestre().MostraDatiGeometria();
     QApplication::processEvents();
     QApplication::processEvents();
@@ -330,7 +330,7 @@ void frmMain::mnuGeom_Click()
 void frmMain::mnuVincolo_Click()
 {
     premiToggleSenzaAzione(2);
-    Vincolo::mostra();
+    FinestraFiglia::TieniLeggibile(Vincolo::mostra());
     QApplication::processEvents();
     QApplication::processEvents();
     Finestre().ScriviModificato(Toggle::Vincolo, 0);
@@ -339,7 +339,7 @@ void frmMain::mnuVincolo_Click()
 void frmMain::mnuCarichi_Click()
 {
     premiToggleSenzaAzione(3);
-    sovraccarichi::mostra();
+    FinestraFiglia::TieniLeggibile(sovraccarichi::mostra());
     QApplication::processEvents();
     QApplication::processEvents();
     Finestre().ScriviModificato(Toggle::Carichi, 0);
@@ -395,7 +395,9 @@ void frmMain::mnuEsci_Click()
 
 void frmMain::mnuNuovo_Click()
 {
-    NuovoProgetto();
+    // Cancelled anywhere: the windows keep what they show, unrecorded edits included.
+    if (!NuovoProgetto())
+        return;
     if (ToggleAttivo(1)) {
         Finestre().MostraDatiGeometria();
         Finestre().ScriviModificato(Toggle::Geometria, 0);
@@ -415,7 +417,11 @@ void frmMain::mnuNuovo_Click()
 
 void frmMain::mnuApri_Click()
 {
-    // A save that did not happen keeps the changed project: nothing is replaced.
+    // The windows' questions come before the project's, so that a project saved here
+    // holds the edits recorded on "Sì". A save that did not happen keeps the changed
+    // project: nothing is replaced.
+    if (!RisolviModificheFinestre())
+        return;
     if (Prog.ProgettoModificato == 1
         && ChiediSalvataggioModifiche(QStringLiteral("Salvare le modifiche al File/Progetto: ")) == Risposta::Annulla)
         return;
@@ -427,8 +433,9 @@ void frmMain::ultimifile_Click(int k)
     if (k < 0 || k > 4)
         return;
     const QString percorso = Prog.ElencoRecenti[k];
-    const bool procedi = Prog.ProgettoModificato != 1
-        || ChiediSalvataggioModifiche(QStringLiteral("Salvare le modifiche al file: ")) != Risposta::Annulla;
+    const bool procedi = RisolviModificheFinestre()
+        && (Prog.ProgettoModificato != 1
+            || ChiediSalvataggioModifiche(QStringLiteral("Salvare le modifiche al file: ")) != Risposta::Annulla);
     if (procedi)
         ApriFileRecente(percorso);
     if (ToggleAttivo(0))
@@ -492,6 +499,16 @@ void frmMain::mnuPartBord_Click()
 
 void frmMain::closeEvent(QCloseEvent *event)
 {
+    // The input windows with unrecorded edits ask first, each its own question, so that
+    // the project question that follows saves what the user sees. Those asked record
+    // that they were open at the exit.
+    g_inChiusura = true;
+    const bool modificheRisolte = RisolviModificheFinestre();
+    g_inChiusura = false;
+    if (!modificheRisolte) {
+        event->ignore();
+        return;
+    }
     if (Prog.ProgettoModificato == 1) {
         const Risposta r = ChiediSalvataggioModifiche(QStringLiteral("Salvare le modifiche al File/Progetto: "));
         // A save that was cancelled or failed keeps the program open: the project is not

@@ -34,6 +34,9 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     m_mdi = new QMdiArea(this);
     m_mdi->setObjectName(QStringLiteral("MDIArea"));
     m_mdi->viewport()->installEventFilter(this); // the background follows the work area's size
+    // A window kept larger than an arrangement gives it is reached by scrolling.
+    m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     FinestraFiglia::ImpostaArea(m_mdi);
 
     auto *centro = new QWidget(this);
@@ -199,7 +202,7 @@ void frmMain::creaMenu()
         for (QMdiSubWindow *w : finestreAperte) {
             w->showNormal();
             w->setGeometry(0, y, m_mdi->viewport()->width(), h);
-            y += h;
+            y += w->height(); // a window kept larger pushes the next one on
         }
     });
     QAction *vert = finestra->addAction(QStringLiteral("Affianca Verticalmente"));
@@ -213,7 +216,7 @@ void frmMain::creaMenu()
         for (QMdiSubWindow *s : finestreAperte) {
             s->showNormal();
             s->setGeometry(x, 0, w, m_mdi->viewport()->height());
-            x += w;
+            x += s->width(); // a window kept larger pushes the next one on
         }
     });
     finestra->addSeparator();

@@ -146,6 +146,32 @@ TEST_F(ComandiProgettoTest, SaveChangesQuestion)
     }
 }
 
+// "Nuovo" lets each input window with unrecorded edits ask first, in the order geometry,
+// constraint, loads; a window whose question is cancelled stops it with the project kept.
+// Once the new project is set up, the report window is told to leave the old report.
+TEST_F(ComandiProgettoTest, NewProjectLetsTheInputWindowsAskFirst)
+{
+    finestre.modificato[size_t(Toggle::Geometria)] = 1;
+    finestre.modificato[size_t(Toggle::Carichi)] = 1;
+    finestre.modificato[size_t(Toggle::Vincolo)] = 0;
+
+    finestre.registraModifiche = false; // the user cancels
+    Prog.ProgettoModificato = 1;
+    EXPECT_FALSE(NuovoProgetto());
+    EXPECT_EQ(finestre.chiamate, QStringList{"domanda 1"});
+    EXPECT_TRUE(prompts.messaggi.isEmpty()); // the project is not asked about
+    EXPECT_EQ(Prog.PercorsoProgetto, "/progetti/aperto.ORX");
+
+    finestre.chiamate.clear();
+    finestre.registraModifiche = true;
+    prompts.rispondi(Risposta::No);
+    EXPECT_TRUE(NuovoProgetto());
+    EXPECT_EQ(finestre.chiamate, (QStringList{"domanda 1", "domanda 3", "SelezionaParagrafi", "Dis_StatoProgetto"}));
+    ASSERT_EQ(prompts.messaggi.size(), 1);
+    EXPECT_EQ(prompts.messaggi[0].testo, "Salvare le modifiche al file: \"/progetti/aperto.ORX\"");
+    EXPECT_EQ(Prog.PercorsoProgetto, SenzaNome);
+}
+
 // The open and save dialogs start where the user keeps projects, never in the folder the
 // program happens to run from.
 TEST_F(ComandiProgettoTest, DialogsStartInTheProjectFolder)

@@ -2,6 +2,9 @@
 // writability probe and the save with its messages.
 #include "SalvaRelazione.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QStringList>
 
 #include "core/ModOrvantoSL.h"
@@ -69,6 +72,13 @@ QString EstensioneRelazioneDi(const QString &nome)
 bool SalvaRelazione(const RichTextBox &box, ModOrvantoSL &p)
 {
     p.FileRelazione = NomeRelazioneProposto(p.PercorsoProgetto, p.EstensioneRelazione);
+    // A project never saved has no folder: the report starts in the user's documents,
+    // never in the folder the program runs from.
+    if (QFileInfo(p.FileRelazione).isRelative()) {
+        const QString documenti = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (!documenti.isEmpty() && QDir().mkpath(documenti))
+            p.FileRelazione = QDir(documenti).filePath(p.FileRelazione);
+    }
     const QString scelto = Prompts::instance().fileSalva(QString::fromUtf8(TitoloDialogoRelazione), p.FileRelazione,
                                                          FiltroRelazione(p.EstensioneRelazione));
     if (scelto.isEmpty())

@@ -24,7 +24,8 @@ QString FiltroRelazione(const QString &estensione);
 QString EstensioneRelazioneDi(const QString &nome);
 
 // The whole "Salva su File" action on `box`: proposes a name from `p.PercorsoProgetto`
-// and `p.EstensioneRelazione`, asks for the file (a cancel ends it silently), tests that
+// and `p.EstensioneRelazione` (in the user's documents folder, created when missing, for
+// a project never saved), asks for the file (a cancel ends it silently), tests that
 // it can be written (else the user is told and nothing changes), records the extension
 // in `p` and in the settings ("FileRel", "EstDefault"), saves the box as rich text
 // whatever the extension (a failed save keeps any old file whole and is reported), then

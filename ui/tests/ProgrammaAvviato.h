@@ -9,6 +9,7 @@
 
 #include "StatoProgramma.h"
 #include "core/ArchiviLavoro.h"
+#include "core/Finestre.h"
 #include "core/ModOrvantoSL.h"
 #include "core/Programma.h"
 #include "platform/SettingsStore.h"
@@ -32,6 +33,8 @@ protected:
     {
         if (frmMain::isLoaded()) {
             Prog.ProgettoModificato = 0;
+            for (const Toggle t : {Toggle::Geometria, Toggle::Vincolo, Toggle::Carichi})
+                Finestre().ScriviModificato(t, 0); // no question on the way out
             frmMain::instance().close();
             QApplication::processEvents();
         }

@@ -16,6 +16,8 @@
 #include "platform/SettingsStore.h"
 #include "ui/Vincolo.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class VincoloTest : public TestSupport::StatoProgramma
@@ -24,6 +26,8 @@ protected:
     void SetUp() override { StatoProgramma::SetUp(); }
     void TearDown() override
     {
+        if (Vincolo *w = Vincolo::istanza())
+            w->Modificato = 0; // no question on the way out
         Vincolo::scarica();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         StatoProgramma::TearDown();
@@ -315,6 +319,48 @@ TEST_F(VincoloTest, RecordRedrawsTheProjectStateOnlyWhenItsWindowIsOpen)
     EXPECT_EQ(ridisegni, 1);
 }
 
+// Closing with edits not recorded asks first, as the other input windows do: "Annulla"
+// keeps the window and its edits, "Sì" records them and keeps the window, "No" drops them.
+TEST_F(VincoloTest, CloseAsksAboutEditsNotRecorded)
+{
+    const struct
+    {
+        const char *nome;
+        Risposta risposta;
+        bool aperta;        // the window stays open
+        double divMezzeria; // recorded: 24 from the end divisor 12, else still 8
+        qint16 modificato;  // the window's flag afterwards, while open
+    } casi[] = {
+        {"Annulla", Risposta::Annulla, true, 8, 1},
+        {"Si", Risposta::Si, true, 24, 0},
+        {"No", Risposta::No, false, 8, 0},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.nome);
+        Prog = ModOrvantoSL{};
+        prompts.messaggi.clear();
+        Vincolo &w = apri();
+        w.Option3->click();
+        w.Text4->selectAll();
+        QTest::keyClicks(w.Text4, QStringLiteral("12"));
+        prompts.rispondi(c.risposta);
+        QTest::mouseClick(w.Command2, Qt::LeftButton);
+        ASSERT_EQ(prompts.messaggi.size(), 1);
+        EXPECT_EQ(prompts.messaggi[0].testo,
+                  u"Attenzione!\nL'Ipotesi di Vincolo non è stata registrata. \n"
+                  u"Salvare le modifiche apportate prima di Uscire?"_s);
+        EXPECT_EQ(prompts.messaggi[0].pulsanti, Pulsanti::SiNoAnnulla);
+        EXPECT_EQ(Vincolo::isLoaded(), c.aperta);
+        EXPECT_DOUBLE_EQ(valore(Prog.DivMomentoMezzeria), c.divMezzeria);
+        if (c.aperta) {
+            EXPECT_EQ(w.Modificato, c.modificato);
+            w.Modificato = 0;
+            Vincolo::scarica();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(VincoloTest, HooksAndSettingsFollowTheWindowsLife)
 {
     SaveSetting(TitoloProgramma, "Vincoli", "Top", "1500");
@@ -331,7 +377,9 @@ TEST_F(VincoloTest, HooksAndSettingsFollowTheWindowsLife)
     EXPECT_TRUE(w.Option1->isChecked());
 
     w.move(40, 60);
-    QTest::mouseClick(w.Command2, Qt::LeftButton); // "Annulla": closes, drops the edits
+    ASSERT_EQ(w.Modificato, 1);
+    prompts.rispondi(Risposta::No);
+    QTest::mouseClick(w.Command2, Qt::LeftButton); // "Annulla", "No" to its question: drops the edits
     EXPECT_FALSE(Vincolo::isLoaded());
     EXPECT_EQ(rilasciati, QList<int>{2});
     EXPECT_EQ(Finestre().LeggiModificato(Toggle::Vincolo), std::nullopt);

@@ -183,6 +183,38 @@ TEST_F(GeomTest, DeflectionDialogFromTheQuestionMarkButton)
     EXPECT_EQ(Prog.ProgettoModificato, 0);
 }
 
+// "Annulla" in the dialog leaves the boxes and the changed flag as they were; only a value
+// that an "OK" refused part-way had already stored is shown, and marks the window.
+TEST_F(GeomTest, DeflectionDialogCancelChangesNothing)
+{
+    cargeom &w = apriFinestra();
+    scrivi(w.txtR2, "320"); // an edit of the window's own, not recorded
+    w.Modificato = 0;
+    TestSupport::GuidaProssimoModale([](QWidget *modale) {
+        frecform &f = *qobject_cast<frecform *>(modale);
+        f.Text3->setText("7");
+        f.Command2_Click();
+    });
+    w.Command4_Click();
+    EXPECT_EQ(w.txtMonta->text(), "0");
+    EXPECT_EQ(w.txtRmax->text(), "250");
+    EXPECT_EQ(w.txtR2->text(), "320");
+    EXPECT_EQ(w.Modificato, 0);
+    EXPECT_FLOAT_EQ(Prog.MontaIniziale, 0);
+
+    TestSupport::GuidaProssimoModale([](QWidget *modale) {
+        frecform &f = *qobject_cast<frecform *>(modale);
+        f.Text1->setText("180");
+        f.Text2->setText("0"); // refused after 180 was stored
+        f.Command1_Click();
+        f.Command2_Click();
+    });
+    w.Command4_Click();
+    EXPECT_FLOAT_EQ(Prog.RapportoFrecciaMax, 180);
+    EXPECT_EQ(w.txtRmax->text(), "180");
+    EXPECT_EQ(w.Modificato, 1);
+}
+
 TEST_F(GeomTest, CloseQuestionAnswers)
 {
     SaveSetting(TitoloProgramma, "CarGeom", "Top", "1500");

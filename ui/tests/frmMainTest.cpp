@@ -44,6 +44,9 @@
 #include <QScrollBar>
 #include "platform/widgets/RichTextView.h"
 #include <QPointer>
+#include <QRegularExpression>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -70,7 +73,10 @@ TEST_F(FrmMainTest, OpensCommandLineProjectAndVerifiesFromTheMenu)
     EXPECT_TRUE(w.Check1(4)->isChecked());
     const QString testo = testoVerifica();
     EXPECT_TRUE(testo.startsWith("Solution Completed on  ")) << testo.left(80).toStdString();
-    EXPECT_TRUE(testo.contains("Solution Time          00 min. "));
+    // The form of the line, whatever time the run took.
+    EXPECT_TRUE(
+        testo.contains(QRegularExpression(QStringLiteral("\nSolution Time {10}\\d{2,} min\\. \\d{2,},\\d sec\\.\n"))))
+        << testo.left(120).toStdString();
     EXPECT_TRUE(testo.contains("   VERIFICHE S.L.U.\n"));
     EXPECT_TRUE(testo.contains("   VERIFICHE S.L.E.\n"));
     // IPE 200 in S275: Wy 194,3 cm³ x 275 N/mm² / 1,05.
@@ -88,6 +94,20 @@ TEST_F(FrmMainTest, OpensCommandLineProjectAndVerifiesFromTheMenu)
     QApplication::processEvents();
     EXPECT_FALSE(frmVerifica::isLoaded());
     EXPECT_EQ(GetSetting(TitoloProgramma, "CheckAttivi", "4"), "NO");
+}
+
+// A limit ratio Rmax of 0 is accepted: the results say that the serviceability check was
+// not made, as the report does, and show no deflection.
+TEST_F(FrmMainTest, ResultsSayWhenTheServiceabilityCheckWasNotMade)
+{
+    frmMain &w = avvia(kEsempio);
+    Prog.RapportoFrecciaMax = 0;
+    esegui(w, "mnuVerifica");
+    const QString testo = testoVerifica();
+    EXPECT_TRUE(testo.contains(u"   VERIFICHE S.L.U.\n"_s));
+    EXPECT_TRUE(testo.contains(u"Impossibile effettuare verifica allo S.L.E., Rmax è pari a zero.\n"_s))
+        << testo.right(300).toStdString();
+    EXPECT_FALSE(testo.contains(u"Freccia massima"_s));
 }
 
 TEST_F(FrmMainTest, CommandLineFileMissingIsReportedAndTitleStillSet)
@@ -288,6 +308,41 @@ TEST_F(FrmMainTest, EveryWindowOpensInsideTheWorkAreaAt1366x768)
     for (QMdiSubWindow *f : finestre)
         if (auto *scheda = qobject_cast<SchedaProf *>(f->widget()))
             scheda->modif = 0;
+}
+
+// Tiled side by side in a 1366x768 window, the input windows keep the size at which each
+// label is whole; the work area scrolls to what lies beyond it.
+TEST_F(FrmMainTest, TiledInputWindowsKeepEveryLabelWhole)
+{
+    frmMain &w = avvia(kEsempio);
+    w.showNormal();
+    w.resize(1366, 768);
+    QApplication::processEvents();
+    for (const char *comando : {"mnuGeom", "mnuVincolo", "mnuCarichi", "mnuVerifica"})
+        esegui(w, comando);
+    for (const char *disposizione : {"mnuFinVert", "mnuFinOr"}) {
+        SCOPED_TRACE(disposizione);
+        esegui(w, disposizione);
+        QApplication::processEvents();
+        for (QMdiSubWindow *f : w.mdiArea()->subWindowList()) {
+            if (f->widget() == frmVerifica::istanza())
+                continue; // a text to scroll, not an input window
+            for (const QLabel *etichetta : f->widget()->findChildren<QLabel *>()) {
+                if (!etichetta->isVisibleTo(f) || etichetta->text().isEmpty())
+                    continue;
+                // A label that wraps its words is whole when it is as high as its text
+                // needs at its width.
+                const int altezza = etichetta->wordWrap() ? etichetta->heightForWidth(etichetta->width())
+                                                          : etichetta->sizeHint().height();
+                if (!etichetta->wordWrap()) {
+                    EXPECT_GE(etichetta->width(), etichetta->sizeHint().width())
+                        << f->windowTitle().toStdString() << ": " << etichetta->text().toStdString();
+                }
+                EXPECT_GE(etichetta->height(), altezza)
+                    << f->windowTitle().toStdString() << ": " << etichetta->text().toStdString();
+            }
+        }
+    }
 }
 
 // The results open wide enough for their longest line (the deflection limits) at

@@ -59,11 +59,17 @@ TEST_F(SovraccarichiUi, OpensFromTheMainWindowAndFollowsTheProjectCommands)
     Finestre().aggQtot();
     EXPECT_NE(w.Text1->text(), prima);
 
-    // "Nuovo" fills the open window from the fresh record, then no edit is pending.
+    // "Nuovo" asks about the unrecorded edit first ("Sì" records it, "No" to the project
+    // question), then fills the open window from the fresh record: no edit is pending.
     w.chkPerm[7]->click();
     ASSERT_EQ(w.Modificato, 1);
     Prog.ProgettoModificato = 0;
+    prompts.rispondi(Risposta::Si);
+    prompts.rispondi(Risposta::No);
     esegui(m, "mnuNuovo");
+    ASSERT_TRUE(sovraccarichi::isLoaded());
+    EXPECT_TRUE(prompts.risposte.isEmpty()); // both questions were asked
+    EXPECT_EQ(Prog.PercorsoProgetto, SenzaNome);
     EXPECT_EQ(w.Modificato, 0);
     EXPECT_EQ(w.txtValPerm->text(), QStringLiteral("0"));
     EXPECT_FALSE(w.chkPerm[7]->isChecked());

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -292,6 +293,35 @@ TEST_F(FrmRelTest, ProposedNameAndFileTypes)
     EXPECT_TRUE(prompts.messaggi.isEmpty());
     EXPECT_TRUE(shell.richieste.isEmpty());
     frmRel::scarica();
+}
+
+// A project never saved proposes its report in the user's documents folder, made when
+// missing, never in the folder the program runs from.
+TEST_F(FrmRelTest, UnsavedProjectProposesTheReportInTheDocumentsFolder)
+{
+    QTemporaryDir casa;
+    ASSERT_TRUE(casa.isValid());
+    const QByteArray vecchiaCasa = qgetenv("HOME"), vecchiaConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", casa.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (casa.path() + QStringLiteral("/.config")).toLocal8Bit());
+    const QString documenti = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    ASSERT_TRUE(documenti.startsWith(casa.path()));
+    ASSERT_FALSE(QFileInfo::exists(documenti));
+
+    Prog.PercorsoProgetto = SenzaNome;
+    Prog.EstensioneRelazione = QStringLiteral(".RTF");
+    frmRel *w = frmRel::mostra();
+    w->Command1_Click(); // the dialog is cancelled
+    frmRel::scarica();
+    qputenv("HOME", vecchiaCasa);
+    if (vecchiaConfig.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", vecchiaConfig);
+
+    ASSERT_EQ(prompts.partenze.size(), 1);
+    EXPECT_EQ(prompts.partenze[0], documenti + QStringLiteral("/Senza Nome.RTF"));
+    EXPECT_TRUE(QFileInfo(documenti).isDir());
 }
 
 // The saved report, read by an RTF reader of its own: the chapters and the Greek letters.
