@@ -56,7 +56,9 @@ TEST(Cp1252, WhatIsCalledLosslessComesBackAsItself)
         const QByteArray b = Cp1252::fromUnicode(c, &lossless);
         EXPECT_EQ(Cp1252::representable(QChar(u)), lossless) << std::hex << int(u);
         if (lossless) {
-            EXPECT_EQ(Cp1252::toUnicode(b), c) << std::hex << int(u);
+            const QString indietro = Cp1252::toUnicode(b);
+            ASSERT_EQ(indietro.size(), 1);
+            EXPECT_EQ(indietro[0].unicode(), u) << std::hex << int(u);
         }
     }
 }
@@ -81,6 +83,8 @@ TEST(Cp1252, TheCharactersAt80To9FRoundTrip)
         bool lossless = false;
         EXPECT_EQ(Cp1252::fromUnicode(c, &lossless), QByteArray(1, char(k.byte))) << std::hex << int(k.byte);
         EXPECT_TRUE(lossless) << std::hex << int(k.byte);
-        EXPECT_EQ(Cp1252::toUnicode(QByteArray(1, char(k.byte))), c) << std::hex << int(k.byte);
+        const QString indietro = Cp1252::toUnicode(QByteArray(1, char(k.byte)));
+        ASSERT_EQ(indietro.size(), 1);
+        EXPECT_EQ(indietro[0].unicode(), k.carattere) << std::hex << int(k.byte);
     }
 }
