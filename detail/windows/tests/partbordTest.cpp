@@ -21,6 +21,7 @@
 #include "core/FileProgetto.h"
 #include "detail/AiutiDisegno.h"
 #include "detail/AnteprimaPainter.h"
+#include "detail/AvvioCad.h"
 #include "detail/DisegnoParticolare.h"
 #include "detail/EsportaParticolare.h"
 #include "detail/windows/partbord.h"
@@ -411,7 +412,12 @@ TEST_F(PartbordTest, FailedExportIsToldAndDoesNotStartTheProgram)
     ASSERT_TRUE(ostacolo.open(QIODevice::WriteOnly));
     ostacolo.write("x");
     ostacolo.close();
-    const QString uscita = preparaEsportazione(percorso("ostacolo/Casa.ORX"));
+    preparaEsportazione(percorso("ostacolo/Casa.ORX"));
+    QStringList avviati;
+    const SostituzioneAvvioCad registra([&](const QString &programma, const QStringList &argomenti) {
+        avviati << programma + QLatin1Char(' ') + argomenti.join(QLatin1Char(' '));
+        return true;
+    });
     partbord &w = partbord::instance();
     w.imposta(OpzioniDaProgetto(Prog, w.opzioni()));
     w.Command1->click();
@@ -420,8 +426,8 @@ TEST_F(PartbordTest, FailedExportIsToldAndDoesNotStartTheProgram)
     EXPECT_TRUE(prompts.ultimoTesto().startsWith("Impossibile scrivere il file del particolare:"))
         << prompts.ultimoTesto().toStdString();
     EXPECT_EQ(prompts.beeps, 1);
-    EXPECT_FALSE(QTest::qWaitFor([&] { return QFileInfo::exists(uscita); }, 500));
-    EXPECT_EQ(w.spessorecad, 0); // no export left its pen
+    EXPECT_EQ(avviati, QStringList()); // the click has returned: any start would have happened
+    EXPECT_EQ(w.spessorecad, 0);       // no export left its pen
 }
 
 TEST_F(PartbordTest, OpensModallyAndEsciUnloadsIt)
