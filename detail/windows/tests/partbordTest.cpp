@@ -309,46 +309,85 @@ bool entra(const QLineF &l, const QPolygonF &p)
 
 } // namespace
 
+// The line a leader's label stands on: a level line just under the label's box, running
+// along it; -1 when there is none.
+qsizetype Mensola(const QPolygonF &testo, const QList<QLineF> &tratti)
+{
+    const QRectF box = testo.boundingRect();
+    qsizetype scelta = -1;
+    double migliore = 5; // at most 4 pixels under the box
+    for (qsizetype k = 0; k < tratti.size(); ++k) {
+        const QLineF &l = tratti[k];
+        if (std::abs(l.dy()) > 0.5)
+            continue;
+        const double sotto = l.y1() - box.bottom();
+        const double comune = std::min(box.right(), std::max(l.x1(), l.x2())) - std::max(box.left(), std::min(l.x1(), l.x2()));
+        if (sotto > -0.5 && sotto < migliore && comune >= 20) {
+            migliore = sotto;
+            scelta = k;
+        }
+    }
+    return scelta;
+}
+
 // With the legend on, at the window's own size, every label and dimension text stands
 // clear of the detail's lines (walls, fills, leaders, ticks) and of the other texts, and
-// inside the picture.
+// inside the picture; every leader's label stands on its own shelf.
 TEST_F(PartbordTest, LegendTextsStandClearOfTheDrawing)
 {
     Prog = EsempioProgetto();
     partbord &w = partbord::instance();
     const OpzioniPartBord progetto = OpzioniDaProgetto(Prog, w.opzioni());
+    // The values of a new window (16 degrees, IPE 200, spacing 50) with the whole legend.
+    OpzioniPartBord nuova;
+    nuova.tipoProfilo = 1;
+    nuova.legenda = nuova.impermeabilizzante = true;
     const struct
     {
         const char *caso;
         int muro;
         const char *baseMuro, *interasse, *inclinazione;
+        bool tegole;
+        bool finestraNuova = false; // from a new window's values, not the project's
     } casi[] = {
-        {"esempio: forati, muro 30, interasse 100", TipoMuro::Forati, "30", nullptr, nullptr},
-        {"pietrame, muro 40", TipoMuro::Pietrame, "40", nullptr, nullptr},
-        {"mattoni, muro 50, interasse 25", TipoMuro::Mattoni, "50", "25", nullptr},
-        {"blocchi, inclinato 20 gradi", TipoMuro::Blocchi, "30", "60", "20"},
-        {"linee con cordolo, interasse 40", TipoMuro::LineeConCordolo, "24", "40", "10"},
+        {"esempio: forati, muro 30, interasse 100", TipoMuro::Forati, "30", nullptr, nullptr, false},
+        {"pietrame, muro 40", TipoMuro::Pietrame, "40", nullptr, nullptr, false},
+        {"mattoni, muro 50, interasse 25", TipoMuro::Mattoni, "50", "25", nullptr, false},
+        {"blocchi, inclinato 20 gradi", TipoMuro::Blocchi, "30", "60", "20", false},
+        {"linee con cordolo, interasse 40", TipoMuro::LineeConCordolo, "24", "40", "10", false},
+        // Three leaders stacked: beams, waterproofing, tiles.
+        {"esempio con tegole", TipoMuro::Forati, "30", nullptr, nullptr, true},
+        {"tegole, interasse 80", TipoMuro::Forati, "30", "80", nullptr, true},
+        {"tegole, interasse 50, 16 gradi", TipoMuro::Vuoto, "30", "50", "16", true},
+        {"tegole, interasse 30, 30 gradi", TipoMuro::Mattoni, "30", "30", "30", true},
+        {"tegole, in piano", TipoMuro::LineeSenzaCordolo, "30", "60", "0", true},
+        {"finestra nuova, forati, interasse 80", TipoMuro::Forati, "30", "80", nullptr, true, true},
+        {"finestra nuova, mattoni", TipoMuro::Mattoni, "30", nullptr, nullptr, true, true},
+        {"finestra nuova, vuoto, interasse 120", TipoMuro::Vuoto, "40", "120", "25", false, true},
     };
     for (const auto &c : casi) {
-        OpzioniPartBord o = progetto;
+        OpzioniPartBord o = c.finestraNuova ? nuova : progetto;
         o.tipoMuro = c.muro;
         o.baseMuro = c.baseMuro;
         if (c.interasse)
             o.interasse = c.interasse;
         if (c.inclinazione)
             o.inclinazione = c.inclinazione;
+        o.tegole = c.tegole;
         w.imposta(o);
         ASSERT_TRUE(w.Check5->isChecked()) << c.caso;
         const QList<QPolygonF> &testi = w.testiAnteprima();
-        ASSERT_GE(testi.size(), 7) << c.caso; // beams, spacing, waterproofing, ring beam, wall, thickness, title
+        ASSERT_GE(testi.size(), 6) << c.caso; // beams, spacing, waterproofing, wall, thickness, title
         const QRectF immagine(QPointF(0, 0), w.Picture1->image().size());
+        QList<qsizetype> mensole;
         for (qsizetype k = 0; k < testi.size(); ++k) {
+            const QString scritta = w.scritteAnteprima().value(k);
             for (const QPointF &angolo : testi[k])
-                EXPECT_TRUE(immagine.adjusted(-1, -1, 1, 1).contains(angolo)) << c.caso << ", testo " << k;
+                EXPECT_TRUE(immagine.adjusted(-1, -1, 1, 1).contains(angolo)) << c.caso << ", " << scritta.toStdString();
             int coperti = 0;
             for (const QLineF &l : w.trattiAnteprima())
                 coperti += entra(l, testi[k]) ? 1 : 0;
-            EXPECT_EQ(coperti, 0) << c.caso << ", testo " << k;
+            EXPECT_EQ(coperti, 0) << c.caso << ", " << scritta.toStdString();
             for (qsizetype j = 0; j < k; ++j) {
                 QList<QLineF> lati;
                 for (qsizetype v = 0; v < 4; ++v)
@@ -356,7 +395,18 @@ TEST_F(PartbordTest, LegendTextsStandClearOfTheDrawing)
                 EXPECT_FALSE(std::any_of(lati.begin(), lati.end(), [&](const QLineF &l) { return entra(l, testi[k]); }))
                     << c.caso << ", testi " << j << " e " << k;
             }
+            const bool etichetta = scritta.startsWith("Profili") || scritta == "Impermeabilizzante"
+                || scritta == "Tegole" || scritta.startsWith("Cordolo") || scritta.startsWith("Muratura");
+            if (etichetta) {
+                const qsizetype m = Mensola(testi[k], w.trattiAnteprima());
+                EXPECT_GE(m, 0) << c.caso << ", " << scritta.toStdString() << " stands on no shelf";
+                EXPECT_FALSE(m >= 0 && mensole.contains(m)) << c.caso << ", " << scritta.toStdString()
+                                                            << " shares its shelf";
+                mensole.append(m);
+            }
         }
+        // Beams, waterproofing and tiles over the floor; ring beam (if any) and wall beside it.
+        EXPECT_EQ(mensole.size(), (c.tegole ? 3 : 2) + (c.muro == TipoMuro::LineeSenzaCordolo ? 1 : 2)) << c.caso;
     }
 }
 
