@@ -211,9 +211,25 @@ void AnteprimaLeggibile::disponiRichiami()
         const QPointF punta =
             QLineF(capo.p1(), J).length() < QLineF(capo.p2(), J).length() ? capo.p2() : capo.p1();
         const bool pila = nellaPila(r.elemento);
-        if (pila)
-            J.setY(std::min(J.y(), limite));
         const double lunghezza = std::max(mensola.length(), (dim.width() + 2 * AriaPx) / scala());
+        if (pila) {
+            J.setY(std::min(J.y(), limite));
+            // A shelf lying on the roof or the tiles is raised, a pixel at a time, until its
+            // label is clear of the drawing: the label stays on its own shelf.
+            auto occupato = [&](double y) {
+                const QPointF j = mappa(QPointF(J.x(), y));
+                const QRectF box(j.x() - lunghezza * scala(), j.y() - AriaPx - dim.height(), dim.width(),
+                                 dim.height());
+                const QRectF dentro = box.adjusted(-2, -1, 2, 0);
+                return std::any_of(m_tratti.begin(), m_tratti.end(), [&](const QLineF &l) { return tocca(l, dentro); });
+            };
+            for (int px = 0; px <= 3 * dim.height(); ++px) {
+                if (!occupato(J.y() - px / scala())) {
+                    J.setY(J.y() - px / scala());
+                    break;
+                }
+            }
+        }
         linea(J, punta, pennaCapo);
         linea(QPointF(J.x() - lunghezza, J.y()), J, pennaMensola);
         if (r.etichetta) {
@@ -308,29 +324,41 @@ QRectF FinestraLeggibile(const IngressoParticolare &in, double lato, const QPain
     f.setLeft(std::min(f.left(), g.Wout - 60));
     f.setHeight(f.width());
 
-    // The labels left of the wall, as wide as they are drawn, end where they end at the
-    // detail's own size: the window reaches far enough left for them.
+    // The leaders' labels, as wide and high as they are drawn, on shelves lengthened to the
+    // left and spread apart as the preview draws them: the window reaches far enough left
+    // and up for them, and stays square.
     SoloTesti testi;
     GeneratoreCasuale caso(1);
     DisegnaParticolare(testi, in, ModoDisegno::Anteprima, caso);
     for (int passo = 0; passo < 10; ++passo) {
         const double scala = lato / f.width();
-        double sinistra = f.left();
+        double sinistra = f.left(), sopra = f.top();
+        double limite = std::numeric_limits<double>::infinity(); // as in disponiRichiami
         for (const auto &[punto, t, elemento] : std::as_const(testi.testi)) {
             if (t.inScala || t.angolo != 0 || !conMensola(elemento))
                 continue;
             QFont font(t.carattere);
             font.setPointSizeF(std::max<double>(t.altezza, AnteprimaLeggibile::PuntiLeggibili));
-            const double dopo = QFontMetricsF(font, &dispositivo).horizontalAdvance(t.testo);
+            const QFontMetricsF fm(font, &dispositivo);
+            const double dopo = fm.horizontalAdvance(t.testo);
             // It ends short of its leader, where its shelf ends: 70 right of where the detail
             // puts it over the floor, 50 by the wall.
             const double mensola = nellaPila(elemento) ? 70 : 50;
             sinistra = std::min(sinistra, punto.x() + mensola - (dopo + 2 * AriaPx + 4) / scala);
+            if (nellaPila(elemento)) {
+                // The detail puts the label 5 above its shelf.
+                const double y = std::min(punto.y() + 5, limite);
+                sopra = std::min(sopra, y - (AriaPx + fm.height() + 4) / scala);
+                limite = y - (fm.height() + 2 * AriaPx + 1) / scala;
+            }
         }
-        if (sinistra >= f.left())
+        if (sinistra >= f.left() && sopra >= f.top())
             break;
-        f.setLeft(sinistra);
-        f.setHeight(f.width());
+        f.setLeft(std::min(sinistra, f.left()));
+        f.setTop(std::min(sopra, f.top()));
+        const double quadrato = std::max(f.width(), f.height());
+        f.setWidth(quadrato);
+        f.setHeight(quadrato);
     }
     return f;
 }

@@ -364,6 +364,9 @@ TEST_F(PartbordTest, LegendTextsStandClearOfTheDrawing)
         {"finestra nuova, forati, interasse 80", TipoMuro::Forati, "30", "80", nullptr, true, true},
         {"finestra nuova, mattoni", TipoMuro::Mattoni, "30", nullptr, nullptr, true, true},
         {"finestra nuova, vuoto, interasse 120", TipoMuro::Vuoto, "40", "120", "25", false, true},
+        // Flat: the beams' shelf lies on the tiles; the stack reaches the picture's top.
+        {"finestra nuova, in piano, interasse 25", TipoMuro::Forati, "30", "25", "0", true, true},
+        {"finestra nuova, in piano, interasse 120", TipoMuro::Vuoto, "30", "120", "0", true, true},
     };
     for (const auto &c : casi) {
         OpzioniPartBord o = c.finestraNuova ? nuova : progetto;
