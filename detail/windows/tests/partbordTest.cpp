@@ -307,8 +307,6 @@ bool entra(const QLineF &l, const QPolygonF &p)
     return false;
 }
 
-} // namespace
-
 // The line a leader's label stands on: a level line just under the label's box, running
 // along it; -1 when there is none.
 qsizetype Mensola(const QPolygonF &testo, const QList<QLineF> &tratti)
@@ -329,6 +327,8 @@ qsizetype Mensola(const QPolygonF &testo, const QList<QLineF> &tratti)
     }
     return scelta;
 }
+
+} // namespace
 
 // With the legend on, at the window's own size, every label and dimension text stands
 // clear of the detail's lines (walls, fills, leaders, ticks) and of the other texts, and
@@ -379,8 +379,10 @@ TEST_F(PartbordTest, LegendTextsStandClearOfTheDrawing)
         o.tegole = c.tegole;
         w.imposta(o);
         ASSERT_TRUE(w.Check5->isChecked()) << c.caso;
+        // Beams, waterproofing and tiles over the floor; ring beam (if any) and wall beside it.
+        const qsizetype richiami = (c.tegole ? 3 : 2) + (c.muro == TipoMuro::LineeSenzaCordolo ? 1 : 2);
         const QList<QPolygonF> &testi = w.testiAnteprima();
-        ASSERT_GE(testi.size(), 6) << c.caso; // beams, spacing, waterproofing, wall, thickness, title
+        ASSERT_GE(testi.size(), richiami + 3) << c.caso; // and spacing, thickness, title
         const QRectF immagine(QPointF(0, 0), w.Picture1->image().size());
         QList<qsizetype> mensole;
         for (qsizetype k = 0; k < testi.size(); ++k) {
@@ -408,8 +410,7 @@ TEST_F(PartbordTest, LegendTextsStandClearOfTheDrawing)
                 mensole.append(m);
             }
         }
-        // Beams, waterproofing and tiles over the floor; ring beam (if any) and wall beside it.
-        EXPECT_EQ(mensole.size(), (c.tegole ? 3 : 2) + (c.muro == TipoMuro::LineeSenzaCordolo ? 1 : 2)) << c.caso;
+        EXPECT_EQ(mensole.size(), richiami) << c.caso;
     }
 }
 
