@@ -8,6 +8,7 @@
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <utility>
 
@@ -48,15 +49,40 @@ QList<QLineF> lati(const QPolygonF &p)
     return l;
 }
 
-// Records the texts of a drawing and nothing else.
+// The leaders stacked over the floor: the beams', the waterproofing's, the tiles'.
+bool nellaPila(int elemento)
+{
+    return elemento == 15 || elemento == 17 || elemento == 18;
+}
+
+// Every leader with a shelf and a label: those of the stack, the ring beam's, the wall's.
+bool conMensola(int elemento)
+{
+    return nellaPila(elemento) || elemento == 19 || elemento == 20;
+}
+
+// Pixels of air between a label and the lines around it.
+constexpr double AriaPx = 2;
+
+// Records the texts of a drawing, with the element each belongs to, and nothing else.
 class SoloTesti : public SuperficieDisegno
 {
 public:
-    QList<std::pair<QPointF, TestoDisegno>> testi;
+    struct Testo
+    {
+        QPointF punto;
+        TestoDisegno testo;
+        int elemento;
+    };
+    QList<Testo> testi;
     void linea(QPointF, QPointF, const Penna &) override {}
     void rettangolo(QPointF, QPointF, const Penna &) override {}
     void cerchio(QPointF, double, bool, const Penna &) override {}
-    void testo(QPointF punto, const TestoDisegno &t) override { testi.append({punto, t}); }
+    void testo(QPointF punto, const TestoDisegno &t) override { testi.append({punto, t, m_elemento}); }
+    void elemento(int n) override { m_elemento = n; }
+
+private:
+    int m_elemento = 0;
 };
 
 } // namespace
@@ -68,6 +94,14 @@ AnteprimaLeggibile::AnteprimaLeggibile(QPainter &painter, const QRectF &finestra
 
 void AnteprimaLeggibile::linea(QPointF da, QPointF a, const Penna &penna)
 {
+    if (conMensola(m_elemento)) {
+        if (m_richiami.isEmpty() || m_richiami.last().elemento != m_elemento)
+            m_richiami.append(Richiamo{m_elemento, {}, {}});
+        m_richiami.last().linee.append({QLineF(da, a), penna});
+        return;
+    }
+    if (m_elemento == 16 && !m_lineaQuota)
+        m_lineaQuota = QLineF(da, a);
     m_tratti.append(QLineF(mappa(da), mappa(a)));
     AnteprimaPainter::linea(da, a, penna);
 }
@@ -99,25 +133,116 @@ void AnteprimaLeggibile::testo(QPointF punto, const TestoDisegno &originale)
         return;
     const double prima = t.inScala ? font->pixelSize() : t.altezza * dpi / 72;
     const double minimo = PuntiLeggibili * dpi / 72;
-    if (prima >= minimo || !(scala() > 0)) {
-        m_trattenuti.append({punto, t});
+    Trattenuto tr{punto, t};
+    if (prima < minimo && scala() > 0) {
+        tr.testo.inScala = false;
+        tr.testo.altezza = PuntiLeggibili;
+        // A text made larger keeps its foot where it was, so it grows away from the line it
+        // stands on: up in the text's own frame, which is turned by its angle.
+        const double a = t.angolo * std::numbers::pi / 180;
+        tr.punto -= QPointF(std::sin(a), std::cos(a)) * ((minimo - prima) / scala());
+    }
+    if (conMensola(m_elemento) && !m_richiami.isEmpty() && m_richiami.last().elemento == m_elemento) {
+        m_richiami.last().etichetta = tr; // placed with its leader
         return;
     }
-    TestoDisegno u = t;
-    u.inScala = false;
-    u.altezza = PuntiLeggibili;
-    // A text made larger keeps its foot where it was, so it grows away from the line it
-    // stands on: up in the text's own frame, which is turned by its angle.
-    const double a = t.angolo * std::numbers::pi / 180;
-    punto -= QPointF(std::sin(a), std::cos(a)) * ((minimo - prima) / scala());
-    m_trattenuti.append({punto, u});
+    if (m_elemento == 16 && m_lineaQuota && scala() > 0) {
+        // The spacing label stands above its dimension line with its whole height, however
+        // tall the readable font makes it.
+        const QSizeF dim = misura(tr.testo);
+        const double a = tr.testo.angolo * std::numbers::pi / 180;
+        const QPointF giu(std::sin(a), std::cos(a)), lungo(std::cos(a), -std::sin(a));
+        const QLineF quota(mappa(m_lineaQuota->p1()), mappa(m_lineaQuota->p2()));
+        const QPointF origine = mappa(tr.punto);
+        QPointF n(-quota.dy(), quota.dx());
+        n /= std::hypot(n.x(), n.y());
+        if (QPointF::dotProduct(n, -giu) < 0)
+            n = -n; // toward the text's top
+        const double coseno = QPointF::dotProduct(n, -giu);
+        if (quota.length() > 0 && coseno > 0.1) {
+            const QPointF piede = origine + giu * dim.height();
+            const double distanza = std::min(QPointF::dotProduct(piede - quota.p1(), n),
+                                             QPointF::dotProduct(piede + lungo * dim.width() - quota.p1(), n));
+            if (distanza < AriaPx)
+                tr.punto -= giu * ((AriaPx - distanza) / coseno / scala());
+        }
+    }
+    m_trattenuti.append(tr);
+}
+
+QSizeF AnteprimaLeggibile::misura(const TestoDisegno &t) const
+{
+    const std::optional<QFont> font = carattere(t);
+    if (!font)
+        return {};
+    const QFontMetricsF fm(*font, painter().device());
+    return {fm.horizontalAdvance(t.testo), fm.height()};
 }
 
 void AnteprimaLeggibile::completa()
 {
+    disponiRichiami();
     const QList<Trattenuto> trattenuti = std::exchange(m_trattenuti, {});
     for (const Trattenuto &t : trattenuti)
         colloca(t);
+}
+
+void AnteprimaLeggibile::disponiRichiami()
+{
+    const QList<Richiamo> richiami = std::exchange(m_richiami, {});
+    const int elemento = std::exchange(m_elemento, 0);
+    QList<Trattenuto> etichette;
+    // Each shelf stays below the one above it by a label's height and air on both sides.
+    double limite = std::numeric_limits<double>::infinity();
+    for (const Richiamo &r : richiami) {
+        if (r.linee.size() != 2 || !(scala() > 0)) {
+            for (const auto &[l, penna] : r.linee)
+                linea(l.p1(), l.p2(), penna);
+            if (r.etichetta)
+                etichette.append(*r.etichetta);
+            continue;
+        }
+        const auto &[capo, pennaCapo] = r.linee[0];
+        const auto &[mensola, pennaMensola] = r.linee[1];
+        const QSizeF dim = r.etichetta ? misura(r.etichetta->testo) : QSizeF();
+        // The shelf reaches left from where it meets the leader (J); the leader's other end
+        // is what it points at.
+        QPointF J = mensola.x1() > mensola.x2() ? mensola.p1() : mensola.p2();
+        const QPointF punta =
+            QLineF(capo.p1(), J).length() < QLineF(capo.p2(), J).length() ? capo.p2() : capo.p1();
+        const bool pila = nellaPila(r.elemento);
+        const double lunghezza = std::max(mensola.length(), (dim.width() + 2 * AriaPx) / scala());
+        if (pila) {
+            J.setY(std::min(J.y(), limite));
+            // A shelf lying on the roof or the tiles is raised, a pixel at a time, until its
+            // label is clear of the drawing: the label stays on its own shelf.
+            auto occupato = [&](double y) {
+                const QPointF j = mappa(QPointF(J.x(), y));
+                const QRectF box(j.x() - lunghezza * scala(), j.y() - AriaPx - dim.height(), dim.width(),
+                                 dim.height());
+                const QRectF dentro = box.adjusted(-2, -1, 2, 0);
+                return std::any_of(m_tratti.begin(), m_tratti.end(), [&](const QLineF &l) { return tocca(l, dentro); });
+            };
+            for (int px = 0; px <= 3 * dim.height(); ++px) {
+                if (!occupato(J.y() - px / scala())) {
+                    J.setY(J.y() - px / scala());
+                    break;
+                }
+            }
+        }
+        linea(J, punta, pennaCapo);
+        linea(QPointF(J.x() - lunghezza, J.y()), J, pennaMensola);
+        if (r.etichetta) {
+            Trattenuto t = *r.etichetta;
+            t.punto = QPointF(J.x() - lunghezza, J.y() - (AriaPx + dim.height()) / scala());
+            etichette.append(t);
+        }
+        if (pila)
+            limite = J.y() - (dim.height() + 2 * AriaPx + 1) / scala();
+    }
+    m_elemento = elemento;
+    // Placed first: the other texts keep clear of them.
+    m_trattenuti = etichette + m_trattenuti;
 }
 
 void AnteprimaLeggibile::colloca(const Trattenuto &t)
@@ -199,31 +324,41 @@ QRectF FinestraLeggibile(const IngressoParticolare &in, double lato, const QPain
     f.setLeft(std::min(f.left(), g.Wout - 60));
     f.setHeight(f.width());
 
-    // The labels left of the wall, as wide as they are drawn, end where they end at the
-    // detail's own size: the window reaches far enough left for them.
+    // The leaders' labels, as wide and high as they are drawn, on shelves lengthened to the
+    // left and spread apart as the preview draws them: the window reaches far enough left
+    // and up for them, and stays square.
     SoloTesti testi;
     GeneratoreCasuale caso(1);
     DisegnaParticolare(testi, in, ModoDisegno::Anteprima, caso);
     for (int passo = 0; passo < 10; ++passo) {
         const double scala = lato / f.width();
-        double sinistra = f.left();
-        for (const auto &[punto, t] : std::as_const(testi.testi)) {
-            if (t.inScala || t.angolo != 0 || punto.x() >= g.Wout)
+        double sinistra = f.left(), sopra = f.top();
+        double limite = std::numeric_limits<double>::infinity(); // as in disponiRichiami
+        for (const auto &[punto, t, elemento] : std::as_const(testi.testi)) {
+            if (t.inScala || t.angolo != 0 || !conMensola(elemento))
                 continue;
             QFont font(t.carattere);
-            font.setPointSizeF(t.altezza);
-            const double prima = QFontMetricsF(font, &dispositivo).horizontalAdvance(t.testo);
             font.setPointSizeF(std::max<double>(t.altezza, AnteprimaLeggibile::PuntiLeggibili));
-            const double dopo = QFontMetricsF(font, &dispositivo).horizontalAdvance(t.testo);
-            // It ends where it ended at its own size, and short of the wall.
-            // (the shelf's end, where the leader rises to the wall).
-            const double fine = std::min(punto.x() + prima / scala, g.Wout - 5) - 2 / scala;
-            sinistra = std::min(sinistra, fine - (dopo + 4) / scala);
+            const QFontMetricsF fm(font, &dispositivo);
+            const double dopo = fm.horizontalAdvance(t.testo);
+            // It ends short of its leader, where its shelf ends: 70 right of where the detail
+            // puts it over the floor, 50 by the wall.
+            const double mensola = nellaPila(elemento) ? 70 : 50;
+            sinistra = std::min(sinistra, punto.x() + mensola - (dopo + 2 * AriaPx + 4) / scala);
+            if (nellaPila(elemento)) {
+                // The detail puts the label 5 above its shelf.
+                const double y = std::min(punto.y() + 5, limite);
+                sopra = std::min(sopra, y - (AriaPx + fm.height() + 4) / scala);
+                limite = y - (fm.height() + 2 * AriaPx + 1) / scala;
+            }
         }
-        if (sinistra >= f.left())
+        if (sinistra >= f.left() && sopra >= f.top())
             break;
-        f.setLeft(sinistra);
-        f.setHeight(f.width());
+        f.setLeft(std::min(sinistra, f.left()));
+        f.setTop(std::min(sopra, f.top()));
+        const double quadrato = std::max(f.width(), f.height());
+        f.setWidth(quadrato);
+        f.setHeight(quadrato);
     }
     return f;
 }

@@ -1,13 +1,19 @@
 #pragma once
 // The preview as the edge-detail window shows it: no text smaller than can be read on
-// screen, numbers with the decimal comma (the drawing file keeps its point), and every text, held back until the whole detail is drawn, put where it
-// covers none of the detail's lines and no other text, as near as can be to where the
-// detail places it.
+// screen, numbers with the decimal comma (the drawing file keeps its point), and every
+// text, held back until the whole detail is drawn, put where it covers none of the
+// detail's lines and no other text, as near as can be to where the detail places it.
+// Each leader's label stands on its own shelf, lengthened to the left as far as the
+// readable label needs; the stacked leaders of the beams, the waterproofing and the tiles
+// are spread apart as far as their labels need. The spacing label stands clear above its
+// dimension line.
 
 #include <QLineF>
 #include <QList>
 #include <QPolygonF>
 #include <QStringList>
+#include <optional>
+#include <utility>
 
 #include "AnteprimaPainter.h"
 
@@ -27,6 +33,7 @@ public:
     void cerchio(QPointF centro, double raggio, bool pieno, const Penna &penna) override;
     // Held back until completa().
     void testo(QPointF punto, const TestoDisegno &t) override;
+    void elemento(int n) override { m_elemento = n; }
 
     // Places and paints the texts held back, in the order they came.
     void completa();
@@ -44,9 +51,22 @@ private:
         QPointF punto; // detail units, already moved for the larger size
         TestoDisegno testo;
     };
+    // A leader with a shelf (elements 15, 17 to 20), held back with its label until completa().
+    struct Richiamo
+    {
+        int elemento = 0;
+        QList<std::pair<QLineF, Penna>> linee; // the leader, then its shelf (detail units)
+        std::optional<Trattenuto> etichetta;
+    };
     void colloca(const Trattenuto &t);
+    void disponiRichiami();
+    // The text's box size in device pixels.
+    QSizeF misura(const TestoDisegno &t) const;
 
     QRectF m_area;
+    int m_elemento = 0;
+    QList<Richiamo> m_richiami;
+    std::optional<QLineF> m_lineaQuota; // the spacing dimension's line (detail units)
     QList<QLineF> m_tratti;
     QList<QPolygonF> m_testi;
     QStringList m_scritte;

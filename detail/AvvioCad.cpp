@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <utility>
 
 #include "AiutiDisegno.h"
 #include "DisegnoParticolare.h"
@@ -25,7 +26,16 @@ QString fileEsistente(const QString &percorso)
     return fi.isFile() && fi.size() > 0 ? fi.absoluteFilePath() : QString();
 }
 
+SostituzioneAvvioCad::Avvio g_avvio;
+
 } // namespace
+
+SostituzioneAvvioCad::SostituzioneAvvioCad(Avvio avvio) : m_prima(std::exchange(g_avvio, std::move(avvio))) {}
+
+SostituzioneAvvioCad::~SostituzioneAvvioCad()
+{
+    g_avvio = std::move(m_prima);
+}
 
 AmbienteCad AmbienteCad::predefinito(const QString &cartellaProgramma)
 {
@@ -33,7 +43,7 @@ AmbienteCad AmbienteCad::predefinito(const QString &cartellaProgramma)
     a.cartellaProgramma = cartellaProgramma;
     a.cartellePath = QString::fromLocal8Bit(qgetenv("PATH")).split(QDir::listSeparator(), Qt::SkipEmptyParts);
     a.cartellaDati = CartellaDatiUtente();
-    a.avvia = [](const QString &programma, const QStringList &argomenti) {
+    a.avvia = g_avvio ? g_avvio : [](const QString &programma, const QStringList &argomenti) {
         return QProcess::startDetached(programma, argomenti);
     };
     a.salva = [](const QString &percorso, const IngressoParticolare &in, GeneratoreCasuale &caso, QString *errore) {

@@ -31,8 +31,24 @@ struct AmbienteCad
     std::optional<quint32> seme; // the rubble stone's seed; from the clock when empty
 
     // Program folder of the running program, PATH of the environment, the user's data
-    // folder, QProcess::startDetached and SalvaParticolareCad.
+    // folder, QProcess::startDetached (or a test's SostituzioneAvvioCad) and
+    // SalvaParticolareCad.
     static AmbienteCad predefinito(const QString &cartellaProgramma);
+};
+
+// While it lives, AmbienteCad::predefinito starts programs with `avvio` instead of
+// QProcess::startDetached: a test sees at once whether and how the program was started.
+class SostituzioneAvvioCad
+{
+public:
+    using Avvio = std::function<bool(const QString &programma, const QStringList &argomenti)>;
+    explicit SostituzioneAvvioCad(Avvio avvio);
+    ~SostituzioneAvvioCad();
+    SostituzioneAvvioCad(const SostituzioneAvvioCad &) = delete;
+    SostituzioneAvvioCad &operator=(const SostituzioneAvvioCad &) = delete;
+
+private:
+    Avvio m_prima;
 };
 
 // True when the path, upper-cased, ends with the program's file name.

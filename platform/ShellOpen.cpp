@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <algorithm>
 
 namespace {
 DesktopShellOpen g_desktop;
@@ -19,6 +20,8 @@ int Fallito(const QUrl &indirizzo)
 }
 
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+constexpr int AttesaAvvioMs = 30000;
+
 // The desktop's opener, started with the document as its one argument. Its answer is
 // awaited for a short time only: the program it hands the document to may keep it running
 // for as long as the document is open.
@@ -36,7 +39,9 @@ int ApriConXdgOpen(const QUrl &indirizzo, int attesaMs)
     processo->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QObject::connect(processo, &QProcess::finished, processo, &QObject::deleteLater);
     processo->start();
-    if (!processo->waitForStarted(attesaMs)) {
+    // A start that fails is known at once; only a busy machine makes a good one slow, and
+    // that must not count as a failure.
+    if (!processo->waitForStarted(std::max(attesaMs, AttesaAvvioMs))) {
         delete processo;
         return Fallito(indirizzo);
     }

@@ -81,6 +81,10 @@ TEST(Regionale, Patterns)
         {0.5, "###0.00", "0,50"},       // at least one digit before the separator
         {1234.5, "###0.00", "1234,50"}, // no grouping
         {1234.5, "##,#0.00", "1.234,50"},
+        {123456, "#,##0", "123.456"},             // a full first group: no separator before it
+        {-123456.5, "#,##0.00", "-123.456,50"},
+        {123456789, "#,##0", "123.456.789"},
+        {1234567.25, "#,##0.00", "1.234.567,25"},
         {2.675, "0.00", "2,68"}, // halves away from zero on the decimal text
         {-2.675, "0.00", "-2,68"},
         {-0.001, "0.00", "0,00"}, // no negative zero

@@ -4,14 +4,17 @@
 
 #include <QAction>
 #include <algorithm>
+#include <utility>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QTimer>
 #include <QValidator>
 
 #include "platform/Cp1252.h"
@@ -21,6 +24,39 @@ namespace {
 qsizetype contaEsclusi(const QString &t)
 {
     return std::count_if(t.begin(), t.end(), [](QChar c) { return !Cp1252::representable(c); });
+}
+
+// The characters the code page cannot hold that `dopo` has more of than `prima`: those an
+// edit brought in.
+QString esclusiNuovi(const QString &prima, const QString &dopo)
+{
+    QString nuovi;
+    for (const char32_t u : Cp1252::unrepresentable(dopo).toUcs4()) {
+        const QString c = QString::fromUcs4(&u, 1);
+        if (dopo.count(c) > prima.count(c))
+            nuovi += c;
+    }
+    return nuovi;
+}
+
+constexpr int DurataAvvisoMs = 5000;
+const QString NomeAvviso = QStringLiteral("avvisoTestoRifiutato");
+
+QString testoAvviso(const QString &esclusi, int massimo)
+{
+    QStringList parti;
+    const QList<uint> caratteri = esclusi.toUcs4();
+    if (!caratteri.isEmpty()) {
+        QStringList elenco;
+        for (const char32_t u : caratteri)
+            elenco.append(QString::fromUcs4(&u, 1));
+        parti.append(elenco.join(QLatin1Char(' '))
+                     + (elenco.size() == 1 ? QStringLiteral(" non si può registrare")
+                                           : QStringLiteral(" non si possono registrare")));
+    }
+    if (massimo > 0)
+        parti.append(QStringLiteral("massimo %1 caratteri").arg(massimo));
+    return parti.join(QLatin1Char('\n'));
 }
 
 // Judges the edits of the user: one that brings in a character the code page does not
@@ -43,11 +79,16 @@ public:
 
     State validate(QString &input, int &pos) const override
     {
+        m_rifiuto = {};
         if (utente) {
-            if (contaEsclusi(input) > m_esclusi)
+            if (contaEsclusi(input) > m_esclusi) {
+                m_rifiuto.esclusi = esclusiNuovi(m_testo, input);
                 return Invalid;
-            if (input.size() > m_larghezza && input.size() > m_lunghezza)
+            }
+            if (input.size() > m_larghezza && input.size() > m_testo.size()) {
+                m_rifiuto.massimo = m_larghezza;
                 return Invalid;
+            }
         }
         return m_interno ? m_interno->validate(input, pos) : Acceptable;
     }
@@ -58,16 +99,26 @@ public:
     }
     int larghezza() const { return m_larghezza; }
 
+    // Why the last edit judged was refused by this check; empty when it was not.
+    struct Rifiuto
+    {
+        QString esclusi;
+        int massimo = 0;
+    };
+    Rifiuto prendiRifiuto() const { return std::exchange(m_rifiuto, {}); }
+
 private:
     void ricorda(const QString &t)
     {
         m_esclusi = contaEsclusi(t);
-        m_lunghezza = t.size();
+        m_testo = t;
     }
 
     QPointer<const QValidator> m_interno;
     const int m_larghezza;
-    qsizetype m_esclusi = 0, m_lunghezza = 0;
+    qsizetype m_esclusi = 0;
+    QString m_testo;
+    mutable Rifiuto m_rifiuto;
 };
 
 // Pastes the clipboard's text without the characters the code page does not hold, and
@@ -80,6 +131,7 @@ void IncollaFiltrato(QLineEdit *box, ValidatoreTestoFile *v)
     for (QChar c : appunti)
         if (Cp1252::representable(c))
             buono += c;
+    const qsizetype filtrato = buono.size();
     const qsizetype posto = std::max<qsizetype>(0, v->larghezza() - (box->text().size() - box->selectedText().size()));
     buono.truncate(posto);
     if (!buono.isEmpty() || box->hasSelectedText()) {
@@ -87,8 +139,11 @@ void IncollaFiltrato(QLineEdit *box, ValidatoreTestoFile *v)
         box->insert(buono);
         v->utente = false;
     }
-    if (buono.size() != appunti.size())
+    if (buono.size() != appunti.size()) {
         emit box->inputRejected();
+        // After the signal, so this notice is the one that stays.
+        AvvisaTestoRifiutato(box, Cp1252::unrepresentable(appunti), buono.size() < filtrato ? v->larghezza() : 0);
+    }
 }
 
 // Tells the validator which events come from the user, and routes the box's paste
@@ -156,5 +211,46 @@ void LimitaTestoFile(QLineEdit *box, int larghezza)
     auto *validatore = new ValidatoreTestoFile(box, larghezza);
     box->setValidator(validatore);
     new FiltroTestoFile(box, validatore);
-    QObject::connect(box, &QLineEdit::inputRejected, box, [] { QApplication::beep(); });
+    QObject::connect(box, &QLineEdit::inputRejected, box, [box, validatore] {
+        QApplication::beep();
+        // A paste tells its own refusal; an edit this check refused is told here (one the
+        // box's own validator refused is that validator's to explain).
+        const ValidatoreTestoFile::Rifiuto r = validatore->prendiRifiuto();
+        AvvisaTestoRifiutato(box, r.esclusi, r.massimo);
+    });
+}
+
+void AvvisaTestoRifiutato(QWidget *box, const QString &esclusi, int massimo)
+{
+    const QString testo = testoAvviso(esclusi, massimo);
+    if (!box || testo.isEmpty())
+        return;
+    QWidget *finestra = box->window();
+    auto *avviso = finestra->findChild<QLabel *>(NomeAvviso, Qt::FindDirectChildrenOnly);
+    if (!avviso) {
+        // Drawn as a tooltip is, but held by the program: a real tooltip goes at the
+        // release of the very key that was refused.
+        avviso = new QLabel(finestra);
+        avviso->setObjectName(NomeAvviso);
+        avviso->setAttribute(Qt::WA_TransparentForMouseEvents);
+        avviso->setForegroundRole(QPalette::ToolTipText);
+        avviso->setBackgroundRole(QPalette::ToolTipBase);
+        avviso->setAutoFillBackground(true);
+        avviso->setFrameShape(QFrame::Box);
+        avviso->setMargin(2);
+        auto *durata = new QTimer(avviso);
+        durata->setSingleShot(true);
+        QObject::connect(durata, &QTimer::timeout, avviso, &QWidget::hide);
+    }
+    avviso->setText(testo);
+    avviso->adjustSize();
+    QPoint punto = finestra == box ? QPoint(0, 0) : box->mapTo(finestra, QPoint(0, box->height()));
+    if (finestra != box && punto.y() + avviso->height() > finestra->height())
+        punto.setY(box->mapTo(finestra, QPoint(0, 0)).y() - avviso->height());
+    punto.setX(std::clamp(punto.x(), 0, std::max(0, finestra->width() - avviso->width())));
+    punto.setY(std::max(0, punto.y()));
+    avviso->move(punto);
+    avviso->raise();
+    avviso->show();
+    avviso->findChild<QTimer *>()->start(DurataAvvisoMs);
 }

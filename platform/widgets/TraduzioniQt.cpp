@@ -1,5 +1,5 @@
 // Qt's own texts (standard dialogs, buttons, system error descriptions) in Italian,
-// from the distribution's translation folder when it is installed.
+// from the distribution's translation folder when it is installed, and the Italian locale.
 #include "TraduzioniQt.h"
 
 #include <QCoreApplication>
@@ -9,9 +9,11 @@
 
 QTranslator *CaricaTraduzioniQt()
 {
-    auto *traduzione = new QTranslator(QCoreApplication::instance());
     // The program speaks Italian whatever the system's language.
-    if (traduzione->load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"), QStringLiteral("_"),
+    const QLocale italiano(QLocale::Italian, QLocale::Italy);
+    QLocale::setDefault(italiano);
+    auto *traduzione = new QTranslator(QCoreApplication::instance());
+    if (traduzione->load(italiano, QStringLiteral("qtbase"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))
         && QCoreApplication::installTranslator(traduzione))
         return traduzione;

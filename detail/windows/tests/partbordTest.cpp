@@ -21,6 +21,7 @@
 #include "core/FileProgetto.h"
 #include "detail/AiutiDisegno.h"
 #include "detail/AnteprimaPainter.h"
+#include "detail/AvvioCad.h"
 #include "detail/DisegnoParticolare.h"
 #include "detail/EsportaParticolare.h"
 #include "detail/windows/partbord.h"
@@ -306,48 +307,92 @@ bool entra(const QLineF &l, const QPolygonF &p)
     return false;
 }
 
+// The line a leader's label stands on: a level line just under the label's box, running
+// along it; -1 when there is none.
+qsizetype Mensola(const QPolygonF &testo, const QList<QLineF> &tratti)
+{
+    const QRectF box = testo.boundingRect();
+    qsizetype scelta = -1;
+    double migliore = 5; // at most 4 pixels under the box
+    for (qsizetype k = 0; k < tratti.size(); ++k) {
+        const QLineF &l = tratti[k];
+        if (std::abs(l.dy()) > 0.5)
+            continue;
+        const double sotto = l.y1() - box.bottom();
+        const double comune = std::min(box.right(), std::max(l.x1(), l.x2())) - std::max(box.left(), std::min(l.x1(), l.x2()));
+        if (sotto > -0.5 && sotto < migliore && comune >= 20) {
+            migliore = sotto;
+            scelta = k;
+        }
+    }
+    return scelta;
+}
+
 } // namespace
 
 // With the legend on, at the window's own size, every label and dimension text stands
 // clear of the detail's lines (walls, fills, leaders, ticks) and of the other texts, and
-// inside the picture.
+// inside the picture; every leader's label stands on its own shelf.
 TEST_F(PartbordTest, LegendTextsStandClearOfTheDrawing)
 {
     Prog = EsempioProgetto();
     partbord &w = partbord::instance();
     const OpzioniPartBord progetto = OpzioniDaProgetto(Prog, w.opzioni());
+    // The values of a new window (16 degrees, IPE 200, spacing 50) with the whole legend.
+    OpzioniPartBord nuova;
+    nuova.tipoProfilo = 1;
+    nuova.legenda = nuova.impermeabilizzante = true;
     const struct
     {
         const char *caso;
         int muro;
         const char *baseMuro, *interasse, *inclinazione;
+        bool tegole;
+        bool finestraNuova = false; // from a new window's values, not the project's
     } casi[] = {
-        {"esempio: forati, muro 30, interasse 100", TipoMuro::Forati, "30", nullptr, nullptr},
-        {"pietrame, muro 40", TipoMuro::Pietrame, "40", nullptr, nullptr},
-        {"mattoni, muro 50, interasse 25", TipoMuro::Mattoni, "50", "25", nullptr},
-        {"blocchi, inclinato 20 gradi", TipoMuro::Blocchi, "30", "60", "20"},
-        {"linee con cordolo, interasse 40", TipoMuro::LineeConCordolo, "24", "40", "10"},
+        {"esempio: forati, muro 30, interasse 100", TipoMuro::Forati, "30", nullptr, nullptr, false},
+        {"pietrame, muro 40", TipoMuro::Pietrame, "40", nullptr, nullptr, false},
+        {"mattoni, muro 50, interasse 25", TipoMuro::Mattoni, "50", "25", nullptr, false},
+        {"blocchi, inclinato 20 gradi", TipoMuro::Blocchi, "30", "60", "20", false},
+        {"linee con cordolo, interasse 40", TipoMuro::LineeConCordolo, "24", "40", "10", false},
+        // Three leaders stacked: beams, waterproofing, tiles.
+        {"esempio con tegole", TipoMuro::Forati, "30", nullptr, nullptr, true},
+        {"tegole, interasse 80", TipoMuro::Forati, "30", "80", nullptr, true},
+        {"tegole, interasse 50, 16 gradi", TipoMuro::Vuoto, "30", "50", "16", true},
+        {"tegole, interasse 30, 30 gradi", TipoMuro::Mattoni, "30", "30", "30", true},
+        {"tegole, in piano", TipoMuro::LineeSenzaCordolo, "30", "60", "0", true},
+        {"finestra nuova, forati, interasse 80", TipoMuro::Forati, "30", "80", nullptr, true, true},
+        {"finestra nuova, mattoni", TipoMuro::Mattoni, "30", nullptr, nullptr, true, true},
+        {"finestra nuova, vuoto, interasse 120", TipoMuro::Vuoto, "40", "120", "25", false, true},
+        // Flat: the beams' shelf lies on the tiles; the stack reaches the picture's top.
+        {"finestra nuova, in piano, interasse 25", TipoMuro::Forati, "30", "25", "0", true, true},
+        {"finestra nuova, in piano, interasse 120", TipoMuro::Vuoto, "30", "120", "0", true, true},
     };
     for (const auto &c : casi) {
-        OpzioniPartBord o = progetto;
+        OpzioniPartBord o = c.finestraNuova ? nuova : progetto;
         o.tipoMuro = c.muro;
         o.baseMuro = c.baseMuro;
         if (c.interasse)
             o.interasse = c.interasse;
         if (c.inclinazione)
             o.inclinazione = c.inclinazione;
+        o.tegole = c.tegole;
         w.imposta(o);
         ASSERT_TRUE(w.Check5->isChecked()) << c.caso;
+        // Beams, waterproofing and tiles over the floor; ring beam (if any) and wall beside it.
+        const qsizetype richiami = (c.tegole ? 3 : 2) + (c.muro == TipoMuro::LineeSenzaCordolo ? 1 : 2);
         const QList<QPolygonF> &testi = w.testiAnteprima();
-        ASSERT_GE(testi.size(), 7) << c.caso; // beams, spacing, waterproofing, ring beam, wall, thickness, title
+        ASSERT_GE(testi.size(), richiami + 3) << c.caso; // and spacing, thickness, title
         const QRectF immagine(QPointF(0, 0), w.Picture1->image().size());
+        QList<qsizetype> mensole;
         for (qsizetype k = 0; k < testi.size(); ++k) {
+            const QString scritta = w.scritteAnteprima().value(k);
             for (const QPointF &angolo : testi[k])
-                EXPECT_TRUE(immagine.adjusted(-1, -1, 1, 1).contains(angolo)) << c.caso << ", testo " << k;
+                EXPECT_TRUE(immagine.adjusted(-1, -1, 1, 1).contains(angolo)) << c.caso << ", " << scritta.toStdString();
             int coperti = 0;
             for (const QLineF &l : w.trattiAnteprima())
                 coperti += entra(l, testi[k]) ? 1 : 0;
-            EXPECT_EQ(coperti, 0) << c.caso << ", testo " << k;
+            EXPECT_EQ(coperti, 0) << c.caso << ", " << scritta.toStdString();
             for (qsizetype j = 0; j < k; ++j) {
                 QList<QLineF> lati;
                 for (qsizetype v = 0; v < 4; ++v)
@@ -355,7 +400,17 @@ TEST_F(PartbordTest, LegendTextsStandClearOfTheDrawing)
                 EXPECT_FALSE(std::any_of(lati.begin(), lati.end(), [&](const QLineF &l) { return entra(l, testi[k]); }))
                     << c.caso << ", testi " << j << " e " << k;
             }
+            const bool etichetta = scritta.startsWith("Profili") || scritta == "Impermeabilizzante"
+                || scritta == "Tegole" || scritta.startsWith("Cordolo") || scritta.startsWith("Muratura");
+            if (etichetta) {
+                const qsizetype m = Mensola(testi[k], w.trattiAnteprima());
+                EXPECT_GE(m, 0) << c.caso << ", " << scritta.toStdString() << " stands on no shelf";
+                EXPECT_FALSE(m >= 0 && mensole.contains(m)) << c.caso << ", " << scritta.toStdString()
+                                                            << " shares its shelf";
+                mensole.append(m);
+            }
         }
+        EXPECT_EQ(mensole.size(), richiami) << c.caso;
     }
 }
 
@@ -411,7 +466,12 @@ TEST_F(PartbordTest, FailedExportIsToldAndDoesNotStartTheProgram)
     ASSERT_TRUE(ostacolo.open(QIODevice::WriteOnly));
     ostacolo.write("x");
     ostacolo.close();
-    const QString uscita = preparaEsportazione(percorso("ostacolo/Casa.ORX"));
+    preparaEsportazione(percorso("ostacolo/Casa.ORX"));
+    QStringList avviati;
+    const SostituzioneAvvioCad registra([&](const QString &programma, const QStringList &argomenti) {
+        avviati << programma + QLatin1Char(' ') + argomenti.join(QLatin1Char(' '));
+        return true;
+    });
     partbord &w = partbord::instance();
     w.imposta(OpzioniDaProgetto(Prog, w.opzioni()));
     w.Command1->click();
@@ -420,8 +480,8 @@ TEST_F(PartbordTest, FailedExportIsToldAndDoesNotStartTheProgram)
     EXPECT_TRUE(prompts.ultimoTesto().startsWith("Impossibile scrivere il file del particolare:"))
         << prompts.ultimoTesto().toStdString();
     EXPECT_EQ(prompts.beeps, 1);
-    EXPECT_FALSE(QTest::qWaitFor([&] { return QFileInfo::exists(uscita); }, 500));
-    EXPECT_EQ(w.spessorecad, 0); // no export left its pen
+    EXPECT_EQ(avviati, QStringList()); // the click has returned: any start would have happened
+    EXPECT_EQ(w.spessorecad, 0);       // no export left its pen
 }
 
 TEST_F(PartbordTest, OpensModallyAndEsciUnloadsIt)

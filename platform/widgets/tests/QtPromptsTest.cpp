@@ -1,15 +1,17 @@
 // The toolkit's prompts: file-type lists matching any letter case, the save dialog in
-// Italian adding the extension, and device failures with no text.
+// Italian adding the extension, Qt's Italian locale, and device failures with no text.
 #include <QAbstractButton>
 #include <QBuffer>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDate>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListView>
+#include <QLocale>
 #include <QPushButton>
 #include <QTest>
 #include <QTranslator>
@@ -17,6 +19,7 @@
 
 #include "GuidaModale.h"
 #include "TestSupport.h"
+#include "platform/Regionale.h"
 #include "platform/SalvataggioSicuro.h"
 #include "platform/widgets/QtPrompts.h"
 #include "platform/widgets/TraduzioniQt.h"
@@ -64,8 +67,10 @@ protected:
             QCoreApplication::removeTranslator(traduzione);
             delete traduzione;
         }
+        QLocale::setDefault(localePrima);
         Sandbox::TearDown();
     }
+    const QLocale localePrima; // the default before the fixture made it Italian
     QTranslator *traduzione = nullptr;
 };
 
@@ -189,6 +194,48 @@ TEST_F(QtPromptsTest, DeviceWithoutErrorReportsNothingInAnyLanguage)
     QFile assente(percorso("assente.bin"));
     EXPECT_FALSE(assente.open(QIODevice::ReadOnly));
     EXPECT_FALSE(ErroreDispositivo(assente).isEmpty());
+}
+
+
+// Qt's dialogs name months and file types in Italian, whatever the system's language; the
+// program's numbers keep their own rules (decimal comma, dot grouping) and its files the
+// decimal point.
+TEST_F(QtPromptsTest, QtSpeaksItalianAndTheNumbersKeepTheirRules)
+{
+    EXPECT_EQ(QLocale().language(), QLocale::Italian);
+    EXPECT_EQ(QLocale().monthName(12), "dicembre");
+    EXPECT_EQ(QLocale().toString(QDate(2026, 12, 14), QLocale::ShortFormat), "14/12/26");
+
+    const QString cartella = percorso("tipi");
+    ASSERT_TRUE(QDir().mkpath(cartella));
+    QFile ignoto(cartella + QStringLiteral("/dati.zzqq"));
+    ASSERT_TRUE(ignoto.open(QIODevice::WriteOnly));
+    ignoto.write("\x01\x02\x03\xff", 4);
+    ignoto.close();
+    QLocale mostrato;
+    QString tipo;
+    TestSupport::GuidaProssimoModale([&](QWidget *w) {
+        auto *d = qobject_cast<QFileDialog *>(w);
+        ASSERT_NE(d, nullptr);
+        mostrato = d->locale();
+        auto *elenco = d->findChild<QListView *>(QStringLiteral("listView"));
+        ASSERT_NE(elenco, nullptr);
+        const QAbstractItemModel *m = elenco->model();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return m->rowCount(elenco->rootIndex()) > 0; }, 3000));
+        if (m->rowCount(elenco->rootIndex()) > 0)
+            tipo = m->index(0, 2, elenco->rootIndex()).data().toString(); // the type column
+        d->reject();
+    });
+    QtPrompts prompts;
+    prompts.fileApri(QString(), cartella, QStringLiteral("Tutti i file (*)"));
+    EXPECT_EQ(mostrato.language(), QLocale::Italian);
+    EXPECT_EQ(tipo, "Sconosciuto"); // a file of no known type
+
+    EXPECT_EQ(Regionale::TestoNumero(1234.5), "1234,5");
+    EXPECT_EQ(Regionale::Format(1234567.5, QStringLiteral("#,##0.00")), "1.234.567,50");
+    EXPECT_EQ(Regionale::ToNumber(QStringLiteral("1.234,5")), 1234.5);
+    EXPECT_EQ(QString::number(1234.5), "1234.5"); // what the files write
+    EXPECT_EQ(QStringLiteral("2.5").toDouble(), 2.5);
 }
 
 } // namespace

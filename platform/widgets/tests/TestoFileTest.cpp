@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QIntValidator>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
@@ -34,6 +35,7 @@ struct Casella
         if (validatore)
             box->setValidator(validatore);
         LimitaTestoFile(box, larghezza);
+        finestra.resize(320, 200);
         finestra.show();
         finestra.activateWindow();
         box->setFocus();
@@ -108,6 +110,89 @@ TEST(LimitaTestoFile, ContextMenuPasteIsFilteredToo)
     incolla->trigger();
     menu->close();
     EXPECT_EQ(c.box->text(), QStringLiteral("ab"));
+}
+
+// The notice showing over the box's window, or nullptr.
+QLabel *AvvisoMostrato(QWidget *box)
+{
+    auto *avviso = box->window()->findChild<QLabel *>(QStringLiteral("avvisoTestoRifiutato"));
+    return avviso && avviso->isVisible() ? avviso : nullptr;
+}
+
+// Without sound a beep is not seen: the refusal is told at the box, naming the refused
+// characters or the width.
+TEST(LimitaTestoFile, ARefusalIsToldAtTheBox)
+{
+    const QString trecento = QString(300, QLatin1Char('x'));
+    const struct
+    {
+        const char *caso;
+        int larghezza;
+        bool incolla; // pasted with the keyboard, else typed key by key
+        QString testo;
+        const char *rimasto;
+        const char *avviso; // nullptr: no notice
+    } casi[] = {
+        {"typed, one refused", 126, false, QString::fromUtf8("IPE Ω"), "IPE ", "Ω non si può registrare"},
+        // The last refused key is the one told.
+        {"typed, several refused", 126, false, QString::fromUtf8("IPE Ω≥€日本"), "IPE €", "本 non si può registrare"},
+        {"typed past the width", 5, false, QStringLiteral("abcdef"), "abcde", "massimo 5 caratteri"},
+        {"pasted, refused characters", 126, true, QString::fromUtf8("IPE Ω≥€日本 Ω"), "IPE € ",
+         "Ω ≥ 日 本 non si possono registrare"},
+        {"pasted past the width", 126, true, trecento, nullptr, "massimo 126 caratteri"},
+        {"pasted, both", 4, true, QString::fromUtf8("ΩΩab cd"), "ab c", "Ω non si può registrare\nmassimo 4 caratteri"},
+        {"pasted, outside the basic plane", 126, true, QString::fromUtf8("a😀b"), "ab", "😀 non si può registrare"},
+        {"typed, all taken", 126, false, QString::fromUtf8("Città €"), "Città €", nullptr},
+        {"pasted, all taken", 10, true, QString::fromUtf8("perché"), "perché", nullptr},
+    };
+    for (const auto &k : casi) {
+        SCOPED_TRACE(k.caso);
+        Casella c(k.larghezza);
+        if (k.incolla) {
+            QGuiApplication::clipboard()->setText(k.testo);
+            QTest::keyClick(c.box, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            Digita(c.box, k.testo);
+        }
+        EXPECT_EQ(c.box->text(), k.rimasto ? QString::fromUtf8(k.rimasto) : k.testo.left(k.larghezza));
+        QLabel *avviso = AvvisoMostrato(c.box);
+        if (!k.avviso) {
+            EXPECT_EQ(avviso, nullptr);
+            continue;
+        }
+        ASSERT_NE(avviso, nullptr);
+        EXPECT_EQ(avviso->text(), QString::fromUtf8(k.avviso));
+        // At the box: just below it, inside the window, covering none of it.
+        const QRect riquadro(c.box->mapTo(&c.finestra, QPoint(0, 0)), c.box->size());
+        EXPECT_TRUE(c.finestra.rect().contains(avviso->geometry()));
+        EXPECT_FALSE(avviso->geometry().intersects(riquadro));
+        EXPECT_EQ(avviso->geometry().top(), riquadro.bottom() + 1);
+    }
+}
+
+// What the box's own validator refuses is that validator's to explain: no notice for it.
+TEST(LimitaTestoFile, NoNoticeForWhatTheBoxsOwnValidatorRefuses)
+{
+    Casella c(10, new QIntValidator(0, 9999));
+    QTest::keyClicks(c.box, QStringLiteral("1a"));
+    EXPECT_EQ(c.box->text(), QStringLiteral("1"));
+    EXPECT_EQ(AvvisoMostrato(c.box), nullptr);
+    Digita(c.box, QString::fromUtf8("Ω"));
+    ASSERT_NE(AvvisoMostrato(c.box), nullptr);
+    EXPECT_EQ(AvvisoMostrato(c.box)->text(), QString::fromUtf8("Ω non si può registrare"));
+}
+
+// Near the window's bottom edge the notice goes above the box.
+TEST(AvvisaTestoRifiutato, AboveTheBoxNearTheBottomEdge)
+{
+    Casella c(126);
+    c.box->move(10, c.finestra.height() - c.box->height() - 2);
+    AvvisaTestoRifiutato(c.box, QString::fromUtf8("Ω≥"), 126);
+    QLabel *avviso = AvvisoMostrato(c.box);
+    ASSERT_NE(avviso, nullptr);
+    EXPECT_EQ(avviso->text(), QString::fromUtf8("Ω ≥ non si possono registrare\nmassimo 126 caratteri"));
+    EXPECT_TRUE(c.finestra.rect().contains(avviso->geometry()));
+    EXPECT_EQ(avviso->geometry().bottom() + 1, c.box->geometry().top());
 }
 
 TEST(LimitaTestoFile, TextSetByTheProgramStaysWholeAndTheBoxStaysEditable)
