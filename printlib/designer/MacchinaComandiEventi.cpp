@@ -264,7 +264,8 @@ void MacchinaComandi::Invio()
     if (NomeNormalizzato() == QLatin1String("Ruota") && FaseComando == 3 && !angolo.isEmpty()) {
         // Not a number: the command waits for one, as it waits for a point.
         if (!Regionale::ToNumber(angolo)
-            && !(angolo.front().isDigit() || angolo.front() == QLatin1Char('-') || angolo.front() == QLatin1Char('.'))) {
+            && !(angolo.front().isDigit() || angolo.front() == QLatin1Char('-')
+                 || angolo.front() == QLatin1Char('.'))) {
             m_amb.Beep();
             return;
         }

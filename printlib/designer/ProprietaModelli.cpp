@@ -128,7 +128,6 @@ void RiempiLista(clsModStampa &cls, QComboBox *c, const QString &tipo, const QSt
     c->setCurrentIndex(i);
 }
 
-
 // The label over a data field's list: "Campi " and the kind's own plural where it has one.
 QString EtichettaCampi(const QString &tipo)
 {

@@ -124,8 +124,7 @@ void RiempiTesto(TipoTesto &d, const QString &tipo, const QStringList &ss)
             QString testo = V(QStringLiteral("Testo"), s);
             testo.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
             d.Text9->setPlainText(testo);
-        }
-        else
+        } else
             d.Text1->setText(V(QStringLiteral("Testo"), s));
         d.Text3->setText(V(QStringLiteral("x1"), s));
         d.Text4->setText(V(QStringLiteral("y1"), s));

@@ -427,16 +427,20 @@ bool TipoTesto::controlladati()
     if (!colonna && !etichette) {
         if (Text3->isEnabled()) {
             if (!Numero(Text3))
-                return Rifiuta(Text3, RifiutoNumero(Text3->text(), QStringLiteral("Inserire Posizione ") + Label5->text()
-                                                                      + QStringLiteral(" con Formato numerico Corretto.")));
+                return Rifiuta(Text3,
+                               RifiutoNumero(Text3->text(),
+                                             QStringLiteral("Inserire Posizione ") + Label5->text()
+                                                 + QStringLiteral(" con Formato numerico Corretto.")));
             if ((Valore(Text3) < 0 || Valore(Text3) > foglio.width())
                 && !ChiediPosizione(domanda.arg(QStringLiteral("La posizione X è esterna all'area di stampa."))))
                 return false;
         }
         if (Text4->isEnabled()) {
             if (!Numero(Text4))
-                return Rifiuta(Text4, RifiutoNumero(Text4->text(), QStringLiteral("Inserire Posizione ") + Label6->text()
-                                                                      + QStringLiteral(" con Formato numerico Corretto.")));
+                return Rifiuta(Text4,
+                               RifiutoNumero(Text4->text(),
+                                             QStringLiteral("Inserire Posizione ") + Label6->text()
+                                                 + QStringLiteral(" con Formato numerico Corretto.")));
             if ((Valore(Text4) < 0 || Valore(Text4) > foglio.height())
                 && !ChiediPosizione(domanda.arg(QStringLiteral("La posizione Y è esterna all'area di stampa."))))
                 return false;
@@ -449,8 +453,10 @@ bool TipoTesto::controlladati()
             return Rifiuta(txtNsottoConto, QStringLiteral("Inserire Numero del SottoConto."));
     }
     if (Text2->isEnabled() && Text2->text() != QLatin1String("Vari") && !Numero(Text2))
-        return Rifiuta(Text2, RifiutoNumero(Text2->text(), QStringLiteral("Inserire ") + Label3->text()
-                                                               + QStringLiteral(" con Formato numerico Corretto.")));
+        return Rifiuta(Text2,
+                       RifiutoNumero(Text2->text(),
+                                     QStringLiteral("Inserire ") + Label3->text()
+                                         + QStringLiteral(" con Formato numerico Corretto.")));
     // A selected text may be emptied; a new one may not.
     if (nuovo && tipo == QLatin1String("Testo")) {
         if (Vuoto(Text1->text()))
@@ -467,10 +473,11 @@ bool TipoTesto::controlladati()
     }
     if (Text8->isVisibleTo(this) && Text8->isEnabled() && Text8->text() != QLatin1String("Vari")) {
         if (!Numero(Text8, Grandezza::Conteggio))
-            return Rifiuta(Text8, RifiutoNumero(Text8->text(),
-                                                QStringLiteral("Inserire Numero Caratteri da Stampare per il campo "
-                                                               "selezionato con Formato numerico Corretto."),
-                                                Grandezza::Conteggio));
+            return Rifiuta(Text8,
+                           RifiutoNumero(Text8->text(),
+                                         QStringLiteral("Inserire Numero Caratteri da Stampare per il campo "
+                                                        "selezionato con Formato numerico Corretto."),
+                                         Grandezza::Conteggio));
         if (Valore(Text8) <= 0)
             return Rifiuta(
                 Text8, QStringLiteral("Il Numero di Caratteri da Stampare per il campo selezionato deve essere > 0."));
@@ -485,20 +492,26 @@ bool TipoTesto::controlladati()
     }
     if (immagine || prodotto) {
         if (!Numero(Text5))
-            return Rifiuta(Text5, RifiutoNumero(Text5->text(), QStringLiteral("Inserire Lunghezza Immagine con "
-                                                                              "Formato numerico Corretto.")));
+            return Rifiuta(Text5,
+                           RifiutoNumero(Text5->text(),
+                                         QStringLiteral("Inserire Lunghezza Immagine con "
+                                                        "Formato numerico Corretto.")));
         if (!Numero(Text6))
-            return Rifiuta(Text6, RifiutoNumero(Text6->text(), QStringLiteral("Inserire Altezza Immagine con "
-                                                                              "Formato numerico Corretto.")));
+            return Rifiuta(Text6,
+                           RifiutoNumero(Text6->text(),
+                                         QStringLiteral("Inserire Altezza Immagine con "
+                                                        "Formato numerico Corretto.")));
         if (Valore(Text5) <= 0)
             return Rifiuta(Text5, QStringLiteral("L deve essere maggiore di zero"));
         if (Valore(Text6) <= 0)
             return Rifiuta(Text6, QStringLiteral("H deve essere maggiore di zero"));
     }
     if (prodotto && !Numero(Text7, Grandezza::Conteggio))
-        return Rifiuta(Text7, RifiutoNumero(Text7->text(), QStringLiteral("Inserire Numero Immagine con Formato "
-                                                                          "numerico Corretto."),
-                                            Grandezza::Conteggio));
+        return Rifiuta(Text7,
+                       RifiutoNumero(Text7->text(),
+                                     QStringLiteral("Inserire Numero Immagine con Formato "
+                                                    "numerico Corretto."),
+                                     Grandezza::Conteggio));
     if (colonna && !ControllaColonna(foglio))
         return false;
     if (etichette) {
@@ -520,8 +533,9 @@ bool TipoTesto::controlladati()
         };
         for (const auto &r : righe)
             if (!Numero(r.b, r.conteggio ? Grandezza::Conteggio : Grandezza::Misura))
-                return Rifiuta(r.b, RifiutoNumero(r.b->text(), QString::fromUtf8(r.formato),
-                                                  r.conteggio ? Grandezza::Conteggio : Grandezza::Misura));
+                return Rifiuta(r.b,
+                               RifiutoNumero(r.b->text(), QString::fromUtf8(r.formato),
+                                             r.conteggio ? Grandezza::Conteggio : Grandezza::Misura));
         for (const auto &r : righe)
             if (Valore(r.b) < r.sotto)
                 return Rifiuta(r.b, QString::fromUtf8(r.minimo));
@@ -538,10 +552,11 @@ bool TipoTesto::ControllaColonna(const QRectF &foglio)
     const QString t = windowTitle();
     for (QLineEdit *b : {Text3, Text4, Text5, Text6, Text7})
         if (!Numero(b, b == Text7 ? Grandezza::Conteggio : Grandezza::Misura))
-            return Rifiuta(b, RifiutoNumero(b->text(),
-                                            QStringLiteral("Inserire ") + b->toolTip()
-                                                + QStringLiteral(" con Formato numerico Corretto."),
-                                            b == Text7 ? Grandezza::Conteggio : Grandezza::Misura));
+            return Rifiuta(b,
+                           RifiutoNumero(b->text(),
+                                         QStringLiteral("Inserire ") + b->toolTip()
+                                             + QStringLiteral(" con Formato numerico Corretto."),
+                                         b == Text7 ? Grandezza::Conteggio : Grandezza::Misura));
     if (Valore(Text7) <= 0)
         return Rifiuta(Text7, QStringLiteral("Il ") + Text7->toolTip() + QStringLiteral(" deve essere > 0."));
     if (Vuoto(Combo1->currentText()))

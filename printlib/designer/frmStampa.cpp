@@ -410,7 +410,8 @@ void frmStampa::DisegnaScalaMillimetri()
         };
         const int fine = int(N(lungo + 5));
         // At small zooms the numbers would run into each other: every n-th centimetre only.
-        const double ingombro = verticale ? fm.height() : fm.horizontalAdvance(QStringLiteral(" %1").arg(fine / 10)) + 2;
+        const double ingombro =
+            verticale ? fm.height() : fm.horizontalAdvance(QStringLiteral(" %1").arg(fine / 10)) + 2;
         const int passo = 10 * PassoEtichetteRighello(10 * pxLungo, ingombro);
         for (int i = 0; i <= fine; ++i) {
             double da = 6, a = 8;

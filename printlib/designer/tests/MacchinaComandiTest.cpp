@@ -404,7 +404,7 @@ TEST(MacchinaComandi, AiutiDiDisegnoELetture)
     } passi[] = {
         {"2.5", MacchinaComandi::EsitoPasso::Impostato, 2.5f},    {"2,5", MacchinaComandi::EsitoPasso::Impostato, 2.5f},
         {"1,234", MacchinaComandi::EsitoPasso::Impostato, 1.23f}, {"0,5", MacchinaComandi::EsitoPasso::Rifiutato, 5},
-        {"abc", MacchinaComandi::EsitoPasso::NonNumerico, 5},       {"  ", MacchinaComandi::EsitoPasso::Invariato, 5}};
+        {"abc", MacchinaComandi::EsitoPasso::NonNumerico, 5},     {"  ", MacchinaComandi::EsitoPasso::Invariato, 5}};
     for (const auto &c : passi) {
         Macchina u;
         u.m.aiuti.PassoGridStep = 5;

@@ -454,27 +454,30 @@ TEST_F(ProprietaSelezionati, OggettoModelloMostraIValoriSalvatiSenzaCampiDelloHo
     {
         const char *tipo;
         QString stringa;
-        const char *casella;   // the box that shows the stored value
-        const char *mostrato;  // what it shows
-        const char *digitato;  // typed over it before OK; null for none
-        const char *chiave;    // the key OK must leave as ...
-        const char *atteso;    // ... this
+        const char *casella;  // the box that shows the stored value
+        const char *mostrato; // what it shows
+        const char *digitato; // typed over it before OK; null for none
+        const char *chiave;   // the key OK must leave as ...
+        const char *atteso;   // ... this
     };
     const QList<Caso> casi = {
-        {"Campo Cliente", QStringLiteral("|Campo=Ragione Sociale|x1=10|y1=20") + stile + QStringLiteral("Angolo=0|NCar=30|"),
-         "Combo1", "Ragione Sociale", nullptr, "Campo", "Ragione Sociale"},
+        {"Campo Cliente",
+         QStringLiteral("|Campo=Ragione Sociale|x1=10|y1=20") + stile + QStringLiteral("Angolo=0|NCar=30|"), "Combo1",
+         "Ragione Sociale", nullptr, "Campo", "Ragione Sociale"},
         {"Campo Documento", QStringLiteral("|Campo=Numero|x1=10|y1=20") + stile + QStringLiteral("Angolo=0|NCar=8|"),
          "Combo1", "Numero", nullptr, "Campo", "Numero"},
         {"Campo Colonna",
          QStringLiteral("|Campo=Descrizione|x1=10|x2=120|Y=87") + stile + QStringLiteral("Angolo=0|DX=1|NCar=30|"),
          "Combo1", "Descrizione", nullptr, "Campo", "Descrizione"},
-        {"Riepilogo Imponibile IVA", QStringLiteral("|IVA=22|x1=10|y1=77") + stile + QStringLiteral("Angolo=0|NCar=12|"),
-         "Combo2", "22", nullptr, "IVA", "22"},
+        {"Riepilogo Imponibile IVA",
+         QStringLiteral("|IVA=22|x1=10|y1=77") + stile + QStringLiteral("Angolo=0|NCar=12|"), "Combo2", "22", nullptr,
+         "IVA", "22"},
         {"Riepilogo Imposta x AliquotaIVA",
          QStringLiteral("|IVA=22|x1=10|y1=77") + stile + QStringLiteral("Angolo=0|NCar=12|"), "Combo2", "22", "10",
          "IVA", "10"},
         // written without an angle: shown level, and OK is not refused for it
-        {"Data Stampa", QStringLiteral("|Testo=Data Stampa|x1=10|y1=20|Formato=gg/mm/aaaa") + stile + QStringLiteral("NCar=10|"),
+        {"Data Stampa",
+         QStringLiteral("|Testo=Data Stampa|x1=10|y1=20|Formato=gg/mm/aaaa") + stile + QStringLiteral("NCar=10|"),
          "Text2", "0", nullptr, "Formato", "gg/mm/aaaa"},
         {"Titolo Documento", QStringLiteral("|Testo=Titolo Documento|x1=10|y1=20") + stile + QStringLiteral("NCar=0|"),
          "Text2", "0", nullptr, "Angolo", "0"},
@@ -545,10 +548,11 @@ TEST_F(ProprietaSelezionati, IlDialogoMostraSoloCioCheIlTipoUsa)
     }
 
     Comandi().clear();
-    Aggiungi(QStringLiteral("IdCarcassa"), QStringLiteral("|NCaratteri=(3,8)|x1=10|y1=20|Carattere=Arial|"
-                                                          "Altezza=10,00|Col=0|Grassetto=False|Sottolineato=False|"
-                                                          "Barrato=False|Corsivo=False|Angolo=0|Opaco=False|"
-                                                          "ColoreOpaco=0|NCar=0|"),
+    Aggiungi(QStringLiteral("IdCarcassa"),
+             QStringLiteral("|NCaratteri=(3,8)|x1=10|y1=20|Carattere=Arial|"
+                            "Altezza=10,00|Col=0|Grassetto=False|Sottolineato=False|"
+                            "Barrato=False|Corsivo=False|Angolo=0|Opaco=False|"
+                            "ColoreOpaco=0|NCar=0|"),
              false);
     QString esempio;
     Risponditore r2({Su<TipoTesto>([&](TipoTesto &d) { esempio = d.Label2->text(); })});

@@ -482,8 +482,7 @@ TEST_F(PannelloOggetti, IlPannelloA1366x768)
         win->ImpostaForm();
         const bool modello = tipo.startsWith(QLatin1String("Modello"));
         // The panel's strip is laid out again for the mode: wait until "Aggiungi" shows or goes.
-        EXPECT_TRUE(
-            QTest::qWaitFor([&] { return Azione(QStringLiteral("Aggiungi"))->isVisible() == modello; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Azione(QStringLiteral("Aggiungi"))->isVisible() == modello; }, 5000));
         const QString foto = qEnvironmentVariable("QUADREL_FOTO_PANNELLO");
         if (!foto.isEmpty())
             win->grab().save(modello ? QString(foto).replace(QStringLiteral(".png"), QStringLiteral("-modello.png"))
