@@ -63,11 +63,31 @@ public:
     {
         if (ContaRifiutati(testo) <= ContaRifiutati(m_accettato))
             return Acceptable;
+        // What the edit replaced and brought: the texts before and after share a head and a tail.
+        const QString &prima = m_accettato;
+        qsizetype testa = 0;
+        while (testa < prima.size() && testa < testo.size() && prima.at(testa) == testo.at(testa))
+            ++testa;
+        qsizetype coda = 0;
+        while (coda < prima.size() - testa && coda < testo.size() - testa
+               && prima.at(prima.size() - 1 - coda) == testo.at(testo.size() - 1 - coda))
+            ++coda;
+        const qsizetype tolti = prima.size() - testa - coda;
+        const QString portato = testo.mid(testa, testo.size() - testa - coda);
+        QString ammesso = portato;
+        ammesso.removeIf(CarattereRifiutato);
         // The box asks here also for a text the program sets, which it keeps whatever the
-        // answer: the beep is for an edit that was really undone.
-        QTimer::singleShot(0, this, [this, rifiutato = testo] {
-            if (m_box->text() != rifiutato)
-                Beep();
+        // answer: only an edit that was really undone is told, and its allowed characters
+        // go in after all.
+        QTimer::singleShot(0, this, [this, rifiutato = testo, prima, testa, tolti, portato, ammesso] {
+            if (m_box->text() == rifiutato)
+                return;
+            Beep();
+            AvvisaCaratteriRifiutati(m_box, portato);
+            if (m_box->text() == prima && !ammesso.isEmpty()) {
+                m_box->setSelection(int(testa), int(tolti));
+                m_box->insert(ammesso);
+            }
         });
         return Invalid;
     }
@@ -102,14 +122,19 @@ protected:
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
             if (m_successivo)
                 SelezionaCasella(m_successivo);
-            // A multi-line box never takes a line break: it would end the command's line.
+            // A multi-line box takes a line break only where its kind stores one.
+            if (auto *m = dynamic_cast<CasellaMultiriga *>(o); m && m->AmmetteAcapo() && !m_successivo)
+                return false;
             return m_successivo || qobject_cast<QPlainTextEdit *>(o);
         }
         const QString t = k->text();
-        if (t == QLatin1String("|"))
+        if (t == QLatin1String("|")) {
+            AvvisaCaratteriRifiutati(static_cast<QWidget *>(o), t);
             return true;
+        }
         if (!t.isEmpty() && !CaratteriScrivibili(t)) {
             Beep();
+            AvvisaCaratteriRifiutati(static_cast<QWidget *>(o), t);
             return true;
         }
         if (m_regola == RegolaCasella::Intero && (t == QLatin1String(".") || t == QLatin1String(",")))
@@ -142,6 +167,16 @@ private:
 
 SceltaCarattere sceltaCarattere;
 SceltaColore sceltaColore;
+
+} // namespace
+
+namespace {
+
+// The largest size of a value of `g`, either sign.
+double Limite(Grandezza g)
+{
+    return g == Grandezza::Conteggio ? double(ConteggioMassimo) : MisuraMassima;
+}
 
 } // namespace
 
@@ -206,8 +241,18 @@ void LimitaNumeroCasella(QLineEdit *box, double minimo, double massimo)
 
 void LimitaNumeroCasella(QLineEdit *box, Grandezza g)
 {
-    const double limite = g == Grandezza::Conteggio ? double(ConteggioMassimo) : MisuraMassima;
+    const double limite = Limite(g);
     LimitaNumeroCasella(box, -limite, limite);
+}
+
+QString RifiutoNumero(const QString &testo, const QString &formato, Grandezza g)
+{
+    const std::optional<double> v = Regionale::IsNumeric(testo) ? Regionale::ToNumber(testo) : std::nullopt;
+    if (!v)
+        return formato;
+    const double limite = Limite(g);
+    return QStringLiteral("Il valore %1 è fuori dai limiti ammessi (da %2 a %3).")
+        .arg(testo.trimmed(), Regionale::TestoNumero(-limite), Regionale::TestoNumero(limite));
 }
 
 bool CaratteriScrivibili(const QString &testo)
@@ -221,8 +266,12 @@ void ImpostaRegolaCasella(QWidget *box, RegolaCasella regola, QWidget *successiv
 {
     box->installEventFilter(new FiltroCasella(box, regola, successivo, apostrofoTipografico));
     QLineEdit *riga = qobject_cast<QLineEdit *>(box);
-    if (auto *c = qobject_cast<QComboBox *>(box))
+    if (auto *c = qobject_cast<QComboBox *>(box)) {
         riga = c->lineEdit();
+        // Keys sent to the combo box's own line go there first.
+        if (riga)
+            riga->installEventFilter(new FiltroCasella(riga, regola, successivo, apostrofoTipografico));
+    }
     if (riga && !riga->validator())
         riga->setValidator(new ValidatoreCaratteri(riga));
 }
@@ -243,12 +292,69 @@ void CasellaMultiriga::insertFromMimeData(const QMimeData *source)
     if (!source || !source->hasText())
         return;
     QString testo = source->text();
-    const qsizetype prima = testo.size();
-    testo.removeIf(CarattereRifiutato);
-    if (testo.size() != prima)
+    if (m_acapo) {
+        testo.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        testo.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    }
+    const QString portato = testo;
+    testo.removeIf([this](QChar c) { return !(m_acapo && c == QLatin1Char('\n')) && CarattereRifiutato(c); });
+    if (testo.size() != portato.size()) {
         Beep();
+        AvvisaCaratteriRifiutati(this, portato);
+    }
     if (!testo.isEmpty())
         insertPlainText(testo);
+}
+
+namespace {
+
+// A tip goes at the release of any key; the notice of a refused key (or of a paste by Ctrl+V)
+// is shown again at that release, so that the user sees it.
+class AvvisoAlRilascio : public QObject
+{
+public:
+    using QObject::QObject;
+    QString testo;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::KeyRelease && !testo.isEmpty() && !static_cast<QKeyEvent *>(e)->isAutoRepeat()) {
+            const int k = static_cast<QKeyEvent *>(e)->key();
+            if (k < Qt::Key_Shift || k > Qt::Key_ScrollLock) {
+                auto *box = static_cast<QWidget *>(o);
+                QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), testo, box);
+                testo.clear();
+            }
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void AvvisaCaratteriRifiutati(QWidget *box, const QString &portato)
+{
+    // Named as the user sees them: the bar, then the characters the files cannot store.
+    QString nomi;
+    if (portato.contains(QLatin1Char('|')))
+        nomi += QStringLiteral("|");
+    for (QChar c : Cp1252::unrepresentable(portato))
+        nomi += (nomi.isEmpty() ? QString() : QStringLiteral(" ")) + c;
+    if (nomi.isEmpty())
+        nomi = QStringLiteral("a capo");
+    const QString testo = QStringLiteral("Caratteri non ammessi: ") + nomi;
+    QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), testo, box);
+    // The helper has no meta-object of its own: told apart by its C++ type.
+    AvvisoAlRilascio *rilascio = nullptr;
+    for (QObject *figlio : box->children())
+        if ((rilascio = dynamic_cast<AvvisoAlRilascio *>(figlio)))
+            break;
+    if (!rilascio) {
+        rilascio = new AvvisoAlRilascio(box);
+        box->installEventFilter(rilascio);
+    }
+    rilascio->testo = testo;
 }
 
 void SelezionaCasella(QWidget *box)
@@ -282,7 +388,11 @@ bool ControllaCaselleDialogo(QWidget *dialogo, const QString &titolo)
             if (rifiuta(l, l->text()))
                 return false;
         } else if (auto *p = qobject_cast<QPlainTextEdit *>(w)) {
-            if (rifiuta(p, p->toPlainText()))
+            QString testo = p->toPlainText();
+            // The line breaks of a box whose kind stores them are the text's own.
+            if (auto *m = dynamic_cast<CasellaMultiriga *>(p); m && m->AmmetteAcapo())
+                testo.remove(QLatin1Char('\n'));
+            if (rifiuta(p, testo))
                 return false;
         } else if (auto *c = qobject_cast<QComboBox *>(w)) {
             if (rifiuta(c, c->currentText()))

@@ -73,6 +73,10 @@ bool NumeroAmmesso(const QString &testo, Grandezza g = Grandezza::Misura);
 void LimitaNumeroCasella(QLineEdit *box, double minimo, double massimo);
 // The same with the range of `g`.
 void LimitaNumeroCasella(QLineEdit *box, Grandezza g);
+// The refusal of a number box holding `testo`: `formato` (the dialog's "con Formato numerico
+// Corretto" message) when it is not a number, and the limit it passes when it is one that
+// the box cannot take.
+QString RifiutoNumero(const QString &testo, const QString &formato, Grandezza g = Grandezza::Misura);
 
 // True when every character of `testo` has a place in the Windows-1252 code page of the
 // template and document files.
@@ -92,9 +96,20 @@ class CasellaMultiriga : public QPlainTextEdit
 public:
     using QPlainTextEdit::QPlainTextEdit;
 
+    // Whether Enter and a pasted line break start a new line (the text's kind stores them).
+    void ImpostaAcapo(bool ammesso) { m_acapo = ammesso; }
+    bool AmmetteAcapo() const { return m_acapo; }
+
 protected:
     void insertFromMimeData(const QMimeData *source) override;
+
+private:
+    bool m_acapo = false;
 };
+
+// Tells at `box`, by its tooltip, which characters of `portato` (what the user typed or
+// pasted) it refused.
+void AvvisaCaratteriRifiutati(QWidget *box, const QString &portato);
 
 // Changes the rule of a box already set up (the same successor).
 void CambiaRegolaCasella(QWidget *box, RegolaCasella regola);

@@ -118,7 +118,7 @@ MacchinaComandi::EsitoPasso MacchinaComandi::ImpostaPasso(const QString &rispost
     t.replace(QLatin1Char('.'), QLatin1Char(','));
     const auto v = Regionale::ToNumber(t);
     if (!v || !std::isfinite(*v))
-        return EsitoPasso::Rifiutato;
+        return EsitoPasso::NonNumerico;
     const double passo = std::round(*v * 100.0) / 100.0;
     if (passo < 1.0)
         return EsitoPasso::Rifiutato;

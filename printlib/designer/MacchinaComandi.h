@@ -170,8 +170,9 @@ public:
     void ClicSinistro(QPointF p);
     // Right click: confirms or ends the step in progress.
     void ClicDestro();
-    // Enter: as a right click; Esc: cancels the command in progress.
-    void Invio() { ClicDestro(); }
+    // Enter: as a right click, except that the angle of "Ruota" in the second box, typed or
+    // traced, turns the selection; Esc: cancels the command in progress.
+    void Invio();
     void Esc();
     void mousesposta(QPointF p);
     // The user typed into the second box (a radius, an angle).
@@ -187,13 +188,14 @@ public:
     int numero_decimali_passogridstep() const;
     // Switch 1 Step, 2 Grid, 3 Orto on or off.
     void CommutaAiuto(int i);
-    // A typed pitch: nothing for a blank answer, an error message for one not a number or
-    // below 1 mm (nothing changes then), otherwise the new pitch is set.
+    // A typed pitch: nothing for a blank answer, refused when it is not a number or below
+    // 1 mm (nothing changes then), otherwise the new pitch is set.
     enum class EsitoPasso
     {
         Invariato,
         Impostato,
-        Rifiutato
+        Rifiutato,  // below 1 mm
+        NonNumerico // not a number
     };
     EsitoPasso ImpostaPasso(const QString &risposta);
     // The pitch caption of the menu item ("Passo Grid/Step" or "Passo Grid/Step (2,50mm.)").

@@ -258,6 +258,23 @@ void MacchinaComandi::ClicSinistro(QPointF p)
 
 // ---------------------------------------------------------------- right click and Enter
 
+void MacchinaComandi::Invio()
+{
+    const QString angolo = barra.Text2.trimmed();
+    if (NomeNormalizzato() == QLatin1String("Ruota") && FaseComando == 3 && !angolo.isEmpty()) {
+        // Not a number: the command waits for one, as it waits for a point.
+        if (!Regionale::ToNumber(angolo)
+            && !(angolo.front().isDigit() || angolo.front() == QLatin1Char('-')
+                 || angolo.front() == QLatin1Char('.'))) {
+            m_amb.Beep();
+            return;
+        }
+        PuntoFinale(traccia.puntatore);
+        return;
+    }
+    ClicDestro();
+}
+
 void MacchinaComandi::ClicDestro()
 {
     const QString s = NomeNormalizzato();
@@ -546,6 +563,7 @@ void MacchinaComandi::disTraccia(QPointF q, QPointF p)
         barra.Text7 = QStringLiteral(" L=") + NumeroBarra(L);
         const double angolo =
             geo::AngoloPuntoDaCentro({float(a), float(b)}, {float(px), float(py)}) * 180.0 / 3.14159265358979;
-        barra.Text2 = Regionale::TestoNumero(angolo);
+        // Seven significant digits, as the coordinates show: 315, not 315,000019010958.
+        barra.Text2 = Regionale::TestoNumero(float(angolo));
     }
 }

@@ -19,6 +19,21 @@ using namespace ProprietaComuni;
 
 namespace {
 
+// The stored angle; an object written without one lies level.
+QString Angolo(const QString &s)
+{
+    const QString a = V(QStringLiteral("Angolo"), s);
+    return a.trimmed().isEmpty() ? QStringLiteral("0") : a;
+}
+
+// The angle box of several objects: their common angle, "Vari", or level when none has one.
+void RiempiAngolo(QLineEdit *b, const QStringList &ss)
+{
+    Riempi(b, ss, QStringLiteral("Angolo"));
+    if (b->text().trimmed().isEmpty())
+        b->setText(QStringLiteral("0"));
+}
+
 // Several objects of one registered type: the barcode dialog for barcodes, the text dialog
 // for any other, with what they have in common.
 void ApriModelloVari(clsModStampa &cls, const QString &tipo, const QStringList &ss, QWidget *parent)
@@ -33,7 +48,7 @@ void ApriModelloVari(clsModStampa &cls, const QString &tipo, const QStringList &
                 d.set_carattere();
                 if (carattereVario)
                     d.txtCar->setText(QStringLiteral("Tipo Carattere: Vari"));
-                Riempi(d.Text2, ss, QStringLiteral("Angolo"));
+                RiempiAngolo(d.Text2, ss);
                 Riempi(d.Text8, ss, QStringLiteral("NCar"));
                 Ingrigisci({d.Text3, d.Text4}, true);
             },
@@ -46,7 +61,7 @@ void ApriModelloVari(clsModStampa &cls, const QString &tipo, const QStringList &
     d.LayoutPerTipo(tipo);
     d.carattere = CarattereDa(ss.first());
     RiempiSfondo(d, ss);
-    Riempi(d.Text2, ss, QStringLiteral("Angolo"));
+    RiempiAngolo(d.Text2, ss);
     Riempi(d.Text8, ss, QStringLiteral("NCar"));
     d.Text1->setText(kClick);
     Ingrigisci({d.Text1, d.Text3, d.Text4}, true);
@@ -69,10 +84,11 @@ void ApriModelloVari(clsModStampa &cls, const QString &tipo, const QStringList &
                         if (!t.CampiOggetto(i).isEmpty())
                             d.Combo1->addItem(t.CampiOggetto(i));
         const bool formatoVario = ChiaveVaria(ss, QStringLiteral("Formato"));
-        if (formatoVario)
-            d.Combo1->addItem(kVari);
-        d.Combo1->setCurrentIndex(
-            qMax(0, d.Combo1->findText(formatoVario ? kVari : V(QStringLiteral("Formato"), ss.first()))));
+        const QString formato = formatoVario ? kVari : V(QStringLiteral("Formato"), ss.first());
+        // The common format stays shown though the host registered none.
+        if (d.Combo1->findText(formato) < 0 && !formato.trimmed().isEmpty())
+            d.Combo1->addItem(formato);
+        d.Combo1->setCurrentIndex(qMax(0, d.Combo1->findText(formato)));
     } else {
         d.Frame4->hide();
     }
@@ -96,13 +112,20 @@ void PromptGrigio(QLineEdit *t, const QString &testo)
     t->setPalette(p);
 }
 
-// The fields the host registered for the kind, the stored one selected when it is there.
+// The fields the host registered for the kind, the stored one selected. A stored field the
+// host does not list (or a host that lists none) is added, so the object shows what it holds
+// and OK can keep it.
 void RiempiLista(clsModStampa &cls, QComboBox *c, const QString &tipo, const QString &valore)
 {
     c->clear();
     if (const QList<ClsOggettiModello> *tipi = cls.tipoObjModel())
         c->addItems(CampiOggettoModello(*tipi, tipo));
-    c->setCurrentIndex(c->findText(valore, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    int i = c->findText(valore, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (i < 0 && !valore.trimmed().isEmpty()) {
+        c->addItem(valore);
+        i = c->count() - 1;
+    }
+    c->setCurrentIndex(i);
 }
 
 // The label over a data field's list: "Campi " and the kind's own plural where it has one.
@@ -165,7 +188,7 @@ void RiempiModelloTesto(clsModStampa &cls, TipoTesto &d, const QString &tipo, co
         d.Text1->setEnabled(false);
         d.Text3->setText(v("x1"));
         d.Text4->setText(v("y1"));
-        d.Text2->setText(v("Angolo"));
+        d.Text2->setText(Angolo(s));
         CarattereESfondo(d, s);
     } else if (tipo == QLatin1String("Immagine Prodotto")) {
         d.Command5->hide();
@@ -194,7 +217,7 @@ void RiempiModelloTesto(clsModStampa &cls, TipoTesto &d, const QString &tipo, co
         d.Text1->setText(v("NCaratteri").remove(QLatin1Char('(')).remove(QLatin1Char(')')));
         d.Text3->setText(v("x1"));
         d.Text4->setText(v("y1"));
-        d.Text2->setText(v("Angolo"));
+        d.Text2->setText(Angolo(s));
         CarattereESfondo(d, s);
     } else if (tipo == QLatin1String("Data Stampa")) {
         d.Text1->setText(v("Testo"));
@@ -204,7 +227,7 @@ void RiempiModelloTesto(clsModStampa &cls, TipoTesto &d, const QString &tipo, co
         RiempiLista(cls, d.Combo1, tipo, v("Formato"));
         d.Text3->setText(v("x1"));
         d.Text4->setText(v("y1"));
-        d.Text2->setText(v("Angolo"));
+        d.Text2->setText(Angolo(s));
         d.Text8->setText(v("NCar"));
         CarattereESfondo(d, s);
     } else if (tipo.startsWith(QLatin1String("Campo Colonna"))) {
@@ -213,7 +236,7 @@ void RiempiModelloTesto(clsModStampa &cls, TipoTesto &d, const QString &tipo, co
         d.Text3->setText(v("x1"));
         d.Text4->setText(v("x2"));
         d.Text5->setText(v("Y"));
-        d.Text2->setText(v("Angolo"));
+        d.Text2->setText(Angolo(s));
         d.Text6->setText(v("DX"));
         d.Text7->setText(v("NCar"));
         CarattereESfondo(d, s);
@@ -228,7 +251,7 @@ void RiempiModelloTesto(clsModStampa &cls, TipoTesto &d, const QString &tipo, co
         d.txtNsottoConto->setText(parti.value(2));
         d.Text3->setText(v("x1"));
         d.Text4->setText(v("y1"));
-        d.Text2->setText(v("Angolo"));
+        d.Text2->setText(Angolo(s));
         d.Text8->setText(v("NCar"));
         CarattereESfondo(d, s);
     } else if (tipo.startsWith(QLatin1String("Riepilogo"))) {
@@ -236,11 +259,10 @@ void RiempiModelloTesto(clsModStampa &cls, TipoTesto &d, const QString &tipo, co
         d.Label12->setText(QStringLiteral("Aliquote IVA"));
         d.Combo1->hide();
         d.Combo2->show();
-        RiempiLista(cls, d.Combo2, tipo, QString());
-        d.Combo2->setCurrentText(v("IVA"));
+        RiempiLista(cls, d.Combo2, tipo, v("IVA"));
         d.Text3->setText(v("x1"));
         d.Text4->setText(v("y1"));
-        d.Text2->setText(v("Angolo"));
+        d.Text2->setText(Angolo(s));
         d.Text8->setText(v("NCar"));
         CarattereESfondo(d, s);
     } else { // the other data fields, "Campo ..."
@@ -249,7 +271,7 @@ void RiempiModelloTesto(clsModStampa &cls, TipoTesto &d, const QString &tipo, co
         RiempiLista(cls, d.Combo1, tipo, v("Campo"));
         d.Text3->setText(v("x1"));
         d.Text4->setText(v("y1"));
-        d.Text2->setText(v("Angolo"));
+        d.Text2->setText(Angolo(s));
         d.Text8->setText(v("NCar"));
         CarattereESfondo(d, s);
     }
@@ -269,7 +291,7 @@ bool ProprietaComuni::ApriModelloUno(clsModStampa &cls, const QString &tipo, con
                 d.Combo2->setCurrentIndex(d.Combo2->findText(V(QStringLiteral("TipoCodice"), s)));
                 d.Text3->setText(V(QStringLiteral("x1"), s));
                 d.Text4->setText(V(QStringLiteral("y1"), s));
-                d.Text2->setText(V(QStringLiteral("Angolo"), s));
+                d.Text2->setText(Angolo(s));
                 d.Text8->setText(V(QStringLiteral("NCar"), s));
                 d.carattere = CarattereDa(s);
                 d.set_carattere();

@@ -119,9 +119,12 @@ void RiempiTesto(TipoTesto &d, const QString &tipo, const QStringList &ss)
     if (esteso)
         Riempi(d.Text8, ss, QStringLiteral("NCar"));
     if (!vari) {
-        if (esteso)
-            d.Text9->setPlainText(V(QStringLiteral("Testo"), s));
-        else
+        if (esteso) {
+            // Its line breaks, stored as carriage returns (with or without a line feed).
+            QString testo = V(QStringLiteral("Testo"), s);
+            testo.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+            d.Text9->setPlainText(testo);
+        } else
             d.Text1->setText(V(QStringLiteral("Testo"), s));
         d.Text3->setText(V(QStringLiteral("x1"), s));
         d.Text4->setText(V(QStringLiteral("y1"), s));

@@ -231,9 +231,11 @@ bool TipoCodBarre::controlladati()
     const auto valore = [](const QLineEdit *b) { return Regionale::ToNumber(b->text()).value_or(0); };
     // Boxes the opener disabled (the positions of several barcodes) are not the user's.
     if (Text3->isEnabled() && !numero(Text3))
-        return Rifiuta(Text3, QStringLiteral("Inserire Posizione X con Formato numerico Corretto."));
+        return Rifiuta(
+            Text3, RifiutoNumero(Text3->text(), QStringLiteral("Inserire Posizione X con Formato numerico Corretto.")));
     if (Text4->isEnabled() && !numero(Text4))
-        return Rifiuta(Text4, QStringLiteral("Inserire Posizione Y con Formato numerico Corretto."));
+        return Rifiuta(
+            Text4, RifiutoNumero(Text4->text(), QStringLiteral("Inserire Posizione Y con Formato numerico Corretto.")));
     const QRectF foglio = InterfacciaFinestra(m_cls).Stampante().pageLayout().fullRect(QPageLayout::Millimeter);
     const QString domanda = QStringLiteral("Attenzione!\n%1\nConfermi Comando ") + windowTitle() + QStringLiteral("??");
     if (Text3->isEnabled() && (valore(Text3) < 0 || valore(Text3) > foglio.width())
@@ -247,12 +249,15 @@ bool TipoCodBarre::controlladati()
             != Risposta::Si)
         return false;
     if (!vari(Text2) && !numero(Text2))
-        return Rifiuta(Text2, QStringLiteral("Inserire Angolo con Formato numerico Corretto."));
+        return Rifiuta(Text2,
+                       RifiutoNumero(Text2->text(), QStringLiteral("Inserire Angolo con Formato numerico Corretto.")));
     if (!vari(Text8)) {
         if (!numero(Text8, Grandezza::Conteggio))
             return Rifiuta(Text8,
-                           QStringLiteral("Inserire Numero Caratteri da Stampare per il campo selezionato con "
-                                          "Formato numerico Corretto."));
+                           RifiutoNumero(Text8->text(),
+                                         QStringLiteral("Inserire Numero Caratteri da Stampare per il campo "
+                                                        "selezionato con Formato numerico Corretto."),
+                                         Grandezza::Conteggio));
         if (valore(Text8) <= 0)
             return Rifiuta(
                 Text8, QStringLiteral("Il Numero di Caratteri da Stampare per il campo selezionato deve essere > 0."));

@@ -443,12 +443,16 @@ bool TipoQuota::controlladati()
         if (Text1->text().trimmed().isEmpty())
             Text1->setText(QStringLiteral("0"));
         if (!numero(Text1))
-            return Rifiuta(Text1, QStringLiteral("Inserire Dimensioni Simbolo con Formato Numerico Corretto"));
+            return Rifiuta(Text1,
+                           RifiutoNumero(Text1->text(),
+                                         QStringLiteral("Inserire Dimensioni Simbolo con Formato Numerico Corretto")));
     }
     if (vari) {
         // Several dimension lines take the angle as typed: it must be a number all the same.
         if (!segnato(Text4) && !numero(Text4))
-            return Rifiuta(Text4, QStringLiteral("Inserire Angolo QUota con Formato Numerico Corretto"));
+            return Rifiuta(
+                Text4,
+                RifiutoNumero(Text4->text(), QStringLiteral("Inserire Angolo QUota con Formato Numerico Corretto")));
         return true;
     }
     if (m_modo.operazione == ModoDialogo::Predefiniti)
@@ -466,7 +470,7 @@ bool TipoQuota::controlladati()
     };
     for (const auto &c : caselle)
         if (!numero(c.b))
-            return Rifiuta(c.b, QString::fromUtf8(c.messaggio));
+            return Rifiuta(c.b, RifiutoNumero(c.b->text(), QString::fromUtf8(c.messaggio)));
     if (Text7->text().trimmed().isEmpty()) {
         const double l =
             std::hypot(Numero(Text2->text()) - Numero(Text5->text()), Numero(Text3->text()) - Numero(Text6->text()));

@@ -185,7 +185,9 @@ bool TipoSuperficie::controlladati()
         if (Text1->text().trimmed().isEmpty())
             Text1->setText(QStringLiteral("0"));
         if (!NumeroAmmesso(Text1->text()))
-            return Rifiuta(Text1, QStringLiteral("Inserire Spessore Contorno, con Formato Numerico Corretto"));
+            return Rifiuta(Text1,
+                           RifiutoNumero(Text1->text(),
+                                         QStringLiteral("Inserire Spessore Contorno, con Formato Numerico Corretto")));
         if (NumeroO(Text1->text(), 0) < 0)
             return Rifiuta(Text1, QStringLiteral("Inserire Spessore Contorno > zero."));
     }

@@ -62,7 +62,9 @@ TipoTesto::TipoTesto(clsModStampa &cls, QWidget *parent)
     auto *v = new QVBoxLayout(this);
     auto *rigaTesto = new QHBoxLayout;
     Text1 = Nuovo<QLineEdit>(this, "Text1");
-    Text9 = Nuovo<CasellaMultiriga>(this, "Text9");
+    auto *multiriga = Nuovo<CasellaMultiriga>(this, "Text9");
+    multiriga->ImpostaAcapo(true); // an extended text keeps its lines
+    Text9 = multiriga;
     Text9->setFont(QFont(QStringLiteral("Arial Narrow"), 8));
     Text9->setFixedHeight(60);
     Text9->hide();
@@ -80,6 +82,8 @@ TipoTesto::TipoTesto(clsModStampa &cls, QWidget *parent)
     Combo1 = Nuovo<QComboBox>(Frame4, "Combo1");
     Combo2 = Nuovo<QComboBox>(Frame4, "Combo2");
     ComboRigo = Nuovo<QComboBox>(Frame4, "ComboRigo");
+    // The VAT rate: one of the host's, or typed.
+    Combo2->setEditable(true);
     Combo2->hide();
     ComboRigo->hide();
     f4->addWidget(Label12);
@@ -207,7 +211,8 @@ ValoriDialogo TipoTesto::Valori() const
     // A box hidden by the opener (the count of plain texts) is not the user's.
     if (Text8->isHidden())
         v.testi.remove(QStringLiteral("Text8"));
-    v.testi.insert(QStringLiteral("Text9"), Text9->toPlainText());
+    // The command string holds a line break as a carriage return.
+    v.testi.insert(QStringLiteral("Text9"), Text9->toPlainText().replace(QLatin1Char('\n'), QLatin1Char('\r')));
     for (const QComboBox *c : {Combo1, Combo2, Combo4, ComboRigo})
         v.testi.insert(c->objectName(), c->currentText());
     if (Frame4->isHidden() || Combo1->isHidden())
@@ -246,7 +251,11 @@ void TipoTesto::set_carattere()
             esempio = QLocale(QLocale::Italian, QLocale::Italy).toString(QDate::currentDate(), formato);
         }
     }
-    Label2->setText(esempio);
+    // A single carcass identifier shows what its range extracts, not the range itself.
+    if (m_modo.tipo == QLatin1String("IdCarcassa") && !m_modo.vari && m_modo.operazione != ModoDialogo::Predefiniti)
+        AnteprimaCarcassa();
+    else
+        Label2->setText(esempio);
 
     const QString stile = Controlli::ParoleStile(carattere);
     txtCar->setText(carattere.nome + QLatin1Char(' ') + Regionale::TestoNumero(carattere.dimensione)
@@ -310,8 +319,11 @@ void TipoTesto::LayoutPerTipo(const QString &tipo)
             Label15->setText(QStringLiteral("N="));
         }
     } else if (tipo == QLatin1String("Array Etichette")) {
+        // Labels carry no font and no background: no example, no font button.
         Frame4->hide();
         Text1->hide();
+        Frame1->hide();
+        Command3->hide();
         Frame5->show();
         Label5->setText(QStringLiteral("NX="));
         Label6->setText(QStringLiteral("DX="));
@@ -418,8 +430,9 @@ bool TipoTesto::controlladati()
         if (Text3->isEnabled()) {
             if (!Numero(Text3))
                 return Rifiuta(Text3,
-                               QStringLiteral("Inserire Posizione ") + Label5->text()
-                                   + QStringLiteral(" con Formato numerico Corretto."));
+                               RifiutoNumero(Text3->text(),
+                                             QStringLiteral("Inserire Posizione ") + Label5->text()
+                                                 + QStringLiteral(" con Formato numerico Corretto.")));
             if ((Valore(Text3) < 0 || Valore(Text3) > foglio.width())
                 && !ChiediPosizione(domanda.arg(QStringLiteral("La posizione X è esterna all'area di stampa."))))
                 return false;
@@ -427,8 +440,9 @@ bool TipoTesto::controlladati()
         if (Text4->isEnabled()) {
             if (!Numero(Text4))
                 return Rifiuta(Text4,
-                               QStringLiteral("Inserire Posizione ") + Label6->text()
-                                   + QStringLiteral(" con Formato numerico Corretto."));
+                               RifiutoNumero(Text4->text(),
+                                             QStringLiteral("Inserire Posizione ") + Label6->text()
+                                                 + QStringLiteral(" con Formato numerico Corretto.")));
             if ((Valore(Text4) < 0 || Valore(Text4) > foglio.height())
                 && !ChiediPosizione(domanda.arg(QStringLiteral("La posizione Y è esterna all'area di stampa."))))
                 return false;
@@ -441,8 +455,10 @@ bool TipoTesto::controlladati()
             return Rifiuta(txtNsottoConto, QStringLiteral("Inserire Numero del SottoConto."));
     }
     if (Text2->isEnabled() && Text2->text() != QLatin1String("Vari") && !Numero(Text2))
-        return Rifiuta(
-            Text2, QStringLiteral("Inserire ") + Label3->text() + QStringLiteral(" con Formato numerico Corretto."));
+        return Rifiuta(Text2,
+                       RifiutoNumero(Text2->text(),
+                                     QStringLiteral("Inserire ") + Label3->text()
+                                         + QStringLiteral(" con Formato numerico Corretto.")));
     // A selected text may be emptied; a new one may not.
     if (nuovo && tipo == QLatin1String("Testo")) {
         if (Vuoto(Text1->text()))
@@ -460,8 +476,10 @@ bool TipoTesto::controlladati()
     if (Text8->isVisibleTo(this) && Text8->isEnabled() && Text8->text() != QLatin1String("Vari")) {
         if (!Numero(Text8, Grandezza::Conteggio))
             return Rifiuta(Text8,
-                           QStringLiteral("Inserire Numero Caratteri da Stampare per il campo selezionato con "
-                                          "Formato numerico Corretto."));
+                           RifiutoNumero(Text8->text(),
+                                         QStringLiteral("Inserire Numero Caratteri da Stampare per il campo "
+                                                        "selezionato con Formato numerico Corretto."),
+                                         Grandezza::Conteggio));
         if (Valore(Text8) <= 0)
             return Rifiuta(
                 Text8, QStringLiteral("Il Numero di Caratteri da Stampare per il campo selezionato deve essere > 0."));
@@ -476,16 +494,26 @@ bool TipoTesto::controlladati()
     }
     if (immagine || prodotto) {
         if (!Numero(Text5))
-            return Rifiuta(Text5, QStringLiteral("Inserire Lunghezza Immagine con Formato numerico Corretto."));
+            return Rifiuta(Text5,
+                           RifiutoNumero(Text5->text(),
+                                         QStringLiteral("Inserire Lunghezza Immagine con "
+                                                        "Formato numerico Corretto.")));
         if (!Numero(Text6))
-            return Rifiuta(Text6, QStringLiteral("Inserire Altezza Immagine con Formato numerico Corretto."));
+            return Rifiuta(Text6,
+                           RifiutoNumero(Text6->text(),
+                                         QStringLiteral("Inserire Altezza Immagine con "
+                                                        "Formato numerico Corretto.")));
         if (Valore(Text5) <= 0)
             return Rifiuta(Text5, QStringLiteral("L deve essere maggiore di zero"));
         if (Valore(Text6) <= 0)
             return Rifiuta(Text6, QStringLiteral("H deve essere maggiore di zero"));
     }
     if (prodotto && !Numero(Text7, Grandezza::Conteggio))
-        return Rifiuta(Text7, QStringLiteral("Inserire Numero Immagine con Formato numerico Corretto."));
+        return Rifiuta(Text7,
+                       RifiutoNumero(Text7->text(),
+                                     QStringLiteral("Inserire Numero Immagine con Formato "
+                                                    "numerico Corretto."),
+                                     Grandezza::Conteggio));
     if (colonna && !ControllaColonna(foglio))
         return false;
     if (etichette) {
@@ -507,7 +535,9 @@ bool TipoTesto::controlladati()
         };
         for (const auto &r : righe)
             if (!Numero(r.b, r.conteggio ? Grandezza::Conteggio : Grandezza::Misura))
-                return Rifiuta(r.b, QString::fromUtf8(r.formato));
+                return Rifiuta(r.b,
+                               RifiutoNumero(r.b->text(), QString::fromUtf8(r.formato),
+                                             r.conteggio ? Grandezza::Conteggio : Grandezza::Misura));
         for (const auto &r : righe)
             if (Valore(r.b) < r.sotto)
                 return Rifiuta(r.b, QString::fromUtf8(r.minimo));
@@ -524,8 +554,11 @@ bool TipoTesto::ControllaColonna(const QRectF &foglio)
     const QString t = windowTitle();
     for (QLineEdit *b : {Text3, Text4, Text5, Text6, Text7})
         if (!Numero(b, b == Text7 ? Grandezza::Conteggio : Grandezza::Misura))
-            return Rifiuta(
-                b, QStringLiteral("Inserire ") + b->toolTip() + QStringLiteral(" con Formato numerico Corretto."));
+            return Rifiuta(b,
+                           RifiutoNumero(b->text(),
+                                         QStringLiteral("Inserire ") + b->toolTip()
+                                             + QStringLiteral(" con Formato numerico Corretto."),
+                                         b == Text7 ? Grandezza::Conteggio : Grandezza::Misura));
     if (Valore(Text7) <= 0)
         return Rifiuta(Text7, QStringLiteral("Il ") + Text7->toolTip() + QStringLiteral(" deve essere > 0."));
     if (Vuoto(Combo1->currentText()))

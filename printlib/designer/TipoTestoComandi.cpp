@@ -39,6 +39,7 @@ void TipoTesto::CollegaControlli()
     ImpostaRegolaCasella(Text2, RegolaCasella::Intero, Text8);
     ImpostaRegolaCasella(Text7, RegolaCasella::Intero);
     ImpostaRegolaCasella(Text8, RegolaCasella::Intero, Command1);
+    ImpostaRegolaCasella(Combo2, RegolaCasella::Testo, Text3);
     for (QLineEdit *b : {txtNconto, txtNsottoConto})
         ImpostaRegolaCasella(b, RegolaCasella::Intero);
 

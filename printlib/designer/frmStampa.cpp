@@ -26,6 +26,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QWheelEvent>
 
 #include <cmath>
 
@@ -186,6 +187,10 @@ bool frmStampa::eventFilter(QObject *o, QEvent *e)
 {
     if (FiltroDisegno(o, e))
         return true;
+    if ((o == m_pic || o == PicContainer) && e->type() == QEvent::Wheel) {
+        RotellaPagina(static_cast<QWheelEvent *>(e));
+        return true;
+    }
     if (o == m_centro && e->type() == QEvent::Resize) {
         // The client area follows the window once its own layout has placed it.
         if (isVisible())
@@ -404,6 +409,10 @@ void frmStampa::DisegnaScalaMillimetri()
                              : QPointF(lungoU * pxLungo, largoU * pxLargo);
         };
         const int fine = int(N(lungo + 5));
+        // At small zooms the numbers would run into each other: every n-th centimetre only.
+        const double ingombro =
+            verticale ? fm.height() : fm.horizontalAdvance(QStringLiteral(" %1").arg(fine / 10)) + 2;
+        const int passo = 10 * PassoEtichetteRighello(10 * pxLungo, ingombro);
         for (int i = 0; i <= fine; ++i) {
             double da = 6, a = 8;
             if (i % 10 == 0) {
@@ -414,7 +423,7 @@ void frmStampa::DisegnaScalaMillimetri()
                 a = 10;
             }
             p.drawLine(punto(i, da), punto(i, a));
-            if (i % 10 == 0) {
+            if (i % passo == 0) {
                 const QString numero = QStringLiteral(" ") + QString::number(i / 10);
                 QPointF pos = punto(i, 7);
                 if (!verticale && i > 90)
@@ -552,6 +561,28 @@ void frmStampa::GestioneLimitiScroll()
     };
     imposta(VScroll1, m_boxMm.height(), interno.height());
     imposta(HScroll1, m_boxMm.width(), interno.width());
+}
+
+void frmStampa::RotellaPagina(const QWheelEvent *w)
+{
+    const QPoint d = w->angleDelta();
+    // One notch (120) is one entry of the zoom list, or a page step (10 mm) of a bar.
+    if (w->modifiers() & Qt::ControlModifier) {
+        if (!CmbZoom->isEnabled() || d.y() == 0)
+            return;
+        const int passi = d.y() / 120 != 0 ? d.y() / 120 : (d.y() > 0 ? 1 : -1);
+        CmbZoom->setCurrentIndex(qBound(0, CmbZoom->currentIndex() + passi, CmbZoom->count() - 1));
+        return;
+    }
+    int dx = d.x(), dy = d.y();
+    if ((w->modifiers() & Qt::ShiftModifier) && dx == 0) // unless the system turned it already
+        std::swap(dx, dy);
+    const auto scorri = [](QScrollBar *s, int delta) {
+        if (delta != 0)
+            s->setValue(s->value() - delta * s->pageStep() / 120);
+    };
+    scorri(VScroll1, dy);
+    scorri(HScroll1, dx);
 }
 
 void frmStampa::ReimpostaValueScroll()

@@ -19,6 +19,7 @@
 #include <optional>
 #include <utility>
 
+class QWheelEvent;
 class PictureBox;
 class QAction;
 class QComboBox;
@@ -314,6 +315,8 @@ private:
     // ---- end of selection, clipboard and editing verbs ----
     // Mouse events of the page box and of the switches' labels; true when handled.
     bool FiltroDisegno(QObject *o, QEvent *e);
+    // The wheel over the page scrolls it (Shift: across); Ctrl+wheel steps the zoom.
+    void RotellaPagina(const QWheelEvent *w);
     // Writes the machine's prompts and read-outs into the bars and redraws the guides.
     void AggiornaBarre();
     // A point of the page box in pixels, in paper millimetres.

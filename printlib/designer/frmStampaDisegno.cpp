@@ -434,6 +434,11 @@ void frmStampa::mnuPassoGridStep_Click()
             ImpostaAiutDis();
             AggiornaBarre();
             return;
+        case MacchinaComandi::EsitoPasso::NonNumerico:
+            ::Beep();
+            MsgBox(QStringLiteral("Inserire Valore in mm. con Formato numerico Corretto."), Pulsanti::Ok,
+                   Icona::Nessuna, TitoloLibreria);
+            break;
         case MacchinaComandi::EsitoPasso::Rifiutato:
             ::Beep();
             MsgBox(QStringLiteral("Inserire Valore in mm. Maggiore o Uguale di 1"), Pulsanti::Ok, Icona::Nessuna,

@@ -22,4 +22,17 @@ inline int Px(double mm)
     return int(std::lround(mm * frmStampa::PxPerMm()));
 }
 
+// Every how many centimetres a ruler writes its number: the fewest of 1, 2, 5, 10, 20, 50, ...
+// that leave `ingombro` pixels (a number's width, or its height on the vertical ruler) between
+// two numbers `pxPerCm` apart.
+inline int PassoEtichetteRighello(double pxPerCm, double ingombro)
+{
+    if (!(pxPerCm > 0))
+        return 1;
+    for (int decade = 1;; decade *= 10)
+        for (int f : {1, 2, 5})
+            if (f * decade * pxPerCm >= ingombro || decade >= 1000000)
+                return f * decade;
+}
+
 } // namespace MisureFinestra

@@ -113,8 +113,12 @@ void frmStampa::AggiungiObjModel(const QString &tipo, float xx, float yy)
             [&](TipoCodBarre &d) {
                 d.Label12->setText(p->etichetta);
                 Riempi(d.Combo1, campi);
-                if (d.Combo2->count() > 0)
-                    d.Combo2->setCurrentIndex(0);
+                // The first real code type: the blank one prints the field as plain text.
+                for (int i = 0; i < d.Combo2->count(); ++i)
+                    if (!d.Combo2->itemText(i).trimmed().isEmpty()) {
+                        d.Combo2->setCurrentIndex(i);
+                        break;
+                    }
                 d.Text3->setText(Tre(xx));
                 d.Text4->setText(Tre(yy));
             },
@@ -260,6 +264,12 @@ void frmStampa::ApriProprietaUnOggetto(QString &tipo, QString &specifica)
 {
     if (!m_cls || m_nPagCorr <= 0)
         return;
-    ApriProprietaOggetto(*m_cls, m_nPagCorr, tipo, specifica, this);
+    if (!ApriProprietaOggetto(*m_cls, m_nPagCorr, tipo, specifica, this)) {
+        // A kind without a property dialog says so, rather than nothing at all.
+        Beep();
+        MsgBox(QStringLiteral("L'Oggetto \"") + tipo + QStringLiteral("\" non ha proprietà modificabili."),
+               Pulsanti::Ok, Icona::Nessuna, TitoloLibreria);
+        return;
+    }
     VisualizzaPagina();
 }

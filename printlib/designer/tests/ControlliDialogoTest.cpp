@@ -18,10 +18,12 @@
 #include <QTimer>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QToolTip>
 #include <QValidator>
 
 #include <gtest/gtest.h>
@@ -143,6 +145,69 @@ TEST_F(CaratteriRifiutati, UnTestoDelProgrammaRestaEOgniCarattereDellaCodificaPa
     EXPECT_EQ(prompts.beeps, 0);
 }
 
+// The tips shown, as they show: a tip may go again before a test can look at it.
+class TipMostrati : public QObject
+{
+public:
+    TipMostrati() { QApplication::instance()->installEventFilter(this); }
+    ~TipMostrati() override { QApplication::instance()->removeEventFilter(this); }
+    QStringList testi;
+    // No tip at all, so that the next one shows anew (one still fading would be reused).
+    static void Nessuno()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("qtooltip_label"))
+                delete w;
+    }
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Show && o->objectName() == QLatin1String("qtooltip_label"))
+            if (auto *l = qobject_cast<QLabel *>(o))
+                testi.append(l->text());
+        return false;
+    }
+};
+
+// What the files cannot store is refused whether typed or pasted, the rest of a paste goes in,
+// and the box tells which characters it refused, again when the key is released (which takes
+// any tip away).
+TEST_F(CaratteriRifiutati, LaCasellaDiceQualiCaratteriHaRifiutato)
+{
+    TipoTesto d(cls);
+    d.Text9->show();
+    d.show();
+    const QString avviso = QStringLiteral("Caratteri non ammessi: ");
+    for (QWidget *w : {static_cast<QWidget *>(d.Text1), static_cast<QWidget *>(d.Text9)}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        Svuota(w);
+        TipMostrati tip;
+        TipMostrati::Nessuno();
+        Incolla(w, QStringLiteral("3") + Omega + QStringLiteral("4") + Ideogramma + QStringLiteral("5"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return TestoDi(w) == QStringLiteral("345"); }, 5000))
+            << TestoDi(w).toStdString();
+        EXPECT_EQ(tip.testi, QStringList{avviso + Omega + QLatin1Char(' ') + Ideogramma});
+
+        tip.testi.clear();
+        TipMostrati::Nessuno();
+        QKeyEvent giu(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, Omega);
+        QApplication::sendEvent(w, &giu);
+        EXPECT_EQ(TestoDi(w), QStringLiteral("345"));
+        EXPECT_EQ(tip.testi, QStringList{avviso + Omega});
+        TipMostrati::Nessuno();
+        QKeyEvent su(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, Omega);
+        QApplication::sendEvent(w, &su);
+        EXPECT_EQ(tip.testi, (QStringList{avviso + Omega, avviso + Omega}));
+    }
+    // A paste over a selection replaces it with what is allowed.
+    d.Text1->setText(QStringLiteral("abcd"));
+    d.Text1->setSelection(1, 2);
+    Incolla(d.Text1, QStringLiteral("X") + Omega + QStringLiteral("Y"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return d.Text1->text() == QStringLiteral("aXYd"); }, 5000))
+        << d.Text1->text().toStdString();
+}
+
 // Every numeric box refuses, as the user types it and presses OK, a value its command key
 // cannot carry or the page cannot draw; the largest value it can is accepted. Each case
 // opens the dialog through its opener, types into the boxes named and presses OK.
@@ -168,7 +233,7 @@ const CasoIntervallo casiIntervallo[] = {
       {"Text2", QStringLiteral("5")},
       {"Text9", QStringLiteral("abc")},
       {"Text8", Enorme}},
-     "Inserire Numero Caratteri da Stampare per il campo selezionato con Formato numerico Corretto.",
+     "Il valore 99999999999 è fuori dai limiti ammessi (da -32767 a 32767).",
      "Inserisci Testo Esteso"},
     {"testo esteso: NCar 32768",
      [](clsModStampa &c) {
@@ -180,7 +245,7 @@ const CasoIntervallo casiIntervallo[] = {
       {"Text2", QStringLiteral("5")},
       {"Text9", QStringLiteral("abc")},
       {"Text8", QStringLiteral("32768")}},
-     "Inserire Numero Caratteri da Stampare per il campo selezionato con Formato numerico Corretto.",
+     "Il valore 32768 è fuori dai limiti ammessi (da -32767 a 32767).",
      "Inserisci Testo Esteso"},
     {"testo esteso: NCar 32767 accettato",
      [](clsModStampa &c) {
@@ -200,7 +265,7 @@ const CasoIntervallo casiIntervallo[] = {
                                  QStringLiteral("Inserisci Testo"));
      },
      {{"Text1", QStringLiteral("abc")}, {"Text3", Enorme}},
-     "Inserire Posizione Pos. X= con Formato numerico Corretto.",
+     "Il valore 99999999999 è fuori dai limiti ammessi (da -100000 a 100000).",
      "Inserisci Testo"},
     {"testo: angolo enorme",
      [](clsModStampa &c) {
@@ -211,8 +276,28 @@ const CasoIntervallo casiIntervallo[] = {
       {"Text4", QStringLiteral("10")},
       {"Text1", QStringLiteral("abc")},
       {"Text2", Enorme}},
-     "Inserire Angolo Rotazione con Formato numerico Corretto.",
+     "Il valore 99999999999 è fuori dai limiti ammessi (da -100000 a 100000).",
      "Inserisci Testo"},
+    // A number past the limits names the limits; a text that is no number, its format.
+    {"testo: X non numerico",
+     [](clsModStampa &c) {
+         return ApriDialogoTesto(c, ModoDialogo::DiInserimento(QStringLiteral("Testo")),
+                                 QStringLiteral("Inserisci Testo"));
+     },
+     {{"Text1", QStringLiteral("abc")}, {"Text3", QStringLiteral("1x")}},
+     "Inserire Posizione Pos. X= con Formato numerico Corretto.",
+     "Inserisci Testo"},
+    {"etichette: distanza di un miliardo",
+     [](clsModStampa &c) {
+         return ApriDialogoTesto(c, ModoDialogo::DiInserimento(QStringLiteral("Array Etichette")),
+                                 QStringLiteral("Inserisci Array Etichette"));
+     },
+     {{"Text3", QStringLiteral("2")},
+      {"Text4", QStringLiteral("1000000000")},
+      {"Text5", QStringLiteral("2")},
+      {"Text6", QStringLiteral("10")}},
+     "Il valore 1000000000 è fuori dai limiti ammessi (da -100000 a 100000).",
+     "Inserisci Array Etichette"},
     // A position off the sheet asks (unanswered: No); the question is the library's too.
     {"testo: X fuori dal foglio",
      [](clsModStampa &c) {
@@ -242,7 +327,7 @@ const CasoIntervallo casiIntervallo[] = {
       {"Text4", QStringLiteral("10")},
       {"Text5", QStringLiteral("2")},
       {"Text6", QStringLiteral("10")}},
-     "Inserire N° Etichette in Orizzontale con Formato numerico Corretto.",
+     "Il valore 99999999999 è fuori dai limiti ammessi (da -32767 a 32767).",
      "Inserisci Array Etichette"},
     {"linea: X1 enorme",
      [](clsModStampa &c) {
@@ -286,7 +371,7 @@ const CasoIntervallo casiIntervallo[] = {
                                  QStringLiteral("Inserisci Quota"));
      },
      {{"Text1", Enorme}},
-     "Inserire Dimensioni Simbolo con Formato Numerico Corretto",
+     "Il valore 99999999999 è fuori dai limiti ammessi (da -100000 a 100000).",
      "Quadrel"},
     {"superfici predefinite: spessore enorme",
      [](clsModStampa &c) {
@@ -294,7 +379,7 @@ const CasoIntervallo casiIntervallo[] = {
                                       QStringLiteral("Caratteristiche Generali Superfici, Rettangoli, Cerchi"));
      },
      {{"Text1", Enorme}},
-     "Inserire Spessore Contorno, con Formato Numerico Corretto",
+     "Il valore 99999999999 è fuori dai limiti ammessi (da -100000 a 100000).",
      "Quadrel"},
     {"codice a barre: NCar enorme",
      [](clsModStampa &c) {
@@ -302,7 +387,7 @@ const CasoIntervallo casiIntervallo[] = {
                                     QStringLiteral("Inserisci Codice a Barre"));
      },
      {{"Text3", QStringLiteral("10")}, {"Text4", QStringLiteral("10")}, {"Text8", Enorme}},
-     "Inserire Numero Caratteri da Stampare per il campo selezionato con Formato numerico Corretto.",
+     "Il valore 99999999999 è fuori dai limiti ammessi (da -32767 a 32767).",
      "Quadrel"},
     {"casella: spaziatura enorme",
      [](clsModStampa &c) {

@@ -363,6 +363,10 @@ TEST(MacchinaComandi, PromptDeiComandiDiDisegno)
     t.m.AvviaComandoDisegno(QStringLiteral("Casella di Testo"));
     t.Esegui({{'s', 40, 30}, {'s', 10, 50}});
     EXPECT_EQ(t.amb.dialoghi.back(), QStringLiteral("Casella di Testo 10 30 40 50")); // corners ordered
+    // The second corner above the first (and right of it): the y corners are ordered too.
+    t.m.AvviaComandoDisegno(QStringLiteral("Casella di Testo"));
+    t.Esegui({{'s', 10, 50}, {'s', 40, 30}});
+    EXPECT_EQ(t.amb.dialoghi.back(), QStringLiteral("Casella di Testo 10 30 40 50"));
 }
 
 TEST(MacchinaComandi, AiutiDiDisegnoELetture)
@@ -400,7 +404,7 @@ TEST(MacchinaComandi, AiutiDiDisegnoELetture)
     } passi[] = {
         {"2.5", MacchinaComandi::EsitoPasso::Impostato, 2.5f},    {"2,5", MacchinaComandi::EsitoPasso::Impostato, 2.5f},
         {"1,234", MacchinaComandi::EsitoPasso::Impostato, 1.23f}, {"0,5", MacchinaComandi::EsitoPasso::Rifiutato, 5},
-        {"abc", MacchinaComandi::EsitoPasso::Rifiutato, 5},       {"  ", MacchinaComandi::EsitoPasso::Invariato, 5}};
+        {"abc", MacchinaComandi::EsitoPasso::NonNumerico, 5},     {"  ", MacchinaComandi::EsitoPasso::Invariato, 5}};
     for (const auto &c : passi) {
         Macchina u;
         u.m.aiuti.PassoGridStep = 5;
@@ -450,6 +454,52 @@ TEST(MacchinaComandi, ComandiDiModificaSelezionanoEPassanoIPunti)
     r.m.ImpostaText2(QStringLiteral("12,5"));
     r.m.ClicSinistro({20, 20});
     EXPECT_EQ(r.amb.modifiche, std::vector<QString>{QStringLiteral("Ruota 10 10 12.5 0")});
+
+    // "Ruota" with the angle typed and confirmed by Enter, with either filter; a right click
+    // still asks for the base point again, and Enter on a word waits for a number.
+    for (int filtro : {1, 2}) {
+        SCOPED_TRACE(filtro);
+        Macchina e;
+        e.amb.trovati = 1;
+        e.m.ImpostaFiltroMenu(filtro);
+        e.m.AvviaComandoModifica(QStringLiteral("Ruota"));
+        if (filtro == 1)
+            e.Esegui({{'s', 5, 5}, D, {'s', 10, 10}});
+        else
+            e.Esegui({{'s', 0, 0}, {'s', 8, 8}, D, {'s', 10, 10}});
+        ASSERT_EQ(e.m.barra.Label2, QStringLiteral("Angolo Rotazione:"));
+        e.m.ImpostaText2(QStringLiteral("abc"));
+        e.m.Invio();
+        EXPECT_TRUE(e.amb.modifiche.empty());
+        EXPECT_EQ(e.m.barra.Label2, QStringLiteral("Angolo Rotazione:"));
+        e.m.ImpostaText2(QStringLiteral("30"));
+        e.m.Invio();
+        ASSERT_EQ(e.amb.modifiche.size(), 1u);
+        EXPECT_TRUE(e.amb.modifiche.at(0).startsWith(QLatin1String("Ruota 10 10 30 "))) // its y is not used
+            << e.amb.modifiche.at(0).toStdString();
+    }
+    Macchina dx;
+    dx.amb.trovati = 1;
+    dx.m.ImpostaFiltroMenu(1);
+    dx.m.AvviaComandoModifica(QStringLiteral("Ruota"));
+    dx.Esegui({{'s', 5, 5}, D, {'s', 10, 10}});
+    dx.m.ImpostaText2(QStringLiteral("30"));
+    dx.m.ClicDestro();
+    EXPECT_TRUE(dx.amb.modifiche.empty());
+    EXPECT_EQ(dx.m.barra.Label2, QStringLiteral("Punto Base:"));
+
+    // The traced angle reads as the coordinates do, not with every digit of the float.
+    Macchina tr;
+    tr.amb.trovati = 1;
+    tr.m.ImpostaFiltroMenu(1);
+    tr.m.AvviaComandoModifica(QStringLiteral("Ruota"));
+    tr.Esegui({{'s', 5, 5}, D, {'s', 10, 10}});
+    tr.m.mousesposta({20, 20});
+    EXPECT_EQ(tr.m.barra.Text2, QStringLiteral("45"));
+    tr.m.mousesposta({20, 0});
+    EXPECT_EQ(tr.m.barra.Text2, QStringLiteral("315"));
+    tr.m.Invio();
+    EXPECT_EQ(tr.amb.modifiche, std::vector<QString>{QStringLiteral("Ruota 10 10 315 0")});
 
     // Confirming with nothing selected: one beep and the command is cancelled.
     Macchina n;

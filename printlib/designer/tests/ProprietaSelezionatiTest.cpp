@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -440,6 +441,123 @@ TEST_F(ProprietaSelezionati, ControlliDiColonneEIdentificativiPerUnoOPiuOggetti)
         for (int i = 0; i < c.quanti; ++i)
             EXPECT_EQ(Chiave(i, "Angolo"), c.guasta ? QStringLiteral("0") : QStringLiteral("30")) << i;
     }
+}
+
+// One model object that the host lists no field for: its dialog shows the stored field, the
+// VAT rate (which the user may also type) and the angle, level when none is stored; OK with a
+// moved position applies and keeps them.
+TEST_F(ProprietaSelezionati, OggettoModelloMostraIValoriSalvatiSenzaCampiDelloHost)
+{
+    const QString stile = QStringLiteral("|Carattere=Arial|Altezza=10,00|Col=0|Grassetto=False|Sottolineato=False|"
+                                         "Barrato=False|Corsivo=False|Opaco=False|ColoreOpaco=0|");
+    struct Caso
+    {
+        const char *tipo;
+        QString stringa;
+        const char *casella;  // the box that shows the stored value
+        const char *mostrato; // what it shows
+        const char *digitato; // typed over it before OK; null for none
+        const char *chiave;   // the key OK must leave as ...
+        const char *atteso;   // ... this
+    };
+    const QList<Caso> casi = {
+        {"Campo Cliente",
+         QStringLiteral("|Campo=Ragione Sociale|x1=10|y1=20") + stile + QStringLiteral("Angolo=0|NCar=30|"), "Combo1",
+         "Ragione Sociale", nullptr, "Campo", "Ragione Sociale"},
+        {"Campo Documento", QStringLiteral("|Campo=Numero|x1=10|y1=20") + stile + QStringLiteral("Angolo=0|NCar=8|"),
+         "Combo1", "Numero", nullptr, "Campo", "Numero"},
+        {"Campo Colonna",
+         QStringLiteral("|Campo=Descrizione|x1=10|x2=120|Y=87") + stile + QStringLiteral("Angolo=0|DX=1|NCar=30|"),
+         "Combo1", "Descrizione", nullptr, "Campo", "Descrizione"},
+        {"Riepilogo Imponibile IVA",
+         QStringLiteral("|IVA=22|x1=10|y1=77") + stile + QStringLiteral("Angolo=0|NCar=12|"), "Combo2", "22", nullptr,
+         "IVA", "22"},
+        {"Riepilogo Imposta x AliquotaIVA",
+         QStringLiteral("|IVA=22|x1=10|y1=77") + stile + QStringLiteral("Angolo=0|NCar=12|"), "Combo2", "22", "10",
+         "IVA", "10"},
+        // written without an angle: shown level, and OK is not refused for it
+        {"Data Stampa",
+         QStringLiteral("|Testo=Data Stampa|x1=10|y1=20|Formato=gg/mm/aaaa") + stile + QStringLiteral("NCar=10|"),
+         "Text2", "0", nullptr, "Formato", "gg/mm/aaaa"},
+        {"Titolo Documento", QStringLiteral("|Testo=Titolo Documento|x1=10|y1=20") + stile + QStringLiteral("NCar=0|"),
+         "Text2", "0", nullptr, "Angolo", "0"},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.tipo);
+        Comandi().clear();
+        prompts.messaggi.clear();
+        Aggiungi(QString::fromUtf8(c.tipo), c.stringa, false);
+        QString mostrato;
+        Risponditore r({Su<TipoTesto>([&](TipoTesto &d) {
+            auto *w = d.findChild<QWidget *>(QString::fromUtf8(c.casella));
+            ASSERT_NE(w, nullptr);
+            auto *combo = qobject_cast<QComboBox *>(w);
+            mostrato = combo ? combo->currentText() : static_cast<QLineEdit *>(w)->text();
+            if (c.digitato) {
+                ASSERT_TRUE(combo && combo->isEditable());
+                combo->lineEdit()->selectAll();
+                QTest::keyClicks(combo->lineEdit(), QString::fromUtf8(c.digitato));
+            }
+            d.Text3->setText(QStringLiteral("33"));
+            d.Command1->click();
+        })});
+        EXPECT_TRUE(ApriProprietaOggetto(cls, 1, QString::fromUtf8(c.tipo), c.stringa));
+        EXPECT_EQ(mostrato, QString::fromUtf8(c.mostrato));
+        EXPECT_EQ(r.rifiutati, 0) << qPrintable(prompts.ultimoTesto());
+        EXPECT_EQ(Chiave(0, "x1"), QStringLiteral("33"));
+        EXPECT_EQ(Chiave(0, c.chiave), QString::fromUtf8(c.atteso));
+    }
+}
+
+// Several objects of a type written without an angle show it level, so OK is not refused.
+TEST_F(ProprietaSelezionati, PiuOggettiModelloSenzaAngolo)
+{
+    const QString data = QStringLiteral("|Testo=Data Stampa|x1=%1|y1=20|Formato=gg/mm/aaaa|Carattere=Arial|"
+                                        "Altezza=10,00|Col=0|Grassetto=False|Sottolineato=False|Barrato=False|"
+                                        "Corsivo=False|Opaco=False|ColoreOpaco=0|NCar=10|");
+    cls.CaricaObjModel(QStringLiteral("Data Stampa"), {QString()});
+    Aggiungi(QStringLiteral("Data Stampa"), data.arg(10));
+    Aggiungi(QStringLiteral("Data Stampa"), data.arg(50));
+    QString angolo, formato;
+    Risponditore r({Su<TipoTesto>([&](TipoTesto &d) {
+        angolo = d.Text2->text();
+        formato = d.Combo1->currentText();
+        d.Command1->click();
+    })});
+    EXPECT_EQ(ApriProprietaSelezionati(cls, 1), 1);
+    EXPECT_EQ(angolo, QStringLiteral("0"));
+    EXPECT_EQ(formato, QStringLiteral("gg/mm/aaaa"));
+    EXPECT_EQ(r.rifiutati, 0) << qPrintable(prompts.ultimoTesto());
+    EXPECT_EQ(Chiave(1, "Formato"), QStringLiteral("gg/mm/aaaa"));
+}
+
+// A dialog shows only what its kind uses: a label array no font, background or example; a
+// carcass identifier what its range extracts.
+TEST_F(ProprietaSelezionati, IlDialogoMostraSoloCioCheIlTipoUsa)
+{
+    Aggiungi(QStringLiteral("Array Etichette"), QStringLiteral("|NX=2|DX=100|NY=3|DY=50|"), false);
+    {
+        Risponditore r({Su<TipoTesto>([](TipoTesto &d) {
+            EXPECT_EQ(d.Text5->text(), QStringLiteral("3"));
+            EXPECT_FALSE(d.Frame1->isVisible()); // example, font read-out and "Sfondo Opaco"
+            EXPECT_FALSE(d.Check1->isVisible());
+            EXPECT_FALSE(d.Command3->isVisible()); // the font button
+        })});
+        EXPECT_TRUE(ApriProprietaOggetto(cls, 1, QStringLiteral("Array Etichette"), Comandi().at(0).StringaComando));
+        EXPECT_EQ(r.titoli.size(), 1);
+    }
+
+    Comandi().clear();
+    Aggiungi(QStringLiteral("IdCarcassa"),
+             QStringLiteral("|NCaratteri=(3,8)|x1=10|y1=20|Carattere=Arial|"
+                            "Altezza=10,00|Col=0|Grassetto=False|Sottolineato=False|"
+                            "Barrato=False|Corsivo=False|Angolo=0|Opaco=False|"
+                            "ColoreOpaco=0|NCar=0|"),
+             false);
+    QString esempio;
+    Risponditore r2({Su<TipoTesto>([&](TipoTesto &d) { esempio = d.Label2->text(); })});
+    EXPECT_TRUE(ApriProprietaOggetto(cls, 1, QStringLiteral("IdCarcassa"), Comandi().at(0).StringaComando));
+    EXPECT_EQ(esempio, QStringLiteral("Da Identificativo Carcassa = 12345678 -> ESTRAI 345678"));
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include "clsModStampaImpl.h"
 #include "frmStampa.h"
 
+#include "ProprietaSelezionati.h"
+
 #include "platform/Prompts.h"
 #include "platform/SettingsStore.h"
 
@@ -23,6 +25,7 @@
 #include <QPushButton>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QTest>
 #include <QTimer>
 
@@ -117,6 +120,7 @@ const CasoControllo casiControllo[] = {
      {},
      "Il carattere \"|\" e gli a capo non sono ammessi.",
      0},
+    // An extended text keeps its lines.
     {"a capo nel testo esteso",
      "Inserisci Testo Esteso",
      [](TipoTesto &d) {
@@ -124,6 +128,17 @@ const CasoControllo casiControllo[] = {
          d.Text9->show();
          d.Text8->setText(QStringLiteral("20"));
          d.Text9->setPlainText(QStringLiteral("uno\ndue"));
+     },
+     {},
+     "",
+     1},
+    {"barra nel testo esteso",
+     "Inserisci Testo Esteso",
+     [](TipoTesto &d) {
+         d.Text1->hide();
+         d.Text9->show();
+         d.Text8->setText(QStringLiteral("20"));
+         d.Text9->setPlainText(QStringLiteral("uno\nd|ue"));
      },
      {},
      "Il carattere \"|\" e gli a capo non sono ammessi.",
@@ -180,6 +195,47 @@ TEST_F(DialogoTesto, ControlliDiOK)
         EXPECT_EQ(Comandi().size(), c.aggiunti) << c.nome;
         EXPECT_EQ(d.isVisible(), c.aggiunti == 0) << c.nome; // a refusal keeps the dialog open
     }
+}
+
+// Enter and a pasted line break start a new line of an extended text; the command holds each
+// as a carriage return, and its properties show the lines again and keep them on OK.
+TEST_F(DialogoTesto, IlTestoEstesoVaACapo)
+{
+    TipoTesto d(cls);
+    d.setWindowTitle(QStringLiteral("Inserisci Testo Esteso"));
+    d.ImpostaModo(ModoDialogo::DiInserimento(QStringLiteral("Testo Esteso")));
+    d.LayoutPerTipo(QStringLiteral("Testo Esteso"));
+    d.Text3->setText(QStringLiteral("10"));
+    d.Text4->setText(QStringLiteral("10"));
+    d.Text2->setText(QStringLiteral("6"));
+    d.Text8->setText(QStringLiteral("40"));
+    d.show();
+    d.Text9->setFocus();
+    QTest::keyClicks(d.Text9, QStringLiteral("uno"));
+    QTest::keyClick(d.Text9, Qt::Key_Return);
+    QTest::keyClicks(d.Text9, QStringLiteral("due"));
+    QTest::keyClick(d.Text9, Qt::Key_Enter);
+    QApplication::clipboard()->setText(QStringLiteral("tre\r\nquattro"));
+    d.Text9->paste();
+    EXPECT_EQ(d.Text9->toPlainText(), QStringLiteral("uno\ndue\ntre\nquattro"));
+    d.Command1->click();
+    EXPECT_TRUE(prompts.messaggi.isEmpty()) << qPrintable(prompts.ultimoTesto());
+    ASSERT_EQ(Comandi().size(), 1);
+    const QString s = Comandi().at(0).StringaComando;
+    EXPECT_EQ(clsEstrai_Valore(QStringLiteral("|Testo="), s), QStringLiteral("uno\rdue\rtre\rquattro"));
+
+    Comandi()[0].StatoComando = QStringLiteral("Selezionato");
+    int righe = 0;
+    QTimer::singleShot(0, [&] {
+        auto *p = qobject_cast<TipoTesto *>(QApplication::activeModalWidget());
+        ASSERT_NE(p, nullptr);
+        righe = int(p->Text9->toPlainText().count(QLatin1Char('\n'))) + 1;
+        p->Command1->click();
+    });
+    ApriProprietaOggetto(cls, 1, QStringLiteral("Testo Esteso"), s);
+    EXPECT_EQ(righe, 4);
+    EXPECT_EQ(clsEstrai_Valore(QStringLiteral("|Testo="), Comandi().at(0).StringaComando),
+              QStringLiteral("uno\rdue\rtre\rquattro"));
 }
 
 TEST_F(DialogoTesto, UnTestoSelezionatoVuotoEAccettato)

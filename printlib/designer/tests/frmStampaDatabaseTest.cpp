@@ -145,7 +145,8 @@ protected:
     {
         if (!Azione(QStringLiteral("mnuDBoggetti"))->isChecked())
             Azione(QStringLiteral("mnuDBoggetti"))->trigger();
-        QTest::qWait(10);
+        // The panel and its list are laid out once shown.
+        ASSERT_TRUE(QTest::qWaitFor([this] { return lista->isVisible() && lista->viewport()->height() > 0; }, 5000));
     }
     void ClicRiga(int i)
     {
@@ -479,8 +480,9 @@ TEST_F(PannelloOggetti, IlPannelloA1366x768)
         SCOPED_TRACE(tipo.toStdString());
         cls.TipoDocumento(tipo);
         win->ImpostaForm();
-        QTest::qWait(50);
         const bool modello = tipo.startsWith(QLatin1String("Modello"));
+        // The panel's strip is laid out again for the mode: wait until "Aggiungi" shows or goes.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Azione(QStringLiteral("Aggiungi"))->isVisible() == modello; }, 5000));
         const QString foto = qEnvironmentVariable("QUADREL_FOTO_PANNELLO");
         if (!foto.isEmpty())
             win->grab().save(modello ? QString(foto).replace(QStringLiteral(".png"), QStringLiteral("-modello.png"))

@@ -145,8 +145,7 @@ TEST_F(Disegnatore, RettangoloDalPulsanteConTracciaGrigliaEInvioCheRipete)
     QTest::mouseMove(pic, Pixel(*win, 30, 40));
     QTest::mouseClick(pic, Qt::LeftButton, {}, Pixel(*win, 30, 40));
     QTest::mouseMove(pic, Pixel(*win, 90, 80));
-    QTest::qWait(20);
-    EXPECT_TRUE(win->Macchina().traccia.Shape1.visibile);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return win->Macchina().traccia.Shape1.visibile; }, 5000));
     EXPECT_EQ(win->findChild<QLabel *>(QStringLiteral("Label2"))->text(), QStringLiteral("Secondo Punto: "));
     EXPECT_TRUE(win->findChild<QLineEdit *>(QStringLiteral("Text5"))->text().startsWith(QLatin1String(" DX= 60")));
     const QString foto = qEnvironmentVariable("QUADREL_FOTO_DISEGNO");
@@ -178,14 +177,17 @@ TEST_F(Disegnatore, RettangoloDalPulsanteConTracciaGrigliaEInvioCheRipete)
 TEST_F(Disegnatore, PassoChiestoFinoAUnValoreValido)
 {
     Apri();
-    prompts.testi = {QStringLiteral("0,5"), QStringLiteral("99999999999"), QStringLiteral("2.5")};
+    prompts.testi = {QStringLiteral("abc"), QStringLiteral("0,5"), QStringLiteral("99999999999"),
+                     QStringLiteral("2.5")};
     win->findChild<QAction *>(QStringLiteral("mnuPassoGridStep"))->trigger();
-    ASSERT_EQ(prompts.richieste.size(), 3); // asked again after each refusal
+    ASSERT_EQ(prompts.richieste.size(), 4); // asked again after each refusal
     EXPECT_EQ(prompts.richieste.at(0).titolo, QStringLiteral("Passo Step/Grid"));
-    ASSERT_EQ(prompts.messaggi.size(), 2);
-    EXPECT_EQ(prompts.messaggi.at(0).testo, QStringLiteral("Inserire Valore in mm. Maggiore o Uguale di 1"));
+    ASSERT_EQ(prompts.messaggi.size(), 3);
+    // Each refusal names its cause: not a number, too short, too long.
+    EXPECT_EQ(prompts.messaggi.at(0).testo, QStringLiteral("Inserire Valore in mm. con Formato numerico Corretto."));
+    EXPECT_EQ(prompts.messaggi.at(1).testo, QStringLiteral("Inserire Valore in mm. Maggiore o Uguale di 1"));
     // Longer than the A4 sheet's longer side: every point would snap to the corner.
-    EXPECT_EQ(prompts.messaggi.at(1).testo, QStringLiteral("Inserire Valore in mm. Minore o Uguale di 297"));
+    EXPECT_EQ(prompts.messaggi.at(2).testo, QStringLiteral("Inserire Valore in mm. Minore o Uguale di 297"));
     for (const auto &m : prompts.messaggi)
         EXPECT_EQ(m.titolo, QStringLiteral("Quadrel"));
     EXPECT_FLOAT_EQ(win->Macchina().aiuti.PassoGridStep, 2.5f);

@@ -2,6 +2,7 @@
 // with the registered fields, the guards, and "Oggetto Disegno" with typed positions.
 #include "FinestraStampaDiProva.h"
 #include "frmStampa.h"
+#include "TipoCodBarre.h"
 #include "TipoSuperficie.h"
 #include "TipoTesto.h"
 
@@ -278,6 +279,31 @@ TEST_F(Modelli, ValoriDigitatiNonValidiNonAggiungonoNulla)
         EXPECT_GT(prompts.messaggi.size(), prima) << "refused without a word";
     }
     EXPECT_TRUE(Comandi(cls, 1).isEmpty()) << Comandi(cls, 1).join(QLatin1Char('\n')).toStdString();
+}
+
+// A new barcode starts on the first code type, not on the blank one.
+TEST_F(Modelli, CodiceABarreNuovoParteDalPrimoTipo)
+{
+    Apri();
+    QString tipo;
+    AlDialogo<TipoCodBarre> r([&](TipoCodBarre &d) {
+        tipo = d.Combo2->currentText();
+        d.reject();
+    });
+    win->AggiungiObjModel(QStringLiteral("Codice a Barre"), 10, 10);
+    ASSERT_EQ(r.aperti, 1);
+    EXPECT_EQ(tipo, QStringLiteral("EAN13"));
+}
+
+// "Modifica" on a kind without a property dialog says so.
+TEST_F(Modelli, UnTipoSenzaProprietaLoDice)
+{
+    Apri();
+    const QString rigo = QStringLiteral("|Rigo=Peso_MSU|NCar=20|x1=150|y1=77|Carattere=Arial|Altezza=10,00|Col=0|");
+    ASSERT_TRUE(cls.AggiungiClasseComando(QStringLiteral("Rigo DDTMac"), rigo));
+    QString tipo = QStringLiteral("Rigo DDTMac"), specifica = rigo;
+    win->ApriProprietaUnOggetto(tipo, specifica);
+    EXPECT_EQ(prompts.ultimoTesto(), QStringLiteral("L'Oggetto \"Rigo DDTMac\" non ha proprietà modificabili."));
 }
 
 } // namespace

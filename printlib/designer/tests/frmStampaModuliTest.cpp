@@ -205,10 +205,10 @@ TEST_F(Moduli, CaratteriCheSpezzerebberoIlComandoSonoRifiutati)
         } else {
             box->insert(c.testo);
         }
-        QTest::qWait(20);
+        // The refusal is told once the edit is over.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return prompts.messaggi.size() > messaggi; }, 5000)) << c.come;
         // The refused characters never enter; what was typed around them may.
         EXPECT_TRUE(ValoreAmmesso(box->text())) << c.come << " " << box->text().toStdString();
-        EXPECT_GT(prompts.messaggi.size(), messaggi) << c.come;
         messaggi = int(prompts.messaggi.size());
     }
     EXPECT_TRUE(prompts.ultimoTesto().contains(QStringLiteral("\"|\"")));
@@ -230,10 +230,10 @@ TEST_F(Moduli, CaratteriCheIlDocumentoNonRegistraSonoRifiutatiConUnBeep)
     // Typed (an omega), then pasted (a CJK ideograph between letters): neither enters.
     QKeyEvent omega(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar(0x03A9)));
     QApplication::sendEvent(box, &omega);
-    QTest::qWait(20);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return prompts.beeps >= 1; }, 5000));
     QApplication::clipboard()->setText(QStringLiteral("a") + QChar(0x4E2D) + QStringLiteral("b"));
     QTest::keySequence(box, QKeySequence::Paste);
-    QTest::qWait(20);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return prompts.beeps >= 2; }, 5000));
     EXPECT_EQ(box->text(), QStringLiteral("Roma"));
     EXPECT_EQ(prompts.beeps, 2);
     // What the code page holds goes in.

@@ -1,6 +1,9 @@
 // The preview window's pages, its page scale, the reach of its commands and its layout,
 // headless.
 #include "AnteprimaDiProva.h"
+#include "frmStampaMisure.h"
+
+#include <QWheelEvent>
 
 #include <QToolTip>
 
@@ -214,7 +217,9 @@ TEST_F(Anteprima, DisposizioneA1366x768)
 {
     Apri();
     win->resize(1366, 768);
-    QTest::qWait(50);
+    // The window's new size reaches its client area, which lays out the strips.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return win->size() == QSize(1366, 768) && win->centralWidget()->width() == win->width(); }, 5000));
     const QString foto = qEnvironmentVariable("QUADREL_FOTO_ANTEPRIMA");
     if (!foto.isEmpty())
         win->grab().save(foto); // to look at the window as a user would
@@ -244,6 +249,66 @@ TEST_F(Anteprima, DisposizioneA1366x768)
     // The page box sits centred in the page area at 100 %, at least 10 mm from its edges.
     EXPECT_GE(win->PosBaseX(), 10.0);
     EXPECT_EQ(win->windowTitle(), QStringLiteral("[Prova] - Tipo Documento: \"Fattura\" - File : \"Senza Nome\""));
+}
+
+// The wheel scrolls the page (Shift: across); Ctrl+wheel steps the zoom.
+TEST_F(Anteprima, LaRotellaScorreLaPaginaECtrlCambiaLoZoom)
+{
+    Apri();
+    win->resize(1366, 768);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return win->size() == QSize(1366, 768); }, 5000));
+    auto *zoom = Controllo<QComboBox>(QStringLiteral("CmbZoom"));
+    zoom->setCurrentIndex(zoom->findData(200));
+    auto *v = Controllo<QScrollBar>(QStringLiteral("VScroll1"));
+    auto *h = Controllo<QScrollBar>(QStringLiteral("HScroll1"));
+    ASSERT_GT(v->maximum(), 20);
+    ASSERT_GT(h->maximum(), 20);
+    QWidget *pic = Controllo<QWidget>(QStringLiteral("PicPrinter"));
+    const auto rotella = [&](QPoint delta, Qt::KeyboardModifiers m) {
+        const QPointF dove(10, 10);
+        QWheelEvent e(dove, pic->mapToGlobal(dove), QPoint(), delta, Qt::NoButton, m, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(pic, &e);
+    };
+    const int y0 = pic->y();
+    rotella({0, -120}, Qt::NoModifier); // one notch towards the user: down the page
+    EXPECT_EQ(v->value(), 10);
+    EXPECT_LT(pic->y(), y0);
+    rotella({0, 120}, Qt::NoModifier);
+    EXPECT_EQ(v->value(), 0);
+    rotella({0, -240}, Qt::ShiftModifier);
+    EXPECT_EQ(h->value(), 20);
+    EXPECT_EQ(v->value(), 0);
+    rotella({0, 120}, Qt::ControlModifier);
+    EXPECT_EQ(zoom->currentData().toInt(), 205);
+    rotella({0, -240}, Qt::ControlModifier);
+    EXPECT_EQ(zoom->currentData().toInt(), 195);
+}
+
+// The rulers number every centimetre while the numbers fit, and every n-th one when they
+// would run into each other.
+TEST(Righelli, PassoDeiNumeri)
+{
+    struct Caso
+    {
+        double pxPerCm, ingombro;
+        int passo;
+    };
+    const Caso casi[] = {
+        {37.8, 14, 1},  // 100 %: every centimetre
+        {11.34, 14, 2}, // 30 %: two centimetres apart (22,7 px) fit a 14 px number
+        {11.34, 24, 5}, // a wider number: five
+        {3.78, 14, 5},  // 10 %
+        {3.78, 40, 20}, // past ten: the next of 1, 2, 5 times ten
+        {0, 14, 1},     // no ruler length: nothing to space
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.pxPerCm);
+        const int n = MisureFinestra::PassoEtichetteRighello(c.pxPerCm, c.ingombro);
+        EXPECT_EQ(n, c.passo);
+        if (c.pxPerCm > 0) {
+            EXPECT_GE(n * c.pxPerCm, c.ingombro);
+        }
+    }
 }
 
 } // namespace
