@@ -10,11 +10,46 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+namespace {
+
+// The box wraps its text only at blanks, so a long path or a long value would run past its
+// right edge: such a word may break after a path separator and, failing that, every 40
+// characters. The break points are zero-width spaces, seen only on screen.
+QString TestoADaCapo(const QString &testo)
+{
+    constexpr int parolaLunga = 40;
+    const QChar spazioNullo(0x200B);
+    QString r;
+    r.reserve(testo.size() + testo.size() / parolaLunga + 8);
+    int parola = 0;
+    for (const QChar c : testo) {
+        if (c.isSpace()) {
+            parola = 0;
+            r += c;
+            continue;
+        }
+        if (parola >= parolaLunga) {
+            r += spazioNullo;
+            parola = 0;
+        }
+        r += c;
+        ++parola;
+        if ((c == QLatin1Char('/') || c == QLatin1Char('\\')) && parola > 1) {
+            r += spazioNullo;
+            parola = 0;
+        }
+    }
+    return r;
+}
+
+} // namespace
+
 Risposta QtPrompts::msgBox(const QString &testo, Pulsanti pulsanti, Icona icona, const QString &titolo)
 {
     QMessageBox box(m_parent ? m_parent : QApplication::activeWindow());
     box.setWindowTitle(titolo.isEmpty() ? QStringLiteral("Orvanto") : titolo);
-    box.setText(testo);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(TestoADaCapo(testo));
     switch (icona) {
     case Icona::Critico: box.setIcon(QMessageBox::Critical); break;
     case Icona::Domanda: box.setIcon(QMessageBox::Question); break;

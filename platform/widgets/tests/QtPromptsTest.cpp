@@ -11,11 +11,16 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListView>
+#include <QLabel>
 #include <QLocale>
+#include <QMessageBox>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QTest>
 #include <QTranslator>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "GuidaModale.h"
 #include "TestSupport.h"
@@ -239,3 +244,39 @@ TEST_F(QtPromptsTest, QtSpeaksItalianAndTheNumbersKeepTheirRules)
 }
 
 } // namespace
+
+// A message naming a long path or a long value stays inside its box: the box may break
+// such a word, so no piece of the text is wider than the label that shows it.
+TEST_F(QtPromptsTest, LongWordsOfAMessageStayInsideTheBox)
+{
+    const QString percorsoLungo =
+        QStringLiteral("/home/utente/Documenti/Modelli di stampa/Clienti/Archivio 2026/") +
+        QStringLiteral("modello-fattura-accompagnatoria-con-riepilogo-iva-e-righe-di-dettaglio-").repeated(2) +
+        QStringLiteral("definitivo.qtz");
+    const QString valoreLungo = QStringLiteral("NCar=") + QStringLiteral("9").repeated(120);
+    for (const QString &testo :
+         {QStringLiteral("Riga 12: il file è troncato a metà di un comando: ") + percorsoLungo,
+          QStringLiteral("Overflow: %1 supera il limite di 32767.").arg(valoreLungo)}) {
+        int piuLargo = 0, larghezzaEtichetta = 0;
+        QString mostrato;
+        TestSupport::GuidaProssimoModale([&](QWidget *w) {
+            auto *box = qobject_cast<QMessageBox *>(w);
+            ASSERT_NE(box, nullptr);
+            auto *etichetta = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+            ASSERT_NE(etichetta, nullptr);
+            mostrato = etichetta->text();
+            larghezzaEtichetta = etichetta->width();
+            const QFontMetrics fm(etichetta->font());
+            static const QRegularExpression pause(QStringLiteral("[\\s\\x{200B}]+"));
+            for (const QString &pezzo : mostrato.split(pause, Qt::SkipEmptyParts))
+                piuLargo = std::max(piuLargo, fm.horizontalAdvance(pezzo));
+            box->accept();
+        });
+        QtPrompts prompts;
+        prompts.msgBox(testo, Pulsanti::Ok, Icona::Critico, QStringLiteral("Quadrel"));
+        ASSERT_FALSE(mostrato.isEmpty());
+        EXPECT_LE(piuLargo, larghezzaEtichetta) << testo.toStdString();
+        // What the user reads is the message itself.
+        EXPECT_EQ(QString(mostrato).remove(QChar(0x200B)), testo);
+    }
+}
