@@ -5,6 +5,7 @@
 
 #include "clsModStampa.h"
 #include "clsModStampaImpl.h"
+#include "FinestraStampaDiProva.h"
 #include "frmStampa.h"
 
 #include "platform/Prompts.h"
@@ -33,12 +34,7 @@ protected:
         cls.TipoDocumento(QStringLiteral("Modello"));
         cls.PaperSize(Dimensioni_Foglio::a4);
         cls.EndDoc();
-        win = std::make_unique<frmStampa>();
-        cls.dati().ImpostaUscita(win->PicPrinter());
-        win->Init(cls);
-        cls.dati().finestra = win.get();
-        win->ShowFirstPage();
-        win->ImpostaForm();
+        win = CreaFinestraStampa(cls);
         win->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(win.get()));
     }

@@ -2,6 +2,7 @@
 // printers: the user is told the file written, and a second print never replaces the first.
 #include "clsModStampa.h"
 #include "clsModStampaImpl.h"
+#include "FinestraStampaDiProva.h"
 #include "frmStampa.h"
 
 #include "platform/Prompts.h"
@@ -41,12 +42,7 @@ protected:
         QPrinter &p = cls.dati().stampante;
         p.setOutputFormat(QPrinter::PdfFormat);
         p.setOutputFileName(pdf);
-        win = std::make_unique<frmStampa>();
-        cls.dati().ImpostaUscita(win->PicPrinter());
-        win->Init(cls);
-        cls.dati().finestra = win.get();
-        win->ShowFirstPage();
-        win->ImpostaForm();
+        win = CreaFinestraStampa(cls);
         win->show();
     }
     void TearDown() override

@@ -8,6 +8,7 @@
 #include "TipoTesto.h"
 #include "clsModStampa.h"
 #include "clsModStampaImpl.h"
+#include "FinestraStampaDiProva.h"
 #include "frmStampa.h"
 
 #include "platform/Prompts.h"
@@ -54,12 +55,7 @@ protected:
         cls.TipoDocumento(QStringLiteral("Modello"));
         cls.PaperSize(Dimensioni_Foglio::a4);
         cls.EndDoc();
-        win = std::make_unique<frmStampa>();
-        cls.dati().ImpostaUscita(win->PicPrinter());
-        win->Init(cls);
-        cls.dati().finestra = win.get();
-        win->ShowFirstPage();
-        win->ImpostaForm();
+        win = CreaFinestraStampa(cls);
         win->resize(1366, 768);
         win->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(win.get()));
