@@ -184,7 +184,7 @@ TEST_F(FileFinestra, ModelloApertoERisalvatoUgualeAlByte)
         EXPECT_FALSE(m.testo.contains(QStringLiteral("lettura"))) << m.testo.toStdString();
     if (const QString foto = qEnvironmentVariable("QUADREL_FOTO_MODI"); !foto.isEmpty()) {
         win->resize(1366, 768);
-        QTest::qWait(50);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return win->size() == QSize(1366, 768); }, 5000));
         win->grab().save(foto + QStringLiteral("-aperto.png"));
     }
 
@@ -342,7 +342,7 @@ TEST_F(FileFinestra, ModelloEDocumentoAbilitanoIComandiGiusti)
         const QString foto = qEnvironmentVariable("QUADREL_FOTO_MODI");
         if (!foto.isEmpty()) {
             win->resize(1366, 768);
-            QTest::qWait(50);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return win->size() == QSize(1366, 768); }, 5000));
             win->grab().save(foto + QStringLiteral("-%1.png").arg(c.modello ? "modello" : "documento"));
         }
 
