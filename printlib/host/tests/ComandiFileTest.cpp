@@ -5,7 +5,7 @@
 
 #include "clsModStampa.h"
 #include "clsModStampaImpl.h"
-#include "FinestraStampaDiProva.h"
+#include "ModelloOspiteDiProva.h"
 #include "frmStampa.h"
 
 #include "platform/Prompts.h"
@@ -23,26 +23,13 @@
 
 namespace {
 
-class ComandiFile : public testing::Test
+class ComandiFile : public ProvaFinestraStampa
 {
 protected:
     void SetUp() override
     {
-        Prompts::setInstance(&prompts);
-        cls.Anteprima(true);
-        RegistraTipiModelloOspite(cls);
-        cls.TipoDocumento(QStringLiteral("Modello"));
-        cls.PaperSize(Dimensioni_Foglio::a4);
-        cls.EndDoc();
-        win = CreaFinestraStampa(cls);
-        win->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(win.get()));
-    }
-    void TearDown() override
-    {
-        cls.dati().finestra = nullptr;
-        win.reset();
-        Prompts::setInstance(nullptr);
+        ProvaFinestraStampa::SetUp();
+        ASSERT_NO_FATAL_FAILURE(ApriModelloOspite(cls, win, false));
     }
     QAction *Azione(const QString &nome) { return win->findChild<QAction *>(nome); }
     void File(const char *comando)
@@ -53,10 +40,6 @@ protected:
         ASSERT_NE(a, nullptr) << comando;
         QTest::mouseClick(barra->widgetForAction(a), Qt::LeftButton);
     }
-
-    ScriptedPrompts prompts;
-    clsModStampa cls;
-    std::unique_ptr<frmStampa> win;
 };
 
 // The window's size, the grid pitch and the selection filter chosen in this run survive

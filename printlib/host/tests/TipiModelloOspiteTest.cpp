@@ -8,7 +8,7 @@
 #include "TipoTesto.h"
 #include "clsModStampa.h"
 #include "clsModStampaImpl.h"
-#include "FinestraStampaDiProva.h"
+#include "ModelloOspiteDiProva.h"
 #include "frmStampa.h"
 
 #include "platform/Prompts.h"
@@ -44,28 +44,14 @@ QStringList Voci(const QComboBox *c)
     return r;
 }
 
-class TipiOspite : public testing::Test
+class TipiOspite : public ProvaFinestraStampa
 {
 protected:
     void SetUp() override
     {
-        Prompts::setInstance(&prompts);
-        cls.Anteprima(true);
-        RegistraTipiModelloOspite(cls);
-        cls.TipoDocumento(QStringLiteral("Modello"));
-        cls.PaperSize(Dimensioni_Foglio::a4);
-        cls.EndDoc();
-        win = CreaFinestraStampa(cls);
-        win->resize(1366, 768);
-        win->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(win.get()));
+        ProvaFinestraStampa::SetUp();
+        ASSERT_NO_FATAL_FAILURE(ApriModelloOspite(cls, win, true));
         pic = win->findChild<QWidget *>(QStringLiteral("PicPrinter"));
-    }
-    void TearDown() override
-    {
-        cls.dati().finestra = nullptr;
-        win.reset();
-        Prompts::setInstance(nullptr);
     }
     QList<ClsComandi> &Comandi() { return cls.dati().Pagina(1).Comandi; }
     // "Inserisci > Oggetto Modello", then a double click on `voce`.
@@ -91,11 +77,6 @@ protected:
         QTest::mouseMove(pic, p);
         QTest::mouseClick(pic, Qt::LeftButton, {}, p);
     }
-
-    ScriptedPrompts prompts;
-    clsModStampa cls;
-    std::unique_ptr<frmStampa> win;
-    QWidget *pic = nullptr;
 };
 
 TEST_F(TipiOspite, CodiceABarreEDataStampaSiPosanoConICampiRegistrati)
