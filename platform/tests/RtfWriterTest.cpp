@@ -280,6 +280,53 @@ TEST(RtfWriterTest, UserTextCannotBreakTheFile)
     EXPECT_EQ(r.testo, box.text());
 }
 
+// Characters outside the code page are written as Unicode escapes whose value is a signed
+// 16-bit number, as the format requires: above U+7FFF the value is negative (u - 65536).
+// A reader that takes the parameter as it stands must find every character again.
+TEST(RtfWriterTest, UnicodeEscapesAreSigned16BitValues)
+{
+    const struct
+    {
+        char16_t carattere;
+        const char *escape;
+    } casi[] = {
+        {u'\u2264', "\\u8804?"},   // below the sign bit: as it is
+        {u'\u7fff', "\\u32767?"},  // the largest positive value
+        {u'\u8000', "\\u-32768?"}, // the first with the sign bit set
+        {u'\ufb01', "\\u-1279?"},  // a ligature
+        {u'\ufffd', "\\u-3?"},     // the replacement character
+        {0xd83d, "\\u-10179?"},      // the two halves of U+1F600, each on its own
+        {0xde00, "\\u-8704?"},
+    };
+    for (const auto &c : casi) {
+        RichTextBox box;
+        box.setSelText(QStringLiteral("a") + QChar(c.carattere) + QStringLiteral("b"));
+        const QByteArray rtf = RtfWriter::toRtf(box);
+        EXPECT_TRUE(rtf.contains(QByteArray("a") + c.escape + "b")) << c.escape << "\n" << rtf.toStdString();
+    }
+    // Every escape in a document of such characters is within the signed range.
+    RichTextBox box;
+    box.setSelText(QStringLiteral("\u8000\u9fa5\uac00\ufb01\uff21\ufffd\U0001F600"));
+    const QByteArray rtf = RtfWriter::toRtf(box);
+    int escape = 0;
+    for (qsizetype i = rtf.indexOf("\\u"); i >= 0; i = rtf.indexOf("\\u", i + 1)) {
+        qsizetype k = i + 2;
+        if (k < rtf.size() && rtf[k] == '-')
+            ++k;
+        while (k < rtf.size() && std::isdigit(static_cast<unsigned char>(rtf[k])))
+            ++k;
+        const QByteArray numero = rtf.mid(i + 2, k - i - 2);
+        if (numero.isEmpty())
+            continue; // another control word (\ul ...)
+        ++escape;
+        const int valore = numero.toInt();
+        EXPECT_GE(valore, -32768) << numero.toStdString();
+        EXPECT_LE(valore, 32767) << numero.toStdString();
+    }
+    EXPECT_EQ(escape, 8);
+    EXPECT_EQ(leggiRtf(rtf).testo, box.text());
+}
+
 TEST(RtfWriterTest, EmptyBox)
 {
     RichTextBox box;
