@@ -1,6 +1,8 @@
 // Cover page and introduction.
 #include <QFileInfo>
 #include <QImage>
+#include <algorithm>
+#include <functional>
 
 #include "CapitoliRelazione.h"
 #include "ScritturaRelazione.h"
@@ -8,6 +10,7 @@
 #include "platform/Prompts.h"
 #include "platform/Regionale.h"
 #include "platform/RichTextBox.h"
+#include "platform/RtfWriter.h"
 
 namespace {
 
@@ -18,6 +21,99 @@ void font(RichTextBox &b, const QString &nome, double dimensione)
 {
     b.setSelFontName(nome);
     b.setSelFontSize(dimensione);
+}
+
+// Advance widths of the characters 32 to 126, in thousandths of the size: the cover's
+// "Arial" and its bold "Times New Roman".
+constexpr short LarghezzeArial[95] = {
+    278, 278, 355, 556, 556, 889, 667, 191, 333, 333, 389, 584, 278, 333, 278, 278, // ' ' to '/'
+    556, 556, 556, 556, 556, 556, 556, 556, 556, 556, 278, 278, 584, 584, 584, 556, // '0' to '?'
+    1015, 667, 667, 722, 722, 667, 611, 778, 722, 278, 500, 667, 556, 833, 722, 778, // '@' to 'O'
+    667, 778, 722, 667, 611, 722, 667, 944, 667, 667, 611, 278, 278, 278, 469, 556, // 'P' to '_'
+    333, 556, 556, 500, 556, 556, 278, 556, 556, 222, 222, 500, 222, 833, 556, 556, // '`' to 'o'
+    556, 556, 333, 500, 278, 556, 500, 722, 500, 500, 500, 334, 260, 334, 584,      // 'p' to '~'
+};
+constexpr short LarghezzeTimesGrassetto[95] = {
+    250, 333, 555, 500, 500, 1000, 833, 278, 333, 333, 500, 570, 250, 333, 250, 278, // ' ' to '/'
+    500, 500, 500, 500, 500, 500, 500, 500, 500, 500, 333, 333, 570, 570, 570, 500,  // '0' to '?'
+    930, 722, 667, 722, 722, 667, 611, 778, 778, 389, 500, 778, 667, 944, 722, 778,  // '@' to 'O'
+    611, 778, 722, 556, 667, 722, 722, 1000, 722, 722, 667, 333, 278, 333, 581, 500, // 'P' to '_'
+    333, 500, 556, 444, 556, 444, 333, 500, 556, 278, 333, 556, 278, 833, 556, 500,  // '`' to 'o'
+    556, 556, 444, 389, 333, 556, 500, 722, 500, 500, 444, 394, 220, 394, 520,       // 'p' to '~'
+};
+
+// Twips of `testo` at `punti`: an accented letter as wide as its letter, any other
+// character as wide as the size (wider than any of these fonts draws one).
+double Larghezza(const short (&tabella)[95], double punti, QStringView testo)
+{
+    double millesimi = 0;
+    for (const QChar c : testo) {
+        char16_t u = c.unicode();
+        if (u > 126) {
+            const QString d = c.decomposition();
+            if (!d.isEmpty())
+                u = d.at(0).unicode();
+        }
+        millesimi += u >= 32 && u <= 126 ? tabella[u - 32] : 1000;
+    }
+    return millesimi * punti * 20 / 1000;
+}
+
+// Default tab stops of a word processor, and the right end of the cover's lines: the text
+// width less a margin for the difference between these widths and the printed ones.
+constexpr int Tab = 720;
+const int Destra = PaginaRtf().larghezzaUtile() * 96 / 100;
+// Where the client's and the designer's names begin under their signatures: the seventh
+// tab stop after "Il Committente ".
+constexpr int ColonnaProgettista = 9 * Tab;
+
+// `testo` in lines no wider than `spazio` twips, as the body's lines are broken: at the last
+// blank that fits, or, in a word longer than the line, where it runs out. The blanks at a
+// break go. An empty text is one empty line.
+QStringList Righe(const QString &testo, double spazio, const std::function<double(QStringView)> &misura)
+{
+    QStringList righe;
+    const QChar blank = QLatin1Char(' ');
+    const qsizetype n = testo.size();
+    qsizetype inizio = 0;
+    do {
+        // The longest piece from `inizio` that fits, at least one character.
+        qsizetype fine = inizio;
+        double x = 0;
+        while (fine < n) {
+            x += misura(QStringView(testo).mid(fine, 1));
+            if (x > spazio && testo[fine] != blank)
+                break;
+            ++fine;
+        }
+        qsizetype taglio = fine;
+        if (fine < n) {
+            while (taglio > inizio && testo[taglio] != blank)
+                --taglio;
+            if (taglio == inizio)
+                taglio = std::max(fine, inizio + 1);
+        }
+        righe << testo.mid(inizio, taglio - inizio).trimmed();
+        inizio = taglio;
+        while (inizio < n && testo[inizio] == blank)
+            ++inizio;
+    } while (inizio < n);
+    return righe;
+}
+
+QStringList RigheArial(const QString &testo, double punti, double spazio)
+{
+    return Righe(testo, spazio, [punti](QStringView t) { return Larghezza(LarghezzeArial, punti, t); });
+}
+
+// Label, tabs and the first line of `testo`; its continuation lines after `tabulazioni`
+// tabs, under the column where the text began.
+void Campo(RichTextBox &b, const QString &testo, int tabulazioni, int prima, int colonna)
+{
+    const QStringList righe = RigheArial(testo, 10, Destra - colonna);
+    b.setSelText(QString(prima, QLatin1Char('\t')) + righe.first() + QLatin1Char('\n'));
+    for (qsizetype i = 1; i < righe.size(); ++i)
+        b.setSelText(QString(tabulazioni, QLatin1Char('\t')) + righe[i] + QLatin1Char('\n'));
 }
 
 } // namespace
@@ -45,8 +141,12 @@ bool Scrivi_Relazione_Frontespizio(ScritturaRelazione &w, const DatiTestata &t)
     b.setSelBold(true);
     font(b, TimesNewRoman, 14);
     b.setSelAlignment(RichAlignment::Center);
-    b.setSelText(QStringLiteral("COMUNE DI ") + t.Comune.trimmed() + QLatin1Char('\n'));
-    b.setSelText(QStringLiteral("PROVINCIA DI ") + t.Provincia.trimmed() + QLatin1Char('\n'));
+    // Centred lines go on centred.
+    const auto titolo = [](QStringView t) { return Larghezza(LarghezzeTimesGrassetto, 14, t); };
+    for (const QString &r : Righe(QStringLiteral("COMUNE DI ") + t.Comune.trimmed(), Destra, titolo))
+        b.setSelText(r + QLatin1Char('\n'));
+    for (const QString &r : Righe(QStringLiteral("PROVINCIA DI ") + t.Provincia.trimmed(), Destra, titolo))
+        b.setSelText(r + QLatin1Char('\n'));
     b.setSelText(QStringLiteral("\n"));
 
     b.setSelAlignment(RichAlignment::Left);
@@ -55,17 +155,18 @@ bool Scrivi_Relazione_Frontespizio(ScritturaRelazione &w, const DatiTestata &t)
     b.setSelBold(true);
     b.setSelText(QStringLiteral("OGGETTO:"));
     b.setSelBold(false);
-    b.setSelText(QStringLiteral("\t") + t.Oggetto.trimmed() + QLatin1Char('\n'));
+    // The text begins at the second tab stop, past the label, and goes on under itself.
+    Campo(b, t.Oggetto.trimmed(), 2, 1, 2 * Tab);
 
     b.setSelFontName(Arial);
     b.setSelText(QStringLiteral("\n"));
     b.setSelBold(true);
     b.setSelText(QStringLiteral("COMMITTENTE:"));
     b.setSelBold(false);
-    b.setSelText(QStringLiteral("\t") + t.Committente.trimmed() + QLatin1Char('\n'));
+    Campo(b, t.Committente.trimmed(), 3, 1, 3 * Tab);
 
     b.setSelFontName(Arial);
-    b.setSelText(QStringLiteral("\t\t\t") + t.Indirizzo.trimmed() + QLatin1Char('\n'));
+    Campo(b, t.Indirizzo.trimmed(), 3, 3, 3 * Tab);
     b.setSelText(QStringLiteral("\n"));
 
     b.setSelIndent(0);
@@ -78,16 +179,25 @@ bool Scrivi_Relazione_Frontespizio(ScritturaRelazione &w, const DatiTestata &t)
     font(b, Arial, 10);
     b.setSelAlignment(RichAlignment::Left);
     b.setSelBold(false);
-    b.setSelText(QStringLiteral("Materiali:\t") + t.Mater1.trimmed() + QLatin1Char('\n'));
-    b.setSelText(QStringLiteral("\t\t") + t.Mater2.trimmed() + QLatin1Char('\n'));
+    b.setSelText(QStringLiteral("Materiali:"));
+    Campo(b, t.Mater1.trimmed(), 2, 1, 2 * Tab);
+    Campo(b, t.Mater2.trimmed(), 2, 2, 2 * Tab);
     b.setSelText(QStringLiteral("\n"));
 
     b.setSelIndent(90);
     b.setSelText(QStringLiteral("Il Committente ") + QString(7, QLatin1Char('\t'))
                  + QStringLiteral("Il Progettista\n"));
+    // The names in two columns, the designer's under "Il Progettista" at a tab stop of its
+    // own, however long the client's name is.
     b.setSelFontSize(8);
-    b.setSelText(QLatin1Char('(') + t.Committente.trimmed() + QLatin1Char(')') + QString(8, QLatin1Char('\t'))
-                 + QLatin1Char('(') + t.Progettista.trimmed() + QStringLiteral(")\n"));
+    b.setSelTabs({ColonnaProgettista});
+    const QStringList committente =
+        RigheArial(QLatin1Char('(') + t.Committente.trimmed() + QLatin1Char(')'), 8, ColonnaProgettista - Tab);
+    const QStringList progettista = RigheArial(QLatin1Char('(') + t.Progettista.trimmed() + QLatin1Char(')'), 8,
+                                               Destra - ColonnaProgettista);
+    for (qsizetype i = 0; i < std::max(committente.size(), progettista.size()); ++i)
+        b.setSelText(committente.value(i) + QLatin1Char('\t') + progettista.value(i) + QLatin1Char('\n'));
+    b.setSelTabs({});
     b.setSelText(QStringLiteral("\n"));
     const QString firma(28, QLatin1Char('_'));
     b.setSelText(firma + QString(4, QLatin1Char('\t')) + firma + QLatin1Char('\n'));

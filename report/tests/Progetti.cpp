@@ -164,6 +164,8 @@ QString Descrivi(const RichTextBox &box)
             out += QStringLiteral("[C]");
         if (p.format.indent)
             out += QStringLiteral("[li%1]").arg(p.format.indent);
+        for (int t : p.format.tabs)
+            out += QStringLiteral("[tx%1]").arg(t);
         for (const RichTextBox::Run &r : p.runs) {
             if (r.format.picture >= 0) {
                 out += QStringLiteral("{pic}");

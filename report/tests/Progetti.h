@@ -30,7 +30,7 @@ DatiTestata Testata();
 // a font other than Courier New by name, "b" bold, "i" italic, "u" underline, "^" raised,
 // "_" lowered, "sN" a size other than 10, "cN" a palette colour other than black,
 // "{pic}" a picture; a paragraph opens with "[pb]" when it begins a page, "[C]" centred,
-// "[liN]" indented; tabs show as "<TAB>".
+// "[liN]" indented, "[txN]" for each tab stop; tabs show as "<TAB>".
 QString Descrivi(const RichTextBox &box);
 
 // Width of a report line as a word processor sets it, in twips: Courier New advances

@@ -100,10 +100,30 @@ TEST_F(StampaRelazioneTest, EveryLineFitsAnA4Page)
     inclinato.TipoVincolo = ValoreInt16(3);
     inclinato.DivMomentoEstremi = ValoreInt16(24);
     inclinato.DivMomentoMezzeria = ValoreInt16(12);
+    // A cover with real names: a client and a designer too long for their column under the
+    // signatures, a subject of two lines.
+    DatiTestata nomiVeri = Testata();
+    nomiVeri.Committente = QStringLiteral("Condominio Via dei Priori 12 - Amministratore Dott. Mario Rossi");
+    nomiVeri.Progettista = QStringLiteral("Ing. Giulia Bianchi - Ordine Ingegneri di Perugia n. A1234");
+    nomiVeri.Oggetto = QStringLiteral("Sostituzione del solaio in acciaio e tavelloni del sottotetto, con rinforzo delle "
+                                      "travi esistenti e nuovo massetto alleggerito – edificio di via dei Priori");
+    // Every header field as long as its box takes (a line box's own limit, 32767 characters):
+    // words, and one word with no blank in it.
+    constexpr int MaxCasella = 32767;
+    DatiTestata massima;
+    massima.Comune = TestoLungo(QStringLiteral("Città di Castello"), MaxCasella);
+    massima.Provincia = TestoLungo(QStringLiteral("Perugia"), MaxCasella);
+    massima.Oggetto = TestoLungo(QStringLiteral("Solaio"), MaxCasella);
+    massima.Committente = TestoLungo(QStringLiteral("Condominio"), MaxCasella);
+    massima.Indirizzo = TestoLungo(QStringLiteral("Via dei Priori"), MaxCasella);
+    massima.Mater1 = TestoLungo(QStringLiteral("Acciaio S275"), MaxCasella);
+    massima.Mater2 = QString(MaxCasella, QLatin1Char('W'));
+    massima.Progettista = TestoLungo(QStringLiteral("Ing."), MaxCasella);
     const struct
     {
         const char *nome;
         ModOrvantoSL progetto;
+        DatiTestata testata = Testata();
     } casi[] = {
         {"esempio", Esempio()},
         {"non-verificato", nonVerificato},
@@ -111,13 +131,15 @@ TEST_F(StampaRelazioneTest, EveryLineFitsAnA4Page)
         {"neve-vento", ConNeveVentoNonVerificato()}, // also inclined, no end moment, failing
         {"nuovo-acciaio-archivio", NuovoConAcciaioDaArchivio()},
         {"nomi-lunghi", ConNomiLunghi()}, // names and descriptions as long as the file holds
+        {"testata-nomi-veri", Esempio(), nomiVeri},
+        {"testata-massima", ConNomiLunghi(), massima},
     };
 
     QStringList rtf;
     QList<QStringList> righe;
     for (const auto &c : casi) {
         RichTextBox box;
-        ComponiRelazione(c.progetto, Testata(), CapitoliRelazione::tutti(), box);
+        ComponiRelazione(c.progetto, c.testata, CapitoliRelazione::tutti(), box);
         ControllaDimensioni(box, c.nome);
         righe << RigheScritte(box);
         rtf << percorso(QLatin1String(c.nome) + QStringLiteral(".rtf"));
