@@ -63,9 +63,9 @@ double Larghezza(const short (&tabella)[95], double punti, QStringView testo)
 // width less a margin for the difference between these widths and the printed ones.
 constexpr int Tab = 720;
 const int Destra = PaginaRtf().larghezzaUtile() * 96 / 100;
-// Where the client's and the designer's names begin under their signatures: the seventh
-// tab stop after "Il Committente ".
-constexpr int ColonnaProgettista = 9 * Tab;
+// Where the designer's signature and name begin: a tab stop of their own, so that the
+// column does not move with the width of what stands before it.
+constexpr int ColonnaProgettista = 8 * Tab;
 
 // `testo` in lines no wider than `spazio` twips, as the body's lines are broken: at the last
 // blank that fits, or, in a word longer than the line, where it runs out. The blanks at a
@@ -184,13 +184,12 @@ bool Scrivi_Relazione_Frontespizio(ScritturaRelazione &w, const DatiTestata &t)
     Campo(b, t.Mater2.trimmed(), 2, 2, 2 * Tab);
     b.setSelText(QStringLiteral("\n"));
 
+    // Signatures and names in two columns, the designer's at a tab stop of its own, however
+    // long the client's name is.
     b.setSelIndent(90);
-    b.setSelText(QStringLiteral("Il Committente ") + QString(7, QLatin1Char('\t'))
-                 + QStringLiteral("Il Progettista\n"));
-    // The names in two columns, the designer's under "Il Progettista" at a tab stop of its
-    // own, however long the client's name is.
-    b.setSelFontSize(8);
     b.setSelTabs({ColonnaProgettista});
+    b.setSelText(QStringLiteral("Il Committente \tIl Progettista\n"));
+    b.setSelFontSize(8);
     const QStringList committente =
         RigheArial(QLatin1Char('(') + t.Committente.trimmed() + QLatin1Char(')'), 8, ColonnaProgettista - Tab);
     const QStringList progettista = RigheArial(QLatin1Char('(') + t.Progettista.trimmed() + QLatin1Char(')'), 8,

@@ -76,6 +76,49 @@ QString Esegui(const QString &programma, const QStringList &argomenti, int attes
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+// The words of a PDF in reading order with where each begins (points from the page's left).
+struct Parola
+{
+    QString testo;
+    double x;
+};
+
+QList<Parola> Parole(const QString &pdftotext, const QString &pdf)
+{
+    QList<Parola> parole;
+    static const QRegularExpression parola(QStringLiteral("<word xMin=\"([\\d.]+)\"[^>]*>([^<]*)</word>"));
+    for (const QRegularExpressionMatch &m :
+         parola.globalMatch(Esegui(pdftotext, {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}))) {
+        QString t = m.captured(2);
+        t.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        parole.append({t, m.captured(1).toDouble()});
+    }
+    return parole;
+}
+
+// Where the first of `parole` from `da` on that is `testo` begins; `da` moves past it.
+double Posizione(const QList<Parola> &parole, const QString &testo, qsizetype &da)
+{
+    for (; da < parole.size(); ++da)
+        if (parole[da].testo == testo)
+            return parole[da++].x;
+    ADD_FAILURE() << "not in the PDF: " << testo.toStdString();
+    return -1;
+}
+
+// The first word of each column of a paragraph (the columns are what tabs separate; an
+// empty column gives an empty word).
+QStringList PrimeParole(const RichTextBox::Paragraph &p)
+{
+    QString testo;
+    for (const RichTextBox::Run &r : p.runs)
+        testo += r.text;
+    QStringList prime;
+    for (const QString &colonna : testo.split(QLatin1Char('\t')))
+        prime << colonna.simplified().section(QLatin1Char(' '), 0, 0);
+    return prime;
+}
+
 class StampaRelazioneTest : public TestSupport::Sandbox
 {
 };
@@ -137,9 +180,12 @@ TEST_F(StampaRelazioneTest, EveryLineFitsAnA4Page)
 
     QStringList rtf;
     QList<QStringList> righe;
+    QVector<RichTextBox::Paragraph> copertina; // of the cover with real names
     for (const auto &c : casi) {
         RichTextBox box;
         ComponiRelazione(c.progetto, c.testata, CapitoliRelazione::tutti(), box);
+        if (&c.testata == &casi[6].testata)
+            copertina = box.paragraphs();
         ControllaDimensioni(box, c.nome);
         righe << RigheScritte(box);
         rtf << percorso(QLatin1String(c.nome) + QStringLiteral(".rtf"));
@@ -188,6 +234,48 @@ TEST_F(StampaRelazioneTest, EveryLineFitsAnA4Page)
                 i = trovata + 1;
         }
     }
+
+    // On the cover with real names, the subject's second line begins where its first line's
+    // text began, and each name under the signatures where the one above it begins.
+    qsizetype oggetto = 0, firme = 0;
+    while (oggetto < copertina.size() && PrimeParole(copertina[oggetto]).value(0) != QLatin1String("OGGETTO:"))
+        ++oggetto;
+    while (firme < copertina.size() && PrimeParole(copertina[firme]).value(0) != QLatin1String("Il"))
+        ++firme;
+    ASSERT_LT(oggetto + 1, copertina.size());
+    ASSERT_LT(firme + 2, copertina.size());
+    const QStringList oggetto1 = PrimeParole(copertina[oggetto]), oggetto2 = PrimeParole(copertina[oggetto + 1]);
+    ASSERT_EQ(oggetto1.size(), 2);
+    ASSERT_EQ(oggetto2.size(), 3); // the subject goes on after two tabs
+    const QList<Parola> parole = Parole(pdftotext, percorso(QStringLiteral("testata-nomi-veri.pdf")));
+    qsizetype da = 0;
+    Posizione(parole, oggetto1[0], da);
+    const double testoOggetto = Posizione(parole, oggetto1[1], da);
+    EXPECT_NEAR(Posizione(parole, oggetto2[2], da), testoOggetto, 1) << oggetto2[2].toStdString();
+    // Under the signatures: each name in its column, on as many lines as it takes. A reader
+    // gives the words column by column: each is looked for from the signatures on.
+    Posizione(parole, QStringLiteral("Committente"), da);
+    const qsizetype firmePdf = da;
+    Posizione(parole, QStringLiteral("Progettista"), da);
+    const double progettista = parole.value(da - 2).x; // of the "Il" before it
+    double committente = -1;
+    int righeNomi = 0;
+    for (qsizetype k = firme + 1; k < copertina.size() && !copertina[k].runs.isEmpty(); ++k, ++righeNomi) {
+        const QStringList nomi = PrimeParole(copertina[k]);
+        ASSERT_EQ(nomi.size(), 2) << k;
+        if (!nomi[0].isEmpty()) {
+            da = firmePdf;
+            const double x = Posizione(parole, nomi[0], da);
+            if (committente < 0)
+                committente = x;
+            EXPECT_NEAR(x, committente, 1) << nomi[0].toStdString();
+        }
+        if (!nomi[1].isEmpty()) {
+            da = firmePdf;
+            EXPECT_NEAR(Posizione(parole, nomi[1], da), progettista, 1) << nomi[1].toStdString();
+        }
+    }
+    EXPECT_GE(righeNomi, 1);
 }
 
 } // namespace
