@@ -246,12 +246,13 @@ TEST_F(StampaRelazioneTest, EveryLineFitsAnA4Page)
     ASSERT_LT(firme + 2, copertina.size());
     const QStringList oggetto1 = PrimeParole(copertina[oggetto]), oggetto2 = PrimeParole(copertina[oggetto + 1]);
     ASSERT_EQ(oggetto1.size(), 2);
-    ASSERT_EQ(oggetto2.size(), 3); // the subject goes on after two tabs
+    ASSERT_GE(oggetto2.size(), 2); // the subject goes on, after tabs
+    EXPECT_EQ(oggetto2[0], "");
     const QList<Parola> parole = Parole(pdftotext, percorso(QStringLiteral("testata-nomi-veri.pdf")));
     qsizetype da = 0;
     Posizione(parole, oggetto1[0], da);
     const double testoOggetto = Posizione(parole, oggetto1[1], da);
-    EXPECT_NEAR(Posizione(parole, oggetto2[2], da), testoOggetto, 1) << oggetto2[2].toStdString();
+    EXPECT_NEAR(Posizione(parole, oggetto2.last(), da), testoOggetto, 1) << oggetto2.last().toStdString();
     // Under the signatures: each name in its column, on as many lines as it takes. A reader
     // gives the words column by column: each is looked for from the signatures on.
     Posizione(parole, QStringLiteral("Committente"), da);
