@@ -165,6 +165,45 @@ class ValoriEstremiTest : public TestSupport::Sandbox
 {
 };
 
+// Every field of the report header as long as its box takes (a line box's own limit): the
+// cover breaks it onto lines of its own and prints it whole, in words or as one word.
+TEST_F(ValoriEstremiTest, CoverWithEveryHeaderFieldAtItsWidest)
+{
+    constexpr int MaxCasella = 32767;
+    const struct
+    {
+        const char *nome;
+        QString DatiTestata::*campo;
+    } campi[] = {
+        {"Comune", &DatiTestata::Comune},           {"Provincia", &DatiTestata::Provincia},
+        {"Oggetto", &DatiTestata::Oggetto},         {"Committente", &DatiTestata::Committente},
+        {"Indirizzo", &DatiTestata::Indirizzo},     {"Mater1", &DatiTestata::Mater1},
+        {"Mater2", &DatiTestata::Mater2},           {"Progettista", &DatiTestata::Progettista},
+    };
+    CapitoliRelazione copertina;
+    copertina.imposta(Capitolo::Frontespizio, true);
+    copertina.imposta(Capitolo::Premessa, true);
+    for (const auto &c : campi) {
+        for (const QString &testo : {TestoLungo(QStringLiteral("Più parole"), MaxCasella),
+                                     QString(MaxCasella - 1, QLatin1Char('W')) + QChar(u'à')}) {
+            SCOPED_TRACE(c.nome);
+            DatiTestata t = Testata();
+            t.*c.campo = testo;
+            RichTextBox box;
+            ComponiRelazione(Esempio(), t, copertina, box);
+            const QString stampato = Compatta(box.text());
+            EXPECT_TRUE(stampato.contains(Compatta(testo)));
+            // Broken onto lines: none holds more than a line of the page can.
+            for (const RichTextBox::Paragraph &p : box.paragraphs()) {
+                qsizetype caratteri = 0;
+                for (const RichTextBox::Run &r : p.runs)
+                    caratteri += r.text.size();
+                EXPECT_LT(caratteri, 200);
+            }
+        }
+    }
+}
+
 TEST_F(ValoriEstremiTest, ReportWithEveryFieldAtItsWidestEndsAndFitsThePage)
 {
     const double utile = PaginaRtf().larghezzaUtile();
