@@ -58,7 +58,7 @@ RisultatiFrecce Calcola_Frecce(const ModOrvantoSL &p)
             k = float(5.0 / 384.0 - 1.0 / (8.0 * x));
         } else {
             calcola = false;
-            manca("divisore del momento agli estremi pari a zero");
+            manca("divisore agli estremi pari a zero");
         }
     } else {
         // No deflection factor for the constraint: nothing is computed, and that is no

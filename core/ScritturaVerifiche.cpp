@@ -372,7 +372,7 @@ bool ScriviVerificheSLU(const ModOrvantoSL &p, const RisultatiSLU &r, RichTextBo
         riga(b, QLatin1String(s.titolo));
         stile(b, QStringLiteral("Normale"));
         if (Numero(s.divisore) == 0) {
-            nonEseguita(b, QStringLiteral("Impossibile effettuare verifica a flessione, divisore del momento pari a zero."));
+            nonEseguita(b, QStringLiteral("Impossibile effettuare verifica a flessione, divisore pari a zero."));
             verificabile = false;
         } else if (!ScriviVerificaFlessione(p, r, b, Numero(s.My), Numero(s.Mz), Numero(s.divisore))) {
             verificabile = false;
@@ -450,7 +450,7 @@ void Scrivi_Relazione_Frecce(const ModOrvantoSL &p, const RisultatiFrecce &f, Ri
     if (!f.motivo.isEmpty()) {
         // No deflection could be computed: no figure stands for one, no check passes.
         ImpostaCarattere(b, CourierNew, 10, QStringLiteral("Normale"), 9);
-        b.setSelText(QStringLiteral("        Impossibile effettuare verifica delle frecce, ") + f.motivo
+        b.setSelText(QStringLiteral("        Impossibile calcolare le frecce, ") + f.motivo
                      + QStringLiteral(".\n"));
         ImpostaCarattere(b, CourierNew, 10, QStringLiteral("Normale"), 0);
         b.setSelText(QStringLiteral("\n"));
