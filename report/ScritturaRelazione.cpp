@@ -2,6 +2,7 @@
 // feed per line, body text "Courier New" 10 in black with columns made of blanks.
 #include "ScritturaRelazione.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <vector>
@@ -142,14 +143,20 @@ void ImpostaFormato(RichTextBox &box, const RichCharFormat &f)
 
 } // namespace
 
-int SpezzaRigheLunghe(RichTextBox &box, int da, int a)
+int SpezzaRigheLunghe(RichTextBox &box, int da, int a, int *righe)
 {
     const double utile = PaginaRtf().larghezzaUtile();
     const RichCharFormat cursore = box.selFormat();
     const int lunghezza = box.length();
     const QChar blank = QLatin1Char(' ');
+    // Each pass settles one line of the result: a line that is left as it is, or the part of
+    // a line before its break. Every break keeps at least one character that is not a blank
+    // on its line, so the passes are at most the lines and the characters of the region; the
+    // bound stops a pass that made no progress instead of running on.
+    const int limite = 2 * std::max(a - da, 0) + 2;
+    int passi = 0;
     int inizio = da;
-    while (inizio < a) {
+    for (; inizio < a && passi < limite; ++passi) {
         const QString testo = box.text();
         int fine = int(testo.indexOf(QLatin1Char('\n'), inizio));
         if (fine < 0 || fine > a)
@@ -164,11 +171,12 @@ int SpezzaRigheLunghe(RichTextBox &box, int da, int a)
             base[size_t(i - inizio)] = f.charOffset == 0;
             x[size_t(i - inizio) + 1] = x[size_t(i - inizio)] + LarghezzaCarattere(f);
         }
+        auto X = [&](int i) { return x[size_t(i - inizio)]; };
         // Blanks at the end of a line hang in the margin; they make no line wider.
         int ultimo = fine;
         while (ultimo > inizio && testo[ultimo - 1] == blank)
             --ultimo;
-        if (!misurabile || x[size_t(ultimo - inizio)] <= utile) {
+        if (!misurabile || X(ultimo) <= utile) {
             inizio = fine + 1;
             continue;
         }
@@ -176,44 +184,61 @@ int SpezzaRigheLunghe(RichTextBox &box, int da, int a)
         int rientro = 0;
         while (inizio + rientro < ultimo && testo[inizio + rientro] == blank)
             ++rientro;
-        const double larghezzaRientro = rientro * 10 * TwipsCarattereFisso;
-        // The break: the blanks [taglio, dopo) give way to the line end.
+        const int testa = inizio + rientro; // the first character of the line's text
+        // The break: the blanks [taglio, dopo) give way to the line end. A run of blanks is a
+        // place to break when all of it is on the baseline (a lowered blank belongs to its
+        // subscript) and it begins where the line still fits.
         int taglio = -1, dopo = -1, taglioLargo = -1, dopoLargo = -1;
-        for (int i = inizio + rientro; i < ultimo && x[size_t(i - inizio)] <= utile; ++i) {
+        int corsa = -1;   // where the run of blanks that reaches i began
+        bool suBase = true;
+        for (int i = testa; i < ultimo; ++i) {
             if (testo[i] != blank)
                 continue;
-            int j = i;
-            bool suBase = true;
-            while (j < ultimo && testo[j] == blank)
-                suBase = suBase && base[size_t(j++ - inizio)];
-            if (suBase) {
-                taglio = i;
-                dopo = j;
-                if (j - i >= 2 && x[size_t(i - inizio)] > utile / 2) {
-                    taglioLargo = i;
-                    dopoLargo = j;
-                }
+            if (testo[i - 1] != blank) {
+                corsa = i;
+                suBase = true;
             }
-            i = j - 1;
+            suBase = suBase && base[size_t(i - inizio)];
+            if (testo[i + 1] == blank || !suBase || X(corsa) > utile)
+                continue;
+            taglio = corsa;
+            dopo = i + 1;
+            if (dopo - corsa >= 2 && X(corsa) > utile / 2) {
+                taglioLargo = taglio;
+                dopoLargo = dopo;
+            }
         }
         if (taglioLargo >= 0) {
             taglio = taglioLargo;
             dopo = dopoLargo;
         }
         if (taglio < 0) {
-            // No blank to break at: the word is cut where the line runs out.
-            for (int i = ultimo - 1; i > inizio + rientro; --i) {
-                if (x[size_t(i - inizio)] <= utile) {
+            // No blank to break at: the text is cut where the line runs out, after its first
+            // character at least; blanks at the cut go with the break.
+            for (int i = ultimo - 1; i > testa; --i) {
+                if (X(i) <= utile) {
                     taglio = dopo = i;
                     break;
                 }
             }
+            while (dopo >= 0 && dopo < ultimo && testo[dopo] == blank)
+                ++dopo;
         }
-        // A continuation that could never fit (an indent wider than the page) is not made.
-        if (taglio < 0
-            || larghezzaRientro + x[size_t(ultimo - inizio)] - x[size_t(dopo - inizio)] >= x[size_t(ultimo - inizio)]) {
+        // The continuation begins with the line's own leading blanks, plain, at their sizes,
+        // so its text starts under the column where the line's text began. One that could
+        // never fit (an indent as wide as the line) is not made.
+        const double larghezzaRientro = X(testa);
+        if (taglio < 0 || larghezzaRientro + X(ultimo) - X(dopo) >= X(ultimo)) {
             inizio = fine + 1;
             continue;
+        }
+        QVector<RichCharFormat> formatiRientro;
+        for (int i = inizio; i < testa; ++i) {
+            RichCharFormat f = box.charFormatAt(i);
+            RichCharFormat semplice;
+            semplice.fontName = CourierNew;
+            semplice.fontSize = f.fontSize;
+            formatiRientro.append(semplice);
         }
 
         box.setSelStart(taglio);
@@ -222,12 +247,18 @@ int SpezzaRigheLunghe(RichTextBox &box, int da, int a)
         RichCharFormat semplice;
         semplice.fontName = CourierNew;
         ImpostaFormato(box, semplice);
-        box.setSelText(QLatin1Char('\n') + QString(rientro, blank));
+        box.setSelText(QStringLiteral("\n"));
         // The continuation is no new page, whatever the line it comes from.
         box.setSelPageBreakBefore(false);
+        for (const RichCharFormat &f : formatiRientro) {
+            ImpostaFormato(box, f);
+            box.setSelText(QString(blank));
+        }
         a += 1 + rientro - (dopo - taglio);
         inizio = taglio + 1;
     }
+    if (righe)
+        *righe = passi;
     // What is written next takes the formatting it would have had.
     box.setSelStart(box.length());
     ImpostaFormato(box, cursore);

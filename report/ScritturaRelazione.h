@@ -56,13 +56,16 @@ private:
 // Breaks every line between `da` and `a` that is wider than the text of an A4 page
 // (PaginaRtf), so that the word processor never wraps it: at the last blank where the line
 // still fits (at a gap of two or more blanks when one lies in the second half of the line,
-// so a formula is not split inside itself), or, in a word longer than the line, where it
-// runs out. The blanks at the break give way to a line end and a continuation line that
-// begins with as many plain body-font blanks as the broken line began with, so its text
-// starts under the column where the line's text began; sizes are kept. Lines in other fonts
-// or with pictures (the cover's) are left to the word processor. The caret ends at the end
-// of the box with the formatting it had. Gives the number of characters added.
-int SpezzaRigheLunghe(RichTextBox &box, int da, int a);
+// so a formula is not split inside itself; never at a blank of lowered text), or, in a word
+// longer than the line, where it runs out. The blanks at the break give way to a line end
+// and a continuation line that begins with the broken line's leading blanks, plain and at
+// their own sizes, so its text starts under the column where the line's text began; sizes
+// are kept. Lines in other fonts or with pictures (the cover's) are left to the word
+// processor. Always ends: every break keeps text on its line. The caret ends at the end of
+// the box with the formatting it had. Gives the number of characters added; `righe`, when
+// given, receives the number of lines the region has afterwards as the breaker went through
+// them (one pass each).
+int SpezzaRigheLunghe(RichTextBox &box, int da, int a, int *righe = nullptr);
 
 // A moment divisor as the report prints it: by `formato`, or, for a divisor beyond single
 // precision (10^50 stands for "no moment"), in scientific notation ("1,00E+50").

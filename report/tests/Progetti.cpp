@@ -179,6 +179,23 @@ QString Descrivi(const RichTextBox &box)
     return out;
 }
 
+double LarghezzaRiga(const RichTextBox::Paragraph &p, bool *misurabile)
+{
+    double x = 0, finoAlTesto = 0;
+    *misurabile = true;
+    for (const RichTextBox::Run &r : p.runs) {
+        const bool simbolo = isSymbolFont(r.format.fontName);
+        if (r.format.picture >= 0 || (!simbolo && r.format.fontName != QLatin1String("Courier New")))
+            *misurabile = false;
+        for (QChar c : r.text) {
+            x += 20 * r.format.fontSize * (simbolo ? 0.75 : 1229.0 / 2048);
+            if (c != QLatin1Char(' '))
+                finoAlTesto = x;
+        }
+    }
+    return *misurabile ? finoAlTesto : 0;
+}
+
 void ConfrontaConAtteso(const QString &testo, const QString &nome)
 {
     TestSupport::ConfrontaConOro(testo.toUtf8(), QStringLiteral(TEST_DATA_DIR "/") + nome, nome);

@@ -5,7 +5,7 @@
 
 #include "core/ModOrvantoSL.h"
 
-class RichTextBox;
+#include "platform/RichTextBox.h"
 
 namespace ProgettiRelazione {
 
@@ -32,6 +32,11 @@ DatiTestata Testata();
 // "{pic}" a picture; a paragraph opens with "[pb]" when it begins a page, "[C]" centred,
 // "[liN]" indented; tabs show as "<TAB>".
 QString Descrivi(const RichTextBox &box);
+
+// Width of a report line as a word processor sets it, in twips: Courier New advances
+// 1229/2048 of its size, Symbol-font Greek letters are taken at three quarters; blanks at
+// the end hang in the margin. `misurabile` is false for lines in other fonts or with pictures.
+double LarghezzaRiga(const RichTextBox::Paragraph &p, bool *misurabile);
 
 // Compares `testo` with the golden file `nome` under the test data folder.
 void ConfrontaConAtteso(const QString &testo, const QString &nome);

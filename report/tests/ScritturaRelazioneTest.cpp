@@ -2,11 +2,13 @@
 // conventions of lines and columns.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <functional>
 
 #include "Progetti.h"
 #include "TestSupport.h"
 #include "platform/RichTextBox.h"
+#include "platform/RtfWriter.h"
 #include "report/CapitoliRelazione.h"
 #include "report/ScritturaRelazione.h"
 
@@ -149,6 +151,123 @@ TEST(ScritturaRelazione, LinesWiderThanThePageAreBroken)
         c.scrivi(w);
         SpezzaRigheLunghe(box, 0, box.length());
         EXPECT_EQ(Descrivi(box).toStdString(), (c.atteso + "\n").toStdString()) << c.caso;
+    }
+}
+
+// Whatever the text, breaking ends: each pass of the breaker settles one line of the result,
+// nothing but blanks at the breaks is lost, a second run finds nothing to do, and every line
+// fits the page unless its indent alone leaves no room.
+TEST(ScritturaRelazione, BreakingAlwaysEnds)
+{
+    const QString cifre = QStringLiteral("340282346638528859811704183484516925440,00");
+    const struct
+    {
+        const char *caso;
+        std::function<void(ScritturaRelazione &)> scrivi;
+        bool entra; // every line fits afterwards
+    } casi[] = {
+        {"empty", [](ScritturaRelazione &) {}, true},
+        // A subscript that ends in a blank, then a plain blank: the serviceability load lines.
+        {"lowered blank before a plain blank",
+         [&](ScritturaRelazione &w) {
+             w.pezzo(QStringLiteral("     Carichi Permanenti :      G  = G"));
+             w.pedice(QStringLiteral("1 "), 8);
+             w.pezzo(QStringLiteral(" + G"));
+             w.pedice(QStringLiteral("2 "), 8);
+             w.pezzo(QStringLiteral(" = ") + cifre + QStringLiteral(" kN/mq ; ") + QStringLiteral("  q"));
+             w.pedice(QStringLiteral("p "), 8);
+             w.riga(QStringLiteral(" = ") + cifre + QStringLiteral(" kN/m"));
+         },
+         true},
+        // Nothing but such runs: no plain blank to break at, the text is cut.
+        {"only lowered blanks before plain ones",
+         [](ScritturaRelazione &w) {
+             for (int i = 0; i < 40; ++i) {
+                 w.pezzo(QStringLiteral("G"));
+                 w.pedice(QStringLiteral("k "), 8);
+                 w.pezzo(QStringLiteral(" "));
+             }
+             w.riga();
+         },
+         true},
+        {"a lowered line full of blanks",
+         [](ScritturaRelazione &w) {
+             w.pezzo(QStringLiteral("     x"));
+             w.pedice(QStringLiteral("k1 ").repeated(60), 8);
+             w.riga(QStringLiteral("="));
+         },
+         true},
+        {"leading lowered blanks", [](ScritturaRelazione &w) {
+             w.pedice(QString(6, ' '), 8);
+             w.riga(QString(200, 'x'));
+         }, true},
+        {"a word three lines long", [](ScritturaRelazione &w) { w.riga(QString(260, 'x')); }, true},
+        {"an indented word longer than the line",
+         [](ScritturaRelazione &w) { w.riga(QString(40, ' ') + QString(200, 'x')); }, true},
+        {"only blanks", [](ScritturaRelazione &w) { w.riga(QString(300, ' ')); }, true},
+        {"one character after the blanks", [](ScritturaRelazione &w) { w.riga(QString(300, ' ') + 'x'); }, false},
+        {"a figure wider than the line",
+         [&](ScritturaRelazione &w) { w.riga(QStringLiteral("        L =") + cifre.repeated(3) + QStringLiteral(" m")); },
+         true},
+        // An indent as wide as the page leaves no room for a continuation: left as it is.
+        {"an indent wider than the page", [](ScritturaRelazione &w) { w.riga(QString(86, ' ') + "ab cd ef"); }, false},
+        {"many lines",
+         [&](ScritturaRelazione &w) {
+             for (int i = 0; i < 30; ++i)
+                 w.riga(QString(i % 9, ' ') + QStringLiteral("abc ").repeated(i * 3) + QString(i, 'z'));
+         },
+         true},
+    };
+    const double utile = PaginaRtf().larghezzaUtile();
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        RichTextBox box;
+        ScritturaRelazione w(box);
+        w.stile(QStringLiteral("Normale"));
+        c.scrivi(w);
+        const QString prima = box.text();
+        int passi = -1;
+        SpezzaRigheLunghe(box, 0, box.length(), &passi);
+        const QString dopo = box.text();
+        const int righe = dopo.isEmpty() ? 0 : int(dopo.count('\n')) + (dopo.endsWith('\n') ? 0 : 1);
+        EXPECT_EQ(passi, righe);
+        static const QRegularExpression spazi(QStringLiteral("\\s"));
+        EXPECT_EQ(QString(dopo).remove(spazi), QString(prima).remove(spazi));
+        EXPECT_EQ(SpezzaRigheLunghe(box, 0, box.length(), &passi), 0);
+        EXPECT_EQ(passi, righe);
+        if (!c.entra)
+            continue;
+        for (const RichTextBox::Paragraph &p : box.paragraphs()) {
+            bool misurabile = false;
+            EXPECT_LE(ProgettiRelazione::LarghezzaRiga(p, &misurabile), utile);
+        }
+    }
+}
+
+// A continuation begins under the column where its line's text began, whatever the size of
+// the line's leading blanks.
+TEST(ScritturaRelazione, ContinuationKeepsItsIndentAtEverySize)
+{
+    for (const double dimensione : {8.0, 10.0, 12.0}) {
+        SCOPED_TRACE(dimensione);
+        RichTextBox box;
+        ScritturaRelazione w(box);
+        w.stile(QStringLiteral("Normale"));
+        box.setSelFontSize(dimensione);
+        box.setSelText(QString(6, ' ') + QStringLiteral("abcd ").repeated(40) + QStringLiteral("\n"));
+        SpezzaRigheLunghe(box, 0, box.length());
+        const QVector<RichTextBox::Paragraph> par = box.paragraphs();
+        ASSERT_GE(par.size(), 3);
+        for (int i = 0; i + 1 < par.size(); ++i) {
+            bool misurabile = false;
+            RichTextBox::Paragraph rientro = par[i];
+            rientro.runs = {par[i].runs.first()};
+            rientro.runs[0].text = rientro.runs[0].text.left(int(rientro.runs[0].text.indexOf('a')));
+            rientro.runs[0].text.append('a');
+            // The width up to the first letter is the same on every line.
+            EXPECT_DOUBLE_EQ(ProgettiRelazione::LarghezzaRiga(rientro, &misurabile), 7 * 20 * dimensione * 1229.0 / 2048)
+                << i;
+        }
     }
 }
 
