@@ -90,7 +90,7 @@ for t in "${bersagli[@]}"; do
     UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" QT_QPA_PLATFORM=offscreen \
     "$build/bin/$t" -max_total_time=$((minuti * 60)) -timeout="$timeout_input" \
     -rss_limit_mb=2048 -malloc_limit_mb=2048 -artifact_prefix="$reperti" -print_final_stats=1 \
-    "$corpus" "$seme" 2>&1 | tee "$build/$t.log" | grep -E '^(#[0-9]+ +(INITED|DONE)|==[0-9]+==|SUMMARY|stat::)'; then
+    "$corpus" "$seme" 2>&1 | tee "$build/$t.log" | grep -E '^(#[0-9]+[[:space:]]+(INITED|DONE)|==[0-9]+==|SUMMARY|stat::)'; then
     :
   fi
   if ls "$reperti" | grep -q .; then
