@@ -150,8 +150,10 @@ void EseguiVerifica()
             intestazione(*box, QStringLiteral("   VERIFICHE S.L.E."));
             const RisultatiFrecce frecce = Calcola_Frecce(p);
             frecce.ApplicaA(p);
-            if (!frecce.completo)
-                anomalie << QStringLiteral("frecce non calcolabili (rigidezza o divisore nulli, o dati fuori scala)");
+            if (!frecce.motivo.isEmpty())
+                anomalie << QStringLiteral("frecce non calcolabili: ") + frecce.motivo;
+            else if (!frecce.completo)
+                anomalie << QStringLiteral("frecce non calcolabili (dati fuori scala)");
             Scrivi_Relazione_Frecce(p, frecce, *box);
         } else {
             // No limit, no check: the window says so, as the report does.

@@ -22,6 +22,11 @@ RisultatiFrecce RisultatiFrecce::DelProgetto(const ModOrvantoSL &p)
     r.FrecciaVariabili = p.FrecciaVariabili;
     r.FrecciaTotale = p.FrecciaTotale;
     r.FrecciaMassima = p.FrecciaMassima;
+    r.motivo = MotivoFrecceNonCalcolabili(p);
+    r.completo = r.motivo.isEmpty();
+    for (float f : {r.FrecciaPermanenti, r.FrecciaVariabili, r.FrecciaTotale, r.FrecciaMassima})
+        if (!std::isfinite(f))
+            r.completo = false;
     return r;
 }
 
@@ -29,6 +34,11 @@ RisultatiFrecce Calcola_Frecce(const ModOrvantoSL &p)
 {
     RisultatiFrecce r;
     bool &completo = r.completo;
+    auto manca = [&](const char *motivo) {
+        completo = false;
+        if (r.motivo.isEmpty())
+            r.motivo = QString::fromUtf8(motivo);
+    };
 
     const double pi = p.PiGreco > 0 ? double(p.PiGreco) : std::numbers::pi;
     const float alfa = float(pi * p.InclinazioneSolaio / 180.0);
@@ -48,20 +58,23 @@ RisultatiFrecce Calcola_Frecce(const ModOrvantoSL &p)
             k = float(5.0 / 384.0 - 1.0 / (8.0 * x));
         } else {
             calcola = false;
-            completo = false;
+            manca("divisore agli estremi pari a zero");
         }
     } else {
+        // No deflection factor for the constraint: nothing is computed, and that is no
+        // check passed.
         calcola = false;
+        manca("tipo di vincolo non previsto");
     }
 
     const double L4 = std::pow(double(Lc), 4);
     // One component: k·p·Lc⁴/(Ec·I); no load, no deflection.
-    auto componente = [&](float carico, float inerzia) -> float {
+    auto componente = [&](float carico, float inerzia, const char *senzaRigidezza) -> float {
         if (carico == 0)
             return 0;
         const double rigidezza = double(Ec) * inerzia;
         if (rigidezza == 0) {
-            completo = false;
+            manca(senzaRigidezza);
             return 0;
         }
         return float(k * carico * L4 / rigidezza);
@@ -71,8 +84,8 @@ RisultatiFrecce Calcola_Frecce(const ModOrvantoSL &p)
             return 0;
         const float pv = float(q * std::cos(double(alfa)) * 10.0); // N/cm
         const float po = float(q * std::sin(double(alfa)) * 10.0);
-        const float dy = componente(pv, p.InerziaY);
-        const float dz = componente(po, p.InerziaZ);
+        const float dy = componente(pv, p.InerziaY, "rigidezza E·Iy pari a zero");
+        const float dz = componente(po, p.InerziaZ, "rigidezza E·Iz pari a zero");
         return float(std::sqrt(double(dy) * dy + double(dz) * dz));
     };
 
@@ -85,4 +98,9 @@ RisultatiFrecce Calcola_Frecce(const ModOrvantoSL &p)
         if (!std::isfinite(f))
             completo = false;
     return r;
+}
+
+QString MotivoFrecceNonCalcolabili(const ModOrvantoSL &p)
+{
+    return Calcola_Frecce(p).motivo;
 }

@@ -2,6 +2,7 @@
 // caret, from the data and the results they are given.
 #include "ScritturaVerifiche.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -71,6 +72,29 @@ template <class T> QString numero(T valore, const char *formato)
 template <class T> QString campo(T valore, const char *formato, const char *allineamento)
 {
     return FormatTesto(numero(valore, formato), QLatin1String(allineamento));
+}
+
+// A check that cannot be made, said in its place: bold in colour 9 like a failed check,
+// then back to the plain body style.
+void nonEseguita(RichTextBox &b, const QString &testo)
+{
+    stile(b, QStringLiteral("Grassetto"), 9);
+    b.setSelText(QStringLiteral("        ") + testo + QLatin1Char('\n'));
+    stile(b, QStringLiteral("Normale"));
+}
+
+// The divisor of a moment line, and the blanks that keep the "=" of the line in its
+// column: a whole divisor right-aligned in 3 ("  8", "1,00E+50" past 9999, a longer
+// text not cut), one that is not whole with two decimals ("10,29") taking its extra
+// width from the blanks.
+QString divisoreMomento(double divisore)
+{
+    const QString testo = divisore < 10000 ? TestoCoefficiente(divisore, QStringLiteral("###0"))
+                                           : Format(divisore, QStringLiteral("Scientific"));
+    int spazi = 7;
+    if (testo.contains(Regionale::SeparatoreDecimale) && !testo.contains(QLatin1Char('E')))
+        spazi = std::max(1, spazi - std::max(0, int(testo.size()) - 3));
+    return FormatTesto(testo, QStringLiteral("@@@")) + QString(spazi, QLatin1Char(' ')) + QStringLiteral("= ");
 }
 
 double radianti(const ModOrvantoSL &p, float gradi)
@@ -208,13 +232,32 @@ void valoreFreccia(RichTextBox &b, float valore, bool fineRiga)
     b.setSelText(campo(valore, "###0.00", "@@@@@ cm") + (fineRiga ? QStringLiteral("\n") : QString()));
 }
 
-// The check of a deflection against L/R; no check when R is not above 0.
-void controlloFreccia(RichTextBox &b, float freccia, float rapporto, float Lc)
+// A deflection check that cannot be made, on a line of its own in colour 9: "Impossibile
+// effettuare verifica di δ2, R2 è pari a zero."
+void frecciaNonVerificata(RichTextBox &b, const QString &pedice, const QString &motivo)
+{
+    ImpostaCarattere(b, CourierNew, 10, QStringLiteral("Normale"), 9);
+    b.setSelText(QStringLiteral("        Impossibile effettuare verifica di "));
+    ImpostaCarattere(b, Symbol, 10, QStringLiteral("Normale"), 9);
+    b.setSelText(QStringLiteral("d"));
+    ImpostaCarattere(b, CourierNew, 10, QStringLiteral("Normale"), 9);
+    b.setSelText(pedice + QStringLiteral(", ") + motivo + QStringLiteral(".\n"));
+    ImpostaCarattere(b, CourierNew, 10, QStringLiteral("Normale"), 0);
+}
+
+// The check of a deflection δ<pedice> against L/R (R named `nomeRapporto`); a ratio not
+// above 0 sets no limit, and the line after says the check was not made.
+void controlloFreccia(RichTextBox &b, float freccia, float rapporto, float Lc, const QString &pedice,
+                      const QString &nomeRapporto)
 {
     b.setSelFontSize(10);
     b.setSelColor(*paletteColor(0));
     if (!(rapporto > 0)) {
         b.setSelText(QStringLiteral("\n"));
+        frecciaNonVerificata(b, pedice,
+                             nomeRapporto
+                                 + (rapporto == 0 ? QStringLiteral(" è pari a zero")
+                                                  : QStringLiteral(" non è un numero positivo")));
         return;
     }
     const float limite = float(double(Lc) / rapporto);
@@ -233,6 +276,14 @@ void controlloFreccia(RichTextBox &b, float freccia, float rapporto, float Lc)
 }
 
 } // namespace
+
+QString TestoCoefficiente(double valore, const QString &formatoIntero)
+{
+    const QString dueDecimali = Format(valore, QStringLiteral("###0.00"));
+    if (!finito(valore) || dueDecimali.endsWith(QStringLiteral(",00")))
+        return Format(valore, formatoIntero);
+    return dueDecimali;
+}
 
 bool ImpostaCarattere(RichTextBox &box, const QString &font, double dimensione, const QString &stile, int colore)
 {
@@ -303,20 +354,29 @@ bool ScriviVerificheSLU(const ModOrvantoSL &p, const RisultatiSLU &r, RichTextBo
     {
         const Valore &My, &Mz, &divisore;
         const char *titolo;
+        bool momento; // the constraint gives a moment at the section
     };
+    // A section is left out only where the constraint gives no moment (the ends of a
+    // simply supported beam); a moment that the loads make 0 is still checked, and one
+    // that has no divisor is said to be not checked.
     const Sezione sezioni[] = {
-        {r.MyEd_Mezzeria, r.MzEd_Mezzeria, p.DivMomentoMezzeria, "VERIFICA FLESSIONE - SEZIONE MEZZERIA"},
-        {r.MyEd_Estremi, r.MzEd_Estremi, p.DivMomentoEstremi, "VERIFICA FLESSIONE - SEZIONE ESTREMITA'"},
+        {r.MyEd_Mezzeria, r.MzEd_Mezzeria, p.DivMomentoMezzeria, "VERIFICA FLESSIONE - SEZIONE MEZZERIA", true},
+        {r.MyEd_Estremi, r.MzEd_Estremi, p.DivMomentoEstremi, "VERIFICA FLESSIONE - SEZIONE ESTREMITA'",
+         Numero(p.TipoVincolo) != 1},
     };
     for (const Sezione &s : sezioni) {
-        if (Numero(s.My) == 0 && Numero(s.Mz) == 0)
+        if (!s.momento)
             continue;
         pezzo(b, QStringLiteral("        "));
         stile(b, QStringLiteral("Sottolineato"));
         riga(b, QLatin1String(s.titolo));
         stile(b, QStringLiteral("Normale"));
-        if (!ScriviVerificaFlessione(p, r, b, Numero(s.My), Numero(s.Mz), Numero(s.divisore)))
+        if (Numero(s.divisore) == 0) {
+            nonEseguita(b, QStringLiteral("Impossibile effettuare verifica a flessione, divisore pari a zero."));
             verificabile = false;
+        } else if (!ScriviVerificaFlessione(p, r, b, Numero(s.My), Numero(s.Mz), Numero(s.divisore))) {
+            verificabile = false;
+        }
         riga(b);
     }
 
@@ -345,12 +405,8 @@ bool ScriviVerificaFlessione(const ModOrvantoSL &p, const RisultatiSLU &r, RichT
     bool verificabile = true;
 
     stile(b, QStringLiteral("Normale"));
-    const QString div =
-        FormatTesto(Format(divisore, divisore < 10000 ? QStringLiteral("###0") : QStringLiteral("Scientific")),
-                    QStringLiteral("@@@"));
-    riga(b,
-         QStringLiteral("        My,d    = qv·L²/") + div + QStringLiteral("       = ")
-             + campo(My, "###0.00", "@@@@@@@@@@ kNm"));
+    const QString div = divisoreMomento(divisore);
+    riga(b, QStringLiteral("        My,d    = qv·L²/") + div + campo(My, "###0.00", "@@@@@@@@@@ kNm"));
     resistenza(b, "y", VyEd, VyRd, MyRd);
     if (!verificaMomento(b, "y", My, MyRd))
         verificabile = false;
@@ -358,9 +414,7 @@ bool ScriviVerificaFlessione(const ModOrvantoSL &p, const RisultatiSLU &r, RichT
 
     if (p.InclinazioneSolaio != 0) {
         // No style call: these lines keep the bold weight of the check above.
-        riga(b,
-             QStringLiteral("        Mz,d    = qo·L²/") + div + QStringLiteral("       = ")
-                 + campo(Mz, "###0.00", "@@@@@@@@@@ kNm"));
+        riga(b, QStringLiteral("        Mz,d    = qo·L²/") + div + campo(Mz, "###0.00", "@@@@@@@@@@ kNm"));
         resistenza(b, "z", VzEd, VzRd, MzRd);
         if (!verificaMomento(b, "z", Mz, MzRd))
             verificabile = false;
@@ -393,6 +447,16 @@ void Scrivi_Relazione_Frecce(const ModOrvantoSL &p, const RisultatiFrecce &f, Ri
 {
     const float Lc = float(double(p.LuceSolaio) * 100.0);
 
+    if (!f.motivo.isEmpty()) {
+        // No deflection could be computed: no figure stands for one, no check passes.
+        ImpostaCarattere(b, CourierNew, 10, QStringLiteral("Normale"), 9);
+        b.setSelText(QStringLiteral("        Impossibile calcolare le frecce, ") + f.motivo
+                     + QStringLiteral(".\n"));
+        ImpostaCarattere(b, CourierNew, 10, QStringLiteral("Normale"), 0);
+        b.setSelText(QStringLiteral("\n"));
+        return;
+    }
+
     testoFreccia(b, QStringLiteral("        Monta Iniziale                       "));
     delta(b, QStringLiteral("c = "));
     valoreFreccia(b, p.MontaIniziale, true);
@@ -404,7 +468,7 @@ void Scrivi_Relazione_Frecce(const ModOrvantoSL &p, const RisultatiFrecce &f, Ri
     testoFreccia(b, QStringLiteral("        Freccia dovuta ai carichi variabili  "));
     delta(b, QStringLiteral("2 = "));
     valoreFreccia(b, f.FrecciaVariabili, false);
-    controlloFreccia(b, f.FrecciaVariabili, p.RapportoFrecciaVar, Lc);
+    controlloFreccia(b, f.FrecciaVariabili, p.RapportoFrecciaVar, Lc, QStringLiteral("2"), QStringLiteral("R2"));
 
     testoFreccia(b, QStringLiteral("        Freccia totale            "));
     delta(b, QStringLiteral("tot = "));
@@ -417,7 +481,7 @@ void Scrivi_Relazione_Frecce(const ModOrvantoSL &p, const RisultatiFrecce &f, Ri
     delta(b, QStringLiteral("tot - "));
     delta(b, QStringLiteral("c = "));
     valoreFreccia(b, f.FrecciaMassima, false);
-    controlloFreccia(b, f.FrecciaMassima, p.RapportoFrecciaMax, Lc);
+    controlloFreccia(b, f.FrecciaMassima, p.RapportoFrecciaMax, Lc, QStringLiteral("max"), QStringLiteral("Rmax"));
 
     b.setSelFontSize(10);
     b.setSelColor(*paletteColor(0));

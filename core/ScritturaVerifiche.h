@@ -21,8 +21,16 @@ struct RisultatiFrecce;
 // nor style applied).
 bool ImpostaCarattere(RichTextBox &box, const QString &font, double dimensione, const QString &stile, int colore);
 
+// A coefficient of a printed formula (a moment divisor, the 8x of a deflection factor)
+// as the engineer can check it with: `formatoIntero` when it is whole to two decimals
+// ("8", "24"), otherwise with two decimals ("10,29"), so that the printed formula gives
+// the printed result.
+QString TestoCoefficiente(double valore, const QString &formatoIntero);
+
 // Appends the strength-check block: loads, components of an inclined floor, the bending
-// checks at midspan and at the ends (each only when it has a moment), the shear checks.
+// checks at midspan and at the ends (the ends only when the constraint gives them a
+// moment; a section whose moment divisor is 0 says that its check was not made, and the
+// routine gives false), the shear checks.
 // Checks compare magnitudes. Every block is written: a check whose resistance is not
 // above 0 is written "NON VERIFICA" in colour 9 with its ratio shown as "n.s.", and
 // the routine then gives false; true when every ratio could be formed. A value that is
@@ -37,6 +45,8 @@ bool ScriviVerificaFlessione(const ModOrvantoSL &p, const RisultatiSLU &r, RichT
                              double divisore);
 
 // Appends the deflection block: camber, δ1, δ2 against L/R2, δtot, δmax against L/Rmax.
-// A ratio not above 0 sets no limit: its line is written without the check. A value that
-// is not finite is shown "n.s." and its check is not satisfied.
+// A ratio not above 0 sets no limit: its line is written without the check and followed
+// by one, in colour 9, saying that check was not made. A value that is not finite is
+// shown "n.s." and its check is not satisfied. When `f.motivo` says the deflections could
+// not be computed, one line in colour 9 says so in place of the block.
 void Scrivi_Relazione_Frecce(const ModOrvantoSL &p, const RisultatiFrecce &f, RichTextBox &box);

@@ -24,7 +24,8 @@ bool Scrivi_Relazione_CombinazioniSLU(ScritturaRelazione &w, const ModOrvantoSL 
 bool Scrivi_Relazione_VerificheSLE(ScritturaRelazione &w, ModOrvantoSL &lavoro);
 void Scrivi_Relazione_CarichiSLE(ScritturaRelazione &w, const ModOrvantoSL &p);
 
-// The end-moment term 8x of the deflection formula: 8x with one decimal, read back in single
-// precision and written as a whole number ("96" for x = 12, empty below 0,5); beyond single
+// The end-moment term 8x of the deflection formula: when whole to two decimals, 8x with one
+// decimal, read back in single precision and written as a whole number ("96" for x = 12,
+// empty below 0,5); otherwise with two decimals ("84,40" for x = 10,55); beyond single
 // precision (x = 10^50, no end moment) in scientific notation ("8,00E+50").
 QString TermineMomentoEstremi(double x);

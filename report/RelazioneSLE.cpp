@@ -6,6 +6,7 @@
 #include "MotoreVerifica.h"
 #include "ScritturaRelazione.h"
 #include "core/ModOrvantoSL.h"
+#include "core/ScritturaVerifiche.h"
 #include "platform/Regionale.h"
 
 namespace {
@@ -24,6 +25,11 @@ QString TermineMomentoEstremi(double x)
     // 1/8x is then nothing next to 5/384, so it is shown for what it is.
     if (!(std::fabs(otto) <= FLT_MAX))
         return Regionale::Format(otto, QStringLiteral("Scientific"));
+    // A term that is not whole prints with two decimals, so that the printed factor is the
+    // one the deflections are computed with.
+    const QString coefficiente = TestoCoefficiente(otto, QStringLiteral("####"));
+    if (coefficiente.contains(Regionale::SeparatoreDecimale))
+        return coefficiente;
     const std::optional<double> letto = Regionale::ToNumber(Regionale::Format(otto, QStringLiteral("##0.0")));
     return Regionale::Format(float(letto.value_or(0)), QStringLiteral("####"));
 }
@@ -88,10 +94,11 @@ bool Scrivi_Relazione_VerificheSLE(ScritturaRelazione &w, ModOrvantoSL &lavoro)
     w.riga();
 
     Scrivi_Relazione_CarichiSLE(w, p);
-    if (!MotoreVerifica::Frecce(lavoro))
-        return false;
+    // Deflections that cannot be computed are said in the text; the chapter is then not
+    // complete.
+    const bool calcolate = MotoreVerifica::Frecce(lavoro);
     MotoreVerifica::ScriviFrecce(lavoro, w.box());
-    return true;
+    return calcolate;
 }
 
 void Scrivi_Relazione_CarichiSLE(ScritturaRelazione &w, const ModOrvantoSL &p)

@@ -399,7 +399,8 @@ TEST_F(ScritturaTest, DeflectionWriteUp)
                 EXPECT_EQ(r.text, QString(r.text.size(), QLatin1Char('d')));
                 simboli += int(r.text.size());
             }
-        EXPECT_EQ(simboli, 9);
+        // One more where a check that cannot be made is said: "verifica di δ2".
+        EXPECT_EQ(simboli, c.r2 > 0 ? 9 : 10);
         EXPECT_FALSE(box.selFormat().bold);
         EXPECT_EQ(box.selFormat().fontName, "Courier New");
     }

@@ -44,8 +44,10 @@ TEST(ScritturaRelazione, EndMomentTermAndDivisor)
         const char *termine;
     } casi[] = {
         {12, "96"},         // 8·12
-        {10.55, "84"},      // 84,4 read back and rounded
-        {0.05, ""},         // 0,4: nothing below one half
+        {10.55, "84,40"},   // not whole: two decimals, the factor the deflection uses
+        {12.0001, "96"},    // whole to two decimals: as a whole number
+        {0.05, "0,40"},     // not whole: printed, not rounded away to nothing
+        {0.0001, ""},       // 0,0008 is whole to two decimals: nothing below one half
         {1e50, "8,00E+50"}, // no end moment: beyond single precision, never "inf" or fifty digits
         {-1e50, "-8,00E+50"},
     };
