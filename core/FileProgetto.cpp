@@ -148,9 +148,32 @@ void ControllaValori(const ModOrvantoSL &p, Lettore &l)
 
     intero(RecConTavelloni, QStringLiteral("Solaio con tavelloni"), p.ConTavelloni, AmmessiFlag);
     testo(RecZonaNeve, QStringLiteral("Zona neve"), p.ZonaNeve, ZoneNeve);
-    const bool numero = p.TipoVincolo.isValid() && p.TipoVincolo.typeId() != QMetaType::QString;
-    intero(RecTipoVincolo, QStringLiteral("Tipo di vincolo"), numero ? Numero(p.TipoVincolo) : -1.0,
-           AmmessiTipoVincolo);
+    const auto numero = [](const Valore &v) {
+        return v.isValid() && v.typeId() != QMetaType::QString ? Numero(v) : std::nan("");
+    };
+    const double tipo = numero(p.TipoVincolo);
+    intero(RecTipoVincolo, QStringLiteral("Tipo di vincolo"), tipo, AmmessiTipoVincolo);
+    // The divisors the calculation uses are those the window shows for the hypothesis.
+    const auto divisore = [&](int rec, const QString &campo, const Valore &v, double minimo, double massimo) {
+        const double d = numero(v);
+        if (d >= minimo && d <= massimo)
+            return;
+        l.fallisci(rec, QStringLiteral("%1 = %2, valore non ammesso per il tipo di vincolo %3 (%4)")
+                            .arg(campo, v.isValid() ? v.toString() : QStringLiteral("vuoto"))
+                            .arg(tipo)
+                            .arg(minimo == massimo ? QString::number(minimo)
+                                                   : QStringLiteral("da %1 a %2").arg(minimo).arg(massimo)));
+    };
+    const QString estremi = QStringLiteral("Divisore del momento agli estremi");
+    const QString mezzeria = QStringLiteral("Divisore del momento in mezzeria");
+    if (tipo == 1 || tipo == 2) {
+        const double *d = tipo == 1 ? DivisoriAppoggio : DivisoriIncastro;
+        divisore(RecDivMomentoEstremi, estremi, p.DivMomentoEstremi, d[0], d[0]);
+        divisore(RecDivMomentoMezzeria, mezzeria, p.DivMomentoMezzeria, d[1], d[1]);
+    } else if (tipo == 3 || tipo == 4) {
+        divisore(RecDivMomentoEstremi, estremi, p.DivMomentoEstremi, DivisoreMinimo, DivisoreMassimo);
+        divisore(RecDivMomentoMezzeria, mezzeria, p.DivMomentoMezzeria, DivisoreMinimo, DivisoreMassimo);
+    }
     intero(RecConNeve, QStringLiteral("Carico da neve incluso"), p.ConNeve, AmmessiSiNo);
     intero(RecNumFalde, QStringLiteral("Numero di falde"), p.NumFalde, AmmessiNumFalde);
     intero(RecParapetto, QStringLiteral("Parapetto"), p.Parapetto, AmmessiSiNo);

@@ -167,6 +167,12 @@ inline constexpr ValoriInteri AmmessiNumFalde{1, 2};         // one or two roof 
 inline constexpr ValoriInteri AmmessiZonaVento{1, 9};        // wind zones
 inline constexpr ValoriInteri AmmessiTipoVarMedia{0, 19};    // 0 none, rows 1..19 of the use categories
 inline constexpr ValoriInteri AmmessiCatEdif{1, 8};          // the geometry window's building categories A..H
+// The moment divisors of each constraint hypothesis: simply supported 0 and 8, fixed 12
+// and 24; the other two take the divisors the constraint window accepts.
+inline constexpr double DivisoriAppoggio[] = {0, 8};
+inline constexpr double DivisoriIncastro[] = {12, 24};
+inline constexpr double DivisoreMinimo = 1;
+inline constexpr double DivisoreMassimo = 1e50; // a moment practically absent
 inline constexpr const char *ZoneNeve[] = {"Ia", "Im", "II", "III", "I"}; // "I" reads as "Ia"
 inline constexpr const char *ClassiRugosita[] = {"A", "B", "C", "D"};
 inline constexpr const char *CategorieEsposizione[] = {"", "I", "II", "III", "IV", "V"}; // "" none

@@ -98,7 +98,7 @@ TEST(FileProgetto, FullRecordRoundTrip)
     scritto.ClasseRugosita = QStringLiteral("B");
     scritto.CatEsposizione = QStringLiteral("IV ");
     scritto.TipoVincolo = ValoreInt16(4);
-    scritto.DivMomentoEstremi = QVariant::fromValue<qint32>(-70000);
+    scritto.DivMomentoEstremi = QVariant::fromValue<qint32>(70000);
     scritto.DivMomentoMezzeria = QVariant::fromValue<float>(9.75f);
 
     ModOrvantoSL letto;
@@ -116,16 +116,14 @@ TEST(FileProgetto, ValueRecordsKeepTheirKind)
         const char *caso;
         Valore valore;
     } casi[] = {
-        {"empty", Valore()},
-        {"int16", ValoreInt16(-2)},
+        {"int16", ValoreInt16(12)},
         {"int32", QVariant::fromValue<qint32>(123456)},
-        {"float", QVariant::fromValue<float>(0.1f)},
-        {"double", ValoreDouble(0.1)},
-        {"text", QVariant(QStringLiteral("Incastro perfetto"))},
-        {"text at the 124-character limit", QVariant(QString(124, QLatin1Char('x')))},
+        {"float", QVariant::fromValue<float>(1.1f)},
+        {"double", ValoreDouble(1.1)},
     };
     for (const auto &c : casi) {
         ModOrvantoSL p = RecordLeggibile();
+        p.TipoVincolo = ValoreInt16(4); // divisors of the user's own
         p.DivMomentoEstremi = c.valore;
         ModOrvantoSL letto;
         ASSERT_EQ(Leggi(Scrivi(p), letto).esito, LetturaProgetto::Esito::Letto) << c.caso;
@@ -139,15 +137,17 @@ TEST(FileProgetto, TextsFillingTheirRecordRoundTrip)
     ModOrvantoSL p = RecordLeggibile();
     p.NomeSezione = QString(126, QChar(0x00E8));                     // è, one byte each: the whole record
     p.DescrPermanenti[11] = QString::fromUtf8("€ “solaio” – ±5 µm"); // all in the code page
-    p.DivMomentoEstremi = QString(124, QLatin1Char('y'));            // a value's text, after its type code
     p.ClasseRugosita = QStringLiteral("A");
     p.CatEsposizione = QStringLiteral("IV"); // padded to 3
     ModOrvantoSL letto;
     ASSERT_EQ(Leggi(Scrivi(p), letto).esito, LetturaProgetto::Esito::Letto);
     EXPECT_EQ(letto.NomeSezione, p.NomeSezione);
     EXPECT_EQ(letto.DescrPermanenti[11], p.DescrPermanenti[11]);
-    EXPECT_EQ(letto.DivMomentoEstremi.toString(), p.DivMomentoEstremi.toString());
     EXPECT_EQ(letto.CatEsposizione, "IV ");
+
+    // A value's text fills its record after the type code (no reader takes a text divisor).
+    p.DivMomentoEstremi = QString(124, QLatin1Char('y'));
+    EXPECT_EQ(RecordDi(Scrivi(p), 36), QByteArray("\x08\x00\x7C\x00", 4) + QByteArray(124, 'y'));
 }
 
 // A text the file cannot hold as it is stops the write before any byte, naming its field.
@@ -321,13 +321,17 @@ TEST(FileProgetto, ChoicesAndCountsOutsideTheirValuesAreDamage)
         {35,
          "TipoVincolo",
          {valoreI16(0), valoreI16(5), valoreDouble(2.5), i16(0), i16(8) + testo("1")},
-         {valoreI16(1), valoreI16(4), valoreDouble(3)}},
+         {valoreI16(3), valoreI16(4), valoreDouble(4)}}, // 1 and 2 below, with their divisors
         {44, "ConNeve", {i16(2), i16(-1)}, {i16(0), i16(1)}},
         {47, "NumFalde", {i16(0), i16(3)}, {i16(1), i16(2)}},
         {48, "Parapetto", {i16(2), i16(-1)}, {i16(0), i16(1)}},
         {49, "ConVento", {i16(2), i16(-1)}, {i16(0), i16(1)}},
         {53, "ZonaVento", {i16(0), i16(10)}, {i16(1), i16(9)}},
         {54, "ClasseRugosita", {QByteArray("E"), QByteArray(" "), QByteArray("a")}, {QByteArray("A"), QByteArray("D")}},
+        // The sample's hypothesis 3: divisors the constraint window accepts, 1 to 1E+50.
+        {36, "DivMomentoEstremi", {valoreDouble(0.5), valoreDouble(1e51), i16(0), i16(8) + testo("12"), valoreI16(-12)},
+         {valoreDouble(1), valoreDouble(1e50), valoreI16(12)}},
+        {37, "DivMomentoMezzeria", {valoreDouble(0), i16(0), valoreDouble(nan)}, {valoreDouble(24)}},
         {57, "CatEsposizione", {QByteArray("VI "), QByteArray("X  ")}, {QByteArray("   "), QByteArray("I  "), QByteArray("V  ")}},
         {63, "SelPermanenti(1)", {f32(2), f32(0.5f), f32(nan)}, {f32(0), f32(1)}},
         {99, "SelPermanenti(13)", {f32(-1)}, {f32(0)}},
@@ -359,6 +363,43 @@ TEST(FileProgetto, ChoicesAndCountsOutsideTheirValuesAreDamage)
             ModOrvantoSL p;
             const LetturaProgetto esito = Leggi(con(v), p);
             EXPECT_EQ(esito.esito, LetturaProgetto::Esito::Letto) << esito.errore.toStdString();
+        }
+    }
+}
+
+// Simply supported and fixed ends have their divisors: the calculation uses the file's,
+// the window shows the hypothesis, so any other pair is damage.
+TEST(FileProgetto, FixedHypothesesTakeOnlyTheirDivisors)
+{
+    const struct
+    {
+        const char *caso;
+        Valore tipo, estremi, mezzeria;
+        int record; // named in the refusal, 0 when taken
+    } casi[] = {
+        {"simply supported", ValoreInt16(1), ValoreInt16(0), ValoreInt16(8), 0},
+        {"simply supported as doubles", ValoreDouble(1), ValoreDouble(0), ValoreDouble(8), 0},
+        {"fixed", ValoreInt16(2), ValoreInt16(12), ValoreInt16(24), 0},
+        {"simply supported, midspan 5", ValoreInt16(1), ValoreInt16(0), ValoreInt16(5), 37},
+        {"simply supported, ends 12", ValoreInt16(1), ValoreInt16(12), ValoreInt16(8), 36},
+        {"fixed, midspan 8", ValoreInt16(2), ValoreInt16(12), ValoreInt16(8), 37},
+        {"fixed, no ends", ValoreInt16(2), Valore(), ValoreInt16(24), 36},
+        {"hypothesis as text", QVariant(QStringLiteral("1")), ValoreInt16(0), ValoreInt16(8), 35},
+        {"no hypothesis", Valore(), ValoreInt16(0), ValoreInt16(8), 35},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        ModOrvantoSL p = RecordCampione();
+        p.TipoVincolo = c.tipo;
+        p.DivMomentoEstremi = c.estremi;
+        p.DivMomentoMezzeria = c.mezzeria;
+        ModOrvantoSL letto;
+        const LetturaProgetto esito = Leggi(Scrivi(p), letto);
+        if (c.record == 0) {
+            EXPECT_EQ(esito.esito, LetturaProgetto::Esito::Letto) << esito.errore.toStdString();
+        } else {
+            EXPECT_EQ(esito.esito, LetturaProgetto::Esito::Errore);
+            EXPECT_TRUE(esito.errore.startsWith(QStringLiteral("Record %1:").arg(c.record))) << esito.errore.toStdString();
         }
     }
 }

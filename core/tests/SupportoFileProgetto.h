@@ -113,6 +113,8 @@ inline ModOrvantoSL RecordLeggibile()
     p.ZonaVento = 1;
     p.CatEdif = 1;
     p.TipoVincolo = ValoreInt16(1);
+    p.DivMomentoEstremi = ValoreInt16(0);
+    p.DivMomentoMezzeria = ValoreInt16(8);
     p.ZonaNeve = QStringLiteral("III");
     p.ClasseRugosita = QStringLiteral("A");
     return p;
