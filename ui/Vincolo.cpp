@@ -18,6 +18,7 @@
 #include "VincoloSchizzi.h"
 #include "core/ComandiProgetto.h"
 #include "core/Finestre.h"
+#include "core/FormatoProgetto.h"
 #include "core/ServiziComuni.h"
 #include "core/EseguiVerifica.h"
 #include "core/ModOrvantoSL.h"
@@ -32,13 +33,14 @@
 
 namespace {
 
-constexpr double Assente = 1e50; // a moment practically absent: q·L² / 1E+50
+// A moment practically absent: q·L² / 1E+50. The limits are those the project file takes.
+constexpr double Assente = FormatoProgetto::DivisoreMassimo;
 const QString kSezione = QStringLiteral("Vincoli");
 const QString kMessaggioMe = QStringLiteral("Inserire Valore >0 per denominatore Me");
 const QString kMessaggioMm = QStringLiteral("Inserire Valore >0 per denominatore Mm");
 // A divisor below 1 would make a moment larger than q·L²; above 1E+50 the moment is
 // already practically absent, and the checks stay finite within these ends.
-constexpr double DivisoreMinimo = 1;
+constexpr double DivisoreMinimo = FormatoProgetto::DivisoreMinimo;
 // The divisor boxes as the window is created.
 const QString kDivisoreText4 = QStringLiteral("36");
 const QString kDivisoreText6 = QStringLiteral("12");
