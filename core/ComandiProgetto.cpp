@@ -141,12 +141,31 @@ Risposta ChiediSalvataggioModifiche(const QString &domanda)
     return salvato ? Risposta::Si : Risposta::Annulla;
 }
 
+namespace {
+// Set while the input windows are asked about their edits on the way to another project.
+bool g_risoluzione = false;
+} // namespace
+
 bool RisolviModificheFinestre()
 {
+    const bool prima = g_risoluzione;
+    g_risoluzione = true;
+    bool risolte = true;
     for (const Toggle t : {Toggle::Geometria, Toggle::Vincolo, Toggle::Carichi})
-        if (!Finestre().RisolviModifiche(t))
-            return false;
-    return true;
+        if (!Finestre().RisolviModifiche(t)) {
+            risolte = false;
+            break;
+        }
+    g_risoluzione = prima;
+    return risolte;
+}
+
+QString DomandaModificheFinestra(const QString &avviso)
+{
+    const bool altroProgetto = g_risoluzione && !Finestre().ChiusuraPrincipale();
+    return avviso
+        + (altroProgetto ? QStringLiteral("\nRegistrare le modifiche apportate prima di proseguire?")
+                         : QStringLiteral("\nSalvare le modifiche apportate prima di Uscire?"));
 }
 
 bool NuovoProgetto()

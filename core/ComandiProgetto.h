@@ -18,6 +18,12 @@ Risposta ChiediSalvataggioModifiche(const QString &domanda);
 // the windows asked before did on their answers stays done.
 bool RisolviModificheFinestre();
 
+// The question an input window asks about its unrecorded edits: `avviso` ("Attenzione!"
+// and what was not recorded), then whether to keep them: before leaving the window or
+// the program, whether to save them before exiting; while "Nuovo", "Apri" or a recent
+// file asks the windows, whether to record them before going on.
+QString DomandaModificheFinestra(const QString &avviso);
+
 // Runs "Apri", "Salva" or "SalvaConNome" with the open/save dialogs (a name saved without
 // an extension gets ".ORX"). Returns true when
 // the project was saved (save commands) or read (open), false when the dialog was

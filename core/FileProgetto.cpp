@@ -5,8 +5,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
+#include <QRegularExpression>
 #include <QtEndian>
 #include <bit>
+#include <cmath>
 #include <optional>
 
 #include "CalcoloCarichi.h"
@@ -121,6 +123,76 @@ template <class P, class V> void PercorriCampi(P &p, V &v)
     v.int16(RecVerificaEseguita, p.VerificaEseguita);
 }
 
+// The choices and counts of the record read from a file: a value outside those the
+// program writes marks the file damaged at its record, so that no window shows one thing
+// while the calculation uses another.
+void ControllaValori(const ModOrvantoSL &p, Lettore &l)
+{
+    const auto intero = [&](int rec, const QString &campo, double v, ValoriInteri ammessi) {
+        if (v >= ammessi.minimo && v <= ammessi.massimo && v == std::trunc(v))
+            return;
+        l.fallisci(rec, QStringLiteral("%1 = %2, valore non ammesso (interi da %3 a %4)")
+                            .arg(campo, QString::number(v, 'g', 9))
+                            .arg(ammessi.minimo)
+                            .arg(ammessi.massimo));
+    };
+    const auto testo = [&](int rec, const QString &campo, const QString &v, const auto &ammessi) {
+        QStringList elenco;
+        for (const char *a : ammessi) {
+            if (v.trimmed() == QLatin1String(a))
+                return;
+            elenco << (*a ? QStringLiteral("\"%1\"").arg(QLatin1String(a)) : QStringLiteral("vuoto"));
+        }
+        l.fallisci(rec, QStringLiteral("%1 = \"%2\", valore non ammesso (%3)").arg(campo, v, elenco.join(QStringLiteral(", "))));
+    };
+
+    intero(RecConTavelloni, QStringLiteral("Solaio con tavelloni"), p.ConTavelloni, AmmessiFlag);
+    testo(RecZonaNeve, QStringLiteral("Zona neve"), p.ZonaNeve, ZoneNeve);
+    const auto numero = [](const Valore &v) {
+        return v.isValid() && v.typeId() != QMetaType::QString ? Numero(v) : std::nan("");
+    };
+    const double tipo = numero(p.TipoVincolo);
+    intero(RecTipoVincolo, QStringLiteral("Tipo di vincolo"), tipo, AmmessiTipoVincolo);
+    // The divisors the calculation uses are those the window shows for the hypothesis.
+    const auto divisore = [&](int rec, const QString &campo, const Valore &v, double minimo, double massimo) {
+        const double d = numero(v);
+        if (d >= minimo && d <= massimo)
+            return;
+        l.fallisci(rec, QStringLiteral("%1 = %2, valore non ammesso per il tipo di vincolo %3 (%4)")
+                            .arg(campo, v.isValid() ? v.toString() : QStringLiteral("vuoto"))
+                            .arg(tipo)
+                            .arg(minimo == massimo ? QString::number(minimo)
+                                                   : QStringLiteral("da %1 a %2").arg(minimo).arg(massimo)));
+    };
+    const QString estremi = QStringLiteral("Divisore del momento agli estremi");
+    const QString mezzeria = QStringLiteral("Divisore del momento in mezzeria");
+    if (tipo == 1 || tipo == 2) {
+        const double *d = tipo == 1 ? DivisoriAppoggio : DivisoriIncastro;
+        divisore(RecDivMomentoEstremi, estremi, p.DivMomentoEstremi, d[0], d[0]);
+        divisore(RecDivMomentoMezzeria, mezzeria, p.DivMomentoMezzeria, d[1], d[1]);
+    } else if (tipo == 3 || tipo == 4) {
+        divisore(RecDivMomentoEstremi, estremi, p.DivMomentoEstremi, DivisoreMinimo, DivisoreMassimo);
+        divisore(RecDivMomentoMezzeria, mezzeria, p.DivMomentoMezzeria, DivisoreMinimo, DivisoreMassimo);
+    }
+    intero(RecConNeve, QStringLiteral("Carico da neve incluso"), p.ConNeve, AmmessiSiNo);
+    intero(RecNumFalde, QStringLiteral("Numero di falde"), p.NumFalde, AmmessiNumFalde);
+    intero(RecParapetto, QStringLiteral("Parapetto"), p.Parapetto, AmmessiSiNo);
+    intero(RecConVento, QStringLiteral("Carico da vento incluso"), p.ConVento, AmmessiSiNo);
+    intero(RecZonaVento, QStringLiteral("Zona vento"), p.ZonaVento, AmmessiZonaVento);
+    testo(RecClasseRugosita, QStringLiteral("Classe di rugosità"), p.ClasseRugosita, ClassiRugosita);
+    testo(RecCatEsposizione, QStringLiteral("Categoria di esposizione"), p.CatEsposizione, CategorieEsposizione);
+    for (int i = 1; i <= NumPermanenti; ++i)
+        intero(RecSelPermanenti(i), QStringLiteral("Carico permanente %1 incluso").arg(i), p.SelPermanenti[i],
+               AmmessiSiNo);
+    for (int i = 1; i <= NumVarLunga; ++i)
+        intero(RecSelVarLunga(i), QStringLiteral("Carico di lunga durata %1 incluso").arg(i), p.SelVarLunga[i],
+               AmmessiSiNo);
+    intero(RecTipoVarMedia, QStringLiteral("Categoria del carico di media durata"), p.TipoVarMedia,
+           AmmessiTipoVarMedia);
+    intero(RecCatEdif, QStringLiteral("Categoria dell'edificio"), p.CatEdif, AmmessiCatEdif);
+    intero(RecVerificaEseguita, QStringLiteral("Verifica eseguita"), p.VerificaEseguita, AmmessiSiNo);
+}
+
 void MostraPannelloProgetto()
 {
     Finestre().ImpostaPannelloProgetto(TestoPannelloProgetto());
@@ -201,6 +273,24 @@ std::optional<QByteArray> ComponiProgetto(const ModOrvantoSL &p, const QString &
 
 } // namespace
 
+namespace {
+
+// Record 1 of a project file of any version: a text that fits its record, blank (the
+// first version) or starting with the version number, digits "." digits.
+bool TestoVersione(const QByteArray &dati)
+{
+    if (dati.size() < DimLunghezza)
+        return false;
+    const quint16 n = qFromLittleEndian<quint16>(dati.constData());
+    if (n > MaxTesto || dati.size() < DimLunghezza + n)
+        return false;
+    const QString t = Cp1252::toUnicode(dati.mid(DimLunghezza, n)).trimmed();
+    static const QRegularExpression numero(QStringLiteral("^[0-9]+\\.[0-9]+"));
+    return t.isEmpty() || numero.match(t).hasMatch();
+}
+
+} // namespace
+
 bool ScriviDatiProgetto(QIODevice &dev, const ModOrvantoSL &p, const QString &versione, QString *errore)
 {
     const std::optional<QByteArray> dati = ComponiProgetto(p, versione, errore);
@@ -226,6 +316,11 @@ LetturaProgetto LeggiDatiProgetto(QIODevice &dev, ModOrvantoSL &p, const QString
     LetturaProgetto esito;
     Lettore l(dati);
     esito.versione = TogliSpazi(l.versione());
+    if (!TestoVersione(dati)) {
+        esito.versione.clear();
+        esito.esito = LetturaProgetto::Esito::NonProgetto;
+        return esito;
+    }
     if (esito.versione != TogliSpazi(versioneAttesa)) {
         esito.esito = LetturaProgetto::Esito::AltraVersione;
         return esito;
@@ -234,6 +329,8 @@ LetturaProgetto LeggiDatiProgetto(QIODevice &dev, ModOrvantoSL &p, const QString
     ModOrvantoSL copia = p;
     DimensionaListe(copia);
     PercorriCampi(copia, l);
+    if (l.ok())
+        ControllaValori(copia, l);
     // 0 in record 62: an earlier version's file, with no pressure coefficient of its own.
     if (copia.Cpres == 0)
         copia.Cpres = p.Cpres;
@@ -301,6 +398,12 @@ bool LeggiProgetto()
         MsgBox(QStringLiteral("Impossibile Leggere il File specificato.\nLo stesso è stato creato con la versione ")
                    + (esito.versione.isEmpty() ? QStringLiteral("1.0") : esito.versione)
                    + QStringLiteral(" del programma."),
+               Pulsanti::Ok, Icona::Informazione, QStringLiteral("File non Leggibile"));
+        return false;
+    case LetturaProgetto::Esito::NonProgetto:
+        Beep();
+        MsgBox(QStringLiteral("Impossibile Leggere il File specificato:\n") + percorso
+                   + QStringLiteral("\nIl file non è un Progetto del programma."),
                Pulsanti::Ok, Icona::Informazione, QStringLiteral("File non Leggibile"));
         return false;
     case LetturaProgetto::Esito::Errore:

@@ -23,6 +23,7 @@ struct LetturaProgetto
     {
         Letto,
         AltraVersione,
+        NonProgetto, // empty, or record 1 holds no version text: not a project file
         Errore
     };
     Esito esito = Esito::Errore;
@@ -37,7 +38,9 @@ struct LetturaProgetto
 bool ScriviDatiProgetto(QIODevice &dev, const ModOrvantoSL &p, const QString &versione, QString *errore = nullptr);
 
 // Reads a project file from `dev` into `p`. `p` changes only when the whole file was read
-// (Letto); a file of another version (AltraVersione) or a failure part-way (Errore)
+// (Letto); a file of another version (AltraVersione), a file that is no project at all
+// (NonProgetto), or a failure part-way or a choice or count outside those the program
+// writes (Errore, naming the record)
 // leaves it exactly as it was. Bytes outside the record of a field are never read.
 // A pressure coefficient of 0 in the file (every file of earlier versions) leaves
 // `p.Cpres` as it was.

@@ -153,6 +153,30 @@ inline constexpr int RecVerificaEseguita = 168;
 inline constexpr int RecRiservato = 169;
 inline constexpr int LunghezzaRiservato = 21; // fixed text of blanks
 
+// The whole-number choices and counts of the record hold only what the program writes;
+// a file with any other value is damaged.
+struct ValoriInteri
+{
+    int minimo;
+    int massimo;
+};
+inline constexpr ValoriInteri AmmessiFlag{-1, 0};            // ConTavelloni: -1 true, 0 false
+inline constexpr ValoriInteri AmmessiSiNo{0, 1};             // switches and inclusions: 1 yes, 0 no
+inline constexpr ValoriInteri AmmessiTipoVincolo{1, 4};      // the constraint window's four hypotheses
+inline constexpr ValoriInteri AmmessiNumFalde{1, 2};         // one or two roof pitches
+inline constexpr ValoriInteri AmmessiZonaVento{1, 9};        // wind zones
+inline constexpr ValoriInteri AmmessiTipoVarMedia{0, 19};    // 0 none, rows 1..19 of the use categories
+inline constexpr ValoriInteri AmmessiCatEdif{1, 8};          // the geometry window's building categories A..H
+// The moment divisors of each constraint hypothesis: simply supported 0 and 8, fixed 12
+// and 24; the other two take the divisors the constraint window accepts.
+inline constexpr double DivisoriAppoggio[] = {0, 8};
+inline constexpr double DivisoriIncastro[] = {12, 24};
+inline constexpr double DivisoreMinimo = 1;
+inline constexpr double DivisoreMassimo = 1e50; // a moment practically absent
+inline constexpr const char *ZoneNeve[] = {"Ia", "Im", "II", "III", "I"}; // "I" reads as "Ia"
+inline constexpr const char *ClassiRugosita[] = {"A", "B", "C", "D"};
+inline constexpr const char *CategorieEsposizione[] = {"", "I", "II", "III", "IV", "V"}; // "" none
+
 inline constexpr int LunghezzaClasseRugosita = 1;
 inline constexpr int LunghezzaCatEsposizione = 3;
 

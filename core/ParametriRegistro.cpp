@@ -2,7 +2,11 @@
 // checks applied to what was read.
 #include "ParametriRegistro.h"
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
+
+#include "FormatoProgetto.h"
 
 #include "ModOrvantoSL.h"
 #include "Programma.h"
@@ -91,9 +95,15 @@ void Leggi_Parametri_Registro_Generali()
     leggiNumero(I::Cdin, p.Cdin);
     p.Cpres = CpresImpostazioni();
 
-    // Range checks: they correct the record, never the stored entries.
-    if (p.ZonaVento < 1 || p.ZonaVento > 9)
+    // Range checks: they correct the record, never the stored entries. The project file
+    // holds only the values its reader accepts.
+    if (p.ZonaVento < FormatoProgetto::AmmessiZonaVento.minimo || p.ZonaVento > FormatoProgetto::AmmessiZonaVento.massimo)
         p.ZonaVento = 4;
+    if (p.CatEdif < FormatoProgetto::AmmessiCatEdif.minimo || p.CatEdif > FormatoProgetto::AmmessiCatEdif.massimo)
+        p.CatEdif = 1;
+    if (std::none_of(std::begin(FormatoProgetto::ZoneNeve), std::end(FormatoProgetto::ZoneNeve),
+                     [&](const char *z) { return p.ZonaNeve == QLatin1String(z); }))
+        p.ZonaNeve = QStringLiteral("III");
     static const QStringList classi = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
                                        QStringLiteral("D")};
     if (!classi.contains(p.ClasseRugosita)) // case counts: "a" is not a class

@@ -397,6 +397,10 @@ void MostraAnalisi(const ModOrvantoSL &p, BoxCarichi &b)
     b.concentratoScelto.clear();
     b.nomeCategoriaLibera.clear();
     b.rigaCategoria = 0;
+    // The rows the project did not choose show their design values, not what the window
+    // held for the project before.
+    b.distribuitoCategoria = progetto.distribuitoCategoria;
+    b.concentratoCategoria = progetto.concentratoCategoria;
     const int riga = p.TipoVarMedia;
     if (riga >= 1 && riga <= NumCategorie) {
         if (riga == RigaCategoriaLibera)
@@ -406,6 +410,8 @@ void MostraAnalisi(const ModOrvantoSL &p, BoxCarichi &b)
         ScegliCategoria(b, riga);
     }
 
+    // The reference velocity the recompute does not write: the project's own.
+    b.velocitaRiferimento = TestoNumero(p.VelRif);
     b.neveInclusa = false;
     b.ventoIncluso = false;
     if (p.ConNeve == 1)

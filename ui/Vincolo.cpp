@@ -16,7 +16,9 @@
 #include <optional>
 
 #include "VincoloSchizzi.h"
+#include "core/ComandiProgetto.h"
 #include "core/Finestre.h"
+#include "core/FormatoProgetto.h"
 #include "core/ServiziComuni.h"
 #include "core/EseguiVerifica.h"
 #include "core/ModOrvantoSL.h"
@@ -31,13 +33,18 @@
 
 namespace {
 
-constexpr double Assente = 1e50; // a moment practically absent: q·L² / 1E+50
+// A moment practically absent: q·L² / 1E+50. The limits are those the project file takes.
+constexpr double Assente = FormatoProgetto::DivisoreMassimo;
 const QString kSezione = QStringLiteral("Vincoli");
 const QString kMessaggioMe = QStringLiteral("Inserire Valore >0 per denominatore Me");
 const QString kMessaggioMm = QStringLiteral("Inserire Valore >0 per denominatore Mm");
 // A divisor below 1 would make a moment larger than q·L²; above 1E+50 the moment is
 // already practically absent, and the checks stay finite within these ends.
-constexpr double DivisoreMinimo = 1;
+constexpr double DivisoreMinimo = FormatoProgetto::DivisoreMinimo;
+// The divisor boxes as the window is created.
+const QString kDivisoreText4 = QStringLiteral("36");
+const QString kDivisoreText6 = QStringLiteral("12");
+const QString kDivisoreText8 = QStringLiteral("10");
 const QString kIntervalloMe = QStringLiteral("Inserire Valore compreso tra 1 e 1E+50 per denominatore Me");
 const QString kIntervalloMm = QStringLiteral("Inserire Valore compreso tra 1 e 1E+50 per denominatore Mm");
 bool isCifra(QChar c)
@@ -146,11 +153,11 @@ Vincolo::Vincolo(QWidget *parent) : QWidget(parent)
     Text1 = formula("Text1", QStringLiteral("Me = 0"));
     Text2 = formula("Text2", QStringLiteral(" Me = - Q · L²  /  12"));
     Text3 = formula("Text3", QStringLiteral(" Me = - Q · L²  / "));
-    Text4 = divisore("Text4", QStringLiteral("36"));
+    Text4 = divisore("Text4", kDivisoreText4);
     Text5 = formula("Text5", QStringLiteral(" Me = - Q · L²  / "));
-    Text6 = divisore("Text6", QStringLiteral("12"));
+    Text6 = divisore("Text6", kDivisoreText6);
     Text7 = formula("Text7", QStringLiteral(" Mm =   Q · L²  / "));
-    Text8 = divisore("Text8", QStringLiteral("10"));
+    Text8 = divisore("Text8", kDivisoreText8);
 
     Picture1 = new PictureBox(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
@@ -245,6 +252,11 @@ void Vincolo::MostraVincolo()
         else
             o->setChecked(true);
     };
+    // The divisor boxes the stored hypothesis does not use show their design values, not
+    // those of the project shown before.
+    Text4->setText(kDivisoreText4);
+    Text6->setText(kDivisoreText6);
+    Text8->setText(kDivisoreText8);
     switch (InteroSicuro<int>(std::trunc(Numero(Prog.TipoVincolo))).value_or(0)) {
     case 1: seleziona(Option1, 1); break;
     case 2: seleziona(Option2, 2); break;
@@ -418,8 +430,8 @@ void Vincolo::closeEvent(QCloseEvent *event)
     // Edits not yet recorded are never dropped without a question, as in the other input
     // windows.
     if (Modificato == 1) {
-        const Risposta r = MsgBox(QStringLiteral("Attenzione!\nL'Ipotesi di Vincolo non è stata registrata. \n"
-                                                 "Salvare le modifiche apportate prima di Uscire?"),
+        const Risposta r = MsgBox(DomandaModificheFinestra(
+                                      QStringLiteral("Attenzione!\nL'Ipotesi di Vincolo non è stata registrata. ")),
                                   Pulsanti::SiNoAnnulla, Icona::Informazione, TitoloProgramma);
         if (r != Risposta::No) {
             event->ignore();

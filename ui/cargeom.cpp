@@ -23,6 +23,7 @@
 #include "archives/ModProfili.h"
 #include "archives/modLutria_Gen.h"
 #include "core/ChiaviImpostazioni.h"
+#include "core/ComandiProgetto.h"
 #include "core/Finestre.h"
 #include "core/FormatoProgetto.h"
 #include "core/ModOrvantoSL.h"
@@ -386,8 +387,8 @@ void cargeom::closeEvent(QCloseEvent *event)
     Salva_Parametri_Registro_CarGeom();
     FinestraFiglia::RegistraStatoAperto(1);
     if (Modificato == 1) {
-        const Risposta r = MsgBox(QStringLiteral("Attenzione!\nLe caratteristiche geometriche non sono state "
-                                                 "registrate. \nSalvare le modifiche apportate prima di Uscire?"),
+        const Risposta r = MsgBox(DomandaModificheFinestra(QStringLiteral(
+                                      "Attenzione!\nLe caratteristiche geometriche non sono state registrate. ")),
                                   Pulsanti::SiNoAnnulla, Icona::Informazione, TitoloProgramma);
         if (r != Risposta::No) {
             event->ignore();

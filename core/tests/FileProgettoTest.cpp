@@ -10,7 +10,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
+#include <bit>
 #include <cstring>
+#include <limits>
+#include <vector>
+
+#include <QtEndian>
 
 #include "TestSupport.h"
 #include "core/FileProgetto.h"
@@ -69,9 +74,11 @@ TEST(FileProgetto, FullRecordRoundTrip)
     float f = 1.25f;
     for (auto m : Reali)
         scritto.*m = (f += 0.37f);
-    qint16 n16 = -3;
-    for (auto m : Interi16)
-        scritto.*m = n16++;
+    // Choices and counts: values the program writes, none the default of a new project.
+    const qint16 interi16[] = {Vero, 1, 2, 1, 1, 7, 17, 5, 1};
+    ASSERT_EQ(std::size(interi16), Interi16.size());
+    for (size_t i = 0; i < Interi16.size(); ++i)
+        scritto.*Interi16[i] = interi16[i];
     qint32 n32 = 100000;
     for (auto m : Interi32)
         scritto.*m = (n32 *= -3);
@@ -84,10 +91,14 @@ TEST(FileProgetto, FullRecordRoundTrip)
     for (auto m : ListeTesti)
         for (int i = 1; i < (scritto.*m).size(); ++i)
             (scritto.*m)[i] = QStringLiteral("Voce %1 — però").arg(++k);
+    for (auto m : {&ModOrvantoSL::SelPermanenti, &ModOrvantoSL::SelVarLunga})
+        for (int i = 1; i < (scritto.*m).size(); ++i)
+            (scritto.*m)[i] = float(i % 2); // included or not
+    scritto.ZonaNeve = QStringLiteral("Im");
     scritto.ClasseRugosita = QStringLiteral("B");
     scritto.CatEsposizione = QStringLiteral("IV ");
-    scritto.TipoVincolo = ValoreInt16(-4);
-    scritto.DivMomentoEstremi = QVariant::fromValue<qint32>(-70000);
+    scritto.TipoVincolo = ValoreInt16(4);
+    scritto.DivMomentoEstremi = QVariant::fromValue<qint32>(70000);
     scritto.DivMomentoMezzeria = QVariant::fromValue<float>(9.75f);
 
     ModOrvantoSL letto;
@@ -105,16 +116,14 @@ TEST(FileProgetto, ValueRecordsKeepTheirKind)
         const char *caso;
         Valore valore;
     } casi[] = {
-        {"empty", Valore()},
-        {"int16", ValoreInt16(-2)},
+        {"int16", ValoreInt16(12)},
         {"int32", QVariant::fromValue<qint32>(123456)},
-        {"float", QVariant::fromValue<float>(0.1f)},
-        {"double", ValoreDouble(0.1)},
-        {"text", QVariant(QStringLiteral("Incastro perfetto"))},
-        {"text at the 124-character limit", QVariant(QString(124, QLatin1Char('x')))},
+        {"float", QVariant::fromValue<float>(1.1f)},
+        {"double", ValoreDouble(1.1)},
     };
     for (const auto &c : casi) {
-        ModOrvantoSL p = RecordVuoto();
+        ModOrvantoSL p = RecordLeggibile();
+        p.TipoVincolo = ValoreInt16(4); // divisors of the user's own
         p.DivMomentoEstremi = c.valore;
         ModOrvantoSL letto;
         ASSERT_EQ(Leggi(Scrivi(p), letto).esito, LetturaProgetto::Esito::Letto) << c.caso;
@@ -125,18 +134,20 @@ TEST(FileProgetto, ValueRecordsKeepTheirKind)
 
 TEST(FileProgetto, TextsFillingTheirRecordRoundTrip)
 {
-    ModOrvantoSL p = RecordVuoto();
+    ModOrvantoSL p = RecordLeggibile();
     p.NomeSezione = QString(126, QChar(0x00E8));                     // è, one byte each: the whole record
     p.DescrPermanenti[11] = QString::fromUtf8("€ “solaio” – ±5 µm"); // all in the code page
-    p.DivMomentoEstremi = QString(124, QLatin1Char('y'));            // a value's text, after its type code
     p.ClasseRugosita = QStringLiteral("A");
     p.CatEsposizione = QStringLiteral("IV"); // padded to 3
     ModOrvantoSL letto;
     ASSERT_EQ(Leggi(Scrivi(p), letto).esito, LetturaProgetto::Esito::Letto);
     EXPECT_EQ(letto.NomeSezione, p.NomeSezione);
     EXPECT_EQ(letto.DescrPermanenti[11], p.DescrPermanenti[11]);
-    EXPECT_EQ(letto.DivMomentoEstremi.toString(), p.DivMomentoEstremi.toString());
     EXPECT_EQ(letto.CatEsposizione, "IV ");
+
+    // A value's text fills its record after the type code (no reader takes a text divisor).
+    p.DivMomentoEstremi = QString(124, QLatin1Char('y'));
+    EXPECT_EQ(RecordDi(Scrivi(p), 36), QByteArray("\x08\x00\x7C\x00", 4) + QByteArray(124, 'y'));
 }
 
 // A text the file cannot hold as it is stops the write before any byte, naming its field.
@@ -199,8 +210,21 @@ TEST(FileProgetto, OtherVersionOrEmptyFileIsRefusedAndRecordUnchanged)
         {"trailing digit", Scrivi(RecordCampione(), QStringLiteral("2018.10")), Esito::AltraVersione, "2018.10"},
         {"blanks around the version are ignored", Scrivi(RecordCampione(), QStringLiteral(" 2018.1 ")), Esito::Letto,
          "2018.1"},
-        {"empty file", QByteArray(), Esito::AltraVersione, ""},
-        {"another kind of file", QByteArray("%PDF-1.4 ...", 12), Esito::AltraVersione, ""},
+        // A blank record 1: the first version of the program.
+        {"blank version", Scrivi(RecordCampione(), QStringLiteral("   ")), Esito::AltraVersione, ""},
+        {"empty file", QByteArray(), Esito::NonProgetto, ""},
+        {"one byte", QByteArray(1, '\x06'), Esito::NonProgetto, ""},
+        {"another kind of file", QByteArray("%PDF-1.4 ...", 12), Esito::NonProgetto, ""},
+        {"a text document renamed", QByteArray("{\\rtf1\\ansi\\deff0 {\\fonttbl}}"), Esito::NonProgetto, ""},
+        // A length that fits, over bytes that are no version number.
+        {"a short text that is no version",
+         [] {
+             QByteArray f = Scrivi(RecordCampione());
+             f.replace(0, 8, QByteArray("\x06\x00Solaio", 8));
+             return f;
+         }(),
+         Esito::NonProgetto, ""},
+        {"record 1 cut inside its text", QByteArray("\x06\x00" "20", 4), Esito::NonProgetto, ""},
     };
     for (const auto &c : casi) {
         SCOPED_TRACE(c.caso);
@@ -254,6 +278,129 @@ TEST(FileProgetto, DamagedFileChangesNothing)
         EXPECT_TRUE(esito.errore.startsWith(QStringLiteral("Record %1:").arg(c.record)))
             << c.caso << ": " << esito.errore.toStdString();
         AttendiUguali(p, prima);
+    }
+}
+
+// A choice or a count outside the values the program writes marks the file damaged at its
+// record: nothing of it is taken. Each ranged record, with the values just outside and the
+// ends that are taken.
+TEST(FileProgetto, ChoicesAndCountsOutsideTheirValuesAreDamage)
+{
+    const QByteArray buono = Scrivi(RecordCampione());
+    const auto i16 = [](qint16 v) {
+        QByteArray b(2, '\0');
+        qToLittleEndian(v, b.data());
+        return b;
+    };
+    const auto f32 = [](float v) {
+        QByteArray b(4, '\0');
+        qToLittleEndian(std::bit_cast<quint32>(v), b.data());
+        return b;
+    };
+    const auto testo = [](const char *t) {
+        const QByteArray c(t);
+        QByteArray b(2, '\0');
+        qToLittleEndian(quint16(c.size()), b.data());
+        return b + c;
+    };
+    const auto valoreI16 = [&](qint16 v) { return i16(2) + i16(v); };
+    const auto valoreDouble = [&](double v) {
+        QByteArray b(8, '\0');
+        qToLittleEndian(std::bit_cast<quint64>(v), b.data());
+        return i16(5) + b;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const struct
+    {
+        int record;
+        const char *campo;
+        std::vector<QByteArray> rifiutati, ammessi;
+    } casi[] = {
+        {28, "ConTavelloni", {i16(1), i16(-2)}, {i16(0), i16(-1)}},
+        {33, "ZonaNeve", {testo("IV"), testo(""), testo("ia")}, {testo("I"), testo("Ia"), testo("Im"), testo("II"), testo("III")}},
+        {35,
+         "TipoVincolo",
+         {valoreI16(0), valoreI16(5), valoreDouble(2.5), i16(0), i16(8) + testo("1")},
+         {valoreI16(3), valoreI16(4), valoreDouble(4)}}, // 1 and 2 below, with their divisors
+        {44, "ConNeve", {i16(2), i16(-1)}, {i16(0), i16(1)}},
+        {47, "NumFalde", {i16(0), i16(3)}, {i16(1), i16(2)}},
+        {48, "Parapetto", {i16(2), i16(-1)}, {i16(0), i16(1)}},
+        {49, "ConVento", {i16(2), i16(-1)}, {i16(0), i16(1)}},
+        {53, "ZonaVento", {i16(0), i16(10)}, {i16(1), i16(9)}},
+        {54, "ClasseRugosita", {QByteArray("E"), QByteArray(" "), QByteArray("a")}, {QByteArray("A"), QByteArray("D")}},
+        // The sample's hypothesis 3: divisors the constraint window accepts, 1 to 1E+50.
+        {36, "DivMomentoEstremi", {valoreDouble(0.5), valoreDouble(1e51), i16(0), i16(8) + testo("12"), valoreI16(-12)},
+         {valoreDouble(1), valoreDouble(1e50), valoreI16(12)}},
+        {37, "DivMomentoMezzeria", {valoreDouble(0), i16(0), valoreDouble(nan)}, {valoreDouble(24)}},
+        {57, "CatEsposizione", {QByteArray("VI "), QByteArray("X  ")}, {QByteArray("   "), QByteArray("I  "), QByteArray("V  ")}},
+        {63, "SelPermanenti(1)", {f32(2), f32(0.5f), f32(nan)}, {f32(0), f32(1)}},
+        {99, "SelPermanenti(13)", {f32(-1)}, {f32(0)}},
+        {102, "SelVarLunga(1)", {f32(2)}, {f32(0)}},
+        {114, "SelVarLunga(5)", {f32(nan)}, {f32(0)}},
+        {117, "TipoVarMedia", {i16(20), i16(-1)}, {i16(0), i16(19)}},
+        {167, "CatEdif", {i16(-7), i16(0), i16(9)}, {i16(1), i16(8)}},
+        {168, "VerificaEseguita", {i16(2), i16(-1)}, {i16(0), i16(1)}},
+    };
+    for (const auto &c : casi) {
+        const auto con = [&](const QByteArray &inizio) {
+            QByteArray f = buono;
+            f.replace((c.record - 1) * Record, Record, inizio + QByteArray(Record - inizio.size(), '\0'));
+            return f;
+        };
+        for (const QByteArray &v : c.rifiutati) {
+            SCOPED_TRACE(std::string(c.campo) + " = " + v.toHex(' ').toStdString());
+            ModOrvantoSL p;
+            p.LuceSolaio = 6;
+            const ModOrvantoSL prima = p;
+            const LetturaProgetto esito = Leggi(con(v), p);
+            EXPECT_EQ(esito.esito, LetturaProgetto::Esito::Errore);
+            EXPECT_TRUE(esito.errore.startsWith(QStringLiteral("Record %1:").arg(c.record))) << esito.errore.toStdString();
+            EXPECT_TRUE(esito.errore.contains(QStringLiteral("non ammesso"))) << esito.errore.toStdString();
+            AttendiUguali(p, prima);
+        }
+        for (const QByteArray &v : c.ammessi) {
+            SCOPED_TRACE(std::string(c.campo) + " = " + v.toHex(' ').toStdString() + " (taken)");
+            ModOrvantoSL p;
+            const LetturaProgetto esito = Leggi(con(v), p);
+            EXPECT_EQ(esito.esito, LetturaProgetto::Esito::Letto) << esito.errore.toStdString();
+        }
+    }
+}
+
+// Simply supported and fixed ends have their divisors: the calculation uses the file's,
+// the window shows the hypothesis, so any other pair is damage.
+TEST(FileProgetto, FixedHypothesesTakeOnlyTheirDivisors)
+{
+    const struct
+    {
+        const char *caso;
+        Valore tipo, estremi, mezzeria;
+        int record; // named in the refusal, 0 when taken
+    } casi[] = {
+        {"simply supported", ValoreInt16(1), ValoreInt16(0), ValoreInt16(8), 0},
+        {"simply supported as doubles", ValoreDouble(1), ValoreDouble(0), ValoreDouble(8), 0},
+        {"fixed", ValoreInt16(2), ValoreInt16(12), ValoreInt16(24), 0},
+        {"simply supported, midspan 5", ValoreInt16(1), ValoreInt16(0), ValoreInt16(5), 37},
+        {"simply supported, ends 12", ValoreInt16(1), ValoreInt16(12), ValoreInt16(8), 36},
+        {"fixed, midspan 8", ValoreInt16(2), ValoreInt16(12), ValoreInt16(8), 37},
+        {"fixed, no ends", ValoreInt16(2), Valore(), ValoreInt16(24), 36},
+        {"hypothesis as text", QVariant(QStringLiteral("1")), ValoreInt16(0), ValoreInt16(8), 35},
+        {"no hypothesis", Valore(), ValoreInt16(0), ValoreInt16(8), 35},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        ModOrvantoSL p = RecordCampione();
+        p.TipoVincolo = c.tipo;
+        p.DivMomentoEstremi = c.estremi;
+        p.DivMomentoMezzeria = c.mezzeria;
+        ModOrvantoSL letto;
+        const LetturaProgetto esito = Leggi(Scrivi(p), letto);
+        if (c.record == 0) {
+            EXPECT_EQ(esito.esito, LetturaProgetto::Esito::Letto) << esito.errore.toStdString();
+        } else {
+            EXPECT_EQ(esito.esito, LetturaProgetto::Esito::Errore);
+            EXPECT_TRUE(esito.errore.startsWith(QStringLiteral("Record %1:").arg(c.record))) << esito.errore.toStdString();
+        }
     }
 }
 

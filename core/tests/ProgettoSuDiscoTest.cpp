@@ -280,6 +280,26 @@ TEST_F(ProgettoSuDisco, RefusedOrDamagedFileLeavesTheProjectAsItWas)
         QFile f(vuoto);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
+    const QString rtf = percorso(QStringLiteral("Relazione.ORX"));
+    {
+        QFile f(rtf);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("{\\rtf1\\ansi\\deff0 {\\fonttbl {\\f0 Courier New;}} Relazione}");
+    }
+    const QString primaVersione = percorso(QStringLiteral("Prima.ORX"));
+    {
+        QFile f(primaVersione);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(Scrivi(RecordCampione(), QString()));
+    }
+    const QString categoria = percorso(QStringLiteral("Categoria.ORX"));
+    {
+        ModOrvantoSL p = RecordCampione();
+        p.CatEdif = -7;
+        QFile f(categoria);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(Scrivi(p, VersioneFileProgetto()));
+    }
     const QString troncato = percorso(QStringLiteral("Troncato.ORX"));
     {
         QFile f(troncato);
@@ -294,8 +314,19 @@ TEST_F(ProgettoSuDisco, RefusedOrDamagedFileLeavesTheProjectAsItWas)
         {altra,
          "Impossibile Leggere il File specificato.\nLo stesso è stato creato con la versione 2017.3 del programma.",
          "File non Leggibile"},
-        {vuoto, "Impossibile Leggere il File specificato.\nLo stesso è stato creato con la versione 1.0 del programma.",
+        {vuoto, "Impossibile Leggere il File specificato:\n" + vuoto + "\nIl file non è un Progetto del programma.",
          "File non Leggibile"},
+        {rtf, "Impossibile Leggere il File specificato:\n" + rtf + "\nIl file non è un Progetto del programma.",
+         "File non Leggibile"},
+        {primaVersione,
+         "Impossibile Leggere il File specificato.\nLo stesso è stato creato con la versione 1.0 del programma.",
+         "File non Leggibile"},
+        {categoria,
+         "Errore nella lettura del File/Progetto:\n" + categoria
+             + "\nProbabilmente, lo stesso è stato creato con la versione 1.0\n\n"
+               "Il progetto aperto non è stato modificato.\n\nRecord 167: Categoria dell'edificio = -7, valore non "
+               "ammesso",
+         TitoloProgramma},
         {troncato,
          "Errore nella lettura del File/Progetto:\n" + troncato
              + "\nProbabilmente, lo stesso è stato creato con la versione 1.0\n\n"

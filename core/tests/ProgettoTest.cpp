@@ -151,6 +151,22 @@ TEST_F(ProgettoTest, StoredDefaultsReplaceAndRangeChecksCorrect)
         InizializzaProgetto();
         EXPECT_EQ(Prog.ZonaVento, 4) << zona;
     }
+
+    // A new project holds only what its file can hold: a building category of the
+    // geometry window's list, a snow zone the snow window names.
+    for (const char *categoria : {"0", "9", "10", "-7"}) {
+        salva("CategoriaEdificio", "CatEdif", categoria);
+        InizializzaProgetto();
+        EXPECT_EQ(Prog.CatEdif, 1) << categoria;
+    }
+    for (const char *zona : {"X", "", "iii", "IV"}) {
+        salva("Carico Neve", "Zona", zona);
+        InizializzaProgetto();
+        EXPECT_EQ(Prog.ZonaNeve, "III") << zona;
+    }
+    salva("Carico Neve", "Zona", "I");
+    InizializzaProgetto();
+    EXPECT_EQ(Prog.ZonaNeve, "I"); // read as I-Alpina
 }
 
 TEST_F(ProgettoTest, SaveWritesRegionalTextsAndCorrectsSnowInRecordOnly)

@@ -104,6 +104,22 @@ inline ModOrvantoSL RecordVuoto()
     return p;
 }
 
+// RecordVuoto with the choices and counts at the least value the program writes, so that
+// a reader takes its file.
+inline ModOrvantoSL RecordLeggibile()
+{
+    ModOrvantoSL p = RecordVuoto();
+    p.NumFalde = 1;
+    p.ZonaVento = 1;
+    p.CatEdif = 1;
+    p.TipoVincolo = ValoreInt16(1);
+    p.DivMomentoEstremi = ValoreInt16(0);
+    p.DivMomentoMezzeria = ValoreInt16(8);
+    p.ZonaNeve = QStringLiteral("III");
+    p.ClasseRugosita = QStringLiteral("A");
+    return p;
+}
+
 // The fields of progetto-campione.hex: every record a value of its own, none zero.
 inline ModOrvantoSL RecordCampione()
 {
@@ -141,7 +157,7 @@ inline ModOrvantoSL RecordCampione()
     p.Hsl = 750;
     p.ZonaNeve = QStringLiteral("Im");
     p.CoefFormaNeve = 0.8f;
-    p.TipoVincolo = ValoreInt16(13);
+    p.TipoVincolo = ValoreInt16(3);
     p.DivMomentoEstremi = ValoreDouble(11.5);
     p.DivMomentoMezzeria = ValoreDouble(1 / 0.07);
     p.G2 = 1.66f;
@@ -154,8 +170,8 @@ inline ModOrvantoSL RecordCampione()
     p.DescrCaricoNeve = QStringLiteral("Neve: qs = 1,20 kN/m² — Città di Castello");
     p.CaricoNeve = 1.2f;
     p.NumFalde = 2;
-    p.Parapetto = 8;
-    p.ConVento = 4;
+    p.Parapetto = 1;
+    p.ConVento = 1;
     p.DescrCaricoVento = QStringLiteral("qr·Ce·Cp·Cd =682,28·1,71·0,60·1,02 = 714,02 N/m²");
     p.CaricoVento = 0.72f;
     p.VelRif = 33.04f;
@@ -172,14 +188,14 @@ inline ModOrvantoSL RecordCampione()
     // Thousandths as the listing writes them: 0,115, 0,215 ...
     auto millesimi = [](int n) { return float(n / 1000.0); };
     for (int i = 1; i <= NumPermanenti; ++i) {
-        p.SelPermanenti[i] = float(100 + i);
+        p.SelPermanenti[i] = 1;
         p.ValPermanenti[i] = millesimi(100 * i + 15);
         p.DescrPermanenti[i] = QStringLiteral("Voce permanente %1").arg(i);
     }
     p.DescrPermanenti[1] = QStringLiteral("Massetto in cls alleggerito sp. 4 cm");
     p.DescrPermanenti[13] = QStringLiteral("Intonaco all'intradosso");
     for (int i = 1; i <= NumVarLunga; ++i) {
-        p.SelVarLunga[i] = float(200 + i);
+        p.SelVarLunga[i] = 1;
         p.ValVarLunga[i] = millesimi(100 * i + 25);
         p.DescrVarLunga[i] = QStringLiteral("Lunga durata %1").arg(i);
     }
@@ -198,7 +214,7 @@ inline ModOrvantoSL RecordCampione()
         p.x2i[i] = millesimi(300 + i);
     }
     p.CatEdif = 7;
-    p.VerificaEseguita = 5;
+    p.VerificaEseguita = 1;
     return p;
 }
 

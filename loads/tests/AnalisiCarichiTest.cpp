@@ -222,6 +222,11 @@ TEST(AnalisiCarichi, FillFromTheRecord)
     b.valoreLungaDurata[1] = QStringLiteral("9");
     b.NomeFileAnalisi = QStringLiteral("/tmp/a.ACS");
     b.ventoIncluso = true;
+    for (int i = 1; i <= NumCategorie; ++i) {
+        b.distribuitoCategoria[i] = QStringLiteral("9");
+        b.concentratoCategoria[i] = QStringLiteral("8");
+    }
+    b.velocitaRiferimento = QStringLiteral("99");
     MostraAnalisi(p, b);
 
     EXPECT_EQ(b.NomeFileAnalisi, QStringLiteral("Senza Nome"));
@@ -255,6 +260,13 @@ TEST(AnalisiCarichi, FillFromTheRecord)
     EXPECT_EQ(b.distribuitoCategoria[19], QStringLiteral("3,5"));
     EXPECT_EQ(b.distribuitoScelto, QStringLiteral("3,5"));
     EXPECT_EQ(b.concentratoScelto, QStringLiteral("4"));
+    // The rows not chosen show their design values, not those of the project before.
+    const BoxCarichi disegno;
+    for (int i = 1; i < NumCategorie; ++i) {
+        EXPECT_EQ(b.distribuitoCategoria[i], disegno.distribuitoCategoria[i]) << i;
+        EXPECT_EQ(b.concentratoCategoria[i], disegno.concentratoCategoria[i]) << i;
+    }
+    EXPECT_EQ(b.velocitaRiferimento, QStringLiteral("1")); // the record's, wind not included
 
     // Snow included: the registered line and value replace the recomputed ones.
     EXPECT_TRUE(b.neveInclusa);

@@ -213,8 +213,8 @@ void sovraccarichi::closeEvent(QCloseEvent *event)
     Salva_Parametri_Registro_Sovraccarichi();
     FinestraFiglia::RegistraStatoAperto(int(Toggle::Carichi));
     if (Modificato == 1) {
-        const Risposta r = MsgBox(QStringLiteral("Attenzione!\nL'Analisi dei Carichi non è stata registrata. \n"
-                                                 "Salvare le modifiche apportate prima di Uscire?"),
+        const Risposta r = MsgBox(DomandaModificheFinestra(
+                                      QStringLiteral("Attenzione!\nL'Analisi dei Carichi non è stata registrata. ")),
                                   Pulsanti::SiNoAnnulla, Icona::Informazione, TitoloProgramma);
         if (r != Risposta::No) {
             event->ignore();

@@ -25,6 +25,9 @@ namespace {
 
 const QString kDomandaGeometria = u"Attenzione!\nLe caratteristiche geometriche non sono state registrate. "
                                   u"\nSalvare le modifiche apportate prima di Uscire?"_s;
+// Asked on the way to another project: nothing is exited.
+const QString kDomandaGeometriaCambio = u"Attenzione!\nLe caratteristiche geometriche non sono state registrate. "
+                                        u"\nRegistrare le modifiche apportate prima di proseguire?"_s;
 
 class ModificheInSospesoTest : public ProgrammaAvviato
 {
@@ -136,7 +139,7 @@ TEST_F(ModificheInSospesoTest, NewAndOpenAskTheWindowBeforeReplacingTheProject)
         prompts.dialoghi.clear();
         prompts.rispondi(Risposta::Annulla);
         esegui(w, comando);
-        EXPECT_EQ(domande(), QStringList{kDomandaGeometria});
+        EXPECT_EQ(domande(), QStringList{kDomandaGeometriaCambio});
         EXPECT_TRUE(prompts.dialoghi.isEmpty()); // no open dialog follows
         EXPECT_EQ(Prog.PercorsoProgetto, file);
         EXPECT_EQ(g.TxtLuce->text(), "6,1");
@@ -148,7 +151,7 @@ TEST_F(ModificheInSospesoTest, NewAndOpenAskTheWindowBeforeReplacingTheProject)
     prompts.rispondi(Risposta::Si);
     prompts.rispondi(Risposta::Si);
     esegui(w, "mnuNuovo");
-    EXPECT_EQ(domande(), (QStringList{kDomandaGeometria, u"Salvare le modifiche al file: \""_s + file + u"\""_s}));
+    EXPECT_EQ(domande(), (QStringList{kDomandaGeometriaCambio, u"Salvare le modifiche al file: \""_s + file + u"\""_s}));
     EXPECT_FLOAT_EQ(luceSuDisco(file), 6.1f);
     EXPECT_EQ(Prog.PercorsoProgetto, SenzaNome);
     ASSERT_TRUE(cargeom::isLoaded());
@@ -161,7 +164,7 @@ TEST_F(ModificheInSospesoTest, NewAndOpenAskTheWindowBeforeReplacingTheProject)
     prompts.rispondi(Risposta::No);
     prompts.nomeFile(file);
     esegui(w, "mnuApri");
-    EXPECT_EQ(domande(), QStringList{kDomandaGeometria});
+    EXPECT_EQ(domande(), QStringList{kDomandaGeometriaCambio});
     EXPECT_EQ(Prog.PercorsoProgetto, file);
     EXPECT_FLOAT_EQ(Prog.LuceSolaio, 6.1f);
     EXPECT_FLOAT_EQ(luceSuDisco(file), 6.1f);

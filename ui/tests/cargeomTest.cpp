@@ -18,6 +18,7 @@
 #include "core/Finestre.h"
 #include "core/ModOrvantoSL.h"
 #include "core/Programma.h"
+#include "platform/Regionale.h"
 #include "platform/SettingsStore.h"
 #include "platform/widgets/PictureBox.h"
 #include "ui/cargeom.h"
@@ -213,6 +214,45 @@ TEST_F(GeomTest, DeflectionDialogCancelChangesNothing)
     EXPECT_FLOAT_EQ(Prog.RapportoFrecciaMax, 180);
     EXPECT_EQ(w.txtRmax->text(), "180");
     EXPECT_EQ(w.Modificato, 1);
+}
+
+// "Annulla" after an "OK" refused part-way: every value the dialog had already stored is
+// shown by its box of the window, each of the three.
+TEST_F(GeomTest, DeflectionDialogCancelShowsEveryValueStored)
+{
+    const struct
+    {
+        const char *caso;
+        const char *rmax, *r2, *monta; // typed in the dialog; the first refused stops "OK"
+        const char *boxRmax, *boxR2;   // the window's boxes afterwards
+    } casi[] = {
+        {"R2 refused", "180", "0", "1", "180", "300"},
+        {"camber refused", "250", "410", "-1", "250", "410"},
+        {"both ratios, camber refused", "190", "420", "-2", "190", "420"},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        Prog.RapportoFrecciaMax = 250;
+        Prog.RapportoFrecciaVar = 300;
+        Prog.MontaIniziale = 0;
+        cargeom &w = apriFinestra();
+        w.MostraDatiGeometria();
+        w.Modificato = 0;
+        TestSupport::GuidaProssimoModale([&c](QWidget *modale) {
+            frecform &f = *qobject_cast<frecform *>(modale);
+            f.Text1->setText(QString::fromLatin1(c.rmax));
+            f.Text2->setText(QString::fromLatin1(c.r2));
+            f.Text3->setText(QString::fromLatin1(c.monta));
+            f.Command1_Click();
+            f.Command2_Click();
+        });
+        w.Command4_Click();
+        EXPECT_EQ(w.txtRmax->text(), QString::fromLatin1(c.boxRmax));
+        EXPECT_EQ(w.txtR2->text(), QString::fromLatin1(c.boxR2));
+        EXPECT_EQ(w.txtRmax->text(), Regionale::TestoNumero(Prog.RapportoFrecciaMax));
+        EXPECT_EQ(w.txtR2->text(), Regionale::TestoNumero(Prog.RapportoFrecciaVar));
+        EXPECT_EQ(w.Modificato, 1);
+    }
 }
 
 TEST_F(GeomTest, CloseQuestionAnswers)

@@ -136,7 +136,7 @@ TEST_F(Sovraccarichi, AfterOpeningOrNewTheWindowShowsTheProjectNowOpen)
     ModOrvantoSL b;
     b.PesoProfilo = 22.4f;
     b.InterasseProfili = 80;
-    b.ConTavelloni = true;
+    b.ConTavelloni = Vero;
     b.SpessoreTavelloni = 6;
     b.PesoSpecTavelloni = 800;
     b.PercorsoProgetto = percorso(QStringLiteral("b.ORX"));
