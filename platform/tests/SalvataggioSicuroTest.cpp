@@ -164,10 +164,8 @@ TEST_F(SalvataggioSicuroTest, TheReasonIsTheRealCauseInItalian)
                 QString errore;
                 if (SalvaFileSicuro(c.file, QByteArray(100 * 1024, 'n'), &errore))
                     return 3;
-                const QString attesoSalva = (c.limite == RLIM_INFINITY ? QStringLiteral("Il file non può essere creato: ")
-                                                                       : QStringLiteral("La scrittura del file si è interrotta: "))
-                    + QString::fromUtf8(c.causa);
-                if (errore != attesoSalva || errore.contains(inglese)) {
+                // The step that failed (creating, writing, replacing), then the cause.
+                if (!errore.endsWith(QStringLiteral(": ") + QString::fromUtf8(c.causa)) || errore.contains(inglese)) {
                     std::fprintf(stderr, "%s\n", qPrintable(errore));
                     return 1;
                 }

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -180,7 +181,12 @@ TEST_F(SalvataggiTest, EveryWritingEntryTellsWhyAndChangesNothing)
         {"Esci", u"solaio.ORX"_s, modificatoSi, [](frmMain &w) { w.close(); }, nonSalvato},
         {"Apri", u"solaio.ORX"_s, modificatoSi, [](frmMain &w) { esegui(w, "mnuApri"); }, nonSalvato},
         {"Nuovo", u"solaio.ORX"_s, modificatoSi, [](frmMain &w) { esegui(w, "mnuNuovo"); }, nonSalvato},
-        {"Analisi dei carichi, Salva con Nome", u"analisi.ACS"_s, [&](const QString &b) { prompts.nomeFile(b); },
+        {"Analisi dei carichi, Salva con Nome", u"analisi.ACS"_s,
+         [&](const QString &b) {
+             prompts.nomeFile(b);
+             if (QFileInfo::exists(b))
+                 prompts.rispondi(Risposta::Si); // "Esiste - Sovrapporre?"
+         },
          [](frmMain &) { sovraccarichi::istanza()->Command5->click(); },
          u"Impossibile salvare l'Analisi dei Carichi nel File:\n"_s},
         {"Relazione, Salva su File", u"relazione.rtf"_s, [&](const QString &b) { prompts.nomeFile(b); },
@@ -308,8 +314,9 @@ TEST_F(SalvataggiTest, EveryWritingEntryTellsWhyAndChangesNothing)
             QFile::setPermissions(percorso(u"protetta"_s), tutti);
             QFile f(bersaglio);
             EXPECT_EQ(f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<assente>"), vecchio);
-            if (o == Ostacolo::CartellaNonScrivibile)
+            if (o == Ostacolo::CartellaNonScrivibile) {
                 EXPECT_EQ(QDir(percorso(u"protetta"_s)).entryList(QDir::Files | QDir::Hidden), QStringList());
+            }
         }
     }
 }
@@ -332,8 +339,9 @@ TEST_F(SalvataggiTest, EverySaveDialogProposesItsTypeAndAddsItsExtension)
          },
          [](frmMain &w) { esegui(w, "mnuSalvaNome"); }, percorso(u"Senza Nome.ORX"_s),
          u"Progetti Orvanto-Velk (*.ORX)"_s, percorso(u"casa"_s), percorso(u"casa.ORX"_s)},
+        // The project is now "casa.ORX".
         {"Analisi dei carichi, Salva con Nome", [](frmMain &w) { esegui(w, "mnuCarichi"); },
-         [](frmMain &) { sovraccarichi::istanza()->Command5->click(); }, percorso(u"solaio.ACS"_s),
+         [](frmMain &) { sovraccarichi::istanza()->Command5->click(); }, percorso(u"casa.ACS"_s),
          u"Analisi Carichi Solai (*.ACS *.acs)"_s, percorso(u"carichi"_s), percorso(u"carichi.ACS"_s)},
         // After a report saved as "copertura.rtf".
         {"Relazione, Salva su File",
@@ -342,7 +350,7 @@ TEST_F(SalvataggiTest, EverySaveDialogProposesItsTypeAndAddsItsExtension)
              prompts.nomeFile(percorso(u"copertura.rtf"_s));
              frmRel::istanza()->Command1_Click();
          },
-         [](frmMain &) { frmRel::istanza()->Command1_Click(); }, percorso(u"solaio.rtf"_s),
+         [](frmMain &) { frmRel::istanza()->Command1_Click(); }, percorso(u"casa.rtf"_s),
          u"Rich Text Format (*.RTF)"_s, percorso(u"relazione"_s), percorso(u"relazione.rtf"_s)},
     };
     frmMain &w = avvia(progetto);
