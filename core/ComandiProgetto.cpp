@@ -12,7 +12,6 @@
 #include "ModOrvantoSL.h"
 #include "Programma.h"
 #include "platform/Prompts.h"
-#include "platform/SalvataggioSicuro.h"
 
 namespace {
 
@@ -60,13 +59,12 @@ QString conEstensione(const QString &scelto)
 
 bool salvaConNome()
 {
-    const QString proposto = Prog.PercorsoProgetto == SenzaNome ? CartellaProgetti() : Prog.PercorsoProgetto;
-    QString scelto = Prompts::instance().fileSalva(QString(), proposto, FiltroProgetti());
+    QString scelto = Prompts::instance().fileSalva(QString(), NomeProgettoProposto(), FiltroProgetti());
     if (scelto.isEmpty())
         return false;
     scelto = conEstensione(scelto);
-    if (!FileScrivibile(scelto))
-        return false;
+    // No probe first: a file that cannot be written is told by the save itself, with its
+    // cause, and leaves the project as it was (its name, its changes, the status bar).
     const QString prima = Prog.PercorsoProgetto;
     Prog.PercorsoProgetto = scelto;
     if (!SalvaProgetto()) {
@@ -82,6 +80,13 @@ QString FiltroProgetti()
 {
     // The file prompts match the patterns without regard to letter case.
     return QStringLiteral("Progetti Orvanto-Velk (*.ORX);;Tutti i file (*)");
+}
+
+QString NomeProgettoProposto()
+{
+    if (Prog.PercorsoProgetto != SenzaNome && !Prog.PercorsoProgetto.trimmed().isEmpty())
+        return Prog.PercorsoProgetto;
+    return QDir(CartellaProgetti()).filePath(QStringLiteral("%1.ORX").arg(SenzaNome));
 }
 
 QString CartellaProgetti()

@@ -37,6 +37,9 @@ bool NuovoProgetto();
 // Opens one of the recent files.
 void ApriFileRecente(const QString &percorso);
 
+// The name the "save as" dialog proposes: the project's own path, or "Senza Nome.ORX" in
+// the folder of CartellaProgetti for a project never saved.
+QString NomeProgettoProposto();
 // The open/save dialog filter: project files, then every file.
 QString FiltroProgetti();
 // The folder the open and save dialogs start in: the current project's, else that of the

@@ -3,6 +3,7 @@
 #include "FileAnalisi.h"
 #include "platform/SalvataggioSicuro.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
@@ -331,6 +332,22 @@ LetturaAnalisi LeggiFileAnalisi(const QString &percorso)
 QString FiltroFileAnalisi()
 {
     return QStringLiteral("Analisi Carichi Solai (*.ACS *.acs);;Tutti i file (*)");
+}
+
+QString NomeAnalisiProposto(const QString &cartella, const QString &percorsoProgetto)
+{
+    const QString progetto = percorsoProgetto.trimmed();
+    QString base = QFileInfo(progetto).completeBaseName();
+    if (progetto.isEmpty() || progetto == QLatin1String("Senza Nome") || base.isEmpty())
+        base = QStringLiteral("Senza Nome");
+    return QDir(cartella).filePath(base + QStringLiteral(".ACS"));
+}
+
+QString ConEstensioneAnalisi(const QString &nome)
+{
+    if (!QFileInfo(nome).suffix().isEmpty())
+        return nome;
+    return nome + (nome.endsWith(QLatin1Char('.')) ? QStringLiteral("ACS") : QStringLiteral(".ACS"));
 }
 
 QString DomandaSovrascrivi(const QString &percorso)

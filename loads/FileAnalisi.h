@@ -102,6 +102,12 @@ EsitoFileAnalisi SalvaAnalisi(const QString &percorso, BoxCarichi &b, const ModO
 
 // Texts of the file commands' dialogs and messages.
 QString FiltroFileAnalisi();
+// The name "Salva con Nome" proposes for an analysis with no file yet: the project's file
+// name (or "Senza Nome") with ".ACS", in `cartella`.
+QString NomeAnalisiProposto(const QString &cartella, const QString &percorsoProgetto);
+// A name typed without an extension gets ".ACS", so that the open dialog lists it; a name
+// with any extension is kept.
+QString ConEstensioneAnalisi(const QString &nome);
 QString DomandaSovrascrivi(const QString &percorso); // Yes / No / Cancel
 QString MessaggioFileNonLeggibile(const QString &percorso, const QString &errore);
 QString MessaggioAltraVersione(const QString &versione); // OK, program title

@@ -7,6 +7,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <unistd.h>
+
 QString ErroreDispositivo(const QIODevice &dev)
 {
     const QString e = dev.errorString();
@@ -16,13 +19,67 @@ QString ErroreDispositivo(const QIODevice &dev)
     return e;
 }
 
+namespace {
+
+// What the running user may do, as the system decides it (root may write a read-only file).
+bool scrivibile(const QString &percorso)
+{
+    return ::access(QFile::encodeName(percorso).constData(), W_OK) == 0;
+}
+
+} // namespace
+
+QString MotivoScrittura(const QString &percorso, int numero)
+{
+    switch (numero) {
+    case ENOSPC:
+    case EFBIG:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+        return QStringLiteral("il disco è pieno (o è esaurito lo spazio concesso all'utente).");
+    case ENAMETOOLONG:
+        return QStringLiteral("il nome del file o di una cartella del percorso è troppo lungo.");
+    case EROFS:
+        return QStringLiteral("il disco è protetto dalla scrittura.");
+    case EIO:
+        return QStringLiteral("il disco non risponde (danneggiato o non più collegato).");
+    default:
+        break;
+    }
+    // The folders and the file as they are now tell the cause where the number does not
+    // (a refusal that the library made itself leaves none).
+    const QFileInfo file(percorso);
+    const QFileInfo cartella(file.absolutePath());
+    if (!cartella.isDir() || numero == ENOENT || numero == ENOTDIR)
+        return QStringLiteral("la cartella indicata non esiste.");
+    if (file.isDir())
+        return QStringLiteral("al suo posto c'è una cartella con lo stesso nome.");
+    if (numero == 0 || numero == EACCES || numero == EPERM || numero == ETXTBSY) {
+        if (file.exists() && !scrivibile(percorso))
+            return QStringLiteral("il file è di sola lettura.");
+        if (!scrivibile(cartella.absoluteFilePath()))
+            return QStringLiteral("la cartella non consente la scrittura (permessi insufficienti).");
+        if (numero == EACCES || numero == EPERM)
+            return QStringLiteral("accesso negato dal sistema.");
+    }
+    if (numero == 0)
+        return QStringLiteral("causa non indicata dal sistema.");
+    return QStringLiteral("errore del sistema numero %1.").arg(numero);
+}
+
 bool FileScrivibile(const QString &percorso, QString *errore)
 {
     const bool esisteva = QFileInfo::exists(percorso);
     QFile f(percorso);
+    errno = 0;
     if (percorso.isEmpty() || !f.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        if (errore)
-            *errore = percorso.isEmpty() ? QStringLiteral("Nome del file mancante") : f.errorString();
+        const int numero = errno;
+        if (errore) {
+            *errore = percorso.isEmpty() ? QStringLiteral("Nome del file mancante")
+                                         : QStringLiteral("Il file non può essere scritto: ")
+                    + MotivoScrittura(percorso, numero);
+        }
         return false;
     }
     f.close();
@@ -39,21 +96,12 @@ bool CartellaProtetta(const QString &percorso)
 
 namespace {
 
-// The system's own description (in English) goes after an Italian sentence that says
-// what failed and what usually causes it.
-QString spiegazione(const QString &frase, const QString &sistema)
-{
-    if (sistema.trimmed().isEmpty() || sistema == frase)
-        return frase;
-    return frase + QStringLiteral(" Dettaglio del sistema: ") + sistema;
-}
-
-const QString NonCreato =
-    QStringLiteral("Il file non può essere creato: la cartella non esiste oppure non consente la scrittura.");
-const QString Interrotto =
-    QStringLiteral("La scrittura del file si è interrotta: il disco potrebbe essere pieno o non più disponibile.");
+const QString NonCreato = QStringLiteral("Il file non può essere creato: ");
+const QString Interrotto = QStringLiteral("La scrittura del file si è interrotta: ");
 const QString NonSostituito =
-    QStringLiteral("Il nuovo contenuto non ha potuto sostituire il file esistente, che è rimasto com'era.");
+    QStringLiteral("Il nuovo contenuto non ha potuto sostituire il file esistente, che è rimasto com'era: ");
+// A write cut short with no number of its own from the system.
+const QString InterrottoSenzaCausa = QStringLiteral("il disco potrebbe essere pieno o non più disponibile.");
 
 // True when the device still takes bytes: what it holds, then one more, reach the disk.
 bool PrendeAncora(QFileDevice &file)
@@ -68,41 +116,62 @@ bool SalvaFileSicuro(const QString &percorso, const std::function<bool(QIODevice
                      QString *errore, ScritturaDiretta diretta)
 {
     QString motivo;
-    auto fallito = [&](const QString &frase, const QString &sistema) {
+    // The step that failed and its cause, from the system's number taken right after it.
+    auto fallito = [&](const QString &frase, int numero) {
         if (errore)
-            *errore = spiegazione(frase, sistema);
+            *errore = frase + MotivoScrittura(percorso, numero);
+        return false;
+    };
+    // Part-way through, only a number that speaks of the disk is taken for the cause: any
+    // other was left by a call that did not fail.
+    auto interrotto = [&](int numero) {
+        const bool delDisco = numero == ENOSPC || numero == EFBIG || numero == EIO || numero == EROFS
+#ifdef EDQUOT
+            || numero == EDQUOT
+#endif
+            ;
+        if (errore)
+            *errore = Interrotto + (delDisco ? MotivoScrittura(percorso, numero) : InterrottoSenzaCausa);
         return false;
     };
 
     QSaveFile file(percorso);
     const bool inPosto = diretta == ScritturaDiretta::SeCartellaProtetta && CartellaProtetta(percorso);
     file.setDirectWriteFallback(inPosto);
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly))
-        return fallito(NonCreato, ErroreDispositivo(file));
+        return fallito(NonCreato, errno);
+    errno = 0;
     if (!scrivi(file, &motivo)) {
         // A writer that refused its content (a text the file cannot hold) gives its own
         // reason alone; the disk is named when the device failed. A writer's reason does
         // not tell which (a short write may leave the device without an error of its
         // own), so the temporary file, discarded anyway, is asked to take one more byte.
+        int numero = errno;
         const bool guasto = motivo.isEmpty() || inPosto || !PrendeAncora(file);
-        const QString sistema = motivo.isEmpty() ? ErroreDispositivo(file) : motivo;
+        if (numero == 0)
+            numero = errno;
         file.cancelWriting();
         if (!guasto) {
             if (errore)
                 *errore = motivo;
             return false;
         }
-        return fallito(Interrotto, sistema);
+        // On a failed device the writer's words (a count of bytes, the system's text) add
+        // nothing the user can act on: the cause alone.
+        return interrotto(numero);
     }
     // commit() ignores a failed final flush and would rename a cut file over the old one:
     // the flush is checked here, while the old file can still be kept.
+    errno = 0;
     if (!file.flush() || file.error() != QFileDevice::NoError) {
-        motivo = ErroreDispositivo(file);
+        const int numero = errno;
         file.cancelWriting();
-        return fallito(Interrotto, motivo);
+        return interrotto(numero);
     }
+    errno = 0;
     if (!file.commit())
-        return fallito(NonSostituito, ErroreDispositivo(file));
+        return fallito(NonSostituito, errno);
     return true;
 }
 
@@ -111,10 +180,9 @@ bool SalvaFileSicuro(const QString &percorso, const QByteArray &dati, QString *e
     return SalvaFileSicuro(
         percorso,
         [&](QIODevice &dev, QString *motivo) {
-            if (dev.write(dati) == dati.size())
-                return true;
-            *motivo = ErroreDispositivo(dev);
-            return false;
+            // A short write leaves the reason empty: the device's failure is the cause.
+            Q_UNUSED(motivo);
+            return dev.write(dati) == dati.size();
         },
         errore, diretta);
 }

@@ -194,9 +194,11 @@ TEST_F(ComandiProgettoTest, DialogsStartInTheProjectFolder)
         // A named project: its own folder; save-as proposes its own name.
         {"progetto con nome", aperto, {recente}, percorso("lavori"), aperto},
         // An unnamed one: the folder of the last project whose folder still exists.
-        {"senza nome", QString(SenzaNome), {sparito, recente}, percorso("vecchi"), percorso("vecchi")},
+        // Save-as proposes "Senza Nome" with the project extension there.
+        {"senza nome", QString(SenzaNome), {sparito, recente}, percorso("vecchi"),
+         percorso("vecchi/Senza Nome.ORX")},
         // Nothing known: the user's documents, else the home folder.
-        {"nulla di noto", QString(SenzaNome), {sparito}, riserva, riserva},
+        {"nulla di noto", QString(SenzaNome), {sparito}, riserva, riserva + "/Senza Nome.ORX"},
     };
     for (const auto &c : casi) {
         SCOPED_TRACE(c.caso);

@@ -134,7 +134,7 @@ TEST_F(ProgettoSuDisco, SaveOnAFullDiskKeepsTheOldFile)
         [this] {
             const bool ok = SalvaProgetto();
             const bool disco = prompts.ultimoTesto().contains(
-                QStringLiteral("La scrittura del file si è interrotta: il disco potrebbe essere pieno"));
+                QStringLiteral("La scrittura del file si è interrotta: il disco è pieno"));
             return (ok ? 1 : 0) | (Prog.ProgettoModificato != 1 ? 2 : 0) | (prompts.messaggi.size() != 1 ? 4 : 0)
                 | (!disco ? 8 : 0);
         },

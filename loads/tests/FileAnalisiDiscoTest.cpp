@@ -134,7 +134,7 @@ TEST_F(FileSuDisco, AFailedSaveKeepsTheOldFile)
                                                + QStringLiteral("\n\nIl file già presente non è stato modificato.")))
         << e.messaggi[0].testo.toStdString();
     EXPECT_TRUE(e.messaggi[0].testo.contains(
-        QStringLiteral("La scrittura del file si è interrotta: il disco potrebbe essere pieno")));
+        QStringLiteral("La scrittura del file si è interrotta: il disco è pieno")));
     EXPECT_EQ(altro.NomeFileAnalisi, QStringLiteral("Senza Nome"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), vecchio);

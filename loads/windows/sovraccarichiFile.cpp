@@ -61,10 +61,13 @@ void sovraccarichi::aprisalv(const QString &azione)
     }
     if (azione == QLatin1String("Salva") || azione == QLatin1String("SalvaConNome")) {
         for (;;) {
-            const QString proposto = m_nomeFileAnalisi == kSenzaNome ? CartellaAnalisi() : m_nomeFileAnalisi;
-            const QString percorso = Prompts::instance().fileSalva(QString(), proposto, FiltroFileAnalisi());
-            if (percorso.isEmpty())
+            const QString proposto = m_nomeFileAnalisi == kSenzaNome
+                ? NomeAnalisiProposto(CartellaAnalisi(), Prog.PercorsoProgetto)
+                : m_nomeFileAnalisi;
+            const QString scelto = Prompts::instance().fileSalva(QString(), proposto, FiltroFileAnalisi());
+            if (scelto.isEmpty())
                 return;
+            const QString percorso = ConEstensioneAnalisi(scelto);
             QFile esistente(percorso);
             if (esistente.open(QIODevice::ReadOnly)) {
                 esistente.close();

@@ -3,7 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <grp.h>
+#include <unistd.h>
 
 #include "ProcessoLimitato.h"
 #include "TestSupport.h"
@@ -82,7 +85,7 @@ TEST_F(SalvataggioSicuroTest, WritersOwnRefusalIsTheWholeReason)
 }
 
 // A writer that puts a short write in its own words (the device may then hold no error of
-// its own) on a disk that filled up: still the disk's failure, with the writer's text after.
+// its own) on a disk that filled up: still the disk's failure, said in Italian alone.
 TEST_F(SalvataggioSicuroTest, ShortWriteOnAFullDiskNamesTheDiskWhateverTheWriterSays)
 {
     const QString bersaglio = percorso("progetto.bin");
@@ -103,8 +106,8 @@ TEST_F(SalvataggioSicuroTest, ShortWriteOnAFullDiskNamesTheDiskWhateverTheWriter
                 &errore);
             if (ok)
                 return 0;
-            return errore.startsWith(QStringLiteral("La scrittura del file si è interrotta: il disco potrebbe"))
-                    && errore.contains(QStringLiteral("Scritti "))
+            return errore == QStringLiteral("La scrittura del file si è interrotta: il disco è pieno (o è esaurito "
+                                            "lo spazio concesso all'utente).")
                 ? 1
                 : 2;
         },
@@ -113,13 +116,75 @@ TEST_F(SalvataggioSicuroTest, ShortWriteOnAFullDiskNamesTheDiskWhateverTheWriter
     EXPECT_EQ(leggi(bersaglio), "vecchio");
 }
 
-// A target that cannot even be created is explained in Italian before the system's text.
-TEST_F(SalvataggioSicuroTest, MissingFolderIsExplainedInItalian)
+// Why a file could not be written, said in Italian from the real cause, by the save and by
+// the probe alike, never in the system's own words. The folder and the file that refuse
+// are real: as root, for whom permissions stop nothing, the attempt runs as "nobody".
+TEST_F(SalvataggioSicuroTest, TheReasonIsTheRealCauseInItalian)
 {
-    QString errore;
-    EXPECT_FALSE(SalvaFileSicuro(percorso("manca/progetto.bin"), QByteArray("x"), &errore));
-    EXPECT_TRUE(errore.startsWith(QStringLiteral("Il file non può essere creato:"))) << errore.toStdString();
-    EXPECT_TRUE(errore.contains(QStringLiteral(" Dettaglio del sistema: ")));
+    const bool root = geteuid() == 0;
+    const auto tutti = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    QFile::setPermissions(m_dir.path(), tutti);
+    ASSERT_TRUE(QDir().mkpath(percorso("protetta")));
+    ASSERT_TRUE(QDir().mkpath(percorso("cartella.bin")));
+    ASSERT_TRUE(SalvaFileSicuro(percorso("sola-lettura.bin"), QByteArray("vecchio")));
+    ASSERT_TRUE(SalvaFileSicuro(percorso("un-file"), QByteArray("x")));
+    QFile::setPermissions(percorso("sola-lettura.bin"), QFileDevice::ReadOwner | QFileDevice::ReadOther);
+    QFile::setPermissions(percorso("protetta"), QFileDevice::ReadOwner | QFileDevice::ExeOwner
+                                                    | QFileDevice::ReadOther | QFileDevice::ExeOther);
+    const struct
+    {
+        const char *caso;
+        QString file;
+        const char *causa;  // the sentence after "...: "
+        int numero;         // the system's number for it (its English text must not show)
+        rlim_t limite = RLIM_INFINITY;
+    } casi[] = {
+        {"cartella non scrivibile", percorso("protetta/nuovo.bin"),
+         "la cartella non consente la scrittura (permessi insufficienti).", EACCES},
+        {"file di sola lettura", percorso("sola-lettura.bin"), "il file è di sola lettura.", EACCES},
+        {"disco pieno", percorso("grande.bin"), "il disco è pieno (o è esaurito lo spazio concesso all'utente).",
+         EFBIG, 4096},
+        {"cartella mancante", percorso("manca/nuovo.bin"), "la cartella indicata non esiste.", ENOENT},
+        // A file where a folder of the path should be.
+        {"percorso attraverso un file", percorso("un-file/nuovo.bin"), "la cartella indicata non esiste.", ENOTDIR},
+        {"nome troppo lungo", percorso(QString(300, QLatin1Char('n'))),
+         "il nome del file o di una cartella del percorso è troppo lungo.", ENAMETOOLONG},
+        {"una cartella al posto del file", percorso("cartella.bin"),
+         "al suo posto c'è una cartella con lo stesso nome.", EISDIR},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        const QString inglese = QString::fromLocal8Bit(std::strerror(c.numero));
+        // 0: as expected; 1 the save, 2 the probe gave another reason; 3 the save succeeded.
+        const int esito = ProcessoLimitato::esegui(
+            [&] {
+                if (root && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
+                    return 9;
+                QString errore;
+                if (SalvaFileSicuro(c.file, QByteArray(100 * 1024, 'n'), &errore))
+                    return 3;
+                // The step that failed (creating, writing, replacing), then the cause.
+                if (!errore.endsWith(QStringLiteral(": ") + QString::fromUtf8(c.causa)) || errore.contains(inglese)) {
+                    std::fprintf(stderr, "%s\n", qPrintable(errore));
+                    return 1;
+                }
+                if (c.limite != RLIM_INFINITY)
+                    return 0; // the probe writes nothing: a full disk does not stop it
+                QString motivo;
+                if (FileScrivibile(c.file, &motivo)
+                    || motivo != QStringLiteral("Il file non può essere scritto: ") + QString::fromUtf8(c.causa)) {
+                    std::fprintf(stderr, "%s\n", qPrintable(motivo));
+                    return 2;
+                }
+                return 0;
+            },
+            c.limite);
+        EXPECT_EQ(esito, 0) << "1 salvataggio, 2 verifica, 3 riuscito, 9 utente";
+    }
+    QFile::setPermissions(percorso("protetta"), tutti);
+    EXPECT_EQ(leggi(percorso("sola-lettura.bin")), "vecchio");
+    EXPECT_EQ(QDir(percorso("protetta")).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 TEST_F(SalvataggioSicuroTest, WritersOnAFullDiskKeepTheirOldFiles)

@@ -32,6 +32,14 @@ qsizetype puntoEstensione(const QString &nome)
 
 } // namespace
 
+QString TipoRelazione(const QString &estensione)
+{
+    for (const char *tipo : {".rtf", ".doc", ".docx"})
+        if (estensione.compare(QLatin1String(tipo), Qt::CaseInsensitive) == 0)
+            return estensione;
+    return QStringLiteral(".rtf");
+}
+
 QString NomeRelazioneProposto(const QString &percorsoProgetto, const QString &estensione)
 {
     QString nome = percorsoProgetto;
@@ -39,10 +47,17 @@ QString NomeRelazioneProposto(const QString &percorsoProgetto, const QString &es
         if (const qsizetype punto = puntoEstensione(nome); punto >= 0)
             nome.truncate(punto);
     }
-    if (estensione != QLatin1String(".DOC") && estensione != QLatin1String(".DOCX")
-        && estensione != QLatin1String(".rtf") && !estensione.isEmpty())
-        nome += estensione.startsWith(QLatin1Char('.')) ? estensione : QLatin1Char('.') + estensione;
-    return nome;
+    return nome + TipoRelazione(estensione);
+}
+
+QString ConEstensioneRelazione(const QString &nome, const QString &estensione)
+{
+    if (puntoEstensione(nome) >= 0 && !nome.endsWith(QLatin1Char('.')))
+        return nome;
+    QString tipo = TipoRelazione(estensione);
+    if (nome.endsWith(QLatin1Char('.')))
+        tipo.remove(0, 1);
+    return nome + tipo;
 }
 
 QString FiltroRelazione(const QString &estensione)
@@ -51,15 +66,14 @@ QString FiltroRelazione(const QString &estensione)
     const QString doc = QStringLiteral("Documento Word (*.DOC)");
     const QString rtf = QStringLiteral("Rich Text Format (*.RTF)");
     const QString tutti = QStringLiteral("Tutti i file (*.*)");
+    const QString tipo = TipoRelazione(estensione).toLower();
     QStringList voci;
-    if (estensione == QLatin1String(".DOCX"))
+    if (tipo == QLatin1String(".docx"))
         voci = {docx, doc, rtf, tutti};
-    else if (estensione == QLatin1String(".DOC"))
+    else if (tipo == QLatin1String(".doc"))
         voci = {doc, docx, rtf, tutti};
-    else if (estensione == QLatin1String(".RTF"))
-        voci = {rtf, doc, docx, tutti};
     else
-        voci = {tutti, rtf, doc, docx};
+        voci = {rtf, doc, docx, tutti};
     return voci.join(QStringLiteral(";;"));
 }
 
@@ -79,10 +93,12 @@ bool SalvaRelazione(const RichTextBox &box, ModOrvantoSL &p)
         if (!documenti.isEmpty() && QDir().mkpath(documenti))
             p.FileRelazione = QDir(documenti).filePath(p.FileRelazione);
     }
-    const QString scelto = Prompts::instance().fileSalva(QString::fromUtf8(TitoloDialogoRelazione), p.FileRelazione,
-                                                         FiltroRelazione(p.EstensioneRelazione));
-    if (scelto.isEmpty())
+    const QString digitato = Prompts::instance().fileSalva(QString::fromUtf8(TitoloDialogoRelazione),
+                                                           p.FileRelazione, FiltroRelazione(p.EstensioneRelazione));
+    if (digitato.isEmpty())
         return false;
+    // A name typed without an extension gets the proposed one.
+    const QString scelto = ConEstensioneRelazione(digitato, p.EstensioneRelazione);
     p.FileRelazione = scelto;
 
     // The busy pointer only while the file is worked on: the dialog and the messages
@@ -99,9 +115,6 @@ bool SalvaRelazione(const RichTextBox &box, ModOrvantoSL &p)
                Pulsanti::Ok, Icona::Critico, QString::fromUtf8(TitoloNonScrivibile));
         return false;
     }
-    p.EstensioneRelazione = EstensioneRelazioneDi(scelto);
-    SaveSetting(TitoloProgramma, QStringLiteral("FileRel"), QStringLiteral("EstDefault"), p.EstensioneRelazione);
-
     // Rich text under every name, ".DOC" and ".DOCX" included.
     {
         CursoreAttesa attesa;
@@ -112,6 +125,9 @@ bool SalvaRelazione(const RichTextBox &box, ModOrvantoSL &p)
                Pulsanti::Ok, Icona::Critico, QString::fromUtf8(TitoloSalvataggioFallito));
         return false;
     }
+    // The type steers the next proposal only once a file of it was written.
+    p.EstensioneRelazione = EstensioneRelazioneDi(scelto);
+    SaveSetting(TitoloProgramma, QStringLiteral("FileRel"), QStringLiteral("EstDefault"), p.EstensioneRelazione);
     Apri_FileAssociato(scelto);
     return true;
 }

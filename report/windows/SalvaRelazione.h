@@ -8,15 +8,20 @@
 class RichTextBox;
 struct ModOrvantoSL;
 
+// The document type of the report: `estensione` when it is ".rtf", ".doc" or ".docx" in
+// any letter case (kept as written), else ".rtf": the file holds rich text whatever its name.
+QString TipoRelazione(const QString &estensione);
+
 // The report name proposed for the project file `percorsoProgetto`: the path without its
-// extension, followed by `estensione` unless that is ".DOC", ".DOCX" or ".rtf" (compared
-// exactly); a point is put in front of an extension without one. Only a point of the
-// file's own name counts as its extension, never one of a folder.
+// extension followed by TipoRelazione(estensione). Only a point of the file's own name
+// counts as its extension, never one of a folder.
 QString NomeRelazioneProposto(const QString &percorsoProgetto, const QString &estensione);
 
+// `nome` as typed, with TipoRelazione(estensione) added when it has no extension.
+QString ConEstensioneRelazione(const QString &nome, const QString &estensione);
+
 // The save dialog's file types in Qt's form ("description (pattern);;..."), the one of
-// `estensione` (".DOCX", ".DOC", ".RTF", compared exactly) first; "Tutti i file" first
-// for any other.
+// TipoRelazione(estensione) first and "Tutti i file" last.
 QString FiltroRelazione(const QString &estensione);
 
 // The extension of `nome`: from the last point of its file name to the end; empty when
@@ -25,11 +30,12 @@ QString EstensioneRelazioneDi(const QString &nome);
 
 // The whole "Salva su File" action on `box`: proposes a name from `p.PercorsoProgetto`
 // and `p.EstensioneRelazione` (in the user's documents folder, created when missing, for
-// a project never saved), asks for the file (a cancel ends it silently), tests that
-// it can be written (else the user is told and nothing changes), records the extension
-// in `p` and in the settings ("FileRel", "EstDefault"), saves the box as rich text
-// whatever the extension (a failed save keeps any old file whole and is reported), then
-// opens the saved file with the desktop's program for it. Updates `p.FileRelazione`.
+// a project never saved), asks for the file (a cancel ends it silently; a name without
+// extension gets the proposed one), tests that it can be written (else the user is told
+// why and nothing changes), saves the box as rich text whatever the extension (a failed
+// save keeps any old file whole and is reported), records the extension in `p` and in
+// the settings ("FileRel", "EstDefault"), then opens the saved file with the desktop's
+// program for it. Updates `p.FileRelazione`.
 // Returns true when the file was saved.
 bool SalvaRelazione(const RichTextBox &box, ModOrvantoSL &p);
 

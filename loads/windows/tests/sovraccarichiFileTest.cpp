@@ -95,13 +95,14 @@ TEST_F(Sovraccarichi, FileDialogsStartInTheFolderOfTheLastAnalysisElseTheProject
     const QString cartellaAnalisi = percorso(QStringLiteral("analisi"));
     Prog.PercorsoProgetto = cartellaProgetto + QStringLiteral("/solaio.ORX");
 
-    // No analysis file yet: both dialogs start in the project's folder.
+    // No analysis file yet: both dialogs start in the project's folder, the save dialog
+    // with the project's name as an analysis file.
     sovraccarichi &w = apri();
     QTest::mouseClick(w.Command4, Qt::LeftButton);
     QTest::mouseClick(w.Command5, Qt::LeftButton);
     ASSERT_EQ(prompts.partenze.size(), 2);
     EXPECT_EQ(prompts.partenze[0], cartellaProgetto);
-    EXPECT_EQ(prompts.partenze[1], cartellaProgetto);
+    EXPECT_EQ(prompts.partenze[1], cartellaProgetto + QStringLiteral("/solaio.ACS"));
 
     // Saved into another folder, then the window filled again from the record (no name).
     prompts.nomeFile(cartellaAnalisi + QStringLiteral("/uno.ACS"));
@@ -112,7 +113,7 @@ TEST_F(Sovraccarichi, FileDialogsStartInTheFolderOfTheLastAnalysisElseTheProject
     QTest::mouseClick(w.Command3, Qt::LeftButton); // "Salva" without a name asks
     QTest::mouseClick(w.Command4, Qt::LeftButton);
     ASSERT_EQ(prompts.partenze.size(), 5);
-    EXPECT_EQ(prompts.partenze[3], cartellaAnalisi);
+    EXPECT_EQ(prompts.partenze[3], cartellaAnalisi + QStringLiteral("/solaio.ACS"));
     EXPECT_EQ(prompts.partenze[4], cartellaAnalisi);
 
     // A window opened afresh remembers it too; a named analysis proposes its own name.

@@ -255,21 +255,23 @@ TEST_F(FrmRelTest, ProposedNameAndFileTypes)
         const char *proposto;
         const char *primoTipo; // first entry of the save dialog's list
     } casi[] = {
-        {"Senza Nome", ".DOC", "Senza Nome", "Documento Word (*.DOC)"},
+        {"Senza Nome", ".DOC", "Senza Nome.DOC", "Documento Word (*.DOC)"},
         {"Senza Nome", ".RTF", "Senza Nome.RTF", "Rich Text Format (*.RTF)"},
-        {"/P/Prova.ORX", ".DOC", "/P/Prova", "Documento Word (*.DOC)"},
-        {"/P/Prova.ORX", ".DOCX", "/P/Prova", "Documento Word2013 (*.DOCX)"},
+        // After a report saved as "copertura.rtf".
+        {"Senza Nome", ".rtf", "Senza Nome.rtf", "Rich Text Format (*.RTF)"},
+        {"/P/Prova.ORX", ".DOC", "/P/Prova.DOC", "Documento Word (*.DOC)"},
+        {"/P/Prova.ORX", ".DOCX", "/P/Prova.DOCX", "Documento Word2013 (*.DOCX)"},
         {"/P/Prova.ORX", ".RTF", "/P/Prova.RTF", "Rich Text Format (*.RTF)"},
-        // Lower case ".rtf" gets no extension but is no known type either.
-        {"/P/Prova.ORX", ".rtf", "/P/Prova", "Tutti i file (*.*)"},
-        {"/P/Prova.ORX", ".docx", "/P/Prova.docx", "Tutti i file (*.*)"},
-        {"/P/Prova.ORX", "txt", "/P/Prova.txt", "Tutti i file (*.*)"},
-        // A report saved without extension adds none.
-        {"/P/Prova.ORX", "", "/P/Prova", "Tutti i file (*.*)"},
+        {"/P/Prova.ORX", ".rtf", "/P/Prova.rtf", "Rich Text Format (*.RTF)"},
+        {"/P/Prova.ORX", ".docx", "/P/Prova.docx", "Documento Word2013 (*.DOCX)"},
+        // A type the report is not written as, or none: rich text, its own extension.
+        {"/P/Prova.ORX", "txt", "/P/Prova.rtf", "Rich Text Format (*.RTF)"},
+        {"/P/Prova.ORX", ".txt", "/P/Prova.rtf", "Rich Text Format (*.RTF)"},
+        {"/P/Prova.ORX", "", "/P/Prova.rtf", "Rich Text Format (*.RTF)"},
         // A point in a folder is not an extension.
         {"/home/st.udio/Prova", ".RTF", "/home/st.udio/Prova.RTF", "Rich Text Format (*.RTF)"},
         // Four characters or fewer are never cut.
-        {"a.bc", ".DOC", "a.bc", "Documento Word (*.DOC)"},
+        {"a.bc", ".DOC", "a.bc.DOC", "Documento Word (*.DOC)"},
     };
     for (const auto &c : casi) {
         EXPECT_EQ(NomeRelazioneProposto(QString::fromUtf8(c.progetto), QString::fromUtf8(c.estensione)),
@@ -278,6 +280,7 @@ TEST_F(FrmRelTest, ProposedNameAndFileTypes)
         const QStringList tipi = FiltroRelazione(QString::fromUtf8(c.estensione)).split(QStringLiteral(";;"));
         EXPECT_EQ(tipi.size(), 4);
         EXPECT_EQ(tipi.value(0), QString::fromUtf8(c.primoTipo)) << c.estensione;
+        EXPECT_EQ(tipi.value(3), QStringLiteral("Tutti i file (*.*)")) << c.estensione;
     }
     EXPECT_EQ(EstensioneRelazioneDi(QStringLiteral("/P/relazione.docx")), ".docx");
     EXPECT_EQ(EstensioneRelazioneDi(QStringLiteral("/P/st.udio/relazione")), "");
@@ -370,7 +373,7 @@ TEST_F(FrmRelTest, FailedSaveKeepsTheOldReportAndSaysSo)
 {
     frmRel *w = apriSu(EsempioProgetto());
     compila(w);
-    QDir(m_dir.path()).mkdir(QStringLiteral("cartella"));
+    QDir(m_dir.path()).mkdir(QStringLiteral("cartella.rtf"));
     // A name as long as a file name may be: the file can be opened, but the save's
     // temporary file beside it cannot be created.
     const QString lungo = percorso(QString(255 - 4, QLatin1Char('r')) + QStringLiteral(".rtf"));
@@ -385,8 +388,8 @@ TEST_F(FrmRelTest, FailedSaveKeepsTheOldReportAndSaysSo)
         {"cartella mancante", percorso(QStringLiteral("manca/relazione.rtf")), nullptr,
          "Salva File Relazione di Calcolo",
          "Impossibile Salvare File Relazione di Calcolo:" + percorso(QStringLiteral("manca/relazione.rtf")) + "\n\n"},
-        {"una cartella", percorso(QStringLiteral("cartella")), nullptr, "Salva File Relazione di Calcolo",
-         "Impossibile Salvare File Relazione di Calcolo:" + percorso(QStringLiteral("cartella")) + "\n\n"},
+        {"una cartella", percorso(QStringLiteral("cartella.rtf")), nullptr, "Salva File Relazione di Calcolo",
+         "Impossibile Salvare File Relazione di Calcolo:" + percorso(QStringLiteral("cartella.rtf")) + "\n\n"},
         {"salvataggio fallito", lungo, "relazione precedente", "Salva File",
          "Errore nel Salvataggio del File:\n" + lungo + "\n\n"},
     };
@@ -412,8 +415,8 @@ TEST_F(FrmRelTest, FailedSaveKeepsTheOldReportAndSaysSo)
             EXPECT_EQ(f.readAll(), QByteArray(c.vecchio)) << c.caso;
         } else {
             EXPECT_FALSE(QFileInfo(c.file).isFile()) << c.caso;
-            EXPECT_EQ(Prog.EstensioneRelazione, ".DOC") << c.caso; // unchanged by a refused name
         }
+        EXPECT_EQ(Prog.EstensioneRelazione, ".DOC") << c.caso; // unchanged by a save not made
     }
     frmRel::scarica();
 }
