@@ -278,8 +278,6 @@ void LeggiPosizione(QWidget *w, const QString &sezione, bool dimensioni)
         c->resize(std::max(0, *v), c->height());
     if (const auto v = leggi("Height"))
         c->resize(c->width(), std::max(0, *v));
-    // A size stored smaller than the window can show whole comes back that large.
-    c->resize(c->size().expandedTo(DimensioneLeggibile(w)));
 }
 
 void RegistraStatoAperto(int toggle)

@@ -47,7 +47,8 @@ enum class Disposizione
 void Disponi(QMdiArea *area, Disposizione disposizione);
 
 // Placement keys "Top", "Left" (and "Width", "Height" when `dimensioni`) of `sezione`.
-// Reading applies each key that holds a number and skips the others.
+// Reading applies each key that holds a number and skips the others; a size below
+// DimensioneLeggibile grows to it when the window is first shown.
 void SalvaPosizione(QWidget *w, const QString &sezione, bool dimensioni);
 void LeggiPosizione(QWidget *w, const QString &sezione, bool dimensioni);
 

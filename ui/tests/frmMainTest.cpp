@@ -457,8 +457,13 @@ TEST_F(FrmMainTest, EveryArrangementKeepsEveryWindowReadable)
         EXPECT_GE(x->value() - x->minimum(), -unione.left());
         EXPECT_GE(y->maximum() - y->value(), unione.bottom() + 1 - vista.height());
         EXPECT_GE(y->value() - y->minimum(), -unione.top());
-        if (const QString cartella = qEnvironmentVariable("ORVANTO_SCHERMATE"); !cartella.isEmpty())
-            w.grab().save(cartella + QLatin1Char('/') + QLatin1String(disposizione) + QStringLiteral(".png"));
+        if (const QString cartella = qEnvironmentVariable("ORVANTO_SCHERMATE"); !cartella.isEmpty()) {
+            const QString radice = cartella + QLatin1Char('/') + QLatin1String(disposizione);
+            w.grab().save(radice + QStringLiteral(".png"));
+            for (QMdiSubWindow *f : finestre)
+                f->grab().save(radice + QLatin1Char('-') + QLatin1String(f->widget()->metaObject()->className())
+                               + QStringLiteral(".png"));
+        }
     }
     for (QMdiSubWindow *f : area->subWindowList())
         if (auto *scheda = qobject_cast<SchedaProf *>(f->widget()))
