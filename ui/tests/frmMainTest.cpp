@@ -457,6 +457,10 @@ TEST_F(FrmMainTest, EveryArrangementKeepsEveryWindowReadable)
         EXPECT_GE(x->value() - x->minimum(), -unione.left());
         EXPECT_GE(y->maximum() - y->value(), unione.bottom() + 1 - vista.height());
         EXPECT_GE(y->value() - y->minimum(), -unione.top());
+        // and the scroll bars that reach it are shown.
+        const QRect visibile(QPoint(0, 0), vista);
+        EXPECT_EQ(x->isVisibleTo(area), unione.left() < 0 || unione.right() > visibile.right());
+        EXPECT_EQ(y->isVisibleTo(area), unione.top() < 0 || unione.bottom() > visibile.bottom());
         if (const QString cartella = qEnvironmentVariable("ORVANTO_SCHERMATE"); !cartella.isEmpty()) {
             const QString radice = cartella + QLatin1Char('/') + QLatin1String(disposizione);
             w.grab().save(radice + QStringLiteral(".png"));
