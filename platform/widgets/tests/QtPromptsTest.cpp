@@ -406,7 +406,7 @@ TEST_F(QtPromptsTest, EveryMessageBoxFitsTheScreen)
 }
 
 // The file list speaks the program's language whatever the system's: sizes, dates and the
-// type of a folder as in Italy, and the column titles in Italian.
+// type of a folder as in Italy, the column titles and the dialog's labels in Italian.
 TEST_F(QtPromptsTest, FileListInItalianWhateverTheSystemLanguage)
 {
     ASSERT_NE(traduzione, nullptr) << "Qt's Italian translation is not installed";
@@ -439,6 +439,9 @@ TEST_F(QtPromptsTest, FileListInItalianWhateverTheSystemLanguage)
                     m->index(r, 3, radice).data().toString()};
             for (int k = 0; k < 4; ++k)
                 titoli << m->headerData(k, Qt::Horizontal).toString();
+            for (const char *nome : {"lookInLabel", "fileNameLabel", "fileTypeLabel"})
+                if (auto *etichetta = d->findChild<QLabel *>(QLatin1String(nome)))
+                    titoli << etichetta->text();
             d->reject();
         });
         QtPrompts prompts;
@@ -450,7 +453,9 @@ TEST_F(QtPromptsTest, FileListInItalianWhateverTheSystemLanguage)
         EXPECT_EQ(righe.value(QStringLiteral("solaio.ORX")).value(2), "14/12/26 20:13");
         EXPECT_EQ(righe.value(QStringLiteral("Progetti")).value(1), "Cartella");
         EXPECT_EQ(righe.value(QStringLiteral("Progetti")).value(0), "");
-        for (const char *inglese : {"Name", "Size", "Type", "Kind", "Date Modified"})
+        EXPECT_EQ(titoli.size(), 7);
+        for (const char *inglese :
+             {"Name", "Size", "Type", "Kind", "Date Modified", "Look in:", "File &name:", "Files of type:"})
             EXPECT_FALSE(titoli.contains(QLatin1String(inglese))) << titoli.join(", ").toStdString();
     }
 }
