@@ -7,6 +7,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QScrollBar>
+#include <numeric>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -41,10 +43,10 @@ QString twips(int pixel)
 
 namespace {
 
-// Whatever opens a window in the area, it opens whole in view (the check runs when the
-// window is first shown, once it has its own size and placement); when the area gets
-// smaller, its windows are brought back into view (the area has no scroll bars to
-// reach them otherwise).
+// Whatever opens a window in the area, it opens whole in view and never smaller than
+// the size at which its controls are whole (the check runs when the window is first
+// shown, once it has its own size and placement). When the area gets smaller its windows
+// stay where they are: the area's scroll bars reach them.
 class GuardiaArea : public QObject
 {
 public:
@@ -55,16 +57,52 @@ protected:
     {
         if (evento->type() == QEvent::ChildPolished) {
             if (auto *sub = qobject_cast<QMdiSubWindow *>(static_cast<QChildEvent *>(evento)->child()))
-                TieniNellArea(sub);
-        } else if (evento->type() == QEvent::Resize) {
-            const auto finestre = oggetto->findChildren<QMdiSubWindow *>(QString(), Qt::FindDirectChildrenOnly);
-            for (QMdiSubWindow *sub : finestre)
-                if (sub->isVisible())
-                    TieniNellArea(sub);
+                TieniLeggibile(sub);
         }
         return QObject::eventFilter(oggetto, evento);
     }
 };
+
+// Shares `totale` among windows that need at least `minimi`: each gets an equal part, a
+// window that needs more gets what it needs and the others share the rest. When the
+// windows need more than `totale` in all, each has what it needs.
+QList<int> Ripartisci(const QList<int> &minimi, int totale)
+{
+    const qsizetype n = minimi.size();
+    QList<bool> fisso(n, false);
+    int parte = 0, resto = 0;
+    for (bool cambiato = true; cambiato;) {
+        cambiato = false;
+        int occupato = 0, liberi = 0;
+        for (qsizetype i = 0; i < n; ++i) {
+            if (fisso[i])
+                occupato += minimi[i];
+            else
+                ++liberi;
+        }
+        if (liberi == 0)
+            break;
+        const int disponibile = std::max(0, totale - occupato);
+        parte = disponibile / liberi;
+        resto = disponibile % liberi;
+        for (qsizetype i = 0; i < n; ++i) {
+            if (!fisso[i] && minimi[i] > parte) {
+                fisso[i] = true;
+                cambiato = true;
+            }
+        }
+    }
+    QList<int> r(n);
+    for (qsizetype i = 0; i < n; ++i) {
+        if (fisso[i]) {
+            r[i] = minimi[i];
+        } else {
+            r[i] = parte + (resto > 0 ? 1 : 0);
+            resto = std::max(0, resto - 1);
+        }
+    }
+    return r;
+}
 
 } // namespace
 
@@ -123,15 +161,92 @@ void PortaDavanti(QWidget *w)
         c->activateWindow();
 }
 
+QSize DimensioneLeggibile(QWidget *w)
+{
+    QWidget *c = Contenitore(w);
+    // The frame's hint adds its borders and title bar to what the window needs: its
+    // layout's minimum, or the minimum size the window gave itself.
+    QSize minimo = c->minimumSizeHint();
+    if (!minimo.isValid())
+        minimo = QSize(0, 0);
+    return minimo.expandedTo(c->minimumSize());
+}
+
 void TieniLeggibile(QWidget *w)
 {
     QWidget *c = Contenitore(w);
-    const QSize minimo = c->minimumSizeHint();
-    if (!minimo.isValid())
+    if (c->isMinimized())
         return;
-    c->setMinimumSize(minimo.expandedTo(c->minimumSize()));
+    c->setMinimumSize(DimensioneLeggibile(w));
     // Made larger, it is brought back whole into view.
     TieniNellArea(w);
+}
+
+void Disponi(QMdiArea *area, Disposizione disposizione)
+{
+    if (!area)
+        return;
+    QList<QMdiSubWindow *> finestre;
+    for (QMdiSubWindow *s : area->subWindowList())
+        if (!s->isHidden())
+            finestre << s;
+    if (finestre.isEmpty())
+        return;
+    QList<QSize> minimi;
+    for (QMdiSubWindow *s : finestre) {
+        s->showNormal();
+        s->setMinimumSize(DimensioneLeggibile(s));
+        minimi << s->minimumSize();
+    }
+    // The whole area, as it is without scroll bars, and what a scroll bar takes of it.
+    const QSize pieno = area->contentsRect().size();
+    const int barraX = area->horizontalScrollBar()->sizeHint().height();
+    const int barraY = area->verticalScrollBar()->sizeHint().width();
+
+    if (disposizione == Disposizione::Cascata) {
+        // Each window one title bar lower and to the right than the one before.
+        QWidget *dentro = finestre.first()->widget();
+        const int passo = std::max(8, dentro ? dentro->mapTo(finestre.first(), QPoint(0, 0)).y() : 24);
+        const int n = int(finestre.size());
+        const QSize base(std::max(0, pieno.width() - (n - 1) * passo), std::max(0, pieno.height() - (n - 1) * passo));
+        for (int k = 0; k < n; ++k)
+            finestre[k]->setGeometry(QRect(QPoint(k * passo, k * passo), base.expandedTo(minimi[k])));
+        return;
+    }
+
+    // Along the row (side by side: the widths) each window gets its share, across it the
+    // whole area; a scroll bar that the row will need takes its room first.
+    const bool affiancate = disposizione == Disposizione::Verticale;
+    auto lungo = [affiancate](QSize s) { return affiancate ? s.width() : s.height(); };
+    auto largo = [affiancate](QSize s) { return affiancate ? s.height() : s.width(); };
+    QList<int> lungoMinimi;
+    int largoMinimo = 0;
+    for (const QSize &m : minimi) {
+        lungoMinimi << lungo(m);
+        largoMinimo = std::max(largoMinimo, largo(m));
+    }
+    const int barraLungo = affiancate ? barraX : barraY; // shown when the row is too long
+    const int barraLargo = affiancate ? barraY : barraX; // shown when a window is too wide
+    int spazioLungo = lungo(pieno), spazioLargo = largo(pieno);
+    QList<int> parti;
+    for (int giro = 0; giro < 3; ++giro) {
+        parti = Ripartisci(lungoMinimi, spazioLungo);
+        const bool scorreLungo = std::accumulate(parti.begin(), parti.end(), 0) > spazioLungo;
+        const bool scorreLargo = largoMinimo > spazioLargo;
+        const int nuovoLungo = lungo(pieno) - (scorreLargo ? barraLargo : 0);
+        const int nuovoLargo = largo(pieno) - (scorreLungo ? barraLungo : 0);
+        if (nuovoLungo == spazioLungo && nuovoLargo == spazioLargo)
+            break;
+        spazioLungo = nuovoLungo;
+        spazioLargo = nuovoLargo;
+    }
+    int posizione = 0;
+    for (qsizetype i = 0; i < finestre.size(); ++i) {
+        const int spessore = std::max(spazioLargo, largo(minimi[i]));
+        const QRect r = affiancate ? QRect(posizione, 0, parti[i], spessore) : QRect(0, posizione, spessore, parti[i]);
+        finestre[i]->setGeometry(r);
+        posizione += lungo(finestre[i]->size()); // a window kept larger pushes the next one on
+    }
 }
 
 void SalvaPosizione(QWidget *w, const QString &sezione, bool dimensioni)

@@ -3,6 +3,7 @@
 // window's multiple-document area, coming to the front, keeping its placement in the
 // settings (twips) and recording whether it was open when the program closed.
 
+#include <QSize>
 #include <QString>
 
 class QMdiArea;
@@ -22,14 +23,32 @@ QWidget *Contenitore(QWidget *w);
 void PortaDavanti(QWidget *w);
 // A window in the area that would stand partly outside its visible part is moved back
 // in, and made smaller when it is larger than the area (no smaller than it allows).
+// Runs when a window opens; a window that an arrangement or a smaller area leaves beyond
+// the visible part stays there, and the area scrolls to it.
 void TieniNellArea(QWidget *w);
 
-// The window's frame is never made smaller than the size at which each of its controls
-// is whole (labels not cut): an arrangement that would squeeze it leaves it that large.
+// The size of the window's frame at which each of its labels and buttons is whole: what
+// its layout needs, or the minimum size the window gives itself when it places its
+// controls by hand.
+QSize DimensioneLeggibile(QWidget *w);
+// The window's frame is never made smaller than DimensioneLeggibile: an arrangement or a
+// stored size that would squeeze it leaves it that large. Every window that opens in the
+// area gets it.
 void TieniLeggibile(QWidget *w);
 
+// The arrangements of the main window's "Finestra" menu. Each keeps every window at least
+// DimensioneLeggibile; what does not fit the visible area is reached by scrolling it.
+enum class Disposizione
+{
+    Cascata,      // one over the other, each title bar in view
+    Orizzontale,  // one above the other, each as wide as the area
+    Verticale     // side by side, each as high as the area
+};
+void Disponi(QMdiArea *area, Disposizione disposizione);
+
 // Placement keys "Top", "Left" (and "Width", "Height" when `dimensioni`) of `sezione`.
-// Reading applies each key that holds a number and skips the others.
+// Reading applies each key that holds a number and skips the others; a size below
+// DimensioneLeggibile grows to it when the window is first shown.
 void SalvaPosizione(QWidget *w, const QString &sezione, bool dimensioni);
 void LeggiPosizione(QWidget *w, const QString &sezione, bool dimensioni);
 

@@ -221,7 +221,7 @@ bool cargeom::Command1_Click()
     if (!numeroSolaio(TxtAlfa, Inclinazione, d.alfa))
         return false;
     if (d.alfa != Prog.InclinazioneSolaio && Prog.ConNeve == 1)
-        MsgBox(QStringLiteral("Attenzione!\nPoichè si è modificata l'inclinazione del solaio, se necessario "
+        MsgBox(QStringLiteral("Attenzione!\nPoiché si è modificata l'inclinazione del solaio, se necessario "
                               "occorre modificare il carico neve."),
                Pulsanti::Ok, Icona::Informazione, QStringLiteral("Modifica Inclinazione solaio"));
     if (!numeroSolaio(txtInterasse, Interasse, d.interasse))

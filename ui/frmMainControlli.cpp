@@ -187,38 +187,24 @@ void frmMain::creaMenu()
 
     QMenu *finestra = menuBar()->addMenu(QStringLiteral("&Finestra"));
     finestra->setObjectName(QStringLiteral("mnuFinestra"));
-    QAction *sovr = finestra->addAction(QStringLiteral("Sovrapponi"));
-    sovr->setObjectName(QStringLiteral("mnuFinSovr"));
-    connect(sovr, &QAction::triggered, m_mdi, &QMdiArea::cascadeSubWindows);
-    QAction *orizz = finestra->addAction(QStringLiteral("Affianca Orizzontalmente"));
-    orizz->setObjectName(QStringLiteral("mnuFinOr"));
-    connect(orizz, &QAction::triggered, this, [this] {
-        // Tiled one above the other, each as wide as the area.
-        const auto finestreAperte = m_mdi->subWindowList();
-        if (finestreAperte.isEmpty())
-            return;
-        const int h = m_mdi->viewport()->height() / int(finestreAperte.size());
-        int y = 0;
-        for (QMdiSubWindow *w : finestreAperte) {
-            w->showNormal();
-            w->setGeometry(0, y, m_mdi->viewport()->width(), h);
-            y += w->height(); // a window kept larger pushes the next one on
-        }
-    });
-    QAction *vert = finestra->addAction(QStringLiteral("Affianca Verticalmente"));
-    vert->setObjectName(QStringLiteral("mnuFinVert"));
-    connect(vert, &QAction::triggered, this, [this] {
-        const auto finestreAperte = m_mdi->subWindowList();
-        if (finestreAperte.isEmpty())
-            return;
-        const int w = m_mdi->viewport()->width() / int(finestreAperte.size());
-        int x = 0;
-        for (QMdiSubWindow *s : finestreAperte) {
-            s->showNormal();
-            s->setGeometry(x, 0, w, m_mdi->viewport()->height());
-            x += s->width(); // a window kept larger pushes the next one on
-        }
-    });
+    // The arrangements keep each window large enough to show its controls whole; the work
+    // area scrolls to what lies beyond.
+    const struct
+    {
+        const char *nome;
+        QString testo;
+        FinestraFiglia::Disposizione disposizione;
+    } disposizioni[] = {
+        {"mnuFinSovr", QStringLiteral("Sovrapponi"), FinestraFiglia::Disposizione::Cascata},
+        {"mnuFinOr", QStringLiteral("Affianca Orizzontalmente"), FinestraFiglia::Disposizione::Orizzontale},
+        {"mnuFinVert", QStringLiteral("Affianca Verticalmente"), FinestraFiglia::Disposizione::Verticale},
+    };
+    for (const auto &d : disposizioni) {
+        QAction *a = finestra->addAction(d.testo);
+        a->setObjectName(QLatin1String(d.nome));
+        connect(a, &QAction::triggered, this,
+                [this, disposizione = d.disposizione] { FinestraFiglia::Disponi(m_mdi, disposizione); });
+    }
     finestra->addSeparator();
     // The open child windows, listed each time the menu opens.
     connect(finestra, &QMenu::aboutToShow, this, [this, finestra] {

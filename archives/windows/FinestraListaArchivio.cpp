@@ -219,6 +219,9 @@ void FinestraListaArchivio::inserisci(QMdiArea *area)
 {
     if (!area)
         return;
+    // Every box and button of the bar whole, and a few rows of the grid under it.
+    setMinimumSize(Toolbar1->sizeHint().width(),
+                   Toolbar1->sizeHint().height() + 2 * pixel(100) + 4 * DataGrid1->verticalHeader()->defaultSectionSize());
     QMdiSubWindow *sub = area->addSubWindow(this);
     sub->resize(sub->sizeHint());
     connect(sub, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates prima, Qt::WindowStates ora) {

@@ -3,12 +3,21 @@
 #include "QtPrompts.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
 #include <QInputDialog>
 #include <QLineEdit>
-#include <QFileInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QTextLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -42,14 +51,55 @@ QString TestoADaCapo(const QString &testo)
     return r;
 }
 
+// The part of `testo` a box of `larghezza` pixels shows in at most `righe` lines of `carattere`,
+// cut with "…" when the rest does not fit; the whole text when it fits.
+QString TestoCheEntra(const QString &testo, const QFont &carattere, int larghezza, int righe)
+{
+    const QString ellissi(QChar(0x2026));
+    int usate = 0;
+    qsizetype inizio = 0;
+    while (inizio <= testo.size()) {
+        qsizetype fine = testo.indexOf(QLatin1Char('\n'), inizio);
+        if (fine < 0)
+            fine = testo.size();
+        const QString paragrafo = testo.mid(inizio, fine - inizio);
+        QTextLayout layout(paragrafo, carattere);
+        QTextOption opzione;
+        opzione.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(opzione);
+        layout.beginLayout();
+        for (QTextLine riga = layout.createLine(); riga.isValid(); riga = layout.createLine()) {
+            riga.setLineWidth(larghezza);
+            if (++usate >= righe) {
+                // The last line there is room for: what it holds, less room for "…".
+                const bool resto = riga.textStart() + riga.textLength() < paragrafo.size() || fine < testo.size();
+                layout.endLayout();
+                if (!resto)
+                    return testo;
+                QString taglio = testo.left(inizio + riga.textStart() + riga.textLength());
+                const qsizetype togli = std::min<qsizetype>(taglio.size() - (inizio + riga.textStart()), 2);
+                taglio.chop(togli);
+                while (!taglio.isEmpty() && (taglio.back().isSpace() || taglio.back() == QChar(0x200B)))
+                    taglio.chop(1);
+                return taglio + ellissi;
+            }
+        }
+        layout.endLayout();
+        if (fine >= testo.size())
+            break;
+        inizio = fine + 1;
+    }
+    return testo;
+}
+
 } // namespace
 
 Risposta QtPrompts::msgBox(const QString &testo, Pulsanti pulsanti, Icona icona, const QString &titolo)
 {
-    QMessageBox box(m_parent ? m_parent : QApplication::activeWindow());
+    QWidget *proprietario = m_parent ? m_parent : QApplication::activeWindow();
+    QMessageBox box(proprietario);
     box.setWindowTitle(titolo.isEmpty() ? QStringLiteral("Orvanto") : titolo);
     box.setTextFormat(Qt::PlainText);
-    box.setText(TestoADaCapo(testo));
     switch (icona) {
     case Icona::Critico: box.setIcon(QMessageBox::Critical); break;
     case Icona::Domanda: box.setIcon(QMessageBox::Question); break;
@@ -57,23 +107,42 @@ Risposta QtPrompts::msgBox(const QString &testo, Pulsanti pulsanti, Icona icona,
     case Icona::Informazione: box.setIcon(QMessageBox::Information); break;
     case Icona::Nessuna: break;
     }
+    // The box fits its screen: a text taller than the room left by the title, the buttons
+    // and the detail area is cut with "…", and the whole text is in the scrolling detail.
+    // The box is at most half the screen wide (and 500 pixels): the text is measured a
+    // little narrower than its label can be.
+    const QScreen *schermo = proprietario ? proprietario->screen() : QGuiApplication::primaryScreen();
+    const QRect area = schermo ? schermo->availableGeometry() : QRect(0, 0, 800, 600);
+    const QString aCapo = TestoADaCapo(testo);
+    const QFontMetrics fm(box.font());
+    const int larghezza = std::max(120, std::min(area.width() / 2, 500) - 140);
+    constexpr int spazioAltro = 300; // title bar, margins, buttons and the detail area when open
+    const int righe = std::max(3, (area.height() - spazioAltro) / std::max(1, fm.lineSpacing()));
+    const QString mostrato = TestoCheEntra(aCapo, box.font(), larghezza, righe);
+    box.setText(mostrato);
+    if (mostrato != aCapo)
+        box.setDetailedText(testo);
+
+    // Every button has its key (Alt and the underlined letter).
     QPushButton *ok = nullptr, *annulla = nullptr, *si = nullptr, *no = nullptr;
     switch (pulsanti) {
-    case Pulsanti::Ok: ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole); break;
+    case Pulsanti::Ok: ok = box.addButton(QStringLiteral("&OK"), QMessageBox::AcceptRole); break;
     case Pulsanti::OkAnnulla:
-        ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-        annulla = box.addButton(QStringLiteral("Annulla"), QMessageBox::RejectRole);
+        ok = box.addButton(QStringLiteral("&OK"), QMessageBox::AcceptRole);
+        annulla = box.addButton(QStringLiteral("&Annulla"), QMessageBox::RejectRole);
         break;
     case Pulsanti::SiNo:
-        si = box.addButton(QStringLiteral("Sì"), QMessageBox::YesRole);
-        no = box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
+        si = box.addButton(QStringLiteral("&Sì"), QMessageBox::YesRole);
+        no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
         break;
     case Pulsanti::SiNoAnnulla:
-        si = box.addButton(QStringLiteral("Sì"), QMessageBox::YesRole);
-        no = box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
-        annulla = box.addButton(QStringLiteral("Annulla"), QMessageBox::RejectRole);
+        si = box.addButton(QStringLiteral("&Sì"), QMessageBox::YesRole);
+        no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+        annulla = box.addButton(QStringLiteral("&Annulla"), QMessageBox::RejectRole);
         break;
     }
+    // Esc and the title bar give the box's cancelling answer, the detail button or not.
+    box.setEscapeButton(annulla ? annulla : (no ? no : ok));
     box.exec();
     QAbstractButton *clicked = box.clickedButton();
     if (clicked && clicked == ok)
@@ -84,7 +153,6 @@ Risposta QtPrompts::msgBox(const QString &testo, Pulsanti pulsanti, Icona icona,
         return Risposta::No;
     if (clicked && clicked == annulla)
         return Risposta::Annulla;
-    // Closed with Esc or the title bar: the box's cancelling answer.
     return annulla ? Risposta::Annulla : (no ? Risposta::No : Risposta::Ok);
 }
 
@@ -118,6 +186,52 @@ bool dividi(const QString &voce, QString *nome, QStringList *modelli)
     const QString dentro = voce.mid(apre + 1, voce.trimmed().size() - apre - 2);
     *modelli = dentro.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     return !modelli->isEmpty();
+}
+
+// The file list as the program's language writes it, whatever the system's: Qt's file
+// model writes sizes and dates in the system's language ("21.13 KiB", "14 Dec 2026") and
+// names a folder by a text Qt's Italian translation lacks ("Folder").
+class ElencoFileItaliano : public QIdentityProxyModel
+{
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    // The file model's columns.
+    enum Colonna
+    {
+        Nome,
+        Dimensione,
+        Tipo,
+        Data
+    };
+
+    QVariant data(const QModelIndex &indice, int ruolo) const override
+    {
+        const auto *file = qobject_cast<const QFileSystemModel *>(sourceModel());
+        if (!file || ruolo != Qt::DisplayRole || indice.column() == Nome)
+            return QIdentityProxyModel::data(indice, ruolo);
+        const QModelIndex origine = mapToSource(indice);
+        const QFileInfo info = file->fileInfo(origine);
+        const QLocale lingua; // the program's: Italian
+        switch (indice.column()) {
+        case Dimensione:
+            return info.isDir() ? QString() : lingua.formattedDataSize(file->size(origine));
+        case Tipo:
+            return info.isDir() ? QStringLiteral("Cartella") : QIdentityProxyModel::data(indice, ruolo);
+        case Data:
+            return lingua.toString(file->lastModified(origine), QLocale::ShortFormat);
+        default: return QIdentityProxyModel::data(indice, ruolo);
+        }
+    }
+};
+
+// Every file dialog of the program: its own (not the desktop's), its list in Italian.
+void Prepara(QFileDialog &dialogo)
+{
+    dialogo.setOption(QFileDialog::DontUseNativeDialog);
+    const QDir cartella = dialogo.directory();
+    dialogo.setProxyModel(new ElencoFileItaliano(&dialogo));
+    dialogo.setDirectory(cartella);
 }
 
 } // namespace
@@ -156,8 +270,6 @@ QtPrompts::FiltroDialogo QtPrompts::preparaFiltro(const QString &filtro)
 QString QtPrompts::dialogoFile(QFileDialog &dialogo, const QString &filtro, const QString &nomeProposto)
 {
     const FiltroDialogo f = preparaFiltro(filtro);
-    // The program's own dialog, in the language the program loaded for it.
-    dialogo.setOption(QFileDialog::DontUseNativeDialog);
     dialogo.setOption(QFileDialog::HideNameFilterDetails);
     dialogo.setNameFilters(f.voci);
     if (dialogo.acceptMode() == QFileDialog::AcceptSave)
@@ -174,6 +286,7 @@ QString QtPrompts::dialogoFile(QFileDialog &dialogo, const QString &filtro, cons
 QString QtPrompts::fileApri(const QString &titolo, const QString &cartella, const QString &filtro)
 {
     QFileDialog dialogo(m_parent, titolo, cartella);
+    Prepara(dialogo);
     dialogo.setAcceptMode(QFileDialog::AcceptOpen);
     dialogo.setFileMode(QFileDialog::ExistingFile);
     return dialogoFile(dialogo, filtro);
@@ -182,6 +295,7 @@ QString QtPrompts::fileApri(const QString &titolo, const QString &cartella, cons
 QString QtPrompts::fileSalva(const QString &titolo, const QString &percorsoProposto, const QString &filtro)
 {
     QFileDialog dialogo(m_parent, titolo);
+    Prepara(dialogo);
     dialogo.setAcceptMode(QFileDialog::AcceptSave);
     dialogo.setFileMode(QFileDialog::AnyFile);
     const QFileInfo proposto(percorsoProposto);

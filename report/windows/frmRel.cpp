@@ -155,6 +155,11 @@ frmRel::frmRel(QWidget *parent) : QWidget(parent)
                        std::max(pixel(kAltezzaPannello), m_picture1->heightForWidth(pixel(kLarghezzaPannello))));
     m_picture1->raise();
     m_frame1->hide(); // the panel is up
+    // The smallest window that Form_Resize lays out with the strip's buttons and the
+    // chapter panel whole: the main window's arrangements and a stored size keep to it.
+    const int striscia = m_command3->width() + m_command1->width() + m_command2->width() + 6 * pixel(100);
+    setMinimumSize(2 * pixel(kMargineBox) + pixel(200) + std::max(striscia, m_picture1->width()),
+                   hStriscia + pixel(420) + pixel(400) + m_picture1->height());
 
     // The window sees the keys before its controls.
     installEventFilter(this);

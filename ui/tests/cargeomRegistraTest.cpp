@@ -309,7 +309,7 @@ TEST_F(GeomTest, NoticesInformButDoNotStopTheRecord)
     EXPECT_EQ(prompts.messaggi[0].titolo, "Modifica Inclinazione solaio");
     EXPECT_EQ(prompts.messaggi[0].icona, Icona::Informazione);
     EXPECT_EQ(prompts.messaggi[0].testo,
-              "Attenzione!\nPoichè si è modificata l'inclinazione del solaio, se "
+              "Attenzione!\nPoiché si è modificata l'inclinazione del solaio, se "
               "necessario occorre modificare il carico neve.");
     EXPECT_EQ(prompts.messaggi[1].titolo, "Categoria Edificio");
     EXPECT_EQ(prompts.messaggi[1].icona, Icona::Critico);

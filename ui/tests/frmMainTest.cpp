@@ -45,6 +45,9 @@
 #include "platform/widgets/RichTextView.h"
 #include <QPointer>
 #include <QRegularExpression>
+#include <QAbstractButton>
+#include <algorithm>
+#include "finestre/FinestraFiglia.h"
 
 using namespace Qt::StringLiterals;
 
@@ -343,6 +346,170 @@ TEST_F(FrmMainTest, TiledInputWindowsKeepEveryLabelWhole)
             }
         }
     }
+}
+
+// Why the labels and buttons of `finestra` are not whole: one narrower or lower than its
+// text needs, or standing partly outside what holds it (a scrolled view aside).
+QStringList ControlliTagliati(QWidget *finestra)
+{
+    QStringList difetti;
+    for (QWidget *c : finestra->findChildren<QWidget *>()) {
+        if (!c->isVisibleTo(finestra))
+            continue;
+        auto *etichetta = qobject_cast<QLabel *>(c);
+        auto *pulsante = qobject_cast<QAbstractButton *>(c);
+        const QString testo = etichetta ? etichetta->text() : pulsante ? pulsante->text() : QString();
+        if (testo.isEmpty())
+            continue;
+        const QString nome = c->objectName() + QStringLiteral(" \"") + testo + QLatin1Char('"');
+        // A label that wraps its words needs the height of its text at its width.
+        const QSize serve = etichetta && etichetta->wordWrap()
+            ? QSize(etichetta->minimumSizeHint().width(), etichetta->heightForWidth(etichetta->width()))
+            : c->minimumSizeHint();
+        if (c->width() < serve.width() || c->height() < serve.height())
+            difetti << QStringLiteral("%1 %2x%3 < %4x%5").arg(nome).arg(c->width()).arg(c->height())
+                           .arg(serve.width()).arg(serve.height());
+        for (QWidget *p = c; p != finestra; p = p->parentWidget()) {
+            QWidget *sopra = p->parentWidget();
+            auto *scorre = qobject_cast<QAbstractScrollArea *>(sopra->parentWidget());
+            if (scorre && scorre->viewport() == sopra)
+                break; // reached by scrolling the view
+            if (!sopra->rect().contains(p->geometry())) {
+                difetti << nome + QStringLiteral(" cut by ") + sopra->objectName();
+                break;
+            }
+        }
+    }
+    return difetti;
+}
+
+// Every child window of the program, each arrangement of the "Finestra" menu at 1366x768:
+// no window smaller than the size at which its labels and buttons are whole, the tiled
+// ones side by side without overlapping, the cascaded ones with each title bar in view,
+// and the work area scrolls to whatever lies beyond its visible part.
+TEST_F(FrmMainTest, EveryArrangementKeepsEveryWindowReadable)
+{
+    frmMain &w = avvia(kEsempio);
+    w.showNormal();
+    w.resize(1366, 768);
+    QApplication::processEvents();
+    for (const char *comando : {"mnuGeom", "mnuVincolo", "mnuCarichi", "mnuVerifica", "mnuArchMat", "mnuArchProf",
+                                "mnuRelCalc"})
+        esegui(w, comando);
+    w.Check1(0)->click(); // project state
+    FrmListaAcciaio::istanza()->Toolbar1_ButtonClick(2); // a material card
+    FrmListaSezProf::istanza()->Toolbar1_ButtonClick(4); // a section card
+    maschera::mostra(600000);                             // the start-up screen, kept open
+    QApplication::processEvents();
+
+    // The windows that open in the work area, each by the name of its class.
+    const QStringList tutte = {"frmStatoProg",    "cargeom",         "Vincolo",       "sovraccarichi",
+                               "frmVerifica",     "frmRel",          "FrmListaAcciaio", "FrmListaSezProf",
+                               "SchedaAcciaio",   "SchedaProf",      "maschera"};
+    QStringList aperte;
+    for (QMdiSubWindow *f : w.mdiArea()->subWindowList())
+        if (!f->isHidden())
+            aperte << QLatin1String(f->widget()->metaObject()->className());
+    for (const QString &nome : tutte)
+        EXPECT_TRUE(aperte.contains(nome)) << nome.toStdString() << " not open";
+
+    QMdiArea *area = w.mdiArea();
+    for (const char *disposizione : {"mnuFinSovr", "mnuFinOr", "mnuFinVert"}) {
+        SCOPED_TRACE(disposizione);
+        esegui(w, disposizione);
+        QApplication::processEvents();
+        QList<QMdiSubWindow *> finestre;
+        for (QMdiSubWindow *f : area->subWindowList())
+            if (!f->isHidden())
+                finestre << f;
+        QRect unione;
+        for (QMdiSubWindow *f : finestre) {
+            const std::string nome = f->widget()->metaObject()->className();
+            const QSize minimo = FinestraFiglia::DimensioneLeggibile(f->widget());
+            EXPECT_GE(f->width(), minimo.width()) << nome;
+            EXPECT_GE(f->height(), minimo.height()) << nome;
+            EXPECT_EQ(ControlliTagliati(f->widget()), QStringList()) << nome;
+            if (auto *rel = qobject_cast<frmRel *>(f->widget())) {
+                // The button strip, in place of the chapter panel.
+                rel->findChild<QPushButton *>(QStringLiteral("Command5"))->click();
+                EXPECT_EQ(ControlliTagliati(rel), QStringList()) << "strip";
+                rel->findChild<QPushButton *>(QStringLiteral("Command3"))->click();
+            }
+            unione |= f->geometry();
+        }
+        const bool cascata = QByteArray(disposizione) == "mnuFinSovr";
+        for (qsizetype i = 0; i < finestre.size(); ++i) {
+            for (qsizetype j = i + 1; j < finestre.size(); ++j) {
+                const QRect a = finestre[i]->geometry(), b = finestre[j]->geometry();
+                const int titolo = finestre[i]->widget()->mapTo(finestre[i], QPoint(0, 0)).y();
+                if (cascata) {
+                    EXPECT_GE(b.top(), a.top() + titolo) << i << " " << j; // the title bar of each in view
+                } else {
+                    EXPECT_FALSE(a.intersects(b)) << finestre[i]->windowTitle().toStdString() << " / "
+                                                  << finestre[j]->windowTitle().toStdString();
+                }
+            }
+        }
+        // Whatever lies beyond the visible part is reached by scrolling.
+        const QSize vista = area->viewport()->size();
+        const QScrollBar *x = area->horizontalScrollBar(), *y = area->verticalScrollBar();
+        EXPECT_GE(x->maximum() - x->value(), unione.right() + 1 - vista.width());
+        EXPECT_GE(x->value() - x->minimum(), -unione.left());
+        EXPECT_GE(y->maximum() - y->value(), unione.bottom() + 1 - vista.height());
+        EXPECT_GE(y->value() - y->minimum(), -unione.top());
+        // and the scroll bars that reach it are shown.
+        const QRect visibile(QPoint(0, 0), vista);
+        EXPECT_EQ(x->isVisibleTo(area), unione.left() < 0 || unione.right() > visibile.right());
+        EXPECT_EQ(y->isVisibleTo(area), unione.top() < 0 || unione.bottom() > visibile.bottom());
+        if (const QString cartella = qEnvironmentVariable("ORVANTO_SCHERMATE"); !cartella.isEmpty()) {
+            const QString radice = cartella + QLatin1Char('/') + QLatin1String(disposizione);
+            w.grab().save(radice + QStringLiteral(".png"));
+            for (QMdiSubWindow *f : finestre)
+                f->grab().save(radice + QLatin1Char('-') + QLatin1String(f->widget()->metaObject()->className())
+                               + QStringLiteral(".png"));
+        }
+    }
+    for (QMdiSubWindow *f : area->subWindowList())
+        if (auto *scheda = qobject_cast<SchedaProf *>(f->widget()))
+            scheda->modif = 0;
+}
+
+// A size stored smaller than a window can show whole (a narrow window of an earlier run)
+// comes back as large as the window needs after a restart, for every window that stores
+// its size.
+TEST_F(FrmMainTest, ATinyStoredSizeComesBackReadable)
+{
+    for (const char *sezione : {"frmRel", "Verifica", "frmStatoProg", "FrmListaAcciaio", "FrmListaSezProf"}) {
+        SaveSetting(TitoloProgramma, sezione, "Width", "300"); // 20 pixels
+        SaveSetting(TitoloProgramma, sezione, "Height", "150");
+        SaveSetting(TitoloProgramma, sezione, "Windowstate", "0");
+    }
+    frmMain &w = avvia(kEsempio);
+    w.showNormal();
+    w.resize(1366, 768);
+    QApplication::processEvents();
+    for (const char *comando : {"mnuVerifica", "mnuArchMat", "mnuArchProf", "mnuRelCalc"})
+        esegui(w, comando);
+    w.Check1(0)->click();
+    QApplication::processEvents();
+    const QStringList attese = {"frmRel", "frmVerifica", "frmStatoProg", "FrmListaAcciaio", "FrmListaSezProf"};
+    QStringList viste;
+    for (QMdiSubWindow *f : w.mdiArea()->subWindowList()) {
+        const QString nome = QLatin1String(f->widget()->metaObject()->className());
+        if (!attese.contains(nome))
+            continue;
+        viste << nome;
+        SCOPED_TRACE(nome.toStdString());
+        const QSize minimo = FinestraFiglia::DimensioneLeggibile(f->widget());
+        EXPECT_GT(minimo.width(), 20);
+        EXPECT_GE(f->width(), minimo.width());
+        EXPECT_GE(f->height(), minimo.height());
+        EXPECT_EQ(ControlliTagliati(f->widget()), QStringList());
+    }
+    std::sort(viste.begin(), viste.end());
+    QStringList ordinate = attese;
+    std::sort(ordinate.begin(), ordinate.end());
+    EXPECT_EQ(viste, ordinate);
 }
 
 // The results open wide enough for their longest line (the deflection limits) at

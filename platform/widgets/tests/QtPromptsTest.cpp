@@ -11,6 +11,8 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListView>
+#include <QTreeView>
+#include <QScreen>
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
@@ -280,3 +282,182 @@ TEST_F(QtPromptsTest, LongWordsOfAMessageStayInsideTheBox)
         EXPECT_EQ(QString(mostrato).remove(QChar(0x200B)), testo);
     }
 }
+
+namespace {
+
+// Every button of every kind of box carries its key: Alt and the underlined letter
+// answers as the click would.
+TEST_F(QtPromptsTest, EveryMessageBoxButtonHasItsKey)
+{
+    const struct
+    {
+        Pulsanti pulsanti;
+        QStringList testi; // the buttons, as the box shows them
+        Qt::Key tasto;     // pressed with Alt
+        Risposta risposta;
+    } casi[] = {
+        {Pulsanti::Ok, {"&OK"}, Qt::Key_O, Risposta::Ok},
+        {Pulsanti::OkAnnulla, {"&OK", "&Annulla"}, Qt::Key_O, Risposta::Ok},
+        {Pulsanti::OkAnnulla, {"&OK", "&Annulla"}, Qt::Key_A, Risposta::Annulla},
+        {Pulsanti::SiNo, {"&Sì", "&No"}, Qt::Key_S, Risposta::Si},
+        {Pulsanti::SiNo, {"&Sì", "&No"}, Qt::Key_N, Risposta::No},
+        {Pulsanti::SiNoAnnulla, {"&Sì", "&No", "&Annulla"}, Qt::Key_S, Risposta::Si},
+        {Pulsanti::SiNoAnnulla, {"&Sì", "&No", "&Annulla"}, Qt::Key_N, Risposta::No},
+        {Pulsanti::SiNoAnnulla, {"&Sì", "&No", "&Annulla"}, Qt::Key_A, Risposta::Annulla},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.testi.join(QLatin1Char(' ')).toStdString() + " Alt+" + QKeySequence(c.tasto).toString().toStdString());
+        QStringList testi;
+        TestSupport::GuidaProssimoModale([&](QWidget *w) {
+            auto *box = qobject_cast<QMessageBox *>(w);
+            ASSERT_NE(box, nullptr);
+            QList<QAbstractButton *> pulsanti = box->buttons();
+            std::sort(pulsanti.begin(), pulsanti.end(),
+                      [](QAbstractButton *a, QAbstractButton *b) { return a->x() < b->x(); });
+            for (QAbstractButton *b : pulsanti)
+                testi << b->text();
+            box->activateWindow();
+            ASSERT_TRUE(QTest::qWaitFor([box] { return QApplication::activeWindow() == box; }, 5000));
+            QTest::keyClick(box, c.tasto, Qt::AltModifier);
+            // The key presses its button as a click does, shown pressed for a moment.
+            EXPECT_TRUE(QTest::qWaitFor([box] { return !box->isVisible(); }, 5000));
+        });
+        QtPrompts prompts;
+        const Risposta r = prompts.msgBox(QStringLiteral("Salvare le modifiche?"), c.pulsanti, Icona::Nessuna, QString());
+        std::sort(testi.begin(), testi.end());
+        QStringList attesi = c.testi;
+        std::sort(attesi.begin(), attesi.end());
+        EXPECT_EQ(testi, attesi);
+        EXPECT_EQ(r, c.risposta);
+    }
+}
+
+// Every message box fits its screen, with its buttons: a text taller than the room is cut
+// with "…" and the whole of it is in the detail, which opens inside the screen too.
+TEST_F(QtPromptsTest, EveryMessageBoxFitsTheScreen)
+{
+    const QRect schermo = QGuiApplication::primaryScreen()->availableGeometry();
+    SCOPED_TRACE(QStringLiteral("screen %1x%2").arg(schermo.width()).arg(schermo.height()).toStdString());
+    // Where the run is meant for a given screen, it is that screen.
+    if (const QString atteso = qEnvironmentVariable("ORVANTO_SCHERMO_PROVA"); !atteso.isEmpty()) {
+        EXPECT_EQ(QStringLiteral("%1x%2").arg(schermo.width()).arg(schermo.height()), atteso);
+    }
+    QStringList righe;
+    for (int i = 1; i <= 200; ++i)
+        righe << QStringLiteral("Riga %1: valore fuori dai limiti").arg(i);
+    QString comando;
+    while (comando.size() < 3000)
+        comando += QStringLiteral("TESTO;%1;1500;Arial;10;0;Riepilogo delle righe;").arg(comando.size());
+    comando.truncate(3000);
+    const struct
+    {
+        const char *caso;
+        QString testo;
+        bool tagliato; // cut, the whole text in the detail
+    } casi[] = {
+        {"short", QStringLiteral("File non trovato."), false},
+        {"long single word", QStringLiteral("X").repeated(3000), true},
+        {"many lines", righe.join(QLatin1Char('\n')), true},
+        {"3000-character command string",
+         QStringLiteral("Errore 13 nella stringa di comando:\n") + comando, true},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        QRect riquadro, conDettaglio;
+        QString mostrato, dettaglio;
+        TestSupport::GuidaProssimoModale([&](QWidget *w) {
+            auto *box = qobject_cast<QMessageBox *>(w);
+            ASSERT_NE(box, nullptr);
+            ASSERT_TRUE(QTest::qWaitFor([box] { return box->isVisible() && box->width() > 0; }, 5000));
+            riquadro = box->frameGeometry();
+            mostrato = box->text();
+            dettaglio = box->detailedText();
+            // The detail button opens the scrolling detail.
+            for (QAbstractButton *b : box->buttons())
+                if (box->buttonRole(b) == QMessageBox::ActionRole)
+                    b->click();
+            QApplication::processEvents();
+            conDettaglio = box->frameGeometry();
+            QAbstractButton *ok = nullptr;
+            for (QAbstractButton *b : box->buttons())
+                if (box->buttonRole(b) == QMessageBox::AcceptRole)
+                    ok = b;
+            ASSERT_NE(ok, nullptr);
+            // The OK button is on the screen.
+            EXPECT_TRUE(schermo.contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size())));
+            box->accept();
+        });
+        QtPrompts prompts;
+        prompts.msgBox(c.testo, Pulsanti::Ok, Icona::Critico, QStringLiteral("Quadrel"));
+        EXPECT_LE(riquadro.width(), schermo.width());
+        EXPECT_LE(riquadro.height(), schermo.height());
+        EXPECT_LE(conDettaglio.height(), schermo.height());
+        EXPECT_LE(conDettaglio.width(), schermo.width());
+        const QString letto = QString(mostrato).remove(QChar(0x200B));
+        if (c.tagliato) {
+            ASSERT_TRUE(letto.endsWith(QChar(0x2026))) << letto.right(40).toStdString();
+            EXPECT_TRUE(c.testo.startsWith(letto.chopped(1)));
+            EXPECT_EQ(dettaglio, c.testo);
+        } else {
+            EXPECT_EQ(letto, c.testo);
+            EXPECT_TRUE(dettaglio.isEmpty());
+        }
+    }
+}
+
+// The file list speaks the program's language whatever the system's: sizes, dates and the
+// type of a folder as in Italy, the column titles and the dialog's labels in Italian.
+TEST_F(QtPromptsTest, FileListInItalianWhateverTheSystemLanguage)
+{
+    ASSERT_NE(traduzione, nullptr) << "Qt's Italian translation is not installed";
+    SCOPED_TRACE("system locale " + QLocale::system().name().toStdString());
+    const QString cartella = percorso("elenco");
+    ASSERT_TRUE(QDir().mkpath(cartella + QStringLiteral("/Progetti")));
+    QFile file(cartella + QStringLiteral("/solaio.ORX"));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.write(QByteArray(21637, 'x'));
+    const QDateTime quando(QDate(2026, 12, 14), QTime(20, 13));
+    ASSERT_TRUE(file.setFileTime(quando, QFileDevice::FileModificationTime));
+    file.close();
+
+    for (const bool salva : {false, true}) {
+        SCOPED_TRACE(salva ? "save dialog" : "open dialog");
+        QMap<QString, QStringList> righe; // by name: size, type, date
+        QStringList titoli;
+        TestSupport::GuidaProssimoModale([&](QWidget *w) {
+            auto *d = qobject_cast<QFileDialog *>(w);
+            ASSERT_NE(d, nullptr);
+            d->setViewMode(QFileDialog::Detail);
+            auto *albero = d->findChild<QTreeView *>(QStringLiteral("treeView"));
+            ASSERT_NE(albero, nullptr);
+            const QAbstractItemModel *m = albero->model();
+            const QModelIndex radice = albero->rootIndex();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return m->rowCount(radice) >= 2; }, 5000));
+            for (int r = 0; r < m->rowCount(radice); ++r)
+                righe[m->index(r, 0, radice).data().toString()] = QStringList{
+                    m->index(r, 1, radice).data().toString(), m->index(r, 2, radice).data().toString(),
+                    m->index(r, 3, radice).data().toString()};
+            for (int k = 0; k < 4; ++k)
+                titoli << m->headerData(k, Qt::Horizontal).toString();
+            for (const char *nome : {"lookInLabel", "fileNameLabel", "fileTypeLabel"})
+                if (auto *etichetta = d->findChild<QLabel *>(QLatin1String(nome)))
+                    titoli << etichetta->text();
+            d->reject();
+        });
+        QtPrompts prompts;
+        if (salva)
+            prompts.fileSalva(QString(), cartella + QStringLiteral("/nuovo.ORX"), QStringLiteral("Tutti i file (*)"));
+        else
+            prompts.fileApri(QString(), cartella, QStringLiteral("Tutti i file (*)"));
+        EXPECT_EQ(righe.value(QStringLiteral("solaio.ORX")).value(0), "21,13 KiB");
+        EXPECT_EQ(righe.value(QStringLiteral("solaio.ORX")).value(2), "14/12/26 20:13");
+        EXPECT_EQ(righe.value(QStringLiteral("Progetti")).value(1), "Cartella");
+        EXPECT_EQ(righe.value(QStringLiteral("Progetti")).value(0), "");
+        EXPECT_EQ(titoli.size(), 7);
+        for (const char *inglese :
+             {"Name", "Size", "Type", "Kind", "Date Modified", "Look in:", "File &name:", "Files of type:"})
+            EXPECT_FALSE(titoli.contains(QLatin1String(inglese))) << titoli.join(", ").toStdString();
+    }
+}
+
+} // namespace

@@ -209,6 +209,44 @@ TEST(LimitaTestoFile, TextSetByTheProgramStaysWholeAndTheBoxStaysEditable)
     EXPECT_EQ(c.box->text(), QString::fromUtf8("ala Ω12"));
 }
 
+// A character the program's own text already holds is still named when the user's edit
+// brings in one more of it: the notice tells what the edit tried, not what is new to the box.
+TEST(LimitaTestoFile, TheNoticeNamesARefusedCharacterTheBoxAlreadyHolds)
+{
+    const struct
+    {
+        const char *caso;
+        const char *iniziale; // set by the program
+        bool incolla;         // pasted with the keyboard, else typed key by key
+        const char *inserito;
+        const char *rimasto;
+        const char *avviso;
+    } casi[] = {
+        {"typed, same character", "Sala Ω", false, "Ω", "Sala Ω", "Ω non si può registrare"},
+        {"typed, same one after a new one", "Sala Ω≥", false, "≥Ω", "Sala Ω≥", "Ω non si può registrare"},
+        {"typed, another one", "Sala Ω", false, "≥", "Sala Ω", "≥ non si può registrare"},
+        {"pasted, same character", "Sala Ω", true, "xΩy", "Sala Ωxy", "Ω non si può registrare"},
+        {"pasted, same and another", "Ω≥", true, "≥Ωa", "Ω≥a", "≥ Ω non si possono registrare"},
+    };
+    for (const auto &k : casi) {
+        SCOPED_TRACE(k.caso);
+        Casella c(126);
+        c.box->setText(QString::fromUtf8(k.iniziale));
+        c.box->end(false);
+        ASSERT_EQ(AvvisoMostrato(c.box), nullptr);
+        if (k.incolla) {
+            QGuiApplication::clipboard()->setText(QString::fromUtf8(k.inserito));
+            QTest::keyClick(c.box, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            Digita(c.box, QString::fromUtf8(k.inserito));
+        }
+        EXPECT_EQ(c.box->text(), QString::fromUtf8(k.rimasto));
+        QLabel *avviso = AvvisoMostrato(c.box);
+        ASSERT_NE(avviso, nullptr);
+        EXPECT_EQ(avviso->text(), QString::fromUtf8(k.avviso));
+    }
+}
+
 TEST(LimitaTestoFile, AValidatorTheBoxHadStillJudges)
 {
     Casella c(10, new QIntValidator(0, 9999));

@@ -457,9 +457,11 @@ TEST_F(FrmRelTest, LaidOutInsideItsFrameAndPlacementKept)
 
     QWidget *cornice = FinestraFiglia::Contenitore(w);
     cornice->setGeometry(30, 20, 700, 500);
-    const QSize vista = w->RichTextBox1()->size();
-    cornice->resize(20, 20); // too small: the box stays as it was
-    EXPECT_EQ(w->RichTextBox1()->size().height(), vista.height());
+    // Made as small as it goes, it stays as large as its controls need, each inside it.
+    cornice->resize(20, 20);
+    EXPECT_GE(cornice->width(), FinestraFiglia::DimensioneLeggibile(w).width());
+    EXPECT_GE(cornice->height(), FinestraFiglia::DimensioneLeggibile(w).height());
+    dentro("minima");
     cornice->setGeometry(30, 20, 700, 500);
     frmRel::scarica();
     QApplication::processEvents();
