@@ -153,6 +153,17 @@ TEST(SelezioneOggetti, TestoMostratoDeiCampiEDeiCodici)
     const double l8 = MisuraTestoCarta(QStringLiteral("Barre EAN"), 20, false, ean8).width();
     EXPECT_GT(l8, 0.0);
     EXPECT_GT(l13, l8 * 1.3); // 95 against 67 modules of bars
+    // A field that is not digits is measured as the placeholder it draws: the symbol's size.
+    for (const char *tipo : {"EAN13", "EAN8", "UPC-A", "UPC-E"}) {
+        SCOPED_TRACE(tipo);
+        const QString cifre = TestoMostrato(QStringLiteral("Codice a Barre"),
+                                            QStringLiteral("|Campo=1|TipoCodice=%1|").arg(QLatin1String(tipo)));
+        const QString nome = TestoMostrato(QStringLiteral("Codice a Barre"),
+                                           QStringLiteral("|Campo=Articolo|TipoCodice=%1|").arg(QLatin1String(tipo)));
+        EXPECT_FALSE(nome.isEmpty());
+        EXPECT_EQ(MisuraTestoCarta(QStringLiteral("Barre EAN"), 20, false, nome),
+                  MisuraTestoCarta(QStringLiteral("Barre EAN"), 20, false, cifre));
+    }
     EXPECT_EQ(TestoMostrato(QStringLiteral("Codice a Barre"), QStringLiteral("|Campo=ABC|TipoCodice=Code39|")),
               QStringLiteral("ABC"));
 }
