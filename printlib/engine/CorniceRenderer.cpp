@@ -63,7 +63,7 @@ bool EseguiRenderer(clsModStampa &cls, const QString &tipoRegistrazione, const Q
                     const QString &specifica, const std::function<void(Cornice &)> &disegna)
 {
     clsModStampa::Impl &d = cls.dati();
-    if (!ConteggiNeiLimiti(cls, primaRiga, specifica))
+    if (!ValoriNeiLimiti(cls, tipoRegistrazione, primaRiga, specifica))
         return !d.anteprima;
     if (d.anteprima) {
         cls.AggiungiClasseComando(tipoRegistrazione, specifica);
@@ -95,9 +95,9 @@ void MostraUnaVolta(clsModStampa &cls, const QString &testo)
     MsgBox(testo, Pulsanti::Ok, Icona::Nessuna, TitoloLibreria);
 }
 
-bool ConteggiNeiLimiti(clsModStampa &cls, const QString &primaRiga, const QString &specifica)
+bool ValoriNeiLimiti(clsModStampa &cls, const QString &tipo, const QString &primaRiga, const QString &specifica)
 {
-    const std::optional<QString> fuori = ConteggioFuoriLimiti(specifica);
+    const std::optional<ValoreFuori> fuori = ValoreFuoriLimiti(tipo, specifica);
     if (!fuori)
         return true;
     Segnala(cls.dati(), primaRiga, DescrizioneFuoriLimiti(*fuori), specifica);

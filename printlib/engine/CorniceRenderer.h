@@ -37,7 +37,7 @@ struct Cornice
     double LunghezzaY(double mm) const { return mm * superficie.pxPerMmY; }
 };
 
-// A count beyond its limit: reported, nothing stored or drawn (ConteggiNeiLimiti).
+// A value beyond its limit: reported, nothing stored or drawn (ValoriNeiLimiti).
 // Record mode: stores (tipoRegistrazione, specifica) on the page being recorded and
 // returns false. Otherwise runs `disegna` on the output with the painter's state saved
 // and restored, and returns true. Any error while drawing is trapped: a beep and a box
@@ -50,11 +50,11 @@ bool EseguiRenderer(clsModStampa &cls, const QString &tipoRegistrazione, const Q
 // show it again), on the printer once for the print job.
 void MostraUnaVolta(clsModStampa &cls, const QString &testo);
 
-// A count of `specifica` beyond the limits (LimitiValori.h) is reported as a drawing error
-// under `primaRiga`, in record mode as well, and the result is false: the command is
-// neither stored nor drawn. EseguiRenderer checks this first; a member that records
-// before it calls this itself.
-bool ConteggiNeiLimiti(clsModStampa &cls, const QString &primaRiga, const QString &specifica);
+// A count or a measure of `specifica` beyond the limits (LimitiValori.h, read as the kind
+// `tipo` reads them) is reported as a drawing error under `primaRiga`, in record mode as
+// well, and the result is false: the command is neither stored nor drawn. EseguiRenderer
+// checks this first, with its kind; a member that records before it calls this itself.
+bool ValoriNeiLimiti(clsModStampa &cls, const QString &tipo, const QString &primaRiga, const QString &specifica);
 
 // The colour of an object drawn with `attivo` False: light green, or grey for light green.
 qint32 ColoreSelezione(qint32 colore, bool attivo);

@@ -2,7 +2,9 @@
 // stored pages on the preview's page box and on the printer.
 #include "DispatchComandi.h"
 
+#include "CorniceRenderer.h"
 #include "EstraiValore.h"
+#include "LavoroPagina.h"
 #include "PaginaInDisegno.h"
 #include "clsModStampaImpl.h"
 
@@ -112,10 +114,17 @@ public:
 };
 
 // Draws the commands of page n; kinds outside the vocabulary are named once, after the page.
+// A page that would draw more than a page may is not drawn: the box that says so comes once
+// for the document on screen, once per print job on the printer.
 void DisegnaComandi(clsModStampa &cls, qint32 n, bool eventiTraComandi)
 {
     // Copies: drawing never changes the stored commands.
     const QList<ClsComandi> comandi = cls.dati().Pagina(n).Comandi;
+    const QSizeF foglio = cls.dati().stampante.pageLayout().fullRect(QPageLayout::Millimeter).size();
+    if (const std::optional<PaginaTroppoGrande> troppo = LavoroOltreIlLimite(comandi, foglio)) {
+        MostraUnaVolta(cls, DescrizionePaginaTroppoGrande(n, *troppo));
+        return;
+    }
     // Kinds that look their page up (label arrays, row grids) must see this page, not the one on show.
     PaginaInDisegno inDisegno(cls.dati(), n);
     QStringList sconosciuti;

@@ -478,6 +478,19 @@ EsitoLettura LeggiFileModello(QIODevice &ingresso, const StiliPredefiniti &stili
         QString nome;
         QString stringa;
         bool nuovaPagina = false;
+        qsizetype riga = 0; // of the string, from 1
+    };
+    // A count or a measure no dialog would take (a damaged or hand-made file) is damage like
+    // any other: the values are read as the kind's renderer reads them.
+    const auto fuoriLimiti = [&esito](const QString &nome, const QString &stringa, qsizetype riga) {
+        const std::optional<ValoreFuori> fuori =
+            ValoreFuoriLimiti(nome == QLatin1String("Label") ? QStringLiteral("Testo") : nome, stringa);
+        if (!fuori)
+            return false;
+        esito.descrizione = QStringLiteral("Riga %1: %2").arg(riga).arg(DescrizioneFuoriLimiti(*fuori));
+        esito.riga = riga;
+        esito.fase = Fase(nome, stringa);
+        return true;
     };
     QList<Grezzo> grezzi;
     for (qsizetype i = 0; i < n; ++i) {
@@ -494,20 +507,15 @@ EsitoLettura LeggiFileModello(QIODevice &ingresso, const StiliPredefiniti &stili
         if (nome.trimmed().isEmpty())
             continue;
         if (nome == NomeNewPage)
-            grezzi.append({QString(), QString(), true});
+            grezzi.append({QString(), QString(), true, 0});
         if (!righe.at(++i).startsWith(QLatin1String("SPECIFICA")))
             continue; // the command is dropped, the line in its place consumed
         const QString &stringa = righe.at(++i);
         if (nome == NomeNewPage || stringa.trimmed().isEmpty())
             continue; // a page break carries no string: whatever stands there is passed over
-        // A count no dialog would take (a damaged or hand-made file) is damage like any other.
-        if (const std::optional<QString> fuori = ConteggioFuoriLimiti(stringa)) {
-            esito.descrizione = QStringLiteral("Riga %1: %2").arg(i + 1).arg(DescrizioneFuoriLimiti(*fuori));
-            esito.riga = i + 1;
-            esito.fase = Fase(nome, stringa);
+        if (fuoriLimiti(nome, stringa, i + 1))
             return esito;
-        }
-        grezzi.append({nome, stringa, false});
+        grezzi.append({nome, stringa, false, i + 1});
     }
 
     ModelloLetto m;
@@ -521,6 +529,9 @@ EsitoLettura LeggiFileModello(QIODevice &ingresso, const StiliPredefiniti &stili
         QString nome = g.nome == QLatin1String("Label") ? QStringLiteral("Testo") : g.nome;
         for (;;) {
             if (ComandoValido(nome)) {
+                // A renamed command is read as its new kind reads its string.
+                if (nome != g.nome && fuoriLimiti(nome, g.stringa, g.riga))
+                    return esito;
                 if (m.pagine.isEmpty())
                     ChiudiPagina(m.pagine);
                 if (nome == NomeNewPage)

@@ -3,14 +3,115 @@
 
 #include "EstraiValore.h"
 
+#include <QHash>
+
 #include <cmath>
 
 namespace {
 
 const QString ChiaviConteggio[] = {
-    QStringLiteral("NCar"), QStringLiteral("NX"),    QStringLiteral("NY"),
+    QStringLiteral("NCar"),          QStringLiteral("NX"),    QStringLiteral("NY"),
     QStringLiteral("NRighexPagina"), QStringLiteral("nVert"), QStringLiteral("N"),
 };
+
+// The measure keys of each kind, as its renderer reads them. Kinds whose string is turned
+// into a "Testo" (data fields, VAT lines, delivery rows, carcass slices) read the text's keys.
+struct Misure
+{
+    QStringList chiavi;
+    bool vertici = false; // x1, y1 ... x<nVert>, y<nVert> besides
+};
+
+const Misure *MisureDi(const QString &tipo)
+{
+    static const QStringList testo = {QStringLiteral("x1"), QStringLiteral("y1"), QStringLiteral("Altezza"),
+                                      QStringLiteral("Angolo"), QStringLiteral("SpaceCar")};
+    static const QStringList segmento = {QStringLiteral("x1"), QStringLiteral("y1"), QStringLiteral("x2"),
+                                         QStringLiteral("y2"), QStringLiteral("SpesCont")};
+    static const Misure campo{testo};
+    static const Misure colonna{{QStringLiteral("x1"), QStringLiteral("x2"), QStringLiteral("Y"), QStringLiteral("DX"),
+                                 QStringLiteral("Altezza"), QStringLiteral("Angolo"), QStringLiteral("SpaceCar")}};
+    static const QHash<QString, Misure> tabella = {
+        {QStringLiteral("Linea"), {segmento}},
+        {QStringLiteral("Cerchio"), {segmento}},
+        {QStringLiteral("Arco"),
+         {{QStringLiteral("x1"), QStringLiteral("y1"), QStringLiteral("x2"), QStringLiteral("y2"), QStringLiteral("x3"),
+           QStringLiteral("y3"), QStringLiteral("SpesCont")}}},
+        {QStringLiteral("Rettangolo"),
+         {{QStringLiteral("x1"), QStringLiteral("y1"), QStringLiteral("x2"), QStringLiteral("y2"), QStringLiteral("x3"),
+           QStringLiteral("y3"), QStringLiteral("x4"), QStringLiteral("y4"), QStringLiteral("SpesCont")}}},
+        {QStringLiteral("Polilinea"), {{QStringLiteral("SpesCont")}, true}},
+        {QStringLiteral("Superficie"), {{QStringLiteral("SpesCont")}, true}},
+        {QStringLiteral("Immagine"),
+         {{QStringLiteral("x1"), QStringLiteral("y1"), QStringLiteral("L"), QStringLiteral("H")}}},
+        {QStringLiteral("Immagine Prodotto"),
+         {{QStringLiteral("x1"), QStringLiteral("y1"), QStringLiteral("L"), QStringLiteral("H")}}},
+        {QStringLiteral("Testo"), {testo}},
+        {QStringLiteral("Data Stampa"), {testo}},
+        {QStringLiteral("Titolo Documento"), {testo}},
+        {QStringLiteral("Testo Esteso"),
+         {{QStringLiteral("x1"), QStringLiteral("y1"), QStringLiteral("Interlinea"), QStringLiteral("Altezza"),
+           QStringLiteral("Angolo"), QStringLiteral("SpaceCar")}}},
+        {QStringLiteral("Quota"),
+         {{QStringLiteral("x1"), QStringLiteral("y1"), QStringLiteral("x2"), QStringLiteral("y2"),
+           QStringLiteral("DimSimbolo"), QStringLiteral("AngoloQuota"), QStringLiteral("Altezza")}}},
+        {QStringLiteral("Casella di Testo"),
+         {{QStringLiteral("x1"), QStringLiteral("y1"), QStringLiteral("L"), QStringLiteral("H"),
+           QStringLiteral("Angolo"), QStringLiteral("SpaceCar"), QStringLiteral("Altezza")}}},
+        {QStringLiteral("Impostazioni Righe"), {{QStringLiteral("Altezza"), QStringLiteral("SpesCont")}}},
+        {QStringLiteral("Riepilogo Imponibile IVA"), {testo}},
+        {QStringLiteral("Riepilogo Imposta x AliquotaIVA"), {testo}},
+        {QStringLiteral("Rigo DDTMac"), {testo}},
+        {QStringLiteral("IdCarcassa"), {testo}},
+        {QStringLiteral("Codice a Barre"),
+         {{QStringLiteral("x1"), QStringLiteral("y1"), QStringLiteral("Altezza"), QStringLiteral("Angolo")}}},
+        {QStringLiteral("Array Etichette"), {{QStringLiteral("DX"), QStringLiteral("DY")}}},
+    };
+    const auto it = tabella.constFind(tipo);
+    if (it != tabella.constEnd())
+        return &*it;
+    if (!ComandoValido(tipo))
+        return nullptr;
+    if (tipo.startsWith(QLatin1String("Campo Colonna")))
+        return &colonna;
+    if (tipo.startsWith(QLatin1String("Campo")))
+        return &campo;
+    return nullptr;
+}
+
+// The first value of each key of a command string, as clsEstrai_Valore reads it: a key
+// stands after a bar and its value runs to the next bar; the text after the last bar has
+// no closing bar and so no value.
+QHash<QString, QString> PrimiValori(const QString &specifica)
+{
+    QHash<QString, QString> valori;
+    qsizetype inizio = specifica.indexOf(QLatin1Char('|'));
+    while (inizio >= 0) {
+        const qsizetype fine = specifica.indexOf(QLatin1Char('|'), inizio + 1);
+        if (fine < 0)
+            break;
+        const QStringView campo = QStringView(specifica).mid(inizio + 1, fine - inizio - 1);
+        const qsizetype uguale = campo.indexOf(QLatin1Char('='));
+        if (uguale >= 0) {
+            const QString chiave = campo.left(uguale).toString();
+            if (!valori.contains(chiave))
+                valori.insert(chiave, campo.mid(uguale + 1).toString());
+        }
+        inizio = fine;
+    }
+    return valori;
+}
+
+std::optional<ValoreFuori> Fuori(const QHash<QString, QString> &valori, const QString &chiave, Grandezza g)
+{
+    const auto it = valori.constFind(chiave);
+    if (it == valori.constEnd())
+        return std::nullopt;
+    const std::optional<double> n = NumeroValore(*it);
+    if (n && !NumeroNeiLimiti(*n, g))
+        return ValoreFuori{chiave, *it, g};
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -30,21 +131,38 @@ bool ChiaveConteggio(const QString &chiave)
     return false;
 }
 
-std::optional<QString> ConteggioFuoriLimiti(const QString &specifica)
+QStringList ChiaviMisura(const QString &tipo)
 {
-    for (const QString &chiave : ChiaviConteggio) {
-        // The occurrence the renderers read.
-        const QString v = clsEstrai_Valore(QLatin1Char('|') + chiave + QLatin1Char('='), specifica);
-        if (v.isEmpty())
-            continue;
-        const std::optional<double> n = NumeroValore(v);
-        if (n && !NumeroNeiLimiti(*n, Grandezza::Conteggio))
-            return chiave + QLatin1Char('=') + v;
+    const Misure *m = MisureDi(tipo);
+    return m ? m->chiavi : QStringList();
+}
+
+std::optional<ValoreFuori> ValoreFuoriLimiti(const QString &tipo, const QString &specifica)
+{
+    const QHash<QString, QString> valori = PrimiValori(specifica);
+    for (const QString &chiave : ChiaviConteggio)
+        if (auto f = Fuori(valori, chiave, Grandezza::Conteggio))
+            return f;
+    const Misure *m = MisureDi(tipo);
+    if (!m)
+        return std::nullopt;
+    for (const QString &chiave : m->chiavi)
+        if (auto f = Fuori(valori, chiave, Grandezza::Misura))
+            return f;
+    if (m->vertici) {
+        // The vertices the renderer reads: nVert of them, a count already within its limit.
+        const std::optional<qint32> n = InteroValore(valori.value(QStringLiteral("nVert")));
+        for (qint32 i = 1; n && i <= *n; ++i)
+            for (const QChar asse : {QLatin1Char('x'), QLatin1Char('y')})
+                if (auto f = Fuori(valori, asse + QString::number(i), Grandezza::Misura))
+                    return f;
     }
     return std::nullopt;
 }
 
-QString DescrizioneFuoriLimiti(const QString &chiaveValore)
+QString DescrizioneFuoriLimiti(const ValoreFuori &fuori)
 {
-    return QStringLiteral("Overflow: %1 supera il limite di %2.").arg(chiaveValore).arg(ConteggioMassimo);
+    const QString limite = fuori.grandezza == Grandezza::Conteggio ? QString::number(ConteggioMassimo)
+                                                                   : QString::number(qint64(MisuraMassima));
+    return QStringLiteral("Overflow: %1 supera il limite di %2.").arg(fuori.chiaveValore(), limite);
 }

@@ -1,16 +1,18 @@
 #pragma once
 // The limits of the numbers a command string carries, one table for every way a value comes
 // in: the dialogs as the user types, the file reader, the paste and the host's calls of the
-// drawing members. A count beyond them would make a renderer allocate or repeat without end.
+// drawing members. A count beyond them would make a renderer allocate or repeat without end;
+// a measure beyond them puts the object far off any sheet, where nothing shows it.
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
 // What a number stands for, and so the values it may take.
 enum class Grandezza
 {
-    Misura,    // millimetres or degrees: any number the page can still convert to device pixels
+    Misura,    // millimetres, points or degrees: any number the page can still convert to device pixels
     Conteggio, // characters, labels, rows, vertices: a 16-bit whole number, as the styles store it
 };
 
@@ -22,6 +24,12 @@ inline constexpr qint32 ConteggioMassimo = 32767;
 // The text-width correction factor (PercText): above 0 and at most this.
 inline constexpr double FattoreTestoMassimo = 1.0;
 
+// The most one page may draw: the objects of the page, each counted by its vertices (its
+// characters for a text spaced character by character), with every copy a label array or a
+// row grid makes of them. A page beyond it is not drawn; the page says which command asked
+// for so much.
+inline constexpr qint64 LavoroPaginaMassimo = 200000;
+
 // True when `v` is a finite number within the range of `g`.
 bool NumeroNeiLimiti(double v, Grandezza g);
 
@@ -29,11 +37,28 @@ bool NumeroNeiLimiti(double v, Grandezza g);
 // whatever the kind: each must hold a number within Grandezza::Conteggio.
 bool ChiaveConteggio(const QString &chiave);
 
-// The first count key of `specifica` whose value is a number beyond the limits, as
-// "NCar=1000000000000000000"; nothing when all are within them. A value that is not a number
-// is left to the renderer, which reports it as it reads it.
-std::optional<QString> ConteggioFuoriLimiti(const QString &specifica);
+// The measure keys (coordinates, sizes, pitches, pen widths, angles) that the renderer of
+// `tipo` reads, in the order of its command table; the vertex keys x1, y1 ... of the
+// kinds with nVert are not listed here (ValoreFuoriLimiti reads them up to nVert).
+// Kinds that draw nothing, and names outside the vocabulary, have none.
+QStringList ChiaviMisura(const QString &tipo);
+
+// A value beyond the limits: its key, its text as written and what it stands for.
+struct ValoreFuori
+{
+    QString chiave;
+    QString valore;
+    Grandezza grandezza = Grandezza::Conteggio;
+    // "NCar=1000000"
+    QString chiaveValore() const { return chiave + QLatin1Char('=') + valore; }
+};
+
+// The first value of `specifica` beyond the limits, as the renderer of `tipo` reads it
+// (the first occurrence of each key): the count keys of every kind, then the measure keys
+// of `tipo`; nothing when all are within them. A value that is not a number is left to
+// the renderer, which reports it as it reads it.
+std::optional<ValoreFuori> ValoreFuoriLimiti(const QString &tipo, const QString &specifica);
 
 // The description of such a value, as the reader, the paste and the renderers report it:
-// "Overflow: NCar=... supera il limite di 32767.".
-QString DescrizioneFuoriLimiti(const QString &chiaveValore);
+// "Overflow: NCar=... supera il limite di 32767.", "Overflow: x1=... supera il limite di 100000.".
+QString DescrizioneFuoriLimiti(const ValoreFuori &fuori);

@@ -220,6 +220,30 @@ int testo::EmBarre() const
     return qMax(1, PixelIntero(em));
 }
 
+namespace {
+
+// Device pixels per dot the bars of a barcode must cover whole: the printer's own pixels
+// (its dots; a PDF's fine grid); 0 elsewhere, where a screen or a bitmap shows the symbol
+// at its size in millimetres.
+double PuntoDiStampa(const QPainter *dc)
+{
+    const QPaintDevice *dev = dc ? dc->device() : nullptr;
+    return dev && dev->devType() == QInternal::Printer ? 1.0 : 0.0;
+}
+
+} // namespace
+
+qreal testo::ModuloBarre() const
+{
+    const qreal modulo = qreal(EmBarre()) / FacciaBarreEAN::ModuliPerEm;
+    const double punto = PuntoDiStampa(DC);
+    if (punto <= 0.0)
+        return modulo;
+    // Two dots at least: a bar or a space of a single dot does not print true (a 203 dpi label
+    // printer would make the default 0,176 mm module one dot of 0,125 mm).
+    return std::max(2.0, std::round(modulo / punto)) * punto;
+}
+
 void testo::dis_testo() const
 {
     if (!DC)
@@ -233,10 +257,10 @@ void testo::dis_testo() const
 
     if (m_carattere.trimmed().compare(QString::fromUtf16(FacciaBarreEAN::NomeFaccia), Qt::CaseInsensitive) == 0) {
         const FacciaBarreEAN::Impaginazione layout = FacciaBarreEAN::Impagina(t);
-        const int altezza = EmBarre();
-        const qreal modulo = qreal(altezza) / FacciaBarreEAN::ModuliPerEm;
+        const qreal modulo = ModuloBarre();
         if (opaco_testo)
-            DC->fillRect(QRectF(0, 0, layout.larghezza * modulo, altezza), ColoreDaRGB(colore_opaco_testo));
+            DC->fillRect(QRectF(0, 0, layout.larghezza * modulo, FacciaBarreEAN::ModuliPerEm * modulo),
+                         ColoreDaRGB(colore_opaco_testo));
         FacciaBarreEAN::Disegna(*DC, layout, QPointF(0, 0), modulo, colore);
         return;
     }
@@ -258,8 +282,9 @@ void Cerchio::discerchio() const
     if (!DC)
         return;
     const double r = std::hypot(double(Xpunto) - Xcentro, double(YPunto) - Ycentro);
-    const int x1 = PixelIntero(Xcentro - r), y1 = PixelIntero(Ycentro - r);
-    const int x2 = PixelIntero(Xcentro + r), y2 = PixelIntero(Ycentro + r);
+    // Whole pixels, each within 32 bits; their differences in double, which holds them all.
+    const double x1 = PixelIntero(Xcentro - r), y1 = PixelIntero(Ycentro - r);
+    const double x2 = PixelIntero(Xcentro + r), y2 = PixelIntero(Ycentro + r);
     StatoSalvato stato(*DC);
     const QRectF riquadro(x1, y1, x2 - x1, y2 - y1);
     const QBrush pennello = Pennello(*DC, campitura, colocampitura, nullptr);
@@ -296,13 +321,15 @@ void Arco::Disarco() const
         return;
     float fx = 0, fy = 0, fr = 0;
     Calcola_Xc_Yc_Raggio_arco(fx, fy, fr);
-    const int xc = PixelIntero(fx), yc = PixelIntero(fy);
-    const int r = qMin(PixelIntero(fr), 100000);
+    // Whole pixels, each within 32 bits; the sums and differences in double: a centre near
+    // the limit less the radius lies beyond it.
+    const double xc = PixelIntero(fx), yc = PixelIntero(fy);
+    const double r = qMin(PixelIntero(fr), 100000);
     if (r <= 0)
         return;
     // Angles of the two rays as seen on the sheet (y grows downwards), counter-clockwise.
-    const double a1 = qRadiansToDegrees(std::atan2(-(double(PixelIntero(p1y)) - yc), double(PixelIntero(p1x)) - xc));
-    const double a2 = qRadiansToDegrees(std::atan2(-(double(PixelIntero(p2y)) - yc), double(PixelIntero(p2x)) - xc));
+    const double a1 = qRadiansToDegrees(std::atan2(-(PixelIntero(p1y) - yc), PixelIntero(p1x) - xc));
+    const double a2 = qRadiansToDegrees(std::atan2(-(PixelIntero(p2y) - yc), PixelIntero(p2x) - xc));
     double ampiezza = std::fmod(a2 - a1, 360.0);
     if (ampiezza <= 0.0)
         ampiezza += 360.0; // the same ray twice draws the whole circle

@@ -74,6 +74,11 @@ public:
     // itself (the printer); a positive one is the cell the preview gives a text, 22.388 / 20
     // of its size in points, so the symbol keeps the size it prints at.
     int EmBarre() const;
+    // One module (the narrowest bar) of the face "Barre EAN" in device pixels: EmBarre over
+    // the modules of the em. On a printer it is a whole number of the printer's dots (of the
+    // fine grid a PDF is drawn on), at least two, and the symbol starts on a dot, so that
+    // every bar and space covers whole dots of the output and reads at its resolution.
+    qreal ModuloBarre() const;
 
 private:
     QString m_carattere;

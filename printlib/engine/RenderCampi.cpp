@@ -2,6 +2,7 @@
 // row grid repeats the column fields of its page down the document body.
 #include "CorniceRenderer.h"
 #include "EstraiValore.h"
+#include "LavoroPagina.h"
 #include "RenderAusiliari.h"
 #include "clsModStampa.h"
 #include "clsModStampaImpl.h"
@@ -154,7 +155,8 @@ void clsModStampa::StampaIdCarcassa(QString &IdCarcassa, QString &Specifica, boo
 void clsModStampa::StampaLineeCorpoDoc(QString &Specifica, bool attivo)
 {
     const QString s = Specifica;
-    if (!ConteggiNeiLimiti(*this, QStringLiteral("Errore nella Stampa delle Linee del Corpo del Documento"), s))
+    if (!ValoriNeiLimiti(*this, QStringLiteral("Impostazioni Righe"),
+                         QStringLiteral("Errore nella Stampa delle Linee del Corpo del Documento"), s))
         return;
     if (d->anteprima) {
         AggiungiClasseComando(QStringLiteral("Impostazioni Righe"), s);
@@ -193,9 +195,12 @@ void clsModStampa::StampaLineeCorpoDoc(QString &Specifica, bool attivo)
                     continue; // a column not placed yet: its own renderer reports it, once
                 }
                 const QStringList campi = CampiPosizionali(colonna);
-                double y = y0;
+                const QSizeF foglio = d->stampante.pageLayout().fullRect(QPageLayout::Millimeter).size();
+                // Rows beyond twice the sheet show nowhere: they are not drawn.
                 for (qint32 i = 1; i <= n; ++i) {
-                    y += h;
+                    const double y = y0 + i * h;
+                    if (!RigaSulFoglio(y, foglio))
+                        continue;
                     if (orizzontali)
                         linea(x1, y, x2, y);
                     if (i < n) {
@@ -211,8 +216,11 @@ void clsModStampa::StampaLineeCorpoDoc(QString &Specifica, bool attivo)
                 }
                 if (verticali)
                     for (qint32 i = 1; i <= n; ++i) {
-                        linea(x1, y0 + (i - 1) * h, x1, y0 + i * h);
-                        linea(x2, y0 + (i - 1) * h, x2, y0 + i * h);
+                        const double sopra = y0 + (i - 1) * h, sotto = y0 + i * h;
+                        if (!RigaSulFoglio(sopra, foglio) && !RigaSulFoglio(sotto, foglio))
+                            continue;
+                        linea(x1, sopra, x1, sotto);
+                        linea(x2, sopra, x2, sotto);
                     }
             }
         });

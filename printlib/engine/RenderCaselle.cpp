@@ -49,8 +49,7 @@ double LarghezzaDisegnataMm(const Cornice &c, const QString &s, const QString &t
     double pixel = 0.0;
     if (pr.carattere_testo().trimmed().compare(QString::fromUtf16(FacciaBarreEAN::NomeFaccia), Qt::CaseInsensitive)
         == 0) {
-        pixel = FacciaBarreEAN::Impagina(pr.TestoDaDisegnare()).larghezza * qreal(pr.EmBarre())
-            / FacciaBarreEAN::ModuliPerEm;
+        pixel = FacciaBarreEAN::Impagina(pr.TestoDaDisegnare()).larghezza * pr.ModuloBarre();
     } else {
         pixel = QFontMetricsF(pr.Carattere(), c.pittore()->device()).horizontalAdvance(pr.TestoDaDisegnare());
     }

@@ -1,15 +1,66 @@
 // Barcodes: the encoded text drawn by the text primitive, which draws the face "Barre EAN"
-// as bars.
+// as bars; a field that holds no digits shows a placeholder of the symbol's size.
 #include "CorniceRenderer.h"
+#include "FacciaBarreEAN.h"
 #include "Primitive.h"
 #include "RenderAusiliari.h"
+#include "SpessoreTratto.h"
 #include "UPCEAN.h"
 #include "clsModStampa.h"
 #include "clsModStampaImpl.h"
 
+#include <QFontMetricsF>
+
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
-constexpr int ErrArgomento = 5;
+bool FacciaBarre(const testo &pr)
+{
+    return pr.carattere_testo().trimmed().compare(QString::fromUtf16(FacciaBarreEAN::NomeFaccia), Qt::CaseInsensitive)
+        == 0;
+}
+
+// Width and height in device pixels of the encoded text as the primitive draws it.
+QSizeF MisuraSimbolo(const testo &pr, const QString &codificato)
+{
+    if (FacciaBarre(pr)) {
+        const qreal modulo = pr.ModuloBarre();
+        return {FacciaBarreEAN::Impagina(codificato).larghezza * modulo, FacciaBarreEAN::ModuliPerEm * modulo};
+    }
+    const QFontMetricsF fm(pr.Carattere(), pr.DC->device());
+    return {fm.horizontalAdvance(codificato), fm.ascent() + fm.descent()};
+}
+
+// Where a field holds no digits yet (a template's field name, a document's field not
+// filled): a frame of the symbol's size at its place, with the field's name inside, as a
+// data field shows "<Nome>" where its value will stand.
+void DisegnaSegnaposto(const Cornice &c, const testo &pr, QSizeF misura, const QString &nome, const QString &faccia)
+{
+    QPainter &p = *c.pittore();
+    p.save();
+    p.translate(pr.pos_testox, pr.pos_testoy);
+    p.rotate(-std::round(pr.ang_testo * 10.0) / 10.0);
+    const QColor colore = ColoreDaRGB(pr.colore_testo);
+    if (pr.opaco_testo)
+        p.fillRect(QRectF(QPointF(0, 0), misura), ColoreDaRGB(pr.colore_opaco_testo));
+    const qreal tratto = UnPixelDiTratto(c);
+    p.setPen(QPen(colore, tratto, Qt::DashLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(QPointF(0, 0), misura).adjusted(tratto / 2, tratto / 2, -tratto / 2, -tratto / 2));
+    // The name fills a third of the height, smaller when the frame is too narrow for it.
+    const QString testo = QLatin1Char('<') + nome + QLatin1Char('>');
+    QFont f(faccia);
+    f.setPixelSize(std::max(1, int(misura.height() / 3)));
+    const qreal larghezza = QFontMetricsF(f, p.device()).horizontalAdvance(testo);
+    if (larghezza > misura.width() * 0.9 && larghezza > 0)
+        f.setPixelSize(std::max(1, int(f.pixelSize() * misura.width() * 0.9 / larghezza)));
+    p.setFont(f);
+    p.setPen(colore);
+    p.drawText(QRectF(QPointF(0, 0), misura), Qt::AlignCenter, testo);
+    p.restore();
+}
 
 } // namespace
 
@@ -22,23 +73,15 @@ void clsModStampa::StampaCodBarre(QString &Specifica, bool attivo)
                        const double x = LeggiNumero(s, QStringLiteral("|x1=")) + c.dx;
                        const double y = LeggiNumero(s, QStringLiteral("|y1=")) + c.dy;
                        const qint32 nCar = LeggiIntero(s, QStringLiteral("|NCar="));
+                       const QString tipoCodice = LeggiTesto(s, QStringLiteral("|TipoCodice="));
                        const QString campo = LeggiTesto(s, QStringLiteral("|Campo="));
-                       UPCEAN::TestoCodice codice =
-                           UPCEAN::TestoCodiceABarre(LeggiTesto(s, QStringLiteral("|TipoCodice=")), campo, nCar);
-                       // A template holds the name of the field the code will come from: it
-                       // shows that name, in the template's text face, as an empty text box does.
-                       QString faccia = LeggiTesto(s, QStringLiteral("|Carattere="));
-                       const bool segnaposto =
-                           !codice.errore.isEmpty() && d->tipoDocumento.left(7) == QLatin1String("Modello");
-                       if (segnaposto) {
-                           codice = {campo, QString()};
-                           faccia = d->Stili().CarattereTesto_gen;
-                       }
-                       // In a document, input that is not made of digits is refused before
-                       // anything is drawn.
-                       if (!codice.errore.isEmpty())
-                           throw ErroreQuadrel(ErrArgomento, codice.errore);
-                       if (altezza <= 0.0 || SoloSpazi(codice.testo))
+                       const UPCEAN::TestoCodice codice = UPCEAN::TestoCodiceABarre(tipoCodice, campo, nCar);
+                       // Not digits: the symbol of as many zeros gives the placeholder its size.
+                       const bool segnaposto = !codice.errore.isEmpty();
+                       const QString codificato = segnaposto
+                           ? UPCEAN::TestoCodiceABarre(tipoCodice, QStringLiteral("0"), 0).testo
+                           : codice.testo;
+                       if (altezza <= 0.0 || SoloSpazi(codificato))
                            return;
 
                        testo pr;
@@ -46,14 +89,14 @@ void clsModStampa::StampaCodBarre(QString &Specifica, bool attivo)
                        pr.ang_testo = float(LeggiNumero(s, QStringLiteral("|Angolo=")));
                        pr.barrato_testo = LeggiBooleano(s, QStringLiteral("|Barrato="));
                        pr.bold_testo = LeggiBooleano(s, QStringLiteral("|Grassetto="));
-                       pr.carattere_testo(faccia);
+                       pr.carattere_testo(LeggiTesto(s, QStringLiteral("|Carattere=")));
                        pr.colore_testo = ColoreSelezione(LeggiIntero(s, QStringLiteral("|Col=")), attivo);
                        pr.corsivo_testo = LeggiBooleano(s, QStringLiteral("|Corsivo="));
                        pr.colore_opaco_testo = LeggiIntero(s, QStringLiteral("|ColoreOpaco="));
                        pr.opaco_testo = LeggiBooleano(s, QStringLiteral("|Opaco="));
                        pr.sottolineato_testo = LeggiBooleano(s, QStringLiteral("|Sottolineato="));
                        // One piece: no character limit and no pitch reach the primitive.
-                       pr.stringa_testo = codice.testo;
+                       pr.stringa_testo = codificato;
                        // Printed at its full size whatever the text scale, so the symbol keeps its modules.
                        if (c.stampante())
                            pr.dimens_testo = float(-c.LunghezzaY(altezza * 25.4 / 72.0));
@@ -61,6 +104,10 @@ void clsModStampa::StampaCodBarre(QString &Specifica, bool attivo)
                            pr.dimens_testo = float(c.LunghezzaY(altezza * 22.388 / 1440.0 * 25.4));
                        pr.pos_testox = float(x * c.superficie.pxPerMmX);
                        pr.pos_testoy = float(y * c.superficie.pxPerMmY);
-                       pr.dis_testo();
+                       if (segnaposto)
+                           DisegnaSegnaposto(c, pr, MisuraSimbolo(pr, codificato), nCar >= 1 ? campo.left(nCar) : campo,
+                                             d->Stili().CarattereTesto_gen);
+                       else
+                           pr.dis_testo();
                    });
 }

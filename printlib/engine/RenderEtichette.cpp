@@ -2,6 +2,7 @@
 // picture.
 #include "CorniceRenderer.h"
 #include "EstraiValore.h"
+#include "LavoroPagina.h"
 #include "LimitiValori.h"
 #include "Primitive.h"
 #include "RenderAusiliari.h"
@@ -19,23 +20,6 @@ constexpr int ErrOverflow = 6;
 constexpr int ErrTipo = 13;
 constexpr qint32 GrigioImmagine = 15724527;
 
-// How many points (x1, y1 ... xp, yp) a copy moves; 0 leaves the object out.
-int PuntiMossi(const QString &tipo, const QString &specifica)
-{
-    if (tipo == QLatin1String("Linea") || tipo == QLatin1String("Cerchio"))
-        return 2;
-    // A dimension line moves both measured points, so a copy keeps its length and direction.
-    if (tipo == QLatin1String("Quota"))
-        return 2;
-    if (tipo == QLatin1String("Arco"))
-        return 3;
-    if (tipo == QLatin1String("Rettangolo"))
-        return 4;
-    if (tipo == QLatin1String("Superficie") || tipo == QLatin1String("Polilinea"))
-        return LeggiIntero(specifica, QStringLiteral("|nVert="));
-    return 1;
-}
-
 // A point key of a copied object: its text as written and its value. Missing or not a number
 // is an error, since a copy could not be placed.
 std::pair<QString, double> Coordinata(const QString &specifica, const QString &chiave)
@@ -51,7 +35,8 @@ std::pair<QString, double> Coordinata(const QString &specifica, const QString &c
 
 void clsModStampa::StampaArrayEtichette(QString &Specifica, bool attivo)
 {
-    if (!ConteggiNeiLimiti(*this, QStringLiteral("Errore nella Stampa degli Oggetti Array"), Specifica))
+    if (!ValoriNeiLimiti(*this, QStringLiteral("Array Etichette"),
+                         QStringLiteral("Errore nella Stampa degli Oggetti Array"), Specifica))
         return;
     if (d->anteprima) {
         AggiungiClasseComando(QStringLiteral("Array Etichette"), Specifica);
@@ -64,30 +49,29 @@ void clsModStampa::StampaArrayEtichette(QString &Specifica, bool attivo)
     EseguiRenderer(
         *this, QStringLiteral("Array Etichette"), QStringLiteral("Errore nella Stampa degli Oggetti Array"), Specifica,
         [&](Cornice &) {
+            const QSizeF foglio = d->stampante.pageLayout().fullRect(QPageLayout::Millimeter).size();
+            // Drawn on its own (the designer redraws one object): the page's limit holds for
+            // the array alone. A page drawn whole was measured before.
+            const qint64 elementi = ElementiComando(ClsComandi(QStringLiteral("Array Etichette"), s), comandi, foglio);
+            if (elementi > LavoroPaginaMassimo)
+                throw ErroreQuadrel(ErrOverflow,
+                                    QStringLiteral("Overflow: l'array disegnerebbe %1 elementi sul foglio, oltre il "
+                                                   "limite di %2 per pagina.")
+                                        .arg(elementi)
+                                        .arg(LavoroPaginaMassimo));
             QString tipo;
             try {
                 const qint32 nx = qMax(1, LeggiIntero(s, QStringLiteral("|NX=")));
                 const double dx = qMax(0.0, LeggiNumero(s, QStringLiteral("|DX=")));
                 const qint32 ny = qMax(1, LeggiIntero(s, QStringLiteral("|NY=")));
                 const double dy = qMax(0.0, LeggiNumero(s, QStringLiteral("|DY=")));
-                // Only the copies that can reach the sheet are drawn: those whose first moved
-                // point lies within twice the sheet's size (a turned text or a circle reaches
-                // back over its anchor). Copies at the same place (a zero pitch) are drawn once.
-                const QRectF foglio = d->stampante.pageLayout().fullRect(QPageLayout::Millimeter);
-                const auto sulFoglio = [](qint32 n, double passo, double minimo, double limite) -> qint64 {
-                    if (minimo > limite)
-                        return 0;
-                    if (passo <= 0.0)
-                        return 1;
-                    return qint64(qMin(double(n), std::floor((limite - minimo) / passo) + 1.0));
-                };
                 for (const ClsComandi &comando : comandi) {
                     tipo = comando.NomeComando;
-                    if (tipo.startsWith(QLatin1String("Campo Colonna")) || tipo == QLatin1String("New Page")
-                        || tipo == QLatin1String("Array Etichette") || !::ComandoValido(tipo))
-                        continue;
                     const QString &proprio = comando.StringaComando;
-                    const int p = PuntiMossi(tipo, proprio);
+                    // Kinds without a place of their own (the row grid, page breaks, form
+                    // controls, other arrays, column fields) are not copied, nor a polygon
+                    // without vertices, which its own renderer reports.
+                    const int p = PuntiMossiInCopia(tipo, proprio);
                     if (p <= 0)
                         continue;
                     Specifica = proprio;
@@ -101,19 +85,10 @@ void clsModStampa::StampaArrayEtichette(QString &Specifica, bool attivo)
                         xMin = qMin(xMin, xs.at(k).second);
                         yMin = qMin(yMin, ys.at(k).second);
                     }
-                    const qint64 colonne = sulFoglio(nx, dx, xMin, 2.0 * foglio.width());
-                    const qint64 righe = sulFoglio(ny, dy, yMin, 2.0 * foglio.height());
-                    // More labels on one sheet than any count may hold would keep the page
-                    // drawing for hours.
-                    if (colonne * righe > ConteggioMassimo)
-                        throw ErroreQuadrel(ErrOverflow,
-                                            QStringLiteral("Overflow: %1 x %2 etichette sul foglio, oltre %3.")
-                                                .arg(colonne)
-                                                .arg(righe)
-                                                .arg(ConteggioMassimo));
+                    const CopieSulFoglio copie = CopieDiUnOggetto(nx, dx, ny, dy, xMin, yMin, foglio);
                     // Column by column, each from its top label down; copy (1, 1) lies on the object.
-                    for (qint32 i = 1; i <= colonne; ++i)
-                        for (qint32 j = 1; j <= righe; ++j) {
+                    for (qint64 i = 1; i <= copie.colonne; ++i)
+                        for (qint64 j = 1; j <= copie.righe; ++j) {
                             Specifica = proprio;
                             for (int k = 1; k <= p; ++k) {
                                 const auto &[tx, vx] = xs.at(k - 1);

@@ -151,6 +151,9 @@ void clsModStampa::stampacerchio(QString &Specifica, bool attivo)
 void clsModStampa::stampaarco(QString &Specifica, bool attivo)
 {
     const QString s = Specifica;
+    // An arc refused for a value beyond the limits has failed as much as one that overflows.
+    if (ValoreFuoriLimiti(QStringLiteral("Arco"), s))
+        errStampa = true;
     EseguiRenderer(*this, QStringLiteral("Arco"), QStringLiteral("Errore nella Stampa dell'Arco."), s, [&](Cornice &c) {
         try {
             namespace G = ModuloFunzioniGeometria;

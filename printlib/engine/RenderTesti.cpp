@@ -78,8 +78,8 @@ void clsModStampa::StampaTesto(QString &Specifica, bool attivo)
 
 void clsModStampa::StampaMemo(QString &Specifica, bool attivo)
 {
-    // No error handler of its own: a count beyond its limit fails to the caller, unstored.
-    if (const std::optional<QString> fuori = ConteggioFuoriLimiti(Specifica))
+    // No error handler of its own: a value beyond its limit fails to the caller, unstored.
+    if (const std::optional<ValoreFuori> fuori = ValoreFuoriLimiti(QStringLiteral("Testo Esteso"), Specifica))
         throw ErroreQuadrel(ErrOverflow, DescrizioneFuoriLimiti(*fuori));
     const bool registra = d->anteprima;
     if (registra)

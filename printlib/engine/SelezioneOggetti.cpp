@@ -284,15 +284,20 @@ QString TestoMostrato(const QString &tipo, const QString &s)
     if (tipo == QLatin1String("Codice a Barre")) {
         const QString campo = Testo(s, QStringLiteral("Campo"));
         const QString codice = Testo(s, QStringLiteral("TipoCodice"));
+        QString (*codifica)(const QString &) = nullptr;
         if (codice == QLatin1String("EAN13"))
-            return UPCEAN::CodificaEAN13(campo);
-        if (codice == QLatin1String("EAN8"))
-            return UPCEAN::CodificaEAN8(campo);
-        if (codice == QLatin1String("UPC-A"))
-            return UPCEAN::CodificaUPCA(campo);
-        if (codice == QLatin1String("UPC-E"))
-            return UPCEAN::CodificaUPCE(campo);
-        return campo.isNull() ? QString(QLatin1String("")) : campo;
+            codifica = UPCEAN::CodificaEAN13;
+        else if (codice == QLatin1String("EAN8"))
+            codifica = UPCEAN::CodificaEAN8;
+        else if (codice == QLatin1String("UPC-A"))
+            codifica = UPCEAN::CodificaUPCA;
+        else if (codice == QLatin1String("UPC-E"))
+            codifica = UPCEAN::CodificaUPCE;
+        if (!codifica)
+            return campo.isNull() ? QString(QLatin1String("")) : campo;
+        // A field that is not digits shows a placeholder of the symbol's size: that of zeros.
+        const QString simbolo = codifica(campo);
+        return simbolo.isEmpty() && !campo.trimmed().isEmpty() ? codifica(QStringLiteral("0")) : simbolo;
     }
     if (tipo == QLatin1String("IdCarcassa")) {
         QString n = Testo(s, QStringLiteral("NCaratteri"));
@@ -466,7 +471,7 @@ OggettiAppunti LeggiAppunti(const QString &testo, qint32 paginaCorrente)
             r.errore = QStringLiteral("Appunti non conformi. Specifica non valida per l'oggetto: ") + tipo;
             return r;
         }
-        if (const std::optional<QString> fuori = ConteggioFuoriLimiti(specifica)) {
+        if (const std::optional<ValoreFuori> fuori = ValoreFuoriLimiti(tipo, specifica)) {
             r.oggetti.clear();
             r.errore = QStringLiteral("Appunti non conformi. ") + DescrizioneFuoriLimiti(*fuori)
                 + QStringLiteral(" Oggetto: ") + tipo;

@@ -332,7 +332,8 @@ public:
     // under each row and the column edges. Throws ErroreQuadrel (9) when that page does not exist.
     void StampaLineeCorpoDoc(QString &Specifica, bool attivo);
     // Campo as an EAN-13, EAN-8, UPC-A or UPC-E symbol (TipoCodice), or as plain text for any
-    // other type; digits only, else the error box and nothing drawn. Specifica is not changed.
+    // other type. A field that is not made of digits (a template's field name) shows, without
+    // an error, a frame of the symbol's size with its name inside. Specifica is not changed.
     void StampaCodBarre(QString &Specifica, bool attivo);
     // The objects of the page being drawn repeated NX across and NY down at pitches DX, DY;
     // Specifica ends as the last copy drawn. Throws ErroreQuadrel (9) when that page does not exist.

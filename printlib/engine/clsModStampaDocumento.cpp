@@ -4,12 +4,14 @@
 
 #include "EstraiValore.h"
 #include "FinestraAnteprima.h"
+#include "LimitiValori.h"
 #include "clsModStampaImpl.h"
 
 #include "platform/Prompts.h"
 
 namespace {
 
+constexpr int ErrOverflow = 6;
 constexpr int ErrOggetto = 91; // the classic run-time number of a missing object
 
 } // namespace
@@ -123,14 +125,19 @@ bool clsModStampa::AggiungiClasseComando(const QString &TipoComando, const QStri
     ClsPagina *pagina = n > 0 ? &d->Pagina(n) : d->paginaCorrente.get();
     if (!d->anteprima)
         return false;
-    if (!pagina) {
+    const auto rifiuta = [&](int numero, const QString &descrizione) {
         MsgBox(QStringLiteral("Errore nella registrazione del Comando di stampa:\n%1\n%2\n\nErrore N. %3\n%4")
                    .arg(TipoComando, VarComand)
-                   .arg(ErrOggetto)
-                   .arg(QStringLiteral("Nessuna pagina in registrazione.")),
+                   .arg(numero)
+                   .arg(descrizione),
                Pulsanti::Ok, Icona::Critico, QStringLiteral("Function Aggiungi Comando - Pag. %1").arg(n));
         return false;
-    }
+    };
+    if (!pagina)
+        return rifiuta(ErrOggetto, QStringLiteral("Nessuna pagina in registrazione."));
+    // A host's string passes the same limits as a file's or a paste's.
+    if (const std::optional<ValoreFuori> fuori = ValoreFuoriLimiti(TipoComando, VarComand))
+        return rifiuta(ErrOverflow, DescrizioneFuoriLimiti(*fuori));
     pagina->Comandi.append(ClsComandi(TipoComando, VarComand));
     return true;
 }

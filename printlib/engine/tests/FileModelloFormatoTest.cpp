@@ -360,7 +360,8 @@ TEST(FileModelloFuzz, FileMutatiNonRomponoIlLettore)
         // As a paste: what is accepted keeps within the limits, and is drawn.
         const OggettiAppunti a = LeggiAppunti(QString::fromLatin1(d), 1);
         for (const ClsComandi &c : a.oggetti) {
-            EXPECT_EQ(ConteggioFuoriLimiti(c.StringaComando), std::nullopt) << c.StringaComando.toStdString();
+            EXPECT_FALSE(ValoreFuoriLimiti(c.NomeComando, c.StringaComando).has_value())
+                << c.StringaComando.toStdString();
             disegna(c.NomeComando, c.StringaComando);
         }
         // As a host's command: the first line its kind, the rest its string.
@@ -386,7 +387,8 @@ TEST(FileModelloFuzz, FileMutatiNonRomponoIlLettore)
             EXPECT_EQ(p->Comandi.first().NomeComando, NewPage);
             for (const ClsComandi &c : p->Comandi) {
                 EXPECT_TRUE(ComandoValido(c.NomeComando));
-                EXPECT_EQ(ConteggioFuoriLimiti(c.StringaComando), std::nullopt) << c.StringaComando.toStdString();
+                EXPECT_FALSE(ValoreFuoriLimiti(c.NomeComando, c.StringaComando).has_value())
+                    << c.StringaComando.toStdString();
                 if (accettati % 10 == 1)
                     disegna(c.NomeComando, c.StringaComando);
             }

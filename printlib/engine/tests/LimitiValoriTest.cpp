@@ -1,13 +1,20 @@
-// Counts beyond their limits reaching the drawing members from a host: reported under the
-// member's own first line, neither stored nor drawn, and never allocated or repeated.
+// Counts and measures beyond their limits, through every way a command string comes in: the
+// file reader, the paste and a host's calls of the drawing members. Refused with a message
+// that names the key, neither stored nor drawn, and never allocated or repeated.
 #include "AmbienteTest.h"
+#include "EstraiValore.h"
+#include "FileModello.h"
 #include "LetturaStampa.h"
 #include "LimitiValori.h"
 #include "RenderFormeDiProva.h"
+#include "SelezioneOggetti.h"
+
+#include <QBuffer>
 
 #include <gtest/gtest.h>
 
 using namespace lettura;
+using namespace Qt::StringLiterals;
 using ProvaRenderForme::Riquadro;
 
 namespace {
@@ -34,10 +41,9 @@ const Caso Casi[] = {
     {"Riepilogo Imponibile IVA", "|IVA=22|x1=10|y1=10|Altezza=10|NCar=-40000|", "Errore nella Stampa del Riepilogo IVA",
      "NCar=-40000"},
     // every object of the page drawn 6 442 450 941 times
-    {"Array Etichette", "|NX=3|DX=70|NY=2147483647|DY=37|", "Errore nella Stampa degli Oggetti Array",
-     "NY=2147483647"},
-    {"Impostazioni Righe", "|NRighexPagina=999999|Altezza=5|", "Errore nella Stampa delle Linee del Corpo del Documento",
-     "NRighexPagina=999999"},
+    {"Array Etichette", "|NX=3|DX=70|NY=2147483647|DY=37|", "Errore nella Stampa degli Oggetti Array", "NY=2147483647"},
+    {"Impostazioni Righe", "|NRighexPagina=999999|Altezza=5|",
+     "Errore nella Stampa delle Linee del Corpo del Documento", "NRighexPagina=999999"},
     {"Polilinea", "|nVert=32768|x1=10|y1=10|x2=50|y2=50|", "Errore nella Stampa della Polilinea.", "nVert=32768"},
     {"Superficie", "|nVert=40000|x1=10|y1=10|x2=50|y2=50|", "Errore nella Stampa della Superficie.", "nVert=40000"},
     {"Testo", "|Testo=abc|x1=10|y1=10|Altezza=10|NCar=1e12|", "Errore nella Stampa del Testo.", "NCar=1e12"},
@@ -106,12 +112,194 @@ TEST(LimitiDeiValori, TabellaDeiConteggiEDelleMisure)
     EXPECT_TRUE(NumeroNeiLimiti(100000, Grandezza::Misura));
     EXPECT_FALSE(NumeroNeiLimiti(100000.5, Grandezza::Misura));
     EXPECT_FALSE(NumeroNeiLimiti(std::numeric_limits<double>::infinity(), Grandezza::Misura));
+    const auto fuori = [](const QString &tipo, const QString &s) {
+        const std::optional<ValoreFuori> f = ValoreFuoriLimiti(tipo, s);
+        return f ? f->chiaveValore() : QString();
+    };
     // Only the first occurrence counts, as the renderers read it; an unreadable value is the
     // renderer's to report.
-    EXPECT_EQ(ConteggioFuoriLimiti(QStringLiteral("|NCar=5|NCar=99999|")), std::nullopt);
-    EXPECT_EQ(ConteggioFuoriLimiti(QStringLiteral("|NCar=dieci|NX=40000|")), QStringLiteral("NX=40000"));
-    // A key inside a longer key is not that key.
-    EXPECT_EQ(ConteggioFuoriLimiti(QStringLiteral("|NCaratteri=(1,99999)|PN=99999|")), std::nullopt);
+    EXPECT_EQ(fuori(u"Testo"_s, u"|NCar=5|NCar=99999|"_s), QString());
+    EXPECT_EQ(fuori(u"Array Etichette"_s, u"|NCar=dieci|NX=40000|"_s), u"NX=40000"_s);
+    EXPECT_EQ(fuori(u"Testo"_s, u"|x1=5|x1=999999|y1=dieci|"_s), QString());
+    // A key inside a longer key is not that key; nor the text after the last bar.
+    EXPECT_EQ(fuori(u"IdCarcassa"_s, u"|NCaratteri=(1,99999)|PN=99999|"_s), QString());
+    EXPECT_EQ(fuori(u"Testo"_s, u"|Testo=a|xx1=999999|x1=999999"_s), QString());
+    // The vertices a polygon reads, and no more.
+    EXPECT_EQ(fuori(u"Polilinea"_s, u"|nVert=2|x1=0|y1=0|x2=0|y2=200000|"_s), u"y2=200000"_s);
+    EXPECT_EQ(fuori(u"Polilinea"_s, u"|nVert=2|x1=0|y1=0|x2=0|y2=0|x3=200000|"_s), QString());
+    // Kinds outside the vocabulary have counts but no measures.
+    EXPECT_EQ(fuori(u"Ignoto"_s, u"|x1=200000|NCar=40000|"_s), u"NCar=40000"_s);
+    EXPECT_EQ(fuori(u"Ignoto"_s, u"|x1=200000|"_s), QString());
+}
+
+// ---------------------------------------------------------------- one table of limits
+
+// Every number key of every command kind, as the kinds' command tables give them: the
+// measures (coordinates, sizes, pitches, pen widths, font sizes, angles; -100000..100000) and
+// the counts (-32767..32767). A row's string holds what its kind needs besides the key.
+struct ChiaviDelTipo
+{
+    QStringList tipi;   // the kinds of the row; "Campo*" every field kind, "Campo Colonna*" every column kind
+    QStringList misure; // measure keys
+    QStringList conteggi;
+    QString base; // the rest of a string of the kind
+};
+
+const QStringList ChiaviTesto = {u"x1"_s, u"y1"_s, u"Altezza"_s, u"Angolo"_s, u"SpaceCar"_s};
+
+QList<ChiaviDelTipo> TabellaChiavi()
+{
+    const QString stileTesto = u"|Carattere=DejaVu Sans|Col=0|"_s;
+    return {
+        {{u"Linea"_s, u"Cerchio"_s}, {u"x1"_s, u"y1"_s, u"x2"_s, u"y2"_s, u"SpesCont"_s}, {}, u"|Col=0|TipoCont=0|"_s},
+        {{u"Arco"_s}, {u"x1"_s, u"y1"_s, u"x2"_s, u"y2"_s, u"x3"_s, u"y3"_s, u"SpesCont"_s}, {}, u"|Col=0|"_s},
+        {{u"Rettangolo"_s},
+         {u"x1"_s, u"y1"_s, u"x2"_s, u"y2"_s, u"x3"_s, u"y3"_s, u"x4"_s, u"y4"_s, u"SpesCont"_s},
+         {},
+         u"|Col=0|Campitura=7|"_s},
+        // the vertices nVert says: three here
+        {{u"Polilinea"_s, u"Superficie"_s},
+         {u"x1"_s, u"y1"_s, u"x2"_s, u"y2"_s, u"x3"_s, u"y3"_s, u"SpesCont"_s},
+         {u"nVert"_s},
+         u"|nVert=3|Col=0|"_s},
+        {{u"Immagine"_s}, {u"x1"_s, u"y1"_s, u"L"_s, u"H"_s}, {}, u"|Percorso=nessuna.bmp|"_s},
+        {{u"Immagine Prodotto"_s}, {u"x1"_s, u"y1"_s, u"L"_s, u"H"_s}, {u"N"_s}, u"|N=1|"_s},
+        {{u"Testo"_s, u"Data Stampa"_s, u"Titolo Documento"_s}, ChiaviTesto, {u"NCar"_s}, u"|Testo=abc"_s + stileTesto},
+        {{u"Testo Esteso"_s},
+         {u"x1"_s, u"y1"_s, u"Interlinea"_s, u"Altezza"_s, u"Angolo"_s, u"SpaceCar"_s},
+         {u"NCar"_s},
+         u"|Testo=abc|NCar=10"_s + stileTesto},
+        {{u"Quota"_s},
+         {u"x1"_s, u"y1"_s, u"x2"_s, u"y2"_s, u"DimSimbolo"_s, u"AngoloQuota"_s, u"Altezza"_s},
+         {},
+         u"|Quota=10|Simbolo=Frecce"_s + stileTesto},
+        {{u"Casella di Testo"_s},
+         {u"x1"_s, u"y1"_s, u"L"_s, u"H"_s, u"Angolo"_s, u"SpaceCar"_s, u"Altezza"_s},
+         {u"NCar"_s},
+         u"|Tabella=T|Campo=C|Valore=abc"_s + stileTesto},
+        {{u"Campo*"_s}, ChiaviTesto, {u"NCar"_s}, u"|Campo=Nome"_s + stileTesto},
+        {{u"Campo Colonna*"_s},
+         {u"x1"_s, u"x2"_s, u"Y"_s, u"DX"_s, u"Altezza"_s, u"Angolo"_s, u"SpaceCar"_s},
+         {u"NCar"_s},
+         u"|Campo=Prezzo"_s + stileTesto},
+        {{u"Impostazioni Righe"_s}, {u"Altezza"_s, u"SpesCont"_s}, {u"NRighexPagina"_s}, u"|Linee Orizzontali=SI|"_s},
+        {{u"Riepilogo Imponibile IVA"_s, u"Riepilogo Imposta x AliquotaIVA"_s},
+         ChiaviTesto,
+         {u"NCar"_s},
+         u"|IVA=22"_s + stileTesto},
+        {{u"Rigo DDTMac"_s}, ChiaviTesto, {u"NCar"_s}, u"|Rigo=Peso_MSU"_s + stileTesto},
+        {{u"IdCarcassa"_s}, ChiaviTesto, {u"NCar"_s}, u"|NCaratteri=(3,8)"_s + stileTesto},
+        {{u"Codice a Barre"_s},
+         {u"x1"_s, u"y1"_s, u"Altezza"_s, u"Angolo"_s},
+         {u"NCar"_s},
+         u"|TipoCodice=EAN13|Campo=400638133393|Carattere=Barre EAN|Col=0|"_s},
+        {{u"Array Etichette"_s}, {u"DX"_s, u"DY"_s}, {u"NX"_s, u"NY"_s}, u"|"_s},
+        // they draw nothing and carry no number
+        {{u"New Page"_s, u"CheckBox"_s, u"RadioButton"_s}, {}, {}, u"|"_s},
+    };
+}
+
+// The row of a kind: by its name, or by the name's start for the field and column kinds.
+const ChiaviDelTipo *RigaDelTipo(const QList<ChiaviDelTipo> &tabella, const QString &tipo)
+{
+    const ChiaviDelTipo *prefisso = nullptr;
+    for (const ChiaviDelTipo &r : tabella)
+        for (const QString &t : r.tipi) {
+            if (t == tipo)
+                return &r;
+            if (t.endsWith(u'*') && tipo.startsWith(t.chopped(1))
+                && (!prefisso || t.size() > prefisso->tipi.first().size()))
+                prefisso = &r;
+        }
+    return prefisso;
+}
+
+struct Ingresso
+{
+    bool accettato;
+    QString messaggio; // what the refusal said
+};
+
+class TabellaLimiti : public LimitiValori
+{
+protected:
+    // As a file: the command alone, without a header.
+    static Ingresso DaFile(const QString &tipo, const QString &s)
+    {
+        QBuffer b;
+        b.setData((u"OGGETTO  : \r\n"_s + tipo + u"\r\nSPECIFICA: \r\n"_s + s + u"\r\n"_s).toLatin1());
+        b.open(QIODevice::ReadOnly);
+        const EsitoLettura e = LeggiFileModello(b, StiliPredefiniti{}, [](const QString &) { return QString(); });
+        return {e.modello.has_value() && e.modello->pagine.size() == 1
+                    && e.modello->pagine.first()->Comandi.size() == 2,
+                e.descrizione};
+    }
+    // As a paste on page 2 of a copy from page 1.
+    static Ingresso DaAppunti(const QString &tipo, const QString &s)
+    {
+        const OggettiAppunti a = LeggiAppunti(u"Pagina:1 Oggetto:"_s + tipo + u" Specifica:"_s + s + u" "_s, 2);
+        return {a.oggetti.size() == 1, a.errore};
+    }
+    // As a host's call of the kind's drawing member while it records, and of AggiungiClasseComando.
+    Ingresso DaOspite(const QString &tipo, const QString &s)
+    {
+        prompts.messaggi.clear();
+        cls.Anteprima(true);
+        QString t = tipo, r = s;
+        QString eccezione;
+        try {
+            // The member itself, called while recording (the dispatch would draw).
+            if (RendererComando membro = RendererPerTipo(tipo))
+                membro(cls, t, r, true);
+            else
+                cls.AggiungiClasseComando(tipo, s);
+        } catch (const ErroreQuadrel &e) {
+            eccezione = e.descrizione(); // the wrapped text reports to its caller
+        }
+        const bool registrato = cls.dati().paginaCorrente->Comandi.size() == 1;
+        const bool aggiunto = cls.AggiungiClasseComando(tipo, s);
+        const QString detto = prompts.messaggi.isEmpty() ? eccezione : prompts.messaggi.first().testo;
+        EXPECT_EQ(registrato, aggiunto) << "il membro di disegno e AggiungiClasseComando non concordano";
+        return {registrato && aggiunto, detto + u"\n"_s + prompts.ultimoTesto()};
+    }
+};
+
+TEST_F(TabellaLimiti, OgniChiaveNumericaDiOgniTipoPerOgniIngresso)
+{
+    const QList<ChiaviDelTipo> tabella = TabellaChiavi();
+    int righe = 0;
+    for (const QString &tipo : NomiComandi()) {
+        const ChiaviDelTipo *r = RigaDelTipo(tabella, tipo);
+        ASSERT_NE(r, nullptr) << "tipo senza riga nella tabella: " << tipo.toStdString();
+        for (const bool conteggio : {false, true})
+            for (const QString &chiave : conteggio ? r->conteggi : r->misure) {
+                SCOPED_TRACE(tipo.toStdString() + " " + chiave.toStdString());
+                ++righe;
+                const QString massimo = conteggio ? u"32767"_s : u"100000"_s;
+                const QString limite = conteggio ? u"32767"_s : u"100000"_s;
+                // The key first: the first occurrence counts, a later one in the base is ignored.
+                const auto stringa = [&](const QString &v) {
+                    return u"|"_s + chiave + u"="_s + v + r->base + (r->base.endsWith(u'|') ? u""_s : u"|"_s);
+                };
+                for (const QString &v : {massimo, u"-"_s + massimo}) {
+                    const QString s = stringa(v);
+                    EXPECT_TRUE(DaFile(tipo, s).accettato) << s.toStdString();
+                    EXPECT_TRUE(DaAppunti(tipo, s).accettato) << s.toStdString();
+                    EXPECT_TRUE(DaOspite(tipo, s).accettato) << s.toStdString();
+                }
+                const QStringList oltre = conteggio ? QStringList{u"40000"_s, u"-1e12"_s}
+                                                    : QStringList{u"150000"_s, u"-100000,5"_s, u"1E+300"_s};
+                for (const QString &v : oltre) {
+                    const QString s = stringa(v);
+                    const QString detto = u"Overflow: %1=%2 supera il limite di %3."_s.arg(chiave, v, limite);
+                    for (const Ingresso &i : {DaFile(tipo, s), DaAppunti(tipo, s), DaOspite(tipo, s)}) {
+                        EXPECT_FALSE(i.accettato) << s.toStdString();
+                        EXPECT_TRUE(i.messaggio.contains(detto)) << i.messaggio.toStdString();
+                    }
+                }
+            }
+    }
+    EXPECT_GT(righe, 300); // the 56 kinds and their keys
 }
 
 } // namespace

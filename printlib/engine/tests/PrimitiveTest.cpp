@@ -1,5 +1,6 @@
 // The drawing primitives on bitmaps: their pixels, and the painter left as they found
 // it.
+#include "DispositivoContatore.h"
 #include "Primitive.h"
 #include "RenderAusiliari.h"
 #include "clsModStampa.h"
@@ -149,6 +150,45 @@ TEST(Primitive, ArcoInSensoAntiorario)
     EXPECT_THROW(a.Disarco(), ErroreQuadrel);
     q.end();
     EXPECT_TRUE(Bianco(vuota));
+}
+
+// Whole pixels each hold in 32 bits, but the sums and differences on the way to the painter
+// do not: a circle whose rim lies near both ends of the range, an arc whose centre lies near
+// the end of it, are handed to the painter where they are.
+TEST(Primitive, MisureVicineAlLimiteDei32Bit)
+{
+    DispositivoContatore dispositivo;
+    QPainter p(&dispositivo);
+    MotoreContatore &m = dispositivo.motore;
+
+    Cerchio c;
+    c.DC = &p;
+    c.Xcentro = 0;
+    c.Ycentro = 0;
+    c.Xpunto = 2.1e9f;
+    c.YPunto = 0;
+    c.campitura = 7;
+    c.discerchio();
+    ASSERT_FALSE(m.riquadri.isEmpty());
+    EXPECT_NEAR(m.riquadri.last().width(), 4.2e9, 1e3);
+    EXPECT_NEAR(m.riquadri.last().left(), -2.1e9, 1e3);
+
+    // The circle of radius 10^9 about (-2147482624, 0), drawn on a circle of 100000 pixels.
+    Arco a;
+    a.DC = &p;
+    const float centro = -2147482624.0f, raggio = 1e9f;
+    a.p1x = centro + raggio;
+    a.p1y = 0;
+    a.p2x = centro;
+    a.p2y = raggio;
+    a.p3x = centro;
+    a.p3y = -raggio;
+    const qint64 prima = m.elementi;
+    a.Disarco();
+    ASSERT_GT(m.elementi, prima);
+    EXPECT_LT(m.riquadri.last().left(), double(centro));
+    EXPECT_GT(m.riquadri.last().left(), double(centro) - 200000.0);
+    p.end();
 }
 
 TEST(Primitive, ListeDiVertici)

@@ -94,34 +94,132 @@ TEST_F(RenderCodiceBarre, StampatiELettiDaUnLettoreDiCodici)
     EXPECT_TRUE(prompts.messaggi.isEmpty());
 }
 
-TEST_F(RenderCodiceBarre, CifreSoltantoAltrimentiErroreENienteDisegnato)
+// A sheet of 3 x 8 labels, each with a symbol of every kind in the default barcode face
+// ("Barre EAN" 20 points, a module of 0,176 mm), printed to PDF as the host prints a file:
+// every bar and space covers whole dots of the output, so a reader decodes all of them from
+// the PDF rasterised at 300 dpi, and from the raster of a 203 dpi label printer.
+TEST_F(RenderCodiceBarre, FoglioDiEtichetteLettoAllaRisoluzioneDiStampa)
+{
+    const QString zbarimg = QStandardPaths::findExecutable(QStringLiteral("zbarimg"));
+    if (zbarimg.isEmpty())
+        GTEST_SKIP() << "zbarimg missing";
+    const struct
+    {
+        const char *tipo, *campo;
+        double x, y;
+        const char *letto;
+    } simboli[] = {
+        {"EAN13", "400638133393", 5, 5, "EAN-13:4006381333931"},
+        {"EAN8", "9638507", 38, 5, "EAN-8:96385074"},
+        {"UPC-A", "03600029145", 5, 20, "UPC-A:036000291452"},
+        {"UPC-E", "123456", 38, 20, "UPC-E:01234565"},
+    };
+    QByteArray file;
+    const auto comando = [&file](const QString &tipo, const QString &s) {
+        file += (QStringLiteral("OGGETTO  : \r\n") + tipo + QStringLiteral("\r\nSPECIFICA: \r\n") + s
+                 + QStringLiteral("\r\n"))
+                    .toLatin1();
+    };
+    comando(QStringLiteral("New Page"), QString());
+    for (const auto &s : simboli)
+        comando(QStringLiteral("Codice a Barre"),
+                QStringLiteral("|TipoCodice=%1|Campo=%2|x1=%3|y1=%4|Carattere=Barre EAN|Altezza=20,00|Col=0|Angolo=0|"
+                               "Grassetto=False|Sottolineato=False|Barrato=False|Corsivo=False|NCar=0|")
+                    .arg(QLatin1String(s.tipo), QLatin1String(s.campo))
+                    .arg(s.x)
+                    .arg(s.y));
+    comando(QStringLiteral("Array Etichette"), QStringLiteral("|NX=3|DX=70|NY=8|DY=37|"));
+    const QString percorso = dir.filePath(QStringLiteral("etichette.qsz"));
+    QFile f(percorso);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(file);
+    f.close();
+    cls.Anteprima(true);
+    ASSERT_TRUE(cls.ApriDocumento(percorso));
+
+    const struct
+    {
+        int stampante; // dots per inch of the printer the PDF is drawn for
+        int raster;    // and of the raster read
+    } prove[] = {{1200, 300}, {203, 203}};
+    for (const auto &prova : prove) {
+        SCOPED_TRACE(std::to_string(prova.stampante) + " -> " + std::to_string(prova.raster));
+        cls.dati().stampante.setResolution(prova.stampante);
+        QFile::remove(pdf);
+        ASSERT_TRUE(StampaPagine(cls, 1, 1));
+        const QString base = dir.filePath(QStringLiteral("foglio%1_%2").arg(prova.stampante).arg(prova.raster));
+        const QImage pagina = PdfComeBitmap(pdf, base, prova.raster);
+        ASSERT_FALSE(pagina.isNull());
+        // One picture per label: a reader reports equal symbols of one picture once.
+        QStringList etichette;
+        const double pxPerMm = prova.raster / 25.4;
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 8; ++j) {
+                const QString file = base + QStringLiteral("_%1_%2.png").arg(i).arg(j);
+                ASSERT_TRUE(pagina.copy(QRectF(i * 70 * pxPerMm, j * 37 * pxPerMm, 70 * pxPerMm, 37 * pxPerMm).toRect())
+                                .save(file));
+                etichette << file;
+            }
+        QProcess p;
+        p.start(zbarimg,
+                QStringList{QStringLiteral("-q"), QStringLiteral("-Supca.enable=1"), QStringLiteral("-Supce.enable=1")}
+                    + etichette);
+        ASSERT_TRUE(p.waitForFinished(60000));
+        const QStringList letti =
+            QString::fromLatin1(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (const auto &s : simboli)
+            EXPECT_EQ(letti.count(QLatin1String(s.letto)), 24) << s.letto;
+        EXPECT_EQ(letti.size(), 4 * 24);
+    }
+    EXPECT_TRUE(prompts.messaggi.isEmpty()) << prompts.ultimoTesto().toStdString();
+}
+
+// A field that is not digits (a template's field name, a document's field not filled) shows
+// a frame of the symbol's size at its place with the name inside, for every symbology, with
+// no box and no beep; the string stays as it was.
+TEST_F(RenderCodiceBarre, NonCifreMostranoUnSegnapostoDelSimbolo)
 {
     struct Caso
     {
-        const char *tipo, *campo;
+        const char *tipo, *campo, *cifre;
     } casi[] = {
-        {"EAN13", "12a456789012"}, // after a code whose first digit chose a parity pattern
-        {"EAN13", "x23456789012"}, {"EAN8", "abc"}, {"UPC-A", "0360002914x"}, {"UPC-E", "12-456"}, {"EAN13", " 23"},
+        {"EAN13", "12a456789012", "512345678901"}, // after a code whose first digit chose a parity pattern
+        {"EAN13", "CodiceArticolo", "400638133393"},
+        {"EAN8", "abc", "9638507"},
+        {"UPC-A", "0360002914x", "03600029145"},
+        {"UPC-E", "12-456", "123456"},
+        {"EAN13", " 23", "123"},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.campo);
-        QString buono = Codice(QStringLiteral("EAN13"), QStringLiteral("512345678901"), 10);
-        EXPECT_FALSE(Inchiostro(Disegna(QStringLiteral("Codice a Barre"), buono)).isNull());
+        QString buono = Codice(QLatin1String(c.tipo), QLatin1String(c.cifre), 10);
+        const QRect simbolo = Inchiostro(Disegna(QStringLiteral("Codice a Barre"), buono));
+        ASSERT_FALSE(simbolo.isNull());
 
         prompts.messaggi.clear();
         prompts.beeps = 0;
         const QString originale = Codice(QLatin1String(c.tipo), QLatin1String(c.campo), 10);
         QString s = originale;
-        const QImage img = Disegna(QStringLiteral("Codice a Barre"), s);
-        EXPECT_TRUE(Inchiostro(img).isNull());
+        const QRect segnaposto = Inchiostro(Disegna(QStringLiteral("Codice a Barre"), s));
         EXPECT_EQ(s, originale);
-        ASSERT_EQ(prompts.messaggi.size(), 1);
-        EXPECT_EQ(prompts.beeps, 1);
-        const QString testo = prompts.messaggi.first().testo;
-        EXPECT_TRUE(testo.startsWith(QStringLiteral("Errore nella Stampa del Codice a Barre.\n")));
-        EXPECT_TRUE(testo.contains(QLatin1String(c.campo)));
-        EXPECT_TRUE(testo.endsWith(QStringLiteral("\nSpecifica di Stampa:\n") + originale));
+        EXPECT_TRUE(prompts.messaggi.isEmpty()) << prompts.ultimoTesto().toStdString();
+        EXPECT_EQ(prompts.beeps, 0);
+        // The frame covers the symbol's place: from its anchor, as wide as its bars and digits
+        // reach, as high as its em.
+        EXPECT_NEAR(segnaposto.left(), 20 * PxPerMm96, 1);
+        EXPECT_NEAR(segnaposto.top(), 10 * PxPerMm96, 1);
+        EXPECT_NEAR(segnaposto.right(), simbolo.right(), 4);
+        EXPECT_NEAR(segnaposto.bottom(), simbolo.bottom(), 4);
     }
+
+    // On paper the name reads inside the frame.
+    Registra({{QStringLiteral("Codice a Barre"), Codice(QStringLiteral("EAN13"), QStringLiteral("Articolo"), 20)}});
+    ASSERT_TRUE(StampaPagine(cls, 1, 1));
+    const auto nome = Cerca(ParoleDelPdf(pdf), QStringLiteral("<Articolo>"));
+    ASSERT_TRUE(nome);
+    EXPECT_GT(nome->mm.left(), 21);
+    EXPECT_LT(nome->mm.bottom(), 21 + 36 * 25.4 / 72);
+    EXPECT_TRUE(prompts.messaggi.isEmpty());
 }
 
 TEST_F(RenderCodiceBarre, CasiDelDisegno)
@@ -204,33 +302,31 @@ TEST_F(RenderCodiceBarre, AnteprimaEStampaDellaStessaMisura)
     }
 }
 
-// In a template the field holds the name of the document field the code will come from:
-// the page shows that name as text, without a box or a beep, on screen and on paper. In a
-// document the same string is refused as before.
-TEST_F(RenderCodiceBarre, NelModelloIlNomeDelCampoAlPostoDelCodice)
+// In a template the field holds the name of the document field the code will come from: the
+// page shows its placeholder, without a box or a beep, on screen and on paper; and so does a
+// document whose field holds no digits.
+TEST_F(RenderCodiceBarre, NelModelloENelDocumentoIlSegnaposto)
 {
     const QString s = Codice(QStringLiteral("EAN13"), QStringLiteral("CodiceArticolo"), 20);
-    cls.TipoDocumento(QStringLiteral("Modello Fattura"));
-    Registra({{QStringLiteral("Codice a Barre"), s}});
-    EXPECT_FALSE(Inchiostro(SuBitmap()).isNull());
-    ASSERT_TRUE(StampaPagine(cls, 1, 1));
-    cls.dati().pittoreStampante.end();
-    EXPECT_TRUE(Cerca(ParoleDelPdf(pdf), QStringLiteral("CodiceArticolo")));
-    EXPECT_TRUE(prompts.messaggi.isEmpty()) << prompts.ultimoTesto().toStdString();
-    EXPECT_EQ(prompts.beeps, 0);
-
-    cls.TipoDocumento(QStringLiteral("Fattura"));
-    Registra({{QStringLiteral("Codice a Barre"), s}});
-    EXPECT_TRUE(Inchiostro(SuBitmap()).isNull());
-    ASSERT_EQ(prompts.messaggi.size(), 1);
-    EXPECT_TRUE(prompts.ultimoTesto().startsWith(QStringLiteral("Errore nella Stampa del Codice a Barre.\n")));
+    for (const char *tipo : {"Modello Fattura", "Fattura"}) {
+        SCOPED_TRACE(tipo);
+        cls.TipoDocumento(QLatin1String(tipo));
+        Registra({{QStringLiteral("Codice a Barre"), s}});
+        EXPECT_FALSE(Inchiostro(SuBitmap()).isNull());
+        QFile::remove(pdf);
+        ASSERT_TRUE(StampaPagine(cls, 1, 1));
+        cls.dati().pittoreStampante.end();
+        EXPECT_TRUE(Cerca(ParoleDelPdf(pdf), QStringLiteral("<CodiceArticolo>")));
+        EXPECT_TRUE(prompts.messaggi.isEmpty()) << prompts.ultimoTesto().toStdString();
+        EXPECT_EQ(prompts.beeps, 0);
+    }
 }
 
 // A fault in a command is shown once for the document on screen, not at every repaint; a
 // new document shows it again, and every print reports it.
 TEST_F(RenderCodiceBarre, ErroreMostratoUnaVoltaPerDocumento)
 {
-    const QString s = Codice(QStringLiteral("EAN8"), QStringLiteral("12a"), 20);
+    const QString s = Codice(QStringLiteral("EAN8"), QStringLiteral("1234567"), 20, QStringLiteral("Altezza=alta|"));
     Registra({{QStringLiteral("Codice a Barre"), s}});
     SuBitmap();
     SuBitmap();

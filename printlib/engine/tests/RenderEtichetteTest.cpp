@@ -1,6 +1,7 @@
 // Label arrays (the page's objects repeated in a grid) and product-picture placeholders,
 // recorded and drawn.
 #include "AmbienteTest.h"
+#include "EstraiValore.h"
 #include "LetturaStampa.h"
 
 #include <QSet>
@@ -119,7 +120,8 @@ TEST_F(RenderEtichette, ConteggiMassimiDisegnanoSoloIlFoglio)
         {"|NX=2|DX=500|NY=1|DY=0|", 1, ""},
         // 0,01 mm apart: 32767 x 32767 labels on one sheet
         {"|NX=32767|DX=0,01|NY=32767|DY=0,01|", 0,
-         "Errore nella Stampa degli Oggetti Array\nOverflow: 32767 x 32767 etichette sul foglio, oltre 32767."},
+         "Errore nella Stampa degli Oggetti Array\nOverflow: l'array disegnerebbe 1073676289 elementi sul foglio, "
+         "oltre il limite di 200000 per pagina."},
     };
     for (const auto &c : casi) {
         SCOPED_TRACE(c.array);
@@ -179,17 +181,16 @@ TEST_F(RenderEtichette, FoglioDiEtichetteTrePerDueStampato)
 TEST_F(RenderEtichette, ErroreFermaTuttoLArray)
 {
     Spia testi(QStringLiteral("Testo"));
-    const QString griglia = QStringLiteral("|NRighexPagina=3|Altezza=5|");
     struct Caso
     {
         const char *nome;
         QString oggetto, specifica; // what comes between the text A and the text B
         QString descrizione;        // the line after the first one
     } casi[] = {
-        {"una griglia non ha punti", QStringLiteral("Impostazioni Righe"), griglia,
-         QStringLiteral("Tipo non corrispondente (x1=\"\").")},
         {"un punto che non e' un numero", QStringLiteral("Testo"), QStringLiteral("|Testo=C|x1=cinque|y1=1|"),
          QStringLiteral("Tipo non corrispondente (x1=\"cinque\").")},
+        {"un punto che manca", QStringLiteral("Casella di Testo"), QStringLiteral("|Valore=C|y1=1|"),
+         QStringLiteral("Tipo non corrispondente (x1=\"\").")},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.nome);
@@ -219,6 +220,38 @@ TEST_F(RenderEtichette, ErroreFermaTuttoLArray)
     cls.Anteprima(true);
     cls.StampaArrayEtichette(array, true);
     EXPECT_EQ(cls.dati().paginaCorrente->Comandi.size(), 1);
+}
+
+// Every kind the array meets on its page: those with a place are copied, those without one
+// (the row grid, page breaks, form controls, other arrays, column fields) are left alone,
+// and none of them stops the array.
+TEST_F(RenderEtichette, OgniTipoCopiatoOLasciato)
+{
+    const QStringList senzaPosto = {QStringLiteral("New Page"), QStringLiteral("Array Etichette"),
+                                    QStringLiteral("Impostazioni Righe"), QStringLiteral("CheckBox"),
+                                    QStringLiteral("RadioButton")};
+    // Every point key a kind may read, and what the kinds without points carry.
+    const QString punti = QStringLiteral("|x1=1|y1=1|x2=2|y2=2|x3=3|y3=3|x4=4|y4=4|nVert=2|NRighexPagina=3|"
+                                         "Altezza=5|Y=1|");
+    Spia cerchi(QStringLiteral("Cerchio"));
+    for (const QString &tipo : NomiComandi()) {
+        if (tipo == QLatin1String("Cerchio") || tipo == QLatin1String("Array Etichette"))
+            continue; // the circles around it; the array itself (a second one: CopieSpostanoSoloIPunti)
+        SCOPED_TRACE(tipo.toStdString());
+        Spia oggetto(tipo);
+        cerchi.chiamate.clear();
+        prompts.messaggi.clear();
+        Registra({{QStringLiteral("Cerchio"), QStringLiteral("|x1=5|y1=10|x2=6|y2=10|")},
+                  {QStringLiteral("Cerchio"), QStringLiteral("|x1=5|y1=20|x2=6|y2=20|")}});
+        // Recording would end the page at a page break: it goes in as a file holds it.
+        cls.dati().Pagina(1).Comandi.insert(1, ClsComandi(tipo, punti));
+        QString array = QStringLiteral("|NX=2|DX=10|NY=1|DY=0|");
+        DisegnaArray(array);
+        EXPECT_TRUE(prompts.messaggi.isEmpty()) << prompts.ultimoTesto().toStdString();
+        EXPECT_EQ(cerchi.chiamate.size(), 4);
+        const bool copiato = !senzaPosto.contains(tipo) && !tipo.startsWith(QLatin1String("Campo Colonna"));
+        EXPECT_EQ(oggetto.chiamate.size(), copiato ? 2 : 0);
+    }
 }
 
 TEST_F(RenderEtichette, ImmagineProdotto)

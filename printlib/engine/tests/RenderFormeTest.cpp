@@ -256,7 +256,10 @@ TEST_F(RenderForme, ErroriRiportatiEPaginaProsegue)
         QString tipo, specifica, inizio; // the box's first line and, for arcs, the cause
         bool errStampa;                  // only a failed arc sets it
     } casi[] = {
-        {"arco oltre i pixel a 32 bit", "Arco", "|x1=0|y1=0|x2=2000000000|y2=0|x3=1000000000|y3=100000000|",
+        {"arco oltre i limiti delle misure", "Arco", "|x1=0|y1=0|x2=2000000000|y2=0|x3=1000000000|y3=100000000|",
+         "Errore nella Stampa dell'Arco.\nOverflow: x2=2000000000 supera il limite di 100000.", true},
+        // three points almost on one line: a centre far beyond the pixels of 32 bits
+        {"arco oltre i pixel a 32 bit", "Arco", "|x1=0|y1=0|x2=100000|y2=0|x3=50000|y3=0,001|",
          "Errore nella Stampa dell'Arco.\nOverflow", true},
         {"polilinea senza vertici", "Polilinea", "|nVert=0|x1=10|y1=10|", "Errore nella Stampa della Polilinea.\n",
          false},
