@@ -120,7 +120,7 @@ void SettingsStore::load()
 bool SettingsStore::save()
 {
     QDir().mkpath(QFileInfo(m_path).absolutePath());
-    QByteArray data = "# Orvanto settings: application, section, key, value separated by TAB\n";
+    QByteArray data = "# " + m_programName.toUtf8() + " settings: application, section, key, value separated by TAB\n";
     for (const Entry &e : m_entries) {
         data += (escape(e.app) + QLatin1Char('\t') + escape(e.section) + QLatin1Char('\t') + escape(e.key)
                  + QLatin1Char('\t') + escape(e.value) + QLatin1Char('\n'))

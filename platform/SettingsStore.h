@@ -21,6 +21,8 @@ public:
     // Points the store at another file and reloads it (test hook).
     void setFilePath(const QString &path);
     QString filePath() const;
+    // The program named in the file's first line ("Orvanto" unless set).
+    void setProgramName(const QString &name) { m_programName = name; }
 
     QString value(const QString &app, const QString &section, const QString &key,
                   const QString &defaultValue = QString()) const;
@@ -57,6 +59,7 @@ private:
     template <class Change> bool change(Change &&c);
 
     QString m_path;
+    QString m_programName = QStringLiteral("Orvanto");
     QVector<Entry> m_entries;
     QHash<QString, qsizetype> m_index; // folded names -> position in m_entries
     QString m_lastError;

@@ -17,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QKeyEvent>
@@ -29,6 +30,7 @@
 #include <QValidator>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace {
@@ -402,6 +404,26 @@ bool ControllaCaselleDialogo(QWidget *dialogo, const QString &titolo)
     return true;
 }
 
+QString StileDellaFaccia(const QString &famiglia, bool grassetto, bool corsivo)
+{
+    QString scelto;
+    int distanza = 0;
+    for (const QString &stile : QFontDatabase::styles(famiglia)) {
+        // Read as the dialog gives it back: an oblique style is italic there too.
+        const QFont f = QFontDatabase::font(famiglia, stile, 12);
+        if (f.italic() != corsivo || f.bold() != grassetto)
+            continue;
+        // The style nearest the plain or bold weight ("Light" or "Black" only when alone),
+        // and of those the shortest name ("Book" before "Condensed").
+        const int d = std::abs(int(f.weight()) - (grassetto ? int(QFont::Bold) : int(QFont::Normal)));
+        if (scelto.isEmpty() || d < distanza || (d == distanza && stile.size() < scelto.size())) {
+            scelto = stile;
+            distanza = d;
+        }
+    }
+    return scelto;
+}
+
 std::optional<BloccoCarattere> ScegliCarattere(QWidget *parent, const BloccoCarattere &attuale)
 {
     if (sceltaCarattere)
@@ -417,12 +439,17 @@ std::optional<BloccoCarattere> ScegliCarattere(QWidget *parent, const BloccoCara
     // family. Kept as it is, the face keeps its own name.
     const QString reale = QFontInfo(f).family();
     f.setFamily(reale);
+    // The dialog selects its style by name: named from weight and slant ("Normal") it may not
+    // be one of the face's ("Regular", "Book"), and the dialog then picks another (bold
+    // italic, oblique). The face's own style of that weight and slant is named instead.
+    if (const QString stile = StileDellaFaccia(reale, attuale.grassetto, attuale.corsivo); !stile.isEmpty())
+        f.setStyleName(stile);
     bool ok = false;
     const QFont scelto = QFontDialog::getFont(&ok, f, parent, QStringLiteral("Carattere"));
     if (!ok)
         return std::nullopt;
     BloccoCarattere b = attuale;
-    b.nome = scelto.family() == reale && !attuale.nome.trimmed().isEmpty() ? attuale.nome : scelto.family();
+    b.nome = scelto.family() == reale ? attuale.nome : scelto.family();
     b.dimensione = scelto.pointSizeF();
     b.grassetto = scelto.bold();
     b.corsivo = scelto.italic();

@@ -128,6 +128,9 @@ using SceltaCarattere = std::function<std::optional<BloccoCarattere>(QWidget *pa
 // The colour chooser; nothing when cancelled.
 using SceltaColore = std::function<std::optional<qint32>(QWidget *parent, qint32 attuale)>;
 std::optional<BloccoCarattere> ScegliCarattere(QWidget *parent, const BloccoCarattere &attuale);
+// The name of the style of face `famiglia` that is bold and italic as asked, the nearest to
+// the plain (or bold) weight; empty when the face has none.
+QString StileDellaFaccia(const QString &famiglia, bool grassetto, bool corsivo);
 std::optional<qint32> ScegliColore(QWidget *parent, qint32 attuale);
 // Replaces the choosers (tests); an empty function puts back the real dialogs.
 void ImpostaSceltaCarattere(SceltaCarattere f);

@@ -24,11 +24,15 @@ inline const QString kClick = QStringLiteral("Click su carattere modifica impost
 
 // The value of a key in a command string.
 QString V(const QString &chiave, const QString &s);
+// The value of a numeric key as the renderers read it: a key the string lacks is "0".
+QString VN(const QString &chiave, const QString &s);
 // The keys of the font group.
 const QStringList &ChiaviCarattere();
 BloccoCarattere CarattereDa(const QString &s);
 // A box shows the key's text of the first object, or "Vari".
 void Riempi(QLineEdit *b, const QStringList &ss, const QString &chiave);
+// The same for a numeric key: "0" where the first object lacks it.
+void RiempiNumero(QLineEdit *b, const QStringList &ss, const QString &chiave);
 void Ingrigisci(std::initializer_list<QWidget *> caselle, bool disabilita);
 // The strings of the selected commands of a kind on the page.
 QStringList Selezionati(clsModStampa &cls, qint32 pagina, const QString &tipo);

@@ -22,16 +22,13 @@ namespace {
 // The stored angle; an object written without one lies level.
 QString Angolo(const QString &s)
 {
-    const QString a = V(QStringLiteral("Angolo"), s);
-    return a.trimmed().isEmpty() ? QStringLiteral("0") : a;
+    return VN(QStringLiteral("Angolo"), s);
 }
 
 // The angle box of several objects: their common angle, "Vari", or level when none has one.
 void RiempiAngolo(QLineEdit *b, const QStringList &ss)
 {
-    Riempi(b, ss, QStringLiteral("Angolo"));
-    if (b->text().trimmed().isEmpty())
-        b->setText(QStringLiteral("0"));
+    RiempiNumero(b, ss, QStringLiteral("Angolo"));
 }
 
 // Several objects of one registered type: the barcode dialog for barcodes, the text dialog
@@ -49,7 +46,7 @@ void ApriModelloVari(clsModStampa &cls, const QString &tipo, const QStringList &
                 if (carattereVario)
                     d.txtCar->setText(QStringLiteral("Tipo Carattere: Vari"));
                 RiempiAngolo(d.Text2, ss);
-                Riempi(d.Text8, ss, QStringLiteral("NCar"));
+                RiempiNumero(d.Text8, ss, QStringLiteral("NCar"));
                 Ingrigisci({d.Text3, d.Text4}, true);
             },
             parent);
@@ -62,7 +59,7 @@ void ApriModelloVari(clsModStampa &cls, const QString &tipo, const QStringList &
     d.carattere = CarattereDa(ss.first());
     RiempiSfondo(d, ss);
     RiempiAngolo(d.Text2, ss);
-    Riempi(d.Text8, ss, QStringLiteral("NCar"));
+    RiempiNumero(d.Text8, ss, QStringLiteral("NCar"));
     d.Text1->setText(kClick);
     Ingrigisci({d.Text1, d.Text3, d.Text4}, true);
     if (tipo == QLatin1String("IdCarcassa")) {
@@ -228,7 +225,7 @@ void RiempiModelloTesto(clsModStampa &cls, TipoTesto &d, const QString &tipo, co
         d.Text3->setText(v("x1"));
         d.Text4->setText(v("y1"));
         d.Text2->setText(Angolo(s));
-        d.Text8->setText(v("NCar"));
+        d.Text8->setText(VN(QStringLiteral("NCar"), s));
         CarattereESfondo(d, s);
     } else if (tipo.startsWith(QLatin1String("Campo Colonna"))) {
         PromptGrigio(d.Text1, PromptCampo(tipo));
@@ -237,8 +234,8 @@ void RiempiModelloTesto(clsModStampa &cls, TipoTesto &d, const QString &tipo, co
         d.Text4->setText(v("x2"));
         d.Text5->setText(v("Y"));
         d.Text2->setText(Angolo(s));
-        d.Text6->setText(v("DX"));
-        d.Text7->setText(v("NCar"));
+        d.Text6->setText(VN(QStringLiteral("DX"), s));
+        d.Text7->setText(VN(QStringLiteral("NCar"), s));
         CarattereESfondo(d, s);
     } else if (tipo == QLatin1String("Campo Conti") || tipo == QLatin1String("Campo SottoConti")) {
         PromptGrigio(d.Text1, PromptCampo(tipo));
@@ -252,7 +249,7 @@ void RiempiModelloTesto(clsModStampa &cls, TipoTesto &d, const QString &tipo, co
         d.Text3->setText(v("x1"));
         d.Text4->setText(v("y1"));
         d.Text2->setText(Angolo(s));
-        d.Text8->setText(v("NCar"));
+        d.Text8->setText(VN(QStringLiteral("NCar"), s));
         CarattereESfondo(d, s);
     } else if (tipo.startsWith(QLatin1String("Riepilogo"))) {
         PromptGrigio(d.Text1, PromptCampo(tipo));
@@ -263,7 +260,7 @@ void RiempiModelloTesto(clsModStampa &cls, TipoTesto &d, const QString &tipo, co
         d.Text3->setText(v("x1"));
         d.Text4->setText(v("y1"));
         d.Text2->setText(Angolo(s));
-        d.Text8->setText(v("NCar"));
+        d.Text8->setText(VN(QStringLiteral("NCar"), s));
         CarattereESfondo(d, s);
     } else { // the other data fields, "Campo ..."
         PromptGrigio(d.Text1, PromptCampo(tipo));
@@ -272,7 +269,7 @@ void RiempiModelloTesto(clsModStampa &cls, TipoTesto &d, const QString &tipo, co
         d.Text3->setText(v("x1"));
         d.Text4->setText(v("y1"));
         d.Text2->setText(Angolo(s));
-        d.Text8->setText(v("NCar"));
+        d.Text8->setText(VN(QStringLiteral("NCar"), s));
         CarattereESfondo(d, s);
     }
 }
@@ -292,7 +289,7 @@ bool ProprietaComuni::ApriModelloUno(clsModStampa &cls, const QString &tipo, con
                 d.Text3->setText(V(QStringLiteral("x1"), s));
                 d.Text4->setText(V(QStringLiteral("y1"), s));
                 d.Text2->setText(Angolo(s));
-                d.Text8->setText(V(QStringLiteral("NCar"), s));
+                d.Text8->setText(VN(QStringLiteral("NCar"), s));
                 d.carattere = CarattereDa(s);
                 d.set_carattere();
             },

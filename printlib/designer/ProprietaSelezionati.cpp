@@ -60,9 +60,20 @@ BloccoCarattere CarattereDa(const QString &s)
     return c;
 }
 
+QString VN(const QString &chiave, const QString &s)
+{
+    const QString v = V(chiave, s);
+    return v.trimmed().isEmpty() ? QStringLiteral("0") : v;
+}
+
 void Riempi(QLineEdit *b, const QStringList &ss, const QString &chiave)
 {
     b->setText(ChiaveVaria(ss, chiave) ? kVari : V(chiave, ss.first()));
+}
+
+void RiempiNumero(QLineEdit *b, const QStringList &ss, const QString &chiave)
+{
+    b->setText(ChiaveVaria(ss, chiave) ? kVari : VN(chiave, ss.first()));
 }
 
 void Ingrigisci(std::initializer_list<QWidget *> caselle, bool disabilita)
@@ -115,9 +126,9 @@ void RiempiTesto(TipoTesto &d, const QString &tipo, const QStringList &ss)
     const bool esteso = tipo == QLatin1String("Testo Esteso");
     d.carattere = CarattereDa(s);
     RiempiSfondo(d, ss);
-    Riempi(d.Text2, ss, esteso ? QStringLiteral("Interlinea") : QStringLiteral("Angolo"));
+    RiempiNumero(d.Text2, ss, esteso ? QStringLiteral("Interlinea") : QStringLiteral("Angolo"));
     if (esteso)
-        Riempi(d.Text8, ss, QStringLiteral("NCar"));
+        RiempiNumero(d.Text8, ss, QStringLiteral("NCar"));
     if (!vari) {
         if (esteso) {
             // Its line breaks, stored as carriage returns (with or without a line feed).
@@ -176,9 +187,9 @@ void RiempiCasella(TipoModulo_CasellaTesto &d, const QStringList &ss)
     if (GruppoVaria(ss, ChiaviCarattere()))
         d.txtCar->setText(QStringLiteral("Tipo Carattere: Vari"));
     RiempiSfondo(d, ss);
-    Riempi(d.Text2, ss, QStringLiteral("Angolo"));
-    Riempi(d.Text1, ss, QStringLiteral("NCar"));
-    Riempi(d.Text8, ss, QStringLiteral("SpaceCar"));
+    RiempiNumero(d.Text2, ss, QStringLiteral("Angolo"));
+    RiempiNumero(d.Text1, ss, QStringLiteral("NCar"));
+    RiempiNumero(d.Text8, ss, QStringLiteral("SpaceCar"));
     ScegliVoce(d.Combo1, ChiaveVaria(ss, QStringLiteral("Tabella")) ? kVari : V(QStringLiteral("Tabella"), s));
     ScegliVoce(d.Combo2, ChiaveVaria(ss, QStringLiteral("Campo")) ? kVari : V(QStringLiteral("Campo"), s));
 
@@ -253,8 +264,8 @@ void RiempiQuota(TipoQuota &d, const QStringList &ss)
         d.Label2->setText(kVari);
     if (ChiaveVaria(ss, QStringLiteral("Simbolo")))
         d.SimboloVari();
-    Riempi(d.Text1, ss, QStringLiteral("DimSimbolo"));
-    Riempi(d.Text4, ss, QStringLiteral("AngoloQuota"));
+    RiempiNumero(d.Text1, ss, QStringLiteral("DimSimbolo"));
+    RiempiNumero(d.Text4, ss, QStringLiteral("AngoloQuota"));
 }
 
 // ---------------------------------------------------------------- the walk

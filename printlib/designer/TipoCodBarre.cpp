@@ -2,6 +2,8 @@
 // the checks and action of OK, and its opener.
 #include "TipoCodBarre.h"
 
+#include "OggettiModello.h"
+
 #include "ControlliDialogo.h"
 #include "CorniciDialogo.h"
 #include "FacciaBarreEAN.h"
@@ -258,24 +260,28 @@ bool TipoCodBarre::controlladati()
                                          QStringLiteral("Inserire Numero Caratteri da Stampare per il campo "
                                                         "selezionato con Formato numerico Corretto."),
                                          Grandezza::Conteggio));
-        if (valore(Text8) <= 0)
-            return Rifiuta(
-                Text8, QStringLiteral("Il Numero di Caratteri da Stampare per il campo selezionato deve essere > 0."));
     }
     const bool campo =
         Frame4->isVisibleTo(this) && Frame4->isEnabled() && Combo1->isVisibleTo(this) && Combo1->isEnabled();
     if (campo && Combo1->currentText().trimmed().isEmpty())
         return Rifiuta(Combo1, QStringLiteral("Selezionare Campo."));
     // In a document the field holds the code itself: a digit-only symbology refuses anything
-    // else here, before the page's encoder meets it. A template holds a field name there.
+    // else here, before the page's encoder meets it. A template holds a field name there, and
+    // so does a barcode placed on one of the fields the host offers, in any document.
     if (campo && m_cls.TipoDocumento().left(7) != QLatin1String("Modello")
-        && Combo1->currentText() != QLatin1String("Vari")) {
+        && Combo1->currentText() != QLatin1String("Vari") && !CampoDelloHost(Combo1->currentText())) {
         const int nCar = int(valore(Text8));
         const QString codice = nCar >= 1 ? Combo1->currentText().left(nCar) : Combo1->currentText();
         if (const QString errore = ControllaValoreCodice(Combo2->currentText(), codice); !errore.isNull())
             return Rifiuta(Combo1, errore);
     }
     return true;
+}
+
+bool TipoCodBarre::CampoDelloHost(const QString &campo) const
+{
+    const QList<ClsOggettiModello> *tipi = m_cls.tipoObjModel();
+    return tipi && CampiOggettoModello(*tipi, Tipo).contains(campo);
 }
 
 void TipoCodBarre::Command1_Click()

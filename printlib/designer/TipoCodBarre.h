@@ -78,6 +78,8 @@ public:
 
 private:
     bool Rifiuta(QWidget *box, const QString &messaggio);
+    // Whether `campo` is one of the fields the host registered for barcodes.
+    bool CampoDelloHost(const QString &campo) const;
 
     clsModStampa &m_cls;
     DialogoAperto m_aperto;

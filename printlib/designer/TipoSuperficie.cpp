@@ -300,8 +300,12 @@ TipoSuperficie::TipoSuperficie(clsModStampa &cls, QWidget *parent)
     connect(Command6, &QPushButton::clicked, this, &TipoSuperficie::Command6_Click);
     connect(Command7, &QPushButton::clicked, this, &TipoSuperficie::Command7_Click);
     connect(List2, &QListWidget::currentRowChanged, this, &TipoSuperficie::List2_Click);
-    for (int c = 0; c < 2; ++c)
+    // A click makes its row current before it selects it: the buttons follow the selection too.
+    for (int c = 0; c < 2; ++c) {
         connect(List1[c], &QListWidget::currentRowChanged, this, &TipoSuperficie::SelezioneVertice);
+        connect(List1[c], &QListWidget::itemSelectionChanged, this,
+                [this, c] { SelezioneVertice(List1[c]->currentRow()); });
+    }
     // The y column scrolls the x column with it.
     connect(List1[1]->verticalScrollBar(), &QScrollBar::valueChanged, List1[0]->verticalScrollBar(),
             &QScrollBar::setValue);

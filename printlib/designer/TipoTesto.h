@@ -9,6 +9,7 @@
 #include <QDialog>
 
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -51,8 +52,14 @@ public:
     // The dialog's values into the text defaults, saved to the settings.
     void set_carattGenTesto(StiliPredefiniti &stili) const;
 
-    // The checks of OK, in order; False after the message, with the focus on the box.
+    // The checks of OK, in order; False after the message, with the focus on the box. In the
+    // properties, a value the object already held when the dialog showed is not refused for
+    // its range or its presence (a missing picture, a blank format, a position off the
+    // sheet): OK without a change always goes through.
     bool controlladati();
+
+    // Remembers what the opener filled in, then shows the dialog modally.
+    int exec() override;
 
     void Command1_Click(); // OK
     void Command3_Click(); // font
@@ -76,6 +83,8 @@ private:
     QGroupBox *CreaEsempio();
     void CollegaControlli();
     bool Rifiuta(QWidget *box, const QString &messaggio, bool beep = true);
+    // Whether `box` shows what the opener filled into it (properties only).
+    bool Invariato(const QWidget *box) const;
     bool ChiediPosizione(const QString &testo);
     bool ControllaColonna(const QRectF &foglio);
     bool ControllaCarcassa();
@@ -85,6 +94,7 @@ private:
     clsModStampa &m_cls;
     DialogoAperto m_aperto;
     ModoDialogo m_modo = ModoDialogo::DiPredefiniti();
+    std::optional<ValoriDialogo> m_aperti; // as the opener left it
 };
 
 // Opens the text dialog for `modo` with caption `titolo` over `parent` and waits until it

@@ -173,6 +173,12 @@ void TipoTesto::AnteprimaCarcassa()
         Label2->setText(QStringLiteral("Inserire N° Carattere Finale"));
 }
 
+int TipoTesto::exec()
+{
+    m_aperti = Valori();
+    return QDialog::exec();
+}
+
 int ApriDialogoTesto(clsModStampa &cls, const ModoDialogo &modo, const QString &titolo,
                      const std::function<void(TipoTesto &)> &prepara, QWidget *parent)
 {

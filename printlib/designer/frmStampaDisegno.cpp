@@ -414,7 +414,7 @@ void frmStampa::mnuPassoGridStep_Click()
                                            "(F7).\nPunti fissi in cui si sposta il mouse se attiva l'opzione Step(F6)");
     for (;;) {
         const QString risposta =
-            Prompts::instance().inputBox(domanda, QStringLiteral("Passo Step/Grid"),
+            Prompts::instance().inputBox(domanda, QStringLiteral("Passo Griglia/Step"),
                                          Regionale::Format(m_macchina->aiuti.PassoGridStep, QStringLiteral("0")));
         // A pitch longer than the sheet would snap every point to its corner.
         const QSizeF foglio = Carta();

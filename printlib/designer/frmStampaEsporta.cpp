@@ -1,5 +1,6 @@
 // The preview window's exports: the DXF drawing of the document and the bitmap of the page
-// on show, both done by the class; an error it raises is shown here.
+// on show, both done by the class, which proposes the document's name with the export's
+// extension and never writes over the open file; an error it raises is shown here.
 #include "frmStampa.h"
 
 #include "clsModStampa.h"
@@ -10,7 +11,8 @@ namespace {
 
 void Esegui(clsModStampa *cls, void (clsModStampa::*esportazione)(), const QString &titolo)
 {
-    if (!cls)
+    // A closed document leaves nothing to export (its commands are disabled then too).
+    if (!cls || cls->PagineTotAnteprima() < 1)
         return;
     try {
         (cls->*esportazione)();

@@ -4,6 +4,7 @@
 #include "MacchinaComandi.h"
 
 #include "InterfacciaFinestra.h"
+#include "SceltaFile.h"
 
 #include "platform/CursoreAttesa.h"
 #include "platform/Prompts.h"
@@ -30,6 +31,11 @@ QString Filtro(bool modello)
     if (modello)
         return QStringLiteral("Modello di Stampa Documento (*.QTZ);;Tutti i file (*)");
     return QStringLiteral("Documento di Stampa (*.QSZ);;Tutti i file (*)");
+}
+
+QString Estensione(bool modello)
+{
+    return modello ? QStringLiteral(".QTZ") : QStringLiteral(".QSZ");
 }
 
 // The path a dialog proposes: the document's own when it has one, else `nome` in `cartella`.
@@ -189,7 +195,10 @@ void frmStampa::Apri_Salva(QString &comando, bool &continua)
         }
         m_cls->ModifDoc = 0;
     } else if (comando == QLatin1String("Salva con Nome")) {
-        const QString scelto = prompts.fileSalva(titolo, Proposta(cartella, m_cls->NomeDocumento()), filtro);
+        // A name typed without an extension gets the file type's own.
+        const QString scelto = ChiediFileDaSalvare({titolo, filtro, Estensione(modello),
+                                                    Proposta(cartella, m_cls->NomeDocumento()), m_cls->NomeDocumento(),
+                                                    true});
         if (scelto.isEmpty()) {
             continua = false;
             return;
@@ -275,10 +284,11 @@ ParametriFinestra frmStampa::ParametriCorrenti() const
         p.OrtoAttivo = m_macchina->aiuti.OrtoAttivo;
         p.TipoSelezione = m_macchina->TipoSelezione;
     }
+    // The normal placement of the window's inside, maximized or not: the same measure
+    // ApplicaParametri puts back, so that reopening never moves the window by its frame.
     const QRect g = isMaximized() || isMinimized() || isFullScreen() ? normalGeometry() : geometry();
-    const QPoint angolo = isMaximized() || isMinimized() || isFullScreen() ? g.topLeft() : pos();
-    p.top = angolo.y();
-    p.left = angolo.x();
+    p.top = g.top();
+    p.left = g.left();
     p.width = g.width();
     p.height = g.height();
     p.ZoomSalvato = Zoom();
@@ -296,8 +306,15 @@ void frmStampa::ApplicaParametri(const ParametriFinestra &p)
     if (const QScreen *s = QGuiApplication::primaryScreen())
         schermo = s->availableGeometry();
     const QRect predefinita = PosizionePredefinita(schermo);
-    move(p.left.value_or(predefinita.x()), p.top.value_or(predefinita.y()));
-    resize(p.width.value_or(predefinita.width()), p.height.value_or(predefinita.height()));
+    const int larghezza = p.width.value_or(predefinita.width());
+    const int altezza = p.height.value_or(predefinita.height());
+    if (p.left && p.top) {
+        setGeometry(*p.left, *p.top, larghezza, altezza); // the inside, where it was
+    } else {
+        // None stored: the window itself 10 % from the screen's corner.
+        move(p.left.value_or(predefinita.x()), p.top.value_or(predefinita.y()));
+        resize(larghezza, altezza);
+    }
 
     m_zoomSalvato = p.ZoomSalvato;
     // The view items' marks run their own switches (and lay the window out again).

@@ -4,6 +4,14 @@
 
 #include "frmStampa.h"
 
+#include "platform/Regionale.h"
+
+#include <QFontMetricsF>
+#include <QLineF>
+#include <QList>
+#include <QRectF>
+#include <QString>
+
 #include <cmath>
 
 namespace MisureFinestra {
@@ -15,6 +23,12 @@ inline constexpr int AltezzaComandi = 53;
 inline constexpr int LarghezzaDivisore = 7;
 inline constexpr int SpessoreRighello = 34;
 inline constexpr int Spazio = 3; // 50 twips between the items of a strip
+
+// Nearest whole number, a half to the even neighbour.
+inline double N(double x)
+{
+    return double(Regionale::ArrotondaPari(x));
+}
 
 // Screen pixels of a length in millimetres.
 inline int Px(double mm)
@@ -34,5 +48,26 @@ inline int PassoEtichetteRighello(double pxPerCm, double ingombro)
             if (f * decade * pxPerCm >= ingombro || decade >= 1000000)
                 return f * decade;
 }
+
+// What a ruler draws, in its picture's pixels: the ticks and the centimetre numbers, each
+// number with its text, where its baseline starts and the box its digits take.
+struct NumeroRighello
+{
+    QString testo;
+    QPointF base;
+    QRectF riquadro;
+};
+struct DisegnoRighello
+{
+    QList<QLineF> tacche;
+    QList<NumeroRighello> numeri;
+};
+
+// The ruler of `lungo` paper millimetres, `pxLungo` pixels to the millimetre along it and
+// `pxLargo` pixels to each of its 15 units across. Ticks every millimetre (from 6 to 8 units
+// across), every 5 (4 to 10) and every 10 (2 to 12), a number every n-th centimetre as room
+// allows; a tick never runs into a number's digits, and millimetre and half-centimetre ticks
+// closer than two pixels to each other are left out.
+DisegnoRighello ComponiRighello(bool verticale, double lungo, double pxLungo, double pxLargo, const QFontMetricsF &fm);
 
 } // namespace MisureFinestra

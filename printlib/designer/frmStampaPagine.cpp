@@ -51,11 +51,14 @@ void frmStampa::AbilitaPulsanti()
     for (QAction *a : mnuModello->actions()) {
         static const QStringList legate = {QStringLiteral("Salva"),           QStringLiteral("Salva con Nome"),
                                            QStringLiteral("Chiudi"),          QStringLiteral("Stampa"),
-                                           QStringLiteral("Aggiungi Pagina"), QStringLiteral("Rimuovi Pagina")};
+                                           QStringLiteral("Aggiungi Pagina"), QStringLiteral("Rimuovi Pagina"),
+                                           QStringLiteral("Crea DXF")};
         if (legate.contains(a->text()))
             Abilita(a, ci);
     }
-    for (const char *k : {"Salva", "Salva con Nome", "Chiudi", "Stampa", "Pagine", "Adatta", "Zoom"})
+    // The exports follow the open document: with none, there is nothing to export.
+    for (const char *k :
+         {"Salva", "Salva con Nome", "Chiudi", "Stampa", "Pagine", "Adatta", "Zoom", "Crea BMP", "Crea DXF"})
         Abilita(Toolbar1[1]->findChild<QAction *>(QString::fromUtf8(k)), ci);
     for (const char *k : {"stampaP", "stampaT", "newPage", "delPage"})
         Abilita(findChild<QAction *>(QString::fromUtf8(k)), ci);

@@ -13,6 +13,7 @@
 
 #include "platform/Regionale.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -127,7 +128,10 @@ std::optional<QString> StringaTesto(const QString &tipo, const ValoriDialogo &v,
         carattere(QStringLiteral("Angolo"));
         s.Chiave(QStringLiteral("NCar"), t("Text8"));
     } else if (tipo == QLatin1String("Data Stampa")) {
-        s.Chiave(QStringLiteral("Testo"), tipo);
+        // A new date holds its kind's name; a stored one keeps the text it has (the dialog
+        // shows it, locked), which UnisciStringa carries over.
+        if (ins)
+            s.Chiave(QStringLiteral("Testo"), tipo);
         s.Chiave(QStringLiteral("x1"), t("Text3"));
         s.Chiave(QStringLiteral("y1"), t("Text4"));
         s.Chiave(QStringLiteral("Formato"), v.Testo(QStringLiteral("Combo1")));
@@ -144,7 +148,8 @@ std::optional<QString> StringaTesto(const QString &tipo, const ValoriDialogo &v,
         s.Chiave(QStringLiteral("x1"), t("Text3"));
         s.Chiave(QStringLiteral("y1"), t("Text4"));
         carattere(QStringLiteral("Angolo"));
-        s.Chiave(QStringLiteral("NCar"), QStringLiteral("0"));
+        if (ins)
+            s.Chiave(QStringLiteral("NCar"), QStringLiteral("0"));
     } else if (tipo == QLatin1String("Testo Esteso")) {
         s.Chiave(QStringLiteral("Testo"), t("Text9"));
         s.Chiave(QStringLiteral("x1"), t("Text3"));
@@ -152,12 +157,19 @@ std::optional<QString> StringaTesto(const QString &tipo, const ValoriDialogo &v,
         carattere(QStringLiteral("Interlinea"));
         s.Chiave(QStringLiteral("NCar"), t("Text8"));
     } else if (tipo == QLatin1String("Testo") || tipo == QLatin1String("Titolo Documento")) {
-        // A title always reads its fixed text; the text box holds only a note for it.
-        s.Chiave(QStringLiteral("Testo"), tipo == QLatin1String("Testo") ? t("Text1") : tipo);
+        // A new title holds its kind's name; a stored one keeps its own text (shown locked,
+        // carried over by UnisciStringa).
+        if (tipo == QLatin1String("Testo"))
+            s.Chiave(QStringLiteral("Testo"), t("Text1"));
+        else if (ins)
+            s.Chiave(QStringLiteral("Testo"), tipo);
         s.Chiave(QStringLiteral("x1"), t("Text3"));
         s.Chiave(QStringLiteral("y1"), t("Text4"));
         carattere(QStringLiteral("Angolo"));
-        s.Chiave(QStringLiteral("NCar"), QStringLiteral("0"));
+        // The dialog shows no count for these kinds: a new one prints whole, a stored one
+        // keeps its own count (carried over by UnisciStringa).
+        if (ins)
+            s.Chiave(QStringLiteral("NCar"), QStringLiteral("0"));
     } else {
         return std::nullopt;
     }
@@ -290,6 +302,102 @@ QString ApplicaValori(const QString &tipo, const QString &stringa, const ValoriD
 {
     const VoceApplicazione &voce = TabellaApplicazione(DialogoPerTipo(tipo));
     return voce.vari ? voce.vari(tipo, stringa, v) : stringa;
+}
+
+namespace {
+
+// The keys of a command string in order, with their values as written.
+QList<std::pair<QString, QString>> Chiavi(const QString &stringa)
+{
+    QList<std::pair<QString, QString>> r;
+    for (const QString &pezzo : stringa.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+        const qsizetype uguale = pezzo.indexOf(QLatin1Char('='));
+        if (uguale > 0)
+            r.append({pezzo.left(uguale), pezzo.mid(uguale + 1)});
+    }
+    return r;
+}
+
+// Keys that hold text: the same only when written the same ("10" is not "10,0" there).
+bool ChiaveDiTesto(const QString &chiave)
+{
+    static const QStringList testi = {
+        QStringLiteral("Testo"),    QStringLiteral("Campo"),      QStringLiteral("Tabella"),
+        QStringLiteral("Valore"),   QStringLiteral("Percorso"),   QStringLiteral("Formato"),
+        QStringLiteral("IVA"),      QStringLiteral("NCaratteri"), QStringLiteral("Carattere"),
+        QStringLiteral("TipoCodice"), QStringLiteral("Simbolo"),  QStringLiteral("Rigo")};
+    return testi.contains(chiave);
+}
+
+// A stored text as a dialog shows it and writes it back: trimmed, each line break (CR LF,
+// LF or CR) one carriage return.
+QString ComeLoScriveIlDialogo(QString t)
+{
+    t.replace(QLatin1String("\r\n"), QLatin1String("\r")).replace(QLatin1Char('\n'), QLatin1Char('\r'));
+    return t.trimmed();
+}
+
+// `b` (what a dialog wrote) means what `a` (the stored value) does.
+bool StessoValoreDi(const QString &chiave, const QString &a, const QString &b)
+{
+    return ChiaveDiTesto(chiave) ? a == b || ComeLoScriveIlDialogo(a) == b : StessoValore(a, b);
+}
+
+// What the renderers read for a key a string does not hold: nothing, zero or False.
+bool ComeMancante(const QString &chiave, const QString &valore)
+{
+    if (ChiaveDiTesto(chiave))
+        return valore.isEmpty();
+    // A text box without an alignment is aligned left.
+    if (chiave == QLatin1String("Allineamento"))
+        return valore.isEmpty() || valore == QLatin1String("Sinistra");
+    return valore.trimmed().isEmpty() || StessoValore(valore, QStringLiteral("0"))
+        || StessoValore(valore, QStringLiteral("False"));
+}
+
+// A vertex of a list the dialog rewrites whole (x1, y12, ...).
+bool ChiaveVertice(const QString &chiave)
+{
+    if (chiave.size() < 2 || (chiave.at(0) != QLatin1Char('x') && chiave.at(0) != QLatin1Char('y')))
+        return false;
+    for (qsizetype i = 1; i < chiave.size(); ++i)
+        if (!chiave.at(i).isDigit())
+            return false;
+    return true;
+}
+
+} // namespace
+
+QString UnisciStringa(const QString &vecchia, const QString &nuova)
+{
+    const QList<std::pair<QString, QString>> vecchie = Chiavi(vecchia);
+    const auto trova = [&vecchie](const QString &k) -> const QString * {
+        for (const auto &[chiave, valore] : vecchie)
+            if (chiave == k)
+                return &valore;
+        return nullptr;
+    };
+    const QList<std::pair<QString, QString>> nuove = Chiavi(nuova);
+    bool cambiata = false;
+    for (const auto &[k, v] : nuove) {
+        const QString *prima = trova(k);
+        if (prima ? !StessoValoreDi(k, *prima, v) : !ComeMancante(k, v)) {
+            cambiata = true;
+            break;
+        }
+    }
+    if (!cambiata)
+        return vecchia;
+    // Keys the dialog does not edit (a text's count, a character pitch, a key of a later
+    // version) stay as they were, after the dialog's own.
+    QString r = nuova;
+    for (const auto &[k, v] : vecchie) {
+        const bool presente =
+            std::any_of(nuove.cbegin(), nuove.cend(), [&k](const auto &kv) { return kv.first == k; });
+        if (!presente && !ChiaveVertice(k))
+            r += k + QLatin1Char('=') + v + QLatin1Char('|');
+    }
+    return r;
 }
 
 QString SostituisciChiave(const QString &stringa, const QString &chiave, const QString &nuovo)
@@ -508,7 +616,7 @@ void clsModStampa::set_tipoOggetto(QString &nomeOggetto)
             nuova = CostruisciStringa(nomeOggetto, fonte->Valori(), FormaScrittura::Proprieta);
         if (!nuova)
             return;
-        c.StringaComando = *nuova;
+        c.StringaComando = UnisciStringa(c.StringaComando, *nuova);
         if (nomeOggetto != QLatin1String("Casella di Testo"))
             return;
     }

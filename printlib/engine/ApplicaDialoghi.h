@@ -129,6 +129,12 @@ std::optional<QString> CostruisciStringa(const QString &tipo, const ValoriDialog
 // when the kind has no applier yet.
 QString ApplicaValori(const QString &tipo, const QString &stringa, const ValoriDialogo &v);
 
+// What one object's OK stores: `vecchia` itself when `nuova` (the string the dialog built)
+// means the same, key by key (a key `vecchia` lacks reads as nothing, zero or False);
+// otherwise `nuova` followed by the keys of `vecchia` that it lacks (the vertices of a list
+// the dialog rewrote whole excepted), so that no key the dialog does not edit is lost.
+QString UnisciStringa(const QString &vecchia, const QString &nuova);
+
 // Sets every value of `chiave` that reads as the first one to `nuovo`, matching the stored
 // text (so "Vero" is replaced as surely as "True"). A missing key stays missing.
 QString SostituisciChiave(const QString &stringa, const QString &chiave, const QString &nuovo);

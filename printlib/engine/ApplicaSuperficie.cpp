@@ -93,8 +93,12 @@ std::optional<QString> StringaSuperficie(const QString &tipo, const ValoriDialog
     s.Chiave(QStringLiteral("SpesCont"), v.Testo(QStringLiteral("Text1")));
     const int campitura = v.selezione.value(QStringLiteral("List2"), -1);
     if (campitura < 0) {
-        s.Chiave(QStringLiteral("Campitura"), QStringLiteral("7"));
-        s.Chiave(QStringLiteral("ColCamp"), QStringLiteral("0"));
+        // A stored fill the list does not show (-1, drawn in mask mode) stays in its holder.
+        const QString fuoriLista = v.Testo(QStringLiteral("Label9")).trimmed();
+        const std::optional<double> codice = Regionale::ToNumber(fuoriLista);
+        const bool tenuta = codice && (*codice < 0 || *codice > 8);
+        s.Chiave(QStringLiteral("Campitura"), tenuta ? fuoriLista : QStringLiteral("7"));
+        s.Chiave(QStringLiteral("ColCamp"), tenuta ? v.Testo(QStringLiteral("Label10")) : QStringLiteral("0"));
     } else {
         s.Chiave(QStringLiteral("Campitura"), QString::number(campitura));
         s.Chiave(QStringLiteral("ColCamp"), v.Testo(QStringLiteral("Label10")));

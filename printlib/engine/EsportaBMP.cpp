@@ -1,6 +1,7 @@
 // The page as a bitmap: the page drawn at the sheet's size by the preview's renderers, and
 // the class's "Crea BMP" that saves it.
 #include "EsportaBMP.h"
+#include "SceltaFile.h"
 
 #include "DispatchComandi.h"
 #include "FinestraAnteprima.h"
@@ -54,8 +55,10 @@ void clsModStampa::CreaBMP()
         d->pagine->append(d->paginaCorrente);
 
     const QString cartella = d->dirBMP.trimmed().isEmpty() ? QString() : d->dirBMP;
-    const QString percorso = Prompts::instance().fileSalva(QStringLiteral("Crea BMP"), cartella,
-                                                           QStringLiteral("File Immagine (*.BMP *.bmp)"));
+    const QString percorso =
+        ChiediFileDaSalvare({QStringLiteral("Crea BMP"), QStringLiteral("File Immagine (*.BMP *.bmp)"),
+                             QStringLiteral(".bmp"), NomeProposto(d->nomeDocumento, QStringLiteral(".bmp"), cartella),
+                             d->nomeDocumento});
     if (percorso.isEmpty())
         return;
 

@@ -1,6 +1,7 @@
 // The document as a DXF drawing: each command kind written as its entities, the pages side
 // by side, and the class's "Crea DXF" that saves the file whole.
 #include "EsportaDXF.h"
+#include "SceltaFile.h"
 
 #include "EstraiValore.h"
 #include "FileModello.h"
@@ -372,8 +373,9 @@ void clsModStampa::CreaDXF()
     if (d->pagine->isEmpty() && d->paginaCorrente)
         d->pagine->append(d->paginaCorrente);
 
-    const QString percorso = Prompts::instance().fileSalva(QStringLiteral("Crea DXF"), d->nomeDocumento,
-                                                           QStringLiteral("File DXF (*.DXF *.dxf)"));
+    const QString percorso = ChiediFileDaSalvare({QStringLiteral("Crea DXF"), QStringLiteral("File DXF (*.DXF *.dxf)"),
+                                                  QStringLiteral(".dxf"), NomeProposto(d->nomeDocumento, QStringLiteral(".dxf")),
+                                                  d->nomeDocumento});
     if (percorso.isEmpty())
         return;
 

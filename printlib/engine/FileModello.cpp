@@ -332,9 +332,18 @@ bool ScriviModello(QIODevice &uscita, const StampanteModello &stampante, const S
     for (qsizetype p = 0; p < pagine.size() && perso.isEmpty(); ++p) {
         if (!pagine.at(p))
             continue;
+        // Every page starts with its page break, as the reader makes it, wherever the page
+        // holds it (a recorded page ends with it): a file read and written again is the same
+        // file, and an empty page is never lost.
+        scrivi(RigaOggetto);
+        scrivi(NomeNewPage);
+        scrivi(RigaSpecifica);
+        scrivi(QString());
         const QList<ClsComandi> &comandi = pagine.at(p)->Comandi;
         for (qsizetype k = 0; k < comandi.size(); ++k) {
             const ClsComandi &c = comandi.at(k);
+            if (c.NomeComando == NomeNewPage)
+                continue;
             scrivi(RigaOggetto);
             bool ok = scrivi(SenzaAcapo(c.NomeComando));
             scrivi(RigaSpecifica);

@@ -384,7 +384,9 @@ int SelezionaIntersezioneStira(ClsPagina &pagina, float x1, float y1, float x2, 
 
 int SelezionaTutto(ClsPagina &pagina, const EvidenziaComando &evidenzia)
 {
-    return SelezionaSe(pagina, evidenzia, [](const ClsComandi &) { return true; });
+    // The page break is the page's own, not an object to copy, move or delete.
+    return SelezionaSe(pagina, evidenzia,
+                       [](const ClsComandi &c) { return c.NomeComando != QLatin1String("New Page"); });
 }
 
 void AnnullaSelezione(ClsPagina &pagina)

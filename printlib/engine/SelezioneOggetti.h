@@ -56,4 +56,6 @@ struct OggettiAppunti
     QList<ClsComandi> oggetti;
     QString errore;
 };
+// `paginaCorrente` is the page the objects would go to when it is the very page they were
+// copied from, 0 otherwise.
 OggettiAppunti LeggiAppunti(const QString &testo, qint32 paginaCorrente);

@@ -12,6 +12,27 @@
 
 namespace {
 
+// The copy this program put on the clipboard last, and the page it came from. Objects are
+// refused only on that very page: a page of another document, or of one read again, takes
+// them whatever its number.
+struct UltimaCopia
+{
+    QString testo;
+    std::weak_ptr<ClsPagina> pagina;
+};
+UltimaCopia &Copia()
+{
+    static UltimaCopia c;
+    return c;
+}
+
+std::shared_ptr<ClsPagina> PaginaDelDocumento(const clsModStampa::Impl &d, qint32 n)
+{
+    if (!d.pagine || n < 1 || n > d.pagine->size())
+        return nullptr;
+    return d.pagine->at(n - 1);
+}
+
 // Runs a selection on the page on show; an error is shown under `titolo` and what was
 // selected before it stays selected.
 template <typename F> qint32 Selezione(clsModStampa &cls, const QString &titolo, F f)
@@ -101,6 +122,7 @@ void clsModStampa::CopiaInAppunti()
     if (QClipboard *a = QGuiApplication::clipboard()) {
         a->clear();
         a->setText(TestoAppunti(pagina, n));
+        Copia() = {a->text(), PaginaDelDocumento(*d, n)};
     }
     MsgBox(QStringLiteral("N=%1 Oggetti copiati negli appunti").arg(NumeroSelezionati(pagina)), Pulsanti::Ok,
            Icona::Informazione, QStringLiteral("Copia negli Appunti"));
@@ -110,7 +132,10 @@ void clsModStampa::IncollaAppunti()
 {
     const qint32 n = d->nPagCorr();
     QClipboard *a = QGuiApplication::clipboard();
-    const OggettiAppunti letti = LeggiAppunti(a ? a->text() : QString(), n);
+    const QString testo = a ? a->text() : QString();
+    const std::shared_ptr<ClsPagina> origine = Copia().testo == testo ? Copia().pagina.lock() : nullptr;
+    const bool stessaPagina = origine && origine == PaginaDelDocumento(*d, n);
+    const OggettiAppunti letti = LeggiAppunti(testo, stessaPagina ? n : 0);
     if (!letti.errore.isEmpty()) {
         Beep();
         MsgBox(letti.errore, Pulsanti::Ok, Icona::Critico, QStringLiteral("Incolla"));

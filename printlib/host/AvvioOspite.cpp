@@ -1,8 +1,12 @@
 // The command line of quadrel-host and the place of its settings.
 #include "AvvioOspite.h"
 
+#include "platform/SettingsStore.h"
+
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
+#include <QTextStream>
 
 ArgomentiOspite LeggiArgomentiOspite(const QStringList &argomenti)
 {
@@ -51,4 +55,55 @@ QString FileImpostazioniOspite()
     if (cartella.isEmpty())
         cartella = QDir::homePath();
     return QDir(cartella).filePath(QStringLiteral("Quadrel/impostazioni.txt"));
+}
+
+void ImpostaArchivioOspite(const QString &percorso)
+{
+    SettingsStore::instance().setProgramName(QStringLiteral("quadrel-host"));
+    SettingsStore::instance().setFilePath(percorso);
+}
+
+QString MotivoPdfNonScrivibile(const QString &pdf)
+{
+    const QFileInfo file(pdf);
+    const QString nome = QDir::toNativeSeparators(file.absoluteFilePath());
+    if (file.isDir())
+        return QStringLiteral("\"%1\" è una cartella: indicare il nome del file PDF.").arg(nome);
+    const QFileInfo cartella(file.absolutePath());
+    const QString nomeCartella = QDir::toNativeSeparators(cartella.absoluteFilePath());
+    if (!cartella.exists())
+        return QStringLiteral("La cartella \"%1\" non esiste.").arg(nomeCartella);
+    if (!cartella.isDir())
+        return QStringLiteral("\"%1\" non è una cartella.").arg(nomeCartella);
+    if (file.exists() && !file.isWritable())
+        return QStringLiteral("Il file \"%1\" non si può sostituire: accesso negato.").arg(nome);
+    if (!file.exists() && !cartella.isWritable())
+        return QStringLiteral("Non si può scrivere nella cartella \"%1\": accesso negato.").arg(nomeCartella);
+    return QString();
+}
+
+QString MotivoFileNonLeggibile(const QString &file)
+{
+    const QFileInfo f(file);
+    const QString nome = QDir::toNativeSeparators(f.absoluteFilePath());
+    if (!f.exists())
+        return QStringLiteral("Il file \"%1\" non esiste.").arg(nome);
+    if (f.isDir())
+        return QStringLiteral("\"%1\" è una cartella, non un modello o un documento.").arg(nome);
+    if (!f.isReadable())
+        return QStringLiteral("Il file \"%1\" non si può leggere: accesso negato.").arg(nome);
+    return QString();
+}
+
+Risposta PromptsSuFlusso::msgBox(const QString &testo, Pulsanti pulsanti, Icona, const QString &titolo)
+{
+    m_flusso << (titolo.isEmpty() ? QString() : titolo + QStringLiteral(": ")) << testo << "\n";
+    m_flusso.flush();
+    switch (pulsanti) {
+    case Pulsanti::Ok: return Risposta::Ok;
+    case Pulsanti::OkAnnulla: return Risposta::Annulla;
+    case Pulsanti::SiNo: return Risposta::No;
+    case Pulsanti::SiNoAnnulla: break;
+    }
+    return Risposta::Annulla;
 }

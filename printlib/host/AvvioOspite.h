@@ -2,8 +2,12 @@
 // What quadrel-host settles before it opens anything: its command line, read without a
 // display, and the file of its own settings.
 
+#include "platform/Prompts.h"
+
 #include <QString>
 #include <QStringList>
+
+class QTextStream;
 
 struct ArgomentiOspite
 {
@@ -21,3 +25,28 @@ QString UsoOspite();
 
 // The settings file of the host, in a folder of its own under the user's config folder.
 QString FileImpostazioniOspite();
+
+// Points the settings store at `percorso`, whose first line names this program.
+void ImpostaArchivioOspite(const QString &percorso);
+
+// Why `pdf` cannot be written, in Italian: a folder that does not exist or cannot be written,
+// a folder in place of the file, a file that cannot be replaced. Empty when it can be.
+QString MotivoPdfNonScrivibile(const QString &pdf);
+
+// Why `file` cannot be read: missing, a folder, not readable. Empty when it can be.
+QString MotivoFileNonLeggibile(const QString &file);
+
+// The library's messages on a text stream, for a run without windows: each one written as
+// "titolo: testo"; a question gets its cancelling answer and a file dialog no file.
+class PromptsSuFlusso : public Prompts
+{
+public:
+    explicit PromptsSuFlusso(QTextStream &flusso) : m_flusso(flusso) {}
+    Risposta msgBox(const QString &testo, Pulsanti pulsanti, Icona icona, const QString &titolo) override;
+    void beep() override {}
+    QString fileApri(const QString &, const QString &, const QString &) override { return {}; }
+    QString fileSalva(const QString &, const QString &, const QString &) override { return {}; }
+
+private:
+    QTextStream &m_flusso;
+};

@@ -136,14 +136,17 @@ void RegistraModuloECodici(clsModStampa &cls)
     Titoletto(cls, QStringLiteral("Caselle di testo"), 15);
     const struct
     {
-        const char *valore, *allineamento;
+        const char *campo, *valore, *allineamento;
         int y;
-    } caselle[] = {{"Mario Rossi", "Sinistra", 25}, {"Via Roma 1", "Centro", 35}, {"12.345,67", "Destra", 45}};
+    } caselle[] = {{"Cliente|Campo=Nome", "Mario Rossi", "Sinistra", 25},
+                   {"Cliente|Campo=Indirizzo", "Via Roma 1", "Centro", 35},
+                   {"Documento|Campo=Importo", "12.345,67", "Destra", 45}};
+    // Each box its own field: boxes bound to one field show one value.
     for (const auto &c : caselle)
         cls.AggiungiClasseComando(
             QStringLiteral("Casella di Testo"),
-            QStringLiteral("|Tabella=Cliente|Campo=Nome|Valore=%1|x1=20|y1=%2|L=80|H=7|Angolo=0|NCar=0|SpaceCar=0")
-                    .arg(QLatin1String(c.valore))
+            QStringLiteral("|Tabella=%1|Valore=%2|x1=20|y1=%3|L=80|H=7|Angolo=0|NCar=0|SpaceCar=0")
+                    .arg(QLatin1String(c.campo), QLatin1String(c.valore))
                     .arg(c.y)
                 + QStringLiteral("|Carattere=DejaVu Sans|Altezza=11|Col=0|Opaco=True|ColoreOpaco=14745599"
                                  "|Allineamento=%1|BordoSup=1|BordoInf=1|BordoSx=1|BordoDx=1|")

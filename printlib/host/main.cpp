@@ -16,6 +16,7 @@
 #include "platform/widgets/TraduzioniQt.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QTextStream>
 
@@ -43,7 +44,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quadrel-host"));
-    SettingsStore::instance().setFilePath(FileImpostazioniOspite()); // not the other program's folder
+    ImpostaArchivioOspite(FileImpostazioniOspite()); // not the other program's folder
     CaricaTraduzioniQt(); // the standard dialogs and buttons in Italian, as the library's own texts
 
     QTextStream err(stderr);
@@ -51,8 +52,9 @@ int main(int argc, char **argv)
     RegistraValoriOspite();     // and fills its documents' fields
     // Without a window the library's messages go to the error stream.
     QtPrompts prompts;
+    PromptsSuFlusso messaggi(err);
+    Prompts::setInstance(suFile ? static_cast<Prompts *>(&messaggi) : &prompts);
     if (!suFile) {
-        Prompts::setInstance(&prompts);
         RegistraFinestraAnteprima([] { return std::make_unique<frmStampa>(); });
     }
 
@@ -62,10 +64,15 @@ int main(int argc, char **argv)
             RegistraDocumentoDimostrativo(cls); // ending it shows the preview, unless printing to a file
         } else {
             const QString &file = arg.file;
+            if (const QString motivo = MotivoFileNonLeggibile(file); !motivo.isEmpty()) {
+                err << "File non letto: " << motivo << "\n";
+                return 1;
+            }
             cls.NomeSoftware(QStringLiteral("quadrel-host"));
             const bool modello = file.endsWith(QLatin1String(".qtz"), Qt::CaseInsensitive);
             cls.TipoDocumento(modello ? QStringLiteral("Modello") : QStringLiteral("Documento"));
             if (!cls.ApriDocumento(file)) {
+                // The reader has said why, above.
                 err << "File non letto: " << file << "\n";
                 return 1;
             }
@@ -75,15 +82,21 @@ int main(int argc, char **argv)
         }
         if (!suFile)
             return 0; // the preview has been shown and closed
+        const auto nonRiuscita = [&](const QString &motivo) {
+            err << "Stampa non riuscita: " << motivo << "\n";
+            return 1;
+        };
+        if (const QString motivo = MotivoPdfNonScrivibile(arg.pdf); !motivo.isEmpty())
+            return nonRiuscita(motivo);
+        if (cls.PagineTotAnteprima() < 1)
+            return nonRiuscita(QStringLiteral("il documento non ha pagine."));
         auto *stampante = dynamic_cast<QPrinter *>(cls.OutputStampa());
         if (!stampante)
-            return 1;
+            return nonRiuscita(QStringLiteral("nessuna stampante su file disponibile."));
         stampante->setOutputFormat(QPrinter::PdfFormat);
         stampante->setOutputFileName(arg.pdf);
-        if (!StampaPagine(cls, 1, cls.PagineTotAnteprima())) {
-            err << "Stampa non riuscita: " << arg.pdf << "\n";
-            return 1;
-        }
+        if (!StampaPagine(cls, 1, cls.PagineTotAnteprima()) || QFileInfo(arg.pdf).size() <= 0)
+            return nonRiuscita(QStringLiteral("il file \"%1\" non è stato scritto.").arg(arg.pdf));
     } catch (const ErroreQuadrel &e) {
         err << "Errore " << e.numero() << ": " << e.descrizione() << "\n";
         return 1;

@@ -149,11 +149,12 @@ const CasoControllo casiControllo[] = {
      {},
      "Inserire Numero Caratteri da Stampare per il campo selezionato con Formato numerico Corretto.",
      false},
+    // A count of 0 uses the whole field, as the page draws it.
     {"NCar 0",
      [](clsModStampa &, TipoCodBarre &d) { d.Text8->setText(QStringLiteral("0")); },
      {},
-     "Il Numero di Caratteri da Stampare per il campo selezionato deve essere > 0.",
-     false},
+     "",
+     true},
     {"campo non scelto",
      [](clsModStampa &, TipoCodBarre &d) { d.Combo1->setCurrentIndex(-1); },
      {},
@@ -174,6 +175,17 @@ const CasoControllo casiControllo[] = {
      {},
      "Il codice \"CodiceArticolo\" contiene caratteri che non sono cifre.",
      false},
+    // A field the host offers for barcodes is a name in any document: it is stored as such.
+    {"documento, campo dello host",
+     [](clsModStampa &c, TipoCodBarre &d) {
+         c.TipoDocumento(QStringLiteral("DDT"));
+         c.CaricaObjModel(QStringLiteral("Codice a Barre"), {QString(), QStringLiteral("EAN")});
+         d.Combo1->setCurrentText(QStringLiteral("EAN"));
+         d.Combo2->setCurrentText(QStringLiteral("EAN13"));
+     },
+     {},
+     "",
+     true},
     {"documento, cifre oltre NCar",
      [](clsModStampa &c, TipoCodBarre &d) {
          c.TipoDocumento(QStringLiteral("DDT"));

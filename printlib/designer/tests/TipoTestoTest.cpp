@@ -238,6 +238,44 @@ TEST_F(DialogoTesto, IlTestoEstesoVaACapo)
               QStringLiteral("uno\rdue\rtre\rquattro"));
 }
 
+// A pasted text keeps its line breaks whatever ended its lines: Windows (CR LF), Unix (LF),
+// old Mac (a lone CR) or a mix; each is one carriage return in the command.
+TEST_F(DialogoTesto, IlTestoEstesoIncollatoTieneOgniFineRiga)
+{
+    const struct
+    {
+        const char *nome;
+        QString incollato;
+    } casi[] = {
+        {"CR LF", QStringLiteral("uno\r\ndue\r\ntre")},
+        {"LF", QStringLiteral("uno\ndue\ntre")},
+        {"CR", QStringLiteral("uno\rdue\rtre")},
+        {"misti", QStringLiteral("uno\rdue\r\ntre")},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.nome);
+        Comandi().clear();
+        TipoTesto d(cls);
+        d.setWindowTitle(QStringLiteral("Inserisci Testo Esteso"));
+        d.ImpostaModo(ModoDialogo::DiInserimento(QStringLiteral("Testo Esteso")));
+        d.LayoutPerTipo(QStringLiteral("Testo Esteso"));
+        d.Text3->setText(QStringLiteral("10"));
+        d.Text4->setText(QStringLiteral("10"));
+        d.Text2->setText(QStringLiteral("6"));
+        d.Text8->setText(QStringLiteral("40"));
+        d.show();
+        d.Text9->setFocus();
+        QApplication::clipboard()->setText(c.incollato);
+        d.Text9->paste();
+        EXPECT_EQ(d.Text9->toPlainText(), QStringLiteral("uno\ndue\ntre"));
+        d.Command1->click();
+        EXPECT_TRUE(prompts.messaggi.isEmpty()) << qPrintable(prompts.ultimoTesto());
+        ASSERT_EQ(Comandi().size(), 1);
+        EXPECT_EQ(clsEstrai_Valore(QStringLiteral("|Testo="), Comandi().at(0).StringaComando),
+                  QStringLiteral("uno\rdue\rtre"));
+    }
+}
+
 TEST_F(DialogoTesto, UnTestoSelezionatoVuotoEAccettato)
 {
     Aggiungi("Testo", QStringLiteral("|Testo=vecchio|x1=1|y1=1|"));

@@ -181,7 +181,7 @@ TEST_F(Disegnatore, PassoChiestoFinoAUnValoreValido)
                      QStringLiteral("2.5")};
     win->findChild<QAction *>(QStringLiteral("mnuPassoGridStep"))->trigger();
     ASSERT_EQ(prompts.richieste.size(), 4); // asked again after each refusal
-    EXPECT_EQ(prompts.richieste.at(0).titolo, QStringLiteral("Passo Step/Grid"));
+    EXPECT_EQ(prompts.richieste.at(0).titolo, QStringLiteral("Passo Griglia/Step"));
     ASSERT_EQ(prompts.messaggi.size(), 3);
     // Each refusal names its cause: not a number, too short, too long.
     EXPECT_EQ(prompts.messaggi.at(0).testo, QStringLiteral("Inserire Valore in mm. con Formato numerico Corretto."));

@@ -11,12 +11,15 @@
 
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -116,6 +119,86 @@ TEST_F(EsportazioniFinestra, CreaBMPSalvaLaPaginaComeLaMostraIlRiquadro)
     EXPECT_EQ(letta.pixelColor(int(25 * k), int(45 * k)), QColor(Qt::red));
     EXPECT_EQ(letta.pixelColor(int(25 * k), int(25 * k)), QColor(Qt::white));
     EXPECT_TRUE(prompts.messaggi.isEmpty());
+}
+
+// Every writer of the window, as to the name it proposes, a name typed without an
+// extension, the name of the open file, and the document closed.
+TEST_F(EsportazioniFinestra, OgniScritturaNomeProspostoEstensioneEFileAperto)
+{
+    cls.TipoDocumento(QStringLiteral("Modello Etichette"));
+    const QString aperto = cartella.filePath(QStringLiteral("etichette2.QTZ"));
+    cls.NomeDocumento(aperto);
+    win->ImpostaForm();
+    {
+        QFile f(aperto);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("modello");
+    }
+    const auto contenuto = [](const QString &percorso) {
+        QFile f(percorso);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    struct Scrittura
+    {
+        const char *nome;
+        std::function<void()> esegui;
+        QString estensione;
+        bool apertoConsentito; // saving the template under its own name is what saving is
+    };
+    const Scrittura scritture[] = {
+        {"Crea DXF", [&] { Clic(QStringLiteral("Crea DXF")); }, QStringLiteral(".dxf"), false},
+        {"Crea DXF dal menu", [&] { win->findChild<QAction *>(QStringLiteral("opfile_11"))->trigger(); },
+         QStringLiteral(".dxf"), false},
+        {"Crea BMP", [&] { Clic(QStringLiteral("Crea BMP")); }, QStringLiteral(".bmp"), false},
+        {"Salva con Nome", [&] { Clic(QStringLiteral("Salva con Nome")); }, QStringLiteral(".QTZ"), true},
+    };
+    int n = 0;
+    for (const Scrittura &w : scritture) {
+        SCOPED_TRACE(w.nome);
+        cls.NomeDocumento(aperto);
+        // The proposal: the document's name with the writer's extension; a typed name without
+        // one gets it.
+        const QString base = cartella.filePath(QStringLiteral("uscita%1").arg(++n));
+        prompts.partenze.clear();
+        prompts.nomeFile(base);
+        w.esegui();
+        ASSERT_FALSE(prompts.partenze.isEmpty());
+        EXPECT_EQ(prompts.partenze.first(), cartella.filePath(QStringLiteral("etichette2") + w.estensione));
+        EXPECT_TRUE(QFileInfo::exists(base + w.estensione));
+        EXPECT_FALSE(QFileInfo::exists(base));
+        // The open file.
+        cls.NomeDocumento(aperto);
+        prompts.messaggi.clear();
+        prompts.dialoghi.clear();
+        prompts.nomeFile(aperto);
+        w.esegui();
+        if (w.apertoConsentito) {
+            EXPECT_NE(contenuto(aperto), QByteArray("modello"));
+        } else {
+            EXPECT_EQ(contenuto(aperto), QByteArray("modello"));
+            // Refused with the reason, and the dialog again (cancelled here).
+            EXPECT_EQ(prompts.dialoghi.size(), 2);
+            ASSERT_FALSE(prompts.messaggi.isEmpty());
+            EXPECT_TRUE(prompts.messaggi.first().testo.contains(QStringLiteral("aperto")));
+        }
+        QFile::remove(aperto);
+        QFile f(aperto);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("modello");
+    }
+    // Closed: nothing to export or save.
+    win->GestioneFile(QStringLiteral("Chiudi"));
+    for (const char *k : {"Crea DXF", "Crea BMP", "Salva", "Salva con Nome"}) {
+        SCOPED_TRACE(k);
+        QAction *a = win->findChild<QToolBar *>(QStringLiteral("Toolbar1_1"))->findChild<QAction *>(QString::fromUtf8(k));
+        ASSERT_NE(a, nullptr);
+        EXPECT_FALSE(a->isEnabled());
+    }
+    EXPECT_FALSE(win->findChild<QAction *>(QStringLiteral("opfile_11"))->isEnabled());
+    prompts.dialoghi.clear();
+    win->EsportaBMP();
+    win->EsportaDXF();
+    EXPECT_TRUE(prompts.dialoghi.isEmpty());
 }
 
 } // namespace

@@ -49,10 +49,11 @@ const CasoStringa casiStringa[] = {
     {"Testo", FormaScrittura::Inserimento, false,
      "|Testo=Totale|x1=20|y1=30|Carattere=Arial|Altezza=12,00|Col=255|Angolo=0|Grassetto=Vero|Sottolineato=Falso|"
      "Barrato=Falso|Corsivo=Falso|Opaco=False|ColoreOpaco=0|NCar=0|"},
-    // Property strings write True/False; an opaque box writes its colour holder.
+    // Property strings write True/False; an opaque box writes its colour holder. The dialog
+    // shows no count for a text: a stored one is carried over (UnisciStringa), none written.
     {"Testo", FormaScrittura::Proprieta, true,
      "|Testo=Totale|x1=20|y1=30|Carattere=Arial|Altezza=12,00|Col=255|Angolo=0|Grassetto=True|Sottolineato=False|"
-     "Barrato=False|Corsivo=False|Opaco=True|ColoreOpaco=65280|NCar=0|"},
+     "Barrato=False|Corsivo=False|Opaco=True|ColoreOpaco=65280|"},
     // Extended text: the multi-line box, line spacing in place of the angle, its own count.
     {"Testo Esteso", FormaScrittura::Proprieta, false,
      "|Testo=Righe|x1=20|y1=30|Carattere=Arial|Altezza=12,00|Col=255|Interlinea=0|Grassetto=True|"
@@ -61,10 +62,11 @@ const CasoStringa casiStringa[] = {
     {"Data Stampa", FormaScrittura::Inserimento, false,
      "|Testo=Data Stampa|x1=20|y1=30|Formato=gg/mm/aaaa |Carattere=Arial|Altezza=12,00|Col=255|Angolo=0|"
      "Grassetto=Vero|Sottolineato=Falso|Barrato=Falso|Corsivo=Falso|Opaco=False|ColoreOpaco=0|NCar=12|"},
-    // A title keeps its fixed text whatever note the text box shows.
+    // A stored title keeps its own text (UnisciStringa carries it over) whatever note the
+    // text box shows.
     {"Titolo Documento", FormaScrittura::Proprieta, false,
-     "|Testo=Titolo Documento|x1=20|y1=30|Carattere=Arial|Altezza=12,00|Col=255|Angolo=0|Grassetto=True|"
-     "Sottolineato=False|Barrato=False|Corsivo=False|Opaco=False|ColoreOpaco=0|NCar=0|"},
+     "|x1=20|y1=30|Carattere=Arial|Altezza=12,00|Col=255|Angolo=0|Grassetto=True|"
+     "Sottolineato=False|Barrato=False|Corsivo=False|Opaco=False|ColoreOpaco=0|"},
     // Document fields write True/False even when inserted.
     {"Campo Cliente", FormaScrittura::Inserimento, false,
      "|Campo=gg/mm/aaaa |x1=20|y1=30|Carattere=Arial|Altezza=12,00|Col=255|Angolo=0|Grassetto=True|"
@@ -78,7 +80,11 @@ const CasoStringa casiStringa[] = {
      "Sottolineato=Falso|Barrato=Falso|Corsivo=Falso|Opaco=False|ColoreOpaco=0|NCar=12|"},
     {"IdCarcassa", FormaScrittura::Proprieta, false,
      "|NCaratteri=(Totale)|x1=20|y1=30|Carattere=Arial|Altezza=12,00|Col=255|Angolo=0|Grassetto=True|"
-     "Sottolineato=False|Barrato=False|Corsivo=False|Opaco=False|ColoreOpaco=0|NCar=0|"},
+     "Sottolineato=False|Barrato=False|Corsivo=False|Opaco=False|ColoreOpaco=0|"},
+    // A stored print date keeps its own text; a new one holds the kind's name.
+    {"Data Stampa", FormaScrittura::Proprieta, false,
+     "|x1=20|y1=30|Formato=gg/mm/aaaa |Carattere=Arial|Altezza=12,00|Col=255|Angolo=0|Grassetto=True|"
+     "Sottolineato=False|Barrato=False|Corsivo=False|Opaco=False|ColoreOpaco=0|NCar=12|"},
     {"Immagine", FormaScrittura::Inserimento, false, "|x1=20|y1=30|L=100|H=50|Percorso=Totale|"},
     {"Immagine Prodotto", FormaScrittura::Proprieta, false, "|x1=20|y1=30|L=100|H=50|N=3|"},
     {"Array Etichette", FormaScrittura::Inserimento, false, "|NX=20|DX=30|NY=100|DY=50|"},
@@ -200,6 +206,40 @@ TEST(ApplicaDialoghi, SostituisciChiave)
             SostituisciChiave(QString::fromUtf8(c.stringa), QString::fromUtf8(c.chiave), QString::fromUtf8(c.nuovo)),
             QString::fromUtf8(c.atteso))
             << c.stringa;
+}
+
+// One object's OK: a string that means what the stored one does leaves it as written; a
+// change stores the dialog's string and keeps every key the dialog does not write.
+TEST(ApplicaDialoghi, UnisciStringaTieneCioCheIlDialogoNonScrive)
+{
+    struct Caso
+    {
+        const char *vecchia, *nuova, *attesa;
+    } casi[] = {
+        // the same meaning in other spellings, and keys the stored string lacks read as the
+        // renderers read them: nothing, zero, False
+        {"|Testo=A|x1=20|Grassetto=Vero|", "|Testo=A|x1=20,000|Grassetto=True|Angolo=0|Opaco=False|Carattere=|",
+         "|Testo=A|x1=20|Grassetto=Vero|"},
+        {"|Quota=90|x1=1|", "|Quota= 90,00 |x1=1|", "|Quota=90|x1=1|"},
+        // a change: the dialog's string, then the keys it does not write (a text's count, a pitch)
+        {"|Testo=A|x1=20|NCar=9|SpaceCar=8|", "|Testo=A|x1=30|Angolo=0|",
+         "|Testo=A|x1=30|Angolo=0|NCar=9|SpaceCar=8|"},
+        // a key the stored string lacks, given a value that is not its reading when missing
+        {"|Testo=A|", "|Testo=A|Angolo=90|", "|Testo=A|Angolo=90|"},
+        // a text is changed when written otherwise, though it reads as the same number; the
+        // blanks and line breaks the dialog only trims or writes as one CR are no change
+        {"|Testo=10|", "|Testo=10,0|", "|Testo=10,0|"},
+        {"|Testo= a\r\nb\nc |", "|Testo=a\rb\rc|", "|Testo= a\r\nb\nc |"},
+        {"|Valore=x|", "|Valore=x|Allineamento=Sinistra|BordoSup=0|", "|Valore=x|"}, // left: as none
+        {"|Carattere=Arial|", "|Carattere=|", "|Carattere=|"},
+        // the vertices of a list the dialog wrote whole are not carried over
+        {"|nVert=3|x1=0|y1=0|x2=1|y2=1|x3=2|y3=2|Col=0|Campitura=-1|",
+         "|nVert=2|x1=0,000|y1=0,000|x2=1,000|y2=1,000|Col=255|",
+         "|nVert=2|x1=0,000|y1=0,000|x2=1,000|y2=1,000|Col=255|Campitura=-1|"},
+    };
+    for (const Caso &c : casi)
+        EXPECT_EQ(UnisciStringa(QString::fromUtf8(c.vecchia), QString::fromUtf8(c.nuova)).toStdString(), c.attesa)
+            << c.vecchia;
 }
 
 TEST(ApplicaDialoghi, StessoValoreConfrontaIlSignificato)
@@ -340,7 +380,8 @@ TEST_F(ApplicaSullaPagina, UnOggettoRiscriveSoloIlPrimoSelezionato)
     DialogoAperto aperto(DialogoStile::Testo, dialogo);
     cls.set_tipoOggetto(tipo);
     const QStringList dopo = Stringhe();
-    EXPECT_EQ(dopo.at(0), CostruisciStringa(tipo, dialogo.v, FormaScrittura::Proprieta).value());
+    EXPECT_EQ(dopo.at(0), UnisciStringa(prima.at(0), CostruisciStringa(tipo, dialogo.v, FormaScrittura::Proprieta).value()));
+    EXPECT_NE(dopo.at(0), prima.at(0));
     EXPECT_EQ(dopo.mid(1), prima.mid(1)); // the line, the unselected and the second selected text
     EXPECT_EQ(tipo, QStringLiteral("Testo"));
 }

@@ -64,6 +64,15 @@ const CasoStringa casiStringa[] = {
      [](ValoriDialogo &v) { v.selezione[QStringLiteral("List2")] = -1; },
      "|nVert=4|x1=10,000|y1=20,000|x2=40,000|y2=20,000|x3=40,000|y3=35,500|x4=10,000|y4=35,500|Col=0|TipoCont=0|"
      "SpesCont=0,5|Campitura=7|ColCamp=0|"},
+    // A stored fill the list does not show (-1, mask mode) is kept with its colour.
+    {"campitura fuori lista", "Rettangolo", FormaScrittura::Proprieta,
+     [](ValoriDialogo &v) {
+         v.selezione[QStringLiteral("List2")] = -1;
+         v.testi[QStringLiteral("Label9")] = QStringLiteral("-1");
+         v.testi[QStringLiteral("Label10")] = QStringLiteral("65535");
+     },
+     "|x1=10,000|y1=20,000|x2=40,000|y2=20,000|x3=40,000|y3=35,500|x4=10,000|y4=35,500|Col=0|TipoCont=0|"
+     "SpesCont=0,5|Campitura=-1|ColCamp=65535|"},
     // The picture fill of a new surface: its number last.
     {"immagine, inserita", "Superficie", FormaScrittura::Inserimento,
      [](ValoriDialogo &v) {

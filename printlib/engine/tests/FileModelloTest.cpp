@@ -74,7 +74,8 @@ TEST_F(FileModello, AndataERitornoDiOgniTipo)
     cls.SalvaModello();
     QFile f(cls.NomeDocumento());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll().count("\r\n"), 20 + 4 * comandi);
+    // The last page, recorded empty, gets its page break in the file as every page does.
+    EXPECT_EQ(f.readAll().count("\r\n"), 20 + 4 * (comandi + 1));
 
     clsModStampa letto;
     letto.NomeDocumento(cls.NomeDocumento());

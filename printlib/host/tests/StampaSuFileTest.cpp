@@ -94,4 +94,23 @@ TEST_F(StampaSuFile, OgniStampaDiceIlFileENonSovrascrive)
     EXPECT_EQ(Contenuto(pdf), primo);
 }
 
+// A name with more than one dot keeps all of it before the extension: the free name is
+// "Quadrel.v2 (2).pdf", beside the first file.
+TEST_F(StampaSuFile, IlNomeLiberoTieneTuttiIPunti)
+{
+    const QString punti = dir.filePath(QStringLiteral("Quadrel.v2.pdf"));
+    cls.dati().stampante.setOutputFileName(punti);
+    for (const char *atteso : {"Quadrel.v2.pdf", "Quadrel.v2 (2).pdf", "Quadrel.v2 (3).pdf"}) {
+        SCOPED_TRACE(atteso);
+        prompts.messaggi.clear();
+        Azione("stampaT")->trigger();
+        EXPECT_TRUE(QFile::exists(dir.filePath(QString::fromUtf8(atteso))));
+        ASSERT_EQ(prompts.messaggi.size(), 1);
+        EXPECT_TRUE(prompts.messaggi.first().testo.endsWith(QDir::toNativeSeparators(dir.filePath(QString::fromUtf8(atteso)))))
+            << prompts.ultimoTesto().toStdString();
+    }
+    EXPECT_EQ(cls.dati().stampante.outputFileName(), punti);
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files).size(), 3);
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 // object panel's "Modifica" reopens them, and a new template keeps offering them.
 #include "TipiModelloOspite.h"
 
+#include "EsportaBMP.h"
 #include "OggettiModello.h"
 #include "TipoCodBarre.h"
 #include "TipoTesto.h"
@@ -19,6 +20,10 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLocale>
 #include <QLineEdit>
@@ -314,6 +319,86 @@ TEST_F(TipiOspite, ICampiDiUnDocumentoMostranoIValori)
     const QString ignoto = QStringLiteral("|Campo=Fax");
     EXPECT_EQ(disegna(QStringLiteral("Documento"), QStringLiteral("Campo Cliente"), ignoto),
               disegna(QStringLiteral("Modello"), QStringLiteral("Campo Cliente"), ignoto));
+    EXPECT_TRUE(prompts.messaggi.isEmpty()) << prompts.ultimoTesto().toStdString();
+}
+
+// One template with every kind the host lists, each placed through the designer's insertion
+// at a place of its own and saved from the window, prints through "--pdf" without a word,
+// and each of its objects is drawn: the page without it is not the same page.
+TEST_F(TipiOspite, UnModelloConOgniTipoSiStampaInPdf)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QStringList tipi = TipiModelloOspite();
+    for (qsizetype i = 0; i < tipi.size(); ++i) {
+        const QString &tipo = tipi.at(i);
+        SCOPED_TRACE(tipo.toStdString());
+        const double x = 15 + double(i % 2) * 95, y = 15 + double(i / 2) * 32;
+        prompts.messaggi.clear();
+        const qsizetype prima = Comandi().size();
+        AlDialogo<QDialog> dialogo([](QDialog &d) { CompilaEConferma(d); });
+        Scegli(tipo);
+        if (AzioneVoceListaObjModel(tipo) == AzioneVoceModello::AvviaComando) {
+            Clic(x, y);
+            if (tipo == QLatin1String("Casella di Testo"))
+                Clic(x + 60, y + 8);
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialogo.aperti > 0 && !QApplication::activeModalWidget(); }, 10000));
+        EXPECT_EQ(dialogo.rifiutati, 0) << prompts.ultimoTesto().toStdString();
+        EXPECT_TRUE(prompts.messaggi.isEmpty()) << prompts.ultimoTesto().toStdString();
+        ASSERT_EQ(Comandi().size(), prima + 1);
+        EXPECT_EQ(Comandi().last().NomeComando, tipo);
+        QTest::keyClick(win.get(), Qt::Key_Escape);
+    }
+    const QString modello = dir.filePath(QStringLiteral("ogni tipo.QTZ"));
+    prompts.nomeFile(modello);
+    auto *file = win->findChild<QToolBar *>(QStringLiteral("Toolbar1_1"));
+    QTest::mouseClick(file->widgetForAction(file->findChild<QAction *>(QStringLiteral("Salva con Nome"))),
+                      Qt::LeftButton);
+    ASSERT_TRUE(QFile::exists(modello)) << prompts.ultimoTesto().toStdString();
+
+    // Printed by the host, as its user would.
+    QProcess host;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path()); // private to the user, as Qt wants it
+    host.setProcessEnvironment(env);
+    const QString pdf = dir.filePath(QStringLiteral("ogni tipo.pdf"));
+    host.start(QStringLiteral(QUADREL_HOST), {QStringLiteral("--pdf"), pdf, modello});
+    ASSERT_TRUE(host.waitForFinished(120000));
+    const QString errori = QString::fromLocal8Bit(host.readAllStandardError());
+    EXPECT_EQ(host.exitCode(), 0) << errori.toStdString();
+    EXPECT_TRUE(errori.isEmpty()) << errori.toStdString();
+    EXPECT_GT(QFile(pdf).size(), 0);
+
+    // Each object of the file, taken away, changes the page that the printer gets.
+    RegistraImmaginiProdotto();
+    RegistraValoriOspite();
+    clsModStampa letto;
+    letto.TipoDocumento(QStringLiteral("Modello"));
+    ASSERT_TRUE(letto.ApriDocumento(modello)) << prompts.ultimoTesto().toStdString();
+    RegistraTipiModelloOspite(letto);
+    ASSERT_EQ(letto.PagineTotAnteprima(), 1);
+    QList<ClsComandi> &comandi = letto.dati().Pagina(1).Comandi;
+    const QList<ClsComandi> tutti = comandi;
+    const QSize pixel(794, 1123); // A4 at 96 dots per inch
+    const QImage intera = ImmaginePagina(letto, 1, pixel, 96);
+    QStringList disegnati;
+    for (qsizetype k = 0; k < tutti.size(); ++k) {
+        if (tutti.at(k).NomeComando == QLatin1String("New Page"))
+            continue;
+        SCOPED_TRACE(tutti.at(k).NomeComando.toStdString());
+        comandi = tutti;
+        comandi.removeAt(k);
+        EXPECT_NE(ImmaginePagina(letto, 1, pixel, 96), intera);
+        disegnati << tutti.at(k).NomeComando;
+    }
+    comandi = tutti;
+    disegnati.sort();
+    QStringList attesi = tipi;
+    attesi.sort();
+    EXPECT_EQ(disegnati, attesi);
     EXPECT_TRUE(prompts.messaggi.isEmpty()) << prompts.ultimoTesto().toStdString();
 }
 

@@ -1,0 +1,118 @@
+// The properties of one object, confirmed untouched: one row per object of the host's
+// demonstration document and of the test templates. Its dialog opens through the designer's
+// properties showing the stored values, the font dialog (where the dialog has one) is opened
+// and confirmed as it shows, and OK leaves the command string exactly as it was.
+#include "DocumentoDimostrativo.h"
+#include "FinestraDiProva.h"
+#include "Risponditore.h"
+#include "FileModello.h"
+#include "ProprietaSelezionati.h"
+#include "StiliPredefiniti.h"
+#include "TipiModelloOspite.h"
+#include "clsModStampa.h"
+#include "clsModStampaImpl.h"
+
+#include "platform/Prompts.h"
+#include "platform/tests/AlDialogo.h"
+
+#include <QColorDialog>
+#include <QFile>
+#include <QFontDialog>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Oggetto
+{
+    QString origine; // the document it comes from, its page and place
+    QString tipo;
+    QString stringa;
+    QString tipoDocumento;
+};
+
+// Every command of `pagine` but the page breaks.
+void Raccogli(QList<Oggetto> &oggetti, const QString &nome, const QList<std::shared_ptr<ClsPagina>> &pagine,
+              const QString &tipoDocumento)
+{
+    for (qsizetype p = 0; p < pagine.size(); ++p)
+        for (qsizetype i = 0; i < pagine.at(p)->Comandi.size(); ++i) {
+            const ClsComandi &c = pagine.at(p)->Comandi.at(i);
+            if (c.NomeComando != QLatin1String("New Page"))
+                oggetti.append({QStringLiteral("%1, pagina %2, oggetto %3").arg(nome).arg(p + 1).arg(i + 1),
+                                c.NomeComando, c.StringaComando, tipoDocumento});
+        }
+}
+
+QList<Oggetto> OggettiDiProva()
+{
+    QList<Oggetto> oggetti;
+    {
+        clsModStampa cls; // no preview window is registered: ending the document shows nothing
+        RegistraDocumentoDimostrativo(cls);
+        Raccogli(oggetti, QStringLiteral("documento dimostrativo"), *cls.dati().pagine, cls.TipoDocumento());
+    }
+    for (const auto &[file, tipoDocumento] : {std::pair{"modello.qtz", "Modello"}, std::pair{"documento.qsz", "Documento"}}) {
+        QFile f(QStringLiteral(TEST_DATA_DIR "/") + QString::fromLatin1(file));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        const EsitoLettura e = LeggiFileModello(f, StiliPredefiniti{}, {});
+        if (!e.modello)
+            return {};
+        Raccogli(oggetti, QString::fromLatin1(file), e.modello->pagine, QString::fromLatin1(tipoDocumento));
+    }
+    return oggetti;
+}
+
+class ProprietaSenzaModifiche : public DialogoDiProva
+{
+};
+
+TEST_F(ProprietaSenzaModifiche, OkSenzaModificheLasciaLaStringa)
+{
+    const QList<Oggetto> oggetti = OggettiDiProva();
+    ASSERT_GT(oggetti.size(), 40);
+    QSet<QString> tipiConDialogo;
+    for (const Oggetto &o : oggetti) {
+        SCOPED_TRACE(qPrintable(o.origine + QStringLiteral(" ") + o.tipo + QStringLiteral(" ") + o.stringa));
+        cls.TipoDocumento(o.tipoDocumento);
+        if (!cls.tipoObjModel() || cls.tipoObjModel()->isEmpty())
+            RegistraTipiModelloOspite(cls); // the fields a host offers for its model objects
+        Comandi().clear();
+        Comandi().append(ClsComandi(o.tipo, o.stringa));
+        prompts.messaggi.clear();
+        bool carattere = false;
+        // The font dialog and the colour dialog after it, confirmed as they show.
+        AlDialogo<QFontDialog> dialogoCarattere([](QFontDialog &d) { d.accept(); });
+        AlDialogo<QColorDialog> dialogoColore([](QColorDialog &d) { d.accept(); });
+        Risponditore r({[&](QDialog &d) {
+            for (QPushButton *b : d.findChildren<QPushButton *>())
+                if (b->text() == QLatin1String("Carattere") && b->isVisible() && b->isEnabled()) {
+                    carattere = true;
+                    b->click();
+                }
+            d.findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+        }});
+        const bool aperto = ApriProprietaOggetto(cls, 1, o.tipo, o.stringa);
+        if (aperto)
+            tipiConDialogo.insert(o.tipo);
+        EXPECT_EQ(r.rifiutati, 0) << qPrintable(prompts.ultimoTesto());
+        EXPECT_TRUE(prompts.messaggi.isEmpty()) << qPrintable(prompts.ultimoTesto());
+        if (carattere) {
+            EXPECT_EQ(dialogoCarattere.aperti, 1);
+            EXPECT_EQ(dialogoColore.aperti, 1);
+        }
+        ASSERT_EQ(Comandi().size(), 1);
+        EXPECT_EQ(Comandi().at(0).StringaComando.toStdString(), o.stringa.toStdString());
+    }
+    // Every kind the documents hold that has a property dialog was met.
+    for (const char *tipo :
+         {"Testo", "Testo Esteso", "Linea", "Polilinea", "Arco", "Rettangolo", "Cerchio", "Superficie", "Immagine",
+          "Quota", "Casella di Testo", "Codice a Barre", "Campo Cliente", "Campo Documento", "Campo Colonna",
+          "Riepilogo Imponibile IVA", "Riepilogo Imposta x AliquotaIVA", "IdCarcassa", "Impostazioni Righe",
+          "Titolo Documento", "Data Stampa", "Immagine Prodotto", "Array Etichette"})
+        EXPECT_TRUE(tipiConDialogo.contains(QString::fromUtf8(tipo))) << tipo;
+}
+
+} // namespace

@@ -1,0 +1,173 @@
+// The preview window as a whole: where it reopens, its rulers at every zoom, the clipboard
+// between documents, and a recorded document saved twice.
+#include "FinestraStampaDiProva.h"
+#include "ParametriFinestra.h"
+#include "frmStampaMisure.h"
+
+#include "clsModStampa.h"
+#include "clsModStampaImpl.h"
+
+#include "platform/SettingsStore.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QTemporaryDir>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class FinestraIntera : public ProvaFinestraStampa
+{
+protected:
+    void SetUp() override
+    {
+        ProvaFinestraStampa::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        precedente = SettingsStore::instance().filePath();
+        SettingsStore::instance().setFilePath(dir.filePath(QStringLiteral("impostazioni.txt")));
+        cls.Anteprima(true);
+        cls.TipoDocumento(QStringLiteral("Modello"));
+        cls.PaperSize(Dimensioni_Foglio::a4);
+        cls.AggiungiClasseComando(QStringLiteral("Linea"), QStringLiteral("|x1=10|y1=10|x2=50|y2=10|Col=0|"));
+        cls.NewPage();
+        cls.AggiungiClasseComando(QStringLiteral("Linea"), QStringLiteral("|x1=10|y1=20|x2=50|y2=20|Col=0|"));
+        cls.EndDoc(); // no window registered: only closes the document
+    }
+    void TearDown() override
+    {
+        ProvaFinestraStampa::TearDown();
+        SettingsStore::instance().setFilePath(precedente);
+    }
+    void Clic(const QString &chiave, const char *barra)
+    {
+        auto *b = win->findChild<QToolBar *>(QString::fromLatin1(barra));
+        QAction *a = b->findChild<QAction *>(chiave);
+        ASSERT_TRUE(a && a->isEnabled()) << chiave.toStdString();
+        a->trigger();
+    }
+    qsizetype Oggetti(qint32 pagina) const { return cls.dati().Pagina(pagina).Comandi.size(); }
+
+    QTemporaryDir dir;
+    QString precedente;
+};
+
+// Closed maximized or not, the window comes back where it was, however often.
+TEST_F(FinestraIntera, RiapertaTornaDovEra)
+{
+    win = CreaFinestraStampa(cls);
+    win->setGeometry(120, 90, 900, 600);
+    win->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(win.get()));
+    const QRect normale = win->geometry();
+    for (int volta = 1; volta <= 3; ++volta) {
+        for (const bool massimizzata : {true, false}) {
+            SCOPED_TRACE(std::to_string(volta) + (massimizzata ? " massimizzata" : " normale"));
+            if (massimizzata) {
+                win->showMaximized();
+                ASSERT_TRUE(QTest::qWaitFor([&] { return win->isMaximized(); }, 10000));
+            }
+            ASSERT_TRUE(win->close());
+            ChiudiFinestra();
+            win = CreaFinestraStampa(cls);
+            win->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(win.get()));
+            EXPECT_EQ(win->geometry(), normale);
+            EXPECT_EQ(win->ParametriCorrenti().top, normale.top());
+        }
+    }
+}
+
+// At every step of the zoom list no tick of either ruler runs into a number's digits, and
+// the numbers never touch each other.
+TEST(RighelliAdOgniZoom, LeTaccheNonCopronoLeCifre)
+{
+    QFont carattere(QStringLiteral("Arial"));
+    carattere.setPointSizeF(6.75);
+    QImage superficie(10, 10, QImage::Format_RGB32);
+    const QFontMetricsF fm(carattere, &superficie);
+    const double spessore = MisureFinestra::SpessoreRighello - MisureFinestra::Px(1) - 1;
+    for (int zoom = 10; zoom <= 400; zoom += 5) {
+        for (const bool verticale : {true, false}) {
+            SCOPED_TRACE(std::to_string(zoom) + (verticale ? " verticale" : " orizzontale"));
+            const double lungo = verticale ? 297 : 210;
+            const auto d = MisureFinestra::ComponiRighello(verticale, lungo, frmStampa::PxPerMm() * zoom / 100.0,
+                                                           spessore / 15.0, fm);
+            ASSERT_FALSE(d.numeri.isEmpty());
+            for (qsizetype i = 0; i < d.numeri.size(); ++i) {
+                const QRectF cifre = d.numeri.at(i).riquadro;
+                for (const QLineF &t : d.tacche) {
+                    const QRectF tacca = QRectF(t.p1(), t.p2()).normalized().adjusted(-0.5, -0.5, 0.5, 0.5);
+                    ASSERT_FALSE(tacca.intersects(cifre))
+                        << d.numeri.at(i).testo.toStdString() << " " << t.x1() << "," << t.y1() << "-" << t.x2()
+                        << "," << t.y2();
+                }
+                if (i > 0) {
+                    ASSERT_FALSE(cifre.intersects(d.numeri.at(i - 1).riquadro)) << d.numeri.at(i).testo.toStdString();
+                }
+            }
+            // The centimetre ticks are all there.
+            const int cm = int(std::lround(lungo + 5)) / 10 + 1;
+            EXPECT_GE(d.tacche.size(), cm);
+        }
+    }
+}
+
+// Objects copied from a page are refused on that very page only: another page of the same
+// document, and page 1 of another template, take them.
+TEST_F(FinestraIntera, IncollaRifiutatoSoloSullaStessaPagina)
+{
+    ASSERT_NO_FATAL_FAILURE(ApriFinestraStampa(cls, win));
+    const qsizetype copiati = cls.selezAll();
+    ASSERT_GE(copiati, 1);
+    cls.CopiaInAppunti();
+    const qsizetype sulla1 = Oggetti(1);
+    prompts.messaggi.clear();
+    ASSERT_NO_FATAL_FAILURE(Clic(QStringLiteral("Incolla Appunti"), "Toolbar1_3"));
+    EXPECT_EQ(Oggetti(1), sulla1);
+    ASSERT_EQ(prompts.messaggi.size(), 1);
+    EXPECT_EQ(prompts.messaggi.first().testo, QStringLiteral("Impossibile Incollare i dati copiati nella stessa pagina: 1"));
+
+    ASSERT_NO_FATAL_FAILURE(Clic(QStringLiteral("Successiva"), "Toolbar2"));
+    const qsizetype sulla2 = Oggetti(2);
+    prompts.messaggi.clear();
+    ASSERT_NO_FATAL_FAILURE(Clic(QStringLiteral("Incolla Appunti"), "Toolbar1_3"));
+    EXPECT_EQ(Oggetti(2), sulla2 + copiati);
+    EXPECT_TRUE(prompts.messaggi.isEmpty()) << prompts.ultimoTesto().toStdString();
+
+    prompts.rispondi(Risposta::No); // the changes are let go
+    win->GestioneFile(QStringLiteral("Nuovo"));
+    ASSERT_EQ(win->nPagCorr(), 1);
+    const qsizetype nuova = Oggetti(1);
+    prompts.messaggi.clear();
+    ASSERT_NO_FATAL_FAILURE(Clic(QStringLiteral("Incolla Appunti"), "Toolbar1_3"));
+    EXPECT_EQ(Oggetti(1), nuova + copiati);
+    EXPECT_TRUE(prompts.messaggi.isEmpty()) << prompts.ultimoTesto().toStdString();
+}
+
+// A recorded document saved, read back and saved again gives the same file, page for page.
+TEST_F(FinestraIntera, SalvatoDueVolteStessoFile)
+{
+    ASSERT_NO_FATAL_FAILURE(ApriFinestraStampa(cls, win));
+    const QString primo = dir.filePath(QStringLiteral("primo.QTZ"));
+    const QString secondo = dir.filePath(QStringLiteral("secondo.QTZ"));
+    const auto bytes = [](const QString &p) {
+        QFile f(p);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    prompts.nomeFile(primo);
+    win->GestioneFile(QStringLiteral("Salva con Nome"));
+    ASSERT_FALSE(bytes(primo).isEmpty()) << prompts.ultimoTesto().toStdString();
+    prompts.nomeFile(primo);
+    win->GestioneFile(QStringLiteral("Apri"));
+    ASSERT_EQ(cls.PagineTotAnteprima(), 2);
+    prompts.nomeFile(secondo);
+    win->GestioneFile(QStringLiteral("Salva con Nome"));
+    EXPECT_EQ(bytes(secondo), bytes(primo));
+    EXPECT_EQ(bytes(primo).count("New Page"), 2);
+}
+
+} // namespace

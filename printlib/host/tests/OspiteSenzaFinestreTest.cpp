@@ -1,0 +1,147 @@
+// quadrel-host without windows: every failure of --pdf says its reason in Italian, the host's
+// settings file names the host, and the demonstration document's text boxes each have a
+// field of their own.
+#include "AvvioOspite.h"
+#include "DocumentoDimostrativo.h"
+
+#include "EstraiValore.h"
+#include "clsModStampa.h"
+#include "clsModStampaImpl.h"
+
+#include "platform/SettingsStore.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Esito
+{
+    int uscita = -1;
+    QString errori;
+};
+
+Esito Esegui(const QTemporaryDir &dir, const QStringList &argomenti)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path()); // private to the user, as Qt wants it
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(QUADREL_HOST), argomenti);
+    Esito e;
+    if (!p.waitForFinished(120000))
+        return e;
+    e.uscita = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    e.errori = QString::fromLocal8Bit(p.readAllStandardError());
+    return e;
+}
+
+void Scrivi(const QString &percorso, const QByteArray &dati)
+{
+    QFile f(percorso);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(dati);
+}
+
+// Every way --pdf can fail ends with its reason, in Italian; the good run says nothing.
+TEST(OspiteSenzaFinestre, OgniStampaNonRiuscitaDiceIlMotivo)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto in = [&](const char *nome) { return dir.filePath(QString::fromUtf8(nome)); };
+    ASSERT_NO_FATAL_FAILURE(Scrivi(in("file.txt"), "testo"));
+    ASSERT_NO_FATAL_FAILURE(Scrivi(in("rotto.QTZ"), "non un modello\r\n"));
+    ASSERT_NO_FATAL_FAILURE(Scrivi(in("vuoto.QTZ"), QByteArray()));
+    const struct
+    {
+        const char *caso;
+        QStringList argomenti;
+        QString motivo; // a part of the reason
+    } casi[] = {
+        {"cartella che non esiste", {QStringLiteral("--pdf"), in("manca/uscita.pdf")},
+         QStringLiteral("non esiste")},
+        {"una cartella al posto del file", {QStringLiteral("--pdf"), dir.path()}, QStringLiteral("è una cartella")},
+        {"un file al posto della cartella", {QStringLiteral("--pdf"), in("file.txt/uscita.pdf")},
+         QStringLiteral("non è una cartella")},
+        {"modello che non esiste", {QStringLiteral("--pdf"), in("uscita.pdf"), in("manca.QTZ")},
+         QStringLiteral("non esiste")},
+        {"una cartella al posto del modello", {QStringLiteral("--pdf"), in("uscita.pdf"), dir.path()},
+         QStringLiteral("è una cartella")},
+        {"un file che non è un modello", {QStringLiteral("--pdf"), in("uscita.pdf"), in("rotto.QTZ")},
+         QStringLiteral("Modello")},
+        {"un modello vuoto", {QStringLiteral("--pdf"), in("uscita.pdf"), in("vuoto.QTZ")}, QStringLiteral("vuoto")},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        const Esito e = Esegui(dir, c.argomenti);
+        EXPECT_EQ(e.uscita, 1) << e.errori.toStdString();
+        EXPECT_TRUE(e.errori.contains(c.motivo, Qt::CaseInsensitive)) << e.errori.toStdString();
+        EXPECT_FALSE(e.errori.trimmed().endsWith(QStringLiteral("Stampa non riuscita:"))) << e.errori.toStdString();
+        EXPECT_FALSE(QFile::exists(in("uscita.pdf")));
+    }
+    const Esito buono = Esegui(dir, {QStringLiteral("--pdf"), in("uscita.pdf")});
+    EXPECT_EQ(buono.uscita, 0) << buono.errori.toStdString();
+    EXPECT_TRUE(buono.errori.isEmpty()) << buono.errori.toStdString();
+    EXPECT_GT(QFile(in("uscita.pdf")).size(), 0);
+}
+
+// The host's settings file says whose it is.
+TEST(OspiteSenzaFinestre, IlFileDelleImpostazioniNominaLOspite)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    SettingsStore &s = SettingsStore::instance();
+    const QString prima = s.filePath();
+    const QString file = dir.filePath(QStringLiteral("impostazioni.txt"));
+    ImpostaArchivioOspite(file);
+    EXPECT_TRUE(s.setValue(QStringLiteral("Quadrel"), QStringLiteral("Zoom"), QStringLiteral("Valore"),
+                           QStringLiteral("100")));
+    s.setProgramName(QStringLiteral("Orvanto"));
+    s.setFilePath(prima);
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray prima_riga = f.readLine();
+    EXPECT_TRUE(prima_riga.startsWith("# quadrel-host settings")) << prima_riga.toStdString();
+    EXPECT_FALSE(prima_riga.contains("Orvanto"));
+}
+
+// Each text box of the demonstration document is bound to a field of its own, so that
+// typing in one never changes another.
+TEST(OspiteSenzaFinestre, OgniCasellaDimostrativaHaIlSuoCampo)
+{
+    clsModStampa cls;
+    cls.Anteprima(true);
+    RegistraDocumentoDimostrativo(cls); // no window registered: only records the document
+    QStringList campi;
+    QList<std::pair<QString, QString>> caselle; // binding name and value
+    for (qint32 p = 1; p <= cls.PagineTotAnteprima(); ++p)
+        for (const ClsComandi &c : cls.dati().Pagina(p).Comandi)
+            if (c.NomeComando == QLatin1String("Casella di Testo"))
+                caselle.append({clsEstrai_Valore(QStringLiteral("|Tabella="), c.StringaComando) + QStringLiteral("!")
+                                    + clsEstrai_Valore(QStringLiteral("|Campo="), c.StringaComando),
+                                clsEstrai_Valore(QStringLiteral("|Valore="), c.StringaComando)});
+    ASSERT_GE(caselle.size(), 3);
+    for (const auto &[campo, valore] : caselle) {
+        SCOPED_TRACE(campo.toStdString());
+        EXPECT_FALSE(campi.contains(campo));
+        campi << campo;
+    }
+    // Form filling writes one field: the other boxes keep their values.
+    cls.ModificaValoriModuli(QStringLiteral("Casella di Testo"), caselle.first().first, QStringLiteral("Bianchi"));
+    qsizetype i = 0;
+    for (qint32 p = 1; p <= cls.PagineTotAnteprima(); ++p)
+        for (const ClsComandi &c : cls.dati().Pagina(p).Comandi)
+            if (c.NomeComando == QLatin1String("Casella di Testo")) {
+                const QString atteso = i == 0 ? QStringLiteral("Bianchi") : caselle.at(i).second;
+                EXPECT_EQ(clsEstrai_Valore(QStringLiteral("|Valore="), c.StringaComando), atteso) << i;
+                ++i;
+            }
+}
+
+} // namespace
