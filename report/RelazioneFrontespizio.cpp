@@ -2,11 +2,14 @@
 #include <QFileInfo>
 #include <QImage>
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
 #include <functional>
 
 #include "CapitoliRelazione.h"
 #include "ScritturaRelazione.h"
 #include "core/ModOrvantoSL.h"
+#include "core/ScritturaVerifiche.h"
 #include "platform/Prompts.h"
 #include "platform/Regionale.h"
 #include "platform/RichTextBox.h"
@@ -229,11 +232,21 @@ bool Scrivi_Relazione_Premessa(ScritturaRelazione &w, const ModOrvantoSL &p)
     } else if (tipo == 3 || tipo == 4) {
         w.riga(QStringLiteral("        Si ipotizza che alle estremità  si abbia un vincolo di semincastro, per il "));
         w.riga(QStringLiteral("     quale risulta:"));
-        const auto divisore = [](const Valore &x) {
-            return Regionale::FormatTesto(TestoDivisore(Numero(x), QStringLiteral("###0.0")), QStringLiteral("@@@@"));
+        // A divisor that is not whole keeps its two decimals, so that the printed moment can be
+        // checked with the printed divisor; the decimal it adds to the end divisor comes out of
+        // the blanks before the midspan term, which keeps its column.
+        const auto divisore = [](const Valore &x, bool dueDecimali) {
+            const double v = Numero(x);
+            const QString testo = dueDecimali && std::fabs(v) <= FLT_MAX
+                                      ? TestoCoefficiente(v, QStringLiteral("###0.0"))
+                                      : TestoDivisore(v, QStringLiteral("###0.0"));
+            return Regionale::FormatTesto(testo, QStringLiteral("@@@@"));
         };
-        w.riga(QStringLiteral("     M(0) = M(L) = - Q·L² / ") + divisore(p.DivMomentoEstremi)
-               + QStringLiteral("       M(L/2) = Q·L² / ") + divisore(p.DivMomentoMezzeria));
+        const QString estremi = divisore(p.DivMomentoEstremi, true);
+        const qsizetype spazi =
+            std::max<qsizetype>(1, 7 - (estremi.size() - divisore(p.DivMomentoEstremi, false).size()));
+        w.riga(QStringLiteral("     M(0) = M(L) = - Q·L² / ") + estremi + QString(spazi, u' ')
+               + QStringLiteral("M(L/2) = Q·L² / ") + divisore(p.DivMomentoMezzeria, true));
     }
     w.riga();
     return true;

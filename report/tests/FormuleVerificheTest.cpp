@@ -179,6 +179,24 @@ TEST_F(FormuleVerificheTest, PrintedFormulaGivesPrintedResult)
             EXPECT_EQ(colonna, colonnaUguale) << riga.toStdString();
         }
     }
+
+    // The introduction states the divisors of a semi-fixed beam: the same rule, and the
+    // midspan term keeps its column whatever the width of the end divisor.
+    ModOrvantoSL intero = semi;
+    intero.DivMomentoMezzeria = ValoreDouble(8);
+    const QString premessa = u"M(0) = M(L) = - Q·L² / "_s, mezzeria = u"M(L/2) = Q·L² / "_s;
+    const QString rigaSemi = Riga(sluSemi, premessa, 0), rigaIntero = Riga(relazione(intero), premessa, 0);
+    ASSERT_FALSE(rigaSemi.isEmpty());
+    ASSERT_FALSE(rigaIntero.isEmpty());
+    EXPECT_EQ(rigaSemi.mid(rigaSemi.indexOf(mezzeria) + mezzeria.size()).trimmed(), u"10,29"_s) << rigaSemi.toStdString();
+    EXPECT_EQ(rigaIntero.mid(rigaIntero.indexOf(mezzeria) + mezzeria.size()).trimmed(), u"8,0"_s) << rigaIntero.toStdString();
+    EXPECT_TRUE(rigaSemi.contains(premessa + u"36,0 "_s)) << rigaSemi.toStdString();
+    EXPECT_EQ(rigaSemi.indexOf(mezzeria), rigaIntero.indexOf(mezzeria));
+    ModOrvantoSL largo = semi;
+    largo.DivMomentoEstremi = ValoreDouble(36.25);
+    const QString rigaLargo = Riga(relazione(largo), premessa, 0);
+    EXPECT_TRUE(rigaLargo.contains(premessa + u"36,25 "_s)) << rigaLargo.toStdString();
+    EXPECT_EQ(rigaLargo.indexOf(mezzeria), rigaIntero.indexOf(mezzeria)) << rigaLargo.toStdString();
 }
 
 // Every limit or coefficient whose value 0 leaves a check unmade, with what the window
