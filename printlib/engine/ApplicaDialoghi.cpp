@@ -392,7 +392,9 @@ QString UnisciStringa(const QString &vecchia, const QString &nuova)
     // Keys the dialog does not edit (a text's count, a character pitch, a key of a later
     // version) stay as they were, after the dialog's own.
     QString r = nuova;
-    for (const auto &[k, v] : vecchie) {
+    for (const auto &coppia : vecchie) {
+        const auto &k = coppia.first;
+        const auto &v = coppia.second;
         const bool presente =
             std::any_of(nuove.cbegin(), nuove.cend(), [&k](const auto &kv) { return kv.first == k; });
         if (!presente && !ChiaveVertice(k))
