@@ -5,7 +5,9 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -151,11 +153,23 @@ std::optional<ValoreFuori> ValoreFuoriLimiti(const QString &tipo, const QString 
             return f;
     if (m->vertici) {
         // The vertices the renderer reads: nVert of them, a count already within its limit.
+        // Only the vertex keys the string holds are looked at (in the renderer's order, x1, y1,
+        // x2, ...), so a large nVert over a few vertices costs what the string holds.
         const std::optional<qint32> n = InteroValore(valori.value(QStringLiteral("nVert")));
-        for (qint32 i = 1; n && i <= *n; ++i)
-            for (const QChar asse : {QLatin1Char('x'), QLatin1Char('y')})
-                if (auto f = Fuori(valori, asse + QString::number(i), Grandezza::Misura))
-                    return f;
+        std::vector<std::pair<qint32, QString>> vertici;
+        for (auto it = valori.cbegin(); n && it != valori.cend(); ++it) {
+            const QString &k = it.key();
+            if (k.size() < 2 || (k[0] != QLatin1Char('x') && k[0] != QLatin1Char('y')))
+                continue;
+            bool ok = false;
+            const qint32 i = QStringView(k).mid(1).toInt(&ok);
+            if (ok && i >= 1 && i <= *n && QString::number(i) == QStringView(k).mid(1))
+                vertici.emplace_back(2 * i + (k[0] == QLatin1Char('y') ? 1 : 0), k);
+        }
+        std::sort(vertici.begin(), vertici.end());
+        for (const auto &vertice : vertici)
+            if (auto f = Fuori(valori, vertice.second, Grandezza::Misura))
+                return f;
     }
     return std::nullopt;
 }
