@@ -7,15 +7,23 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
+#include <QStringList>
 #include <cmath>
 
 #include "FormatoAnalisi.h"
 #include "core/FileProgetto.h"
+#include "core/FormatoProgetto.h"
 #include "core/RecordFissi.h"
 #include "platform/Regionale.h"
 
 using namespace FormatoAnalisi;
+using FormatoProgetto::ValoriInteri;
 using Regionale::TestoNumero;
+
+// The file shares its choices and counts with the project record, and so their ranges:
+// what one file accepts the other accepts too.
+static_assert(FormatoProgetto::AmmessiTipoVarMedia.minimo == 0
+              && FormatoProgetto::AmmessiTipoVarMedia.massimo == MaxRigaCategoria);
 
 namespace {
 
@@ -50,18 +58,19 @@ template <class D, class V> void PercorriDopoCategoria(D &d, V &v, int riga)
         v.testo(RecNomeCategoria, d.nomeCategoria);
     v.testo(RecRipartito(riga), d.ripartito);
     v.testo(RecConcentrato(riga), d.concentrato);
+    using namespace FormatoProgetto;
     const int r = RecBaseNeve(riga);
-    v.int16(r + OffConNeve, d.ConNeve);
+    v.scelta(r + OffConNeve, d.ConNeve, AmmessiSiNo, QStringLiteral("carico da neve incluso"));
     v.testo(r + OffDescrCaricoNeve, d.DescrCaricoNeve);
     v.reale(r + OffCaricoNeve, d.CaricoNeve);
     v.reale(r + OffHsl, d.Hsl);
-    v.testo(r + OffZonaNeve, d.ZonaNeve);
+    v.codice(r + OffZonaNeve, d.ZonaNeve, ZoneNeve, QStringLiteral("zona neve"));
     v.reale(r + OffCoefFormaNeve, d.CoefFormaNeve);
     v.reale(r + OffCoefEsposizione, d.CoefEsposizione);
     v.reale(r + OffCoefTermico, d.CoefTermico);
-    v.int16(r + OffNumFalde, d.NumFalde);
-    v.int16(r + OffParapetto, d.Parapetto);
-    v.int16(r + OffConVento, d.ConVento);
+    v.scelta(r + OffNumFalde, d.NumFalde, AmmessiNumFalde, QStringLiteral("numero di falde"));
+    v.scelta(r + OffParapetto, d.Parapetto, AmmessiSiNo, QStringLiteral("parapetto"));
+    v.scelta(r + OffConVento, d.ConVento, AmmessiSiNo, QStringLiteral("carico da vento incluso"));
     v.testo(r + OffDescrCaricoVento, d.DescrCaricoVento);
     v.reale(r + OffCaricoVento, d.CaricoVento);
 }
@@ -72,11 +81,14 @@ class Scrittore : public RecordFissi::Scrittore
 public:
     using RecordFissi::Scrittore::Scrittore;
     void spunta(int rec, qint16 v) { int16(rec, v); }
+    void scelta(int rec, qint16 v, ValoriInteri, const QString &) { int16(rec, v); }
+    template <class Elenco> void codice(int rec, const QString &t, const Elenco &, const QString &) { testo(rec, t); }
 };
 
 // The project file's record reader, with checks of its own: every record read must be
 // whole (a file cut inside a record is damaged there, even past the field), a single
-// must be a finite number and a check state 0 or 1.
+// must be a finite number, and a check state, choice, count or code one the program
+// writes (the ranges of the project record, which takes them over on "Registra").
 class Lettore : public RecordFissi::Lettore
 {
 public:
@@ -113,11 +125,47 @@ public:
         int16(rec, letto);
         if (!ok())
             return;
-        if (letto != 0 && letto != 1) {
+        if (letto < FormatoProgetto::AmmessiSiNo.minimo || letto > FormatoProgetto::AmmessiSiNo.massimo) {
             fallisci(rec, QStringLiteral("stato di spunta %1 non previsto").arg(letto));
             return;
         }
         v = letto;
+    }
+    // A whole number among those the program writes for the field `campo`.
+    void scelta(int rec, qint16 &v, ValoriInteri ammessi, const QString &campo)
+    {
+        qint16 letto = 0;
+        int16(rec, letto);
+        if (!ok())
+            return;
+        if (letto < ammessi.minimo || letto > ammessi.massimo) {
+            fallisci(rec, QStringLiteral("%1 %2 fuori dall'intervallo %3-%4")
+                              .arg(campo)
+                              .arg(letto)
+                              .arg(ammessi.minimo)
+                              .arg(ammessi.massimo));
+            return;
+        }
+        v = letto;
+    }
+    // A code text, surrounding white space aside one of `ammessi` (as the project file
+    // reads it).
+    template <class Elenco> void codice(int rec, QString &t, const Elenco &ammessi, const QString &campo)
+    {
+        QString letto;
+        testo(rec, letto);
+        if (!ok())
+            return;
+        QStringList elenco;
+        for (const char *a : ammessi) {
+            if (letto.trimmed() == QLatin1String(a)) {
+                t = letto;
+                return;
+            }
+            elenco << QString::fromLatin1(a);
+        }
+        fallisci(rec, QStringLiteral("%1 \"%2\" non prevista (valori ammessi: %3)")
+                          .arg(campo, letto, elenco.join(QStringLiteral(", "))));
     }
 
 private:
@@ -290,12 +338,8 @@ LetturaAnalisi LeggiAnalisi(QIODevice &dev, const QString &versioneAttesa)
 
     DatiFileAnalisi d;
     PercorriVoci(d, l);
-    l.int16(RecCategoria, d.categoria);
     // A row outside the list would place the fields after it anywhere.
-    if (l.ok() && (d.categoria < 0 || d.categoria > MaxRigaCategoria))
-        l.fallisci(
-            RecCategoria,
-            QStringLiteral("riga di categoria %1 fuori dall'intervallo 0-%2").arg(d.categoria).arg(MaxRigaCategoria));
+    l.scelta(RecCategoria, d.categoria, FormatoProgetto::AmmessiTipoVarMedia, QStringLiteral("riga di categoria"));
     if (l.ok())
         PercorriDopoCategoria(d, l, d.categoria);
     if (!l.ok()) {

@@ -68,8 +68,9 @@ struct LetturaAnalisi
 // Reads a whole file from `dev`. A record that does not hold what the layout says (a
 // record of the layout that is not whole, a text length beyond its record, the version
 // record included, an infinite or not-a-number single, a check state other than 0 or 1,
-// a category row outside 0..19) makes
-// it Danneggiato, naming the record; a damaged version record is no other version.
+// a category row, snow or wind switch, roof pitch count, parapet or snow zone outside
+// those the program writes, by the ranges of the project file) makes it Danneggiato,
+// naming the record; a damaged version record is no other version.
 LetturaAnalisi LeggiAnalisi(QIODevice &dev, const QString &versioneAttesa);
 
 // --- Whole files ------------------------------------------------------------------

@@ -129,8 +129,8 @@ TEST(FileAnalisi, RoundTripForEveryKindOfRow)
         d.CoefEsposizione = 1.1f;
         d.CoefTermico = 0.9f;
         d.NumFalde = 2;
-        d.Parapetto = 7;
-        d.ConVento = -1;
+        d.Parapetto = 1;
+        d.ConVento = 0;
         d.DescrCaricoVento = QStringLiteral("vento");
         d.CaricoVento = 0.466f;
         const QByteArray file = Scrivi(d);
@@ -187,8 +187,8 @@ TEST(FileAnalisi, DamagedFilesAreRefusedNamingTheRecord)
         {"check state -1", con(buono, 30, 0, 0xFFFF), 30},
         {"category row 20", con(buono, 38, 0, 20), 38},
         {"category row -1", con(buono, 38, 0, 0xFFFF), 38},
-        // records 41 and 42 taken as texts and a switch; record 43's float is no text length
-        {"row 12 file claiming row 19", con(buono, 38, 0, 19), 43},
+        // records 41 and 42 taken as texts and a switch; record 42's text length is no switch
+        {"row 12 file claiming row 19", con(buono, 38, 0, 19), 42},
     };
     for (const auto &c : casi) {
         const LetturaAnalisi l = Leggi(c.file);
