@@ -244,7 +244,10 @@ TEST(ModificaOggetti, UnVerboOltreILimitiNonCambiaNulla)
         ClsPagina fuori = pagina();
         const ClsPagina intatta = fuori;
         const auto rifiuto = EseguiModificaPagina(fuori, QString::fromUtf8(c.verbo), c.fuori, modelli, {});
-        ASSERT_TRUE(rifiuto.has_value());
+        if (!rifiuto) {
+            ADD_FAILURE() << "not refused";
+            continue;
+        }
         EXPECT_TRUE(rifiuto->startsWith(QStringLiteral("Overflow: %1=").arg(QString::fromUtf8(c.chiave))))
             << rifiuto->toStdString();
         EXPECT_TRUE(rifiuto->endsWith(QStringLiteral(" supera il limite di 100000."))) << rifiuto->toStdString();
