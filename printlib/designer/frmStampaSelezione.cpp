@@ -7,6 +7,7 @@
 #include "clsModStampa.h"
 #include "InterfacciaFinestra.h"
 
+#include "platform/Prompts.h"
 #include "platform/widgets/PictureBox.h"
 
 #include <QAction>
@@ -74,6 +75,14 @@ void frmStampa::EseguiVerbo(const QString &verbo, const ComandoDisegno &c)
     if (!m_cls || m_nPagCorr <= 0)
         return;
     const PuntiModifica punti{c.x1, c.y1, c.x2, c.y2};
+    // A verb that would put any value of any family beyond the limits changes nothing.
+    if (const QString fuori = m_cls->fuoriLimitiComandoModifica(verbo, punti); !fuori.isEmpty()) {
+        Beep();
+        MsgBox(fuori, Pulsanti::Ok, Icona::Critico, verbo);
+        m_cls->AnnullaStatoComandi();
+        VisualizzaPagina();
+        return;
+    }
     QString tipo = verbo;
     m_cls->eseguiComandoModifica_su_SupRetCerch(tipo, punti);
     m_cls->eseguiComandoModifica_su_PolArcLin(tipo, punti);

@@ -3,6 +3,7 @@
 #include "ModificaOggetti.h"
 
 #include "EstraiValore.h"
+#include "LimitiValori.h"
 #include "ModuloFunzioniGeometria.h"
 #include "platform/Regionale.h"
 
@@ -332,10 +333,9 @@ const QStringList &Verbi()
     return v;
 }
 
-} // namespace
-
-void EseguiModificaFamiglia(ClsPagina &pagina, FamigliaModifica famiglia, const QString &verbo,
-                            const PuntiModifica &punti, const QStringList &tipiModello, const AggiungiComando &aggiungi)
+// The verb on one family, with no check of its results.
+void Applica(ClsPagina &pagina, FamigliaModifica famiglia, const QString &verbo, const PuntiModifica &punti,
+             const QStringList &tipiModello, const AggiungiComando &aggiungi)
 {
     if (!Verbi().contains(verbo))
         return;
@@ -379,11 +379,77 @@ void EseguiModificaFamiglia(ClsPagina &pagina, FamigliaModifica famiglia, const 
     }
 }
 
-void EseguiModificaPagina(ClsPagina &pagina, const QString &verbo, const PuntiModifica &punti,
-                          const QStringList &tipiModello, const AggiungiComando &aggiungi)
+const QList<FamigliaModifica> &TutteLeFamiglie()
 {
-    for (FamigliaModifica f : {FamigliaModifica::SupRetCerch, FamigliaModifica::PolArcLin, FamigliaModifica::Testi,
-                               FamigliaModifica::TestiEstesi, FamigliaModifica::Immagini, FamigliaModifica::Quote,
-                               FamigliaModifica::CaselleTesto, FamigliaModifica::ObjModel})
-        EseguiModificaFamiglia(pagina, f, verbo, punti, tipiModello, aggiungi);
+    static const QList<FamigliaModifica> f{FamigliaModifica::SupRetCerch, FamigliaModifica::PolArcLin,
+                                           FamigliaModifica::Testi,       FamigliaModifica::TestiEstesi,
+                                           FamigliaModifica::Immagini,    FamigliaModifica::Quote,
+                                           FamigliaModifica::CaselleTesto, FamigliaModifica::ObjModel};
+    return f;
+}
+
+// Runs the verb on a copy of the page and judges every command it would rewrite or append.
+std::optional<QString> FuoriLimiti(const ClsPagina &pagina, const QList<FamigliaModifica> &famiglie,
+                                   const QString &verbo, const PuntiModifica &punti, const QStringList &tipiModello)
+{
+    if (!Verbi().contains(verbo) || verbo == QLatin1String("Cancella"))
+        return std::nullopt;
+    std::optional<QString> fuori;
+    const auto giudica = [&fuori](const QString &tipo, const QString &s) {
+        if (fuori)
+            return;
+        if (const auto f = ValoreFuoriLimiti(tipo, s)) {
+            fuori = DescrizioneFuoriLimiti(*f);
+            return;
+        }
+        if (!ChiaviMisura(tipo).isEmpty())
+            return;
+        // A model kind the table does not list: the keys the verbs write are still measures.
+        for (const char *k : {"x1", "y1", "x2", "Y", "Angolo"}) {
+            const QString chiave = QString::fromLatin1(k);
+            if (const auto v = Leggi(s, chiave); v && !NumeroNeiLimiti(v->numero, Grandezza::Misura)) {
+                fuori = DescrizioneFuoriLimiti(ValoreFuori{chiave, v->testo, Grandezza::Misura});
+                return;
+            }
+        }
+    };
+    ClsPagina prova = pagina;
+    const AggiungiComando aggiunta = [&giudica](const QString &tipo, const QString &s) {
+        giudica(tipo, s);
+        return true;
+    };
+    for (FamigliaModifica f : famiglie)
+        Applica(prova, f, verbo, punti, tipiModello, aggiunta);
+    for (qsizetype i = 0; i < pagina.Comandi.size() && i < prova.Comandi.size(); ++i)
+        if (prova.Comandi.at(i).StringaComando != pagina.Comandi.at(i).StringaComando)
+            giudica(prova.Comandi.at(i).NomeComando, prova.Comandi.at(i).StringaComando);
+    return fuori;
+}
+
+} // namespace
+
+std::optional<QString> ModificaFuoriLimiti(const ClsPagina &pagina, const QString &verbo, const PuntiModifica &punti,
+                                           const QStringList &tipiModello)
+{
+    return FuoriLimiti(pagina, TutteLeFamiglie(), verbo, punti, tipiModello);
+}
+
+std::optional<QString> EseguiModificaFamiglia(ClsPagina &pagina, FamigliaModifica famiglia, const QString &verbo,
+                                              const PuntiModifica &punti, const QStringList &tipiModello,
+                                              const AggiungiComando &aggiungi)
+{
+    if (auto fuori = FuoriLimiti(pagina, {famiglia}, verbo, punti, tipiModello))
+        return fuori;
+    Applica(pagina, famiglia, verbo, punti, tipiModello, aggiungi);
+    return std::nullopt;
+}
+
+std::optional<QString> EseguiModificaPagina(ClsPagina &pagina, const QString &verbo, const PuntiModifica &punti,
+                                            const QStringList &tipiModello, const AggiungiComando &aggiungi)
+{
+    if (auto fuori = ModificaFuoriLimiti(pagina, verbo, punti, tipiModello))
+        return fuori;
+    for (FamigliaModifica f : TutteLeFamiglie())
+        Applica(pagina, f, verbo, punti, tipiModello, aggiungi);
+    return std::nullopt;
 }

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 // The families, in the order the designer calls them.
 enum class FamigliaModifica
@@ -33,11 +34,18 @@ using AggiungiComando = std::function<bool(const QString &tipo, const QString &s
 // Applies `verbo` to the selected commands of `famiglia` on `pagina`. `tipiModello` are the
 // registered model-object names, in registration order (only ObjModel reads them). A verb
 // name outside the six does nothing. A point whose keys are missing or not numbers is
-// left as it is.
-void EseguiModificaFamiglia(ClsPagina &pagina, FamigliaModifica famiglia, const QString &verbo,
-                            const PuntiModifica &punti, const QStringList &tipiModello,
-                            const AggiungiComando &aggiungi);
+// left as it is. A verb that would write a value beyond the limits of LimitiValori into any
+// command it rewrites or appends changes nothing and returns the description of that value.
+std::optional<QString> EseguiModificaFamiglia(ClsPagina &pagina, FamigliaModifica famiglia, const QString &verbo,
+                                              const PuntiModifica &punti, const QStringList &tipiModello,
+                                              const AggiungiComando &aggiungi);
 
-// The eight families in order, as the designer runs a verb.
-void EseguiModificaPagina(ClsPagina &pagina, const QString &verbo, const PuntiModifica &punti,
-                          const QStringList &tipiModello, const AggiungiComando &aggiungi);
+// The eight families in order, as the designer runs a verb: all of them, or, when any
+// result would leave the limits, none (the description of the first such value).
+std::optional<QString> EseguiModificaPagina(ClsPagina &pagina, const QString &verbo, const PuntiModifica &punti,
+                                            const QStringList &tipiModello, const AggiungiComando &aggiungi);
+
+// What EseguiModificaPagina would refuse, without changing the page: the description of the
+// first value beyond the limits that the verb would write; nothing when it stays within them.
+std::optional<QString> ModificaFuoriLimiti(const ClsPagina &pagina, const QString &verbo, const PuntiModifica &punti,
+                                           const QStringList &tipiModello);

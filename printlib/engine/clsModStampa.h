@@ -289,6 +289,10 @@ public:
     void eseguiComandoModifica_su_Quote(QString &Tipo, const PuntiModifica &punti);
     void eseguiComandoModifica_su_CaselleTesto(QString &Tipo, const PuntiModifica &punti);
     void eseguiComandoModifica_su_ObjModel(QString &Tipo, const PuntiModifica &punti);
+    // What the eight methods above would write beyond the limits of the numbers of command
+    // strings, described as the reader reports it; empty when the verb stays within them.
+    // The designer asks before the eight calls and runs none of them when it is not empty.
+    QString fuoriLimitiComandoModifica(const QString &Tipo, const PuntiModifica &punti);
     // ---- end of selection, clipboard and editing verbs ----
 
     // ---- Shapes, pictures and dimension lines ----

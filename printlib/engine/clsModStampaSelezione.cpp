@@ -146,6 +146,14 @@ void clsModStampa::IncollaAppunti()
             break;
 }
 
+QString clsModStampa::fuoriLimitiComandoModifica(const QString &Tipo, const PuntiModifica &punti)
+{
+    const qint32 n = dati().nPagCorr();
+    if (n < 1)
+        return {};
+    return ModificaFuoriLimiti(dati().Pagina(n), Tipo, punti, NomiModello(*this)).value_or(QString());
+}
+
 void clsModStampa::eseguiComandoModifica_su_SupRetCerch(QString &Tipo, const PuntiModifica &punti)
 {
     Modifica(*this, FamigliaModifica::SupRetCerch, Tipo, punti);

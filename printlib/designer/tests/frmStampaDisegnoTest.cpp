@@ -281,6 +281,57 @@ TEST_F(Disegnatore, SelezioneAFinestraESpostamentoColMouse)
         EXPECT_TRUE(c.StatoComando.isEmpty()); // the selection is cleared after the verb
 }
 
+// A move by the mouse that would take a line past the measure limit is refused as a whole:
+// the line beside it, inside the limits, does not move either.
+TEST_F(Disegnatore, SpostamentoOltreILimitiRifiutatoPerIntero)
+{
+    Apri();
+    const QString vicina = QStringLiteral("|x1=20,000|y1=35,000|x2=60,000|y2=35,000|Col=0|");
+    QTest::mouseClick(win->findChild<QLabel *>(QStringLiteral("Label8")), Qt::LeftButton); // snap to 5 mm
+    win->Macchina().aiuti.PassoGridStep = 5;
+    struct Caso
+    {
+        const char *lunga;     // x2 of the long line
+        const char *spostata;  // its x2 after a 5 mm move, or nullptr when refused
+    };
+    for (const Caso &c : {Caso{"99995", "100000,000"}, Caso{"99996", nullptr}}) {
+        SCOPED_TRACE(c.lunga);
+        cls.dati().Pagina(1).Comandi.clear();
+        const QString lunga = QStringLiteral("|x1=20,000|y1=30,000|x2=%1|y2=30,000|Col=0|").arg(QLatin1String(c.lunga));
+        ASSERT_TRUE(cls.AggiungiClasseComando(QStringLiteral("Linea"), lunga));
+        ASSERT_TRUE(cls.AggiungiClasseComando(QStringLiteral("Linea"), vicina));
+        win->VisualizzaPagina();
+        const auto clic = [&](double x, double y, Qt::MouseButton b = Qt::LeftButton) {
+            QTest::mouseMove(pic, Pixel(*win, x, y));
+            QTest::mouseClick(pic, b, {}, Pixel(*win, x, y));
+        };
+        const int messaggi = int(prompts.messaggi.size());
+        ClicPulsante(*win, QStringLiteral("Toolbar1_3"), QStringLiteral("Sposta"));
+        clic(12.5, 22.5); // a crossing window over both lines
+        clic(32.5, 42.5);
+        EXPECT_EQ(win->Macchina().NumOggettiSelezionati, 2);
+        clic(32.5, 42.5, Qt::RightButton);
+        clic(22.5, 32.5); // base point (20, 30)
+        clic(27.5, 32.5); // final point (25, 30)
+        if (c.spostata) {
+            EXPECT_EQ(Comandi(cls, 1),
+                      (QStringList{QStringLiteral("Linea |x1=25,000|y1=30,000|x2=%1|y2=30,000|Col=0|")
+                                       .arg(QLatin1String(c.spostata)),
+                                   QStringLiteral("Linea |x1=25,000|y1=35,000|x2=65,000|y2=35,000|Col=0|")}));
+            EXPECT_EQ(prompts.messaggi.size(), messaggi);
+        } else {
+            EXPECT_EQ(Comandi(cls, 1),
+                      (QStringList{QStringLiteral("Linea ") + lunga, QStringLiteral("Linea ") + vicina}));
+            ASSERT_EQ(prompts.messaggi.size(), messaggi + 1);
+            EXPECT_EQ(prompts.messaggi.last().testo,
+                      QStringLiteral("Overflow: x2=100001,000 supera il limite di 100000."));
+            EXPECT_EQ(prompts.messaggi.last().titolo, QStringLiteral("Sposta"));
+        }
+        for (const ClsComandi &k : cls.dati().Pagina(1).Comandi)
+            EXPECT_TRUE(k.StatoComando.isEmpty());
+    }
+}
+
 // "Immagine" from the drawing tool bar: the first click opens "Inserisci Immagine" at that
 // point, and its OK adds the picture; a text box of an editable form, started from the
 // model-object list, opens its dialog after its second corner with the box between them.

@@ -166,3 +166,106 @@ TEST(ModificaOggetti, OrdineFamiglieCancellaEOggettiModello)
                            QStringLiteral("Linea"), QStringLiteral("Testo"), QStringLiteral("Cliente"),
                            QStringLiteral("Campo Colonna Prezzo")}));
 }
+
+namespace {
+
+// A verb whose result stays within the measure limit (100000 either way) and the same verb a
+// little further, which must leave the page exactly as it was.
+struct CasoLimite
+{
+    const char *nota;
+    const char *verbo;
+    const char *tipo;
+    const char *prima;
+    QList<int> verticiStira;
+    PuntiModifica dentro, fuori;
+    const char *dopo;   // the command (or, for copy and mirror, the appended one) when inside
+    const char *chiave; // the key the refusal names
+};
+
+// clang-format off
+const CasoLimite CasiLimite[] = {
+    {"move a line", "Sposta", "Linea", "|x1=99990|y1=0|x2=0|y2=0|", {}, {0, 0, 10, 0}, {0, 0, 10.5f, 0},
+     "|x1=100000,000|y1=0,000|x2=10,000|y2=0,000|", "x1"},
+    {"move a surface's vertex upwards", "Sposta", "Superficie", "|nVert=2|x1=0|y1=0|x2=0|y2=-99990|", {}, {0, 0, 0, -10},
+     {0, 0, 0, -11}, "|nVert=2|x1=0,000|y1=-10,000|x2=0,000|y2=-100000,000|", "y2"},
+    {"copy a picture", "Copia", "Immagine", "|x1=99990|y1=5|L=5|H=5|", {}, {0, 0, 10, 0}, {0, 0, 11, 0},
+     "|x1=100000,000|y1=5,000|L=5|H=5|", "x1"},
+    {"stretch a rectangle's marked corner", "Stira", "Rettangolo", "|x1=0|y1=0|x2=10|y2=0|x3=10|y3=99990|x4=0|y4=10|", {3},
+     {0, 0, 0, 10}, {0, 0, 0, 11}, "|x1=0|y1=0|x2=10|y2=0|x3=10,000|y3=100000,000|x4=0|y4=10|", "y3"},
+    {"stretch a circle", "Stira", "Cerchio", "|x1=99980|y1=0|x2=99990|y2=0|", {}, {0, 0, 10, 0}, {0, 0, 11, 0},
+     "|x1=99990,000|y1=0,000|x2=100000,000|y2=0,000|", "x2"},
+    {"rotate a dimension line half a turn", "Ruota", "Quota", "|x1=0|y1=0|x2=0|y2=0|", {}, {50000, 0, 180, 0},
+     {50001, 0, 180, 0}, "|x1=100000,000|y1=0,009|x2=100000,000|y2=0,009|", "x1"},
+    {"rotate a circle: its second point follows", "Ruota", "Cerchio", "|x1=0|y1=0|x2=5|y2=0|", {}, {49997.5f, 0, 180, 0},
+     {49998, 0, 180, 0}, "|x1=99995,000|y1=0,009|x2=100000,000|y2=0,009|", "x2"},
+    {"rotate a text: its angle", "Ruota", "Testo", "|x1=5|y1=5|Angolo=-99970|", {}, {5, 5, 30, 0}, {5, 5, 31, 0},
+     "|x1=5,000|y1=5,000|Angolo=-100000,000|", "Angolo"},
+    {"mirror a line", "Specchio", "Linea", "|x1=0|y1=0|x2=50000|y2=0|", {}, {50000, 0, 50000, 10}, {50001, 0, 50001, 10},
+     "|x1=100000,000|y1=0,004|x2=50000,000|y2=0,000|", "x1"},
+    {"mirror an extended text", "Specchio", "Testo Esteso", "|x1=0|y1=0|Interlinea=1|", {}, {0, 50000, 10, 50000},
+     {0, 50001, 10, 50001}, "|x1=0,000|y1=100000,000|Interlinea=1|", "y1"},
+    {"move a model object", "Sposta", "Cliente", "|x1=99990|y1=0|Angolo=0|", {}, {0, 0, 10, 0}, {0, 0, 11, 0},
+     "|x1=100000,000|y1=0|Angolo=0|", "x1"},
+    {"move a column field", "Sposta", "Campo Colonna Prezzo", "|x1=0|x2=10|Y=99990|", {}, {0, 0, 0, 10}, {0, 0, 0, 11},
+     "|x1=0|x2=10|Y=100000,000|", "Y"},
+};
+// clang-format on
+
+} // namespace
+
+TEST(ModificaOggetti, UnVerboOltreILimitiNonCambiaNulla)
+{
+    const QStringList modelli{QStringLiteral("Cliente"), QStringLiteral("Campo Colonna Prezzo")};
+    for (const CasoLimite &c : CasiLimite) {
+        SCOPED_TRACE(c.nota);
+        const auto pagina = [&] {
+            ClsPagina p;
+            // A selected line of an earlier family that any of these verbs moves within the limits.
+            ClsComandi prima(QStringLiteral("Linea"), QStringLiteral("|x1=1|y1=1|x2=2|y2=2|"));
+            prima.StatoComando = Sel;
+            p.Comandi.append(prima);
+            ClsComandi cmd(QString::fromUtf8(c.tipo), QString::fromUtf8(c.prima));
+            cmd.StatoComando = Sel;
+            cmd.nvert(4);
+            for (int j : c.verticiStira)
+                cmd.VerticeSel(j, true);
+            p.Comandi.append(cmd);
+            return p;
+        };
+        const bool copia = QByteArray(c.verbo) == "Copia" || QByteArray(c.verbo) == "Specchio";
+
+        ClsPagina dentro = pagina();
+        EXPECT_EQ(ModificaFuoriLimiti(dentro, QString::fromUtf8(c.verbo), c.dentro, modelli), std::nullopt);
+        EXPECT_EQ(EseguiModificaPagina(dentro, QString::fromUtf8(c.verbo), c.dentro, modelli, {}), std::nullopt);
+        ASSERT_EQ(dentro.Comandi.size(), copia ? 4 : 2);
+        EXPECT_EQ(dentro.Comandi.at(copia ? 3 : 1).StringaComando.toStdString(), c.dopo);
+
+        ClsPagina fuori = pagina();
+        const ClsPagina intatta = fuori;
+        const auto rifiuto = EseguiModificaPagina(fuori, QString::fromUtf8(c.verbo), c.fuori, modelli, {});
+        if (!rifiuto) {
+            ADD_FAILURE() << "not refused";
+            continue;
+        }
+        EXPECT_TRUE(rifiuto->startsWith(QStringLiteral("Overflow: %1=").arg(QString::fromUtf8(c.chiave))))
+            << rifiuto->toStdString();
+        EXPECT_TRUE(rifiuto->endsWith(QStringLiteral(" supera il limite di 100000."))) << rifiuto->toStdString();
+        EXPECT_EQ(ModificaFuoriLimiti(intatta, QString::fromUtf8(c.verbo), c.fuori, modelli), rifiuto);
+        // Nothing moved, nothing appended, the selection as it was: the earlier line included.
+        ASSERT_EQ(fuori.Comandi.size(), intatta.Comandi.size());
+        for (qsizetype i = 0; i < fuori.Comandi.size(); ++i) {
+            EXPECT_EQ(fuori.Comandi.at(i).StringaComando, intatta.Comandi.at(i).StringaComando);
+            EXPECT_EQ(fuori.Comandi.at(i).StatoComando, intatta.Comandi.at(i).StatoComando);
+        }
+        // One family alone refuses in the same way.
+        ClsPagina sola = pagina();
+        bool rifiutata = false;
+        for (FamigliaModifica f : {FamigliaModifica::SupRetCerch, FamigliaModifica::PolArcLin, FamigliaModifica::Testi,
+                                   FamigliaModifica::TestiEstesi, FamigliaModifica::Immagini, FamigliaModifica::Quote,
+                                   FamigliaModifica::CaselleTesto, FamigliaModifica::ObjModel})
+            if (auto r = EseguiModificaFamiglia(sola, f, QString::fromUtf8(c.verbo), c.fuori, modelli, {}))
+                rifiutata = true;
+        EXPECT_TRUE(rifiutata);
+    }
+}
