@@ -25,6 +25,9 @@ if [ -n "${CXX:-}" ]; then
 fi
 if command -v ccache >/dev/null; then
   opzioni+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  # Paths inside the tree are hashed relative to it, and the build folder's own path is left out of the debug
+  # information's hash: a fresh clone elsewhere reuses what the work tree's build compiled.
+  export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 fi
 
 cmake -S . -B "$cartella" "${opzioni[@]}" >/dev/null
