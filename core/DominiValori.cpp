@@ -3,6 +3,7 @@
 #include "DominiValori.h"
 
 #include <cmath>
+#include <limits>
 #include <span>
 
 #include "platform/Regionale.h"
@@ -35,6 +36,16 @@ std::optional<QString> ControllaDominio(double valore, const QString &nome, cons
     if (NelDominio(valore, dominio))
         return std::nullopt;
     return MessaggioFuoriLimiti(nome, dominio);
+}
+
+std::optional<double> NumeroCasella(const QString &testo)
+{
+    if (!Regionale::IsNumeric(testo))
+        return std::nullopt;
+    if (const auto v = Regionale::ToNumber(testo))
+        return v;
+    const bool negativo = testo.trimmed().startsWith(QLatin1Char('-'));
+    return negativo ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
 }
 
 namespace {

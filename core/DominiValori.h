@@ -24,6 +24,10 @@
 //       tables `Acciaio` and `Profili` (field names as in the tables) with their domains
 //   const Dominio *DominioCampoAcciaio(QStringView campo), DominioCampoProfilo(...):
 //       the domain of an archive field, nullptr for a field that has none (texts)
+//   std::optional<double> NumeroCasella(const QString &testo)
+//       the number a box holds, nothing when its text is no number under the regional
+//       settings; a well-formed number too large for a double reads as ±infinity, so
+//       that it is refused as out of limits, not as badly formed
 //   Domini::AltitudineNormata: above this site altitude (m) the snow and wind formulas of
 //       the technical code no longer apply; the user is told.
 
@@ -43,6 +47,7 @@ bool NelDominio(double valore, const Dominio &dominio);
 QString TestoLimiti(const Dominio &dominio);
 QString MessaggioFuoriLimiti(const QString &nome, const Dominio &dominio);
 std::optional<QString> ControllaDominio(double valore, const QString &nome, const Dominio &dominio);
+std::optional<double> NumeroCasella(const QString &testo);
 
 struct CampoDominio
 {
@@ -57,6 +62,9 @@ constexpr Dominio Positivo(Dominio d)
     d.minimoEscluso = true;
     return d;
 }
+
+// The number of a record in an archive: 0 none.
+inline constexpr Dominio NumeroArchivio{0, 2147483647, ""};
 
 // Floor geometry. 0 is what a new project holds before the user enters the floor; the
 // verification run refuses it where it divides.

@@ -30,7 +30,8 @@ RegolaRecord Testo(const QString &nome)
 }
 
 // An archive's record number: 0 none, else any positive one.
-constexpr ValoriInteri NumeroArchivio{0, std::numeric_limits<qint32>::max()};
+constexpr ValoriInteri NumeroArchivio{int(Domini::NumeroArchivio.minimo), int(Domini::NumeroArchivio.massimo)};
+static_assert(Domini::NumeroArchivio.massimo == std::numeric_limits<qint32>::max());
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -12,7 +13,7 @@
 #include "cargeom.h"
 #include "core/Finestre.h"
 #include "core/CalcoloCarichi.h"
-#include "core/Intervallo.h"
+#include "CaselleGeometria.h"
 #include "core/EseguiVerifica.h"
 #include "core/ModOrvantoSL.h"
 #include "core/ParametriRegistro.h"
@@ -39,75 +40,11 @@ struct DatiGeometria
     float acciaio[4] = {}; // 1..3
 };
 
-const char *const NomiSezione[14] = {nullptr,
-                                     nullptr,
-                                     "Altezza",
-                                     "Base",
-                                     "Spessore Anima",
-                                     "Spessore Ali",
-                                     "Area",
-                                     "Massa",
-                                     "Inerzia Y",
-                                     "Modulo Resistenza Y",
-                                     "iy",
-                                     "Inerzia Z",
-                                     "Modulo Resistenza Z",
-                                     "iz"};
-const char *const NomiAcciaio[4] = {nullptr, "Resistenza Snervamento : Fyk", "Resistenza Ultima: Ftk",
-                                    "Modulo Elastico"};
-
-// The values a box of the floor takes: what a floor can be, so that the checks stay
-// within what they can compute. The name is the one the messages give the box.
-struct CasellaSolaio
-{
-    const char *nome;
-    Intervallo ammesso;
-    const char *unita; // after the largest value in the message
-};
-const CasellaSolaio Luce{"Luce Solaio", {0, 100}, " m"};
-// Short of vertical, where the slope and the load components lose their meaning.
-const CasellaSolaio Inclinazione{"Inclinazione Solaio", {-89, 89}, " gradi"};
-const CasellaSolaio Interasse{"Interasse Profili", {0, 1000}, " cm"};
-const CasellaSolaio PesoCls{"Peso Specifico CLS di Riempimento", {0, 10000}, " daN/mc"};
-const CasellaSolaio SpessoreTav{"Spessore Tavelloni", {0, 100}, " cm"};
-const CasellaSolaio PesoTav{"Peso Specifico Tavelloni", {0, 10000}, " daN/mc"};
-const CasellaSolaio Monta{"Monta Iniziale Profili", {-100, 100}, " cm"};
-const CasellaSolaio Rmax{"Limite Spostamento Massimo", {0, 100000}, ""};
-const CasellaSolaio R2{"Limite Spostamento R2", {0, 100000}, ""};
-
-// Largest section values (mm, cm², daN/m, cm⁴, cm³, cm) and steel values (N/mm²): far
-// above any rolled section or steel, well within what the checks compute.
-const double MassimiSezione[14] = {0, 0, 10000, 10000, 1000, 1000, 100000, 100000, 1e10, 1e8, 10000, 1e10, 1e8, 10000};
-const double MassimiAcciaio[4] = {0, 10000, 10000, 1e7};
-
 // A blank box is given "0" (running its own reaction) before it is read.
 void zeroSeVuoto(QLineEdit *box)
 {
     if (box->text().trimmed().isEmpty())
         box->setText(QStringLiteral("0"));
-}
-
-// The box's number as a single; nothing when it is not a number under the regional
-// settings or too large for a single.
-std::optional<float> singolo(const QLineEdit *box)
-{
-    if (!Regionale::IsNumeric(box->text()))
-        return std::nullopt;
-    const auto v = Regionale::ToNumber(box->text());
-    if (!v || std::abs(*v) > std::numeric_limits<float>::max())
-        return std::nullopt;
-    return float(*v);
-}
-
-// The box's number rounded to a whole number (a half to the even one), when it fits.
-std::optional<qint32> intero(const QLineEdit *box)
-{
-    if (!Regionale::IsNumeric(box->text()))
-        return std::nullopt;
-    const auto v = Regionale::ToNumber(box->text());
-    if (!v || std::abs(*v) > std::numeric_limits<qint32>::max())
-        return std::nullopt;
-    return qint32(Regionale::ArrotondaPari(*v));
 }
 
 bool rifiuta(QLineEdit *box, const QString &messaggio)
@@ -117,47 +54,43 @@ bool rifiuta(QLineEdit *box, const QString &messaggio)
     return false;
 }
 
-// A box of the floor: blank reads 0, otherwise it must hold a number within the range
-// the checks can work with.
-bool numeroSolaio(QLineEdit *box, const CasellaSolaio &casella, float &valore)
+// The number of a box of the table (CaselleGeometria.h): blank reads 0; a text that is no
+// number is refused as badly formed, a number outside the box's domain (one too large for
+// any field included) naming the box and the limits.
+std::optional<double> numero(QLineEdit *box, const CasellaNumerica &casella, const QString &malformato)
 {
     zeroSeVuoto(box);
-    const QString nome = QString::fromUtf8(casella.nome);
-    const auto v = singolo(box);
-    if (!v)
-        return rifiuta(box, QStringLiteral("Inserire ") + nome + QStringLiteral(" con Formato numerico Corretto"));
-    if (!NellIntervallo(*v, casella.ammesso))
-        return rifiuta(box,
-                       QStringLiteral("Inserire ") + nome + QStringLiteral(" con Valore ")
-                           + TestoIntervallo(casella.ammesso) + QString::fromUtf8(casella.unita) + QLatin1Char('.'));
-    valore = *v;
-    return true;
+    const auto v = NumeroCasella(box->text());
+    if (!v) {
+        rifiuta(box, malformato);
+        return std::nullopt;
+    }
+    if (const auto e = ControllaDominio(*v, QString::fromUtf8(casella.nome), casella.dominio)) {
+        rifiuta(box, *e);
+        return std::nullopt;
+    }
+    return v;
 }
 
-// A value of the section or of the steel: blank reads 0, otherwise a number not below 0
-// and not above the largest the checks can work with.
-bool valorePositivo(QLineEdit *box, const QString &nome, const QString &coda, double massimo, float &valore)
+bool numeroSolaio(QLineEdit *box, const CasellaNumerica &casella, float &valore)
 {
-    if (box->text().trimmed().isEmpty()) {
-        box->setText(QStringLiteral("0"));
-        valore = 0;
-        return true;
-    }
-    const auto v = singolo(box);
-    if (!v)
-        return rifiuta(box,
-                       QStringLiteral("Inserire ") + nome + QLatin1Char(' ') + coda
-                           + QStringLiteral(" con Formato numerico Corretto"));
-    if (*v < 0)
-        return rifiuta(
-            box, QStringLiteral("Inserire Numero Positivo per ") + nome + QLatin1Char(' ') + coda + QLatin1Char('.'));
-    if (*v > massimo)
-        return rifiuta(box,
-                       QStringLiteral("Inserire ") + nome + QLatin1Char(' ') + coda
-                           + QStringLiteral(" con Valore non superiore a ") + Regionale::TestoNumero(float(massimo))
-                           + QLatin1Char('.'));
-    valore = *v;
-    return true;
+    const auto v = numero(box, casella,
+                          QStringLiteral("Inserire ") + QString::fromUtf8(casella.nome)
+                              + QStringLiteral(" con Formato numerico Corretto"));
+    if (v)
+        valore = float(*v);
+    return v.has_value();
+}
+
+// The record number of an archive, rounded to a whole number (a half to the even one).
+bool numeroArchivio(QLineEdit *box, const CasellaNumerica &casella, qint32 &valore)
+{
+    const auto v = numero(box, casella,
+                          QStringLiteral("Inserire ") + QString::fromUtf8(casella.nome)
+                              + QStringLiteral(" con Formato Corretto"));
+    if (v)
+        valore = qint32(Regionale::ArrotondaPari(*v)); // within the domain, so within a qint32
+    return v.has_value();
 }
 
 // Warns when the building category does not suit the variable load of medium duration; the
@@ -216,51 +149,43 @@ void registra(const DatiGeometria &d, ModOrvantoSL &p)
 bool cargeom::Command1_Click()
 {
     DatiGeometria d;
-    if (!numeroSolaio(TxtLuce, Luce, d.luce))
+    if (!numeroSolaio(TxtLuce, CasellaGeometria("TxtLuce"), d.luce))
         return false;
-    if (!numeroSolaio(TxtAlfa, Inclinazione, d.alfa))
+    if (!numeroSolaio(TxtAlfa, CasellaGeometria("TxtAlfa"), d.alfa))
         return false;
     if (d.alfa != Prog.InclinazioneSolaio && Prog.ConNeve == 1)
         MsgBox(QStringLiteral("Attenzione!\nPoiché si è modificata l'inclinazione del solaio, se necessario "
                               "occorre modificare il carico neve."),
                Pulsanti::Ok, Icona::Informazione, QStringLiteral("Modifica Inclinazione solaio"));
-    if (!numeroSolaio(txtInterasse, Interasse, d.interasse))
+    if (!numeroSolaio(txtInterasse, CasellaGeometria("txtInterasse"), d.interasse))
         return false;
     d.tavelloni = Option1->isChecked();
     if (d.tavelloni) {
-        if (!numeroSolaio(txtPcls, PesoCls, d.pcls) || !numeroSolaio(txtHtav, SpessoreTav, d.htav)
-            || !numeroSolaio(txtPtav, PesoTav, d.ptav))
+        if (!numeroSolaio(txtPcls, CasellaGeometria("txtPcls"), d.pcls) || !numeroSolaio(txtHtav, CasellaGeometria("txtHtav"), d.htav)
+            || !numeroSolaio(txtPtav, CasellaGeometria("txtPtav"), d.ptav))
             return false;
     }
-    if (!numeroSolaio(txtMonta, Monta, d.monta) || !numeroSolaio(txtRmax, Rmax, d.rmax)
-        || !numeroSolaio(txtR2, R2, d.r2))
+    if (!numeroSolaio(txtMonta, CasellaGeometria("txtMonta"), d.monta) || !numeroSolaio(txtRmax, CasellaGeometria("txtRmax"), d.rmax)
+        || !numeroSolaio(txtR2, CasellaGeometria("txtR2"), d.r2))
         return false;
 
     d.catEdif = qint16(Combo2->currentIndex() + 1);
     avvisaCategoria(d.catEdif);
 
-    zeroSeVuoto(Text1);
-    const auto numProfilo = intero(Text1);
-    if (!numProfilo)
-        return rifiuta(Text1, QStringLiteral("Inserire Numero Profilo con Formato Corretto"));
-    d.numProfilo = *numProfilo;
+    if (!numeroArchivio(Text1, CasellaGeometria("Text1"), d.numProfilo))
+        return false;
     for (int i = 2; i <= 13; ++i)
-        if (!valorePositivo(txtProf[i], QString::fromUtf8(NomiSezione[i]), QStringLiteral("Profilo Travi Principali"),
-                            MassimiSezione[i], d.sezione[i]))
+        if (!numeroSolaio(txtProf[i], CasellaGeometria(txtProf[i]->objectName().toStdString()), d.sezione[i]))
             return false;
     // A look-up's failure text stands in the category box; it is no family name.
     d.categoriaProfilo = (!m_esitoProfilo.isEmpty() && Text4->text() == m_esitoProfilo) ? QString() : Text4->text();
     d.nomeSezione = txtProf[1]->text();
 
-    zeroSeVuoto(Text2);
-    const auto numMateriale = intero(Text2);
-    if (!numMateriale)
-        return rifiuta(Text2, QStringLiteral("Inserire Numero Materiale Acciaio con Formato Corretto"));
-    d.numMateriale = *numMateriale;
+    if (!numeroArchivio(Text2, CasellaGeometria("Text2"), d.numMateriale))
+        return false;
     d.nomeAcciaio = (!m_esitoMat.isEmpty() && Text3->text() == m_esitoMat) ? QString() : Text3->text();
     for (int i = 1; i <= 3; ++i)
-        if (!valorePositivo(txtMat[i], QString::fromUtf8(NomiAcciaio[i]), QStringLiteral("Acciaio"), MassimiAcciaio[i],
-                            d.acciaio[i]))
+        if (!numeroSolaio(txtMat[i], CasellaGeometria(txtMat[i]->objectName().toStdString()), d.acciaio[i]))
             return false;
 
     // Every box passed: the record takes the values together, so a refused box never

@@ -568,7 +568,8 @@ TEST_F(FrmMainTest, AnUndrawableDetailIsToldOnceWhenTheProjectOpens)
         ASSERT_TRUE(esempio.open(QIODevice::ReadOnly));
         ASSERT_EQ(LeggiDatiProgetto(esempio, p, VersioneFileProgetto()).esito, LetturaProgetto::Esito::Letto);
     }
-    p.InterasseProfili = 2500; // 25 m between the beams
+    // Within what the files admit, a floor steeper than the detail draws.
+    p.InclinazioneSolaio = 80;
     const QString progetto = percorso("lontano.ORX");
     {
         QFile file(progetto);
@@ -579,13 +580,13 @@ TEST_F(FrmMainTest, AnUndrawableDetailIsToldOnceWhenTheProjectOpens)
     auto avvisi = [this] {
         int n = 0;
         for (const auto &m : prompts.messaggi)
-            n += m.testo.startsWith(u"Attenzione!: con questi dati il particolare non si può disegnare") ? 1 : 0;
+            n += m.testo.startsWith(u"Attenzione!: inclinazione eccessiva") ? 1 : 0;
         return n;
     };
     frmMain &w = avvia(QLatin1Char('"') + progetto + QLatin1Char('"'));
     QApplication::processEvents();
     ASSERT_TRUE(frmStatoProg::isLoaded());
-    ASSERT_FLOAT_EQ(Prog.InterasseProfili, 2500);
+    ASSERT_FLOAT_EQ(Prog.InclinazioneSolaio, 80);
     EXPECT_EQ(avvisi(), 1);
     // Saving redraws the state again with the same data: nothing new to tell.
     esegui(w, "mnuSalva");
