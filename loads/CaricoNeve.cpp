@@ -63,20 +63,19 @@ ControlloAltitudine ControllaAltitudineNeve(const QString &altitudine)
     ControlloAltitudine c;
     if (altitudine.trimmed().isEmpty())
         return c;
-    const auto v = NumeroTesto(altitudine);
+    const auto v = NumeroCasella(altitudine);
     if (!v) {
         c.esito = ControlloAltitudine::Esito::NonNumerica;
         c.messaggio = QStringLiteral("Inserire Altezza Livello Mare con formato numerico corretto.");
     } else if (*v < 0) {
         c.esito = ControlloAltitudine::Esito::Negativa;
         c.messaggio = QStringLiteral("Inserire Altezza Livello Mare : valore positivo");
-    } else if (!NellIntervallo(*v, Intervalli::Altitudine)) {
+    } else if (!NelDominio(*v, Intervalli::Altitudine)) {
         c.esito = ControlloAltitudine::Esito::FuoriIntervallo;
-        c.messaggio =
-            QStringLiteral("Inserire Altezza Livello Mare : valore ") + TestoIntervallo(Intervalli::Altitudine);
+        c.messaggio = MessaggioFuoriLimiti(QStringLiteral("Altezza Livello Mare"), Intervalli::Altitudine);
     } else {
         c.esito = ControlloAltitudine::Esito::Valida;
-        c.valore = *v;
+        c.valore = float(*v);
     }
     return c;
 }
@@ -149,11 +148,10 @@ QString ErroreCasellaNeve(const FinestraNeve &f, QString FinestraNeve::*campo)
         // a single (1E50) is out of range, not 0.
         if (!Regionale::IsNumeric(testo))
             return {};
-        const auto v = NumeroTesto(testo);
-        if (v && NellIntervallo(*v, Intervalli::Coefficiente))
+        const auto v = NumeroCasella(testo);
+        if (v && NelDominio(*v, Intervalli::Coefficiente))
             return {};
-        return QStringLiteral("Inserire ") + QString::fromUtf8(c.grandezza) + QStringLiteral(" : valore ")
-            + TestoIntervallo(Intervalli::Coefficiente);
+        return MessaggioFuoriLimiti(QString::fromUtf8(c.grandezza), Intervalli::Coefficiente);
     }
     return {};
 }
@@ -200,6 +198,16 @@ RisultatoNeve Calcola_qs(const FinestraNeve &f)
         + QStringLiteral(" = ") + Format(r.qs, QStringLiteral("##0.00")) + QStringLiteral(" kN/mq");
     r.testoQs = Format(r.qs, QStringLiteral("##0.00"));
     return r;
+}
+
+QString AvvisoAltitudine(double altitudine)
+{
+    if (!(altitudine > Domini::AltitudineNormata))
+        return {};
+    return QStringLiteral("Attenzione!\nAltitudine del sito = ") + Regionale::TestoNumero(altitudine)
+        + QStringLiteral(" m, oltre i ") + Regionale::TestoNumero(Domini::AltitudineNormata)
+        + QStringLiteral(" m per i quali valgono le formule della normativa per neve e vento: oltre tale quota "
+                         "occorre uno studio specifico.\nControllare il valore inserito.");
 }
 
 ConsegnaNeve ApplicaNeve(const FinestraNeve &f, const RisultatoNeve &ultimo, qint16 ConVento, float Hsl)

@@ -97,6 +97,11 @@ struct RisultatoNeve
 // The snow window's calculation over its inputs (μ1 is the text of its box as it stands).
 RisultatoNeve Calcola_qs(const FinestraNeve &f);
 
+// The warning for a site above the altitude at which the technical code's snow and wind
+// formulas stop (Domini::AltitudineNormata): the value typed and what to do; empty at or
+// below it. Nothing is refused by it.
+QString AvvisoAltitudine(double altitudine);
+
 // What "Applica" hands over to the load window, or why it is refused.
 struct ConsegnaNeve
 {

@@ -176,37 +176,36 @@ std::optional<QString> ClasseDaTesto(const QString &testo)
 RisultatoVento Calcola_P(const FinestraVento &f)
 {
     RisultatoVento r;
-    // Height and distance take any number (a height below zmin counts as zmin, a distance
-    // of 0 or less is the sea); the altitude and the coefficients are kept to ranges in
-    // which qr, ce and p stay finite.
+    // Each box within its domain (a height below zmin counts as zmin, a distance of 0 is
+    // the sea), so that qr, ce and p stay finite.
     const struct
     {
         QString FinestraVento::*campo;
         const char *grandezza;
-        const Intervallo *intervallo; // nullptr: any number
+        const Dominio *dominio;
         float *valore;
     } caselle[] = {
         {&FinestraVento::altitudine, "Altezza sul Livello del Mare", &Intervalli::AltitudineVento, &r.as},
-        {&FinestraVento::altezzaEdificio, "Altezza Edificio", nullptr, &r.z},
-        {&FinestraVento::distanzaMare, "Distanza dal Mare", nullptr, &r.d},
+        {&FinestraVento::altezzaEdificio, "Altezza Edificio", &Intervalli::AltezzaEdificio, &r.z},
+        {&FinestraVento::distanzaMare, "Distanza dal Mare", &Intervalli::DistanzaMare, &r.d},
         {&FinestraVento::coefficienteTopografia, "Coefficiente di Topografia", &Intervalli::Coefficiente, &r.ct},
         {&FinestraVento::coefficienteDinamico, "Coefficiente Dinamico", &Intervalli::Coefficiente, &r.cd},
         {&FinestraVento::coefficientePressione, "Coefficiente di Forma", &Intervalli::CoefficientePressione, &r.cp},
     };
     for (const auto &c : caselle) {
-        const auto v = NumeroTesto(f.*c.campo);
-        const QString grandezza = QStringLiteral("Inserire ") + QString::fromUtf8(c.grandezza);
+        const auto v = NumeroCasella(f.*c.campo);
         if (!v) {
             r.campoErrato = c.campo;
-            r.erroreInput = grandezza + QStringLiteral(" con formato numerico corretto");
+            r.erroreInput = QStringLiteral("Inserire ") + QString::fromUtf8(c.grandezza)
+                + QStringLiteral(" con formato numerico corretto");
             return r;
         }
-        if (c.intervallo && !NellIntervallo(*v, *c.intervallo)) {
+        if (const auto e = ControllaDominio(*v, QString::fromUtf8(c.grandezza), *c.dominio)) {
             r.campoErrato = c.campo;
-            r.erroreInput = grandezza + QStringLiteral(" con valore ") + TestoIntervallo(*c.intervallo);
+            r.erroreInput = *e;
             return r;
         }
-        *c.valore = *v;
+        *c.valore = float(*v);
     }
     r.inputValidi = true;
 

@@ -24,18 +24,14 @@ QString TestoFisso(const QString &t, int n)
 }
 
 // The message for a box that stops "Registra", if it does: no number, or a number
-// outside its range. `carico` names the load in the message ("Carico", "Carico
-// Ripartito" ...).
-std::optional<QString> ErroreCarico(const QString &testo, const QString &carico, Intervallo intervallo,
-                                    const QString &unita)
+// outside its domain (one too large for any field included). `carico` names the load in
+// the message ("Carico", "Carico Ripartito" ...).
+std::optional<QString> ErroreCarico(const QString &testo, const QString &carico, const Dominio &dominio)
 {
-    const auto v = NumeroTesto(testo);
+    const auto v = NumeroCasella(testo);
     if (!v)
         return QStringLiteral("Inserire ") + carico + QStringLiteral(" Con formato numerico corretto.");
-    if (!NellIntervallo(*v, intervallo))
-        return QStringLiteral("Inserire ") + carico + QStringLiteral(" con valore ") + TestoIntervallo(intervallo)
-            + QLatin1Char(' ') + unita + QLatin1Char('.');
-    return std::nullopt;
+    return ControllaDominio(*v, carico, dominio);
 }
 
 } // namespace
@@ -43,25 +39,24 @@ std::optional<QString> ErroreCarico(const QString &testo, const QString &carico,
 std::optional<ErroreRegistra> ControllaRegistra(const BoxCarichi &b)
 {
     const QString carico = QStringLiteral("Carico");
-    const QString kNmq = QStringLiteral("kN/mq");
     for (int i = 1; i <= NumPermanenti; ++i)
         if (b.permanenteIncluso[i])
-            if (const auto e = ErroreCarico(b.valorePermanente[i], carico, Intervalli::CaricoRipartito, kNmq))
+            if (const auto e = ErroreCarico(b.valorePermanente[i], carico, Intervalli::CaricoRipartito))
                 return ErroreRegistra{*e, QStringLiteral("Carichi Permanenti non Strutturali"),
                                       ErroreRegistra::Casella::ValorePermanente, i};
     for (int i = 1; i <= NumVarLunga; ++i)
         if (b.lungaDurataInclusa[i])
-            if (const auto e = ErroreCarico(b.valoreLungaDurata[i], carico, Intervalli::CaricoRipartito, kNmq))
+            if (const auto e = ErroreCarico(b.valoreLungaDurata[i], carico, Intervalli::CaricoRipartito))
                 return ErroreRegistra{*e, QStringLiteral("Carichi Variabili di Lunga Durata"),
                                       ErroreRegistra::Casella::ValoreLungaDurata, i};
     const int c = b.rigaCategoria;
     if (c >= 1 && c <= NumCategorie) {
         if (const auto e = ErroreCarico(b.distribuitoCategoria[c], QStringLiteral("Carico Ripartito"),
-                                        Intervalli::CaricoRipartito, kNmq))
+                                        Intervalli::CaricoRipartito))
             return ErroreRegistra{*e, QStringLiteral("Carichi Variabili di Media Durata"),
                                   ErroreRegistra::Casella::DistribuitoCategoria, c};
         if (const auto e = ErroreCarico(b.concentratoCategoria[c], QStringLiteral("Carico Concentrato"),
-                                        Intervalli::CaricoConcentrato, QStringLiteral("kN")))
+                                        Intervalli::CaricoConcentrato))
             return ErroreRegistra{*e, QStringLiteral("Carichi Variabili di Media Durata"),
                                   ErroreRegistra::Casella::ConcentratoCategoria, c};
     }

@@ -81,16 +81,16 @@ TEST(CaricoNeve, AltitudeOutsideTheFormulasGivesItsMessageAndNoLoad)
         {"-", ControlloAltitudine::Esito::NonNumerica, "Inserire Altezza Livello Mare con formato numerico corretto."},
         {"abc", ControlloAltitudine::Esito::NonNumerica,
          "Inserire Altezza Livello Mare con formato numerico corretto."},
-        // beyond a single: no infinite or NaN load
-        {"1E50", ControlloAltitudine::Esito::NonNumerica,
-         "Inserire Altezza Livello Mare con formato numerico corretto."},
+        // beyond a single: a well-formed number out of limits, no infinite or NaN load
+        {"1E50", ControlloAltitudine::Esito::FuoriIntervallo,
+         "Altezza Livello Mare: valore fuori dai limiti: da 0 a 5000 m."},
         {"0", ControlloAltitudine::Esito::Valida, ""},
-        {"10000", ControlloAltitudine::Esito::Valida, ""},
-        // a single holds them, the square of the formula does not
-        {"10001", ControlloAltitudine::Esito::FuoriIntervallo,
-         "Inserire Altezza Livello Mare : valore compreso tra 0 e 10000"},
+        {"5000", ControlloAltitudine::Esito::Valida, ""},
+        // above the highest site of the country
+        {"5001", ControlloAltitudine::Esito::FuoriIntervallo,
+         "Altezza Livello Mare: valore fuori dai limiti: da 0 a 5000 m."},
         {"1e30", ControlloAltitudine::Esito::FuoriIntervallo,
-         "Inserire Altezza Livello Mare : valore compreso tra 0 e 10000"},
+         "Altezza Livello Mare: valore fuori dai limiti: da 0 a 5000 m."},
     };
     for (const auto &c : casi) {
         const ControlloAltitudine k = ControllaAltitudineNeve(QString::fromLatin1(c.as));
@@ -159,16 +159,16 @@ TEST(CaricoNeve, ExposureAndThermalCoefficientsMultiply)
         bool rifiutato; // false: accepted
         const char *messaggio;
     } casi[] = {
-        {&FinestraNeve::esposizione, "1e30", true, "Inserire Coefficiente di Esposizione : valore compreso tra 0 e 10"},
+        {&FinestraNeve::esposizione, "1e30", true, "Coefficiente di Esposizione: valore fuori dai limiti: da 0 a 10."},
         {&FinestraNeve::coefficienteTermico, "-0,1", true,
-         "Inserire Coefficiente Termico : valore compreso tra 0 e 10"},
+         "Coefficiente Termico: valore fuori dai limiti: da 0 a 10."},
         {&FinestraNeve::coefficienteForma, "99999", true,
-         "Inserire Coefficiente di Forma : valore compreso tra 0 e 10"},
+         "Coefficiente di Forma: valore fuori dai limiti: da 0 a 10."},
         // numbers too large for a single are out of range too, not a coefficient of 0
-        {&FinestraNeve::esposizione, "1E50", true, "Inserire Coefficiente di Esposizione : valore compreso tra 0 e 10"},
+        {&FinestraNeve::esposizione, "1E50", true, "Coefficiente di Esposizione: valore fuori dai limiti: da 0 a 10."},
         {&FinestraNeve::coefficienteTermico, "-1E50", true,
-         "Inserire Coefficiente Termico : valore compreso tra 0 e 10"},
-        {&FinestraNeve::coefficienteForma, "1E39", true, "Inserire Coefficiente di Forma : valore compreso tra 0 e 10"},
+         "Coefficiente Termico: valore fuori dai limiti: da 0 a 10."},
+        {&FinestraNeve::coefficienteForma, "1E39", true, "Coefficiente di Forma: valore fuori dai limiti: da 0 a 10."},
         {&FinestraNeve::coefficienteForma, "10", false, ""},
         {&FinestraNeve::esposizione, "0", false, ""},
     };

@@ -248,7 +248,7 @@ TEST(CaricoVento, InputChecksStopAtTheFirstBadBox)
         {&FinestraVento::coefficienteDinamico, "Inserire Coefficiente Dinamico con formato numerico corretto"},
         {&FinestraVento::coefficientePressione, "Inserire Coefficiente di Forma con formato numerico corretto"},
     };
-    for (const char *cattivo : {"", "abc", "1E50"}) {
+    for (const char *cattivo : {"", "abc"}) {
         for (size_t i = 0; i < std::size(casi); ++i) {
             FinestraVento f;
             // This box and every later one are bad: the first is named.
@@ -275,24 +275,28 @@ TEST(CaricoVento, NumbersOutsideTheirRangeStopTheCalculation)
     } casi[] = {
         // 1e30 m would give vb and qr beyond any number
         {&FinestraVento::altitudine, "1e30", true,
-         "Inserire Altezza sul Livello del Mare con valore compreso tra -1000 e 10000"},
-        {&FinestraVento::altitudine, "10001", true,
-         "Inserire Altezza sul Livello del Mare con valore compreso tra -1000 e 10000"},
+         "Altezza sul Livello del Mare: valore fuori dai limiti: da -1000 a 5000 m."},
+        {&FinestraVento::altitudine, "5001", true,
+         "Altezza sul Livello del Mare: valore fuori dai limiti: da -1000 a 5000 m."},
+        {&FinestraVento::altitudine, "1E50", true,
+         "Altezza sul Livello del Mare: valore fuori dai limiti: da -1000 a 5000 m."},
         {&FinestraVento::altitudine, "-1001", true,
-         "Inserire Altezza sul Livello del Mare con valore compreso tra -1000 e 10000"},
-        {&FinestraVento::altitudine, "10000", false, ""},
+         "Altezza sul Livello del Mare: valore fuori dai limiti: da -1000 a 5000 m."},
+        {&FinestraVento::altitudine, "5000", false, ""},
         {&FinestraVento::coefficienteTopografia, "1e20", true,
-         "Inserire Coefficiente di Topografia con valore compreso tra 0 e 10"},
+         "Coefficiente di Topografia: valore fuori dai limiti: da 0 a 10."},
         {&FinestraVento::coefficienteTopografia, "-1", true,
-         "Inserire Coefficiente di Topografia con valore compreso tra 0 e 10"},
+         "Coefficiente di Topografia: valore fuori dai limiti: da 0 a 10."},
         {&FinestraVento::coefficienteDinamico, "99999", true,
-         "Inserire Coefficiente Dinamico con valore compreso tra 0 e 10"},
+         "Coefficiente Dinamico: valore fuori dai limiti: da 0 a 10."},
         {&FinestraVento::coefficientePressione, "-11", true,
-         "Inserire Coefficiente di Forma con valore compreso tra -10 e 10"},
+         "Coefficiente di Forma: valore fuori dai limiti: da -10 a 10."},
         {&FinestraVento::coefficientePressione, "-0,4", false, ""}, // suction
-        // height and distance take any number
-        {&FinestraVento::altezzaEdificio, "1e30", false, ""},
-        {&FinestraVento::distanzaMare, "-1e30", false, ""},
+        // height and distance within what a building and a site can be
+        {&FinestraVento::altezzaEdificio, "1e30", true, "Altezza Edificio: valore fuori dai limiti: da 0 a 1000 m."},
+        {&FinestraVento::altezzaEdificio, "1000", false, ""},
+        {&FinestraVento::distanzaMare, "-1e30", true, "Distanza dal Mare: valore fuori dai limiti: da 0 a 5000 km."},
+        {&FinestraVento::distanzaMare, "0", false, ""}, // the sea
     };
     for (const auto &c : casi) {
         FinestraVento f;

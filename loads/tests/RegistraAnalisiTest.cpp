@@ -40,7 +40,7 @@ TEST(AnalisiCarichi, RegistraChecksInOrder)
              b.permanenteIncluso[12] = b.permanenteIncluso[7] = true;
              b.valorePermanente[12] = b.valorePermanente[7] = QStringLiteral("1E50");
          },
-         C::ValorePermanente, 7, "Inserire Carico Con formato numerico corretto.",
+         C::ValorePermanente, 7, "Carico: valore fuori dai limiti: da 0 a 1000 kN/mq.",
          "Carichi Permanenti non Strutturali"},
         {"long-duration before category",
          [](BoxCarichi &b) {
@@ -77,21 +77,21 @@ TEST(AnalisiCarichi, RegistraChecksInOrder)
              b.permanenteIncluso[2] = true;
              b.valorePermanente[2] = QStringLiteral("1e30");
          },
-         C::ValorePermanente, 2, "Inserire Carico con valore compreso tra 0 e 1000 kN/mq.",
+         C::ValorePermanente, 2, "Carico: valore fuori dai limiti: da 0 a 1000 kN/mq.",
          "Carichi Permanenti non Strutturali"},
         {"negative permanent item",
          [](BoxCarichi &b) {
              b.permanenteIncluso[11] = true;
              b.valorePermanente[11] = QStringLiteral("-0,5");
          },
-         C::ValorePermanente, 11, "Inserire Carico con valore compreso tra 0 e 1000 kN/mq.",
+         C::ValorePermanente, 11, "Carico: valore fuori dai limiti: da 0 a 1000 kN/mq.",
          "Carichi Permanenti non Strutturali"},
         {"long-duration item just above the range",
          [](BoxCarichi &b) {
              b.lungaDurataInclusa[5] = true;
              b.valoreLungaDurata[5] = QStringLiteral("1000,1");
          },
-         C::ValoreLungaDurata, 5, "Inserire Carico con valore compreso tra 0 e 1000 kN/mq.",
+         C::ValoreLungaDurata, 5, "Carico: valore fuori dai limiti: da 0 a 1000 kN/mq.",
          "Carichi Variabili di Lunga Durata"},
         {"ends of the ranges pass",
          [](BoxCarichi &b) {
@@ -108,14 +108,14 @@ TEST(AnalisiCarichi, RegistraChecksInOrder)
              ScegliCategoria(b, 3);
              b.distribuitoCategoria[3] = QStringLiteral("2000");
          },
-         C::DistribuitoCategoria, 3, "Inserire Carico Ripartito con valore compreso tra 0 e 1000 kN/mq.",
+         C::DistribuitoCategoria, 3, "Carico Ripartito: valore fuori dai limiti: da 0 a 1000 kN/mq.",
          "Carichi Variabili di Media Durata"},
         {"concentrated category load of 1E6",
          [](BoxCarichi &b) {
              ScegliCategoria(b, 14);
              b.concentratoCategoria[14] = QStringLiteral("1E6");
          },
-         C::ConcentratoCategoria, 14, "Inserire Carico Concentrato con valore compreso tra 0 e 10000 kN.",
+         C::ConcentratoCategoria, 14, "Carico Concentrato: valore fuori dai limiti: da 0 a 10000 kN.",
          "Carichi Variabili di Media Durata"},
     };
     for (const auto &c : casi) {

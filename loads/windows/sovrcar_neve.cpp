@@ -18,6 +18,7 @@
 #include "ControlliNeveVento.h"
 #include "DisegniNeveVento.h"
 #include "core/ModOrvantoSL.h"
+#include "loads/NumeroTesto.h"
 #include "core/Programma.h"
 #include "platform/Prompts.h"
 #include "platform/widgets/SelezionaTesto.h"
@@ -283,8 +284,11 @@ void sovrcar_neve::ControllaCasella(QLineEdit *box)
         if (casella != box)
             continue;
         const QString errore = ErroreCasellaNeve(Ingressi(), campo);
-        if (errore.isEmpty())
+        if (errore.isEmpty()) {
+            if (box == Text7)
+                AvvisaAltitudine();
             return;
+        }
         Beep();
         MsgBox(errore, Pulsanti::Ok, Icona::Nessuna, TitoloProgramma);
         SelezionaCasella(box);
@@ -304,7 +308,18 @@ void sovrcar_neve::Command1_Click()
         rifiuta(c.titolo, c.messaggio, box);
         return;
     }
+    AvvisaAltitudine();
     consegna(c, Prog.ConNeve, m_applica);
+}
+
+void sovrcar_neve::AvvisaAltitudine()
+{
+    const QString altitudine = Text7->text().trimmed();
+    const QString avviso = AvvisoAltitudine(NumeroOZero(altitudine));
+    if (avviso.isEmpty() || altitudine == m_altitudineAvvisata)
+        return;
+    m_altitudineAvvisata = altitudine;
+    MsgBox(avviso, Pulsanti::Ok, Icona::Attenzione, QStringLiteral("Altezza Livello Mare"));
 }
 
 bool sovrcar_neve::eventFilter(QObject *obj, QEvent *event)

@@ -69,6 +69,10 @@ private:
     // A box's fault told when the box is left: beep, message, the box selected again.
     void ControllaCasella(QLineEdit *box);
 
+    // A site above the altitude of the code's formulas told once for each value typed.
+    void AvvisaAltitudine();
+
     std::function<void(const ConsegnaNeve &)> m_applica;
     bool m_schizzoDueFalde = false;
+    QString m_altitudineAvvisata;
 };

@@ -18,6 +18,7 @@
 #include "ControlliNeveVento.h"
 #include "DisegniNeveVento.h"
 #include "core/ModOrvantoSL.h"
+#include "loads/CaricoNeve.h"
 #include "core/Programma.h"
 #include "platform/Prompts.h"
 #include "platform/widgets/SelezionaTesto.h"
@@ -273,11 +274,18 @@ void sovrcar_vento::Calcola_P()
     Text6->setText(r.lineaQr);
     Text6->setCursorPosition(Text6->text().size());
     Text2->setText(r.testoQr);
-    if (!r.completo) {
-        lblAvviso->setText(r.erroreCategoria);
+    // A site above the altitude of the code's formulas is said beside the results.
+    QStringList avvisi;
+    if (const QString a = AvvisoAltitudine(r.as); !a.isEmpty())
+        avvisi << a;
+    if (!r.completo)
+        avvisi << r.erroreCategoria;
+    if (!avvisi.isEmpty()) {
+        lblAvviso->setText(avvisi.join(QLatin1Char('\n')));
         lblAvviso->show();
-        return;
     }
+    if (!r.completo)
+        return;
     Text8->setText(r.descrizione);
     Text8->setCursorPosition(Text8->text().size());
     Text1->setText(r.testoP);

@@ -330,7 +330,7 @@ TEST_F(NeveVentoTest, SnowCoefficientOutsideItsRangeIsRefusedOnApply)
     EXPECT_EQ(Prog.ConNeve, 0);
     ASSERT_EQ(prompts.messaggi.size(), 1);
     EXPECT_EQ(prompts.messaggi[0].testo,
-              QStringLiteral("Inserire Coefficiente di Esposizione : valore compreso tra 0 e 10"));
+              QStringLiteral("Coefficiente di Esposizione: valore fuori dai limiti: da 0 a 10."));
     EXPECT_EQ(w.Text3->selectedText(), w.Text3->text());
 }
 
@@ -352,8 +352,8 @@ TEST_F(NeveVentoTest, SnowAltitudeCheckedWhenTheBoxIsLeftAndOnApply)
          "Inserire Altezza Livello Mare : valore positivo", 0},
         // typed whole before it is judged, and no result of a shorter number on show
         {"altitude beyond the range", 0, 0, "99999999", "",
-         "Inserire Altezza Livello Mare : valore compreso tra 0 e 10000",
-         "Inserire Altezza Livello Mare : valore compreso tra 0 e 10000", 0},
+         "Altezza Livello Mare: valore fuori dai limiti: da 0 a 5000 m.",
+         "Altezza Livello Mare: valore fuori dai limiti: da 0 a 5000 m.", 0},
         // zone III at 800 m: 0,51·[1 + (800/481)²] = 1,92
         {"altitude differs from the wind load's", 1, 750, "800", "0,51·[1+(800/481)²] = 1,92 kN/mq", "",
          "Impossibile Procedere, l'Altezza sul Livello del mare indicata per il calcolo dell'azione del vento è "
@@ -422,10 +422,10 @@ TEST_F(NeveVentoTest, SnowCoefficientBeyondItsRangeIsToldWhenLeftAndRefusedOnApp
         const char *messaggio;
     } casi[] = {
         // too large for a single: out of range, not a coefficient of 0 giving qs 0,00
-        {&sovrcar_neve::Text3, "1E50", "Inserire Coefficiente di Esposizione : valore compreso tra 0 e 10"},
-        {&sovrcar_neve::Text4, "-1E50", "Inserire Coefficiente Termico : valore compreso tra 0 e 10"},
-        {&sovrcar_neve::Text5, "1E39", "Inserire Coefficiente di Forma : valore compreso tra 0 e 10"},
-        {&sovrcar_neve::Text4, "11", "Inserire Coefficiente Termico : valore compreso tra 0 e 10"},
+        {&sovrcar_neve::Text3, "1E50", "Coefficiente di Esposizione: valore fuori dai limiti: da 0 a 10."},
+        {&sovrcar_neve::Text4, "-1E50", "Coefficiente Termico: valore fuori dai limiti: da 0 a 10."},
+        {&sovrcar_neve::Text5, "1E39", "Coefficiente di Forma: valore fuori dai limiti: da 0 a 10."},
+        {&sovrcar_neve::Text4, "11", "Coefficiente Termico: valore fuori dai limiti: da 0 a 10."},
     };
     for (const auto &c : casi) {
         SCOPED_TRACE(c.testo);
