@@ -14,6 +14,7 @@
 
 #include "Vincolo.h"
 #include "cargeomSchizzi.h"
+#include "core/DominiValori.h"
 #include "core/ModOrvantoSL.h"
 #include "core/Programma.h"
 #include "platform/Prompts.h"
@@ -35,13 +36,8 @@ double LeggiNumeroInizialeRegionale(const QString &testo)
 
 // The largest limit ratio (a limit of L/100000) and the largest camber (cm) a beam can
 // be given; the geometry window takes the same.
-constexpr double RapportoMassimo = 100000;
-constexpr double MontaMassima = 100;
-
-bool entraInSingolo(double v)
-{
-    return std::isfinite(v) && std::abs(v) <= std::numeric_limits<float>::max();
-}
+constexpr double RapportoMassimo = Domini::RapportoFreccia.massimo;
+constexpr double MontaMassima = Domini::MontaIniziale.massimo;
 
 } // namespace
 
@@ -122,33 +118,33 @@ void frecform::Command1_Click()
     };
     const QString maggiore = QStringLiteral("Inserire valore maggiore di zero");
     const QString oltre = QStringLiteral("Inserire valore maggiore di zero e non superiore a 100000");
-    // A value too large for the record is refused as well.
+    // A value too large for the record is refused as beyond the limit.
     const double rmax = LeggiNumeroIniziale(Text1->text());
-    if (!(rmax > 0) || !entraInSingolo(rmax)) {
+    if (!(rmax > 0)) {
         rifiuta(Text1, maggiore);
         return;
     }
-    if (rmax > RapportoMassimo) {
+    if (!(rmax <= RapportoMassimo)) {
         rifiuta(Text1, oltre);
         return;
     }
     Prog.RapportoFrecciaMax = float(rmax);
     const double r2 = LeggiNumeroIniziale(Text2->text());
-    if (!(r2 > 0) || !entraInSingolo(r2)) {
+    if (!(r2 > 0)) {
         rifiuta(Text2, maggiore);
         return;
     }
-    if (r2 > RapportoMassimo) {
+    if (!(r2 <= RapportoMassimo)) {
         rifiuta(Text2, oltre);
         return;
     }
     Prog.RapportoFrecciaVar = float(r2);
     const double monta = LeggiNumeroInizialeRegionale(Text3->text());
-    if (!(monta >= 0) || !entraInSingolo(monta)) {
+    if (!(monta >= 0)) {
         rifiuta(Text3, QStringLiteral("Inserire valore maggiore o uguale a zero"));
         return;
     }
-    if (monta > MontaMassima) {
+    if (!(monta <= MontaMassima)) {
         rifiuta(Text3, QStringLiteral("Inserire valore maggiore o uguale a zero e non superiore a 100"));
         return;
     }

@@ -13,6 +13,7 @@
 #include <limits>
 #include <optional>
 
+#include "core/DominiValori.h"
 #include "core/Finestre.h"
 #include "core/EseguiVerifica.h"
 #include "core/ModOrvantoSL.h"
@@ -33,14 +34,11 @@ QString testo(float v)
 
 // The box's number as a single, or nothing when it is not a number under the regional
 // settings or does not fit a single.
-std::optional<float> numero(const QLineEdit *box)
+// The box's number; a well-formed one too large for any field reads as infinite, and is
+// refused by the domain.
+std::optional<double> numero(const QLineEdit *box)
 {
-    if (!Regionale::IsNumeric(box->text()))
-        return std::nullopt;
-    const auto v = Regionale::ToNumber(box->text());
-    if (!v || std::abs(*v) > std::numeric_limits<float>::max())
-        return std::nullopt;
-    return static_cast<float>(*v);
+    return NumeroCasella(box->text());
 }
 
 void selezionaTesto(QLineEdit *box)
@@ -234,9 +232,9 @@ void frmCoefSic::Command1_Click()
         QString messaggio;
         if (!v)
             messaggio = QStringLiteral("Inserire Valore con Formato Numerico corretto.");
-        else if (parziale && !(*v > 0 && *v <= 10))
+        else if (parziale && !NelDominio(*v, Domini::CoefficienteParziale))
             messaggio = QStringLiteral("Inserire Valore maggiore di zero e non superiore a 10.");
-        else if (!parziale && !(*v >= 0 && *v <= 1))
+        else if (!parziale && !NelDominio(*v, Domini::CoefficienteCombinazione))
             messaggio = QStringLiteral("Inserire Valore compreso tra 0 e 1.");
         if (!messaggio.isEmpty()) {
             Beep();
@@ -247,13 +245,13 @@ void frmCoefSic::Command1_Click()
     }
 
     ModOrvantoSL &p = Prog;
-    p.GammaG1 = *numero(txtCoefAz[1]);
-    p.GammaG2 = *numero(txtCoefAz[2]);
-    p.GammaGQ = *numero(txtCoefAz[3]);
+    p.GammaG1 = float(*numero(txtCoefAz[1]));
+    p.GammaG2 = float(*numero(txtCoefAz[2]));
+    p.GammaGQ = float(*numero(txtCoefAz[3]));
     for (int i = 1; i <= NumCoefCombinazione; ++i) {
-        p.x0i[i] = *numero(txtXOI[i]);
-        p.x1i[i] = *numero(txtX1I[i]);
-        p.x2i[i] = *numero(txtX2I[i]);
+        p.x0i[i] = float(*numero(txtXOI[i]));
+        p.x1i[i] = float(*numero(txtX1I[i]));
+        p.x2i[i] = float(*numero(txtX2I[i]));
     }
     Salva_Parametri_Registro_Generali();
     p.ProgettoModificato = 1;

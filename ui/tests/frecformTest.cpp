@@ -41,7 +41,7 @@ const CasoOk casiOk[] = {
     {"negative camber refused", "250", "300", "-0,5", "Inserire valore maggiore o uguale a zero", 250, 300, 1.5f},
     {"empty camber reads 0", "250", "300", "", nullptr, 250, 300, 0},
     {"camber read up to a point", "250", "300", "2.7", nullptr, 250, 300, 2},
-    {"ratio too large for the record", "1E+50", "300", "0", "Inserire valore maggiore di zero", 250, 300, 1.5f},
+    {"ratio too large for the record", "1E+50", "300", "0", "Inserire valore maggiore di zero e non superiore a 100000", 250, 300, 1.5f},
 };
 
 } // namespace

@@ -69,7 +69,7 @@ struct CasoErrato
 const CasoErrato casiErrati[] = {
     {"txtCoefAz_1", ""},     // an empty box is not a number
     {"txtCoefAz_2", "1,3a"}, // a number followed by a letter
-    {"txtXOI_5", "abc"},     {"txtX1I_9", " "}, {"txtX2I_14", "0,2,1"}, {"txtXOI_1", "1E+99"}, // does not fit a single
+    {"txtXOI_5", "abc"},     {"txtX1I_9", " "}, {"txtX2I_14", "0,2,1"},
 };
 
 TEST_F(CoefSicTest, ABadFactorIsRefusedAndNothingIsStored)
@@ -116,6 +116,7 @@ TEST_F(CoefSicTest, AFactorOutsideItsRangeIsRefused)
         {"txtCoefAz_2", "0", gamma}, // no factor on the non-structural loads
         {"txtCoefAz_3", "-1,5", gamma}, {"txtCoefAz_1", "10,5", gamma}, {"txtXOI_3", "99999", psi},
         {"txtX1I_7", "-0,1", psi},      {"txtX2I_14", "1,01", psi},
+        {"txtXOI_1", "1E+99", psi}, // too large for a single: out of range, not badly formed
     };
     for (const auto &c : casi) {
         SCOPED_TRACE(c.box);
