@@ -123,24 +123,24 @@ CostantiZona Costanti(ZonaNeve z)
     return {0.6f, "0,60", 0.51, "0,51", 481};
 }
 
-struct Coefficiente
-{
-    QString FinestraNeve::*campo;
-    const char *grandezza; // as the refusal names it
-};
-const Coefficiente Coefficienti[] = {
-    {&FinestraNeve::esposizione, "Coefficiente di Esposizione"},
-    {&FinestraNeve::coefficienteTermico, "Coefficiente Termico"},
-    {&FinestraNeve::coefficienteForma, "Coefficiente di Forma"},
+const CasellaNeve Coefficienti[] = {
+    {&FinestraNeve::esposizione, "Coefficiente di Esposizione", Intervalli::Coefficiente},
+    {&FinestraNeve::coefficienteTermico, "Coefficiente Termico", Intervalli::Coefficiente},
+    {&FinestraNeve::coefficienteForma, "Coefficiente di Forma", Intervalli::Coefficiente},
 };
 
 } // namespace
+
+std::span<const CasellaNeve> CoefficientiNeve()
+{
+    return Coefficienti;
+}
 
 QString ErroreCasellaNeve(const FinestraNeve &f, QString FinestraNeve::*campo)
 {
     if (campo == &FinestraNeve::altitudine)
         return ControllaAltitudineNeve(f.altitudine).messaggio;
-    for (const Coefficiente &c : Coefficienti) {
+    for (const CasellaNeve &c : Coefficienti) {
         if (c.campo != campo)
             continue;
         const QString &testo = f.*campo;
@@ -149,9 +149,9 @@ QString ErroreCasellaNeve(const FinestraNeve &f, QString FinestraNeve::*campo)
         if (!Regionale::IsNumeric(testo))
             return {};
         const auto v = NumeroCasella(testo);
-        if (v && NelDominio(*v, Intervalli::Coefficiente))
+        if (v && NelDominio(*v, c.dominio))
             return {};
-        return MessaggioFuoriLimiti(QString::fromUtf8(c.grandezza), Intervalli::Coefficiente);
+        return MessaggioFuoriLimiti(QString::fromUtf8(c.grandezza), c.dominio);
     }
     return {};
 }

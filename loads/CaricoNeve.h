@@ -5,6 +5,9 @@
 // the window shows.
 
 #include <QString>
+#include <span>
+
+#include "core/DominiValori.h"
 
 enum class ZonaNeve
 {
@@ -75,6 +78,16 @@ FormaNeve DeterminaMiu(const QString &inclinazione, bool parapetto, bool dueFald
 // single (1E50) included. Empty when the box can be used: an empty altitude, and a
 // coefficient that is no number, count as 0.
 QString ErroreCasellaNeve(const FinestraNeve &f, QString FinestraNeve::*campo);
+
+// The snow window's coefficient boxes: the input, the name its refusals give it and its
+// domain (core/DominiValori.h). The altitude has its own check (ControllaAltitudineNeve).
+struct CasellaNeve
+{
+    QString FinestraNeve::*campo;
+    const char *grandezza;
+    Dominio dominio;
+};
+std::span<const CasellaNeve> CoefficientiNeve();
 
 struct RisultatoNeve
 {

@@ -173,26 +173,47 @@ std::optional<QString> ClasseDaTesto(const QString &testo)
     return std::nullopt;
 }
 
+namespace {
+
+// Each box within its domain (a height below zmin counts as zmin, a distance of 0 is the
+// sea), so that qr, ce and p stay finite. In the order the calculation checks them.
+const CasellaVento CaselleVentoTabella[] = {
+    {&FinestraVento::altitudine, "Altezza sul Livello del Mare", Intervalli::AltitudineVento},
+    {&FinestraVento::altezzaEdificio, "Altezza Edificio", Intervalli::AltezzaEdificio},
+    {&FinestraVento::distanzaMare, "Distanza dal Mare", Intervalli::DistanzaMare},
+    {&FinestraVento::coefficienteTopografia, "Coefficiente di Topografia", Intervalli::Coefficiente},
+    {&FinestraVento::coefficienteDinamico, "Coefficiente Dinamico", Intervalli::Coefficiente},
+    {&FinestraVento::coefficientePressione, "Coefficiente di Forma", Intervalli::CoefficientePressione},
+};
+
+} // namespace
+
+std::span<const CasellaVento> CaselleVento()
+{
+    return CaselleVentoTabella;
+}
+
 RisultatoVento Calcola_P(const FinestraVento &f)
 {
     RisultatoVento r;
-    // Each box within its domain (a height below zmin counts as zmin, a distance of 0 is
-    // the sea), so that qr, ce and p stay finite.
     const struct
     {
         QString FinestraVento::*campo;
-        const char *grandezza;
-        const Dominio *dominio;
         float *valore;
-    } caselle[] = {
-        {&FinestraVento::altitudine, "Altezza sul Livello del Mare", &Intervalli::AltitudineVento, &r.as},
-        {&FinestraVento::altezzaEdificio, "Altezza Edificio", &Intervalli::AltezzaEdificio, &r.z},
-        {&FinestraVento::distanzaMare, "Distanza dal Mare", &Intervalli::DistanzaMare, &r.d},
-        {&FinestraVento::coefficienteTopografia, "Coefficiente di Topografia", &Intervalli::Coefficiente, &r.ct},
-        {&FinestraVento::coefficienteDinamico, "Coefficiente Dinamico", &Intervalli::Coefficiente, &r.cd},
-        {&FinestraVento::coefficientePressione, "Coefficiente di Forma", &Intervalli::CoefficientePressione, &r.cp},
+    } valori[] = {
+        {&FinestraVento::altitudine, &r.as},
+        {&FinestraVento::altezzaEdificio, &r.z},
+        {&FinestraVento::distanzaMare, &r.d},
+        {&FinestraVento::coefficienteTopografia, &r.ct},
+        {&FinestraVento::coefficienteDinamico, &r.cd},
+        {&FinestraVento::coefficientePressione, &r.cp},
     };
-    for (const auto &c : caselle) {
+    static_assert(std::size(valori) == std::size(CaselleVentoTabella));
+    for (const CasellaVento &c : CaselleVento()) {
+        float *valore = nullptr;
+        for (const auto &v : valori)
+            if (v.campo == c.campo)
+                valore = v.valore;
         const auto v = NumeroCasella(f.*c.campo);
         if (!v) {
             r.campoErrato = c.campo;
@@ -200,12 +221,13 @@ RisultatoVento Calcola_P(const FinestraVento &f)
                 + QStringLiteral(" con formato numerico corretto");
             return r;
         }
-        if (const auto e = ControllaDominio(*v, QString::fromUtf8(c.grandezza), *c.dominio)) {
+        if (const auto e = ControllaDominio(*v, QString::fromUtf8(c.grandezza), c.dominio)) {
             r.campoErrato = c.campo;
             r.erroreInput = *e;
             return r;
         }
-        *c.valore = float(*v);
+        if (valore)
+            *valore = float(*v);
     }
     r.inputValidi = true;
 

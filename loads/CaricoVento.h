@@ -7,6 +7,9 @@
 
 #include <QString>
 #include <optional>
+#include <span>
+
+#include "core/DominiValori.h"
 
 // Constants of a wind zone (1 to 9): basic velocity vb0 (m/s), altitude a0 (m), ka.
 struct ZonaVento
@@ -61,6 +64,16 @@ struct FinestraVento
     QString coefficienteDinamico = QStringLiteral("1,00");   // dynamic coefficient cd
     QString coefficientePressione = QStringLiteral("0,40");  // pressure coefficient cp
 };
+
+// The wind window's numeric boxes: the input, the name its refusals give it and its
+// domain (core/DominiValori.h), in the order the calculation checks them.
+struct CasellaVento
+{
+    QString FinestraVento::*campo;
+    const char *grandezza;
+    Dominio dominio;
+};
+std::span<const CasellaVento> CaselleVento();
 
 struct RisultatoVento
 {
