@@ -22,6 +22,9 @@ bool Scrivi_Relazione_VerificheSLU(ScritturaRelazione &w, ModOrvantoSL &lavoro);
 bool Scrivi_Relazione_CombinazioniSLU(ScritturaRelazione &w, const ModOrvantoSL &p);
 // Serviceability: method, deflection formula, loads per metre, deflection lines.
 bool Scrivi_Relazione_VerificheSLE(ScritturaRelazione &w, ModOrvantoSL &lavoro);
+// A check chapter whose verification cannot be made: its title, then the reason; no check
+// line. Always false (the chapter is not a whole one).
+bool Scrivi_Relazione_VerificaImpossibile(ScritturaRelazione &w, const QString &titolo, const QString &motivo);
 void Scrivi_Relazione_CarichiSLE(ScritturaRelazione &w, const ModOrvantoSL &p);
 
 // The end-moment term 8x of the deflection formula: when whole to two decimals, 8x with one

@@ -10,6 +10,7 @@
 
 #include "Progetti.h"
 #include "TestSupport.h"
+#include "core/EseguiVerifica.h"
 #include "core/ModOrvantoSL.h"
 #include "platform/RichTextBox.h"
 #include "platform/RtfWriter.h"
@@ -142,6 +143,69 @@ TEST_F(ComponiRelazioneTest, ChecksThatCannotBeFormedLeaveTheChapterIncomplete)
     EXPECT_TRUE(prompts.messaggi.isEmpty());
     EXPECT_EQ(struttura(), "F|PGC|U|E");
     EXPECT_TRUE(box.text().contains(QStringLiteral("VERIFICA TAGLIO")));
+}
+
+// The check chapters are a run on the current data: for every project the verification
+// run refuses (each datum it checks, a family the checks do not know, a building category
+// that does not suit the medium-duration load) no check line is written, nothing reads
+// "VERIFICA", both chapters count as failed, and the user is told once why.
+TEST_F(ComponiRelazioneTest, ProjectsTheRunRefusesGetNoCheckLine)
+{
+    struct Caso
+    {
+        QString nome;
+        std::function<void(ModOrvantoSL &)> applica;
+        QString motivo; // a line of the reason, as the chapter prints it
+    };
+    std::vector<Caso> casi;
+    for (const DatoRichiesto &d : DatiRichiestiVerifica())
+        casi.push_back({QString::fromUtf8(d.etichetta), d.togli, QStringLiteral("     ") + QString::fromUtf8(d.etichetta)});
+    casi.push_back({QStringLiteral("famiglia"),
+                    [](ModOrvantoSL &p) { p.CategoriaProfilo = QStringLiteral("XYZ: Profili saldati"); },
+                    QStringLiteral("\"XYZ: Profili saldati\"")});
+    casi.push_back({QStringLiteral("categoria"),
+                    [](ModOrvantoSL &p) {
+                        p.CatEdif = 1;      // A) residential
+                        p.TipoVarMedia = 2; // an office row
+                        p.DescrVarMedia = QStringLiteral("Uffici non aperti al pubblico");
+                    },
+                    QStringLiteral("Carico Variabile    = Uffici non aperti al pubblico")});
+    ASSERT_GT(casi.size(), 2u);
+
+    // The example itself is checked: the table's projects differ from it by one datum.
+    EsitoRelazione esito = componi(Esempio(), CapitoliRelazione::tutti());
+    ASSERT_TRUE(esito.falliti.isEmpty());
+    ASSERT_TRUE(box.text().contains(QStringLiteral("- VERIFICA\n")));
+    ASSERT_TRUE(prompts.messaggi.isEmpty());
+
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome.toStdString());
+        ModOrvantoSL p = Esempio();
+        c.applica(p);
+        p.VerificaEseguita = 1; // what a file may say: the chapters never ask it
+        prompts.messaggi.clear();
+        for (const char *capitoli : {"FPGCUE", "U", "E"}) {
+            SCOPED_TRACE(capitoli);
+            prompts.messaggi.clear();
+            esito = componi(p, scelta(capitoli));
+            const QString testo = box.text();
+            EXPECT_FALSE(testo.contains(QRegularExpression(QStringLiteral("\\bVERIFICA\\b")))) << testo.toStdString();
+            EXPECT_FALSE(testo.contains(QStringLiteral(" / ")));          // no ratio of a check
+            EXPECT_FALSE(testo.contains(QStringLiteral("COMBINAZIONI"))); // nor its combinations
+            EXPECT_TRUE(testo.contains(c.motivo)) << testo.toStdString();
+            QList<Capitolo> falliti;
+            if (capitoli != std::string("E"))
+                falliti << Capitolo::VerificheSLU;
+            if (capitoli != std::string("U"))
+                falliti << Capitolo::VerificheSLE;
+            EXPECT_EQ(esito.falliti, falliti);
+            EXPECT_FALSE(esito.verificaImpossibile.isEmpty());
+            EXPECT_FALSE(esito.rmaxNonPositivo);
+            ASSERT_EQ(prompts.messaggi.size(), 1);
+            EXPECT_TRUE(prompts.messaggi[0].testo.startsWith(QString::fromUtf8(MessaggioVerificheNonScritte)));
+        }
+        EXPECT_EQ(struttura(), "E");
+    }
 }
 
 // Data that would divide by zero or index outside its lists: no crash, every chapter present.

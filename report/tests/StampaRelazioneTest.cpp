@@ -43,9 +43,9 @@ QStringList RigheScritte(const RichTextBox &box)
     return righe;
 }
 
-// The report's own sizes, never a chapter made smaller to fit the page: each line of the
-// body fonts begins at 10 points, and nothing is below 8 points but raised and lowered text
-// (at 7 at least).
+// The report's own sizes, never a chapter made smaller to fit the page: the text of the body
+// fonts on the baseline is at 10 points, each line begins at 10, and only raised and lowered
+// text is smaller (at 7 at least).
 void ControllaDimensioni(const RichTextBox &box, const char *nome)
 {
     for (const RichTextBox::Paragraph &p : box.paragraphs()) {
@@ -53,7 +53,10 @@ void ControllaDimensioni(const RichTextBox &box, const char *nome)
         for (const RichTextBox::Run &r : p.runs) {
             if (r.format.fontName != QLatin1String("Courier New") && !isSymbolFont(r.format.fontName))
                 continue;
-            EXPECT_GE(r.format.fontSize, r.format.charOffset == 0 ? 8 : 7) << nome << ": " << r.text.toStdString();
+            if (r.format.charOffset == 0 && !r.text.trimmed().isEmpty()) {
+                EXPECT_EQ(r.format.fontSize, 10) << nome << ": " << r.text.toStdString();
+            }
+            EXPECT_GE(r.format.fontSize, 7) << nome << ": " << r.text.toStdString();
             if (primo && !r.text.trimmed().isEmpty()) {
                 EXPECT_EQ(r.format.fontSize, 10) << nome << ": " << r.text.toStdString();
                 primo = false;
