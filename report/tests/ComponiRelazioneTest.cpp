@@ -113,7 +113,9 @@ TEST_F(ComponiRelazioneTest, RmaxNotAboveZeroLeavesOutTheServiceabilityChapter)
 TEST_F(ComponiRelazioneTest, FailingChaptersAreReported)
 {
     ModOrvantoSL p = Esempio();
-    p.ModuloElastico = 0; // deflections cannot be computed
+    // A constraint type the file may hold but no window sets: no deflection factor.
+    p.TipoVincolo = ValoreInt16(7);
+    p.DivMomentoEstremi = ValoreInt16(12);
     EsitoRelazione esito = componi(p, CapitoliRelazione::tutti());
     EXPECT_EQ(esito.falliti, QList<Capitolo>({Capitolo::VerificheSLE}));
     ASSERT_EQ(prompts.messaggi.size(), 1);
@@ -121,9 +123,11 @@ TEST_F(ComponiRelazioneTest, FailingChaptersAreReported)
     EXPECT_EQ(struttura(), "F|PGC|U|E");
     EXPECT_FALSE(box.text().contains(QStringLiteral("Freccia totale")));
 
-    // No steel strength: no resistance, the strength checks stop; the rest goes on.
+    // A 1 m span under 860 kN/m²: the shear exceeds its resistance so far that the reduced
+    // bending resistance is negative; the strength checks are no whole chapter, the rest goes on.
     p = Esempio();
-    p.Fyk = 0;
+    p.LuceSolaio = 1;
+    p.Qk1 = 860;
     prompts.messaggi.clear();
     esito = componi(p, CapitoliRelazione::tutti());
     EXPECT_EQ(esito.falliti, QList<Capitolo>({Capitolo::VerificheSLU}));
@@ -132,12 +136,13 @@ TEST_F(ComponiRelazioneTest, FailingChaptersAreReported)
     EXPECT_TRUE(box.text().contains(QStringLiteral("Freccia totale")));
 }
 
-// Checks that the data leave unformed (a mid-span moment divided by 0 has no value) are no
-// complete chapter: the chapter is written to its end and named as failed, with no message.
+// Checks that the data leave unformed (an IPE of 1 cm² has a negative shear area, so no
+// shear resistance) are no complete chapter: the chapter is written to its end and named as
+// failed, with no message.
 TEST_F(ComponiRelazioneTest, ChecksThatCannotBeFormedLeaveTheChapterIncomplete)
 {
     ModOrvantoSL p = Esempio();
-    p.DivMomentoMezzeria = ValoreInt16(0);
+    p.AreaSezione = 1;
     const EsitoRelazione esito = componi(p, CapitoliRelazione::tutti());
     EXPECT_EQ(esito.falliti, QList<Capitolo>({Capitolo::VerificheSLU}));
     EXPECT_TRUE(prompts.messaggi.isEmpty());
