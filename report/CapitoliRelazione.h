@@ -4,10 +4,34 @@
 // The check chapters compute on `lavoro` (the composer's copy of the record, whose
 // permanent loads are already computed) and leave the results in it.
 
+#include <QString>
+#include <vector>
+
 struct DatiTestata;
 struct ModOrvantoSL;
-class QString;
 class ScritturaRelazione;
+
+// How a text of the cover goes on when it takes more than one line.
+enum class DisposizioneCampo
+{
+    Centrato, // every line centred
+    Colonna,  // every line from the same tab stop, the first after its label
+    Firma     // under a signature, in its own column
+};
+
+// A text of the cover that may take several lines, in the order printed (a field printed
+// twice has two entries). Colonna: `tabulazioniPrima` tabs after the label, the text from
+// the `colonna`-th default tab stop on every line. Firma: the name's column among the two
+// under the signatures, the designer's at a tab stop of its own (`colonna` default stops).
+struct CampoFrontespizio
+{
+    const char *nome = "";
+    QString DatiTestata::*campo = nullptr;
+    DisposizioneCampo disposizione = DisposizioneCampo::Colonna;
+    int tabulazioniPrima = 0;
+    int colonna = 0;
+};
+const std::vector<CampoFrontespizio> &CampiFrontespizio();
 
 // Cover page: logo, municipality, subject, client, materials, signature lines.
 bool Scrivi_Relazione_Frontespizio(ScritturaRelazione &w, const DatiTestata &testata);
