@@ -10,8 +10,7 @@
 #include "core/EseguiVerifica.h"
 #include "core/FamiglieProfili.h"
 #include "core/VerificheSLU.h"
-#include "detail/OpzioniPartBord.h"
-#include "detail/ProfiliTrave.h"
+#include "DisegnoProfilo.h"
 
 namespace {
 
@@ -22,7 +21,7 @@ struct Derivati
     RegolaAreaTaglio regola;
     double avY, avZ;  // shear areas of the strength checks
     int tipoDettaglio; // edge detail's profile entry
-    FamigliaProfilo disegno;
+    int disegno;       // the outline it draws
     bool verificabile;
 
     bool operator==(const Derivati &) const = default;
@@ -37,7 +36,7 @@ Derivati derivati(const ModOrvantoSL &p)
             Numero(slu.AvY),
             Numero(slu.AvZ),
             tipo,
-            FamigliaDaTesto(VociTipoProfilo().value(tipo)),
+            DisegnoProfiloDelProgetto(p),
             MotivoVerificaImpossibile(p).isEmpty()};
 }
 

@@ -2,6 +2,7 @@
 // verification done, offers no check chapter and composes no check line, whether it was
 // opened from a file that says it was verified or reached through the program's commands.
 #include <QCheckBox>
+#include <QPushButton>
 #include <QFile>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -112,8 +113,15 @@ TEST_F(VerdettoTest, AFileSayingVerifiedDoesNotMakeARefusedRunAVerdict)
 
         prompts.messaggi.clear();
         avvia(file);
-        EXPECT_EQ(Prog.PercorsoProgetto, file);
-        if (r.nelMessaggio.isEmpty()) {
+        if (Prog.PercorsoProgetto != file) {
+            // A value the file may not hold at all (a divisor outside its hypothesis's range):
+            // the file is refused as damaged, nothing of it is opened.
+            ASSERT_FALSE(r.nelMessaggio.isEmpty());
+            ASSERT_FALSE(prompts.messaggi.isEmpty());
+            EXPECT_TRUE(prompts.messaggi.first().testo.startsWith(u"Errore nella lettura del File/Progetto"_s))
+                << prompts.messaggi.first().testo.toStdString();
+            EXPECT_EQ(Prog.VerificaEseguita, 0);
+        } else if (r.nelMessaggio.isEmpty()) {
             EXPECT_TRUE(prompts.messaggi.isEmpty());
             EXPECT_EQ(Prog.VerificaEseguita, 1);
             EXPECT_EQ(RigheStatoProgetto(Prog)[2].testo, QStringLiteral("[x] Verifica"));
