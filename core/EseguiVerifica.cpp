@@ -7,6 +7,7 @@
 
 #include "Finestre.h"
 #include "CalcoloCarichi.h"
+#include "FamiglieProfili.h"
 #include "Frecce.h"
 #include "ModOrvantoSL.h"
 #include "Programma.h"
@@ -24,6 +25,14 @@ void rilasciaVerifica()
 {
     // Releasing toggle 4 runs its action, which closes the verification window.
     Finestre().ImpostaToggle(Toggle::Verifica, false);
+}
+
+// A refused run leaves no verdict: whatever a file or an earlier run said, the data now
+// in the record were not verified, and the state window and the report must not say so.
+void rifiutata()
+{
+    Prog.VerificaEseguita = 0;
+    rilasciaVerifica();
 }
 
 void ridisegnaStato()
@@ -47,32 +56,124 @@ float secondiDallaMezzanotte()
 
 } // namespace
 
+const std::vector<DatoRichiesto> &DatiRichiestiVerifica()
+{
+    // The weak-axis values count only on an inclined floor; the end divisor only where the
+    // constraint has end moments (not simply supported).
+    static const std::vector<DatoRichiesto> dati = {
+        {"Luce solaio", [](const ModOrvantoSL &p) { return p.LuceSolaio == 0; },
+         [](ModOrvantoSL &p) { p.LuceSolaio = 0; }},
+        {"Area travi principali", [](const ModOrvantoSL &p) { return p.AreaSezione == 0; },
+         [](ModOrvantoSL &p) { p.AreaSezione = 0; }},
+        {"Peso specifico travi principali", [](const ModOrvantoSL &p) { return p.PesoProfilo == 0; },
+         [](ModOrvantoSL &p) { p.PesoProfilo = 0; }},
+        {"Momento d'Inerzia: Iy travi principali", [](const ModOrvantoSL &p) { return p.InerziaY == 0; },
+         [](ModOrvantoSL &p) { p.InerziaY = 0; }},
+        {"Modulo resistenza: Wy travi principali", [](const ModOrvantoSL &p) { return p.ModResY == 0; },
+         [](ModOrvantoSL &p) { p.ModResY = 0; }},
+        {"Momento d'Inerzia: Iz travi principali",
+         [](const ModOrvantoSL &p) { return p.InclinazioneSolaio != 0 && p.InerziaZ == 0; },
+         [](ModOrvantoSL &p) {
+             if (p.InclinazioneSolaio == 0)
+                 p.InclinazioneSolaio = 10;
+             p.InerziaZ = 0;
+         }},
+        {"Modulo resistenza: Wz travi principali",
+         [](const ModOrvantoSL &p) { return p.InclinazioneSolaio != 0 && p.ModResZ == 0; },
+         [](ModOrvantoSL &p) {
+             if (p.InclinazioneSolaio == 0)
+                 p.InclinazioneSolaio = 10;
+             p.ModResZ = 0;
+         }},
+        {"Interasse Travi principali", [](const ModOrvantoSL &p) { return p.InterasseProfili == 0; },
+         [](ModOrvantoSL &p) { p.InterasseProfili = 0; }},
+        {"Modulo Elastico Travi principali", [](const ModOrvantoSL &p) { return p.ModuloElastico == 0; },
+         [](ModOrvantoSL &p) { p.ModuloElastico = 0; }},
+        {"Resistenza Snervamento Travi principali", [](const ModOrvantoSL &p) { return p.Fyk == 0; },
+         [](ModOrvantoSL &p) { p.Fyk = 0; }},
+        // Data the checks divide by: the run never hands the engine a zero divisor.
+        {"Spessore anima travi principali", [](const ModOrvantoSL &p) { return p.SpessoreAnima == 0; },
+         [](ModOrvantoSL &p) { p.SpessoreAnima = 0; }},
+        {"Spessore ali travi principali", [](const ModOrvantoSL &p) { return p.SpessoreAli == 0; },
+         [](ModOrvantoSL &p) { p.SpessoreAli = 0; }},
+        {"Divisore momento in mezzeria (Ipotesi di Vincolo)",
+         [](const ModOrvantoSL &p) { return Numero(p.DivMomentoMezzeria) == 0; },
+         [](ModOrvantoSL &p) { p.DivMomentoMezzeria = ValoreInt16(0); }},
+        {"Divisore momenti agli estremi (Ipotesi di Vincolo)",
+         [](const ModOrvantoSL &p) { return Numero(p.TipoVincolo) != 1 && Numero(p.DivMomentoEstremi) == 0; },
+         [](ModOrvantoSL &p) {
+             if (Numero(p.TipoVincolo) == 1)
+                 p.TipoVincolo = ValoreInt16(2);
+             p.DivMomentoEstremi = ValoreInt16(0);
+         }},
+        {"Coefficiente parziale acciaio GammaM", [](const ModOrvantoSL &p) { return p.GammaM <= 0; },
+         [](ModOrvantoSL &p) { p.GammaM = 0; }},
+    };
+    return dati;
+}
+
 QString ElencoDatiMancanti(const ModOrvantoSL &p)
 {
     QString elenco;
-    auto manca = [&](bool condizione, const char *etichetta) {
-        if (condizione)
-            elenco += QString::fromUtf8(etichetta) + QLatin1Char('\n');
-    };
-    const bool inclinato = p.InclinazioneSolaio != 0;
-    manca(p.LuceSolaio == 0, "Luce solaio");
-    manca(p.AreaSezione == 0, "Area travi principali");
-    manca(p.PesoProfilo == 0, "Peso specifico travi principali");
-    manca(p.InerziaY == 0, "Momento d'Inerzia: Iy travi principali");
-    manca(p.ModResY == 0, "Modulo resistenza: Wy travi principali");
-    manca(inclinato && p.InerziaZ == 0, "Momento d'Inerzia: Iz travi principali");
-    manca(inclinato && p.ModResZ == 0, "Modulo resistenza: Wz travi principali");
-    manca(p.InterasseProfili == 0, "Interasse Travi principali");
-    manca(p.ModuloElastico == 0, "Modulo Elastico Travi principali");
-    manca(p.Fyk == 0, "Resistenza Snervamento Travi principali");
-    // Data the checks divide by: the run never hands the engine a zero divisor.
-    manca(p.SpessoreAnima == 0, "Spessore anima travi principali");
-    manca(p.SpessoreAli == 0, "Spessore ali travi principali");
-    manca(Numero(p.DivMomentoMezzeria) == 0, "Divisore momento in mezzeria (Ipotesi di Vincolo)");
-    manca(Numero(p.TipoVincolo) != 1 && Numero(p.DivMomentoEstremi) == 0,
-          "Divisore momenti agli estremi (Ipotesi di Vincolo)");
-    manca(p.GammaM <= 0, "Coefficiente parziale acciaio GammaM");
+    for (const DatoRichiesto &d : DatiRichiestiVerifica())
+        if (d.manca(p))
+            elenco += QString::fromUtf8(d.etichetta) + QLatin1Char('\n');
     return elenco;
+}
+
+QString FamigliaSconosciuta(const ModOrvantoSL &p)
+{
+    const QString famiglia = FamigliaProfilo(p.CategoriaProfilo);
+    if (famiglia.isEmpty() || FamigliaNota(famiglia))
+        return QString();
+    return TogliSpazi(p.CategoriaProfilo);
+}
+
+namespace {
+
+QString messaggioMancanti(const QString &mancanti)
+{
+    return QStringLiteral("Impossibile effettuare Verifica\n\n            INSERIRE\n\n") + mancanti;
+}
+
+QString messaggioFamiglia(const QString &famiglia)
+{
+    return QStringLiteral("Impossibile effettuare Verifica\n\nLa famiglia del profilo delle travi principali \"")
+        + famiglia
+        + QStringLiteral("\" non è tra quelle che il calcolo conosce: l'area resistente a taglio non si può "
+                         "determinare.\n\nScegliere nella finestra Dati Geometrici un profilo dell'Archivio Profili "
+                         "di una famiglia nota (") + FamiglieNote().join(QStringLiteral(", ")) + QStringLiteral(").");
+}
+
+QString messaggioCategoria(const ModOrvantoSL &p, const QString &categoria)
+{
+    return QStringLiteral("Impossibile eseguire Verifica!\n\n"
+                          "La Categoria dell'edificio non è congruente con il Carico Variabile di Media Durata.\n\n"
+                          "Categoria Edificio = ")
+        + categoria + QStringLiteral("\nCarico Variabile    = ") + p.DescrVarMedia;
+}
+
+} // namespace
+
+QString MotivoVerificaImpossibile(const ModOrvantoSL &p)
+{
+    const QString mancanti = ElencoDatiMancanti(p);
+    if (!mancanti.isEmpty())
+        return messaggioMancanti(mancanti);
+    const QString famiglia = FamigliaSconosciuta(p);
+    if (!famiglia.isEmpty())
+        return messaggioFamiglia(famiglia);
+    bool adatta = true;
+    QString categoria;
+    Descrivi_CategoriaEdificio(p, adatta, categoria);
+    if (!adatta)
+        return messaggioCategoria(p, categoria);
+    return QString();
+}
+
+bool VerificaValida(const ModOrvantoSL &p)
+{
+    return p.VerificaEseguita != 0 && MotivoVerificaImpossibile(p).isEmpty();
 }
 
 QString TestoTempoSoluzione(double t)
@@ -93,7 +194,8 @@ void EseguiVerifica()
     QString messaggio;
     if (!Controlla_ModificheInSospeso(messaggio)) {
         MsgBox(messaggio, Pulsanti::Ok, Icona::Critico, QStringLiteral("Esegui Verifica Solaio"));
-        rilasciaVerifica();
+        rifiutata();
+        ridisegnaStato();
         return;
     }
 
@@ -101,9 +203,18 @@ void EseguiVerifica()
     if (!mancanti.isEmpty()) {
         Beep();
         Beep();
-        MsgBox(QStringLiteral("Impossibile effettuare Verifica\n\n            INSERIRE\n\n") + mancanti, Pulsanti::Ok,
-               Icona::Nessuna, TitoloProgramma);
-        rilasciaVerifica();
+        MsgBox(messaggioMancanti(mancanti), Pulsanti::Ok, Icona::Nessuna, TitoloProgramma);
+        rifiutata();
+        ridisegnaStato();
+        return;
+    }
+
+    // A family no shear-area rule holds is never computed with another family's rule.
+    const QString famiglia = FamigliaSconosciuta(p);
+    if (!famiglia.isEmpty()) {
+        Beep();
+        MsgBox(messaggioFamiglia(famiglia), Pulsanti::Ok, Icona::Critico, QStringLiteral("Esegui Verifica Solaio"));
+        rifiutata();
         ridisegnaStato();
         return;
     }
@@ -113,12 +224,10 @@ void EseguiVerifica()
     Descrivi_CategoriaEdificio(p, adatta, categoria);
     if (!adatta) {
         Beep();
-        MsgBox(QStringLiteral("Impossibile eseguire Verifica!\n\n"
-                              "La Categoria dell'edificio non è congruente con il Carico Variabile di Media Durata.\n\n"
-                              "Categoria Edificio = ")
-                   + categoria + QStringLiteral("\nCarico Variabile    = ") + p.DescrVarMedia,
-               Pulsanti::Ok, Icona::Critico, QStringLiteral("Categoria Edificio / Carichi Variabili di Media Durata"));
-        rilasciaVerifica();
+        MsgBox(messaggioCategoria(p, categoria), Pulsanti::Ok, Icona::Critico,
+               QStringLiteral("Categoria Edificio / Carichi Variabili di Media Durata"));
+        rifiutata();
+        ridisegnaStato();
         return;
     }
 

@@ -38,6 +38,19 @@ QString FamigliaProfilo(const QString &categoria)
     return TogliSpazi(categoria.left(3));
 }
 
+bool FamigliaNota(const QString &famiglia)
+{
+    return cerca(famiglia) != nullptr;
+}
+
+QStringList FamiglieNote()
+{
+    QStringList sigle;
+    for (const Famiglia &f : famiglie)
+        sigle << QLatin1String(f.sigla);
+    return sigle;
+}
+
 RegolaAreaTaglio AreaTaglioFamiglia(const QString &famiglia)
 {
     const Famiglia *f = cerca(famiglia);

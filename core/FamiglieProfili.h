@@ -4,6 +4,7 @@
 // edge detail draws. One table serves every reader.
 
 #include <QString>
+#include <QStringList>
 
 // How a family's shear areas follow from A, B·tf and H·tw.
 enum class RegolaAreaTaglio
@@ -19,6 +20,11 @@ enum class RegolaAreaTaglio
 // The family of a section category: its first three characters without the blanks
 // around them ("HE " -> "HE", "HEA200" -> "HEA").
 QString FamigliaProfilo(const QString &categoria);
+
+// Whether a family (as FamigliaProfilo gives it) is one of the table's: a rule of its own.
+bool FamigliaNota(const QString &famiglia);
+// The families of the table, in its order.
+QStringList FamiglieNote();
 
 // The shear-area rule of a family (as FamigliaProfilo gives it).
 RegolaAreaTaglio AreaTaglioFamiglia(const QString &famiglia);

@@ -473,13 +473,17 @@ bool LeggiProgetto()
     case LetturaProgetto::Esito::Letto: break;
     }
 
+    // The file says whether the project was verified; the verdict itself is never taken from
+    // it: only a run on the data just read sets the flag again (a refused run leaves it 0).
+    const bool verificatoNelFile = letto.VerificaEseguita == 1;
+    letto.VerificaEseguita = 0;
     Prog = std::move(letto);
     // The structural permanent loads are not stored: those of the project open before
     // must not stand for this one's where they are shown before a verification.
     CalcolaCarichiPermanenti(Prog).ApplicaA(Prog);
 
     // The verification window, pressed and released, recomputes the results on the new data.
-    if (Prog.VerificaEseguita == 1 && !ToggleAttivo(4)) {
+    if (verificatoNelFile && !ToggleAttivo(4)) {
         Finestre().ImpostaToggle(Toggle::Verifica, true);
         Finestre().ImpostaToggle(Toggle::Verifica, false);
     }

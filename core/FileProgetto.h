@@ -96,7 +96,8 @@ QString MessaggioErroreLettura(const QString &percorso, const LetturaProgetto &e
 bool SalvaProgetto();
 
 // Reads the file named by `Prog.PercorsoProgetto` into `Prog`, refreshes the open windows
-// and repeats the verification when the file says one had been run. A file that holds no
+// and repeats the verification when the file says one had been run; the flag of a done
+// verification is that run's, never the file's (a refused run leaves it 0). A file that holds no
 // pressure coefficient takes the one of the settings, never the previous project's.
 // False when the file was refused (another version) or could not be read whole; then it
 // has shown its message, `Prog` is unchanged, and the caller puts its previous

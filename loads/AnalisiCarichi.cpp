@@ -296,6 +296,9 @@ RisultatoNeve ImpostaCarNeve(const ModOrvantoSL &p, BoxCarichi &b)
     f.parapetto = p.Parapetto == 1;
     // Writing the slope recomputes the shape coefficient over the one passed in.
     f.coefficienteForma = DeterminaMiu(f.inclinazione, f.parapetto, f.dueFalde).coefficienteForma;
+    // The shape coefficient box holds the one the load is computed with, so that what
+    // "Registra" records (and the report prints) is the load's own parameter.
+    b.coefficienteForma = f.coefficienteForma;
     const RisultatoNeve r = Calcola_qs(f);
     b.descrizioneNeve = r.descrizione;
     b.caricoNeve = r.testoQs;

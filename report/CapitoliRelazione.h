@@ -4,10 +4,34 @@
 // The check chapters compute on `lavoro` (the composer's copy of the record, whose
 // permanent loads are already computed) and leave the results in it.
 
+#include <QString>
+#include <vector>
+
 struct DatiTestata;
 struct ModOrvantoSL;
-class QString;
 class ScritturaRelazione;
+
+// How a text of the cover goes on when it takes more than one line.
+enum class DisposizioneCampo
+{
+    Centrato, // every line centred
+    Colonna,  // every line from the same tab stop, the first after its label
+    Firma     // under a signature, in its own column
+};
+
+// A text of the cover that may take several lines, in the order printed (a field printed
+// twice has two entries). Colonna: `tabulazioniPrima` tabs after the label, the text from
+// the `colonna`-th default tab stop on every line. Firma: the name's column among the two
+// under the signatures, the designer's at a tab stop of its own (`colonna` default stops).
+struct CampoFrontespizio
+{
+    const char *nome = "";
+    QString DatiTestata::*campo = nullptr;
+    DisposizioneCampo disposizione = DisposizioneCampo::Colonna;
+    int tabulazioniPrima = 0;
+    int colonna = 0;
+};
+const std::vector<CampoFrontespizio> &CampiFrontespizio();
 
 // Cover page: logo, municipality, subject, client, materials, signature lines.
 bool Scrivi_Relazione_Frontespizio(ScritturaRelazione &w, const DatiTestata &testata);
@@ -22,6 +46,9 @@ bool Scrivi_Relazione_VerificheSLU(ScritturaRelazione &w, ModOrvantoSL &lavoro);
 bool Scrivi_Relazione_CombinazioniSLU(ScritturaRelazione &w, const ModOrvantoSL &p);
 // Serviceability: method, deflection formula, loads per metre, deflection lines.
 bool Scrivi_Relazione_VerificheSLE(ScritturaRelazione &w, ModOrvantoSL &lavoro);
+// A check chapter whose verification cannot be made: its title, then the reason; no check
+// line. Always false (the chapter is not a whole one).
+bool Scrivi_Relazione_VerificaImpossibile(ScritturaRelazione &w, const QString &titolo, const QString &motivo);
 void Scrivi_Relazione_CarichiSLE(ScritturaRelazione &w, const ModOrvantoSL &p);
 
 // The end-moment term 8x of the deflection formula: when whole to two decimals, 8x with one

@@ -7,6 +7,7 @@
 #include "CapitoliRelazione.h"
 #include "MotoreVerifica.h"
 #include "ScritturaRelazione.h"
+#include "core/EseguiVerifica.h"
 #include "core/ModOrvantoSL.h"
 #include "core/Programma.h"
 #include "platform/CursoreAttesa.h"
@@ -16,6 +17,20 @@
 const char *const MessaggioRmaxZero = "Impossibile effettuare verifica allo S.L.E., Rmax è pari a zero.";
 const char *const MessaggioSLEIncompleta =
     "Impossibile completare la verifica allo S.L.E.: i dati del progetto non permettono il calcolo delle frecce.";
+
+const char *const MessaggioVerificheNonScritte =
+    "Le verifiche non sono state scritte nella relazione: il calcolo non è possibile con i dati del progetto.";
+
+bool Scrivi_Relazione_VerificaImpossibile(ScritturaRelazione &w, const QString &titolo, const QString &motivo)
+{
+    w.titoloCapitolo(titolo);
+    w.riga(QStringLiteral("     Verifica non effettuata: il calcolo non è possibile con i dati del progetto."));
+    w.riga();
+    for (const QString &riga : motivo.split(QLatin1Char('\n')))
+        w.riga(riga.trimmed().isEmpty() ? QString() : QStringLiteral("     ") + riga);
+    // No check was made: the chapter is not a whole one.
+    return false;
+}
 
 CapitoliRelazione CapitoliRelazione::tutti()
 {
@@ -104,13 +119,29 @@ EsitoRelazione ComponiRelazione(const ModOrvantoSL &progetto, const DatiTestata 
             InserisciSaltoPagina(box);
     }
     avanza(65);
+    // The check chapters are a run on the current data: where the run would refuse the data,
+    // no check line is written, the chapters say why and count as not written whole.
+    const QString rifiuto = capitoli(Capitolo::VerificheSLU) || capitoli(Capitolo::VerificheSLE)
+        ? MotivoVerificaImpossibile(lavoro)
+        : QString();
+    if (!rifiuto.isEmpty())
+        esito.verificaImpossibile = rifiuto;
     if (capitoli(Capitolo::VerificheSLU)) {
-        scrivi(Capitolo::VerificheSLU, [&] { return Scrivi_Relazione_VerificheSLU(w, lavoro); });
+        if (rifiuto.isEmpty())
+            scrivi(Capitolo::VerificheSLU, [&] { return Scrivi_Relazione_VerificheSLU(w, lavoro); });
+        else
+            scrivi(Capitolo::VerificheSLU, [&] {
+                return Scrivi_Relazione_VerificaImpossibile(w, QStringLiteral("VERIFICHE  S.L.U."), rifiuto);
+            });
         if (capitoli(Capitolo::VerificheSLE))
             InserisciSaltoPagina(box);
     }
     avanza(70);
-    if (capitoli(Capitolo::VerificheSLE)) {
+    if (capitoli(Capitolo::VerificheSLE) && !rifiuto.isEmpty()) {
+        scrivi(Capitolo::VerificheSLE, [&] {
+            return Scrivi_Relazione_VerificaImpossibile(w, QStringLiteral("VERIFICHE  S.L.E."), rifiuto);
+        });
+    } else if (capitoli(Capitolo::VerificheSLE)) {
         if (lavoro.RapportoFrecciaMax > 0) {
             if (!scrivi(Capitolo::VerificheSLE, [&] { return Scrivi_Relazione_VerificheSLE(w, lavoro); }))
                 MsgBox(QString::fromUtf8(MessaggioSLEIncompleta), Pulsanti::Ok, Icona::Attenzione, TitoloProgramma);
@@ -119,6 +150,9 @@ EsitoRelazione ComponiRelazione(const ModOrvantoSL &progetto, const DatiTestata 
             MsgBox(QString::fromUtf8(MessaggioRmaxZero), Pulsanti::Ok, Icona::Nessuna, TitoloProgramma);
         }
     }
+    if (!rifiuto.isEmpty())
+        MsgBox(QString::fromUtf8(MessaggioVerificheNonScritte) + QStringLiteral("\n\n") + rifiuto, Pulsanti::Ok,
+               Icona::Attenzione, TitoloProgramma);
     avanza(80);
     box.setSelStart(0);
     return esito;

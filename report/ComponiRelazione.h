@@ -3,6 +3,7 @@
 // with page breaks between them.
 
 #include <QList>
+#include <QString>
 #include <QVector>
 #include <array>
 #include <functional>
@@ -42,6 +43,9 @@ struct EsitoRelazione
     // The serviceability chapter was asked for but the deflection limit ratio Rmax is not
     // above 0: the user was told and the chapter left out.
     bool rmaxNonPositivo = false;
+    // The check chapters were asked for but the verification run would refuse the data: why
+    // (as the run says it). The chapters then hold that reason and no check line.
+    QString verificaImpossibile;
 };
 
 // Progress of the composition, 20 to 80 (percent of a progress bar).
@@ -55,7 +59,9 @@ using ProgressoRelazione = std::function<void(int)>;
 // cover, after the load analysis when a check chapter follows, after the ultimate checks
 // when the serviceability one follows. A chapter that fails ends where it failed and the
 // rest is written; a serviceability chapter that fails, or that cannot be written because
-// Rmax is not above 0, is reported to the user with a message. A line wider than the text
+// Rmax is not above 0, is reported to the user with a message. Where the verification run
+// would refuse the data (MotivoVerificaImpossibile) the check chapters hold the reason
+// instead of any check, count as failed, and the user is told once. A line wider than the text
 // of an A4 page is broken onto continuation lines (SpezzaRigheLunghe), so that every line
 // prints as one line at its own size. Leaves the caret at 0.
 EsitoRelazione ComponiRelazione(const ModOrvantoSL &progetto, const DatiTestata &testata,
@@ -69,3 +75,4 @@ void InserisciSaltoPagina(RichTextBox &box);
 // Messages of the composer.
 extern const char *const MessaggioRmaxZero;
 extern const char *const MessaggioSLEIncompleta;
+extern const char *const MessaggioVerificheNonScritte;

@@ -128,7 +128,8 @@ void Carichi::scrivi()
         pedice(QStringLiteral("t"));
         w.pezzo(QStringLiteral("=") + Format(p.CoefTermico, f) + QStringLiteral("     "));
         w.greca(QLatin1Char('m'));
-        w.carattere(QStringLiteral("Courier New"), 8, QStringLiteral("Normale"), 0);
+        // The value at the size of its line, as every other parameter of it.
+        w.carattere(QStringLiteral("Courier New"), 10, QStringLiteral("Normale"), 0);
         w.box().setSelText(QStringLiteral("=") + Format(p.CoefFormaNeve, f) + QLatin1Char('\n'));
         azioneVariabile(p.DescrCaricoNeve, p.CaricoNeve);
         w.riga();

@@ -109,17 +109,44 @@ QStringList RigheArial(const QString &testo, double punti, double spazio)
     return Righe(testo, spazio, [punti](QStringView t) { return Larghezza(LarghezzeArial, punti, t); });
 }
 
-// Label, tabs and the first line of `testo`; its continuation lines after `tabulazioni`
-// tabs, under the column where the text began.
-void Campo(RichTextBox &b, const QString &testo, int tabulazioni, int prima, int colonna)
+const CampoFrontespizio &voce(QString DatiTestata::*campo, DisposizioneCampo disposizione)
 {
-    const QStringList righe = RigheArial(testo, 10, Destra - colonna);
-    b.setSelText(QString(prima, QLatin1Char('\t')) + righe.first() + QLatin1Char('\n'));
+    for (const CampoFrontespizio &c : CampiFrontespizio())
+        if (c.campo == campo && c.disposizione == disposizione)
+            return c;
+    static const CampoFrontespizio nessuno{};
+    return nessuno;
+}
+
+// The tabs after the label and the first line of the field; its continuation lines after as
+// many tabs as its column, under the column where the text began.
+void Campo(RichTextBox &b, const DatiTestata &t, QString DatiTestata::*campo)
+{
+    const CampoFrontespizio &c = voce(campo, DisposizioneCampo::Colonna);
+    const QStringList righe = RigheArial((t.*campo).trimmed(), 10, Destra - c.colonna * Tab);
+    b.setSelText(QString(c.tabulazioniPrima, QLatin1Char('\t')) + righe.first() + QLatin1Char('\n'));
     for (qsizetype i = 1; i < righe.size(); ++i)
-        b.setSelText(QString(tabulazioni, QLatin1Char('\t')) + righe[i] + QLatin1Char('\n'));
+        b.setSelText(QString(c.colonna, QLatin1Char('\t')) + righe[i] + QLatin1Char('\n'));
 }
 
 } // namespace
+
+const std::vector<CampoFrontespizio> &CampiFrontespizio()
+{
+    using D = DisposizioneCampo;
+    static const std::vector<CampoFrontespizio> campi = {
+        {"Comune", &DatiTestata::Comune, D::Centrato, 0, 0},
+        {"Provincia", &DatiTestata::Provincia, D::Centrato, 0, 0},
+        {"Oggetto", &DatiTestata::Oggetto, D::Colonna, 1, 2}, // after "OGGETTO:"
+        {"Committente", &DatiTestata::Committente, D::Colonna, 1, 3}, // after "COMMITTENTE:"
+        {"Indirizzo", &DatiTestata::Indirizzo, D::Colonna, 3, 3},
+        {"Mater1", &DatiTestata::Mater1, D::Colonna, 1, 2}, // after "Materiali:"
+        {"Mater2", &DatiTestata::Mater2, D::Colonna, 2, 2},
+        {"Committente (firma)", &DatiTestata::Committente, D::Firma, 0, 0},
+        {"Progettista (firma)", &DatiTestata::Progettista, D::Firma, 1, ColonnaProgettista / Tab},
+    };
+    return campi;
+}
 
 bool Scrivi_Relazione_Frontespizio(ScritturaRelazione &w, const DatiTestata &t)
 {
@@ -159,17 +186,17 @@ bool Scrivi_Relazione_Frontespizio(ScritturaRelazione &w, const DatiTestata &t)
     b.setSelText(QStringLiteral("OGGETTO:"));
     b.setSelBold(false);
     // The text begins at the second tab stop, past the label, and goes on under itself.
-    Campo(b, t.Oggetto.trimmed(), 2, 1, 2 * Tab);
+    Campo(b, t, &DatiTestata::Oggetto);
 
     b.setSelFontName(Arial);
     b.setSelText(QStringLiteral("\n"));
     b.setSelBold(true);
     b.setSelText(QStringLiteral("COMMITTENTE:"));
     b.setSelBold(false);
-    Campo(b, t.Committente.trimmed(), 3, 1, 3 * Tab);
+    Campo(b, t, &DatiTestata::Committente);
 
     b.setSelFontName(Arial);
-    Campo(b, t.Indirizzo.trimmed(), 3, 3, 3 * Tab);
+    Campo(b, t, &DatiTestata::Indirizzo);
     b.setSelText(QStringLiteral("\n"));
 
     b.setSelIndent(0);
@@ -183,8 +210,8 @@ bool Scrivi_Relazione_Frontespizio(ScritturaRelazione &w, const DatiTestata &t)
     b.setSelAlignment(RichAlignment::Left);
     b.setSelBold(false);
     b.setSelText(QStringLiteral("Materiali:"));
-    Campo(b, t.Mater1.trimmed(), 2, 1, 2 * Tab);
-    Campo(b, t.Mater2.trimmed(), 2, 2, 2 * Tab);
+    Campo(b, t, &DatiTestata::Mater1);
+    Campo(b, t, &DatiTestata::Mater2);
     b.setSelText(QStringLiteral("\n"));
 
     // Signatures and names in two columns, the designer's at a tab stop of its own, however

@@ -177,13 +177,24 @@ bool cargeom::Command1_Click()
     for (int i = 2; i <= 13; ++i)
         if (!numeroSolaio(txtProf[i], CasellaGeometria(txtProf[i]->objectName().toStdString()), d.sezione[i]))
             return false;
-    // A look-up's failure text stands in the category box; it is no family name.
-    d.categoriaProfilo = (!m_esitoProfilo.isEmpty() && Text4->text() == m_esitoProfilo) ? QString() : Text4->text();
+    // A look-up's failure text stands in the category box; it is no family name. The section
+    // the project holds keeps its own family (its values are the project's, not the
+    // archive's): a profile deleted from the archive never turns it into another one.
+    const bool esitoNelBox = !m_esitoProfilo.isEmpty() && Text4->text() == m_esitoProfilo;
+    if (!esitoNelBox)
+        d.categoriaProfilo = Text4->text();
+    else if (d.numProfilo == Prog.NumProfilo)
+        d.categoriaProfilo = Prog.CategoriaProfilo;
     d.nomeSezione = txtProf[1]->text();
 
     if (!numeroArchivio(Text2, CasellaGeometria("Text2"), d.numMateriale))
         return false;
-    d.nomeAcciaio = (!m_esitoMat.isEmpty() && Text3->text() == m_esitoMat) ? QString() : Text3->text();
+    // The same for the steel the project holds: its name stays when the archive lost it.
+    const bool esitoMatNelBox = !m_esitoMat.isEmpty() && Text3->text() == m_esitoMat;
+    if (!esitoMatNelBox)
+        d.nomeAcciaio = Text3->text();
+    else if (d.numMateriale == Prog.NumMateriale)
+        d.nomeAcciaio = Prog.NomeAcciaio;
     for (int i = 1; i <= 3; ++i)
         if (!numeroSolaio(txtMat[i], CasellaGeometria(txtMat[i]->objectName().toStdString()), d.acciaio[i]))
             return false;

@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "core/ChiaviImpostazioni.h"
+#include "core/EseguiVerifica.h"
 #include "core/Finestre.h"
 #include "core/FamiglieProfili.h"
 #include "core/ModOrvantoSL.h"
@@ -63,7 +64,7 @@ std::array<RigaStato, 3> RigheStatoProgetto(const ModOrvantoSL &p)
         r[1] = {QStringLiteral("[...] ") + carichi, false, Colore0};
 
     const QString verifica = QStringLiteral("Verifica");
-    if (p.VerificaEseguita != 0)
+    if (VerificaValida(p))
         r[2] = completa(verifica);
     else
         r[2] = {QStringLiteral("[   ] ") + verifica, false, Colore0};

@@ -6,6 +6,7 @@
 #include "FinestreDiProva.h"
 #include "core/Finestre.h"
 #include "core/EseguiVerifica.h"
+#include "core/FamiglieProfili.h"
 #include "core/ModOrvantoSL.h"
 #include "platform/RichTextBox.h"
 
@@ -103,8 +104,82 @@ TEST_F(EseguiVerificaRun, CompletedRunWritesTimingFirstAndSetsFlags)
     EXPECT_EQ(Prog.FrecciaTotale, 0);
 }
 
+// Every datum the run checks refuses the run when missing, names itself, and leaves no
+// verdict: a flag set by an earlier run (or read from a file) does not survive the refusal.
+TEST_F(EseguiVerificaRun, EveryMissingDatumRefusesAndClearsTheVerdict)
+{
+    ASSERT_FALSE(DatiRichiestiVerifica().empty());
+    for (const DatoRichiesto &d : DatiRichiestiVerifica()) {
+        SCOPED_TRACE(d.etichetta);
+        Prog = completo();
+        Imposta_CoefNormativi_Default();
+        ASSERT_FALSE(d.manca(Prog));
+        d.togli(Prog);
+        ASSERT_TRUE(d.manca(Prog));
+        // Named once, on a line of its own (the fixture has no weak-axis values: on an inclined
+        // floor both are named).
+        EXPECT_EQ(ElencoDatiMancanti(Prog).split(QLatin1Char('\n')).count(QString::fromUtf8(d.etichetta)), 1);
+        EXPECT_FALSE(MotivoVerificaImpossibile(Prog).isEmpty());
+        Prog.VerificaEseguita = 1;
+        finestre.chiamate.clear();
+        finestre.verificaMostrata = 0;
+        prompts.messaggi.clear();
+        box.setText("vecchio testo");
+        EseguiVerifica();
+        ASSERT_EQ(prompts.messaggi.size(), 1);
+        EXPECT_TRUE(prompts.messaggi[0].testo.contains(QStringLiteral("INSERIRE\n\n")));
+        EXPECT_TRUE(prompts.messaggi[0].testo.contains(QLatin1Char('\n') + QString::fromUtf8(d.etichetta) + QLatin1Char('\n')));
+        EXPECT_EQ(Prog.VerificaEseguita, 0);
+        EXPECT_FALSE(VerificaValida(Prog));
+        EXPECT_EQ(mostrata, 0);
+        EXPECT_EQ(box.text(), "vecchio testo");
+        EXPECT_TRUE(finestre.chiamate.contains("toggle 4 0"));
+    }
+}
+
+// A family none of the shear-area rules holds is refused, named; every family of the
+// table is computed. A project with no family (a section typed by hand) keeps the rule
+// of the whole area.
+TEST_F(EseguiVerificaRun, AFamilyTheChecksDoNotKnowIsRefusedNamingIt)
+{
+    QStringList famiglie = FamiglieNote();
+    ASSERT_FALSE(famiglie.isEmpty());
+    for (const QString &f : famiglie) {
+        SCOPED_TRACE(f.toStdString());
+        Prog = completo();
+        Imposta_CoefNormativi_Default();
+        Prog.CategoriaProfilo = f.leftJustified(3) + QStringLiteral(": Profili");
+        EXPECT_TRUE(FamigliaSconosciuta(Prog).isEmpty());
+        prompts.messaggi.clear();
+        EseguiVerifica();
+        EXPECT_EQ(Prog.VerificaEseguita, 1);
+    }
+    for (const char *sconosciuta : {"XYZ: Profili saldati", "HEA200", "ipe: minuscolo"}) {
+        SCOPED_TRACE(sconosciuta);
+        Prog = completo();
+        Imposta_CoefNormativi_Default();
+        Prog.CategoriaProfilo = QString::fromUtf8(sconosciuta);
+        Prog.VerificaEseguita = 1;
+        EXPECT_EQ(FamigliaSconosciuta(Prog), QString::fromUtf8(sconosciuta));
+        prompts.messaggi.clear();
+        finestre.verificaMostrata = 0;
+        EseguiVerifica();
+        ASSERT_EQ(prompts.messaggi.size(), 1);
+        EXPECT_TRUE(prompts.messaggi[0].testo.contains(u'"' + QString::fromUtf8(sconosciuta) + u'"'))
+            << prompts.messaggi[0].testo.toStdString();
+        EXPECT_EQ(Prog.VerificaEseguita, 0);
+        EXPECT_EQ(mostrata, 0);
+    }
+    Prog = completo();
+    Imposta_CoefNormativi_Default();
+    Prog.CategoriaProfilo.clear();
+    EseguiVerifica();
+    EXPECT_EQ(Prog.VerificaEseguita, 1);
+}
+
 TEST_F(EseguiVerificaRun, PendingEditsRefuse)
 {
+    Prog.VerificaEseguita = 1;
     finestre.premuti[1] = true;
     finestre.modificato[1] = 1;
     EseguiVerifica();
@@ -119,6 +194,7 @@ TEST_F(EseguiVerificaRun, BuildingCategoryMismatchRefusesBeforeAnyResult)
     Prog.CatEdif = 1;      // A) residential: use rows 1 and 4
     Prog.TipoVarMedia = 2; // an office row
     Prog.DescrVarMedia = QStringLiteral("Uffici non aperti al pubblico");
+    Prog.VerificaEseguita = 1;
     box.setText("vecchio testo");
     EseguiVerifica();
     ASSERT_EQ(prompts.messaggi.size(), 1);

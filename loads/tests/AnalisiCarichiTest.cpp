@@ -6,6 +6,7 @@
 
 #include "TestSupport.h"
 #include "loads/AnalisiCarichi.h"
+#include "platform/Regionale.h"
 
 namespace {
 
@@ -303,7 +304,9 @@ TEST(AnalisiCarichi, SilentRecomputeOfSnowAndWind)
     RisultatoNeve n = ImpostaCarNeve(p, b);
     EXPECT_EQ(b.descrizioneNeve, QStringLiteral("0,40·[0,85·[1+(750/481)²]]·1,00·1,00 = 1,17 kN/mq"));
     EXPECT_EQ(b.caricoNeve, QStringLiteral("1,17"));
-    EXPECT_EQ(b.coefficienteForma, QStringLiteral("0,8")); // the parameter box shows the record
+    // The parameter box shows the coefficient the load was computed with, so that "Registra"
+    // records it with the load.
+    EXPECT_EQ(b.coefficienteForma, QStringLiteral("0,40"));
     // With a parapet, 0,80.
     p.Parapetto = 1;
     ImpostaCarNeve(p, b);
@@ -333,6 +336,50 @@ TEST(AnalisiCarichi, SilentRecomputeOfSnowAndWind)
     p.DistanzaMare = 50;
     EXPECT_EQ(ImpostaCarVento(p, b).zona, 4);
     EXPECT_EQ(b.caricoVento, QStringLiteral("0,47"));
+}
+
+// Snow ticked in the load window without opening the snow window: the load is the one the
+// window computed on opening, and what "Registra" records with it are that load's own
+// parameters (the report prints them next to its formula), whatever the record held.
+TEST(AnalisiCarichi, RecordedSnowParametersAreThoseOfTheLoad)
+{
+    using Regionale::Format;
+    const QString f = QStringLiteral("##0.00");
+    for (const float alfa : {0.0f, 10.0f, 45.0f, 50.0f, 70.0f})
+        for (const qint16 parapetto : {0, 1})
+            for (const qint16 falde : {1, 2})
+                for (const float registrato : {1.0f, 0.5f}) {
+                    SCOPED_TRACE(QStringLiteral("alfa %1 parapetto %2 falde %3 mu %4")
+                                     .arg(alfa)
+                                     .arg(parapetto)
+                                     .arg(falde)
+                                     .arg(registrato)
+                                     .toStdString());
+                    ModOrvantoSL p = RecordConCarichi();
+                    p.ConNeve = 0; // not included yet: the window recomputes it on opening
+                    p.InclinazioneSolaio = alfa;
+                    p.Parapetto = parapetto;
+                    p.NumFalde = falde;
+                    p.CoefFormaNeve = registrato;
+                    p.CoefEsposizione = 0.9f;
+                    p.CoefTermico = 1.1f;
+                    BoxCarichi b;
+                    MostraAnalisi(p, b);
+                    ASSERT_FALSE(b.caricoNeve.isEmpty());
+                    b.neveInclusa = true; // ticked
+                    RegistraAnalisi(b, p);
+                    ASSERT_EQ(p.ConNeve, 1);
+                    // "μ·[qsk]·CE·Ct = qs kN/mq", each printed parameter the record's.
+                    EXPECT_TRUE(p.DescrCaricoNeve.startsWith(Format(p.CoefFormaNeve, f) + QStringLiteral("·[")))
+                        << p.DescrCaricoNeve.toStdString() << " mu " << p.CoefFormaNeve;
+                    EXPECT_TRUE(p.DescrCaricoNeve.contains(QStringLiteral("]·") + Format(p.CoefEsposizione, f)
+                                                           + QStringLiteral("·") + Format(p.CoefTermico, f)
+                                                           + QStringLiteral(" = ") + Format(p.CaricoNeve, f)))
+                        << p.DescrCaricoNeve.toStdString();
+                    EXPECT_TRUE(p.DescrCaricoNeve.contains(QStringLiteral("(") + Format(p.Hsl, QStringLiteral("##"))
+                                                           + QStringLiteral("/")))
+                        << p.DescrCaricoNeve.toStdString();
+                }
 }
 
 TEST(AnalisiCarichi, CalculationButtonsAndHandOver)

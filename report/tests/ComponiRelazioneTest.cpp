@@ -10,6 +10,7 @@
 
 #include "Progetti.h"
 #include "TestSupport.h"
+#include "core/EseguiVerifica.h"
 #include "core/ModOrvantoSL.h"
 #include "platform/RichTextBox.h"
 #include "platform/RtfWriter.h"
@@ -112,7 +113,9 @@ TEST_F(ComponiRelazioneTest, RmaxNotAboveZeroLeavesOutTheServiceabilityChapter)
 TEST_F(ComponiRelazioneTest, FailingChaptersAreReported)
 {
     ModOrvantoSL p = Esempio();
-    p.ModuloElastico = 0; // deflections cannot be computed
+    // A constraint type the file may hold but no window sets: no deflection factor.
+    p.TipoVincolo = ValoreInt16(7);
+    p.DivMomentoEstremi = ValoreInt16(12);
     EsitoRelazione esito = componi(p, CapitoliRelazione::tutti());
     EXPECT_EQ(esito.falliti, QList<Capitolo>({Capitolo::VerificheSLE}));
     ASSERT_EQ(prompts.messaggi.size(), 1);
@@ -120,9 +123,11 @@ TEST_F(ComponiRelazioneTest, FailingChaptersAreReported)
     EXPECT_EQ(struttura(), "F|PGC|U|E");
     EXPECT_FALSE(box.text().contains(QStringLiteral("Freccia totale")));
 
-    // No steel strength: no resistance, the strength checks stop; the rest goes on.
+    // A 1 m span under 860 kN/m²: the shear exceeds its resistance so far that the reduced
+    // bending resistance is negative; the strength checks are no whole chapter, the rest goes on.
     p = Esempio();
-    p.Fyk = 0;
+    p.LuceSolaio = 1;
+    p.Qk1 = 860;
     prompts.messaggi.clear();
     esito = componi(p, CapitoliRelazione::tutti());
     EXPECT_EQ(esito.falliti, QList<Capitolo>({Capitolo::VerificheSLU}));
@@ -131,17 +136,81 @@ TEST_F(ComponiRelazioneTest, FailingChaptersAreReported)
     EXPECT_TRUE(box.text().contains(QStringLiteral("Freccia totale")));
 }
 
-// Checks that the data leave unformed (a mid-span moment divided by 0 has no value) are no
-// complete chapter: the chapter is written to its end and named as failed, with no message.
+// Checks that the data leave unformed (an IPE of 1 cm² has a negative shear area, so no
+// shear resistance) are no complete chapter: the chapter is written to its end and named as
+// failed, with no message.
 TEST_F(ComponiRelazioneTest, ChecksThatCannotBeFormedLeaveTheChapterIncomplete)
 {
     ModOrvantoSL p = Esempio();
-    p.DivMomentoMezzeria = ValoreInt16(0);
+    p.AreaSezione = 1;
     const EsitoRelazione esito = componi(p, CapitoliRelazione::tutti());
     EXPECT_EQ(esito.falliti, QList<Capitolo>({Capitolo::VerificheSLU}));
     EXPECT_TRUE(prompts.messaggi.isEmpty());
     EXPECT_EQ(struttura(), "F|PGC|U|E");
     EXPECT_TRUE(box.text().contains(QStringLiteral("VERIFICA TAGLIO")));
+}
+
+// The check chapters are a run on the current data: for every project the verification
+// run refuses (each datum it checks, a family the checks do not know, a building category
+// that does not suit the medium-duration load) no check line is written, nothing reads
+// "VERIFICA", both chapters count as failed, and the user is told once why.
+TEST_F(ComponiRelazioneTest, ProjectsTheRunRefusesGetNoCheckLine)
+{
+    struct Caso
+    {
+        QString nome;
+        std::function<void(ModOrvantoSL &)> applica;
+        QString motivo; // a line of the reason, as the chapter prints it
+    };
+    std::vector<Caso> casi;
+    for (const DatoRichiesto &d : DatiRichiestiVerifica())
+        casi.push_back({QString::fromUtf8(d.etichetta), d.togli, QStringLiteral("     ") + QString::fromUtf8(d.etichetta)});
+    casi.push_back({QStringLiteral("famiglia"),
+                    [](ModOrvantoSL &p) { p.CategoriaProfilo = QStringLiteral("XYZ: Profili saldati"); },
+                    QStringLiteral("\"XYZ: Profili saldati\"")});
+    casi.push_back({QStringLiteral("categoria"),
+                    [](ModOrvantoSL &p) {
+                        p.CatEdif = 1;      // A) residential
+                        p.TipoVarMedia = 2; // an office row
+                        p.DescrVarMedia = QStringLiteral("Uffici non aperti al pubblico");
+                    },
+                    QStringLiteral("Carico Variabile    = Uffici non aperti al pubblico")});
+    ASSERT_GT(casi.size(), 2u);
+
+    // The example itself is checked: the table's projects differ from it by one datum.
+    EsitoRelazione esito = componi(Esempio(), CapitoliRelazione::tutti());
+    ASSERT_TRUE(esito.falliti.isEmpty());
+    ASSERT_TRUE(box.text().contains(QStringLiteral("- VERIFICA\n")));
+    ASSERT_TRUE(prompts.messaggi.isEmpty());
+
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome.toStdString());
+        ModOrvantoSL p = Esempio();
+        c.applica(p);
+        p.VerificaEseguita = 1; // what a file may say: the chapters never ask it
+        prompts.messaggi.clear();
+        for (const char *capitoli : {"FPGCUE", "U", "E"}) {
+            SCOPED_TRACE(capitoli);
+            prompts.messaggi.clear();
+            esito = componi(p, scelta(capitoli));
+            const QString testo = box.text();
+            EXPECT_FALSE(testo.contains(QRegularExpression(QStringLiteral("\\bVERIFICA\\b")))) << testo.toStdString();
+            EXPECT_FALSE(testo.contains(QStringLiteral(" / ")));          // no ratio of a check
+            EXPECT_FALSE(testo.contains(QStringLiteral("COMBINAZIONI"))); // nor its combinations
+            EXPECT_TRUE(testo.contains(c.motivo)) << testo.toStdString();
+            QList<Capitolo> falliti;
+            if (capitoli != std::string("E"))
+                falliti << Capitolo::VerificheSLU;
+            if (capitoli != std::string("U"))
+                falliti << Capitolo::VerificheSLE;
+            EXPECT_EQ(esito.falliti, falliti);
+            EXPECT_FALSE(esito.verificaImpossibile.isEmpty());
+            EXPECT_FALSE(esito.rmaxNonPositivo);
+            ASSERT_EQ(prompts.messaggi.size(), 1);
+            EXPECT_TRUE(prompts.messaggi[0].testo.startsWith(QString::fromUtf8(MessaggioVerificheNonScritte)));
+        }
+        EXPECT_EQ(struttura(), "E");
+    }
 }
 
 // Data that would divide by zero or index outside its lists: no crash, every chapter present.

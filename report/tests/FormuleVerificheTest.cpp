@@ -201,7 +201,8 @@ TEST_F(FormuleVerificheTest, PrintedFormulaGivesPrintedResult)
 
 // Every limit or coefficient whose value 0 leaves a check unmade, with what the window
 // (the verification run) and the report say of it. The run refuses some data outright in
-// its list of missing input; the report is composed from any data and says it in its text.
+// its list of missing input; the report's check chapters then name the same datum in
+// place of any check.
 TEST_F(FormuleVerificheTest, EveryCheckNotMadeIsSaid)
 {
     const QString senzaFrecce = QStringLiteral("Impossibile calcolare le frecce, ");
@@ -221,34 +222,34 @@ TEST_F(FormuleVerificheTest, EveryCheckNotMadeIsSaid)
          u"[messaggio] Impossibile effettuare verifica allo S.L.E., Rmax è pari a zero."_s},
         {"divisore in mezzeria 0", [](ModOrvantoSL &p) { p.DivMomentoMezzeria = ValoreInt16(0); },
          u"Divisore momento in mezzeria (Ipotesi di Vincolo)"_s,
-         u"SEZIONE MEZZERIA\n        Impossibile effettuare verifica a flessione, divisore pari a zero.\n"_s},
+         u"\n     Divisore momento in mezzeria (Ipotesi di Vincolo)\n"_s},
         {"divisore agli estremi 0 (flessione)",
          [](ModOrvantoSL &p) { p.TipoVincolo = ValoreInt16(3), p.DivMomentoEstremi = ValoreInt16(0); },
          u"Divisore momenti agli estremi (Ipotesi di Vincolo)"_s,
-         u"SEZIONE ESTREMITA'\n        Impossibile effettuare verifica a flessione, divisore pari a zero.\n"_s},
+         u"\n     Divisore momenti agli estremi (Ipotesi di Vincolo)\n"_s},
         {"divisore agli estremi 0 (frecce)",
          [](ModOrvantoSL &p) { p.TipoVincolo = ValoreInt16(4), p.DivMomentoEstremi = ValoreInt16(0); },
          u"Divisore momenti agli estremi (Ipotesi di Vincolo)"_s,
-         senzaFrecce + u"divisore agli estremi pari a zero.\n"_s},
+         u"\n     Divisore momenti agli estremi (Ipotesi di Vincolo)\n"_s},
         // A constraint type the file may hold but no window sets: no deflection factor.
         {"tipo di vincolo 7",
          [](ModOrvantoSL &p) { p.TipoVincolo = ValoreInt16(7), p.DivMomentoEstremi = ValoreInt16(12); },
          senzaFrecce + u"tipo di vincolo non previsto.\n"_s, senzaFrecce + u"tipo di vincolo non previsto.\n"_s},
         {"modulo elastico 0", [](ModOrvantoSL &p) { p.ModuloElastico = 0; },
-         u"Modulo Elastico Travi principali"_s, senzaFrecce + u"rigidezza E·Iy pari a zero.\n"_s},
+         u"Modulo Elastico Travi principali"_s, u"\n     Modulo Elastico Travi principali\n"_s},
         {"Iy 0", [](ModOrvantoSL &p) { p.InerziaY = 0; }, u"Momento d'Inerzia: Iy travi principali"_s,
-         senzaFrecce + u"rigidezza E·Iy pari a zero.\n"_s},
+         u"\n     Momento d'Inerzia: Iy travi principali\n"_s},
         {"Iz 0, solaio inclinato", [](ModOrvantoSL &p) { p.InclinazioneSolaio = 10, p.InerziaZ = 0; },
-         u"Momento d'Inerzia: Iz travi principali"_s, senzaFrecce + u"rigidezza E·Iz pari a zero.\n"_s},
+         u"Momento d'Inerzia: Iz travi principali"_s, u"\n     Momento d'Inerzia: Iz travi principali\n"_s},
         // Partial factors of 0 (the file may hold them): no load, yet the bending checks are
         // made and shown, not left out.
         {"coefficienti parziali 0", [](ModOrvantoSL &p) { p.GammaG1 = p.GammaG2 = p.GammaGQ = 0; },
          u"SEZIONE MEZZERIA\n        My,d    = qv·L²/  8       =       0,00 kNm\n"_s,
          u"SEZIONE MEZZERIA\n        My,d    = qv·L²/  8       =       0,00 kNm\n"_s},
         {"gammaM 0", [](ModOrvantoSL &p) { p.GammaM = 0; }, u"Coefficiente parziale acciaio GammaM"_s,
-         u"My,d / My,c,Rd            =       n.s. (My,c,Rd <= 0) - NON VERIFICA"_s},
+         u"\n     Coefficiente parziale acciaio GammaM\n"_s},
         {"fyk 0", [](ModOrvantoSL &p) { p.Fyk = 0; }, u"Resistenza Snervamento Travi principali"_s,
-         u"Vy,d / Vy,c,Rd            =      n.s. (Vy,c,Rd <= 0) - NON VERIFICA"_s},
+         u"\n     Resistenza Snervamento Travi principali\n"_s},
     };
     for (const auto &c : casi) {
         SCOPED_TRACE(c.caso);

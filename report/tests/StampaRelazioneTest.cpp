@@ -14,6 +14,8 @@
 #include "core/ModOrvantoSL.h"
 #include "platform/RichTextBox.h"
 #include "platform/RtfWriter.h"
+#include "core/FormatoProgetto.h"
+#include "report/CapitoliRelazione.h"
 #include "report/ComponiRelazione.h"
 
 using namespace ProgettiRelazione;
@@ -43,9 +45,9 @@ QStringList RigheScritte(const RichTextBox &box)
     return righe;
 }
 
-// The report's own sizes, never a chapter made smaller to fit the page: each line of the
-// body fonts begins at 10 points, and nothing is below 8 points but raised and lowered text
-// (at 7 at least).
+// The report's own sizes, never a chapter made smaller to fit the page: the text of the body
+// fonts on the baseline is at 10 points, each line begins at 10, and only raised and lowered
+// text is smaller (at 7 at least).
 void ControllaDimensioni(const RichTextBox &box, const char *nome)
 {
     for (const RichTextBox::Paragraph &p : box.paragraphs()) {
@@ -53,7 +55,10 @@ void ControllaDimensioni(const RichTextBox &box, const char *nome)
         for (const RichTextBox::Run &r : p.runs) {
             if (r.format.fontName != QLatin1String("Courier New") && !isSymbolFont(r.format.fontName))
                 continue;
-            EXPECT_GE(r.format.fontSize, r.format.charOffset == 0 ? 8 : 7) << nome << ": " << r.text.toStdString();
+            if (r.format.charOffset == 0 && !r.text.trimmed().isEmpty()) {
+                EXPECT_EQ(r.format.fontSize, 10) << nome << ": " << r.text.toStdString();
+            }
+            EXPECT_GE(r.format.fontSize, 7) << nome << ": " << r.text.toStdString();
             if (primo && !r.text.trimmed().isEmpty()) {
                 EXPECT_EQ(r.format.fontSize, 10) << nome << ": " << r.text.toStdString();
                 primo = false;
@@ -80,30 +85,57 @@ QString Esegui(const QString &programma, const QStringList &argomenti, int attes
 struct Parola
 {
     QString testo;
-    double x;
+    double x, fine; // where it begins and ends
 };
 
 QList<Parola> Parole(const QString &pdftotext, const QString &pdf)
 {
     QList<Parola> parole;
-    static const QRegularExpression parola(QStringLiteral("<word xMin=\"([\\d.]+)\"[^>]*>([^<]*)</word>"));
+    static const QRegularExpression parola(
+        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"[\\d.]+\" xMax=\"([\\d.]+)\"[^>]*>([^<]*)</word>"));
     for (const QRegularExpressionMatch &m :
          parola.globalMatch(Esegui(pdftotext, {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}))) {
-        QString t = m.captured(2);
+        QString t = m.captured(3);
         t.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
-        parole.append({t, m.captured(1).toDouble()});
+        parole.append({t, m.captured(1).toDouble(), m.captured(2).toDouble()});
     }
     return parole;
+}
+
+// The first of `parole` from `da` on that is `testo`; `da` moves past it.
+Parola Trova(const QList<Parola> &parole, const QString &testo, qsizetype &da)
+{
+    for (; da < parole.size(); ++da)
+        if (parole[da].testo == testo)
+            return parole[da++];
+    ADD_FAILURE() << "not in the PDF: " << testo.toStdString();
+    return {testo, -1, -1};
 }
 
 // Where the first of `parole` from `da` on that is `testo` begins; `da` moves past it.
 double Posizione(const QList<Parola> &parole, const QString &testo, qsizetype &da)
 {
-    for (; da < parole.size(); ++da)
-        if (parole[da].testo == testo)
-            return parole[da++].x;
-    ADD_FAILURE() << "not in the PDF: " << testo.toStdString();
-    return -1;
+    return Trova(parole, testo, da).x;
+}
+
+// A cover text of many lines made of words found nowhere else: the field's name and a number.
+QString TestoDelCampo(const char *nome, int parole)
+{
+    QString sigla = QString::fromUtf8(nome).toLower();
+    sigla.remove(QRegularExpression(QStringLiteral("[^a-z0-9]")));
+    QStringList t;
+    for (int i = 1; i <= parole; ++i)
+        t << sigla + QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+    return t.join(QLatin1Char(' '));
+}
+
+// The words of a paragraph, tabs and all blanks taken as separators.
+QStringList ParoleDi(const RichTextBox::Paragraph &p)
+{
+    QString testo;
+    for (const RichTextBox::Run &r : p.runs)
+        testo += r.text;
+    return testo.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
 }
 
 // The first word of each column of a paragraph (the columns are what tabs separate; an
@@ -162,6 +194,31 @@ TEST_F(StampaRelazioneTest, EveryLineFitsAnA4Page)
     massima.Mater1 = TestoLungo(QStringLiteral("Acciaio S275"), MaxCasella);
     massima.Mater2 = QString(MaxCasella, QLatin1Char('W'));
     massima.Progettista = TestoLungo(QStringLiteral("Ing."), MaxCasella);
+    // Every text a body line carries at its widest stored value: one word as long as its record
+    // holds (no blank to break at), the snow zone the longest the file admits.
+    ModOrvantoSL testiMassimi = ConNomiLunghi();
+    {
+        const QString parola(FormatoProgetto::MaxTesto, QLatin1Char('W'));
+        testiMassimi.NomeSezione = testiMassimi.NomeAcciaio = parola;
+        for (int i = 1; i <= NumPermanenti; ++i)
+            testiMassimi.DescrPermanenti[i] = parola;
+        for (int i = 1; i <= NumVarLunga; ++i)
+            testiMassimi.DescrVarLunga[i] = parola;
+        testiMassimi.DescrVarMedia = testiMassimi.DescrCaricoNeve = testiMassimi.DescrCaricoVento = parola;
+        for (const char *zona : FormatoProgetto::ZoneNeve)
+            if (qstrlen(zona) > size_t(testiMassimi.ZonaNeve.size()))
+                testiMassimi.ZonaNeve = QString::fromLatin1(zona);
+    }
+    // A steel of the archive whose name leaves the section line a few characters too long.
+    ModOrvantoSL acciaioLungo = Esempio();
+    acciaioLungo.NomeSezione = QStringLiteral("IPE 220");
+    acciaioLungo.NomeAcciaio = QStringLiteral("Acciaio S355 - laminato a caldo, t <= 40 mm");
+    // Every cover text that may take several lines, long enough for three lines at least.
+    DatiTestata colonne = Testata();
+    // (A text printed twice takes the name of its first entry.)
+    for (auto c = CampiFrontespizio().rbegin(); c != CampiFrontespizio().rend(); ++c)
+        colonne.*c->campo = TestoDelCampo(c->nome, 40);
+
     const struct
     {
         const char *nome;
@@ -176,16 +233,22 @@ TEST_F(StampaRelazioneTest, EveryLineFitsAnA4Page)
         {"nomi-lunghi", ConNomiLunghi()}, // names and descriptions as long as the file holds
         {"testata-nomi-veri", Esempio(), nomiVeri},
         {"testata-massima", ConNomiLunghi(), massima},
+        {"testi-massimi", testiMassimi},
+        {"acciaio-lungo", acciaioLungo},
+        {"copertina-colonne", Esempio(), colonne}, // the last: its cover is checked below
     };
 
     QStringList rtf;
     QList<QStringList> righe;
     QVector<RichTextBox::Paragraph> copertina; // of the cover with real names
+    QVector<RichTextBox::Paragraph> copertinaColonne;
     for (const auto &c : casi) {
         RichTextBox box;
         ComponiRelazione(c.progetto, c.testata, CapitoliRelazione::tutti(), box);
         if (&c.testata == &casi[6].testata)
             copertina = box.paragraphs();
+        if (&c == &std::end(casi)[-1])
+            copertinaColonne = box.paragraphs();
         ControllaDimensioni(box, c.nome);
         righe << RigheScritte(box);
         rtf << percorso(QLatin1String(c.nome) + QStringLiteral(".rtf"));
@@ -277,6 +340,47 @@ TEST_F(StampaRelazioneTest, EveryLineFitsAnA4Page)
         }
     }
     EXPECT_GE(righeNomi, 1);
+
+    // Every cover text of many lines goes on where it began: a column text under the column
+    // of its first line, a centred one centred on each line. The lines are the report's own,
+    // found in the PDF by their first and last words.
+    const QList<Parola> paroleColonne = Parole(pdftotext, percorso(QStringLiteral("copertina-colonne.pdf")));
+    qsizetype daColonne = 0;
+    for (const CampoFrontespizio &c : CampiFrontespizio()) {
+        if (c.disposizione == DisposizioneCampo::Firma)
+            continue; // the names under the signatures: above, in their two columns
+        SCOPED_TRACE(c.nome);
+        const QString sigla = TestoDelCampo(c.nome, 1).chopped(2);
+        QList<QStringList> righeCampo; // the field's words of each line, in order
+        for (const RichTextBox::Paragraph &p : copertinaColonne) {
+            if (ParoleDi(p).value(0) == QLatin1String("Il"))
+                break; // the signatures
+            QStringList proprie;
+            for (const QString &w : ParoleDi(p))
+                if (w.startsWith(sigla) && w.size() == sigla.size() + 2)
+                    proprie << w;
+            if (!proprie.isEmpty())
+                righeCampo << proprie;
+        }
+        ASSERT_GE(righeCampo.size(), 3);
+        double inizio = -1, centro = -1;
+        for (const QStringList &riga : righeCampo) {
+            const Parola prima = Trova(paroleColonne, riga.first(), daColonne);
+            qsizetype dopo = daColonne - 1;
+            const Parola ultima = Trova(paroleColonne, riga.last(), dopo);
+            daColonne = dopo;
+            if (c.disposizione == DisposizioneCampo::Colonna) {
+                if (inizio < 0)
+                    inizio = prima.x;
+                EXPECT_NEAR(prima.x, inizio, 1) << riga.first().toStdString();
+            } else if (&riga != &righeCampo.first()) { // the first line begins with its label
+                const double c2 = (prima.x + ultima.fine) / 2;
+                if (centro < 0)
+                    centro = c2;
+                EXPECT_NEAR(c2, centro, 3) << riga.first().toStdString();
+            }
+        }
+    }
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include <cmath>
 
 #include "SalvaRelazione.h"
+#include "core/EseguiVerifica.h"
 #include "core/Finestre.h"
 #include "core/ModOrvantoSL.h"
 #include "finestre/FinestraFiglia.h"
@@ -188,8 +189,10 @@ void frmRel::SelezionaParagrafi()
     };
     offri(3, p.BaseProfilo != 0 || p.InterasseProfili != 0 || p.AreaSezione != 0);
     offri(4, p.InterasseProfili != 0 || p.Qk1 != 0 || p.Qk2 != 0);
-    offri(5, p.VerificaEseguita != 0);
-    offri(6, p.VerificaEseguita != 0);
+    // The check chapters only for a verdict on the data now in the record.
+    const bool verificato = VerificaValida(p);
+    offri(5, verificato);
+    offri(6, verificato);
     m_picture1->show();
     m_picture1->raise();
     m_frame1->hide();

@@ -11,6 +11,7 @@
 
 #include "StatoProgramma.h"
 #include "TestSupport.h"
+#include "EsempioProgetto.h"
 #include "FinestreUiDiProva.h"
 #include "core/FamiglieProfili.h"
 #include "core/Finestre.h"
@@ -90,8 +91,10 @@ const CasoStato casiStato[] = {
          carichiCompleti(p);
      },
      {{"[x] Dati Solaio", true, Blu}, {"[x] Sovraccarichi", true, Blu}, {"[   ] Verifica", false, Nero}}},
+    // A verification done: on the example, whose data the run verifies.
     {"verificato",
      [](ModOrvantoSL &p) {
+         p = TestSupport::EsempioProgetto();
          datiCompleti(p);
          carichiCompleti(p);
          p.AltezzaProfilo = 200;
@@ -99,6 +102,16 @@ const CasoStato casiStato[] = {
          p.VerificaEseguita = 1;
      },
      {{"[x] Dati Solaio", true, Blu}, {"[x] Sovraccarichi", true, Blu}, {"[x] Verifica", true, Blu}}},
+    // The flag alone, on data the run refuses (no section area, no steel): no verdict.
+    {"flag su dati rifiutati",
+     [](ModOrvantoSL &p) {
+         datiCompleti(p);
+         carichiCompleti(p);
+         p.AltezzaProfilo = 200;
+         p.Qk1 = 2;
+         p.VerificaEseguita = 1;
+     },
+     {{"[x] Dati Solaio", true, Blu}, {"[x] Sovraccarichi", true, Blu}, {"[   ] Verifica", false, Nero}}},
 };
 
 } // namespace

@@ -49,11 +49,14 @@ TEST_F(FrmRelTest, ChaptersOfferedByTheDataPresent)
         {"solo base", 100, 0, 0, 0, 0, {false, true, true, true, false, false, false}},
         {"carichi", 0, 0, 0, 2, 0, {false, true, true, false, true, false, false}},
         {"verificato", 100, 100, 28.5f, 2, 1, {false, true, true, true, true, true, true}},
+        // A flag set on data the run refuses (no span, no steel) is no verdict.
+        {"flag senza dati", 100, 100, 28.5f, 2, -1, {false, true, true, true, true, false, false}},
     };
     for (const auto &c : casi) {
-        Prog = ModOrvantoSL{};
+        // The verified project is the example, whose run is complete.
+        Prog = c.verificata == 1 ? TestSupport::EsempioProgetto() : ModOrvantoSL{};
         Prog.BaseProfilo = c.base, Prog.InterasseProfili = c.interasse, Prog.AreaSezione = c.area;
-        Prog.Qk1 = c.qk1, Prog.VerificaEseguita = c.verificata;
+        Prog.Qk1 = c.qk1, Prog.VerificaEseguita = c.verificata != 0 ? 1 : 0;
         frmRel *w = frmRel::mostra();
         w->SelezionaParagrafi();
         for (int i = 1; i <= 6; ++i) {
