@@ -186,7 +186,7 @@ TEST_F(SchedaAcciaioTest, LaSchedaInVisioneNonHaConfermaEdEBloccata)
     EXPECT_EQ(aperte<SchedaAcciaio>(), 0);
 }
 
-TEST_F(SchedaAcciaioTest, RicercaPerNumeroSegnalaMancantiEDoppioni)
+TEST_F(SchedaAcciaioTest, RicercaPerNumeroSegnalaMancantiEApreIDoppioni)
 {
     ApriSchedaAcciaio_Numero(QStringLiteral("Visualizza"), QStringLiteral("77"));
     EXPECT_EQ(prompts.beeps, 1);
@@ -196,14 +196,16 @@ TEST_F(SchedaAcciaioTest, RicercaPerNumeroSegnalaMancantiEDoppioni)
     EXPECT_EQ(prompts.messaggi[0].titolo, QStringLiteral("Acciaio non trovato."));
     EXPECT_EQ(prompts.messaggi[0].icona, Icona::Critico);
 
+    // A number held twice (written by an older version) still opens, with what to do.
     ASSERT_TRUE(esegui(ConnMateriali, QStringLiteral("insert into Acciaio (Numero, sigla) values (4, 'Copia')")));
     ApriSchedaAcciaio_Numero(QStringLiteral("Modifica"), QStringLiteral("4"));
     ASSERT_EQ(prompts.messaggi.size(), 2);
-    EXPECT_EQ(prompts.messaggi[1].testo,
-              QStringLiteral("Database Corrupted. Sono state trovate N= 2 tipologie di Acciaio "
-                             "aventi lo stesso Numero.\nContattare Amministratore Server"));
-    EXPECT_EQ(prompts.messaggi[1].titolo, QStringLiteral("Database con Duplicati"));
-    EXPECT_EQ(aperte<SchedaAcciaio>(), 0);
+    EXPECT_TRUE(prompts.messaggi[1].testo.startsWith(
+        QStringLiteral("Nell'archivio ci sono 2 materiali con il Numero 4: un Numero deve indicare un solo materiale.")))
+        << prompts.messaggi[1].testo.toStdString();
+    EXPECT_EQ(prompts.messaggi[1].icona, Icona::Attenzione);
+    EXPECT_EQ(aperte<SchedaAcciaio>(), 1);
+    SchedaAcciaioCorrente->close();
 
     // The mode word is compared exactly; a number text never reaches the SQL.
     ApriSchedaAcciaio_Numero(QStringLiteral("visualizza"), QStringLiteral("1"));
