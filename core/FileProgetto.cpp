@@ -23,6 +23,7 @@
 #include "platform/Cp1252.h"
 #include "platform/CursoreAttesa.h"
 #include "platform/Prompts.h"
+#include "platform/Regionale.h"
 #include "platform/SalvataggioSicuro.h"
 
 using namespace FormatoProgetto;
@@ -123,74 +124,135 @@ template <class P, class V> void PercorriCampi(P &p, V &v)
     v.int16(RecVerificaEseguita, p.VerificaEseguita);
 }
 
-// The choices and counts of the record read from a file: a value outside those the
-// program writes marks the file damaged at its record, so that no window shows one thing
-// while the calculation uses another.
-void ControllaValori(const ModOrvantoSL &p, Lettore &l)
+// A number as the messages show it.
+QString TestoValore(double v)
 {
-    const auto intero = [&](int rec, const QString &campo, double v, ValoriInteri ammessi) {
+    if (std::isnan(v))
+        return QStringLiteral("non numerico");
+    if (std::isinf(v))
+        return v > 0 ? QStringLiteral("+infinito") : QStringLiteral("-infinito");
+    return Regionale::TestoNumero(v);
+}
+
+// Checks every field read against the rule of its record (RegolaRecordProgetto): a real
+// quantity outside its domain, a choice or count outside those the program writes, or a
+// code outside its list marks the file damaged at its record, so that no window shows one
+// thing while the calculation uses another.
+class Controllo
+{
+public:
+    explicit Controllo(Lettore &l) : m_l(l) {}
+
+    void reale(int rec, float v)
+    {
+        const RegolaRecord r = RegolaRecordProgetto(rec);
+        if (r.interi)
+            intero(rec, r.nome, v, *r.interi);
+        else if (r.dominio && !NelDominio(v, *r.dominio))
+            m_l.fallisci(rec, QStringLiteral("%1 = %2, valore fuori dai limiti: %3")
+                                  .arg(r.nome, TestoValore(v), TestoLimiti(*r.dominio)));
+        else if (!r.dominio && !std::isfinite(v))
+            m_l.fallisci(rec, QStringLiteral("%1 = %2, valore non ammesso").arg(r.nome, TestoValore(v)));
+    }
+    void int16(int rec, qint16 v) { intero(rec, v); }
+    void int32(int rec, qint32 v) { intero(rec, v); }
+    void testo(int rec, const QString &t) { codice(rec, t); }
+    void testoFisso(int rec, const QString &t, int) { codice(rec, t); }
+    void valore(int, const Valore &) {}
+
+private:
+    void intero(int rec, double v)
+    {
+        const RegolaRecord r = RegolaRecordProgetto(rec);
+        if (r.interi)
+            intero(rec, r.nome, v, *r.interi);
+    }
+    void intero(int rec, const QString &campo, double v, ValoriInteri ammessi)
+    {
         if (v >= ammessi.minimo && v <= ammessi.massimo && v == std::trunc(v))
             return;
-        l.fallisci(rec, QStringLiteral("%1 = %2, valore non ammesso (interi da %3 a %4)")
-                            .arg(campo, QString::number(v, 'g', 9))
-                            .arg(ammessi.minimo)
-                            .arg(ammessi.massimo));
-    };
-    const auto testo = [&](int rec, const QString &campo, const QString &v, const auto &ammessi) {
+        m_l.fallisci(rec, QStringLiteral("%1 = %2, valore non ammesso (interi da %3 a %4)")
+                              .arg(campo, TestoValore(v))
+                              .arg(ammessi.minimo)
+                              .arg(ammessi.massimo));
+    }
+    void codice(int rec, const QString &v)
+    {
+        const RegolaRecord r = RegolaRecordProgetto(rec);
+        if (r.codici.empty())
+            return;
         QStringList elenco;
-        for (const char *a : ammessi) {
+        for (const char *a : r.codici) {
             if (v.trimmed() == QLatin1String(a))
                 return;
             elenco << (*a ? QStringLiteral("\"%1\"").arg(QLatin1String(a)) : QStringLiteral("vuoto"));
         }
-        l.fallisci(rec, QStringLiteral("%1 = \"%2\", valore non ammesso (%3)").arg(campo, v, elenco.join(QStringLiteral(", "))));
-    };
+        m_l.fallisci(rec, QStringLiteral("%1 = \"%2\", valore non ammesso (%3)")
+                              .arg(r.nome, v, elenco.join(QStringLiteral(", "))));
+    }
 
-    intero(RecConTavelloni, QStringLiteral("Solaio con tavelloni"), p.ConTavelloni, AmmessiFlag);
-    testo(RecZonaNeve, QStringLiteral("Zona neve"), p.ZonaNeve, ZoneNeve);
+    Lettore &m_l;
+};
+
+// The constraint hypothesis and its divisors: the divisors the calculation uses are
+// those the window shows for the hypothesis (DivisoriPerVincolo); a hypothesis without a
+// row there is refused.
+void ControllaVincolo(const ModOrvantoSL &p, Lettore &l)
+{
     const auto numero = [](const Valore &v) {
         return v.isValid() && v.typeId() != QMetaType::QString ? Numero(v) : std::nan("");
     };
+    const RegolaRecord regolaTipo = RegolaRecordProgetto(RecTipoVincolo);
     const double tipo = numero(p.TipoVincolo);
-    intero(RecTipoVincolo, QStringLiteral("Tipo di vincolo"), tipo, AmmessiTipoVincolo);
-    // The divisors the calculation uses are those the window shows for the hypothesis.
-    const auto divisore = [&](int rec, const QString &campo, const Valore &v, double minimo, double massimo) {
+    const ValoriInteri ammessi = *regolaTipo.interi;
+    if (!(tipo >= ammessi.minimo && tipo <= ammessi.massimo && tipo == std::trunc(tipo))) {
+        l.fallisci(RecTipoVincolo, QStringLiteral("%1 = %2, valore non ammesso (interi da %3 a %4)")
+                                       .arg(regolaTipo.nome, TestoValore(tipo))
+                                       .arg(ammessi.minimo)
+                                       .arg(ammessi.massimo));
+        return;
+    }
+    const DivisoriVincolo *divisori = nullptr;
+    for (const DivisoriVincolo &d : DivisoriPerVincolo)
+        if (d.tipo == tipo)
+            divisori = &d;
+    if (!divisori) {
+        l.fallisci(RecTipoVincolo, QStringLiteral("%1 = %2, ipotesi senza divisori ammessi")
+                                       .arg(regolaTipo.nome, TestoValore(tipo)));
+        return;
+    }
+    const auto divisore = [&](int rec, const Valore &v, const Dominio &ammesso) {
         const double d = numero(v);
-        if (d >= minimo && d <= massimo)
+        if (NelDominio(d, ammesso))
             return;
         l.fallisci(rec, QStringLiteral("%1 = %2, valore non ammesso per il tipo di vincolo %3 (%4)")
-                            .arg(campo, v.isValid() ? v.toString() : QStringLiteral("vuoto"))
+                            .arg(RegolaRecordProgetto(rec).nome, v.isValid() ? v.toString() : QStringLiteral("vuoto"))
                             .arg(tipo)
-                            .arg(minimo == massimo ? QString::number(minimo)
-                                                   : QStringLiteral("da %1 a %2").arg(minimo).arg(massimo)));
+                            .arg(ammesso.minimo == ammesso.massimo ? QString::number(ammesso.minimo)
+                                                                   : TestoLimiti(ammesso)));
     };
-    const QString estremi = QStringLiteral("Divisore del momento agli estremi");
-    const QString mezzeria = QStringLiteral("Divisore del momento in mezzeria");
-    if (tipo == 1 || tipo == 2) {
-        const double *d = tipo == 1 ? DivisoriAppoggio : DivisoriIncastro;
-        divisore(RecDivMomentoEstremi, estremi, p.DivMomentoEstremi, d[0], d[0]);
-        divisore(RecDivMomentoMezzeria, mezzeria, p.DivMomentoMezzeria, d[1], d[1]);
-    } else if (tipo == 3 || tipo == 4) {
-        divisore(RecDivMomentoEstremi, estremi, p.DivMomentoEstremi, DivisoreMinimo, DivisoreMassimo);
-        divisore(RecDivMomentoMezzeria, mezzeria, p.DivMomentoMezzeria, DivisoreMinimo, DivisoreMassimo);
-    }
-    intero(RecConNeve, QStringLiteral("Carico da neve incluso"), p.ConNeve, AmmessiSiNo);
-    intero(RecNumFalde, QStringLiteral("Numero di falde"), p.NumFalde, AmmessiNumFalde);
-    intero(RecParapetto, QStringLiteral("Parapetto"), p.Parapetto, AmmessiSiNo);
-    intero(RecConVento, QStringLiteral("Carico da vento incluso"), p.ConVento, AmmessiSiNo);
-    intero(RecZonaVento, QStringLiteral("Zona vento"), p.ZonaVento, AmmessiZonaVento);
-    testo(RecClasseRugosita, QStringLiteral("Classe di rugosità"), p.ClasseRugosita, ClassiRugosita);
-    testo(RecCatEsposizione, QStringLiteral("Categoria di esposizione"), p.CatEsposizione, CategorieEsposizione);
-    for (int i = 1; i <= NumPermanenti; ++i)
-        intero(RecSelPermanenti(i), QStringLiteral("Carico permanente %1 incluso").arg(i), p.SelPermanenti[i],
-               AmmessiSiNo);
-    for (int i = 1; i <= NumVarLunga; ++i)
-        intero(RecSelVarLunga(i), QStringLiteral("Carico di lunga durata %1 incluso").arg(i), p.SelVarLunga[i],
-               AmmessiSiNo);
-    intero(RecTipoVarMedia, QStringLiteral("Categoria del carico di media durata"), p.TipoVarMedia,
-           AmmessiTipoVarMedia);
-    intero(RecCatEdif, QStringLiteral("Categoria dell'edificio"), p.CatEdif, AmmessiCatEdif);
-    intero(RecVerificaEseguita, QStringLiteral("Verifica eseguita"), p.VerificaEseguita, AmmessiSiNo);
+    divisore(RecDivMomentoEstremi, p.DivMomentoEstremi, divisori->estremi);
+    divisore(RecDivMomentoMezzeria, p.DivMomentoMezzeria, divisori->mezzeria);
+}
+
+// Lists every field's record and encoding, in the order of the walk.
+class Catalogo
+{
+public:
+    QList<CampoFileProgetto> campi;
+    void reale(int rec, float) { campi.append({rec, CodificaRecord::Reale, 0}); }
+    void int16(int rec, qint16) { campi.append({rec, CodificaRecord::Int16, 0}); }
+    void int32(int rec, qint32) { campi.append({rec, CodificaRecord::Int32, 0}); }
+    void testo(int rec, const QString &) { campi.append({rec, CodificaRecord::Testo, 0}); }
+    void testoFisso(int rec, const QString &, int n) { campi.append({rec, CodificaRecord::TestoFisso, n}); }
+    void valore(int rec, const Valore &) { campi.append({rec, CodificaRecord::Valore, 0}); }
+};
+
+void ControllaValori(const ModOrvantoSL &p, Lettore &l)
+{
+    Controllo c(l);
+    PercorriCampi(p, c);
+    ControllaVincolo(p, l);
 }
 
 void MostraPannelloProgetto()
@@ -204,6 +266,15 @@ void AzzeraModificato(int finestra)
 }
 
 } // namespace
+
+QList<CampoFileProgetto> CampiFileProgetto()
+{
+    ModOrvantoSL p;
+    DimensionaListe(p);
+    Catalogo c;
+    PercorriCampi(std::as_const(p), c);
+    return c.campi;
+}
 
 void DimensionaListe(ModOrvantoSL &p)
 {
@@ -229,29 +300,7 @@ namespace {
 // The name the user knows a text field of the project file by.
 QString NomeCampoTesto(int rec)
 {
-    for (int i = 1; i <= NumPermanenti; ++i)
-        if (rec == RecDescrPermanenti(i))
-            return QStringLiteral("Descrizione del carico permanente %1").arg(i);
-    for (int i = 1; i <= NumVarLunga; ++i)
-        if (rec == RecDescrVarLunga(i))
-            return QStringLiteral("Descrizione del carico variabile di lunga durata %1").arg(i);
-    switch (rec) {
-    case RecVersione: return QStringLiteral("Versione del programma");
-    case RecNomeSezione: return QStringLiteral("Sezione");
-    case RecCategoriaProfilo: return QStringLiteral("Categoria del profilo");
-    case RecNomeAcciaio: return QStringLiteral("Acciaio");
-    case RecZonaNeve: return QStringLiteral("Zona neve");
-    case RecTipoVincolo: return QStringLiteral("Tipo di vincolo");
-    case RecDivMomentoEstremi: return QStringLiteral("Divisore del momento agli estremi");
-    case RecDivMomentoMezzeria: return QStringLiteral("Divisore del momento in mezzeria");
-    case RecDescrCaricoNeve: return QStringLiteral("Descrizione del carico da neve");
-    case RecDescrCaricoVento: return QStringLiteral("Descrizione del carico da vento");
-    case RecClasseRugosita: return QStringLiteral("Classe di rugosità");
-    case RecCatEsposizione: return QStringLiteral("Categoria di esposizione");
-    case RecCampoRiservato61: return QStringLiteral("Campo riservato");
-    case RecDescrVarMedia: return QStringLiteral("Descrizione del carico variabile di media durata");
-    default: return QStringLiteral("Record %1").arg(rec);
-    }
+    return RegolaRecordProgetto(rec).nome;
 }
 
 // The whole file's bytes, or nothing with *errore naming the first text it cannot hold.
@@ -346,6 +395,16 @@ LetturaProgetto LeggiDatiProgetto(QIODevice &dev, ModOrvantoSL &p, const QString
     return esito;
 }
 
+QString MessaggioErroreLettura(const QString &percorso, const LetturaProgetto &esito)
+{
+    // Another version is named only when the file's version record says so.
+    const bool altraVersione = !esito.versione.isEmpty() && esito.versione != TogliSpazi(VersioneFileProgetto());
+    return QStringLiteral("Errore nella lettura del File/Progetto:\n") + percorso
+        + (altraVersione ? QStringLiteral("\nProbabilmente, lo stesso è stato creato con la versione ") + esito.versione
+                         : QString())
+        + QStringLiteral("\n\nIl progetto aperto non è stato modificato.\n\n") + esito.errore;
+}
+
 bool SalvaProgetto()
 {
     const QString percorso = Prog.PercorsoProgetto;
@@ -409,11 +468,7 @@ bool LeggiProgetto()
     case LetturaProgetto::Esito::Errore:
         // Nothing of the file was taken: the project open before stays whole.
         Beep();
-        MsgBox(QStringLiteral("Errore nella lettura del File/Progetto:\n") + percorso
-                   + QStringLiteral("\nProbabilmente, lo stesso è stato creato con la versione 1.0\n\n"
-                                    "Il progetto aperto non è stato modificato.\n\n")
-                   + esito.errore,
-               Pulsanti::Ok, Icona::Nessuna, TitoloProgramma);
+        MsgBox(MessaggioErroreLettura(percorso, esito), Pulsanti::Ok, Icona::Nessuna, TitoloProgramma);
         return false;
     case LetturaProgetto::Esito::Letto: break;
     }

@@ -2,8 +2,13 @@
 // The project file (*.ORX): the project fields of the record written to and read from
 // fixed 128-byte records (layout in FormatoProgetto.h).
 
+#include <QList>
 #include <QString>
+#include <optional>
+#include <span>
 
+#include "DominiValori.h"
+#include "FormatoProgetto.h"
 #include "ModOrvantoSL.h"
 
 class QIODevice;
@@ -15,6 +20,38 @@ QString VersioneFileProgetto();
 // combination factors) the length the project file walks: a record of another origin
 // may hold shorter ones.
 void DimensionaListe(ModOrvantoSL &p);
+
+// How a record of the file encodes its field.
+enum class CodificaRecord
+{
+    Reale,
+    Int16,
+    Int32,
+    Testo,
+    TestoFisso,
+    Valore
+};
+struct CampoFileProgetto
+{
+    int record;
+    CodificaRecord codifica;
+    int lunghezza; // of a fixed text, else 0
+};
+// Records 2 to 168 as the writer and the reader walk them, in file order.
+QList<CampoFileProgetto> CampiFileProgetto();
+
+// What the reader admits in a record: a real quantity within its domain, a whole number
+// among those the program writes, or a code text of a list. `nome` is the name the
+// messages give the field.
+struct RegolaRecord
+{
+    QString nome;
+    std::optional<Dominio> dominio;
+    std::optional<FormatoProgetto::ValoriInteri> interi;
+    std::span<const char *const> codici;
+};
+// The rule of record `rec`; a text of free content has a name and nothing else.
+RegolaRecord RegolaRecordProgetto(int rec);
 
 // Outcome of reading a project file from a device.
 struct LetturaProgetto
@@ -45,6 +82,11 @@ bool ScriviDatiProgetto(QIODevice &dev, const ModOrvantoSL &p, const QString &ve
 // A pressure coefficient of 0 in the file (every file of earlier versions) leaves
 // `p.Cpres` as it was.
 LetturaProgetto LeggiDatiProgetto(QIODevice &dev, ModOrvantoSL &p, const QString &versioneAttesa);
+
+// The message of a file that could not be read whole (Errore): the file, what went wrong
+// and where, and that the open project stayed; another version is suggested only when
+// the file's version record names one other than the program's.
+QString MessaggioErroreLettura(const QString &percorso, const LetturaProgetto &esito);
 
 // Writes `Prog` to the file named by `Prog.PercorsoProgetto`, through a temporary file
 // that replaces the old one only once complete. On success: status-bar panel, project

@@ -4,6 +4,8 @@
 
 #include <QtGlobal>
 
+#include "DominiValori.h"
+
 namespace FormatoProgetto {
 
 inline constexpr int DimensioneRecord = 128;
@@ -168,11 +170,22 @@ inline constexpr ValoriInteri AmmessiZonaVento{1, 9};        // wind zones
 inline constexpr ValoriInteri AmmessiTipoVarMedia{0, 19};    // 0 none, rows 1..19 of the use categories
 inline constexpr ValoriInteri AmmessiCatEdif{1, 8};          // the geometry window's building categories A..H
 // The moment divisors of each constraint hypothesis: simply supported 0 and 8, fixed 12
-// and 24; the other two take the divisors the constraint window accepts.
-inline constexpr double DivisoriAppoggio[] = {0, 8};
-inline constexpr double DivisoriIncastro[] = {12, 24};
-inline constexpr double DivisoreMinimo = 1;
-inline constexpr double DivisoreMassimo = 1e50; // a moment practically absent
+// and 24; the other two take the divisors the constraint window accepts. Every
+// hypothesis the file admits has its row: the reader refuses one without.
+inline constexpr double DivisoreMinimo = Domini::DivisoreMomento.minimo;
+inline constexpr double DivisoreMassimo = Domini::DivisoreMomento.massimo; // a moment practically absent
+struct DivisoriVincolo
+{
+    int tipo;
+    Dominio estremi;
+    Dominio mezzeria;
+};
+inline constexpr DivisoriVincolo DivisoriPerVincolo[] = {
+    {1, {0, 0}, {8, 8}},
+    {2, {12, 12}, {24, 24}},
+    {3, Domini::DivisoreMomento, Domini::DivisoreMomento},
+    {4, Domini::DivisoreMomento, Domini::DivisoreMomento},
+};
 inline constexpr const char *ZoneNeve[] = {"Ia", "Im", "II", "III", "I"}; // "I" reads as "Ia"
 inline constexpr const char *ClassiRugosita[] = {"A", "B", "C", "D"};
 inline constexpr const char *CategorieEsposizione[] = {"", "I", "II", "III", "IV", "V"}; // "" none

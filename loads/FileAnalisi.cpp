@@ -51,7 +51,9 @@ template <class D, class V> void PercorriVoci(D &d, V &v)
     }
 }
 
-// The fields after record 38, whose category row `riga` places them.
+// The fields after record 38, whose category row `riga` places them. A single names the
+// project record of the same field, whose rule (RegolaRecordProgetto) it follows: what one
+// file accepts the other accepts too.
 template <class D, class V> void PercorriDopoCategoria(D &d, V &v, int riga)
 {
     if (riga == RigaLibera)
@@ -62,17 +64,17 @@ template <class D, class V> void PercorriDopoCategoria(D &d, V &v, int riga)
     const int r = RecBaseNeve(riga);
     v.scelta(r + OffConNeve, d.ConNeve, AmmessiSiNo, QStringLiteral("carico da neve incluso"));
     v.testo(r + OffDescrCaricoNeve, d.DescrCaricoNeve);
-    v.reale(r + OffCaricoNeve, d.CaricoNeve);
-    v.reale(r + OffHsl, d.Hsl);
+    v.reale(r + OffCaricoNeve, d.CaricoNeve, RecCaricoNeve);
+    v.reale(r + OffHsl, d.Hsl, RecHsl);
     v.codice(r + OffZonaNeve, d.ZonaNeve, ZoneNeve, QStringLiteral("zona neve"));
-    v.reale(r + OffCoefFormaNeve, d.CoefFormaNeve);
-    v.reale(r + OffCoefEsposizione, d.CoefEsposizione);
-    v.reale(r + OffCoefTermico, d.CoefTermico);
+    v.reale(r + OffCoefFormaNeve, d.CoefFormaNeve, RecCoefFormaNeve);
+    v.reale(r + OffCoefEsposizione, d.CoefEsposizione, RecCoefEsposizione);
+    v.reale(r + OffCoefTermico, d.CoefTermico, RecCoefTermico);
     v.scelta(r + OffNumFalde, d.NumFalde, AmmessiNumFalde, QStringLiteral("numero di falde"));
     v.scelta(r + OffParapetto, d.Parapetto, AmmessiSiNo, QStringLiteral("parapetto"));
     v.scelta(r + OffConVento, d.ConVento, AmmessiSiNo, QStringLiteral("carico da vento incluso"));
     v.testo(r + OffDescrCaricoVento, d.DescrCaricoVento);
-    v.reale(r + OffCaricoVento, d.CaricoVento);
+    v.reale(r + OffCaricoVento, d.CaricoVento, RecCaricoVento);
 }
 
 // The project file's record writer, with check states as plain integers.
@@ -80,6 +82,8 @@ class Scrittore : public RecordFissi::Scrittore
 {
 public:
     using RecordFissi::Scrittore::Scrittore;
+    using RecordFissi::Scrittore::reale;
+    void reale(int rec, float v, int) { reale(rec, v); }
     void spunta(int rec, qint16 v) { int16(rec, v); }
     void scelta(int rec, qint16 v, ValoriInteri, const QString &) { int16(rec, v); }
     template <class Elenco> void codice(int rec, const QString &t, const Elenco &, const QString &) { testo(rec, t); }
@@ -94,8 +98,9 @@ class Lettore : public RecordFissi::Lettore
 public:
     explicit Lettore(const QByteArray &dati) : RecordFissi::Lettore(dati), m_dimensione(dati.size()) {}
 
-    // An infinite or not-a-number single is no value any box or load can hold.
-    void reale(int rec, float &v)
+    // A single within the domain of the project record `recProgetto` of the same field:
+    // an infinite, not-a-number or out-of-range one is no value any box or load can hold.
+    void reale(int rec, float &v, int recProgetto)
     {
         if (!intero(rec))
             return;
@@ -103,8 +108,15 @@ public:
         RecordFissi::Lettore::reale(rec, letto);
         if (!ok())
             return;
+        const RegolaRecord regola = RegolaRecordProgetto(recProgetto);
         if (!std::isfinite(letto)) {
-            fallisci(rec, QStringLiteral("numero non valido"));
+            fallisci(rec, QStringLiteral("%1: numero non valido").arg(regola.nome));
+            return;
+        }
+        if (!regola.dominio || !NelDominio(letto, *regola.dominio)) {
+            fallisci(rec, QStringLiteral("%1 = %2, valore fuori dai limiti: %3")
+                              .arg(regola.nome, TestoNumero(letto),
+                                   regola.dominio ? TestoLimiti(*regola.dominio) : QStringLiteral("nessuno")));
             return;
         }
         v = letto;
@@ -179,12 +191,33 @@ private:
     const qsizetype m_dimensione;
 };
 
+// Lists the singles of the walk with the project record whose rule each follows.
+class CatalogoReali
+{
+public:
+    QList<CampoRealeAnalisi> campi;
+    void reale(int rec, float, int recProgetto) { campi.append({rec, recProgetto}); }
+    void spunta(int, qint16) {}
+    void testo(int, const QString &) {}
+    void scelta(int, qint16, ValoriInteri, const QString &) {}
+    template <class Elenco> void codice(int, const QString &, const Elenco &, const QString &) {}
+};
+
 int RigaValida(qint16 riga)
 {
     return riga >= 0 && riga <= MaxRigaCategoria ? riga : 0;
 }
 
 } // namespace
+
+QList<CampoRealeAnalisi> CampiRealiAnalisi(int riga)
+{
+    const DatiFileAnalisi d;
+    CatalogoReali c;
+    PercorriVoci(d, c);
+    PercorriDopoCategoria(d, c, riga);
+    return c.campi;
+}
 
 DatiFileAnalisi DatiDaSalvare(const BoxCarichi &b, const ModOrvantoSL &p)
 {

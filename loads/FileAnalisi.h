@@ -32,6 +32,15 @@ struct DatiFileAnalisi
     float CaricoVento = 0;
 };
 
+// A single of the file and the project record of the same field, whose rule
+// (RegolaRecordProgetto) the reader checks it against; all of them, category row `riga`.
+struct CampoRealeAnalisi
+{
+    int record;
+    int recordProgetto;
+};
+QList<CampoRealeAnalisi> CampiRealiAnalisi(int riga);
+
 // What a save writes: the window's items and category as they stand (unrecorded edits
 // included) and the snow and wind part as last recorded.
 DatiFileAnalisi DatiDaSalvare(const BoxCarichi &b, const ModOrvantoSL &p);
@@ -67,7 +76,8 @@ struct LetturaAnalisi
 };
 // Reads a whole file from `dev`. A record that does not hold what the layout says (a
 // record of the layout that is not whole, a text length beyond its record, the version
-// record included, an infinite or not-a-number single, a check state other than 0 or 1,
+// record included, a single outside the domain of its project record (infinite and
+// not-a-number included), a check state other than 0 or 1,
 // a category row, snow or wind switch, roof pitch count, parapet or snow zone outside
 // those the program writes, by the ranges of the project file) makes it Danneggiato,
 // naming the record; a damaged version record is no other version.

@@ -71,9 +71,10 @@ TEST(FileProgetto, FileWithoutPressureCoefficientKeepsTheOneGiven)
 TEST(FileProgetto, FullRecordRoundTrip)
 {
     ModOrvantoSL scritto = RecordVuoto();
-    float f = 1.25f;
+    // Distinct values that lie in the domain of every real field (0,1 to 1).
+    float f = 0.1f;
     for (auto m : Reali)
-        scritto.*m = (f += 0.37f);
+        scritto.*m = (f += 0.013f);
     // Choices and counts: values the program writes, none the default of a new project.
     const qint16 interi16[] = {Vero, 1, 2, 1, 1, 7, 17, 5, 1};
     ASSERT_EQ(std::size(interi16), Interi16.size());
@@ -81,13 +82,13 @@ TEST(FileProgetto, FullRecordRoundTrip)
         scritto.*Interi16[i] = interi16[i];
     qint32 n32 = 100000;
     for (auto m : Interi32)
-        scritto.*m = (n32 *= -3);
+        scritto.*m = (n32 *= 3);
     int k = 0;
     for (auto m : Testi)
         scritto.*m = QStringLiteral("Testo %1 àèéìòù °²³ €").arg(++k);
     for (auto m : ListeReali)
         for (float &v : scritto.*m)
-            v = (f += 0.5f);
+            v = (f += 0.002f);
     for (auto m : ListeTesti)
         for (int i = 1; i < (scritto.*m).size(); ++i)
             (scritto.*m)[i] = QStringLiteral("Voce %1 — però").arg(++k);

@@ -323,14 +323,12 @@ TEST_F(ProgettoSuDisco, RefusedOrDamagedFileLeavesTheProjectAsItWas)
          "File non Leggibile"},
         {categoria,
          "Errore nella lettura del File/Progetto:\n" + categoria
-             + "\nProbabilmente, lo stesso è stato creato con la versione 1.0\n\n"
-               "Il progetto aperto non è stato modificato.\n\nRecord 167: Categoria dell'edificio = -7, valore non "
+             + "\n\nIl progetto aperto non è stato modificato.\n\nRecord 167: Categoria dell'edificio = -7, valore non "
                "ammesso",
          TitoloProgramma},
         {troncato,
          "Errore nella lettura del File/Progetto:\n" + troncato
-             + "\nProbabilmente, lo stesso è stato creato con la versione 1.0\n\n"
-               "Il progetto aperto non è stato modificato.\n\nRecord 51:",
+             + "\n\nIl progetto aperto non è stato modificato.\n\nRecord 51:",
          TitoloProgramma},
     };
     for (const auto &c : casi) {

@@ -104,8 +104,8 @@ inline ModOrvantoSL RecordVuoto()
     return p;
 }
 
-// RecordVuoto with the choices and counts at the least value the program writes, so that
-// a reader takes its file.
+// RecordVuoto with the choices and counts at the least value the program writes, and the
+// partial factors at 1, so that a reader takes its file.
 inline ModOrvantoSL RecordLeggibile()
 {
     ModOrvantoSL p = RecordVuoto();
@@ -117,6 +117,8 @@ inline ModOrvantoSL RecordLeggibile()
     p.DivMomentoMezzeria = ValoreInt16(8);
     p.ZonaNeve = QStringLiteral("III");
     p.ClasseRugosita = QStringLiteral("A");
+    // Partial factors multiply the actions: never 0.
+    p.GammaG1 = p.GammaG2 = p.GammaGQ = p.GammaM = 1;
     return p;
 }
 
