@@ -38,6 +38,7 @@ FrmListaAcciaio::FrmListaAcciaio()
     aggiungiAllaBarra(Text3, 2115);
     aggiungiRigaDidascalia(Text1, 8955);
     connect(Text3, &QLineEdit::textChanged, this, &FrmListaAcciaio::Text3_Change);
+    modello()->impostaDomini(DominioCampoAcciaio);
     completaControlli();
 }
 

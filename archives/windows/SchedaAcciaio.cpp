@@ -98,6 +98,7 @@ SchedaAcciaio::SchedaAcciaio(QWidget *parent) : QWidget(parent)
                 QStringLiteral("Massa                                                                    daN/m³"));
         auto *box = new QLineEdit(Frame1);
         box->setObjectName(QStringLiteral("Text1_%1").arg(i));
+        box->setProperty("campo", QLatin1String(Campi[i]));
         box->installEventFilter(this);
         if (i >= 2)
             box->setAlignment(Qt::AlignRight);
@@ -217,6 +218,16 @@ bool SchedaAcciaio::controlladati()
         if (!Regionale::IsNumeric(box->text())) {
             errore(QStringLiteral("Inserire Valore con formato numerico corretto."));
             SelezionaTesto(*box);
+            return false;
+        }
+    }
+    // Every later project reads the steel: each quantity within its domain.
+    for (int i = 2; i <= 8; ++i) {
+        const QString e = ErroreDominioCasella(Text1[i], DominioCampoAcciaio(QString::fromLatin1(Campi[i])),
+                                               NomeCasella(QString::fromUtf8(Righe[i].etichetta)));
+        if (!e.isEmpty()) {
+            errore(e);
+            SelezionaTesto(*Text1[i]);
             return false;
         }
     }

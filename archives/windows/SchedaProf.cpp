@@ -25,6 +25,7 @@
 #include "platform/Prompts.h"
 #include "platform/Regionale.h"
 #include "platform/widgets/PictureBox.h"
+#include "platform/widgets/SelezionaTesto.h"
 #include "platform/widgets/TestoFile.h"
 
 namespace {
@@ -167,6 +168,7 @@ SchedaProf::SchedaProf(QWidget *parent) : QWidget(parent)
         Label1[i]->setObjectName(QStringLiteral("Label1_%1").arg(i));
         auto *box = new QLineEdit(this);
         box->setObjectName(QStringLiteral("Text1_%1").arg(i));
+        box->setProperty("campo", QLatin1String(Caselle[i].campo));
         box->setToolTip(QString::fromUtf8(Caselle[i].suggerimento));
         box->setMaximumWidth(i == 0 ? 140 : 100);
         box->installEventFilter(this);
@@ -317,6 +319,16 @@ bool SchedaProf::controllaformati()
         if (!Regionale::IsNumeric(Text1[i]->text()))
             return errore(QStringLiteral("Inserire ") + Label1[i]->text()
                           + QStringLiteral(" - con formato numerico corretto"));
+    }
+    // Every later project reads the section: each quantity within its domain.
+    for (int i = 1; i <= 12; ++i) {
+        const QString e = ErroreDominioCasella(Text1[i], DominioCampoProfilo(QString::fromLatin1(Caselle[i].campo)),
+                                               NomeCasella(Label1[i]->text()));
+        if (!e.isEmpty()) {
+            errore(e);
+            SelezionaTesto(*Text1[i]);
+            return false;
+        }
     }
     return true;
 }

@@ -220,6 +220,25 @@ QString ErroreNumeroInUso(const ArchivioScheda &archivio, const QLineEdit *numer
         + QStringLiteral(").");
 }
 
+QString NomeCasella(const QString &etichetta)
+{
+    QString nome = etichetta;
+    nome.replace(QLatin1Char('='), QLatin1Char(' '));
+    nome.replace(QLatin1Char('.'), QLatin1Char(' '));
+    return nome.simplified();
+}
+
+QString ErroreDominioCasella(const QLineEdit *box, const Dominio *dominio, const QString &nome)
+{
+    const QString testo = box->text();
+    if (!dominio || !Regionale::IsNumeric(testo))
+        return {};
+    const auto v = Regionale::ToNumber(testo);
+    const double valore = v ? *v
+                            : (testo.trimmed().startsWith(QLatin1Char('-')) ? -HUGE_VAL : HUGE_VAL);
+    return ControllaDominio(valore, nome, *dominio).value_or(QString());
+}
+
 void ChiudiScheda(QWidget *scheda)
 {
     FinestraFiglia::Contenitore(scheda)->close();

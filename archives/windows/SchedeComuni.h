@@ -13,6 +13,7 @@
 
 #include "TestiScheda.h"
 #include "archives/Recordset.h"
+#include "core/DominiValori.h"
 #include "finestre/FinestraFiglia.h"
 
 class QKeyEvent;
@@ -139,6 +140,14 @@ QString ErroreNumeroScheda(const QLineEdit *numero, const QString &oggetto);
 // the first free number. A box that holds no whole number gives an empty text (the
 // number check above says what is wrong with it).
 QString ErroreNumeroInUso(const ArchivioScheda &archivio, const QLineEdit *numero, qint64 propria);
+// A box's name as its label reads, without dotted leaders, "=" and runs of blanks
+// ("Resistenza a Snervamento . . . ." gives "Resistenza a Snervamento", "Iy       =" "Iy").
+QString NomeCasella(const QString &etichetta);
+// The number in a box checked against the domain of its archive field: empty when it lies
+// in it (or there is no domain), else the refusal naming `nome` and the bounds. A
+// well-formed number too large to be held counts as infinite, so it is refused by its
+// bounds too; a text that is not a number gives an empty text (the format check says so).
+QString ErroreDominioCasella(const QLineEdit *box, const Dominio *dominio, const QString &nome);
 // Makes the boxes read-only on `sfondo`.
 void BloccaCaselle(const QList<QLineEdit *> &caselle, const QColor &sfondo);
 

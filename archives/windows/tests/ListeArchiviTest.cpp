@@ -570,8 +570,9 @@ TEST_F(ListaDopoSchedaTest, SteelListShowsWhatTheCardWroteOnceItCloses)
     ASSERT_TRUE(s);
     s->Text1[0]->setText("S 500");
     s->Text1[1]->setText("Acciaio di prova");
+    const char *quantita[] = {"235", "360", "210000", "80769", "0,3", "0,000012", "7850"};
     for (int i = 2; i < 9; ++i)
-        s->Text1[i]->setText("1");
+        s->Text1[i]->setText(quantita[i - 2]);
     QTest::mouseClick(s->Command1, Qt::LeftButton);
     ASSERT_TRUE(prompts.messaggi.isEmpty()) << prompts.ultimoTesto().toStdString();
     ASSERT_NE(area->activeSubWindow(), w->parentWidget()); // the list was not reactivated
