@@ -33,9 +33,9 @@ void vaiA(QWidget *w)
 // Other rows holding a number, and the first free one.
 struct UsoNumero
 {
-    int altre = 0;      // rows other than the card's own
-    QString sigla;      // designation of the first of them
-    qint64 primoLibero = 1;
+    int altre = 0;          // rows other than the card's own
+    QString sigla;          // designation of the first of them
+    qint64 primoLibero = 1; // after the highest number in use (looked up only when needed)
 };
 
 UsoNumero usoDelNumero(const ArchivioScheda &a, qint64 numero, qint64 propria)
@@ -53,6 +53,8 @@ UsoNumero usoDelNumero(const ArchivioScheda &a, qint64 numero, qint64 propria)
         if (uso.altre++ == 0)
             uso.sigla = Designazione(rs);
     }
+    if (uso.altre == 0)
+        return uso;
     RecordsetRef massimo;
     a.leggi(massimo, QStringLiteral("Select max(Numero) As Massimo From ") + a.tabella, errore, {});
     if (errore.isEmpty() && massimo && massimo->recordCount() > 0) {
