@@ -371,7 +371,7 @@ void Recordset::cancelUpdate()
         emit rigaModificata(absolutePosition());
 }
 
-bool Recordset::rileggiRiga(qint64 chiave, QVector<QVariant> &valori)
+bool Recordset::rileggiRiga(qint64 chiave, QVector<QVariant> &valori) const
 {
     QSqlQuery q(QSqlDatabase::database(m_connessione, false));
     q.setForwardOnly(true);
@@ -389,6 +389,39 @@ bool Recordset::rileggiRiga(qint64 chiave, QVector<QVariant> &valori)
             valori[c] = nullo(v) ? QVariant() : v;
         }
     }
+    return true;
+}
+
+qint64 Recordset::chiave() const
+{
+    if (!m_aperto || bof() || eof())
+        return -1;
+    return m_righe[m_vista[m_pos]].chiave;
+}
+
+bool Recordset::valoriNelFile(QVector<QVariant> *valori) const
+{
+    if (!verificaAperto())
+        return false;
+    if (!aggiornabile())
+        return fallisce(CodiciErroreDb::NonAggiornabile, QStringLiteral("Il recordset non è aggiornabile."));
+    if (bof() || eof())
+        return fallisce(CodiciErroreDb::NessunaRigaCorrente, QStringLiteral("Nessun record corrente."));
+    QVector<QVariant> letti(m_campi.size());
+    if (!rileggiRiga(m_righe[m_vista[m_pos]].chiave, letti))
+        return false;
+    *valori = letti;
+    return true;
+}
+
+bool Recordset::resync()
+{
+    QVector<QVariant> letti;
+    if (!valoriNelFile(&letti))
+        return false;
+    m_modifica.reset();
+    m_righe[m_vista[m_pos]].valori = letti;
+    emit rigaModificata(m_pos);
     return true;
 }
 

@@ -33,6 +33,8 @@ constexpr int CampoInesistente = 3004;
 constexpr int ValoreNonValido = 3005;
 constexpr int NonAggiornabile = 3006;
 constexpr int RigaNonTrovata = 3007;
+// The row in the file no longer holds what a reader was shown (another writer changed it).
+constexpr int RigaCambiata = 3008;
 } // namespace CodiciErroreDb
 
 // One test of a row filter. The value is compared as text, ignoring letter case, and
@@ -118,6 +120,15 @@ public:
     bool update();
     // Drops the pending change.
     void cancelUpdate();
+    // The current row's key in its table (-1 without a current row or for a read-only
+    // set): the same row whichever record set read it.
+    qint64 chiave() const;
+    // The current row's fields as the file holds them now, in field order, without
+    // touching the copy; fails with RigaNonTrovata when the row is no longer there.
+    bool valoriNelFile(QVector<QVariant> *valori) const;
+    // Reads the current row again from the file into the copy, dropping a pending change;
+    // fails with RigaNonTrovata when the row is no longer there.
+    bool resync();
     bool inModifica() const { return m_modifica.has_value(); }
     bool nuovaRiga() const { return m_modifica && m_modifica->nuova; }
     // Deletes the current row from the file; the row that followed becomes current
@@ -181,7 +192,7 @@ private:
     bool passaFiltro(const Riga &riga, const Filtro &filtro) const;
     void ricostruisciVista();
     void impostaPosizione(int posizione);
-    bool rileggiRiga(qint64 chiave, QVector<QVariant> &valori);
+    bool rileggiRiga(qint64 chiave, QVector<QVariant> &valori) const;
     int posizioneOrdinata(int indiceRiga) const;
 
     QString m_connessione;

@@ -226,6 +226,39 @@ TEST_F(RecordsetTest, DuplicateNumeroRowsAreKeptApartByTheirKey)
     EXPECT_DOUBLE_EQ(resto->value("Fyk").toDouble(), 235); // the twin's change never reached it
 }
 
+// A reader can see whether its row still holds in the file what it was given, read it
+// again, and is told when the row is gone; its key is the same in every record set.
+TEST_F(RecordsetTest, TheFileRowIsComparedReadAgainAndMissedByItsKey)
+{
+    apri();
+    RecordsetRef uno = leggiAcciai("Select * From Acciaio where Numero=?", {3});
+    RecordsetRef tutti = leggiAcciai();
+    ASSERT_TRUE(tutti->setAbsolutePosition(2));
+    ASSERT_EQ(tutti->chiave(), uno->chiave());
+    EXPECT_EQ(leggiAcciai("Select count(*) From Acciaio")->chiave(), -1); // read-only: no key
+
+    ASSERT_TRUE(tutti->setValue("Fyk", " 280"));
+    ASSERT_TRUE(tutti->update());
+    QVector<QVariant> nelFile;
+    ASSERT_TRUE(uno->valoriNelFile(&nelFile));
+    EXPECT_DOUBLE_EQ(nelFile[uno->fieldIndex("Fyk")].toDouble(), 280);
+    EXPECT_DOUBLE_EQ(uno->value("Fyk").toDouble(), 355); // the copy is untouched
+
+    QSignalSpy modificate(uno.data(), &Recordset::rigaModificata);
+    ASSERT_TRUE(uno->setValue("ftk", " 1"));
+    ASSERT_TRUE(uno->resync()); // drops the pending change
+    EXPECT_FALSE(uno->inModifica());
+    EXPECT_DOUBLE_EQ(uno->value("Fyk").toDouble(), 280);
+    EXPECT_DOUBLE_EQ(uno->value("ftk").toDouble(), 510);
+    EXPECT_EQ(modificate.size(), 1);
+
+    ASSERT_TRUE(tutti->deleteCurrent());
+    EXPECT_FALSE(uno->valoriNelFile(&nelFile));
+    EXPECT_EQ(uno->lastError().numero, CodiciErroreDb::RigaNonTrovata);
+    EXPECT_FALSE(uno->resync());
+    EXPECT_DOUBLE_EQ(uno->value("Fyk").toDouble(), 280); // the copy stays as it was
+}
+
 TEST_F(RecordsetTest, SharedRecordsetTellsItsWatchersWhatChanged)
 {
     apri();

@@ -469,6 +469,11 @@ void FinestraListaArchivio::seguiRigaCorrente(int riga)
 bool FinestraListaArchivio::eventFilter(QObject *obj, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        // An open drop-down takes Esc first: the key closes it, not the window. The list
+        // of a drop-down may already have closed itself when the key reaches this filter.
+        auto *w = qobject_cast<QWidget *>(obj);
+        if (QApplication::activePopupWidget() || (w && w->window()->windowType() == Qt::Popup))
+            return QWidget::eventFilter(obj, event);
         chiudi();
         return true;
     }

@@ -38,6 +38,7 @@ FrmListaAcciaio::FrmListaAcciaio()
     aggiungiAllaBarra(Text3, 2115);
     aggiungiRigaDidascalia(Text1, 8955);
     connect(Text3, &QLineEdit::textChanged, this, &FrmListaAcciaio::Text3_Change);
+    modello()->impostaDomini(DominioCampoAcciaio);
     completaControlli();
 }
 
@@ -107,7 +108,8 @@ void FrmListaAcciaio::Toolbar1_ButtonClick(int indice)
     case 4:
     case 5:
         if (rigaCorrenteOppureAvviso(QStringLiteral("Nessun materiale selezionato nell'elenco.")))
-            ApriSchedaAcciaio_Numero(modi[indice - 3], rsLista->value(QStringLiteral("Numero")).toString());
+            ApriSchedaAcciaio_Numero(modi[indice - 3], rsLista->value(QStringLiteral("Numero")).toString(),
+                                     rsLista->chiave());
         break;
     case 7: Requery_Lista(); break;
     case 9: chiudi(); break;

@@ -55,6 +55,7 @@ FrmListaSezProf::FrmListaSezProf()
     // A typed or set text and a chosen entry run the same step.
     connect(Combo1, &QComboBox::editTextChanged, this, &FrmListaSezProf::Combo1_Change);
     connect(Combo1, &QComboBox::activated, this, &FrmListaSezProf::Combo1_Change);
+    modello()->impostaDomini(DominioCampoProfilo);
     completaControlli();
 }
 

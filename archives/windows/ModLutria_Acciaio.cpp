@@ -15,6 +15,7 @@ namespace {
 const TipoScheda<SchedaAcciaio> &tipo()
 {
     static const TipoScheda<SchedaAcciaio> t{
+        ArchivioMateriali(),
         SchedaAcciaioCorrente,
         NumSchedeAcciaio,
         QStringLiteral("Nessun materiale selezionato: la scheda non può essere aperta."),
@@ -52,7 +53,7 @@ void EliminaSchedaAcciaio(RecordsetRef &rs)
     ApriSchedaSuRiga(tipo(), ModoScheda::Elimina, rs);
 }
 
-void ApriSchedaAcciaio_Numero(const QString &Modalita, const QString &NumeroMateriale)
+void ApriSchedaAcciaio_Numero(const QString &Modalita, const QString &NumeroMateriale, qint64 chiaveRiga)
 {
     RecordsetRef rs;
     QString errore;
@@ -68,12 +69,15 @@ void ApriSchedaAcciaio_Numero(const QString &Modalita, const QString &NumeroMate
                Pulsanti::Ok, Icona::Critico, QStringLiteral("Acciaio non trovato."));
         return;
     }
-    if (righe >= 2) {
-        Beep();
-        MsgBox(QStringLiteral("Database Corrupted. Sono state trovate N=") + TestoConSegno(righe)
-                   + QStringLiteral(" tipologie di Acciaio aventi lo stesso Numero.\nContattare Amministratore Server"),
-               Pulsanti::Ok, Icona::Critico, QStringLiteral("Database con Duplicati"));
-        return;
+    // A number that several rows hold (an archive written by an older version) still
+    // opens: the card of the row chosen in the list, or the first one, and the card says
+    // how to put the archive right.
+    if (righe >= 2 && chiaveRiga >= 0) {
+        for (int i = 0; i < righe; ++i)
+            if (rs->setAbsolutePosition(i) && rs->chiave() == chiaveRiga)
+                break;
+        if (rs->chiave() != chiaveRiga)
+            rs->moveFirst();
     }
     if (Modalita == QLatin1String("Visualizza"))
         VisualizzaSchedaAcciaio(rs);

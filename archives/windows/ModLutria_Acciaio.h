@@ -21,5 +21,7 @@ void VisualizzaSchedaAcciaio(RecordsetRef &rs);
 void ModificaSchedaAcciaio(RecordsetRef &rs);
 void EliminaSchedaAcciaio(RecordsetRef &rs);
 // Looks the steel up by number and opens its card in `Modalita` ("Visualizza",
-// "Modifica", "Elimina", exactly), reporting a number not found or found twice.
-void ApriSchedaAcciaio_Numero(const QString &Modalita, const QString &NumeroMateriale);
+// "Modifica", "Elimina", exactly), reporting a number not found. A number held by
+// several rows opens the row whose key is `chiaveRiga` (the row chosen in the list; the
+// first row when none is given), telling the user how to correct the archive.
+void ApriSchedaAcciaio_Numero(const QString &Modalita, const QString &NumeroMateriale, qint64 chiaveRiga = -1);

@@ -2,7 +2,29 @@
 // filter and sort in force), one column per field, titled with the field name.
 #include "ModelloRecordset.h"
 
+#include <QColor>
+#include <cmath>
+
 #include "platform/Regionale.h"
+
+namespace {
+
+bool numero(const QVariant &v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort: return true;
+    default: return false;
+    }
+}
+
+} // namespace
 
 ModelloRecordset::ModelloRecordset(QObject *parent) : QAbstractTableModel(parent) {}
 
@@ -42,6 +64,29 @@ void ModelloRecordset::impostaAllineamento(int colonna, Qt::Alignment allineamen
         emit dataChanged(index(0, colonna), index(rowCount() - 1, colonna));
 }
 
+void ModelloRecordset::impostaDomini(const Dominio *(*dominio)(QStringView campo))
+{
+    beginResetModel();
+    m_dominio = dominio;
+    endResetModel();
+}
+
+const Dominio *ModelloRecordset::dominio(int colonna) const
+{
+    if (!m_dominio || !m_rs || colonna < 0 || colonna >= columnCount())
+        return nullptr;
+    return m_dominio(m_rs->fieldName(colonna));
+}
+
+bool ModelloRecordset::fuoriDominio(int riga, int colonna) const
+{
+    const Dominio *d = dominio(colonna);
+    if (!d || !m_rs)
+        return false;
+    const QVariant v = m_rs->valueAt(riga, colonna);
+    return numero(v) && !NelDominio(v.toDouble(), *d);
+}
+
 int ModelloRecordset::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() || !m_rs ? 0 : m_rs->recordCount();
@@ -59,6 +104,14 @@ QString ModelloRecordset::testo(int riga, int colonna) const
     const QVariant v = m_rs->valueAt(riga, colonna);
     if (!v.isValid() || v.isNull())
         return {};
+    if (fuoriDominio(riga, colonna)) {
+        const double x = v.toDouble();
+        if (std::isnan(x))
+            return QStringLiteral("non valido");
+        if (std::isinf(x))
+            return x > 0 ? QStringLiteral("∞") : QStringLiteral("-∞");
+        return Regionale::Format(x, QStringLiteral("Scientific"));
+    }
     switch (v.typeId()) {
     case QMetaType::Double:
     case QMetaType::Float: {
@@ -88,6 +141,15 @@ QVariant ModelloRecordset::data(const QModelIndex &index, int role) const
         return {};
     switch (role) {
     case Qt::DisplayRole: return testo(index.row(), index.column());
+    case Qt::ForegroundRole:
+        if (fuoriDominio(index.row(), index.column()))
+            return QColor(Qt::red);
+        return {};
+    case Qt::ToolTipRole:
+        if (const Dominio *d = dominio(index.column()); d && fuoriDominio(index.row(), index.column()))
+            return QStringLiteral("Valore fuori dai limiti: ") + TestoLimiti(*d)
+                + QStringLiteral(". Correggerlo dalla scheda \"Modifica\".");
+        return {};
     case Qt::TextAlignmentRole: {
         const auto a = m_allineamenti.constFind(index.column());
         return a != m_allineamenti.constEnd() ? QVariant(int(*a | Qt::AlignVCenter)) : QVariant();

@@ -7,6 +7,7 @@
 #include <QHash>
 
 #include "archives/Recordset.h"
+#include "core/DominiValori.h"
 
 class ModelloRecordset : public QAbstractTableModel
 {
@@ -22,6 +23,14 @@ public:
     // text, record numbers as plain integers.
     void impostaFormato(int colonna, const QString &formato);
     void impostaAllineamento(int colonna, Qt::Alignment allineamento);
+
+    // The domains of the table's fields, looked up by column title (DominioCampoAcciaio,
+    // DominioCampoProfilo); kept across bindings. A number outside its field's domain,
+    // stored by an older version, shows in a short exponent form, in red, with the bounds
+    // in its tool tip, so that it neither widens its column nor passes unseen.
+    void impostaDomini(const Dominio *(*dominio)(QStringView campo));
+    // Whether the cell holds a number outside its field's domain.
+    bool fuoriDominio(int riga, int colonna) const;
 
     // The text a cell shows.
     QString testo(int riga, int colonna) const;
@@ -40,4 +49,7 @@ private:
     RecordsetRef m_rs;
     QHash<int, QString> m_formati;
     QHash<int, Qt::Alignment> m_allineamenti;
+    const Dominio *(*m_dominio)(QStringView campo) = nullptr;
+
+    const Dominio *dominio(int colonna) const;
 };

@@ -98,6 +98,7 @@ SchedaAcciaio::SchedaAcciaio(QWidget *parent) : QWidget(parent)
                 QStringLiteral("Massa                                                                    daN/m³"));
         auto *box = new QLineEdit(Frame1);
         box->setObjectName(QStringLiteral("Text1_%1").arg(i));
+        box->setProperty("campo", QLatin1String(Campi[i]));
         box->installEventFilter(this);
         if (i >= 2)
             box->setAlignment(Qt::AlignRight);
@@ -157,6 +158,26 @@ void SchedaAcciaio::MostraDati_Mat(const RecordsetRef &rs)
             Text1[i]->setText(testo);
     }
     m_segnoRiga = rs->bookmark();
+    m_chiaveRiga = rs->chiave();
+    m_numeroRiga = Text2->text();
+    m_letti = ValoriRiga(*rs);
+}
+
+void SchedaAcciaio::ricarica()
+{
+    ErroreDb errore;
+    const bool fatto = RicaricaRigaScheda(
+        rs_OneAcc, m_segnoRiga,
+        [this] {
+            for (QLineEdit *b : Text1)
+                b->clear();
+            MostraDati_Mat(rs_OneAcc);
+        },
+        &errore);
+    if (!fatto)
+        SegnalaScritturaRifiutata(ArchivioMateriali(), QStringLiteral("Impossibile rileggere il Materiale."),
+                                  m_numeroRiga, errore, Titolo, {});
+    modif = 0;
 }
 
 void SchedaAcciaio::disattiva_controlli()
@@ -176,6 +197,12 @@ bool SchedaAcciaio::controlladati()
     };
     if (const QString e = ErroreNumeroScheda(Text2, QStringLiteral("Materiale")); !e.isEmpty())
         return errore(e);
+    // A number is one steel's: two rows with one number could be neither opened nor told apart.
+    if (const QString e = ErroreNumeroInUso(ArchivioMateriali(), Text2, m_chiaveRiga); !e.isEmpty()) {
+        errore(e);
+        SelezionaTesto(*Text2);
+        return false;
+    }
     for (int i = 2; i <= 8; ++i) {
         QLineEdit *box = Text1[i];
         if (box->text().trimmed().isEmpty()) {
@@ -191,6 +218,16 @@ bool SchedaAcciaio::controlladati()
         if (!Regionale::IsNumeric(box->text())) {
             errore(QStringLiteral("Inserire Valore con formato numerico corretto."));
             SelezionaTesto(*box);
+            return false;
+        }
+    }
+    // Every later project reads the steel: each quantity within its domain.
+    for (int i = 2; i <= 8; ++i) {
+        const QString e = ErroreDominioCasella(Text1[i], DominioCampoAcciaio(QString::fromLatin1(Campi[i])),
+                                               NomeCasella(QString::fromUtf8(Righe[i].etichetta)));
+        if (!e.isEmpty()) {
+            errore(e);
+            SelezionaTesto(*Text1[i]);
             return false;
         }
     }
@@ -233,9 +270,10 @@ bool SchedaAcciaio::registraModificaMat()
 {
     ErroreDb errore;
     if (!ModificaRigaScheda(
-            rs_OneAcc, m_segnoRiga, [this](ErroreDb *e) { return compilaMat_conText(e); }, &errore)) {
-        avviso(QStringLiteral("Impossibile effettuare Registrazione Modifica Materiale.\n\n") + errore.descrizione,
-               Icona::Critico);
+            rs_OneAcc, m_segnoRiga, m_letti, [this](ErroreDb *e) { return compilaMat_conText(e); }, &errore)) {
+        SegnalaScritturaRifiutata(ArchivioMateriali(),
+                                  QStringLiteral("Impossibile effettuare Registrazione Modifica Materiale."),
+                                  m_numeroRiga, errore, Titolo, [this] { ricarica(); });
         return false;
     }
     modif = 0;
@@ -245,11 +283,11 @@ bool SchedaAcciaio::registraModificaMat()
 bool SchedaAcciaio::eliminaMat()
 {
     ErroreDb errore;
-    if (!EliminaRigaScheda(rs_OneAcc, m_segnoRiga, &errore)) {
-        avviso(QStringLiteral(
-                   "Impossibile Eliminare Materiale.\n\nErrore nell'Eliminazione della scheda dal Database.\n\n")
-                   + errore.descrizione,
-               Icona::Critico);
+    if (!EliminaRigaScheda(rs_OneAcc, m_segnoRiga, m_letti, &errore)) {
+        SegnalaScritturaRifiutata(
+            ArchivioMateriali(),
+            QStringLiteral("Impossibile Eliminare Materiale.\n\nErrore nell'Eliminazione della scheda dal Database."),
+            m_numeroRiga, errore, Titolo, [this] { ricarica(); });
         return false;
     }
     return true;

@@ -25,6 +25,7 @@
 #include "platform/Prompts.h"
 #include "platform/Regionale.h"
 #include "platform/widgets/PictureBox.h"
+#include "platform/widgets/SelezionaTesto.h"
 #include "platform/widgets/TestoFile.h"
 
 namespace {
@@ -167,6 +168,7 @@ SchedaProf::SchedaProf(QWidget *parent) : QWidget(parent)
         Label1[i]->setObjectName(QStringLiteral("Label1_%1").arg(i));
         auto *box = new QLineEdit(this);
         box->setObjectName(QStringLiteral("Text1_%1").arg(i));
+        box->setProperty("campo", QLatin1String(Caselle[i].campo));
         box->setToolTip(QString::fromUtf8(Caselle[i].suggerimento));
         box->setMaximumWidth(i == 0 ? 140 : 100);
         box->installEventFilter(this);
@@ -251,6 +253,18 @@ void SchedaProf::MostraDati_Prof()
     for (int i = 0; i < 13; ++i)
         Text1[i]->setText(TestoCampo(rs.value(QLatin1String(Caselle[i].campo))));
     m_segnoRiga = rs.bookmark();
+    m_chiaveRiga = rs.chiave();
+    m_numeroRiga = Text2->text();
+    m_letti = ValoriRiga(rs);
+}
+
+void SchedaProf::ricarica()
+{
+    ErroreDb errore;
+    if (!RicaricaRigaScheda(rs_OneProf, m_segnoRiga, [this] { MostraDati_Prof(); }, &errore))
+        SegnalaScritturaRifiutata(ArchivioProfili(), QStringLiteral("Impossibile rileggere il Profilo."),
+                                  m_numeroRiga, errore, TitoloProgramma, {});
+    modif = 0;
 }
 
 void SchedaProf::disattiva_controlli()
@@ -296,12 +310,25 @@ bool SchedaProf::controllaformati()
     };
     if (const QString e = ErroreNumeroScheda(Text2, QStringLiteral("Profilo")); !e.isEmpty())
         return errore(e);
+    // A number is one section's: two rows with one number could not be told apart.
+    if (const QString e = ErroreNumeroInUso(ArchivioProfili(), Text2, m_chiaveRiga); !e.isEmpty())
+        return errore(e);
     for (int i = 1; i <= 12; ++i) {
         if (Text1[i]->text().trimmed().isEmpty())
             Text1[i]->setText(QStringLiteral("0"));
         if (!Regionale::IsNumeric(Text1[i]->text()))
             return errore(QStringLiteral("Inserire ") + Label1[i]->text()
                           + QStringLiteral(" - con formato numerico corretto"));
+    }
+    // Every later project reads the section: each quantity within its domain.
+    for (int i = 1; i <= 12; ++i) {
+        const QString e = ErroreDominioCasella(Text1[i], DominioCampoProfilo(QString::fromLatin1(Caselle[i].campo)),
+                                               NomeCasella(Label1[i]->text()));
+        if (!e.isEmpty()) {
+            errore(e);
+            SelezionaTesto(*Text1[i]);
+            return false;
+        }
     }
     return true;
 }
@@ -348,9 +375,11 @@ bool SchedaProf::RegistraModificaProfilo()
 {
     ErroreDb errore;
     if (!ModificaRigaScheda(
-            rs_OneProf, m_segnoRiga, [this](ErroreDb *e) { return compilaProfilo_conText(e); }, &errore)) {
-        avviso(QStringLiteral("Impossibile effettuare Registrazione Modifica Profilo.\n\n") + errore.descrizione,
-               Icona::Critico);
+            rs_OneProf, m_segnoRiga, m_letti, [this](ErroreDb *e) { return compilaProfilo_conText(e); },
+            &errore)) {
+        SegnalaScritturaRifiutata(ArchivioProfili(),
+                                  QStringLiteral("Impossibile effettuare Registrazione Modifica Profilo."),
+                                  m_numeroRiga, errore, TitoloProgramma, [this] { ricarica(); });
         return false;
     }
     modif = 0;
@@ -361,11 +390,11 @@ bool SchedaProf::RegistraModificaProfilo()
 bool SchedaProf::RegistraEliminaProfilo()
 {
     ErroreDb errore;
-    if (!EliminaRigaScheda(rs_OneProf, m_segnoRiga, &errore)) {
-        avviso(
-            QStringLiteral("Impossibile Eliminare Profilo.\n\nErrore nell'Eliminazione del Profilo dal Database.\n\n")
-                + errore.descrizione,
-            Icona::Critico);
+    if (!EliminaRigaScheda(rs_OneProf, m_segnoRiga, m_letti, &errore)) {
+        SegnalaScritturaRifiutata(
+            ArchivioProfili(),
+            QStringLiteral("Impossibile Eliminare Profilo.\n\nErrore nell'Eliminazione del Profilo dal Database."),
+            m_numeroRiga, errore, TitoloProgramma, [this] { ricarica(); });
         return false;
     }
     return true;

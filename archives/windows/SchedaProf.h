@@ -5,6 +5,7 @@
 // of SchedeProfili create it, fill it and show it.
 
 #include <QList>
+#include <QVector>
 #include <QWidget>
 #include <array>
 
@@ -73,6 +74,14 @@ private:
     void Form_Load();
     void registraCategoria();
 
+    // Fills the boxes again from the card's row as the archive holds it now.
+    void ricarica();
+
     qint64 m_segnoRiga = -1;
+    // The card's row as it was shown: its key in the table (-1 for a new card), its
+    // number and its fields, compared with the file before the card writes.
+    qint64 m_chiaveRiga = -1;
+    QString m_numeroRiga;
+    QVector<QVariant> m_letti;
     bool m_scritta = false; // the archive was written (insert, change or delete)
 };

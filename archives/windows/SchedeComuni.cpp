@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <cmath>
 
+#include "archives/ModProfili.h"
+#include "archives/modLutria_Gen.h"
 #include "platform/Prompts.h"
 #include "platform/Regionale.h"
 #include "platform/widgets/SelezionaTesto.h"
@@ -28,7 +30,115 @@ void vaiA(QWidget *w)
         w->setFocus(Qt::OtherFocusReason);
 }
 
+// Other rows holding a number, and the first free one.
+struct UsoNumero
+{
+    int altre = 0;          // rows other than the card's own
+    QString sigla;          // designation of the first of them
+    qint64 primoLibero = 1; // after the highest number in use (looked up only when needed)
+};
+
+UsoNumero usoDelNumero(const ArchivioScheda &a, qint64 numero, qint64 propria)
+{
+    UsoNumero uso;
+    RecordsetRef rs;
+    QString errore;
+    a.leggi(rs, QStringLiteral("Select * From ") + a.tabella + QStringLiteral(" Where Numero = ?"), errore, {numero});
+    // A failed look-up finds nothing: the write that follows reports the archive's fault.
+    if (!errore.isEmpty() || !rs)
+        return uso;
+    for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
+        if (rs->chiave() == propria)
+            continue;
+        if (uso.altre++ == 0)
+            uso.sigla = Designazione(rs);
+    }
+    if (uso.altre == 0)
+        return uso;
+    RecordsetRef massimo;
+    a.leggi(massimo, QStringLiteral("Select max(Numero) As Massimo From ") + a.tabella, errore, {});
+    if (errore.isEmpty() && massimo && massimo->recordCount() > 0) {
+        const QVariant m = massimo->value(QStringLiteral("Massimo"));
+        if (!m.isNull() && m.toLongLong() < 2147483647)
+            uso.primoLibero = std::max<qint64>(1, m.toLongLong() + 1);
+    }
+    return uso;
+}
+
+// `articolo` and the row named by its designation: "dal materiale "S355"", or "dal
+// materiale senza sigla".
+QString nomeRiga(const ArchivioScheda &a, const QString &articolo, const QString &sigla)
+{
+    if (sigla.isEmpty())
+        return articolo + QStringLiteral(" ") + a.oggetto + QStringLiteral(" senza sigla");
+    return articolo + QStringLiteral(" ") + a.oggetto + QStringLiteral(" \"") + sigla + QLatin1Char('"');
+}
+
+std::optional<qint64> numeroIntero(const QString &testo)
+{
+    const auto v = Regionale::IsNumeric(testo) ? Regionale::ToNumber(testo) : std::nullopt;
+    if (!v || *v < 1 || *v > 2147483647.0 || *v != std::floor(*v))
+        return std::nullopt;
+    return qint64(*v);
+}
+
+// Same value: both empty, equal numbers, or equal texts.
+bool stessoValore(const QVariant &a, const QVariant &b)
+{
+    const bool an = !a.isValid() || a.isNull(), bn = !b.isValid() || b.isNull();
+    if (an || bn)
+        return an == bn;
+    bool okA = false, okB = false;
+    const double x = a.toDouble(&okA), y = b.toDouble(&okB);
+    const bool numeri = a.typeId() != QMetaType::QString && b.typeId() != QMetaType::QString;
+    if (numeri && okA && okB)
+        return x == y;
+    return a.toString() == b.toString();
+}
+
 } // namespace
+
+const ArchivioScheda &ArchivioMateriali()
+{
+    static const ArchivioScheda a{LeggiRecordset_Materiali, QStringLiteral("Acciaio"), QStringLiteral("materiale"),
+                                  QStringLiteral("materiali")};
+    return a;
+}
+
+const ArchivioScheda &ArchivioProfili()
+{
+    static const ArchivioScheda a{LeggiRecordset_Profili, QStringLiteral("Profili"), QStringLiteral("profilo"),
+                                  QStringLiteral("profili")};
+    return a;
+}
+
+QString NumeroLibero(const ArchivioScheda &archivio, const QString &proposto)
+{
+    const auto numero = numeroIntero(proposto);
+    if (!numero)
+        return proposto;
+    const UsoNumero uso = usoDelNumero(archivio, *numero, -1);
+    return uso.altre == 0 ? proposto : Regionale::TestoNumero(uso.primoLibero);
+}
+
+void AvvisoNumeroDuplicato(const ArchivioScheda &archivio, const Recordset &rs, const QString &titolo)
+{
+    const QVariant numero = rs.value(QStringLiteral("Numero"));
+    if (numero.isNull())
+        return;
+    const UsoNumero uso = usoDelNumero(archivio, numero.toLongLong(), rs.chiave());
+    if (uso.altre == 0)
+        return;
+    const QString n = QString::number(numero.toLongLong());
+    MsgBox(QStringLiteral("Nell'archivio ci sono ") + QString::number(uso.altre + 1) + QLatin1Char(' ')
+               + archivio.oggetti + QStringLiteral(" con il Numero ") + n + QStringLiteral(": un Numero deve indicare un solo ")
+               + archivio.oggetto + QStringLiteral(".\nLa scheda che si apre è ")
+               + nomeRiga(archivio, QStringLiteral("quella del"), rs.value(QStringLiteral("sigla")).toString().trimmed())
+               + QStringLiteral(". Per correggere l'archivio, registrarlo con un Numero libero (il primo libero è ")
+               + QString::number(uso.primoLibero)
+               + QStringLiteral(") dalla sua scheda \"Modifica\", oppure eliminarlo dalla scheda \"Elimina\"."),
+           Pulsanti::Ok, Icona::Attenzione, titolo);
+}
 
 ModoScheda ModoDi(const QPushButton *conferma)
 {
@@ -96,6 +206,39 @@ QString ErroreNumeroScheda(const QLineEdit *numero, const QString &oggetto)
         return QStringLiteral("Il Campo Numero del ") + oggetto
             + QStringLiteral(" deve essere un numero intero positivo.");
     return {};
+}
+
+QString ErroreNumeroInUso(const ArchivioScheda &archivio, const QLineEdit *numero, qint64 propria)
+{
+    const auto n = numeroIntero(numero->text());
+    if (!n)
+        return {};
+    const UsoNumero uso = usoDelNumero(archivio, *n, propria);
+    if (uso.altre == 0)
+        return {};
+    return QStringLiteral("Il Numero ") + QString::number(*n) + QStringLiteral(" è già usato nell'archivio ")
+        + nomeRiga(archivio, QStringLiteral("dal"), uso.sigla)
+        + QStringLiteral(": inserire un Numero libero (il primo libero è ") + QString::number(uso.primoLibero)
+        + QStringLiteral(").");
+}
+
+QString NomeCasella(const QString &etichetta)
+{
+    QString nome = etichetta;
+    nome.replace(QLatin1Char('='), QLatin1Char(' '));
+    nome.replace(QLatin1Char('.'), QLatin1Char(' '));
+    return nome.simplified();
+}
+
+QString ErroreDominioCasella(const QLineEdit *box, const Dominio *dominio, const QString &nome)
+{
+    const QString testo = box->text();
+    if (!dominio || !Regionale::IsNumeric(testo))
+        return {};
+    const auto v = Regionale::ToNumber(testo);
+    const double valore = v ? *v
+                            : (testo.trimmed().startsWith(QLatin1Char('-')) ? -HUGE_VAL : HUGE_VAL);
+    return ControllaDominio(valore, nome, *dominio).value_or(QString());
 }
 
 void ChiudiScheda(QWidget *scheda)
@@ -224,6 +367,28 @@ private:
 
 } // namespace
 
+namespace {
+
+// A row the card cannot find any more was deleted since the card was filled.
+bool trovataOppureEliminata(const RigaDellaScheda &riga, ErroreDb *errore)
+{
+    if (riga.trovata(errore))
+        return true;
+    // Not even without the list's filter: deleted through the record set, or never there.
+    *errore = {CodiciErroreDb::RigaNonTrovata, QStringLiteral("La riga non si trova più nel database.")};
+    return false;
+}
+
+} // namespace
+
+QVector<QVariant> ValoriRiga(const Recordset &rs)
+{
+    QVector<QVariant> valori;
+    for (int c = 0; c < rs.fieldCount(); ++c)
+        valori << rs.value(rs.fieldName(c));
+    return valori;
+}
+
 bool InserisciRigaScheda(RecordsetRef &rs, const std::function<void(RecordsetRef &, QString &)> &leggi,
                          const std::function<bool(ErroreDb *)> &compila, QString *errore)
 {
@@ -250,11 +415,34 @@ bool InserisciRigaScheda(RecordsetRef &rs, const std::function<void(RecordsetRef
     return true;
 }
 
-bool ModificaRigaScheda(const RecordsetRef &rs, qint64 segno, const std::function<bool(ErroreDb *)> &compila,
-                        ErroreDb *errore)
+namespace {
+
+// Whether the card's row, current in `rs`, holds in the file what the card was filled
+// with; if not, why not.
+bool rigaComeLetta(const Recordset &rs, const QVector<QVariant> &letti, ErroreDb *errore)
+{
+    QVector<QVariant> ora;
+    if (!rs.valoriNelFile(&ora)) {
+        *errore = rs.lastError();
+        return false;
+    }
+    QStringList cambiati;
+    for (int c = 0; c < ora.size() && c < letti.size(); ++c)
+        if (!stessoValore(ora[c], letti[c]))
+            cambiati << rs.fieldName(c) + QStringLiteral(" = ") + TestoCampo(ora[c]);
+    if (cambiati.isEmpty())
+        return true;
+    *errore = {CodiciErroreDb::RigaCambiata, cambiati.join(QStringLiteral("; "))};
+    return false;
+}
+
+} // namespace
+
+bool ModificaRigaScheda(const RecordsetRef &rs, qint64 segno, const QVector<QVariant> &letti,
+                        const std::function<bool(ErroreDb *)> &compila, ErroreDb *errore)
 {
     const RigaDellaScheda riga(rs, segno);
-    if (riga.trovata(errore) && compila(errore) && rs->update())
+    if (trovataOppureEliminata(riga, errore) && rigaComeLetta(*rs, letti, errore) && compila(errore) && rs->update())
         return true;
     if (!errore->presente())
         *errore = rs->lastError();
@@ -263,12 +451,55 @@ bool ModificaRigaScheda(const RecordsetRef &rs, qint64 segno, const std::functio
     return false;
 }
 
-bool EliminaRigaScheda(const RecordsetRef &rs, qint64 segno, ErroreDb *errore)
+bool EliminaRigaScheda(const RecordsetRef &rs, qint64 segno, const QVector<QVariant> &letti, ErroreDb *errore)
 {
     const RigaDellaScheda riga(rs, segno);
-    if (riga.trovata(errore) && rs->deleteCurrent())
+    if (trovataOppureEliminata(riga, errore) && rigaComeLetta(*rs, letti, errore) && rs->deleteCurrent())
         return true;
     if (!errore->presente())
         *errore = rs->lastError();
     return false;
+}
+
+bool RicaricaRigaScheda(const RecordsetRef &rs, qint64 segno, const std::function<void()> &riempi,
+                        ErroreDb *errore)
+{
+    const RigaDellaScheda riga(rs, segno);
+    if (!trovataOppureEliminata(riga, errore))
+        return false;
+    if (!rs->resync()) {
+        *errore = rs->lastError();
+        return false;
+    }
+    riempi();
+    return true;
+}
+
+void SegnalaScritturaRifiutata(const ArchivioScheda &archivio, const QString &primaRiga, const QString &numero,
+                               const ErroreDb &errore, const QString &titolo, const std::function<void()> &ricarica)
+{
+    const QString questo = QStringLiteral("Il ") + archivio.oggetto + QStringLiteral(" N. ") + numero.trimmed();
+    if (errore.numero == CodiciErroreDb::RigaNonTrovata) {
+        MsgBox(primaRiga + QStringLiteral("\n\n") + questo
+                   + QStringLiteral(" non si trova più nell'archivio: è stato eliminato dopo l'apertura di questa "
+                                    "scheda. I valori scritti restano nella scheda; per registrarli di nuovo, "
+                                    "aprire una scheda nuova dall'elenco."),
+               Pulsanti::Ok, Icona::Critico, titolo);
+        return;
+    }
+    if (errore.numero != CodiciErroreDb::RigaCambiata) {
+        MsgBox(primaRiga + QStringLiteral("\n\n") + errore.descrizione, Pulsanti::Ok, Icona::Critico, titolo);
+        return;
+    }
+    const Risposta r = MsgBox(
+        primaRiga + QStringLiteral("\n\n") + questo
+            + QStringLiteral(" è stato modificato nell'archivio dopo l'apertura di questa scheda (da un'altra "
+                             "scheda): registrando questa si perderebbero quelle modifiche.\nOra nell'archivio: ")
+            + errore.descrizione
+            + QStringLiteral(".\n\nMostrare nella scheda i valori ora registrati?\nSì: la scheda mostra i valori "
+                             "dell'archivio, e quanto scritto qui va ripetuto. No: la scheda resta com'è, non "
+                             "registrata."),
+        Pulsanti::SiNo, Icona::Attenzione, titolo);
+    if (r == Risposta::Si && ricarica)
+        ricarica();
 }

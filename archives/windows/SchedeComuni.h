@@ -6,15 +6,29 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QString>
+#include <QVector>
 #include <array>
 #include <functional>
 #include <optional>
 
 #include "TestiScheda.h"
 #include "archives/Recordset.h"
+#include "core/DominiValori.h"
 #include "finestre/FinestraFiglia.h"
 
 class QKeyEvent;
+
+// The archive a card reads and writes.
+struct ArchivioScheda
+{
+    // The archive's query routine (LeggiRecordset_Materiali, LeggiRecordset_Profili).
+    void (*leggi)(RecordsetRef &rs, const QString &sql, QString &errore, const QVariantList &parametri);
+    QString tabella;  // "Acciaio", "Profili"
+    QString oggetto;  // what one row is, as messages name it: "materiale", "profilo"
+    QString oggetti;  // the plural: "materiali", "profili"
+};
+const ArchivioScheda &ArchivioMateriali();
+const ArchivioScheda &ArchivioProfili();
 
 // A card's mode. The open card keeps it as its confirm button's caption.
 enum class ModoScheda
@@ -38,6 +52,12 @@ bool RigaCorrenteOppureAvviso(const RecordsetRef &rs, const QString &avviso, con
 std::optional<QString> NumeroProposto(RecordsetRef &rs);
 // The current row's designation ("sigla"), trimmed.
 QString Designazione(const RecordsetRef &rs);
+// `proposto` when no row of the archive holds it, else the first number after the
+// highest in use (the list may show only some of the rows).
+QString NumeroLibero(const ArchivioScheda &archivio, const QString &proposto);
+// When other rows of the archive hold the number of the current row of `rs`, tells the
+// user which row the card shows and how to put the archive right.
+void AvvisoNumeroDuplicato(const ArchivioScheda &archivio, const Recordset &rs, const QString &titolo);
 // Counts one more card: +1 up to 32767, and never below 1.
 void ContaScheda(qint16 &numero);
 // Gives the buttons the captions of `modo` (new and view keep those they are made with).
@@ -46,6 +66,7 @@ void ImpostaPulsantiModo(QPushButton *conferma, QPushButton *chiudi, ModoScheda 
 // What tells one kind of card from the other as it opens.
 template <class Scheda> struct TipoScheda
 {
+    const ArchivioScheda &archivio;
     QPointer<Scheda> &corrente; // the card created last
     qint16 &numero;             // cards counted so far
     QString avvisoSenzaRiga;    // shown, under titoloAvviso, when there is no row to open
@@ -86,7 +107,7 @@ template <class Scheda> void ApriSchedaNuova(const TipoScheda<Scheda> &tipo, Rec
     Scheda *scheda = CreaScheda(tipo);
     scheda->setWindowTitle(tipo.titoli[int(ModoScheda::Nuova)] + TestoConSegno(tipo.numero));
     if (const auto numero = NumeroProposto(rs))
-        scheda->Text2->setText(*numero);
+        scheda->Text2->setText(NumeroLibero(tipo.archivio, *numero));
     MostraScheda(scheda);
 }
 
@@ -96,6 +117,7 @@ template <class Scheda> void ApriSchedaSuRiga(const TipoScheda<Scheda> &tipo, Mo
 {
     if (!RigaCorrenteOppureAvviso(rs, tipo.avvisoSenzaRiga, tipo.titoloAvviso))
         return;
+    AvvisoNumeroDuplicato(tipo.archivio, *rs, tipo.titoloAvviso);
     Scheda *scheda = CreaScheda(tipo);
     scheda->setWindowTitle(tipo.titoli[int(modo)] + Designazione(rs));
     ImpostaPulsantiModo(scheda->Command1, scheda->Command2, modo);
@@ -113,6 +135,19 @@ template <class Scheda> void ApriSchedaSuRiga(const TipoScheda<Scheda> &tipo, Mo
 // (a pasted "1.000" is a thousand), else the message to show ("Inserire Numero del
 // <oggetto>. Campo Obbligatorio", ...).
 QString ErroreNumeroScheda(const QLineEdit *numero, const QString &oggetto);
+// Empty when no row of the archive but the card's own (key `propria`, -1 for a new
+// card) holds the number in the box, else the message that names the row holding it and
+// the first free number. A box that holds no whole number gives an empty text (the
+// number check above says what is wrong with it).
+QString ErroreNumeroInUso(const ArchivioScheda &archivio, const QLineEdit *numero, qint64 propria);
+// A box's name as its label reads, without dotted leaders, "=" and runs of blanks
+// ("Resistenza a Snervamento . . . ." gives "Resistenza a Snervamento", "Iy       =" "Iy").
+QString NomeCasella(const QString &etichetta);
+// The number in a box checked against the domain of its archive field: empty when it lies
+// in it (or there is no domain), else the refusal naming `nome` and the bounds. A
+// well-formed number too large to be held counts as infinite, so it is refused by its
+// bounds too; a text that is not a number gives an empty text (the format check says so).
+QString ErroreDominioCasella(const QLineEdit *box, const Dominio *dominio, const QString &nome);
 // Makes the boxes read-only on `sfondo`.
 void BloccaCaselle(const QList<QLineEdit *> &caselle, const QColor &sfondo);
 
@@ -142,10 +177,26 @@ bool ScriviNumero(Recordset &rs, const QString &campo, const QString &testoCasel
 // `errore` says what went wrong.
 bool InserisciRigaScheda(RecordsetRef &rs, const std::function<void(RecordsetRef &, QString &)> &leggi,
                          const std::function<bool(ErroreDb *)> &compila, QString *errore);
+// The fields of the current row of `rs`, in field order: what a card shows, kept to be
+// compared with the file before the card writes.
+QVector<QVariant> ValoriRiga(const Recordset &rs);
+
 // The modify write on the card's row, found by its mark whatever filter the list that
 // shares the record set has put on it since (the list keeps its filter and its row);
-// on failure the edit is dropped.
-bool ModificaRigaScheda(const RecordsetRef &rs, qint64 segno, const std::function<bool(ErroreDb *)> &compila,
+// on failure the edit is dropped. The row must still hold in the file the values `letti`
+// the card was filled with: a row changed since (by another card) fails with RigaCambiata,
+// whose description lists the fields changed and their values now, and a row deleted
+// since fails with RigaNonTrovata. Nothing is written then.
+bool ModificaRigaScheda(const RecordsetRef &rs, qint64 segno, const QVector<QVariant> &letti,
+                        const std::function<bool(ErroreDb *)> &compila, ErroreDb *errore);
+// Deletes the card's row, found and checked the same way.
+bool EliminaRigaScheda(const RecordsetRef &rs, qint64 segno, const QVector<QVariant> &letti, ErroreDb *errore);
+// Reads the card's row again from the file and runs `riempi` with the record set on it.
+bool RicaricaRigaScheda(const RecordsetRef &rs, qint64 segno, const std::function<void()> &riempi,
                         ErroreDb *errore);
-// Deletes the card's row, found the same way.
-bool EliminaRigaScheda(const RecordsetRef &rs, qint64 segno, ErroreDb *errore);
+// Tells why the card's row was not written: `primaRiga`, then the reason. When the row
+// changed in the archive since the card was filled, asks whether to show the values now
+// stored and, on Yes, fills the card again through `ricarica` (which re-reads the row);
+// the card's typing is never dropped without that answer.
+void SegnalaScritturaRifiutata(const ArchivioScheda &archivio, const QString &primaRiga, const QString &numero,
+                               const ErroreDb &errore, const QString &titolo, const std::function<void()> &ricarica);

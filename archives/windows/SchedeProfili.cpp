@@ -14,6 +14,7 @@ namespace {
 const TipoScheda<SchedaProf> &tipo()
 {
     static const TipoScheda<SchedaProf> t{
+        ArchivioProfili(),
         SchedaProfCorrente,
         NumSchedeProf,
         QStringLiteral("Nessun profilo selezionato: la scheda non può essere aperta."),

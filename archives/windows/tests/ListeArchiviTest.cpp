@@ -233,6 +233,19 @@ TEST_F(ListeArchiviTest, DescriptionFilterNarrowsTheSteels)
     EXPECT_TRUE(prompts.messaggi.isEmpty());
 }
 
+// The filtered grid ends at S355 (number 3); 4 belongs to S420, out of sight: the new card
+// proposes the first number no steel holds.
+TEST_F(ListeArchiviTest, NewSteelUnderAFilterProposesAFreeNumber)
+{
+    FrmListaAcciaio *w = FrmListaAcciaio::mostra(area.get());
+    QTest::keyClicks(w->Text3, "Acciaio S3");
+    ASSERT_EQ(colonna(w, "sigla"), QStringList({"S355"}));
+    w->pulsante(2)->trigger();
+    ASSERT_TRUE(SchedaAcciaioCorrente);
+    EXPECT_EQ(SchedaAcciaioCorrente->Text2->text(), "6");
+    delete SchedaAcciaioCorrente.data();
+}
+
 struct CasoFiltroProfili
 {
     const char *testo;
@@ -531,8 +544,9 @@ TEST_F(ListaDopoSchedaTest, SteelListShowsWhatTheCardWroteOnceItCloses)
     ASSERT_TRUE(s);
     s->Text1[0]->setText("S 500");
     s->Text1[1]->setText("Acciaio di prova");
+    const char *quantita[] = {"235", "360", "210000", "80769", "0,3", "0,000012", "7850"};
     for (int i = 2; i < 9; ++i)
-        s->Text1[i]->setText("1");
+        s->Text1[i]->setText(quantita[i - 2]);
     QTest::mouseClick(s->Command1, Qt::LeftButton);
     ASSERT_TRUE(prompts.messaggi.isEmpty()) << prompts.ultimoTesto().toStdString();
     ASSERT_NE(area->activeSubWindow(), w->parentWidget()); // the list was not reactivated
@@ -551,6 +565,28 @@ TEST_F(ListaDopoSchedaTest, SteelListShowsWhatTheCardWroteOnceItCloses)
     QTest::mouseClick(SchedaAcciaioCorrente->Command2, Qt::LeftButton);
     EXPECT_EQ(colonna(w, "Numero").size(), 5);
     EXPECT_TRUE(prompts.messaggi.isEmpty()) << prompts.ultimoTesto().toStdString();
+}
+
+// A number two steels share (an archive written by an older version): the list's buttons
+// open the card of the row chosen, whichever of the two it is.
+TEST_F(ListaDopoSchedaTest, SteelSharingItsNumberOpensFromTheRowChosen)
+{
+    ASSERT_TRUE(QSqlQuery(QSqlDatabase::database(ConnMateriali))
+                    .exec("INSERT INTO Acciaio SELECT * FROM Acciaio WHERE Numero = 2"));
+    ASSERT_TRUE(QSqlQuery(QSqlDatabase::database(ConnMateriali))
+                    .exec("UPDATE Acciaio SET sigla = 'Copia' WHERE rowid = (SELECT max(rowid) FROM Acciaio)"));
+    FrmListaAcciaio *w = FrmListaAcciaio::mostra(area.get());
+    for (const char *sigla : {"Copia", "S275"}) {
+        const int riga = colonna(w, "sigla").indexOf(sigla);
+        ASSERT_GE(riga, 0);
+        w->DataGrid1->setCurrentIndex(w->modello()->index(riga, 0));
+        w->pulsante(4)->trigger();
+        ASSERT_TRUE(SchedaAcciaioCorrente) << sigla;
+        EXPECT_EQ(SchedaAcciaioCorrente->Text1[0]->text(), sigla);
+        EXPECT_EQ(SchedaAcciaioCorrente->windowTitle(), QString("Modifica Scheda Materiale (ACCIAIO): ") + sigla);
+        FinestraFiglia::Contenitore(SchedaAcciaioCorrente)->close();
+    }
+    EXPECT_EQ(prompts.messaggi.size(), 2); // each opening says what to do
 }
 
 TEST_F(ListaDopoSchedaTest, SectionListShowsANewSectionOnceTheCardCloses)

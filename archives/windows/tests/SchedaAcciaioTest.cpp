@@ -73,8 +73,19 @@ TEST_F(SchedaAcciaioTest, UnNuovoAcciaioScrittoDallaSchedaSiRilegge)
     SchedeDiProva::scrivi(s->Text1[6], QStringLiteral("0.3"));
     SchedeDiProva::scrivi(s->Text1[7], QStringLiteral("1,2E-05"));
     EXPECT_EQ(s->modif, 1);
-    // G and rok left blank are written as 0.
+    // G left blank is set to 0, which no steel has: refused at its box with its bounds.
     QPointer<SchedaAcciaio> scheda = s;
+    QTest::mouseClick(s->Command1, Qt::LeftButton);
+    ASSERT_EQ(prompts.messaggi.size(), 1);
+    EXPECT_EQ(prompts.messaggi[0].testo,
+              QStringLiteral("Modulo di Elasticità Trasversale: valore fuori dai limiti: da 0 (escluso) a 10000000 "
+                             "N/mm²."));
+    EXPECT_EQ(s->Text1[5]->text(), QStringLiteral("0"));
+    EXPECT_EQ(s->Text1[5]->selectedText(), QStringLiteral("0"));
+    EXPECT_EQ(acciaio(12)->recordCount(), 0);
+    SchedeDiProva::scrivi(s->Text1[5], QStringLiteral("80769"));
+    SchedeDiProva::scrivi(s->Text1[8], QStringLiteral("7850"));
+    prompts.messaggi.clear();
     QTest::mouseClick(s->Command1, Qt::LeftButton);
     EXPECT_TRUE(prompts.messaggi.isEmpty()) << prompts.ultimoTesto().toStdString();
     EXPECT_TRUE(scheda.isNull() || !scheda->isVisible());
@@ -85,10 +96,10 @@ TEST_F(SchedaAcciaioTest, UnNuovoAcciaioScrittoDallaSchedaSiRilegge)
     EXPECT_EQ(rs->value(QStringLiteral("Descrizione")).toString(), QStringLiteral("Acciaio di prova"));
     EXPECT_DOUBLE_EQ(rs->value(QStringLiteral("Fyk")).toDouble(), 235.5);
     EXPECT_DOUBLE_EQ(rs->value(QStringLiteral("E")).toDouble(), 210000);
-    EXPECT_DOUBLE_EQ(rs->value(QStringLiteral("G")).toDouble(), 0);
+    EXPECT_DOUBLE_EQ(rs->value(QStringLiteral("G")).toDouble(), 80769);
     EXPECT_DOUBLE_EQ(rs->value(QStringLiteral("v")).toDouble(), 0.3);
     EXPECT_DOUBLE_EQ(rs->value(QStringLiteral("alfa")).toDouble(), 1.2e-5);
-    EXPECT_DOUBLE_EQ(rs->value(QStringLiteral("rok")).toDouble(), 0);
+    EXPECT_DOUBLE_EQ(rs->value(QStringLiteral("rok")).toDouble(), 7850);
     EXPECT_EQ(NumSchedeAcciaio, 0);
 }
 
@@ -104,6 +115,9 @@ TEST_F(SchedaAcciaioTest, ResistenzaEModuloVuotiSiRifiutanoFinoAQuandoSonoScritt
     auto *registra = scheda->findChild<QPushButton *>(QStringLiteral("Command1"));
     SchedeDiProva::scrivi(casella(0), QStringLiteral("S 420"));
     SchedeDiProva::scrivi(casella(2), QStringLiteral("420"));
+    const char *altre[] = {"80769", "0,3", "0,000012", "7850"}; // G, v, alfa, rok
+    for (int i = 5; i <= 8; ++i)
+        SchedeDiProva::scrivi(casella(i), QString::fromLatin1(altre[i - 5]));
 
     // ftk left blank, then E: each refused in turn at its box, nothing written.
     const struct
@@ -136,7 +150,7 @@ TEST_F(SchedaAcciaioTest, ResistenzaEModuloVuotiSiRifiutanoFinoAQuandoSonoScritt
     ASSERT_EQ(rs->recordCount(), 1);
     EXPECT_DOUBLE_EQ(rs->value(QStringLiteral("ftk")).toDouble(), 520);
     EXPECT_DOUBLE_EQ(rs->value(QStringLiteral("E")).toDouble(), 210000);
-    EXPECT_DOUBLE_EQ(rs->value(QStringLiteral("G")).toDouble(), 0); // the others still default to 0
+    EXPECT_DOUBLE_EQ(rs->value(QStringLiteral("G")).toDouble(), 80769);
 }
 
 TEST_F(SchedaAcciaioTest, ModificaEdEliminazionePerNumero)
@@ -186,7 +200,7 @@ TEST_F(SchedaAcciaioTest, LaSchedaInVisioneNonHaConfermaEdEBloccata)
     EXPECT_EQ(aperte<SchedaAcciaio>(), 0);
 }
 
-TEST_F(SchedaAcciaioTest, RicercaPerNumeroSegnalaMancantiEDoppioni)
+TEST_F(SchedaAcciaioTest, RicercaPerNumeroSegnalaMancantiEApreIDoppioni)
 {
     ApriSchedaAcciaio_Numero(QStringLiteral("Visualizza"), QStringLiteral("77"));
     EXPECT_EQ(prompts.beeps, 1);
@@ -196,14 +210,16 @@ TEST_F(SchedaAcciaioTest, RicercaPerNumeroSegnalaMancantiEDoppioni)
     EXPECT_EQ(prompts.messaggi[0].titolo, QStringLiteral("Acciaio non trovato."));
     EXPECT_EQ(prompts.messaggi[0].icona, Icona::Critico);
 
+    // A number held twice (written by an older version) still opens, with what to do.
     ASSERT_TRUE(esegui(ConnMateriali, QStringLiteral("insert into Acciaio (Numero, sigla) values (4, 'Copia')")));
     ApriSchedaAcciaio_Numero(QStringLiteral("Modifica"), QStringLiteral("4"));
     ASSERT_EQ(prompts.messaggi.size(), 2);
-    EXPECT_EQ(prompts.messaggi[1].testo,
-              QStringLiteral("Database Corrupted. Sono state trovate N= 2 tipologie di Acciaio "
-                             "aventi lo stesso Numero.\nContattare Amministratore Server"));
-    EXPECT_EQ(prompts.messaggi[1].titolo, QStringLiteral("Database con Duplicati"));
-    EXPECT_EQ(aperte<SchedaAcciaio>(), 0);
+    EXPECT_TRUE(prompts.messaggi[1].testo.startsWith(
+        QStringLiteral("Nell'archivio ci sono 2 materiali con il Numero 4: un Numero deve indicare un solo materiale.")))
+        << prompts.messaggi[1].testo.toStdString();
+    EXPECT_EQ(prompts.messaggi[1].icona, Icona::Attenzione);
+    EXPECT_EQ(aperte<SchedaAcciaio>(), 1);
+    SchedaAcciaioCorrente->close();
 
     // The mode word is compared exactly; a number text never reaches the SQL.
     ApriSchedaAcciaio_Numero(QStringLiteral("visualizza"), QStringLiteral("1"));

@@ -85,7 +85,7 @@ TEST_F(SchedaProfTest, UnaCategoriaConApostrofoArrivaIntattaAllArchivio)
     SchedaProf *s = SchedaProfCorrente;
     QTest::keyClicks(s->Combo1, nuova);
     EXPECT_EQ(s->Combo1->currentText(), nuova);
-    s->Text1[1]->setText(QStringLiteral("120"));
+    profiloValido(s); // 120 mm high and wide at most
     s->Command1->click();
     EXPECT_TRUE(prompts.messaggi.isEmpty()) << prompts.ultimoTesto().toStdString();
 

@@ -70,12 +70,25 @@ protected:
 
     std::pair<qint16, qint16> m_contatori; // steel and section cards counted before the test
 
-    // The quantities a steel card may not leave blank: fyk, ftk and E (boxes 2 to 4).
+    // A steel every quantity of which lies in its domain (boxes 2 to 8).
     static void acciaioValido(SchedaAcciaio *s)
     {
         s->Text1[2]->setText(QStringLiteral("235"));
         s->Text1[3]->setText(QStringLiteral("360"));
         s->Text1[4]->setText(QStringLiteral("210000"));
+        s->Text1[5]->setText(QStringLiteral("80769"));
+        s->Text1[6]->setText(QStringLiteral("0,3"));
+        s->Text1[7]->setText(QStringLiteral("0,000012"));
+        s->Text1[8]->setText(QStringLiteral("7850"));
+    }
+
+    // A section every quantity of which lies in its domain (an IPE 120, boxes 1 to 12).
+    static void profiloValido(SchedaProf *s)
+    {
+        const char *misure[12] = {"120", "64", "4,4", "6,3", "13,2", "10,4", "317,8", "52,96", "4,9", "27,67",
+                                  "8,65", "1,45"};
+        for (int i = 1; i <= 12; ++i)
+            s->Text1[i]->setText(QString::fromLatin1(misure[i - 1]));
     }
 
     // Types into a box as a user does (replacing what it holds).

@@ -55,7 +55,7 @@ protected:
     }
 
     // Boxes 2 to UltimoObbligatorio of a steel card hold what acciaioValido gives them.
-    static constexpr int UltimoObbligatorio = 4;
+    static constexpr int UltimoObbligatorio = 8;
 };
 
 TEST_P(ValidazioneScheda, UnDatoErratoFermaLaRegistrazione)
