@@ -68,6 +68,16 @@ QStringList ControlliTagliati(QWidget *finestra)
     return difetti;
 }
 
+// What a window is readable at, its frame aside: never less than two lines of its text,
+// whatever the window says it needs (a window that gives no readable size comes back as a
+// bare title bar).
+QSize ContenutoLeggibile(const QMdiSubWindow *f)
+{
+    const QSize cornice = f->size() - f->widget()->size();
+    const QSize riga(f->widget()->fontMetrics().averageCharWidth() * 10, f->widget()->fontMetrics().height() * 2);
+    return (FinestraFiglia::DimensioneLeggibile(const_cast<QWidget *>(f->widget())) - cornice).expandedTo(riga);
+}
+
 QString Descrivi(const QMdiSubWindow *f)
 {
     return QStringLiteral("%1 %2,%3 %4x%5")
@@ -115,6 +125,8 @@ protected:
             const QSize minimo = FinestraFiglia::DimensioneLeggibile(f->widget());
             EXPECT_GE(f->width(), minimo.width());
             EXPECT_GE(f->height(), minimo.height());
+            EXPECT_GE(f->widget()->width(), ContenutoLeggibile(f).width());
+            EXPECT_GE(f->widget()->height(), ContenutoLeggibile(f).height());
             EXPECT_EQ(ControlliTagliati(f->widget()), QStringList());
             // The title bar, close button included, is not under a window in front.
             const QRect titolo(f->geometry().topLeft(), QSize(f->width(), f->widget()->mapTo(f, QPoint(0, 0)).y()));
@@ -270,6 +282,8 @@ TEST_F(DisposizioniTest, StoredPlacementsOfEveryKindComeBackInsideAndReadable)
             const QSize minimo = FinestraFiglia::DimensioneLeggibile(f->widget());
             EXPECT_GE(f->width(), minimo.width()) << Descrivi(f).toStdString();
             EXPECT_GE(f->height(), minimo.height()) << Descrivi(f).toStdString();
+            EXPECT_GE(f->widget()->width(), ContenutoLeggibile(f).width()) << Descrivi(f).toStdString();
+            EXPECT_GE(f->widget()->height(), ContenutoLeggibile(f).height()) << Descrivi(f).toStdString();
             EXPECT_EQ(ControlliTagliati(f->widget()), QStringList()) << Descrivi(f).toStdString();
         }
         chiudi(w);
