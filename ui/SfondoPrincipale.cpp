@@ -189,9 +189,17 @@ void DisponiPannello(const ControlliPannello &c, const logovendit &marchi)
         if (!pannello->image().isNull())
             p.drawImage(0, 0, pannello->image());
         p.scale(1 / Tw, 1 / Tw);
-        for (const LineaGradiente &l : LineeGradiente(H)) {
-            p.setPen(QPen(QColor(l.grigio, l.grigio, l.grigio), 0));
-            p.drawLine(QPointF(0, l.y), QPointF(W, l.y));
+        // The lines of one grey (about four in a row) are drawn together: the same lines
+        // in the same order, with one pen change per grey instead of one per line.
+        const QVector<LineaGradiente> linee = LineeGradiente(H);
+        QVector<QLineF> stessoGrigio;
+        for (qsizetype i = 0; i < linee.size(); ++i) {
+            stessoGrigio.append(QLineF(0, linee[i].y, W, linee[i].y));
+            if (i + 1 < linee.size() && linee[i + 1].grigio == linee[i].grigio)
+                continue;
+            p.setPen(QPen(QColor(linee[i].grigio, linee[i].grigio, linee[i].grigio), 0));
+            p.drawLines(stessoGrigio);
+            stessoGrigio.clear();
         }
     }
     pannello->image() = tela;
