@@ -188,18 +188,16 @@ void DisponiPannello(const ControlliPannello &c, const logovendit &marchi)
         QPainter p(&tela);
         if (!pannello->image().isNull())
             p.drawImage(0, 0, pannello->image());
-        p.scale(1 / Tw, 1 / Tw);
-        // The lines of one grey (about four in a row) are drawn together: the same lines
-        // in the same order, with one pen change per grey instead of one per line.
+        // A line at y twips lights the pixel row y / Tw rounded down, across the panel
+        // (W twips wide); a later line on the same row covers an earlier one, so only the
+        // last line of each row is drawn.
         const QVector<LineaGradiente> linee = LineeGradiente(H);
-        QVector<QLineF> stessoGrigio;
+        const int larghezza = std::min(tela.width(), int(std::floor(W / Tw)) + 1);
         for (qsizetype i = 0; i < linee.size(); ++i) {
-            stessoGrigio.append(QLineF(0, linee[i].y, W, linee[i].y));
-            if (i + 1 < linee.size() && linee[i + 1].grigio == linee[i].grigio)
+            const int riga = int(std::floor(linee[i].y / Tw));
+            if (i + 1 < linee.size() && int(std::floor(linee[i + 1].y / Tw)) == riga)
                 continue;
-            p.setPen(QPen(QColor(linee[i].grigio, linee[i].grigio, linee[i].grigio), 0));
-            p.drawLines(stessoGrigio);
-            stessoGrigio.clear();
+            p.fillRect(QRect(0, riga, larghezza, 1), QColor(linee[i].grigio, linee[i].grigio, linee[i].grigio));
         }
     }
     pannello->image() = tela;
