@@ -7,10 +7,10 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
-#include <QScrollBar>
 #include <numeric>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "core/ChiaviImpostazioni.h"
@@ -45,12 +45,17 @@ namespace {
 
 // Whatever opens a window in the area, it opens whole in view and never smaller than
 // the size at which its controls are whole (the check runs when the window is first
-// shown, once it has its own size and placement). When the area gets smaller its windows
-// stay where they are: the area's scroll bars reach them.
+// shown, once it has its own size and placement). When the area itself gets smaller (the
+// main window made smaller, or maximised by the window system after the start-up placed
+// its windows) every window comes back into view, no smaller than it is readable; a
+// scroll bar that appears or goes changes nothing.
 class GuardiaArea : public QObject
 {
 public:
-    using QObject::QObject;
+    explicit GuardiaArea(QMdiArea *area)
+        : QObject(area->viewport()), m_area(area), m_dimensioneArea(area->size())
+    {
+    }
 
 protected:
     bool eventFilter(QObject *oggetto, QEvent *evento) override
@@ -58,9 +63,21 @@ protected:
         if (evento->type() == QEvent::ChildPolished) {
             if (auto *sub = qobject_cast<QMdiSubWindow *>(static_cast<QChildEvent *>(evento)->child()))
                 TieniLeggibile(sub);
+        } else if (evento->type() == QEvent::Resize && m_area->size() != m_dimensioneArea) {
+            const bool minore = m_area->width() < m_dimensioneArea.width()
+                || m_area->height() < m_dimensioneArea.height();
+            m_dimensioneArea = m_area->size();
+            if (minore)
+                for (QMdiSubWindow *sub : m_area->subWindowList())
+                    if (!sub->isHidden() && sub->widget())
+                        TieniNellArea(sub->widget());
         }
         return QObject::eventFilter(oggetto, evento);
     }
+
+private:
+    QMdiArea *m_area;
+    QSize m_dimensioneArea;
 };
 
 // Shares `totale` among windows that need at least `minimi`: each gets an equal part, a
@@ -110,7 +127,7 @@ void ImpostaArea(QMdiArea *area)
 {
     g_area = area;
     if (area && !area->viewport()->findChild<GuardiaArea *>(QString(), Qt::FindDirectChildrenOnly))
-        area->viewport()->installEventFilter(new GuardiaArea(area->viewport()));
+        area->viewport()->installEventFilter(new GuardiaArea(area));
 }
 
 void Inserisci(QWidget *w)
@@ -182,6 +199,129 @@ void TieniLeggibile(QWidget *w)
     TieniNellArea(w);
 }
 
+namespace {
+
+// The windows of one row (or column) of a tiled arrangement, by their index.
+using Gruppi = QList<QList<int>>;
+
+// `n` windows in `g` groups, in their order, the first groups one window larger when
+// they do not divide evenly.
+Gruppi InOrdine(int n, int g)
+{
+    Gruppi gruppi(g);
+    int k = 0;
+    for (int j = 0; j < g; ++j)
+        for (int c = 0; c < n / g + (j < n % g ? 1 : 0); ++c)
+            gruppi[j] << k++;
+    return gruppi;
+}
+
+// The same windows in `g` groups balanced by what they need along the group: the window
+// that needs most goes first, each to the group that needs least so far.
+Gruppi Bilanciati(const QList<int> &lungoMinimi, int g)
+{
+    QList<int> ordine(lungoMinimi.size());
+    std::iota(ordine.begin(), ordine.end(), 0);
+    std::stable_sort(ordine.begin(), ordine.end(), [&](int a, int b) { return lungoMinimi[a] > lungoMinimi[b]; });
+    Gruppi gruppi(g);
+    QList<int> occupato(g, 0);
+    for (int k : ordine) {
+        const auto j = std::min_element(occupato.begin(), occupato.end()) - occupato.begin();
+        gruppi[j] << k;
+        occupato[j] += lungoMinimi[k];
+    }
+    for (QList<int> &gruppo : gruppi)
+        std::sort(gruppo.begin(), gruppo.end());
+    gruppi.removeAll(QList<int>());
+    return gruppi;
+}
+
+// How far groups of windows go beyond the area: across the groups, and along the
+// longest group. 0: they fit.
+int Eccesso(const Gruppi &gruppi, const QList<int> &lungoMinimi, const QList<int> &largoMinimi, QSize spazio)
+{
+    int largo = 0, oltreLungo = 0;
+    for (const QList<int> &gruppo : gruppi) {
+        int lungo = 0, spessore = 0;
+        for (int k : gruppo) {
+            lungo += lungoMinimi[k];
+            spessore = std::max(spessore, largoMinimi[k]);
+        }
+        largo += spessore;
+        oltreLungo = std::max(oltreLungo, lungo - spazio.height());
+    }
+    return std::max(0, largo - spazio.width()) + std::max(0, oltreLungo);
+}
+
+// The title bar of `f` when it stands at `posto`.
+QRect BarraTitolo(const QMdiSubWindow *f, const QRect &posto)
+{
+    const QWidget *dentro = f->widget();
+    const int alto = std::max(8, dentro ? dentro->mapTo(f, QPoint(0, 0)).y() : 24);
+    return QRect(posto.topLeft(), QSize(posto.width(), alto));
+}
+
+// Moves each of `finestre` (back to front) that would cover the title bar of one behind
+// it down below that title bar, as far as it stays inside `pieno`. True when no title bar
+// is left covered.
+bool ScopriTitoli(const QList<QMdiSubWindow *> &finestre, QList<QRect> &posti, QSize pieno)
+{
+    for (qsizetype i = 0; i < finestre.size(); ++i)
+        posti[i].setSize(posti[i].size().boundedTo(finestre[i]->maximumSize()));
+    bool scoperti = true;
+    for (qsizetype k = 0; k < finestre.size(); ++k) {
+        for (bool spostata = true; spostata;) {
+            spostata = false;
+            for (qsizetype e = 0; e < k; ++e) {
+                const QRect t = BarraTitolo(finestre[e], posti[e]);
+                if (posti[k].intersects(t) && t.bottom() + 1 + posti[k].height() <= pieno.height()) {
+                    posti[k].moveTop(t.bottom() + 1);
+                    spostata = true;
+                }
+            }
+        }
+        for (qsizetype e = 0; e < k; ++e)
+            scoperti = scoperti && !posti[k].intersects(BarraTitolo(finestre[e], posti[e]));
+    }
+    return scoperti;
+}
+
+// Places `finestre` at `posti`, back to front.
+void Posa(const QList<QMdiSubWindow *> &finestre, const QList<QRect> &posti)
+{
+    for (qsizetype k = 0; k < finestre.size(); ++k) {
+        finestre[k]->setGeometry(posti[k]);
+        finestre[k]->raise();
+    }
+}
+
+// Each window one title bar lower and to the right than the one before, so that every
+// title bar, close button included, shows. The windows that need most height come first,
+// where the cascade leaves them most room; a window too wide for its step moves left,
+// never above the title bar of the one before.
+void Cascata(const QList<QMdiSubWindow *> &finestre, const QList<QSize> &minimi, QSize pieno)
+{
+    const int n = int(finestre.size());
+    QList<int> indici(n);
+    std::iota(indici.begin(), indici.end(), 0);
+    std::stable_sort(indici.begin(), indici.end(),
+                     [&](int a, int b) { return minimi[a].height() > minimi[b].height(); });
+    const int passo = BarraTitolo(finestre.first(), QRect()).height();
+    const QSize base(std::max(0, pieno.width() - (n - 1) * passo), std::max(0, pieno.height() - (n - 1) * passo));
+    QList<QMdiSubWindow *> ordine;
+    QList<QRect> posti;
+    for (int k = 0; k < n; ++k) {
+        QMdiSubWindow *f = finestre[indici[k]];
+        const QSize dimensione = base.expandedTo(minimi[indici[k]]).boundedTo(f->maximumSize());
+        const int x = std::max(0, std::min(k * passo, pieno.width() - dimensione.width()));
+        ordine << f;
+        posti << QRect(QPoint(x, k * passo), dimensione);
+    }
+    Posa(ordine, posti);
+}
+
+} // namespace
+
 void Disponi(QMdiArea *area, Disposizione disposizione)
 {
     if (!area)
@@ -198,55 +338,86 @@ void Disponi(QMdiArea *area, Disposizione disposizione)
         s->setMinimumSize(DimensioneLeggibile(s));
         minimi << s->minimumSize();
     }
-    // The whole area, as it is without scroll bars, and what a scroll bar takes of it.
+    // The whole area, as it is without scroll bars.
     const QSize pieno = area->contentsRect().size();
-    const int barraX = area->horizontalScrollBar()->sizeHint().height();
-    const int barraY = area->verticalScrollBar()->sizeHint().width();
+    const int n = int(finestre.size());
 
     if (disposizione == Disposizione::Cascata) {
-        // Each window one title bar lower and to the right than the one before.
-        QWidget *dentro = finestre.first()->widget();
-        const int passo = std::max(8, dentro ? dentro->mapTo(finestre.first(), QPoint(0, 0)).y() : 24);
-        const int n = int(finestre.size());
-        const QSize base(std::max(0, pieno.width() - (n - 1) * passo), std::max(0, pieno.height() - (n - 1) * passo));
-        for (int k = 0; k < n; ++k)
-            finestre[k]->setGeometry(QRect(QPoint(k * passo, k * passo), base.expandedTo(minimi[k])));
+        Cascata(finestre, minimi, pieno);
         return;
     }
 
-    // Along the row (side by side: the widths) each window gets its share, across it the
-    // whole area; a scroll bar that the row will need takes its room first.
+    // Tiled: groups of windows, each group a column of windows one above the other
+    // (Orizzontale) or a row of windows side by side (Verticale). As few groups as hold
+    // every window at its readable size inside the area; when no grid does, the one that
+    // goes least beyond it, with the windows that do not fit overlapping the ones before
+    // them but no title bar; failing that, a cascade.
     const bool affiancate = disposizione == Disposizione::Verticale;
     auto lungo = [affiancate](QSize s) { return affiancate ? s.width() : s.height(); };
     auto largo = [affiancate](QSize s) { return affiancate ? s.height() : s.width(); };
-    QList<int> lungoMinimi;
-    int largoMinimo = 0;
+    const QSize spazio(largo(pieno), lungo(pieno)); // width: across the groups, height: along one
+    QList<int> lungoMinimi, largoMinimi;
     for (const QSize &m : minimi) {
         lungoMinimi << lungo(m);
-        largoMinimo = std::max(largoMinimo, largo(m));
+        largoMinimi << largo(m);
     }
-    const int barraLungo = affiancate ? barraX : barraY; // shown when the row is too long
-    const int barraLargo = affiancate ? barraY : barraX; // shown when a window is too wide
-    int spazioLungo = lungo(pieno), spazioLargo = largo(pieno);
-    QList<int> parti;
-    for (int giro = 0; giro < 3; ++giro) {
-        parti = Ripartisci(lungoMinimi, spazioLungo);
-        const bool scorreLungo = std::accumulate(parti.begin(), parti.end(), 0) > spazioLungo;
-        const bool scorreLargo = largoMinimo > spazioLargo;
-        const int nuovoLungo = lungo(pieno) - (scorreLargo ? barraLargo : 0);
-        const int nuovoLargo = largo(pieno) - (scorreLungo ? barraLungo : 0);
-        if (nuovoLungo == spazioLungo && nuovoLargo == spazioLargo)
-            break;
-        spazioLungo = nuovoLungo;
-        spazioLargo = nuovoLargo;
+    Gruppi scelta;
+    int eccessoScelta = std::numeric_limits<int>::max();
+    for (int g = 1; g <= n && eccessoScelta > 0; ++g) {
+        for (const Gruppi &gruppi : {InOrdine(n, g), Bilanciati(lungoMinimi, g)}) {
+            const int eccesso = Eccesso(gruppi, lungoMinimi, largoMinimi, spazio);
+            if (eccesso < eccessoScelta) {
+                scelta = gruppi;
+                eccessoScelta = eccesso;
+            }
+            if (eccesso == 0)
+                break;
+        }
     }
-    int posizione = 0;
-    for (qsizetype i = 0; i < finestre.size(); ++i) {
-        const int spessore = std::max(spazioLargo, largo(minimi[i]));
-        const QRect r = affiancate ? QRect(posizione, 0, parti[i], spessore) : QRect(0, posizione, spessore, parti[i]);
-        finestre[i]->setGeometry(r);
-        posizione += lungo(finestre[i]->size()); // a window kept larger pushes the next one on
+    // Across: each group its share of the area, at least what its widest window needs;
+    // along: each window of the group its share, at least what it needs. The groups and
+    // the windows of a group that need most come first: when they do not fit, those after
+    // them move back into the area over them, each below the title bars it would cover.
+    for (QList<int> &gruppo : scelta)
+        std::stable_sort(gruppo.begin(), gruppo.end(),
+                         [&](int a, int b) { return lungoMinimi[a] > lungoMinimi[b]; });
+    auto spessoreMinimo = [&](const QList<int> &gruppo) {
+        int spessore = 0;
+        for (int k : gruppo)
+            spessore = std::max(spessore, largoMinimi[k]);
+        return spessore;
+    };
+    std::stable_sort(scelta.begin(), scelta.end(),
+                     [&](const QList<int> &a, const QList<int> &b) { return spessoreMinimo(a) > spessoreMinimo(b); });
+    QList<int> spessoriMinimi;
+    for (const QList<int> &gruppo : scelta)
+        spessoriMinimi << spessoreMinimo(gruppo);
+    const QList<int> spessori = Ripartisci(spessoriMinimi, spazio.width());
+    // A group or a window that does not fit after the ones before it moves back into the
+    // area and overlaps them; placed back to front.
+    QList<QMdiSubWindow *> ordine;
+    QList<QRect> posti;
+    int attraverso = 0;
+    for (qsizetype j = 0; j < scelta.size(); ++j) {
+        QList<int> minimiGruppo;
+        for (int k : scelta[j])
+            minimiGruppo << lungoMinimi[k];
+        const QList<int> parti = Ripartisci(minimiGruppo, spazio.height());
+        const int a = std::max(0, std::min(attraverso, spazio.width() - spessori[j]));
+        int lungoGruppo = 0;
+        for (qsizetype i = 0; i < scelta[j].size(); ++i) {
+            const int l = std::max(0, std::min(lungoGruppo, spazio.height() - parti[i]));
+            posti << (affiancate ? QRect(l, a, parti[i], spessori[j]) : QRect(a, l, spessori[j], parti[i]));
+            ordine << finestre[scelta[j][i]];
+            lungoGruppo += parti[i];
+        }
+        attraverso += spessori[j];
     }
+    // Windows so large that tiles would cover title bars are cascaded instead.
+    if (eccessoScelta == 0 || ScopriTitoli(ordine, posti, pieno))
+        Posa(ordine, posti);
+    else
+        Cascata(finestre, minimi, pieno);
 }
 
 void SalvaPosizione(QWidget *w, const QString &sezione, bool dimensioni)

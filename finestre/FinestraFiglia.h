@@ -23,13 +23,13 @@ QWidget *Contenitore(QWidget *w);
 void PortaDavanti(QWidget *w);
 // A window in the area that would stand partly outside its visible part is moved back
 // in, and made smaller when it is larger than the area (no smaller than it allows).
-// Runs when a window opens; a window that an arrangement or a smaller area leaves beyond
-// the visible part stays there, and the area scrolls to it.
+// Runs when a window opens and, for every window, when the area gets smaller; a window
+// that needs more than the whole area keeps its readable size and the area scrolls to it.
 void TieniNellArea(QWidget *w);
 
 // The size of the window's frame at which each of its labels and buttons is whole: what
 // its layout needs, or the minimum size the window gives itself when it places its
-// controls by hand.
+// controls by hand (its minimumSizeHint, or its minimum size).
 QSize DimensioneLeggibile(QWidget *w);
 // The window's frame is never made smaller than DimensioneLeggibile: an arrangement or a
 // stored size that would squeeze it leaves it that large. Every window that opens in the
@@ -37,12 +37,15 @@ QSize DimensioneLeggibile(QWidget *w);
 void TieniLeggibile(QWidget *w);
 
 // The arrangements of the main window's "Finestra" menu. Each keeps every window at least
-// DimensioneLeggibile; what does not fit the visible area is reached by scrolling it.
+// DimensioneLeggibile and inside the visible area: tiled windows form a grid of as few
+// columns (Orizzontale) or rows (Verticale) as hold them; cascaded ones step by one title
+// bar, every title bar and close button in view. Only windows that need more than the
+// whole area at their readable size go beyond it, and the area scrolls to them.
 enum class Disposizione
 {
     Cascata,      // one over the other, each title bar in view
-    Orizzontale,  // one above the other, each as wide as the area
-    Verticale     // side by side, each as high as the area
+    Orizzontale,  // one above the other, in columns
+    Verticale     // side by side, in rows
 };
 void Disponi(QMdiArea *area, Disposizione disposizione);
 

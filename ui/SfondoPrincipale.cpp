@@ -188,10 +188,16 @@ void DisponiPannello(const ControlliPannello &c, const logovendit &marchi)
         QPainter p(&tela);
         if (!pannello->image().isNull())
             p.drawImage(0, 0, pannello->image());
-        p.scale(1 / Tw, 1 / Tw);
-        for (const LineaGradiente &l : LineeGradiente(H)) {
-            p.setPen(QPen(QColor(l.grigio, l.grigio, l.grigio), 0));
-            p.drawLine(QPointF(0, l.y), QPointF(W, l.y));
+        // A line at y twips lights the pixel row y / Tw rounded down, across the panel
+        // (W twips wide); a later line on the same row covers an earlier one, so only the
+        // last line of each row is drawn.
+        const QVector<LineaGradiente> linee = LineeGradiente(H);
+        const int larghezza = std::min(tela.width(), int(std::floor(W / Tw)) + 1);
+        for (qsizetype i = 0; i < linee.size(); ++i) {
+            const int riga = int(std::floor(linee[i].y / Tw));
+            if (i + 1 < linee.size() && int(std::floor(linee[i + 1].y / Tw)) == riga)
+                continue;
+            p.fillRect(QRect(0, riga, larghezza, 1), QColor(linee[i].grigio, linee[i].grigio, linee[i].grigio));
         }
     }
     pannello->image() = tela;

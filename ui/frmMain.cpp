@@ -260,20 +260,6 @@ void frmMain::rilasciaToggle(int i)
     m_check1[i]->setEnabled(true);
 }
 
-void frmMain::scaricaFinestraLaterale(int i)
-{
-    switch (i) {
-    case 0: frmStatoProg::scarica(); break;
-    case 1: cargeom::scarica(); break;
-    case 2: Vincolo::scarica(); break;
-    case 3: sovraccarichi::scarica(); break;
-    case 4: frmVerifica::scarica(); break;
-    case 5: FrmListaAcciaio::scarica(); break;
-    case 6: FrmListaSezProf::scarica(); break;
-    default: break;
-    }
-}
-
 void frmMain::premiToggleSenzaAzione(int i)
 {
     m_check1[i]->setEnabled(false);
@@ -300,19 +286,6 @@ void frmMain::coloraToggle(int i)
     QPalette pal = b->palette();
     pal.setColor(QPalette::Button, b->isChecked() ? kPremuto : QApplication::palette().color(QPalette::Button));
     b->setPalette(pal);
-}
-
-void frmMain::apriFinestraLaterale(int i)
-{
-    switch (i) {
-    case 1: mnuGeom_Click(); break;
-    case 2: mnuVincolo_Click(); break;
-    case 3: mnuCarichi_Click(); break;
-    case 4: mnuVerifica_Click(); break;
-    case 5: mnuArchMat_Click(); break;
-    case 6: mnuArchProf_Click(); break;
-    default: frmStatoProg::mostra(); break;
-    }
 }
 
 // ---- Commands ------------------------------------------------------------------

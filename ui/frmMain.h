@@ -4,6 +4,7 @@
 // date, and the start-up and exit sequences.
 
 #include <QImage>
+#include <QList>
 #include <QMainWindow>
 #include <QString>
 #include <array>
@@ -87,6 +88,18 @@ public:
     void mnuEsci_Click();
     // The report window unloads: check mark off, toolbar button 14 released.
     void relazioneChiusa();
+
+    // A window that opens in the work area: its class, its side-panel toggle (-1: none),
+    // how the program opens it and how it closes (nullptr: by its frame's close box).
+    struct FinestraArea
+    {
+        const char *classe;
+        int toggle;
+        void (*apri)(frmMain &);
+        void (*scarica)();
+    };
+    // Every window of the program that opens in the work area.
+    static const QList<FinestraArea> &FinestreFiglie();
 
     // Start-up step of the first timer tick (also callable by tests).
     void Timer1_Timer();

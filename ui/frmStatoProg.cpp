@@ -37,6 +37,26 @@ constexpr double Tw = PictureBox::TwipsPerPixel;
 const QColor Colore0(0, 0, 0);
 const QColor Colore4(128, 0, 0);
 const QColor Colore9(0, 0, 255);
+
+// The checklist's font, and the part of the picture area it takes at its widest (every
+// line bold with its widest mark), from the corner where it starts.
+QFont FontElenco(bool grassetto)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(8);
+    font.setBold(grassetto);
+    return font;
+}
+
+QSize EstensioneElenco()
+{
+    const QFontMetricsF fm(FontElenco(true));
+    double larghezza = 0;
+    for (const char *nome : {"Dati Solaio", "Sovraccarichi", "Verifica"})
+        for (const char *segno : {"[x] ", "[...] ", "[   ] "})
+            larghezza = std::max(larghezza, fm.horizontalAdvance(QLatin1String(segno) + QLatin1String(nome)));
+    return QSize(int(std::ceil(10 / Tw + larghezza)), int(std::ceil(10 / Tw + 3 * fm.height())));
+}
 } // namespace
 
 std::array<RigaStato, 3> RigheStatoProgetto(const ModOrvantoSL &p)
@@ -81,6 +101,15 @@ frmStatoProg::frmStatoProg(QWidget *parent) : QWidget(parent)
         setWindowFlags(Qt::Tool);
     Picture1 = new PictureBox(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
+    // The picture area shows at least the whole checklist.
+    Picture1->setMinimumSize(EstensioneElenco());
+}
+
+QSize frmStatoProg::minimumSizeHint() const
+{
+    // The picture area takes 98 % of the window (a 1 % margin on every side).
+    const QSize elenco = Picture1->minimumSize();
+    return QSize(int(std::ceil(elenco.width() / 0.98)) + 1, int(std::ceil(elenco.height() / 0.98)) + 1);
 }
 
 frmStatoProg::~frmStatoProg()
@@ -176,8 +205,7 @@ void frmStatoProg::Dis_StatoProgetto()
     d.Picture1->setSizeTwips(largPrima, altPrima);
     d.Picture1->setMinimumSize(minimo);
 
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSize(8);
+    QFont font = FontElenco(false);
     double y = 10 / Tw;
     const double x = 10 / Tw;
     for (const RigaStato &r : RigheStatoProgetto(p)) {

@@ -36,6 +36,8 @@ public:
     void Leggi_Parametri_Registro_StatoProg();
 
     PictureBox *Picture1;
+    // The smallest window that shows the whole checklist.
+    QSize minimumSizeHint() const override;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

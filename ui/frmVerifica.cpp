@@ -40,6 +40,12 @@ void frmVerifica::Form_Load()
     Leggi_Parametri_Registro_Verifica();
 }
 
+QSize frmVerifica::minimumSizeHint() const
+{
+    // The box as small as it can show its text and scroll, with its margins.
+    return m_view->minimumSizeHint() + QSize(2 * Margine, 2 * Margine);
+}
+
 void frmVerifica::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);

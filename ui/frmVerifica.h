@@ -23,6 +23,8 @@ public:
 
     void Salva_Parametri_Registro_Verifica();
     void Leggi_Parametri_Registro_Verifica();
+    // The smallest window whose box shows its text and scroll bars.
+    QSize minimumSizeHint() const override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -93,28 +93,45 @@ TEST_F(FinestraFigliaTest, OpensWholeInsideTheVisibleArea)
 }
 
 // A window put into the area by other means than the holder opens whole in view too.
-// When the area gets smaller the window stays where it is and the area scrolls to it.
-TEST_F(FinestraFigliaTest, AWindowAddedDirectlyOpensInsideAndIsReachedByScrollingWhenTheAreaShrinks)
+// When the area gets smaller (the main window made smaller, or maximised by the window
+// system after the start-up placed its windows) the window comes back into view, made
+// smaller no further than it allows; one that needs more than the area is reached by
+// scrolling.
+TEST_F(FinestraFigliaTest, AWindowAddedDirectlyOpensInsideAndComesBackIntoViewWhenTheAreaShrinks)
 {
     area.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    QMdiSubWindow *cornice = area.addSubWindow(new QWidget);
+    auto *contenuto = new QWidget;
+    contenuto->setMinimumSize(350, 150);
+    QMdiSubWindow *cornice = area.addSubWindow(contenuto);
     cornice->resize(900, 700);
     cornice->move(400, 300);
     cornice->show();
     EXPECT_TRUE(QRect(QPoint(0, 0), area.viewport()->size()).contains(cornice->geometry()))
         << cornice->x() << "," << cornice->y() << " " << cornice->width() << "x" << cornice->height();
 
-    // The area gets smaller (the main window made smaller by the user).
-    cornice->resize(300, 200);
-    const QPoint prima(area.viewport()->width() - 300, area.viewport()->height() - 200);
-    cornice->move(prima);
-    area.resize(500, 300);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(cornice->pos(), prima);
-    const QSize vista = area.viewport()->size();
-    EXPECT_GE(area.horizontalScrollBar()->maximum(), cornice->geometry().right() + 1 - vista.width());
-    EXPECT_GE(area.verticalScrollBar()->maximum(), cornice->geometry().bottom() + 1 - vista.height());
+    const struct
+    {
+        QSize area;
+        bool scorre; // smaller than the window can be
+    } casi[] = {{{500, 300}, false}, {{450, 260}, false}, {{300, 120}, true}};
+    for (const auto &c : casi) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(c.area.width()).arg(c.area.height()).toStdString());
+        area.resize(600, 400);
+        QCoreApplication::processEvents();
+        cornice->setGeometry(area.viewport()->width() - 300, area.viewport()->height() - 200, 300, 200);
+        area.resize(c.area);
+        QCoreApplication::processEvents();
+        const QSize vista = area.viewport()->size();
+        EXPECT_GE(contenuto->width(), 350);
+        EXPECT_GE(contenuto->height(), 150);
+        EXPECT_EQ(QRect(QPoint(0, 0), vista).contains(cornice->geometry()), !c.scorre)
+            << cornice->x() << "," << cornice->y() << " " << cornice->width() << "x" << cornice->height();
+        EXPECT_GE(cornice->x(), 0);
+        EXPECT_GE(cornice->y(), 0);
+        EXPECT_GE(area.horizontalScrollBar()->maximum(), cornice->geometry().right() + 1 - vista.width());
+        EXPECT_GE(area.verticalScrollBar()->maximum(), cornice->geometry().bottom() + 1 - vista.height());
+    }
     delete cornice;
 }
 
@@ -154,9 +171,10 @@ TEST_F(FinestraFigliaTest, AStoredSizeBelowTheReadableOneComesBackReadable)
 }
 
 // Side by side or one above the other, windows share the area: one that needs more than
-// its share keeps what it needs and the others share the rest, so nothing overlaps and
-// the area scrolls only when the windows need more than it has, in every arrangement.
-TEST_F(FinestraFigliaTest, ArrangementsShareTheAreaWithoutGoingBelowAnyMinimum)
+// its share keeps what it needs and the others share the rest; windows that do not fit in
+// one row or column form a grid; windows that no grid holds overlap inside the area
+// without covering a title bar. Only a window larger than the area goes beyond it.
+TEST_F(FinestraFigliaTest, ArrangementsKeepEveryWindowReadableInsideTheAreaWithItsTitleBarInView)
 {
     area.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -167,18 +185,24 @@ TEST_F(FinestraFigliaTest, ArrangementsShareTheAreaWithoutGoingBelowAnyMinimum)
         const char *caso;
         FinestraFiglia::Disposizione disposizione;
         QList<QSize> minimi; // of the windows' contents
-        bool scorre;         // the windows need more than the area
+        bool sovrapposte;    // no grid holds them side by side
+        bool scorre;         // a window larger than the area
     } casi[] = {
         {"side by side, one wide", FinestraFiglia::Disposizione::Verticale,
-         {{50, 50}, {50, 50}, {400, 50}, {50, 50}, {50, 50}, {50, 50}}, false},
-        {"side by side, too many wide ones", FinestraFiglia::Disposizione::Verticale,
-         {{300, 50}, {300, 50}, {300, 50}, {300, 50}}, true},
+         {{50, 50}, {50, 50}, {400, 50}, {50, 50}, {50, 50}, {50, 50}}, false, false},
+        {"side by side, too many for one row: two rows", FinestraFiglia::Disposizione::Verticale,
+         {{300, 50}, {300, 50}, {300, 50}, {300, 50}}, false, false},
         {"one above the other, one tall", FinestraFiglia::Disposizione::Orizzontale,
-         {{50, 50}, {50, 300}, {50, 50}}, false},
-        {"one above the other, too tall", FinestraFiglia::Disposizione::Orizzontale,
-         {{50, 250}, {50, 250}, {50, 250}}, true},
+         {{50, 50}, {50, 300}, {50, 50}}, false, false},
+        {"one above the other, too tall for one column: two columns", FinestraFiglia::Disposizione::Orizzontale,
+         {{50, 250}, {50, 250}, {50, 250}}, false, false},
+        {"side by side, no grid holds them", FinestraFiglia::Disposizione::Verticale,
+         {{900, 350}, {900, 350}}, true, false},
+        {"one above the other, no grid holds them", FinestraFiglia::Disposizione::Orizzontale,
+         {{700, 400}, {700, 300}, {200, 100}}, true, false},
+        {"cascaded", FinestraFiglia::Disposizione::Cascata, {{50, 50}, {900, 500}, {50, 400}}, true, false},
         {"cascaded, one larger than the area", FinestraFiglia::Disposizione::Cascata,
-         {{50, 50}, {1200, 50}, {50, 50}}, true},
+         {{50, 50}, {1200, 50}, {50, 50}}, true, true},
     };
     for (const auto &c : casi) {
         SCOPED_TRACE(c.caso);
@@ -194,28 +218,29 @@ TEST_F(FinestraFigliaTest, ArrangementsShareTheAreaWithoutGoingBelowAnyMinimum)
         FinestraFiglia::Disponi(&area, c.disposizione);
         QCoreApplication::processEvents();
         const QSize vista = area.viewport()->size();
+        const QList<QMdiSubWindow *> pila = area.subWindowList(QMdiArea::StackingOrder);
         QRect unione;
+        bool sovrapposte = false;
         for (qsizetype i = 0; i < finestre.size(); ++i) {
             const QMdiSubWindow *f = finestre[i];
             EXPECT_GE(f->widget()->width(), c.minimi[i].width()) << i;
             EXPECT_GE(f->widget()->height(), c.minimi[i].height()) << i;
+            EXPECT_GE(f->x(), 0) << i;
+            EXPECT_GE(f->y(), 0) << i;
             unione |= f->geometry();
-            for (qsizetype j = i + 1; j < finestre.size(); ++j) {
-                if (c.disposizione == FinestraFiglia::Disposizione::Cascata) {
-                    EXPECT_GT(finestre[j]->y(), f->y() + f->widget()->mapTo(f, QPoint(0, 0)).y() - 1) << i;
-                } else {
-                    EXPECT_FALSE(f->geometry().intersects(finestre[j]->geometry())) << i << " " << j;
-                }
-            }
+            const QRect titolo(f->pos(), QSize(f->width(), f->widget()->mapTo(f, QPoint(0, 0)).y()));
+            for (qsizetype j = pila.indexOf(f) + 1; j < pila.size(); ++j)
+                EXPECT_FALSE(pila[j]->geometry().intersects(titolo)) << i << " under " << pila.indexOf(f);
+            for (qsizetype j = i + 1; j < finestre.size(); ++j)
+                sovrapposte = sovrapposte || f->geometry().intersects(finestre[j]->geometry());
         }
-        const bool fuori = !QRect(QPoint(0, 0), vista).contains(unione);
-        EXPECT_EQ(fuori, c.scorre);
+        EXPECT_EQ(sovrapposte, c.sovrapposte);
+        EXPECT_EQ(!QRect(QPoint(0, 0), vista).contains(unione), c.scorre);
         EXPECT_GE(area.horizontalScrollBar()->maximum(), unione.right() + 1 - vista.width());
         EXPECT_GE(area.verticalScrollBar()->maximum(), unione.bottom() + 1 - vista.height());
-        if (c.disposizione != FinestraFiglia::Disposizione::Cascata && !c.scorre) {
-            // Shared whole: the row fills the area.
-            const bool affiancate = c.disposizione == FinestraFiglia::Disposizione::Verticale;
-            EXPECT_EQ(affiancate ? unione.width() : unione.height(), affiancate ? vista.width() : vista.height());
+        if (c.disposizione != FinestraFiglia::Disposizione::Cascata && !c.sovrapposte) {
+            // Shared whole: the grid fills the area.
+            EXPECT_EQ(unione.size(), vista);
         }
         qDeleteAll(finestre);
     }

@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QPushButton>
 #include <functional>
+#include <QMap>
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
@@ -157,6 +158,15 @@ TEST_F(PannelloTest, MainWindowBackgroundAndSidePanel)
     ASSERT_EQ(pannello.size(), p->size());
     EXPECT_LT(qGray(pannello.pixel(5, 0)), 10);                      // black at the top
     EXPECT_GT(qGray(pannello.pixel(5, pannello.height() - 1)), 235); // nearly white at the bottom
+    // Every pixel row, across the whole panel, has the grey of the last line in it.
+    QMap<int, int> grigioDellaRiga;
+    for (const LineaGradiente &l : LineeGradiente(qRound(p->heightTwips())))
+        if (l.y / 15 < pannello.height())
+            grigioDellaRiga[l.y / 15] = l.grigio;
+    ASSERT_EQ(grigioDellaRiga.size(), pannello.height());
+    for (auto r = grigioDellaRiga.cbegin(); r != grigioDellaRiga.cend(); ++r)
+        for (int x = 0; x < pannello.width(); ++x)
+            ASSERT_EQ(pannello.pixelColor(x, r.key()), QColor(r.value(), r.value(), r.value())) << x << "," << r.key();
 
     // Toggles 1..6 stacked from 100 twips with the wider gaps before 4 and 5.
     const int alti[7] = {0, 100, 435, 770, 1285, 1900, 2235};
