@@ -131,6 +131,9 @@ void frmStampa::GestioneFile(const QString &comando)
     const bool nuovo = comando == QLatin1String("Nuovo");
     const bool chiudi = comando == QLatin1String("Chiudi");
     if (nuovo || chiudi || comando == QLatin1String("Apri")) {
+        // Typed form values belong to the document they were typed on, saved or not.
+        if (CompilaModuliAttivo())
+            ScriviValoriModuli();
         if (!ChiediSalvataggio(comando + QStringLiteral(" Modello")))
             return;
     }
@@ -145,6 +148,7 @@ void frmStampa::GestioneFile(const QString &comando)
         m_cls->ModifDoc = 0;
         m_nPagCorr = 1;
         m_cls->NomeDocumento(SenzaNome);
+        ModuliDelNuovoDocumento();
         // The stored default styles come back (a template read may have changed them); the
         // window's place, grid pitch and selection filter stay as the user has them now.
         LeggiStiliImpostazioni(Stili());
@@ -156,6 +160,7 @@ void frmStampa::GestioneFile(const QString &comando)
         m_nPagCorr = 0;
         m_cls->ModifDoc = 0;
         m_cls->NomeDocumento(QString());
+        ModuliDelNuovoDocumento();
         ImpostaForm();
         VisualizzaPagina();
     } else {
@@ -256,6 +261,7 @@ void frmStampa::Apri_Salva(QString &comando, bool &continua)
         }
         m_cls->ModifDoc = 0;
         m_nPagCorr = m_cls->PagineTotAnteprima() > 0 ? 1 : 0;
+        ModuliDelNuovoDocumento();
         ImpostaForm();
         VisualizzaPagina();
     }
