@@ -311,15 +311,19 @@ void frmStampa::ApplicaParametri(const ParametriFinestra &p)
     QRect schermo(0, 0, 1024, 768);
     if (const QScreen *s = QGuiApplication::primaryScreen())
         schermo = s->availableGeometry();
-    const QRect predefinita = PosizionePredefinita(schermo);
-    const int larghezza = p.width.value_or(predefinita.width());
-    const int altezza = p.height.value_or(predefinita.height());
+    // The frame the window manager adds, once it is known (a window not yet shown has none).
+    const QRect esterno = frameGeometry(), interno = geometry();
+    const QMargins cornice = isVisible() ? QMargins(interno.left() - esterno.left(), interno.top() - esterno.top(),
+                                                    esterno.right() - interno.right(),
+                                                    esterno.bottom() - interno.bottom())
+                                         : QMargins();
+    const QRect g = GeometriaFinestra(p, schermo, cornice);
     if (p.left && p.top) {
-        setGeometry(*p.left, *p.top, larghezza, altezza); // the inside, where it was
+        setGeometry(g); // the inside, where it was, within the screen
     } else {
         // None stored: the window itself 10 % from the screen's corner.
-        move(p.left.value_or(predefinita.x()), p.top.value_or(predefinita.y()));
-        resize(larghezza, altezza);
+        move(g.topLeft() - QPoint(cornice.left(), cornice.top()));
+        resize(g.size());
     }
 
     m_zoomSalvato = p.ZoomSalvato;
