@@ -133,7 +133,8 @@ QRect GeometriaFinestra(const ParametriFinestra &p, const QRect &schermo, const 
     int y = p.top ? *p.top - cornice.top() : predefinita.y();
     const int esternoW = w + cornice.left() + cornice.right();
     const int esternoH = h + cornice.top() + cornice.bottom();
-    x = qBound(schermo.left(), x, schermo.left() + schermo.width() - esternoW);
-    y = qBound(schermo.top(), y, schermo.top() + schermo.height() - esternoH);
+    // Inside on the right and bottom, and above all on the left and top (the title bar).
+    x = qMax(schermo.left(), qMin(x, schermo.left() + schermo.width() - esternoW));
+    y = qMax(schermo.top(), qMin(y, schermo.top() + schermo.height() - esternoH));
     return QRect(x + cornice.left(), y + cornice.top(), w, h);
 }
