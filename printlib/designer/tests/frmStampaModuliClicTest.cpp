@@ -246,6 +246,8 @@ TEST_P(ModuliClic, UnClicSubitoDopoRaggiungeLaCasellaONessuna)
         EXPECT_TRUE(Box(1)->isUndoAvailable()); // not laid anew
         if (bersaglio) {
             EXPECT_EQ(QApplication::focusWidget(), bersaglio.data());
+            // The cursor stays where the click put it, before the end: the text was not set again.
+            EXPECT_LT(bersaglio->cursorPosition(), bersaglio->text().size());
         }
     }
 
