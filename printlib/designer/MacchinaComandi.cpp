@@ -31,21 +31,27 @@ QString MacchinaComandi::Normalizza(const QString &nome)
     return nome.trimmed();
 }
 
-QString MacchinaComandi::NumeroBarra(double v)
+QString MacchinaComandi::NumeroBarra(double v, int decimali)
 {
-    // Seven significant digits, as a single-precision value reads.
-    const double a = std::abs(v);
-    const int intere = a < 1 ? 1 : int(std::floor(std::log10(a))) + 1;
-    QString t = QString::number(v, 'f', std::max(0, 7 - intere));
+    decimali = qBound(0, decimali, 7);
+    const double f = std::pow(10.0, decimali);
+    double r = std::isfinite(v) ? std::nearbyint(v * f) / f : 0.0;
+    if (r == 0)
+        r = 0; // no "-0"
+    QString t = QString::number(r, 'f', decimali);
     if (t.contains(QLatin1Char('.'))) {
         while (t.endsWith(QLatin1Char('0')))
             t.chop(1);
         if (t.endsWith(QLatin1Char('.')))
             t.chop(1);
     }
-    if (t == QLatin1String("-0"))
-        t = QStringLiteral("0");
+    t.replace(QLatin1Char('.'), QLatin1Char(','));
     return t.startsWith(QLatin1Char('-')) ? t : QLatin1Char(' ') + t;
+}
+
+int MacchinaComandi::DecimaliMostrati() const
+{
+    return aiuti.StepAttivo == 1 ? numero_decimali_passogridstep() : 2;
 }
 
 void MacchinaComandi::ImpostaFiltroMenu(int voce)
@@ -161,8 +167,22 @@ void MacchinaComandi::NascondiTracce()
 void MacchinaComandi::AvviaComandoDisegno(const QString &nome)
 {
     NascondiTracce();
+    // The command it replaces leaves nothing behind: neither its second prompt line and
+    // boxes nor the objects it had selected.
+    const QString prima = NomeNormalizzato();
+    const bool selezione = NumOggettiSelezionati > 0 || VerbiModifica.contains(prima) || VerbiSelezione.contains(prima);
     ComandoInCorso = ComandoDisegno();
     ComandoInCorso.Nome = nome;
+    barra.Label2.clear();
+    barra.Text1.clear();
+    barra.Text2.clear();
+    barra.Text1Misura = false;
+    barra.Text2Abilitato = false;
+    if (selezione) {
+        NumOggettiSelezionati = 0;
+        m_amb.AnnullaStatoComandi();
+        m_amb.Ridisegna();
+    }
     ScriviPromptComando();
     m_amb.DocumentoModificato();
 }

@@ -201,9 +201,13 @@ public:
     // The pitch caption of the menu item ("Passo Grid/Step" or "Passo Grid/Step (2,50mm.)").
     QString DidascaliaPasso() const;
 
-    // A number as the command and coordinate bars show it: plain decimals with ".", a
-    // leading blank when not negative.
-    static QString NumeroBarra(double v);
+    // A number as the command and coordinate bars show it: rounded to `decimali` decimals,
+    // without trailing zeros, with the decimal comma, a leading blank when not negative.
+    static QString NumeroBarra(double v, int decimali = 0);
+    // The decimals of a coordinate or length on show: the step pitch's when Step is on,
+    // hundredths of a millimetre otherwise.
+    int DecimaliMostrati() const;
+    QString Coordinata(double v) const { return NumeroBarra(v, DecimaliMostrati()); }
 
 private:
     // The prompt of the command's first step (Label1); clears the bar when none is in progress.
@@ -225,7 +229,8 @@ private:
     void Vertice(QPointF p);
     QPointF Orto(QPointF p, QPointF q) const;
     double Mostrato(double v) const; // shown value of a paper coordinate
-    QString Punto(double x, double y) const { return NumeroBarra(x) + QLatin1Char(',') + NumeroBarra(y); }
+    // A point in one box: "x; y" (the comma is the decimal separator).
+    QString Punto(double x, double y) const { return Coordinata(x) + QLatin1Char(';') + Coordinata(y); }
     const StiliPredefiniti &Stili() const;
 
     AmbienteComandi &m_amb;

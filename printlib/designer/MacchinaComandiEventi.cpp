@@ -420,8 +420,8 @@ void MacchinaComandi::mousesposta(QPointF p)
     p = Aggancia(p);
     traccia.puntatore = p;
     traccia.croce = true;
-    barra.Text3 = QStringLiteral(" X=") + NumeroBarra(Mostrato(p.x()));
-    barra.Text4 = QStringLiteral(" Y=") + NumeroBarra(Mostrato(p.y()));
+    barra.Text3 = QStringLiteral(" X=") + Coordinata(Mostrato(p.x()));
+    barra.Text4 = QStringLiteral(" Y=") + Coordinata(Mostrato(p.y()));
     const QString s = NomeNormalizzato();
     const auto &c = ComandoInCorso;
     const QPointF p1(c.x1, c.y1);
@@ -488,9 +488,9 @@ void MacchinaComandi::disTraccia(QPointF q, QPointF p)
     const double a = Mostrato(q.x()), b = Mostrato(q.y());
     const double px = Mostrato(p.x()), py = Mostrato(p.y());
     const double DX = px - a, DY = py - b, L = std::sqrt(DX * DX + DY * DY);
-    barra.Text5 = QStringLiteral(" DX=") + NumeroBarra(DX);
-    barra.Text6 = QStringLiteral(" DY=") + NumeroBarra(DY);
-    barra.Text7 = QStringLiteral(" L=") + NumeroBarra(L);
+    barra.Text5 = QStringLiteral(" DX=") + Coordinata(DX);
+    barra.Text6 = QStringLiteral(" DY=") + Coordinata(DY);
+    barra.Text7 = QStringLiteral(" L=") + Coordinata(L);
     const QString pxy = Punto(px, py);
     const QRectF finestra = QRectF(q, p).normalized();
     const bool ogget = TipoSelezione == QLatin1String("Ogget");
@@ -510,7 +510,7 @@ void MacchinaComandi::disTraccia(QPointF q, QPointF p)
             l3.spessore = SpessoreTraccia(st.spes_contorno_Sup, m_scala);
         }
     } else if (s == QLatin1String("Arco")) {
-        barra.Text7 = QStringLiteral(" R=") + NumeroBarra(L);
+        barra.Text7 = QStringLiteral(" R=") + Coordinata(L);
         barra.Text2 = pxy;
         if (FaseComando == 2) {
             auto &l4 = traccia.Line4;
@@ -530,8 +530,8 @@ void MacchinaComandi::disTraccia(QPointF q, QPointF p)
         sh.riempimento = Colore(st.col_camp_Sup);
         sh.stileRiempimento = StileRiempimento(st.tipo_camp_Sup);
         if (s == QLatin1String("Cerchio")) {
-            barra.Text5 = QStringLiteral(" R=") + NumeroBarra(L);
-            barra.Text2 = NumeroBarra(L);
+            barra.Text5 = QStringLiteral(" R=") + Coordinata(L);
+            barra.Text2 = Coordinata(L);
             barra.Text6.clear();
             barra.Text7.clear();
             sh.tipo = FormaTraccia::Cerchio;
@@ -560,7 +560,7 @@ void MacchinaComandi::disTraccia(QPointF q, QPointF p)
         }
     }
     if (s == QLatin1String("Ruota") && FaseComando == 3) {
-        barra.Text7 = QStringLiteral(" L=") + NumeroBarra(L);
+        barra.Text7 = QStringLiteral(" L=") + Coordinata(L);
         const double angolo =
             geo::AngoloPuntoDaCentro({float(a), float(b)}, {float(px), float(py)}) * 180.0 / 3.14159265358979;
         // Seven significant digits, as the coordinates show: 315, not 315,000019010958.

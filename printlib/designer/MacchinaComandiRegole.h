@@ -31,6 +31,21 @@ inline const QStringList VerbiModifica = {QStringLiteral("Cancella"),
                                           QStringLiteral("Specchio"),
                                           QStringLiteral("Stira"),
                                           QStringLiteral("Proprietà Oggetto")};
+// The drawing tools (Toolbar1(2)) and the editing commands (Toolbar1(3)), in the bars' order.
+inline const QStringList StrumentiDisegno = {QStringLiteral("Linea"),      QStringLiteral("Cerchio"),
+                                             QStringLiteral("Arco"),       QStringLiteral("Testo"),
+                                             QStringLiteral("Testo Esteso"), QStringLiteral("Polilinea"),
+                                             QStringLiteral("Superficie"), QStringLiteral("Rettangolo"),
+                                             QStringLiteral("Immagine"),   QStringLiteral("Quota")};
+inline const QStringList ComandiModifica = {QStringLiteral("Cancella"),
+                                            QStringLiteral("Sposta"),
+                                            QStringLiteral("Copia"),
+                                            QStringLiteral("Ruota"),
+                                            QStringLiteral("Specchio"),
+                                            QStringLiteral("Stira"),
+                                            QStringLiteral("Proprietà Oggetto"),
+                                            QStringLiteral("Distanza-Angolo"),
+                                            QStringLiteral("Copia negli Appunti")};
 // Data-bound model objects placed at one point.
 inline const QStringList PrefissiModello = {QStringLiteral("Campo"),
                                             QStringLiteral("Riepilogo Imponibile IVA"),
@@ -92,8 +107,8 @@ inline int StileRiempimento(int campitura)
     return campitura + 2;
 }
 
-// The number at the start of a text written with the decimal point, as a typed radius
-// reads: blanks, a sign, digits, ".", digits; 0 when there is none.
+// The number at the start of a text, as a typed or traced radius reads: blanks, a sign,
+// digits, a decimal comma or point, digits; 0 when there is none.
 inline double NumeroIniziale(const QString &t)
 {
     int i = 0;
@@ -104,13 +119,13 @@ inline double NumeroIniziale(const QString &t)
         ++i;
     while (i < t.size() && t.at(i).isDigit())
         ++i;
-    if (i < t.size() && t.at(i) == QLatin1Char('.')) {
+    if (i < t.size() && (t.at(i) == QLatin1Char('.') || t.at(i) == QLatin1Char(','))) {
         ++i;
         while (i < t.size() && t.at(i).isDigit())
             ++i;
     }
     bool ok = false;
-    const double v = t.mid(inizio, i - inizio).toDouble(&ok);
+    const double v = t.mid(inizio, i - inizio).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
     return ok ? v : 0.0;
 }
 

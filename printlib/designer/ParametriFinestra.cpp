@@ -117,3 +117,24 @@ QRect PosizionePredefinita(const QRect &schermo)
     return QRect(schermo.x() + schermo.width() / 10, schermo.y() + schermo.height() / 10, schermo.width() * 8 / 10,
                  schermo.height() * 8 / 10);
 }
+
+QRect GeometriaFinestra(const ParametriFinestra &p, const QRect &schermo, const QMargins &cornice)
+{
+    const QRect predefinita = PosizionePredefinita(schermo);
+    const QSize spazio = schermo.size().shrunkBy(cornice).expandedTo(QSize(1, 1));
+    const auto lato = [](std::optional<int> v, int predefinito, int massimo) {
+        const int l = v && *v > 0 ? *v : predefinito;
+        return qBound(1, l, massimo);
+    };
+    const int w = lato(p.width, predefinita.width(), spazio.width());
+    const int h = lato(p.height, predefinita.height(), spazio.height());
+    // The window's outer top-left: stored as the inside's when given.
+    int x = p.left ? *p.left - cornice.left() : predefinita.x();
+    int y = p.top ? *p.top - cornice.top() : predefinita.y();
+    const int esternoW = w + cornice.left() + cornice.right();
+    const int esternoH = h + cornice.top() + cornice.bottom();
+    // Inside on the right and bottom, and above all on the left and top (the title bar).
+    x = qMax(schermo.left(), qMin(x, schermo.left() + schermo.width() - esternoW));
+    y = qMax(schermo.top(), qMin(y, schermo.top() + schermo.height() - esternoH));
+    return QRect(x + cornice.left(), y + cornice.top(), w, h);
+}

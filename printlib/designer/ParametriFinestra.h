@@ -3,6 +3,7 @@
 // object panel, drawing aids and selection filter. The default styles of new objects are
 // kept beside them (StiliPredefiniti.h).
 
+#include <QMargins>
 #include <QRect>
 #include <QString>
 
@@ -41,3 +42,10 @@ bool SalvaParametriFinestra(const ParametriFinestra &p);
 
 // The window's placement when none is stored: 10 % from the corner of `schermo`, 80 % of its size.
 QRect PosizionePredefinita(const QRect &schermo);
+
+// Where the window goes for the stored placement `p` on `schermo` (the screen's available
+// area), `cornice` being what the window's frame adds around its inside: the stored inside,
+// brought within the screen frame included. A size absent, 0 or negative takes the default
+// of PosizionePredefinita; a size larger than the screen shrinks to it; a window that would
+// stick out is moved back in. An absent left or top puts the window itself at the default.
+QRect GeometriaFinestra(const ParametriFinestra &p, const QRect &schermo, const QMargins &cornice = {});

@@ -36,6 +36,8 @@ void RiempiNumero(QLineEdit *b, const QStringList &ss, const QString &chiave);
 void Ingrigisci(std::initializer_list<QWidget *> caselle, bool disabilita);
 // The strings of the selected commands of a kind on the page.
 QStringList Selezionati(clsModStampa &cls, qint32 pagina, const QString &tipo);
+// The model-object names the host registered on the class, in registration order.
+QStringList NomiTipiModello(clsModStampa &cls);
 
 // The opaque background: the colour held in Label8, ticked when opaque; both marked when
 // either differs.

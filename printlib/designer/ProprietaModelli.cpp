@@ -2,6 +2,7 @@
 // of one type the text or barcode dialog with what they have in common.
 #include "ProprietaSelezionati.h"
 #include "ProprietaComuni.h"
+#include "ModificaOggetti.h"
 
 #include "OggettiModello.h"
 #include "TipoCodBarre.h"
@@ -319,14 +320,10 @@ bool ProprietaComuni::ApriModelloUno(clsModStampa &cls, const QString &tipo, con
 // which leaves nothing selected; several open the shared dialog once.
 int ProprietaComuni::ApriModelli(clsModStampa &cls, qint32 pagina, QWidget *parent)
 {
-    const QList<ClsOggettiModello> *tipi = cls.tipoObjModel();
-    if (!tipi)
-        return 0;
-    QStringList nomi;
-    for (const ClsOggettiModello &t : *tipi)
-        nomi.append(t.nomeOggetto.trimmed());
+    // The registered types that are model objects: a name that is also a kind of the
+    // library had its dialog from that kind's family.
     int aperti = 0;
-    for (const QString &tipo : nomi) {
+    for (const QString &tipo : TipiDellaFamiglia(FamigliaModifica::ObjModel, NomiTipiModello(cls))) {
         const QStringList ss = Selezionati(cls, pagina, tipo);
         if (ss.size() == 1) {
             // Its own property dialog, which leaves nothing selected: the types after this

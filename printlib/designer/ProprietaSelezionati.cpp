@@ -9,6 +9,7 @@
 #include "TipoSuperficie.h"
 #include "TipoTesto.h"
 #include "InterfacciaFinestra.h"
+#include "ModificaOggetti.h"
 #include "clsModStampa.h"
 
 #include <QComboBox>
@@ -85,6 +86,15 @@ void Ingrigisci(std::initializer_list<QWidget *> caselle, bool disabilita)
         p.setColor(QPalette::Base, p.color(QPalette::Button));
         w->setPalette(p);
     }
+}
+
+QStringList NomiTipiModello(clsModStampa &cls)
+{
+    QStringList n;
+    if (const QList<ClsOggettiModello> *tipi = cls.tipoObjModel())
+        for (const ClsOggettiModello &t : *tipi)
+            n.append(t.nomeOggetto);
+    return n;
 }
 
 QStringList Selezionati(clsModStampa &cls, qint32 pagina, const QString &tipo)
@@ -270,20 +280,14 @@ void RiempiQuota(TipoQuota &d, const QStringList &ss)
 
 // ---------------------------------------------------------------- the walk
 
-// The kinds in the order the designer's methods handle them.
-const QStringList &OrdineTipi()
+// The library's kinds in the order the designer's methods handle them: the same families
+// the editing verbs use, so that each object has its dialog from one family only.
+QStringList OrdineTipi()
 {
-    static const QStringList t{QStringLiteral("Superficie"),
-                               QStringLiteral("Cerchio"),
-                               QStringLiteral("Rettangolo"),
-                               QStringLiteral("Polilinea"),
-                               QStringLiteral("Arco"),
-                               QStringLiteral("Linea"),
-                               QStringLiteral("Testo"),
-                               QStringLiteral("Testo Esteso"),
-                               QStringLiteral("Immagine"),
-                               QStringLiteral("Quota"),
-                               QStringLiteral("Casella di Testo")};
+    QStringList t;
+    for (FamigliaModifica f : FamiglieModifica())
+        if (f != FamigliaModifica::ObjModel)
+            t += TipiDellaFamiglia(f, {});
     return t;
 }
 
@@ -382,7 +386,8 @@ bool ApriProprietaOggetto(clsModStampa &cls, qint32 pagina, const QString &tipo,
             break;
         }
     bool aperto = false;
-    if (OrdineTipi().contains(tipo))
+    const auto famiglia = FamigliaDelTipo(tipo, NomiTipiModello(cls));
+    if (famiglia && *famiglia != FamigliaModifica::ObjModel)
         aperto = ApriTipo(cls, tipo, {specifica}, parent);
     else
         aperto = ApriModelloUno(cls, tipo, specifica, parent);

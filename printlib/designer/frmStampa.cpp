@@ -178,7 +178,11 @@ bool frmStampa::eventFilter(QObject *o, QEvent *e)
     } else if (o == TxtPag) {
         switch (e->type()) {
         case QEvent::FocusIn: QTimer::singleShot(0, TxtPag, &QLineEdit::selectAll); break;
-        case QEvent::FocusOut: VaiAPaginaDigitata(); break;
+        case QEvent::FocusOut:
+            // The focus may be going to a control under a mouse press still being delivered
+            // (a form box): the page is changed once that event is over.
+            QTimer::singleShot(0, this, &frmStampa::VaiAPaginaDigitata);
+            break;
         case QEvent::KeyPress: {
             const auto *k = static_cast<QKeyEvent *>(e);
             if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {

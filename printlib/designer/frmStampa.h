@@ -34,6 +34,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class QListWidget;
 class clsModStampa;
+class ClsPagina;
 class MacchinaComandi;
 class SovrapposizioneDisegno;
 struct ComandoDisegno;
@@ -267,6 +268,17 @@ private:
     void CollegaCompilaModuli();              // wires the button and the menu item
     void CompilaModuliDaComando(bool attiva); // from either of them: both follow
     void RiposizionaModuli();                 // after a change of scale
+    // The boxes of the page on show, reusing those there are; the extra ones go.
+    void CostruisciModuli();
+    // Every box taken away (deleted once the event in progress is over).
+    void TogliModuli();
+    // The boxes rebuilt for the page on show (or taken away when the mode is off) once the
+    // event in progress is over: a click or a focus change that led here may be on its way
+    // to one of them. Several requests in one event make one rebuild.
+    void PianificaModuli();
+    const ClsPagina *PaginaInVista() const;
+    // Another document is in hand (new, read, closed): the boxes of the last one go.
+    void ModuliDelNuovoDocumento();
     void ModuloInVista(int j);
     void CambioModulo(int j);
     void InvioModulo(int j);
@@ -274,6 +286,7 @@ private:
     QList<PictureBox *> picCasellaTesto; // element 0 exists and is never shown
     QList<QLineEdit *> txtCasellaTesto;
     bool m_caricamentoModuli = false;
+    bool m_moduliPianificati = false;
     // ---- end of form filling ----
 
     // ======== Designer: commands and drawing aids (frmStampaDisegno.cpp) =

@@ -5,6 +5,7 @@
 
 #include "ControlliDialogo.h"
 #include "IconeAnteprima.h"
+#include "MacchinaComandiRegole.h"
 #include "clsModStampa.h"
 
 #include "platform/widgets/PictureBox.h"
@@ -140,12 +141,10 @@ void frmStampa::CreaStrisciaStrumenti()
     connect(zoom, &QAction::triggered, this, &frmStampa::SelezionaZoom100);
     connect(esci, &QAction::triggered, this, &QWidget::close);
 
-    for (const char *k : {"Linea", "Cerchio", "Arco", "Testo", "Testo Esteso", "Polilinea", "Superficie", "Rettangolo",
-                          "Immagine", "Quota"})
-        Pulsante(Toolbar1[2], QString::fromUtf8(k), QString::fromUtf8(k));
-    for (const char *k : {"Cancella", "Sposta", "Copia", "Ruota", "Specchio", "Stira", "Proprietà Oggetto",
-                          "Distanza-Angolo", "Copia negli Appunti"})
-        Pulsante(Toolbar1[3], QString::fromUtf8(k), QString::fromUtf8(k));
+    for (const QString &k : RegoleComandi::StrumentiDisegno)
+        Pulsante(Toolbar1[2], k, k);
+    for (const QString &k : RegoleComandi::ComandiModifica)
+        Pulsante(Toolbar1[3], k, k);
     Pulsante(Toolbar1[3], QStringLiteral("Incolla Appunti"), QStringLiteral("Incolla da Appunti"));
     Pulsante(Toolbar1[3], QStringLiteral("Compila Moduli"), QStringLiteral("Compila Moduli"))->setCheckable(true);
     Pulsante(Toolbar1[3], QStringLiteral("Filtro Selezione"), QStringLiteral("Filtro Selezione"));

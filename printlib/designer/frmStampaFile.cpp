@@ -131,6 +131,9 @@ void frmStampa::GestioneFile(const QString &comando)
     const bool nuovo = comando == QLatin1String("Nuovo");
     const bool chiudi = comando == QLatin1String("Chiudi");
     if (nuovo || chiudi || comando == QLatin1String("Apri")) {
+        // Typed form values belong to the document they were typed on, saved or not.
+        if (CompilaModuliAttivo())
+            ScriviValoriModuli();
         if (!ChiediSalvataggio(comando + QStringLiteral(" Modello")))
             return;
     }
@@ -145,6 +148,7 @@ void frmStampa::GestioneFile(const QString &comando)
         m_cls->ModifDoc = 0;
         m_nPagCorr = 1;
         m_cls->NomeDocumento(SenzaNome);
+        ModuliDelNuovoDocumento();
         // The stored default styles come back (a template read may have changed them); the
         // window's place, grid pitch and selection filter stay as the user has them now.
         LeggiStiliImpostazioni(Stili());
@@ -156,6 +160,7 @@ void frmStampa::GestioneFile(const QString &comando)
         m_nPagCorr = 0;
         m_cls->ModifDoc = 0;
         m_cls->NomeDocumento(QString());
+        ModuliDelNuovoDocumento();
         ImpostaForm();
         VisualizzaPagina();
     } else {
@@ -256,6 +261,7 @@ void frmStampa::Apri_Salva(QString &comando, bool &continua)
         }
         m_cls->ModifDoc = 0;
         m_nPagCorr = m_cls->PagineTotAnteprima() > 0 ? 1 : 0;
+        ModuliDelNuovoDocumento();
         ImpostaForm();
         VisualizzaPagina();
     }
@@ -305,15 +311,19 @@ void frmStampa::ApplicaParametri(const ParametriFinestra &p)
     QRect schermo(0, 0, 1024, 768);
     if (const QScreen *s = QGuiApplication::primaryScreen())
         schermo = s->availableGeometry();
-    const QRect predefinita = PosizionePredefinita(schermo);
-    const int larghezza = p.width.value_or(predefinita.width());
-    const int altezza = p.height.value_or(predefinita.height());
+    // The frame the window manager adds, once it is known (a window not yet shown has none).
+    const QRect esterno = frameGeometry(), interno = geometry();
+    const QMargins cornice = isVisible() ? QMargins(interno.left() - esterno.left(), interno.top() - esterno.top(),
+                                                    esterno.right() - interno.right(),
+                                                    esterno.bottom() - interno.bottom())
+                                         : QMargins();
+    const QRect g = GeometriaFinestra(p, schermo, cornice);
     if (p.left && p.top) {
-        setGeometry(*p.left, *p.top, larghezza, altezza); // the inside, where it was
+        setGeometry(g); // the inside, where it was, within the screen
     } else {
         // None stored: the window itself 10 % from the screen's corner.
-        move(p.left.value_or(predefinita.x()), p.top.value_or(predefinita.y()));
-        resize(larghezza, altezza);
+        move(g.topLeft() - QPoint(cornice.left(), cornice.top()));
+        resize(g.size());
     }
 
     m_zoomSalvato = p.ZoomSalvato;

@@ -143,16 +143,65 @@ void frmStampa::AttivaCompilaModuli(bool attiva)
     VisualizzaPagina();
     if (!attiva) {
         ScriviValoriModuli();
-        while (picCasellaTesto.size() > 1)
-            delete picCasellaTesto.takeLast(); // takes its edit box with it
-        txtCasellaTesto.resize(1);
-        VisualizzaPagina();
-        return;
+        TogliModuli();
+    } else {
+        CostruisciModuli();
     }
+    VisualizzaPagina();
+}
 
+void frmStampa::TogliModuli()
+{
+    // The boxes may be in the middle of an event of their own (the click that took the focus
+    // from another control and brought this here): they go hidden and nameless now and are
+    // deleted once the event is over.
+    while (picCasellaTesto.size() > 1) {
+        PictureBox *cornice = picCasellaTesto.takeLast();
+        QLineEdit *casella = txtCasellaTesto.takeLast();
+        casella->setObjectName(QString());
+        cornice->setObjectName(QString());
+        cornice->hide();
+        cornice->deleteLater(); // takes its edit box with it
+    }
+}
+
+void frmStampa::ModuliDelNuovoDocumento()
+{
+    // The boxes of the document that went must never write into the one that came.
+    TogliModuli();
+    if (CompilaModuliAttivo())
+        PianificaModuli();
+}
+
+const ClsPagina *frmStampa::PaginaInVista() const
+{
+    if (!m_cls || m_nPagCorr <= 0 || m_nPagCorr > m_cls->PagineTotAnteprima())
+        return nullptr;
+    return &InterfacciaFinestra(*m_cls).Pagina(m_nPagCorr);
+}
+
+void frmStampa::PianificaModuli()
+{
+    if (m_moduliPianificati)
+        return;
+    m_moduliPianificati = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_moduliPianificati = false;
+            if (CompilaModuliAttivo())
+                CostruisciModuli();
+            else
+                TogliModuli();
+        },
+        Qt::QueuedConnection);
+}
+
+void frmStampa::CostruisciModuli()
+{
     QList<ClsComandi> comandi;
-    if (m_nPagCorr > 0 && m_nPagCorr <= m_cls->PagineTotAnteprima())
-        comandi = InterfacciaFinestra(*m_cls).Pagina(m_nPagCorr).Comandi;
+    if (const ClsPagina *pagina = PaginaInVista())
+        comandi = pagina->Comandi;
     const double k = PxPerMm();
     const double s = m_scalaPagina;
     int j = 0;
@@ -225,11 +274,14 @@ void frmStampa::AttivaCompilaModuli(bool attiva)
         casella->show();
     }
     // Boxes left over from a page with more of them are not this page's.
-    while (picCasellaTesto.size() > j + 1)
-        delete picCasellaTesto.takeLast();
-    txtCasellaTesto.resize(picCasellaTesto.size());
+    while (picCasellaTesto.size() > j + 1) {
+        PictureBox *cornice = picCasellaTesto.takeLast();
+        txtCasellaTesto.takeLast()->setObjectName(QString());
+        cornice->setObjectName(QString());
+        cornice->hide();
+        cornice->deleteLater();
+    }
     m_caricamentoModuli = false;
-    VisualizzaPagina();
 }
 
 void frmStampa::ScriviValoriModuli()
@@ -251,7 +303,7 @@ void frmStampa::RiposizionaModuli()
     if (!CompilaModuliAttivo() || txtCasellaTesto.size() <= 1)
         return;
     ScriviValoriModuli();
-    AttivaCompilaModuli(true);
+    PianificaModuli();
 }
 
 void frmStampa::CambioModulo(int j)

@@ -97,13 +97,17 @@ void frmStampa::AbilitaPulsanti()
 
 void frmStampa::CambioPagina(const std::function<void()> &cambio)
 {
-    // Typed form values reach the document before the page goes; the boxes follow the new page.
+    // Typed form values reach the document before the page goes. The boxes follow the new
+    // page once the event that asked for it is over; a page shown again keeps its boxes.
     const bool moduli = CompilaModuliAttivo();
-    if (moduli)
-        AttivaCompilaModuli(false);
+    const ClsPagina *prima = PaginaInVista();
+    if (moduli) {
+        ScriviValoriModuli();
+        m_cls->ModifDoc = 1;
+    }
     cambio();
-    if (moduli)
-        AttivaCompilaModuli(true);
+    if (moduli && PaginaInVista() != prima)
+        PianificaModuli();
 }
 
 void frmStampa::NavigaA(const QString &chiave)
@@ -137,7 +141,10 @@ void frmStampa::VaiAPaginaDigitata()
     const int pagine = m_cls->PagineTotAnteprima();
     bool ok = false;
     const int p = m.hasMatch() ? m.captured(1).toInt(&ok) : 0;
-    if (ok && p > 0 && p <= pagine) {
+    if (ok && p == m_nPagCorr) {
+        // The page on show: nothing to draw again.
+        TxtPag->setText(QStringLiteral("%1 / %2").arg(m_nPagCorr).arg(pagine));
+    } else if (ok && p > 0 && p <= pagine) {
         CambioPagina([&] {
             m_nPagCorr = p;
             VisualizzaPagina();

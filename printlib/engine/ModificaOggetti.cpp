@@ -37,32 +37,64 @@ struct Tipo
     int punti; // fixed number of points, -1 for nVert
 };
 
+// How each kind of the library is edited, family by family.
+struct TipoLibreria
+{
+    FamigliaModifica famiglia;
+    Tipo tipo;
+};
+
+const QList<TipoLibreria> &TipiLibreria()
+{
+    static const QList<TipoLibreria> t{
+        {FamigliaModifica::SupRetCerch, {QStringLiteral("Superficie"), Forma::Punti, -1}},
+        {FamigliaModifica::SupRetCerch, {QStringLiteral("Cerchio"), Forma::Cerchio, 2}},
+        {FamigliaModifica::SupRetCerch, {QStringLiteral("Rettangolo"), Forma::Punti, 4}},
+        {FamigliaModifica::PolArcLin, {QStringLiteral("Polilinea"), Forma::Punti, -1}},
+        {FamigliaModifica::PolArcLin, {QStringLiteral("Arco"), Forma::Arco, 3}},
+        {FamigliaModifica::PolArcLin, {QStringLiteral("Linea"), Forma::Punti, 2}},
+        {FamigliaModifica::Testi, {QStringLiteral("Testo"), Forma::Ancora, 1}},
+        {FamigliaModifica::TestiEstesi, {QStringLiteral("Testo Esteso"), Forma::AncoraSola, 1}},
+        {FamigliaModifica::Immagini, {QStringLiteral("Immagine"), Forma::Ancora, 1}},
+        {FamigliaModifica::Quote, {QStringLiteral("Quota"), Forma::Punti, 2}},
+        {FamigliaModifica::CaselleTesto, {QStringLiteral("Casella di Testo"), Forma::AncoraCasella, 1}},
+    };
+    return t;
+}
+
+bool TipoDellaLibreria(const QString &nome)
+{
+    for (const TipoLibreria &t : TipiLibreria())
+        if (t.tipo.nome == nome)
+            return true;
+    return false;
+}
+
+// The registered model names a model object can have: trimmed, once each, the library's
+// own kinds left to their families.
+QStringList NomiModello(const QStringList &modelli)
+{
+    QStringList n;
+    for (const QString &m : modelli) {
+        const QString t = m.trimmed();
+        if (!t.isEmpty() && !TipoDellaLibreria(t) && !n.contains(t))
+            n.append(t);
+    }
+    return n;
+}
+
 QList<Tipo> TipiFamiglia(FamigliaModifica f, const QStringList &modelli)
 {
-    switch (f) {
-    case FamigliaModifica::SupRetCerch:
-        return {{QStringLiteral("Superficie"), Forma::Punti, -1},
-                {QStringLiteral("Cerchio"), Forma::Cerchio, 2},
-                {QStringLiteral("Rettangolo"), Forma::Punti, 4}};
-    case FamigliaModifica::PolArcLin:
-        return {{QStringLiteral("Polilinea"), Forma::Punti, -1},
-                {QStringLiteral("Arco"), Forma::Arco, 3},
-                {QStringLiteral("Linea"), Forma::Punti, 2}};
-    case FamigliaModifica::Testi: return {{QStringLiteral("Testo"), Forma::Ancora, 1}};
-    case FamigliaModifica::TestiEstesi: return {{QStringLiteral("Testo Esteso"), Forma::AncoraSola, 1}};
-    case FamigliaModifica::Immagini: return {{QStringLiteral("Immagine"), Forma::Ancora, 1}};
-    case FamigliaModifica::Quote: return {{QStringLiteral("Quota"), Forma::Punti, 2}};
-    case FamigliaModifica::CaselleTesto: return {{QStringLiteral("Casella di Testo"), Forma::AncoraCasella, 1}};
-    case FamigliaModifica::ObjModel: {
-        QList<Tipo> t;
-        for (const QString &m : modelli) {
-            const QString n = m.trimmed();
+    QList<Tipo> t;
+    if (f == FamigliaModifica::ObjModel) {
+        for (const QString &n : NomiModello(modelli))
             t.append({n, n.startsWith(QLatin1String("Campo Colonna")) ? Forma::ModelloColonna : Forma::Modello, 1});
-        }
         return t;
     }
-    }
-    return {};
+    for (const TipoLibreria &l : TipiLibreria())
+        if (l.famiglia == f)
+            t.append(l.tipo);
+    return t;
 }
 
 // A value of the string: its text as written and its number; nothing when the key is
@@ -379,15 +411,6 @@ void Applica(ClsPagina &pagina, FamigliaModifica famiglia, const QString &verbo,
     }
 }
 
-const QList<FamigliaModifica> &TutteLeFamiglie()
-{
-    static const QList<FamigliaModifica> f{FamigliaModifica::SupRetCerch, FamigliaModifica::PolArcLin,
-                                           FamigliaModifica::Testi,       FamigliaModifica::TestiEstesi,
-                                           FamigliaModifica::Immagini,    FamigliaModifica::Quote,
-                                           FamigliaModifica::CaselleTesto, FamigliaModifica::ObjModel};
-    return f;
-}
-
 // Runs the verb on a copy of the page and judges every command it would rewrite or append.
 std::optional<QString> FuoriLimiti(const ClsPagina &pagina, const QList<FamigliaModifica> &famiglie,
                                    const QString &verbo, const PuntiModifica &punti, const QStringList &tipiModello)
@@ -428,10 +451,37 @@ std::optional<QString> FuoriLimiti(const ClsPagina &pagina, const QList<Famiglia
 
 } // namespace
 
+const QList<FamigliaModifica> &FamiglieModifica()
+{
+    static const QList<FamigliaModifica> f{FamigliaModifica::SupRetCerch, FamigliaModifica::PolArcLin,
+                                           FamigliaModifica::Testi,       FamigliaModifica::TestiEstesi,
+                                           FamigliaModifica::Immagini,    FamigliaModifica::Quote,
+                                           FamigliaModifica::CaselleTesto, FamigliaModifica::ObjModel};
+    return f;
+}
+
+std::optional<FamigliaModifica> FamigliaDelTipo(const QString &tipo, const QStringList &tipiModello)
+{
+    for (const TipoLibreria &t : TipiLibreria())
+        if (t.tipo.nome == tipo)
+            return t.famiglia;
+    if (NomiModello(tipiModello).contains(tipo))
+        return FamigliaModifica::ObjModel;
+    return std::nullopt;
+}
+
+QStringList TipiDellaFamiglia(FamigliaModifica famiglia, const QStringList &tipiModello)
+{
+    QStringList n;
+    for (const Tipo &t : TipiFamiglia(famiglia, tipiModello))
+        n.append(t.nome);
+    return n;
+}
+
 std::optional<QString> ModificaFuoriLimiti(const ClsPagina &pagina, const QString &verbo, const PuntiModifica &punti,
                                            const QStringList &tipiModello)
 {
-    return FuoriLimiti(pagina, TutteLeFamiglie(), verbo, punti, tipiModello);
+    return FuoriLimiti(pagina, FamiglieModifica(), verbo, punti, tipiModello);
 }
 
 std::optional<QString> EseguiModificaFamiglia(ClsPagina &pagina, FamigliaModifica famiglia, const QString &verbo,
@@ -449,7 +499,7 @@ std::optional<QString> EseguiModificaPagina(ClsPagina &pagina, const QString &ve
 {
     if (auto fuori = ModificaFuoriLimiti(pagina, verbo, punti, tipiModello))
         return fuori;
-    for (FamigliaModifica f : TutteLeFamiglie())
+    for (FamigliaModifica f : FamiglieModifica())
         Applica(pagina, f, verbo, punti, tipiModello, aggiungi);
     return std::nullopt;
 }

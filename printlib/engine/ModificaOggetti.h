@@ -27,6 +27,21 @@ enum class FamigliaModifica
     ObjModel
 };
 
+// The families in the order the designer runs them.
+const QList<FamigliaModifica> &FamiglieModifica();
+
+// The one family that edits and opens the properties of a kind, given the model-object
+// names the host registered: a kind of the library stays in its own family whatever the
+// host registers under the same name; a registered name that is no kind of the library is
+// a model object. Nothing for a kind no family handles ("New Page", "Immagine Prodotto"
+// when unregistered).
+std::optional<FamigliaModifica> FamigliaDelTipo(const QString &tipo, const QStringList &tipiModello);
+
+// The kinds of a family, in the order it handles them: every kind exactly once, so that
+// each object is handled by one family once. For the model objects, the registered names
+// (trimmed) in registration order, without repeats and without the library's own kinds.
+QStringList TipiDellaFamiglia(FamigliaModifica famiglia, const QStringList &tipiModello);
+
 // Appends a new command to the page (false when it cannot); the class passes its own
 // AggiungiClasseComando, which records only in record mode.
 using AggiungiComando = std::function<bool(const QString &tipo, const QString &specifica)>;

@@ -387,13 +387,13 @@ TEST(MacchinaComandi, AiutiDiDisegnoELetture)
     t.m.aiuti.PassoGridStep = 2.5f;
     t.m.mousesposta({12.4, 3.1});
     EXPECT_EQ(t.m.barra.Text3, QStringLiteral(" X= 10")); // snapped, shown with the pitch's decimals
-    EXPECT_EQ(t.m.barra.Text4, QStringLiteral(" Y= 2.5"));
+    EXPECT_EQ(t.m.barra.Text4, QStringLiteral(" Y= 2,5"));
     EXPECT_EQ(t.m.traccia.puntatore, QPointF(10, 2.5));
     t.m.aiuti.StepAttivo = 0;
     t.m.AvviaComandoDisegno(QStringLiteral("Linea"));
     t.m.mousesposta({12.4, 3.6});
-    EXPECT_EQ(t.m.barra.Text3, QStringLiteral(" X= 12.4")); // unrounded with Step off
-    EXPECT_EQ(t.m.barra.Text1, QStringLiteral(" 12, 4"));   // whole millimetres in the first box
+    EXPECT_EQ(t.m.barra.Text3, QStringLiteral(" X= 12,4")); // unrounded with Step off
+    EXPECT_EQ(t.m.barra.Text1, QStringLiteral(" 12; 4"));   // whole millimetres in the first box
 
     // The pitch typed in the box: point or comma, two decimals, at least 1 mm.
     struct

@@ -495,7 +495,7 @@ TEST_F(FileFinestra, ImpostazioniDellaFinestraSopravvivonoAllaRiapertura)
 {
     Apri(QStringLiteral("Modello Fattura"), Percorso(QStringLiteral("m.qtz")));
     win->move(40, 50);
-    win->resize(1000, 700);
+    win->resize(700, 600); // inside the test screen (800 x 800)
     auto *zoom = Controllo<QComboBox>(QStringLiteral("CmbZoom"));
     zoom->setCurrentIndex(zoom->findData(150));
     Azione(QStringLiteral("mnuRighelli"))->trigger();

@@ -59,7 +59,7 @@ protected:
 TEST_F(FinestraIntera, RiapertaTornaDovEra)
 {
     win = CreaFinestraStampa(cls);
-    win->setGeometry(120, 90, 900, 600);
+    win->setGeometry(60, 90, 700, 600); // inside the test screen (800 x 800)
     win->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(win.get()));
     const QRect normale = win->geometry();

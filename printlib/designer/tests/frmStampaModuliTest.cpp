@@ -117,6 +117,11 @@ protected:
         Box(j)->selectAll();
         QTest::keyClicks(Box(j), testo);
     }
+    // The boxes of a page come once the event that asked for them is over.
+    bool Attendi(const QStringList &attesi)
+    {
+        return QTest::qWaitFor([&] { return Mostrati() == attesi; }, 5000);
+    }
     void Naviga(const QString &chiave)
     {
         auto *barra = win->findChild<QToolBar *>(QStringLiteral("Toolbar2"));
@@ -157,9 +162,9 @@ TEST_F(Moduli, IValoriDigitatiRaggiungonoOgniPagina)
     // A page change writes the values and shows the boxes of the new page.
     Naviga(QStringLiteral("Successiva"));
     EXPECT_EQ(win->nPagCorr(), 2);
-    EXPECT_EQ(Mostrati(), QStringList{"Clienti!Citta=Milano"});
+    EXPECT_TRUE(Attendi(QStringList{"Clienti!Citta=Milano"})) << Mostrati().join(u' ').toStdString();
     Naviga(QStringLiteral("Ultima"));
-    EXPECT_EQ(Mostrati(), (QStringList{"Clienti!Nome=Bianchi", "Fornitori!Nome=Rossi"}));
+    EXPECT_TRUE(Attendi({"Clienti!Nome=Bianchi", "Fornitori!Nome=Rossi"})) << Mostrati().join(u' ').toStdString();
 
     // The menu item switches off: every box goes, every bound command has its new value
     // and nothing else of the document changed.
@@ -253,6 +258,7 @@ TEST_F(Moduli, IlZoomTieneLeCaselleSulleLoroPosizioni)
     for (int z : {50, 200, 100}) {
         zoom->setCurrentIndex(zoom->findData(z));
         const double s = win->ScalaPagina();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return std::abs(Cornice(3)->y() - 250 * s * k) <= 1; }, 5000)) << z;
         EXPECT_NEAR(s, z / 100.0, 0.02) << z;
         // Page 1's boxes at x1, y1 with L x H, all times the page scale (60 x 8 mm).
         const double posizioni[][2] = {{20, 30}, {20, 50}, {100, 250}};

@@ -287,8 +287,11 @@ TEST_F(TabellaLimiti, OgniChiaveNumericaDiOgniTipoPerOgniIngresso)
                     EXPECT_TRUE(DaAppunti(tipo, s).accettato) << s.toStdString();
                     EXPECT_TRUE(DaOspite(tipo, s).accettato) << s.toStdString();
                 }
-                const QStringList oltre = conteggio ? QStringList{u"40000"_s, u"-1e12"_s}
-                                                    : QStringList{u"150000"_s, u"-100000,5"_s, u"1E+300"_s};
+                // One past the limit on either side, then far past it.
+                const QStringList oltre = conteggio
+                    ? QStringList{u"32768"_s, u"-32768"_s, u"40000"_s, u"-1e12"_s}
+                    : QStringList{u"100000,001"_s, u"-100000,001"_s, u"100001"_s, u"150000"_s, u"-100000,5"_s,
+                                  u"1E+300"_s};
                 for (const QString &v : oltre) {
                     const QString s = stringa(v);
                     const QString detto = u"Overflow: %1=%2 supera il limite di %3."_s.arg(chiave, v, limite);
