@@ -233,7 +233,7 @@ TEST_F(SalvataggiTest, EveryWritingEntryTellsWhyAndChangesNothing)
     esegui(w, "mnuRelCalc");
     ASSERT_TRUE(frmRel::isLoaded());
     QStringList avviati;
-    const SostituzioneAvvioCad registra([&](const QString &programma, const QStringList &) {
+    const SostituzioneAvvioCad registra([&](const QString &programma, const QStringList &, std::function<void(int)>) {
         avviati << programma;
         return true;
     });

@@ -468,7 +468,7 @@ TEST_F(PartbordTest, FailedExportIsToldAndDoesNotStartTheProgram)
     ostacolo.close();
     preparaEsportazione(percorso("ostacolo/Casa.ORX"));
     QStringList avviati;
-    const SostituzioneAvvioCad registra([&](const QString &programma, const QStringList &argomenti) {
+    const SostituzioneAvvioCad registra([&](const QString &programma, const QStringList &argomenti, std::function<void(int)>) {
         avviati << programma + QLatin1Char(' ') + argomenti.join(QLatin1Char(' '));
         return true;
     });
