@@ -124,14 +124,15 @@ bool SalvaFileSicuro(const QString &percorso, const std::function<bool(QIODevice
         return false;
     };
 
+    // A file that is there is overwritten (or kept, should the save fail); one that is not is created.
+    const bool esisteva = QFileInfo::exists(percorso) && !QFileInfo(percorso).isDir();
     QSaveFile file(percorso);
     const bool inPosto = diretta == ScritturaDiretta::SeCartellaProtetta && CartellaProtetta(percorso);
     file.setDirectWriteFallback(inPosto);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly)) {
         const int numero = errno;
-        // A file that is there is not created but overwritten.
-        return fallito(QFileInfo::exists(percorso) && !QFileInfo(percorso).isDir() ? NonSovrascritto : NonCreato, numero);
+        return fallito(esisteva ? NonSovrascritto : NonCreato, numero);
     }
     errno = 0;
     if (!scrivi(file, &motivo)) {
@@ -163,7 +164,7 @@ bool SalvaFileSicuro(const QString &percorso, const std::function<bool(QIODevice
     }
     errno = 0;
     if (!file.commit())
-        return fallito(NonSostituito, errno);
+        return fallito(esisteva ? NonSostituito : NonCreato, errno);
     return true;
 }
 

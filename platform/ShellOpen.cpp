@@ -16,6 +16,13 @@ DesktopShellOpen g_desktop;
 ShellOpen *g_current = &g_desktop;
 int g_sorvegliati = 0;
 
+// The programs being watched: held here until they end, so that none is taken for lost.
+QList<QProcess *> &InCorso()
+{
+    static QList<QProcess *> inCorso;
+    return inCorso;
+}
+
 // The failure the user is told about when the desktop gives no reason: for a file that
 // exists the usual one is a missing association.
 int Fallito(const QUrl &indirizzo)
@@ -54,8 +61,10 @@ bool AvviaSorvegliato(const QString &programma, const QStringList &argomenti, st
         return false;
     }
     ++g_sorvegliati;
+    InCorso().append(processo);
     QObject::connect(processo, &QProcess::finished, processo,
                      [processo, seFallisce = std::move(seFallisce)](int codice, QProcess::ExitStatus stato) {
+                         InCorso().removeOne(processo);
                          processo->deleteLater();
                          const bool riuscito = stato == QProcess::NormalExit && codice == 0;
                          const int uscita = stato == QProcess::NormalExit ? codice : -1;

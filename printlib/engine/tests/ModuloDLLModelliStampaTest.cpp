@@ -1,5 +1,6 @@
 // Control and shell routines of the library's windows: combo-box searches, selecting a
 // box's text and opening files with the system's programs.
+#include "InterfacciaFinestra.h"
 #include "ModuloDLLModelliStampa.h"
 
 #include "platform/Prompts.h"
