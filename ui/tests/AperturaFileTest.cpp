@@ -6,6 +6,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <functional>
 #include <map>
@@ -112,7 +115,8 @@ TEST_F(AperturaFileTest, EveryEntryTellsAFailureWhenItComes)
     const std::map<VoceApertura, std::function<QString()>> inneschi = {
         {VoceApertura::SalvaSuFile,
          [&] {
-             esegui(w, "mnuRelCalc");
+             if (!frmRel::isLoaded())
+                 esegui(w, "mnuRelCalc"); // a second press would close it
              frmRel::istanza()->SelezionaParagrafi();
              const QString file = percorso(u"relazione %1.rtf"_s.arg(++n));
              prompts.nomeFile(file);
@@ -151,13 +155,13 @@ TEST_F(AperturaFileTest, EveryEntryTellsAFailureWhenItComes)
         {VoceApertura::EMailRivenditore,
          [&] {
              maschera::mostra();
-             maschera::istanza()->EMailRiv_Click();
+             QTest::mouseClick(maschera::istanza()->EMailRiv, Qt::LeftButton);
              return u"mailto:posta@example.org"_s;
          }},
         {VoceApertura::SitoRivenditore,
          [&] {
              maschera::mostra();
-             maschera::istanza()->sitoriv_Click();
+             QTest::mouseClick(maschera::istanza()->sitoriv, Qt::LeftButton);
              return u"https://www.example.org"_s;
          }},
         {VoceApertura::ProgrammaCad,

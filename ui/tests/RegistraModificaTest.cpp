@@ -3,6 +3,7 @@
 // so their record button is off, and the boxes of the section show the new record, empty
 // where it holds nothing.
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
 #include <functional>
