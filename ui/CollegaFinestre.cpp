@@ -114,7 +114,7 @@ bool FinestreOrvanto::RisolviModifiche(Toggle t)
 void FinestreOrvanto::MostraDatiGeometria()
 {
     if (cargeom *w = cargeom::istanza())
-        w->MostraDatiGeometria();
+        w->MostraProgetto();
 }
 
 void FinestreOrvanto::MostraVincolo()

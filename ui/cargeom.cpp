@@ -103,6 +103,14 @@ void cargeom::Form_Unload()
 
 // ---- Display ---------------------------------------------------------------------
 
+void cargeom::MostraProgetto()
+{
+    // Emptied first, the number boxes run their look-ups again whatever number they showed.
+    Text1->clear();
+    Text2->clear();
+    MostraDatiGeometria();
+}
+
 void cargeom::MostraDatiGeometria()
 {
     const ModOrvantoSL &p = Prog;
@@ -120,13 +128,7 @@ void cargeom::MostraDatiGeometria()
     else
         Combo2->setCurrentIndex(indice);
 
-    // The look-ups run also when the number is the one already shown: the boxes they fill
-    // show this record, not what an earlier one or a record left in them.
-    const QString profilo = Regionale::TestoNumero(qint64(p.NumProfilo));
-    if (Text1->text() == profilo)
-        Text1_Change();
-    else
-        Text1->setText(profilo);
+    Text1->setText(Regionale::TestoNumero(qint64(p.NumProfilo)));
     txtProf[1]->setText(p.NomeSezione);
     const float sezione[14] = {
         0,          p.AltezzaProfilo, p.BaseProfilo,    p.SpessoreAnima, p.SpessoreAli, p.AreaSezione,    p.PesoProfilo,
@@ -135,11 +137,7 @@ void cargeom::MostraDatiGeometria()
         if (sezione[i - 1] != 0)
             txtProf[i]->setText(Regionale::TestoNumero(sezione[i - 1]));
 
-    const QString materiale = Regionale::TestoNumero(qint64(p.NumMateriale));
-    if (Text2->text() == materiale)
-        Text2_Change();
-    else
-        Text2->setText(materiale);
+    Text2->setText(Regionale::TestoNumero(qint64(p.NumMateriale)));
     Text3->setText(p.NomeAcciaio);
     const float acciaio[4] = {0, p.Fyk, p.Ftk, p.ModuloElastico};
     for (int i = 1; i <= 3; ++i)
