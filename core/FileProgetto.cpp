@@ -420,9 +420,9 @@ bool SalvaProgetto()
             ? QStringLiteral("\n\nIl file già presente non è stato modificato.")
             : QString();
         Beep();
-        MsgBox(QStringLiteral("Impossibile salvare il Progetto nel File:\n") + percorso + integro
-                   + QStringLiteral("\n\n") + errore,
-               Pulsanti::Ok, Icona::Critico, TitoloProgramma);
+        MsgSalvataggioFallito(QStringLiteral("Impossibile salvare il Progetto nel File:\n") + percorso + integro
+                                  + QStringLiteral("\n\n") + errore,
+                              TitoloProgramma);
         return false;
     }
 

@@ -59,10 +59,18 @@ void Apri_Help()
                Pulsanti::Ok, Icona::Nessuna, QStringLiteral("ERRORE SISTEMA SOFTWARE"));
         return;
     }
-    Apri_FileAssociato(help);
+    Apri_FileAssociato(help, VoceApertura::Help);
 }
 
-void Apri_FileAssociato(const QString &percorso)
+const DatiVoceApertura &DatiApertura(VoceApertura voce)
+{
+    for (const DatiVoceApertura &d : VociApertura)
+        if (d.voce == voce)
+            return d;
+    Q_UNREACHABLE();
+}
+
+void Apri_FileAssociato(const QString &percorso, VoceApertura voce)
 {
     CursoreAttesa attesa;
     QCoreApplication::processEvents();
@@ -84,9 +92,7 @@ void Apri_FileAssociato(const QString &percorso)
         url = QUrl::fromLocalFile(completo);
     }
 
-    const int codice = ShellOpen::instance().apri(url);
-    if (codice <= 32)
-        MsgBox(MessaggioApertura(codice, percorso), Pulsanti::Ok, Icona::Nessuna, TitoloProgramma);
+    ApriAvvisando(url, url.isLocalFile() ? url.toLocalFile() : percorso, DatiApertura(voce).scritto, TitoloProgramma);
 }
 
 bool Controlla_ModificheInSospeso(QString &messaggio)

@@ -10,13 +10,47 @@
 // The help file: "Orvanto.html" in the program folder.
 QString PercorsoHelp();
 
-// Opens the help file with its associated program; a missing file is reported instead.
+// Opens the help file with its associated program (VoceApertura::Help); a missing file is
+// reported instead.
 void Apri_Help();
 
+// Every entry of the program that hands a file or an address to another program.
+enum class VoceApertura
+{
+    SalvaSuFile,        // the report window saves the report and opens it
+    Help,               // "? > Help" and the help buttons of the windows
+    LogoTestata,        // "Apri" of the report header's logo
+    PaginaAggiornamenti, // the download page of the update check
+    EMailRivenditore,   // the mail label of the start-up screen
+    SitoRivenditore,    // the web-site label of the start-up screen
+    ProgrammaCad,       // the edge detail handed to the CAD program
+};
+
+struct DatiVoceApertura
+{
+    VoceApertura voce;
+    const char *nome; // as the user knows the entry
+    bool scritto;     // the entry writes the file just before it hands it over
+};
+
+inline constexpr DatiVoceApertura VociApertura[] = {
+    {VoceApertura::SalvaSuFile, "Relazione, Salva su File", true},
+    {VoceApertura::Help, "? > Help", false},
+    {VoceApertura::LogoTestata, "Testata, Apri logo", false},
+    {VoceApertura::PaginaAggiornamenti, "Aggiornamenti, pagina di download", false},
+    {VoceApertura::EMailRivenditore, "Avvio, indirizzo e-mail", false},
+    {VoceApertura::SitoRivenditore, "Avvio, sito web", false},
+    {VoceApertura::ProgrammaCad, "Particolare di bordo, Velk-CAD", true},
+};
+
+const DatiVoceApertura &DatiApertura(VoceApertura voce);
+
 // Opens a document (a path, relative ones taken from the program folder) or an address
-// beginning "http" or "mailto" with the program associated with it. A missing file and
-// every failure of the open call are reported with a message; nothing reaches the caller.
-void Apri_FileAssociato(const QString &percorso);
+// beginning "http" or "mailto" with the program associated with it, for the entry `voce`.
+// A missing file and every failure of the open call are reported with a message, the
+// latter whenever it comes (ApriAvvisando), without keeping the window waiting; nothing
+// reaches the caller.
+void Apri_FileAssociato(const QString &percorso, VoceApertura voce);
 
 // True when no open input window (geometry, constraint, loads) holds unrecorded edits;
 // otherwise false, with `messaggio` naming those windows. Shows nothing.

@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <utility>
 
 #include "AiutiDisegno.h"
@@ -16,6 +15,7 @@
 #include "platform/CursoreAttesa.h"
 #include "platform/Prompts.h"
 #include "platform/SettingsStore.h"
+#include "platform/ShellOpen.h"
 
 namespace {
 
@@ -43,9 +43,11 @@ AmbienteCad AmbienteCad::predefinito(const QString &cartellaProgramma)
     a.cartellaProgramma = cartellaProgramma;
     a.cartellePath = QString::fromLocal8Bit(qgetenv("PATH")).split(QDir::listSeparator(), Qt::SkipEmptyParts);
     a.cartellaDati = CartellaDatiUtente();
-    a.avvia = g_avvio ? g_avvio : [](const QString &programma, const QStringList &argomenti) {
-        return QProcess::startDetached(programma, argomenti);
-    };
+    a.avvia = g_avvio ? g_avvio
+                      : [](const QString &programma, const QStringList &argomenti,
+                           std::function<void(int)> seFallisce) {
+                            return AvviaSorvegliato(programma, argomenti, std::move(seFallisce));
+                        };
     a.salva = [](const QString &percorso, const IngressoParticolare &in, GeneratoreCasuale &caso, QString *errore) {
         return SalvaParticolareCad(percorso, in, caso, errore);
     };
@@ -134,13 +136,26 @@ bool GeneraParticolareCad(QString &percorsoCad, const QString &percorsoProgetto,
     QString errore;
     if (!ambiente.salva(file, in, caso, &errore)) {
         Beep();
-        MsgBox(QStringLiteral("Impossibile scrivere il file del particolare:\r\n") + file + QStringLiteral("\r\n\r\n")
-                   + errore,
-               Pulsanti::Ok, Icona::Critico, TitoloProgramma);
+        MsgSalvataggioFallito(QStringLiteral("Impossibile scrivere il file del particolare:\r\n") + file
+                                  + QStringLiteral("\r\n\r\n") + errore,
+                              TitoloProgramma);
         return false;
     }
 
-    if (!ambiente.avvia(percorsoCad, {file})) {
+    // The program may give up on the file at once or long after: said whenever it comes.
+    const auto terminato = [programma = percorsoCad, file](int uscita) {
+        Beep();
+        MsgBox(QStringLiteral("Il programma %1 si è chiuso con un errore (%2) mentre lavorava sul file del "
+                              "particolare.\n\n")
+                       .arg(QDir::toNativeSeparators(programma),
+                            uscita < 0 ? QStringLiteral("interruzione anomala")
+                                       : QStringLiteral("codice %1").arg(uscita))
+                   + QStringLiteral("Il file è stato scritto ed è in:\n") + QDir::toNativeSeparators(file)
+                   + QStringLiteral("\n\nControllare il programma indicato, poi aprire il file con ") + NomeProgrammaCad
+                   + QLatin1Char('.'),
+               Pulsanti::Ok, Icona::Nessuna, TitoloProgramma);
+    };
+    if (!ambiente.avvia(percorsoCad, {file}, terminato)) {
         Beep();
         MsgBox(QStringLiteral("Impossibile eseguire ") + percorsoCad
                    + QStringLiteral("\r\n\nOppure\r\n\nErrore non previsto. Contattare centro Assistenza\r\n"),

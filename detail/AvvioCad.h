@@ -22,8 +22,12 @@ struct AmbienteCad
     QString cartellaProgramma; // searched first; home of the drawing of an unsaved project
     QStringList cartellePath;  // searched next, in order
     QString cartellaDati;      // home of that drawing when the program folder is read-only
-    // Starts a program with its arguments, without waiting for it.
-    std::function<bool(const QString &programma, const QStringList &argomenti)> avvia;
+    // Starts a program with its arguments, without waiting for it; false when it could not
+    // be started. `seFallisce` is called once, whenever the program ends with a failure
+    // (its exit code, -1 for a crash).
+    using Avvio = std::function<bool(const QString &programma, const QStringList &argomenti,
+                                     std::function<void(int uscita)> seFallisce)>;
+    Avvio avvia;
     // Writes the drawing file.
     std::function<bool(const QString &percorso, const IngressoParticolare &in, GeneratoreCasuale &caso,
                        QString *errore)>
@@ -31,17 +35,16 @@ struct AmbienteCad
     std::optional<quint32> seme; // the rubble stone's seed; from the clock when empty
 
     // Program folder of the running program, PATH of the environment, the user's data
-    // folder, QProcess::startDetached (or a test's SostituzioneAvvioCad) and
-    // SalvaParticolareCad.
+    // folder, AvviaSorvegliato (or a test's SostituzioneAvvioCad) and SalvaParticolareCad.
     static AmbienteCad predefinito(const QString &cartellaProgramma);
 };
 
 // While it lives, AmbienteCad::predefinito starts programs with `avvio` instead of
-// QProcess::startDetached: a test sees at once whether and how the program was started.
+// AvviaSorvegliato: a test sees at once whether and how the program was started.
 class SostituzioneAvvioCad
 {
 public:
-    using Avvio = std::function<bool(const QString &programma, const QStringList &argomenti)>;
+    using Avvio = AmbienteCad::Avvio;
     explicit SostituzioneAvvioCad(Avvio avvio);
     ~SostituzioneAvvioCad();
     SostituzioneAvvioCad(const SostituzioneAvvioCad &) = delete;
@@ -68,7 +71,8 @@ void RepairIt(QString &nome, QString &percorsoCad, const AmbienteCad &ambiente);
 // program), refuses a detail that cannot be drawn, writes the drawing file beside the
 // project and starts the program with the file as its one argument. A path found by the
 // search is saved in the settings once the program started. Every failure is told to the
-// user; the program is never started on a file that was not written whole. True when the
+// user, an end of the program with an error whenever it comes (naming the drawing file,
+// which stays); the program is never started on a file that was not written whole. True when the
 // program was started; `fileParticolare`, when given, receives the drawing file's path.
 bool GeneraParticolareCad(QString &percorsoCad, const QString &percorsoProgetto, const OpzioniPartBord &opzioni,
                           const AmbienteCad &ambiente, QString *fileParticolare = nullptr);

@@ -272,7 +272,7 @@ RisultatoVento Calcola_P(const FinestraVento &f)
     p = p * r.cp;
     p = p * r.cd;
     r.pN = p;
-    r.formulaP = QStringLiteral("qr·Ce·Cp·Cd =") + Format(r.qr, QStringLiteral("##,#0.00")) + QStringLiteral("·")
+    r.formulaP = QStringLiteral("qr·Ce·Cp·Cd =") + Format(r.qr, QStringLiteral("##0.00")) + QStringLiteral("·")
         + Format(r.ce, QStringLiteral("#0.00")) + QStringLiteral("·") + Format(r.cp, QStringLiteral("#0.00"))
         + QStringLiteral("·") + Format(r.cd, QStringLiteral("#0.00")) + QStringLiteral(" = ")
         + Format(r.pN, QStringLiteral("##0.00")) + QStringLiteral(" N/m²");

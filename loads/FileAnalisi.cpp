@@ -482,7 +482,7 @@ EsitoFileAnalisi SalvaAnalisi(const QString &percorso, BoxCarichi &b, const ModO
     EsitoFileAnalisi esito;
     QString errore;
     if (!SalvaFileAnalisi(percorso, DatiDaSalvare(b, p), &errore)) {
-        esito.messaggi.append({MessaggioSalvataggioFallito(percorso, errore), QString(), true});
+        esito.messaggi.append({MessaggioSalvataggioFallito(percorso, errore), QString(), true, true});
         return esito;
     }
     b.NomeFileAnalisi = percorso;

@@ -97,6 +97,7 @@ struct MessaggioFile
     QString testo;
     QString titolo; // empty: the program's title
     bool beep = false;
+    bool salvataggioFallito = false; // shown as every save failure is (MsgSalvataggioFallito)
 };
 struct EsitoFileAnalisi
 {

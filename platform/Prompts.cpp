@@ -50,6 +50,11 @@ void Beep()
     Prompts::instance().beep();
 }
 
+void MsgSalvataggioFallito(const QString &testo, const QString &titolo)
+{
+    Prompts::instance().msgBox(testo, Pulsanti::Ok, Icona::Critico, titolo);
+}
+
 Risposta ScriptedPrompts::msgBox(const QString &testo, Pulsanti pulsanti, Icona icona, const QString &titolo)
 {
     messaggi.append({testo, titolo, pulsanti, icona});

@@ -56,6 +56,9 @@ Risposta MsgBox(const QString &testo, Pulsanti pulsanti = Pulsanti::Ok, Icona ic
                 const QString &titolo = QString());
 void Beep();
 
+// The one look of every message that says a file was not saved: OK and the error icon.
+void MsgSalvataggioFallito(const QString &testo, const QString &titolo = QString());
+
 // Answers from a script and remembers what was asked. With no answer queued, a plain
 // message gets Ok, a question its cancelling answer (Annulla or No), a file dialog an
 // empty name, so an unscripted prompt never changes anything.

@@ -31,22 +31,12 @@ bool scrivibile(const QString &percorso)
 
 QString MotivoScrittura(const QString &percorso, int numero)
 {
-    switch (numero) {
-    case ENOSPC:
-    case EFBIG:
-#ifdef EDQUOT
-    case EDQUOT:
-#endif
-        return QStringLiteral("il disco è pieno (o è esaurito lo spazio concesso all'utente).");
-    case ENAMETOOLONG:
-        return QStringLiteral("il nome del file o di una cartella del percorso è troppo lungo.");
-    case EROFS:
-        return QStringLiteral("il disco è protetto dalla scrittura.");
-    case EIO:
-        return QStringLiteral("il disco non risponde (danneggiato o non più collegato).");
-    default:
-        break;
-    }
+    const CausaScrittura *causa = nullptr;
+    for (const CausaScrittura &c : CauseScrittura)
+        if (c.numero == numero)
+            causa = &c;
+    if (causa && !causa->dalDisco)
+        return QString::fromUtf8(causa->motivo);
     // The folders and the file as they are now tell the cause where the number does not
     // (a refusal that the library made itself leaves none).
     const QFileInfo file(percorso);
@@ -60,9 +50,9 @@ QString MotivoScrittura(const QString &percorso, int numero)
             return QStringLiteral("il file è di sola lettura.");
         if (!scrivibile(cartella.absoluteFilePath()))
             return QStringLiteral("la cartella non consente la scrittura (permessi insufficienti).");
-        if (numero == EACCES || numero == EPERM)
-            return QStringLiteral("accesso negato dal sistema.");
     }
+    if (causa)
+        return QString::fromUtf8(causa->motivo);
     if (numero == 0)
         return QStringLiteral("causa non indicata dal sistema.");
     return QStringLiteral("errore del sistema numero %1.").arg(numero);
@@ -97,6 +87,7 @@ bool CartellaProtetta(const QString &percorso)
 namespace {
 
 const QString NonCreato = QStringLiteral("Il file non può essere creato: ");
+const QString NonSovrascritto = QStringLiteral("Il file esistente non può essere sovrascritto: ");
 const QString Interrotto = QStringLiteral("La scrittura del file si è interrotta: ");
 const QString NonSostituito =
     QStringLiteral("Il nuovo contenuto non ha potuto sostituire il file esistente, che è rimasto com'era: ");
@@ -125,22 +116,24 @@ bool SalvaFileSicuro(const QString &percorso, const std::function<bool(QIODevice
     // Part-way through, only a number that speaks of the disk is taken for the cause: any
     // other was left by a call that did not fail.
     auto interrotto = [&](int numero) {
-        const bool delDisco = numero == ENOSPC || numero == EFBIG || numero == EIO || numero == EROFS
-#ifdef EDQUOT
-            || numero == EDQUOT
-#endif
-            ;
+        bool delDisco = false;
+        for (const CausaScrittura &c : CauseScrittura)
+            delDisco = delDisco || (c.numero == numero && c.delDisco);
         if (errore)
             *errore = Interrotto + (delDisco ? MotivoScrittura(percorso, numero) : InterrottoSenzaCausa);
         return false;
     };
 
+    // A file that is there is overwritten (or kept, should the save fail); one that is not is created.
+    const bool esisteva = QFileInfo::exists(percorso) && !QFileInfo(percorso).isDir();
     QSaveFile file(percorso);
     const bool inPosto = diretta == ScritturaDiretta::SeCartellaProtetta && CartellaProtetta(percorso);
     file.setDirectWriteFallback(inPosto);
     errno = 0;
-    if (!file.open(QIODevice::WriteOnly))
-        return fallito(NonCreato, errno);
+    if (!file.open(QIODevice::WriteOnly)) {
+        const int numero = errno;
+        return fallito(esisteva ? NonSovrascritto : NonCreato, numero);
+    }
     errno = 0;
     if (!scrivi(file, &motivo)) {
         // A writer that refused its content (a text the file cannot hold) gives its own
@@ -171,7 +164,7 @@ bool SalvaFileSicuro(const QString &percorso, const std::function<bool(QIODevice
     }
     errno = 0;
     if (!file.commit())
-        return fallito(NonSostituito, errno);
+        return fallito(esisteva ? NonSostituito : NonCreato, errno);
     return true;
 }
 

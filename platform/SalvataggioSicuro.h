@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cerrno>
 #include <functional>
 
 class QIODevice;
@@ -22,11 +23,40 @@ enum class ScritturaDiretta
 // says "Unknown error", in whichever language the program loaded for it).
 QString ErroreDispositivo(const QIODevice &dev);
 
+// An error number (errno) a save can meet and what it tells the user. `dalDisco`: the
+// number alone does not tell the cause, the disk as it is now is looked at first (the
+// folder missing, a folder in the file's place, the file read-only, the folder not
+// writable), `motivo` saying what is left. `delDisco`: the number speaks of the disk
+// itself, so it is the cause even when it is met part-way through a write.
+struct CausaScrittura
+{
+    int numero;
+    const char *motivo; // UTF-8
+    bool dalDisco;
+    bool delDisco;
+};
+
+inline constexpr const char *DiscoPieno = "il disco è pieno (o è esaurito lo spazio concesso all'utente).";
+inline constexpr CausaScrittura CauseScrittura[] = {
+    {ENOSPC, DiscoPieno, false, true},
+#ifdef EDQUOT
+    {EDQUOT, DiscoPieno, false, true},
+#endif
+    {EFBIG, DiscoPieno, false, true}, // a file past the size the user is allowed
+    {EROFS, "il disco è protetto dalla scrittura.", false, true},
+    {EIO, "il disco non risponde (danneggiato o non più collegato).", false, true},
+    {ENAMETOOLONG, "il nome del file o di una cartella del percorso è troppo lungo.", false, false},
+    {ENOENT, "la cartella indicata non esiste.", true, false},
+    {ENOTDIR, "la cartella indicata non esiste.", true, false},
+    {EISDIR, "al suo posto c'è una cartella con lo stesso nome.", true, false},
+    {EACCES, "accesso negato dal sistema.", true, false},
+    {EPERM, "accesso negato dal sistema.", true, false},
+    {ETXTBSY, "il file è in uso da un programma in esecuzione.", true, false},
+};
+
 // Why `percorso` could not be written, in Italian, from the system's error number
-// `numero` (errno) and what the disk shows now: the folder missing (or a file where a
-// folder should be), the folder not writable, the file read-only, the disk full, the name
-// too long; for any other cause a sentence with the number. Never the system's own
-// (English) text.
+// `numero` (errno, read in CauseScrittura) and what the disk shows now; for a number the
+// table does not hold, a sentence with the number. Never the system's own (English) text.
 QString MotivoScrittura(const QString &percorso, int numero);
 
 // Can the file be written? Asked without emptying a file that is there (it is opened for

@@ -243,11 +243,11 @@ bool reported(bool ok)
     if (!segnalato) {
         segnalato = true;
         const SettingsStore &s = SettingsStore::instance();
-        MsgBox(QStringLiteral("Impossibile salvare le impostazioni del programma nel file:\n") + s.filePath()
-                   + QStringLiteral("\n\nLe ultime modifiche alle impostazioni non sono state registrate. "
-                                    "Verificare lo spazio libero sul disco e i permessi della cartella.\n\n")
-                   + s.lastError(),
-               Pulsanti::Ok, Icona::Critico);
+        MsgSalvataggioFallito(
+            QStringLiteral("Impossibile salvare le impostazioni del programma nel file:\n") + s.filePath()
+            + QStringLiteral("\n\nLe ultime modifiche alle impostazioni non sono state registrate. "
+                             "Verificare lo spazio libero sul disco e i permessi della cartella.\n\n")
+            + s.lastError());
     }
     return false;
 }

@@ -98,5 +98,6 @@ void ControllaAggiornamenti(int tempoLimiteMs)
     if (MsgBox(TestoNuovaVersione(TitoloProgramma, corrente, *ultima), Pulsanti::SiNo, Icona::Informazione,
                TitoloAggiornamenti)
         == Risposta::Si)
-        Apri_FileAssociato(GetSetting(TitoloProgramma, SezioneAggiornamenti, ChiavePaginaDownload));
+        Apri_FileAssociato(GetSetting(TitoloProgramma, SezioneAggiornamenti, ChiavePaginaDownload),
+                           VoceApertura::PaginaAggiornamenti);
 }

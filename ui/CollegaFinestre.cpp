@@ -73,14 +73,28 @@ std::optional<qint16> FinestreOrvanto::LeggiModificato(Toggle t) const
     return std::nullopt;
 }
 
+namespace {
+
+// An input window's changed flag. Cleared, it also puts the record button of a window that
+// has recorded once ("Registra Modifica") back off: nothing is there to record.
+template <class Finestra>
+void scriviModificato(Finestra *w, qint16 valore)
+{
+    w->Modificato = valore;
+    if (valore == 0 && w->Command1->text() == QLatin1String("Registra Modifica"))
+        w->Command1->setEnabled(false);
+}
+
+} // namespace
+
 void FinestreOrvanto::ScriviModificato(Toggle t, qint16 valore)
 {
     if (t == Toggle::Geometria && cargeom::isLoaded())
-        cargeom::istanza()->Modificato = valore;
+        scriviModificato(cargeom::istanza(), valore);
     if (t == Toggle::Vincolo && Vincolo::isLoaded())
-        Vincolo::istanza()->Modificato = valore;
+        scriviModificato(Vincolo::istanza(), valore);
     if (t == Toggle::Carichi && sovraccarichi::isLoaded())
-        sovraccarichi::istanza()->Modificato = valore;
+        scriviModificato(sovraccarichi::istanza(), valore);
 }
 
 bool FinestreOrvanto::RisolviModifiche(Toggle t)
@@ -100,7 +114,7 @@ bool FinestreOrvanto::RisolviModifiche(Toggle t)
 void FinestreOrvanto::MostraDatiGeometria()
 {
     if (cargeom *w = cargeom::istanza())
-        w->MostraDatiGeometria();
+        w->MostraProgetto();
 }
 
 void FinestreOrvanto::MostraVincolo()

@@ -103,6 +103,14 @@ void cargeom::Form_Unload()
 
 // ---- Display ---------------------------------------------------------------------
 
+void cargeom::MostraProgetto()
+{
+    // Emptied first, the number boxes run their look-ups again whatever number they showed.
+    Text1->clear();
+    Text2->clear();
+    MostraDatiGeometria();
+}
+
 void cargeom::MostraDatiGeometria()
 {
     const ModOrvantoSL &p = Prog;

@@ -28,6 +28,9 @@ public:
     void MostraDatiGeometria();
     // Steel boxes from the materials archive by the number in Text2.
     void CaricaDatiMat();
+    // A project loaded or new shown from outside: MostraDatiGeometria with the section and
+    // steel look-ups run afresh, so no box keeps what an earlier project or record left.
+    void MostraProgetto();
     // Section boxes from the sections archive by the number in Text1.
     void CaricaDatiProfilo();
     // Puts the sketch matching the inclination and the infill into Picture2.

@@ -237,12 +237,12 @@ bool maschera::eventFilter(QObject *oggetto, QEvent *evento)
 
 void maschera::EMailRiv_Click()
 {
-    Apri_FileAssociato(QStringLiteral("mailto:") + EMailRiv->text().trimmed());
+    Apri_FileAssociato(QStringLiteral("mailto:") + EMailRiv->text().trimmed(), VoceApertura::EMailRivenditore);
 }
 
 void maschera::sitoriv_Click()
 {
-    Apri_FileAssociato(sitoriv->text().trimmed());
+    Apri_FileAssociato(sitoriv->text().trimmed(), VoceApertura::SitoRivenditore);
 }
 
 QMdiSubWindow *maschera::finestra() const

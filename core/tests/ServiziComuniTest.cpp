@@ -79,7 +79,7 @@ TEST_F(ServiziComuni, OpenDocumentOrAddress)
         shell.richieste.clear();
         shell.risultati = {c.risultato};
         prompts.messaggi.clear();
-        Apri_FileAssociato(c.percorso);
+        Apri_FileAssociato(c.percorso, VoceApertura::LogoTestata);
         if (c.richiesta.isEmpty()) {
             EXPECT_TRUE(shell.richieste.isEmpty()) << c.caso;
         } else {
@@ -90,7 +90,8 @@ TEST_F(ServiziComuni, OpenDocumentOrAddress)
             EXPECT_TRUE(prompts.messaggi.isEmpty()) << c.caso;
         } else {
             ASSERT_EQ(prompts.messaggi.size(), 1) << c.caso;
-            EXPECT_EQ(prompts.ultimoTesto(), c.messaggio) << c.caso;
+            // A failure of the opener is followed by where the file is and what to do.
+            EXPECT_TRUE(prompts.ultimoTesto().startsWith(c.messaggio)) << c.caso << ": " << prompts.ultimoTesto().toStdString();
             EXPECT_EQ(prompts.messaggi[0].titolo, TitoloProgramma) << c.caso;
         }
     }

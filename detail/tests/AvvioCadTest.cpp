@@ -31,7 +31,7 @@ protected:
         ambiente.cartellePath.clear();
         ambiente.cartellaDati = percorso("dati");
         ambiente.seme = 1;
-        ambiente.avvia = [this](const QString &p, const QStringList &a) {
+        ambiente.avvia = [this](const QString &p, const QStringList &a, std::function<void(int)>) {
             avvii.append(p + QLatin1Char('|') + a.join(QLatin1Char('|')));
             return avvioRiesce;
         };

@@ -256,15 +256,41 @@ void partbord::collegaReazioni()
     connect(Check2, &QCheckBox::stateChanged, this, &partbord::Check2_Click);
     for (QCheckBox *c : {Check3, Check4, Check5, Check6, Check7})
         connect(c, &QCheckBox::stateChanged, this, &partbord::dispicture);
-    for (QLineEdit *t : {Text1, Text2, Text3, Text4, Text5, Text6, Text8, Text9, Text10, Text11, Text12})
-        connect(t, &QLineEdit::textChanged, this, &partbord::dispicture);
-    connect(Text7, &QLineEdit::textChanged, this, &partbord::Text7_Change);
+    for (QLineEdit *t : caselle()) {
+        // A change the user types leaves the value open until the box is left or
+        // confirmed; one made by code is complete at once.
+        connect(t, &QLineEdit::textChanged, this, [this, t] {
+            m_inScrittura = t->isModified() ? t : nullptr;
+            if (t == Text7)
+                Text7_Change();
+            else
+                dispicture();
+        });
+        connect(t, &QLineEdit::editingFinished, this, [this, t] { valoreCompleto(t); });
+    }
     connect(Command1, &QPushButton::clicked, this, &partbord::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, [] { Apri_Help(); });
     connect(Command9, &QPushButton::clicked, this, &QWidget::close);
 }
 
 partbord::~partbord() = default;
+
+QList<QLineEdit *> partbord::caselle() const
+{
+    return {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10, Text11, Text12};
+}
+
+void partbord::valoreCompleto(QLineEdit *box)
+{
+    if (!box->isModified())
+        return; // nothing typed since the value was last complete
+    box->setModified(false);
+    m_inScrittura = nullptr;
+    if (box == Text7)
+        Text7_Change();
+    else
+        dispicture();
+}
 
 OpzioniPartBord partbord::opzioni() const
 {
@@ -375,6 +401,8 @@ void partbord::Text7_Change()
 {
     const auto v = Regionale::ToNumber(Text7->text());
     if (!v || *v <= 0) {
+        if (m_inScrittura)
+            return; // told once the value is complete
         Beep();
         MsgBox(QStringLiteral("Inserire Base Grondaia maggiore di zero"));
         return;
@@ -389,14 +417,16 @@ void partbord::dispicture()
     const CursoreAttesa attesa;
     const IngressoParticolare in = LeggiIngresso(opzioni());
     const EsitoControllo esito = ControllaParticolare(in);
-    if (!esito.valido()) {
+    // A value still being typed is not refused yet: the preview stays blank meanwhile.
+    const bool completo = m_inScrittura == nullptr;
+    if (!esito.valido() && completo) {
         if (!m_avvisato || *m_avvisato != in)
             AvvisaEsitoControllo(esito);
         m_avvisato = std::make_unique<IngressoParticolare>(in);
-    } else if (!m_inCorrezione) {
+    } else if (esito.valido() && !m_inCorrezione) {
         m_avvisato.reset();
     }
-    if (esito.tipo == EsitoControllo::InclinazioneEccessiva) {
+    if (esito.tipo == EsitoControllo::InclinazioneEccessiva && completo) {
         m_inCorrezione = true;
         Text1->setText(QStringLiteral("70")); // its reaction draws the detail at 70 degrees
         m_inCorrezione = false;

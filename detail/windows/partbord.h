@@ -58,10 +58,16 @@ public:
     // Shows the window modally over `proprietario`; returns when the user leaves it.
     void apriModale(QWidget *proprietario);
 
+    // Every box of the window, in the order of its controls.
+    QList<QLineEdit *> caselle() const;
+
     // Draws the whole detail into Picture1 from the options and fields; nothing without a
     // wall type. An inclination above 70 degrees is told and replaced by 70; one that
     // cannot be drawn is told and leaves a blank preview. Each refused input is told
-    // once: drawing it again says nothing until a drawable one has been drawn.
+    // once: drawing it again says nothing until a drawable one has been drawn. While the
+    // user is still typing into a box the value is not complete: a refused input leaves
+    // the preview blank and is told (and the inclination corrected) when the box is left
+    // or Enter is pressed, so that no message takes the next keys.
     void dispicture();
     // How many times the preview was drawn (read by tests).
     int numeroDisegni() const { return m_disegni; }
@@ -92,6 +98,8 @@ private:
     void Check1_Click();
     void Check2_Click();
     void Text7_Change();
+    // A box edited by the user was left or confirmed: its value is complete.
+    void valoreCompleto(QLineEdit *box);
     void Command1_Click();
 
     int m_disegni = 0;
@@ -102,4 +110,7 @@ private:
     // times (each time the project-state picture is made), and the user hears of it once.
     std::unique_ptr<IngressoParticolare> m_avvisato;
     bool m_inCorrezione = false; // putting 70 in place of a steeper inclination
+    // The box the user is typing into, until it is left or confirmed; none when the
+    // inputs are complete.
+    QLineEdit *m_inScrittura = nullptr;
 };

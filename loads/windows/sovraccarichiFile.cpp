@@ -98,7 +98,11 @@ void mostraMessaggi(const EsitoFileAnalisi &esito)
     for (const MessaggioFile &m : esito.messaggi) {
         if (m.beep)
             Beep();
-        MsgBox(m.testo, Pulsanti::Ok, Icona::Nessuna, m.titolo.isEmpty() ? TitoloProgramma : m.titolo);
+        const QString titolo = m.titolo.isEmpty() ? TitoloProgramma : m.titolo;
+        if (m.salvataggioFallito)
+            MsgSalvataggioFallito(m.testo, titolo);
+        else
+            MsgBox(m.testo, Pulsanti::Ok, Icona::Nessuna, titolo);
     }
 }
 

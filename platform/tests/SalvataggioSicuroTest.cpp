@@ -1,6 +1,7 @@
 // Whole-file saving on a full disk, in a missing folder and with a failing write, a large
 // settings file, and the probe that asks whether a file can be written.
 #include <QDir>
+#include <algorithm>
 #include <QFile>
 #include <QFileInfo>
 #include <cstring>
@@ -139,12 +140,15 @@ TEST_F(SalvataggioSicuroTest, TheReasonIsTheRealCauseInItalian)
         const char *causa;  // the sentence after "...: "
         int numero;         // the system's number for it (its English text must not show)
         rlim_t limite = RLIM_INFINITY;
+        const char *passo = "Il file non può essere creato: "; // the step the save names
     } casi[] = {
         {"cartella non scrivibile", percorso("protetta/nuovo.bin"),
          "la cartella non consente la scrittura (permessi insufficienti).", EACCES},
-        {"file di sola lettura", percorso("sola-lettura.bin"), "il file è di sola lettura.", EACCES},
+        // A file that is there is not created: it cannot be overwritten.
+        {"file di sola lettura", percorso("sola-lettura.bin"), "il file è di sola lettura.", EACCES, RLIM_INFINITY,
+         "Il file esistente non può essere sovrascritto: "},
         {"disco pieno", percorso("grande.bin"), "il disco è pieno (o è esaurito lo spazio concesso all'utente).",
-         EFBIG, 4096},
+         EFBIG, 4096, "La scrittura del file si è interrotta: "},
         {"cartella mancante", percorso("manca/nuovo.bin"), "la cartella indicata non esiste.", ENOENT},
         // A file where a folder of the path should be.
         {"percorso attraverso un file", percorso("un-file/nuovo.bin"), "la cartella indicata non esiste.", ENOTDIR},
@@ -165,7 +169,7 @@ TEST_F(SalvataggioSicuroTest, TheReasonIsTheRealCauseInItalian)
                 if (SalvaFileSicuro(c.file, QByteArray(100 * 1024, 'n'), &errore))
                     return 3;
                 // The step that failed (creating, writing, replacing), then the cause.
-                if (!errore.endsWith(QStringLiteral(": ") + QString::fromUtf8(c.causa)) || errore.contains(inglese)) {
+                if (errore != QString::fromUtf8(c.passo) + QString::fromUtf8(c.causa) || errore.contains(inglese)) {
                     std::fprintf(stderr, "%s\n", qPrintable(errore));
                     return 1;
                 }
@@ -185,6 +189,71 @@ TEST_F(SalvataggioSicuroTest, TheReasonIsTheRealCauseInItalian)
     QFile::setPermissions(percorso("protetta"), tutti);
     EXPECT_EQ(leggi(percorso("sola-lettura.bin")), "vecchio");
     EXPECT_EQ(QDir(percorso("protetta")).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+// Every error number of the program's table is said in Italian, never as a number nor in
+// the system's words; the causes a save meets (no space, quota, file too large, read-only
+// disk, permission, missing folder) each have a row.
+TEST_F(SalvataggioSicuroTest, EveryErrorNumberOfTheTableIsSaidInItalian)
+{
+    const QString nuovo = percorso("nuovo.bin"); // in a folder that takes it: only the number speaks
+    for (const CausaScrittura &c : CauseScrittura) {
+        SCOPED_TRACE(c.numero);
+        const QString motivo = MotivoScrittura(nuovo, c.numero);
+        EXPECT_FALSE(motivo.contains(QStringLiteral("numero"))) << motivo.toStdString();
+        EXPECT_FALSE(motivo.contains(QString::fromLocal8Bit(std::strerror(c.numero)), Qt::CaseInsensitive));
+        EXPECT_EQ(motivo, QString::fromUtf8(c.motivo));
+    }
+    const struct
+    {
+        int numero;
+        const char *causa;
+    } incontrati[] = {
+        {ENOSPC, DiscoPieno}, {EDQUOT, DiscoPieno}, {EFBIG, DiscoPieno},
+        {EROFS, "il disco è protetto dalla scrittura."}, {EACCES, nullptr}, {EPERM, nullptr},
+        {ENOENT, "la cartella indicata non esiste."},
+    };
+    for (const auto &i : incontrati) {
+        const auto riga = std::find_if(std::begin(CauseScrittura), std::end(CauseScrittura),
+                                       [&](const CausaScrittura &c) { return c.numero == i.numero; });
+        ASSERT_NE(riga, std::end(CauseScrittura)) << "no row for " << std::strerror(i.numero);
+        if (i.causa) {
+            EXPECT_STREQ(riga->motivo, i.causa) << std::strerror(i.numero);
+        }
+    }
+}
+
+// A real full device: writing to /dev/full is refused with the system's "no space left",
+// which the user reads as a full disk, from the number and from a save into the device.
+TEST_F(SalvataggioSicuroTest, ARealFullDeviceIsAFullDisk)
+{
+    if (!QFileInfo(QStringLiteral("/dev/full")).exists())
+        GTEST_SKIP() << "no /dev/full";
+    QFile f(QStringLiteral("/dev/full"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    errno = 0;
+    EXPECT_EQ(f.write("x", 1), -1);
+    const int numero = errno;
+    f.close();
+    EXPECT_EQ(numero, ENOSPC) << std::strerror(numero);
+    EXPECT_EQ(MotivoScrittura(QStringLiteral("/dev/full"), numero), QString::fromUtf8(DiscoPieno));
+
+    // The save writes into the device itself (its folder takes no file of ours): as root,
+    // for whom every folder is writable, it runs as "nobody".
+    const int esito = ProcessoLimitato::esegui([] {
+        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
+            return 9;
+        QString errore;
+        if (SalvaFileSicuro(QStringLiteral("/dev/full"), QByteArray(100 * 1024, 'n'), &errore,
+                            ScritturaDiretta::SeCartellaProtetta))
+            return 3;
+        if (!errore.endsWith(QString::fromUtf8(DiscoPieno))) {
+            std::fprintf(stderr, "%s\n", qPrintable(errore));
+            return 1;
+        }
+        return 0;
+    });
+    EXPECT_EQ(esito, 0) << "1 another reason, 3 saved, 9 user";
 }
 
 TEST_F(SalvataggioSicuroTest, WritersOnAFullDiskKeepTheirOldFiles)

@@ -46,7 +46,6 @@ void ApriFile(const QString &percorso)
         return;
     }
     const QUrl url = indirizzo ? QUrl(percorso) : QUrl::fromLocalFile(QFileInfo(percorso).absoluteFilePath());
-    const int risultato = ShellOpen::instance().apri(url);
-    if (risultato <= 32)
-        MsgBox(MessaggioApertura(risultato, percorso), Pulsanti::Ok, Icona::Nessuna, TitoloLibreria);
+    // A failure is told whenever it comes, the opener being watched for as long as it runs.
+    ApriAvvisando(url, url.isLocalFile() ? url.toLocalFile() : percorso, false, TitoloLibreria);
 }

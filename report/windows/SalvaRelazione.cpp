@@ -110,9 +110,9 @@ bool SalvaRelazione(const RichTextBox &box, ModOrvantoSL &p)
         fatto = FileScrivibile(scelto, &motivo);
     }
     if (!fatto) {
-        MsgBox(QStringLiteral("Impossibile Salvare File Relazione di Calcolo:") + scelto + QStringLiteral("\n\n")
-                   + motivo + QLatin1Char('\n'),
-               Pulsanti::Ok, Icona::Critico, QString::fromUtf8(TitoloNonScrivibile));
+        MsgSalvataggioFallito(QStringLiteral("Impossibile Salvare File Relazione di Calcolo:") + scelto
+                                  + QStringLiteral("\n\n") + motivo + QLatin1Char('\n'),
+                              QString::fromUtf8(TitoloNonScrivibile));
         return false;
     }
     // Rich text under every name, ".DOC" and ".DOCX" included.
@@ -121,13 +121,14 @@ bool SalvaRelazione(const RichTextBox &box, ModOrvantoSL &p)
         fatto = RtfWriter::save(box, scelto, &motivo);
     }
     if (!fatto) {
-        MsgBox(QStringLiteral("Errore nel Salvataggio del File:\n") + scelto + QStringLiteral("\n\n") + motivo,
-               Pulsanti::Ok, Icona::Critico, QString::fromUtf8(TitoloSalvataggioFallito));
+        MsgSalvataggioFallito(QStringLiteral("Errore nel Salvataggio del File:\n") + scelto + QStringLiteral("\n\n")
+                                  + motivo,
+                              QString::fromUtf8(TitoloSalvataggioFallito));
         return false;
     }
     // The type steers the next proposal only once a file of it was written.
     p.EstensioneRelazione = EstensioneRelazioneDi(scelto);
     SaveSetting(TitoloProgramma, QStringLiteral("FileRel"), QStringLiteral("EstDefault"), p.EstensioneRelazione);
-    Apri_FileAssociato(scelto);
+    Apri_FileAssociato(scelto, VoceApertura::SalvaSuFile);
     return true;
 }

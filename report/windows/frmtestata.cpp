@@ -149,7 +149,7 @@ void frmtestata::Command5_Click()
                QStringLiteral("Apri File"));
         return;
     }
-    Apri_FileAssociato(logo);
+    Apri_FileAssociato(logo, VoceApertura::LogoTestata);
 }
 
 void frmtestata::Command6_Click()

@@ -233,7 +233,7 @@ TEST_F(SalvataggiTest, EveryWritingEntryTellsWhyAndChangesNothing)
     esegui(w, "mnuRelCalc");
     ASSERT_TRUE(frmRel::isLoaded());
     QStringList avviati;
-    const SostituzioneAvvioCad registra([&](const QString &programma, const QStringList &) {
+    const SostituzioneAvvioCad registra([&](const QString &programma, const QStringList &, std::function<void(int)>) {
         avviati << programma;
         return true;
     });
@@ -296,6 +296,13 @@ TEST_F(SalvataggiTest, EveryWritingEntryTellsWhyAndChangesNothing)
                         e += u"percorso non nominato: "_s + t + u"; "_s;
                     if (!t.contains(ost.causa))
                         e += u"causa non detta: "_s + t + u"; "_s;
+                    // One look for every save failure: OK and the error icon.
+                    if (critici[0].icona != Icona::Critico || critici[0].pulsanti != Pulsanti::Ok)
+                        e += u"aspetto diverso (icona %1, pulsanti %2); "_s.arg(int(critici[0].icona))
+                                 .arg(int(critici[0].pulsanti));
+                    // A file that is there is not created: at most overwritten.
+                    if (o == Ostacolo::FileSolaLettura && t.contains(u"creato"_s))
+                        e += u"file esistente detto da creare: "_s + t + u"; "_s;
                     for (const QString &parola : inglese)
                         if (t.contains(parola, Qt::CaseInsensitive))
                             e += u"testo del sistema in inglese: "_s + t + u"; "_s;

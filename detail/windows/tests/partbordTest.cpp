@@ -468,7 +468,7 @@ TEST_F(PartbordTest, FailedExportIsToldAndDoesNotStartTheProgram)
     ostacolo.close();
     preparaEsportazione(percorso("ostacolo/Casa.ORX"));
     QStringList avviati;
-    const SostituzioneAvvioCad registra([&](const QString &programma, const QStringList &argomenti) {
+    const SostituzioneAvvioCad registra([&](const QString &programma, const QStringList &argomenti, std::function<void(int)>) {
         avviati << programma + QLatin1Char(' ') + argomenti.join(QLatin1Char(' '));
         return true;
     });
@@ -482,6 +482,61 @@ TEST_F(PartbordTest, FailedExportIsToldAndDoesNotStartTheProgram)
     EXPECT_EQ(prompts.beeps, 1);
     EXPECT_EQ(avviati, QStringList()); // the click has returned: any start would have happened
     EXPECT_EQ(w.spessorecad, 0);       // no export left its pen
+}
+
+// Every box of the window, typed into key by key: a value that cannot be drawn is told
+// once, when the box is left, never at a keystroke (a message then would take the next
+// keys); meanwhile the preview shows nothing of the half-typed value.
+TEST_F(PartbordTest, ARefusedValueIsToldOnceWhenTheBoxIsLeft)
+{
+    partbord &w = partbord::instance();
+    OpzioniPartBord o = OpzioniDaProgetto(EsempioProgetto());
+    o.tipoMuro = TipoMuro::Mattoni;
+    o.grondaia = true; // the gutter and canopy boxes take keys
+    o.conPensilina = true;
+    o.baseGrondaia = QStringLiteral("20");
+    o.altezzaGrondaia = QStringLiteral("15");
+    o.pensilina = QStringLiteral("40");
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w, 10000));
+    const QString eccessiva = QStringLiteral("Attenzione!: inclinazione eccessiva, max 70°");
+    int rifiutati = 0;
+    for (QLineEdit *box : w.caselle()) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        w.imposta(o);
+        ASSERT_TRUE(box->isEnabled());
+        prompts.messaggi.clear();
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("1E300"));
+        EXPECT_EQ(box->text(), QStringLiteral("1E300")); // no key lost
+        EXPECT_TRUE(prompts.messaggi.isEmpty()) << prompts.ultimoTesto().toStdString();
+        // The detail's own check says whether the value is refused; a refused one leaves
+        // nothing of a half-typed value in the preview.
+        const bool rifiutato = !ControllaParticolare(LeggiIngresso(w.opzioni())).valido();
+        EXPECT_EQ(bianca(w.Picture1->image()), rifiutato);
+        rifiutati += rifiutato ? 1 : 0;
+
+        QTest::keyClick(box, Qt::Key_Tab); // left for the next control
+        ASSERT_FALSE(box->hasFocus());
+        ASSERT_EQ(prompts.messaggi.size(), rifiutato ? 1 : 0) << prompts.ultimoTesto().toStdString();
+        if (!rifiutato)
+            continue;
+        if (box == w.Text1) {
+            EXPECT_EQ(prompts.ultimoTesto(), eccessiva);
+            EXPECT_EQ(box->text(), QStringLiteral("70")); // drawn at the steepest allowed
+        } else {
+            EXPECT_TRUE(prompts.ultimoTesto().startsWith(QStringLiteral("Attenzione!: con questi dati")) ||
+                        prompts.ultimoTesto() == QStringLiteral("Inserire Base Grondaia maggiore di zero"))
+                << prompts.ultimoTesto().toStdString();
+        }
+        // Coming back and leaving again without a change tells nothing new.
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Tab);
+        EXPECT_EQ(prompts.messaggi.size(), 1);
+    }
+    EXPECT_GE(rifiutati, 10); // the value is beyond almost every box
 }
 
 TEST_F(PartbordTest, OpensModallyAndEsciUnloadsIt)

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include "loads/windows/AperturaNeveVento.h"
 #include "loads/windows/sovrcar_neve.h"
 #include "loads/windows/sovrcar_vento.h"
+#include "platform/Regionale.h"
 
 namespace {
 
@@ -483,4 +485,40 @@ TEST_F(NeveVentoTest, SnowCancelWithAFaultyBoxTellsNothing)
     QCoreApplication::sendPostedEvents();
     EXPECT_FALSE(chiamata);
     EXPECT_TRUE(prompts.messaggi.isEmpty()) << prompts.ultimoTesto().toStdString();
+}
+
+// Every number the wind and snow windows print takes one form, the decimal comma and no
+// grouping of thousands, so that one quantity reads the same wherever it stands: qr of the
+// wind beyond 1000 N/m² in its own line and in the pressure's formula.
+TEST_F(NeveVentoTest, EveryPrintedNumberTakesOneForm)
+{
+    sovrcar_vento vento;
+    vento.show();
+    Clicca(vento.OptZona[3]);
+    Clicca(vento.OptClasse[4]);
+    Scrivi(vento.Text7, "1400"); // vb about 45 m/s: qr above 1000 N/m²
+    Scrivi(vento.Text4, "50");
+    Scrivi(vento.Text3, "4");
+    Scrivi(vento.Text16, "1");
+    sovrcar_neve neve;
+    neve.show();
+    QTest::mouseClick(neve.Label8, Qt::LeftButton);
+    Scrivi(neve.Text7, "1400");
+
+    const QString qr = vento.Text6->text().section(QStringLiteral(" = "), -1).section(QLatin1Char(' '), 0, 0);
+    ASSERT_GE(Regionale::ToNumber(qr).value_or(0), 1000) << vento.Text6->text().toStdString();
+    EXPECT_TRUE(vento.Text8->text().startsWith(QStringLiteral("qr·Ce·Cp·Cd =") + qr + QStringLiteral("·")))
+        << vento.Text8->text().toStdString() << " / " << qr.toStdString();
+
+    // Every text the windows show: a point between digits groups thousands.
+    const QRegularExpression raggruppato(QStringLiteral("\\d\\.\\d{3}"));
+    for (QWidget *finestra : std::initializer_list<QWidget *>{&vento, &neve}) {
+        QStringList testi;
+        for (const QLineEdit *t : finestra->findChildren<QLineEdit *>())
+            testi << t->text();
+        for (const QLabel *l : finestra->findChildren<QLabel *>())
+            testi << l->text();
+        for (const QString &t : testi)
+            EXPECT_FALSE(raggruppato.match(t).hasMatch()) << t.toStdString();
+    }
 }

@@ -422,7 +422,10 @@ TEST_F(CreaDXFTest, LaRispostaAllaDomandaFinale)
         }
         EXPECT_EQ(prompts.messaggi.size(), c.messaggi);
         if (c.messaggi == 2) {
-            EXPECT_TRUE(prompts.ultimoTesto().endsWith(QStringLiteral(".DXF")));
+            // The reason names the type, then where the file is.
+            EXPECT_TRUE(prompts.ultimoTesto().startsWith(
+                QStringLiteral("Nessun Programma installato nel PC è dedicato ad aprire file con estensione .DXF")));
+            EXPECT_TRUE(prompts.ultimoTesto().contains(percorso));
         }
     }
 }

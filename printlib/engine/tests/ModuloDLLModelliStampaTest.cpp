@@ -1,5 +1,6 @@
 // Control and shell routines of the library's windows: combo-box searches, selecting a
 // box's text and opening files with the system's programs.
+#include "InterfacciaFinestra.h"
 #include "ModuloDLLModelliStampa.h"
 
 #include "platform/Prompts.h"
@@ -96,29 +97,44 @@ TEST_F(ApriFileTest, RisultatiDellApertura)
     f.close();
     struct Caso
     {
-        int risultato;
+        int risultato;         // the answer known at once
+        int tardivo;           // the failure that comes later, once the request went out; 0: none
         const char *messaggio; // nullptr: no message
     } casi[] = {
-        {ShellOpen::Aperto, nullptr},
-        {31, "Nessun Programma installato nel PC è dedicato ad aprire file con estensione .DXF"},
-        {2, "File non trovato."},
-        {5, "Accesso negato"},
-        {32, "DLL not found"},
-        {0, "Errore non individuabile nell'apertura del File"},
-        {17, "Errore non individuabile nell'apertura del File"},
+        {ShellOpen::Aperto, 0, nullptr},
+        {31, 0, "Nessun Programma installato nel PC è dedicato ad aprire file con estensione .DXF"},
+        {2, 0, "File non trovato."},
+        {5, 0, "Accesso negato"},
+        {32, 0, "DLL not found"},
+        {0, 0, "Errore non individuabile nell'apertura del File"},
+        {17, 0, "Errore non individuabile nell'apertura del File"},
+        // The opener gave up after the request went out: said as well, whenever it comes.
+        {ShellOpen::Aperto, 31, "Nessun Programma installato nel PC è dedicato ad aprire file con estensione .DXF"},
+        {ShellOpen::Aperto, 2, "File non trovato."},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.risultato);
+        SCOPED_TRACE(c.tardivo);
         prompts.messaggi.clear();
         shell.richieste.clear();
+        shell.inCorso.clear();
         shell.risultati = {c.risultato};
         ApriFile(file);
         // The path travels as one local-file URL, blanks and all.
         ASSERT_EQ(shell.richieste.size(), 1);
         EXPECT_EQ(shell.richieste.first().toLocalFile(), file);
+        if (c.tardivo) {
+            EXPECT_TRUE(prompts.messaggi.isEmpty());
+            ASSERT_EQ(shell.inCorso.size(), 1);
+            shell.inCorso.first()(c.tardivo);
+        }
         if (c.messaggio) {
             ASSERT_EQ(prompts.messaggi.size(), 1);
-            EXPECT_EQ(prompts.messaggi.first().testo, QString::fromUtf8(c.messaggio));
+            // The reason, then where the file is and what to do.
+            const QString testo = prompts.messaggi.first().testo;
+            EXPECT_TRUE(testo.startsWith(QString::fromUtf8(c.messaggio))) << testo.toStdString();
+            EXPECT_TRUE(testo.contains(file)) << testo.toStdString();
+            EXPECT_EQ(prompts.messaggi.first().titolo, TitoloLibreria);
         } else {
             EXPECT_TRUE(prompts.messaggi.isEmpty());
         }

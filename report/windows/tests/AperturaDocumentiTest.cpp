@@ -62,7 +62,7 @@ protected:
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
     }
 
-    DesktopShellOpen desktop{300};
+    DesktopShellOpen desktop;
     QByteArray m_path;
 };
 
@@ -91,11 +91,14 @@ TEST_F(AperturaDocumentiTest, SavedReportThatNoProgramOpens)
         const QString file = percorso(QStringLiteral("relazione %1.rtf").arg(c.uscita));
         prompts.nomeFile(file);
         QTest::mouseClick(w->Frame1()->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+        // The opener's end is told from the event loop.
+        EXPECT_TRUE(QTest::qWaitFor([] { return ProgrammiSorvegliati() == 0; }, 20000));
         EXPECT_TRUE(QFile(file).size() > 0) << c.uscita;
         EXPECT_EQ(ricevuto(), file) << c.uscita;
         if (c.messaggio) {
             ASSERT_EQ(prompts.messaggi.size(), 1) << c.uscita;
-            EXPECT_EQ(prompts.messaggi[0].testo, QString::fromUtf8(c.messaggio));
+            EXPECT_TRUE(prompts.messaggi[0].testo.startsWith(QString::fromUtf8(c.messaggio)));
+            EXPECT_TRUE(prompts.messaggi[0].testo.contains(file));
             EXPECT_EQ(prompts.messaggi[0].titolo, TitoloProgramma);
         } else {
             EXPECT_TRUE(prompts.messaggi.isEmpty()) << c.uscita;
@@ -135,14 +138,15 @@ TEST_F(AperturaDocumentiTest, HelpAndWebPage)
             frmtestata d;
             QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("Command3")), Qt::LeftButton);
         } else {
-            Apri_FileAssociato(pagina);
+            Apri_FileAssociato(pagina, VoceApertura::PaginaAggiornamenti);
         }
+        EXPECT_TRUE(QTest::qWaitFor([] { return ProgrammiSorvegliati() == 0; }, 20000)) << c.caso;
         EXPECT_EQ(ricevuto(), c.ricevuto) << c.caso;
         if (c.messaggio.isEmpty()) {
             EXPECT_TRUE(prompts.messaggi.isEmpty()) << c.caso;
         } else {
             ASSERT_EQ(prompts.messaggi.size(), 1) << c.caso;
-            EXPECT_EQ(prompts.messaggi[0].testo, c.messaggio) << c.caso;
+            EXPECT_TRUE(prompts.messaggi[0].testo.startsWith(c.messaggio)) << c.caso;
         }
     }
 }
