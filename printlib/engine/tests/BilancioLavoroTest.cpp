@@ -10,11 +10,15 @@
 #include "LetturaStampa.h"
 #include "LimitiValori.h"
 #include "RenderAusiliari.h"
+#include "EstraiValore.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+
+#include <algorithm>
+#include <iterator>
 
 #include <gtest/gtest.h>
 
@@ -361,6 +365,64 @@ TEST(ElementiDellaPagina, ConteggioLeggeSoloLaStringa)
         EXPECT_EQ(ElementiComando(array, {ClsComandi(u"Polilinea"_s, QString::fromUtf8(c.specifica))},
                                   QSizeF(210, 297)),
                   c.elementi);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Shapes that collapse (points on one line, on one place, a single vertex) draw what is left
+// of them or nothing, on the preview and on the printer alike, and never an error: built from
+// the program's list of kinds, every kind that places two points or more has its rows.
+TEST_F(BilancioPagina, FormeDegeneriSenzaErrori)
+{
+    const QString tratto = u"Col=0|TipoCont=0|SpesCont=0,3|"_s;
+    const struct
+    {
+        const char *tipo;
+        const char *nome;
+        QString specifica;
+    } casi[] = {
+        {"Linea", "lunghezza zero", u"|x1=20|y1=20|x2=20|y2=20|"_s + tratto},
+        {"Cerchio", "raggio zero", u"|x1=20|y1=20|x2=20|y2=20|"_s + tratto + u"Campitura=4|ColCamp=0|"_s},
+        {"Quota", "lunghezza zero",
+         u"|x1=20|y1=20|x2=20|y2=20|Quota=0|Simbolo=Frecce|AngoloQuota=0|DimSimbolo=3|ColLinea=0|Col=0|"
+         u"TipoCont=0|Carattere=DejaVu Sans|Altezza=8|"_s},
+        {"Arco", "tre punti allineati", u"|x1=10|y1=10|x2=30|y2=30|x3=20|y3=20|"_s + tratto},
+        {"Arco", "tre punti allineati, decimali", u"|x1=10,1|y1=20,2|x2=70,7|y2=141,4|x3=30,3|y3=60,6|"_s + tratto},
+        {"Arco", "punti coincidenti", u"|x1=20|y1=20|x2=20|y2=20|x3=20|y3=20|"_s + tratto},
+        {"Arco", "inizio sulla fine", u"|x1=20|y1=20|x2=20|y2=20|x3=40|y3=40|"_s + tratto},
+        {"Rettangolo", "un punto", u"|x1=20|y1=20|x2=20|y2=20|x3=20|y3=20|x4=20|y4=20|"_s + tratto
+                                       + u"Campitura=4|ColCamp=0|"_s},
+        {"Rettangolo", "altezza zero", u"|x1=20|y1=20|x2=60|y2=20|x3=60|y3=20|x4=20|y4=20|"_s + tratto
+                                           + u"Campitura=5|ColCamp=0|"_s},
+        {"Superficie", "un vertice", u"|nVert=1|x1=20|y1=20|"_s + tratto + u"Campitura=4|ColCamp=0|"_s},
+        {"Superficie", "due vertici", u"|nVert=2|x1=20|y1=20|x2=60|y2=60|"_s + tratto + u"Campitura=2|ColCamp=0|"_s},
+        {"Polilinea", "un vertice", u"|nVert=1|x1=20|y1=20|"_s + tratto},
+        {"Polilinea", "due vertici coincidenti", u"|nVert=2|x1=20|y1=20|x2=20|y2=20|"_s + tratto},
+    };
+    QStringList senzaRighe;
+    for (const QString &tipo : NomiComandi())
+        if (PuntiMossiInCopia(tipo, u"|nVert=2|"_s) >= 2
+            && std::none_of(std::begin(casi), std::end(casi),
+                            [&](const auto &c) { return tipo == QString::fromUtf8(c.tipo); }))
+            senzaRighe << tipo;
+    EXPECT_TRUE(senzaRighe.isEmpty()) << senzaRighe.join(u", "_s).toStdString();
+
+    for (const auto &c : casi) {
+        SCOPED_TRACE(std::string(c.tipo) + ": " + c.nome);
+        prompts.messaggi.clear();
+        cls.errStampa = false;
+        Apri((Comando(u"New Page"_s, QString()) + Comando(QString::fromUtf8(c.tipo), c.specifica)).toLatin1());
+        SuBitmap(1);
+        DispositivoContatore foglio;
+        Disegna(foglio);
+        QFile::remove(pdf);
+        ASSERT_TRUE(StampaPagine(cls, 1, 1));
+        EXPECT_EQ(PagineDelPdf(pdf), 1);
+        EXPECT_TRUE(prompts.messaggi.isEmpty()) << prompts.ultimoTesto().toStdString();
+        EXPECT_FALSE(cls.ErroreStampa());
     }
 }
 

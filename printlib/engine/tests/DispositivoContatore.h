@@ -20,6 +20,8 @@
 #include <QStringList>
 #include <QTextItem>
 
+#include <functional>
+
 class MotoreContatore : public QPaintEngine
 {
 public:
@@ -120,6 +122,9 @@ public:
     qint64 pixel = 0;    // pixels of the distinct pictures drawn
     QList<QRectF> riquadri; // the first ones only, device pixels
     QStringList testi;      // the first texts drawn
+    // Called as soon as the work exceeds `soglia` (when it is 0 or more): a harness stops there.
+    qint64 soglia = -1;
+    std::function<void(qint64)> oltreSoglia;
     static constexpr int RiquadriRegistrati = 10000;
 
 private:
@@ -134,6 +139,8 @@ private:
     void Conta(const QRectF &r)
     {
         ++elementi;
+        if (soglia >= 0 && oltreSoglia && lavoro() > soglia)
+            oltreSoglia(lavoro());
         if (riquadri.size() < RiquadriRegistrati)
             riquadri << m_trasformazione.mapRect(r);
     }
