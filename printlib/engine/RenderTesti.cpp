@@ -177,20 +177,50 @@ QString RigheTestoEsteso::Seguente()
     return linea;
 }
 
+// The line nn by itself, as the published routine gives it: each call walks the text from its
+// start. The renderers go through RigheTestoEsteso, which reads the text once.
 QString clsModStampa::estraiRigaDescr(short &nn, const QString &descrizione, short nCar)
 {
     if (nn <= 0 || nCar <= 0) {
         nn = 0;
         return QString();
     }
-    RigheTestoEsteso righe(descrizione, nCar);
+    // A last blank at or before this position cuts the word hard instead of moving it.
+    const int soglia = nCar > 10 ? nCar - 10 : (nCar >= 9 ? nCar - 4 : nCar - 2);
+    QString resto = descrizione;
     QString linea;
-    for (short k = 0; k < nn; ++k) {
-        linea = righe.Seguente();
-        if (linea.isNull()) {
+    for (short k = 0;;) {
+        if (resto.isEmpty()) {
             nn = 0;
             return QString();
         }
+        const QString pezzo = resto.left(nCar);
+        const qsizetype cr = pezzo.indexOf(QLatin1Char('\r'));
+        if (cr >= 0) {
+            linea = pezzo.left(cr);
+            resto = resto.mid(cr + 1);
+            if (linea.isEmpty())
+                linea = QStringLiteral(" ");
+        } else if (resto.size() > nCar && resto.at(nCar) != QLatin1Char(' ')) {
+            const qsizetype spazio = pezzo.lastIndexOf(QLatin1Char(' '));
+            if (spazio >= 0 && spazio + 1 > soglia) {
+                linea = pezzo.left(spazio);
+                resto = resto.mid(spazio + 1);
+            } else {
+                linea = pezzo;
+                resto = resto.mid(nCar);
+            }
+        } else {
+            linea = pezzo;
+            resto = resto.mid(nCar + 1);
+        }
+        if (resto.startsWith(QLatin1Char('\r')))
+            resto.remove(0, 1);
+        if (resto.startsWith(QLatin1Char('\n')))
+            resto.remove(0, 1);
+        if (++k == nn)
+            break;
     }
+    linea.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     return linea;
 }

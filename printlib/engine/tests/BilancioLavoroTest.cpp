@@ -96,7 +96,8 @@ TEST_F(BilancioPagina, DocumentiCostosiEntroIlLimite)
         }
         ASSERT_EQ(prompts.messaggi.size(), 1);
         const QString detto = prompts.messaggi.first().testo;
-        EXPECT_TRUE(detto.startsWith(u"Pagina 1 non disegnata"_s)) << detto.toStdString();
+        // Refused before drawing: the count sees the glyphs, placeholders and vertices it asks for.
+        EXPECT_TRUE(detto.startsWith(u"Pagina 1 non disegnata: disegnerebbe "_s)) << detto.toStdString();
         EXPECT_TRUE(detto.contains(u"comando "_s + QString::fromUtf8(c.comando) + u":\n|"_s)) << detto.toStdString();
         // Drawn again (a repaint): bounded again, not said again.
         DispositivoContatore ancora;
@@ -289,9 +290,10 @@ TEST_F(BilancioPagina, PaginaRifiutataDiceIlPerche)
     EXPECT_TRUE(ParoleDelPdf(pdf, 1).isEmpty());
 }
 
-// Wrapping reads the text once: the lines that follow one another are the lines that
-// estraiRigaDescr gives one by one, for texts with line breaks, blanks and words longer
-// than a line; and a long text wrapped one character a line draws one glyph a line.
+// Wrapping reads the text once: the lines that follow one another are the lines that the
+// published routine estraiRigaDescr (which walks the text again for each) gives one by one,
+// for texts with line breaks, blanks and words longer than a line; and a long text wrapped one
+// character a line draws one glyph a line.
 TEST_F(BilancioPagina, TestoEstesoAcapoLineare)
 {
     const struct
@@ -307,6 +309,9 @@ TEST_F(BilancioPagina, TestoEstesoAcapoLineare)
         {"abc\rdef\nghi", 3},
         {"x", 10},
         {"a bcdefghijklmnop qrstuvwxyz", 12},
+        {"dodici caratteri ciascuna, con qualche parola un po' piu' lunga del solito", 11},
+        {"fine riga\n\rinvertita\n", 6},
+        {"\r\r\rtre righe vuote", 9},
     };
     for (const auto &c : casi) {
         SCOPED_TRACE(c.testo);
