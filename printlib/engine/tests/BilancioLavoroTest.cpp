@@ -187,6 +187,29 @@ TEST_F(BilancioPagina, ImmagineDecodificataUnaVolta)
         EXPECT_EQ(foglio.motore.pixel, c.pixel);
         EXPECT_LE(foglio.motore.lavoro(), LavoroPaginaMassimo);
     }
+    // A picture whose pixels alone are more than a page may spend is not decoded: the page
+    // stops at it and says so.
+    const QString enorme = dir.filePath(u"enorme.svg"_s);
+    {
+        QFile f(enorme);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<svg xmlns='http://www.w3.org/2000/svg' width='7500' height='7500'>"
+                "<rect width='7500' height='7500' fill='red'/></svg>");
+    }
+    prompts.messaggi.clear();
+    Apri((Comando(u"New Page"_s, QString())
+          + Comando(u"Immagine"_s, u"|x1=5|y1=5|L=5|H=5|Percorso="_s + enorme + u"|"_s))
+             .toLatin1());
+    {
+        DispositivoContatore foglio;
+        Disegna(foglio);
+        EXPECT_EQ(foglio.motore.pixel, 0);
+        ASSERT_EQ(prompts.messaggi.size(), 1);
+        EXPECT_TRUE(prompts.ultimoTesto().startsWith(u"Pagina 1 non disegnata tutta"_s))
+            << prompts.ultimoTesto().toStdString();
+        EXPECT_TRUE(prompts.ultimoTesto().contains(u"comando Immagine:"_s)) << prompts.ultimoTesto().toStdString();
+    }
+
     // On the PDF the 900 copies of the noise share one embedded picture.
     prompts.messaggi.clear();
     Apri((Comando(u"New Page"_s, QString())
@@ -240,29 +263,49 @@ TEST_F(BilancioPagina, LimiteEsatto)
 }
 
 // Runs out while drawing: the count before drawing lets a page through whose work shows only
-// when drawn (here a text box's frame and lines beside its text); the primitives stop it at the
-// budget, the page says so once, and shows on itself why it is not whole.
+// when drawn (a text box's frame and lines beside its text; the hatch lines of shapes, which
+// the count takes for their points); the primitives stop it at the budget, the page says so
+// once, naming the command, and shows on itself why it is not whole.
 TEST_F(BilancioPagina, EsauritoDisegnandoDettoUnaVolta)
 {
-    QString s = Comando(u"New Page"_s, QString());
+    QString testi = Comando(u"New Page"_s, QString());
     // 199 990 glyphs counted, then a text box whose frame (not counted before) runs the budget out.
     for (int i = 0; i < 19; ++i)
-        s += Comando(u"Testo"_s, u"|Testo="_s + QString(10000, u'x') + u"|x1=5|y1=5|Carattere=DejaVu Sans|Altezza=8|"_s);
-    s += Comando(u"Testo"_s, u"|Testo="_s + QString(9990, u'x') + u"|x1=5|y1=5|Carattere=DejaVu Sans|Altezza=8|"_s);
-    s += Comando(u"Casella di Testo"_s, u"|Valore=abc|x1=10|y1=10|L=50|H=10|Carattere=DejaVu Sans|Altezza=8|"
-                                        u"BordoSup=1|BordoInf=1|BordoSx=1|BordoDx=1|"_s);
-    Apri(s.toLatin1());
-    DispositivoContatore foglio;
-    Disegna(foglio);
-    EXPECT_LE(foglio.motore.lavoro(), LavoroPaginaMassimo + 200);
-    ASSERT_EQ(prompts.messaggi.size(), 1) << prompts.ultimoTesto().toStdString();
-    EXPECT_TRUE(prompts.messaggi.first().testo.startsWith(u"Pagina 1 non disegnata tutta"_s))
-        << prompts.ultimoTesto().toStdString();
-    EXPECT_TRUE(prompts.messaggi.first().testo.contains(u"comando Casella di Testo:\n|Valore=abc"_s));
-    const QString avviso = foglio.motore.testi.mid(foglio.motore.testi.size() - 2).join(u' ');
-    EXPECT_TRUE(avviso.contains(u"non disegnata tutta"_s)) << avviso.toStdString();
-    Disegna(foglio);
-    EXPECT_EQ(prompts.messaggi.size(), 1);
+        testi += Comando(u"Testo"_s, u"|Testo="_s + QString(10000, u'x') + u"|x1=5|y1=5|Carattere=DejaVu Sans|Altezza=8|"_s);
+    testi += Comando(u"Testo"_s, u"|Testo="_s + QString(9990, u'x') + u"|x1=5|y1=5|Carattere=DejaVu Sans|Altezza=8|"_s);
+    testi += Comando(u"Casella di Testo"_s, u"|Valore=abc|x1=10|y1=10|L=50|H=10|Carattere=DejaVu Sans|Altezza=8|"
+                                            u"BordoSup=1|BordoInf=1|BordoSx=1|BordoDx=1|"_s);
+    // 625 circles larger than the sheet, each with its sheet's worth of diagonal hatch lines.
+    const QString tratteggi = Comando(u"New Page"_s, QString())
+        + Comando(u"Cerchio"_s, u"|x1=0|y1=0|x2=99000|y2=0|Col=0|TipoCont=0|SpesCont=0|Campitura=5|ColCamp=0|"_s)
+        + Comando(u"Array Etichette"_s, u"|NX=25|DX=0,01|NY=25|DY=0,01|"_s);
+    const struct
+    {
+        const char *nome;
+        QString documento;
+        const char *comando; // the start of what the message names
+    } casi[] = {
+        {"cornice di una casella", testi, "comando Casella di Testo:\n|Valore=abc"},
+        {"linee di tratteggio", tratteggi, "comando Array Etichette:\n|NX=25"},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.nome);
+        prompts.messaggi.clear();
+        Apri(c.documento.toLatin1());
+        DispositivoContatore foglio;
+        Disegna(foglio);
+        // The budget, and the notice on the page.
+        EXPECT_LE(foglio.motore.lavoro(), LavoroPaginaMassimo + 200);
+        ASSERT_EQ(prompts.messaggi.size(), 1) << prompts.ultimoTesto().toStdString();
+        const QString detto = prompts.messaggi.first().testo;
+        EXPECT_TRUE(detto.startsWith(u"Pagina 1 non disegnata tutta"_s)) << detto.toStdString();
+        EXPECT_TRUE(detto.contains(QString::fromUtf8(c.comando))) << detto.toStdString();
+        const QString avviso = foglio.motore.testi.mid(foglio.motore.testi.size() - 2).join(u' ');
+        EXPECT_TRUE(avviso.contains(u"non disegnata tutta"_s)) << avviso.toStdString();
+        DispositivoContatore ancora;
+        Disegna(ancora);
+        EXPECT_EQ(prompts.messaggi.size(), 1);
+    }
 }
 
 // A page refused before drawing is not blank on screen: it says why on itself. The printer
