@@ -187,27 +187,32 @@ TEST_F(BilancioPagina, ImmagineDecodificataUnaVolta)
         EXPECT_EQ(foglio.motore.pixel, c.pixel);
         EXPECT_LE(foglio.motore.lavoro(), LavoroPaginaMassimo);
     }
-    // A picture whose pixels alone are more than a page may spend is not decoded: the page
-    // stops at it and says so.
-    const QString enorme = dir.filePath(u"enorme.svg"_s);
-    {
-        QFile f(enorme);
+    // Three pictures whose pixels together are more than a page may spend (each within what
+    // the picture reader takes): the third is not decoded, and the page stops at it and says so.
+    QStringList grandi;
+    for (const char *colore : {"red", "blue", "green"}) {
+        grandi << dir.filePath(u"grande_%1.svg"_s.arg(QLatin1String(colore)));
+        QFile f(grandi.last());
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("<svg xmlns='http://www.w3.org/2000/svg' width='7500' height='7500'>"
-                "<rect width='7500' height='7500' fill='red'/></svg>");
+        f.write(QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='5000' height='5000'>"
+                           "<rect width='5000' height='5000' fill='")
+                + colore + "'/></svg>");
     }
     prompts.messaggi.clear();
     Apri((Comando(u"New Page"_s, QString())
-          + Comando(u"Immagine"_s, u"|x1=5|y1=5|L=5|H=5|Percorso="_s + enorme + u"|"_s))
+          + Comando(u"Immagine"_s, u"|x1=5|y1=5|L=5|H=5|Percorso="_s + grandi.at(0) + u"|"_s)
+          + Comando(u"Immagine"_s, u"|x1=15|y1=5|L=5|H=5|Percorso="_s + grandi.at(1) + u"|"_s)
+          + Comando(u"Immagine"_s, u"|x1=25|y1=5|L=5|H=5|Percorso="_s + grandi.at(2) + u"|"_s))
              .toLatin1());
     {
         DispositivoContatore foglio;
         Disegna(foglio);
-        EXPECT_EQ(foglio.motore.pixel, 0);
-        ASSERT_EQ(prompts.messaggi.size(), 1);
+        EXPECT_EQ(foglio.motore.pixel, 2 * 5000LL * 5000) << prompts.ultimoTesto().toStdString();
+        ASSERT_EQ(prompts.messaggi.size(), 1) << prompts.messaggi.first().testo.toStdString();
         EXPECT_TRUE(prompts.ultimoTesto().startsWith(u"Pagina 1 non disegnata tutta"_s))
             << prompts.ultimoTesto().toStdString();
-        EXPECT_TRUE(prompts.ultimoTesto().contains(u"comando Immagine:"_s)) << prompts.ultimoTesto().toStdString();
+        EXPECT_TRUE(prompts.ultimoTesto().contains(u"comando Immagine:\n|x1=25|"_s))
+            << prompts.ultimoTesto().toStdString();
     }
 
     // On the PDF the 900 copies of the noise share one embedded picture.
