@@ -208,7 +208,7 @@ TEST_F(BilancioPagina, ImmagineDecodificataUnaVolta)
         DispositivoContatore foglio;
         Disegna(foglio);
         EXPECT_EQ(foglio.motore.pixel, 2 * 5000LL * 5000) << prompts.ultimoTesto().toStdString();
-        ASSERT_EQ(prompts.messaggi.size(), 1) << prompts.messaggi.first().testo.toStdString();
+        ASSERT_EQ(prompts.messaggi.size(), 1) << prompts.ultimoTesto().toStdString();
         EXPECT_TRUE(prompts.ultimoTesto().startsWith(u"Pagina 1 non disegnata tutta"_s))
             << prompts.ultimoTesto().toStdString();
         EXPECT_TRUE(prompts.ultimoTesto().contains(u"comando Immagine:\n|x1=25|"_s))
