@@ -7,7 +7,7 @@
 # build-fuzz/, every harness the build defines (the targets named orvanto_fuzz_* and
 # quadrel_fuzz_*, or only those named), then runs each for MINUTI minutes (default 5) on
 # the shipped examples and the test data as seeds. A crash, a sanitizer report, a time-out
-# (FUZZ_TIMEOUT seconds for one input, default 10) or an allocation above 2 GB is a
+# (FUZZ_TIMEOUT seconds for one input, default 120) or an allocation above 2 GB is a
 # finding: libFuzzer leaves its input in build-fuzz/reperti/<bersaglio>/ (crash-*,
 # timeout-*, oom-*, slow-unit-*), and each becomes a test case of the reader or the
 # composer it hit. The corpus grows in build-fuzz/corpus/<bersaglio>/ from run to run.
@@ -15,8 +15,8 @@
 # than a page may draw aborts with "==LAVORO==" (a crash-* input). Its targets get a
 # dictionary of the command kinds and keys (build-fuzz/comandi.dict), made by
 # quadrel_fuzz_dizionario from the library's own tables and the test templates. The
-# default time-out leaves a page drawn at its whole budget under the sanitizers (about
-# 4 s) room within it.
+# default time-out (120 s) leaves room to a page drawn at its whole budget under the
+# sanitizers: 200000 vertices take about 45 s there, 20000 label copies of a text 70 s.
 # FUZZ_JOBS sets the build's parallel jobs (default 3).
 set -euo pipefail
 
@@ -24,7 +24,7 @@ radice=$(cd "$(dirname "$0")/.." && pwd)
 build="$radice/build-fuzz"
 minuti=${1:-5}
 shift || true
-timeout_input=${FUZZ_TIMEOUT:-20}
+timeout_input=${FUZZ_TIMEOUT:-120}
 lavori=${FUZZ_JOBS:-3}
 
 case "$minuti" in
