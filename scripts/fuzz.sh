@@ -16,7 +16,8 @@
 # dictionary of the command kinds and keys (build-fuzz/comandi.dict), made by
 # quadrel_fuzz_dizionario from the library's own tables and the test templates. The
 # default time-out (120 s) leaves room to a page drawn at its whole budget under the
-# sanitizers: 200000 vertices take about 45 s there, 20000 label copies of a text 70 s.
+# sanitizers: 200000 vertices take about 45 s there, 20000 label copies of a text 70 s;
+# an input slower than a quarter of it is kept as slow-unit-*.
 # FUZZ_JOBS sets the build's parallel jobs (default 3).
 set -euo pipefail
 
@@ -107,7 +108,8 @@ for t in "${bersagli[@]}"; do
   if ! ASAN_OPTIONS="detect_leaks=${FUZZ_LEAKS:-0}:allocator_may_return_null=0" \
     UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" QT_QPA_PLATFORM=offscreen \
     "$build/bin/$t" -max_total_time=$((minuti * 60)) -timeout="$timeout_input" \
-    -rss_limit_mb=2048 -malloc_limit_mb=2048 -artifact_prefix="$reperti" -print_final_stats=1 "${opzioni[@]}" \
+    -rss_limit_mb=2048 -malloc_limit_mb=2048 -report_slow_units=$((timeout_input / 4)) \
+    -artifact_prefix="$reperti" -print_final_stats=1 "${opzioni[@]}" \
     "$corpus" "$seme" 2>&1 | tee "$build/$t.log" | grep -E '^(#[0-9]+[[:space:]]+(INITED|DONE)|==[0-9]+==|==LAVORO==|SUMMARY|stat::)'; then
     :
   fi
