@@ -7,10 +7,17 @@
 # build-fuzz/, every harness the build defines (the targets named orvanto_fuzz_* and
 # quadrel_fuzz_*, or only those named), then runs each for MINUTI minutes (default 5) on
 # the shipped examples and the test data as seeds. A crash, a sanitizer report, a time-out
-# (FUZZ_TIMEOUT seconds for one input, default 10) or an allocation above 2 GB is a
+# (FUZZ_TIMEOUT seconds for one input, default 120) or an allocation above 2 GB is a
 # finding: libFuzzer leaves its input in build-fuzz/reperti/<bersaglio>/ (crash-*,
 # timeout-*, oom-*, slow-unit-*), and each becomes a test case of the reader or the
 # composer it hit. The corpus grows in build-fuzz/corpus/<bersaglio>/ from run to run.
+# The print library's document targets also find work: a page that gives its output more
+# than a page may draw aborts with "==LAVORO==" (a crash-* input). Its targets get a
+# dictionary of the command kinds and keys (build-fuzz/comandi.dict), made by
+# quadrel_fuzz_dizionario from the library's own tables and the test templates. The
+# default time-out (120 s) leaves room to a page drawn at its whole budget under the
+# sanitizers: 200000 vertices take about 45 s there, 20000 label copies of a text 70 s;
+# an input slower than a quarter of it is kept as slow-unit-*.
 # FUZZ_JOBS sets the build's parallel jobs (default 3).
 set -euo pipefail
 
@@ -18,7 +25,7 @@ radice=$(cd "$(dirname "$0")/.." && pwd)
 build="$radice/build-fuzz"
 minuti=${1:-5}
 shift || true
-timeout_input=${FUZZ_TIMEOUT:-10}
+timeout_input=${FUZZ_TIMEOUT:-120}
 lavori=${FUZZ_JOBS:-3}
 
 case "$minuti" in
@@ -36,10 +43,20 @@ if [ $# -gt 0 ]; then
   bersagli=("$@")
 else
   mapfile -t bersagli < <(cmake --build "$build" --target help |
-    sed -n 's/^\.\.\. \(\(orvanto\|quadrel\)_fuzz_[A-Za-z0-9_]*\).*/\1/p' | grep -v '_autogen$' | sort -u)
+    sed -n 's/^\.\.\. \(\(orvanto\|quadrel\)_fuzz_[A-Za-z0-9_]*\).*/\1/p' | grep -v -e '_autogen$' -e '_dizionario$' |
+    sort -u)
 fi
 [ ${#bersagli[@]} -gt 0 ] || { echo "nessun bersaglio di fuzzing" >&2; exit 1; }
 cmake --build "$build" -j"$lavori" --target "${bersagli[@]}"
+
+# The dictionary of command strings for the print library's targets.
+dizionario="$build/comandi.dict"
+if printf '%s\n' "${bersagli[@]}" | grep -q '^quadrel_fuzz_'; then
+  cmake --build "$build" -j"$lavori" --target quadrel_fuzz_dizionario
+  mapfile -t modelli < <(find "$radice/printlib" -path '*/tests/data/*' -type f \( -iname '*.qtz' -o -iname '*.qsz' \))
+  QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 "$build/bin/quadrel_fuzz_dizionario" "${modelli[@]}" >"$dizionario"
+  echo "== dizionario: $(wc -l <"$dizionario") voci"
+fi
 
 # A test-data file written as text: "N: hex bytes" gives the start of record N of 128
 # bytes, the rest of the record zeros; lines starting with # are comments.
@@ -84,13 +101,16 @@ for t in "${bersagli[@]}"; do
   semi "$t" "$seme"
   mkdir -p "$corpus" "$reperti"
   echo "== $t: $minuti min, semi: $(ls "$seme" | wc -l)"
+  opzioni=()
+  case "$t" in quadrel_fuzz_*) opzioni=(-dict="$dizionario") ;; esac
   # UBSan stops at its first report so that libFuzzer counts it; leaks of the Qt
   # libraries' own caches are no finding (FUZZ_LEAKS=1 looks for them all the same).
   if ! ASAN_OPTIONS="detect_leaks=${FUZZ_LEAKS:-0}:allocator_may_return_null=0" \
     UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" QT_QPA_PLATFORM=offscreen \
     "$build/bin/$t" -max_total_time=$((minuti * 60)) -timeout="$timeout_input" \
-    -rss_limit_mb=2048 -malloc_limit_mb=2048 -artifact_prefix="$reperti" -print_final_stats=1 \
-    "$corpus" "$seme" 2>&1 | tee "$build/$t.log" | grep -E '^(#[0-9]+[[:space:]]+(INITED|DONE)|==[0-9]+==|SUMMARY|stat::)'; then
+    -rss_limit_mb=2048 -malloc_limit_mb=2048 -report_slow_units=$((timeout_input / 4)) \
+    -artifact_prefix="$reperti" -print_final_stats=1 "${opzioni[@]}" \
+    "$corpus" "$seme" 2>&1 | tee "$build/$t.log" | grep -E '^(#[0-9]+[[:space:]]+(INITED|DONE)|==[0-9]+==|==LAVORO==|SUMMARY|stat::)'; then
     :
   fi
   if ls "$reperti" | grep -q .; then

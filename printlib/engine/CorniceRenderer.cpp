@@ -3,6 +3,7 @@
 #include "CorniceRenderer.h"
 
 #include "EstraiValore.h"
+#include "LavoroPagina.h"
 #include "LimitiValori.h"
 #include "RenderAusiliari.h"
 
@@ -69,6 +70,9 @@ bool EseguiRenderer(clsModStampa &cls, const QString &tipoRegistrazione, const Q
         cls.AggiungiClasseComando(tipoRegistrazione, specifica);
         return false;
     }
+    // A command drawn on its own (the designer's redraw, a host's call) has a page's budget;
+    // inside a page's drawing the page's own is in force, and its end goes to the page.
+    BilancioLavoro bilancio(LavoroPaginaMassimo);
     try {
         Cornice c{cls, d.Superficie()};
         if (c.superficie.stampante) {
@@ -77,6 +81,14 @@ bool EseguiRenderer(clsModStampa &cls, const QString &tipoRegistrazione, const Q
         }
         GuardiaPittore guardia(c.superficie.pittore);
         disegna(c);
+    } catch (const LavoroEsaurito &) {
+        if (!bilancio.proprio())
+            throw;
+        Segnala(d, primaRiga,
+                QStringLiteral("Non disegnato tutto: oltre il limite di %1 elementi (caratteri, linee, tratteggi, "
+                               "barre, vertici, punti delle immagini).")
+                    .arg(LavoroPaginaMassimo),
+                specifica);
     } catch (const ErroreQuadrel &e) {
         Segnala(d, primaRiga, e.descrizione(), specifica);
     } catch (const std::exception &e) {

@@ -42,7 +42,9 @@ struct Cornice
 // returns false. Otherwise runs `disegna` on the output with the painter's state saved
 // and restored, and returns true. Any error while drawing is trapped: a beep and a box
 // "<primaRiga>", the description, "Specifica di Stampa:", the string; what was drawn
-// before it stays, and the caller goes on.
+// before it stays, and the caller goes on. The work of the drawing spends from the page's
+// budget (LavoroPagina.h); drawn on its own, from a budget of its own, whose end is reported
+// as an error of the command.
 bool EseguiRenderer(clsModStampa &cls, const QString &tipoRegistrazione, const QString &primaRiga,
                     const QString &specifica, const std::function<void(Cornice &)> &disegna);
 

@@ -16,6 +16,7 @@
 #include <QScopeGuard>
 #include <QStringList>
 
+#include <cmath>
 #include <exception>
 
 namespace {
@@ -113,28 +114,68 @@ public:
     CursoreAttesa &operator=(const CursoreAttesa &) = delete;
 };
 
+// On screen, a page that is not drawn (or not drawn whole) says why on itself, at its top
+// left, in red: the designer and the preview otherwise show a blank sheet with nothing to pick.
+// The printer gets nothing: the box has said it.
+void AvvisoSullaPagina(clsModStampa &cls, const QString &testo)
+{
+    clsModStampa::Impl &d = cls.dati();
+    if (d.UscitaStampante())
+        return;
+    const SuperficieDisegno sup = d.Superficie();
+    QPainter &p = *sup.pittore;
+    p.save();
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(qMax(6, int(std::lround(3.5 * sup.pxPerMmY))));
+    p.setFont(f);
+    p.setPen(QColor(192, 0, 0));
+    const double margine = 5.0 * sup.pxPerMmX;
+    const QRectF riquadro(margine, margine, qMax(1.0, p.device()->width() - 2.0 * margine),
+                          qMax(1.0, p.device()->height() - 2.0 * margine));
+    p.drawText(riquadro, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, testo);
+    p.restore();
+}
+
 // Draws the commands of page n; kinds outside the vocabulary are named once, after the page.
 // A page that would draw more than a page may is not drawn: the box that says so comes once
-// for the document on screen, once per print job on the printer.
+// for the document on screen, once per print job on the printer. The count before drawing is
+// an estimate; the bound is the page's budget, which the primitives spend as they draw: a page
+// that runs it out stops there and is reported the same way, naming the command.
 void DisegnaComandi(clsModStampa &cls, qint32 n, bool eventiTraComandi)
 {
     // Copies: drawing never changes the stored commands.
     const QList<ClsComandi> comandi = cls.dati().Pagina(n).Comandi;
     const QSizeF foglio = cls.dati().stampante.pageLayout().fullRect(QPageLayout::Millimeter).size();
     if (const std::optional<PaginaTroppoGrande> troppo = LavoroOltreIlLimite(comandi, foglio)) {
-        MostraUnaVolta(cls, DescrizionePaginaTroppoGrande(n, *troppo));
+        const QString testo = DescrizionePaginaTroppoGrande(n, *troppo);
+        MostraUnaVolta(cls, testo);
+        AvvisoSullaPagina(cls, testo.left(testo.indexOf(QLatin1Char('\n'))) + QLatin1Char('\n')
+                                   + QStringLiteral("Comando: ") + troppo->comando.NomeComando);
         return;
     }
     // Kinds that look their page up (label arrays, row grids) must see this page, not the one on show.
     PaginaInDisegno inDisegno(cls.dati(), n);
+    BilancioLavoro bilancio(LavoroPaginaMassimo);
     QStringList sconosciuti;
     for (const ClsComandi &c : comandi) {
         if (eventiTraComandi)
             QCoreApplication::processEvents();
         QString tipo = c.NomeComando;
         QString specifica = c.StringaComando;
-        if (!InstradaComando(cls, tipo, specifica, true) && !sconosciuti.contains(c.NomeComando))
-            sconosciuti << c.NomeComando;
+        try {
+            if (!InstradaComando(cls, tipo, specifica, true) && !sconosciuti.contains(c.NomeComando))
+                sconosciuti << c.NomeComando;
+        } catch (const LavoroEsaurito &) {
+            if (!bilancio.proprio())
+                throw;
+            MostraUnaVolta(cls, DescrizioneLavoroEsaurito(n, c.NomeComando, c.StringaComando));
+            AvvisoSullaPagina(cls, QStringLiteral("Pagina %1 non disegnata tutta: oltre il limite di %2 elementi per "
+                                                  "pagina.\nComando: %3")
+                                       .arg(n)
+                                       .arg(LavoroPaginaMassimo)
+                                       .arg(c.NomeComando));
+            break;
+        }
     }
     if (!sconosciuti.isEmpty())
         MsgBox(QStringLiteral("Pagina %1: comandi di stampa sconosciuti, non disegnati:\n%2")

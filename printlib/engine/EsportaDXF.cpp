@@ -6,7 +6,9 @@
 #include "EstraiValore.h"
 #include "FileModello.h"
 #include "ModuloDLLModelliStampa.h"
+#include "LavoroPagina.h"
 #include "ModuloFunzioniGeometria.h"
+#include "RenderAusiliari.h"
 #include "clsModStampaImpl.h"
 
 #include "platform/Cp1252.h"
@@ -201,9 +203,17 @@ public:
         m_xo = (numero - 1) * m_foglio.larghezza + 10.0;
         const double w = m_foglio.larghezza, h = m_foglio.altezza;
         m_s.polilinea({{m_xo, h}, {m_xo, 0.0}, {m_xo + w, 0.0}, {m_xo + w, h}}, true);
+        // A page writes what it would draw, within the same budget: each entity, vertex and
+        // character spends from it, and a page that runs it out fails the export naming its command.
+        BilancioLavoro bilancio(LavoroPaginaMassimo);
         for (qsizetype k = 0; k < pagina.Comandi.size(); ++k) {
             const ClsComandi &c = pagina.Comandi.at(k);
-            comando(c.NomeComando, c.StringaComando);
+            try {
+                comando(c.NomeComando, c.StringaComando);
+            } catch (const LavoroEsaurito &) {
+                m_s.fallisci(DescrizioneLavoroEsaurito(numero, c.NomeComando, c.StringaComando));
+                return;
+            }
             if (m_s.testoPerso())
                 m_s.fallisci(TestoNonSalvabile(numero, qint32(k + 1), c.NomeComando, c.StringaComando));
             if (!m_s.riuscito())
@@ -222,6 +232,7 @@ private:
 
     void comando(const QString &tipo, const QString &s)
     {
+        SpendiLavoro(1);
         if (tipo == QLatin1String("Linea")) {
             m_s.linea(singola(punto(s, QStringLiteral("|x1="), QStringLiteral("|y1="))),
                       singola(punto(s, QStringLiteral("|x2="), QStringLiteral("|y2="))), CifreSingola);
@@ -243,6 +254,7 @@ private:
         } else if (tipo == QLatin1String("Polilinea") || tipo == QLatin1String("Superficie")) {
             const qint32 n = InteroOZero(clsEstrai_Valore(QStringLiteral("|nVert="), s));
             m_vertici.clear();
+            SpendiLavoro(n);
             for (qint32 k = 1; k <= n; ++k)
                 m_vertici.push_back(
                     punto(NumeroVertice(s, QLatin1Char('x'), k), NumeroVertice(s, QLatin1Char('y'), k)));
@@ -264,6 +276,7 @@ private:
         const double altezza = Numero(s, QStringLiteral("|Altezza="));
         if (t.isEmpty() || !(altezza > 0.0))
             return;
+        SpendiLavoro(t.size());
         m_s.testo(punto(Numero(s, QStringLiteral("|x1=")), Numero(s, QStringLiteral("|y1=")) + dy), altezza, t,
                   Numero(s, QStringLiteral("|Angolo=")));
     }
@@ -290,9 +303,9 @@ private:
             return;
         }
         const short n = short(qMin<qint32>(nCar, 32767));
+        RigheTestoEsteso righe(tutto, n);
         for (short i = 1;; ++i) {
-            short k = i;
-            const QString linea = clsModStampa::estraiRigaDescr(k, tutto, n);
+            const QString linea = righe.Seguente();
             if (linea.isEmpty())
                 break;
             testo(s, TestoTagliato(SenzaControlli(linea), nCar), double(i - 1) * interlinea);

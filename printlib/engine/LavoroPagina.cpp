@@ -4,14 +4,21 @@
 #include "EstraiValore.h"
 #include "LimitiValori.h"
 
+#include <QSet>
+#include <QStringView>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
 // Sums and products stop here: far beyond any limit, and never an overflow.
 constexpr qint64 Saturazione = std::numeric_limits<qint64>::max() / 4;
+
+// Characters of the notice an extended text ends with when it runs past the sheet.
+constexpr qint64 NotaTestoOltre = 38;
 
 qint64 Somma(qint64 a, qint64 b)
 {
@@ -64,7 +71,52 @@ qint64 Caratteri(const QString &tipo, const QString &s)
     }
     if (tipo.trimmed() == QLatin1String("IdCarcassa"))
         return 20;
+    // A barcode of one of the four types draws its bars and digits (at most 95 modules and 14
+    // digits); any other type draws its field as text.
+    if (tipo.trimmed() == QLatin1String("Codice a Barre")) {
+        static const QStringList tipi = {QStringLiteral("EAN13"), QStringLiteral("EAN8"), QStringLiteral("UPC-A"),
+                                         QStringLiteral("UPC-E")};
+        if (tipi.contains(clsEstrai_Valore(QStringLiteral("|TipoCodice="), s)))
+            return 70;
+        const qint64 n = clsEstrai_Valore(QStringLiteral("|Campo="), s).size();
+        return nCar >= 1 ? std::min<qint64>(n, nCar) : n;
+    }
     return 0;
+}
+
+// The smallest of the points x1..xp and of y1..yp that an object's string holds, in one pass
+// over the string whatever p says; a point it lacks reads 0, as when each is looked up.
+std::pair<double, double> PuntoMinimo(const QString &s, int p)
+{
+    double minimo[2] = {std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+    QSet<int> visti[2];
+    const QStringView v(s);
+    for (qsizetype i = v.indexOf(QLatin1Char('|')); i >= 0;) {
+        const qsizetype j = v.indexOf(QLatin1Char('|'), i + 1);
+        if (j < 0)
+            break; // a value without its closing bar is no value
+        const QStringView campo = v.mid(i + 1, j - i - 1);
+        i = j;
+        const int asse = campo.startsWith(QLatin1Char('x')) ? 0 : campo.startsWith(QLatin1Char('y')) ? 1 : -1;
+        const qsizetype uguale = campo.indexOf(QLatin1Char('='));
+        if (asse < 0 || uguale < 2 || uguale > 6 || campo.at(1) == QLatin1Char('0'))
+            continue;
+        int k = 0;
+        bool cifre = true;
+        for (QChar c : campo.mid(1, uguale - 1)) {
+            cifre = cifre && c.isDigit() && c.unicode() < 128;
+            k = k * 10 + (c.unicode() - '0');
+        }
+        if (!cifre || k < 1 || k > p || visti[asse].contains(k))
+            continue;
+        visti[asse].insert(k); // the first occurrence counts
+        const double valore = NumeroOZero(campo.mid(uguale + 1).toString());
+        minimo[asse] = std::min(minimo[asse], std::isfinite(valore) ? valore : 0.0);
+    }
+    for (int asse : {0, 1})
+        if (visti[asse].size() < p)
+            minimo[asse] = std::min(minimo[asse], 0.0);
+    return {minimo[0], minimo[1]};
 }
 
 } // namespace
@@ -109,16 +161,15 @@ bool RigaSulFoglio(double y, const QSizeF &foglioMm)
 
 qint64 ElementiOggetto(const QString &tipo, const QString &specifica)
 {
-    qint64 n = std::max(1, PuntiMossiInCopia(tipo, specifica));
+    // Page breaks and form controls draw nothing.
+    if (tipo == QLatin1String("New Page") || tipo == QLatin1String("CheckBox") || tipo == QLatin1String("RadioButton"))
+        return 0;
+    // A text draws a glyph for each of its characters, however it is spaced; an extended text
+    // may add the notice of a text that runs past the sheet.
     const qint64 caratteri = Caratteri(tipo, specifica);
-    if (caratteri > 0) {
-        if (Numero(specifica, QStringLiteral("|SpaceCar=")) > 0.0)
-            n = Somma(n, caratteri);
-        else if (tipo == QLatin1String("Testo Esteso"))
-            // One text per line: at most a line per NCar characters, and one per line break.
-            n = Somma(n, caratteri / std::max(1, Conteggio(specifica, QStringLiteral("|NCar="))));
-    }
-    return n;
+    if (caratteri > 0)
+        return tipo == QLatin1String("Testo Esteso") ? Somma(caratteri, NotaTestoOltre) : caratteri;
+    return std::max(1, PuntiMossiInCopia(tipo, specifica));
 }
 
 qint64 ElementiComando(const ClsComandi &comando, const QList<ClsComandi> &pagina, const QSizeF &foglioMm)
@@ -135,11 +186,7 @@ qint64 ElementiComando(const ClsComandi &comando, const QList<ClsComandi> &pagin
             const int p = PuntiMossiInCopia(c.NomeComando, c.StringaComando);
             if (p <= 0)
                 continue;
-            double minX = std::numeric_limits<double>::max(), minY = std::numeric_limits<double>::max();
-            for (int k = 1; k <= p; ++k) {
-                minX = std::min(minX, Numero(c.StringaComando, QStringLiteral("|x%1=").arg(k)));
-                minY = std::min(minY, Numero(c.StringaComando, QStringLiteral("|y%1=").arg(k)));
-            }
+            const auto [minX, minY] = PuntoMinimo(c.StringaComando, p);
             const CopieSulFoglio copie = CopieDiUnOggetto(nx, dx, ny, dy, minX, minY, foglioMm);
             totale = Somma(totale, Prodotto(copie.totale(), ElementiOggetto(c.NomeComando, c.StringaComando)));
         }
@@ -162,7 +209,7 @@ qint64 ElementiComando(const ClsComandi &comando, const QList<ClsComandi> &pagin
                 Somma(ElementiOggetto(c.NomeComando, c.StringaComando), (orizzontali ? 1 : 0) + (verticali ? 2 : 0));
             totale = Somma(totale, Prodotto(righe, perRiga));
         }
-        return std::max<qint64>(1, totale);
+        return totale;
     }
     return ElementiOggetto(tipo, s);
 }
@@ -195,4 +242,51 @@ QString DescrizionePaginaTroppoGrande(qint32 pagina, const PaginaTroppoGrande &p
         .arg(LavoroPaginaMassimo)
         .arg(numero(p.elementiComando))
         .arg(p.comando.NomeComando, p.comando.StringaComando);
+}
+
+// ---------------------------------------------------------------- the budget
+
+namespace {
+
+// The budget in force on this thread; drawing runs on one thread, the tests' too.
+thread_local BilancioLavoro *bilancioInCorso = nullptr;
+
+} // namespace
+
+BilancioLavoro::BilancioLavoro(qint64 massimo) : m_massimo(massimo), m_proprio(bilancioInCorso == nullptr)
+{
+    if (m_proprio)
+        bilancioInCorso = this;
+}
+
+BilancioLavoro::~BilancioLavoro()
+{
+    if (m_proprio)
+        bilancioInCorso = nullptr;
+}
+
+void SpendiLavoro(qint64 n)
+{
+    BilancioLavoro *b = bilancioInCorso;
+    if (!b || n <= 0)
+        return;
+    if (n > b->m_massimo - b->m_speso)
+        throw LavoroEsaurito();
+    b->m_speso += n;
+}
+
+qint64 LavoroResiduo()
+{
+    const BilancioLavoro *b = bilancioInCorso;
+    return b ? b->m_massimo - b->m_speso : -1;
+}
+
+QString DescrizioneLavoroEsaurito(qint32 pagina, const QString &tipo, const QString &specifica)
+{
+    return QStringLiteral("Pagina %1 non disegnata tutta: ha raggiunto il limite di %2 elementi per pagina "
+                          "(caratteri, linee, tratteggi, barre, vertici, punti delle immagini).\n"
+                          "Lo ha superato il comando %3:\n%4")
+        .arg(pagina)
+        .arg(LavoroPaginaMassimo)
+        .arg(tipo, specifica);
 }

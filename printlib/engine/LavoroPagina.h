@@ -1,15 +1,17 @@
 #pragma once
 // How much a page draws, counted before it is drawn: each object by the elements it draws
-// (its vertices, its characters when a text is spaced character by character), a label
+// (its vertices, the characters of a text, the bars of a barcode), a label
 // array by its copies of the page's objects, a row grid by the rows it adds to the page's
 // columns. A page beyond LavoroPaginaMassimo (LimitiValori.h) is not drawn.
 
 #include "ClsComandi.h"
+#include "LimitiValori.h"
 
 #include <QList>
 #include <QRectF>
 #include <QString>
 
+#include <exception>
 #include <optional>
 
 // How many points (x1, y1 ... xp, yp) a label array moves in a copy of an object of kind
@@ -55,3 +57,55 @@ std::optional<PaginaTroppoGrande> LavoroOltreIlLimite(const QList<ClsComandi> &p
 
 // "Pagina 2 non disegnata: ..." naming that command.
 QString DescrizionePaginaTroppoGrande(qint32 pagina, const PaginaTroppoGrande &p);
+
+// ---------------------------------------------------------------- the budget where work is spent
+//
+// The count above is an estimate made before drawing; the bound itself is kept where the work
+// is done. While a BilancioLavoro lives, every primitive spends from it what it gives its
+// output: a glyph of text, a segment or vertex, a hatch line, a bar, a picture drawn, and the
+// pixels of a picture decoded (one unit for PixelPerUnita of them). An output that would be
+// given more than the budget holds gets nothing more: LavoroEsaurito is thrown, and the one who
+// opened the budget reports it, once, naming the command that ran it out.
+
+// Thrown by SpendiLavoro when the budget in force runs out. Not an ErroreQuadrel: the renderers
+// that trap their own errors let it pass to the one who opened the budget.
+class LavoroEsaurito : public std::exception
+{
+public:
+    const char *what() const noexcept override { return "limite di lavoro della pagina"; }
+};
+
+// Decoded picture pixels worth one unit of work: a picture of the size of an A4 sheet at
+// 300 dpi (8,7 million pixels) spends about 34000 of the page's 200000.
+inline constexpr qint64 PixelPerUnita = 256;
+
+// The budget of one page (or of one command drawn on its own). Budgets do not nest: one opened
+// while another is in force leaves that one in force and counts nothing of its own.
+class BilancioLavoro
+{
+public:
+    explicit BilancioLavoro(qint64 massimo);
+    ~BilancioLavoro();
+    BilancioLavoro(const BilancioLavoro &) = delete;
+    BilancioLavoro &operator=(const BilancioLavoro &) = delete;
+
+    // True for the budget in force (the outermost one).
+    bool proprio() const { return m_proprio; }
+    qint64 speso() const { return m_speso; }
+
+private:
+    friend void SpendiLavoro(qint64 n);
+    friend qint64 LavoroResiduo();
+    qint64 m_massimo;
+    qint64 m_speso = 0;
+    bool m_proprio;
+};
+
+// Spends n units from the budget in force; throws LavoroEsaurito, spending nothing, when they
+// are more than it has left. Without a budget in force nothing is counted.
+void SpendiLavoro(qint64 n);
+// The units left in the budget in force; -1 when none is.
+qint64 LavoroResiduo();
+
+// "Pagina 2 non disegnata tutta: ..." naming the command that ran the budget out.
+QString DescrizioneLavoroEsaurito(qint32 pagina, const QString &tipo, const QString &specifica);

@@ -3,6 +3,7 @@
 #include "Primitive.h"
 
 #include "FacciaBarreEAN.h"
+#include "LavoroPagina.h"
 #include "clsModStampa.h"
 
 #include <QFontMetricsF>
@@ -13,6 +14,7 @@
 #include <QPolygon>
 #include <QtMath>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -99,9 +101,26 @@ void ModoMaschera(QPainter &p)
         p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
 }
 
+// The part of the output a shape can show: the device's surface in the painter's coordinates,
+// within its clip when it has one. Nothing is drawn outside it, so no hatch line is made there.
+QRectF AreaVisibile(const QPainter &dc)
+{
+    const QPaintDevice *dev = dc.device();
+    QRectF area = dev ? QRectF(0, 0, dev->width(), dev->height()) : QRectF();
+    bool invertibile = false;
+    const QTransform inversa = dc.deviceTransform().inverted(&invertibile);
+    area = invertibile ? inversa.mapRect(area) : QRectF();
+    if (dc.hasClipping())
+        area = area.intersected(dc.clipBoundingRect());
+    return area;
+}
+
 // Vector outputs (the printer, PDF) draw pattern brushes at their own device pitch and
 // ignore the brush's scale, which makes hatches a blur on paper. There the hatch is drawn
-// as lines clipped to the shape, at the pitch the pattern has on a bitmap.
+// as lines clipped to the shape, at the pitch the pattern has on a bitmap, and only over the
+// part of the shape that lies on the sheet: a shape larger than the sheet gets the sheet's
+// lines, not its own. Each line spends a unit of the page's work, all of them before the first
+// is drawn.
 // Returns true when it drew the hatch; the caller then draws the outline without fill.
 bool TratteggioComeLinee(QPainter &dc, const QPainterPath &forma, const QBrush &pennello)
 {
@@ -110,23 +129,35 @@ bool TratteggioComeLinee(QPainter &dc, const QPainterPath &forma, const QBrush &
         return false;
     const double k = FattorePasso(dc);
     const double passo = 8.0 * k;
-    const QRectF r = forma.boundingRect();
+    const QRectF r = forma.boundingRect().intersected(AreaVisibile(dc));
+    if (r.isEmpty())
+        return true;
+    const auto primo = [passo](double v) { return std::floor(v / passo) * passo; };
+    const auto linee = [&](double da, double a) { return da > a ? 0.0 : std::floor((a - primo(da)) / passo) + 1.0; };
+    const bool orizzontali = stile == Qt::HorPattern || stile == Qt::CrossPattern;
+    const bool verticali = stile == Qt::VerPattern || stile == Qt::CrossPattern;
+    const bool avanti = stile == Qt::FDiagPattern || stile == Qt::DiagCrossPattern;
+    const bool indietro = stile == Qt::BDiagPattern || stile == Qt::DiagCrossPattern;
+    const double totale = (orizzontali ? linee(r.top(), r.bottom()) : 0.0)
+        + (verticali ? linee(r.left(), r.right()) : 0.0)
+        + (avanti ? linee(r.top() - r.right(), r.bottom() - r.left()) : 0.0)
+        + (indietro ? linee(r.top() + r.left(), r.bottom() + r.right()) : 0.0);
+    SpendiLavoro(qint64(std::min(totale, 1e15)));
     StatoSalvato stato(dc);
     dc.setClipPath(forma, Qt::IntersectClip);
     dc.setPen(QPen(pennello.color(), k, Qt::SolidLine, Qt::FlatCap));
     dc.setBrush(Qt::NoBrush);
-    const auto primo = [passo](double v) { return std::floor(v / passo) * passo; };
-    if (stile == Qt::HorPattern || stile == Qt::CrossPattern)
+    if (orizzontali)
         for (double y = primo(r.top()); y <= r.bottom(); y += passo)
             dc.drawLine(QPointF(r.left(), y), QPointF(r.right(), y));
-    if (stile == Qt::VerPattern || stile == Qt::CrossPattern)
+    if (verticali)
         for (double x = primo(r.left()); x <= r.right(); x += passo)
             dc.drawLine(QPointF(x, r.top()), QPointF(x, r.bottom()));
     // Diagonals y = x + c and y = -x + c, c on the pitch.
-    if (stile == Qt::FDiagPattern || stile == Qt::DiagCrossPattern)
+    if (avanti)
         for (double c = primo(r.top() - r.right()); c <= r.bottom() - r.left(); c += passo)
             dc.drawLine(QPointF(r.left(), r.left() + c), QPointF(r.right(), r.right() + c));
-    if (stile == Qt::BDiagPattern || stile == Qt::DiagCrossPattern)
+    if (indietro)
         for (double c = primo(r.top() + r.left()); c <= r.bottom() + r.right(); c += passo)
             dc.drawLine(QPointF(r.left(), c - r.left()), QPointF(r.right(), c - r.right()));
     return true;
@@ -257,6 +288,7 @@ void testo::dis_testo() const
 
     if (m_carattere.trimmed().compare(QString::fromUtf16(FacciaBarreEAN::NomeFaccia), Qt::CaseInsensitive) == 0) {
         const FacciaBarreEAN::Impaginazione layout = FacciaBarreEAN::Impagina(t);
+        SpendiLavoro(qMax<qint64>(1, layout.barre.size() + layout.cifre.size()));
         const qreal modulo = ModuloBarre();
         if (opaco_testo)
             DC->fillRect(QRectF(0, 0, layout.larghezza * modulo, FacciaBarreEAN::ModuliPerEm * modulo),
@@ -265,6 +297,7 @@ void testo::dis_testo() const
         return;
     }
 
+    SpendiLavoro(qMax<qint64>(1, t.size()));
     const QFont f = Carattere();
     const QFontMetricsF fm(f, DC->device());
     if (opaco_testo)
@@ -281,6 +314,7 @@ void Cerchio::discerchio() const
 {
     if (!DC)
         return;
+    SpendiLavoro(1);
     const double r = std::hypot(double(Xpunto) - Xcentro, double(YPunto) - Ycentro);
     // Whole pixels, each within 32 bits; their differences in double, which holds them all.
     const double x1 = PixelIntero(Xcentro - r), y1 = PixelIntero(Ycentro - r);
@@ -320,7 +354,9 @@ void Arco::Disarco() const
     if (!DC)
         return;
     float fx = 0, fy = 0, fr = 0;
-    Calcola_Xc_Yc_Raggio_arco(fx, fy, fr);
+    if (!Calcola_Xc_Yc_Raggio_arco(fx, fy, fr))
+        return; // collinear points: nothing to draw
+    SpendiLavoro(1);
     // Whole pixels, each within 32 bits; the sums and differences in double: a centre near
     // the limit less the radius lies beyond it.
     const double xc = PixelIntero(fx), yc = PixelIntero(fy);
@@ -344,6 +380,8 @@ void Arco::Disarco() const
 void ListaVertici::vertic(short n)
 {
     n = qMax<short>(0, n);
+    // Each vertex is read, converted and drawn: the list spends them when it is sized.
+    SpendiLavoro(qMax<qint64>(0, n - m_vertici.size()));
     m_vertici.resize(n);
     m_selezione.resize(n);
 }

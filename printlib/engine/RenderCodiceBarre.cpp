@@ -2,6 +2,7 @@
 // as bars; a field that holds no digits shows a placeholder of the symbol's size.
 #include "CorniceRenderer.h"
 #include "FacciaBarreEAN.h"
+#include "LavoroPagina.h"
 #include "Primitive.h"
 #include "RenderAusiliari.h"
 #include "SpessoreTratto.h"
@@ -38,6 +39,7 @@ QSizeF MisuraSimbolo(const testo &pr, const QString &codificato)
 // data field shows "<Nome>" where its value will stand.
 void DisegnaSegnaposto(const Cornice &c, const testo &pr, QSizeF misura, const QString &nome, const QString &faccia)
 {
+    SpendiLavoro(2 + nome.size());
     QPainter &p = *c.pittore();
     p.save();
     p.translate(pr.pos_testox, pr.pos_testoy);

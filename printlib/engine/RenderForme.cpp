@@ -1,6 +1,7 @@
 // The shape and picture renderers: lines, polylines, circles, arcs, surfaces, rectangles
 // and pictures read from files.
 #include "CorniceRenderer.h"
+#include "LavoroPagina.h"
 #include "LimitiValori.h"
 #include "ModuloFunzioniGeometria.h"
 #include "MotiviBitmap.h"
@@ -11,11 +12,14 @@
 
 #include "platform/Prompts.h"
 
+#include <QDateTime>
 #include <QFileInfo>
+#include <QHash>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QScreen>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -84,11 +88,90 @@ void LeggiCampitura(const QString &s, short &campitura, bool &maschera)
     campitura = maschera ? short(6) : short(codice);
 }
 
+// Three points of an arc on one line, or two of them on one place: the area of the triangle
+// they make is within the rounding of the numbers written (a billionth of the square of its
+// longest side).
+bool Allineati(QPointF a, QPointF b, QPointF c)
+{
+    const double ux = b.x() - a.x(), uy = b.y() - a.y();
+    const double vx = c.x() - a.x(), vy = c.y() - a.y();
+    const double wx = c.x() - b.x(), wy = c.y() - b.y();
+    const double lato = std::max({ux * ux + uy * uy, vx * vx + vy * vy, wx * wx + wy * wy});
+    return !(std::fabs(ux * vy - uy * vx) > 1e-9 * lato);
+}
+
 // Screen pixels per inch, by which a picture's own size becomes millimetres.
 double DpiSchermo()
 {
     const QScreen *schermo = QGuiApplication::primaryScreen();
     return schermo && schermo->logicalDotsPerInchX() > 0 ? schermo->logicalDotsPerInchX() : 96.0;
+}
+
+// Pictures read from files, kept while their file stays as it was: a picture repeated on a
+// page, by a label array or on every page, is decoded once, and the PDF, which knows a picture
+// by its identity, embeds it once. The kept pictures hold at most TenutiMassimo pixels; the
+// oldest go first.
+class ImmaginiLette
+{
+public:
+    struct Esito
+    {
+        QImage immagine;
+        QString errore;
+    };
+
+    // The picture of `file`, decoded when it is not kept. Its pixels spend from the page's
+    // budget when it is decoded, before any memory is taken for them (a file that does not
+    // tell its size spends them afterwards).
+    Esito Leggi(const QString &file)
+    {
+        const QFileInfo info(file);
+        const QString chiave = info.absoluteFilePath() + QLatin1Char('|')
+            + QString::number(info.lastModified().toMSecsSinceEpoch()) + QLatin1Char('|')
+            + QString::number(info.size());
+        if (const auto trovata = m_tenute.constFind(chiave); trovata != m_tenute.constEnd())
+            return {*trovata, QString()};
+        QImageReader lettore(file);
+        const QSize misura = lettore.size();
+        const qint64 pixel = misura.isValid() ? qint64(misura.width()) * misura.height() : 0;
+        SpendiLavoro(Unita(pixel));
+        QImage immagine = lettore.read();
+        if (immagine.isNull())
+            return {QImage(), lettore.errorString()};
+        if (!misura.isValid())
+            SpendiLavoro(Unita(qint64(immagine.width()) * immagine.height()));
+        Tieni(chiave, immagine);
+        return {immagine, QString()};
+    }
+
+private:
+    static constexpr qint64 TenutiMassimo = 64LL * 1024 * 1024;
+
+    static qint64 Unita(qint64 pixel) { return (pixel + PixelPerUnita - 1) / PixelPerUnita; }
+
+    void Tieni(const QString &chiave, const QImage &immagine)
+    {
+        const qint64 pixel = qint64(immagine.width()) * immagine.height();
+        if (pixel > TenutiMassimo)
+            return;
+        while (!m_ordine.isEmpty() && m_pixel + pixel > TenutiMassimo) {
+            const QImage vecchia = m_tenute.take(m_ordine.takeFirst());
+            m_pixel -= qint64(vecchia.width()) * vecchia.height();
+        }
+        m_tenute.insert(chiave, immagine);
+        m_ordine.append(chiave);
+        m_pixel += pixel;
+    }
+
+    QHash<QString, QImage> m_tenute;
+    QStringList m_ordine;
+    qint64 m_pixel = 0;
+};
+
+ImmaginiLette &Immagini()
+{
+    static ImmaginiLette immagini;
+    return immagini;
 }
 
 } // namespace
@@ -157,15 +240,19 @@ void clsModStampa::stampaarco(QString &Specifica, bool attivo)
     EseguiRenderer(*this, QStringLiteral("Arco"), QStringLiteral("Errore nella Stampa dell'Arco."), s, [&](Cornice &c) {
         try {
             namespace G = ModuloFunzioniGeometria;
-            const G::Punto p1{float(LeggiNumero(s, QStringLiteral("|x1="))),
-                              float(LeggiNumero(s, QStringLiteral("|y1=")))};
-            const G::Punto p2{float(LeggiNumero(s, QStringLiteral("|x2="))),
-                              float(LeggiNumero(s, QStringLiteral("|y2=")))};
-            const G::Punto p3{float(LeggiNumero(s, QStringLiteral("|x3="))),
-                              float(LeggiNumero(s, QStringLiteral("|y3=")))};
+            const QPointF q1(LeggiNumero(s, QStringLiteral("|x1=")), LeggiNumero(s, QStringLiteral("|y1=")));
+            const QPointF q2(LeggiNumero(s, QStringLiteral("|x2=")), LeggiNumero(s, QStringLiteral("|y2=")));
+            const QPointF q3(LeggiNumero(s, QStringLiteral("|x3=")), LeggiNumero(s, QStringLiteral("|y3=")));
+            const G::Punto p1{float(q1.x()), float(q1.y())};
+            const G::Punto p2{float(q2.x()), float(q2.y())};
+            const G::Punto p3{float(q3.x()), float(q3.y())};
             const Tratto t = LeggiTratto(c, s, attivo);
-            // Three points on one line fix no circle: the primitive draws nothing for them,
-            // and that is no error of the page.
+            // Three points on one line fix no circle: nothing is drawn for them, and that is no
+            // error of the page. They are judged on the sheet, in millimetres as written: once
+            // turned into pixels of single precision a rounding moves one off the line, and the
+            // circle through them would lie beyond any sheet.
+            if (Allineati(q1, q2, q3))
+                return;
             Arco a;
             a.DC = c.pittore();
             a.p1x = float(c.X(p1.x));
@@ -231,6 +318,7 @@ void clsModStampa::StampaImmagine(QString &Specifica, bool attivo)
             // shown once per document (once per print job on the printer), not at each repaint.
             const auto mancante = [&](const QString &messaggio) {
                 if (!c.stampante() && (l != 0.0 || h != 0.0)) {
+                    SpendiLavoro(3);
                     QPainter &p = *c.pittore();
                     p.setRenderHint(QPainter::Antialiasing, false);
                     p.setPen(QPen(ColoreDaRGB(attivo ? GrigioSelezione : VerdeSelezione), UnPixelDiTratto(c)));
@@ -247,13 +335,14 @@ void clsModStampa::StampaImmagine(QString &Specifica, bool attivo)
                 return;
             }
 
-            QImageReader lettore(file);
-            const QImage immagine = lettore.read();
+            const ImmaginiLette::Esito letta = Immagini().Leggi(file);
+            const QImage &immagine = letta.immagine;
             if (immagine.isNull()) {
                 mancante(QStringLiteral("Errore nella stampa dell'Immagine specificata: %1\n\n%2")
-                             .arg(percorso, lettore.errorString()));
+                             .arg(percorso, letta.errore));
                 return;
             }
+            SpendiLavoro(1);
             if (l == 0.0 && h == 0.0) {
                 // The picture's own size, as the screen shows it.
                 const double mmPerPx = 25.4 / DpiSchermo();

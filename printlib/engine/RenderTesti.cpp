@@ -112,14 +112,14 @@ void clsModStampa::StampaMemo(QString &Specifica, bool attivo)
             riga(t);
         } else {
             const double altezzaUtile = AltezzaUtileMm(*this);
+            RigheTestoEsteso righeTesto(t, n);
             for (short i = 1;; ++i) {
-                short k = i;
-                const QString linea = estraiRigaDescr(k, t, n);
+                const QString linea = righeTesto.Seguente();
                 if (linea.isEmpty())
                     break;
                 riga(linea);
-                short seguente = short(i + 1);
-                if (y + interlinea > altezzaUtile && !estraiRigaDescr(seguente, t, n).isEmpty()) {
+                RigheTestoEsteso dopo = righeTesto;
+                if (y + interlinea > altezzaUtile && !dopo.Seguente().isEmpty()) {
                     QString avviso = QStringLiteral("|Testo=Rimanente Testo oltre la pagina.|x1=100|y1=%1"
                                                     "|Carattere=Courier New|Altezza=8|Col=0|Angolo=0|Grassetto=False"
                                                     "|Sottolineato=False|Barrato=False|Corsivo=False|Opaco=True"
@@ -139,6 +139,46 @@ void clsModStampa::StampaMemo(QString &Specifica, bool attivo)
     Specifica = QStringLiteral("|y1=%1|nRig=%2|").arg(DueDecimali(y)).arg(righe);
 }
 
+QString RigheTestoEsteso::Seguente()
+{
+    const qsizetype fine = m_testo.size();
+    if (m_pos >= fine || m_nCar <= 0)
+        return QString();
+    // A last blank at or before this position cuts the word hard instead of moving it.
+    const int soglia = m_nCar > 10 ? m_nCar - 10 : (m_nCar >= 9 ? m_nCar - 4 : m_nCar - 2);
+    const QStringView resto = QStringView(m_testo).mid(m_pos);
+    const QStringView pezzo = resto.left(m_nCar);
+    QString linea;
+    const qsizetype cr = pezzo.indexOf(QLatin1Char('\r'));
+    if (cr >= 0) {
+        linea = cr > 0 ? pezzo.left(cr).toString() : QStringLiteral(" ");
+        m_pos += cr + 1;
+    } else if (resto.size() > m_nCar && resto.at(m_nCar) != QLatin1Char(' ')) {
+        const qsizetype spazio = pezzo.lastIndexOf(QLatin1Char(' '));
+        if (spazio >= 0 && spazio + 1 > soglia) {
+            linea = pezzo.left(spazio).toString();
+            m_pos += spazio + 1;
+        } else {
+            linea = pezzo.toString();
+            m_pos += m_nCar;
+        }
+    } else {
+        linea = pezzo.toString();
+        m_pos += m_nCar + 1;
+    }
+    m_pos = qMin(m_pos, fine);
+    if (m_pos < fine && m_testo.at(m_pos) == QLatin1Char('\r'))
+        ++m_pos;
+    if (m_pos < fine && m_testo.at(m_pos) == QLatin1Char('\n'))
+        ++m_pos;
+    if (linea.isNull())
+        linea = QLatin1String("");
+    linea.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return linea;
+}
+
+// The line nn by itself, as the published routine gives it: each call walks the text from its
+// start. The renderers go through RigheTestoEsteso, which reads the text once.
 QString clsModStampa::estraiRigaDescr(short &nn, const QString &descrizione, short nCar)
 {
     if (nn <= 0 || nCar <= 0) {

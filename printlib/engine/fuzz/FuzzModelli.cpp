@@ -3,7 +3,9 @@
 // line with its command string on the second, drawn and recorded as a host would. A crash, a
 // sanitizer report or a time-out (libFuzzer's -timeout) is a fault.
 #include "DispatchComandi.h"
+#include "DispositivoContatore.h"
 #include "FileModello.h"
+#include "LimitiValori.h"
 #include "SelezioneOggetti.h"
 #include "clsModStampa.h"
 #include "clsModStampaImpl.h"
@@ -15,6 +17,7 @@
 #include <QImage>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -27,8 +30,30 @@ QImage &Superficie()
     return img;
 }
 
+// The work one command gives a counting sheet (a vector output, as a PDF): beyond what a
+// page may draw it is a finding, as a crash is (see FuzzDocumenti.cpp).
+void ContaLavoro(clsModStampa &cls, const QString &tipo, const QString &specifica)
+{
+    DispositivoContatore foglio;
+    foglio.motore.soglia = LavoroPaginaMassimo;
+    foglio.motore.oltreSoglia = [](qint64 lavoro) {
+        std::fprintf(stderr, "==LAVORO== un comando ha dato all'uscita %lld unita' di lavoro, oltre il limite di %lld\n",
+                     static_cast<long long>(lavoro), static_cast<long long>(LavoroPaginaMassimo));
+        std::abort();
+    };
+    cls.dati().scalaPagina = 1.0;
+    cls.dati().ImpostaUscita(&foglio);
+    QString t = tipo, s = specifica;
+    try {
+        InstradaComando(cls, t, s, true);
+    } catch (const ErroreQuadrel &) {
+    }
+    cls.dati().UscitaSuStampante();
+}
+
 void Disegna(clsModStampa &cls, QString tipo, QString specifica)
 {
+    ContaLavoro(cls, tipo, specifica);
     Superficie().fill(Qt::white);
     cls.dati().scalaPagina = 1.0;
     cls.dati().ImpostaUscita(&Superficie());

@@ -1,14 +1,26 @@
 #pragma once
 // A paint device that draws nothing and counts what it is asked to draw: every path,
 // polygon, line, rectangle, ellipse, picture and text item, with the box it covers in device
-// pixels. What a page drew is then a count, whatever the time it took.
+// pixels. What a page drew is then a count, whatever the time it took. Beside the items it
+// counts the work they carry: the glyphs of the texts, the segments of lines, polygons and
+// paths, and the pixels of the pictures, each picture once however often it is drawn
+// (pictures told apart by their identity, as a PDF embeds them), so a picture decoded again
+// for every copy counts again. Like a printer or a PDF, it is no pixel surface: hatches come
+// to it as lines.
+
+#include "LavoroPagina.h"
 
 #include <QList>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainterPath>
+#include <QPixmap>
 #include <QRectF>
+#include <QSet>
+#include <QStringList>
 #include <QTextItem>
+
+#include <functional>
 
 class MotoreContatore : public QPaintEngine
 {
@@ -24,13 +36,19 @@ public:
             m_trasformazione = stato.transform();
     }
 
-    void drawPath(const QPainterPath &p) override { Conta(p.boundingRect()); }
+    void drawPath(const QPainterPath &p) override
+    {
+        segmenti += p.elementCount();
+        Conta(p.boundingRect());
+    }
     void drawPolygon(const QPointF *punti, int n, PolygonDrawMode) override
     {
+        segmenti += n;
         Conta(QPolygonF(QList(punti, punti + n)).boundingRect());
     }
     void drawPolygon(const QPoint *punti, int n, PolygonDrawMode) override
     {
+        segmenti += n;
         QPolygonF poligono;
         for (int i = 0; i < n; ++i)
             poligono << QPointF(punti[i]);
@@ -38,11 +56,13 @@ public:
     }
     void drawLines(const QLineF *linee, int n) override
     {
+        segmenti += n;
         for (int i = 0; i < n; ++i)
             Conta(QRectF(linee[i].p1(), linee[i].p2()).normalized());
     }
     void drawLines(const QLine *linee, int n) override
     {
+        segmenti += n;
         for (int i = 0; i < n; ++i)
             Conta(QRectF(QPointF(linee[i].p1()), QPointF(linee[i].p2())).normalized());
     }
@@ -68,26 +88,64 @@ public:
         for (int i = 0; i < n; ++i)
             Conta(QRectF(QPointF(p[i]), QPointF(p[i])));
     }
-    void drawPixmap(const QRectF &r, const QPixmap &, const QRectF &) override { Conta(r); }
-    void drawImage(const QRectF &r, const QImage &, const QRectF &, Qt::ImageConversionFlags) override { Conta(r); }
-    void drawTiledPixmap(const QRectF &r, const QPixmap &, const QPointF &) override { Conta(r); }
+    void drawPixmap(const QRectF &r, const QPixmap &pm, const QRectF &) override
+    {
+        Immagine(pm.cacheKey(), pm.size());
+        Conta(r);
+    }
+    void drawImage(const QRectF &r, const QImage &im, const QRectF &, Qt::ImageConversionFlags) override
+    {
+        Immagine(im.cacheKey(), im.size());
+        Conta(r);
+    }
+    void drawTiledPixmap(const QRectF &r, const QPixmap &pm, const QPointF &) override
+    {
+        Immagine(pm.cacheKey(), pm.size());
+        Conta(r);
+    }
     void drawTextItem(const QPointF &p, const QTextItem &t) override
     {
+        glifi += t.text().size();
+        if (testi.size() < RiquadriRegistrati)
+            testi << t.text();
         Conta(QRectF(p.x(), p.y() - t.ascent(), t.width(), t.ascent() + t.descent()));
     }
 
+    // All the work in one figure, in the units of a page's budget: a glyph, a segment, a
+    // picture drawn, PixelPerUnita pixels of a picture.
+    qint64 lavoro() const { return glifi + segmenti + immagini + (pixel + PixelPerUnita - 1) / PixelPerUnita; }
+
     qint64 elementi = 0;
+    qint64 glifi = 0;
+    qint64 segmenti = 0;
+    qint64 immagini = 0; // pictures drawn
+    qint64 pixel = 0;    // pixels of the distinct pictures drawn
     QList<QRectF> riquadri; // the first ones only, device pixels
+    QStringList testi;      // the first texts drawn
+    // Called as soon as the work exceeds `soglia` (when it is 0 or more): a harness stops there.
+    qint64 soglia = -1;
+    std::function<void(qint64)> oltreSoglia;
     static constexpr int RiquadriRegistrati = 10000;
 
 private:
+    void Immagine(qint64 chiave, QSize misura)
+    {
+        ++immagini;
+        if (!m_immaginiViste.contains(chiave)) {
+            m_immaginiViste.insert(chiave);
+            pixel += qint64(misura.width()) * misura.height();
+        }
+    }
     void Conta(const QRectF &r)
     {
         ++elementi;
+        if (soglia >= 0 && oltreSoglia && lavoro() > soglia)
+            oltreSoglia(lavoro());
         if (riquadri.size() < RiquadriRegistrati)
             riquadri << m_trasformazione.mapRect(r);
     }
     QTransform m_trasformazione;
+    QSet<qint64> m_immaginiViste;
 };
 
 // An A4 sheet at 96 dpi that counts what is drawn on it.

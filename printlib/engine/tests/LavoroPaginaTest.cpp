@@ -134,15 +134,16 @@ TEST_F(LavoroPagina, PaginaOltreIlLimiteRifiutataUnaVolta)
             EXPECT_TRUE(prompts.messaggi.isEmpty()) << prompts.ultimoTesto().toStdString();
             continue;
         }
-        // Refused whole, before anything is drawn, and said once for the document on screen.
-        EXPECT_EQ(disegnati, 0);
+        // Refused whole, before any of it is drawn, and said once for the document on screen;
+        // the page shows only why (a notice of a line or two).
+        EXPECT_LE(disegnati, 2);
         ASSERT_EQ(prompts.messaggi.size(), 1);
         const QString detto = prompts.messaggi.first().testo;
         EXPECT_TRUE(detto.startsWith(u"Pagina 1 non disegnata: disegnerebbe "_s)) << detto.toStdString();
         EXPECT_TRUE(detto.contains(u"oltre il limite di 200000 per pagina."_s)) << detto.toStdString();
         EXPECT_TRUE(detto.contains(u"il comando "_s + QString::fromUtf8(c.richiedente) + u":\n|"_s))
             << detto.toStdString();
-        EXPECT_EQ(Disegnati(1), 0);
+        EXPECT_LE(Disegnati(1), 2);
         EXPECT_EQ(prompts.messaggi.size(), 1);
         // The other page is drawn.
         EXPECT_GT(Disegnati(2), 0);
@@ -158,8 +159,8 @@ TEST_F(LavoroPagina, PaginaOltreIlLimiteRifiutataUnaVolta)
     }
 }
 
-// The count a page is measured by: each object's vertices (its characters when spaced one by
-// one), times the copies of an array or the rows of a grid that reach the sheet.
+// The count a page is measured by: each object's vertices, a text's characters however it is
+// spaced, times the copies of an array or the rows of a grid that reach the sheet.
 TEST(ElementiDellaPagina, CopieOggettiVertici)
 {
     const QSizeF a4(210, 297);
@@ -179,21 +180,31 @@ TEST(ElementiDellaPagina, CopieOggettiVertici)
         QList<ClsComandi> pagina;
         qint64 elementi;
     } casi[] = {
-        {"un testo", testo(u""_s), {}, 1},
-        {"un testo spaziato carattere per carattere", testo(u"SpaceCar=2|"_s), {}, 1 + 10},
+        {"un testo di 10 caratteri", testo(u""_s), {}, 10},
+        {"un testo spaziato carattere per carattere", testo(u"SpaceCar=2|"_s), {}, 10},
         {"una polilinea", poli, {}, 250},
         {"un rettangolo", rett, {}, 4},
         {"3 x 8 copie di un testo e un rettangolo",
          array(u"|NX=3|DX=70|NY=8|DY=37|"_s),
          {testo(u""_s), rett},
-         24 * (1 + 4)},
+         24 * (10 + 4)},
         // only the copies within twice the sheet: 6 columns of 16
-        {"32767 x 32767 copie a 70 x 37 mm", array(u"|NX=32767|DX=70|NY=32767|DY=37|"_s), {testo(u""_s)}, 6 * 16},
+        {"32767 x 32767 copie a 70 x 37 mm", array(u"|NX=32767|DX=70|NY=32767|DY=37|"_s), {testo(u""_s)}, 6 * 16 * 10},
         {"181 x 181 copie di una polilinea", array(Fitta), {poli}, 181LL * 181 * 250},
         // the row grid, column fields and other arrays are not copied
         {"ciò che un array non copia", array(Fitta), {griglia, colonna, array(Fitta)}, 0},
-        // 10 rows of one column: its placeholder and three lines each
-        {"griglia di 10 righe", griglia, {colonna, testo(u""_s)}, 10 * (1 + 3)},
+        // 10 rows of one column: its placeholder (the name and its brackets padded, 6 + 8
+        // characters) and three lines each
+        {"griglia di 10 righe", griglia, {colonna, testo(u""_s)}, 10 * (14 + 3)},
+        // a page break and the form controls draw nothing
+        {"interruzione di pagina", ClsComandi(u"New Page"_s, QString()), {}, 0},
+        {"casella di controllo", ClsComandi(u"CheckBox"_s, u"|x1=5|y1=5|"_s), {}, 0},
+        // a barcode: its bars of one of the four types, its field's characters of any other
+        {"codice EAN13", ClsComandi(u"Codice a Barre"_s, u"|TipoCodice=EAN13|Campo=123456789012|"_s), {}, 70},
+        {"codice di altro tipo", ClsComandi(u"Codice a Barre"_s, u"|TipoCodice=X|Campo=123456789012345|"_s), {}, 15},
+        {"codice di altro tipo a 4 caratteri",
+         ClsComandi(u"Codice a Barre"_s, u"|TipoCodice=X|Campo=123456789012345|NCar=4|"_s), {}, 4},
+        {"casella di testo", ClsComandi(u"Casella di Testo"_s, u"|Valore=abcdef|x1=5|y1=5|"_s), {}, 6},
     };
     for (const auto &c : casi) {
         SCOPED_TRACE(c.nome);
