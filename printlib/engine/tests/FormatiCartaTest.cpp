@@ -58,6 +58,9 @@ void ScegliNelDialogo(const QPageSize &formato, bool *margini = nullptr)
             auto *m = d->findChild<QDoubleSpinBox *>(QStringLiteral("topMargin"));
             *margini = m && m->isVisibleTo(d);
         }
+        if (const QString cartella = qEnvironmentVariable("QUADREL_GRAB_DIR");
+            !cartella.isEmpty() && formato.id() == QPageSize::A6)
+            d->grab().save(cartella + QStringLiteral("/ImpostaPaginaA6.png"));
         d->accept();
     });
 }
