@@ -1,6 +1,7 @@
 // Template and print-document files: the header keys, the values' formats, the line breaks of
 // long texts, and the writer and the all-or-nothing reader of the whole file.
 #include "FileModello.h"
+#include "MotiviBitmap.h"
 
 #include "EstraiValore.h"
 #include "LimitiValori.h"
@@ -537,8 +538,10 @@ EsitoLettura LeggiFileModello(QIODevice &ingresso, const StiliPredefiniti &stili
                 if (nome == NomeNewPage)
                     ChiudiPagina(m.pagine); // a command renamed to a page break
                 else
-                    m.pagine.last()->Comandi.append(
-                        ClsComandi(nome, nome == NomeTestoEsteso ? DecodificaAcapo(g.stringa) : g.stringa));
+                    // A picture fill's number meant a picture of the session that wrote
+                    // the file: here it names none.
+                    m.pagine.last()->Comandi.append(ClsComandi(
+                        nome, nome == NomeTestoEsteso ? DecodificaAcapo(g.stringa) : MotiviDaAltraSessione(g.stringa)));
                 break;
             }
             nome = rinomina ? rinomina(nome) : QString();

@@ -2,6 +2,11 @@
 // two look-ups.
 #include "FormatiCarta.h"
 
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QPageSetupDialog>
+#include <QStandardItemModel>
+
 namespace {
 
 struct Formato
@@ -39,7 +44,13 @@ std::optional<QPageSize::PageSizeId> PaginaDaCodice(short codice)
     for (const Formato &f : Formati)
         if (short(f.codice) == codice)
             return f.id;
-    return std::nullopt;
+    // The other printer-driver codes (A6, envelopes, ...), as the page sizes know them.
+    if (codice <= 0 || codice == short(Dimensioni_Foglio::User))
+        return std::nullopt;
+    const QPageSize::PageSizeId id = QPageSize::id(int(codice));
+    if (id == QPageSize::Custom || QPageSize::windowsId(id) != codice)
+        return std::nullopt;
+    return id;
 }
 
 Dimensioni_Foglio CodiceDaPagina(QPageSize::PageSizeId id)
@@ -47,5 +58,35 @@ Dimensioni_Foglio CodiceDaPagina(QPageSize::PageSizeId id)
     for (const Formato &f : Formati)
         if (f.id == id)
             return f.codice;
+    const int codice = id == QPageSize::Custom ? 0 : QPageSize::windowsId(id);
+    if (codice > 0 && codice < short(Dimensioni_Foglio::User) && PaginaDaCodice(short(codice)) == id)
+        return Dimensioni_Foglio(codice);
     return Dimensioni_Foglio::User;
+}
+
+bool FormatoRegistrabile(QPageSize::PageSizeId id)
+{
+    return CodiceDaPagina(id) != Dimensioni_Foglio::User;
+}
+
+int PreparaImpostaPagina(QPageSetupDialog &dialogo)
+{
+    int offerti = 0;
+    auto *formati = dialogo.findChild<QComboBox *>(QStringLiteral("pageSizeCombo"));
+    auto *modello = formati ? qobject_cast<QStandardItemModel *>(formati->model()) : nullptr;
+    if (modello) {
+        // Greyed, not removed: the dialog keeps its own indexes into the list.
+        for (int i = 0; i < formati->count(); ++i) {
+            const QPageSize formato = formati->itemData(i).value<QPageSize>();
+            const bool registrabile = formato.isValid() && FormatoRegistrabile(formato.id());
+            if (QStandardItem *voce = modello->item(i))
+                voce->setEnabled(registrabile);
+            offerti += registrabile;
+        }
+    }
+    // The margins' boxes and the frame that holds them.
+    if (auto *margine = dialogo.findChild<QDoubleSpinBox *>(QStringLiteral("topMargin")))
+        if (QWidget *cornice = margine->parentWidget(); cornice && cornice != &dialogo)
+            cornice->hide();
+    return offerti;
 }

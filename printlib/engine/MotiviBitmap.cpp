@@ -1,8 +1,11 @@
 // Pattern bitmaps for the fill of surfaces: registered under a number, looked up by the
-// surface renderer, released when no longer wanted.
+// surface renderer, released when no longer wanted; numbers that came from elsewhere kept
+// apart so that they never name a picture of this process.
 #include "MotiviBitmap.h"
 
 #include <QHash>
+#include <QRegularExpression>
+#include <QSet>
 
 #include <limits>
 
@@ -11,6 +14,7 @@ namespace {
 struct Registro
 {
     QHash<qint32, QImage> motivi;
+    QSet<qint32> perduti;
     qint32 ultimo = 0;
 };
 
@@ -20,16 +24,22 @@ Registro &registro()
     return r;
 }
 
+qint32 NumeroLibero(Registro &r)
+{
+    do {
+        r.ultimo = r.ultimo == std::numeric_limits<qint32>::max() ? 1 : r.ultimo + 1;
+    } while (r.motivi.contains(r.ultimo) || r.perduti.contains(r.ultimo));
+    return r.ultimo;
+}
+
 } // namespace
 
 qint32 RegistraMotivo(const QImage &bitmap)
 {
     Registro &r = registro();
-    do {
-        r.ultimo = r.ultimo == std::numeric_limits<qint32>::max() ? 1 : r.ultimo + 1;
-    } while (r.motivi.contains(r.ultimo));
-    r.motivi.insert(r.ultimo, bitmap);
-    return r.ultimo;
+    const qint32 n = NumeroLibero(r);
+    r.motivi.insert(n, bitmap);
+    return n;
 }
 
 void RilasciaMotivo(qint32 numero)
@@ -40,4 +50,36 @@ void RilasciaMotivo(qint32 numero)
 QImage MotivoRegistrato(qint32 numero)
 {
     return registro().motivi.value(numero);
+}
+
+bool MotivoPerduto(qint32 numero)
+{
+    return registro().perduti.contains(numero);
+}
+
+QString MotiviDaAltraSessione(const QString &stringa)
+{
+    if (!stringa.contains(QLatin1String("hBrush=")))
+        return stringa;
+    // The key as the readers find it: after a separator, up to the next one.
+    static const QRegularExpression chiave(QStringLiteral("\\|hBrush=([^|]*)"));
+    QString r;
+    qsizetype da = 0;
+    for (QRegularExpressionMatchIterator it = chiave.globalMatch(stringa); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        r += QStringView(stringa).mid(da, m.capturedStart(1) - da);
+        bool ok = false;
+        const qint64 n = m.captured(1).trimmed().toLongLong(&ok);
+        if (!ok || n == 0) {
+            r += m.captured(1); // no picture, or a value the renderer refuses as it stands
+        } else {
+            Registro &reg = registro();
+            const qint32 perso = NumeroLibero(reg);
+            reg.perduti.insert(perso);
+            r += QString::number(perso);
+        }
+        da = m.capturedEnd(1);
+    }
+    r += QStringView(stringa).mid(da);
+    return r;
 }

@@ -443,6 +443,8 @@ void superficie::DisSup() const
 {
     if (!DC)
         return;
-    DisegnaPoligono(DC, QPolygon(PuntiInteri()), Penna(*DC, trattcont, spescont, colcont),
-                    Pennello(*DC, campitura, colocampitura, &hBmp), mascheraPenna);
+    QBrush pennello = Pennello(*DC, campitura, colocampitura, &hBmp);
+    if (pennello.style() == Qt::TexturePattern)
+        pennello.setTransform(QTransform::fromScale(scalaMotivo, scalaMotivo));
+    DisegnaPoligono(DC, QPolygon(PuntiInteri()), Penna(*DC, trattcont, spescont, colcont), pennello, mascheraPenna);
 }

@@ -189,6 +189,9 @@ public:
     qint32 colocampitura = 0;
     bool mascheraPenna = false;
     QImage hBmp; // the pattern of fill code 8; a null image draws no fill
+    // Output pixels per pixel of the pattern: the pattern keeps its size on the sheet (a
+    // pixel of a 96 dpi screen at 100 %), at every zoom and on every output.
+    double scalaMotivo = 1.0;
     double perimet = 0, supf = 0;
     void inser_vert_sup(float x, float y, short i) { inserisci(x, y, i); }
     void prel_vert_sup(float &x, float &y, short i) const { preleva(x, y, i); }

@@ -174,6 +174,15 @@ ImmaginiLette &Immagini()
     return immagini;
 }
 
+// A picture fill read from a file or pasted from another program: the picture itself was
+// never stored with the string, only a number that meant it in the session that chose it.
+QString TestoMotivoPerduto()
+{
+    return QStringLiteral("Una superficie è campita con un'immagine scelta in un'altra sessione di lavoro: il "
+                          "modello non contiene l'immagine, quindi la superficie si disegna senza campitura.\n"
+                          "Per riaverla, scegliere di nuovo l'immagine nelle proprietà della superficie.");
+}
+
 } // namespace
 
 void clsModStampa::stampaLinea(QString &Specifica, bool attivo)
@@ -279,8 +288,13 @@ void clsModStampa::stampaSuperficie(QString &Specifica, bool attivo)
                        sup.DC = c.pittore();
                        LeggiVertici(c, s, sup, NumeroVertici(s));
                        LeggiCampitura(s, sup.campitura, sup.mascheraPenna);
-                       if (sup.campitura == 8)
-                           sup.hBmp = MotivoRegistrato(LeggiIntero(s, QStringLiteral("|hBrush=")));
+                       if (sup.campitura == 8) {
+                           const qint32 motivo = LeggiIntero(s, QStringLiteral("|hBrush="));
+                           sup.hBmp = MotivoRegistrato(motivo);
+                           sup.scalaMotivo = c.LunghezzaX(25.4 / DpiSchermo());
+                           if (MotivoPerduto(motivo))
+                               MostraUnaVolta(*this, TestoMotivoPerduto());
+                       }
                        // A surface keeps a white fill: it can blank out what lies below.
                        sup.colocampitura = ColoreSelezione(LeggiIntero(s, QStringLiteral("|ColCamp=")), attivo);
                        ApplicaTratto(sup, LeggiTratto(c, s, attivo));

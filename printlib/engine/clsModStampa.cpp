@@ -469,9 +469,19 @@ bool clsModStampa::ShowPrinterSetup(QWidget *ParentHWnd, QString &DeviceName)
         return false;
     }
     QPageSetupDialog dialogo(&p, ParentHWnd);
+    PreparaImpostaPagina(dialogo);
     if (dialogo.exec() != QDialog::Accepted)
         return false;
     QPrinter &s = d->stampante;
+    const QPageSize formato = p.pageLayout().pageSize();
+    if (!FormatoRegistrabile(formato.id())) {
+        // A size the template could not keep would come back as another one.
+        MsgBox(QStringLiteral("Il formato di carta \"%1\" non si può registrare nel modello: resta il formato "
+                              "\"%2\".")
+                   .arg(formato.name(), s.pageLayout().pageSize().name()),
+               Pulsanti::Ok, Icona::Attenzione, TitoloLibreria);
+        return false;
+    }
     s.setPageOrientation(p.pageLayout().orientation());
     s.setCopyCount(p.copyCount());
     if (!d->pittoreStampante.isActive())

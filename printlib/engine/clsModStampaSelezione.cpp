@@ -1,6 +1,7 @@
 // The class's selection, clipboard and editing members: the page on show and the window's
 // redraw around the page-level work of SelezioneOggetti and ModificaOggetti.
 #include "ModificaOggetti.h"
+#include "MotiviBitmap.h"
 #include "SelezioneOggetti.h"
 #include "clsModStampa.h"
 #include "clsModStampaImpl.h"
@@ -141,8 +142,10 @@ void clsModStampa::IncollaAppunti()
         MsgBox(letti.errore, Pulsanti::Ok, Icona::Critico, QStringLiteral("Incolla"));
         return;
     }
+    // Another program's copy: its picture fills named pictures of that program.
+    const bool nostra = Copia().testo == testo;
     for (const ClsComandi &c : letti.oggetti)
-        if (!AggiungiClasseComando(c.NomeComando, c.StringaComando))
+        if (!AggiungiClasseComando(c.NomeComando, nostra ? c.StringaComando : MotiviDaAltraSessione(c.StringaComando)))
             break;
 }
 

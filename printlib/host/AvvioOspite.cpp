@@ -46,7 +46,11 @@ QString UsoOspite()
                           "\n"
                           "Argomenti:\n"
                           "  FILE              Modello (.QTZ) o documento (.QSZ) da aprire; senza, il documento\n"
-                          "                    dimostrativo.\n");
+                          "                    dimostrativo.\n"
+                          "\n"
+                          "Con --pdf esce con 0 quando ha stampato tutto, con 1 quando non ha stampato, con 2\n"
+                          "quando ha scritto il file ma ha dato avvisi (una pagina non disegnata, un comando\n"
+                          "tralasciato, un'immagine mancante): gli avvisi sono scritti sullo standard error.\n");
 }
 
 QString FileImpostazioniOspite()
@@ -82,6 +86,14 @@ QString MotivoPdfNonScrivibile(const QString &pdf)
     return QString();
 }
 
+QString TipoDocumentoDelFile(const QString &file)
+{
+    const QFileInfo f(file);
+    if (f.suffix().compare(QLatin1String("qtz"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Modello ") + f.completeBaseName();
+    return QStringLiteral("Documento");
+}
+
 QString MotivoFileNonLeggibile(const QString &file)
 {
     const QFileInfo f(file);
@@ -97,6 +109,7 @@ QString MotivoFileNonLeggibile(const QString &file)
 
 Risposta PromptsSuFlusso::msgBox(const QString &testo, Pulsanti pulsanti, Icona, const QString &titolo)
 {
+    ++m_avvisi;
     m_flusso << (titolo.isEmpty() ? QString() : titolo + QStringLiteral(": ")) << testo << "\n";
     m_flusso.flush();
     switch (pulsanti) {
@@ -106,4 +119,13 @@ Risposta PromptsSuFlusso::msgBox(const QString &testo, Pulsanti pulsanti, Icona,
     case Pulsanti::SiNoAnnulla: break;
     }
     return Risposta::Annulla;
+}
+
+QString PromptsSuFlusso::inputBox(const QString &prompt, const QString &titolo, const QString &)
+{
+    ++m_avvisi;
+    m_flusso << (titolo.isEmpty() ? QString() : titolo + QStringLiteral(": ")) << prompt << "\n"
+             << QStringLiteral("(senza finestre nessuno risponde: il comando è tralasciato)") << "\n";
+    m_flusso.flush();
+    return {};
 }

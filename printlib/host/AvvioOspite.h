@@ -33,11 +33,19 @@ void ImpostaArchivioOspite(const QString &percorso);
 // a folder in place of the file, a file that cannot be replaced. Empty when it can be.
 QString MotivoPdfNonScrivibile(const QString &pdf);
 
+// The document type the host gives a file it opens: "Modello " and the file's name for a
+// template (.QTZ), so the window and the fields know it as a template of that name;
+// "Documento" for a print document.
+QString TipoDocumentoDelFile(const QString &file);
+
 // Why `file` cannot be read: missing, a folder, not readable. Empty when it can be.
 QString MotivoFileNonLeggibile(const QString &file);
 
 // The library's messages on a text stream, for a run without windows: each one written as
-// "titolo: testo"; a question gets its cancelling answer and a file dialog no file.
+// "titolo: testo"; a question gets its cancelling answer, a file dialog no file, and an input
+// box (a command of a kind the library does not know, to rename) no answer, which leaves the
+// command out. Each message and each unanswered request is counted: without a window nobody
+// saw them, and whatever they were about may be missing from the output.
 class PromptsSuFlusso : public Prompts
 {
 public:
@@ -46,7 +54,11 @@ public:
     void beep() override {}
     QString fileApri(const QString &, const QString &, const QString &) override { return {}; }
     QString fileSalva(const QString &, const QString &, const QString &) override { return {}; }
+    QString inputBox(const QString &prompt, const QString &titolo, const QString &predefinito) override;
+    // How many messages and requests were written.
+    int avvisi() const { return m_avvisi; }
 
 private:
     QTextStream &m_flusso;
+    int m_avvisi = 0;
 };

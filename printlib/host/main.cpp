@@ -11,6 +11,7 @@
 #include "clsModStampa.h"
 #include "frmStampa.h"
 
+#include "platform/SalvataggioSicuro.h"
 #include "platform/SettingsStore.h"
 #include "platform/widgets/QtPrompts.h"
 #include "platform/widgets/TraduzioniQt.h"
@@ -42,6 +43,17 @@ int main(int argc, char **argv)
     if (suFile && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
         && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (suFile) {
+        // Without windows every reason is said in Italian on the error stream; Qt's own note on a
+        // painter that could not begin would repeat one of them in English.
+        static QtMessageHandler precedente = nullptr;
+        precedente = qInstallMessageHandler([](QtMsgType tipo, const QMessageLogContext &dove, const QString &testo) {
+            if (testo.startsWith(QLatin1String("QPainter::begin")))
+                return;
+            if (precedente)
+                precedente(tipo, dove, testo);
+        });
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quadrel-host"));
     ImpostaArchivioOspite(FileImpostazioniOspite()); // not the other program's folder
@@ -69,8 +81,7 @@ int main(int argc, char **argv)
                 return 1;
             }
             cls.NomeSoftware(QStringLiteral("quadrel-host"));
-            const bool modello = file.endsWith(QLatin1String(".qtz"), Qt::CaseInsensitive);
-            cls.TipoDocumento(modello ? QStringLiteral("Modello") : QStringLiteral("Documento"));
+            cls.TipoDocumento(TipoDocumentoDelFile(file));
             if (!cls.ApriDocumento(file)) {
                 // The reader has said why, above.
                 err << "File non letto: " << file << "\n";
@@ -88,6 +99,10 @@ int main(int argc, char **argv)
         };
         if (const QString motivo = MotivoPdfNonScrivibile(arg.pdf); !motivo.isEmpty())
             return nonRiuscita(motivo);
+        // What the folder's look does not tell (a read-only disk, a full one, a system folder
+        // even root cannot write in) the system says when the file is tried.
+        if (QString motivo; !FileScrivibile(arg.pdf, &motivo))
+            return nonRiuscita(QStringLiteral("\"%1\": %2").arg(arg.pdf, motivo));
         if (cls.PagineTotAnteprima() < 1)
             return nonRiuscita(QStringLiteral("il documento non ha pagine."));
         auto *stampante = dynamic_cast<QPrinter *>(cls.OutputStampa());
@@ -97,6 +112,12 @@ int main(int argc, char **argv)
         stampante->setOutputFileName(arg.pdf);
         if (!StampaPagine(cls, 1, cls.PagineTotAnteprima()) || QFileInfo(arg.pdf).size() <= 0)
             return nonRiuscita(QStringLiteral("il file \"%1\" non è stato scritto.").arg(arg.pdf));
+        if (messaggi.avvisi() > 0) {
+            err << "Stampa incompleta: il file \"" << arg.pdf << "\" è stato scritto, ma "
+                << (messaggi.avvisi() == 1 ? QStringLiteral("l'avviso sopra dice") : QStringLiteral("gli avvisi sopra dicono"))
+                << " che cosa può mancare.\n";
+            return 2;
+        }
     } catch (const ErroreQuadrel &e) {
         err << "Errore " << e.numero() << ": " << e.descrizione() << "\n";
         return 1;

@@ -10,6 +10,7 @@
 #include "platform/Prompts.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -152,6 +153,26 @@ TEST_F(EsportazioniFinestra, OgniScritturaNomeProspostoEstensioneEFileAperto)
         {"Crea BMP", [&] { Clic(QStringLiteral("Crea BMP")); }, QStringLiteral(".bmp"), false},
         {"Salva con Nome", [&] { Clic(QStringLiteral("Salva con Nome")); }, QStringLiteral(".QTZ"), true},
     };
+    // The ways a dialog may name the open file: as it is, through a link to it or to its folder,
+    // relative to the working folder, through "..".
+    ASSERT_TRUE(QDir(cartella.path()).mkdir(QStringLiteral("sotto")));
+    ASSERT_TRUE(QFile::link(aperto, cartella.filePath(QStringLiteral("collegamento.QTZ"))));
+    ASSERT_TRUE(QFile::link(cartella.path(), cartella.filePath(QStringLiteral("sotto/cartella"))));
+    const QString corrente = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(cartella.filePath(QStringLiteral("sotto"))));
+    struct Grafia
+    {
+        const char *nome;
+        QString percorso;
+    };
+    const Grafia grafie[] = {
+        {"il suo percorso", aperto},
+        {"un collegamento al file", cartella.filePath(QStringLiteral("collegamento.QTZ"))},
+        {"un collegamento alla cartella", cartella.filePath(QStringLiteral("sotto/cartella/etichette2.QTZ"))},
+        {"relativo alla cartella di lavoro", QStringLiteral("../etichette2.QTZ")},
+        {"con ..", cartella.filePath(QStringLiteral("sotto/../etichette2.QTZ"))},
+        {"con . e barre doppie", cartella.path() + QStringLiteral("/.//etichette2.QTZ")},
+    };
     int n = 0;
     for (const Scrittura &w : scritture) {
         SCOPED_TRACE(w.nome);
@@ -166,26 +187,30 @@ TEST_F(EsportazioniFinestra, OgniScritturaNomeProspostoEstensioneEFileAperto)
         EXPECT_EQ(prompts.partenze.first(), cartella.filePath(QStringLiteral("etichette2") + w.estensione));
         EXPECT_TRUE(QFileInfo::exists(base + w.estensione));
         EXPECT_FALSE(QFileInfo::exists(base));
-        // The open file.
-        cls.NomeDocumento(aperto);
-        prompts.messaggi.clear();
-        prompts.dialoghi.clear();
-        prompts.nomeFile(aperto);
-        w.esegui();
-        if (w.apertoConsentito) {
-            EXPECT_NE(contenuto(aperto), QByteArray("modello"));
-        } else {
-            EXPECT_EQ(contenuto(aperto), QByteArray("modello"));
-            // Refused with the reason, and the dialog again (cancelled here).
-            EXPECT_EQ(prompts.dialoghi.size(), 2);
-            ASSERT_FALSE(prompts.messaggi.isEmpty());
-            EXPECT_TRUE(prompts.messaggi.first().testo.contains(QStringLiteral("aperto")));
+        // The open file, under every spelling a dialog may hand back.
+        for (const Grafia &g : grafie) {
+            SCOPED_TRACE(g.nome);
+            cls.NomeDocumento(aperto);
+            prompts.messaggi.clear();
+            prompts.dialoghi.clear();
+            prompts.nomeFile(g.percorso);
+            w.esegui();
+            if (w.apertoConsentito) {
+                EXPECT_NE(contenuto(aperto), QByteArray("modello"));
+            } else {
+                EXPECT_EQ(contenuto(aperto), QByteArray("modello"));
+                // Refused with the reason, and the dialog again (cancelled here).
+                EXPECT_EQ(prompts.dialoghi.size(), 2);
+                ASSERT_FALSE(prompts.messaggi.isEmpty());
+                EXPECT_TRUE(prompts.messaggi.first().testo.contains(QStringLiteral("aperto")));
+            }
+            QFile::remove(aperto);
+            QFile f(aperto);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("modello");
         }
-        QFile::remove(aperto);
-        QFile f(aperto);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("modello");
     }
+    QDir::setCurrent(corrente);
     // Closed: nothing to export or save.
     win->GestioneFile(QStringLiteral("Chiudi"));
     for (const char *k : {"Crea DXF", "Crea BMP", "Salva", "Salva con Nome"}) {

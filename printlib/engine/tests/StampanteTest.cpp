@@ -55,10 +55,17 @@ TEST(Stampante, CodiciDellaCartaAndataERitorno)
         EXPECT_EQ(PaginaDaCodice(short(c.codice)), c.id);
         EXPECT_EQ(CodiceDaPagina(c.id), c.ritorno);
     }
-    // No size for User, for the gaps 16 and 17 and for other numbers; sizes without a code read as User.
-    for (short codice : {short(256), short(16), short(17), short(0), short(-1), short(20)})
+    // The other driver codes a page size answers to: 10 x 14 in, envelope No. 10, A6.
+    for (const auto &[codice, id] : {std::pair{short(16), QPageSize::Imperial10x14},
+                                     std::pair{short(20), QPageSize::Comm10E}, std::pair{short(70), QPageSize::A6}}) {
+        EXPECT_EQ(PaginaDaCodice(codice), id) << codice;
+        EXPECT_EQ(short(CodiceDaPagina(id)), codice) << codice;
+    }
+    // No size for User, for 17 (another name of Tabloid, whose code is 3), for the unused 48 and
+    // for numbers outside; sizes without a code read as User.
+    for (short codice : {short(256), short(17), short(48), short(0), short(-1), short(300)})
         EXPECT_FALSE(PaginaDaCodice(codice)) << codice;
-    EXPECT_EQ(CodiceDaPagina(QPageSize::A6), Dimensioni_Foglio::User);
+    EXPECT_EQ(CodiceDaPagina(QPageSize::A0), Dimensioni_Foglio::User);
     EXPECT_EQ(CodiceDaPagina(QPageSize::Custom), Dimensioni_Foglio::User);
 }
 
@@ -75,7 +82,7 @@ TEST(Stampante, FormatoEOrientamentoArrivanoAllaStampante)
 
     // Values the printer cannot take are raised to the caller and change nothing.
     EXPECT_THROW(cls.PaperSize(Dimensioni_Foglio::User), ErroreQuadrel);
-    EXPECT_THROW(cls.PaperSize(static_cast<Dimensioni_Foglio>(16)), ErroreQuadrel);
+    EXPECT_THROW(cls.PaperSize(static_cast<Dimensioni_Foglio>(48)), ErroreQuadrel); // a code no size has
     EXPECT_THROW(cls.Orientation(static_cast<OrientamentoDelFoglio>(3)), ErroreQuadrel);
     try {
         cls.PaperSize(Dimensioni_Foglio::User);

@@ -76,6 +76,9 @@ TEST(OspiteSenzaFinestre, OgniStampaNonRiuscitaDiceIlMotivo)
         {"un file che non è un modello", {QStringLiteral("--pdf"), in("uscita.pdf"), in("rotto.QTZ")},
          QStringLiteral("Modello")},
         {"un modello vuoto", {QStringLiteral("--pdf"), in("uscita.pdf"), in("vuoto.QTZ")}, QStringLiteral("vuoto")},
+        // A folder that looks writable to its owner but takes no new file (root included).
+        {"una cartella di sistema", {QStringLiteral("--pdf"), QStringLiteral("/proc/quadrel-uscita.pdf")},
+         QStringLiteral("/proc")},
     };
     for (const auto &c : casi) {
         SCOPED_TRACE(c.caso);
@@ -83,12 +86,67 @@ TEST(OspiteSenzaFinestre, OgniStampaNonRiuscitaDiceIlMotivo)
         EXPECT_EQ(e.uscita, 1) << e.errori.toStdString();
         EXPECT_TRUE(e.errori.contains(c.motivo, Qt::CaseInsensitive)) << e.errori.toStdString();
         EXPECT_FALSE(e.errori.trimmed().endsWith(QStringLiteral("Stampa non riuscita:"))) << e.errori.toStdString();
+        EXPECT_FALSE(e.errori.contains(QStringLiteral("QPainter"))) << e.errori.toStdString(); // Qt's English
         EXPECT_FALSE(QFile::exists(in("uscita.pdf")));
     }
     const Esito buono = Esegui(dir, {QStringLiteral("--pdf"), in("uscita.pdf")});
     EXPECT_EQ(buono.uscita, 0) << buono.errori.toStdString();
     EXPECT_TRUE(buono.errori.isEmpty()) << buono.errori.toStdString();
     EXPECT_GT(QFile(in("uscita.pdf")).size(), 0);
+}
+
+// Whatever a run without windows leaves out of the PDF is said on the error stream, and the
+// exit status tells it apart from a whole print (2) and from no print at all (1).
+TEST(OspiteSenzaFinestre, OgniCosaTralasciataEDettaConUscitaDue)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto in = [&](const char *nome) { return dir.filePath(QString::fromUtf8(nome)); };
+    const auto modello = [](const QByteArray &tipo, const QByteArray &specifica) {
+        return QByteArray("OGGETTO  : \r\nLinea\r\nSPECIFICA: \r\n|x1=10|y1=10|x2=80|y2=10|Col=0|TipoCont=0|SpesCont=0,3|"
+                          "\r\nOGGETTO  : \r\n")
+            + tipo + "\r\nSPECIFICA: \r\n" + specifica + "\r\n";
+    };
+    const struct
+    {
+        const char *caso;
+        QByteArray file;
+        int uscita;
+        QString detto; // a part of what the error stream says
+    } casi[] = {
+        {"tutto stampato", modello("Linea", "|x1=10|y1=20|x2=80|y2=20|Col=0|TipoCont=0|SpesCont=0,3|"), 0, QString()},
+        {"un comando di un tipo sconosciuto", modello("Pippo", "|x1=10|y1=20|"), 2,
+         QStringLiteral("il comando è tralasciato")},
+        {"un'immagine che non c'è", modello("Immagine", "|x1=10|y1=20|L=20|H=20|Percorso=/non/esiste.bmp|"), 2,
+         QStringLiteral("non esiste")},
+        // 10 vertices in each of 181 x 181 copies: more than a page draws.
+        {"una pagina che non si disegna",
+         modello("Polilinea", "|nVert=10|x1=1|y1=1|x2=2|y2=1|x3=3|y3=1|x4=4|y4=1|x5=5|y5=1|x6=6|y6=1|x7=7|y7=1|x8=8|"
+                              "y8=1|x9=9|y9=1|x10=10|y10=1|Col=0|TipoCont=0|SpesCont=0,3|")
+             + "OGGETTO  : \r\nArray Etichette\r\nSPECIFICA: \r\n|NX=181|DX=0,01|NY=181|DY=0,01|\r\n",
+         2, QStringLiteral("Stampa incompleta")},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        QFile::remove(in("uscita.pdf"));
+        ASSERT_NO_FATAL_FAILURE(Scrivi(in("prova.QTZ"), c.file));
+        const Esito e = Esegui(dir, {QStringLiteral("--pdf"), in("uscita.pdf"), in("prova.QTZ")});
+        EXPECT_EQ(e.uscita, c.uscita) << e.errori.toStdString();
+        if (c.uscita == 0)
+            EXPECT_TRUE(e.errori.isEmpty()) << e.errori.toStdString();
+        else
+            EXPECT_TRUE(e.errori.contains(c.detto)) << e.errori.toStdString();
+        EXPECT_GT(QFile(in("uscita.pdf")).size(), 0);
+    }
+}
+
+// A template opened from the command line is a template of that name, in the window's title
+// and for the fields.
+TEST(OspiteSenzaFinestre, IlTipoDelDocumentoDalNomeDelFile)
+{
+    EXPECT_EQ(TipoDocumentoDelFile(QStringLiteral("/tmp/Fattura.QTZ")), QStringLiteral("Modello Fattura"));
+    EXPECT_EQ(TipoDocumentoDelFile(QStringLiteral("bolla.v2.qtz")), QStringLiteral("Modello bolla.v2"));
+    EXPECT_EQ(TipoDocumentoDelFile(QStringLiteral("/tmp/Fattura.QSZ")), QStringLiteral("Documento"));
 }
 
 // The host's settings file says whose it is.
