@@ -338,7 +338,7 @@ const CasoIntervallo casiIntervallo[] = {
       {"Text6", QStringLiteral("1")},
       {"Text2", QStringLiteral("2")},
       {"Text3", QStringLiteral("2")}},
-     "Inserire Ascissa X1 Punto Iniziale con Formato Numerico Corretto",
+     "Il valore 99999999999 è fuori dai limiti ammessi (da -100000 a 100000).",
      "Quadrel"},
     {"linee predefinite: spessore negativo",
      [](clsModStampa &c) {
@@ -354,17 +354,17 @@ const CasoIntervallo casiIntervallo[] = {
                                  QStringLiteral("Caratteristiche Generali Linee, Polilinee, Archi"));
      },
      {{"Text1", Enorme}},
-     "Inserire Spessore con Formato Numerico Corretto",
+     "Il valore 99999999999 è fuori dai limiti ammessi (da -100000 a 100000).",
      "Quadrel"},
     {"righe: numero enorme",
      [](clsModStampa &c) {
          return ApriDialogoLinea(c, ModoDialogo::DiInserimento(QStringLiteral("Impostazioni Righe")),
                                  QStringLiteral("Inserisci Impostazioni Righe"));
      },
-     // typing stops at the limit: the box keeps 9999 and OK takes it
+     // typing stops at the limit and says so at the box; the whole number, put in, OK refuses
      {{"Text12", QStringLiteral("5")}, {"Text13", Enorme}},
-     "",
-     ""},
+     "Il valore 99999999999 è fuori dai limiti ammessi (da -32767 a 32767).",
+     "Quadrel"},
     {"quota: simbolo enorme",
      [](clsModStampa &c) {
          return ApriDialogoQuota(c, ModoDialogo::DiInserimento(QStringLiteral("Quota")),
@@ -399,7 +399,7 @@ const CasoIntervallo casiIntervallo[] = {
       {"Text3", QStringLiteral("10")},
       {"Text4", QStringLiteral("10")},
       {"Text8", Enorme}},
-     "Inserire Spaziatura Caratteri con Formato numerico Corretto.",
+     "Il valore 99999999999 è fuori dai limiti ammessi (da -100000 a 100000).",
      "Quadrel"},
     {"casella: larghezza enorme",
      [](clsModStampa &c) {
@@ -411,7 +411,7 @@ const CasoIntervallo casiIntervallo[] = {
       {"Text3", QStringLiteral("10")},
       {"Text4", QStringLiteral("10")},
       {"Text5", Enorme}},
-     "Inserire Larghezza L= con Formato numerico Corretto.",
+     "Il valore 99999999999 è fuori dai limiti ammessi (da -100000 a 100000).",
      "Quadrel"},
 };
 
@@ -435,6 +435,10 @@ void CompilaEConfermaQuandoAperto(const std::vector<std::pair<const char *, QStr
             }
             Svuota(w);
             QTest::keyClicks(w, testo);
+            // A number the box refuses as it is typed (said at the box) is put in whole, so
+            // that OK meets it as well.
+            if (auto *l = qobject_cast<QLineEdit *>(w); l && l->text() != testo)
+                l->setText(testo);
         }
         d->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
         rimasto = d->isVisible();

@@ -267,7 +267,7 @@ TEST_F(DialoghiLinee, RigheOltreIlLimiteRifiutateMentreSiScrivono)
             ASSERT_TRUE(QTest::qWaitFor(
                 [&] {
                     return prompts.beeps > beep && QToolTip::isVisible()
-                        && QToolTip::text().startsWith(QStringLiteral("Valore non ammesso: "));
+                        && QToolTip::text().contains(QStringLiteral(" è fuori dai limiti ammessi (da "));
                 },
                 5000))
                 << QToolTip::text().toStdString();
