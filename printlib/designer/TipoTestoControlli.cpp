@@ -73,7 +73,9 @@ bool TipoTesto::controlladati()
     // their own: those checks are for one object.
     const bool colonna = uno && tipo.startsWith(QLatin1String("Campo Colonna"));
     const bool carcassa = uno && tipo == QLatin1String("IdCarcassa");
+    // Several label arrays keep each its own counts and pitches (OK applies none of them).
     const bool etichette = tipo == QLatin1String("Array Etichette");
+    const bool unaSerieEtichette = uno && etichette;
     const bool nuovo = m_modo.operazione == ModoDialogo::Inserisci;
     if (!colonna && !etichette) {
         if (Text3->isEnabled()) {
@@ -182,7 +184,7 @@ bool TipoTesto::controlladati()
                                      Grandezza::Conteggio));
     if (colonna && !ControllaColonna(foglio))
         return false;
-    if (etichette) {
+    if (unaSerieEtichette) {
         const struct
         {
             QLineEdit *b;
