@@ -208,6 +208,41 @@ TEST_F(CaratteriRifiutati, LaCasellaDiceQualiCaratteriHaRifiutato)
         << d.Text1->text().toStdString();
 }
 
+// Every box of the text dialog, laid out for each kind it edits, says at the box, with a beep,
+// a "|" it refuses, and a whole-number box the decimal separator it cannot keep.
+TEST_F(CaratteriRifiutati, LaBarraEIlSeparatoreSonoDettiAllaCasella)
+{
+    int provate = 0;
+    for (const char *tipo : {"Testo", "Testo Esteso", "Immagine", "Array Etichette", "Campo Colonna", "Data Stampa"}) {
+        TipoTesto d(cls);
+        d.ImpostaModo(ModoDialogo::DiInserimento(QString::fromUtf8(tipo)));
+        d.LayoutPerTipo(QString::fromUtf8(tipo));
+        d.show();
+        for (QWidget *w : d.findChildren<QWidget *>()) {
+            auto *riga = qobject_cast<QLineEdit *>(w);
+            if (!(riga || qobject_cast<QPlainTextEdit *>(w)) || !w->isVisibleTo(&d) || !w->isEnabled()
+                || (riga && riga->isReadOnly()) || w->parentWidget()->inherits("QComboBox"))
+                continue;
+            SCOPED_TRACE(std::string(tipo) + " " + w->objectName().toStdString());
+            ++provate;
+            for (const QString &carattere : {QStringLiteral("|"), QStringLiteral(",")}) {
+                Svuota(w);
+                TipMostrati tip;
+                TipMostrati::Nessuno();
+                const int beep = prompts.beeps;
+                QKeyEvent giu(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, carattere);
+                QApplication::sendEvent(w, &giu);
+                if (!TestoDi(w).isEmpty())
+                    continue; // kept: nothing to say
+                EXPECT_GT(prompts.beeps, beep) << carattere.toStdString();
+                ASSERT_EQ(tip.testi.size(), 1) << carattere.toStdString();
+                EXPECT_TRUE(tip.testi.first().contains(carattere)) << tip.testi.first().toStdString();
+            }
+        }
+    }
+    EXPECT_GT(provate, 20);
+}
+
 // Every numeric box refuses, as the user types it and presses OK, a value its command key
 // cannot carry or the page cannot draw; the largest value it can is accepted. Each case
 // opens the dialog through its opener, types into the boxes named and presses OK.
