@@ -265,8 +265,6 @@ private:
     double m_minimo, m_massimo;
 };
 
-const char *const ProprietaGrandezza = "grandezzaCasella";
-
 } // namespace
 
 void LimitaNumeroCasella(QLineEdit *box, double minimo, double massimo)
@@ -277,94 +275,6 @@ void LimitaNumeroCasella(QLineEdit *box, double minimo, double massimo)
         return;
     }
     box->setValidator(new ValidatoreIntervallo(box, minimo, massimo));
-}
-
-void ImpostaGrandezza(QLineEdit *box, Grandezza g)
-{
-    box->setProperty(ProprietaGrandezza, g == Grandezza::Conteggio ? QStringLiteral("Conteggio")
-                                                                   : QStringLiteral("Misura"));
-    LimitaNumeroCasella(box, g);
-}
-
-void ImpostaCasellaTesto(QLineEdit *box)
-{
-    box->setProperty(ProprietaGrandezza, QStringLiteral("Testo"));
-    if (auto *v = dynamic_cast<ValidatoreIntervallo *>(const_cast<QValidator *>(box->validator())))
-        v->Limiti(-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity());
-}
-
-std::optional<Grandezza> GrandezzaCasella(const QLineEdit *box)
-{
-    const QString g = box->property(ProprietaGrandezza).toString();
-    if (g == QLatin1String("Misura"))
-        return Grandezza::Misura;
-    if (g == QLatin1String("Conteggio"))
-        return Grandezza::Conteggio;
-    return std::nullopt;
-}
-
-bool CasellaMarcata(const QLineEdit *box)
-{
-    return box->property(ProprietaGrandezza).isValid();
-}
-
-bool ControllaLimitiDialogo(QWidget *dialogo, const QString &titolo)
-{
-    for (QLineEdit *b : dialogo->findChildren<QLineEdit *>()) {
-        if (!b->isVisibleTo(dialogo) || !b->isEnabled() || b->isReadOnly())
-            continue;
-        const std::optional<Grandezza> g = GrandezzaCasella(b);
-        const QString testo = b->text().trimmed();
-        if (!g || testo == QLatin1String("Vari") || !Regionale::IsNumeric(testo))
-            continue;
-        const std::optional<double> v = Regionale::ToNumber(testo);
-        if (v && NumeroNeiLimiti(*v, *g))
-            continue;
-        Beep();
-        MsgBox(MessaggioFuoriLimiti(testo, *g), Pulsanti::Ok, Icona::Critico, titolo);
-        SelezionaCasella(b);
-        return false;
-    }
-    return true;
-}
-
-int LarghezzaTitolo(const QWidget *dialogo, const QString &titolo)
-{
-    // The caption in the title bar's bold face, the window's icon and its buttons beside it.
-    QFont f = dialogo->font();
-    f.setBold(true);
-    return QFontMetrics(f).horizontalAdvance(titolo) + 160;
-}
-
-namespace {
-
-class LarghezzaDelTitolo : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        if (e->type() == QEvent::WindowTitleChange || e->type() == QEvent::Show) {
-            auto *w = static_cast<QWidget *>(o);
-            const int serve = LarghezzaTitolo(w, w->windowTitle());
-            if (w->minimumWidth() < serve)
-                w->setMinimumWidth(std::min(serve, w->maximumWidth() < serve ? serve : w->maximumWidth()));
-            if (w->maximumWidth() < serve)
-                w->setMaximumWidth(serve);
-            if (w->width() < serve)
-                w->resize(serve, w->height());
-        }
-        return false;
-    }
-};
-
-} // namespace
-
-void LarghezzaPerTitolo(QWidget *dialogo)
-{
-    dialogo->installEventFilter(new LarghezzaDelTitolo(dialogo));
 }
 
 void LimitaNumeroCasella(QLineEdit *box, Grandezza g)
