@@ -262,6 +262,8 @@ void frmStampa::ListObjModel_DblClick()
             m_cls->ModifDoc = 1;
         break;
     case AzioneVoceModello::AggiungiSubito:
+        if (RifiutaSenzaPagine())
+            break;
         AggiungiObjModel(t, 0, 0);
         if (m_cls)
             m_cls->ModifDoc = 1;
