@@ -356,8 +356,9 @@ TEST_F(Modelli, SenzaPagineOgniVoceDiInserimentoLoDice)
         e.scegli();
         EXPECT_TRUE(aperti.isEmpty()) << qPrintable(aperti.join(QStringLiteral(", ")));
         // An entry that inserts nothing (a heading of the list) says nothing either.
-        if (!prompts.messaggi.isEmpty())
+        if (!prompts.messaggi.isEmpty()) {
             EXPECT_EQ(prompts.messaggi.first().testo, senzaPagine);
+        }
         EXPECT_FALSE(win->ListObjModel->isVisible());
     }
     cls.dati().pagine->append(std::make_shared<ClsPagina>()); // the window closes on a page
