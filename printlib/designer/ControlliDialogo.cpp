@@ -11,7 +11,9 @@
 #include "platform/Prompts.h"
 #include "platform/Regionale.h"
 
+#include <QAbstractButton>
 #include <QColorDialog>
+#include <QFontMetrics>
 #include <QDialog>
 #include <QPalette>
 #include <QHBoxLayout>
@@ -99,6 +101,29 @@ private:
     QString m_accettato;
 };
 
+void AvvisaCasella(QWidget *box, const QString &testo);
+
+// Enter on a button that the boxes' Enter leads to presses it, as a click would.
+class PremiConInvio : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        const int k = static_cast<QKeyEvent *>(e)->key();
+        auto *b = qobject_cast<QAbstractButton *>(o);
+        if (!b || (k != Qt::Key_Return && k != Qt::Key_Enter))
+            return false;
+        if (b->isEnabled())
+            b->click();
+        return true;
+    }
+};
+
 class FiltroCasella : public QObject
 {
 public:
@@ -131,6 +156,7 @@ protected:
         }
         const QString t = k->text();
         if (t == QLatin1String("|")) {
+            Beep();
             AvvisaCaratteriRifiutati(static_cast<QWidget *>(o), t);
             return true;
         }
@@ -139,8 +165,12 @@ protected:
             AvvisaCaratteriRifiutati(static_cast<QWidget *>(o), t);
             return true;
         }
-        if (m_regola == RegolaCasella::Intero && (t == QLatin1String(".") || t == QLatin1String(",")))
+        if (m_regola == RegolaCasella::Intero && (t == QLatin1String(".") || t == QLatin1String(","))) {
+            Beep();
+            AvvisaCasella(static_cast<QWidget *>(o),
+                          QStringLiteral("Carattere non ammesso: %1 (la casella prende un numero intero)").arg(t));
             return true;
+        }
         if (m_regola == RegolaCasella::Decimale && t == QLatin1String(".")) {
             Inserisci(o, QStringLiteral(","));
             return true;
@@ -212,11 +242,7 @@ public:
                 if (m_box->text() == rifiutato)
                     return;
                 Beep();
-                QToolTip::showText(m_box->mapToGlobal(QPoint(0, m_box->height())),
-                                   QStringLiteral("Valore non ammesso: %1. Valori ammessi da %2 a %3.")
-                                       .arg(rifiutato, Regionale::TestoNumero(m_minimo),
-                                            Regionale::TestoNumero(m_massimo)),
-                                   m_box);
+                AvvisaCasella(m_box, MessaggioFuoriLimiti(rifiutato.trimmed(), m_minimo, m_massimo));
             });
             return Invalid;
         }
@@ -226,6 +252,11 @@ public:
     {
         if (m_interno)
             m_interno->fixup(testo);
+    }
+    void Limiti(double minimo, double massimo)
+    {
+        m_minimo = minimo;
+        m_massimo = massimo;
     }
 
 private:
@@ -238,6 +269,11 @@ private:
 
 void LimitaNumeroCasella(QLineEdit *box, double minimo, double massimo)
 {
+    // Limited again: the box's own limit takes the new range.
+    if (auto *v = dynamic_cast<ValidatoreIntervallo *>(const_cast<QValidator *>(box->validator()))) {
+        v->Limiti(minimo, massimo);
+        return;
+    }
     box->setValidator(new ValidatoreIntervallo(box, minimo, massimo));
 }
 
@@ -252,9 +288,7 @@ QString RifiutoNumero(const QString &testo, const QString &formato, Grandezza g)
     const std::optional<double> v = Regionale::IsNumeric(testo) ? Regionale::ToNumber(testo) : std::nullopt;
     if (!v)
         return formato;
-    const double limite = Limite(g);
-    return QStringLiteral("Il valore %1 è fuori dai limiti ammessi (da %2 a %3).")
-        .arg(testo.trimmed(), Regionale::TestoNumero(-limite), Regionale::TestoNumero(limite));
+    return MessaggioFuoriLimiti(testo.trimmed(), g);
 }
 
 bool CaratteriScrivibili(const QString &testo)
@@ -276,6 +310,13 @@ void ImpostaRegolaCasella(QWidget *box, RegolaCasella regola, QWidget *successiv
     }
     if (riga && !riga->validator())
         riga->setValidator(new ValidatoreCaratteri(riga));
+    if (auto *b = qobject_cast<QAbstractButton *>(successivo)) {
+        bool presente = false;
+        for (QObject *figlio : b->children())
+            presente = presente || dynamic_cast<PremiConInvio *>(figlio);
+        if (!presente)
+            b->installEventFilter(new PremiConInvio(b));
+    }
 }
 
 void CambiaRegolaCasella(QWidget *box, RegolaCasella regola)
@@ -335,17 +376,10 @@ protected:
 
 } // namespace
 
-void AvvisaCaratteriRifiutati(QWidget *box, const QString &portato)
+namespace {
+
+void AvvisaCasella(QWidget *box, const QString &testo)
 {
-    // Named as the user sees them: the bar, then the characters the files cannot store.
-    QString nomi;
-    if (portato.contains(QLatin1Char('|')))
-        nomi += QStringLiteral("|");
-    for (QChar c : Cp1252::unrepresentable(portato))
-        nomi += (nomi.isEmpty() ? QString() : QStringLiteral(" ")) + c;
-    if (nomi.isEmpty())
-        nomi = QStringLiteral("a capo");
-    const QString testo = QStringLiteral("Caratteri non ammessi: ") + nomi;
     QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), testo, box);
     // The helper has no meta-object of its own: told apart by its C++ type.
     AvvisoAlRilascio *rilascio = nullptr;
@@ -357,6 +391,21 @@ void AvvisaCaratteriRifiutati(QWidget *box, const QString &portato)
         box->installEventFilter(rilascio);
     }
     rilascio->testo = testo;
+}
+
+} // namespace
+
+void AvvisaCaratteriRifiutati(QWidget *box, const QString &portato)
+{
+    // Named as the user sees them: the bar, then the characters the files cannot store.
+    QString nomi;
+    if (portato.contains(QLatin1Char('|')))
+        nomi += QStringLiteral("|");
+    for (QChar c : Cp1252::unrepresentable(portato))
+        nomi += (nomi.isEmpty() ? QString() : QStringLiteral(" ")) + c;
+    if (nomi.isEmpty())
+        nomi = QStringLiteral("a capo");
+    AvvisaCasella(box, QStringLiteral("Caratteri non ammessi: ") + nomi);
 }
 
 void SelezionaCasella(QWidget *box)
@@ -532,6 +581,7 @@ QHBoxLayout *Controlli::RigaCarattereOkAnnulla(QWidget *dialogo, QPushButton *&C
 
 void Controlli::SfondoDialogo(QWidget *dialogo)
 {
+    LarghezzaPerTitolo(dialogo);
     dialogo->setAutoFillBackground(true);
     QPalette pal = dialogo->palette();
     pal.setColor(QPalette::Window, QColor(0, 255, 255));

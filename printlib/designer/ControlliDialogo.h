@@ -43,7 +43,7 @@ QLabel *Etichetta(QWidget *parent, const QString &nome, const QString &testo);
 QHBoxLayout *RigaCarattereOkAnnulla(QWidget *dialogo, QPushButton *&Command3, QPushButton *&Command1,
                                     QPushButton *&Command2);
 
-// The style dialogs' cyan background.
+// The style dialogs' cyan background; the dialog is kept as wide as its caption needs.
 void SfondoDialogo(QWidget *dialogo);
 
 // The style words of a font as the dialogs show them after its name and size: " - Normale",
@@ -78,14 +78,38 @@ void LimitaNumeroCasella(QLineEdit *box, Grandezza g);
 // the box cannot take.
 QString RifiutoNumero(const QString &testo, const QString &formato, Grandezza g = Grandezza::Misura);
 
+// What a one-line box of a dialog takes, marked on the box itself so that the check of OK
+// (and a test) finds every box that takes a number: a measure or a count of the limits table
+// (LimitiValori.h), or a text. A box marked with a quantity refuses, as it is typed, a number
+// beyond its limits (LimitaNumeroCasella); marked again (a dialog laid out for another kind),
+// it takes the new limits.
+void ImpostaGrandezza(QLineEdit *box, Grandezza g);
+void ImpostaCasellaTesto(QLineEdit *box);
+// The quantity a box was marked with; nothing for a text box or a box never marked.
+std::optional<Grandezza> GrandezzaCasella(const QLineEdit *box);
+// Whether the box was marked at all (a quantity or a text).
+bool CasellaMarcata(const QLineEdit *box);
+// The check every dialog's OK makes first: the first box of `dialogo` that shows, is enabled,
+// is marked with a quantity and holds a well-formed number beyond its limits is refused with
+// the limits table's message (the value and the bounds) under `titolo`, and gets the focus;
+// the result is then False. A text that is no number is left to the dialog's own checks.
+bool ControllaLimitiDialogo(QWidget *dialogo, const QString &titolo);
+
+// The dialog is kept at least as wide as its caption needs in the title bar, whenever the
+// caption changes, so that the caption shows whole.
+void LarghezzaPerTitolo(QWidget *dialogo);
+// The width the caption `titolo` needs in a title bar, its buttons included.
+int LarghezzaTitolo(const QWidget *dialogo, const QString &titolo);
+
 // True when every character of `testo` has a place in the Windows-1252 code page of the
 // template and document files.
 bool CaratteriScrivibili(const QString &testo);
 
-// Installs the rule on `box`; every rule refuses, with a beep, a character that the files
-// cannot store or a command string cannot carry, whether typed, pasted or dropped (a
-// multi-line box must be a CasellaMultiriga for pasting and dropping). Enter moves the focus to `successivo` (selecting its text)
-// when given. A text box also turns the apostrophe into the typographic one when
+// Installs the rule on `box`; every rule refuses, with a beep and a tip at the box, a
+// character that the files cannot store or a command string cannot carry, whether typed,
+// pasted or dropped (a multi-line box must be a CasellaMultiriga for pasting and dropping);
+// a whole-number box says so of a decimal separator. Enter moves the focus to `successivo`
+// (selecting its text) when given; a button reached so is pressed by the next Enter. A text box also turns the apostrophe into the typographic one when
 // `apostrofoTipografico` is set.
 void ImpostaRegolaCasella(QWidget *box, RegolaCasella regola, QWidget *successivo = nullptr,
                           bool apostrofoTipografico = false);

@@ -80,9 +80,14 @@ CoordVert::CoordVert(QWidget *parent) : QDialog(parent)
     v->addLayout(p);
     ImpostaRegolaCasella(Text1, RegolaCasella::Decimale, Text2);
     ImpostaRegolaCasella(Text2, RegolaCasella::Decimale, Command1);
+    ImpostaGrandezza(Text1, Grandezza::Misura);
+    ImpostaGrandezza(Text2, Grandezza::Misura);
     connect(Command1, &QPushButton::clicked, this, &CoordVert::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
-    setFixedSize(230, 151);
+    // As tall as its boxes, as wide as its caption needs.
+    setFixedHeight(151);
+    setMinimumWidth(230);
+    LarghezzaPerTitolo(this);
 }
 
 void CoordVert::Command1_Click()
@@ -91,6 +96,8 @@ void CoordVert::Command1_Click()
         Beep();
         MsgBox(testo, Pulsanti::Ok, Icona::Nessuna, TitoloLibreria);
     };
+    if (!ControllaLimitiDialogo(this, TitoloLibreria))
+        return;
     const std::optional<double> x = TreDecimali(Text1->text()), y = TreDecimali(Text2->text());
     // A coordinate the page could not draw is no more a coordinate than a word.
     if ((Text1->isVisibleTo(this) && (!x || !NumeroAmmesso(Text1->text()))) || !y || !NumeroAmmesso(Text2->text())) {

@@ -4,6 +4,7 @@
 #include "ProprietaComuni.h"
 #include "ModificaOggetti.h"
 
+#include "EstraiValore.h"
 #include "OggettiModello.h"
 #include "TipoCodBarre.h"
 #include "TipoLinea.h"
@@ -49,6 +50,17 @@ void ApriModelloVari(clsModStampa &cls, const QString &tipo, const QStringList &
                 RiempiAngolo(d.Text2, ss);
                 RiempiNumero(d.Text8, ss, QStringLiteral("NCar"));
                 Ingrigisci({d.Text3, d.Text4}, true);
+                // The type and the field belong to each code: shown when they are common,
+                // "Vari" otherwise, and locked, so that OK leaves each code its own.
+                for (const auto &[c, chiave] : {std::pair{d.Combo2, "TipoCodice"}, std::pair{d.Combo1, "Campo"}}) {
+                    const QString k = QString::fromLatin1(chiave);
+                    const QString t =
+                        ChiaveVaria(ss, k) ? QStringLiteral("Vari") : clsEstrai_Valore(k, ss.first());
+                    if (c->findText(t) < 0)
+                        c->addItem(t);
+                    c->setCurrentIndex(c->findText(t));
+                    c->setEnabled(false);
+                }
             },
             parent);
         return;
@@ -62,7 +74,9 @@ void ApriModelloVari(clsModStampa &cls, const QString &tipo, const QStringList &
     RiempiAngolo(d.Text2, ss);
     RiempiNumero(d.Text8, ss, QStringLiteral("NCar"));
     d.Text1->setText(kClick);
-    Ingrigisci({d.Text1, d.Text3, d.Text4}, true);
+    // Each object keeps its own position, size, column edges and number: OK applies none of
+    // these to several, so their boxes are locked.
+    Ingrigisci({d.Text1, d.Text3, d.Text4, d.Text5, d.Text6, d.Text7}, true);
     if (tipo == QLatin1String("IdCarcassa")) {
         d.Label16->setText(QStringLiteral("Oggetto"));
         d.Label16->setEnabled(false);

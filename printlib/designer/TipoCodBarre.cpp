@@ -162,6 +162,10 @@ TipoCodBarre::TipoCodBarre(clsModStampa &cls, QWidget *parent)
     ImpostaRegolaCasella(Text2, RegolaCasella::Intero, Text8);
     ImpostaRegolaCasella(Text8, RegolaCasella::Intero, Command1);
     ImpostaRegolaCasella(Text1, RegolaCasella::Testo);
+    for (QLineEdit *b : {Text3, Text4, Text2})
+        ImpostaGrandezza(b, Grandezza::Misura);
+    ImpostaGrandezza(Text8, Grandezza::Conteggio);
+    ImpostaCasellaTesto(Text1); // the example's text
 
     connect(Command1, &QPushButton::clicked, this, &TipoCodBarre::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
@@ -261,8 +265,9 @@ bool TipoCodBarre::controlladati()
                                                         "selezionato con Formato numerico Corretto."),
                                          Grandezza::Conteggio));
     }
-    const bool campo =
-        Frame4->isVisibleTo(this) && Frame4->isEnabled() && Combo1->isVisibleTo(this) && Combo1->isEnabled();
+    // Several codes keep each its own field: a blank box there means "leave each as it is".
+    const bool campo = !(m_modo.operazione == ModoDialogo::Proprieta && m_modo.vari) && Frame4->isVisibleTo(this)
+        && Frame4->isEnabled() && Combo1->isVisibleTo(this) && Combo1->isEnabled();
     if (campo && Combo1->currentText().trimmed().isEmpty())
         return Rifiuta(Combo1, QStringLiteral("Selezionare Campo."));
     // In a document the field holds the code itself: a digit-only symbology refuses anything
@@ -287,7 +292,7 @@ bool TipoCodBarre::CampoDelloHost(const QString &campo) const
 void TipoCodBarre::Command1_Click()
 {
     const QString t = windowTitle();
-    if (!controlladati() || !ControllaCaselleDialogo(this, t))
+    if (!ControllaLimitiDialogo(this, TitoloLibreria) || !controlladati() || !ControllaCaselleDialogo(this, t))
         return;
     // Errors while applying are passed over: the dialog goes on and closes.
     QString tipo = Tipo;

@@ -100,11 +100,16 @@ std::optional<std::pair<double, double>> EditorIncorporato(QWidget *parent, cons
     y->setEnabled(!r.bloccato);
     ImpostaRegolaCasella(x, RegolaCasella::Decimale, y);
     ImpostaRegolaCasella(y, RegolaCasella::Decimale, ok);
+    ImpostaGrandezza(x, Grandezza::Misura);
+    ImpostaGrandezza(y, Grandezza::Misura);
+    LarghezzaPerTitolo(&d);
     for (QPushButton *b : {ok, esci})
         b->setAutoDefault(false);
     std::optional<std::pair<double, double>> esito;
     QObject::connect(esci, &QPushButton::clicked, &d, &QDialog::reject);
     QObject::connect(ok, &QPushButton::clicked, &d, [&] {
+        if (!ControllaLimitiDialogo(&d, TitoloLibreria))
+            return;
         const std::optional<double> vx = Regionale::ToNumber(x->text()), vy = Regionale::ToNumber(y->text());
         if (!vx || !vy || !NumeroAmmesso(x->text()) || !NumeroAmmesso(y->text())) {
             Beep();
@@ -352,9 +357,11 @@ void TipoLinea::CollegaControlli()
     ImpostaRegolaCasella(Text1, RegolaCasella::Decimale);
     ImpostaRegolaCasella(Text12, RegolaCasella::Decimale);
     ImpostaRegolaCasella(Text13, RegolaCasella::Intero);
-    // The row preview is drawn as the boxes change: a value beyond the limits never gets there.
-    LimitaNumeroCasella(Text12, Grandezza::Misura);
-    LimitaNumeroCasella(Text13, Grandezza::Conteggio);
+    // What each box takes: points, width and row height are measures, the rows a count. The
+    // row preview is drawn as the boxes change: a value beyond the limits never gets there.
+    for (QLineEdit *b : {Text5, Text6, Text2, Text3, Text7, Text8, Text1, Text12})
+        ImpostaGrandezza(b, Grandezza::Misura);
+    ImpostaGrandezza(Text13, Grandezza::Conteggio);
     // The third point follows only when it shows.
     connect(Text3, &QLineEdit::returnPressed, this, [this] {
         if (Text7->isVisibleTo(this))
@@ -416,7 +423,7 @@ void TipoLinea::Command1_Click()
 {
     const QString t = windowTitle();
     const ModoLinea m = ModoDiLinea(m_modo);
-    if (!controlladati() || !ControllaCaselleDialogo(this, t))
+    if (!ControllaLimitiDialogo(this, TitoloLibreria) || !controlladati() || !ControllaCaselleDialogo(this, t))
         return;
     ApplicaEChiudi(*this, m_cls, t, [&] {
         QString tipo = m.tipo;

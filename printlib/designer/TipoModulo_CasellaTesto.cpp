@@ -88,6 +88,7 @@ TipoModulo_CasellaTesto::TipoModulo_CasellaTesto(clsModStampa &cls, QWidget *par
     : QDialog(parent), m_cls(cls), m_aperto(DialogoStile::CasellaTesto, *this)
 {
     setObjectName(QStringLiteral("TipoModulo_CasellaTesto"));
+    LarghezzaPerTitolo(this);
     setWindowTitle(QStringLiteral("Modulo -  Casella di Testo"));
     setModal(true);
     auto *v = new QVBoxLayout(this);
@@ -266,6 +267,10 @@ void TipoModulo_CasellaTesto::CollegaControlli()
     ImpostaRegolaCasella(Text2, RegolaCasella::Intero, Text1);
     ImpostaRegolaCasella(Text1, RegolaCasella::Intero, Text8);
     ImpostaRegolaCasella(Text8, RegolaCasella::Decimale, Command1);
+    for (QLineEdit *b : {Text3, Text4, Text5, Text6, Text2, Text8})
+        ImpostaGrandezza(b, Grandezza::Misura);
+    ImpostaGrandezza(Text1, Grandezza::Conteggio);
+    ImpostaCasellaTesto(Text7);
 
     connect(Command1, &QPushButton::clicked, this, &TipoModulo_CasellaTesto::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
@@ -484,6 +489,15 @@ bool TipoModulo_CasellaTesto::controlladati()
                 return Rifiuta(b, QStringLiteral("Inserire ") + QString::fromUtf8(nome)
                                       + QStringLiteral(" maggiore o uguale a zero."));
         }
+        // The frame is drawn from the position and the size together: its far corner must
+        // be within the limits as each value is.
+        if (!vari(Text3) && !vari(Text4) && !vari(Text5) && !vari(Text6) && numero(Text2)) {
+            const auto v = [](const QLineEdit *b) { return Regionale::ToNumber(b->text()).value_or(0); };
+            if (const auto f = CorniceFuoriLimiti(v(Text3), v(Text4), v(Text5), v(Text6), v(Text2)))
+                return Rifiuta(f->chiave == QLatin1String("x1+L") ? Text5 : Text6,
+                               MessaggioFuoriLimiti(f->chiave + QStringLiteral(" = ") + f->valore, Grandezza::Misura)
+                                   + QStringLiteral(" Ridurre la posizione o le dimensioni della casella."));
+        }
     }
     if (!vari(Text2) && !numero(Text2))
         return Rifiuta(Text2, QStringLiteral("Inserire Angolo con Formato numerico Corretto."));
@@ -502,7 +516,7 @@ bool TipoModulo_CasellaTesto::controlladati()
 void TipoModulo_CasellaTesto::Command1_Click()
 {
     const QString t = windowTitle();
-    if (!controlladati() || !ControllaCaselleDialogo(this, t))
+    if (!ControllaLimitiDialogo(this, TitoloLibreria) || !controlladati() || !ControllaCaselleDialogo(this, t))
         return;
     if (Predefiniti()) {
         set_carattGenCaselleTesto(InterfacciaFinestra(m_cls).Stili());

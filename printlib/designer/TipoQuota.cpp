@@ -214,6 +214,10 @@ TipoQuota::TipoQuota(clsModStampa &cls, QWidget *parent)
     ImpostaRegolaCasella(Text7, RegolaCasella::Decimale, Text1);
     ImpostaRegolaCasella(Text1, RegolaCasella::Decimale, Command3);
     ImpostaRegolaCasella(Text4, RegolaCasella::Decimale, Command1);
+    // Every box takes a measure: the points, the replacement dimension, the symbol's size
+    // and the angle.
+    for (QLineEdit *b : {Text5, Text6, Text2, Text3, Text7, Text1, Text4})
+        ImpostaGrandezza(b, Grandezza::Misura);
 
     connect(Command1, &QPushButton::clicked, this, &TipoQuota::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
@@ -491,7 +495,7 @@ bool TipoQuota::controlladati()
 void TipoQuota::Command1_Click()
 {
     const QString t = windowTitle();
-    if (!controlladati() || !ControllaCaselleDialogo(this, t))
+    if (!ControllaLimitiDialogo(this, TitoloLibreria) || !controlladati() || !ControllaCaselleDialogo(this, t))
         return;
     QString tipo = QStringLiteral("Quota");
     ApplicaEChiudi(*this, m_cls, t, [&] {

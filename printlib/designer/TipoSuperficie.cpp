@@ -290,6 +290,7 @@ TipoSuperficie::TipoSuperficie(clsModStampa &cls, QWidget *parent)
     griglia->addLayout(pulsanti, 3, 0, 1, 2);
 
     ImpostaRegolaCasella(Text1, RegolaCasella::Decimale, Command1);
+    ImpostaGrandezza(Text1, Grandezza::Misura);
 
     connect(Text1, &QLineEdit::textChanged, this, &TipoSuperficie::Text1_Change);
     connect(Command1, &QPushButton::clicked, this, &TipoSuperficie::Command1_Click);

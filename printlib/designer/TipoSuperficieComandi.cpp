@@ -216,7 +216,7 @@ bool TipoSuperficie::controlladati()
 
 void TipoSuperficie::Command1_Click()
 {
-    if (!controlladati() || !ControllaCaselleDialogo(this, QString()))
+    if (!ControllaLimitiDialogo(this, TitoloLibreria) || !controlladati() || !ControllaCaselleDialogo(this, QString()))
         return;
     const ModoSuperficie m = ModoDiSuperficie(m_modo);
     bool motivoScritto = false;

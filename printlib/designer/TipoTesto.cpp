@@ -283,6 +283,7 @@ void TipoTesto::LayoutPerTipo(const QString &tipo)
         Frame4->hide();
         Label16->hide();
         Text8->setText(QStringLiteral("Et"));
+        ImpostaCasellaTesto(Text8);
         Text8->hide();
     } else if (tipo == QLatin1String("Testo Esteso")) {
         Frame4->hide();
@@ -301,6 +302,7 @@ void TipoTesto::LayoutPerTipo(const QString &tipo)
             Label15->setText(QStringLiteral("Oggetto"));
             Label15->setEnabled(false);
             Text7->setText(QStringLiteral("Im"));
+            ImpostaCasellaTesto(Text7);
             Text7->setToolTip(QString());
             Text7->setEnabled(false);
         } else {
@@ -320,11 +322,14 @@ void TipoTesto::LayoutPerTipo(const QString &tipo)
         nascondi({Label3, Text2, Label16, Text8, Label15, Text7});
         CambiaRegolaCasella(Text3, RegolaCasella::Intero);
         CambiaRegolaCasella(Text5, RegolaCasella::Intero);
+        ImpostaGrandezza(Text3, Grandezza::Conteggio);
+        ImpostaGrandezza(Text5, Grandezza::Conteggio);
     } else if (tipo == QLatin1String("IdCarcassa")) {
         Frame4->hide();
         Label16->setText(QStringLiteral("Oggetto"));
         Label16->setEnabled(false);
         Text8->setText(QStringLiteral("IdC"));
+        ImpostaCasellaTesto(Text8);
         Text8->setToolTip(QString());
         Text8->setEnabled(false);
     } else if (tipo == QLatin1String("Campo Conti") || tipo == QLatin1String("Campo SottoConti")) {

@@ -42,6 +42,15 @@ void TipoTesto::CollegaControlli()
     ImpostaRegolaCasella(Combo2, RegolaCasella::Testo, Text3);
     for (QLineEdit *b : {txtNconto, txtNsottoConto})
         ImpostaRegolaCasella(b, RegolaCasella::Intero);
+    // What each box takes: positions, sizes and the angle are measures, the counts of
+    // characters and the picture's number counts; the layout of a kind may change them.
+    for (QLineEdit *b : {Text3, Text4, Text5, Text6, Text2})
+        ImpostaGrandezza(b, Grandezza::Misura);
+    for (QLineEdit *b : {Text7, Text8})
+        ImpostaGrandezza(b, Grandezza::Conteggio);
+    // The text, and the account numbers that become part of the field's name.
+    for (QLineEdit *b : {Text1, txtNconto, txtNsottoConto})
+        ImpostaCasellaTesto(b);
 
     connect(Command1, &QPushButton::clicked, this, &TipoTesto::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
@@ -69,7 +78,7 @@ void TipoTesto::Command1_Click()
         accept();
         return;
     }
-    if (!controlladati() || !ControllaCaselleDialogo(this, t))
+    if (!ControllaLimitiDialogo(this, t) || !controlladati() || !ControllaCaselleDialogo(this, t))
         return;
     ApplicaEChiudi(*this, m_cls, t, [&] {
         QString tipo = m_modo.tipo;

@@ -73,7 +73,9 @@ bool TipoTesto::controlladati()
     // their own: those checks are for one object.
     const bool colonna = uno && tipo.startsWith(QLatin1String("Campo Colonna"));
     const bool carcassa = uno && tipo == QLatin1String("IdCarcassa");
+    // Several label arrays keep each its own counts and pitches (OK applies none of them).
     const bool etichette = tipo == QLatin1String("Array Etichette");
+    const bool unaSerieEtichette = uno && etichette;
     const bool nuovo = m_modo.operazione == ModoDialogo::Inserisci;
     if (!colonna && !etichette) {
         if (Text3->isEnabled()) {
@@ -159,6 +161,21 @@ bool TipoTesto::controlladati()
         if (Valore(Text6) <= 0 && !Invariato(Text6))
             return Rifiuta(Text6, QStringLiteral("H deve essere maggiore di zero"));
     }
+    // Several pictures take a new width or height, or keep each its own ("Vari"); what they
+    // take must be a size, never a word written into every string.
+    if (tipo == QLatin1String("Immagine") && !uno) {
+        for (const auto &[b, chiave] : {std::pair{Text5, "L"}, std::pair{Text6, "H"}}) {
+            if (!b->isEnabled() || b->text() == QLatin1String("Vari"))
+                continue;
+            if (!Numero(b))
+                return Rifiuta(b, RifiutoNumero(b->text(), QStringLiteral("Inserire %1 Immagine con Formato numerico "
+                                                                          "Corretto.")
+                                                              .arg(b == Text5 ? QStringLiteral("Lunghezza")
+                                                                              : QStringLiteral("Altezza"))));
+            if (Valore(b) <= 0 && !Invariato(b))
+                return Rifiuta(b, QString::fromLatin1(chiave) + QStringLiteral(" deve essere maggiore di zero"));
+        }
+    }
     if (prodotto && !Numero(Text7, Grandezza::Conteggio))
         return Rifiuta(Text7,
                        RifiutoNumero(Text7->text(),
@@ -167,7 +184,7 @@ bool TipoTesto::controlladati()
                                      Grandezza::Conteggio));
     if (colonna && !ControllaColonna(foglio))
         return false;
-    if (etichette) {
+    if (unaSerieEtichette) {
         const struct
         {
             QLineEdit *b;

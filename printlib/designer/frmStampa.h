@@ -349,6 +349,8 @@ public:
     void InserisciOggettoDigitato(const QString &voce);
     // Fills and shows the model-object list; a double click on an entry acts on it.
     void MostraListaObjModel();
+    // With no page, beeps and says so ("Il Modello non contiene pagine."): true.
+    bool RifiutaSenzaPagine();
     void ListObjModel_DblClick();
     QListWidget *ListObjModel = nullptr;
     // The property dialog of the first command of the page on show with that kind and string,
@@ -392,6 +394,8 @@ private:
     void RipristinaOggettoDB();
     void SelezionaRigaDB(int i);
     void DimensionaPannelloDB();
+    // "-" while the panel shows hides it (true), as its "( x ) Nacondi" button does.
+    bool TastoNascondiPannelloDB(const QKeyEvent *e);
     // Where the line's command sits in the page on show; -1 when it is there no more.
     qsizetype IndiceComandoDellaRiga(const QTreeWidgetItem *riga) const;
 

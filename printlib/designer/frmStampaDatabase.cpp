@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -67,10 +68,10 @@ void frmStampa::CollegaPannelloDB()
     ListVdb->setAllColumnsShowFocus(true);
     ListVdb->setUniformRowHeights(true);
     ListVdb->header()->setStretchLastSection(false);
-    ListVdb->setColumnWidth(0, 40);
-    ListVdb->setColumnWidth(1, 120);
-    ListVdb->setColumnWidth(2, 420);
-    ListVdb->setColumnWidth(3, 100);
+    // Each column as wide as its heading and its longest line, so that no kind name and no
+    // command string is cut; the list scrolls sideways instead.
+    ListVdb->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    ListVdb->setTextElideMode(Qt::ElideNone);
     connect(ListVdb, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *riga) { EvidenziaOggettoDB(riga); });
     connect(ListVdb, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *riga) {
         if (!m_riempimentoDB)
@@ -278,6 +279,15 @@ void frmStampa::NascondiPannelloDB()
         MostraPannelloDB(false);
 }
 
+bool frmStampa::TastoNascondiPannelloDB(const QKeyEvent *e)
+{
+    // "-" acts as the panel's "( x ) Nacondi" while the panel shows.
+    if (e->text() != QLatin1String("-") || !picDB->isVisible())
+        return false;
+    NascondiPannelloDB();
+    return true;
+}
+
 void frmStampa::DimensionaPannelloDB()
 {
     const int w = picDB->width();
@@ -301,6 +311,8 @@ bool frmStampa::FiltroPannelloDB(QObject *o, QEvent *e)
         RipristinaOggettoDB();
     } else if (o == ListVdb && e->type() == QEvent::KeyRelease) {
         RipristinaOggettoDB();
+    } else if (o == ListVdb && e->type() == QEvent::KeyPress && TastoNascondiPannelloDB(static_cast<QKeyEvent *>(e))) {
+        return true;
     } else if (o == picDB && e->type() == QEvent::Resize) {
         DimensionaPannelloDB();
     } else if (o == picScroll) {

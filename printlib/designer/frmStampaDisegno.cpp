@@ -334,6 +334,8 @@ bool frmStampa::FiltroDisegno(QObject *o, QEvent *e)
 
 void frmStampa::keyPressEvent(QKeyEvent *e)
 {
+    if (TastoNascondiPannelloDB(e))
+        return;
     if (m_macchina && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
         m_macchina->Invio();
         AggiornaBarre();

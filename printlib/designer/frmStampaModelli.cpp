@@ -187,11 +187,8 @@ void frmStampa::InserisciOggettoDigitato(const QString &voce)
 {
     if (!m_cls)
         return;
-    if (m_cls->PagineTotAnteprima() <= 0) {
-        Beep();
-        MsgBox(MessaggioSenzaPagine(m_cls->TipoDocumento()), Pulsanti::Ok, Icona::Nessuna, TitoloLibreria);
+    if (RifiutaSenzaPagine())
         return;
-    }
     const QString titolo = QStringLiteral("Inserisci ") + voce;
     if (voce == QLatin1String("Testo") || voce == QLatin1String("Testo Esteso")) {
         const bool esteso = voce == QLatin1String("Testo Esteso");
@@ -217,9 +214,19 @@ void frmStampa::InserisciOggettoDigitato(const QString &voce)
     VisualizzaPagina();
 }
 
+bool frmStampa::RifiutaSenzaPagine()
+{
+    if (!m_cls || m_cls->PagineTotAnteprima() > 0)
+        return false;
+    Beep();
+    MsgBox(MessaggioSenzaPagine(m_cls->TipoDocumento()), Pulsanti::Ok, Icona::Nessuna, TitoloLibreria);
+    return true;
+}
+
 void frmStampa::MostraListaObjModel()
 {
-    if (!m_cls)
+    // Nothing can be inserted where there is no page: refused as "Inserisci" refuses.
+    if (!m_cls || RifiutaSenzaPagine())
         return;
     ListObjModel->clear();
     ListObjModel->addItems(VociListaObjModel(*m_cls->tipoObjModel(), m_cls->TipoDocumento()));
@@ -248,11 +255,15 @@ void frmStampa::ListObjModel_DblClick()
     case AzioneVoceModello::Nessuna: break;
     case AzioneVoceModello::Chiudi: ListObjModel->hide(); break;
     case AzioneVoceModello::AvviaComando:
+        if (RifiutaSenzaPagine())
+            break;
         AvviaComandoDisegno(t);
         if (m_cls)
             m_cls->ModifDoc = 1;
         break;
     case AzioneVoceModello::AggiungiSubito:
+        if (RifiutaSenzaPagine())
+            break;
         AggiungiObjModel(t, 0, 0);
         if (m_cls)
             m_cls->ModifDoc = 1;

@@ -413,8 +413,13 @@ QString SostituisciChiave(const QString &stringa, const QString &chiave, const Q
     const qsizetype fine = stringa.indexOf(QLatin1Char('|'), inizio);
     if (fine < 0)
         return stringa;
+    // A value that already means the new one stays as it is written ("11" is not rewritten
+    // "11,00", "Vero" not "True"), so that confirming unchanged leaves the bytes alone.
+    const QString scritto = stringa.mid(inizio, fine - inizio);
+    if (StessoValoreDi(chiave, scritto, nuovo))
+        return stringa;
     // The stored text, not its reading: "Vero" must be found as surely as "True".
-    const QString vecchio = apre + stringa.mid(inizio, fine - inizio) + QLatin1Char('|');
+    const QString vecchio = apre + scritto + QLatin1Char('|');
     const QString sostituto = apre + nuovo + QLatin1Char('|');
     QString s = stringa;
     qsizetype da = 0;

@@ -3,6 +3,8 @@
 
 #include "EstraiValore.h"
 
+#include "platform/Regionale.h"
+
 #include <QHash>
 
 #include <algorithm>
@@ -151,6 +153,13 @@ std::optional<ValoreFuori> ValoreFuoriLimiti(const QString &tipo, const QString 
     for (const QString &chiave : m->chiavi)
         if (auto f = Fuori(valori, chiave, Grandezza::Misura))
             return f;
+    if (tipo == QLatin1String("Casella di Testo")) {
+        const auto n = [&valori](const char *k) { return NumeroValore(valori.value(QString::fromLatin1(k))); };
+        const auto x1 = n("x1"), y1 = n("y1"), l = n("L"), h = n("H"), a = n("Angolo");
+        if (x1 && y1 && l && h)
+            if (auto f = CorniceFuoriLimiti(*x1, *y1, *l, *h, a.value_or(0.0)))
+                return f;
+    }
     if (m->vertici) {
         // The vertices the renderer reads: nVert of them, a count already within its limit.
         // Only the vertex keys the string holds are looked at (in the renderer's order, x1, y1,
@@ -174,9 +183,39 @@ std::optional<ValoreFuori> ValoreFuoriLimiti(const QString &tipo, const QString 
     return std::nullopt;
 }
 
+std::optional<ValoreFuori> CorniceFuoriLimiti(double x1, double y1, double l, double h, double angolo)
+{
+    // The corners as the text box's renderer places them (y grows downwards).
+    const double a = angolo * 3.14159265358979323846 / 180.0;
+    const double x2 = x1 + l * std::cos(a), y2 = y1 - l * std::sin(a);
+    const double xs[] = {x2, x2 + h * std::sin(a), x1 + h * std::sin(a)};
+    const double ys[] = {y2, y2 + h * std::cos(a), y1 + h * std::cos(a)};
+    for (int i = 0; i < 3; ++i) {
+        if (!NumeroNeiLimiti(xs[i], Grandezza::Misura))
+            return ValoreFuori{QStringLiteral("x1+L"), Regionale::TestoNumero(std::round(xs[i] * 1000.0) / 1000.0),
+                               Grandezza::Misura};
+        if (!NumeroNeiLimiti(ys[i], Grandezza::Misura))
+            return ValoreFuori{QStringLiteral("y1+H"), Regionale::TestoNumero(std::round(ys[i] * 1000.0) / 1000.0),
+                               Grandezza::Misura};
+    }
+    return std::nullopt;
+}
+
 QString DescrizioneFuoriLimiti(const ValoreFuori &fuori)
 {
     const QString limite = fuori.grandezza == Grandezza::Conteggio ? QString::number(ConteggioMassimo)
                                                                    : QString::number(qint64(MisuraMassima));
     return QStringLiteral("Overflow: %1 supera il limite di %2.").arg(fuori.chiaveValore(), limite);
+}
+
+QString MessaggioFuoriLimiti(const QString &valore, double minimo, double massimo)
+{
+    return QStringLiteral("Il valore %1 è fuori dai limiti ammessi (da %2 a %3).")
+        .arg(valore, Regionale::TestoNumero(minimo), Regionale::TestoNumero(massimo));
+}
+
+QString MessaggioFuoriLimiti(const QString &valore, Grandezza g)
+{
+    const double limite = g == Grandezza::Conteggio ? double(ConteggioMassimo) : MisuraMassima;
+    return MessaggioFuoriLimiti(valore, -limite, limite);
 }

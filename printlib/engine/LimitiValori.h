@@ -55,10 +55,21 @@ struct ValoreFuori
 
 // The first value of `specifica` beyond the limits, as the renderer of `tipo` reads it
 // (the first occurrence of each key): the count keys of every kind, then the measure keys
-// of `tipo`; nothing when all are within them. A value that is not a number is left to
+// of `tipo`, then what the renderer derives from them (a text box's frame); nothing when
+// all are within them. A value that is not a number is left to
 // the renderer, which reports it as it reads it.
 std::optional<ValoreFuori> ValoreFuoriLimiti(const QString &tipo, const QString &specifica);
+
+// The frame of a text box at x1, y1, L wide and H high, turned by `angolo` degrees, as its
+// renderer draws it: a corner beyond the measures' limits (named "x1+L" for its abscissa,
+// "y1+H" for its ordinate), although each value is within them; nothing when it fits.
+std::optional<ValoreFuori> CorniceFuoriLimiti(double x1, double y1, double l, double h, double angolo);
 
 // The description of such a value, as the reader, the paste and the renderers report it:
 // "Overflow: NCar=... supera il limite di 32767.", "Overflow: x1=... supera il limite di 100000.".
 QString DescrizioneFuoriLimiti(const ValoreFuori &fuori);
+
+// The message of a number typed beyond the limits, the same for every box of every dialog:
+// "Il valore 1000000 è fuori dai limiti ammessi (da -100000 a 100000)."
+QString MessaggioFuoriLimiti(const QString &valore, Grandezza g);
+QString MessaggioFuoriLimiti(const QString &valore, double minimo, double massimo);

@@ -208,6 +208,41 @@ TEST_F(CaratteriRifiutati, LaCasellaDiceQualiCaratteriHaRifiutato)
         << d.Text1->text().toStdString();
 }
 
+// Every box of the text dialog, laid out for each kind it edits, says at the box, with a beep,
+// a "|" it refuses, and a whole-number box the decimal separator it cannot keep.
+TEST_F(CaratteriRifiutati, LaBarraEIlSeparatoreSonoDettiAllaCasella)
+{
+    int provate = 0;
+    for (const char *tipo : {"Testo", "Testo Esteso", "Immagine", "Array Etichette", "Campo Colonna", "Data Stampa"}) {
+        TipoTesto d(cls);
+        d.ImpostaModo(ModoDialogo::DiInserimento(QString::fromUtf8(tipo)));
+        d.LayoutPerTipo(QString::fromUtf8(tipo));
+        d.show();
+        for (QWidget *w : d.findChildren<QWidget *>()) {
+            auto *riga = qobject_cast<QLineEdit *>(w);
+            if (!(riga || qobject_cast<QPlainTextEdit *>(w)) || !w->isVisibleTo(&d) || !w->isEnabled()
+                || (riga && riga->isReadOnly()) || w->parentWidget()->inherits("QComboBox"))
+                continue;
+            SCOPED_TRACE(std::string(tipo) + " " + w->objectName().toStdString());
+            ++provate;
+            for (const QString &carattere : {QStringLiteral("|"), QStringLiteral(",")}) {
+                Svuota(w);
+                TipMostrati tip;
+                TipMostrati::Nessuno();
+                const int beep = prompts.beeps;
+                QKeyEvent giu(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, carattere);
+                QApplication::sendEvent(w, &giu);
+                if (!TestoDi(w).isEmpty())
+                    continue; // kept: nothing to say
+                EXPECT_GT(prompts.beeps, beep) << carattere.toStdString();
+                ASSERT_EQ(tip.testi.size(), 1) << carattere.toStdString();
+                EXPECT_TRUE(tip.testi.first().contains(carattere)) << tip.testi.first().toStdString();
+            }
+        }
+    }
+    EXPECT_GT(provate, 20);
+}
+
 // Every numeric box refuses, as the user types it and presses OK, a value its command key
 // cannot carry or the page cannot draw; the largest value it can is accepted. Each case
 // opens the dialog through its opener, types into the boxes named and presses OK.
@@ -338,7 +373,7 @@ const CasoIntervallo casiIntervallo[] = {
       {"Text6", QStringLiteral("1")},
       {"Text2", QStringLiteral("2")},
       {"Text3", QStringLiteral("2")}},
-     "Inserire Ascissa X1 Punto Iniziale con Formato Numerico Corretto",
+     "Il valore 99999999999 è fuori dai limiti ammessi (da -100000 a 100000).",
      "Quadrel"},
     {"linee predefinite: spessore negativo",
      [](clsModStampa &c) {
@@ -354,17 +389,17 @@ const CasoIntervallo casiIntervallo[] = {
                                  QStringLiteral("Caratteristiche Generali Linee, Polilinee, Archi"));
      },
      {{"Text1", Enorme}},
-     "Inserire Spessore con Formato Numerico Corretto",
+     "Il valore 99999999999 è fuori dai limiti ammessi (da -100000 a 100000).",
      "Quadrel"},
     {"righe: numero enorme",
      [](clsModStampa &c) {
          return ApriDialogoLinea(c, ModoDialogo::DiInserimento(QStringLiteral("Impostazioni Righe")),
                                  QStringLiteral("Inserisci Impostazioni Righe"));
      },
-     // typing stops at the limit: the box keeps 9999 and OK takes it
+     // typing stops at the limit and says so at the box; the whole number, put in, OK refuses
      {{"Text12", QStringLiteral("5")}, {"Text13", Enorme}},
-     "",
-     ""},
+     "Il valore 99999999999 è fuori dai limiti ammessi (da -32767 a 32767).",
+     "Quadrel"},
     {"quota: simbolo enorme",
      [](clsModStampa &c) {
          return ApriDialogoQuota(c, ModoDialogo::DiInserimento(QStringLiteral("Quota")),
@@ -399,7 +434,7 @@ const CasoIntervallo casiIntervallo[] = {
       {"Text3", QStringLiteral("10")},
       {"Text4", QStringLiteral("10")},
       {"Text8", Enorme}},
-     "Inserire Spaziatura Caratteri con Formato numerico Corretto.",
+     "Il valore 99999999999 è fuori dai limiti ammessi (da -100000 a 100000).",
      "Quadrel"},
     {"casella: larghezza enorme",
      [](clsModStampa &c) {
@@ -411,7 +446,7 @@ const CasoIntervallo casiIntervallo[] = {
       {"Text3", QStringLiteral("10")},
       {"Text4", QStringLiteral("10")},
       {"Text5", Enorme}},
-     "Inserire Larghezza L= con Formato numerico Corretto.",
+     "Il valore 99999999999 è fuori dai limiti ammessi (da -100000 a 100000).",
      "Quadrel"},
 };
 
@@ -435,6 +470,10 @@ void CompilaEConfermaQuandoAperto(const std::vector<std::pair<const char *, QStr
             }
             Svuota(w);
             QTest::keyClicks(w, testo);
+            // A number the box refuses as it is typed (said at the box) is put in whole, so
+            // that OK meets it as well.
+            if (auto *l = qobject_cast<QLineEdit *>(w); l && l->text() != testo)
+                l->setText(testo);
         }
         d->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
         rimasto = d->isVisible();

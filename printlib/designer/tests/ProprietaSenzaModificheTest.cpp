@@ -17,6 +17,7 @@
 
 #include <QColorDialog>
 #include <QFile>
+#include <QHash>
 #include <QFontDialog>
 #include <QPushButton>
 
@@ -113,6 +114,76 @@ TEST_F(ProprietaSenzaModifiche, OkSenzaModificheLasciaLaStringa)
           "Riepilogo Imponibile IVA", "Riepilogo Imposta x AliquotaIVA", "IdCarcassa", "Impostazioni Righe",
           "Titolo Documento", "Data Stampa", "Immagine Prodotto", "Array Etichette"})
         EXPECT_TRUE(tipiConDialogo.contains(QString::fromUtf8(tipo))) << tipo;
+}
+
+// Several objects selected together and every dialog that opens confirmed untouched (the
+// font left as it shows): each object keeps its bytes and no dialog refuses. The selections:
+// two alike (one object twice), every object of a kind (values that differ, so "Vari"), and
+// every object of a document at once (kinds mixed).
+struct Selezione
+{
+    QString nome;
+    QString tipoDocumento;
+    QList<Oggetto> oggetti;
+};
+
+QList<Selezione> SelezioniDiProva(const QList<Oggetto> &oggetti)
+{
+    QList<Selezione> selezioni;
+    QHash<QString, qsizetype> perTipo, perDocumento;
+    for (const Oggetto &o : oggetti) {
+        selezioni.append({QStringLiteral("due uguali: ") + o.origine, o.tipoDocumento, {o, o}});
+        const QString tipo = o.tipoDocumento + QStringLiteral(" / ") + o.tipo;
+        if (!perTipo.contains(tipo)) {
+            perTipo.insert(tipo, selezioni.size());
+            selezioni.append({QStringLiteral("tutti i ") + tipo, o.tipoDocumento, {}});
+        }
+        selezioni[perTipo.value(tipo)].oggetti.append(o);
+        const QString documento = o.origine.section(QLatin1Char(','), 0, 0);
+        if (!perDocumento.contains(documento)) {
+            perDocumento.insert(documento, selezioni.size());
+            selezioni.append({QStringLiteral("misti: ") + documento, o.tipoDocumento, {}});
+        }
+        selezioni[perDocumento.value(documento)].oggetti.append(o);
+    }
+    return selezioni;
+}
+
+TEST_F(ProprietaSenzaModifiche, OkSenzaModificheSuPiuOggettiLasciaOgniStringa)
+{
+    const QList<Selezione> selezioni = SelezioniDiProva(OggettiDiProva());
+    ASSERT_GT(selezioni.size(), 80);
+    QSet<QString> tipiVari; // kinds met two or more at a time with a dialog
+    for (const Selezione &sel : selezioni) {
+        SCOPED_TRACE(qPrintable(sel.nome));
+        cls.TipoDocumento(sel.tipoDocumento);
+        if (!cls.tipoObjModel() || cls.tipoObjModel()->isEmpty())
+            RegistraTipiModelloOspite(cls);
+        Comandi().clear();
+        for (const Oggetto &o : sel.oggetti) {
+            Comandi().append(ClsComandi(o.tipo, o.stringa));
+            Comandi().last().StatoComando = QStringLiteral("Selezionato");
+        }
+        prompts.messaggi.clear();
+        const Risponditore::Azione ok = [](QDialog &d) {
+            d.findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+        };
+        Risponditore r(QList<Risponditore::Azione>(64, ok));
+        const int aperti = ApriProprietaSelezionati(cls, 1);
+        EXPECT_EQ(r.rifiutati, 0) << qPrintable(r.titoli.join(QStringLiteral(", ")) + QStringLiteral(": ")
+                                                 + prompts.ultimoTesto());
+        EXPECT_TRUE(prompts.messaggi.isEmpty()) << qPrintable(prompts.ultimoTesto());
+        ASSERT_EQ(Comandi().size(), sel.oggetti.size());
+        for (qsizetype i = 0; i < sel.oggetti.size(); ++i)
+            EXPECT_EQ(Comandi().at(i).StringaComando.toStdString(), sel.oggetti.at(i).stringa.toStdString())
+                << qPrintable(sel.oggetti.at(i).origine + QStringLiteral(" ") + sel.oggetti.at(i).tipo);
+        if (aperti > 0 && sel.oggetti.size() > 1 && sel.oggetti.first().tipo == sel.oggetti.last().tipo)
+            tipiVari.insert(sel.oggetti.first().tipo);
+    }
+    // The kinds the issue met: several barcodes, texts and text boxes.
+    for (const char *tipo : {"Testo", "Testo Esteso", "Linea", "Rettangolo", "Quota", "Casella di Testo",
+                             "Codice a Barre", "Campo Cliente", "Immagine"})
+        EXPECT_TRUE(tipiVari.contains(QString::fromUtf8(tipo))) << tipo;
 }
 
 } // namespace

@@ -42,6 +42,8 @@ inline void PrintTo(const QString &s, std::ostream *os)
 
 namespace {
 
+using namespace Qt::StringLiterals;
+
 using FinestraSenzaFinestra = FinestraDiProva;
 
 class DialoghiLinee : public testing::Test
@@ -267,7 +269,7 @@ TEST_F(DialoghiLinee, RigheOltreIlLimiteRifiutateMentreSiScrivono)
             ASSERT_TRUE(QTest::qWaitFor(
                 [&] {
                     return prompts.beeps > beep && QToolTip::isVisible()
-                        && QToolTip::text().startsWith(QStringLiteral("Valore non ammesso: "));
+                        && QToolTip::text().contains(QStringLiteral(" è fuori dai limiti ammessi (da "));
                 },
                 5000))
                 << QToolTip::text().toStdString();
@@ -282,7 +284,7 @@ TEST_F(DialoghiLinee, RigheOltreIlLimiteRifiutateMentreSiScrivono)
     d.Text13->setText(QStringLiteral("999999"));
     EXPECT_EQ(d.Text13->text(), QStringLiteral("999999"));
     d.Command1->click();
-    EXPECT_EQ(prompts.ultimoTesto(), QStringLiteral("Inserire N° Righe x Pagina con Formato Numerico Corretto"));
+    EXPECT_EQ(prompts.ultimoTesto(), u"Il valore 999999 è fuori dai limiti ammessi (da -32767 a 32767)."_s);
     d.reject();
 }
 

@@ -1,6 +1,8 @@
 // The object panel of the preview window on a recorded document of three pages, headless:
 // the list of a page, highlighting, removing and editing an object.
+#include "EstraiValore.h"
 #include "FinestraAnteprima.h"
+#include "ListaOggettiPagina.h"
 #include "clsModStampa.h"
 #include "clsModStampaImpl.h"
 #include "FinestraStampaDiProva.h"
@@ -11,6 +13,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -500,6 +504,51 @@ TEST_F(PannelloOggetti, IlPannelloA1366x768)
         EXPECT_GE(didascalia->width(), didascalia->sizeHint().width());
         EXPECT_FALSE(didascalia->geometry().intersects(lista->geometry()));
         EXPECT_FALSE(didascalia->geometry().intersects(barra->geometry()));
+    }
+}
+
+// Every column shows whole whatever it holds: a line per kind name of the vocabulary, with a
+// long command string, at the panel's default width and at a wide one.
+TEST_F(PannelloOggetti, OgniColonnaMostraInteriINomiDiOgniTipo)
+{
+    MostraPannello();
+    QList<RigaListaOggetti> righe;
+    const QString lunga = QStringLiteral("|Testo=%1|x1=10|y1=20|Carattere=Arial|Altezza=10|")
+                              .arg(QString(120, QLatin1Char('M')));
+    for (const QString &tipo : NomiComandi())
+        righe.append({righe.size(), tipo, lunga, QStringLiteral("Selezionato")});
+    ASSERT_GT(righe.size(), 20);
+    win->RiempiListaOggetti(righe);
+    const QFontMetrics fm(lista->font());
+    for (const int larghezza : {win->LarghezzaPannelloDB(), 900}) {
+        SCOPED_TRACE(larghezza);
+        lista->resize(larghezza, lista->height());
+        QApplication::processEvents();
+        for (int c = 0; c < lista->columnCount(); ++c) {
+            const int colonna = lista->header()->sectionSize(c);
+            const QString intestazione = lista->headerItem()->text(c);
+            EXPECT_GE(colonna, lista->header()->fontMetrics().horizontalAdvance(intestazione)) << qPrintable(intestazione);
+            for (int i = 0; i < lista->topLevelItemCount(); ++i) {
+                const QString t = lista->topLevelItem(i)->text(c);
+                EXPECT_GE(colonna, fm.horizontalAdvance(t)) << qPrintable(intestazione + QStringLiteral(": ") + t);
+            }
+        }
+    }
+}
+
+// "-" hides the shown panel as its "( x ) Nacondi" button does, from the page and from the list.
+TEST_F(PannelloOggetti, IlTastoMenoNascondeIlPannello)
+{
+    auto *pannello = win->findChild<QWidget *>(QStringLiteral("picDB"));
+    QAction *voce = Azione(QStringLiteral("mnuDBoggetti"));
+    for (QWidget *dove : {static_cast<QWidget *>(win.get()), static_cast<QWidget *>(lista)}) {
+        SCOPED_TRACE(qPrintable(dove->objectName()));
+        MostraPannello();
+        ASSERT_TRUE(pannello->isVisible());
+        QKeyEvent meno(QEvent::KeyPress, Qt::Key_Minus, Qt::NoModifier, QStringLiteral("-"));
+        QApplication::sendEvent(dove, &meno);
+        EXPECT_FALSE(pannello->isVisible());
+        EXPECT_FALSE(voce->isChecked());
     }
 }
 

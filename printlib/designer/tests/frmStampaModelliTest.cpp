@@ -19,6 +19,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QListWidget>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -304,6 +305,63 @@ TEST_F(Modelli, UnTipoSenzaProprietaLoDice)
     QString tipo = QStringLiteral("Rigo DDTMac"), specifica = rigo;
     win->ApriProprietaUnOggetto(tipo, specifica);
     EXPECT_EQ(prompts.ultimoTesto(), QStringLiteral("L'Oggetto \"Rigo DDTMac\" non ha proprietà modificabili."));
+}
+
+// With no page nothing can be inserted: the panel's "+", the menu's model-object list, each of
+// its entries and each "Oggetto Disegno" entry say so, as "Inserisci" does, and open nothing.
+TEST_F(Modelli, SenzaPagineOgniVoceDiInserimentoLoDice)
+{
+    Apri();
+    win->MostraListaObjModel();
+    QStringList voci;
+    for (int i = 0; i < win->ListObjModel->count(); ++i)
+        voci << win->ListObjModel->item(i)->text().trimmed();
+    ASSERT_GT(voci.size(), 3);
+    win->ListObjModel->hide();
+    cls.dati().pagine->clear();
+    const QString senzaPagine = QStringLiteral("Impossibile Procedere.\nIl Modello non contiene pagine.");
+    QStringList aperti;
+    QTimer t;
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            aperti << d->windowTitle();
+            d->reject();
+        }
+    });
+    t.start(5);
+    struct Voce
+    {
+        QString nome;
+        std::function<void()> scegli;
+    };
+    QList<Voce> entrate = {
+        {QStringLiteral("Aggiungi"), [&] { win->findChild<QToolBar *>(QStringLiteral("Toolbar3"))->findChild<QAction *>(QStringLiteral("Aggiungi"))->trigger(); }},
+        {QStringLiteral("mnuOggettoModello"), [&] { win->findChild<QAction *>(QStringLiteral("mnuOggettoModello"))->trigger(); }},
+    };
+    for (const QString &v : voci)
+        entrate.append({QStringLiteral("lista: ") + v, [&, v] {
+                            win->ListObjModel->clear();
+                            win->ListObjModel->addItems(voci);
+                            DoppioClic(v);
+                        }});
+    if (auto *disegno = win->findChild<QMenu *>(QStringLiteral("mnuOggettoDisegno")))
+        for (QAction *a : disegno->actions())
+            entrate.append({QStringLiteral("Oggetto Disegno: ") + a->text(), [a] { a->trigger(); }});
+    for (const Voce &e : entrate) {
+        SCOPED_TRACE(qPrintable(e.nome));
+        if (e.nome.endsWith(QLatin1String("Chiudi")))
+            continue; // closes the list, inserts nothing
+        prompts.messaggi.clear();
+        aperti.clear();
+        e.scegli();
+        EXPECT_TRUE(aperti.isEmpty()) << qPrintable(aperti.join(QStringLiteral(", ")));
+        // An entry that inserts nothing (a heading of the list) says nothing either.
+        if (!prompts.messaggi.isEmpty()) {
+            EXPECT_EQ(prompts.messaggi.first().testo, senzaPagine);
+        }
+        EXPECT_FALSE(win->ListObjModel->isVisible());
+    }
+    cls.dati().pagine->append(std::make_shared<ClsPagina>()); // the window closes on a page
 }
 
 } // namespace

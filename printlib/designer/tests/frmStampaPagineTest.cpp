@@ -201,7 +201,7 @@ TEST_F(Anteprima, FattoreDiLarghezzaDelTesto)
     EXPECT_EQ(t->text(), QStringLiteral("0,8"));
     EXPECT_FLOAT_EQ(cls.fc, 0.8f);
     ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 5000));
-    EXPECT_TRUE(QToolTip::text().startsWith(QStringLiteral("Valore non ammesso: 9.")))
+    EXPECT_TRUE(QToolTip::text().startsWith(QStringLiteral("Il valore 9")))
         << QToolTip::text().toStdString();
     t->end(false);
     QTest::keyClicks(t, QStringLiteral("5"));

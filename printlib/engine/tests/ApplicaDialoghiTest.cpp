@@ -146,14 +146,15 @@ const CasoVari casiVari[] = {
     // A new angle reaches the angle only.
     {"angolo", "Testo", [](ValoriDialogo &v) { v.testi[QStringLiteral("Text2")] = QStringLiteral("45"); }, "|Angolo=0|",
      "|Angolo=45|"},
-    // A chosen font replaces the regional words by meaning: bold stays on, italic goes off.
+    // A chosen font replaces the regional words by meaning: bold stays on (as written),
+    // italic goes off.
     {"carattere su Vero/Falso", "Testo",
      [](ValoriDialogo &v) {
          v.testi[QStringLiteral("txtCar")] = QStringLiteral("Arial 12");
          v.carattere = {QStringLiteral("Verdana"), 14.0, 255, true, true, false, false};
      },
      "|Carattere=Arial|Altezza=10,00|Col=0|Angolo=0|Grassetto=Vero|Sottolineato=Falso|Barrato=Falso|Corsivo=Vero|",
-     "|Carattere=Verdana|Altezza=14,00|Col=255|Angolo=0|Grassetto=True|Sottolineato=True|Barrato=False|"
+     "|Carattere=Verdana|Altezza=14,00|Col=255|Angolo=0|Grassetto=Vero|Sottolineato=True|Barrato=Falso|"
      "Corsivo=False|"},
     // Ticking the background sets both keys; the colour key is not mistaken for Col.
     {"sfondo", "Testo",
@@ -194,7 +195,9 @@ TEST(ApplicaDialoghi, SostituisciChiave)
     {
         const char *stringa, *chiave, *nuovo, *atteso;
     } casi[] = {
-        {"|a=Vero|b=1|", "a", "True", "|a=True|b=1|"},                  // stored spelling found
+        {"|a=Vero|b=1|", "a", "False", "|a=False|b=1|"},                // stored spelling found
+        {"|a=Vero|b=1|", "a", "True", "|a=Vero|b=1|"},                  // the same meaning stays as written
+        {"|h=11|", "h", "11,00", "|h=11|"},
         {"|Col=0|ColoreOpaco=0|", "Col", "9", "|Col=9|ColoreOpaco=0|"}, // no key inside another
         {"|Opaco=x|ColoreOpaco=x|", "Opaco", "y", "|Opaco=y|ColoreOpaco=x|"},
         {"|c=8|d=1|c=7|", "c", "2", "|c=2|d=1|c=7|"}, // only the value the reader sees

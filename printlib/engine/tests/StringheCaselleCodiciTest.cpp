@@ -162,7 +162,7 @@ TEST(StringheCaselleCodici, CodiceABarre)
                                          "NCar=12|");
     EXPECT_EQ(ApplicaValori(QStringLiteral("Codice a Barre"), prima, v),
               QStringLiteral("|TipoCodice=EAN13|Campo=Art|x1=1|y1=2|Carattere=Barre EAN|Altezza=20,00|Col=16711680|"
-                             "Angolo=90|Grassetto=False|Sottolineato=False|Barrato=False|Corsivo=False|NCar=13|"));
+                             "Angolo=90|Grassetto=False|Sottolineato=Falso|Barrato=Falso|Corsivo=Falso|NCar=13|"));
     v.testi[QStringLiteral("Text2")] = QStringLiteral("Vari");
     v.testi[QStringLiteral("Text8")] = QStringLiteral("Vari");
     v.testi[QStringLiteral("txtCar")] = QStringLiteral("Tipo Carattere: Vari");

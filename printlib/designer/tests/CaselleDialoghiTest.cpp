@@ -1,0 +1,364 @@
+// Every box of every style dialog, found at run time: each one-line box the user can type in
+// is marked with what it takes (a measure, a count or a text); each box that takes a number
+// keeps the limits table at its limit, one past it, at 1E300 and with letters, and says so
+// at the box as the number is typed. Every dialog shows its caption whole on a 1366x768
+// screen, and the button its boxes' Enter leads to is pressed by Enter.
+#include "DocumentoDimostrativo.h"
+#include "FinestraDiProva.h"
+#include "Risponditore.h"
+#include "CoordVert.h"
+#include "FileModello.h"
+#include "LimitiValori.h"
+#include "ProprietaSelezionati.h"
+#include "StiliPredefiniti.h"
+#include "TipiModelloOspite.h"
+#include "clsModStampa.h"
+#include "clsModStampaImpl.h"
+
+#include "platform/Prompts.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolTip>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+struct Oggetto
+{
+    QString tipo;
+    QString stringa;
+    QString tipoDocumento;
+};
+
+// One object of each kind of the host's demonstration document and of the test template and
+// document, with the document type it comes from.
+QList<Oggetto> UnoPerTipo()
+{
+    QList<Oggetto> oggetti;
+    QSet<QString> visti;
+    const auto raccogli = [&](const QList<std::shared_ptr<ClsPagina>> &pagine, const QString &tipoDocumento) {
+        for (const auto &p : pagine)
+            for (const ClsComandi &c : p->Comandi) {
+                const QString chiave = tipoDocumento.left(7) + QLatin1Char('/') + c.NomeComando;
+                if (c.NomeComando != QLatin1String("New Page") && !visti.contains(chiave)) {
+                    visti.insert(chiave);
+                    oggetti.append({c.NomeComando, c.StringaComando, tipoDocumento});
+                }
+            }
+    };
+    {
+        clsModStampa cls;
+        RegistraDocumentoDimostrativo(cls);
+        raccogli(*cls.dati().pagine, cls.TipoDocumento());
+    }
+    for (const auto &[file, tipoDocumento] : {std::pair{"modello.qtz", "Modello"}, std::pair{"documento.qsz", "Documento"}}) {
+        QFile f(QStringLiteral(TEST_DATA_DIR "/") + QString::fromLatin1(file));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        const EsitoLettura e = LeggiFileModello(f, StiliPredefiniti{}, {});
+        if (!e.modello)
+            return {};
+        raccogli(e.modello->pagine, QString::fromLatin1(tipoDocumento));
+    }
+    return oggetti;
+}
+
+// The boxes of a dialog the user can type in, in a fixed order.
+QList<QLineEdit *> Caselle(QDialog &d)
+{
+    QList<QLineEdit *> r;
+    for (QLineEdit *b : d.findChildren<QLineEdit *>())
+        if (b->isVisibleTo(&d) && b->isEnabled() && !b->isReadOnly() && !b->parentWidget()->inherits("QComboBox"))
+            r.append(b);
+    return r;
+}
+
+using Azione = Risponditore::Azione;
+
+class CaselleDialoghi : public DialogoDiProva
+{
+protected:
+    // A way to a dialog: `apri` opens it, letting `azione` act on it, and says what the
+    // page's command was before (empty when the dialog edits none).
+    struct Via
+    {
+        QString nome;
+        std::function<void(const Azione &)> apri;
+    };
+
+    // The dialog of each kind, for one object and for two alike; then the two vertex editors.
+    QList<Via> Vie()
+    {
+        QList<Via> vie;
+        for (const Oggetto &o : UnoPerTipo()) {
+            for (const bool due : {false, true}) {
+                vie.append({o.tipoDocumento + QStringLiteral(" / ") + o.tipo + (due ? QStringLiteral(" (due)") : QString()),
+                            [this, o, due](const Azione &azione) {
+                                Prepara(o, due ? 2 : 1);
+                                Risponditore r({azione});
+                                if (due)
+                                    ApriProprietaSelezionati(cls, 1);
+                                else
+                                    ApriProprietaOggetto(cls, 1, o.tipo, o.stringa);
+                            }});
+                if (o.tipo == QLatin1String("Polilinea") && !due)
+                    // The line dialog's own vertex editor, from its "insert vertex" button.
+                    vie.append({QStringLiteral("vertice di una polilinea"), [this, o](const Azione &azione) {
+                                    Prepara(o, 1);
+                                    // The editor opens inside the answer to the line dialog: its own
+                                    // answerer takes it.
+                                    Risponditore r({[azione](QDialog &d) {
+                                        Risponditore interno({azione});
+                                        if (auto *b = d.findChild<QPushButton *>(QStringLiteral("Command6")))
+                                            b->click();
+                                    }});
+                                    ApriProprietaOggetto(cls, 1, o.tipo, o.stringa);
+                                }});
+            }
+        }
+        vie.append({QStringLiteral("vertice di una superficie"), [](const Azione &azione) {
+                        QWidget chiamante;
+                        auto *x = new QListWidget(&chiamante);
+                        x->setObjectName(QStringLiteral("List1_0"));
+                        auto *y = new QListWidget(&chiamante);
+                        y->setObjectName(QStringLiteral("List1_1"));
+                        RichiestaVertice q;
+                        q.titolo = QStringLiteral("Coordinate Vertici Rettangolo");
+                        q.cornice = QStringLiteral("Inserisci Vertice dopo il N.4");
+                        q.pulsante = QStringLiteral("Registra");
+                        q.x = QStringLiteral("10");
+                        q.y = QStringLiteral("20");
+                        q.elenco = ElencoVertici::Vertici;
+                        Risponditore r({azione});
+                        ApriDialogoVertici(&chiamante, q);
+                    }});
+        return vie;
+    }
+
+    void Prepara(const Oggetto &o, int quanti)
+    {
+        cls.TipoDocumento(o.tipoDocumento);
+        if (!cls.tipoObjModel() || cls.tipoObjModel()->isEmpty())
+            RegistraTipiModelloOspite(cls);
+        Comandi().clear();
+        for (int i = 0; i < quanti; ++i) {
+            Comandi().append(ClsComandi(o.tipo, o.stringa));
+            if (quanti > 1)
+                Comandi().last().StatoComando = QStringLiteral("Selezionato");
+        }
+    }
+    QStringList Stringhe()
+    {
+        QStringList r;
+        for (const ClsComandi &c : Comandi())
+            r << c.StringaComando;
+        return r;
+    }
+};
+
+TEST_F(CaselleDialoghi, OgniCasellaNumericaTieneLaTabellaDeiLimiti)
+{
+    struct Caso
+    {
+        const char *nome;
+        std::function<QString(Grandezza)> testo;
+        bool rifiutato;       // OK leaves the dialog open and the objects as they were
+        bool messaggioLimiti; // with the limits table's message naming the value
+    };
+    const auto limite = [](Grandezza g) {
+        return g == Grandezza::Conteggio ? QString::number(ConteggioMassimo) : QString::number(qint64(MisuraMassima));
+    };
+    const auto oltre = [](Grandezza g) {
+        return g == Grandezza::Conteggio ? QString::number(ConteggioMassimo + 1)
+                                         : QString::number(qint64(MisuraMassima) + 1);
+    };
+    // The refused cases first, all in one showing of the dialog; the limit last, as OK may
+    // then close it.
+    const Caso casi[] = {
+        {"oltre il limite", oltre, true, true},
+        {"1E300", [](Grandezza) { return QStringLiteral("1E300"); }, true, true},
+        {"-1E300", [](Grandezza) { return QStringLiteral("-1E300"); }, true, true},
+        {"lettere", [](Grandezza) { return QStringLiteral("abc"); }, true, false},
+        {"al limite", limite, false, false},
+    };
+    int caselleProvate = 0;
+    QSet<QString> dialoghiProvati;
+    for (const Via &via : Vie()) {
+        SCOPED_TRACE(qPrintable(via.nome));
+        // What the dialog's boxes take, by their place among its boxes.
+        QList<std::pair<QString, std::optional<Grandezza>>> caselle;
+        QString titolo;
+        via.apri([&](QDialog &d) {
+            titolo = d.windowTitle();
+            for (QLineEdit *b : Caselle(d)) {
+                EXPECT_TRUE(CasellaMarcata(b)) << qPrintable(d.windowTitle() + QStringLiteral(": ") + b->objectName())
+                                               << " takes no marked quantity";
+                caselle.append({b->objectName(), GrandezzaCasella(b)});
+            }
+            d.reject();
+        });
+        const QStringList prima = Stringhe();
+        for (qsizetype i = 0; i < caselle.size(); ++i) {
+            if (!caselle.at(i).second)
+                continue;
+            const Grandezza g = *caselle.at(i).second;
+            ++caselleProvate;
+            dialoghiProvati.insert(titolo);
+            SCOPED_TRACE(qPrintable(titolo + QStringLiteral(": ") + caselle.at(i).first));
+            via.apri([&](QDialog &d) {
+                QLineEdit *b = Caselle(d).value(i);
+                ASSERT_NE(b, nullptr);
+                // The window's activation, which hides a tip, comes first.
+                EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+                // Typed, the digit that takes the number beyond the limit is refused and said at the box.
+                const QString troppo = oltre(g);
+                b->clear();
+                // No tip left from another box (a tip hides a moment after it is told to).
+                QToolTip::hideText();
+                EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 5000));
+                const int beep = prompts.beeps;
+                QTest::keyClicks(b, troppo);
+                EXPECT_EQ(b->text(), troppo.left(troppo.size() - 1));
+                EXPECT_TRUE(QTest::qWaitFor(
+                    [&] {
+                        return prompts.beeps > beep && QToolTip::isVisible()
+                            && QToolTip::text() == MessaggioFuoriLimiti(troppo, g);
+                    },
+                    5000))
+                    << QToolTip::text().toStdString();
+                for (const Caso &c : casi) {
+                    SCOPED_TRACE(c.nome);
+                    const QString valore = c.testo(g);
+                    prompts.messaggi.clear();
+                    b->setText(valore);
+                    d.findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+                    QStringList testi;
+                    for (const auto &m : prompts.messaggi)
+                        testi << m.testo;
+                    const QString fuori = MessaggioFuoriLimiti(valore, g);
+                    if (c.rifiutato) {
+                        EXPECT_TRUE(d.isVisible());
+                        EXPECT_FALSE(testi.isEmpty());
+                        EXPECT_EQ(Stringhe(), prima);
+                    }
+                    if (c.messaggioLimiti)
+                        EXPECT_TRUE(testi.contains(fuori)) << qPrintable(testi.join(QStringLiteral(" / ")));
+                    else
+                        EXPECT_FALSE(testi.contains(fuori)) << qPrintable(testi.join(QStringLiteral(" / ")));
+                    if (!d.isVisible())
+                        break;
+                }
+                d.reject();
+            });
+        }
+    }
+    EXPECT_GT(caselleProvate, 60);
+    // The dialogs the issue named: the line dialog, both vertex editors, the dimension line's.
+    for (const char *t : {"Proprietà Linea Selezionata", "Coordinate Vertici Polilinea", "Coordinate Vertici Rettangolo",
+                          "Proprietà Quota Selezionata", "Proprietà Casella di Testo Selezionata"})
+        EXPECT_TRUE(dialoghiProvati.contains(QString::fromUtf8(t))) << t;
+}
+
+// A text box whose position and size pass one by one but whose frame would reach beyond the
+// limits: refused at the dialog, naming the derived measure.
+TEST_F(CaselleDialoghi, LaCorniceDellaCasellaRestaNeiLimiti)
+{
+    const QString s = QStringLiteral("|Tabella=T|Campo=C|Valore=|x1=20|y1=20|L=50|H=8|Angolo=0|NCar=0|SpaceCar=0|"
+                                     "Carattere=Arial|Altezza=10|Col=0|Grassetto=False|Sottolineato=False|"
+                                     "Barrato=False|Corsivo=False|Opaco=False|ColoreOpaco=0|");
+    struct Caso
+    {
+        const char *l, *h, *angolo;
+        const char *derivata; // null: taken
+    };
+    const Caso casi[] = {
+        {"99980", "8", "0", nullptr},      {"99981", "8", "0", "x1+L = 100001"},
+        {"99999", "8", "0", "x1+L = 100019"}, {"50", "99981", "0", "y1+H = 100001"},
+        {"50", "99999", "90", "x1+L = 100019"},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.l + std::string(" ") + c.h + " " + c.angolo);
+        Comandi().clear();
+        Comandi().append(ClsComandi(QStringLiteral("Casella di Testo"), s));
+        prompts.messaggi.clear();
+        bool aperto = false;
+        Risponditore r({[&](QDialog &d) {
+            d.findChild<QLineEdit *>(QStringLiteral("Text5"))->setText(QString::fromUtf8(c.l));
+            d.findChild<QLineEdit *>(QStringLiteral("Text6"))->setText(QString::fromUtf8(c.h));
+            d.findChild<QLineEdit *>(QStringLiteral("Text2"))->setText(QString::fromUtf8(c.angolo));
+            d.findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+            aperto = d.isVisible();
+        }});
+        ApriProprietaOggetto(cls, 1, QStringLiteral("Casella di Testo"), s);
+        EXPECT_EQ(aperto, c.derivata != nullptr);
+        if (c.derivata) {
+            EXPECT_TRUE(prompts.ultimoTesto().startsWith(MessaggioFuoriLimiti(QString::fromUtf8(c.derivata), Grandezza::Misura)))
+                << prompts.ultimoTesto().toStdString();
+            EXPECT_EQ(Comandi().at(0).StringaComando, s);
+        }
+        // The reader and the paste refuse the same string.
+        QString scritta = s;
+        scritta.replace(QStringLiteral("|L=50|"), QStringLiteral("|L=%1|").arg(QString::fromUtf8(c.l)));
+        scritta.replace(QStringLiteral("|H=8|"), QStringLiteral("|H=%1|").arg(QString::fromUtf8(c.h)));
+        scritta.replace(QStringLiteral("|Angolo=0|"), QStringLiteral("|Angolo=%1|").arg(QString::fromUtf8(c.angolo)));
+        EXPECT_EQ(ValoreFuoriLimiti(QStringLiteral("Casella di Testo"), scritta).has_value(), c.derivata != nullptr)
+            << scritta.toStdString();
+    }
+}
+
+TEST_F(CaselleDialoghi, OgniDialogoMostraIlTitoloEInvioPremeIlPulsante)
+{
+    int pulsanti = 0;
+    // A button that opens the font or colour chooser: cancelled.
+    ImpostaSceltaCarattere([](QWidget *, const BloccoCarattere &) { return std::optional<BloccoCarattere>(); });
+    ImpostaSceltaColore([](QWidget *, qint32) { return std::optional<qint32>(); });
+    for (const Via &via : Vie()) {
+        SCOPED_TRACE(qPrintable(via.nome));
+        via.apri([&](QDialog &d) {
+            SCOPED_TRACE(qPrintable(d.windowTitle()));
+            // The caption in the title bar's bold face, with room for the icon and the buttons.
+            QFont f = d.font();
+            f.setBold(true);
+            EXPECT_GE(d.width(), QFontMetrics(f).horizontalAdvance(d.windowTitle()) + 100) << d.width();
+            EXPECT_LE(d.frameGeometry().width(), 1366);
+            EXPECT_LE(d.frameGeometry().height(), 768);
+            // Enter walks from the first box to a button, and presses it there.
+            const QList<QLineEdit *> caselle = Caselle(d);
+            if (caselle.isEmpty())
+                return;
+            QWidget *w = caselle.first();
+            w->setFocus();
+            for (int passi = 0; passi < 30 && !qobject_cast<QAbstractButton *>(w); ++passi) {
+                QTest::keyClick(w, Qt::Key_Return);
+                QWidget *dopo = QApplication::focusWidget();
+                if (!dopo || dopo == w)
+                    break;
+                w = dopo;
+            }
+            auto *b = qobject_cast<QAbstractButton *>(w);
+            if (!b)
+                return; // the chain ends in a box that keeps Enter
+            ++pulsanti;
+            QSignalSpy premuto(b, &QAbstractButton::clicked);
+            const bool visibile = d.isVisible();
+            Risponditore altri; // any dialog the button opens is cancelled
+            QTest::keyClick(b, Qt::Key_Return);
+            EXPECT_TRUE(premuto.count() == 1 || (visibile && !d.isVisible())) << qPrintable(b->text());
+        });
+    }
+    EXPECT_GT(pulsanti, 10);
+}
+
+} // namespace
