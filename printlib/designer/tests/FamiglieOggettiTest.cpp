@@ -200,7 +200,9 @@ TEST_F(ProprietaPerTipo, UnDialogoPerTipoComunqueRegistrato)
 QString Azzerata(const QString &chiave = {}, double valore = 0)
 {
     QString s = Generica;
-    static const QRegularExpression re(QStringLiteral("\\|([xyY][0-9]*|Angolo)=(-?[0-9]+(?:,[0-9]+)?)(?=\\|)"));
+    // The size too: a text box's frame (x1 + L) must stay within the limits as well, so an
+    // anchor can reach the limit only with no size beyond it.
+    static const QRegularExpression re(QStringLiteral("\\|([xyY][0-9]*|Angolo|L|H)=(-?[0-9]+(?:,[0-9]+)?)(?=\\|)"));
     s.replace(re, QStringLiteral("|\\1=0"));
     if (!chiave.isEmpty())
         s.replace(QRegularExpression(QStringLiteral("\\|%1=0\\|").arg(chiave)),
