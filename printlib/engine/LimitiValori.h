@@ -24,10 +24,11 @@ inline constexpr qint32 ConteggioMassimo = 32767;
 // The text-width correction factor (PercText): above 0 and at most this.
 inline constexpr double FattoreTestoMassimo = 1.0;
 
-// The most one page may draw: the objects of the page, each counted by its vertices (its
-// characters for a text spaced character by character), with every copy a label array or a
-// row grid makes of them. A page beyond it is not drawn; the page says which command asked
-// for so much.
+// The most work one page may give its output: counted before drawing (each object by its
+// vertices or its characters, with every copy a label array or a row grid makes of it), and
+// spent where it is done (each glyph, vertex, hatch line, bar, picture and 256 decoded pixels).
+// A page beyond it is not drawn, or stops where it ran out; it says which command asked for so
+// much.
 inline constexpr qint64 LavoroPaginaMassimo = 200000;
 
 // True when `v` is a finite number within the range of `g`.
