@@ -338,11 +338,15 @@ TEST_F(CaselleDialoghi, OgniDialogoMostraIlTitoloEInvioPremeIlPulsante)
             const QList<QLineEdit *> caselle = Caselle(d);
             if (caselle.isEmpty())
                 return;
+            // The dialog's own focus, which does not depend on the window having been activated
+            // by the time the test gets it (under a loaded run it may not be yet).
+            d.activateWindow();
+            (void)QTest::qWaitForWindowActive(&d);
             QWidget *w = caselle.first();
             w->setFocus();
             for (int passi = 0; passi < 30 && !qobject_cast<QAbstractButton *>(w); ++passi) {
                 QTest::keyClick(w, Qt::Key_Return);
-                QWidget *dopo = QApplication::focusWidget();
+                QWidget *dopo = d.focusWidget();
                 if (!dopo || dopo == w)
                     break;
                 w = dopo;
