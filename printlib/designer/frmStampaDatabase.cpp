@@ -3,12 +3,22 @@
 // panel's own show, hide, sizing and splitter.
 #include "frmStampa.h"
 
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QSet>
+#include <QStyle>
+
+#include <algorithm>
+
 #include "InterfacciaFinestra.h"
 
 #include "platform/Prompts.h"
 #include "platform/widgets/PictureBox.h"
 
 #include <QAction>
+#include <QFontMetrics>
+#include <QSet>
+#include <QStyle>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -69,8 +79,10 @@ void frmStampa::CollegaPannelloDB()
     ListVdb->setUniformRowHeights(true);
     ListVdb->header()->setStretchLastSection(false);
     // Each column as wide as its heading and its longest line, so that no kind name and no
-    // command string is cut; the list scrolls sideways instead.
-    ListVdb->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // command string is cut; the list scrolls sideways instead. The widths are measured once,
+    // when the list is filled (LarghezzeColonneDB): resizing to contents would measure every
+    // row again at each change of the list.
+    ListVdb->header()->setSectionResizeMode(QHeaderView::Interactive);
     ListVdb->setTextElideMode(Qt::ElideNone);
     connect(ListVdb, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *riga) { EvidenziaOggettoDB(riga); });
     connect(ListVdb, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *riga) {
@@ -108,6 +120,41 @@ void frmStampa::SvuotaListaDB()
     Abilita(AzioneDB(Toolbar3, "Elimina"), false);
 }
 
+namespace {
+
+// Each column of the object list as wide as its heading and its widest line. The kinds and
+// states are few texts; of the command strings only the longest are measured, since the
+// widest is among them.
+void LarghezzeColonneDB(QTreeWidget &lista, const QList<RigaListaOggetti> &righe)
+{
+    const QFontMetrics fm(lista.font());
+    const int margine = 2 * (lista.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &lista) + 1) + 8;
+    QList<QSet<QString>> testi(lista.columnCount());
+    QList<QString> lunghe;
+    for (qsizetype i = 0; i < righe.size(); ++i) {
+        const RigaListaOggetti &r = righe.at(i);
+        if (testi.size() >= 4) {
+            testi[1].insert(r.oggetto);
+            testi[3].insert(r.stato);
+        }
+        lunghe.append(r.specifica);
+    }
+    if (testi.size() >= 4) {
+        testi[0].insert(QString::number(righe.size()));
+        std::sort(lunghe.begin(), lunghe.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
+        for (qsizetype i = 0; i < qMin<qsizetype>(lunghe.size(), 32); ++i)
+            testi[2].insert(lunghe.at(i));
+    }
+    for (int c = 0; c < lista.columnCount(); ++c) {
+        int w = lista.header()->sectionSizeHint(c);
+        for (const QString &t : std::as_const(testi[c]))
+            w = qMax(w, fm.horizontalAdvance(t) + margine + (c == 0 && lista.rootIsDecorated() ? lista.indentation() : 0));
+        lista.header()->resizeSection(c, w);
+    }
+}
+
+} // namespace
+
 void frmStampa::RiempiListaOggetti(const QList<RigaListaOggetti> &righe)
 {
     RipristinaOggettoDB();
@@ -125,6 +172,7 @@ void frmStampa::RiempiListaOggetti(const QList<RigaListaOggetti> &righe)
         voci.append(voce);
     }
     ListVdb->addTopLevelItems(voci);
+    LarghezzeColonneDB(*ListVdb, righe);
     m_riempimentoDB = false;
     if (voci.isEmpty())
         return;
