@@ -23,7 +23,9 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <optional>
+#include <utility>
 
 #include "CollegaFinestre.h"
 #include "IconeBarra.h"
@@ -124,6 +126,9 @@ void frmMain::displaycambia()
 
 bool frmMain::event(QEvent *e)
 {
+    // The windows of the last session open once this paint has ended.
+    if (e->type() == QEvent::Paint && m_riapriFinestre)
+        QMetaObject::invokeMethod(this, &frmMain::riapriFinestre, Qt::QueuedConnection);
     if (e->type() == QEvent::WindowActivate) {
         m_pannelli[2]->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
         displaycambia();
@@ -176,11 +181,23 @@ void frmMain::Timer1_Timer()
                        .arg(VersioneCorrente().Minor));
     // The main window shows its background and the project before the windows open at
     // the last exit (or, at a first start, the project state) open over it, with the
-    // project already read.
-    repaint();
-    if (primoAvvio)
-        impostaToggle(0, true);
-    Leggi_Parametri_Registro_CheckFrmMain();
+    // project already read. A window the window system has not shown yet cannot paint
+    // now: the windows then open right after its first paint.
+    m_riapriFinestre = [this, primoAvvio] {
+        if (primoAvvio)
+            impostaToggle(0, true);
+        Leggi_Parametri_Registro_CheckFrmMain();
+    };
+    if (windowHandle() && windowHandle()->isExposed()) {
+        repaint();
+        riapriFinestre();
+    }
+}
+
+void frmMain::riapriFinestre()
+{
+    if (const std::function<void()> riapri = std::exchange(m_riapriFinestre, nullptr))
+        riapri();
 }
 
 void frmMain::Leggi_Parametri_Registro_CheckFrmMain()
@@ -527,7 +544,7 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
     // The background is as large as the work area: composed again for each new size,
     // it is never repeated nor cut.
     if (watched == m_mdi->viewport() && event->type() == QEvent::Resize && m_sfondoComposto)
-        componiSfondo(false);
+        componiSfondo();
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -546,17 +563,18 @@ void frmMain::ImpostaSfondo()
 {
     Leggi_DatiStudio();
     m_sfondoComposto = true;
-    componiSfondo(true);
+    componiSfondo();
 }
 
-void frmMain::componiSfondo(bool mostraParziale)
+void frmMain::componiSfondo()
 {
     Picture6->resize(m_mdi->viewport()->size());
     Picture6->setBackColor(palette().color(QPalette::Window));
     Picture6->clear();
-    auto mostraTela = [this] { m_mdi->setBackground(QBrush(Picture6->image())); };
-    mostraTela();
+    // The canvas is drawn whole before the work area shows it: the window is not painted
+    // while it is composed, and a canvas shown half-way would be copied whole for each
+    // further text drawn on it.
     const DatiSfondo dati{picSA, Prog.TestataRelazione.FileLogo, Prog.Studio, VersioneCorrente()};
-    ComponiSfondo(Picture6->image(), dati, mostraParziale ? std::function<void()>(mostraTela) : nullptr);
-    mostraTela();
+    ComponiSfondo(Picture6->image(), dati);
+    m_mdi->setBackground(QBrush(Picture6->image()));
 }

@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <array>
+#include <functional>
 #include <optional>
 
 #include "finestre/FinestraUnica.h"
@@ -53,6 +54,9 @@ public:
     // Side panel holding the toggles and the logos.
     PictureBox *pannelloLaterale() const { return Picture4; }
     bool avvioEseguito() const { return AvvioEseguito; }
+    // The start-up step has run and the windows of the last session are open (they open
+    // after the main window's first paint).
+    bool avvioCompleto() const { return AvvioEseguito && !m_riapriFinestre; }
     // True while the main window is closing: side-panel windows then record "SI".
     static bool inChiusura();
 
@@ -137,8 +141,8 @@ private:
     void primaAttivazione();
     // Whether the project-state window has a stored position (it has been open before).
     static bool StatoProgettoPosizionato();
-    // The background for the work area's present size (`mostraParziale`: shown as drawn).
-    void componiSfondo(bool mostraParziale);
+    // The background for the work area's present size, shown once composed.
+    void componiSfondo();
 
     QMdiArea *m_mdi = nullptr;
     PictureBox *Picture4 = nullptr; // side panel
@@ -155,6 +159,9 @@ private:
     QAction *m_separ1 = nullptr;
     QAction *m_mnuRelCalc = nullptr;
     bool AvvioEseguito = false;
+    // The start-up's reopening of windows, waiting for the main window's first paint.
+    std::function<void()> m_riapriFinestre;
+    void riapriFinestre();
     OpzioniAvvio m_avvio;
     bool m_sfondoComposto = false;
 };

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QString>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "StatoProgramma.h"
@@ -46,7 +47,13 @@ protected:
         Main({rigaDiComando, 10}); // the start-up screen closes at once
         frmMain &w = frmMain::instance();
         w.Timer1_Timer();
+        AttendiAvvio(w);
         return w;
+    }
+    // The windows of the last session open once the main window has painted.
+    static void AttendiAvvio(const frmMain &w)
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w.avvioCompleto(); }));
     }
     static void esegui(frmMain &w, const char *azione)
     {

@@ -98,6 +98,7 @@ protected:
         Main({riga, 600000});
         frmMain &w = frmMain::instance();
         w.Timer1_Timer();
+        AttendiAvvio(w);
         w.showNormal();
         w.resize(dimensione);
         QApplication::processEvents();
@@ -210,7 +211,7 @@ TEST_F(DisposizioniTest, FirstStartOpensTheProjectStateInsideTheWorkArea)
         w.resize(c.allAvvio);
         QApplication::processEvents();
         w.Timer1_Timer();
-        QApplication::processEvents();
+        AttendiAvvio(w);
         ASSERT_TRUE(frmStatoProg::isLoaded());
         w.resize(c.poi);
         QApplication::processEvents();

@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QPushButton>
 #include <gtest/gtest.h>
+#include <optional>
 
 #include "GuidaModale.h"
 #include "ProgrammaAvviato.h"
@@ -276,6 +277,51 @@ TEST_F(FrmMainTest, ProjectStateWindowOpensByItselfOnAFirstStart)
     QEvent attivazione(QEvent::WindowActivate);
     QApplication::sendEvent(&w, &attivazione);
     EXPECT_FALSE(frmStatoProg::isLoaded());
+}
+
+// The windows that open at start-up (the project state at a first start, those open at
+// the last exit) open over a main window that has painted its background and project,
+// also when the window system shows the main window only after the start-up step.
+TEST_F(FrmMainTest, StartUpWindowsOpenAfterTheMainWindowHasPainted)
+{
+    const struct
+    {
+        const char *caso, *posizioneStato, *statoAperto;
+    } casi[] = {
+        {"first start", "", "NO"},
+        {"open at the last exit", "600", "SI"},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        SaveSetting(TitoloProgramma, "frmStatoProg", "Top", c.posizioneStato);
+        SaveSetting(TitoloProgramma, "CheckAttivi", "0", c.statoAperto);
+        Main({QLatin1Char('"') + kEsempio + QLatin1Char('"'), 10});
+        frmMain &w = frmMain::instance();
+        w.hide(); // not on screen yet when the first tick comes
+        struct PrimoDisegno : QObject
+        {
+            frmMain *w;
+            std::optional<bool> statoAperto; // at the first paint after the start-up step
+            bool eventFilter(QObject *o, QEvent *e) override
+            {
+                if (o == w && e->type() == QEvent::Paint && w->avvioEseguito() && !statoAperto)
+                    statoAperto = frmStatoProg::isLoaded() && frmStatoProg::istanza()->isVisible();
+                return false;
+            }
+        } primo;
+        primo.w = &w;
+        w.installEventFilter(&primo);
+        w.Timer1_Timer();
+        w.showMaximized();
+        AttendiAvvio(w);
+        w.removeEventFilter(&primo);
+        ASSERT_TRUE(primo.statoAperto.has_value());
+        EXPECT_FALSE(*primo.statoAperto);
+        EXPECT_TRUE(frmStatoProg::isLoaded());
+        EXPECT_TRUE(w.Check1(0)->isChecked());
+        EXPECT_TRUE(w.close());
+        QApplication::processEvents();
+    }
 }
 
 // At 1366x768 every child window opens whole inside the work area, also one whose stored
