@@ -314,8 +314,8 @@ TEST_F(FrmMainTest, StartUpWindowsOpenAfterTheMainWindowHasPainted)
         w.Timer1_Timer();
         w.showMaximized();
         AttendiAvvio(w);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return primo.statoAperto.has_value(); }));
         w.removeEventFilter(&primo);
-        ASSERT_TRUE(primo.statoAperto.has_value());
         EXPECT_FALSE(*primo.statoAperto);
         EXPECT_TRUE(frmStatoProg::isLoaded());
         EXPECT_TRUE(w.Check1(0)->isChecked());
