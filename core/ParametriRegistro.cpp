@@ -83,14 +83,10 @@ template <auto Campo> VoceImpostazione voceNumero(const ChiaveImpostazione &c, i
 
 template <int K> VoceImpostazione vocePsi(int riga, int rec)
 {
-    return {&I::Psi[K],
-            riga,
-            rec,
-            false,
-            false,
-            [](const ModOrvantoSL &p, int i) { return Regionale::TestoNumero(listaCoef(p, K)[i]); },
-            nullptr,
-            [](ModOrvantoSL &p, int i, double v) { listaCoef(p, K)[i] = static_cast<float>(v); }};
+    return {&I::Psi[K], riga,
+            rec,        false,
+            false,      [](const ModOrvantoSL &p, int i) { return Regionale::TestoNumero(listaCoef(p, K)[i]); },
+            nullptr,    [](ModOrvantoSL &p, int i, double v) { listaCoef(p, K)[i] = static_cast<float>(v); }};
 }
 
 std::vector<VoceImpostazione> costruisciVoci()
@@ -154,8 +150,8 @@ QString chiaveDi(const VoceImpostazione &v)
 void leggiVoce(const VoceImpostazione &v, ModOrvantoSL &p)
 {
     const ChiaveImpostazione &c = *v.chiave;
-    const QString testo =
-        GetSetting(TitoloProgramma, SezioneDi(c), chiaveDi(v), c.predefinito ? QString::fromUtf8(c.predefinito) : QString());
+    const QString testo = GetSetting(TitoloProgramma, SezioneDi(c), chiaveDi(v),
+                                     c.predefinito ? QString::fromUtf8(c.predefinito) : QString());
     if (v.record == 0) {
         v.prendiTesto(p, testo);
         return;
