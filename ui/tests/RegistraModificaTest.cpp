@@ -53,8 +53,8 @@ TEST_P(RegistraModificaTest, NuovoAndApriLeaveNothingToRecord)
     };
     // Every window that keeps a changed flag has its row.
     for (const Toggle t : {Toggle::Geometria, Toggle::Vincolo, Toggle::Carichi})
-        EXPECT_TRUE(
-            std::any_of(std::begin(finestre), std::end(finestre), [&](const Finestra &f) { return f.toggle == t; }));
+        EXPECT_TRUE(std::any_of(std::begin(finestre), std::end(finestre),
+                                [&](const Finestra &f) { return f.toggle == t; }));
 
     frmMain &w = avvia(progetto);
     for (const Finestra &f : finestre) {
@@ -71,7 +71,9 @@ TEST_P(RegistraModificaTest, NuovoAndApriLeaveNothingToRecord)
         esegui(w, "mnuNuovo");
     };
     switch (GetParam()) {
-    case Comando::Nuovo: nuovo(); break;
+    case Comando::Nuovo:
+        nuovo();
+        break;
     case Comando::Apri:
         prompts.rispondi(Risposta::No);
         prompts.nomeFile(progetto);
