@@ -11,6 +11,7 @@
 #include "core/FileProgetto.h"
 #include "core/Finestre.h"
 #include "core/ModOrvantoSL.h"
+#include "loads/AnalisiCarichi.h"
 #include "loads/CaricoNeve.h"
 #include "loads/CaricoVento.h"
 #include "ui/CaselleGeometria.h"
@@ -63,6 +64,11 @@ protected:
         r.push_back({"neve", AltitudineNeve().grandezza, AltitudineNeve().dominio, AltitudineNeve().record});
         for (const CasellaVento &c : CaselleVento())
             r.push_back({"vento", c.grandezza, c.dominio, c.record});
+        const char *const carichi[] = {"ValorePermanente", "ValoreLungaDurata", "DistribuitoCategoria",
+                                       "ConcentratoCategoria"};
+        for (const CasellaRegistra &c : CaselleRegistra())
+            for (int i = 1; i <= c.elementi; ++i)
+                r.push_back({"carichi", carichi[int(c.casella)] + std::to_string(i), c.dominio, c.record(i)});
         frmCoefSic coefficienti;
         for (const frmCoefSic::Casella &c : coefficienti.Caselle())
             r.push_back({"frmCoefSic", c.casella->objectName().toStdString(), c.dominio, c.record});
