@@ -2,7 +2,10 @@
 // record that holds it, generated from the windows' own lists of boxes: the box takes the
 // record's domain, or a narrower one listed here as intended. A box widened alone, or a
 // record narrowed alone, fails here.
+#include <QBuffer>
 #include <QLineEdit>
+#include <array>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -17,6 +20,7 @@
 #include "ui/CaselleGeometria.h"
 #include "ui/frecform.h"
 #include "ui/frmCoefSic.h"
+#include "platform/Regionale.h"
 
 namespace {
 
@@ -127,6 +131,94 @@ TEST_F(DominiCaselleRecord, NoTwoBoxesOfAWindowFillOneRecord)
                 EXPECT_NE(caselle[i].record, caselle[j].record)
                     << caselle[i].finestra << ": " << caselle[i].casella << " and " << caselle[j].casella;
             }
+}
+
+QByteArray RecordDelProgetto(int rec)
+{
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(ScriviDatiProgetto(file, Prog, VersioneFileProgetto()));
+    return file.data().mid(F::Posizione(rec), F::DimensioneRecord);
+}
+
+// Two values well inside a domain, neither 0.
+std::array<double, 2> DueValori(const Dominio &d)
+{
+    return {d.minimo + (d.massimo - d.minimo) * 0.25, d.minimo + (d.massimo - d.minimo) * 0.625};
+}
+
+// Each box of the dialogs that record into the project, and of the load window's
+// "Registra", fills the record its row names: recorded at two values, the project file
+// differs in that record. (The geometry, snow and wind boxes have theirs where their
+// bounds are tried.)
+TEST_F(DominiCaselleRecord, EveryDialogAndLoadBoxFillsTheRecordItsRowNames)
+{
+    Imposta_CoefNormativi_Default();
+    DimensionaListe(Prog);
+    const ModOrvantoSL iniziale = Prog;
+    const auto registrato = [&](auto &&registra, int rec) {
+        QList<QByteArray> record;
+        for (int k = 0; k < 2; ++k) {
+            Prog = iniziale;
+            registra(k);
+            record << RecordDelProgetto(rec);
+        }
+        EXPECT_NE(record[0], record[1]) << "record " << rec << " holds the same for both values";
+    };
+    for (int riga = 0; riga < frmCoefSic().Caselle().size(); ++riga) {
+        SCOPED_TRACE("frmCoefSic row " + std::to_string(riga));
+        registrato(
+            [&](int k) {
+                frmCoefSic w;
+                const frmCoefSic::Casella c = w.Caselle()[riga];
+                c.casella->setText(Regionale::TestoNumero(DueValori(c.dominio)[k]));
+                w.Command1_Click();
+            },
+            frmCoefSic().Caselle()[riga].record);
+    }
+    for (int riga = 0; riga < frecform().Caselle().size(); ++riga) {
+        SCOPED_TRACE("frecform row " + std::to_string(riga));
+        registrato(
+            [&](int k) {
+                frecform w;
+                const frecform::Casella c = w.Caselle()[riga];
+                // Whole numbers: the limits take no decimals.
+                c.casella->setText(Regionale::TestoNumero(std::round(DueValori(c.dominio)[k])));
+                w.Command1_Click();
+            },
+            frecform().Caselle()[riga].record);
+    }
+    using C = ErroreRegistra::Casella;
+    for (const CasellaRegistra &c : CaselleRegistra())
+        for (int i = 1; i <= c.elementi; ++i) {
+            SCOPED_TRACE("load box " + std::to_string(int(c.casella)) + " element " + std::to_string(i));
+            registrato(
+                [&](int k) {
+                    BoxCarichi b;
+                    const QString t = Regionale::TestoNumero(DueValori(c.dominio)[k]);
+                    switch (c.casella) {
+                    case C::ValorePermanente:
+                        b.permanenteIncluso[i] = true;
+                        b.valorePermanente[i] = t;
+                        break;
+                    case C::ValoreLungaDurata:
+                        b.lungaDurataInclusa[i] = true;
+                        b.valoreLungaDurata[i] = t;
+                        break;
+                    case C::DistribuitoCategoria:
+                        ScegliCategoria(b, 5);
+                        b.distribuitoCategoria[5] = t;
+                        break;
+                    case C::ConcentratoCategoria:
+                        ScegliCategoria(b, 5);
+                        b.concentratoCategoria[5] = t;
+                        break;
+                    }
+                    ASSERT_FALSE(ControllaRegistra(b).has_value());
+                    RegistraAnalisi(b, Prog);
+                },
+                c.record(i));
+        }
 }
 
 } // namespace
