@@ -1,10 +1,12 @@
-// Reading and writing the program-wide defaults of the settings table, with the range
-// checks applied to what was read.
+// Reading and writing the program-wide defaults of the settings table. Both walk one list
+// of entries; a number is read under the rule of the project-file record it fills.
 #include "ParametriRegistro.h"
 
 #include <algorithm>
-#include <iterator>
-#include <limits>
+#include <cmath>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "FormatoProgetto.h"
 
@@ -17,34 +19,7 @@
 namespace {
 
 namespace I = Impostazioni;
-
-// Rows of a list are numbered from 1: row 0 is an entry of its own.
-QString chiave(const ChiaveImpostazione &c, int riga = 0)
-{
-    return riga > 0 ? ChiaveDi(c, riga) : ChiaveDi(c);
-}
-
-// `attuale` is the default of an entry with no default of its own.
-QString leggi(const ChiaveImpostazione &c, const QString &attuale = QString(), int riga = 0)
-{
-    return GetSetting(TitoloProgramma, SezioneDi(c), chiave(c, riga),
-                      c.predefinito ? QString::fromUtf8(c.predefinito) : attuale);
-}
-
-// Number entries: a text that does not convert leaves the field unchanged.
-void leggiNumero(const ChiaveImpostazione &c, float &campo, int riga = 0)
-{
-    if (const auto v = Regionale::ToNumber(leggi(c, Regionale::TestoNumero(campo), riga)))
-        if (std::abs(*v) <= std::numeric_limits<float>::max())
-            campo = static_cast<float>(*v);
-}
-
-template <class Int> void leggiIntero(const ChiaveImpostazione &c, Int &campo)
-{
-    if (const auto v = Regionale::ToNumber(leggi(c, QString::number(campo))))
-        if (const auto n = InteroSicuro<Int>(*v))
-            campo = *n;
-}
+namespace F = FormatoProgetto;
 
 QString testoLogo(const QString &t)
 {
@@ -56,127 +31,225 @@ QVector<float> &listaCoef(ModOrvantoSL &p, int k)
     return k == 0 ? p.x0i : (k == 1 ? p.x1i : p.x2i);
 }
 
+const QVector<float> &listaCoef(const ModOrvantoSL &p, int k)
+{
+    return k == 0 ? p.x0i : (k == 1 ? p.x1i : p.x2i);
+}
+
+// A text entry of a field of the record, or of its report header.
+template <auto Campo> VoceImpostazione voceTesto(const ChiaveImpostazione &c)
+{
+    return {&c,
+            0,
+            0,
+            false,
+            false,
+            [](const ModOrvantoSL &p, int) { return p.*Campo; },
+            [](ModOrvantoSL &p, const QString &t) { p.*Campo = t; },
+            nullptr};
+}
+
+template <auto Campo> VoceImpostazione voceTestata(const ChiaveImpostazione &c)
+{
+    return {&c,
+            0,
+            0,
+            false,
+            false,
+            [](const ModOrvantoSL &p, int) { return p.TestataRelazione.*Campo; },
+            [](ModOrvantoSL &p, const QString &t) { p.TestataRelazione.*Campo = t; },
+            nullptr};
+}
+
+// A number entry of one field, filling the value of record `rec`.
+template <auto Campo> VoceImpostazione voceNumero(const ChiaveImpostazione &c, int rec, bool zeroEscluso = false)
+{
+    using Tipo = std::remove_cvref_t<decltype(std::declval<ModOrvantoSL &>().*Campo)>;
+    constexpr bool intero = std::is_integral_v<Tipo>;
+    return {&c,
+            0,
+            rec,
+            zeroEscluso,
+            intero,
+            [](const ModOrvantoSL &p, int) {
+                if constexpr (intero)
+                    return QString::number(p.*Campo);
+                else
+                    return Regionale::TestoNumero(p.*Campo);
+            },
+            nullptr,
+            [](ModOrvantoSL &p, int, double v) { p.*Campo = static_cast<Tipo>(v); }};
+}
+
+template <int K> VoceImpostazione vocePsi(int riga, int rec)
+{
+    return {&I::Psi[K], riga,
+            rec,        false,
+            false,      [](const ModOrvantoSL &p, int i) { return Regionale::TestoNumero(listaCoef(p, K)[i]); },
+            nullptr,    [](ModOrvantoSL &p, int i, double v) { listaCoef(p, K)[i] = static_cast<float>(v); }};
+}
+
+std::vector<VoceImpostazione> costruisciVoci()
+{
+    std::vector<VoceImpostazione> v = {
+        voceTesto<&ModOrvantoSL::DestinazioneRelazione>(I::DestinazioneRelazione),
+        voceTesto<&ModOrvantoSL::PercorsoCAD>(I::PercorsoCAD),
+        voceTestata<&DatiTestata::Comune>(I::Comune),
+        voceTestata<&DatiTestata::Committente>(I::Committente),
+        voceTestata<&DatiTestata::Mater1>(I::Mater1),
+        voceTestata<&DatiTestata::Mater2>(I::Mater2),
+        voceTestata<&DatiTestata::Oggetto>(I::Oggetto),
+        voceTestata<&DatiTestata::Progettista>(I::Progettista),
+        voceTestata<&DatiTestata::Provincia>(I::Provincia),
+        // The whole fixed text, trailing blanks included, both ways.
+        VoceImpostazione{&I::FileLogo, 0, 0, false, false,
+                         [](const ModOrvantoSL &p, int) { return testoLogo(p.TestataRelazione.FileLogo); },
+                         [](ModOrvantoSL &p, const QString &t) { p.TestataRelazione.FileLogo = testoLogo(t); },
+                         nullptr},
+        voceTestata<&DatiTestata::Indirizzo>(I::Indirizzo),
+        // The default steel becomes the steel of a new project in the geometry window.
+        voceNumero<&ModOrvantoSL::NumMaterialeDefault>(I::NumMaterialeDefault, F::RecNumMateriale),
+        voceTesto<&ModOrvantoSL::ZonaNeve>(I::ZonaNeve),
+        voceNumero<&ModOrvantoSL::Hsl>(I::Hsl, F::RecHsl),
+        voceNumero<&ModOrvantoSL::GammaG1>(I::GammaG1, F::RecGammaG1),
+        voceNumero<&ModOrvantoSL::GammaG2>(I::GammaG2, F::RecGammaG2),
+        voceNumero<&ModOrvantoSL::GammaGQ>(I::GammaGQ, F::RecGammaGQ),
+        voceNumero<&ModOrvantoSL::GammaM>(I::GammaM, F::RecGammaM),
+    };
+    for (int i = 1; i <= NumCoefCombinazione; ++i) {
+        v.push_back(vocePsi<0>(i, F::RecX0i(i)));
+        v.push_back(vocePsi<1>(i, F::RecX1i(i)));
+        v.push_back(vocePsi<2>(i, F::RecX2i(i)));
+    }
+    const VoceImpostazione coda[] = {
+        voceNumero<&ModOrvantoSL::CatEdif>(I::CatEdif, F::RecCatEdif),
+        voceNumero<&ModOrvantoSL::ZonaVento>(I::ZonaVento, F::RecZonaVento),
+        // One letter.
+        VoceImpostazione{&I::ClasseRugosita, 0, 0, false, false,
+                         [](const ModOrvantoSL &p, int) { return p.ClasseRugosita; },
+                         [](ModOrvantoSL &p, const QString &t) { p.ClasseRugosita = t.left(1); }, nullptr},
+        // The wind's site data and coefficients take no 0: 0 or less leaves the default.
+        voceNumero<&ModOrvantoSL::DistanzaMare>(I::DistanzaMare, F::RecDistanzaMare, true),
+        voceNumero<&ModOrvantoSL::Hedificio>(I::Hedificio, F::RecHedificio, true),
+        voceNumero<&ModOrvantoSL::Ctop>(I::Ctop, F::RecCtop, true),
+        voceNumero<&ModOrvantoSL::Cdin>(I::Cdin, F::RecCdin, true),
+        voceNumero<&ModOrvantoSL::Cpres>(I::Cpres, F::RecCpres, true),
+        voceTesto<&ModOrvantoSL::EstensioneRelazione>(I::EstensioneRelazione),
+    };
+    v.insert(v.end(), std::begin(coda), std::end(coda));
+    return v;
+}
+
+QString chiaveDi(const VoceImpostazione &v)
+{
+    return v.riga > 0 ? ChiaveDi(*v.chiave, v.riga) : ChiaveDi(*v.chiave);
+}
+
+// Reads one entry into `p`. A missing key reads as its default text; an entry without
+// one, a text that does not convert or a number outside its rule leave the field as it was.
+void leggiVoce(const VoceImpostazione &v, ModOrvantoSL &p)
+{
+    const ChiaveImpostazione &c = *v.chiave;
+    const QString testo = GetSetting(TitoloProgramma, SezioneDi(c), chiaveDi(v),
+                                     c.predefinito ? QString::fromUtf8(c.predefinito) : QString());
+    if (v.record == 0) {
+        v.prendiTesto(p, testo);
+        return;
+    }
+    const auto numero = Regionale::ToNumber(testo);
+    if (!numero)
+        return;
+    double valore = *numero;
+    if (v.intero) {
+        const auto n = InteroSicuro<qint32>(valore);
+        if (!n)
+            return;
+        valore = *n;
+    }
+    if (AmmessoDallaRegola(valore, RegolaVoce(v)))
+        v.prendiNumero(p, v.riga, valore);
+}
+
+const VoceImpostazione &voceCpres()
+{
+    for (const VoceImpostazione &v : VociImpostazioni())
+        if (v.chiave == &I::Cpres)
+            return v;
+    Q_UNREACHABLE();
+}
+
 } // namespace
+
+std::span<const VoceImpostazione> VociImpostazioni()
+{
+    static const std::vector<VoceImpostazione> voci = costruisciVoci();
+    return voci;
+}
+
+RegolaRecord RegolaVoce(const VoceImpostazione &v)
+{
+    if (v.record == 0)
+        return {};
+    RegolaRecord r = RegolaRecordProgetto(v.record);
+    if (v.zeroEscluso) {
+        if (r.dominio && r.dominio->minimo < 0)
+            r.dominio->minimo = 0;
+        if (r.dominio)
+            r.dominio->minimoEscluso = true;
+        if (r.interi && r.interi->minimo < 1)
+            r.interi->minimo = 1;
+    }
+    return r;
+}
+
+bool AmmessoDallaRegola(double valore, const RegolaRecord &regola)
+{
+    if (regola.interi)
+        return valore >= regola.interi->minimo && valore <= regola.interi->massimo && valore == std::nearbyint(valore);
+    return regola.dominio && NelDominio(valore, *regola.dominio);
+}
 
 void Leggi_Parametri_Registro_Generali()
 {
     ModOrvantoSL &p = Prog;
-    p.DestinazioneRelazione = leggi(I::DestinazioneRelazione);
-    p.PercorsoCAD = leggi(I::PercorsoCAD);
-    DatiTestata &t = p.TestataRelazione;
-    t.Comune = leggi(I::Comune);
-    t.Committente = leggi(I::Committente);
-    t.Mater1 = leggi(I::Mater1);
-    t.Mater2 = leggi(I::Mater2);
-    t.Oggetto = leggi(I::Oggetto);
-    t.Progettista = leggi(I::Progettista);
-    t.Provincia = leggi(I::Provincia);
-    t.FileLogo = testoLogo(leggi(I::FileLogo));
-    t.Indirizzo = leggi(I::Indirizzo);
+    for (const VoceImpostazione &v : VociImpostazioni())
+        leggiVoce(v, p);
 
-    leggiIntero(I::NumMaterialeDefault, p.NumMaterialeDefault);
-    p.ZonaNeve = leggi(I::ZonaNeve);
-    leggiNumero(I::Hsl, p.Hsl);
-
-    leggiNumero(I::GammaG1, p.GammaG1);
-    leggiNumero(I::GammaG2, p.GammaG2);
-    leggiNumero(I::GammaGQ, p.GammaGQ);
-    leggiNumero(I::GammaM, p.GammaM);
-    for (int i = 1; i <= NumCoefCombinazione; ++i)
-        for (int k = 0; k < 3; ++k)
-            leggiNumero(I::Psi[k], listaCoef(p, k)[i], i);
-    leggiIntero(I::CatEdif, p.CatEdif);
-
-    leggiIntero(I::ZonaVento, p.ZonaVento);
-    p.ClasseRugosita = leggi(I::ClasseRugosita).left(1);
-    leggiNumero(I::DistanzaMare, p.DistanzaMare);
-    leggiNumero(I::Hedificio, p.Hedificio);
-    leggiNumero(I::Ctop, p.Ctop);
-    leggiNumero(I::Cdin, p.Cdin);
-    p.Cpres = CpresImpostazioni();
-
-    // Range checks: they correct the record, never the stored entries. The project file
-    // holds only the values its reader accepts.
-    if (p.ZonaVento < FormatoProgetto::AmmessiZonaVento.minimo || p.ZonaVento > FormatoProgetto::AmmessiZonaVento.massimo)
-        p.ZonaVento = 4;
-    if (p.CatEdif < FormatoProgetto::AmmessiCatEdif.minimo || p.CatEdif > FormatoProgetto::AmmessiCatEdif.massimo)
-        p.CatEdif = 1;
+    // Range checks of the codes: they correct the record, never the stored entries. The
+    // numbers were read under their records' rules above.
     if (std::none_of(std::begin(FormatoProgetto::ZoneNeve), std::end(FormatoProgetto::ZoneNeve),
                      [&](const char *z) { return p.ZonaNeve == QLatin1String(z); }))
         p.ZonaNeve = QStringLiteral("III");
-    static const QStringList classi = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
-                                       QStringLiteral("D")};
-    if (!classi.contains(p.ClasseRugosita)) // case counts: "a" is not a class
+    if (std::none_of(std::begin(FormatoProgetto::ClassiRugosita), std::end(FormatoProgetto::ClassiRugosita),
+                     [&](const char *c) { return p.ClasseRugosita == QLatin1String(c); })) // "a" is not a class
         p.ClasseRugosita = QStringLiteral("D");
-    if (p.DistanzaMare <= 0)
-        p.DistanzaMare = 50;
-    if (p.Hedificio <= 0)
-        p.Hedificio = 4;
-    if (p.Ctop <= 0)
-        p.Ctop = 1;
-    if (p.Cdin <= 0)
-        p.Cdin = 1;
-
-    p.EstensioneRelazione = leggi(I::EstensioneRelazione);
 }
 
 float CpresImpostazioni()
 {
-    float cp = 0.4f;
-    leggiNumero(I::Cpres, cp);
-    return cp > 0 ? cp : 0.4f;
+    ModOrvantoSL p;
+    p.Cpres = 0.4f;
+    leggiVoce(voceCpres(), p);
+    return p.Cpres;
 }
 
 bool Salva_Parametri_Registro_Generali()
 {
     ModOrvantoSL &p = Prog;
     QVector<SettingsStore::Voce> voci;
-    auto scrivi = [&](const ChiaveImpostazione &c, const QString &valore, int riga = 0) {
-        voci.append({SezioneDi(c), chiave(c, riga), valore});
-    };
-    using Regionale::TestoNumero;
-
-    scrivi(I::DestinazioneRelazione, p.DestinazioneRelazione);
-    scrivi(I::PercorsoCAD, p.PercorsoCAD);
-    const DatiTestata &t = p.TestataRelazione;
-    scrivi(I::Comune, t.Comune);
-    scrivi(I::Committente, t.Committente);
-    scrivi(I::Mater1, t.Mater1);
-    scrivi(I::Mater2, t.Mater2);
-    scrivi(I::Oggetto, t.Oggetto);
-    scrivi(I::Progettista, t.Progettista);
-    scrivi(I::Provincia, t.Provincia);
-    scrivi(I::FileLogo, testoLogo(t.FileLogo));
-    scrivi(I::Indirizzo, t.Indirizzo);
-    scrivi(I::NumMaterialeDefault, QString::number(p.NumMaterialeDefault));
-    scrivi(I::ZonaNeve, p.ZonaNeve);
-    scrivi(I::Hsl, TestoNumero(p.Hsl));
-
-    // The snow values are corrected in the record only, after they were taken for the store.
-    static const QStringList zone = {QStringLiteral("I"), QStringLiteral("Ia"), QStringLiteral("Im"),
-                                     QStringLiteral("II"), QStringLiteral("III")};
-    if (!zone.contains(p.ZonaNeve))
-        p.ZonaNeve = QStringLiteral("III");
-    if (p.Hsl < 0)
-        p.Hsl = 0;
-
-    scrivi(I::GammaG1, TestoNumero(p.GammaG1));
-    scrivi(I::GammaG2, TestoNumero(p.GammaG2));
-    scrivi(I::GammaGQ, TestoNumero(p.GammaGQ));
-    scrivi(I::GammaM, TestoNumero(p.GammaM));
-    for (int i = 1; i <= NumCoefCombinazione; ++i)
-        for (int k = 0; k < 3; ++k)
-            scrivi(I::Psi[k], TestoNumero(listaCoef(p, k)[i]), i);
-    scrivi(I::CatEdif, QString::number(p.CatEdif));
-
-    scrivi(I::ZonaVento, QString::number(p.ZonaVento));
-    scrivi(I::ClasseRugosita, p.ClasseRugosita);
-    scrivi(I::DistanzaMare, TestoNumero(p.DistanzaMare));
-    scrivi(I::Hedificio, TestoNumero(p.Hedificio));
-    scrivi(I::Ctop, TestoNumero(p.Ctop));
-    scrivi(I::Cdin, TestoNumero(p.Cdin));
-    scrivi(I::Cpres, TestoNumero(p.Cpres));
-    scrivi(I::EstensioneRelazione, p.EstensioneRelazione);
+    for (const VoceImpostazione &v : VociImpostazioni()) {
+        voci.append({SezioneDi(*v.chiave), chiaveDi(v), v.testo(p, v.riga)});
+        if (v.chiave != &I::Hsl)
+            continue;
+        // The snow values are corrected in the record only, after they were taken for
+        // the store.
+        static const QStringList zone = {QStringLiteral("I"), QStringLiteral("Ia"), QStringLiteral("Im"),
+                                         QStringLiteral("II"), QStringLiteral("III")};
+        if (!zone.contains(p.ZonaNeve))
+            p.ZonaNeve = QStringLiteral("III");
+        if (p.Hsl < 0)
+            p.Hsl = 0;
+    }
     // One write for all: a failure is reported once and leaves the store as it was.
     return SaveSettings(TitoloProgramma, voci);
 }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 #include <optional>
+#include <span>
 
 #include "CaricoNeve.h"
 #include "CaricoVento.h"
@@ -175,6 +176,18 @@ struct ErroreRegistra
     Casella casella = Casella::ValorePermanente;
     int indice = 0; // its element
 };
+// The kinds of load box "Registra" checks: the domain of the value typed and the
+// project-file record it fills for element `indice`. `elementi` counts the boxes of the
+// kind that fill records of their own (the chosen category row's value goes to one
+// record, whichever the row).
+struct CasellaRegistra
+{
+    ErroreRegistra::Casella casella;
+    Dominio dominio;
+    int (*record)(int indice);
+    int elementi;
+};
+std::span<const CasellaRegistra> CaselleRegistra();
 // The first box that stops the recording, in the order permanent items, long-duration
 // items, chosen category (distributed before concentrated): a text that is no number, or
 // a load outside its range (IntervalliCarichi.h); nothing when all pass.

@@ -6,6 +6,7 @@
 
 #include "IntervalliCarichi.h"
 #include "NumeroTesto.h"
+#include "core/FormatoProgetto.h"
 #include "platform/Regionale.h"
 
 using Regionale::Format;
@@ -70,9 +71,9 @@ ControlloAltitudine ControllaAltitudineNeve(const QString &altitudine)
     } else if (*v < 0) {
         c.esito = ControlloAltitudine::Esito::Negativa;
         c.messaggio = QStringLiteral("Inserire Altezza Livello Mare : valore positivo");
-    } else if (!NelDominio(*v, Intervalli::Altitudine)) {
+    } else if (const CasellaNeve &casella = AltitudineNeve(); !NelDominio(*v, casella.dominio)) {
         c.esito = ControlloAltitudine::Esito::FuoriIntervallo;
-        c.messaggio = MessaggioFuoriLimiti(QStringLiteral("Altezza Livello Mare"), Intervalli::Altitudine);
+        c.messaggio = MessaggioFuoriLimiti(QString::fromUtf8(casella.grandezza), casella.dominio);
     } else {
         c.esito = ControlloAltitudine::Esito::Valida;
         c.valore = float(*v);
@@ -124,16 +125,28 @@ CostantiZona Costanti(ZonaNeve z)
 }
 
 const CasellaNeve Coefficienti[] = {
-    {&FinestraNeve::esposizione, "Coefficiente di Esposizione", Intervalli::Coefficiente},
-    {&FinestraNeve::coefficienteTermico, "Coefficiente Termico", Intervalli::Coefficiente},
-    {&FinestraNeve::coefficienteForma, "Coefficiente di Forma", Intervalli::Coefficiente},
+    {&FinestraNeve::esposizione, "Coefficiente di Esposizione", Intervalli::Coefficiente,
+     FormatoProgetto::RecCoefEsposizione},
+    {&FinestraNeve::coefficienteTermico, "Coefficiente Termico", Intervalli::Coefficiente,
+     FormatoProgetto::RecCoefTermico},
+    {&FinestraNeve::coefficienteForma, "Coefficiente di Forma", Intervalli::Coefficiente,
+     FormatoProgetto::RecCoefFormaNeve},
 };
+
+// The snow window takes no site below the sea, which the file holds for the wind's sake.
+const CasellaNeve CasellaAltitudine{&FinestraNeve::altitudine, "Altezza Livello Mare", Intervalli::Altitudine,
+                                    FormatoProgetto::RecHsl};
 
 } // namespace
 
 std::span<const CasellaNeve> CoefficientiNeve()
 {
     return Coefficienti;
+}
+
+const CasellaNeve &AltitudineNeve()
+{
+    return CasellaAltitudine;
 }
 
 QString ErroreCasellaNeve(const FinestraNeve &f, QString FinestraNeve::*campo)

@@ -79,15 +79,19 @@ FormaNeve DeterminaMiu(const QString &inclinazione, bool parapetto, bool dueFald
 // coefficient that is no number, count as 0.
 QString ErroreCasellaNeve(const FinestraNeve &f, QString FinestraNeve::*campo);
 
-// The snow window's coefficient boxes: the input, the name its refusals give it and its
-// domain (core/DominiValori.h). The altitude has its own check (ControllaAltitudineNeve).
+// The snow window's coefficient boxes: the input, the name its refusals give it, its
+// domain (core/DominiValori.h) and the project-file record of the value it fills
+// (core/FormatoProgetto.h). The altitude has its own check (ControllaAltitudineNeve).
 struct CasellaNeve
 {
     QString FinestraNeve::*campo;
     const char *grandezza;
     Dominio dominio;
+    int record;
 };
 std::span<const CasellaNeve> CoefficientiNeve();
+// The altitude box's row, the one ControllaAltitudineNeve checks against.
+const CasellaNeve &AltitudineNeve();
 
 struct RisultatoNeve
 {

@@ -6,6 +6,7 @@
 
 #include "IntervalliCarichi.h"
 #include "NumeroTesto.h"
+#include "core/FormatoProgetto.h"
 #include "platform/Regionale.h"
 
 using Regionale::Format;
@@ -178,12 +179,14 @@ namespace {
 // Each box within its domain (a height below zmin counts as zmin, a distance of 0 is the
 // sea), so that qr, ce and p stay finite. In the order the calculation checks them.
 const CasellaVento CaselleVentoTabella[] = {
-    {&FinestraVento::altitudine, "Altezza sul Livello del Mare", Intervalli::AltitudineVento},
-    {&FinestraVento::altezzaEdificio, "Altezza Edificio", Intervalli::AltezzaEdificio},
-    {&FinestraVento::distanzaMare, "Distanza dal Mare", Intervalli::DistanzaMare},
-    {&FinestraVento::coefficienteTopografia, "Coefficiente di Topografia", Intervalli::Coefficiente},
-    {&FinestraVento::coefficienteDinamico, "Coefficiente Dinamico", Intervalli::Coefficiente},
-    {&FinestraVento::coefficientePressione, "Coefficiente di Forma", Intervalli::CoefficientePressione},
+    {&FinestraVento::altitudine, "Altezza sul Livello del Mare", Intervalli::AltitudineVento, FormatoProgetto::RecHsl},
+    {&FinestraVento::altezzaEdificio, "Altezza Edificio", Intervalli::AltezzaEdificio, FormatoProgetto::RecHedificio},
+    {&FinestraVento::distanzaMare, "Distanza dal Mare", Intervalli::DistanzaMare, FormatoProgetto::RecDistanzaMare},
+    {&FinestraVento::coefficienteTopografia, "Coefficiente di Topografia", Intervalli::Coefficiente,
+     FormatoProgetto::RecCtop},
+    {&FinestraVento::coefficienteDinamico, "Coefficiente Dinamico", Intervalli::Coefficiente, FormatoProgetto::RecCdin},
+    {&FinestraVento::coefficientePressione, "Coefficiente di Forma", Intervalli::CoefficientePressione,
+     FormatoProgetto::RecCpres},
 };
 
 } // namespace

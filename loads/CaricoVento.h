@@ -72,6 +72,7 @@ struct CasellaVento
     QString FinestraVento::*campo;
     const char *grandezza;
     Dominio dominio;
+    int record; // the project-file record of the value it fills (core/FormatoProgetto.h)
 };
 std::span<const CasellaVento> CaselleVento();
 

@@ -34,29 +34,52 @@ std::optional<QString> ErroreCarico(const QString &testo, const QString &carico,
     return ControllaDominio(*v, carico, dominio);
 }
 
+using C = ErroreRegistra::Casella;
+namespace F = FormatoProgetto;
+
+const CasellaRegistra TabellaCaselle[] = {
+    {C::ValorePermanente, Intervalli::CaricoRipartito, [](int i) { return F::RecValPermanenti(i); }, NumPermanenti},
+    {C::ValoreLungaDurata, Intervalli::CaricoRipartito, [](int i) { return F::RecValVarLunga(i); }, NumVarLunga},
+    {C::DistribuitoCategoria, Intervalli::CaricoRipartito, [](int) { return F::RecValVarMedia(1); }, 1},
+    {C::ConcentratoCategoria, Intervalli::CaricoConcentrato, [](int) { return F::RecValVarMedia(2); }, 1},
+};
+
+const Dominio &DominioDi(C casella)
+{
+    for (const CasellaRegistra &c : TabellaCaselle)
+        if (c.casella == casella)
+            return c.dominio;
+    Q_UNREACHABLE();
+}
+
 } // namespace
+
+std::span<const CasellaRegistra> CaselleRegistra()
+{
+    return TabellaCaselle;
+}
 
 std::optional<ErroreRegistra> ControllaRegistra(const BoxCarichi &b)
 {
     const QString carico = QStringLiteral("Carico");
     for (int i = 1; i <= NumPermanenti; ++i)
         if (b.permanenteIncluso[i])
-            if (const auto e = ErroreCarico(b.valorePermanente[i], carico, Intervalli::CaricoRipartito))
+            if (const auto e = ErroreCarico(b.valorePermanente[i], carico, DominioDi(C::ValorePermanente)))
                 return ErroreRegistra{*e, QStringLiteral("Carichi Permanenti non Strutturali"),
                                       ErroreRegistra::Casella::ValorePermanente, i};
     for (int i = 1; i <= NumVarLunga; ++i)
         if (b.lungaDurataInclusa[i])
-            if (const auto e = ErroreCarico(b.valoreLungaDurata[i], carico, Intervalli::CaricoRipartito))
+            if (const auto e = ErroreCarico(b.valoreLungaDurata[i], carico, DominioDi(C::ValoreLungaDurata)))
                 return ErroreRegistra{*e, QStringLiteral("Carichi Variabili di Lunga Durata"),
                                       ErroreRegistra::Casella::ValoreLungaDurata, i};
     const int c = b.rigaCategoria;
     if (c >= 1 && c <= NumCategorie) {
         if (const auto e = ErroreCarico(b.distribuitoCategoria[c], QStringLiteral("Carico Ripartito"),
-                                        Intervalli::CaricoRipartito))
+                                        DominioDi(C::DistribuitoCategoria)))
             return ErroreRegistra{*e, QStringLiteral("Carichi Variabili di Media Durata"),
                                   ErroreRegistra::Casella::DistribuitoCategoria, c};
         if (const auto e = ErroreCarico(b.concentratoCategoria[c], QStringLiteral("Carico Concentrato"),
-                                        Intervalli::CaricoConcentrato))
+                                        DominioDi(C::ConcentratoCategoria)))
             return ErroreRegistra{*e, QStringLiteral("Carichi Variabili di Media Durata"),
                                   ErroreRegistra::Casella::ConcentratoCategoria, c};
     }

@@ -15,6 +15,7 @@
 #include "Vincolo.h"
 #include "cargeomSchizzi.h"
 #include "core/DominiValori.h"
+#include "core/FormatoProgetto.h"
 #include "core/ModOrvantoSL.h"
 #include "core/Programma.h"
 #include "platform/Prompts.h"
@@ -34,12 +35,24 @@ double LeggiNumeroInizialeRegionale(const QString &testo)
     return LeggiNumeroIniziale(t);
 }
 
-// The largest limit ratio (a limit of L/100000) and the largest camber (cm) a beam can
-// be given; the geometry window takes the same.
-constexpr double RapportoMassimo = Domini::RapportoFreccia.massimo;
-constexpr double MontaMassima = Domini::MontaIniziale.massimo;
+// A limit ratio up to L/100000 and a camber up to 100 cm, as the geometry window takes them;
+// here above 0, and not below 0.
+constexpr Dominio RapportoFreccia = Domini::Positivo(Domini::RapportoFreccia);
+constexpr Dominio Monta{0, Domini::MontaIniziale.massimo, Domini::MontaIniziale.unita};
+
+bool sottoMinimo(double v, const Dominio &d)
+{
+    return d.minimoEscluso ? !(v > d.minimo) : !(v >= d.minimo);
+}
 
 } // namespace
+
+QList<frecform::Casella> frecform::Caselle() const
+{
+    return {{Text1, FormatoProgetto::RecRapportoFrecciaMax, RapportoFreccia},
+            {Text2, FormatoProgetto::RecRapportoFrecciaVar, RapportoFreccia},
+            {Text3, FormatoProgetto::RecMontaIniziale, Monta}};
+}
 
 bool frecform::mostraModale(QWidget *parent)
 {
@@ -118,33 +131,34 @@ void frecform::Command1_Click()
     };
     const QString maggiore = QStringLiteral("Inserire valore maggiore di zero");
     const QString oltre = QStringLiteral("Inserire valore maggiore di zero e non superiore a 100000");
+    const QList<Casella> caselle = Caselle();
     // A value too large for the record is refused as beyond the limit.
     const double rmax = LeggiNumeroIniziale(Text1->text());
-    if (!(rmax > 0)) {
+    if (sottoMinimo(rmax, caselle[0].dominio)) {
         rifiuta(Text1, maggiore);
         return;
     }
-    if (!(rmax <= RapportoMassimo)) {
+    if (!(rmax <= caselle[0].dominio.massimo)) {
         rifiuta(Text1, oltre);
         return;
     }
     Prog.RapportoFrecciaMax = float(rmax);
     const double r2 = LeggiNumeroIniziale(Text2->text());
-    if (!(r2 > 0)) {
+    if (sottoMinimo(r2, caselle[1].dominio)) {
         rifiuta(Text2, maggiore);
         return;
     }
-    if (!(r2 <= RapportoMassimo)) {
+    if (!(r2 <= caselle[1].dominio.massimo)) {
         rifiuta(Text2, oltre);
         return;
     }
     Prog.RapportoFrecciaVar = float(r2);
     const double monta = LeggiNumeroInizialeRegionale(Text3->text());
-    if (!(monta >= 0)) {
+    if (sottoMinimo(monta, caselle[2].dominio)) {
         rifiuta(Text3, QStringLiteral("Inserire valore maggiore o uguale a zero"));
         return;
     }
-    if (!(monta <= MontaMassima)) {
+    if (!(monta <= caselle[2].dominio.massimo)) {
         rifiuta(Text3, QStringLiteral("Inserire valore maggiore o uguale a zero e non superiore a 100"));
         return;
     }

@@ -4,6 +4,9 @@
 // soon as it passes its check.
 
 #include <QDialog>
+#include <QList>
+
+#include "core/DominiValori.h"
 
 class PictureBox;
 class QLineEdit;
@@ -24,6 +27,17 @@ public:
     void Command1_Click();
     // "Annulla": closes; values already stored stay stored.
     void Command2_Click();
+
+    // A box: the project-file record of the value it enters, and its domain (a camber below
+    // zero is the geometry window's to enter; a limit of 0 too).
+    struct Casella
+    {
+        QLineEdit *casella;
+        int record;
+        Dominio dominio;
+    };
+    // Rmax, R2 and the camber, in the order "OK" checks them.
+    QList<Casella> Caselle() const;
 
     QLineEdit *Text1, *Text2, *Text3;
     QPushButton *Command1, *Command2;

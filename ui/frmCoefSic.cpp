@@ -15,6 +15,7 @@
 
 #include "core/DominiValori.h"
 #include "core/Finestre.h"
+#include "core/FormatoProgetto.h"
 #include "core/EseguiVerifica.h"
 #include "core/ModOrvantoSL.h"
 #include "core/ParametriRegistro.h"
@@ -218,23 +219,34 @@ void frmCoefSic::Invio(QLineEdit *box)
             }
 }
 
-void frmCoefSic::Command1_Click()
+QList<frmCoefSic::Casella> frmCoefSic::Caselle() const
 {
-    // Validation order: the three partial factors, then row by row psi0, psi1, psi2.
-    QList<QLineEdit *> ordine{txtCoefAz[1], txtCoefAz[2], txtCoefAz[3]};
-    for (int i = 1; i <= NumCoefCombinazione; ++i)
-        ordine << txtXOI[i] << txtX1I[i] << txtX2I[i];
+    namespace F = FormatoProgetto;
     // A partial factor multiplies an action: above 0, and not beyond any the code gives.
     // A combination factor takes part of an action: 0 to 1.
-    for (QLineEdit *b : ordine) {
+    QList<Casella> c{{txtCoefAz[1], F::RecGammaG1, Domini::CoefficienteParziale},
+                     {txtCoefAz[2], F::RecGammaG2, Domini::CoefficienteParziale},
+                     {txtCoefAz[3], F::RecGammaGQ, Domini::CoefficienteParziale}};
+    for (int i = 1; i <= NumCoefCombinazione; ++i) {
+        c.append({txtXOI[i], F::RecX0i(i), Domini::CoefficienteCombinazione});
+        c.append({txtX1I[i], F::RecX1i(i), Domini::CoefficienteCombinazione});
+        c.append({txtX2I[i], F::RecX2i(i), Domini::CoefficienteCombinazione});
+    }
+    return c;
+}
+
+void frmCoefSic::Command1_Click()
+{
+    for (const Casella &c : Caselle()) {
+        QLineEdit *b = c.casella;
         const bool parziale = b == txtCoefAz[1] || b == txtCoefAz[2] || b == txtCoefAz[3];
         const auto v = numero(b);
         QString messaggio;
         if (!v)
             messaggio = QStringLiteral("Inserire Valore con Formato Numerico corretto.");
-        else if (parziale && !NelDominio(*v, Domini::CoefficienteParziale))
+        else if (parziale && !NelDominio(*v, c.dominio))
             messaggio = QStringLiteral("Inserire Valore maggiore di zero e non superiore a 10.");
-        else if (!parziale && !NelDominio(*v, Domini::CoefficienteCombinazione))
+        else if (!parziale && !NelDominio(*v, c.dominio))
             messaggio = QStringLiteral("Inserire Valore compreso tra 0 e 1.");
         if (!messaggio.isEmpty()) {
             Beep();

@@ -4,7 +4,10 @@
 // Modal: mostraModale() runs it; tests build it, show it and drive it without exec().
 
 #include <QDialog>
+#include <QList>
 #include <array>
+
+#include "core/DominiValori.h"
 
 class QLineEdit;
 class QPushButton;
@@ -28,6 +31,17 @@ public:
     void Command2_Click();
     // Puts back the code's default factors in the record, after confirmation.
     void Command3_Click();
+
+    // A numeric box: the project-file record of the factor it enters, and its domain.
+    struct Casella
+    {
+        QLineEdit *casella;
+        int record;
+        Dominio dominio;
+    };
+    // Every numeric box, in the order "Registra" checks them: the three partial factors,
+    // then row by row psi0, psi1, psi2.
+    QList<Casella> Caselle() const;
 
     QTabWidget *Schede;
     // Elements 1..3 and 1..14 (element 0 unused).

@@ -4,9 +4,14 @@
 // the box and the limits; a site above the altitude of the code's formulas is said.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include "core/DominiValori.h"
+#include "core/FileProgetto.h"
+#include "core/FormatoProgetto.h"
 #include "loads/AnalisiCarichi.h"
 #include "loads/CaricoNeve.h"
 #include "loads/CaricoVento.h"
@@ -157,6 +162,70 @@ TEST(DominiCaselleCarichi, ASiteAboveTheCodesAltitudeIsSaid)
         EXPECT_TRUE(a.contains(TestoNumero(as))) << a.toStdString();
         EXPECT_TRUE(a.contains(QStringLiteral("1500"))) << a.toStdString();
         EXPECT_TRUE(a.contains(QStringLiteral("studio specifico"))) << a.toStdString();
+    }
+}
+
+// The project file written after the snow or wind window handed its boxes over and the
+// load window recorded them.
+QByteArray FileDopoConsegna(const FinestraNeve *neve, const FinestraVento *vento)
+{
+    ModOrvantoSL p;
+    DimensionaListe(p);
+    BoxCarichi b;
+    if (neve) {
+        ApplicaConsegna(ApplicaNeve(*neve, Calcola_qs(*neve), 0, 0), b, p);
+        b.neveInclusa = true;
+    }
+    if (vento) {
+        ApplicaConsegna(ApplicaVento(Calcola_P(*vento), vento->altitudine, 0, 0), b, p);
+        b.ventoIncluso = true;
+    }
+    RegistraAnalisi(b, p);
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(ScriviDatiProgetto(file, p, VersioneFileProgetto()));
+    return file.data();
+}
+
+QByteArray RecordDi(const QByteArray &file, int rec)
+{
+    return file.mid(FormatoProgetto::Posizione(rec), FormatoProgetto::DimensioneRecord);
+}
+
+// Two values well inside a domain, neither 0.
+std::array<double, 2> DueValori(const Dominio &d)
+{
+    return {d.minimo + (d.massimo - d.minimo) * 0.25, d.minimo + (d.massimo - d.minimo) * 0.625};
+}
+
+// Each snow and wind box fills the record its row names: handed over and recorded at two
+// values, the project files differ in that record.
+TEST(DominiCaselleCarichi, EverySnowAndWindBoxFillsTheRecordItsRowNames)
+{
+    std::vector<CasellaNeve> neve(CoefficientiNeve().begin(), CoefficientiNeve().end());
+    neve.push_back(AltitudineNeve());
+    for (const CasellaNeve &c : neve) {
+        SCOPED_TRACE(c.grandezza);
+        QList<QByteArray> record;
+        for (double v : DueValori(c.dominio)) {
+            FinestraNeve f;
+            f.coefficienteForma = QStringLiteral("0,8");
+            f.*c.campo = TestoNumero(v);
+            ASSERT_TRUE(Calcola_qs(f).calcolato) << TestoNumero(v).toStdString();
+            record << RecordDi(FileDopoConsegna(&f, nullptr), c.record);
+        }
+        EXPECT_NE(record[0], record[1]) << "record " << c.record << " holds the same for both values";
+    }
+    for (const CasellaVento &c : CaselleVento()) {
+        SCOPED_TRACE(c.grandezza);
+        QList<QByteArray> record;
+        for (double v : DueValori(c.dominio)) {
+            FinestraVento f;
+            f.*c.campo = TestoNumero(v);
+            ASSERT_TRUE(Calcola_P(f).inputValidi) << TestoNumero(v).toStdString();
+            record << RecordDi(FileDopoConsegna(nullptr, &f), c.record);
+        }
+        EXPECT_NE(record[0], record[1]) << "record " << c.record << " holds the same for both values";
     }
 }
 

@@ -43,7 +43,9 @@ TEST_F(GeomTest, EveryBoxAtAndBeyondItsBounds)
     for (const CasellaNumerica &c : CaselleGeometria) {
         const QString nome = QString::fromLatin1(c.oggetto);
         const Dominio &d = c.dominio;
-        // Within: each bound is recorded and the project holding it opens again.
+        // Within: each bound is recorded and the project holding it opens again. The two
+        // files differ in the record the row names: the box fills that record.
+        QList<QByteArray> recordDelBox;
         for (double v : {d.minimo, d.massimo}) {
             SCOPED_TRACE(std::string(c.oggetto) + " = " + Regionale::TestoNumero(v).toStdString());
             Prog = ModOrvantoSL{};
@@ -57,6 +59,8 @@ TEST_F(GeomTest, EveryBoxAtAndBeyondItsBounds)
             QBuffer scritto;
             scritto.open(QIODevice::WriteOnly);
             ASSERT_TRUE(ScriviDatiProgetto(scritto, Prog, VersioneFileProgetto()));
+            recordDelBox << scritto.data().mid(FormatoProgetto::Posizione(c.record),
+                                               FormatoProgetto::DimensioneRecord);
             QBuffer letto;
             letto.setData(scritto.data());
             letto.open(QIODevice::ReadOnly);
@@ -66,6 +70,8 @@ TEST_F(GeomTest, EveryBoxAtAndBeyondItsBounds)
             w.Modificato = 0;
             cargeom::scarica();
         }
+        EXPECT_NE(recordDelBox.value(0), recordDelBox.value(1))
+            << c.oggetto << ": record " << c.record << " holds the same at both bounds";
         // Outside: refused at the box, naming it and the limits.
         for (const QString &testo : {Regionale::TestoNumero(Oltre(d.minimo, -1)),
                                      Regionale::TestoNumero(Oltre(d.massimo, +1)), QStringLiteral("1E+400"),

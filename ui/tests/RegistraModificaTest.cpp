@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
@@ -100,5 +101,96 @@ TEST_P(RegistraModificaTest, NuovoAndApriLeaveNothingToRecord)
 
 INSTANTIATE_TEST_SUITE_P(Comandi, RegistraModificaTest,
                          testing::Values(Comando::Nuovo, Comando::Apri, Comando::NuovoRegistraNuovo));
+
+// What the user typed into the section and steel boxes of the geometry window, recorded
+// or not, is gone once another project is shown: the boxes show that project's values (or
+// the archive's for its numbers), as they did when it was first shown. Unrecorded typing
+// closes the window on the way (its question answered No): opened again, it shows the
+// project too.
+struct Battitura
+{
+    const char *nome;
+    Comando comando; // Nuovo: from a new project to another; Apri: the example opened again
+    const char *testo;
+    bool registrata;
+};
+
+void PrintTo(const Battitura &b, std::ostream *os)
+{
+    *os << b.nome;
+}
+
+class BoxDopoBattitura : public ProgrammaAvviato, public testing::WithParamInterface<Battitura>
+{
+};
+
+QStringList CaselleSezione(const cargeom &g)
+{
+    QStringList t{g.Text1->text(), g.Text2->text(), g.Text3->text(), g.Text4->text()};
+    for (int i = 1; i <= 13; ++i)
+        t << g.txtProf[i]->text();
+    for (int i = 1; i <= 3; ++i)
+        t << g.txtMat[i]->text();
+    return t;
+}
+
+TEST_P(BoxDopoBattitura, SectionBoxesShowTheProjectShown)
+{
+    const Battitura b = GetParam();
+    const QString progetto = percorso(u"solaio.ORX"_s);
+    ASSERT_TRUE(QFile::copy(kEsempio, progetto));
+    QFile(progetto).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    frmMain &w = avvia(progetto);
+    esegui(w, "mnuGeom");
+    const auto cambia = [&] {
+        prompts.risposte.clear();
+        for (int i = 0; i < 4; ++i)
+            prompts.rispondi(Risposta::No); // neither the typing nor the project is saved
+        if (b.comando == Comando::Apri) {
+            prompts.nomeFile(progetto);
+            esegui(w, "mnuApri");
+        } else {
+            esegui(w, "mnuNuovo");
+        }
+        prompts.risposte.clear();
+    };
+    if (b.comando != Comando::Apri)
+        cambia(); // a new project first
+    const QStringList attese = CaselleSezione(*cargeom::istanza());
+
+    cargeom &g = *cargeom::istanza();
+    for (QLineEdit *box : {g.txtProf[2], g.txtProf[3], g.txtProf[4], g.txtProf[5], g.txtProf[6], g.txtProf[7],
+                           g.txtProf[8], g.txtProf[9], g.txtProf[10], g.txtProf[11], g.txtProf[12], g.txtProf[13],
+                           g.txtMat[1], g.txtMat[2], g.txtMat[3]}) {
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromLatin1(b.testo));
+        ASSERT_EQ(box->text(), QString::fromLatin1(b.testo)) << box->objectName().toStdString();
+    }
+    ASSERT_EQ(Finestre().LeggiModificato(Toggle::Geometria), 1);
+    if (b.registrata) {
+        prompts.messaggi.clear();
+        g.Command1->click();
+        ASSERT_EQ(Finestre().LeggiModificato(Toggle::Geometria), 0)
+            << "not recorded: " << prompts.ultimoTesto().toStdString();
+    }
+    cambia();
+    if (!cargeom::isLoaded()) {
+        ASSERT_FALSE(b.registrata) << "a window with nothing to record closed";
+        esegui(w, "mnuGeom");
+    }
+
+    const QStringList mostrate = CaselleSezione(*cargeom::istanza());
+    for (qsizetype i = 0; i < attese.size(); ++i)
+        EXPECT_EQ(mostrate[i], attese[i]) << "box " << i << " (Text1..4, txtProf 1..13, txtMat 1..3)";
+}
+
+INSTANTIATE_TEST_SUITE_P(Battiture, BoxDopoBattitura,
+                         testing::Values(Battitura{"NuovoZeroRecorded", Comando::Nuovo, "0", true},
+                                         Battitura{"NuovoRecorded", Comando::Nuovo, "777", true},
+                                         Battitura{"NuovoTyped", Comando::Nuovo, "777", false},
+                                         Battitura{"ApriZeroRecorded", Comando::Apri, "0", true},
+                                         Battitura{"ApriRecorded", Comando::Apri, "777", true},
+                                         Battitura{"ApriTyped", Comando::Apri, "777", false}),
+                         [](const testing::TestParamInfo<Battitura> &i) { return std::string(i.param.nome); });
 
 } // namespace
