@@ -109,6 +109,17 @@ public:
                 m << Box(j)->toolTip() + QLatin1Char('=') + Box(j)->text();
         return m;
     }
+    // Lets the calls queued so far run, and those they queue in turn (the end of the page
+    // box's editing is itself queued by the click): a marker queued last has run once all
+    // the calls before it have; three rounds of it.
+    void Consegna()
+    {
+        for (int giro = 0; giro < 3; ++giro) {
+            bool fatto = false;
+            QMetaObject::invokeMethod(win.get(), [&fatto] { fatto = true; }, Qt::QueuedConnection);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return fatto; }, 5000));
+        }
+    }
     QLineEdit *TxtPag() const { return win->findChild<QLineEdit *>(QStringLiteral("TxtPag")); }
     void Clic(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(3, 3)); }
     void Pulsante(const char *barra, const char *chiave)
@@ -229,6 +240,8 @@ TEST_P(ModuliClic, UnClicSubitoDopoRaggiungeLaCasellaONessuna)
     QPointer<QLineEdit> bersaglio = Box(c.casella);
     if (bersaglio)
         Clic(bersaglio);
+    // What the entry and the click left queued runs now, as it does before the user's next key.
+    ASSERT_NO_FATAL_FAILURE(Consegna());
 
     QStringList attesi = c.ingresso->pagina > 0 ? Pagine[c.ingresso->pagina - 1] : QStringList();
     for (QString &a : attesi)
@@ -247,7 +260,19 @@ TEST_P(ModuliClic, UnClicSubitoDopoRaggiungeLaCasellaONessuna)
         if (bersaglio) {
             EXPECT_EQ(QApplication::focusWidget(), bersaglio.data());
             // The cursor stays where the click put it, before the end: the text was not set again.
-            EXPECT_LT(bersaglio->cursorPosition(), bersaglio->text().size());
+            const int cursore = bersaglio->cursorPosition();
+            EXPECT_LT(cursore, bersaglio->text().size());
+            // The next key goes there, and undoing it gives back what the box showed.
+            const QString mostrato = bersaglio->text();
+            QTest::keyClicks(bersaglio, QStringLiteral("Y"));
+            EXPECT_EQ(bersaglio->text(), QString(mostrato).insert(cursore, u'Y'));
+            bersaglio->undo();
+            EXPECT_EQ(bersaglio->text(), mostrato);
+            if (c.casella == 1) {
+                bersaglio->undo(); // and before it, the "x" typed before the entry
+                EXPECT_EQ(bersaglio->text(), QStringLiteral("Rossi"));
+                bersaglio->redo();
+            }
         }
     }
 
