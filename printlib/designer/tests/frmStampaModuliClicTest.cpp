@@ -62,17 +62,18 @@ struct Caso
     int casella; // the box clicked right after the entry
 };
 
-class ModuliClic : public testing::TestWithParam<Caso>
+class ModuliClic : public ProvaFinestraStampa, public testing::WithParamInterface<Caso>
 {
 public:
+    // The entries of the table act on them.
+    using ProvaFinestraStampa::cls;
+    using ProvaFinestraStampa::prompts;
+    using ProvaFinestraStampa::win;
+
     void SetUp() override
     {
-        Prompts::setInstance(&prompts);
-        cls.Anteprima(true);
-        cls.NomeSoftware(QStringLiteral("Prova"));
-        cls.TipoDocumento(QStringLiteral("Fattura"));
-        cls.PaperSize(Dimensioni_Foglio::a4);
-        cls.Orientation(OrientamentoDelFoglio::Verticale);
+        ProvaFinestraStampa::SetUp();
+        IniziaDocumentoDiProva(cls);
         // Three boxes, one near the foot of the sheet; one; two.
         cls.AggiungiClasseComando(TipoCasellaTesto,
                                   Casella(QStringLiteral("Clienti!Nome"), QStringLiteral("Rossi"), 20, 30));
@@ -92,12 +93,6 @@ public:
         ASSERT_NO_FATAL_FAILURE(ApriFinestraStampa(cls, win));
         win->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(win.get()));
-    }
-    void TearDown() override
-    {
-        cls.dati().finestra = nullptr;
-        win.reset();
-        Prompts::setInstance(nullptr);
     }
 
     QLineEdit *Box(int j) const { return win->findChild<QLineEdit *>(QStringLiteral("txtCasellaTesto_%1").arg(j)); }
@@ -135,9 +130,6 @@ public:
         QTest::keyClicks(TxtPag(), QString::fromUtf8(testo));
     }
 
-    ScriptedPrompts prompts;
-    clsModStampa cls;
-    std::unique_ptr<frmStampa> win;
     QTemporaryDir cartella;
 };
 

@@ -37,17 +37,13 @@ QString Casella(const QString &legame, const QString &valore, double x1, double 
         .arg(tc.at(0), tc.at(1), valore, QString::number(x1), QString::number(y1), altro);
 }
 
-class Moduli : public testing::Test
+class Moduli : public ProvaFinestraStampa
 {
 protected:
     void SetUp() override
     {
-        Prompts::setInstance(&prompts);
-        cls.Anteprima(true);
-        cls.NomeSoftware(QStringLiteral("Prova"));
-        cls.TipoDocumento(QStringLiteral("Fattura"));
-        cls.PaperSize(Dimensioni_Foglio::a4);
-        cls.Orientation(OrientamentoDelFoglio::Verticale);
+        ProvaFinestraStampa::SetUp();
+        IniziaDocumentoDiProva(cls);
         // Page 1: name, city and the name once more; page 2: the city and a plain text that
         // mentions the old value; page 3: the name and a supplier's name with the same value.
         cls.AggiungiClasseComando(TipoCasellaTesto,
@@ -70,12 +66,6 @@ protected:
         cls.EndDoc(); // no window registered: only closes the document
         ASSERT_NO_FATAL_FAILURE(ApriFinestraStampa(cls, win));
         prima = Stringhe();
-    }
-    void TearDown() override
-    {
-        cls.dati().finestra = nullptr;
-        win.reset();
-        Prompts::setInstance(nullptr);
     }
 
     QStringList Stringhe() const
@@ -128,9 +118,6 @@ protected:
         QTest::mouseClick(barra->widgetForAction(barra->findChild<QAction *>(chiave)), Qt::LeftButton);
     }
 
-    ScriptedPrompts prompts;
-    clsModStampa cls;
-    std::unique_ptr<frmStampa> win;
     QStringList prima;
 };
 
