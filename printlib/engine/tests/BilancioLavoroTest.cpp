@@ -76,6 +76,8 @@ TEST_F(BilancioPagina, DocumentiCostosiEntroIlLimite)
         // 121 copies of a text wrapped one character a line: its glyphs fit the count made
         // before drawing, the calls drawing them one by one do not.
         {"testo_esteso_una_lettera_per_riga.qsz", "Array Etichette", true},
+        // The same with a spaced text, drawn one character at a time.
+        {"testo_spaziato_in_array.qsz", "Array Etichette", true},
     };
     const QDir dati(QStringLiteral(TEST_DATA_DIR "/lavoro"));
     // Every fixture of the folder has its row (the wrapped text is drawn whole, below).
