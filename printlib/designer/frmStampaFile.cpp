@@ -187,6 +187,9 @@ void frmStampa::Apri_Salva(QString &comando, bool &continua)
     if (comando == QLatin1String("Salva")
         && (m_cls->NomeDocumento() == SenzaNome || m_cls->NomeDocumento().trimmed().isEmpty()))
         comando = QStringLiteral("Salva con Nome");
+    // The file takes what the form boxes show.
+    if (CompilaModuliAttivo())
+        ScriviValoriModuli();
 
     if (comando == QLatin1String("Salva")) {
         try {

@@ -227,6 +227,11 @@ void frmStampa::CostruisciModuli()
             }));
             casella->installEventFilter(new AllaMessaAFuoco(casella, [this, j] { ModuloInVista(j); }));
             connect(casella, &QLineEdit::textChanged, this, [this, j] { CambioModulo(j); });
+            // A value typed changes the document, also after it was saved with the mode on.
+            connect(casella, &QLineEdit::textEdited, this, [this] {
+                if (m_cls)
+                    m_cls->ModifDoc = 1;
+            });
             connect(casella, &QLineEdit::returnPressed, this, [this, j] { InvioModulo(j); });
             picCasellaTesto.append(cornice);
             txtCasellaTesto.append(casella);

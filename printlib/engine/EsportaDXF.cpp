@@ -276,7 +276,7 @@ private:
         const double altezza = Numero(s, QStringLiteral("|Altezza="));
         if (t.isEmpty() || !(altezza > 0.0))
             return;
-        SpendiLavoro(t.size());
+        SpendiLavoro(LavoroTesto(t.size()));
         m_s.testo(punto(Numero(s, QStringLiteral("|x1=")), Numero(s, QStringLiteral("|y1=")) + dy), altezza, t,
                   Numero(s, QStringLiteral("|Angolo=")));
     }

@@ -62,10 +62,11 @@ QString DescrizionePaginaTroppoGrande(qint32 pagina, const PaginaTroppoGrande &p
 //
 // The count above is an estimate made before drawing; the bound itself is kept where the work
 // is done. While a BilancioLavoro lives, every primitive spends from it what it gives its
-// output: a glyph of text, a segment or vertex, a hatch line, a bar, a picture drawn, and the
-// pixels of a picture decoded (one unit for PixelPerUnita of them). An output that would be
-// given more than the budget holds gets nothing more: LavoroEsaurito is thrown, and the one who
-// opened the budget reports it, once, naming the command that ran it out.
+// output: a glyph of text and the call that draws a text, a segment or vertex, a hatch line,
+// a bar, a picture drawn, and the pixels of a picture decoded (one unit for PixelPerUnita of
+// them). An output that would be given more than the budget holds gets nothing more:
+// LavoroEsaurito is thrown, and the one who opened the budget reports it, once, naming the
+// command that ran it out.
 
 // Thrown by SpendiLavoro when the budget in force runs out. Not an ErroreQuadrel: the renderers
 // that trap their own errors let it pass to the one who opened the budget.
@@ -100,6 +101,15 @@ private:
     qint64 m_speso = 0;
     bool m_proprio;
 };
+
+// The work of one text given its output by one drawing call: its glyphs, and one unit for the
+// call itself, as a segment is one. A text drawn a line or a character at a time (a wrapped
+// text of one character a line, a spaced text) thus spends for its calls too, and the budget
+// bounds the calls an output is given, not only the glyphs.
+inline qint64 LavoroTesto(qint64 glifi)
+{
+    return 1 + (glifi > 0 ? glifi : 0);
+}
 
 // Spends n units from the budget in force; throws LavoroEsaurito, spending nothing, when they
 // are more than it has left. Without a budget in force nothing is counted.

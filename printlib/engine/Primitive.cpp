@@ -297,7 +297,7 @@ void testo::dis_testo() const
         return;
     }
 
-    SpendiLavoro(qMax<qint64>(1, t.size()));
+    SpendiLavoro(LavoroTesto(t.size()));
     const QFont f = Carattere();
     const QFontMetricsF fm(f, DC->device());
     if (opaco_testo)

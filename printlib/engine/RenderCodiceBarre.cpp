@@ -39,7 +39,7 @@ QSizeF MisuraSimbolo(const testo &pr, const QString &codificato)
 // data field shows "<Nome>" where its value will stand.
 void DisegnaSegnaposto(const Cornice &c, const testo &pr, QSizeF misura, const QString &nome, const QString &faccia)
 {
-    SpendiLavoro(2 + nome.size());
+    SpendiLavoro(1 + LavoroTesto(2 + nome.size())); // the frame, and the name in brackets
     QPainter &p = *c.pittore();
     p.save();
     p.translate(pr.pos_testox, pr.pos_testoy);

@@ -146,7 +146,7 @@ void clsModStampa::StampaImmagineProdotto(QString &Specifica, bool attivo)
                            f.setPointSizeF(f.pointSizeF() * 0.8);
                            w = QFontMetricsF(f, dispositivo).horizontalAdvance(didascalia);
                        }
-                       SpendiLavoro(didascalia.size());
+                       SpendiLavoro(LavoroTesto(didascalia.size()));
                        c.pittore()->setFont(f);
                        c.pittore()->drawText(
                            QPointF(x + l / 2.0 - w / 2.0, y + h / 2.0 + QFontMetricsF(f, dispositivo).ascent()),

@@ -69,11 +69,7 @@ inline void TestoDiProva(clsModStampa &cls, QString &, QString &specifica, bool)
 
 inline void RegistraTrePagine(clsModStampa &cls, const QString &tipoDocumento = QStringLiteral("Fattura"))
 {
-    cls.Anteprima(true);
-    cls.NomeSoftware(QStringLiteral("Prova"));
-    cls.TipoDocumento(tipoDocumento);
-    cls.PaperSize(Dimensioni_Foglio::a4);
-    cls.Orientation(OrientamentoDelFoglio::Verticale);
+    IniziaDocumentoDiProva(cls, tipoDocumento);
     for (int p = 1; p <= 3; ++p) {
         if (p > 1)
             cls.NewPage();

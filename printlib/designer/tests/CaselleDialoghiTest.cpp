@@ -58,20 +58,11 @@ QList<Oggetto> UnoPerTipo()
                 }
             }
     };
-    {
-        clsModStampa cls;
-        RegistraDocumentoDimostrativo(cls);
-        raccogli(*cls.dati().pagine, cls.TipoDocumento());
-    }
-    for (const auto &[file, tipoDocumento] : {std::pair{"modello.qtz", "Modello"}, std::pair{"documento.qsz", "Documento"}}) {
-        QFile f(QStringLiteral(TEST_DATA_DIR "/") + QString::fromLatin1(file));
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        const EsitoLettura e = LeggiFileModello(f, StiliPredefiniti{}, {});
-        if (!e.modello)
-            return {};
-        raccogli(e.modello->pagine, QString::fromLatin1(tipoDocumento));
-    }
+    const std::optional<QList<DocumentoCampione>> documenti = DocumentiCampione();
+    if (!documenti)
+        return {};
+    for (const DocumentoCampione &d : *documenti)
+        raccogli(d.pagine, d.tipoDocumento);
     return oggetti;
 }
 

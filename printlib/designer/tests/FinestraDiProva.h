@@ -4,7 +4,10 @@
 // of one empty page on it, and the fixture of the style dialogs.
 
 #include "ControlliDialogo.h"
+#include "DocumentoDimostrativo.h"
+#include "FileModello.h"
 #include "FinestraAnteprima.h"
+#include "StiliPredefiniti.h"
 #include "clsModStampa.h"
 #include "clsModStampaImpl.h"
 
@@ -12,7 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include <memory>
+#include <optional>
 
 class FinestraDiProva : public FinestraAnteprima
 {
@@ -34,6 +40,36 @@ inline void PaginaVuotaInAnteprima(clsModStampa &cls, FinestraAnteprima &finestr
     cls.dati().pagine = std::make_unique<QList<std::shared_ptr<ClsPagina>>>();
     cls.dati().pagine->append(std::make_shared<ClsPagina>());
     cls.dati().finestra = &finestra;
+}
+
+// The sample documents the dialogs' tests walk through: the host's demonstration document (no
+// preview window is registered: ending it shows nothing) and the test template and document,
+// read from their files; each with a name, its pages and its document type.
+struct DocumentoCampione
+{
+    QString nome;
+    QList<std::shared_ptr<ClsPagina>> pagine;
+    QString tipoDocumento;
+};
+// All three, or none when a file cannot be read.
+inline std::optional<QList<DocumentoCampione>> DocumentiCampione()
+{
+    QList<DocumentoCampione> documenti;
+    {
+        clsModStampa cls;
+        RegistraDocumentoDimostrativo(cls);
+        documenti.append({QStringLiteral("documento dimostrativo"), *cls.dati().pagine, cls.TipoDocumento()});
+    }
+    for (const auto &[file, tipoDocumento] : {std::pair{"modello.qtz", "Modello"}, std::pair{"documento.qsz", "Documento"}}) {
+        QFile f(QStringLiteral(TEST_DATA_DIR "/") + QString::fromLatin1(file));
+        if (!f.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        const EsitoLettura e = LeggiFileModello(f, StiliPredefiniti{}, {});
+        if (!e.modello)
+            return std::nullopt;
+        documenti.append({QString::fromLatin1(file), e.modello->pagine, QString::fromLatin1(tipoDocumento)});
+    }
+    return documenti;
 }
 
 // A style dialog's test: one empty page on an A4 portrait sheet held by the class, the

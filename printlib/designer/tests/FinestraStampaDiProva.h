@@ -15,6 +15,17 @@
 
 #include <memory>
 
+// Starts recording a document of type `tipoDocumento` for the preview, by a host named
+// "Prova", on an A4 portrait sheet: the commands added next go to its first page.
+inline void IniziaDocumentoDiProva(clsModStampa &cls, const QString &tipoDocumento = QStringLiteral("Fattura"))
+{
+    cls.Anteprima(true);
+    cls.NomeSoftware(QStringLiteral("Prova"));
+    cls.TipoDocumento(tipoDocumento);
+    cls.PaperSize(Dimensioni_Foglio::a4);
+    cls.Orientation(OrientamentoDelFoglio::Verticale);
+}
+
 // The window on `cls`, its first page drawn and its form set, not yet shown.
 inline std::unique_ptr<frmStampa> CreaFinestraStampa(clsModStampa &cls)
 {

@@ -48,21 +48,12 @@ void Raccogli(QList<Oggetto> &oggetti, const QString &nome, const QList<std::sha
 
 QList<Oggetto> OggettiDiProva()
 {
+    const std::optional<QList<DocumentoCampione>> documenti = DocumentiCampione();
+    if (!documenti)
+        return {};
     QList<Oggetto> oggetti;
-    {
-        clsModStampa cls; // no preview window is registered: ending the document shows nothing
-        RegistraDocumentoDimostrativo(cls);
-        Raccogli(oggetti, QStringLiteral("documento dimostrativo"), *cls.dati().pagine, cls.TipoDocumento());
-    }
-    for (const auto &[file, tipoDocumento] : {std::pair{"modello.qtz", "Modello"}, std::pair{"documento.qsz", "Documento"}}) {
-        QFile f(QStringLiteral(TEST_DATA_DIR "/") + QString::fromLatin1(file));
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        const EsitoLettura e = LeggiFileModello(f, StiliPredefiniti{}, {});
-        if (!e.modello)
-            return {};
-        Raccogli(oggetti, QString::fromLatin1(file), e.modello->pagine, QString::fromLatin1(tipoDocumento));
-    }
+    for (const DocumentoCampione &d : *documenti)
+        Raccogli(oggetti, d.nome, d.pagine, d.tipoDocumento);
     return oggetti;
 }
 

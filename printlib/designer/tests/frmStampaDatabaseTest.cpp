@@ -41,11 +41,7 @@ const QStringList TipiPagina3 = {Linea, Linea, Rettangolo, Linea, Linea};
 
 void RegistraDocumento(clsModStampa &cls)
 {
-    cls.Anteprima(true);
-    cls.NomeSoftware(QStringLiteral("Prova"));
-    cls.TipoDocumento(QStringLiteral("Fattura"));
-    cls.PaperSize(Dimensioni_Foglio::a4);
-    cls.Orientation(OrientamentoDelFoglio::Verticale);
+    IniziaDocumentoDiProva(cls);
     // Page 1: a page break and a copyright note among three objects.
     cls.AggiungiClasseComando(Linea, QStringLiteral("|x1=20|y1=20|x2=150|y2=20|Col=0|SpesCont=3|"));
     cls.AggiungiClasseComando(

@@ -62,17 +62,18 @@ struct Caso
     int casella; // the box clicked right after the entry
 };
 
-class ModuliClic : public testing::TestWithParam<Caso>
+class ModuliClic : public ProvaFinestraStampa, public testing::WithParamInterface<Caso>
 {
 public:
+    // The entries of the table act on them.
+    using ProvaFinestraStampa::cls;
+    using ProvaFinestraStampa::prompts;
+    using ProvaFinestraStampa::win;
+
     void SetUp() override
     {
-        Prompts::setInstance(&prompts);
-        cls.Anteprima(true);
-        cls.NomeSoftware(QStringLiteral("Prova"));
-        cls.TipoDocumento(QStringLiteral("Fattura"));
-        cls.PaperSize(Dimensioni_Foglio::a4);
-        cls.Orientation(OrientamentoDelFoglio::Verticale);
+        ProvaFinestraStampa::SetUp();
+        IniziaDocumentoDiProva(cls);
         // Three boxes, one near the foot of the sheet; one; two.
         cls.AggiungiClasseComando(TipoCasellaTesto,
                                   Casella(QStringLiteral("Clienti!Nome"), QStringLiteral("Rossi"), 20, 30));
@@ -93,12 +94,6 @@ public:
         win->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(win.get()));
     }
-    void TearDown() override
-    {
-        cls.dati().finestra = nullptr;
-        win.reset();
-        Prompts::setInstance(nullptr);
-    }
 
     QLineEdit *Box(int j) const { return win->findChild<QLineEdit *>(QStringLiteral("txtCasellaTesto_%1").arg(j)); }
     QStringList Mostrati() const
@@ -108,6 +103,17 @@ public:
             if (Box(j)->isVisible())
                 m << Box(j)->toolTip() + QLatin1Char('=') + Box(j)->text();
         return m;
+    }
+    // Lets the calls queued so far run, and those they queue in turn (the end of the page
+    // box's editing is itself queued by the click): a marker queued last has run once all
+    // the calls before it have; three rounds of it.
+    void Consegna()
+    {
+        for (int giro = 0; giro < 3; ++giro) {
+            bool fatto = false;
+            QMetaObject::invokeMethod(win.get(), [&fatto] { fatto = true; }, Qt::QueuedConnection);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return fatto; }, 5000));
+        }
     }
     QLineEdit *TxtPag() const { return win->findChild<QLineEdit *>(QStringLiteral("TxtPag")); }
     void Clic(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(3, 3)); }
@@ -124,9 +130,6 @@ public:
         QTest::keyClicks(TxtPag(), QString::fromUtf8(testo));
     }
 
-    ScriptedPrompts prompts;
-    clsModStampa cls;
-    std::unique_ptr<frmStampa> win;
     QTemporaryDir cartella;
 };
 
@@ -229,6 +232,8 @@ TEST_P(ModuliClic, UnClicSubitoDopoRaggiungeLaCasellaONessuna)
     QPointer<QLineEdit> bersaglio = Box(c.casella);
     if (bersaglio)
         Clic(bersaglio);
+    // What the entry and the click left queued runs now, as it does before the user's next key.
+    ASSERT_NO_FATAL_FAILURE(Consegna());
 
     QStringList attesi = c.ingresso->pagina > 0 ? Pagine[c.ingresso->pagina - 1] : QStringList();
     for (QString &a : attesi)
@@ -247,7 +252,19 @@ TEST_P(ModuliClic, UnClicSubitoDopoRaggiungeLaCasellaONessuna)
         if (bersaglio) {
             EXPECT_EQ(QApplication::focusWidget(), bersaglio.data());
             // The cursor stays where the click put it, before the end: the text was not set again.
-            EXPECT_LT(bersaglio->cursorPosition(), bersaglio->text().size());
+            const int cursore = bersaglio->cursorPosition();
+            EXPECT_LT(cursore, bersaglio->text().size());
+            // The next key goes there, and undoing it gives back what the box showed.
+            const QString mostrato = bersaglio->text();
+            QTest::keyClicks(bersaglio, QStringLiteral("Y"));
+            EXPECT_EQ(bersaglio->text(), QString(mostrato).insert(cursore, u'Y'));
+            bersaglio->undo();
+            EXPECT_EQ(bersaglio->text(), mostrato);
+            if (c.casella == 1) {
+                bersaglio->undo(); // and before it, the "x" typed before the entry
+                EXPECT_EQ(bersaglio->text(), QStringLiteral("Rossi"));
+                bersaglio->redo();
+            }
         }
     }
 

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -26,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -37,17 +39,13 @@ QString Casella(const QString &legame, const QString &valore, double x1, double 
         .arg(tc.at(0), tc.at(1), valore, QString::number(x1), QString::number(y1), altro);
 }
 
-class Moduli : public testing::Test
+class Moduli : public ProvaFinestraStampa
 {
 protected:
     void SetUp() override
     {
-        Prompts::setInstance(&prompts);
-        cls.Anteprima(true);
-        cls.NomeSoftware(QStringLiteral("Prova"));
-        cls.TipoDocumento(QStringLiteral("Fattura"));
-        cls.PaperSize(Dimensioni_Foglio::a4);
-        cls.Orientation(OrientamentoDelFoglio::Verticale);
+        ProvaFinestraStampa::SetUp();
+        IniziaDocumentoDiProva(cls);
         // Page 1: name, city and the name once more; page 2: the city and a plain text that
         // mentions the old value; page 3: the name and a supplier's name with the same value.
         cls.AggiungiClasseComando(TipoCasellaTesto,
@@ -70,12 +68,6 @@ protected:
         cls.EndDoc(); // no window registered: only closes the document
         ASSERT_NO_FATAL_FAILURE(ApriFinestraStampa(cls, win));
         prima = Stringhe();
-    }
-    void TearDown() override
-    {
-        cls.dati().finestra = nullptr;
-        win.reset();
-        Prompts::setInstance(nullptr);
     }
 
     QStringList Stringhe() const
@@ -128,9 +120,6 @@ protected:
         QTest::mouseClick(barra->widgetForAction(barra->findChild<QAction *>(chiave)), Qt::LeftButton);
     }
 
-    ScriptedPrompts prompts;
-    clsModStampa cls;
-    std::unique_ptr<frmStampa> win;
     QStringList prima;
 };
 
@@ -339,6 +328,65 @@ TEST_F(Moduli, StampaEChiusuraPrendonoIValoriDigitati)
     Digita(2, QStringLiteral("Bari"));
     win->close();
     EXPECT_TRUE(citta.contains(QStringLiteral("|Valore=Bari|")));
+}
+
+} // namespace
+
+namespace {
+
+// A value typed with the mode on reaches the file by every way the document is saved: saving
+// takes what the boxes show, and a value typed after a save makes the document modified, so
+// that leaving it asks to save.
+TEST_F(Moduli, IValoriDigitatiRaggiungonoIlFileSalvato)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("moduli.qsz"));
+    const struct
+    {
+        const char *nome;
+        std::function<void()> salva;
+        bool chiede; // the document is left, after the save prompt
+    } casi[] = {
+        {"Salva", [this] { win->GestioneFile(QStringLiteral("Salva")); }, false},
+        {"Salva con Nome",
+         [this, &file] {
+             prompts.nomeFile(file);
+             win->GestioneFile(QStringLiteral("Salva con Nome"));
+         },
+         false},
+        {"Esci, salvando",
+         [this] {
+             prompts.rispondi(Risposta::Si);
+             win->close();
+         },
+         true},
+        {"Chiudi, salvando",
+         [this] {
+             prompts.rispondi(Risposta::Si);
+             win->GestioneFile(QStringLiteral("Chiudi"));
+         },
+         true},
+    };
+    const auto salvato = [&] {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.nome);
+        ChiudiFinestra();
+        ASSERT_NO_FATAL_FAILURE(ApriFinestraStampa(cls, win));
+        cls.NomeDocumento(file);
+        ClicPulsante();
+        // Saved once with the mode on: nothing is left to save.
+        win->GestioneFile(QStringLiteral("Salva"));
+        ASSERT_EQ(cls.ModifDoc, 0);
+        const QString valore = QStringLiteral("Citta%1").arg(QString::fromUtf8(c.nome).size());
+        Digita(2, valore);
+        prompts.messaggi.clear();
+        c.salva();
+        EXPECT_EQ(prompts.messaggi.size(), c.chiede ? 1 : 0) << prompts.ultimoTesto().toStdString();
+        EXPECT_TRUE(salvato().contains(QStringLiteral("|Valore=%1|").arg(valore))) << salvato().toStdString();
+    }
 }
 
 } // namespace

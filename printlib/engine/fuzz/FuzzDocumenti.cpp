@@ -5,8 +5,8 @@
 // -rss_limit_mb is a fault.
 //
 // So is work: each page is drawn first on a counting sheet that, like a printer or a PDF, takes
-// hatches as lines, and the work it is given (glyphs, segments, hatch lines, pictures and their
-// decoded pixels, DispositivoContatore.h) may not exceed what one page may draw, with the
+// hatches as lines, and the work it is given (glyphs and the calls drawing texts, segments,
+// hatch lines, pictures and their decoded pixels, DispositivoContatore.h) may not exceed what one page may draw, with the
 // notice of a page not drawn whole; nor the document's work its pages' (the pages a file can
 // hold grow with its size, the work of each does not). An input beyond is a finding: the
 // harness aborts as soon as the sheet is given one unit too many, so the input is kept as a

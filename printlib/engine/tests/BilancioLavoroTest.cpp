@@ -58,13 +58,14 @@ protected:
 // The fixtures shipped with the tests (and seeding the fuzzing of whole documents): each would
 // give its output far more than a page may. Each is either refused before drawing or stopped
 // when its budget runs out, said once, naming the command; and the work the output got stays
-// within the budget.
+// within the budget, the calls that drew it too.
 TEST_F(BilancioPagina, DocumentiCostosiEntroIlLimite)
 {
     const struct
     {
         const char *file;
         const char *comando; // the command the message names; "" when the page is drawn, bounded
+        bool disegnando = false; // stopped while drawing, by the budget, rather than refused before
     } casi[] = {
         {"testo_lungo_in_array.qsz", "Array Etichette"},
         {"casella_lunga_in_array.qsz", "Array Etichette"},
@@ -72,6 +73,11 @@ TEST_F(BilancioPagina, DocumentiCostosiEntroIlLimite)
         {"griglia_campi_lunghi.qsz", "Impostazioni Righe"},
         {"cerchio_tratteggiato_99m.qsz", ""},
         {"poligoni_solo_nvert.qsz", "Array Etichette"},
+        // 121 copies of a text wrapped one character a line: its glyphs fit the count made
+        // before drawing, the calls drawing them one by one do not.
+        {"testo_esteso_una_lettera_per_riga.qsz", "Array Etichette", true},
+        // The same with a spaced text, drawn one character at a time.
+        {"testo_spaziato_in_array.qsz", "Array Etichette", true},
     };
     const QDir dati(QStringLiteral(TEST_DATA_DIR "/lavoro"));
     // Every fixture of the folder has its row (the wrapped text is drawn whole, below).
@@ -88,7 +94,10 @@ TEST_F(BilancioPagina, DocumentiCostosiEntroIlLimite)
         Apri(contenuto);
         DispositivoContatore foglio;
         Disegna(foglio);
-        EXPECT_LE(foglio.motore.lavoro(), LavoroPaginaMassimo);
+        // A page stopped while drawing shows on itself why (a notice beyond the budget).
+        const qint64 avviso = c.disegnando ? 200 : 0;
+        EXPECT_LE(foglio.motore.lavoro(), LavoroPaginaMassimo + avviso);
+        EXPECT_LE(foglio.motore.elementi, LavoroPaginaMassimo + avviso);
         if (!*c.comando) {
             EXPECT_TRUE(prompts.messaggi.isEmpty()) << prompts.ultimoTesto().toStdString();
             EXPECT_GT(foglio.motore.lavoro(), 0);
@@ -96,13 +105,16 @@ TEST_F(BilancioPagina, DocumentiCostosiEntroIlLimite)
         }
         ASSERT_EQ(prompts.messaggi.size(), 1);
         const QString detto = prompts.messaggi.first().testo;
-        // Refused before drawing: the count sees the glyphs, placeholders and vertices it asks for.
-        EXPECT_TRUE(detto.startsWith(u"Pagina 1 non disegnata: disegnerebbe "_s)) << detto.toStdString();
+        // Refused before drawing: the count sees the glyphs, placeholders and vertices it asks for;
+        // or stopped where the budget ran out.
+        EXPECT_TRUE(detto.startsWith(c.disegnando ? u"Pagina 1 non disegnata tutta: "_s
+                                                  : u"Pagina 1 non disegnata: disegnerebbe "_s))
+            << detto.toStdString();
         EXPECT_TRUE(detto.contains(u"comando "_s + QString::fromUtf8(c.comando) + u":\n|"_s)) << detto.toStdString();
         // Drawn again (a repaint): bounded again, not said again.
         DispositivoContatore ancora;
         Disegna(ancora);
-        EXPECT_LE(ancora.motore.lavoro(), LavoroPaginaMassimo);
+        EXPECT_LE(ancora.motore.lavoro(), LavoroPaginaMassimo + avviso);
         EXPECT_EQ(prompts.messaggi.size(), 1);
     }
     EXPECT_TRUE(senzaRiga.isEmpty()) << senzaRiga.join(u", "_s).toStdString();
@@ -274,10 +286,11 @@ TEST_F(BilancioPagina, LimiteEsatto)
 TEST_F(BilancioPagina, EsauritoDisegnandoDettoUnaVolta)
 {
     QString testi = Comando(u"New Page"_s, QString());
-    // 199 990 glyphs counted, then a text box whose frame (not counted before) runs the budget out.
+    // 199 990 units of text (each text its glyphs and its call) counted, then a text box whose
+    // frame (not counted before) runs the budget out.
     for (int i = 0; i < 19; ++i)
-        testi += Comando(u"Testo"_s, u"|Testo="_s + QString(10000, u'x') + u"|x1=5|y1=5|Carattere=DejaVu Sans|Altezza=8|"_s);
-    testi += Comando(u"Testo"_s, u"|Testo="_s + QString(9990, u'x') + u"|x1=5|y1=5|Carattere=DejaVu Sans|Altezza=8|"_s);
+        testi += Comando(u"Testo"_s, u"|Testo="_s + QString(9999, u'x') + u"|x1=5|y1=5|Carattere=DejaVu Sans|Altezza=8|"_s);
+    testi += Comando(u"Testo"_s, u"|Testo="_s + QString(9989, u'x') + u"|x1=5|y1=5|Carattere=DejaVu Sans|Altezza=8|"_s);
     testi += Comando(u"Casella di Testo"_s, u"|Valore=abc|x1=10|y1=10|L=50|H=10|Carattere=DejaVu Sans|Altezza=8|"
                                             u"BordoSup=1|BordoInf=1|BordoSx=1|BordoDx=1|"_s);
     // 625 circles larger than the sheet, each with its sheet's worth of diagonal hatch lines.

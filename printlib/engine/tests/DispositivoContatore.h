@@ -106,17 +106,22 @@ public:
     void drawTextItem(const QPointF &p, const QTextItem &t) override
     {
         glifi += t.text().size();
+        ++chiamateTesto;
         if (testi.size() < RiquadriRegistrati)
             testi << t.text();
         Conta(QRectF(p.x(), p.y() - t.ascent(), t.width(), t.ascent() + t.descent()));
     }
 
-    // All the work in one figure, in the units of a page's budget: a glyph, a segment, a
-    // picture drawn, PixelPerUnita pixels of a picture.
-    qint64 lavoro() const { return glifi + segmenti + immagini + (pixel + PixelPerUnita - 1) / PixelPerUnita; }
+    // All the work in one figure, in the units of a page's budget: a glyph, a text drawn (the
+    // call that draws it), a segment, a picture drawn, PixelPerUnita pixels of a picture.
+    qint64 lavoro() const
+    {
+        return glifi + chiamateTesto + segmenti + immagini + (pixel + PixelPerUnita - 1) / PixelPerUnita;
+    }
 
     qint64 elementi = 0;
     qint64 glifi = 0;
+    qint64 chiamateTesto = 0; // texts drawn, each by one call
     qint64 segmenti = 0;
     qint64 immagini = 0; // pictures drawn
     qint64 pixel = 0;    // pixels of the distinct pictures drawn
