@@ -92,16 +92,20 @@ const Misure *MisureDi(const QString &tipo)
 template<typename F>
 void PerOgniCampo(QStringView specifica, F &&f)
 {
-    qsizetype inizio = specifica.indexOf(QLatin1Char('|'));
-    while (inizio >= 0) {
-        const qsizetype fine = specifica.indexOf(QLatin1Char('|'), inizio + 1);
-        if (fine < 0)
-            break;
-        const QStringView campo = specifica.mid(inizio + 1, fine - inizio - 1);
-        const qsizetype uguale = campo.indexOf(QLatin1Char('='));
-        if (uguale >= 0)
-            f(campo.left(uguale), campo.mid(uguale + 1));
-        inizio = fine;
+    // One walk: the bar that opens the field, the first '=' after it, the bar that closes it.
+    const QChar *s = specifica.data();
+    const qsizetype n = specifica.size();
+    qsizetype inizio = -1, uguale = -1;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = s[i].unicode();
+        if (c == u'|') {
+            if (inizio >= 0 && uguale >= 0)
+                f(QStringView(s + inizio + 1, uguale - inizio - 1), QStringView(s + uguale + 1, i - uguale - 1));
+            inizio = i;
+            uguale = -1;
+        } else if (c == u'=' && uguale < 0 && inizio >= 0) {
+            uguale = i;
+        }
     }
 }
 
