@@ -168,21 +168,29 @@ qint32 RangoVertice(QStringView chiave, qint32 n)
 class PrimiValori
 {
 public:
-    static constexpr int Massimo = 16;
+    static constexpr int Massimo = 24;
 
-    // `chiavi` is kept: the keys are the tables' own, which live for the program's life.
-    void Cerca(const QString *chiavi, qsizetype quante)
+    // The keys asked for, each standing for `g`, in the order they are checked. `chiavi` is
+    // kept: the keys are the tables' own, which live for the program's life.
+    void Cerca(const QString *chiavi, qsizetype quante, Grandezza g)
     {
-        for (qsizetype i = 0; i < quante && m_quante < Massimo; ++i)
-            m_chiavi[m_quante++] = &chiavi[i];
+        for (qsizetype i = 0; i < quante && m_quante < Massimo; ++i) {
+            m_chiavi[m_quante] = &chiavi[i];
+            m_grandezze[m_quante] = g;
+            m_dimensioni[m_quante] = chiavi[i].size();
+            m_iniziali[m_quante] = chiavi[i].isEmpty() ? u'\0' : chiavi[i].front().unicode();
+            ++m_quante;
+        }
     }
     // A value beyond its limits under a key that may be a vertex key is remembered (the
     // vertices are looked at afterwards, once nVert is known).
     void Leggi(QStringView specifica, bool vertici)
     {
         PerOgniCampo(specifica, [&](QStringView chiave, QStringView valore) {
+            const qsizetype n = chiave.size();
+            const char16_t iniziale = n > 0 ? chiave.front().unicode() : u'\0';
             for (int i = 0; i < m_quante; ++i)
-                if (!m_presente[i] && chiave == *m_chiavi[i]) {
+                if (m_dimensioni[i] == n && m_iniziali[i] == iniziale && !m_presente[i] && chiave == *m_chiavi[i]) {
                     m_presente[i] = true;
                     m_valori[i] = valore;
                     return;
@@ -192,11 +200,19 @@ public:
                 m_verticeOltre = true;
         });
     }
+    // The first value beyond the limits of its key, in the order the keys were asked for.
+    std::optional<ValoreFuori> PrimoFuori() const
+    {
+        for (int i = 0; i < m_quante; ++i)
+            if (m_presente[i] && Oltre(m_valori[i], m_grandezze[i]))
+                return ValoreFuori{*m_chiavi[i], m_valori[i].toString(), m_grandezze[i]};
+        return std::nullopt;
+    }
     // The value of `chiave`, a key asked for; nothing when the string lacks it.
     std::optional<QStringView> Valore(const QString &chiave) const
     {
         for (int i = 0; i < m_quante; ++i)
-            if (m_chiavi[i] == &chiave || *m_chiavi[i] == chiave)
+            if (*m_chiavi[i] == chiave)
                 return m_presente[i] ? std::optional<QStringView>(m_valori[i]) : std::nullopt;
         return std::nullopt;
     }
@@ -210,19 +226,14 @@ public:
 
 private:
     const QString *m_chiavi[Massimo] = {};
+    Grandezza m_grandezze[Massimo] = {};
+    qsizetype m_dimensioni[Massimo] = {};
+    char16_t m_iniziali[Massimo] = {};
     QStringView m_valori[Massimo];
     bool m_presente[Massimo] = {};
     int m_quante = 0;
     bool m_verticeOltre = false;
 };
-
-std::optional<ValoreFuori> Fuori(const PrimiValori &valori, const QString &chiave, Grandezza g)
-{
-    const std::optional<QStringView> v = valori.Valore(chiave);
-    if (v && Oltre(*v, g))
-        return ValoreFuori{chiave, v->toString(), g};
-    return std::nullopt;
-}
 
 // The first vertex beyond the limits in the renderer's order, among the first occurrences of
 // the vertex keys up to n; only looked for when some vertex value is beyond them.
@@ -276,18 +287,15 @@ std::optional<ValoreFuori> ValoreFuoriLimiti(const QString &tipo, const QString 
     // One pass over the string, nothing allocated while every value is within its limits.
     const Misure *m = MisureDi(tipo);
     PrimiValori valori;
-    valori.Cerca(ChiaviConteggio, std::size(ChiaviConteggio));
+    valori.Cerca(ChiaviConteggio, std::size(ChiaviConteggio), Grandezza::Conteggio);
     if (m)
-        valori.Cerca(m->chiavi.constData(), m->chiavi.size());
+        valori.Cerca(m->chiavi.constData(), m->chiavi.size(), Grandezza::Misura);
     valori.Leggi(specifica, m && m->vertici);
-    for (const QString &chiave : ChiaviConteggio)
-        if (auto f = Fuori(valori, chiave, Grandezza::Conteggio))
-            return f;
+    // The count keys, then the measure keys of the kind.
+    if (auto f = valori.PrimoFuori())
+        return f;
     if (!m)
         return std::nullopt;
-    for (const QString &chiave : m->chiavi)
-        if (auto f = Fuori(valori, chiave, Grandezza::Misura))
-            return f;
     if (tipo == QLatin1String("Casella di Testo")) {
         static const QString x1 = QStringLiteral("x1"), y1 = QStringLiteral("y1"), l = QStringLiteral("L"),
                              h = QStringLiteral("H"), angolo = QStringLiteral("Angolo");
