@@ -66,14 +66,14 @@ QByteArray fromUnicode(const QString &text, bool *lossless)
 
 QString toUnicode(const QByteArray &bytes)
 {
-    QString out;
-    out.reserve(bytes.size());
+    QString out(bytes.size(), Qt::Uninitialized);
+    QChar *d = out.data();
     for (char c : bytes) {
         const auto b = static_cast<unsigned char>(c);
         if (b >= 0x80 && b <= 0x9F && kHigh[b - 0x80] != 0)
-            out += QChar(kHigh[b - 0x80]);
+            *d++ = QChar(kHigh[b - 0x80]);
         else
-            out += QChar(b); // undefined bytes map to the matching control character
+            *d++ = QChar(b); // undefined bytes map to the matching control character
     }
     return out;
 }

@@ -2,7 +2,9 @@
 // decimal comma, dot for digit grouping.
 #include "Regionale.h"
 
+#include <QByteArrayView>
 #include <QList>
+#include <QVarLengthArray>
 
 #include <cmath>
 #include <cstdio>
@@ -18,23 +20,26 @@ bool isDigit(QChar c)
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
+// C-locale text built by normalise: on the stack for any number a file or a box holds.
+using TestoC = QVarLengthArray<char, 64>;
+
 // Parses into a C-locale text ("-1234.5e3"), or returns false.
-bool normalise(const QString &text, QByteArray &out)
+bool normalise(QStringView text, TestoC &out)
 {
-    const QString s = text.trimmed();
-    int i = 0;
-    const int n = s.size();
+    const QStringView s = text.trimmed();
+    qsizetype i = 0;
+    const qsizetype n = s.size();
     out.clear();
     if (i < n && (s[i] == QLatin1Char('+') || s[i] == QLatin1Char('-'))) {
         if (s[i] == QLatin1Char('-'))
-            out += '-';
+            out.append('-');
         ++i;
     }
     int digits = 0;
     // Integer part: digits with grouping dots between them.
     while (i < n) {
         if (isDigit(s[i])) {
-            out += char(s[i].unicode());
+            out.append(char(s[i].unicode()));
             ++digits;
             ++i;
         } else if (s[i] == SeparatoreMigliaia && digits > 0 && i + 1 < n && isDigit(s[i + 1])) {
@@ -44,10 +49,10 @@ bool normalise(const QString &text, QByteArray &out)
         }
     }
     if (i < n && s[i] == SeparatoreDecimale) {
-        out += '.';
+        out.append('.');
         ++i;
         while (i < n && isDigit(s[i])) {
-            out += char(s[i].unicode());
+            out.append(char(s[i].unicode()));
             ++digits;
             ++i;
         }
@@ -57,13 +62,13 @@ bool normalise(const QString &text, QByteArray &out)
     if (i < n
         && (s[i] == QLatin1Char('E') || s[i] == QLatin1Char('e') || s[i] == QLatin1Char('D')
             || s[i] == QLatin1Char('d'))) {
-        out += 'e';
+        out.append('e');
         ++i;
         if (i < n && (s[i] == QLatin1Char('+') || s[i] == QLatin1Char('-')))
-            out += char(s[i++].unicode());
+            out.append(char(s[i++].unicode()));
         int expDigits = 0;
         while (i < n && isDigit(s[i])) {
-            out += char(s[i++].unicode());
+            out.append(char(s[i++].unicode()));
             ++expDigits;
         }
         if (expDigits == 0)
@@ -254,17 +259,22 @@ QString formatPattern(double value, const QString &pattern, int significant)
 
 bool IsNumeric(const QString &text)
 {
-    QByteArray n;
+    TestoC n;
     return normalise(text, n);
 }
 
 std::optional<double> ToNumber(const QString &text)
 {
-    QByteArray n;
+    return ToNumber(QStringView(text));
+}
+
+std::optional<double> ToNumber(QStringView text)
+{
+    TestoC n;
     if (!normalise(text, n))
         return std::nullopt;
     bool ok = false;
-    const double v = n.toDouble(&ok);
+    const double v = QByteArrayView(n.constData(), n.size()).toDouble(&ok);
     if (!ok || !std::isfinite(v))
         return std::nullopt;
     return v;

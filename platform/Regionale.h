@@ -4,6 +4,7 @@
 // program's boxes, files and write-ups use.
 
 #include <QString>
+#include <QStringView>
 #include <optional>
 
 namespace Regionale {
@@ -18,6 +19,7 @@ bool IsNumeric(const QString &text);
 
 // The number a text stands for (grouping dots ignored), or nothing.
 std::optional<double> ToNumber(const QString &text);
+std::optional<double> ToNumber(QStringView text);
 
 // Number text of a single-precision value: rounded to 7 significant digits,
 // trailing zeros dropped, decimal comma, no grouping ("0,8", "250", "-1,5E-06").

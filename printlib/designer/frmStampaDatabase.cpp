@@ -122,6 +122,45 @@ void frmStampa::SvuotaListaDB()
 
 namespace {
 
+// A line of the object list: number, kind, command string (also its tooltip, the column being
+// narrower than most strings), state, and the command's place in the page under Qt::UserRole.
+// It answers from the row it was made of instead of storing each text in the item, since a
+// page may list ten thousand commands and only the lines on show are ever asked.
+class VoceOggetto : public QTreeWidgetItem
+{
+public:
+    VoceOggetto(qsizetype numero, const RigaListaOggetti &riga)
+        : QTreeWidgetItem(QTreeWidgetItem::UserType), m_numero(numero), m_riga(riga)
+    {
+    }
+
+    QVariant data(int colonna, int ruolo) const override
+    {
+        // What was set on the item afterwards wins, as with a plain item.
+        const QVariant proprio = QTreeWidgetItem::data(colonna, ruolo);
+        if (proprio.isValid())
+            return proprio;
+        if (ruolo == Qt::DisplayRole || ruolo == Qt::EditRole) {
+            switch (colonna) {
+            case 0: return QString::number(m_numero);
+            case 1: return m_riga.oggetto;
+            case 2: return m_riga.specifica;
+            case 3: return m_riga.stato;
+            default: break;
+            }
+        }
+        if (ruolo == Qt::ToolTipRole && colonna == 2)
+            return m_riga.specifica;
+        if (ruolo == Qt::UserRole && colonna == 0)
+            return qlonglong(m_riga.indice);
+        return QVariant();
+    }
+
+private:
+    qsizetype m_numero;
+    RigaListaOggetti m_riga;
+};
+
 // Each column of the object list as wide as its heading and its widest line. The kinds and
 // states are few texts; of the command strings only the longest are measured, since the
 // widest is among them.
@@ -165,11 +204,7 @@ void frmStampa::RiempiListaOggetti(const QList<RigaListaOggetti> &righe)
     QList<QTreeWidgetItem *> voci;
     voci.reserve(righe.size());
     for (qsizetype i = 0; i < righe.size(); ++i) {
-        const RigaListaOggetti &r = righe.at(i);
-        auto *voce = new QTreeWidgetItem({QString::number(i + 1), r.oggetto, r.specifica, r.stato});
-        voce->setData(0, Qt::UserRole, qlonglong(r.indice));
-        voce->setToolTip(2, r.specifica); // the column is narrower than most strings
-        voci.append(voce);
+        voci.append(new VoceOggetto(i + 1, righe.at(i)));
     }
     ListVdb->addTopLevelItems(voci);
     LarghezzeColonneDB(*ListVdb, righe);

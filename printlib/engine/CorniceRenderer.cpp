@@ -125,19 +125,17 @@ qint32 ColoreSelezione(qint32 colore, bool attivo)
 
 double LeggiNumero(const QString &specifica, const QString &chiave)
 {
-    const QString v = clsEstrai_Valore(chiave, specifica);
-    const std::optional<double> n = NumeroValore(v);
+    const std::optional<double> n = NumeroChiave(chiave, specifica);
     if (!n)
-        ErroreConversione(chiave, v);
+        ErroreConversione(chiave, clsEstrai_Valore(chiave, specifica));
     return *n;
 }
 
 qint32 LeggiIntero(const QString &specifica, const QString &chiave)
 {
-    const QString v = clsEstrai_Valore(chiave, specifica);
-    const std::optional<qint32> n = InteroValore(v);
+    const std::optional<qint32> n = InteroChiave(chiave, specifica);
     if (!n)
-        ErroreConversione(chiave, v);
+        ErroreConversione(chiave, clsEstrai_Valore(chiave, specifica));
     return *n;
 }
 

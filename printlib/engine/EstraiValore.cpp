@@ -18,7 +18,19 @@ std::optional<std::pair<qsizetype, qsizetype>> PosizioneValore(const QString &Va
 {
     if (Variabile.isEmpty())
         return std::nullopt;
-    const qsizetype pos = Specifica.indexOf(Variabile, 0, Qt::CaseSensitive);
+    qsizetype pos = -1;
+    const qsizetype m = Variabile.size(), n = Specifica.size();
+    if (m <= 32) {
+        // A key is short: compared where its first two characters stand, in one walk.
+        const QChar *s = Specifica.constData(), *k = Variabile.constData();
+        for (qsizetype i = 0; i + m <= n; ++i)
+            if (s[i] == k[0] && (m == 1 || s[i + 1] == k[1]) && QStringView(s + i, m) == QStringView(k, m)) {
+                pos = i;
+                break;
+            }
+    } else {
+        pos = Specifica.indexOf(Variabile, 0, Qt::CaseSensitive);
+    }
     if (pos < 0)
         return std::nullopt;
     // Skip the key's own bar, so the search finds the bar that closes the value.
@@ -72,15 +84,40 @@ std::optional<double> NumeroValore(const QString &valore)
     return Regionale::ToNumber(valore);
 }
 
-std::optional<qint32> InteroValore(const QString &valore)
+namespace {
+
+std::optional<qint32> Intero(const std::optional<double> &v)
 {
-    const std::optional<double> v = NumeroValore(valore);
     if (!v)
         return std::nullopt;
     // Range test before rounding to the integer type, so huge values never overflow it.
     if (*v < double(std::numeric_limits<qint32>::min()) - 0.5 || *v >= double(std::numeric_limits<qint32>::max()) + 0.5)
         return std::nullopt;
     return qint32(Regionale::ArrotondaPari(*v));
+}
+
+} // namespace
+
+std::optional<qint32> InteroValore(const QString &valore)
+{
+    return Intero(NumeroValore(valore));
+}
+
+std::optional<double> NumeroChiave(const QString &Variabile, const QString &Specifica)
+{
+    const auto posizione = PosizioneValore(Variabile, Specifica);
+    if (!posizione)
+        return 0.0; // as a null value
+    const QStringView valore = QStringView(Specifica).mid(posizione->first, posizione->second);
+    // The white colour written with grouping, as clsEstrai_Valore gives it.
+    if (valore == u"16.711.680" || valore == u"16 711 680")
+        return 16711680.0;
+    return Regionale::ToNumber(valore);
+}
+
+std::optional<qint32> InteroChiave(const QString &Variabile, const QString &Specifica)
+{
+    return Intero(NumeroChiave(Variabile, Specifica));
 }
 
 std::optional<bool> BooleanoValore(const QString &valore)

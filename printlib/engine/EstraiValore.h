@@ -31,6 +31,10 @@ std::optional<qint32> InteroValore(const QString &valore);
 // "True"/"False" in any case, or a number (not 0 is True).
 std::optional<bool> BooleanoValore(const QString &valore);
 
+// NumeroValore and InteroValore of clsEstrai_Valore(Variabile, Specifica), read in place.
+std::optional<double> NumeroChiave(const QString &Variabile, const QString &Specifica);
+std::optional<qint32> InteroChiave(const QString &Variabile, const QString &Specifica);
+
 // The same, with 0 / False for anything unreadable.
 double NumeroOZero(const QString &valore);
 qint32 InteroOZero(const QString &valore);

@@ -6,8 +6,10 @@
 #include "platform/Regionale.h"
 
 #include <QHash>
+#include <QStringView>
 
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 #include <vector>
 
@@ -83,38 +85,177 @@ const Misure *MisureDi(const QString &tipo)
     return nullptr;
 }
 
-// The first value of each key of a command string, as clsEstrai_Valore reads it: a key
-// stands after a bar and its value runs to the next bar; the text after the last bar has
-// no closing bar and so no value.
-QHash<QString, QString> PrimiValori(const QString &specifica)
+// Each field of a command string, as clsEstrai_Valore reads it: a key stands after a bar and
+// its value runs to the next bar; the text after the last bar has no closing bar and so no
+// value. `f(chiave, valore)` for each field holding a '=', in the string's order; nothing is
+// copied.
+template<typename F>
+void PerOgniCampo(QStringView specifica, F &&f)
 {
-    QHash<QString, QString> valori;
-    qsizetype inizio = specifica.indexOf(QLatin1Char('|'));
-    while (inizio >= 0) {
-        const qsizetype fine = specifica.indexOf(QLatin1Char('|'), inizio + 1);
-        if (fine < 0)
-            break;
-        const QStringView campo = QStringView(specifica).mid(inizio + 1, fine - inizio - 1);
-        const qsizetype uguale = campo.indexOf(QLatin1Char('='));
-        if (uguale >= 0) {
-            const QString chiave = campo.left(uguale).toString();
-            if (!valori.contains(chiave))
-                valori.insert(chiave, campo.mid(uguale + 1).toString());
+    // One walk: the bar that opens the field, the first '=' after it, the bar that closes it.
+    const QChar *s = specifica.data();
+    const qsizetype n = specifica.size();
+    qsizetype inizio = -1, uguale = -1;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = s[i].unicode();
+        if (c == u'|') {
+            if (inizio >= 0 && uguale >= 0)
+                f(QStringView(s + inizio + 1, uguale - inizio - 1), QStringView(s + uguale + 1, i - uguale - 1));
+            inizio = i;
+            uguale = -1;
+        } else if (c == u'=' && uguale < 0 && inizio >= 0) {
+            uguale = i;
         }
-        inizio = fine;
     }
-    return valori;
 }
 
-std::optional<ValoreFuori> Fuori(const QHash<QString, QString> &valori, const QString &chiave, Grandezza g)
+bool Cifra(QChar c)
 {
-    const auto it = valori.constFind(chiave);
-    if (it == valori.constEnd())
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// The number a value holds, as NumeroValore reads a value that is there.
+std::optional<double> NumeroDi(QStringView valore)
+{
+    return Regionale::ToNumber(valore.toString());
+}
+
+// True when `valore` is a number beyond the limits of `g`. A value that is not a number is
+// within them: the renderer reports it as it reads it.
+bool Oltre(QStringView valore, Grandezza g)
+{
+    // The common case read in place: a sign, at most 5 digits (4 for a count) and decimals
+    // after a comma is a number below 100000 (10000), within either limit.
+    const qsizetype cifreMassime = g == Grandezza::Conteggio ? 4 : 5;
+    qsizetype i = 0;
+    const qsizetype n = valore.size();
+    if (i < n && (valore[i] == QLatin1Char('-') || valore[i] == QLatin1Char('+')))
+        ++i;
+    const qsizetype primaCifra = i;
+    while (i < n && Cifra(valore[i]))
+        ++i;
+    const qsizetype cifre = i - primaCifra;
+    if (cifre >= 1 && cifre <= cifreMassime) {
+        if (i < n && valore[i] == Regionale::SeparatoreDecimale)
+            for (++i; i < n && Cifra(valore[i]);)
+                ++i;
+        if (i == n)
+            return false;
+    }
+    const std::optional<double> v = NumeroDi(valore);
+    return v && !NumeroNeiLimiti(*v, g);
+}
+
+// A vertex key of a polygon, "x<i>" or "y<i>" with i written as QString::number writes it
+// and 1 <= i <= n: its place in the renderer's order (x1, y1, x2, ...), or -1.
+qint32 RangoVertice(QStringView chiave, qint32 n)
+{
+    if (chiave.size() < 2 || chiave.size() > 6 || (chiave[0] != QLatin1Char('x') && chiave[0] != QLatin1Char('y'))
+        || chiave[1] == QLatin1Char('0'))
+        return -1;
+    qint32 i = 0;
+    for (const QChar c : chiave.mid(1)) {
+        if (!Cifra(c))
+            return -1;
+        i = i * 10 + (c.unicode() - '0');
+    }
+    if (i < 1 || i > n)
+        return -1;
+    return 2 * i + (chiave[0] == QLatin1Char('y') ? 1 : 0);
+}
+
+// The first value of each of a few keys, read in one pass over the string.
+class PrimiValori
+{
+public:
+    static constexpr int Massimo = 24;
+
+    // The keys asked for, each standing for `g`, in the order they are checked. `chiavi` is
+    // kept: the keys are the tables' own, which live for the program's life.
+    void Cerca(const QString *chiavi, qsizetype quante, Grandezza g)
+    {
+        for (qsizetype i = 0; i < quante && m_quante < Massimo; ++i) {
+            m_chiavi[m_quante] = &chiavi[i];
+            m_grandezze[m_quante] = g;
+            m_dimensioni[m_quante] = chiavi[i].size();
+            m_iniziali[m_quante] = chiavi[i].isEmpty() ? u'\0' : chiavi[i].front().unicode();
+            ++m_quante;
+        }
+    }
+    // A value beyond its limits under a key that may be a vertex key is remembered (the
+    // vertices are looked at afterwards, once nVert is known).
+    void Leggi(QStringView specifica, bool vertici)
+    {
+        PerOgniCampo(specifica, [&](QStringView chiave, QStringView valore) {
+            const qsizetype n = chiave.size();
+            const char16_t iniziale = n > 0 ? chiave.front().unicode() : u'\0';
+            for (int i = 0; i < m_quante; ++i)
+                if (m_dimensioni[i] == n && m_iniziali[i] == iniziale && !m_presente[i] && chiave == *m_chiavi[i]) {
+                    m_presente[i] = true;
+                    m_valori[i] = valore;
+                    return;
+                }
+            if (vertici && !m_verticeOltre && RangoVertice(chiave, ConteggioMassimo) >= 0
+                && Oltre(valore, Grandezza::Misura))
+                m_verticeOltre = true;
+        });
+    }
+    // The first value beyond the limits of its key, in the order the keys were asked for.
+    std::optional<ValoreFuori> PrimoFuori() const
+    {
+        for (int i = 0; i < m_quante; ++i)
+            if (m_presente[i] && Oltre(m_valori[i], m_grandezze[i]))
+                return ValoreFuori{*m_chiavi[i], m_valori[i].toString(), m_grandezze[i]};
         return std::nullopt;
-    const std::optional<double> n = NumeroValore(*it);
-    if (n && !NumeroNeiLimiti(*n, g))
-        return ValoreFuori{chiave, *it, g};
-    return std::nullopt;
+    }
+    // The value of `chiave`, a key asked for; nothing when the string lacks it.
+    std::optional<QStringView> Valore(const QString &chiave) const
+    {
+        for (int i = 0; i < m_quante; ++i)
+            if (*m_chiavi[i] == chiave)
+                return m_presente[i] ? std::optional<QStringView>(m_valori[i]) : std::nullopt;
+        return std::nullopt;
+    }
+    // NumeroValore of the value: 0 for a key the string lacks.
+    std::optional<double> Numero(const QString &chiave) const
+    {
+        const std::optional<QStringView> v = Valore(chiave);
+        return v ? NumeroDi(*v) : std::optional<double>(0.0);
+    }
+    bool VerticeOltre() const { return m_verticeOltre; }
+
+private:
+    const QString *m_chiavi[Massimo] = {};
+    Grandezza m_grandezze[Massimo] = {};
+    qsizetype m_dimensioni[Massimo] = {};
+    char16_t m_iniziali[Massimo] = {};
+    QStringView m_valori[Massimo];
+    bool m_presente[Massimo] = {};
+    int m_quante = 0;
+    bool m_verticeOltre = false;
+};
+
+// The first vertex beyond the limits in the renderer's order, among the first occurrences of
+// the vertex keys up to n; only looked for when some vertex value is beyond them.
+std::optional<ValoreFuori> VerticeFuori(QStringView specifica, qint32 n)
+{
+    std::vector<bool> visto(size_t(2 * n + 2), false);
+    qint32 migliore = -1;
+    QStringView chiaveMigliore, valoreMigliore;
+    PerOgniCampo(specifica, [&](QStringView chiave, QStringView valore) {
+        const qint32 rango = RangoVertice(chiave, n);
+        if (rango < 0 || visto[size_t(rango)])
+            return;
+        visto[size_t(rango)] = true;
+        if ((migliore < 0 || rango < migliore) && Oltre(valore, Grandezza::Misura)) {
+            migliore = rango;
+            chiaveMigliore = chiave;
+            valoreMigliore = valore;
+        }
+    });
+    if (migliore < 0)
+        return std::nullopt;
+    return ValoreFuori{chiaveMigliore.toString(), valoreMigliore.toString(), Grandezza::Misura};
 }
 
 } // namespace
@@ -143,42 +284,36 @@ QStringList ChiaviMisura(const QString &tipo)
 
 std::optional<ValoreFuori> ValoreFuoriLimiti(const QString &tipo, const QString &specifica)
 {
-    const QHash<QString, QString> valori = PrimiValori(specifica);
-    for (const QString &chiave : ChiaviConteggio)
-        if (auto f = Fuori(valori, chiave, Grandezza::Conteggio))
-            return f;
+    // One pass over the string, nothing allocated while every value is within its limits.
     const Misure *m = MisureDi(tipo);
+    PrimiValori valori;
+    valori.Cerca(ChiaviConteggio, std::size(ChiaviConteggio), Grandezza::Conteggio);
+    if (m)
+        valori.Cerca(m->chiavi.constData(), m->chiavi.size(), Grandezza::Misura);
+    valori.Leggi(specifica, m && m->vertici);
+    // The count keys, then the measure keys of the kind.
+    if (auto f = valori.PrimoFuori())
+        return f;
     if (!m)
         return std::nullopt;
-    for (const QString &chiave : m->chiavi)
-        if (auto f = Fuori(valori, chiave, Grandezza::Misura))
-            return f;
     if (tipo == QLatin1String("Casella di Testo")) {
-        const auto n = [&valori](const char *k) { return NumeroValore(valori.value(QString::fromLatin1(k))); };
-        const auto x1 = n("x1"), y1 = n("y1"), l = n("L"), h = n("H"), a = n("Angolo");
-        if (x1 && y1 && l && h)
-            if (auto f = CorniceFuoriLimiti(*x1, *y1, *l, *h, a.value_or(0.0)))
+        static const QString x1 = QStringLiteral("x1"), y1 = QStringLiteral("y1"), l = QStringLiteral("L"),
+                             h = QStringLiteral("H"), angolo = QStringLiteral("Angolo");
+        const auto vx = valori.Numero(x1), vy = valori.Numero(y1), vl = valori.Numero(l), vh = valori.Numero(h),
+                   va = valori.Numero(angolo);
+        if (vx && vy && vl && vh)
+            if (auto f = CorniceFuoriLimiti(*vx, *vy, *vl, *vh, va.value_or(0.0)))
                 return f;
     }
-    if (m->vertici) {
+    if (m->vertici && valori.VerticeOltre()) {
         // The vertices the renderer reads: nVert of them, a count already within its limit.
         // Only the vertex keys the string holds are looked at (in the renderer's order, x1, y1,
         // x2, ...), so a large nVert over a few vertices costs what the string holds.
-        const std::optional<qint32> n = InteroValore(valori.value(QStringLiteral("nVert")));
-        std::vector<std::pair<qint32, QString>> vertici;
-        for (auto it = valori.cbegin(); n && it != valori.cend(); ++it) {
-            const QString &k = it.key();
-            if (k.size() < 2 || (k[0] != QLatin1Char('x') && k[0] != QLatin1Char('y')))
-                continue;
-            bool ok = false;
-            const qint32 i = QStringView(k).mid(1).toInt(&ok);
-            if (ok && i >= 1 && i <= *n && QString::number(i) == QStringView(k).mid(1))
-                vertici.emplace_back(2 * i + (k[0] == QLatin1Char('y') ? 1 : 0), k);
-        }
-        std::sort(vertici.begin(), vertici.end());
-        for (const auto &vertice : vertici)
-            if (auto f = Fuori(valori, vertice.second, Grandezza::Misura))
-                return f;
+        static const QString nVert = QStringLiteral("nVert");
+        const std::optional<QStringView> v = valori.Valore(nVert);
+        const std::optional<qint32> n = v ? InteroValore(v->toString()) : std::optional<qint32>(0);
+        if (n && *n >= 1)
+            return VerticeFuori(specifica, *n);
     }
     return std::nullopt;
 }

@@ -229,6 +229,16 @@ TEST_F(PannelloOggetti, LaListaMostraGliOggettiDellaPaginaESegueIlCambioDiPagina
         for (int i = 1; i <= p.oggetti.size(); ++i)
             numeri << QString::number(i); // counted from 1 without gaps
         EXPECT_EQ(Colonna(0), numeri);
+        // What the view is given besides: the string as the tooltip of its column, and the
+        // command's place in the page, past the lines left out.
+        const QAbstractItemModel *m = lista->model();
+        const QStringList stringhe = Stringhe(win->nPagCorr());
+        for (int i = 0; i < lista->topLevelItemCount(); ++i) {
+            EXPECT_EQ(m->data(m->index(i, 2), Qt::ToolTipRole).toString(), Colonna(2).at(i));
+            const qsizetype k = m->data(m->index(i, 0), Qt::UserRole).toLongLong();
+            ASSERT_TRUE(k >= 0 && k < stringhe.size()) << k;
+            EXPECT_EQ(stringhe.at(k).trimmed(), Colonna(2).at(i));
+        }
         EXPECT_EQ(RigaCorrente(), p.oggetti.size() - 1); // the last line is selected
         EXPECT_TRUE(Azione(QStringLiteral("Elimina"))->isEnabled());
         EXPECT_TRUE(Azione(QStringLiteral("Modifica"))->isEnabled()); // the properties of the line

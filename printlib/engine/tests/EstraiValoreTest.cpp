@@ -6,6 +6,8 @@
 
 #include <limits>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct CasoChiave
@@ -37,6 +39,10 @@ const CasoChiave casiChiave[] = {
     {"x1=", "x1=5|", "5"},                         // a key without its bar
     {"|x1=", "", nullptr},
     {"|x1=", "|x1=99999999999999999999999999999|", "99999999999999999999999999999"},
+    {"x1=", "|ax1=2|x1=3|", "2"}, // without its bar a key may stand inside another
+    {"|", "|x1=1|", "x1=1"}, // the bar alone: what runs to the next bar
+    {"|Chiave Lunga Oltre Trentadue Caratteri=", "|a=1|Chiave Lunga Oltre Trentadue Caratteri=7|", "7"},
+    {"|x1=", "|x1", nullptr}, // the string ends inside the key
 };
 
 TEST(EstraiValore, LeggeIlValoreDellaChiave)
@@ -50,6 +56,9 @@ TEST(EstraiValore, LeggeIlValoreDellaChiave)
             EXPECT_FALSE(v.isNull());
             EXPECT_EQ(v, QString::fromUtf8(c.atteso));
         }
+        // The numbers read in place are those of the value read.
+        EXPECT_EQ(NumeroChiave(QString::fromUtf8(c.chiave), QString::fromUtf8(c.specifica)), NumeroValore(v));
+        EXPECT_EQ(InteroChiave(QString::fromUtf8(c.chiave), QString::fromUtf8(c.specifica)), InteroValore(v));
     }
 }
 
@@ -66,6 +75,9 @@ const CasoNumero casiNumero[] = {
     {"12,5", 12.5, 12},               // decimal comma; 12,5 rounds to the even 12
     {"13,5", 13.5, 14},
     {"-3,25", -3.25, -3},
+    {" \t12,5 ", 12.5, 12}, // blanks around it
+    {"1,5e2", 150.0, 150},
+    {"0,1234567890123456789012345678901234567890123456789012345678901234567890", 0.12345678901234568, 0},
     {"16711680", 16711680.0, 16711680},
     {"16.711.681", 16711681.0, 16711681}, // regional grouping
     {"1.234,5", 1234.5, 1234},
@@ -87,6 +99,10 @@ TEST(EstraiValore, ConverteINumeriRegionali)
         EXPECT_EQ(InteroValore(valore), c.intero);
         EXPECT_EQ(NumeroOZero(valore), c.numero.value_or(0.0));
         EXPECT_EQ(InteroOZero(valore), c.intero.value_or(0));
+        // Read in place from a command string.
+        const QString s = c.valore ? u"|a=1|v="_s + valore + u"|b=2|"_s : u"|a=1|b=2|"_s;
+        EXPECT_EQ(NumeroChiave(u"|v="_s, s), c.numero);
+        EXPECT_EQ(InteroChiave(u"|v="_s, s), c.intero);
     }
 }
 

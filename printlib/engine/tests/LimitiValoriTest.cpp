@@ -132,6 +132,53 @@ TEST(LimitiDeiValori, TabellaDeiConteggiEDelleMisure)
     EXPECT_EQ(fuori(u"Ignoto"_s, u"|x1=200000|"_s), QString());
 }
 
+// How a command string is read for its limits: the first occurrence of each key, vertices up to
+// nVert wherever nVert stands and in the renderer's order, numbers as the regional format reads
+// them (spaces, grouping dots, exponents), a text box's frame with an absent key read as 0.
+TEST(LimitiDeiValori, LetturaDellaStringa)
+{
+    const struct
+    {
+        const char *tipo, *specifica, *fuori; // fuori: "" when all are within
+    } casi[] = {
+        {"Polilinea", "|nVert=2|x1=0|y1=0|x2=5|x2=200000|y2=0|", ""},
+        {"Polilinea", "|nVert=2|x2=200000|x2=5|y2=0|x1=0|y1=0|", "x2=200000"},
+        {"Polilinea", "|x1=200000|y1=0|nVert=1|", "x1=200000"},
+        {"Polilinea", "|nVert=2|y2=300000|x2=200000|x1=0|", "x2=200000"},
+        {"Superficie", "|nVert=2|x2=200000|y1=300000|", "y1=300000"},
+        {"Superficie", "|nVert=2,4|x3=1e9|x2=200000|", "x2=200000"},
+        {"Polilinea", "|nVert=12|x012=200000|x+12=200000|x12=5|", ""},
+        {"Polilinea", "|nVert=dieci|x1=200000|", ""},
+        {"Polilinea", "|nVert=0|x1=200000|", ""},
+        {"Testo", "|x1=99999,99|y1=-99999|", ""},
+        {"Testo", "|x1=100000|y1=-100000,000|", ""},
+        {"Testo", "|x1=100000,0001|", "x1=100000,0001"},
+        {"Testo", "|x1=-100000,5|", "x1=-100000,5"},
+        {"Testo", "|x1= 200000 |", "x1= 200000 "},
+        {"Testo", "|x1=+200000|", "x1=+200000"},
+        {"Testo", "|x1=1.000.000|", "x1=1.000.000"},
+        {"Testo", "|x1=1.000|y1=1e5|Altezza=,5|Angolo=|", ""},
+        {"Testo", "|x1=1,5e5|", "x1=1,5e5"},
+        {"Testo", "|x1=000000000012345|", ""},
+        {"Testo", "|x1=12345,|y1=1e400|", ""},
+        {"Testo", "|NCar=9999,9|x1=200000|", "x1=200000"},
+        {"Testo", "|NCar=32767,5|", "NCar=32767,5"},
+        {"Testo", "|NCar=32.768|", "NCar=32.768"},
+        {"Testo", "|x1=200000|NCar=-32768|", "NCar=-32768"},
+        {"Testo", "|Testo=x1=999999|x1=5|", ""},
+        {"Casella di Testo", "|x1=20|y1=0|L=99999|H=5|", "x1+L=100019"},
+        {"Casella di Testo", "|x1=99999|L=5|H=5|", "x1+L=100004"},
+        {"Casella di Testo", "|x1=99999|y1=abc|L=5|H=5|", ""},
+        {"Casella di Testo", "|x1=99999|y1=0|L=5|H=5|Angolo=abc|", "x1+L=100004"},
+        {"Casella di Testo", "|x1=0|y1=99999|L=5|H=5|Angolo=-90|", "y1+H=100004"},
+    };
+    for (const auto &c : casi) {
+        const std::optional<ValoreFuori> f =
+            ValoreFuoriLimiti(QString::fromUtf8(c.tipo), QString::fromUtf8(c.specifica));
+        EXPECT_EQ(f ? f->chiaveValore() : QString(), QString::fromUtf8(c.fuori)) << c.tipo << " " << c.specifica;
+    }
+}
+
 // ---------------------------------------------------------------- one table of limits
 
 // Every number key of every command kind, as the kinds' command tables give them: the
