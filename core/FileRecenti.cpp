@@ -27,9 +27,12 @@ void InizializzaFileRecenti()
     if (GetSetting(TitoloProgramma, kSezione, ChiaveDi(descrizione), QString::fromUtf8(descrizione.predefinito))
         == QLatin1String("ElencoFileRecenti"))
         return;
+    // One write of the settings file for the whole section.
+    QVector<SettingsStore::Voce> voci;
     for (int i = 0; i < 5; ++i)
-        SaveSetting(TitoloProgramma, kSezione, chiave(i), QString());
-    SaveSetting(TitoloProgramma, kSezione, ChiaveDi(descrizione), QStringLiteral("ElencoFileRecenti"));
+        voci.append({kSezione, chiave(i), QString()});
+    voci.append({kSezione, ChiaveDi(descrizione), QStringLiteral("ElencoFileRecenti")});
+    SaveSettings(TitoloProgramma, voci);
 }
 
 void AggiornaMenuFileRecenti()
@@ -61,8 +64,13 @@ void AggiungiFileRecente(const QString &percorso)
     for (int k = da; k >= 0; --k)
         elenco[k + 1] = elenco[k];
     elenco[0] = percorso;
+    // The entries that changed, with one write of the settings file; a file opened again
+    // from the top of the list writes nothing.
+    QVector<SettingsStore::Voce> voci;
     for (int i = 0; i < 5; ++i)
-        if (!elenco[i].isEmpty())
-            SaveSetting(TitoloProgramma, kSezione, chiave(i), elenco[i]);
+        if (!elenco[i].isEmpty() && GetSetting(TitoloProgramma, kSezione, chiave(i)) != elenco[i])
+            voci.append({kSezione, chiave(i), elenco[i]});
+    if (!voci.isEmpty())
+        SaveSettings(TitoloProgramma, voci);
     AggiornaMenuFileRecenti();
 }

@@ -1,6 +1,8 @@
 // The recent files in the settings: the section set up once, an added file moved to the
 // top with the oldest dropped, and an empty list without captions.
+#include <QFile>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "StatoProgramma.h"
 #include "TestSupport.h"
@@ -55,6 +57,29 @@ TEST_F(FileRecentiTest, AddingMovesUpDropsOldestAndKeepsCase)
     EXPECT_EQ(DidascaliaFileRecente(0), "&1 /p/F.ORX");
     EXPECT_EQ(DidascaliaFileRecente(4), "&5 /p/b.ORX");
     EXPECT_EQ(menu, 8);
+}
+
+// The settings file is written (a new file in its place) only when the list changes: a
+// project opened again from the top of the list writes nothing.
+TEST_F(FileRecentiTest, TheListIsWrittenOnlyWhenItChanges)
+{
+    TestSupport::FinestreDiProva finestre;
+    const SostituzioneFinestre sostituzione(finestre);
+    const QString file = SettingsStore::instance().filePath();
+    const auto nodo = [&] {
+        struct stat s{};
+        return ::stat(QFile::encodeName(file).constData(), &s) == 0 ? s.st_ino : ino_t(0);
+    };
+    for (const char *p : {"/p/b.ORX", "/p/a.ORX"})
+        AggiungiFileRecente(p);
+    const ino_t prima = nodo();
+    ASSERT_NE(prima, ino_t(0));
+    AggiungiFileRecente("/p/a.ORX"); // already at the top
+    EXPECT_EQ(nodo(), prima);
+    AggiungiFileRecente("/p/b.ORX"); // moves up: the list changes
+    EXPECT_NE(nodo(), prima);
+    EXPECT_EQ(GetSetting(TitoloProgramma, "FileRecenti", " 0"), "/p/b.ORX");
+    EXPECT_EQ(GetSetting(TitoloProgramma, "FileRecenti", " 1"), "/p/a.ORX");
 }
 
 TEST_F(FileRecentiTest, EmptyListHasNoCaptions)
