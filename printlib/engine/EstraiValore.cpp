@@ -43,6 +43,12 @@ std::optional<std::pair<qsizetype, qsizetype>> PosizioneValore(const QString &Va
     return std::make_pair(inizioValore, barra - inizioValore);
 }
 
+// The white colour written with digit grouping, which reads as 16711680.
+bool BiancoRaggruppato(QStringView valore)
+{
+    return valore == u"16.711.680" || valore == u"16 711 680";
+}
+
 } // namespace
 
 bool ValoreAmmesso(const QString &valore)
@@ -72,7 +78,7 @@ QString clsEstrai_Valore(const QString &Variabile, const QString &Specifica)
         return QStringLiteral("False");
     if (valore == QLatin1String("Vero"))
         return QStringLiteral("True");
-    if (valore == QLatin1String("16.711.680") || valore == QLatin1String("16 711 680"))
+    if (BiancoRaggruppato(valore))
         return QStringLiteral("16711680");
     return valore;
 }
@@ -109,8 +115,7 @@ std::optional<double> NumeroChiave(const QString &Variabile, const QString &Spec
     if (!posizione)
         return 0.0; // as a null value
     const QStringView valore = QStringView(Specifica).mid(posizione->first, posizione->second);
-    // The white colour written with grouping, as clsEstrai_Valore gives it.
-    if (valore == u"16.711.680" || valore == u"16 711 680")
+    if (BiancoRaggruppato(valore)) // as clsEstrai_Valore gives it
         return 16711680.0;
     return Regionale::ToNumber(valore);
 }
