@@ -39,8 +39,11 @@ QPixmap disegna(int lato)
 
 QIcon IconaProgramma()
 {
+    // Each top-level window hands every size to the window system as it is created: up to
+    // 128 pixels, the sizes title bars, task bars and task switchers show. A 256-pixel one
+    // would make what every window sends almost four times as large.
     QIcon icona;
-    for (int lato : {16, 24, 32, 48, 64, 128, 256})
+    for (int lato : {16, 24, 32, 48, 64, 128})
         icona.addPixmap(disegna(lato));
     return icona;
 }
