@@ -2,12 +2,33 @@
 // the two logo pictures and the option that shows both logos.
 #include "logovendit.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
+
+int AltezzaNomeLogo(QFont f, const QString &nome, double larghezza, double altezza)
+{
+    // The largest pixel height, at most a fifth of the logo's, at which the name takes at
+    // most nine tenths of its width. Each height measured loads a font of its own, so the
+    // width at the largest height gives the height that fits (the width grows with the
+    // height), and only that one is measured again.
+    const double limite = larghezza * 0.9;
+    const int massima = std::max(6, int(altezza * 0.2));
+    f.setPixelSize(massima);
+    const int allaMassima = QFontMetrics(f).horizontalAdvance(nome);
+    if (allaMassima <= limite || massima == 6)
+        return massima;
+    int h = std::clamp(int(massima * limite / allaMassima), 6, massima - 1);
+    f.setPixelSize(h);
+    while (h > 6 && QFontMetrics(f).horizontalAdvance(nome) > limite)
+        f.setPixelSize(--h);
+    return h;
+}
 
 QPixmap DisegnaLogoSoftwareHouse(int larghezza, int altezza)
 {
@@ -35,10 +56,7 @@ QPixmap DisegnaLogoSoftwareHouse(int larghezza, int altezza)
     QFont f(QStringLiteral("Arial"));
     f.setBold(true);
     const QString nome = QStringLiteral("ORVANTO");
-    int altezzaTesto = std::max(6, int(h * 0.2));
-    f.setPixelSize(altezzaTesto);
-    while (altezzaTesto > 6 && QFontMetrics(f).horizontalAdvance(nome) > w * 0.9)
-        f.setPixelSize(--altezzaTesto);
+    f.setPixelSize(AltezzaNomeLogo(f, nome, w, h));
     p.setFont(f);
     p.setPen(QColor(20, 45, 95));
     p.drawText(QRectF(0, y0 + sh + h * 0.02, w, h - (y0 + sh)), Qt::AlignHCenter | Qt::AlignTop, nome);

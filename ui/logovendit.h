@@ -4,6 +4,7 @@
 // never shown; it only carries the data, created hidden on first use and unloaded at
 // shut-down.
 
+#include <QFont>
 #include <QPixmap>
 #include <QWidget>
 
@@ -46,4 +47,6 @@ private:
 
 // The software house's mark drawn at the given size in pixels: a steel I-section and the
 // program's name on a light ground.
+// Pixel height of the name under the drawn logo of the given size in pixels.
+int AltezzaNomeLogo(QFont f, const QString &nome, double larghezza, double altezza);
 QPixmap DisegnaLogoSoftwareHouse(int larghezza, int altezza);
