@@ -8,7 +8,9 @@
 #include <QPen>
 #include <QLabel>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "logovendit.h"
 #include "platform/widgets/PictureBox.h"
@@ -37,24 +39,57 @@ QFont carattere(const QString &nome, int punti, bool grassetto, bool corsivo, bo
 }
 
 // Writes like a picture box's Print: (x, y) is the top-left corner of the text, in twips.
+// Without a painter it only measures, on a device of the same resolution, the area the
+// drawing would cover.
 class Penna
 {
 public:
-    explicit Penna(QPainter &p) : m_p(p) {}
+    explicit Penna(QPainter &p) : m_p(&p), m_metrica(p.device()) {}
+    explicit Penna(const QPaintDevice *metrica) : m_metrica(metrica) {}
     void scrivi(double x, double y, const QString &testo, const QFont &f, const QColor &colore)
     {
-        m_p.setFont(f);
-        m_p.setPen(colore);
-        m_p.drawText(QPointF(x / Tw, y / Tw + QFontMetricsF(f, m_p.device()).ascent()), testo);
+        const QFontMetricsF fm(f, m_metrica);
+        const QPointF origine(x / Tw, y / Tw + fm.ascent());
+        if (m_p) {
+            m_p->setFont(f);
+            m_p->setPen(colore);
+            m_p->drawText(origine, testo);
+        }
+        if (!m_p) { // the ink may reach past the advance (italics) or under it (underline)
+            m_area |= fm.boundingRect(testo).translated(origine);
+            m_area |= QRectF(x / Tw, y / Tw, fm.horizontalAdvance(testo), fm.height());
+        }
+    }
+    void immagine(double x, double y, const QImage &img)
+    {
+        if (m_p)
+            m_p->drawImage(QPointF(x / Tw, y / Tw), img);
+        else
+            m_area |= QRectF(QPointF(x / Tw, y / Tw), QSizeF(img.size()));
     }
     double larghezza(const QString &testo, const QFont &f) const
     {
-        return QFontMetricsF(f, m_p.device()).horizontalAdvance(testo) * Tw;
+        return QFontMetricsF(f, m_metrica).horizontalAdvance(testo) * Tw;
     }
-    double altezza(const QFont &f) const { return QFontMetricsF(f, m_p.device()).height() * Tw; }
+    double altezza(const QFont &f) const { return QFontMetricsF(f, m_metrica).height() * Tw; }
+    // Ends the drawing, runs `intanto` and starts it again.
+    void pausa(const std::function<void()> &intanto)
+    {
+        if (!m_p || !intanto)
+            return;
+        QPaintDevice *tela = m_p->device();
+        m_p->end();
+        intanto();
+        m_p->begin(tela);
+        m_p->setRenderHint(QPainter::TextAntialiasing);
+    }
+    // Measuring: pixels from the top-left corner that the drawing covers.
+    QRectF area() const { return m_area; }
 
 private:
-    QPainter &m_p;
+    QPainter *m_p = nullptr;
+    const QPaintDevice *m_metrica;
+    QRectF m_area;
 };
 
 // Colours of the sixteen-colour palette used here.
@@ -63,21 +98,28 @@ const QColor CianoScuro(0, 128, 128);
 const QColor BluChiaro(0, 0, 255);
 const QColor Bianco(255, 255, 255);
 
-} // namespace
-
-void ComponiSfondo(QImage &tela, const DatiSfondo &d, const std::function<void()> &mostraParziale)
+// The studio logo of the file named in `fileLogo`: none when the name is blank (only blanks
+// at the end are padding of the fixed-length field), a null image when the file cannot be
+// read.
+std::optional<QImage> LogoStudio(QString fileLogo)
 {
-    tela.setDotsPerMeterX(PuntiPerMetro96Dpi);
-    tela.setDotsPerMeterY(PuntiPerMetro96Dpi);
-    QPainter p(&tela);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    Penna penna(p);
+    while (fileLogo.endsWith(QLatin1Char(' ')))
+        fileLogo.chop(1);
+    if (fileLogo.trimmed().isEmpty())
+        return std::nullopt;
+    return QImage(fileLogo);
+}
+
+// Draws (or measures) the whole background with `penna`.
+void traccia(Penna &penna, const DatiSfondo &d, const std::optional<QImage> &logoStudio,
+             const std::function<void()> &mostraParziale)
+{
     const QString arial = QStringLiteral("Arial");
 
     const double larghezzaSA = d.picSA.width() * Tw, altezzaSA = d.picSA.height() * Tw;
     double x = 200, y = 300;
     if (!d.picSA.isNull())
-        p.drawImage(QPointF(x / Tw, y / Tw), d.picSA);
+        penna.immagine(x, y, d.picSA);
 
     const QString nome = QStringLiteral("Orvanto.2018");
     const QFont fNome = carattere(arial, 40, true, false);
@@ -88,12 +130,7 @@ void ComponiSfondo(QImage &tela, const DatiSfondo &d, const std::function<void()
     x -= 40;
     y -= 20;
     penna.scrivi(x, y, nome, fNome, BluChiaro);
-    if (mostraParziale) {
-        p.end();
-        mostraParziale();
-        p.begin(&tela);
-        p.setRenderHint(QPainter::TextAntialiasing);
-    }
+    penna.pausa(mostraParziale);
 
     const QString linea = QStringLiteral("Orvanto (Stati Limite)");
     const QFont fLinea = carattere(arial, 16, true, false);
@@ -128,14 +165,9 @@ void ComponiSfondo(QImage &tela, const DatiSfondo &d, const std::function<void()
                  carattere(arial, 10, true, false), Nero);
 
     y += 400;
-    // Only blanks at the end are padding of the fixed-length field.
-    QString fileLogo = d.fileLogo;
-    while (fileLogo.endsWith(QLatin1Char(' ')))
-        fileLogo.chop(1);
-    if (!fileLogo.trimmed().isEmpty()) {
-        const QImage ImgStamp(fileLogo);
-        if (!ImgStamp.isNull())
-            p.drawImage(QPointF(x / Tw, y / Tw), ImgStamp);
+    if (logoStudio) {
+        if (!logoStudio->isNull())
+            penna.immagine(x, y, *logoStudio);
         else
             penna.scrivi(x, y, QStringLiteral("File Logo Studio Inesistente"), carattere(arial, 10, true, false),
                          QColor(255, 0, 0));
@@ -159,6 +191,46 @@ void ComponiSfondo(QImage &tela, const DatiSfondo &d, const std::function<void()
     penna.scrivi(x, y, QStringLiteral("TELEFONO  : ") + s.Telefono.trimmed(), fDati, Nero);
     y += 200;
     penna.scrivi(x, y, QStringLiteral("P.IVA     : ") + s.PartitaIva.trimmed(), fDati, Nero);
+}
+
+// Fonts in points measure and draw as on a 96 dpi screen, whatever the screen.
+void A96Dpi(QImage &img)
+{
+    img.setDotsPerMeterX(PuntiPerMetro96Dpi);
+    img.setDotsPerMeterY(PuntiPerMetro96Dpi);
+}
+
+void disegna(QImage &tela, const DatiSfondo &d, const std::optional<QImage> &logoStudio,
+             const std::function<void()> &mostraParziale)
+{
+    A96Dpi(tela);
+    QPainter p(&tela);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    Penna penna(p);
+    traccia(penna, d, logoStudio, mostraParziale);
+}
+
+} // namespace
+
+void ComponiSfondo(QImage &tela, const DatiSfondo &d, const std::function<void()> &mostraParziale)
+{
+    disegna(tela, d, LogoStudio(d.fileLogo), mostraParziale);
+}
+
+QImage SfondoComposto(const DatiSfondo &d, QSize area, const QColor &fondo)
+{
+    const std::optional<QImage> logoStudio = LogoStudio(d.fileLogo);
+    QImage metrica(1, 1, QImage::Format_ARGB32_Premultiplied);
+    A96Dpi(metrica);
+    Penna misura(&metrica);
+    traccia(misura, d, logoStudio, {});
+    // A pixel more each way for the anti-aliased edges.
+    const QRect disegnata = misura.area().toAlignedRect().adjusted(0, 0, 1, 1);
+    QImage tela(std::clamp(disegnata.right() + 1, 1, std::max(1, area.width())),
+                std::clamp(disegnata.bottom() + 1, 1, std::max(1, area.height())), QImage::Format_ARGB32_Premultiplied);
+    tela.fill(fondo);
+    disegna(tela, d, logoStudio, {});
+    return tela;
 }
 
 QVector<LineaGradiente> LineeGradiente(int altezza)

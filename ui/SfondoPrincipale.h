@@ -32,6 +32,11 @@ struct DatiSfondo
 // file that cannot be read shows "File Logo Studio Inesistente" in its place.
 void ComponiSfondo(QImage &tela, const DatiSfondo &dati, const std::function<void()> &mostraParziale = {});
 
+// The background of a work area `area` pixels large on `fondo`: a canvas from the top-left
+// corner only as large as what is drawn on it, cut by the area. The rest of the area is
+// plain `fondo`.
+QImage SfondoComposto(const DatiSfondo &dati, QSize area, const QColor &fondo);
+
 // The horizontal lines of the side panel's black-to-white gradient for a panel
 // `altezza` twips high: none up to 500 twips, else one about every thousandth.
 struct LineaGradiente

@@ -568,13 +568,15 @@ void frmMain::ImpostaSfondo()
 
 void frmMain::componiSfondo()
 {
-    Picture6->resize(m_mdi->viewport()->size());
-    Picture6->setBackColor(palette().color(QPalette::Window));
-    Picture6->clear();
     // The canvas is drawn whole before the work area shows it: the window is not painted
     // while it is composed, and a canvas shown half-way would be copied whole for each
-    // further text drawn on it.
+    // further text drawn on it. It is only as large as what is drawn on it: the rest of the
+    // work area is its plain colour.
+    const QColor fondo = palette().color(QPalette::Window);
     const DatiSfondo dati{picSA, Prog.TestataRelazione.FileLogo, Prog.Studio, VersioneCorrente()};
-    ComponiSfondo(Picture6->image(), dati);
-    m_mdi->setBackground(QBrush(Picture6->image()));
+    const QImage tela = SfondoComposto(dati, m_mdi->viewport()->size(), fondo);
+    Picture6->resize(tela.size());
+    Picture6->setBackColor(fondo);
+    Picture6->image() = tela;
+    m_mdi->setSfondo(tela, fondo);
 }

@@ -11,13 +11,13 @@
 #include <functional>
 #include <optional>
 
+#include "AreaLavoro.h"
 #include "finestre/FinestraUnica.h"
 #include "maschera.h"
 
 class PictureBox;
 class QAction;
 class QLabel;
-class QMdiArea;
 class QMenu;
 class QPushButton;
 class QTimer;
@@ -46,7 +46,7 @@ public:
     // the program as `opzioni` say.
     void mostra(const OpzioniAvvio &opzioni = {});
 
-    QMdiArea *mdiArea() const { return m_mdi; }
+    AreaLavoro *mdiArea() const { return m_mdi; }
     QPushButton *Check1(int index) const { return m_check1.at(index); }
     QLabel *pannello(int index) const { return m_pannelli.at(index); } // panels 1..3 as 0..2
     QAction *azione(const QString &objectName) const;
@@ -144,11 +144,11 @@ private:
     // The background for the work area's present size, shown once composed.
     void componiSfondo();
 
-    QMdiArea *m_mdi = nullptr;
+    AreaLavoro *m_mdi = nullptr;
     PictureBox *Picture4 = nullptr; // side panel
     QLabel *Picture3 = nullptr;     // maker's logo
     QLabel *Picture1 = nullptr;     // reseller's logo
-    PictureBox *Picture6 = nullptr; // hidden canvas of the background
+    PictureBox *Picture6 = nullptr; // hidden canvas of the background, as large as what is drawn on it
     QImage picSA;                   // software-house logo drawn on the background
     QToolBar *Toolbar1 = nullptr;
     QTimer *Timer1 = nullptr;

@@ -31,7 +31,7 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     setWindowTitle(TitoloFinestraIniziale);
     resize(1024, 720);
 
-    m_mdi = new QMdiArea(this);
+    m_mdi = new AreaLavoro(this);
     m_mdi->setObjectName(QStringLiteral("MDIArea"));
     m_mdi->viewport()->installEventFilter(this); // the background follows the work area's size
     // A window kept larger than an arrangement gives it is reached by scrolling.

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <functional>
 #include <QMap>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
@@ -49,6 +50,15 @@ bool scuro(QColor c)
     return c.red() < 60 && c.green() < 60 && c.blue() < 60;
 }
 
+// What the work area shows without the child windows over it.
+QImage sfondoMostrato(QMdiArea &area)
+{
+    QImage img(area.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    area.viewport()->render(&img, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    return img;
+}
+
 struct CasoGradiente
 {
     int altezza;
@@ -74,6 +84,34 @@ TEST(LineeGradiente, StepAndGreysFollowThePanelHeight)
         EXPECT_EQ(linee.first().grigio, 0) << c.altezza; // 0.255 rounds to 0
         EXPECT_EQ(linee.last().y, c.ultimaY) << c.altezza;
         EXPECT_EQ(linee.last().grigio, c.ultimoGrigio) << c.altezza;
+    }
+}
+
+// The name under the drawn logo: for logos wide, narrow, tall and tiny, it takes at most
+// nine tenths of the width and a fifth of the height (6 pixels at least), and is no more
+// than a pixel below the largest height at which it does.
+TEST(LogoSoftwareHouse, TheNameFitsItsLogoAtNearlyTheLargestHeight)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setBold(true);
+    const QString nome = QStringLiteral("ORVANTO");
+    const auto larghezza = [&](int pixel) {
+        QFont g(f);
+        g.setPixelSize(pixel);
+        return QFontMetrics(g).horizontalAdvance(nome);
+    };
+    const QSize logo[] = {{120, 120}, {144, 101}, {40, 200}, {300, 60}, {60, 35}, {10, 10}, {400, 400}};
+    for (const QSize l : logo) {
+        const int massima = std::max(6, int(l.height() * 0.2));
+        int migliore = massima;
+        while (migliore > 6 && larghezza(migliore) > l.width() * 0.9)
+            --migliore;
+        const int h = AltezzaNomeLogo(f, nome, l.width(), l.height());
+        EXPECT_LE(h, massima) << l.width() << "x" << l.height();
+        EXPECT_GE(h, std::max(6, migliore - 1)) << l.width() << "x" << l.height();
+        if (h > 6) {
+            EXPECT_LE(larghezza(h), l.width() * 0.9) << l.width() << "x" << l.height();
+        }
     }
 }
 
@@ -125,6 +163,48 @@ TEST_F(SfondoTest, ReadableLogoFileIsDrawnAtItsOwnSize)
     EXPECT_EQ(contaPixel(img, rosso), 0);
 }
 
+// The work area shows a canvas only as large as what is drawn on it, on the area's colour:
+// pixel for pixel what a canvas of the whole area showed, for the studio's data (long ones
+// too), the red line of a missing logo file, a logo file larger than the area, and areas
+// that cut the drawing.
+TEST_F(SfondoTest, TheCanvasAsLargeAsTheDrawingShowsWhatAWholeAreaCanvasWould)
+{
+    QImage grande(900, 500, QImage::Format_RGB32);
+    grande.fill(QColor(0, 200, 0));
+    ASSERT_TRUE(grande.save(percorso("logo grande.png")));
+    const QString lungo = QString(60, QLatin1Char('W'));
+    const struct
+    {
+        QString fileLogo;
+        DatiStudio studio;
+    } casi[] = {
+        {QString(), {}},
+        {QString(), {lungo, lungo, lungo, lungo, lungo, lungo}},
+        {percorso("nessun-logo.png"), {}},
+        {percorso("logo grande.png"), {}},
+    };
+    const QColor fondo(240, 240, 240);
+    const QImage picSA = DisegnaLogoSoftwareHouse(120, 120).toImage();
+    for (const auto &c : casi)
+        for (const QSize area : {QSize(1366, 768), QSize(800, 600), QSize(300, 200)}) {
+            const DatiSfondo dati{picSA, c.fileLogo.leftJustified(LunghezzaFileLogo, ' '), c.studio, {1, 2, 3}};
+            QImage intera(area, QImage::Format_ARGB32_Premultiplied);
+            intera.fill(fondo);
+            ComponiSfondo(intera, dati);
+
+            const QImage tela = SfondoComposto(dati, area, fondo);
+            ASSERT_TRUE(QRect(QPoint(), area).contains(QRect(QPoint(), tela.size())));
+            QImage mostrata(area, QImage::Format_ARGB32_Premultiplied);
+            mostrata.fill(fondo);
+            QPainter(&mostrata).drawImage(0, 0, tela);
+            EXPECT_EQ(mostrata, intera) << c.fileLogo.toStdString() << " " << c.studio.Nome.size() << " "
+                                        << area.width() << "x" << area.height();
+            if (c.fileLogo.isEmpty() && area.height() > 700) {
+                EXPECT_LT(tela.height(), area.height() / 2); // not a canvas of the whole area
+            }
+        }
+}
+
 class PannelloTest : public TestSupport::Sandbox
 {
 protected:
@@ -148,7 +228,7 @@ TEST_F(PannelloTest, MainWindowBackgroundAndSidePanel)
 
     w.ImpostaSfondo();
     EXPECT_EQ(Prog.Studio.Nome, "Primo");
-    const QImage sfondo = w.mdiArea()->background().textureImage();
+    const QImage sfondo = sfondoMostrato(*w.mdiArea());
     ASSERT_EQ(sfondo.size(), w.mdiArea()->viewport()->size());
     EXPECT_GT(contaPixel(sfondo, blu, QRect(0, 0, sfondo.width(), 100)), 50);
 
@@ -196,16 +276,29 @@ TEST_F(PannelloTest, MainWindowBackgroundAndSidePanel)
     QApplication::processEvents();
     EXPECT_EQ(w.Check1(0)->y(), qRound((p->heightTwips() - 1.2 * 315) / 15.0));
 
-    // Each new size of the work area gets a background of its own size, composed anew:
-    // never repeated, never cut.
-    for (const QSize dimensione : {QSize(1366, 768), QSize(800, 600), QSize(1600, 1000)}) {
+    // Each new size of the work area shows the background composed for it: never
+    // repeated, never cut (also once a smaller area cut it), the rest of the area in its
+    // plain colour.
+    w.resize(600, 400);
+    QApplication::processEvents();
+    w.ImpostaSfondo();
+    for (const QSize dimensione : {QSize(1366, 768), QSize(800, 600), QSize(1600, 1000), QSize(600, 400)}) {
         w.resize(dimensione);
         QApplication::processEvents();
-        const QImage nuovo = w.mdiArea()->background().textureImage();
-        EXPECT_EQ(nuovo.size(), w.mdiArea()->viewport()->size());
-        // The program name sits once near the top left; nothing is drawn at the far right.
+        const QImage nuovo = sfondoMostrato(*w.mdiArea());
+        ASSERT_EQ(nuovo.size(), w.mdiArea()->viewport()->size());
+        QImage atteso(nuovo.size(), QImage::Format_ARGB32_Premultiplied);
+        atteso.fill(w.palette().color(QPalette::Window));
+        ComponiSfondo(atteso, {DisegnaLogoSoftwareHouse(120, 120).toImage(), Prog.TestataRelazione.FileLogo,
+                               Prog.Studio, VersioneCorrente()});
+        EXPECT_EQ(nuovo, atteso) << dimensione.width() << "x" << dimensione.height();
+        // The program name sits once near the top left; nothing is drawn at the far right
+        // of an area wide enough for all of it.
         EXPECT_GT(contaPixel(nuovo, blu, QRect(0, 0, nuovo.width() / 2, 150)), 50);
-        EXPECT_EQ(contaPixel(nuovo, blu, QRect(nuovo.width() - 40, 0, 40, nuovo.height())), 0);
+        if (dimensione.width() >= 800) {
+            EXPECT_EQ(contaPixel(nuovo, blu, QRect(nuovo.width() - 40, 0, 40, nuovo.height())), 0);
+        }
+        EXPECT_EQ(contaPixel(nuovo, blu, QRect(0, 250, nuovo.width(), nuovo.height() - 250)), 0);
     }
 
     w.close(); // the branding window goes with the main window

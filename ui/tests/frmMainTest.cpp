@@ -352,7 +352,7 @@ TEST_F(FrmMainTest, EveryWindowOpensInsideTheWorkAreaAt1366x768)
             << f->windowTitle().toStdString() << ": " << f->x() << "," << f->y() << " " << f->width() << "x"
             << f->height() << " in " << area.width() << "x" << area.height();
     EXPECT_EQ(w.mdiArea()->activeSubWindow(), finestre.last()); // the last opened in front
-    EXPECT_EQ(w.mdiArea()->background().textureImage().size(), area.size());
+    EXPECT_TRUE(area.contains(QRect(QPoint(0, 0), w.mdiArea()->sfondo().size()))); // the background is not cut
 
     for (QMdiSubWindow *f : finestre)
         if (auto *scheda = qobject_cast<SchedaProf *>(f->widget()))
