@@ -54,8 +54,7 @@ public:
             m_p->setFont(f);
             m_p->setPen(colore);
             m_p->drawText(origine, testo);
-        }
-        if (!m_p) { // the ink may reach past the advance (italics) or under it (underline)
+        } else { // the ink may reach past the advance (italics) or under it (underline)
             m_area |= fm.boundingRect(testo).translated(origine);
             m_area |= QRectF(x / Tw, y / Tw, fm.horizontalAdvance(testo), fm.height());
         }
@@ -224,7 +223,7 @@ QImage SfondoComposto(const DatiSfondo &d, QSize area, const QColor &fondo)
     A96Dpi(metrica);
     Penna misura(&metrica);
     traccia(misura, d, logoStudio, {});
-    // A pixel more each way for the anti-aliased edges.
+    // A pixel more to the right and below for the anti-aliased edges.
     const QRect disegnata = misura.area().toAlignedRect().adjusted(0, 0, 1, 1);
     QImage tela(std::clamp(disegnata.right() + 1, 1, std::max(1, area.width())),
                 std::clamp(disegnata.bottom() + 1, 1, std::max(1, area.height())), QImage::Format_ARGB32_Premultiplied);
