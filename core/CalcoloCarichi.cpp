@@ -16,7 +16,44 @@ float psi0Riga(const ModOrvantoSL &p, int riga)
     return riga >= 1 && riga < x0i.size() ? x0i[riga] : 1.0f;
 }
 
+// Rows 1..10 are the building categories; past them lie other actions' rows.
+float psiCategoria(const ModOrvantoSL &p)
+{
+    return p.CatEdif >= 1 && p.CatEdif <= 10 ? psi0Riga(p, p.CatEdif) : 1.0f;
+}
+
+float psiNeve(const ModOrvantoSL &p)
+{
+    return psi0Riga(p, p.Hsl <= 1000 ? 12 : 13);
+}
+
+float psiVento(const ModOrvantoSL &p)
+{
+    return psi0Riga(p, 11);
+}
+
+const VoceAzioneVariabile Voci[] = {
+    {"Qk1", &ModOrvantoSL::Qk1, psiCategoria, true},
+    {"Qk2", &ModOrvantoSL::Qk2, psiCategoria, true},
+    {"CaricoNeve", &ModOrvantoSL::CaricoNeve, psiNeve, false},
+    {"CaricoVento", &ModOrvantoSL::CaricoVento, psiVento, false},
+};
+
 } // namespace
+
+std::span<const VoceAzioneVariabile> VociAzioniVariabili()
+{
+    return Voci;
+}
+
+double CaricoVariabileFrecce(const ModOrvantoSL &p)
+{
+    double q = 0;
+    for (const VoceAzioneVariabile &v : Voci)
+        if (v.nelleFrecce)
+            q += ValoreNelleCombinazioni(p.*v.valore);
+    return q;
+}
 
 void CarichiPermanenti::ApplicaA(ModOrvantoSL &p) const
 {
@@ -32,6 +69,16 @@ void AzioniVariabili::ApplicaA(ModOrvantoSL &p) const
     p.QkAzioni = QkAzioni;
     p.Psi0Azioni = Psi0Azioni;
     p.QdCombinazioni = QdCombinazioni;
+}
+
+bool AzioneFavorevole(float qk)
+{
+    return qk < 0;
+}
+
+float ValoreNelleCombinazioni(float qk)
+{
+    return AzioneFavorevole(qk) ? 0.0f : qk;
 }
 
 CarichiPermanenti CalcolaCarichiPermanenti(const ModOrvantoSL &p)
@@ -60,18 +107,13 @@ AzioniVariabili PreparaAzioniVariabili(const ModOrvantoSL &p)
 {
     QVector<float> qk(1, 0.0f);
     QVector<float> psi(1, 0.0f);
-    auto aggiungi = [&](float valore, float psi0) {
+    for (const VoceAzioneVariabile &v : Voci) {
+        const float valore = p.*v.valore;
         if (valore != 0) {
             qk.append(valore);
-            psi.append(psi0);
+            psi.append(v.psi0(p));
         }
-    };
-    // Rows 1..10 are the building categories; past them lie other actions' rows.
-    const float psiCategoria = p.CatEdif >= 1 && p.CatEdif <= 10 ? psi0Riga(p, p.CatEdif) : 1.0f;
-    aggiungi(p.Qk1, psiCategoria);
-    aggiungi(p.Qk2, psiCategoria);
-    aggiungi(p.CaricoNeve, psi0Riga(p, p.Hsl <= 1000 ? 12 : 13));
-    aggiungi(p.CaricoVento, psi0Riga(p, 11));
+    }
     if (qk.size() == 1) {
         qk.append(0.0f);
         psi.append(0.0f);
@@ -87,7 +129,8 @@ AzioniVariabili PreparaAzioniVariabili(const ModOrvantoSL &p)
     for (int c = 1; c <= n; ++c) {
         qd[c] = float(double(p.GammaG1) * p.G1 + double(p.GammaG2) * p.G2);
         for (int j = 1; j <= n; ++j) {
-            const double termine = j == c ? double(p.GammaGQ) * qk[j] : double(p.GammaGQ) * psi[j] * qk[j];
+            const double valore = ValoreNelleCombinazioni(qk[j]);
+            const double termine = j == c ? double(p.GammaGQ) * valore : double(p.GammaGQ) * psi[j] * valore;
             qd[c] = float(qd[c] + termine);
         }
     }

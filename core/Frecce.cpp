@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "CalcoloCarichi.h"
 #include "ModOrvantoSL.h"
 
 void RisultatiFrecce::ApplicaA(ModOrvantoSL &p) const
@@ -90,7 +91,7 @@ RisultatiFrecce Calcola_Frecce(const ModOrvantoSL &p)
     };
 
     r.FrecciaPermanenti = freccia(float((double(p.G2) + p.G1) * p.InterasseProfili / 100.0));
-    r.FrecciaVariabili = freccia(float((double(p.Qk1) + p.Qk2) * p.InterasseProfili / 100.0));
+    r.FrecciaVariabili = freccia(float(CaricoVariabileFrecce(p) * p.InterasseProfili / 100.0));
     r.FrecciaTotale = float(double(r.FrecciaVariabili) + r.FrecciaPermanenti);
     r.FrecciaMassima = float(double(r.FrecciaTotale) - p.MontaIniziale);
     // A deflection that overflowed has no value to check.

@@ -80,11 +80,12 @@ QString Testo(const char *t)
 }
 
 // Adds the box's number to a single-precision total when it is one; a term that would
-// take the total beyond the single range adds nothing either.
-void Aggiungi(float &totale, const QString &testo)
+// take the total beyond the single range adds nothing either. A variable action adds
+// what it adds to the combinations: nothing when it is favourable.
+void Aggiungi(float &totale, const QString &testo, bool variabile = false)
 {
     if (const auto v = NumeroTesto(testo)) {
-        const float nuovo = totale + *v;
+        const float nuovo = totale + (variabile ? ValoreNelleCombinazioni(*v) : *v);
         if (std::isfinite(nuovo))
             totale = nuovo;
     }
@@ -195,12 +196,12 @@ float CalcolaQtot(const BoxCarichi &b, const ModOrvantoSL &p)
     qt = qt + p.PesoProprioTravi;
     qt = qt + p.PesoTavelloni;
     Aggiungi(qt, b.sommaPermanenti);
-    Aggiungi(qt, b.sommaLungaDurata);
-    Aggiungi(qt, b.distribuitoScelto);
+    Aggiungi(qt, b.sommaLungaDurata, true);
+    Aggiungi(qt, b.distribuitoScelto, true);
     if (b.neveInclusa)
-        Aggiungi(qt, b.caricoNeve);
+        Aggiungi(qt, b.caricoNeve, true);
     if (b.ventoIncluso)
-        Aggiungi(qt, b.caricoVento);
+        Aggiungi(qt, b.caricoVento, true);
     return qt;
 }
 

@@ -106,7 +106,8 @@ void ScegliCategoria(BoxCarichi &b, int riga);
 void ScegliClasseTramezzi(BoxCarichi &b, int j);
 
 // Qt, kN/m²: the structural parts of the record plus G2, Qk1, the distributed category
-// load and the ticked snow and wind loads, each added as a single when it is a number.
+// load and the ticked snow and wind loads, each added as a single when it is a number; a
+// favourable variable load (below 0) adds nothing, as in the combinations.
 float CalcolaQtot(const BoxCarichi &b, const ModOrvantoSL &p);
 // "Qt = 7,200 kN/mq".
 QString LineaQt(float qt);

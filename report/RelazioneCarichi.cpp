@@ -1,6 +1,7 @@
 // Load-analysis chapter.
 #include "CapitoliRelazione.h"
 #include "ScritturaRelazione.h"
+#include "core/CalcoloCarichi.h"
 #include "core/ModOrvantoSL.h"
 #include "platform/Regionale.h"
 #include "platform/RichTextBox.h"
@@ -19,6 +20,52 @@ QString descrizioneVoce(const QString &descrizione)
     while (campo.trimmed().size() < 58)
         campo = campo.trimmed() + QStringLiteral(" .");
     return campo.leftJustified(59, QLatin1Char(' '), true);
+}
+
+// The 30 places of a weight's formula: the formula, or what is missing to write it.
+QString formula(const QString &mancante, const QString &testo)
+{
+    if (mancante.isEmpty())
+        return testo;
+    return (QLatin1Char(' ') + mancante).leftJustified(30, QLatin1Char(' '));
+}
+
+// What the beams' weight per square metre lacks, or nothing.
+QString mancaPesoTravi(const ModOrvantoSL &p)
+{
+    const bool peso = p.PesoProfilo > 0, interasse = p.InterasseProfili > 0;
+    if (!peso && !interasse)
+        return QStringLiteral("mancano peso e interasse");
+    if (!peso)
+        return QStringLiteral("manca il peso del profilo");
+    if (!interasse)
+        return QStringLiteral("manca l'interasse dei profili");
+    return {};
+}
+
+QString mancaPesoTavelloni(const ModOrvantoSL &p)
+{
+    const bool peso = p.PesoSpecTavelloni > 0, spessore = p.SpessoreTavelloni > 0;
+    if (!peso && !spessore)
+        return QStringLiteral("mancano peso e spessore");
+    if (!peso)
+        return QStringLiteral("manca il peso dei tavelloni");
+    if (!spessore)
+        return QStringLiteral("manca lo spessore tavelloni");
+    return {};
+}
+
+// The fill's thickness is the clear height above the bottom flange less the tiles: a
+// section not given, or tiles that fill that height, leave no thickness to show.
+QString mancaPesoCls(const ModOrvantoSL &p, double riempimento)
+{
+    if (!(p.AltezzaProfilo > 0))
+        return QStringLiteral("manca l'altezza del profilo");
+    if (!(riempimento > 0))
+        return QStringLiteral("nessuno (tavelloni >= h - tf)");
+    if (!(p.PesoSpecCls > 0))
+        return QStringLiteral("manca il peso del cls");
+    return {};
 }
 
 class Carichi
@@ -62,6 +109,15 @@ private:
         w.pezzo(QStringLiteral("     ") + descrizioneVoce(descrizione) + QStringLiteral(" Q"));
         pedice(QStringLiteral("k") + QString::number(++m_variabili));
         w.riga(QStringLiteral("=") + ScritturaRelazione::campo(valore, QStringLiteral("###0.00"), kNmq));
+        favorevole(valore);
+    }
+    // A variable load below 0 enters no combination: the reader is told why.
+    void favorevole(float valore)
+    {
+        if (AzioneFavorevole(valore)) {
+            w.riga(QStringLiteral("     Azione favorevole (valore negativo): nelle combinazioni di carico è assunta"));
+            w.riga(QStringLiteral("     con coefficiente parziale 0, come prevede la Tab. 2.6.I del D.M. 17/01/2018."));
+        }
     }
     static QString campo5(double v, const char *allineamento)
     {
@@ -79,21 +135,21 @@ void Carichi::scrivi()
     w.titoloCapitolo(QStringLiteral("ANALISI DEI CARICHI"));
     w.sottotitolo(QStringLiteral("CARICHI PERMANENTI"), true);
 
+    const QString travi = campo5(double(p.PesoProfilo) / 100, "@@@@@") + QStringLiteral("x1,00/")
+        + campo5(double(p.InterasseProfili) / 100, "@@@@@") + QString(14, QLatin1Char(' '));
     w.pezzo(QStringLiteral("      "));
-    strutturale(QStringLiteral("PESO PROPRIO Travi Principali:") + campo5(double(p.PesoProfilo) / 100, "@@@@@")
-                    + QStringLiteral("x1,00/") + campo5(double(p.InterasseProfili) / 100, "@@@@@")
-                    + QString(14, QLatin1Char(' ')),
+    strutturale(QStringLiteral("PESO PROPRIO Travi Principali:") + formula(mancaPesoTravi(p), travi),
                 p.PesoProprioTravi);
     if (p.ConTavelloni) {
-        strutturale(QStringLiteral("     PESO Tavelloni               :")
-                        + campo5(double(p.PesoSpecTavelloni) / 100, "@@@@@") + QStringLiteral("x1,00x1,00x")
-                        + campo5(double(p.SpessoreTavelloni) / 100, "@@@@") + QString(10, QLatin1Char(' ')),
+        const QString tavelloni = campo5(double(p.PesoSpecTavelloni) / 100, "@@@@@") + QStringLiteral("x1,00x1,00x")
+            + campo5(double(p.SpessoreTavelloni) / 100, "@@@@") + QString(10, QLatin1Char(' '));
+        strutturale(QStringLiteral("     PESO Tavelloni               :") + formula(mancaPesoTavelloni(p), tavelloni),
                     p.PesoTavelloni);
         const double riempimento =
             double(p.AltezzaProfilo) / 10 - double(p.SpessoreAli) / 10 - double(p.SpessoreTavelloni);
-        strutturale(QStringLiteral("     PESO CLS di riempimento      :") + campo5(double(p.PesoSpecCls) / 100, "@@@@@")
-                        + QStringLiteral("x1,00x1,00x") + campo5(riempimento / 100, "@@@@")
-                        + QString(10, QLatin1Char(' ')),
+        const QString cls = campo5(double(p.PesoSpecCls) / 100, "@@@@@") + QStringLiteral("x1,00x1,00x")
+            + campo5(riempimento / 100, "@@@@") + QString(10, QLatin1Char(' '));
+        strutturale(QStringLiteral("     PESO CLS di riempimento      :") + formula(mancaPesoCls(p, riempimento), cls),
                     p.PesoCls);
     }
     regola();
@@ -105,13 +161,15 @@ void Carichi::scrivi()
         regola();
         totale(" G", QStringLiteral("2 "), p.G2);
     }
-    if (p.Qk1 > 0) {
+    // A favourable load is shown as well, to say why it enters no combination.
+    if (p.Qk1 > 0 || AzioneFavorevole(p.Qk1)) {
         sottotitolo(QStringLiteral("CARICHI VARIABILI DI LUNGA DURATA:"));
         voci(p.SelVarLunga, p.ValVarLunga, p.DescrVarLunga, NumVarLunga);
         regola();
         totale(" Q", QStringLiteral("k") + QString::number(++m_variabili), p.Qk1);
+        favorevole(p.Qk1);
     }
-    if (p.Qk2 > 0 && p.TipoVarMedia != 0) {
+    if ((p.Qk2 > 0 && p.TipoVarMedia != 0) || AzioneFavorevole(p.Qk2)) {
         sottotitolo(QStringLiteral("CARICHI VARIABILI DI MEDIA DURATA"));
         azioneVariabile(p.DescrVarMedia, p.Qk2);
         w.riga();

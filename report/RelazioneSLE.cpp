@@ -5,6 +5,7 @@
 #include "CapitoliRelazione.h"
 #include "MotoreVerifica.h"
 #include "ScritturaRelazione.h"
+#include "core/CalcoloCarichi.h"
 #include "core/ModOrvantoSL.h"
 #include "core/ScritturaVerifiche.h"
 #include "platform/Regionale.h"
@@ -106,7 +107,7 @@ void Scrivi_Relazione_CarichiSLE(ScritturaRelazione &w, const ModOrvantoSL &p)
     auto pedice = [&](const QString &t) { w.pedice(t, 8); };
     const QString sei(6, QLatin1Char(' '));
     const float G = p.G1 + p.G2;
-    const float Q = p.Qk1 + p.Qk2;
+    const float Q = float(CaricoVariabileFrecce(p));
     const float qp = G * p.InterasseProfili / 100;
     const float qv = Q * p.InterasseProfili / 100;
 

@@ -85,8 +85,9 @@ TEST_F(CalcoloCarichiTest, VariableActionsAndCombinations)
         {"Qk2 and wind", 0, 2, 0, 1, 800, 1, {2, 1}, {0.7f, 0.6f}, {10.34825f, 10.04825f}},
         {"snow at exactly 1000 m: row 12", 0, 0, 1, 0, 1000, 1, {1}, {0.5f}, {7.94825f}},
         {"snow above 1000 m: row 13", 0, 0, 1, 0, 1000.5f, 1, {1}, {0.7f}, {7.94825f}},
-        // a negative wind counts and lowers both combinations: 6.44825 + 3 − 0.6·1.5 ; 6.44825 + 2.1 − 1.5
-        {"negative wind", 2, 0, 0, -1, 800, 1, {2, -1}, {0.7f, 0.6f}, {8.54825f, 7.04825f}},
+        // a negative wind keeps its number but is favourable, taken with 0 leading or not:
+        // 6.44825 + 3 + 0 ; 6.44825 + 0 + 0.7·1.5·2
+        {"negative wind", 2, 0, 0, -1, 800, 1, {2, -1}, {0.7f, 0.6f}, {9.44825f, 8.54825f}},
         // categories outside the list reduce nothing (ψ0 1) and read no element outside it
         {"category 0", 2, 2, 0, 0, 800, 0, {2, 2}, {1, 1}, {12.44825f, 12.44825f}},
         {"category 11", 2, 0, 1, 0, 800, 11, {2, 1}, {1, 0.5f}, {10.19825f, 10.94825f}},
