@@ -45,10 +45,19 @@ QString caricoTotale(const QString &slu)
     return r.match(slu).captured(1);
 }
 
+// The variable load line of the serviceability chapter, "Carichi Variabili ... kN/m".
+QString caricoVariabileSLE(const QString &sle)
+{
+    static const QRegularExpression r(QStringLiteral("Carichi Variabili .*= +(\\S+) kN/mq ; +qv  = +(\\S+) kN/m"));
+    const QRegularExpressionMatch m = r.match(sle);
+    return m.captured(1) + QLatin1Char('/') + m.captured(2);
+}
+
 // Every variable action of the program x (unfavourable, absent, favourable) on the
 // snow-and-wind floor, which holds all four (Qk1 0,75, Qk2 2, snow 3,2, wind 0,62): the
-// line is there exactly when the action is below 0, right under the action's own line,
-// and the design load of the strength chapter is the one without the action.
+// line is there exactly when the action is below 0, right under the action's own line;
+// the design load of the strength chapter and the variable load of the deflections are
+// the ones without the action.
 TEST_F(AzioniFavorevoliRelazioneTest, TheLoadChapterSaysWhichActionIsLeftOutAndWhy)
 {
     for (const VoceAzioneVariabile &voce : VociAzioniVariabili()) {
@@ -56,6 +65,8 @@ TEST_F(AzioniFavorevoliRelazioneTest, TheLoadChapterSaysWhichActionIsLeftOutAndW
         senza.*voce.valore = 0;
         const QString totaleSenza = caricoTotale(capitolo(senza, Capitolo::VerificheSLU));
         ASSERT_FALSE(totaleSenza.isEmpty());
+        const QString sleSenza = caricoVariabileSLE(capitolo(senza, Capitolo::VerificheSLE));
+        ASSERT_NE(sleSenza, QStringLiteral("/"));
         for (float valore : {1.5f, 0.0f, -1.5f}) {
             SCOPED_TRACE(std::string(voce.campo) + " = " + std::to_string(valore));
             ModOrvantoSL p = ConNeveVentoNonVerificato();
@@ -73,10 +84,16 @@ TEST_F(AzioniFavorevoliRelazioneTest, TheLoadChapterSaysWhichActionIsLeftOutAndW
             EXPECT_EQ(trovate, valore < 0 ? 1 : 0) << qPrintable(carichi);
 
             const QString totale = caricoTotale(capitolo(p, Capitolo::VerificheSLU));
-            if (valore <= 0)
+            const QString sle = caricoVariabileSLE(capitolo(p, Capitolo::VerificheSLE));
+            if (valore <= 0) {
                 EXPECT_EQ(totale, totaleSenza);
-            else
+                EXPECT_EQ(sle, sleSenza);
+            } else {
                 EXPECT_NE(totale, totaleSenza);
+                // Snow and wind bend no beam under the serviceability loads.
+                const bool frecce = std::string(voce.campo) == "Qk1" || std::string(voce.campo) == "Qk2";
+                EXPECT_EQ(sle != sleSenza, frecce) << qPrintable(sle);
+            }
         }
     }
 }
