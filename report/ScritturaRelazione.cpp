@@ -2,6 +2,7 @@
 // feed per line, body text "Courier New" 10 in black with columns made of blanks.
 #include "ScritturaRelazione.h"
 
+#include <QStringList>
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
@@ -129,6 +130,39 @@ double LarghezzaCarattere(const RichCharFormat &f)
     return f.fontSize * (isSymbolFont(f.fontName) ? TwipsCarattereSimbolo : TwipsCarattereFisso);
 }
 
+// The units the report writes after a number (the cm⁴ of a second moment reads "cm4": its
+// raised 4 follows without a blank).
+bool UnitaDiMisura(const QString &parola)
+{
+    static const QStringList unita = {
+        QStringLiteral("m"),      QStringLiteral("cm"),     QStringLiteral("mm"),     QStringLiteral("km"),
+        QStringLiteral("m²"),     QStringLiteral("m³"),     QStringLiteral("mq"),     QStringLiteral("ml"),
+        QStringLiteral("cm²"),    QStringLiteral("cm³"),    QStringLiteral("cm4"),    QStringLiteral("mm²"),
+        QStringLiteral("N"),      QStringLiteral("N/m²"),   QStringLiteral("N/mq"),   QStringLiteral("N/mm²"),
+        QStringLiteral("daN"),    QStringLiteral("daN/m"),  QStringLiteral("daN/ml"), QStringLiteral("daN/m²"),
+        QStringLiteral("daN/mq"), QStringLiteral("daN/m³"), QStringLiteral("kN"),     QStringLiteral("kNm"),
+        QStringLiteral("kN/m"),   QStringLiteral("kN/ml"),  QStringLiteral("kN/m²"),  QStringLiteral("kN/mq"),
+        QStringLiteral("kN/m³"),  QStringLiteral("m/s"),    QStringLiteral("°"),      QStringLiteral("%"),
+    };
+    return unita.contains(parola);
+}
+
+// Whether the blanks [corsa, dopo) of a line ending at `fine` stand between a number and its
+// unit ("40 mm)", "12,50 m", "1,00E+50 kNm"): a break there would leave the unit alone.
+bool TraNumeroEUnita(const QString &testo, int corsa, int dopo, int fine)
+{
+    if (corsa < 1 || !testo[corsa - 1].isDigit())
+        return false;
+    int finePrima = dopo;
+    while (finePrima < fine && testo[finePrima] != QLatin1Char(' '))
+        ++finePrima;
+    QString parola = testo.mid(dopo, finePrima - dopo);
+    // What closes a phrase after the unit ("mm)", "m,", "kN.") belongs to neither.
+    while (!parola.isEmpty() && QStringLiteral(").,;:]").contains(parola.back()))
+        parola.chop(1);
+    return UnitaDiMisura(parola);
+}
+
 void ImpostaFormato(RichTextBox &box, const RichCharFormat &f)
 {
     box.setSelFontName(f.fontName);
@@ -199,7 +233,7 @@ int SpezzaRigheLunghe(RichTextBox &box, int da, int a, int *righe)
                 suBase = true;
             }
             suBase = suBase && base[size_t(i - inizio)];
-            if (testo[i + 1] == blank || !suBase || X(corsa) > utile)
+            if (testo[i + 1] == blank || !suBase || X(corsa) > utile || TraNumeroEUnita(testo, corsa, i + 1, ultimo))
                 continue;
             taglio = corsa;
             dopo = i + 1;

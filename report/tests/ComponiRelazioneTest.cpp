@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <functional>
 #include <QImage>
 #include <QRegularExpression>
 #include <QProcess>
@@ -15,6 +16,7 @@
 #include "platform/RichTextBox.h"
 #include "platform/RtfWriter.h"
 #include "report/ComponiRelazione.h"
+#include "report/MotoreVerifica.h"
 
 using namespace ProgettiRelazione;
 
@@ -148,6 +150,56 @@ TEST_F(ComponiRelazioneTest, ChecksThatCannotBeFormedLeaveTheChapterIncomplete)
     EXPECT_TRUE(prompts.messaggi.isEmpty());
     EXPECT_EQ(struttura(), "F|PGC|U|E");
     EXPECT_TRUE(box.text().contains(QStringLiteral("VERIFICA TAGLIO")));
+}
+
+// The ultimate-limit-state chapter is complete only when its calculation could be made:
+// for every project whose strength checks the engine cannot form soundly, the chapter is
+// named as not written whole, whether or not its write-up reached its end. Each row states
+// why the calculation fails (from the example, an IPE 200 in S275 over 4,5 m):
+TEST_F(ComponiRelazioneTest, AnUltimateLimitStateChapterIsCompleteOnlyWhenItsCalculationWasMade)
+{
+    const struct
+    {
+        const char *caso;
+        std::function<void(ModOrvantoSL &)> applica;
+        bool scrittoFinoInFondo; // the write-up itself reaches its end (every check line formed)
+    } casi[] = {
+        // A web of 15 mm: Av,z = A - h·tw = 28,5 - 20·1,5 < 0, so the shear resistance about z
+        // is negative and the bending resistance about z cannot be reduced for shear. A flat
+        // floor prints no check about z: every line is formed, the calculation is not whole.
+        {"area di taglio z negativa, solaio piano", [](ModOrvantoSL &p) { p.SpessoreAnima = 15; }, true},
+        // An area of 1 cm²: Av,y = A - 2·b·tf < 0, no shear resistance about y.
+        {"area di taglio y negativa", [](ModOrvantoSL &p) { p.AreaSezione = 1; }, false},
+        // 1 m under 860 kN/m²: the shear so far above its resistance that the reduced bending
+        // resistance is negative.
+        {"resistenza a flessione negativa",
+         [](ModOrvantoSL &p) {
+             p.LuceSolaio = 1;
+             p.Qk1 = 860;
+         },
+         false},
+    };
+    // The example's chapter is whole: the rows differ from it by their data only.
+    ASSERT_TRUE(componi(Esempio(), scelta("U")).falliti.isEmpty());
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        ModOrvantoSL p = Esempio();
+        c.applica(p);
+        ASSERT_TRUE(MotivoVerificaImpossibile(p).isEmpty()); // the run would compute it
+        prompts.messaggi.clear();
+        const EsitoRelazione esito = componi(p, scelta("U"));
+        EXPECT_EQ(esito.falliti, QList<Capitolo>({Capitolo::VerificheSLU}));
+        EXPECT_TRUE(prompts.messaggi.isEmpty());
+        // The chapter is written: its checks are there, to their end when they could be formed.
+        EXPECT_TRUE(box.text().contains(QStringLiteral("VERIFICA TAGLIO")));
+        // Whether the write-up alone would have said so: the first row is the one it would not.
+        ModOrvantoSL lavoro = p;
+        MotoreVerifica::CarichiPermanenti(lavoro);
+        MotoreVerifica::AzioniVariabili(lavoro);
+        EXPECT_FALSE(MotoreVerifica::VerificheSLU(lavoro));
+        RichTextBox scrittura;
+        EXPECT_EQ(MotoreVerifica::ScriviVerificheSLU(lavoro, scrittura), c.scrittoFinoInFondo);
+    }
 }
 
 // The check chapters are a run on the current data: for every project the verification

@@ -291,4 +291,36 @@ TEST(ScritturaRelazione, BreakingKeepsTheCaretAndWhatIsOutside)
                   .toStdString());
 }
 
+// A break never parts a number from its unit: where the last blank that fits stands between
+// the two, the line ends before the number, which goes on with its unit. One row per unit the
+// report prints after a number (the body units, those of the load analysis, the "cm4" of a
+// second moment whose 4 is raised).
+TEST(ScritturaRelazione, ANumberKeepsItsUnit)
+{
+    const char *const unita[] = {"m",     "cm",    "mm",    "cm²",   "cm³",   "cm4",   "daN/m", "daN/m³", "N/mm²",
+                                 "N/m²",  "°",     "kN/mq", "kN/m",  "kN/ml", "kN",    "kNm",   "mq"};
+    for (const char *u : unita) {
+        const QString unitaTesto = QString::fromUtf8(u);
+        SCOPED_TRACE(u);
+        // 5 blanks, 75 letters, " <= 40 ", the unit and ")": the blank before the unit is the
+        // 87th character, the last place where the line still fits; the one before "40" fits too.
+        const QString testa = QString(5, ' ') + QString(75, 'x') + QStringLiteral(" <=");
+        RichTextBox box;
+        ScritturaRelazione w(box);
+        w.stile(QStringLiteral("Normale"));
+        w.riga(testa + QStringLiteral(" 40 ") + unitaTesto + QStringLiteral(")"));
+        SpezzaRigheLunghe(box, 0, box.length());
+        EXPECT_EQ(Descrivi(box).toStdString(),
+                  (testa + "\n" + QString(5, ' ') + QStringLiteral("40 ") + unitaTesto + ")\n\n").toStdString());
+    }
+    // A word that is no unit is broken before as any other.
+    RichTextBox box;
+    ScritturaRelazione w(box);
+    w.stile(QStringLiteral("Normale"));
+    w.riga(QString(5, ' ') + QString(75, 'x') + QStringLiteral(" <= 40 travi"));
+    SpezzaRigheLunghe(box, 0, box.length());
+    EXPECT_EQ(Descrivi(box).toStdString(),
+              (QString(5, ' ') + QString(75, 'x') + QStringLiteral(" <= 40\n     travi\n\n")).toStdString());
+}
+
 } // namespace

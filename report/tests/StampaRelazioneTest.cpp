@@ -31,6 +31,23 @@ QString Compatta(QString testo)
     return testo;
 }
 
+// Whether `riga` ends with a number and `seguente` begins with a unit the report prints
+// after numbers: a unit parted from its number.
+bool UnitaStaccata(const QString &riga, const QString &seguente)
+{
+    static const QStringList unita = {
+        QStringLiteral("m"),     QStringLiteral("cm"),     QStringLiteral("mm"),    QStringLiteral("cm²"),
+        QStringLiteral("cm³"),   QStringLiteral("cm4"),    QStringLiteral("daN/m"), QStringLiteral("daN/m³"),
+        QStringLiteral("N/mm²"), QStringLiteral("N/m²"),   QStringLiteral("°"),     QStringLiteral("kN/mq"),
+        QStringLiteral("kN/m"),  QStringLiteral("kN/ml"),  QStringLiteral("kN"),    QStringLiteral("kNm"),
+        QStringLiteral("mq"),
+    };
+    static const QRegularExpression numeroFinale(QStringLiteral("\\d$"));
+    QString prima = seguente.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+    prima.remove(QRegularExpression(QStringLiteral("[).,;:]+$")));
+    return numeroFinale.match(riga).hasMatch() && unita.contains(prima);
+}
+
 QStringList RigheScritte(const RichTextBox &box)
 {
     QStringList righe;
@@ -282,13 +299,19 @@ TEST_F(StampaRelazioneTest, EveryLineFitsAnA4Page)
         EXPECT_GE(pagine, 4) << nome;
 
         // The report's lines, in order, each one whole line of the PDF.
-        QStringList stampate;
+        QStringList stampate, righePdf;
         for (const QString &riga : Esegui(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
                                        .split(QRegularExpression(QStringLiteral("[\n\f]")))) {
             const QString c = Compatta(riga);
-            if (!c.isEmpty())
+            if (!c.isEmpty()) {
                 stampate << c;
+                righePdf << riga.trimmed();
+            }
         }
+        // No number printed at the end of a line whose unit begins the next one.
+        for (qsizetype k = 0; k + 1 < righePdf.size(); ++k)
+            EXPECT_FALSE(UnitaStaccata(righePdf[k], righePdf[k + 1]))
+                << nome << ": " << righePdf[k].toStdString() << " / " << righePdf[k + 1].toStdString();
         qsizetype i = 0;
         for (const QString &riga : righe[n]) {
             const qsizetype trovata = stampate.indexOf(riga, i);

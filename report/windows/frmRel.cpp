@@ -2,6 +2,7 @@
 // saving the report as a document and opening it.
 #include "frmRel.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -16,13 +17,20 @@
 #include <cmath>
 
 #include "SalvaRelazione.h"
+#include "core/Programma.h"
+#include "report/ImprontaRelazione.h"
 #include "core/EseguiVerifica.h"
 #include "core/Finestre.h"
 #include "core/ModOrvantoSL.h"
 #include "finestre/FinestraFiglia.h"
+#include "platform/Prompts.h"
 #include "platform/RichTextBox.h"
 #include "platform/widgets/PictureBox.h"
 #include "platform/widgets/RichTextView.h"
+
+const char *const MessaggioRelazioneSuperata =
+    "La relazione non è stata salvata: i dati del progetto sono cambiati dopo la sua compilazione.\n\n"
+    "Scegliere i paragrafi e fare click su \"Compila\" per compilarla con i dati attuali.";
 
 namespace {
 
@@ -166,6 +174,12 @@ frmRel::frmRel(QWidget *parent) : QWidget(parent)
     installEventFilter(this);
     for (QWidget *w : findChildren<QWidget *>())
         w->installEventFilter(this);
+
+    // Whatever changed the project (a record, a run, another project, ...) has run to its end
+    // when the program waits for the user again: the report is held up against the data then.
+    m_impronta = ImprontaRelazione(Prog, Prog.TestataRelazione);
+    if (QAbstractEventDispatcher *ciclo = QAbstractEventDispatcher::instance())
+        connect(ciclo, &QAbstractEventDispatcher::aboutToBlock, this, &frmRel::ControllaDati);
 }
 
 void frmRel::Form_Load()
@@ -180,6 +194,9 @@ void frmRel::SelezionaParagrafi()
     const ModOrvantoSL &p = Prog;
     setWindowTitle(kTitolo);
     testoNelBox(*m_box, m_label1->text());
+    m_view->refresh();
+    m_composta = false;
+    m_impronta = ImprontaRelazione(p, p.TestataRelazione);
     // A chapter whose data are missing is unticked and cannot be chosen; an offered one
     // keeps its tick from the last time.
     auto offri = [this](int i, bool offerto) {
@@ -219,15 +236,40 @@ void frmRel::CompilaRelaz()
         p.ParagrafiRelazione[k] = m_check1[size_t(k)]->isChecked() ? 1 : 0;
     m_progress->setValue(0);
     m_progress->show();
+    // The messages of the composition wait for the user: the data stay those composed.
+    m_occupata = true;
+    m_impronta = ImprontaRelazione(p, p.TestataRelazione);
     m_esito = ComponiRelazione(p, p.TestataRelazione, CapitoliRelazione::daParagrafi(p.ParagrafiRelazione), *m_box,
                                [this](int valore) { m_progress->setValue(valore); });
+    m_composta = true;
+    m_occupata = false;
     m_progress->hide();
     m_view->refresh();
 }
 
+bool frmRel::RelazioneAttuale() const
+{
+    return m_composta && m_impronta == ImprontaRelazione(Prog, Prog.TestataRelazione);
+}
+
+void frmRel::ControllaDati()
+{
+    if (m_occupata || m_impronta == ImprontaRelazione(Prog, Prog.TestataRelazione))
+        return;
+    SelezionaParagrafi();
+}
+
 void frmRel::Command1_Click()
 {
+    if (m_composta && !RelazioneAttuale()) {
+        SelezionaParagrafi();
+        MsgBox(QString::fromUtf8(MessaggioRelazioneSuperata), Pulsanti::Ok, Icona::Attenzione,
+               QString::fromUtf8(TitoloNonScrivibile));
+        return;
+    }
+    m_occupata = true;
     SalvaRelazione(*m_box, Prog);
+    m_occupata = false;
 }
 
 void frmRel::selezionaTutti(bool spunta)
@@ -239,6 +281,23 @@ void frmRel::selezionaTutti(bool spunta)
 
 bool frmRel::eventFilter(QObject *oggetto, QEvent *evento)
 {
+    if (evento->type() == QEvent::KeyPress) {
+        const auto *k = static_cast<QKeyEvent *>(evento);
+        // Esc leaves the window as "Esci" does, wherever the focus is.
+        if (k->key() == Qt::Key_Escape) {
+            frmRel::scarica();
+            return true;
+        }
+        // On the chapter panel Enter composes; on one of the panel's buttons it presses that one.
+        if (!m_picture1->isHidden() && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
+            auto *pulsante = qobject_cast<QPushButton *>(oggetto);
+            if (pulsante && pulsante->parentWidget() == m_picture1)
+                pulsante->click();
+            else
+                CompilaRelaz();
+            return true;
+        }
+    }
     if (evento->type() == QEvent::KeyPress && !m_picture1->isHidden()) {
         const QString tasto = static_cast<QKeyEvent *>(evento)->text();
         if (tasto == QLatin1String("+") || tasto == QLatin1String("-")) {

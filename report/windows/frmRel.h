@@ -2,6 +2,7 @@
 // The report window: the chapter panel over the report box, composing the chosen
 // chapters, saving the report as a document and opening it.
 
+#include <QByteArray>
 #include <QWidget>
 #include <array>
 
@@ -28,12 +29,24 @@ public:
     // "Compila": hides the panel, records the ticked chapters in the project record and
     // composes them into the box, the progress bar shown meanwhile.
     void CompilaRelaz();
+    // A report belongs to the data it was composed from. When the project's data or the
+    // report header are no longer those the box's report (or the chapters offered) came
+    // from, the composed text is dropped and the chapters the data now allow are offered
+    // (SelezionaParagrafi); otherwise nothing. The window runs it by itself whenever the
+    // program has handled what happened and waits for the user, so no entry that changes
+    // the project has to remember it.
+    void ControllaDati();
+    // True while the box holds a report composed from the project's data as they are now.
+    bool RelazioneAttuale() const;
 
     // Outer position and size under "frmRel" (twips).
     void Salva_Parametri_Registro_frmRel();
     void Leggi_Parametri_Registro_frmRel();
 
-    void Command1_Click(); // "Salva su File"
+    // "Salva su File": the composed report, when it was composed from the data as they are
+    // now; a report of data changed since is never written: it is dropped, the chapters are
+    // offered again and the user is told why nothing was saved.
+    void Command1_Click();
     void Command3_Click(); // "Paragrafi"
     void Command5_Click(); // "Annulla": hides the panel
 
@@ -69,4 +82,11 @@ private:
     QLabel *m_label1, *m_label2, *m_label3;
     std::array<QCheckBox *, 7> m_check1{};
     EsitoRelazione m_esito;
+    // The data the box's report or the chapters offered came from (ImprontaRelazione).
+    QByteArray m_impronta;
+    bool m_composta = false; // the box holds a composed report
+    bool m_occupata = false; // composing or saving: the data are those being worked on
 };
+
+// What "Salva su File" says when the data changed after the report was composed.
+extern const char *const MessaggioRelazioneSuperata;
