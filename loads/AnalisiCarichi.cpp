@@ -126,6 +126,17 @@ int ClasseDaDescrizioneTramezzi(const QString &descrizione)
     return -1;
 }
 
+int ClasseDaValoreTramezzi(const QString &valore)
+{
+    const auto v = NumeroTesto(valore);
+    if (!v || *v < 0)
+        return -1;
+    for (int j = 0; j < NumClassiTramezzi; ++j)
+        if (*v <= *NumeroTesto(ValoreClasseTramezzi(j)))
+            return j;
+    return NumClassiTramezzi - 1;
+}
+
 BoxCarichi::BoxCarichi()
 {
     for (int i = 1; i <= NumPermanenti; ++i)
@@ -451,6 +462,11 @@ FinestraVento FinestraVentoDaBox(const BoxCarichi &b, float Hsl)
     f.coefficienteDinamico = b.coefficienteDinamico;
     f.coefficientePressione = b.coefficientePressione;
     return f;
+}
+
+bool ParametriVentoDelCarico(const BoxCarichi &b, float Hsl)
+{
+    return Calcola_P(FinestraVentoDaBox(b, Hsl)).descrizione == b.descrizioneVento;
 }
 
 void ApplicaConsegna(const ConsegnaNeve &c, BoxCarichi &b, ModOrvantoSL &p)

@@ -29,6 +29,9 @@ QString DescrizioneTramezzi(int j);
 // The class a recorded description of item 10 names (also as earlier versions wrote
 // it); -1 when it names none.
 int ClasseDaDescrizioneTramezzi(const QString &descrizione);
+// The class a value of item 10 belongs to: the first whose value covers it (above the
+// last class's value, the last); -1 when the text is no number or is negative.
+int ClasseDaValoreTramezzi(const QString &valore);
 
 // Every box of the load window that holds a load, a tick or a choice; the window maps
 // each to its control. A default BoxCarichi holds the texts the window is created with.
@@ -155,6 +158,9 @@ void MostraAnalisi(const ModOrvantoSL &p, BoxCarichi &b);
 FinestraNeve FinestraNeveDaBox(const BoxCarichi &b, float InclinazioneSolaio);
 // The wind window as the "*" button fills it (the altitude is the record's).
 FinestraVento FinestraVentoDaBox(const BoxCarichi &b, float Hsl);
+// Whether the wind parameters in the boxes, with the site altitude `Hsl`, give the wind
+// row shown (its description line); false when they give another one or none.
+bool ParametriVentoDelCarico(const BoxCarichi &b, float Hsl);
 // An accepted hand-over into the boxes and the record (altitude at once, switch 1).
 void ApplicaConsegna(const ConsegnaNeve &c, BoxCarichi &b, ModOrvantoSL &p);
 void ApplicaConsegna(const ConsegnaVento &c, BoxCarichi &b, ModOrvantoSL &p);

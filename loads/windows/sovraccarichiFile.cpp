@@ -111,7 +111,7 @@ void mostraMessaggi(const EsitoFileAnalisi &esito)
 void sovraccarichi::salvafil(const QString &percorso)
 {
     BoxCarichi b = box();
-    const EsitoFileAnalisi esito = SalvaAnalisi(percorso, b, Prog);
+    const EsitoFileAnalisi esito = SalvaAnalisi(percorso, b);
     mostraMessaggi(esito);
     if (esito.riuscito) {
         m_nomeFileAnalisi = b.NomeFileAnalisi;
