@@ -394,18 +394,23 @@ bool sovraccarichi::eventFilter(QObject *obj, QEvent *event)
 
 // ---- Snow and wind -----------------------------------------------------------------
 
+// A window cancelled changes nothing, and marks nothing; an applied one marks the loads
+// edited (applicaConsegna).
 void sovraccarichi::Command7_Click()
 {
     ApriFinestraNeve(FinestraNeveDaBox(box(), Prog.InclinazioneSolaio),
                      [this](const ConsegnaNeve &c) { applicaConsegna(c); });
-    // Applied or cancelled alike.
-    Modifica();
 }
 
 void sovraccarichi::Command8_Click()
 {
-    ApriFinestraVento(FinestraVentoDaBox(box(), Prog.Hsl), [this](const ConsegnaVento &c) { applicaConsegna(c); });
-    Modifica();
+    const BoxCarichi b = box();
+    // A wind row the parameters in the boxes do not give (read from a file) is shown as it is.
+    std::optional<std::pair<QString, QString>> letto;
+    if (!b.descrizioneVento.isEmpty() && !ParametriVentoDelCarico(b, Prog.Hsl))
+        letto = std::make_pair(b.descrizioneVento, b.caricoVento);
+    ApriFinestraVento(FinestraVentoDaBox(b, Prog.Hsl), [this](const ConsegnaVento &c) { applicaConsegna(c); },
+                      letto);
 }
 
 void sovraccarichi::applicaConsegna(const ConsegnaNeve &c)
@@ -413,6 +418,7 @@ void sovraccarichi::applicaConsegna(const ConsegnaNeve &c)
     BoxCarichi b = box();
     ApplicaConsegna(c, b, Prog);
     applica(b);
+    Modifica();
 }
 
 void sovraccarichi::applicaConsegna(const ConsegnaVento &c)
@@ -420,6 +426,7 @@ void sovraccarichi::applicaConsegna(const ConsegnaVento &c)
     BoxCarichi b = box();
     ApplicaConsegna(c, b, Prog);
     applica(b);
+    Modifica();
 }
 
 // ---- Registra and Inizializza ------------------------------------------------------

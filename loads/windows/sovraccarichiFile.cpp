@@ -68,8 +68,10 @@ void sovraccarichi::aprisalv(const QString &azione)
             if (scelto.isEmpty())
                 return;
             const QString percorso = ConEstensioneAnalisi(scelto);
+            // The save dialog has asked about the name chosen in it: the question is asked
+            // here only for the name the extension completed, which the dialog never saw.
             QFile esistente(percorso);
-            if (esistente.open(QIODevice::ReadOnly)) {
+            if (percorso != scelto && esistente.open(QIODevice::ReadOnly)) {
                 esistente.close();
                 Beep();
                 const Risposta r =
