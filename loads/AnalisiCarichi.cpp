@@ -90,6 +90,14 @@ void Aggiungi(float &totale, const QString &testo)
     }
 }
 
+// A number outside the domain (one beyond any number included): no sum can be given with
+// it, and it is never taken as another value.
+bool OltreIlDominio(const QString &testo, const Dominio &dominio)
+{
+    const auto v = NumeroCasella(testo);
+    return v && !NelDominio(*v, dominio);
+}
+
 } // namespace
 
 QString DidascaliaPermanente(int i)
@@ -155,8 +163,11 @@ QString SommaPermanenti(const BoxCarichi &b)
 {
     float totale = 0;
     for (int i = 1; i <= NumPermanenti; ++i)
-        if (b.permanenteIncluso[i])
+        if (b.permanenteIncluso[i]) {
+            if (OltreIlDominio(b.valorePermanente[i], Intervalli::CaricoRipartito))
+                return QString();
             Aggiungi(totale, b.valorePermanente[i]);
+        }
     return TestoNumero(totale);
 }
 
@@ -164,8 +175,11 @@ QString SommaVarLunga(const BoxCarichi &b)
 {
     float totale = 0;
     for (int i = 1; i <= NumVarLunga; ++i)
-        if (b.lungaDurataInclusa[i])
+        if (b.lungaDurataInclusa[i]) {
+            if (OltreIlDominio(b.valoreLungaDurata[i], Intervalli::CaricoRipartito))
+                return QString();
             Aggiungi(totale, b.valoreLungaDurata[i]);
+        }
     return TestoNumero(totale);
 }
 

@@ -94,7 +94,8 @@ struct BoxCarichi
 // --- Sums and total ---------------------------------------------------------------
 
 // G2: the values of the ticked permanent items that are numbers, added as singles; a
-// text that is no number (empty, letters, beyond a single) adds nothing. Number text.
+// text that is no number (empty, letters) adds nothing. Number text; empty (no sum) when a
+// ticked item is a number outside its range (1E30, 1E400).
 QString SommaPermanenti(const BoxCarichi &b);
 // Qk1: the same over the long-duration items.
 QString SommaVarLunga(const BoxCarichi &b);
@@ -198,6 +199,18 @@ std::span<const CasellaRegistra> CaselleRegistra();
 // items, chosen category (distributed before concentrated): a text that is no number, or
 // a load outside its range (IntervalliCarichi.h); nothing when all pass.
 std::optional<ErroreRegistra> ControllaRegistra(const BoxCarichi &b);
+// The name a load box is told by: its row and the row's caption (or the name the user gave
+// it), 'Carico della voce 1 "Intonaco (1,5cm)"'.
+QString NomeCasellaCarico(const BoxCarichi &b, ErroreRegistra::Casella casella, int indice);
+// The refusal of a load box's text that is a number outside its range (one too large for
+// any number included), naming its row; nothing for a number within it or no number.
+std::optional<QString> CaricoFuoriLimiti(const BoxCarichi &b, ErroreRegistra::Casella casella, int indice,
+                                         const QString &testo);
+// The first load that adds to Qt and lies outside its range (an item ticked, the chosen
+// row's distributed load): Qt cannot be given with it.
+std::optional<QString> PrimoCaricoFuoriLimiti(const BoxCarichi &b);
+// The total line then: "Qt non calcolabile: carico fuori dai limiti".
+QString LineaQtFuoriLimiti();
 
 struct EsitoRegistra
 {
