@@ -91,6 +91,14 @@ void Aggiungi(float &totale, const QString &testo, bool variabile = false)
     }
 }
 
+// A number outside the domain (one beyond any number included): no sum can be given with
+// it, and it is never taken as another value.
+bool OltreIlDominio(const QString &testo, const Dominio &dominio)
+{
+    const auto v = NumeroCasella(testo);
+    return v && !NelDominio(*v, dominio);
+}
+
 } // namespace
 
 QString DidascaliaPermanente(int i)
@@ -127,6 +135,17 @@ int ClasseDaDescrizioneTramezzi(const QString &descrizione)
     return -1;
 }
 
+int ClasseDaValoreTramezzi(const QString &valore)
+{
+    const auto v = NumeroTesto(valore);
+    if (!v || *v < 0)
+        return -1;
+    for (int j = 0; j < NumClassiTramezzi; ++j)
+        if (*v <= *NumeroTesto(ValoreClasseTramezzi(j)))
+            return j;
+    return NumClassiTramezzi - 1;
+}
+
 BoxCarichi::BoxCarichi()
 {
     for (int i = 1; i <= NumPermanenti; ++i)
@@ -145,8 +164,11 @@ QString SommaPermanenti(const BoxCarichi &b)
 {
     float totale = 0;
     for (int i = 1; i <= NumPermanenti; ++i)
-        if (b.permanenteIncluso[i])
+        if (b.permanenteIncluso[i]) {
+            if (OltreIlDominio(b.valorePermanente[i], Intervalli::CaricoRipartito))
+                return QString();
             Aggiungi(totale, b.valorePermanente[i]);
+        }
     return TestoNumero(totale);
 }
 
@@ -154,8 +176,11 @@ QString SommaVarLunga(const BoxCarichi &b)
 {
     float totale = 0;
     for (int i = 1; i <= NumVarLunga; ++i)
-        if (b.lungaDurataInclusa[i])
+        if (b.lungaDurataInclusa[i]) {
+            if (OltreIlDominio(b.valoreLungaDurata[i], Intervalli::CaricoRipartito))
+                return QString();
             Aggiungi(totale, b.valoreLungaDurata[i]);
+        }
     return TestoNumero(totale);
 }
 
@@ -452,6 +477,11 @@ FinestraVento FinestraVentoDaBox(const BoxCarichi &b, float Hsl)
     f.coefficienteDinamico = b.coefficienteDinamico;
     f.coefficientePressione = b.coefficientePressione;
     return f;
+}
+
+bool ParametriVentoDelCarico(const BoxCarichi &b, float Hsl)
+{
+    return Calcola_P(FinestraVentoDaBox(b, Hsl)).descrizione == b.descrizioneVento;
 }
 
 void ApplicaConsegna(const ConsegnaNeve &c, BoxCarichi &b, ModOrvantoSL &p)

@@ -29,6 +29,9 @@ QString DescrizioneTramezzi(int j);
 // The class a recorded description of item 10 names (also as earlier versions wrote
 // it); -1 when it names none.
 int ClasseDaDescrizioneTramezzi(const QString &descrizione);
+// The class a value of item 10 belongs to: the first whose value covers it (above the
+// last class's value, the last); -1 when the text is no number or is negative.
+int ClasseDaValoreTramezzi(const QString &valore);
 
 // Every box of the load window that holds a load, a tick or a choice; the window maps
 // each to its control. A default BoxCarichi holds the texts the window is created with.
@@ -91,7 +94,8 @@ struct BoxCarichi
 // --- Sums and total ---------------------------------------------------------------
 
 // G2: the values of the ticked permanent items that are numbers, added as singles; a
-// text that is no number (empty, letters, beyond a single) adds nothing. Number text.
+// text that is no number (empty, letters) adds nothing. Number text; empty (no sum) when a
+// ticked item is a number outside its range (1E30, 1E400).
 QString SommaPermanenti(const BoxCarichi &b);
 // Qk1: the same over the long-duration items.
 QString SommaVarLunga(const BoxCarichi &b);
@@ -156,6 +160,9 @@ void MostraAnalisi(const ModOrvantoSL &p, BoxCarichi &b);
 FinestraNeve FinestraNeveDaBox(const BoxCarichi &b, float InclinazioneSolaio);
 // The wind window as the "*" button fills it (the altitude is the record's).
 FinestraVento FinestraVentoDaBox(const BoxCarichi &b, float Hsl);
+// Whether the wind parameters in the boxes, with the site altitude `Hsl`, give the wind
+// row shown (its description line); false when they give another one or none.
+bool ParametriVentoDelCarico(const BoxCarichi &b, float Hsl);
 // An accepted hand-over into the boxes and the record (altitude at once, switch 1).
 void ApplicaConsegna(const ConsegnaNeve &c, BoxCarichi &b, ModOrvantoSL &p);
 void ApplicaConsegna(const ConsegnaVento &c, BoxCarichi &b, ModOrvantoSL &p);
@@ -193,6 +200,18 @@ std::span<const CasellaRegistra> CaselleRegistra();
 // items, chosen category (distributed before concentrated): a text that is no number, or
 // a load outside its range (IntervalliCarichi.h); nothing when all pass.
 std::optional<ErroreRegistra> ControllaRegistra(const BoxCarichi &b);
+// The name a load box is told by: its row and the row's caption (or the name the user gave
+// it), 'Carico della voce 1 "Intonaco (1,5cm)"'.
+QString NomeCasellaCarico(const BoxCarichi &b, ErroreRegistra::Casella casella, int indice);
+// The refusal of a load box's text that is a number outside its range (one too large for
+// any number included), naming its row; nothing for a number within it or no number.
+std::optional<QString> CaricoFuoriLimiti(const BoxCarichi &b, ErroreRegistra::Casella casella, int indice,
+                                         const QString &testo);
+// The first load that adds to Qt and lies outside its range (an item ticked, the chosen
+// row's distributed load): Qt cannot be given with it.
+std::optional<QString> PrimoCaricoFuoriLimiti(const BoxCarichi &b);
+// The total line then: "Qt non calcolabile: carico fuori dai limiti".
+QString LineaQtFuoriLimiti();
 
 struct EsitoRegistra
 {

@@ -9,10 +9,12 @@
 #include <QIODevice>
 #include <QStringList>
 #include <cmath>
+#include <optional>
 
 #include "FormatoAnalisi.h"
 #include "core/FileProgetto.h"
 #include "core/FormatoProgetto.h"
+#include "core/DominiValori.h"
 #include "core/RecordFissi.h"
 #include "platform/Regionale.h"
 
@@ -39,15 +41,17 @@ QString TogliSpazi(const QString &t)
 }
 
 // The fields of records 2 to 37 (the items), in file order. Serves writing and reading.
+// A value text names the project record that takes it over on "Registra", whose rule it
+// follows as a single does.
 template <class D, class V> void PercorriVoci(D &d, V &v)
 {
     for (int k = 1; k <= NumPermanenti; ++k) {
         v.spunta(RecSelPermanente(k), d.selPermanenti[k]);
-        v.testo(RecValPermanente(k), d.valPermanenti[k]);
+        v.numeroTesto(RecValPermanente(k), d.valPermanenti[k], FormatoProgetto::RecValPermanenti(k));
     }
     for (int k = 1; k <= NumVarLunga; ++k) {
         v.spunta(RecSelVarLunga(k), d.selVarLunga[k]);
-        v.testo(RecValVarLunga(k), d.valVarLunga[k]);
+        v.numeroTesto(RecValVarLunga(k), d.valVarLunga[k], FormatoProgetto::RecValVarLunga(k));
     }
 }
 
@@ -58,9 +62,9 @@ template <class D, class V> void PercorriDopoCategoria(D &d, V &v, int riga)
 {
     if (riga == RigaLibera)
         v.testo(RecNomeCategoria, d.nomeCategoria);
-    v.testo(RecRipartito(riga), d.ripartito);
-    v.testo(RecConcentrato(riga), d.concentrato);
     using namespace FormatoProgetto;
+    v.numeroTesto(RecRipartito(riga), d.ripartito, RecValVarMedia(1));
+    v.numeroTesto(RecConcentrato(riga), d.concentrato, RecValVarMedia(2));
     const int r = RecBaseNeve(riga);
     v.scelta(r + OffConNeve, d.ConNeve, AmmessiSiNo, QStringLiteral("carico da neve incluso"));
     v.testo(r + OffDescrCaricoNeve, d.DescrCaricoNeve);
@@ -77,6 +81,24 @@ template <class D, class V> void PercorriDopoCategoria(D &d, V &v, int riga)
     v.reale(r + OffCaricoVento, d.CaricoVento, RecCaricoVento);
 }
 
+// Why a value text cannot stand for the project record `recProgetto` (its rule's name
+// first), if it cannot: an empty box is none, any other text must be a number within the
+// record's domain, as "Registra" takes it.
+std::optional<QString> ErroreValoreTesto(const QString &t, int recProgetto)
+{
+    if (t.trimmed().isEmpty())
+        return std::nullopt;
+    const RegolaRecord regola = RegolaRecordProgetto(recProgetto);
+    const auto v = NumeroCasella(t.trimmed());
+    if (!v)
+        return QStringLiteral("%1 \"%2\": non è un numero").arg(regola.nome, t);
+    if (!regola.dominio || !NelDominio(*v, *regola.dominio))
+        return QStringLiteral("%1 = %2, valore fuori dai limiti: %3")
+            .arg(regola.nome, t.trimmed(),
+                 regola.dominio ? TestoLimiti(*regola.dominio) : QStringLiteral("nessuno"));
+    return std::nullopt;
+}
+
 // The project file's record writer, with check states as plain integers.
 class Scrittore : public RecordFissi::Scrittore
 {
@@ -87,6 +109,18 @@ public:
     void spunta(int rec, qint16 v) { int16(rec, v); }
     void scelta(int rec, qint16 v, ValoriInteri, const QString &) { int16(rec, v); }
     template <class Elenco> void codice(int rec, const QString &t, const Elenco &, const QString &) { testo(rec, t); }
+    // A value text that the reader would refuse is not written: the first one is kept.
+    void numeroTesto(int rec, const QString &t, int recProgetto)
+    {
+        if (m_valoreRifiutato.isEmpty())
+            if (const auto e = ErroreValoreTesto(t, recProgetto))
+                m_valoreRifiutato = *e;
+        testo(rec, t);
+    }
+    QString valoreRifiutato() const { return m_valoreRifiutato; }
+
+private:
+    QString m_valoreRifiutato;
 };
 
 // The project file's record reader, with checks of its own: every record read must be
@@ -130,6 +164,20 @@ public:
     {
         if (intero(rec))
             RecordFissi::Lettore::testo(rec, t);
+    }
+    // A value text: empty, or a number within the domain of the project record
+    // `recProgetto`, as the project file holds it.
+    void numeroTesto(int rec, QString &t, int recProgetto)
+    {
+        QString letto;
+        testo(rec, letto);
+        if (!ok())
+            return;
+        if (const auto e = ErroreValoreTesto(letto, recProgetto)) {
+            fallisci(rec, *e);
+            return;
+        }
+        t = letto;
     }
     void spunta(int rec, qint16 &v)
     {
@@ -199,6 +247,7 @@ public:
     void reale(int rec, float, int recProgetto) { campi.append({rec, recProgetto}); }
     void spunta(int, qint16) {}
     void testo(int, const QString &) {}
+    void numeroTesto(int, const QString &, int) {}
     void scelta(int, qint16, ValoriInteri, const QString &) {}
     template <class Elenco> void codice(int, const QString &, const Elenco &, const QString &) {}
 };
@@ -217,78 +266,6 @@ QList<CampoRealeAnalisi> CampiRealiAnalisi(int riga)
     PercorriVoci(d, c);
     PercorriDopoCategoria(d, c, riga);
     return c.campi;
-}
-
-DatiFileAnalisi DatiDaSalvare(const BoxCarichi &b, const ModOrvantoSL &p)
-{
-    DatiFileAnalisi d;
-    for (int k = 1; k <= NumPermanenti; ++k) {
-        d.selPermanenti[k] = b.permanenteIncluso[k] ? 1 : 0;
-        d.valPermanenti[k] = b.valorePermanente[k];
-    }
-    for (int k = 1; k <= NumVarLunga; ++k) {
-        d.selVarLunga[k] = b.lungaDurataInclusa[k] ? 1 : 0;
-        d.valVarLunga[k] = b.valoreLungaDurata[k];
-    }
-    const int c = b.rigaCategoria >= 1 && b.rigaCategoria <= MaxRigaCategoria ? b.rigaCategoria : 0;
-    d.categoria = qint16(c);
-    if (c == RigaLibera)
-        d.nomeCategoria = TogliSpazi(b.nomeCategoriaLibera);
-    if (c != 0) {
-        d.ripartito = TogliSpazi(b.distribuitoCategoria[c]);
-        d.concentrato = TogliSpazi(b.concentratoCategoria[c]);
-    }
-    d.ConNeve = p.ConNeve;
-    d.DescrCaricoNeve = p.DescrCaricoNeve;
-    d.CaricoNeve = p.CaricoNeve;
-    d.Hsl = p.Hsl;
-    d.ZonaNeve = p.ZonaNeve;
-    d.CoefFormaNeve = p.CoefFormaNeve;
-    d.CoefEsposizione = p.CoefEsposizione;
-    d.CoefTermico = p.CoefTermico;
-    d.NumFalde = p.NumFalde;
-    d.Parapetto = p.Parapetto;
-    d.ConVento = p.ConVento;
-    d.DescrCaricoVento = p.DescrCaricoVento;
-    d.CaricoVento = p.CaricoVento;
-    return d;
-}
-
-void ApplicaDatiLetti(const DatiFileAnalisi &d, BoxCarichi &b)
-{
-    for (int k = 1; k <= NumPermanenti; ++k) {
-        b.permanenteIncluso[k] = d.selPermanenti[k] == 1;
-        b.valorePermanente[k] = d.valPermanenti[k];
-    }
-    for (int k = 1; k <= NumVarLunga; ++k) {
-        b.lungaDurataInclusa[k] = d.selVarLunga[k] == 1;
-        b.valoreLungaDurata[k] = d.valVarLunga[k];
-    }
-    const int c = RigaValida(d.categoria);
-    if (c == 0) {
-        ScegliCategoria(b, 0);
-    } else {
-        if (c == RigaLibera)
-            b.nomeCategoriaLibera = d.nomeCategoria;
-        b.distribuitoCategoria[c] = d.ripartito;
-        b.concentratoCategoria[c] = d.concentrato;
-        ScegliCategoria(b, c);
-    }
-
-    b.neveInclusa = d.ConNeve == 1;
-    b.descrizioneNeve = d.DescrCaricoNeve;
-    b.caricoNeve = TestoNumero(d.CaricoNeve);
-    b.altitudine = TestoNumero(d.Hsl);
-    b.zonaNeve = d.ZonaNeve;
-    b.coefficienteForma = TestoNumero(d.CoefFormaNeve);
-    b.esposizioneNeve = TestoNumero(d.CoefEsposizione);
-    b.coefficienteTermico = TestoNumero(d.CoefTermico);
-    b.falde = QString::number(d.NumFalde);
-    ImpostaParapetto(b, d.Parapetto);
-    b.ventoIncluso = d.ConVento == 1;
-    b.descrizioneVento = d.DescrCaricoVento;
-    b.caricoVento = TestoNumero(d.CaricoVento);
-    AggiornaSomme(b);
 }
 
 QString VersioneFileAnalisi()
@@ -338,6 +315,12 @@ bool ScriviAnalisi(QIODevice &dev, const DatiFileAnalisi &d, const QString &vers
     if (!s.ok()) {
         if (errore)
             *errore = s.erroreTesto(NomeCampoTesto(s.recordRifiutato(), riga));
+        return false;
+    }
+    // A value the reader would refuse: nothing is written either.
+    if (!s.valoreRifiutato().isEmpty()) {
+        if (errore)
+            *errore = s.valoreRifiutato() + QLatin1Char('.');
         return false;
     }
 
@@ -406,86 +389,3 @@ LetturaAnalisi LeggiFileAnalisi(const QString &percorso)
     return LeggiAnalisi(file, VersioneFileAnalisi());
 }
 
-QString FiltroFileAnalisi()
-{
-    return QStringLiteral("Analisi Carichi Solai (*.ACS *.acs);;Tutti i file (*)");
-}
-
-QString NomeAnalisiProposto(const QString &cartella, const QString &percorsoProgetto)
-{
-    const QString progetto = percorsoProgetto.trimmed();
-    QString base = QFileInfo(progetto).completeBaseName();
-    if (progetto.isEmpty() || progetto == QLatin1String("Senza Nome") || base.isEmpty())
-        base = QStringLiteral("Senza Nome");
-    return QDir(cartella).filePath(base + QStringLiteral(".ACS"));
-}
-
-QString ConEstensioneAnalisi(const QString &nome)
-{
-    if (!QFileInfo(nome).suffix().isEmpty())
-        return nome;
-    return nome + (nome.endsWith(QLatin1Char('.')) ? QStringLiteral("ACS") : QStringLiteral(".ACS"));
-}
-
-QString DomandaSovrascrivi(const QString &percorso)
-{
-    return QStringLiteral("File \"") + percorso + QStringLiteral("\"  Esiste - Sovrapporre?");
-}
-
-QString MessaggioFileNonLeggibile(const QString &percorso, const QString &errore)
-{
-    return QStringLiteral("File: \"") + percorso + QStringLiteral("\" inesistente o non leggibile dal programma\n")
-        + errore;
-}
-
-QString MessaggioAltraVersione(const QString &versione)
-{
-    return QStringLiteral("Attenzione! Il File di Analisi indicato è stato creato con la Versione ") + versione
-        + QStringLiteral(" del programma.\nSi consiglia di controllare attentamente i dati Letti dal File.");
-}
-
-QString MessaggioFileDanneggiato(const QString &errore)
-{
-    return QStringLiteral("File danneggiato o file non contenente Analisi Carichi Solaio.\n") + errore;
-}
-
-QString MessaggioSalvataggioFallito(const QString &percorso, const QString &errore)
-{
-    const QString integro =
-        QFileInfo::exists(percorso) ? QStringLiteral("\n\nIl file già presente non è stato modificato.") : QString();
-    return QStringLiteral("Impossibile salvare l'Analisi dei Carichi nel File:\n") + percorso + integro
-        + QStringLiteral("\n\n") + errore;
-}
-
-EsitoFileAnalisi ApriAnalisi(const QString &percorso, BoxCarichi &b)
-{
-    EsitoFileAnalisi esito;
-    const LetturaAnalisi l = LeggiFileAnalisi(percorso);
-    if (l.esito == LetturaAnalisi::Esito::NonLeggibile) {
-        esito.messaggi.append({MessaggioFileNonLeggibile(percorso, l.errore), QString(), false});
-        return esito;
-    }
-    if (l.altraVersione)
-        esito.messaggi.append({MessaggioAltraVersione(l.versione), QString(), true});
-    if (l.esito != LetturaAnalisi::Esito::Letto) {
-        esito.messaggi.append({MessaggioFileDanneggiato(l.errore), QString(), false});
-        return esito;
-    }
-    ApplicaDatiLetti(l.dati, b);
-    b.NomeFileAnalisi = percorso;
-    esito.riuscito = true;
-    return esito;
-}
-
-EsitoFileAnalisi SalvaAnalisi(const QString &percorso, BoxCarichi &b, const ModOrvantoSL &p)
-{
-    EsitoFileAnalisi esito;
-    QString errore;
-    if (!SalvaFileAnalisi(percorso, DatiDaSalvare(b, p), &errore)) {
-        esito.messaggi.append({MessaggioSalvataggioFallito(percorso, errore), QString(), true, true});
-        return esito;
-    }
-    b.NomeFileAnalisi = percorso;
-    esito.riuscito = true;
-    return esito;
-}

@@ -41,23 +41,31 @@ struct CampoRealeAnalisi
 };
 QList<CampoRealeAnalisi> CampiRealiAnalisi(int riga);
 
-// What a save writes: the window's items and category as they stand (unrecorded edits
-// included) and the snow and wind part as last recorded.
-DatiFileAnalisi DatiDaSalvare(const BoxCarichi &b, const ModOrvantoSL &p);
+// What a save writes: everything the window shows as it stands, unrecorded edits
+// included (the snow and wind rows and the snow parameters too, applied or not yet
+// recorded), read the way "Registra" reads the boxes.
+DatiFileAnalisi DatiDaSalvare(const BoxCarichi &b);
 // A good read into the window's boxes: items, category row (a file without a row leaves
 // no row chosen; other rows keep their boxes), snow and wind rows and snow parameters
-// (the parapet into both of its boxes), then the sums. The wind parameters, the item
-// descriptions and the partition class stay as they were. The snow and wind switches of
+// (the parapet into both of its boxes; the loads in the window's form, "0,50"), then the
+// sums. The partition class becomes the one item 10's value belongs to. The wind
+// parameters and the item descriptions, which the file does not hold, stay as they were. The snow and wind switches of
 // the record follow the check boxes through the window's own reaction.
 void ApplicaDatiLetti(const DatiFileAnalisi &d, BoxCarichi &b);
+
+// What a file just read into `b` could not bring (MessaggioNonNelFile: empty when nothing):
+// the descriptions of the ticked items 11 to 13 and of the ticked long-duration items, and
+// the wind parameters when those in the boxes do not give the wind row read.
+QString MessaggioNonNelFile(const DatiFileAnalisi &d, const BoxCarichi &b);
 
 // Version text of the files this program writes: major "." minor.
 QString VersioneFileAnalisi();
 
 // Writes the whole file to `dev`, record 1 holding `versione`. False, with `*errore`
-// filled, when a text does not fit its record or holds characters outside Windows-1252
-// (then nothing is written, and the message names the field), or when the device did
-// not take every byte.
+// filled, when a text does not fit its record or holds characters outside Windows-1252,
+// or a value text is neither empty nor a number within the domain of the project record
+// that takes it over (then nothing is written, and the message names the field), or when
+// the device did not take every byte.
 bool ScriviAnalisi(QIODevice &dev, const DatiFileAnalisi &d, const QString &versione, QString *errore = nullptr);
 
 struct LetturaAnalisi
@@ -77,7 +85,8 @@ struct LetturaAnalisi
 // Reads a whole file from `dev`. A record that does not hold what the layout says (a
 // record of the layout that is not whole, a text length beyond its record, the version
 // record included, a single outside the domain of its project record (infinite and
-// not-a-number included), a check state other than 0 or 1,
+// not-a-number included), a value text neither empty nor a number within that domain
+// ("0,5x"), a check state other than 0 or 1,
 // a category row, snow or wind switch, roof pitch count, parapet or snow zone outside
 // those the program writes, by the ranges of the project file) makes it Danneggiato,
 // naming the record; a damaged version record is no other version.
@@ -105,12 +114,13 @@ struct EsitoFileAnalisi
     QList<MessaggioFile> messaggi;
 };
 // "Apri" once a path is chosen: reads the file; only a whole good read fills the boxes
-// and names the file (NomeFileAnalisi). A file of another version is read after its
-// warning; an unreadable or damaged one leaves the boxes exactly as they were.
+// and names the file (NomeFileAnalisi), and what the file could not bring is told after
+// it. A file of another version is read after its warning; an unreadable or damaged one
+// leaves the boxes exactly as they were.
 EsitoFileAnalisi ApriAnalisi(const QString &percorso, BoxCarichi &b);
 // "Salva" once a path is known: writes the file; only a completed save names it. A failed
 // save is reported and leaves any old file whole.
-EsitoFileAnalisi SalvaAnalisi(const QString &percorso, BoxCarichi &b, const ModOrvantoSL &p);
+EsitoFileAnalisi SalvaAnalisi(const QString &percorso, BoxCarichi &b);
 
 // Texts of the file commands' dialogs and messages.
 QString FiltroFileAnalisi();

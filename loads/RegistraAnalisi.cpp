@@ -23,17 +23,6 @@ QString TestoFisso(const QString &t, int n)
     return t.left(n).leftJustified(n, QLatin1Char(' '));
 }
 
-// The message for a box that stops "Registra", if it does: no number, or a number
-// outside its domain (one too large for any field included). `carico` names the load in
-// the message ("Carico", "Carico Ripartito" ...).
-std::optional<QString> ErroreCarico(const QString &testo, const QString &carico, const Dominio &dominio)
-{
-    const auto v = NumeroCasella(testo);
-    if (!v)
-        return QStringLiteral("Inserire ") + carico + QStringLiteral(" Con formato numerico corretto.");
-    return ControllaDominio(*v, carico, dominio);
-}
-
 using C = ErroreRegistra::Casella;
 namespace F = FormatoProgetto;
 
@@ -59,31 +48,110 @@ std::span<const CasellaRegistra> CaselleRegistra()
     return TabellaCaselle;
 }
 
+namespace {
+
+// A caption without its dot leaders and doubled blanks: "Intonaco (1,5cm)".
+QString SenzaPuntini(const QString &didascalia)
+{
+    QString t = didascalia;
+    while (!t.isEmpty() && (t.back() == QLatin1Char('.') || t.back().isSpace()))
+        t.chop(1);
+    return t.simplified();
+}
+
+} // namespace
+
+QString NomeCasellaCarico(const BoxCarichi &b, ErroreRegistra::Casella casella, int indice)
+{
+    switch (casella) {
+    case C::ValorePermanente: {
+        QString nome = SenzaPuntini(DidascaliaPermanente(indice));
+        if (indice >= 11 && !b.descrizionePermanente[indice - 10].trimmed().isEmpty())
+            nome = b.descrizionePermanente[indice - 10].trimmed();
+        return QStringLiteral("Carico della voce %1 \"%2\"").arg(indice).arg(nome);
+    }
+    case C::ValoreLungaDurata: {
+        const QString descrizione = b.descrizioneLungaDurata[indice].trimmed();
+        return descrizione.isEmpty()
+            ? QStringLiteral("Carico di lunga durata della voce %1").arg(indice)
+            : QStringLiteral("Carico di lunga durata della voce %1 \"%2\"").arg(indice).arg(descrizione);
+    }
+    case C::DistribuitoCategoria:
+    case C::ConcentratoCategoria: {
+        QString riga = SenzaPuntini(DidascaliaCategoria(indice));
+        if (indice == RigaCategoriaLibera && !b.nomeCategoriaLibera.trimmed().isEmpty())
+            riga = b.nomeCategoriaLibera.trimmed();
+        return (casella == C::DistribuitoCategoria ? QStringLiteral("Carico Ripartito") : QStringLiteral("Carico Concentrato"))
+            + QStringLiteral(" della riga %1 \"%2\"").arg(indice).arg(riga);
+    }
+    }
+    return QString();
+}
+
 std::optional<ErroreRegistra> ControllaRegistra(const BoxCarichi &b)
 {
+    // A text that is no number keeps the message of its kind of load; a number outside
+    // its range names the row it stands in.
+    const auto errore = [&b](const QString &testo, const QString &carico, C casella,
+                             int indice) -> std::optional<QString> {
+        const auto v = NumeroCasella(testo);
+        if (!v)
+            return QStringLiteral("Inserire ") + carico + QStringLiteral(" Con formato numerico corretto.");
+        return ControllaDominio(*v, NomeCasellaCarico(b, casella, indice), DominioDi(casella));
+    };
     const QString carico = QStringLiteral("Carico");
     for (int i = 1; i <= NumPermanenti; ++i)
         if (b.permanenteIncluso[i])
-            if (const auto e = ErroreCarico(b.valorePermanente[i], carico, DominioDi(C::ValorePermanente)))
+            if (const auto e = errore(b.valorePermanente[i], carico, C::ValorePermanente, i))
                 return ErroreRegistra{*e, QStringLiteral("Carichi Permanenti non Strutturali"),
                                       ErroreRegistra::Casella::ValorePermanente, i};
     for (int i = 1; i <= NumVarLunga; ++i)
         if (b.lungaDurataInclusa[i])
-            if (const auto e = ErroreCarico(b.valoreLungaDurata[i], carico, DominioDi(C::ValoreLungaDurata)))
+            if (const auto e = errore(b.valoreLungaDurata[i], carico, C::ValoreLungaDurata, i))
                 return ErroreRegistra{*e, QStringLiteral("Carichi Variabili di Lunga Durata"),
                                       ErroreRegistra::Casella::ValoreLungaDurata, i};
     const int c = b.rigaCategoria;
     if (c >= 1 && c <= NumCategorie) {
-        if (const auto e = ErroreCarico(b.distribuitoCategoria[c], QStringLiteral("Carico Ripartito"),
-                                        DominioDi(C::DistribuitoCategoria)))
+        if (const auto e = errore(b.distribuitoCategoria[c], QStringLiteral("Carico Ripartito"),
+                                  C::DistribuitoCategoria, c))
             return ErroreRegistra{*e, QStringLiteral("Carichi Variabili di Media Durata"),
                                   ErroreRegistra::Casella::DistribuitoCategoria, c};
-        if (const auto e = ErroreCarico(b.concentratoCategoria[c], QStringLiteral("Carico Concentrato"),
-                                        DominioDi(C::ConcentratoCategoria)))
+        if (const auto e = errore(b.concentratoCategoria[c], QStringLiteral("Carico Concentrato"),
+                                  C::ConcentratoCategoria, c))
             return ErroreRegistra{*e, QStringLiteral("Carichi Variabili di Media Durata"),
                                   ErroreRegistra::Casella::ConcentratoCategoria, c};
     }
     return std::nullopt;
+}
+
+std::optional<QString> CaricoFuoriLimiti(const BoxCarichi &b, ErroreRegistra::Casella casella, int indice,
+                                         const QString &testo)
+{
+    const auto v = NumeroCasella(testo);
+    if (!v)
+        return std::nullopt;
+    return ControllaDominio(*v, NomeCasellaCarico(b, casella, indice), DominioDi(casella));
+}
+
+std::optional<QString> PrimoCaricoFuoriLimiti(const BoxCarichi &b)
+{
+    for (int i = 1; i <= NumPermanenti; ++i)
+        if (b.permanenteIncluso[i])
+            if (const auto e = CaricoFuoriLimiti(b, C::ValorePermanente, i, b.valorePermanente[i]))
+                return e;
+    for (int i = 1; i <= NumVarLunga; ++i)
+        if (b.lungaDurataInclusa[i])
+            if (const auto e = CaricoFuoriLimiti(b, C::ValoreLungaDurata, i, b.valoreLungaDurata[i]))
+                return e;
+    const int c = b.rigaCategoria;
+    if (c >= 1 && c <= NumCategorie)
+        return CaricoFuoriLimiti(b, C::DistribuitoCategoria, c, b.distribuitoCategoria[c]);
+    return std::nullopt;
+}
+
+QString LineaQtFuoriLimiti()
+{
+    return QStringLiteral("Qt non calcolabile: carico fuori dai limiti");
 }
 
 EsitoRegistra RegistraAnalisi(BoxCarichi &b, ModOrvantoSL &p)

@@ -24,10 +24,14 @@ TEST(AnalisiCarichi, RunningSumsSkipUntickedAndNonNumericItems)
         {"0,5 and 1", {{4, "0,5"}, {5, "1"}}, "1,5"},
         {"empty box adds nothing", {{3, ""}, {5, "1"}}, "1"},
         {"letters add nothing", {{3, "0,4kN"}, {5, "1"}}, "1"},
-        {"a number beyond a single adds nothing", {{3, "1E50"}, {5, "2"}}, "2"},
+        // a number outside the range is never taken as another value: no sum
+        {"a number beyond a single gives no sum", {{3, "1E50"}, {5, "2"}}, ""},
+        {"a number beyond a double gives no sum", {{3, "1E400"}, {5, "2"}}, ""},
+        {"1E30 gives no sum", {{3, "1E30"}, {5, "2"}}, ""},
+        {"the range's end adds", {{3, "1000"}, {5, "0,5"}}, "1000,5"},
         {"grouping dot read as the regional form", {{3, "1.000"}}, "1000"},
-        {"a term overflowing the total adds nothing", {{3, "3E38"}, {4, "3E38"}}, "3E+38"},
-        {"negative values count", {{3, "-0,25"}, {4, "1"}}, "0,75"},
+        {"a term beyond the range gives no sum", {{3, "3E38"}, {4, "3E38"}}, ""},
+        {"a negative value gives no sum", {{3, "-0,25"}, {4, "1"}}, ""},
         {"seven significant digits", {{3, "0,1"}, {4, "0,2"}}, "0,3"},
     };
     // Whatever the locale, the window's numbers use the decimal comma.

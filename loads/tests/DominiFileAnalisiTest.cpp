@@ -33,11 +33,11 @@ QByteArray ConReale(QByteArray file, int rec, float v)
 // A file of each layout: the row 12 one, the free row one, and one with no row.
 std::vector<DatiFileAnalisi> Basi()
 {
-    DatiFileAnalisi nessuna = DatiDaSalvare(BoxRiga12(), RecordRiga12());
+    DatiFileAnalisi nessuna = DatiDaSalvare(BoxRiga12());
     nessuna.categoria = 0;
     nessuna.ripartito.clear();
     nessuna.concentrato.clear();
-    return {DatiDaSalvare(BoxRiga12(), RecordRiga12()), DatiDaSalvare(BoxRiga19(), RecordRiga19()), nessuna};
+    return {DatiDaSalvare(BoxRiga12()), DatiDaSalvare(BoxRiga19()), nessuna};
 }
 
 TEST(DominiFileAnalisi, EverySingleAtAndBeyondTheDomainOfItsProjectRecord)
@@ -83,7 +83,7 @@ TEST(DominiFileAnalisi, EveryCategoryRowIsKept)
     using FormatoProgetto::AmmessiTipoVarMedia;
     for (int riga = AmmessiTipoVarMedia.minimo; riga <= AmmessiTipoVarMedia.massimo; ++riga) {
         SCOPED_TRACE(riga);
-        DatiFileAnalisi d = DatiDaSalvare(BoxRiga12(), RecordRiga12());
+        DatiFileAnalisi d = DatiDaSalvare(BoxRiga12());
         d.categoria = qint16(riga);
         d.nomeCategoria = riga == FormatoAnalisi::RigaLibera ? QStringLiteral("Archivio") : QString();
         d.ripartito = riga == 0 ? QString() : QStringLiteral("3,5");
@@ -134,7 +134,7 @@ TEST(DominiFileAnalisi, CodesTheCalculationsGiveAreKeptByTheFiles)
         DimensionaListe(p);
         p.ZonaNeve = codice;
         EXPECT_EQ(progetto(p).ZonaNeve, codice);
-        DatiFileAnalisi d = DatiDaSalvare(BoxRiga12(), RecordRiga12());
+        DatiFileAnalisi d = DatiDaSalvare(BoxRiga12());
         d.ZonaNeve = codice;
         const LetturaAnalisi l = Leggi(Scrivi(d));
         ASSERT_EQ(l.esito, LetturaAnalisi::Esito::Letto) << l.errore.toStdString();

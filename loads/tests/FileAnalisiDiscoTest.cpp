@@ -51,7 +51,7 @@ TEST_F(FileSuDisco, OpenFillsTheBoxesOnlyFromAWholeGoodFile)
 {
     const QString buono = percorso(QStringLiteral("Solaio è.ACS"));
     BoxCarichi b12 = BoxRiga12();
-    EsitoFileAnalisi e = SalvaAnalisi(buono, b12, RecordRiga12());
+    EsitoFileAnalisi e = SalvaAnalisi(buono, b12);
     ASSERT_TRUE(e.riuscito);
     EXPECT_EQ(b12.NomeFileAnalisi, buono);
 
@@ -100,10 +100,15 @@ TEST_F(FileSuDisco, OpenFillsTheBoxesOnlyFromAWholeGoodFile)
     EXPECT_TRUE(e.messaggi[0].testo.startsWith(QStringLiteral("File: \"") + percorso(QStringLiteral("manca.ACS"))
                                                + QStringLiteral("\" inesistente o non leggibile dal programma\n")));
 
-    // Good file.
+    // Good file: what it could not bring is told (the description of the ticked
+    // long-duration item 2, and the wind parameters of a wind line no parameters give).
     e = ApriAnalisi(buono, b);
     EXPECT_TRUE(e.riuscito);
-    EXPECT_TRUE(e.messaggi.isEmpty());
+    ASSERT_EQ(e.messaggi.size(), 1);
+    EXPECT_TRUE(e.messaggi[0].testo.contains(QStringLiteral("voci di lunga durata 2:")))
+        << e.messaggi[0].testo.toStdString();
+    EXPECT_TRUE(e.messaggi[0].testo.contains(QStringLiteral("parametri del carico da vento")))
+        << e.messaggi[0].testo.toStdString();
     EXPECT_EQ(b.NomeFileAnalisi, buono);
     EXPECT_EQ(b.rigaCategoria, 12);
     EXPECT_TRUE(b.permanenteIncluso[10]);
@@ -113,7 +118,7 @@ TEST_F(FileSuDisco, AFailedSaveKeepsTheOldFile)
 {
     const QString file = percorso(QStringLiteral("Analisi.ACS"));
     BoxCarichi b = BoxRiga12();
-    ASSERT_TRUE(SalvaAnalisi(file, b, RecordRiga12()).riuscito);
+    ASSERT_TRUE(SalvaAnalisi(file, b).riuscito);
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray vecchio = f.readAll();
@@ -125,7 +130,7 @@ TEST_F(FileSuDisco, AFailedSaveKeepsTheOldFile)
     EsitoFileAnalisi e;
     {
         LimiteFile limite(1000);
-        e = SalvaAnalisi(file, altro, RecordRiga19());
+        e = SalvaAnalisi(file, altro);
     }
     EXPECT_FALSE(e.riuscito);
     ASSERT_EQ(e.messaggi.size(), 1);
@@ -145,7 +150,7 @@ TEST_F(FileSuDisco, ATextTheFileCannotHoldStopsTheSaveAndKeepsTheOldFile)
 {
     const QString file = percorso(QStringLiteral("Analisi.ACS"));
     BoxCarichi b = BoxRiga12();
-    ASSERT_TRUE(SalvaAnalisi(file, b, RecordRiga12()).riuscito);
+    ASSERT_TRUE(SalvaAnalisi(file, b).riuscito);
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray vecchio = f.readAll();
@@ -154,7 +159,7 @@ TEST_F(FileSuDisco, ATextTheFileCannotHoldStopsTheSaveAndKeepsTheOldFile)
     BoxCarichi altro = BoxRiga19();
     altro.NomeFileAnalisi = QStringLiteral("Senza Nome");
     altro.nomeCategoriaLibera = QString::fromUtf8("Sala Ω");
-    const EsitoFileAnalisi e = SalvaAnalisi(file, altro, RecordRiga19());
+    const EsitoFileAnalisi e = SalvaAnalisi(file, altro);
     EXPECT_FALSE(e.riuscito);
     ASSERT_EQ(e.messaggi.size(), 1);
     const QString &testo = e.messaggi[0].testo;
@@ -174,7 +179,7 @@ TEST_F(FileSuDisco, SaveIntoAMissingFolderIsReported)
 {
     const QString file = percorso(QStringLiteral("manca/Analisi.ACS"));
     BoxCarichi b = BoxRiga12();
-    const EsitoFileAnalisi e = SalvaAnalisi(file, b, RecordRiga12());
+    const EsitoFileAnalisi e = SalvaAnalisi(file, b);
     EXPECT_FALSE(e.riuscito);
     ASSERT_EQ(e.messaggi.size(), 1);
     EXPECT_TRUE(e.messaggi[0].testo.startsWith(QStringLiteral("Impossibile salvare l'Analisi dei Carichi nel File:\n")

@@ -7,6 +7,7 @@
 #include <QBuffer>
 
 #include "loads/FileAnalisi.h"
+#include "platform/Regionale.h"
 #include "platform/tests/FileARecord.h"
 
 namespace ProvaFileAnalisi {
@@ -36,8 +37,8 @@ inline BoxCarichi BoxVuoti()
     return b;
 }
 
-// The window and record behind analisi-riga12.hex.
-inline BoxCarichi BoxRiga12()
+// The items of the window behind analisi-riga12.hex.
+inline BoxCarichi VociRiga12()
 {
     BoxCarichi b = BoxVuoti();
     b.permanenteIncluso[1] = true;
@@ -70,8 +71,8 @@ inline ModOrvantoSL RecordRiga12()
     return p;
 }
 
-// The window and record behind analisi-riga19.hex.
-inline BoxCarichi BoxRiga19()
+// The items of the window behind analisi-riga19.hex.
+inline BoxCarichi VociRiga19()
 {
     BoxCarichi b = BoxVuoti();
     b.permanenteIncluso[13] = true;
@@ -101,6 +102,36 @@ inline ModOrvantoSL RecordRiga19()
     p.DescrCaricoVento.clear();
     p.CaricoVento = 2.5f;
     return p;
+}
+
+// The snow and wind rows and the snow parameters of the window showing `p` (as the fill
+// from the record shows a project whose switches are those of `p`).
+inline BoxCarichi ConNeveVento(BoxCarichi b, const ModOrvantoSL &p)
+{
+    b.neveInclusa = p.ConNeve == 1;
+    b.descrizioneNeve = p.DescrCaricoNeve;
+    b.caricoNeve = Regionale::TestoNumero(p.CaricoNeve);
+    b.altitudine = Regionale::TestoNumero(p.Hsl);
+    b.zonaNeve = p.ZonaNeve;
+    b.coefficienteForma = Regionale::TestoNumero(p.CoefFormaNeve);
+    b.esposizioneNeve = Regionale::TestoNumero(p.CoefEsposizione);
+    b.coefficienteTermico = Regionale::TestoNumero(p.CoefTermico);
+    b.falde = QString::number(p.NumFalde);
+    ImpostaParapetto(b, p.Parapetto);
+    b.ventoIncluso = p.ConVento == 1;
+    b.descrizioneVento = p.DescrCaricoVento;
+    b.caricoVento = Regionale::TestoNumero(p.CaricoVento);
+    return b;
+}
+
+// The whole windows behind the two hand-made files.
+inline BoxCarichi BoxRiga12()
+{
+    return ConNeveVento(VociRiga12(), RecordRiga12());
+}
+inline BoxCarichi BoxRiga19()
+{
+    return ConNeveVento(VociRiga19(), RecordRiga19());
 }
 
 inline QByteArray Scrivi(const DatiFileAnalisi &d, const QString &versione = Versione)

@@ -29,14 +29,13 @@ TEST(FileAnalisi, WritesTheHandMadeFilesByteForByte)
         const char *file;
         int records;
         BoxCarichi box;
-        ModOrvantoSL record;
     } casi[] = {
-        {"analisi-riga12.hex", 53, BoxRiga12(), RecordRiga12()},
-        {"analisi-riga19.hex", 54, BoxRiga19(), RecordRiga19()},
+        {"analisi-riga12.hex", 53, BoxRiga12()},
+        {"analisi-riga19.hex", 54, BoxRiga19()},
     };
     for (const auto &c : casi) {
         const QByteArray atteso = LeggiHex(QString::fromLatin1(c.file), c.records);
-        const QByteArray scritto = Scrivi(DatiDaSalvare(c.box, c.record));
+        const QByteArray scritto = Scrivi(DatiDaSalvare(c.box));
         ASSERT_EQ(scritto.size(), c.records * Record) << c.file;
         for (int rec = 1; rec <= c.records; ++rec)
             EXPECT_EQ(RecordDi(scritto, rec).toHex(' '), RecordDi(atteso, rec).toHex(' '))
@@ -96,7 +95,7 @@ TEST(FileAnalisi, ReadsTheHandMadeFilesIntoTheBoxes)
     EXPECT_EQ(b.zonaNeve, QStringLiteral("Ia"));
     EXPECT_EQ(b.esposizioneNeve, QStringLiteral("0,9"));
     EXPECT_EQ(b.coefficienteTermico, QStringLiteral("1,1"));
-    EXPECT_EQ(b.caricoVento, QStringLiteral("2,5"));
+    EXPECT_EQ(b.caricoVento, QStringLiteral("2,50")); // as the window shows a load
     EXPECT_EQ(b.parapetto, QStringLiteral("0"));
     EXPECT_EQ(b.parapettoSiNo, QStringLiteral("NO"));
 }
@@ -107,7 +106,7 @@ TEST(FileAnalisi, RoundTripForEveryKindOfRow)
         DatiFileAnalisi d;
         for (int k = 1; k <= NumPermanenti; ++k) {
             d.selPermanenti[k] = qint16(k % 2);
-            d.valPermanenti[k] = QStringLiteral("%1,%2 àè").arg(k).arg(riga);
+            d.valPermanenti[k] = QStringLiteral("%1,%2").arg(k).arg(riga);
         }
         for (int k = 1; k <= NumVarLunga; ++k) {
             d.selVarLunga[k] = qint16((k + 1) % 2);
@@ -143,7 +142,7 @@ TEST(FileAnalisi, RoundTripForEveryKindOfRow)
 
 TEST(FileAnalisi, AnotherVersionIsReadAfterAWarning)
 {
-    const QByteArray file = Scrivi(DatiDaSalvare(BoxRiga12(), RecordRiga12()), QStringLiteral("2017.3"));
+    const QByteArray file = Scrivi(DatiDaSalvare(BoxRiga12()), QStringLiteral("2017.3"));
     const LetturaAnalisi l = Leggi(file);
     EXPECT_EQ(l.esito, LetturaAnalisi::Esito::Letto);
     EXPECT_TRUE(l.altraVersione);
@@ -155,8 +154,8 @@ TEST(FileAnalisi, AnotherVersionIsReadAfterAWarning)
 
 TEST(FileAnalisi, DamagedFilesAreRefusedNamingTheRecord)
 {
-    const QByteArray buono = Scrivi(DatiDaSalvare(BoxRiga12(), RecordRiga12()));
-    const QByteArray libero = Scrivi(DatiDaSalvare(BoxRiga19(), RecordRiga19()));
+    const QByteArray buono = Scrivi(DatiDaSalvare(BoxRiga12()));
+    const QByteArray libero = Scrivi(DatiDaSalvare(BoxRiga19()));
     auto con = [](const QByteArray &f, int rec, int da, quint16 v) {
         return TestSupport::ConIntero16(f, rec, da, v, Record);
     };
@@ -187,8 +186,8 @@ TEST(FileAnalisi, DamagedFilesAreRefusedNamingTheRecord)
         {"check state -1", con(buono, 30, 0, 0xFFFF), 30},
         {"category row 20", con(buono, 38, 0, 20), 38},
         {"category row -1", con(buono, 38, 0, 0xFFFF), 38},
-        // records 41 and 42 taken as texts and a switch; record 42's text length is no switch
-        {"row 12 file claiming row 19", con(buono, 38, 0, 19), 42},
+        // record 41 (the snow switch) taken as the concentrated load's text: no number
+        {"row 12 file claiming row 19", con(buono, 38, 0, 19), 41},
     };
     for (const auto &c : casi) {
         const LetturaAnalisi l = Leggi(c.file);
@@ -206,10 +205,10 @@ TEST(FileAnalisi, DamagedFilesAreRefusedNamingTheRecord)
 TEST(FileAnalisi, TextsFillingTheirRecordRoundTrip)
 {
     BoxCarichi b = BoxRiga12();
-    b.valorePermanente[1] = QString(126, QChar(0x00E8)); // è, one byte each: the whole record
+    b.valorePermanente[1] = QStringLiteral("0,") + QString(124, QLatin1Char('0')); // the whole record
     b.nomeCategoriaLibera = QString(126, QLatin1Char('x'));
     ScegliCategoria(b, 19);
-    const LetturaAnalisi l = Leggi(Scrivi(DatiDaSalvare(b, RecordRiga12())));
+    const LetturaAnalisi l = Leggi(Scrivi(DatiDaSalvare(b)));
     ASSERT_EQ(l.esito, LetturaAnalisi::Esito::Letto) << l.errore.toStdString();
     EXPECT_EQ(l.dati.valPermanenti[1], b.valorePermanente[1]);
     EXPECT_EQ(l.dati.nomeCategoria, b.nomeCategoriaLibera);
@@ -222,47 +221,46 @@ TEST(FileAnalisi, TextsTheFileCannotHoldAreRefusedNamingTheField)
     struct Caso
     {
         const char *caso;
-        std::function<void(BoxCarichi &, ModOrvantoSL &)> imposta;
+        std::function<void(BoxCarichi &)> imposta;
         const char *campo;  // named in the message
         const char *motivo; // and why
     } casi[] = {
         {"free name of 200 characters",
-         [](BoxCarichi &b, ModOrvantoSL &) {
+         [](BoxCarichi &b) {
              b.nomeCategoriaLibera = QString(200, QLatin1Char('n'));
              ScegliCategoria(b, 19);
          },
          "Nome della categoria d'uso", "lungo 200 caratteri"},
         {"free name outside the code page",
-         [](BoxCarichi &b, ModOrvantoSL &) {
+         [](BoxCarichi &b) {
              b.nomeCategoriaLibera = QString::fromUtf8("Sala Ω ≥ 5");
              ScegliCategoria(b, 19);
          },
          "Nome della categoria d'uso", "(Ω≥)"},
-        {"item value", [](BoxCarichi &b, ModOrvantoSL &) { b.valorePermanente[7] = QString::fromUtf8("0,5 ≈"); },
+        {"item value", [](BoxCarichi &b) { b.valorePermanente[7] = QString::fromUtf8("0,5 ≈"); },
          "Valore del carico permanente 7", "(≈)"},
         {"long-duration value",
-         [](BoxCarichi &b, ModOrvantoSL &) { b.valoreLungaDurata[2] = QString(127, QLatin1Char('1')); },
+         [](BoxCarichi &b) { b.valoreLungaDurata[2] = QString(127, QLatin1Char('1')); },
          "Valore del carico variabile di lunga durata 2", "al più 126"},
         {"distributed value of the row",
-         [](BoxCarichi &b, ModOrvantoSL &) { b.distribuitoCategoria[12] = QString::fromUtf8("2,00 kN/m² ±5 ∑"); },
+         [](BoxCarichi &b) { b.distribuitoCategoria[12] = QString::fromUtf8("2,00 kN/m² ±5 ∑"); },
          "Carico ripartito della categoria d'uso", "(∑)"},
-        {"snow description", [](BoxCarichi &, ModOrvantoSL &p) { p.DescrCaricoNeve = QString::fromUtf8("qs = μ·qsk"); },
+        {"snow description", [](BoxCarichi &b) { b.descrizioneNeve = QString::fromUtf8("qs = μ·qsk"); },
          "Descrizione del carico da neve", "(μ)"},
         {"wind description of the free row",
-         [](BoxCarichi &b, ModOrvantoSL &p) {
+         [](BoxCarichi &b) {
              ScegliCategoria(b, 19);
-             p.DescrCaricoVento = QString(130, QLatin1Char('v'));
+             b.descrizioneVento = QString(130, QLatin1Char('v'));
          },
          "Descrizione del carico da vento", "lungo 130"},
     };
     for (const Caso &c : casi) {
         BoxCarichi b = BoxRiga12();
-        ModOrvantoSL p = RecordRiga12();
-        c.imposta(b, p);
+        c.imposta(b);
         QBuffer disco;
         disco.open(QIODevice::WriteOnly);
         QString errore;
-        EXPECT_FALSE(ScriviAnalisi(disco, DatiDaSalvare(b, p), Versione, &errore)) << c.caso;
+        EXPECT_FALSE(ScriviAnalisi(disco, DatiDaSalvare(b), Versione, &errore)) << c.caso;
         EXPECT_TRUE(disco.data().isEmpty()) << c.caso;
         EXPECT_TRUE(errore.contains(QStringLiteral("\"") + QString::fromUtf8(c.campo) + QStringLiteral("\"")))
             << c.caso << ": " << errore.toStdString();
@@ -272,7 +270,7 @@ TEST(FileAnalisi, TextsTheFileCannotHoldAreRefusedNamingTheField)
 
 TEST(FileAnalisi, FailingDeviceIsReported)
 {
-    const DatiFileAnalisi d = DatiDaSalvare(BoxRiga12(), RecordRiga12());
+    const DatiFileAnalisi d = DatiDaSalvare(BoxRiga12());
     const QByteArray file = Scrivi(d);
     for (qint64 limite : {qint64(0), qint64(100), qint64(40 * Record + 3), qint64(file.size() - 1)}) {
         DispositivoGuasto disco(limite);

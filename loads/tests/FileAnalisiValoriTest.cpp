@@ -34,8 +34,8 @@ QList<Caso> CasiDiOgniRecord()
             t = QStringLiteral("0,20");
         return b;
     };
-    const DatiFileAnalisi riga12 = DatiDaSalvare(conNumeri(BoxRiga12()), RecordRiga12());
-    const DatiFileAnalisi riga19 = DatiDaSalvare(conNumeri(BoxRiga19()), RecordRiga19());
+    const DatiFileAnalisi riga12 = DatiDaSalvare(conNumeri(BoxRiga12()));
+    const DatiFileAnalisi riga19 = DatiDaSalvare(conNumeri(BoxRiga19()));
     QList<Caso> casi;
     // An integer record: the file written with `imposta`, or with the value patched in.
     const auto intero = [&](const QString &nome, const DatiFileAnalisi &base, int rec, ValoriInteri ammessi,

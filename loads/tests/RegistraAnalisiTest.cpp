@@ -40,7 +40,7 @@ TEST(AnalisiCarichi, RegistraChecksInOrder)
              b.permanenteIncluso[12] = b.permanenteIncluso[7] = true;
              b.valorePermanente[12] = b.valorePermanente[7] = QStringLiteral("1E50");
          },
-         C::ValorePermanente, 7, "Carico: valore fuori dai limiti: da 0 a 1000 kN/mq.",
+         C::ValorePermanente, 7, "Carico della voce 7 \"Coibente Termico\": valore fuori dai limiti: da 0 a 1000 kN/mq.",
          "Carichi Permanenti non Strutturali"},
         {"long-duration before category",
          [](BoxCarichi &b) {
@@ -77,21 +77,21 @@ TEST(AnalisiCarichi, RegistraChecksInOrder)
              b.permanenteIncluso[2] = true;
              b.valorePermanente[2] = QStringLiteral("1e30");
          },
-         C::ValorePermanente, 2, "Carico: valore fuori dai limiti: da 0 a 1000 kN/mq.",
+         C::ValorePermanente, 2, "Carico della voce 2 \"Malta di allettamento (3,0cm)\": valore fuori dai limiti: da 0 a 1000 kN/mq.",
          "Carichi Permanenti non Strutturali"},
         {"negative permanent item",
          [](BoxCarichi &b) {
              b.permanenteIncluso[11] = true;
              b.valorePermanente[11] = QStringLiteral("-0,5");
          },
-         C::ValorePermanente, 11, "Carico: valore fuori dai limiti: da 0 a 1000 kN/mq.",
+         C::ValorePermanente, 11, "Carico della voce 11 \"Altro\": valore fuori dai limiti: da 0 a 1000 kN/mq.",
          "Carichi Permanenti non Strutturali"},
         {"long-duration item just above the range",
          [](BoxCarichi &b) {
              b.lungaDurataInclusa[5] = true;
              b.valoreLungaDurata[5] = QStringLiteral("1000,1");
          },
-         C::ValoreLungaDurata, 5, "Carico: valore fuori dai limiti: da 0 a 1000 kN/mq.",
+         C::ValoreLungaDurata, 5, "Carico di lunga durata della voce 5: valore fuori dai limiti: da 0 a 1000 kN/mq.",
          "Carichi Variabili di Lunga Durata"},
         {"ends of the ranges pass",
          [](BoxCarichi &b) {
@@ -108,14 +108,14 @@ TEST(AnalisiCarichi, RegistraChecksInOrder)
              ScegliCategoria(b, 3);
              b.distribuitoCategoria[3] = QStringLiteral("2000");
          },
-         C::DistribuitoCategoria, 3, "Carico Ripartito: valore fuori dai limiti: da 0 a 1000 kN/mq.",
+         C::DistribuitoCategoria, 3, "Carico Ripartito della riga 3 \"Uffici aperti al pubblico\": valore fuori dai limiti: da 0 a 1000 kN/mq.",
          "Carichi Variabili di Media Durata"},
         {"concentrated category load of 1E6",
          [](BoxCarichi &b) {
              ScegliCategoria(b, 14);
              b.concentratoCategoria[14] = QStringLiteral("1E6");
          },
-         C::ConcentratoCategoria, 14, "Carico Concentrato: valore fuori dai limiti: da 0 a 10000 kN.",
+         C::ConcentratoCategoria, 14, "Carico Concentrato della riga 14 \"Rimesse e parcheggi di automezzi P<= 30 kN\": valore fuori dai limiti: da 0 a 10000 kN.",
          "Carichi Variabili di Media Durata"},
     };
     for (const auto &c : casi) {

@@ -2,6 +2,7 @@
 // snow and wind hand-overs, "Registra" and "Inizializza".
 #include "sovraccarichi.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -381,6 +382,15 @@ bool sovraccarichi::eventFilter(QObject *obj, QEvent *event)
                 return true;
             }
     }
+    if (event->type() == QEvent::FocusOut) {
+        // A value is judged once it is complete: the box left for another control of this
+        // window. Told once the focus has settled.
+        auto *box = qobject_cast<QLineEdit *>(obj);
+        QWidget *nuovo = QApplication::focusWidget();
+        if (box && nuovo && isAncestorOf(nuovo) && nuovo != Command2)
+            QMetaObject::invokeMethod(
+                this, [this, box] { ControllaCasellaCarico(box); }, Qt::QueuedConnection);
+    }
     if (event->type() == QEvent::KeyPress) {
         auto *box = qobject_cast<QLineEdit *>(obj);
         if (box && static_cast<QKeyEvent *>(event)->text() == QLatin1String(".")) {
@@ -392,20 +402,52 @@ bool sovraccarichi::eventFilter(QObject *obj, QEvent *event)
     return QWidget::eventFilter(obj, event);
 }
 
+void sovraccarichi::ControllaCasellaCarico(QLineEdit *box)
+{
+    using C = ErroreRegistra::Casella;
+    const BoxCarichi b = this->box();
+    std::optional<QString> errore;
+    for (int i = 1; i <= NumPermanenti; ++i)
+        if (txtPerm[i] == box)
+            errore = CaricoFuoriLimiti(b, C::ValorePermanente, i, box->text());
+    for (int i = 1; i <= NumVarLunga; ++i)
+        if (txtVLD[i] == box)
+            errore = CaricoFuoriLimiti(b, C::ValoreLungaDurata, i, box->text());
+    for (int i = 1; i <= NumCategorie; ++i) {
+        if (Text2[i] == box)
+            errore = CaricoFuoriLimiti(b, C::DistribuitoCategoria, i, box->text());
+        if (Text3[i] == box)
+            errore = CaricoFuoriLimiti(b, C::ConcentratoCategoria, i, box->text());
+    }
+    if (!errore || !isVisible())
+        return;
+    Beep();
+    MsgBox(*errore, Pulsanti::Ok, Icona::Critico, TitoloProgramma);
+    for (int k = 0; k < SSTab1->count(); ++k)
+        if (SSTab1->widget(k)->isAncestorOf(box))
+            SSTab1->setCurrentIndex(k);
+    SelezionaTesto(*box);
+}
+
 // ---- Snow and wind -----------------------------------------------------------------
 
+// A window cancelled changes nothing, and marks nothing; an applied one marks the loads
+// edited (applicaConsegna).
 void sovraccarichi::Command7_Click()
 {
     ApriFinestraNeve(FinestraNeveDaBox(box(), Prog.InclinazioneSolaio),
                      [this](const ConsegnaNeve &c) { applicaConsegna(c); });
-    // Applied or cancelled alike.
-    Modifica();
 }
 
 void sovraccarichi::Command8_Click()
 {
-    ApriFinestraVento(FinestraVentoDaBox(box(), Prog.Hsl), [this](const ConsegnaVento &c) { applicaConsegna(c); });
-    Modifica();
+    const BoxCarichi b = box();
+    // A wind row the parameters in the boxes do not give (read from a file) is shown as it is.
+    std::optional<std::pair<QString, QString>> letto;
+    if (!b.descrizioneVento.isEmpty() && !ParametriVentoDelCarico(b, Prog.Hsl))
+        letto = std::make_pair(b.descrizioneVento, b.caricoVento);
+    ApriFinestraVento(FinestraVentoDaBox(b, Prog.Hsl), [this](const ConsegnaVento &c) { applicaConsegna(c); },
+                      letto);
 }
 
 void sovraccarichi::applicaConsegna(const ConsegnaNeve &c)
@@ -413,6 +455,7 @@ void sovraccarichi::applicaConsegna(const ConsegnaNeve &c)
     BoxCarichi b = box();
     ApplicaConsegna(c, b, Prog);
     applica(b);
+    Modifica();
 }
 
 void sovraccarichi::applicaConsegna(const ConsegnaVento &c)
@@ -420,6 +463,7 @@ void sovraccarichi::applicaConsegna(const ConsegnaVento &c)
     BoxCarichi b = box();
     ApplicaConsegna(c, b, Prog);
     applica(b);
+    Modifica();
 }
 
 // ---- Registra and Inizializza ------------------------------------------------------

@@ -134,6 +134,8 @@ private:
     // Enabled state of the category rows after a choice or a release.
     void abilitaCategorie();
     void mostraNomeFile();
+    // A load box left with a number outside its range: told naming its row, its text selected.
+    void ControllaCasellaCarico(QLineEdit *box);
     void salvafil(const QString &percorso);
     void leggifil(const QString &percorso);
 

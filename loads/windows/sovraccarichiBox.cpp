@@ -143,5 +143,7 @@ void sovraccarichi::MostraAnalisi()
 
 void sovraccarichi::aggQtot()
 {
-    Text1->setText(LineaQt(CalcolaQtot(box(), Prog)));
+    // A load outside its range gives no total: it is refused at its box, never added as another value.
+    const BoxCarichi b = box();
+    Text1->setText(PrimoCaricoFuoriLimiti(b) ? LineaQtFuoriLimiti() : LineaQt(CalcolaQtot(b, Prog)));
 }

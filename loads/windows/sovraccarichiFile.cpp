@@ -68,8 +68,10 @@ void sovraccarichi::aprisalv(const QString &azione)
             if (scelto.isEmpty())
                 return;
             const QString percorso = ConEstensioneAnalisi(scelto);
+            // The save dialog has asked about the name chosen in it: the question is asked
+            // here only for the name the extension completed, which the dialog never saw.
             QFile esistente(percorso);
-            if (esistente.open(QIODevice::ReadOnly)) {
+            if (percorso != scelto && esistente.open(QIODevice::ReadOnly)) {
                 esistente.close();
                 Beep();
                 const Risposta r =
@@ -111,7 +113,7 @@ void mostraMessaggi(const EsitoFileAnalisi &esito)
 void sovraccarichi::salvafil(const QString &percorso)
 {
     BoxCarichi b = box();
-    const EsitoFileAnalisi esito = SalvaAnalisi(percorso, b, Prog);
+    const EsitoFileAnalisi esito = SalvaAnalisi(percorso, b);
     mostraMessaggi(esito);
     if (esito.riuscito) {
         m_nomeFileAnalisi = b.NomeFileAnalisi;

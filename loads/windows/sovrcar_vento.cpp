@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <QFocusEvent>
 
 #include "ControlliNeveVento.h"
 #include "DisegniNeveVento.h"
@@ -163,9 +164,13 @@ void sovrcar_vento::creaSchedaCoefficienti()
 // edit does.
 void sovrcar_vento::collega()
 {
+    // An edit once the window is on show recomputes, and the load read from a file is
+    // no longer the one on show.
     auto ricalcola = [this] {
-        if (m_attivo)
-            Calcola_P();
+        if (!m_attivo)
+            return;
+        m_caricoLetto.reset();
+        Calcola_P();
     };
     for (int i = 1; i <= 9; ++i)
         connect(OptZona[i], &QRadioButton::toggled, this, [ricalcola](bool on) {
@@ -177,6 +182,8 @@ void sovrcar_vento::collega()
             if (on)
                 ricalcola();
         });
+    // The result always follows the boxes as they show; a box's fault is told once it is
+    // left (or on "Applica"), not at a keystroke in the middle of a number ("-" first).
     for (QLineEdit *t : {Text7, Text3, Text4, Text5, Text15, Text16})
         connect(t, &QLineEdit::textChanged, this, ricalcola);
     filtraDecimali({Text3, Text4, Text5, Text15, Text16});
@@ -261,13 +268,8 @@ void sovrcar_vento::Calcola_P()
 
     m_ultimo = ::Calcola_P(Ingressi());
     const RisultatoVento &r = m_ultimo;
-    if (!r.inputValidi) {
-        Beep();
-        MsgBox(r.erroreInput, Pulsanti::Ok, Icona::Nessuna, TitoloProgramma);
-        if (QLineEdit *box = casella(r.campoErrato))
-            SelezionaTesto(*box);
+    if (!r.inputValidi)
         return;
-    }
     Text10->setText(r.testoVb);
     Text11->setText(r.testoCategoria);
     Text13->setText(r.testoCe);
@@ -291,8 +293,73 @@ void sovrcar_vento::Calcola_P()
     Text1->setText(r.testoP);
 }
 
+void sovrcar_vento::MostraCaricoLetto(const QString &descrizione, const QString &valore)
+{
+    m_caricoLetto = {descrizione, valore};
+    Text8->setText(descrizione);
+    Text8->setCursorPosition(0);
+    Text1->setText(valore);
+    lblAvviso->setText(QStringLiteral(
+        "Il carico da vento mostrato non è stato calcolato con i parametri di questa finestra (ad esempio perché letto "
+        "da un File di Analisi, che non li contiene): \"Applica\" senza modifiche lo mantiene, una modifica lo "
+        "ricalcola."));
+    lblAvviso->show();
+}
+
+void sovrcar_vento::ControllaCasella(QLineEdit *box)
+{
+    if (!isVisible())
+        return;
+    for (const auto &[casella, campo] : caselle()) {
+        if (casella != box)
+            continue;
+        // This box alone, the others as the window is created: a fault of another box is
+        // told when that one is left.
+        FinestraVento f;
+        f.*campo = box->text();
+        const RisultatoVento r = ::Calcola_P(f);
+        if (r.inputValidi || r.campoErrato != campo)
+            return;
+        Beep();
+        MsgBox(r.erroreInput, Pulsanti::Ok, Icona::Nessuna, TitoloProgramma);
+        SelezionaCasella(box);
+        return;
+    }
+}
+
+bool sovrcar_vento::eventFilter(QObject *obj, QEvent *event)
+{
+    if (event->type() == QEvent::FocusOut) {
+        auto *box = qobject_cast<QLineEdit *>(obj);
+        if (box && !box->isReadOnly() && lasciata(static_cast<QFocusEvent *>(event)->reason()))
+            // Told once the focus has settled, as the snow window does.
+            QMetaObject::invokeMethod(
+                this, [this, box] { ControllaCasella(box); }, Qt::QueuedConnection);
+    }
+    return FinestraNeveVento::eventFilter(obj, event);
+}
+
 void sovrcar_vento::Command1_Click()
 {
+    if (m_caricoLetto) {
+        // Nothing changed since the window opened on a load it did not compute: that load
+        // stays, with the parameters as they were.
+        const auto [descrizione, valore] = *m_caricoLetto;
+        ConsegnaVento c;
+        const FinestraVento f = Ingressi();
+        c.altitudine = f.altitudine;
+        c.descrizioneVento = descrizione;
+        c.caricoVento = valore;
+        c.zonaVento = QString::number(f.zona);
+        c.classeRugosita = f.classe;
+        c.distanzaMare = f.distanzaMare;
+        c.altezzaEdificio = f.altezzaEdificio;
+        c.coefficienteTopografia = f.coefficienteTopografia;
+        c.coefficienteDinamico = f.coefficienteDinamico;
+        c.coefficientePressione = f.coefficientePressione;
+        consegna(c, Prog.ConVento, m_applica);
+        return;
+    }
     const ConsegnaVento c = ApplicaVento(m_ultimo, Text7->text(), Prog.ConNeve, Prog.Hsl);
     if (c.rifiutata) {
         // The box to correct: the altitude, the box that stopped the calculation, or the

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -32,11 +33,15 @@ public:
     FinestraVento Ingressi() const;
     void impostaApplica(std::function<void(const ConsegnaVento &)> applica);
 
-    // Checks the six input boxes (the first that is no number: message, its text
-    // selected, results left empty), then vb, the exposure category, ce, qr and p into
-    // their boxes. A class and distance with no exposure category give no pressure and
-    // say why under the results.
+    // vb, the exposure category, ce, qr and p into their boxes; a box that is no number
+    // or outside its range leaves the results empty, without a word (it is told when the
+    // box is left, or on "Applica"). A class and distance with no exposure category give
+    // no pressure and say why under the results.
     void Calcola_P();
+    // Shows a wind load that the parameters of the window did not give (one read from a
+    // file, which does not hold them), and says so under the results; "Applica" before
+    // any edit hands it over unchanged, an edit recomputes.
+    void MostraCaricoLetto(const QString &descrizione, const QString &valore);
     // "Applica": refused with a message when the altitude disagrees with the snow load's
     // or the last calculation gave no pressure; else the site altitude and the wind switch
     // go into the record at once, the hand-over to the receiver, and the window closes.
@@ -63,6 +68,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *obj, QEvent *event) override;
 
 private:
     void creaZone(QWidget *zona, QVBoxLayout *colonna);
@@ -75,7 +81,11 @@ private:
     // The box of an input; nullptr for none.
     QLineEdit *casella(QString FinestraVento::*campo) const;
 
+    // The fault of `box` alone, told with its text selected.
+    void ControllaCasella(QLineEdit *box);
+
     std::function<void(const ConsegnaVento &)> m_applica;
+    std::optional<std::pair<QString, QString>> m_caricoLetto; // description and value on show
     RisultatoVento m_ultimo;
     bool m_attivo = false;
 };

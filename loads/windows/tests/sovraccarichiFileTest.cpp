@@ -29,12 +29,23 @@ TEST_F(Sovraccarichi, SavedAnalysisReadsBackIntoTheWindow)
     EXPECT_EQ(w.Text13->cursorPosition(), file.size());
     EXPECT_EQ(QFileInfo(file).size(), 54 * 128);
 
-    // Saved again under a name: the existing file is asked about; No shows the dialog again.
+    // Saved again under the existing name chosen in the dialog: the dialog asked about it,
+    // the program asks nothing more (one question, not two).
+    const int messaggi = prompts.messaggi.size();
     prompts.nomeFile(file);
+    w.aprisalv(QStringLiteral("SalvaConNome"));
+    EXPECT_EQ(prompts.dialoghi.size(), 2);
+    EXPECT_EQ(prompts.messaggi.size(), messaggi);
+    EXPECT_EQ(QFileInfo(file).size(), 54 * 128);
+
+    // A name the extension completes was never seen by the dialog: the existing file is
+    // asked about; No shows the dialog again.
+    prompts.nomeFile(file.chopped(4));
     prompts.rispondi(Risposta::No);
     prompts.nomeFile(QString()); // then cancelled
     w.aprisalv(QStringLiteral("SalvaConNome"));
-    EXPECT_EQ(prompts.dialoghi.size(), 3);
+    EXPECT_EQ(prompts.dialoghi.size(), 4);
+    ASSERT_EQ(prompts.messaggi.size(), messaggi + 1);
     EXPECT_TRUE(prompts.messaggi.last().testo.endsWith(QStringLiteral("\"  Esiste - Sovrapporre?")));
 
     w.Modificato = 0;

@@ -1,0 +1,228 @@
+// The load-analysis file and the load window: what a save takes from the boxes, what a
+// read puts into them, what the file cannot hold told when it is opened, and the file
+// commands' messages.
+#include "FileAnalisi.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
+#include "FormatoAnalisi.h"
+#include "NumeroTesto.h"
+#include "platform/Regionale.h"
+
+using namespace FormatoAnalisi;
+using Regionale::Format;
+using Regionale::TestoNumero;
+
+namespace {
+
+// Blanks only, as the old Trim did.
+QString TogliSpazi(const QString &t)
+{
+    qsizetype inizio = 0, fine = t.size();
+    while (inizio < fine && t[inizio] == QLatin1Char(' '))
+        ++inizio;
+    while (fine > inizio && t[fine - 1] == QLatin1Char(' '))
+        --fine;
+    return t.mid(inizio, fine - inizio);
+}
+
+// A load as the load window shows it.
+QString TestoCarico(float v)
+{
+    return Format(v, QStringLiteral("##0.00"));
+}
+
+} // namespace
+
+DatiFileAnalisi DatiDaSalvare(const BoxCarichi &b)
+{
+    DatiFileAnalisi d;
+    for (int k = 1; k <= NumPermanenti; ++k) {
+        d.selPermanenti[k] = b.permanenteIncluso[k] ? 1 : 0;
+        d.valPermanenti[k] = b.valorePermanente[k];
+    }
+    for (int k = 1; k <= NumVarLunga; ++k) {
+        d.selVarLunga[k] = b.lungaDurataInclusa[k] ? 1 : 0;
+        d.valVarLunga[k] = b.valoreLungaDurata[k];
+    }
+    const int c = b.rigaCategoria >= 1 && b.rigaCategoria <= MaxRigaCategoria ? b.rigaCategoria : 0;
+    d.categoria = qint16(c);
+    if (c == RigaLibera)
+        d.nomeCategoria = TogliSpazi(b.nomeCategoriaLibera);
+    if (c != 0) {
+        d.ripartito = TogliSpazi(b.distribuitoCategoria[c]);
+        d.concentrato = TogliSpazi(b.concentratoCategoria[c]);
+    }
+    // The snow and wind rows and the snow parameters as the window holds them, applied
+    // or not yet, the way "Registra" would record them.
+    d.ConNeve = b.neveInclusa ? 1 : 0;
+    d.DescrCaricoNeve = b.descrizioneNeve;
+    d.CaricoNeve = NumeroOZero(b.caricoNeve);
+    d.Hsl = NumeroOZero(b.altitudine);
+    d.ZonaNeve = b.zonaNeve;
+    d.CoefFormaNeve = NumeroOZero(b.coefficienteForma);
+    d.CoefEsposizione = NumeroOZero(b.esposizioneNeve);
+    d.CoefTermico = NumeroOZero(b.coefficienteTermico);
+    d.NumFalde = InteroTesto(b.falde).value_or(0);
+    d.Parapetto = b.parapettoSiNo == QLatin1String("SI") ? qint16(1) : InteroTesto(b.parapettoSiNo).value_or(0);
+    d.ConVento = b.ventoIncluso ? 1 : 0;
+    d.DescrCaricoVento = b.descrizioneVento;
+    d.CaricoVento = NumeroOZero(b.caricoVento);
+    return d;
+}
+
+void ApplicaDatiLetti(const DatiFileAnalisi &d, BoxCarichi &b)
+{
+    for (int k = 1; k <= NumPermanenti; ++k) {
+        b.permanenteIncluso[k] = d.selPermanenti[k] == 1;
+        b.valorePermanente[k] = d.valPermanenti[k];
+    }
+    // The partition class is the one the item's value belongs to: the file holds only the value.
+    if (const int classe = ClasseDaValoreTramezzi(d.valPermanenti[10]); classe >= 0)
+        b.classeTramezzi = classe;
+    for (int k = 1; k <= NumVarLunga; ++k) {
+        b.lungaDurataInclusa[k] = d.selVarLunga[k] == 1;
+        b.valoreLungaDurata[k] = d.valVarLunga[k];
+    }
+    const int c = d.categoria >= 0 && d.categoria <= MaxRigaCategoria ? d.categoria : 0;
+    if (c == 0) {
+        ScegliCategoria(b, 0);
+    } else {
+        if (c == RigaLibera)
+            b.nomeCategoriaLibera = d.nomeCategoria;
+        b.distribuitoCategoria[c] = d.ripartito;
+        b.concentratoCategoria[c] = d.concentrato;
+        ScegliCategoria(b, c);
+    }
+
+    b.neveInclusa = d.ConNeve == 1;
+    b.descrizioneNeve = d.DescrCaricoNeve;
+    b.caricoNeve = TestoCarico(d.CaricoNeve);
+    b.altitudine = TestoNumero(d.Hsl);
+    b.zonaNeve = d.ZonaNeve;
+    b.coefficienteForma = TestoNumero(d.CoefFormaNeve);
+    b.esposizioneNeve = TestoNumero(d.CoefEsposizione);
+    b.coefficienteTermico = TestoNumero(d.CoefTermico);
+    b.falde = QString::number(d.NumFalde);
+    ImpostaParapetto(b, d.Parapetto);
+    b.ventoIncluso = d.ConVento == 1;
+    b.descrizioneVento = d.DescrCaricoVento;
+    b.caricoVento = TestoCarico(d.CaricoVento);
+    AggiornaSomme(b);
+}
+
+QString MessaggioNonNelFile(const DatiFileAnalisi &d, const BoxCarichi &b)
+{
+    QStringList permanenti, lunga;
+    for (int k = 11; k <= NumPermanenti; ++k)
+        if (d.selPermanenti[k] == 1)
+            permanenti << QString::number(k);
+    for (int k = 1; k <= NumVarLunga; ++k)
+        if (d.selVarLunga[k] == 1)
+            lunga << QString::number(k);
+    QStringList righe;
+    if (!permanenti.isEmpty())
+        righe << QStringLiteral("le descrizioni delle voci permanenti \"Altro..\" %1: restano quelle mostrate "
+                                "prima dell'apertura")
+                     .arg(permanenti.join(QStringLiteral(", ")));
+    if (!lunga.isEmpty())
+        righe << QStringLiteral("le descrizioni delle voci di lunga durata %1: restano quelle mostrate prima "
+                                "dell'apertura")
+                     .arg(lunga.join(QStringLiteral(", ")));
+    if (!b.descrizioneVento.isEmpty() && !ParametriVentoDelCarico(b, NumeroOZero(b.altitudine)))
+        righe << QStringLiteral("i parametri del carico da vento (zona, classe di rugosità, distanza dal mare, "
+                                "altezza dell'edificio, coefficienti): il carico da vento letto resta finché non "
+                                "lo si ricalcola con il pulsante \"*\"");
+    if (righe.isEmpty())
+        return QString();
+    return QStringLiteral("Il File di Analisi non contiene:\n- ") + righe.join(QStringLiteral(";\n- "))
+        + QStringLiteral(".\n\nControllare questi dati prima di registrare.");
+}
+
+QString FiltroFileAnalisi()
+{
+    return QStringLiteral("Analisi Carichi Solai (*.ACS *.acs);;Tutti i file (*)");
+}
+
+QString NomeAnalisiProposto(const QString &cartella, const QString &percorsoProgetto)
+{
+    const QString progetto = percorsoProgetto.trimmed();
+    QString base = QFileInfo(progetto).completeBaseName();
+    if (progetto.isEmpty() || progetto == QLatin1String("Senza Nome") || base.isEmpty())
+        base = QStringLiteral("Senza Nome");
+    return QDir(cartella).filePath(base + QStringLiteral(".ACS"));
+}
+
+QString ConEstensioneAnalisi(const QString &nome)
+{
+    if (!QFileInfo(nome).suffix().isEmpty())
+        return nome;
+    return nome + (nome.endsWith(QLatin1Char('.')) ? QStringLiteral("ACS") : QStringLiteral(".ACS"));
+}
+
+QString DomandaSovrascrivi(const QString &percorso)
+{
+    return QStringLiteral("File \"") + percorso + QStringLiteral("\"  Esiste - Sovrapporre?");
+}
+
+QString MessaggioFileNonLeggibile(const QString &percorso, const QString &errore)
+{
+    return QStringLiteral("File: \"") + percorso + QStringLiteral("\" inesistente o non leggibile dal programma\n")
+        + errore;
+}
+
+QString MessaggioAltraVersione(const QString &versione)
+{
+    return QStringLiteral("Attenzione! Il File di Analisi indicato è stato creato con la Versione ") + versione
+        + QStringLiteral(" del programma.\nSi consiglia di controllare attentamente i dati Letti dal File.");
+}
+
+QString MessaggioFileDanneggiato(const QString &errore)
+{
+    return QStringLiteral("File danneggiato o file non contenente Analisi Carichi Solaio.\n") + errore;
+}
+
+QString MessaggioSalvataggioFallito(const QString &percorso, const QString &errore)
+{
+    const QString integro =
+        QFileInfo::exists(percorso) ? QStringLiteral("\n\nIl file già presente non è stato modificato.") : QString();
+    return QStringLiteral("Impossibile salvare l'Analisi dei Carichi nel File:\n") + percorso + integro
+        + QStringLiteral("\n\n") + errore;
+}
+
+EsitoFileAnalisi ApriAnalisi(const QString &percorso, BoxCarichi &b)
+{
+    EsitoFileAnalisi esito;
+    const LetturaAnalisi l = LeggiFileAnalisi(percorso);
+    if (l.esito == LetturaAnalisi::Esito::NonLeggibile) {
+        esito.messaggi.append({MessaggioFileNonLeggibile(percorso, l.errore), QString(), false});
+        return esito;
+    }
+    if (l.altraVersione)
+        esito.messaggi.append({MessaggioAltraVersione(l.versione), QString(), true});
+    if (l.esito != LetturaAnalisi::Esito::Letto) {
+        esito.messaggi.append({MessaggioFileDanneggiato(l.errore), QString(), false});
+        return esito;
+    }
+    ApplicaDatiLetti(l.dati, b);
+    b.NomeFileAnalisi = percorso;
+    if (const QString nonNelFile = MessaggioNonNelFile(l.dati, b); !nonNelFile.isEmpty())
+        esito.messaggi.append({nonNelFile, QString(), false});
+    esito.riuscito = true;
+    return esito;
+}
+
+EsitoFileAnalisi SalvaAnalisi(const QString &percorso, BoxCarichi &b)
+{
+    EsitoFileAnalisi esito;
+    QString errore;
+    if (!SalvaFileAnalisi(percorso, DatiDaSalvare(b), &errore)) {
+        esito.messaggi.append({MessaggioSalvataggioFallito(percorso, errore), QString(), true, true});
+        return esito;
+    }
+    b.NomeFileAnalisi = percorso;
+    esito.riuscito = true;
+    return esito;
+}
