@@ -3,20 +3,13 @@
 
 #include <QSqlQuery>
 
+#include "ErroreArchivio.h"
+
 namespace RecordsetValori {
 
 ErroreDb erroreDa(const QSqlError &e)
 {
-    bool ok = false;
-    int numero = e.nativeErrorCode().toInt(&ok);
-    if (!ok || numero == 0)
-        numero = -1;
-    QString descrizione = e.databaseText().trimmed();
-    if (descrizione.isEmpty())
-        descrizione = e.text().trimmed();
-    if (descrizione.isEmpty())
-        descrizione = QStringLiteral("Errore del database.");
-    return {numero, descrizione};
+    return ErroreArchivio(e);
 }
 
 QString identificatore(const QString &nome)

@@ -16,7 +16,7 @@ namespace RecordsetValori {
 // The table key travels with each row under this name and is never shown as a field.
 inline const QString CampoChiave = QStringLiteral("_chiave_riga_");
 
-// A database error: its number and the engine's description.
+// A database error, its cause in Italian (ErroreArchivio).
 ErroreDb erroreDa(const QSqlError &e);
 // An identifier between double quotes, its own quotes doubled.
 QString identificatore(const QString &nome);
