@@ -8,7 +8,7 @@ namespace {
 
 struct Causa
 {
-    int codice; // the engine's primary result code
+    int codice;        // the engine's primary result code
     const char *testo; // UTF-8
 };
 
@@ -57,9 +57,10 @@ ErroreDb ErroreArchivio(const QSqlError &e)
     // A missing table or field is named: the names are the archive's, not the engine's words.
     static const QRegularExpression manca(QStringLiteral(R"(^no such (table|column): (\S+)$)"));
     if (const auto m = manca.match(e.databaseText().trimmed()); m.hasMatch()) {
-        return {numero, (m.captured(1) == QLatin1String("table") ? QStringLiteral("Nel file dell'archivio manca la tabella ")
-                                                                : QStringLiteral("Nel file dell'archivio manca il campo "))
-                            + m.captured(2) + QLatin1Char('.')};
+        return {numero,
+                (m.captured(1) == QLatin1String("table") ? QStringLiteral("Nel file dell'archivio manca la tabella ")
+                                                         : QStringLiteral("Nel file dell'archivio manca il campo "))
+                    + m.captured(2) + QLatin1Char('.')};
     }
     // A refusal of the archive's own rules: the engine's kinds of rule in Italian, naming the
     // field; a text a trigger of the archive raises is the archive's and is shown as written.
@@ -78,8 +79,9 @@ ErroreDb ErroreArchivio(const QSqlError &e)
             return {numero, QStringLiteral("Il campo %1 non può restare vuoto.").arg(campo)};
         if (tipo == QLatin1String("FOREIGN KEY"))
             return {numero, QStringLiteral("La riga è collegata ad altre righe dell'archivio.")};
-        return {numero, QStringLiteral("Un valore non rispetta le regole dell'archivio%1.")
-                            .arg(campo.isEmpty() ? QString() : QStringLiteral(" (") + campo + QLatin1Char(')'))};
+        return {numero,
+                QStringLiteral("Un valore non rispetta le regole dell'archivio%1.")
+                    .arg(campo.isEmpty() ? QString() : QStringLiteral(" (") + campo + QLatin1Char(')'))};
     }
     return {numero, CausaErroreArchivio(numero)};
 }

@@ -9,8 +9,8 @@
 #include "Prompts.h"
 #include "SalvataggioSicuro.h"
 
-bool SostituzioneConsentita(const QString &percorso, qint64 quanti, const FileRiconosciuto &nostro,
-                            const QString &cosa, const QString &titolo)
+bool SostituzioneConsentita(const QString &percorso, qint64 quanti, const FileRiconosciuto &nostro, const QString &cosa,
+                            const QString &titolo)
 {
     const QFileInfo info(percorso);
     if (!info.exists() || info.isDir() || !FileScrivibile(percorso))

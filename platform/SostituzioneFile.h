@@ -15,5 +15,5 @@ using FileRiconosciuto = std::function<bool(const QByteArray &inizio)>;
 // written: the save then says why and changes nothing), and when `nostro` recognises the
 // first `quanti` bytes of the file. Otherwise the user is asked, with the path and `cosa`
 // (what would be written, "il disegno del particolare"), under `titolo`; only Yes allows it.
-bool SostituzioneConsentita(const QString &percorso, qint64 quanti, const FileRiconosciuto &nostro,
-                            const QString &cosa, const QString &titolo);
+bool SostituzioneConsentita(const QString &percorso, qint64 quanti, const FileRiconosciuto &nostro, const QString &cosa,
+                            const QString &titolo);
