@@ -1,6 +1,7 @@
 // What the two archives share: one named SQLite connection each and the query routine
 // behind LeggiRecordset_*.
 #include "ConnessioneArchivio.h"
+#include "ErroreArchivio.h"
 
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -23,16 +24,18 @@ namespace {
 
 ErroreDb erroreSql(const QSqlError &e)
 {
-    bool ok = false;
-    const int n = e.nativeErrorCode().toInt(&ok);
-    const QString d = e.databaseText().trimmed().isEmpty() ? e.text().trimmed() : e.databaseText().trimmed();
-    return ErroreDb{ok && n != 0 ? n : -1, d};
+    return ErroreArchivio(e);
 }
 
 // Opens `nome` on the file and reads its table count; the error in Italian when it fails.
 ErroreDb apriEConta(const QString &nome, const QString &percorso, bool soloLettura)
 {
-    auto danneggiato = [&](const QString &dettaglio, int numero) {
+    auto danneggiato = [&](QString dettaglio, int numero) {
+        // The cause as a clause between brackets.
+        if (dettaglio.endsWith(QLatin1Char('.')))
+            dettaglio.chop(1);
+        if (!dettaglio.isEmpty())
+            dettaglio[0] = dettaglio[0].toLower();
         return ErroreDb{numero,
                         QStringLiteral("Impossibile aprire l'archivio:\n") + percorso
                             + QStringLiteral("\n\nIl file è vuoto o danneggiato e non può essere letto")

@@ -39,7 +39,7 @@ void ApriDatabase_Sezioni()
 {
     const ErroreDb e = ApriConnessioneArchivio(ConnSezioni, PercorsoDBSezioni);
     if (e.presente()) {
-        MsgBox(e.descrizione, Pulsanti::Ok, Icona::Nessuna, QStringLiteral("Sub: Apri Database Sezioni"));
+        MsgBox(e.descrizione, Pulsanti::Ok, Icona::Critico, QStringLiteral("Sub: Apri Database Sezioni"));
         PercorsoDBSezioni.clear();
         ChiudiDatabase_Sezioni();
         return;

@@ -21,7 +21,7 @@ void ApriDatabase_Materiali()
 {
     const ErroreDb e = ApriConnessioneArchivio(ConnMateriali, PercorsoDBMateriali);
     if (e.presente()) {
-        MsgBox(e.descrizione, Pulsanti::Ok, Icona::Nessuna, QStringLiteral("Sub: Apri Database Materiali"));
+        MsgBox(e.descrizione, Pulsanti::Ok, Icona::Critico, QStringLiteral("Sub: Apri Database Materiali"));
         PercorsoDBMateriali.clear();
         ChiudiDatabase_Materiali();
     }

@@ -9,12 +9,14 @@
 #include "AiutiDisegno.h"
 #include "DisegnoParticolare.h"
 #include "EsportaParticolare.h"
+#include "FileDisegnoCad.h"
 #include "OpzioniPartBord.h"
 #include "core/ArchiviLavoro.h"
 #include "core/Programma.h"
 #include "platform/CursoreAttesa.h"
 #include "platform/Prompts.h"
 #include "platform/SettingsStore.h"
+#include "platform/SostituzioneFile.h"
 #include "platform/ShellOpen.h"
 
 namespace {
@@ -127,10 +129,15 @@ bool GeneraParticolareCad(QString &percorsoCad, const QString &percorsoProgetto,
     if (!AvvisaEsitoControllo(ControllaParticolare(in)))
         return false;
 
-    const CursoreAttesa attesa;
     const QString file = NomeFileParticolare(percorsoProgetto, ambiente.cartellaProgramma, ambiente.cartellaDati);
     if (fileParticolare)
         *fileParticolare = file;
+    // The name comes from the project's: a file of the user's under it is replaced only on Yes.
+    if (!SostituzioneConsentita(file, IntestazioneCad().size(), FileDisegnoCadRiconosciuto,
+                                QStringLiteral("il disegno del particolare costruttivo per ") + NomeProgrammaCad,
+                                TitoloProgramma))
+        return false;
+    const CursoreAttesa attesa;
 
     GeneratoreCasuale caso = ambiente.seme ? GeneratoreCasuale(*ambiente.seme) : GeneratoreCasuale();
     QString errore;

@@ -74,5 +74,7 @@ void RepairIt(QString &nome, QString &percorsoCad, const AmbienteCad &ambiente);
 // user, an end of the program with an error whenever it comes (naming the drawing file,
 // which stays); the program is never started on a file that was not written whole. True when the
 // program was started; `fileParticolare`, when given, receives the drawing file's path.
+// A file under the drawing's name that is not a drawing file this program wrote is
+// replaced only when the user answers Yes; No writes nothing and starts nothing.
 bool GeneraParticolareCad(QString &percorsoCad, const QString &percorsoProgetto, const OpzioniPartBord &opzioni,
                           const AmbienteCad &ambiente, QString *fileParticolare = nullptr);

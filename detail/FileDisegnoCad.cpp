@@ -2,6 +2,7 @@
 // one value a line ended by CR LF.
 #include "FileDisegnoCad.h"
 
+#include <QBuffer>
 #include <QIODevice>
 
 #include "platform/Cp1252.h"
@@ -17,6 +18,20 @@ QString NumeroCad(qint64 valore)
 {
     const QString t = Regionale::TestoNumero(valore);
     return (valore < 0 ? t : QLatin1Char(' ') + t) + QLatin1Char(' ');
+}
+
+QByteArray IntestazioneCad()
+{
+    QByteArray byte;
+    QBuffer buffer(&byte);
+    buffer.open(QIODevice::WriteOnly);
+    FileDisegnoCad(buffer).intestazione();
+    return byte;
+}
+
+bool FileDisegnoCadRiconosciuto(const QByteArray &inizio)
+{
+    return inizio.startsWith(IntestazioneCad());
 }
 
 FileDisegnoCad::FileDisegnoCad(QIODevice &dispositivo) : m_dev(dispositivo) {}

@@ -14,6 +14,11 @@ class QIODevice;
 QString NumeroCad(float valore);
 QString NumeroCad(qint64 valore);
 
+// The six header lines as the file holds them, and whether the first bytes of a file are
+// those lines: the mark of a drawing file this program wrote.
+QByteArray IntestazioneCad();
+bool FileDisegnoCadRiconosciuto(const QByteArray &inizio);
+
 // Writes records to a device opened for writing. The first failed write is remembered
 // and nothing more is written; ok() and errore() tell the caller.
 class FileDisegnoCad

@@ -5,6 +5,7 @@
 
 #include "ArchiviDiProva.h"
 #include "archives/ConnessioneArchivio.h"
+#include "archives/ErroreArchivio.h"
 #include "archives/ModProfili.h"
 #include "archives/modLutria_Gen.h"
 
@@ -66,7 +67,7 @@ TEST_F(RecordsetTest, FailedQueryGivesErrorTextAndLeavesCallersRecordsetAlone)
     const RecordsetRef prima = rs;
     QString errore;
     LeggiRecordset_Materiali(rs, "Select * from Inesistente ", errore);
-    EXPECT_EQ(errore, "Errore N. 1 nella lettura del Database.\n\nno such table: Inesistente");
+    EXPECT_EQ(errore, "Errore N. 1 nella lettura del Database.\n\nNel file dell'archivio manca la tabella Inesistente.");
     EXPECT_EQ(rs, prima);
 
     // Without a connection every query fails with an error text.
@@ -319,11 +320,36 @@ TEST_F(RecordsetTest, FileThatIsNotADatabaseFailsToOpen)
     ApriDatabase_Materiali();
     ASSERT_EQ(prompts.messaggi.size(), 1);
     EXPECT_EQ(prompts.messaggi[0].titolo, "Sub: Apri Database Materiali");
-    EXPECT_EQ(prompts.messaggi[0].icona, Icona::Nessuna);
+    // An error, with the error icon and its cause in Italian.
+    EXPECT_EQ(prompts.messaggi[0].icona, Icona::Critico);
+    EXPECT_TRUE(prompts.messaggi[0].testo.contains(QString::fromUtf8("(il file non è un archivio leggibile dal programma)")))
+        << prompts.messaggi[0].testo.toStdString();
     EXPECT_TRUE(PercorsoDBMateriali.isEmpty());
     EXPECT_FALSE(DatabaseMaterialiAperto());
     RecordsetRef rs;
     QString errore;
     LeggiRecordset_Materiali(rs, "Select * from Acciaio ", errore);
     EXPECT_FALSE(errore.isEmpty());
+}
+
+// The engine's result codes told in Italian: the common causes of a refused write, an
+// extended code as its primary one, and a code of no known cause with its number.
+TEST(CausaErroreArchivioTest, EachCodeHasItsItalianCause)
+{
+    const struct
+    {
+        int codice;
+        const char *contiene;
+    } casi[] = {
+        {8, "sola lettura"},         // read-only file or folder
+        {8 | (4 << 8), "sola lettura"}, // an extended read-only code
+        {13, "disco è pieno"},
+        {5, "in uso da un altro programma"},
+        {26, "non è un archivio"},
+        {11, "danneggiato"},
+        {999, "numero 999"},
+    };
+    for (const auto &c : casi)
+        EXPECT_TRUE(CausaErroreArchivio(c.codice).contains(QString::fromUtf8(c.contiene)))
+            << c.codice << ": " << CausaErroreArchivio(c.codice).toStdString();
 }

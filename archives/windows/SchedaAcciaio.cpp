@@ -259,7 +259,7 @@ bool SchedaAcciaio::registraMat()
         },
         [this](ErroreDb *e) { return compilaMat_conText(e); }, &errore);
     if (!fatto) {
-        avviso(QStringLiteral("Impossibile Registrare Materiale.\n\n") + errore);
+        avviso(QStringLiteral("Impossibile Registrare Materiale.\n\n") + errore, Icona::Critico);
         return false;
     }
     modif = 0;

@@ -363,7 +363,7 @@ bool SchedaProf::RegistraProfilo()
         },
         [this](ErroreDb *e) { return compilaProfilo_conText(e); }, &errore);
     if (!fatto) {
-        avviso(QStringLiteral("Impossibile Registrare Profilo.\n\n") + errore);
+        avviso(QStringLiteral("Impossibile Registrare Profilo.\n\n") + errore, Icona::Critico);
         return false;
     }
     modif = 0;

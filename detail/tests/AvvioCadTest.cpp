@@ -1,6 +1,7 @@
 // Handing the detail to the CAD program (a stand-in that records its arguments): the
 // stored path, the search, the questions, and failures that start nothing.
 #include <QDir>
+#include <algorithm>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
@@ -13,6 +14,9 @@
 #include "detail/DisegnoParticolare.h"
 #include "detail/EsportaParticolare.h"
 #include "platform/SettingsStore.h"
+#include "platform/tests/ProcessoLimitato.h"
+
+#include <grp.h>
 
 namespace {
 
@@ -232,6 +236,89 @@ TEST_F(AvvioCad, UnsavedProjectDrawsBesideTheProgramOrInTheDataFolder)
     QDir().mkpath(ambiente.cartellaDati);
     EXPECT_TRUE(GeneraParticolareCad(cad, "Senza Nome", opzioni, ambiente, &disegno));
     EXPECT_EQ(disegno, percorso("dati/Senza Nome.txt"));
+}
+
+// The drawing file takes the project's name: what is already there under that name is
+// replaced without a word only when it is a drawing file of this program (its header);
+// the user's file only on Yes, and No writes nothing and starts nothing; a read-only file
+// is never replaced and the failure is told. Read-only cases run as "nobody", for whom
+// permissions count (the tests may run as root).
+TEST_F(AvvioCad, AFileOfTheUsersUnderTheDrawingsNameIsReplacedOnlyOnYes)
+{
+    const auto tutti = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    const QString cad = copiaProgramma(programma + "/Velk-CAD");
+    for (const QString &cartella : {percorso(""), programma, percorso("lavori 2021")})
+        ASSERT_TRUE(QFile::setPermissions(cartella, tutti));
+    QFile::setPermissions(cad, tutti);
+    const QString disegno = percorso("lavori 2021/Casa.bis.txt");
+    // The header of a drawing file, as the file format gives it, and a record after it.
+    const QByteArray nostro = " 15 \r\n 5 \r\nOFF\r\n 5 \r\nOFF\r\n 5 \r\nLinea\r\n 0 \r\n";
+    const QByteArray note = "Appunti del cantiere: telefonare al fornitore.\n";
+    const QByteArray inizio = nostro.left(20);
+    enum class Domanda { No, Si, Nessuna };
+    const struct
+    {
+        const char *caso;
+        const QByteArray *prima; // nullptr: no file there
+        bool solaLettura;
+        Domanda risposta; // Nessuna: no question expected
+        bool sostituito;  // the file holds the new drawing, and the program was started
+    } casi[] = {
+        {"nessun file", nullptr, false, Domanda::Nessuna, true},
+        {"disegno scritto prima dal programma", &nostro, false, Domanda::Nessuna, true},
+        {"file dell'utente, No", &note, false, Domanda::No, false},
+        {"file dell'utente, Si", &note, false, Domanda::Si, true},
+        {"file dell'utente di sola lettura", &note, true, Domanda::Nessuna, false},
+        {"disegno del programma di sola lettura", &nostro, true, Domanda::Nessuna, false},
+        // A header cut short is not the program's.
+        {"inizio di un disegno", &inizio, false, Domanda::No, false},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        QFile::remove(disegno);
+        if (c.prima) {
+            QFile f(disegno);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(*c.prima);
+            f.close();
+            ASSERT_TRUE(QFile::setPermissions(disegno, c.solaLettura ? QFileDevice::ReadOwner | QFileDevice::ReadOther
+                                                                      : tutti));
+        }
+        // 0: as expected; 1 questions, 2 the start, 3 the file, 4 the failure told, 9 the user.
+        const int esito = ProcessoLimitato::esegui([&] {
+            if (c.solaLettura && geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
+                return 9;
+            prompts.messaggi.clear();
+            avvii.clear();
+            if (c.risposta != Domanda::Nessuna)
+                prompts.rispondi(c.risposta == Domanda::Si ? Risposta::Si : Risposta::No);
+            QString percorsoCad = cad;
+            const bool avviato = GeneraParticolareCad(percorsoCad, progetto, opzioni, ambiente);
+            const int domande = int(std::count_if(prompts.messaggi.begin(), prompts.messaggi.end(),
+                                                  [](const auto &m) { return m.pulsanti == Pulsanti::SiNo; }));
+            if (domande != (c.risposta == Domanda::Nessuna ? 0 : 1))
+                return 1;
+            if (domande == 1
+                && (!prompts.messaggi[0].testo.contains(disegno) || prompts.messaggi[0].icona != Icona::Attenzione))
+                return 1;
+            if (avviato != c.sostituito || avvii.size() != (c.sostituito ? 1 : 0))
+                return 2;
+            QFile f(disegno);
+            const QByteArray dopo = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+            if (c.sostituito ? !(dopo.startsWith(nostro.left(31)) && dopo.size() > 1000)
+                             : dopo != (c.prima ? *c.prima : QByteArray()))
+                return 3;
+            // Read-only: the save's failure is told, with its cause.
+            if (c.solaLettura
+                && (prompts.messaggi.size() != 1 || !prompts.ultimoTesto().contains(QStringLiteral("sola lettura"))))
+                return 4;
+            if (!c.solaLettura && prompts.messaggi.size() != domande)
+                return 4;
+            return 0;
+        });
+        EXPECT_EQ(esito, 0) << "1 domande, 2 avvio, 3 file, 4 avviso, 9 utente";
+    }
 }
 
 } // namespace

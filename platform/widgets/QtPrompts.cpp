@@ -23,29 +23,48 @@ namespace {
 
 // The box wraps its text only at blanks, so a long path or a long value would run past its
 // right edge: such a word may break after a path separator and, failing that, every 40
-// characters. The break points are zero-width spaces, seen only on screen.
+// characters. The break points are zero-width spaces, seen only on screen. A short word
+// (a unit as "N/mm²", a date, a short name) fits a line and is never broken: a word joiner,
+// unseen too, follows each of its "/".
 QString TestoADaCapo(const QString &testo)
 {
     constexpr int parolaLunga = 40;
+    constexpr int parolaCorta = 24;
     const QChar spazioNullo(0x200B);
+    const QChar unisci(0x2060);
     QString r;
     r.reserve(testo.size() + testo.size() / parolaLunga + 8);
-    int parola = 0;
-    for (const QChar c : testo) {
-        if (c.isSpace()) {
-            parola = 0;
-            r += c;
+    qsizetype i = 0;
+    while (i < testo.size()) {
+        if (testo[i].isSpace()) {
+            r += testo[i++];
             continue;
         }
-        if (parola >= parolaLunga) {
-            r += spazioNullo;
-            parola = 0;
+        qsizetype fine = i;
+        while (fine < testo.size() && !testo[fine].isSpace())
+            ++fine;
+        if (fine - i <= parolaCorta) {
+            // The toolkit itself would break after "/": a word joiner holds the word together.
+            for (; i < fine; ++i) {
+                r += testo[i];
+                if (testo[i] == QLatin1Char('/') && i + 1 < fine)
+                    r += unisci;
+            }
+            continue;
         }
-        r += c;
-        ++parola;
-        if ((c == QLatin1Char('/') || c == QLatin1Char('\\')) && parola > 1) {
-            r += spazioNullo;
-            parola = 0;
+        int parola = 0;
+        for (; i < fine; ++i) {
+            const QChar c = testo[i];
+            if (parola >= parolaLunga) {
+                r += spazioNullo;
+                parola = 0;
+            }
+            r += c;
+            ++parola;
+            if ((c == QLatin1Char('/') || c == QLatin1Char('\\')) && parola > 1) {
+                r += spazioNullo;
+                parola = 0;
+            }
         }
     }
     return r;

@@ -19,6 +19,7 @@
 #include <QRegularExpression>
 #include <QPushButton>
 #include <QTest>
+#include <QTextLayout>
 #include <QTranslator>
 #include <gtest/gtest.h>
 
@@ -278,8 +279,53 @@ TEST_F(QtPromptsTest, LongWordsOfAMessageStayInsideTheBox)
         prompts.msgBox(testo, Pulsanti::Ok, Icona::Critico, QStringLiteral("Quadrel"));
         ASSERT_FALSE(mostrato.isEmpty());
         EXPECT_LE(piuLargo, larghezzaEtichetta) << testo.toStdString();
-        // What the user reads is the message itself.
-        EXPECT_EQ(QString(mostrato).remove(QChar(0x200B)), testo);
+        // What the user reads is the message itself (break points and joiners are unseen).
+        EXPECT_EQ(QString(mostrato).remove(QChar(0x200B)).remove(QChar(0x2060)), testo);
+    }
+}
+
+// A unit is never broken across two lines of a box: "N/mm²" stays whole wherever the
+// words before it put it; the text is the message itself.
+TEST_F(QtPromptsTest, AUnitIsNeverBrokenAcrossLines)
+{
+    const QStringList unita = {QStringLiteral("N/mm²"), QStringLiteral("daN/m³"), QStringLiteral("kN/mq")};
+    for (const QString &u : unita) {
+        // Words of every length before the unit bring it to every place of a line.
+        for (int n = 0; n < 60; ++n) {
+            const QString testo = QStringLiteral("Resistenza a Snervamento %1: valore fuori dai limiti: da 0 "
+                                                 "(escluso) a 10000 %2.")
+                                      .arg(QStringLiteral("x ").repeated(n), u);
+            QStringList righe;
+            QString mostrato;
+            TestSupport::GuidaProssimoModale([&](QWidget *w) {
+                auto *box = qobject_cast<QMessageBox *>(w);
+                ASSERT_NE(box, nullptr);
+                auto *etichetta = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+                ASSERT_NE(etichetta, nullptr);
+                mostrato = etichetta->text();
+                // The lines as the label lays them out.
+                QTextLayout layout(mostrato, etichetta->font());
+                QTextOption opzione;
+                opzione.setWrapMode(QTextOption::WordWrap);
+                layout.setTextOption(opzione);
+                layout.beginLayout();
+                for (QTextLine r = layout.createLine(); r.isValid(); r = layout.createLine()) {
+                    r.setLineWidth(etichetta->contentsRect().width());
+                    righe << mostrato.mid(r.textStart(), r.textLength());
+                }
+                layout.endLayout();
+                box->accept();
+            });
+            QtPrompts prompts;
+            prompts.msgBox(testo, Pulsanti::Ok, Icona::Critico, QStringLiteral("Orvanto"));
+            static const QRegularExpression invisibili(QStringLiteral("[\\x{200B}\\x{2060}]"));
+            EXPECT_EQ(QString(mostrato).remove(invisibili), testo);
+            ASSERT_GT(righe.size(), 1) << n; // the text does break somewhere
+            const bool intera = std::any_of(righe.begin(), righe.end(), [&](const QString &r) {
+                return QString(r).remove(invisibili).contains(u);
+            });
+            EXPECT_TRUE(intera) << u.toStdString() << " " << n << ": " << righe.join(QLatin1Char('|')).toStdString();
+        }
     }
 }
 
@@ -393,7 +439,7 @@ TEST_F(QtPromptsTest, EveryMessageBoxFitsTheScreen)
         EXPECT_LE(riquadro.height(), schermo.height());
         EXPECT_LE(conDettaglio.height(), schermo.height());
         EXPECT_LE(conDettaglio.width(), schermo.width());
-        const QString letto = QString(mostrato).remove(QChar(0x200B));
+        const QString letto = QString(mostrato).remove(QChar(0x200B)).remove(QChar(0x2060));
         if (c.tagliato) {
             ASSERT_TRUE(letto.endsWith(QChar(0x2026))) << letto.right(40).toStdString();
             EXPECT_TRUE(c.testo.startsWith(letto.chopped(1)));

@@ -1,0 +1,87 @@
+// The engine's result codes and what each tells the user.
+#include "ErroreArchivio.h"
+
+#include <QRegularExpression>
+#include <QSqlError>
+
+namespace {
+
+struct Causa
+{
+    int codice;        // the engine's primary result code
+    const char *testo; // UTF-8
+};
+
+constexpr Causa Cause[] = {
+    {1, "Il file dell'archivio non ha la struttura attesa (manca una tabella o un campo)."},
+    {2, "Errore interno del programma di gestione dell'archivio."},
+    {3, "Accesso al file dell'archivio negato dal sistema."},
+    {4, "L'operazione è stata interrotta."},
+    {5, "Il file dell'archivio è in uso da un altro programma; riprovare più tardi."},
+    {6, "L'archivio è bloccato da un'altra operazione in corso; riprovare più tardi."},
+    {7, "Memoria insufficiente."},
+    {8, "L'archivio non può essere modificato: il file o la sua cartella sono di sola lettura."},
+    {9, "L'operazione è stata interrotta."},
+    {10, "Errore di lettura o di scrittura sul disco (danneggiato o non più collegato)."},
+    {11, "Il file dell'archivio è danneggiato."},
+    {13, "Il disco è pieno (o è esaurito lo spazio concesso all'utente)."},
+    {14, "Il file dell'archivio non può essere aperto (cartella mancante o non accessibile)."},
+    {15, "Il file dell'archivio non può essere bloccato per la scrittura."},
+    {17, "La struttura dell'archivio è cambiata durante l'operazione; riprovare."},
+    {18, "Un valore è troppo grande per l'archivio."},
+    {19, "Il valore viola un vincolo dell'archivio (per esempio un valore già presente)."},
+    {20, "Un valore non è del tipo che il campo richiede."},
+    {22, "Il file dell'archivio è troppo grande per il sistema."},
+    {23, "Accesso all'archivio non autorizzato."},
+    {25, "Un valore è fuori dall'intervallo ammesso."},
+    {26, "Il file non è un archivio leggibile dal programma."},
+};
+
+} // namespace
+
+QString CausaErroreArchivio(int codice)
+{
+    const int primario = codice & 0xff;
+    for (const Causa &c : Cause)
+        if (c.codice == primario)
+            return QString::fromUtf8(c.testo);
+    return QStringLiteral("Errore del programma di gestione dell'archivio numero %1.").arg(codice);
+}
+
+ErroreDb ErroreArchivio(const QSqlError &e)
+{
+    bool ok = false;
+    const int numero = e.nativeErrorCode().toInt(&ok);
+    if (!ok || numero <= 0)
+        return {-1, QStringLiteral("Errore del programma di gestione dell'archivio, senza causa indicata.")};
+    // A missing table or field is named: the names are the archive's, not the engine's words.
+    static const QRegularExpression manca(QStringLiteral(R"(^no such (table|column): (\S+)$)"));
+    if (const auto m = manca.match(e.databaseText().trimmed()); m.hasMatch()) {
+        return {numero,
+                (m.captured(1) == QLatin1String("table") ? QStringLiteral("Nel file dell'archivio manca la tabella ")
+                                                         : QStringLiteral("Nel file dell'archivio manca il campo "))
+                    + m.captured(2) + QLatin1Char('.')};
+    }
+    // A refusal of the archive's own rules: the engine's kinds of rule in Italian, naming the
+    // field; a text a trigger of the archive raises is the archive's and is shown as written.
+    if ((numero & 0xff) == 19) {
+        static const QRegularExpression vincolo(
+            QStringLiteral(R"(^(UNIQUE|PRIMARY KEY|NOT NULL|CHECK|FOREIGN KEY) constraint failed(: (.*))?$)"));
+        const QString testo = e.databaseText().trimmed();
+        const auto m = vincolo.match(testo);
+        if (!m.hasMatch())
+            return {numero, testo.isEmpty() ? CausaErroreArchivio(numero) : testo};
+        const QString campo = m.captured(3);
+        const QString tipo = m.captured(1);
+        if (tipo == QLatin1String("UNIQUE") || tipo == QLatin1String("PRIMARY KEY"))
+            return {numero, QStringLiteral("Il valore del campo %1 è già presente nell'archivio.").arg(campo)};
+        if (tipo == QLatin1String("NOT NULL"))
+            return {numero, QStringLiteral("Il campo %1 non può restare vuoto.").arg(campo)};
+        if (tipo == QLatin1String("FOREIGN KEY"))
+            return {numero, QStringLiteral("La riga è collegata ad altre righe dell'archivio.")};
+        return {numero,
+                QStringLiteral("Un valore non rispetta le regole dell'archivio%1.")
+                    .arg(campo.isEmpty() ? QString() : QStringLiteral(" (") + campo + QLatin1Char(')'))};
+    }
+    return {numero, CausaErroreArchivio(numero)};
+}

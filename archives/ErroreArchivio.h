@@ -1,0 +1,17 @@
+#pragma once
+// A failure of the archives' database engine told in Italian, from its result code: the
+// engine's own text is English and is never shown.
+
+#include <QString>
+
+#include "Recordset.h"
+
+class QSqlError;
+
+// The cause of a failure with the engine's result code `codice` (an extended code counts
+// as its primary one), as a sentence; a code of no known cause gives a sentence with the number.
+QString CausaErroreArchivio(int codice);
+
+// The error with its number and, as description, CausaErroreArchivio; -1 and a general
+// sentence when the engine gives no number.
+ErroreDb ErroreArchivio(const QSqlError &e);
