@@ -336,14 +336,26 @@ int ProprietaComuni::ApriModelli(clsModStampa &cls, qint32 pagina, QWidget *pare
 {
     // The registered types that are model objects: a name that is also a kind of the
     // library had its dialog from that kind's family.
+    // A single object's own dialog works on that object alone and leaves nothing selected:
+    // the selection is taken back after it, so that every selected type gets its dialog
+    // whatever the mix.
+    QList<ClsComandi> &comandi = InterfacciaFinestra(cls).Pagina(pagina).Comandi;
+    QStringList stati;
+    for (const ClsComandi &c : comandi)
+        stati.append(c.StatoComando);
+    const auto ripristina = [&comandi, &stati] {
+        if (comandi.size() != stati.size())
+            return; // a dialog changed the page's list: its selection is gone with it
+        for (qsizetype i = 0; i < comandi.size(); ++i)
+            comandi[i].StatoComando = stati.at(i);
+    };
     int aperti = 0;
     for (const QString &tipo : TipiDellaFamiglia(FamigliaModifica::ObjModel, NomiTipiModello(cls))) {
         const QStringList ss = Selezionati(cls, pagina, tipo);
         if (ss.size() == 1) {
-            // Its own property dialog, which leaves nothing selected: the types after this
-            // one find no selected object.
             if (ApriProprietaOggetto(cls, pagina, tipo, ss.first(), parent))
                 ++aperti;
+            ripristina();
         } else if (ss.size() > 1) {
             ApriModelloVari(cls, tipo, ss, parent);
             ++aperti;

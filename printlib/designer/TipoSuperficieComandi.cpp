@@ -235,7 +235,7 @@ void TipoSuperficie::Command1_Click()
         case ModoSuperficie::Inserisci:
             if (const std::optional<QString> s = CostruisciStringa(tipo, Valori(), FormaScrittura::Inserimento))
                 m_cls.AggiungiClasseComando(tipo, *s);
-            motivoScritto = tipo == QLatin1String("Superficie");
+            motivoScritto = true;
             break;
         case ModoSuperficie::Nessuno: break;
         }

@@ -112,7 +112,8 @@ std::optional<QString> StringaSuperficie(const QString &tipo, const ValoriDialog
             s.Chiave(QStringLiteral("Campitura"), QStringLiteral("7"));
             s.Chiave(QStringLiteral("ColCamp"), QStringLiteral("0"));
             s.Chiave(QStringLiteral("hBrush"), motivo);
-        } else if (tipo == QLatin1String("Superficie")) {
+        } else {
+            // Rectangles and circles draw their picture as surfaces do.
             s.Chiave(QStringLiteral("hBrush"), motivo);
         }
     }

@@ -85,6 +85,15 @@ QBrush Pennello(const QPainter &p, short campitura, qint32 colore, const QImage 
     return QBrush(Qt::NoBrush);
 }
 
+// The brush of a filled shape: its picture, at the size it keeps on the sheet, for fill 8.
+QBrush PennelloConMotivo(const QPainter &p, short campitura, qint32 colore, const MotivoCampitura &motivo)
+{
+    QBrush pennello = Pennello(p, campitura, colore, &motivo.hBmp);
+    if (pennello.style() == Qt::TexturePattern)
+        pennello.setTransform(QTransform::fromScale(motivo.scalaMotivo, motivo.scalaMotivo));
+    return pennello;
+}
+
 // The fill and outline combined with the surface below by AND of the colours. Only pixel
 // surfaces (the preview, bitmaps) can do it; a vector output such as the PDF printer has no
 // such mode and gets a plain fill.
@@ -321,7 +330,7 @@ void Cerchio::discerchio() const
     const double x2 = PixelIntero(Xcentro + r), y2 = PixelIntero(Ycentro + r);
     StatoSalvato stato(*DC);
     const QRectF riquadro(x1, y1, x2 - x1, y2 - y1);
-    const QBrush pennello = Pennello(*DC, campitura, colocampitura, nullptr);
+    const QBrush pennello = PennelloConMotivo(*DC, campitura, colocampitura, *this);
     QPainterPath forma;
     forma.addEllipse(riquadro);
     const bool tratteggiato = TratteggioComeLinee(*DC, forma, pennello);
@@ -436,15 +445,13 @@ void Rettangolo::disrettangolo() const
     if (!DC)
         return;
     DisegnaPoligono(DC, QPolygon(PuntiInteri()), Penna(*DC, trattcont, spescont, colcont),
-                    Pennello(*DC, campitura == 8 ? short(7) : campitura, colocampitura, nullptr), mascheraPenna);
+                    PennelloConMotivo(*DC, campitura, colocampitura, *this), mascheraPenna);
 }
 
 void superficie::DisSup() const
 {
     if (!DC)
         return;
-    QBrush pennello = Pennello(*DC, campitura, colocampitura, &hBmp);
-    if (pennello.style() == Qt::TexturePattern)
-        pennello.setTransform(QTransform::fromScale(scalaMotivo, scalaMotivo));
-    DisegnaPoligono(DC, QPolygon(PuntiInteri()), Penna(*DC, trattcont, spescont, colcont), pennello, mascheraPenna);
+    DisegnaPoligono(DC, QPolygon(PuntiInteri()), Penna(*DC, trattcont, spescont, colcont),
+                    PennelloConMotivo(*DC, campitura, colocampitura, *this), mascheraPenna);
 }

@@ -9,7 +9,7 @@
 //   trattcont (line type)  0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot, 5 no outline
 //   campitura (fill)       0 horizontal, 1 vertical, 2 forward diagonal, 3 backward diagonal,
 //                          4 cross, 5 diagonal cross hatch in colocampitura; 6 solid;
-//                          7 none; 8 bitmap pattern (superficie only; none elsewhere)
+//                          7 none; 8 bitmap pattern (the shape's hBmp; none when it is null)
 // Colours are RGB longs as command strings carry them (&H00BBGGRR); see ColoreDaRGB.
 // Dash and hatch pitches follow the device's resolution, so they measure the same on
 // paper, in the preview and in a bitmap.
@@ -84,8 +84,17 @@ private:
     QString m_carattere;
 };
 
+// The picture of fill code 8 of a filled shape.
+struct MotivoCampitura
+{
+    QImage hBmp; // the pattern of fill code 8; a null image draws no fill
+    // Output pixels per pixel of the pattern: the pattern keeps its size on the sheet (a
+    // pixel of a 96 dpi screen at 100 %), at every zoom and on every output.
+    double scalaMotivo = 1.0;
+};
+
 // A circle by its centre and one point of its rim.
-class Cerchio : public DatiGestione
+class Cerchio : public DatiGestione, public MotivoCampitura
 {
 public:
     QPainter *DC = nullptr;
@@ -167,7 +176,7 @@ public:
     void disPolyline() const;
 };
 
-class Rettangolo : public ListaVertici
+class Rettangolo : public ListaVertici, public MotivoCampitura
 {
 public:
     short campitura = 7;
@@ -178,20 +187,16 @@ public:
     double perimet = 0, supf = 0;
     void inser_vert_ret(float x, float y, short i) { inserisci(x, y, i); }
     void prel_vert_ret(float &x, float &y, short i) const { preleva(x, y, i); }
-    // The closed polygon through the vertices; fill code 8 draws no fill here.
+    // The closed polygon through the vertices.
     void disrettangolo() const;
 };
 
-class superficie : public ListaVertici
+class superficie : public ListaVertici, public MotivoCampitura
 {
 public:
     short campitura = 7;
     qint32 colocampitura = 0;
     bool mascheraPenna = false;
-    QImage hBmp; // the pattern of fill code 8; a null image draws no fill
-    // Output pixels per pixel of the pattern: the pattern keeps its size on the sheet (a
-    // pixel of a 96 dpi screen at 100 %), at every zoom and on every output.
-    double scalaMotivo = 1.0;
     double perimet = 0, supf = 0;
     void inser_vert_sup(float x, float y, short i) { inserisci(x, y, i); }
     void prel_vert_sup(float &x, float &y, short i) const { preleva(x, y, i); }

@@ -178,9 +178,23 @@ ImmaginiLette &Immagini()
 // never stored with the string, only a number that meant it in the session that chose it.
 QString TestoMotivoPerduto()
 {
-    return QStringLiteral("Una superficie è campita con un'immagine scelta in un'altra sessione di lavoro: il "
-                          "modello non contiene l'immagine, quindi la superficie si disegna senza campitura.\n"
-                          "Per riaverla, scegliere di nuovo l'immagine nelle proprietà della superficie.");
+    return QStringLiteral("Una figura (superficie, rettangolo o cerchio) è campita con un'immagine scelta in "
+                          "un'altra sessione di lavoro: il modello non contiene l'immagine, quindi la figura si "
+                          "disegna senza campitura.\n"
+                          "Per riaverla, scegliere di nuovo l'immagine nelle proprietà della figura.");
+}
+
+// The picture of fill 8 (surfaces, rectangles and circles alike), at the size it keeps on the
+// sheet; a number that came from elsewhere names none and says so once.
+void LeggiMotivo(clsModStampa &cls, const Cornice &c, const QString &s, short campitura, MotivoCampitura &m)
+{
+    if (campitura != 8)
+        return;
+    const qint32 motivo = LeggiIntero(s, QStringLiteral("|hBrush="));
+    m.hBmp = MotivoRegistrato(motivo);
+    m.scalaMotivo = c.LunghezzaX(25.4 / DpiSchermo());
+    if (MotivoPerduto(motivo))
+        MostraUnaVolta(cls, TestoMotivoPerduto());
 }
 
 } // namespace
@@ -234,6 +248,7 @@ void clsModStampa::stampacerchio(QString &Specifica, bool attivo)
             cerchio.Xpunto = px(LeggiNumero(s, QStringLiteral("|x2=")), c.dx);
             cerchio.YPunto = px(LeggiNumero(s, QStringLiteral("|y2=")), c.dy);
             cerchio.campitura = short(LeggiIntero(s, QStringLiteral("|Campitura=")));
+            LeggiMotivo(*this, c, s, cerchio.campitura, cerchio);
             cerchio.colocampitura = MaiBianco(ColoreSelezione(LeggiIntero(s, QStringLiteral("|ColCamp=")), attivo));
             ApplicaTratto(cerchio, LeggiTratto(c, s, attivo));
             cerchio.discerchio();
@@ -288,13 +303,7 @@ void clsModStampa::stampaSuperficie(QString &Specifica, bool attivo)
                        sup.DC = c.pittore();
                        LeggiVertici(c, s, sup, NumeroVertici(s));
                        LeggiCampitura(s, sup.campitura, sup.mascheraPenna);
-                       if (sup.campitura == 8) {
-                           const qint32 motivo = LeggiIntero(s, QStringLiteral("|hBrush="));
-                           sup.hBmp = MotivoRegistrato(motivo);
-                           sup.scalaMotivo = c.LunghezzaX(25.4 / DpiSchermo());
-                           if (MotivoPerduto(motivo))
-                               MostraUnaVolta(*this, TestoMotivoPerduto());
-                       }
+                       LeggiMotivo(*this, c, s, sup.campitura, sup);
                        // A surface keeps a white fill: it can blank out what lies below.
                        sup.colocampitura = ColoreSelezione(LeggiIntero(s, QStringLiteral("|ColCamp=")), attivo);
                        ApplicaTratto(sup, LeggiTratto(c, s, attivo));
@@ -311,6 +320,7 @@ void clsModStampa::StampaRettangolo(QString &Specifica, bool attivo)
             r.DC = c.pittore();
             LeggiVertici(c, s, r, 4);
             LeggiCampitura(s, r.campitura, r.mascheraPenna);
+            LeggiMotivo(*this, c, s, r.campitura, r);
             r.colocampitura = MaiBianco(ColoreSelezione(LeggiIntero(s, QStringLiteral("|ColCamp=")), attivo));
             ApplicaTratto(r, LeggiTratto(c, s, attivo));
             r.disrettangolo();

@@ -462,17 +462,20 @@ bool clsModStampa::ShowPrinterSetup(QWidget *ParentHWnd, QString &DeviceName)
 {
     if (DeviceName.isEmpty())
         DeviceName = d->NomeStampante();
-    // The dialog starts from the driver's defaults, not from the printer object's values.
     QPrinter p(QPrinter::HighResolution);
     if (!ApriStampante(d->stampante, DeviceName, p)) {
         d->MostraErroreStampante(ErrNomeStampante, QStringLiteral("Nome della stampante non valido."));
         return false;
     }
+    // The dialog opens on what the document holds: its paper and orientation.
+    QPrinter &s = d->stampante;
+    const QPageLayout prima = s.pageLayout();
+    p.setPageSize(prima.pageSize());
+    p.setPageOrientation(prima.orientation());
     QPageSetupDialog dialogo(&p, ParentHWnd);
     PreparaImpostaPagina(dialogo);
     if (dialogo.exec() != QDialog::Accepted)
         return false;
-    QPrinter &s = d->stampante;
     const QPageSize formato = p.pageLayout().pageSize();
     if (!FormatoRegistrabile(formato.id())) {
         // A size the template could not keep would come back as another one.
@@ -482,11 +485,12 @@ bool clsModStampa::ShowPrinterSetup(QWidget *ParentHWnd, QString &DeviceName)
                Pulsanti::Ok, Icona::Attenzione, TitoloLibreria);
         return false;
     }
-    s.setPageOrientation(p.pageLayout().orientation());
+    // Only what the user changed: a confirmation without a change leaves the document as it was.
+    if (p.pageLayout().orientation() != prima.orientation())
+        s.setPageOrientation(p.pageLayout().orientation());
+    if (formato.id() != prima.pageSize().id())
+        s.setPageSize(formato);
     s.setCopyCount(p.copyCount());
-    if (!d->pittoreStampante.isActive())
-        s.setResolution(p.resolution());
-    s.setPageSize(p.pageLayout().pageSize());
     return true;
 }
 

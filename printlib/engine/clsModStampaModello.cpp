@@ -1,5 +1,6 @@
 // The class's template-file members: saving the document, reading a template or a document
 // into it, and applying a template's header to the printer and the default styles.
+#include "CorniceRenderer.h"
 #include "FileModello.h"
 
 #include "FinestraAnteprima.h"
@@ -36,19 +37,29 @@ StampanteModello LeggiStampante(const QPrinter &p)
     return st;
 }
 
-// A value the printer refuses leaves its setting as it was.
+// A value the printer refuses leaves its setting as it was, and is said once, with its code.
 void ApplicaStampante(clsModStampa &cls, const StampanteModello &st)
 {
     if (st.paperSize) {
         try {
             cls.PaperSize(Dimensioni_Foglio(*st.paperSize));
         } catch (const ErroreQuadrel &) {
+            MostraUnaVolta(cls, QStringLiteral("Il modello indica il formato di carta codice %1, che non è un formato "
+                                               "conosciuto: le pagine restano nel formato \"%2\".")
+                                    .arg(*st.paperSize)
+                                    .arg(cls.dati().stampante.pageLayout().pageSize().name()));
         }
     }
     if (st.orientamento) {
         try {
             cls.Orientation(OrientamentoDelFoglio(*st.orientamento));
         } catch (const ErroreQuadrel &) {
+            MostraUnaVolta(cls, QStringLiteral("Il modello indica l'orientamento codice %1, che non è né verticale (1) "
+                                               "né orizzontale (2): le pagine restano %2.")
+                                    .arg(*st.orientamento)
+                                    .arg(cls.dati().stampante.pageLayout().orientation() == QPageLayout::Landscape
+                                             ? QStringLiteral("orizzontali")
+                                             : QStringLiteral("verticali")));
         }
     }
     if (st.qualita) {

@@ -177,4 +177,60 @@ TEST_F(ProprietaSenzaModifiche, OkSenzaModificheSuPiuOggettiLasciaOgniStringa)
         EXPECT_TRUE(tipiVari.contains(QString::fromUtf8(tipo))) << tipo;
 }
 
+// Every pair of kinds selected together, whatever the mix (a barcode with a customer field,
+// a single model object with any other): each kind gets the dialog it gets alone, one dialog
+// each, and "Annulla" in both leaves both strings as they were.
+TEST_F(ProprietaSenzaModifiche, OgniCoppiaDiTipiApreIlDialogoDiCiascuno)
+{
+    // One object of each kind, per document type.
+    QHash<QString, QList<Oggetto>> perDocumento;
+    QSet<QString> visti;
+    for (const Oggetto &o : OggettiDiProva())
+        if (!visti.contains(o.tipoDocumento + QLatin1Char('/') + o.tipo)) {
+            visti.insert(o.tipoDocumento + QLatin1Char('/') + o.tipo);
+            perDocumento[o.tipoDocumento].append(o);
+        }
+    const auto prepara = [&](const QString &tipoDocumento, const QList<Oggetto> &scelti) {
+        cls.TipoDocumento(tipoDocumento);
+        if (!cls.tipoObjModel() || cls.tipoObjModel()->isEmpty())
+            RegistraTipiModelloOspite(cls);
+        Comandi().clear();
+        for (const Oggetto &o : scelti) {
+            Comandi().append(ClsComandi(o.tipo, o.stringa));
+            Comandi().last().StatoComando = QStringLiteral("Selezionato");
+        }
+    };
+    int coppie = 0;
+    for (auto d = perDocumento.cbegin(); d != perDocumento.cend(); ++d) {
+        // The caption each kind's dialog shows when its object is selected alone.
+        QHash<QString, QString> titoli;
+        for (const Oggetto &o : *d) {
+            prepara(d.key(), {o});
+            Risponditore r;
+            if (ApriProprietaSelezionati(cls, 1) == 1 && r.titoli.size() == 1)
+                titoli.insert(o.tipo, r.titoli.first());
+        }
+        for (qsizetype i = 0; i < d->size(); ++i)
+            for (qsizetype j = i + 1; j < d->size(); ++j) {
+                const Oggetto &a = d->at(i), &b = d->at(j);
+                if (!titoli.contains(a.tipo) || !titoli.contains(b.tipo))
+                    continue;
+                SCOPED_TRACE(qPrintable(d.key() + QStringLiteral(": ") + a.tipo + QStringLiteral(" + ") + b.tipo));
+                prepara(d.key(), {a, b});
+                Risponditore r;
+                EXPECT_EQ(ApriProprietaSelezionati(cls, 1), 2);
+                QStringList attesi{titoli.value(a.tipo), titoli.value(b.tipo)};
+                QStringList visti = r.titoli;
+                attesi.sort();
+                visti.sort();
+                EXPECT_EQ(visti, attesi);
+                ASSERT_EQ(Comandi().size(), 2);
+                EXPECT_EQ(Comandi().at(0).StringaComando, a.stringa);
+                EXPECT_EQ(Comandi().at(1).StringaComando, b.stringa);
+                ++coppie;
+            }
+    }
+    EXPECT_GT(coppie, 200);
+}
+
 } // namespace

@@ -82,14 +82,14 @@ const CasoStringa casiStringa[] = {
      },
      "|nVert=4|x1=10,000|y1=20,000|x2=40,000|y2=20,000|x3=40,000|y3=35,500|x4=10,000|y4=35,500|Col=0|TipoCont=2|"
      "SpesCont=0,5|Campitura=8|ColCamp=16777215|hBrush=42|"},
-    // A new rectangle has no picture fill: no number.
+    // A new rectangle draws its picture fill as a surface does: its number last too.
     {"immagine, rettangolo inserito", "Rettangolo", FormaScrittura::Inserimento,
      [](ValoriDialogo &v) {
          v.selezione[QStringLiteral("List2")] = 8;
          v.testi[QStringLiteral("Picture2")] = QStringLiteral("42");
      },
      "|x1=10,000|y1=20,000|x2=40,000|y2=20,000|x3=40,000|y3=35,500|x4=10,000|y4=35,500|Col=0|TipoCont=0|"
-     "SpesCont=0,5|Campitura=8|ColCamp=16777215|"},
+     "SpesCont=0,5|Campitura=8|ColCamp=16777215|hBrush=42|"},
     // A rewritten surface repeats "no fill" before the number; readers take the first.
     {"immagine, proprietà", "Superficie", FormaScrittura::Proprieta,
      [](ValoriDialogo &v) {

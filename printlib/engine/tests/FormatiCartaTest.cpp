@@ -14,6 +14,7 @@
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -164,6 +165,145 @@ TEST_F(FormatiCarta, UnFormatoCheIlFileNonTieneERifiutato)
     EXPECT_EQ(cls.dati().stampante.pageLayout().pageSize().id(), QPageSize::A5);
     ASSERT_EQ(prompts.messaggi.size(), 1);
     EXPECT_TRUE(prompts.messaggi.at(0).testo.contains(QStringLiteral("non si può registrare nel modello")));
+}
+
+// What "Imposta Stampante" shows when it opens, and what it chooses before OK.
+struct Vista
+{
+    QPageSize::PageSizeId formato = QPageSize::Custom;
+    bool orizzontale = false;
+    bool aperta = false;
+};
+
+// Reads the dialog ShowPrinterSetup is about to open; then chooses `scelto` (when valid) in
+// the other orientation, or nothing, and confirms.
+void LeggiEConferma(Vista &vista, std::optional<QPageSize> scelto = std::nullopt)
+{
+    QTimer::singleShot(0, [&vista, scelto] {
+        auto *d = qobject_cast<QPageSetupDialog *>(QApplication::activeModalWidget());
+        if (!d)
+            return;
+        auto *combo = d->findChild<QComboBox *>(QStringLiteral("pageSizeCombo"));
+        auto *orizzontale = d->findChild<QRadioButton *>(QStringLiteral("landscape"));
+        auto *verticale = d->findChild<QRadioButton *>(QStringLiteral("portrait"));
+        vista.aperta = combo && orizzontale && verticale;
+        if (!vista.aperta) {
+            d->reject();
+            return;
+        }
+        vista.formato = combo->currentData().value<QPageSize>().id();
+        vista.orizzontale = orizzontale->isChecked();
+        if (scelto) {
+            int i = 0;
+            while (i < combo->count() && combo->itemData(i).value<QPageSize>().id() != scelto->id())
+                ++i;
+            combo->setCurrentIndex(i < combo->count() ? i : -1);
+            (vista.orizzontale ? verticale : orizzontale)->click();
+        }
+        d->accept();
+    });
+}
+
+QByteArray Contenuto(const QString &file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Every size the dialog offers, in both orientations: the template's paper is what the dialog
+// opens on; OK without a change leaves the file byte for byte; another size and orientation
+// chosen are saved and shown the next time.
+TEST_F(FormatiCarta, ImpostaStampanteSiApreSullaCartaDelModello)
+{
+    const QList<QPageSize> offerti = FormatiOfferti();
+    ASSERT_GT(offerti.size(), 10);
+    const QString file = dir.filePath(QStringLiteral("carta.qtz"));
+    for (qsizetype i = 0; i < offerti.size(); ++i)
+        for (const bool orizzontale : {false, true}) {
+            const QPageSize &formato = offerti.at(i);
+            SCOPED_TRACE(formato.name().toStdString() + (orizzontale ? " orizzontale" : " verticale"));
+            {
+                clsModStampa scrive;
+                scrive.dati().stampante.setOutputFormat(QPrinter::PdfFormat);
+                scrive.dati().stampante.setPageSize(formato);
+                scrive.dati().stampante.setPageOrientation(orizzontale ? QPageLayout::Landscape
+                                                                       : QPageLayout::Portrait);
+                scrive.Anteprima(true);
+                scrive.AggiungiClasseComando(QStringLiteral("Linea"), QStringLiteral("|x1=10|y1=10|x2=50|y2=10|"));
+                scrive.EndDoc();
+                scrive.NomeDocumento(file);
+                scrive.SalvaModello();
+            }
+            const QByteArray scritto = Contenuto(file);
+            ASSERT_TRUE(scritto.startsWith("[PaperSize]:"));
+            ASSERT_TRUE(scritto.contains(orizzontale ? "[Orientamento]:2" : "[Orientamento]:1"));
+
+            clsModStampa cls;
+            cls.dati().stampante.setOutputFormat(QPrinter::PdfFormat);
+            cls.dati().stampante.setOutputFileName(dir.filePath(QStringLiteral("x.pdf")));
+            ASSERT_TRUE(cls.ApriDocumento(file)) << prompts.ultimoTesto().toStdString();
+            Vista vista;
+            LeggiEConferma(vista);
+            QString nome;
+            ASSERT_TRUE(cls.ShowPrinterSetup(nullptr, nome));
+            ASSERT_TRUE(vista.aperta) << "the dialog has no size list or orientation buttons to read";
+            EXPECT_EQ(vista.formato, formato.id());
+            EXPECT_EQ(vista.orizzontale, orizzontale);
+            cls.SalvaModello();
+            EXPECT_EQ(Contenuto(file), scritto);
+
+            // Another size, the other orientation: saved, and the dialog opens on them.
+            const QPageSize altro = offerti.at((i + 1) % offerti.size());
+            LeggiEConferma(vista, altro);
+            ASSERT_TRUE(cls.ShowPrinterSetup(nullptr, nome));
+            cls.SalvaModello();
+            const QByteArray cambiato = Contenuto(file);
+            EXPECT_TRUE(cambiato.contains(orizzontale ? "[Orientamento]:1" : "[Orientamento]:2"));
+            {
+                clsModStampa riletto;
+                ASSERT_TRUE(riletto.ApriDocumento(file));
+                EXPECT_EQ(riletto.dati().stampante.pageLayout().pageSize().id(), altro.id());
+                EXPECT_EQ(riletto.dati().stampante.pageLayout().orientation(),
+                          orizzontale ? QPageLayout::Portrait : QPageLayout::Landscape);
+            }
+            LeggiEConferma(vista);
+            ASSERT_TRUE(cls.ShowPrinterSetup(nullptr, nome));
+            EXPECT_EQ(vista.formato, altro.id());
+            EXPECT_EQ(vista.orizzontale, !orizzontale);
+        }
+    EXPECT_TRUE(prompts.messaggi.isEmpty()) << prompts.ultimoTesto().toStdString();
+}
+
+// A paper code no size answers to, read from a file: said once, naming the code; the
+// document opens on the paper the printer has.
+TEST_F(FormatiCarta, CodiceDiCartaSconosciutoDettoUnaVolta)
+{
+    const QString file = dir.filePath(QStringLiteral("ignoto.qtz"));
+    {
+        clsModStampa scrive;
+        scrive.Anteprima(true);
+        scrive.AggiungiClasseComando(QStringLiteral("Linea"), QStringLiteral("|x1=10|y1=10|x2=50|y2=10|"));
+        scrive.EndDoc();
+        scrive.NomeDocumento(file);
+        scrive.SalvaModello();
+    }
+    const QByteArray buono = Contenuto(file);
+    ASSERT_TRUE(buono.startsWith("[PaperSize]:9\r\n"));
+    for (const char *codice : {"0", "256", "999"}) {
+        SCOPED_TRACE(codice);
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(buono).replace("[PaperSize]:9\r\n", QByteArray("[PaperSize]:") + codice + "\r\n"));
+        f.close();
+        prompts.messaggi.clear();
+        clsModStampa cls;
+        cls.PaperSize(Dimensioni_Foglio::A5);
+        ASSERT_TRUE(cls.ApriDocumento(file));
+        ASSERT_EQ(prompts.messaggi.size(), 1);
+        EXPECT_TRUE(prompts.messaggi.at(0).testo.contains(QStringLiteral("codice %1,").arg(QLatin1String(codice))))
+            << prompts.messaggi.at(0).testo.toStdString();
+        EXPECT_EQ(cls.dati().stampante.pageLayout().pageSize().id(), QPageSize::A5);
+    }
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // names a picture of this session, every other fill draws as it did, and the picture keeps
 // its size on the sheet whatever the zoom and the output.
 #include "AmbienteTest.h"
+#include "DispatchComandi.h"
+#include "EsportaBMP.h"
 #include "FileModello.h"
 #include "LetturaStampa.h"
 #include "MotiviBitmap.h"
@@ -49,11 +51,11 @@ QString Superficie(int campitura, qint32 motivo)
 }
 
 // `specifica` written to a template file and read back, as the reader hands it to the page.
-QString RiletteDaFile(const QString &specifica)
+QString RiletteDaFile(const QString &specifica, const QString &tipo = QStringLiteral("Superficie"))
 {
     ModelloLetto m;
     m.pagine.append(std::make_shared<ClsPagina>());
-    m.pagine[0]->Comandi = {{QStringLiteral("New Page"), QString()}, {QStringLiteral("Superficie"), specifica}};
+    m.pagine[0]->Comandi = {{QStringLiteral("New Page"), QString()}, {tipo, specifica}};
     QBuffer b;
     b.open(QIODevice::WriteOnly);
     QString errore;
@@ -220,6 +222,64 @@ TEST_F(MotiviCampitura, LaTrameHaLaMisuraDelFoglio)
     // The sheet's origin is the printer's first printable point: measure inside the surface.
     EXPECT_NEAR(passoMisurato(carta, 300 / 25.4), passoMm, 0.3);
     RilasciaMotivo(n);
+}
+
+// Every filled kind draws its picture fill as the surface does, on every output: the preview,
+// the bitmap and the PDF; the picture gone (the number from elsewhere) draws no fill and says
+// so once, whatever the kind.
+TEST_F(MotiviCampitura, OgniFiguraCampitaDisegnaLImmagine)
+{
+    const qint32 blu = RegistraMotivo(Tinta(Blu));
+    // The kinds the fill dialog edits, each over the 20-60 x 20-60 mm square (the circle
+    // inscribed in it), grey fill colour left from before.
+    struct Figura
+    {
+        const char *tipo;
+        QString vertici;
+    } figure[] = {
+        {"Rettangolo", QStringLiteral("|x1=20|y1=20|x2=60|y2=20|x3=60|y3=60|x4=20|y4=60|")},
+        {"Cerchio", QStringLiteral("|x1=40|y1=40|x2=60|y2=40|")},
+        {"Superficie", QStringLiteral("|nVert=4|x1=20|y1=20|x2=60|y2=20|x3=60|y3=60|x4=20|y4=60|")},
+    };
+    for (const Figura &f : figure) {
+        const QString tipo = QString::fromLatin1(f.tipo);
+        SCOPED_TRACE(f.tipo);
+        // As the properties dialog writes it: the picture first, then the format's "no fill".
+        const QString stringa = f.vertici
+            + QStringLiteral("Col=0|TipoCont=0|SpesCont=0,5|Campitura=8|ColCamp=12632256|Campitura=7|ColCamp=0|"
+                             "hBrush=%1|")
+                  .arg(blu);
+        prompts.messaggi.clear();
+        cls.dati().erroriMostrati.clear();
+        // The preview at 100 %.
+        QString sp = stringa;
+        const QImage anteprima = ProvaStampa::Disegna(tipo, sp, true, 300, 300);
+        EXPECT_EQ(anteprima.pixel(qRound(40 * lettura::PxPerMm96), qRound(40 * lettura::PxPerMm96)), Blu);
+        EXPECT_GT(Conta(anteprima, Blu), 10000);
+        // The bitmap of the page and the PDF, read at 96 dpi.
+        Registra({{tipo, stringa}});
+        const QImage bitmap = ImmaginePagina(cls, 1, QSize(794, 1123), 96);
+        EXPECT_GT(Conta(bitmap, Blu), 10000);
+        ASSERT_TRUE(StampaPagine(cls, 1, 1));
+        const QImage carta = lettura::PdfComeBitmap(pdf, dir.filePath(QStringLiteral("carta")), 96);
+        ASSERT_FALSE(carta.isNull());
+        int bluastri = 0;
+        for (int y = 0; y < carta.height(); ++y)
+            for (int x = 0; x < carta.width(); ++x) {
+                const QRgb p = carta.pixel(x, y);
+                bluastri += qBlue(p) > 200 && qRed(p) < 60 && qGreen(p) < 60;
+            }
+        EXPECT_GT(bluastri, 10000);
+        EXPECT_EQ(MessaggiSulMotivo(), 0);
+
+        // Read back from a file: no fill, said once.
+        QString letta = RiletteDaFile(stringa, tipo);
+        const QImage riletta = ProvaStampa::Disegna(tipo, letta, true, 300, 300);
+        ProvaStampa::Disegna(tipo, letta, true, 300, 300);
+        EXPECT_EQ(Conta(riletta, Blu), 0);
+        EXPECT_EQ(MessaggiSulMotivo(), 1);
+    }
+    RilasciaMotivo(blu);
 }
 
 } // namespace
