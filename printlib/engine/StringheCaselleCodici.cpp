@@ -163,7 +163,7 @@ bool CodiceSoloCifre(const QString &tipoCodice)
 
 QString ControllaValoreCodice(const QString &tipoCodice, const QString &valore)
 {
-    if (!CodiceSoloCifre(tipoCodice))
+    if (!CodiceSoloCifre(tipoCodice) || valore.isEmpty()) // nothing to encode, nothing drawn
         return QString();
     // The page prints the same reading of the code, or says the same reason.
     const UPCEAN::CifreCodice letto = UPCEAN::LeggiCifreCodice(tipoCodice, valore);

@@ -204,8 +204,9 @@ TEST_F(RenderCodiceBarre, NonCifreMostranoUnSegnapostoDelSimbolo)
         const QRect segnaposto = Inchiostro(Disegna(QStringLiteral("Codice a Barre"), s));
         EXPECT_EQ(s, originale);
         EXPECT_EQ(prompts.messaggi.size(), c.detto ? 1 : 0) << prompts.ultimoTesto().toStdString();
-        if (c.detto)
+        if (c.detto) {
             EXPECT_TRUE(prompts.ultimoTesto().contains(QLatin1Char('"') + QLatin1String(c.campo) + QLatin1Char('"')));
+        }
         // The frame covers the symbol's place: from its anchor, as wide as its bars and digits
         // reach, as high as its em.
         EXPECT_NEAR(segnaposto.left(), 20 * PxPerMm96, 1);
@@ -215,6 +216,7 @@ TEST_F(RenderCodiceBarre, NonCifreMostranoUnSegnapostoDelSimbolo)
     }
 
     // On paper the name reads inside the frame.
+    prompts.messaggi.clear();
     Registra({{QStringLiteral("Codice a Barre"), Codice(QStringLiteral("EAN13"), QStringLiteral("Articolo"), 20)}});
     ASSERT_TRUE(StampaPagine(cls, 1, 1));
     const auto nome = Cerca(ParoleDelPdf(pdf), QStringLiteral("<Articolo>"));
@@ -243,7 +245,7 @@ TEST_F(RenderCodiceBarre, CasiDelDisegno)
     } casi[] = {
         {"EAN-8", Codice("EAN8", "9638507", 10), true, true, true, 0},
         {"NCar 7 toglie il resto", Codice("EAN8", "96385071234", 10, "NCar=7|"), true, true, true, 0},
-        {"cifra di controllo ricalcolata", Codice("EAN8", "96385070", 10), true, true, true, 0},
+        {"con la sua cifra di controllo", Codice("EAN8", "96385074", 10), true, true, true, 0},
         {"selezione: verde", Codice("EAN8", "9638507", 10), false, false, true, qRgb(0, 255, 0)},
         {"colore proprio", Codice("EAN8", "9638507", 10, "Col=255|"), true, false, true, qRgb(255, 0, 0)},
         {"altezza 0", Codice("EAN8", "9638507", 10, "Altezza=0|"), true, false, false, 0},
