@@ -184,7 +184,6 @@ void MacchinaComandi::AvviaComandoDisegno(const QString &nome)
         m_amb.Ridisegna();
     }
     ScriviPromptComando();
-    m_amb.DocumentoModificato();
 }
 
 void MacchinaComandi::AvviaComandoModifica(const QString &nome)
@@ -192,8 +191,6 @@ void MacchinaComandi::AvviaComandoModifica(const QString &nome)
     if (InCorso())
         annullacomandoDis();
     ComandoInCorso.Nome = nome;
-    if (nome != QLatin1String("Distanza-Angolo")) // measuring changes nothing
-        m_amb.DocumentoModificato();
     NumOggettiSelezionati = 0;
     m_amb.AnnullaStatoComandi();
     if (nome != QLatin1String("Stira") && nome != QLatin1String("Copia negli Appunti"))

@@ -110,8 +110,6 @@ public:
     virtual void Ridisegna() {}
     // A segment of a polyline or surface being drawn, shown at once ("Linea" string).
     virtual void MostraSegmento(const QString &) {}
-    // A command began: the document is being changed.
-    virtual void DocumentoModificato() {}
     // Objects placed through their style dialog ("Testo", "Testo Esteso", "Immagine",
     // "Immagine Prodotto", "Casella di Testo"): the dialog fills in the rest and adds the
     // object. The command's points are in `c` (x1, y1 and, for a text box, x2, y2).

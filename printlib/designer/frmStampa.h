@@ -250,6 +250,7 @@ private:
     void CollegaComandiFile();
     void RimuoviTutteLePagine();
 
+    bool m_documentoChiuso = false;         // "Chiudi" left no document in hand
     ParametriFinestra m_aiuti;              // drawing aids and selection filter as read
     StiliPredefiniti m_stiliSenzaDocumento; // before a document is in hand
     // ==== end of files, modes and window settings ====
@@ -325,6 +326,10 @@ private:
     // Runs a verb through the eight editing methods of the document, in their order.
     void EseguiVerbo(const QString &verbo, const ComandoDisegno &c);
     void IncollaAppunti_Click();
+    // Runs `azione` and marks the document modified when it changed what a save keeps (the
+    // pages' commands, the default styles), so that closing asks; an action that changed
+    // nothing leaves the mark as it was.
+    void SegnaSeCambia(const std::function<void()> &azione);
     // ---- end of selection, clipboard and editing verbs ----
     // Mouse events of the page box and of the switches' labels; true when handled.
     bool FiltroDisegno(QObject *o, QEvent *e);

@@ -52,7 +52,9 @@ public:
 
     bool Aggiungi(const QString &tipo, const QString &specifica) override
     {
-        return f.m_cls && f.m_cls->AggiungiClasseComando(tipo, specifica);
+        bool aggiunto = false;
+        f.SegnaSeCambia([&] { aggiunto = f.m_cls && f.m_cls->AggiungiClasseComando(tipo, specifica); });
+        return aggiunto;
     }
     void Beep() override { ::Beep(); }
     void Ridisegna() override { f.VisualizzaPagina(); }
@@ -68,26 +70,26 @@ public:
         d.RilasciaSuperficie();
         f.m_pic->update();
     }
-    void DocumentoModificato() override
-    {
-        if (f.m_cls)
-            f.m_cls->ModifDoc = 1;
-    }
     void InserisciConDialogo(const QString &nome, const ComandoDisegno &c) override
     {
-        f.InserisciOggettoConDialogo(nome, c);
+        f.SegnaSeCambia([&] { f.InserisciOggettoConDialogo(nome, c); });
     }
     int Seleziona(const RichiestaSelezione &r) override { return f.SelezionaOggetti(r); }
     void AnnullaStatoComandi() override { f.AnnullaSelezioneOggetti(); }
     void CopiaInAppunti() override { f.CopiaOggettiInAppunti(); }
     void EseguiModifica(const QString &verbo, const ComandoDisegno &c) override
     {
-        if (verbo == QStringLiteral("Proprietà Oggetto"))
-            f.ProprietaOggettiSelezionati(); // dialogs, not the document's editing methods
-        else
-            f.EseguiVerbo(verbo, c);
+        f.SegnaSeCambia([&] {
+            if (verbo == QStringLiteral("Proprietà Oggetto"))
+                f.ProprietaOggettiSelezionati(); // dialogs, not the document's editing methods
+            else
+                f.EseguiVerbo(verbo, c);
+        });
     }
-    void AggiungiObjModel(const QString &tipo, float x, float y) override { f.AggiungiObjModel(tipo, x, y); }
+    void AggiungiObjModel(const QString &tipo, float x, float y) override
+    {
+        f.SegnaSeCambia([&] { f.AggiungiObjModel(tipo, x, y); });
+    }
 
 private:
     frmStampa &f;

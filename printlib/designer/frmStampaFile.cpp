@@ -134,7 +134,8 @@ void frmStampa::GestioneFile(const QString &comando)
         // Typed form values belong to the document they were typed on, saved or not.
         if (CompilaModuliAttivo())
             ScriviValoriModuli();
-        if (!ChiediSalvataggio(comando + QStringLiteral(" Modello")))
+        // The question names what is in hand: a template or a document.
+        if (!ChiediSalvataggio(comando + (ModalitaModello() ? QStringLiteral(" Modello") : QStringLiteral(" Documento"))))
             return;
     }
     if (nuovo) {
@@ -146,6 +147,7 @@ void frmStampa::GestioneFile(const QString &comando)
         *m_cls->tipoObjModel() = tipi;
         m_cls->NewPage();
         m_cls->ModifDoc = 0;
+        m_documentoChiuso = false;
         m_nPagCorr = 1;
         m_cls->NomeDocumento(SenzaNome);
         ModuliDelNuovoDocumento();
@@ -159,6 +161,7 @@ void frmStampa::GestioneFile(const QString &comando)
         RimuoviTutteLePagine();
         m_nPagCorr = 0;
         m_cls->ModifDoc = 0;
+        m_documentoChiuso = true;
         m_cls->NomeDocumento(QString());
         ModuliDelNuovoDocumento();
         ImpostaForm();
@@ -263,6 +266,10 @@ void frmStampa::Apri_Salva(QString &comando, bool &continua)
             return;
         }
         m_cls->ModifDoc = 0;
+        m_documentoChiuso = false;
+        // A template is named after its file: the title names the one just read.
+        if (ModalitaModello())
+            m_cls->TipoDocumento(QStringLiteral("Modello ") + QFileInfo(scelto).completeBaseName());
         m_nPagCorr = m_cls->PagineTotAnteprima() > 0 ? 1 : 0;
         ModuliDelNuovoDocumento();
         ImpostaForm();

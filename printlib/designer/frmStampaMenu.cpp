@@ -154,23 +154,24 @@ void frmStampa::CreaMenuImpostazioni()
     mnuImpostazioni->addSeparator();
     QMenu *caratt = mnuImpostazioni->addMenu(QStringLiteral("Caratteristiche Generali Oggetti"));
     caratt->setObjectName(QStringLiteral("mnuCaratteristicheGenerali"));
+    // The default styles go into the template's file: a dialog that changed them marks it.
     // ---- line and dimension-line defaults ----
     connect(VoceMenu(caratt, QStringLiteral("mnuTipoLinee"), QStringLiteral("Linee, Polilinee, Archi")),
-            &QAction::triggered, this, &frmStampa::mnuTipoLinee_Click);
+            &QAction::triggered, this, [this] { SegnaSeCambia([this] { mnuTipoLinee_Click(); }); });
     // ---- end of line defaults ----
     // ---- surface defaults ----
     connect(VoceMenu(caratt, QStringLiteral("mnuTipoSup"), QStringLiteral("Superfici, Rettangoli, Cerchi")),
-            &QAction::triggered, this, &frmStampa::mnuTipoSup_Click);
+            &QAction::triggered, this, [this] { SegnaSeCambia([this] { mnuTipoSup_Click(); }); });
     // ---- end of surface defaults ----
     connect(VoceMenu(caratt, QStringLiteral("mnuTipoTesto"), QStringLiteral("Testo")), &QAction::triggered, this,
-            &frmStampa::mnuTipoTesto_Click);
+            [this] { SegnaSeCambia([this] { mnuTipoTesto_Click(); }); });
     // ---- dimension-line defaults ----
     connect(VoceMenu(caratt, QStringLiteral("mnuTipoQuote"), QStringLiteral("Quote")), &QAction::triggered, this,
-            &frmStampa::mnuTipoQuote_Click);
+            [this] { SegnaSeCambia([this] { mnuTipoQuote_Click(); }); });
     // ---- end of dimension-line defaults ----
     caratt->addSeparator();
     connect(VoceMenu(caratt, QStringLiteral("mnuTipoCaselleTesto"), QStringLiteral("Caselle di Testo")),
-            &QAction::triggered, this, &frmStampa::mnuTipoCaselleTesto_Click);
+            &QAction::triggered, this, [this] { SegnaSeCambia([this] { mnuTipoCaselleTesto_Click(); }); });
 }
 
 // Commands whose work belongs to the designer, the file commands, form

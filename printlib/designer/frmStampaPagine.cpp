@@ -56,12 +56,17 @@ void frmStampa::AbilitaPulsanti()
         if (legate.contains(a->text()))
             Abilita(a, ci);
     }
+    // A document in hand whose pages were all removed can have one added back; a closed one not.
+    const bool aggiungi = ci || (m_cls && !m_documentoChiuso);
     // The exports follow the open document: with none, there is nothing to export.
     for (const char *k :
-         {"Salva", "Salva con Nome", "Chiudi", "Stampa", "Pagine", "Adatta", "Zoom", "Crea BMP", "Crea DXF"})
+         {"Salva", "Salva con Nome", "Chiudi", "Stampa", "Adatta", "Zoom", "Crea BMP", "Crea DXF"})
         Abilita(Toolbar1[1]->findChild<QAction *>(QString::fromUtf8(k)), ci);
-    for (const char *k : {"stampaP", "stampaT", "newPage", "delPage"})
+    Abilita(Toolbar1[1]->findChild<QAction *>(QStringLiteral("Pagine")), aggiungi); // it holds "Aggiungi Pagina"
+    for (const char *k : {"stampaP", "stampaT", "delPage"})
         Abilita(findChild<QAction *>(QString::fromUtf8(k)), ci);
+    Abilita(findChild<QAction *>(QStringLiteral("newPage")), aggiungi);
+    Abilita(m_pagineMenu[1], aggiungi);
     mnuInserisci->setEnabled(ci);
     mnuEdita->setEnabled(ci);
     for (int t = 2; t <= 3; ++t)

@@ -7,12 +7,41 @@
 #include "clsModStampa.h"
 #include "InterfacciaFinestra.h"
 
+#include "StiliPredefiniti.h"
+
 #include "platform/Prompts.h"
 #include "platform/widgets/PictureBox.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QToolBar>
+
+namespace {
+
+// What a save keeps of the document: each page's commands (kind and string) and the default
+// styles. Selection marks are not part of it.
+struct ImprontaDocumento
+{
+    QList<QStringList> pagine;
+    StiliPredefiniti stili;
+    bool operator==(const ImprontaDocumento &) const = default;
+};
+
+ImprontaDocumento Impronta(clsModStampa &cls)
+{
+    InterfacciaFinestra d(cls);
+    ImprontaDocumento r;
+    for (qsizetype n = 1; n <= d.NumeroPagine(); ++n) {
+        QStringList comandi;
+        for (const ClsComandi &c : d.Pagina(qint32(n)).Comandi)
+            comandi << c.NomeComando << c.StringaComando;
+        r.pagine.append(comandi);
+    }
+    r.stili = d.Stili();
+    return r;
+}
+
+} // namespace
 
 void frmStampa::CreaSelezione()
 {
@@ -100,6 +129,19 @@ void frmStampa::IncollaAppunti_Click()
 {
     if (!m_cls || m_nPagCorr <= 0)
         return;
-    m_cls->IncollaAppunti();
+    SegnaSeCambia([this] { m_cls->IncollaAppunti(); });
     VisualizzaPagina();
+}
+
+void frmStampa::SegnaSeCambia(const std::function<void()> &azione)
+{
+    if (!m_cls) {
+        azione();
+        return;
+    }
+    clsModStampa &cls = *m_cls; // the action may not close the window, but keeps the document
+    const ImprontaDocumento prima = Impronta(cls);
+    azione();
+    if (!(Impronta(cls) == prima))
+        cls.ModifDoc = 1;
 }

@@ -5,7 +5,10 @@
 #include "EstraiValore.h"
 #include "LimitiValori.h"
 #include "ModuloFunzioniGeometria.h"
+#include "SelezioneOggetti.h"
 #include "platform/Regionale.h"
+
+#include <QSizeF>
 
 #include <cmath>
 #include <optional>
@@ -16,6 +19,24 @@ using ModuloFunzioniGeometria::DuePiGreco;
 using ModuloFunzioniGeometria::PiGreco;
 
 const QString Selezionato = QStringLiteral("Selezionato");
+
+// Width and height (paper mm) of what an anchored object draws from its anchor, unturned: the
+// box of a picture or a text box, the measured text of a text-like object; nothing when it is
+// not known (an extended text).
+std::optional<QSizeF> MisuraDallAncora(const QString &tipo, const QString &s)
+{
+    const auto numero = [&](const char *k) {
+        return NumeroValore(clsEstrai_Valore(QStringLiteral("|%1=").arg(QLatin1String(k)), s)).value_or(0.0);
+    };
+    if (tipo == QLatin1String("Immagine") || tipo == QLatin1String("Casella di Testo")
+        || tipo == QLatin1String("Immagine Prodotto"))
+        return QSizeF(numero("L"), numero("H"));
+    const QString mostrato = TestoMostrato(tipo, s);
+    if (mostrato.isNull() || mostrato.isEmpty())
+        return std::nullopt;
+    return MisuraTestoCarta(clsEstrai_Valore(QStringLiteral("|Carattere="), s), numero("Altezza"),
+                            BooleanoOFalso(clsEstrai_Valore(QStringLiteral("|Grassetto="), s)), mostrato);
+}
 
 // How a kind is edited.
 enum class Forma
@@ -353,7 +374,27 @@ void Specchia(QString &s, const Tipo &t, const PuntiModifica &p)
     case Forma::Ancora:
     case Forma::AncoraCasella:
     case Forma::AncoraSola:
-    case Forma::Modello: MuoviPunto(s, X(1), Y(1), specchia); break;
+    case Forma::Modello: {
+        // The image is the object moved so that the centre of what it draws goes to the
+        // centre's image: it reads the same way and covers the mirror of its extent. An
+        // object whose extent is not known moves by its anchor.
+        const std::optional<QSizeF> misura = MisuraDallAncora(t.nome, s);
+        if (!misura) {
+            MuoviPunto(s, X(1), Y(1), specchia);
+            break;
+        }
+        const auto ang = Leggi(s, QStringLiteral("Angolo"));
+        const double a = (ang ? ang->numero : 0.0) * PiGreco / 180.0;
+        const double u = misura->width() / 2, v = misura->height() / 2;
+        // Angolo turns what is drawn counter-clockwise about the anchor on the sheet (y downwards).
+        const double ox = u * std::cos(a) + v * std::sin(a);
+        const double oy = -u * std::sin(a) + v * std::cos(a);
+        MuoviPunto(s, X(1), Y(1), [&](const Valore &x, const Valore &y) {
+            const Punto2 c = rif(float(x.numero + ox), float(y.numero + oy));
+            return Punto2{c.x - ox, c.y - oy};
+        });
+        break;
+    }
     case Forma::ModelloColonna: break;
     }
 }

@@ -64,6 +64,26 @@ void DisegnaSegnaposto(const Cornice &c, const testo &pr, QSizeF misura, const Q
     p.restore();
 }
 
+// The symbol of the type with every digit 0 (the encoders complete a short input with zeros).
+QString SimboloDiZeri(const QString &tipoCodice)
+{
+    const QString zero = QStringLiteral("0");
+    if (tipoCodice == u"EAN13")
+        return UPCEAN::CodificaEAN13(zero);
+    if (tipoCodice == u"EAN8")
+        return UPCEAN::CodificaEAN8(zero);
+    if (tipoCodice == u"UPC-A")
+        return UPCEAN::CodificaUPCA(zero);
+    if (tipoCodice == u"UPC-E")
+        return UPCEAN::CodificaUPCE(zero);
+    return zero;
+}
+
+bool ContieneCifre(const QString &s)
+{
+    return std::any_of(s.cbegin(), s.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
 } // namespace
 
 void clsModStampa::StampaCodBarre(QString &Specifica, bool attivo)
@@ -78,10 +98,14 @@ void clsModStampa::StampaCodBarre(QString &Specifica, bool attivo)
                        const QString tipoCodice = LeggiTesto(s, QStringLiteral("|TipoCodice="));
                        const QString campo = LeggiTesto(s, QStringLiteral("|Campo="));
                        const UPCEAN::TestoCodice codice = UPCEAN::TestoCodiceABarre(tipoCodice, campo, nCar);
-                       // Not digits: the symbol of as many zeros gives the placeholder its size.
+                       // Not a code: the symbol of as many zeros gives the placeholder its size.
+                       // A value without a digit is a field's name, still to be filled; one with
+                       // digits is a code given wrong, which is said, never printed as another.
                        const bool segnaposto = !codice.errore.isEmpty();
+                       if (segnaposto && ContieneCifre(nCar >= 1 ? campo.left(nCar) : campo))
+                           MostraUnaVolta(*this, QStringLiteral("Codice a Barre non stampato: %1").arg(codice.errore));
                        const QString codificato = segnaposto
-                           ? UPCEAN::TestoCodiceABarre(tipoCodice, QStringLiteral("0"), 0).testo
+                           ? SimboloDiZeri(tipoCodice)
                            : codice.testo;
                        if (altezza <= 0.0 || SoloSpazi(codificato))
                            return;

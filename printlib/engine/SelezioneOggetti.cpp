@@ -416,9 +416,13 @@ QString TestoAppunti(const ClsPagina &pagina, qint32 numeroPagina)
     return t;
 }
 
-OggettiAppunti LeggiAppunti(const QString &testo, qint32 paginaCorrente)
+OggettiAppunti LeggiAppunti(const QString &testoAppunti, qint32 paginaCorrente)
 {
     static const QString Oggetto = QStringLiteral("Oggetto:"), Specifica = QStringLiteral("Specifica:");
+    // A final line break (an editor's, a terminal's) ends the text: it is no part of the last string.
+    QString testo = testoAppunti;
+    while (testo.endsWith(QLatin1Char('\n')) || testo.endsWith(QLatin1Char('\r')))
+        testo.chop(1);
     OggettiAppunti r;
     if (testo.trimmed().isEmpty()) {
         r.errore = QStringLiteral("Appunti Vuoti");

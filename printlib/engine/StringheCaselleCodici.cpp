@@ -163,12 +163,11 @@ bool CodiceSoloCifre(const QString &tipoCodice)
 
 QString ControllaValoreCodice(const QString &tipoCodice, const QString &valore)
 {
-    if (!CodiceSoloCifre(tipoCodice))
+    if (!CodiceSoloCifre(tipoCodice) || valore.isEmpty()) // nothing to encode, nothing drawn
         return QString();
-    for (const QChar ch : valore)
-        if (ch < QLatin1Char('0') || ch > QLatin1Char('9'))
-            return QStringLiteral("Il codice \"%1\" contiene caratteri che non sono cifre.").arg(valore);
-    return QString();
+    // The page prints the same reading of the code, or says the same reason.
+    const UPCEAN::CifreCodice letto = UPCEAN::LeggiCifreCodice(tipoCodice, valore);
+    return letto.errore.isEmpty() ? QString() : letto.errore;
 }
 
 UPCEAN::TestoCodice EsempioCodiceABarre(const QString &tipoCodice, const QString &campione)

@@ -21,7 +21,8 @@ QString ApplicaCodBarre(const QString &tipo, const QString &stringa, const Valor
 // True for the symbologies that encode digits only: "EAN13", "EAN8", "UPC-A", "UPC-E".
 bool CodiceSoloCifre(const QString &tipoCodice);
 // Null when `valore` may be encoded as `tipoCodice`; otherwise the message that refuses it
-// (a digit-only symbology given anything but digits, blanks included).
+// (a digit-only symbology given anything but digits, blanks included, a length it does not take
+// or a wrong check digit: UPCEAN::LeggiCifreCodice).
 QString ControllaValoreCodice(const QString &tipoCodice, const QString &valore);
 // The dialog's example: `campione` encoded as `tipoCodice`, its blanks read as digit
 // grouping; `errore` holds the refusal when a digit-only symbology meets other characters.

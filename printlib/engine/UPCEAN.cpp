@@ -130,14 +130,22 @@ QString CodificaUPCE(const QString &cifre)
     const QString s = normalizza(cifre, 6);
     if (s.isEmpty())
         return {};
-    const int c = CifraControllo(EspandiUPCE(u'0' + s));
+    return CodificaUPCESistema(s, 0);
+}
+
+QString CodificaUPCESistema(const QString &cifre, int sistema)
+{
+    if (cifre.size() != 6 || !soloCifre(cifre) || (sistema != 0 && sistema != 1))
+        return {};
+    const int c = CifraControllo(EspandiUPCE(QChar(u'0' + sistema) + cifre));
     const char *parita = ParitaUPCE[c];
     QString r;
     r.reserve(10);
-    r += leggibile(0);
+    r += leggibile(sistema);
     r += u'(';
+    // Number system 1 swaps odd and even parity.
     for (int i = 0; i < 6; ++i)
-        r += setAoB(parita[i], s[i]);
+        r += setAoB(sistema == 0 ? parita[i] : (parita[i] == 'A' ? 'B' : 'A'), cifre[i]);
     r += u'+';
     r += leggibile(c);
     return r;
@@ -164,6 +172,58 @@ QString EspandiUPCE(const QString &s)
     return r;
 }
 
+CifreCodice LeggiCifreCodice(const QString &tipoCodice, const QString &valore)
+{
+    qsizetype dati = 0; // data digits, without the check digit
+    if (tipoCodice == u"EAN13")
+        dati = 12;
+    else if (tipoCodice == u"EAN8")
+        dati = 7;
+    else if (tipoCodice == u"UPC-A")
+        dati = 11;
+    else if (tipoCodice == u"UPC-E")
+        dati = 6;
+    else
+        return {};
+    const auto rifiuto = [&](const QString &motivo) {
+        return CifreCodice{{}, 0, QStringLiteral("Il codice %1 \"%2\" %3").arg(tipoCodice, valore, motivo)};
+    };
+    if (!soloCifre(valore) || valore.isEmpty())
+        return rifiuto(QStringLiteral("contiene caratteri che non sono cifre."));
+    const bool upce = tipoCodice == u"UPC-E";
+    if (upce && valore.size() == 8) {
+        // Number system, six digits, check digit.
+        const int sistema = valore[0].unicode() - u'0';
+        if (sistema > 1)
+            return rifiuto(QStringLiteral("ha il sistema di numerazione %1: un UPC-E ammette solo 0 o 1.").arg(sistema));
+        const QString sei = valore.mid(1, 6);
+        const int attesa = CifraControllo(EspandiUPCE(valore.left(7)));
+        if (valore[7].unicode() - u'0' != attesa)
+            return rifiuto(QStringLiteral("ha la cifra di controllo %1, ma quella giusta è %2.")
+                               .arg(valore[7])
+                               .arg(attesa));
+        return {sei, sistema, {}};
+    }
+    if (valore.size() == dati)
+        return {valore, 0, {}};
+    if (!upce && valore.size() == dati + 1) {
+        const int attesa = CifraControllo(valore.left(dati));
+        if (valore[dati].unicode() - u'0' != attesa)
+            return rifiuto(QStringLiteral("ha la cifra di controllo %1, ma quella giusta è %2.")
+                               .arg(valore[dati])
+                               .arg(attesa));
+        return {valore.left(dati), 0, {}};
+    }
+    return rifiuto(upce ? QStringLiteral("ha %1 cifre: un UPC-E ne ha 6, o 8 con il sistema di numerazione e la "
+                                         "cifra di controllo.")
+                              .arg(valore.size())
+                        : QStringLiteral("ha %1 cifre: un %2 ne ha %3, o %4 con la cifra di controllo.")
+                              .arg(valore.size())
+                              .arg(tipoCodice)
+                              .arg(dati)
+                              .arg(dati + 1));
+}
+
 TestoCodice TestoCodiceABarre(const QString &tipoCodice, const QString &campo, int nCar)
 {
     const QString valoreCampo = nCar >= 1 ? campo.left(nCar) : campo;
@@ -181,10 +241,12 @@ TestoCodice TestoCodiceABarre(const QString &tipoCodice, const QString &campo, i
         codifica = CodificaUPCE;
     if (!codifica)
         return {valoreCampo, {}};
-    TestoCodice r{codifica(valoreCampo), {}};
-    if (r.testo.isEmpty())
-        r.errore = QStringLiteral("Il codice \"%1\" contiene caratteri che non sono cifre.").arg(valoreCampo);
-    return r;
+    const CifreCodice letto = LeggiCifreCodice(tipoCodice, valoreCampo);
+    if (!letto.errore.isEmpty())
+        return {{}, letto.errore};
+    if (tipoCodice == u"UPC-E")
+        return {CodificaUPCESistema(letto.cifre, letto.sistema), {}};
+    return {codifica(letto.cifre), {}};
 }
 
 } // namespace UPCEAN

@@ -26,9 +26,29 @@ QString CodificaUPCE(const QString &cifre);  // 6 digits -> 10 characters, numbe
 // digit; empty when the input is not seven digits.
 QString EspandiUPCE(const QString &s);
 
+// The digits a code of `tipoCodice` ("EAN13", "EAN8", "UPC-A", "UPC-E") prints, read from `valore`:
+// the data digits alone (12 for EAN-13, 7 for EAN-8, 11 for UPC-A, 6 for UPC-E of number system
+// 0), which get their check digit computed, or the data digits followed by their check digit,
+// printed only when that digit is right; a UPC-E also in its 8-digit form (number system 0 or 1,
+// six digits, check digit). `cifre` holds the data digits without check digit (for UPC-E the six
+// digits, `sistema` its number system); anything else leaves `cifre` empty and says why in
+// `errore`. A type outside the four gives an empty result.
+struct CifreCodice
+{
+    QString cifre;
+    int sistema = 0;
+    QString errore;
+};
+CifreCodice LeggiCifreCodice(const QString &tipoCodice, const QString &valore);
+
+// Six UPC-E digits of number system 0 or 1 -> 10 characters (number system 1 takes the opposite
+// parities); empty when the input is not six digits or the number system is neither.
+QString CodificaUPCESistema(const QString &cifre, int sistema);
+
 // What a "Codice a Barre" command draws: Campo cut to its first nCar characters when nCar >= 1, then
-// encoded by tipoCodice ("EAN13", "EAN8", "UPC-A", "UPC-E"); any other type keeps the text as it is.
-// errore is empty on success, otherwise the description for the barcode error report (testo empty).
+// read by LeggiCifreCodice and encoded by tipoCodice ("EAN13", "EAN8", "UPC-A", "UPC-E"); any other
+// type keeps the text as it is. errore is empty on success, otherwise why the code is not printed
+// (testo empty).
 struct TestoCodice
 {
     QString testo;

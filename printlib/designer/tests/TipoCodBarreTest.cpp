@@ -53,23 +53,22 @@ TEST_F(DialogoCodBarre, EsempioPerOgniTipo)
     {
         const char *tipo;
         QString (*codifica)(const QString &); // null: the sample itself
-    } casi[] = {{" ", nullptr},
-                {"EAN13", UPCEAN::CodificaEAN13},
-                {"EAN8", UPCEAN::CodificaEAN8},
-                {"UPC-A", UPCEAN::CodificaUPCA},
-                {"UPC-E", UPCEAN::CodificaUPCE}};
-    for (const char *campione : {"12345 12345", "4006381333931"}) {
-        d.Text1->setText(QString::fromLatin1(campione));
-        for (const Caso &c : casi) {
-            d.Combo2->setCurrentText(QString::fromLatin1(c.tipo));
-            const QString s = QString::fromLatin1(campione);
-            EXPECT_EQ(d.Label2->text(), c.codifica ? c.codifica(QString(s).remove(QLatin1Char(' '))) : s)
-                << c.tipo << campione;
-            EXPECT_TRUE(d.Label2->Simbolo());
-            EXPECT_EQ(d.Label2->font().family(), QStringLiteral("Barre EAN"));
-            EXPECT_EQ(d.Label2->font().pointSizeF(), 20.0);
-        }
+        const char *campione, *dati;          // a code of the type (blanks group digits) and its data digits
+    } casi[] = {{" ", nullptr, "12345 12345", nullptr},
+                {"EAN13", UPCEAN::CodificaEAN13, "4006381333931", "400638133393"},
+                {"EAN8", UPCEAN::CodificaEAN8, "9638 5074", "9638507"},
+                {"UPC-A", UPCEAN::CodificaUPCA, "03600029145", "03600029145"},
+                {"UPC-E", UPCEAN::CodificaUPCE, "0 123456 5", "123456"}};
+    for (const Caso &c : casi) {
+        d.Text1->setText(QString::fromLatin1(c.campione));
+        d.Combo2->setCurrentText(QString::fromLatin1(c.tipo));
+        const QString s = QString::fromLatin1(c.campione);
+        EXPECT_EQ(d.Label2->text(), c.codifica ? c.codifica(QString::fromLatin1(c.dati)) : s) << c.tipo;
+        EXPECT_TRUE(d.Label2->Simbolo());
+        EXPECT_EQ(d.Label2->font().family(), QStringLiteral("Barre EAN"));
+        EXPECT_EQ(d.Label2->font().pointSizeF(), 20.0);
     }
+    d.Text1->setText(QStringLiteral("400638133393"));
     d.Combo2->setCurrentText(QStringLiteral("EAN13"));
     EXPECT_EQ(d.Label2->text().size(), 16);
     if (const QString png = qEnvironmentVariable("QUADREL_GRAB_DIR"); !png.isEmpty())
@@ -77,10 +76,15 @@ TEST_F(DialogoCodBarre, EsempioPerOgniTipo)
     // Letters never reach the encoder: the example says why instead.
     d.Text1->setText(QStringLiteral("40063A"));
     EXPECT_FALSE(d.Label2->Simbolo());
-    EXPECT_EQ(d.Label2->text(), QStringLiteral("Il codice \"40063A\" contiene caratteri che non sono cifre."));
+    EXPECT_EQ(d.Label2->text(), QStringLiteral("Il codice EAN13 \"40063A\" contiene caratteri che non sono cifre."));
     if (const QString png = qEnvironmentVariable("QUADREL_GRAB_DIR"); !png.isEmpty())
         d.grab().save(png + QStringLiteral("/TipoCodBarreRifiuto.png"));
-    d.Text1->setText(QStringLiteral("400638"));
+    // A wrong check digit is said too, never shown as another code.
+    d.Text1->setText(QStringLiteral("4006381333930"));
+    EXPECT_FALSE(d.Label2->Simbolo());
+    EXPECT_EQ(d.Label2->text(), QStringLiteral("Il codice EAN13 \"4006381333930\" ha la cifra di controllo 0, ma "
+                                               "quella giusta è 1."));
+    d.Text1->setText(QStringLiteral("400638133393"));
     EXPECT_TRUE(d.Label2->Simbolo());
     EXPECT_EQ(d.Label2->font().family(), QStringLiteral("Barre EAN"));
 }
@@ -173,7 +177,18 @@ const CasoControllo casiControllo[] = {
          d.Combo2->setCurrentText(QStringLiteral("EAN8"));
      },
      {},
-     "Il codice \"CodiceArticolo\" contiene caratteri che non sono cifre.",
+     "Il codice EAN8 \"CodiceArticolo\" contiene caratteri che non sono cifre.",
+     false},
+    // A code whose check digit is wrong is refused, naming the code and the right digit.
+    {"documento, cifra di controllo sbagliata",
+     [](clsModStampa &c, TipoCodBarre &d) {
+         c.TipoDocumento(QStringLiteral("DDT"));
+         d.Combo1->addItem(QStringLiteral("96385071"));
+         d.Combo1->setCurrentIndex(d.Combo1->count() - 1);
+         d.Combo2->setCurrentText(QStringLiteral("EAN8"));
+     },
+     {},
+     "Il codice EAN8 \"96385071\" ha la cifra di controllo 1, ma quella giusta è 4.",
      false},
     // A field the host offers for barcodes is a name in any document: it is stored as such.
     {"documento, campo dello host",

@@ -119,7 +119,7 @@ TEST_F(Anteprima, AggiuntaERimozioneDellePagine)
         cls.ModifDoc = 0;
     }
     EXPECT_FALSE(Controllo<QWidget>(QStringLiteral("PicPrinter"))->isVisible());
-    for (const char *k : {"Stampa", "Pagine", "Adatta", "Zoom"})
+    for (const char *k : {"Stampa", "Adatta", "Zoom"})
         EXPECT_FALSE(Azione(QString::fromUtf8(k))->isEnabled()) << k;
     EXPECT_FALSE(Controllo<QComboBox>(QStringLiteral("CmbZoom"))->isEnabled());
     EXPECT_TRUE(Azione(QStringLiteral("ShowPrinter"))->isEnabled());

@@ -176,19 +176,20 @@ TEST_F(RenderCodiceBarre, FoglioDiEtichetteLettoAllaRisoluzioneDiStampa)
 
 // A field that is not digits (a template's field name, a document's field not filled) shows
 // a frame of the symbol's size at its place with the name inside, for every symbology, with
-// no box and no beep; the string stays as it was.
+// no box; a code given wrong shows the same frame and is said. The string stays as it was.
 TEST_F(RenderCodiceBarre, NonCifreMostranoUnSegnapostoDelSimbolo)
 {
     struct Caso
     {
         const char *tipo, *campo, *cifre;
+        bool detto; // a code given wrong (it holds digits) is said; a field's name is not
     } casi[] = {
-        {"EAN13", "12a456789012", "512345678901"}, // after a code whose first digit chose a parity pattern
-        {"EAN13", "CodiceArticolo", "400638133393"},
-        {"EAN8", "abc", "9638507"},
-        {"UPC-A", "0360002914x", "03600029145"},
-        {"UPC-E", "12-456", "123456"},
-        {"EAN13", " 23", "123"},
+        {"EAN13", "12a456789012", "512345678901", true}, // after a code whose first digit chose a parity pattern
+        {"EAN13", "CodiceArticolo", "400638133393", false},
+        {"EAN8", "abc", "9638507", false},
+        {"UPC-A", "0360002914x", "03600029145", true},
+        {"UPC-E", "12-456", "123456", true},
+        {"EAN13", " 23", "123000000000", true},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.campo);
@@ -202,8 +203,10 @@ TEST_F(RenderCodiceBarre, NonCifreMostranoUnSegnapostoDelSimbolo)
         QString s = originale;
         const QRect segnaposto = Inchiostro(Disegna(QStringLiteral("Codice a Barre"), s));
         EXPECT_EQ(s, originale);
-        EXPECT_TRUE(prompts.messaggi.isEmpty()) << prompts.ultimoTesto().toStdString();
-        EXPECT_EQ(prompts.beeps, 0);
+        EXPECT_EQ(prompts.messaggi.size(), c.detto ? 1 : 0) << prompts.ultimoTesto().toStdString();
+        if (c.detto) {
+            EXPECT_TRUE(prompts.ultimoTesto().contains(QLatin1Char('"') + QLatin1String(c.campo) + QLatin1Char('"')));
+        }
         // The frame covers the symbol's place: from its anchor, as wide as its bars and digits
         // reach, as high as its em.
         EXPECT_NEAR(segnaposto.left(), 20 * PxPerMm96, 1);
@@ -213,6 +216,7 @@ TEST_F(RenderCodiceBarre, NonCifreMostranoUnSegnapostoDelSimbolo)
     }
 
     // On paper the name reads inside the frame.
+    prompts.messaggi.clear();
     Registra({{QStringLiteral("Codice a Barre"), Codice(QStringLiteral("EAN13"), QStringLiteral("Articolo"), 20)}});
     ASSERT_TRUE(StampaPagine(cls, 1, 1));
     const auto nome = Cerca(ParoleDelPdf(pdf), QStringLiteral("<Articolo>"));
@@ -241,7 +245,7 @@ TEST_F(RenderCodiceBarre, CasiDelDisegno)
     } casi[] = {
         {"EAN-8", Codice("EAN8", "9638507", 10), true, true, true, 0},
         {"NCar 7 toglie il resto", Codice("EAN8", "96385071234", 10, "NCar=7|"), true, true, true, 0},
-        {"cifra di controllo ricalcolata", Codice("EAN8", "96385070", 10), true, true, true, 0},
+        {"con la sua cifra di controllo", Codice("EAN8", "96385074", 10), true, true, true, 0},
         {"selezione: verde", Codice("EAN8", "9638507", 10), false, false, true, qRgb(0, 255, 0)},
         {"colore proprio", Codice("EAN8", "9638507", 10, "Col=255|"), true, false, true, qRgb(255, 0, 0)},
         {"altezza 0", Codice("EAN8", "9638507", 10, "Altezza=0|"), true, false, false, 0},

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <functional>
 
 namespace {
@@ -176,20 +178,27 @@ TEST(StringheCaselleCodici, EsempioUgualeAlCodificatore)
     {
         const char *tipo;
         QString (*codifica)(const QString &);
-    } casi[] = {{"EAN13", UPCEAN::CodificaEAN13},
-                {"EAN8", UPCEAN::CodificaEAN8},
-                {"UPC-A", UPCEAN::CodificaUPCA},
-                {"UPC-E", UPCEAN::CodificaUPCE}};
-    for (const Caso &c : casi)
-        for (const char *campione : {"4006381333931", "12345 12345", "9638507"}) {
+        const char *dati;                   // the data digits
+        std::array<const char *, 2> campioni; // the same with their check digit, grouped by blanks
+    } casi[] = {{"EAN13", UPCEAN::CodificaEAN13, "400638133393", {"4006381333931", "4 006381 333931"}},
+                {"EAN8", UPCEAN::CodificaEAN8, "9638507", {"96385074", "9638 5074"}},
+                {"UPC-A", UPCEAN::CodificaUPCA, "03600029145", {"036000291452", "0 36000 29145 2"}},
+                {"UPC-E", UPCEAN::CodificaUPCE, "123456", {"01234565", "0 123456 5"}}};
+    for (const Caso &c : casi) {
+        const QString atteso = c.codifica(QString::fromLatin1(c.dati));
+        ASSERT_FALSE(atteso.isEmpty());
+        for (const char *campione : {c.dati, c.campioni[0], c.campioni[1]}) {
             const UPCEAN::TestoCodice e =
                 EsempioCodiceABarre(QString::fromLatin1(c.tipo), QString::fromLatin1(campione));
             EXPECT_TRUE(e.errore.isEmpty()) << c.tipo << campione;
             // Blanks group the sample's digits and are not part of the code.
-            EXPECT_EQ(e.testo, c.codifica(QString::fromLatin1(campione).remove(QLatin1Char(' '))))
-                << c.tipo << campione;
-            EXPECT_FALSE(e.testo.isEmpty());
+            EXPECT_EQ(e.testo, atteso) << c.tipo << campione;
         }
+        // Ten digits are no code of any of the four: refused, and said why.
+        const UPCEAN::TestoCodice e = EsempioCodiceABarre(QString::fromLatin1(c.tipo), QStringLiteral("12345 12345"));
+        EXPECT_TRUE(e.testo.isEmpty()) << c.tipo;
+        EXPECT_TRUE(e.errore.contains(QStringLiteral("1234512345"))) << e.errore.toStdString();
+    }
     // The blank type shows the sample as typed.
     EXPECT_EQ(EsempioCodiceABarre(QStringLiteral(" "), QStringLiteral("12345 12345")).testo,
               QStringLiteral("12345 12345"));
@@ -216,14 +225,14 @@ TEST(StringheCaselleCodici, ValoriRifiutatiPrimaDelCodificatore)
         EXPECT_EQ(!msg.isNull(), c.rifiutato) << c.tipo << " " << c.valore;
         if (c.rifiutato) {
             EXPECT_EQ(msg,
-                      QStringLiteral("Il codice \"%1\" contiene caratteri che non sono cifre.")
-                          .arg(QString::fromUtf8(c.valore)));
+                      QStringLiteral("Il codice %1 \"%2\" contiene caratteri che non sono cifre.")
+                          .arg(QString::fromUtf8(c.tipo), QString::fromUtf8(c.valore)));
         }
     }
     // The example refuses letters the same way, blanks aside.
     const UPCEAN::TestoCodice e = EsempioCodiceABarre(QStringLiteral("EAN13"), QStringLiteral("12 AB"));
     EXPECT_TRUE(e.testo.isEmpty());
-    EXPECT_EQ(e.errore, QStringLiteral("Il codice \"12AB\" contiene caratteri che non sono cifre."));
+    EXPECT_EQ(e.errore, QStringLiteral("Il codice EAN13 \"12AB\" contiene caratteri che non sono cifre."));
 }
 
 } // namespace

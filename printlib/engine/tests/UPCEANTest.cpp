@@ -140,10 +140,11 @@ struct CasoComando
 const CasoComando casiComando[] = {
     {u"EAN13", u"400638133393", 0, u"\u00C4(0Q63YR*DDDJDB)", false},
     {u"EAN13", u"400638133393 lotto 7", 12, u"\u00C4(0Q63YR*DDDJDB)", false}, // NCar keeps the digits only
-    {u"EAN13", u"400638133393 lotto 7", 0, u"\u00C4(0Q63YR*DDDJDB)", false},  // cut to 12 before the check
+    {u"EAN13", u"400638133393 lotto 7", 0, u"", true},  // the whole field is no code: never cut to one
     {u"EAN13", u"40063813339 lotto 7", 0, u"", true},                         // a blank among the 12
     {u"EAN13", u"12345 12345", -1, u"", true},                                // a blank is not a digit
-    {u"EAN8", u"9638507", 3, u"(9630*AAAI)", false},                          // 9630000: check 8
+    {u"EAN8", u"9638507", 3, u"", true},                  // NCar leaves three digits: no EAN-8, never 9630000
+    {u"EAN8", u"96385074 lotto", 8, u"(9638*FAHE)", false}, // NCar keeps the code with its right check digit
     {u"UPC-A", u"03600029145", 0, u"\u00C0(a36000*CJBEFs)\u00C2", false},
     {u"UPC-E", u"123456", 0, u"\u00C0(R23UV6+\u00C5", false},
     {u"EAN13", u"", 0, u"", false}, // an empty field draws nothing and is no fault

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -125,6 +126,16 @@ TEST(OspiteSenzaFinestre, OgniCosaTralasciataEDettaConUscitaDue)
                               "y8=1|x9=9|y9=1|x10=10|y10=1|Col=0|TipoCont=0|SpesCont=0,3|")
              + "OGGETTO  : \r\nArray Etichette\r\nSPECIFICA: \r\n|NX=181|DX=0,01|NY=181|DY=0,01|\r\n",
          2, QStringLiteral("Stampa incompleta")},
+        // A code given wrong is not printed as another article's: said, naming the code.
+        {"un EAN-13 con una lettera",
+         modello("Codice a Barre", "|TipoCodice=EAN13|Campo=40063813339x|x1=10|y1=20|Carattere=Barre EAN|Altezza=24|"),
+         2, QStringLiteral("\"40063813339x\"")},
+        {"un EAN-8 con la cifra di controllo sbagliata",
+         modello("Codice a Barre", "|TipoCodice=EAN8|Campo=96385071|x1=10|y1=20|Carattere=Barre EAN|Altezza=24|"), 2,
+         QStringLiteral("\"96385071\"")},
+        {"un EAN-13 senza la cifra di controllo",
+         modello("Codice a Barre", "|TipoCodice=EAN13|Campo=400638133393|x1=10|y1=20|Carattere=Barre EAN|Altezza=24|"),
+         0, QString()},
     };
     for (const auto &c : casi) {
         SCOPED_TRACE(c.caso);
@@ -138,6 +149,26 @@ TEST(OspiteSenzaFinestre, OgniCosaTralasciataEDettaConUscitaDue)
             EXPECT_TRUE(e.errori.contains(c.detto)) << e.errori.toStdString();
         EXPECT_GT(QFile(in("uscita.pdf")).size(), 0);
     }
+}
+
+// The sample document's customer field names a field of the host's data: printed, it shows
+// the customer's name, not its placeholder.
+TEST(OspiteSenzaFinestre, IlDocumentoCampioneMostraIlCliente)
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "pdftotext missing";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pdf = dir.filePath(QStringLiteral("campione.pdf"));
+    const Esito e =
+        Esegui(dir, {QStringLiteral("--pdf"), pdf, QStringLiteral(TEST_DATA_DIR "/documento.qsz")});
+    ASSERT_NE(e.uscita, 1) << e.errori.toStdString();
+    QProcess p;
+    p.start(pdftotext, {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString testo = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(testo.contains(QStringLiteral("Rossi Costruzioni s.r.l."))) << testo.toStdString();
 }
 
 // A template opened from the command line is a template of that name, in the window's title
