@@ -162,6 +162,17 @@ bool ScriviValoreChiave(QString &Specifica, const QString &Variabile, const QStr
     return true;
 }
 
+bool RinominaChiave(QString &Specifica, const QString &Variabile, const QString &nuovaChiave, const QString &valore)
+{
+    const auto posizione = PosizioneValore(Variabile, Specifica);
+    if (!posizione || !ValoreAmmesso(valore) || !ValoreAmmesso(nuovaChiave) || nuovaChiave.contains(QLatin1Char('=')))
+        return false;
+    // The key's own text lies just before its value: its bar stays, the rest is written anew.
+    const qsizetype chiave = posizione->first - Variabile.size() + (Variabile.startsWith(QLatin1Char('|')) ? 1 : 0);
+    Specifica.replace(chiave, posizione->first + posizione->second - chiave, nuovaChiave + QLatin1Char('=') + valore);
+    return true;
+}
+
 QString clsEstrai_Valore(const QString &Variabile, const QString &Specifica)
 {
     const auto posizione = PosizioneValore(Variabile, Specifica);

@@ -26,6 +26,10 @@ bool ValoreAmmesso(const QString &valore);
 // `Specifica` unchanged, when the key is missing or unclosed or the value is not ammesso.
 bool ScriviValoreChiave(QString &Specifica, const QString &Variabile, const QString &valore);
 
+// Writes the field of the key `Variabile` ("|Y=") as the key `nuovaChiave` ("y1") holding
+// `valore`, where clsEstrai_Valore reads it; false, `Specifica` unchanged, as ScriviValoreChiave.
+bool RinominaChiave(QString &Specifica, const QString &Variabile, const QString &nuovaChiave, const QString &valore);
+
 // Conversions of a value read by clsEstrai_Valore. A missing value (null) reads as 0 or
 // False; an empty or unreadable text, or a number out of range, gives nothing, which
 // callers report as a conversion error.
