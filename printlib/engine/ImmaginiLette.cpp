@@ -13,8 +13,8 @@
 
 namespace {
 
-// What the kept pictures may hold: three pictures of an A4 sheet at 300 dpi.
-constexpr qint64 MemoriaPredefinita = 128LL * 1024 * 1024;
+// What the kept pictures may hold: a dozen pictures of an A4 sheet at 300 dpi.
+constexpr qint64 MemoriaPredefinita = 512LL * 1024 * 1024;
 
 qint64 Unita(qint64 pixel)
 {
@@ -81,6 +81,10 @@ public:
             return {QImage(), lettore.errorString()};
         if (!misura.isValid())
             SpendiLavoro(Unita(qint64(immagine.width()) * immagine.height()) * letto->scansioni);
+        // No output shows more than 8 bits a channel: a 16-bit or floating-point picture is
+        // kept at 4 bytes a pixel, not 8 or 16.
+        if (immagine.depth() > 32)
+            immagine.convertTo(immagine.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
         Tieni(letto->chiave, immagine);
         return {immagine, QString()};
     }

@@ -22,8 +22,8 @@ ImmagineLetta LeggiImmagine(const QString &file);
 // is taken as it was, so that a picture copied 900 times is read from disk once).
 void ImmaginiNuovaLettura();
 
-// What the kept pictures hold, in bytes (a 16-bit RGBA picture takes 8 bytes a pixel), never
-// more than MemoriaImmagini(); the oldest go first.
+// What the kept pictures hold, in bytes, never more than MemoriaImmagini(); the oldest go
+// first. A picture of more than 8 bits a channel is kept at 8 (4 bytes a pixel, not 8).
 qint64 ByteImmaginiTenute();
 qint64 MemoriaImmagini();
 // Sets the bound (tests and fuzzing make it small) and empties what is kept; 0 or less puts
