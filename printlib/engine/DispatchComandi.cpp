@@ -4,6 +4,7 @@
 
 #include "CorniceRenderer.h"
 #include "EstraiValore.h"
+#include "ImmaginiLette.h"
 #include "LavoroPagina.h"
 #include "PaginaInDisegno.h"
 #include "clsModStampaImpl.h"
@@ -145,6 +146,8 @@ void DisegnaComandi(clsModStampa &cls, qint32 n, bool eventiTraComandi)
 {
     // Copies: drawing never changes the stored commands.
     const QList<ClsComandi> comandi = cls.dati().Pagina(n).Comandi;
+    // Picture files changed since the last page are read again.
+    ImmaginiNuovaLettura();
     const QSizeF foglio = cls.dati().stampante.pageLayout().fullRect(QPageLayout::Millimeter).size();
     if (const std::optional<PaginaTroppoGrande> troppo = LavoroOltreIlLimite(comandi, foglio)) {
         const QString testo = DescrizionePaginaTroppoGrande(n, *troppo);
@@ -261,6 +264,7 @@ bool InstradaComando(clsModStampa &cls, QString &tipo, QString &specifica, bool 
 
 void clsModStampa::Pic_VisualizzaOggetto(QString &Tipo, QString &Specifica, bool TipoVis)
 {
+    ImmaginiNuovaLettura();
     InstradaComando(*this, Tipo, Specifica, TipoVis);
     if (!d->UscitaStampante())
         d->RilasciaSuperficie();

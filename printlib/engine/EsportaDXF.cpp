@@ -166,11 +166,6 @@ double Numero(const QString &specifica, const QString &chiave)
     return NumeroOZero(clsEstrai_Valore(chiave, specifica));
 }
 
-double NumeroVertice(const QString &specifica, QChar asse, qint32 k)
-{
-    return NumeroOZero(clsEstrai_Valore(QStringLiteral("|%1%2=").arg(asse).arg(k), specifica));
-}
-
 // The text of a text or dimension command: cut to its first NCar characters when NCar is 1
 // or more, without trailing blanks; empty when nothing but blanks is left.
 QString TestoTagliato(QString t, qint32 nCar)
@@ -252,12 +247,13 @@ private:
         } else if (tipo == QLatin1String("Testo Esteso")) {
             testoEsteso(s);
         } else if (tipo == QLatin1String("Polilinea") || tipo == QLatin1String("Superficie")) {
-            const qint32 n = InteroOZero(clsEstrai_Valore(QStringLiteral("|nVert="), s));
+            // The vertices as the page draws them, read in one walk.
+            const QList<QPointF> punti =
+                PuntiPoligono(s, qMin(InteroOZero(clsEstrai_Valore(QStringLiteral("|nVert="), s)), ConteggioMassimo));
             m_vertici.clear();
-            SpendiLavoro(n);
-            for (qint32 k = 1; k <= n; ++k)
-                m_vertici.push_back(
-                    punto(NumeroVertice(s, QLatin1Char('x'), k), NumeroVertice(s, QLatin1Char('y'), k)));
+            SpendiLavoro(punti.size());
+            for (const QPointF &p : punti)
+                m_vertici.push_back(punto(p.x(), p.y()));
             m_s.polilinea(m_vertici, tipo == QLatin1String("Superficie"));
         } else if (tipo == QLatin1String("Rettangolo")) {
             m_s.polilinea({punto(s, QStringLiteral("|x1="), QStringLiteral("|y1=")),

@@ -4,14 +4,18 @@
 
 #include "platform/Regionale.h"
 
+#include <QHash>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <utility>
 #include <limits>
 
 namespace {
+
+thread_local qint64 caratteriLetti = 0;
 
 // Where the value of `Variabile` lies in `Specifica`: start and length, or nothing.
 std::optional<std::pair<qsizetype, qsizetype>> PosizioneValore(const QString &Variabile, const QString &Specifica)
@@ -31,12 +35,15 @@ std::optional<std::pair<qsizetype, qsizetype>> PosizioneValore(const QString &Va
     } else {
         pos = Specifica.indexOf(Variabile, 0, Qt::CaseSensitive);
     }
-    if (pos < 0)
+    if (pos < 0) {
+        ContaCaratteriLetti(n);
         return std::nullopt;
+    }
     // Skip the key's own bar, so the search finds the bar that closes the value.
     const qsizetype inizioRicerca = Variabile.startsWith(QLatin1Char('|')) ? pos + 1 : pos;
     const qsizetype barra = Specifica.indexOf(QLatin1Char('|'), inizioRicerca);
     const qsizetype inizioValore = pos + Variabile.size();
+    ContaCaratteriLetti(barra < 0 ? n : barra + 1);
     // A bar inside the key itself would close the value before it starts: no value.
     if (barra < 0 || barra == pos || barra < inizioValore)
         return std::nullopt;
@@ -51,6 +58,95 @@ bool BiancoRaggruppato(QStringView valore)
 
 } // namespace
 
+qint64 CaratteriLetti()
+{
+    return caratteriLetti;
+}
+
+void ContaCaratteriLetti(qint64 n)
+{
+    caratteriLetti += n;
+}
+
+qint32 IndiceVertice(QStringView chiave, char &asse)
+{
+    if (chiave.size() < 2 || chiave.size() > 6 || (chiave[0] != QLatin1Char('x') && chiave[0] != QLatin1Char('y'))
+        || chiave[1] == QLatin1Char('0'))
+        return 0;
+    qint32 k = 0;
+    for (const QChar c : chiave.mid(1)) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return 0;
+        k = k * 10 + (c.unicode() - '0');
+    }
+    asse = chiave[0] == QLatin1Char('x') ? 'x' : 'y';
+    return k;
+}
+
+QList<VerticeComando> VerticiComando(const QString &specifica, qint32 n)
+{
+    QList<VerticeComando> vertici;
+    QHash<qint32, qsizetype> dove;
+    PerOgniCampoComando(specifica, [&](QStringView chiave, QStringView valore, qsizetype inizio) {
+        char asse = 0;
+        const qint32 k = IndiceVertice(chiave, asse);
+        if (k < 1 || k > n)
+            return;
+        auto i = dove.constFind(k);
+        if (i == dove.constEnd()) {
+            i = dove.insert(k, vertici.size());
+            vertici.append(VerticeComando{k});
+        }
+        VerticeComando &v = vertici[*i];
+        if (asse == 'x' && v.inizioX < 0) {
+            v.inizioX = inizio;
+            v.lunghezzaX = valore.size();
+        } else if (asse == 'y' && v.inizioY < 0) {
+            v.inizioY = inizio;
+            v.lunghezzaY = valore.size();
+        }
+    });
+    std::sort(vertici.begin(), vertici.end(),
+              [](const VerticeComando &a, const VerticeComando &b) { return a.k < b.k; });
+    return vertici;
+}
+
+QList<QPointF> PuntiPoligono(const QString &specifica, qint32 n, std::pair<QString, QString> *illeggibile)
+{
+    QList<QPointF> punti;
+    if (n < 1)
+        return punti;
+    const QList<VerticeComando> vertici = VerticiComando(specifica, n);
+    punti.reserve(vertici.size() * 2 + 1);
+    bool letto = true;
+    const auto numero = [&](qsizetype inizio, qsizetype lunghezza, char asse, qint32 k) {
+        if (inizio < 0 || !letto)
+            return 0.0;
+        const QStringView valore = QStringView(specifica).mid(inizio, lunghezza);
+        const std::optional<double> v =
+            BiancoRaggruppato(valore) ? std::optional<double>(16711680.0) : Regionale::ToNumber(valore);
+        if (v)
+            return *v;
+        if (illeggibile) {
+            letto = false;
+            *illeggibile = {QStringLiteral("|%1%2=").arg(QLatin1Char(asse)).arg(k), valore.toString()};
+        }
+        return 0.0;
+    };
+    qint32 atteso = 1;
+    for (const VerticeComando &v : vertici) {
+        if (v.k > atteso)
+            punti.append(QPointF(0.0, 0.0));
+        punti.append(QPointF(numero(v.inizioX, v.lunghezzaX, 'x', v.k), numero(v.inizioY, v.lunghezzaY, 'y', v.k)));
+        if (!letto)
+            return {};
+        atteso = v.k + 1;
+    }
+    if (atteso <= n)
+        punti.append(QPointF(0.0, 0.0));
+    return punti;
+}
+
 bool ValoreAmmesso(const QString &valore)
 {
     return !valore.contains(QLatin1Char('|')) && !valore.contains(QLatin1Char('\n'))
@@ -63,6 +159,17 @@ bool ScriviValoreChiave(QString &Specifica, const QString &Variabile, const QStr
     if (!posizione || !ValoreAmmesso(valore))
         return false;
     Specifica.replace(posizione->first, posizione->second, valore);
+    return true;
+}
+
+bool RinominaChiave(QString &Specifica, const QString &Variabile, const QString &nuovaChiave, const QString &valore)
+{
+    const auto posizione = PosizioneValore(Variabile, Specifica);
+    if (!posizione || !ValoreAmmesso(valore) || !ValoreAmmesso(nuovaChiave) || nuovaChiave.contains(QLatin1Char('=')))
+        return false;
+    // The key's own text lies just before its value: its bar stays, the rest is written anew.
+    const qsizetype chiave = posizione->first - Variabile.size() + (Variabile.startsWith(QLatin1Char('|')) ? 1 : 0);
+    Specifica.replace(chiave, posizione->first + posizione->second - chiave, nuovaChiave + QLatin1Char('=') + valore);
     return true;
 }
 

@@ -3,9 +3,13 @@
 // numbers in the regional format (decimal comma, dot grouping).
 
 #include <QString>
+#include <QList>
+#include <QPointF>
 #include <QStringList>
+#include <QStringView>
 
 #include <optional>
+#include <utility>
 
 // The value of `Variabile` (a key with its bar and equals sign, "|x1=") in `Specifica`.
 // A missing key, a value without its closing bar, or an empty key give a null QString;
@@ -21,6 +25,10 @@ bool ValoreAmmesso(const QString &valore);
 // clsEstrai_Valore reads, keeping every other character of `Specifica`. False, with
 // `Specifica` unchanged, when the key is missing or unclosed or the value is not ammesso.
 bool ScriviValoreChiave(QString &Specifica, const QString &Variabile, const QString &valore);
+
+// Writes the field of the key `Variabile` ("|Y=") as the key `nuovaChiave` ("y1") holding
+// `valore`, where clsEstrai_Valore reads it; false, `Specifica` unchanged, as ScriviValoreChiave.
+bool RinominaChiave(QString &Specifica, const QString &Variabile, const QString &nuovaChiave, const QString &valore);
 
 // Conversions of a value read by clsEstrai_Valore. A missing value (null) reads as 0 or
 // False; an empty or unreadable text, or a number out of range, gives nothing, which
@@ -39,6 +47,64 @@ std::optional<qint32> InteroChiave(const QString &Variabile, const QString &Spec
 double NumeroOZero(const QString &valore);
 qint32 InteroOZero(const QString &valore);
 bool BooleanoOFalso(const QString &valore);
+
+// ---------------------------------------------------------------- one walk over a string
+//
+// A command string is read field by field: "|key=value" runs from a bar to the next one, its
+// key up to the first "=". A key is matched whole, never inside another key or a value; the
+// first occurrence counts and a value without its closing bar is no value, as for
+// clsEstrai_Valore.
+
+// Characters of command strings walked by the key readers on this thread, since the start:
+// reading a string costs its length, and a reader that walks it again for each key shows it.
+qint64 CaratteriLetti();
+void ContaCaratteriLetti(qint64 n);
+
+// Calls f(key, value, start of the value in `specifica`) for each closed field, in order.
+template <class F> void PerOgniCampoComando(QStringView specifica, F &&f)
+{
+    const QChar *s = specifica.data();
+    const qsizetype n = specifica.size();
+    qsizetype inizio = -1, uguale = -1;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = s[i].unicode();
+        if (c == u'|') {
+            if (inizio >= 0 && uguale >= 0)
+                f(QStringView(s + inizio + 1, uguale - inizio - 1), QStringView(s + uguale + 1, i - uguale - 1),
+                  uguale + 1);
+            inizio = i;
+            uguale = -1;
+        } else if (c == u'=' && uguale < 0 && inizio >= 0) {
+            uguale = i;
+        }
+    }
+    ContaCaratteriLetti(n);
+}
+
+// The index k of a vertex key "x<k>" or "y<k>" (digits, no leading zero), 0 for any other key;
+// `asse` becomes 'x' or 'y'.
+qint32 IndiceVertice(QStringView chiave, char &asse);
+
+// One vertex held by a command string: its index and the place of its values (start -1 when
+// the string lacks that key).
+struct VerticeComando
+{
+    qint32 k = 0;
+    qsizetype inizioX = -1, lunghezzaX = 0;
+    qsizetype inizioY = -1, lunghezzaY = 0;
+};
+// The vertices 1..n the string holds (either of their keys), by increasing index, read in
+// one walk, however large n is.
+QList<VerticeComando> VerticiComando(const QString &specifica, qint32 n);
+
+// The points of a polygon of n vertices as it is drawn: vertex k at (x<k>, y<k>), a key the
+// string lacks reading 0. A run of vertices the string lacks altogether lies at (0, 0) and
+// is given once, since a line through one place again and again draws what it draws once:
+// the points cost what the string holds, not what nVert says. An unreadable value reads 0
+// when `illeggibile` is null; otherwise the reading stops there, `illeggibile` gets the key
+// ("|x3=") and its value, and the result is empty.
+QList<QPointF> PuntiPoligono(const QString &specifica, qint32 n,
+                             std::pair<QString, QString> *illeggibile = nullptr);
 
 // True when `auxCom` is one of the command kinds, compared exactly.
 bool ComandoValido(const QString &auxCom);

@@ -144,10 +144,10 @@ QString Tre(double v)
     return Regionale::Format(v, QStringLiteral("0.000"));
 }
 
-// Every occurrence of "k=old" becomes "k=new": the rewrite is textual.
-void Scrivi(QString &s, const QString &chiave, const Valore &vecchio, double nuovo)
+// The value of the key read (whole: a text holding "k=" elsewhere stays as written) becomes new.
+void Scrivi(QString &s, const QString &chiave, const Valore &, double nuovo)
 {
-    s.replace(chiave + QLatin1Char('=') + vecchio.testo, chiave + QLatin1Char('=') + Tre(nuovo));
+    ScriviValoreChiave(s, QLatin1Char('|') + chiave + QLatin1Char('='), Tre(nuovo));
 }
 
 struct Punto2
@@ -359,15 +359,10 @@ void Specchia(QString &s, const Tipo &t, const PuntiModifica &p)
         const Punto2 a = rif(float(v[0]->numero), float(v[1]->numero));
         const Punto2 b = rif(float(v[2]->numero), float(v[3]->numero));
         const Punto2 c = rif(float(v[4]->numero), float(v[5]->numero));
-        // Through placeholders, so that equal old values cannot be rewritten twice.
-        const QString segno = QStringLiteral("\x01%1\x01");
-        for (int j = 0; j < 6; ++j) {
-            const QString k = j % 2 ? Y(j / 2 + 1) : X(j / 2 + 1);
-            s.replace(k + QLatin1Char('=') + v[j]->testo, k + QLatin1Char('=') + segno.arg(j));
-        }
+        // Each key written in its place, whole.
         const double nuovi[6] = {b.x, b.y, a.x, a.y, c.x, c.y};
         for (int j = 0; j < 6; ++j)
-            s.replace(segno.arg(j), Tre(nuovi[j]));
+            Scrivi(s, j % 2 ? Y(j / 2 + 1) : X(j / 2 + 1), *v[j], nuovi[j]);
         break;
     }
     case Forma::Cerchio: CerchioDa(s, rif); break;

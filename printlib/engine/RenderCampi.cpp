@@ -55,7 +55,9 @@ QString RigoMostrato(const QString &c)
 // The field `chiave` ("Campo", "IVA", "Rigo") with its value becomes "Testo" with the placeholder.
 void SostituisciNome(QString &specifica, const QString &chiave, const QString &valore, const QString &segnaposto)
 {
-    specifica.replace(chiave + QLatin1Char('=') + valore, QStringLiteral("Testo=") + segnaposto);
+    // The key itself, whole: a text that holds "Campo=" elsewhere stays as written.
+    Q_UNUSED(valore);
+    RinominaChiave(specifica, QLatin1Char('|') + chiave + QLatin1Char('='), QStringLiteral("Testo"), segnaposto);
 }
 
 [[noreturn]] void Argomento(const QString &perche)
@@ -116,10 +118,8 @@ void clsModStampa::StampaCampoColonna(QString &Specifica, bool attivo)
                        SostituisciNome(Specifica, QStringLiteral("Campo"), nome,
                                        Segnaposto(nome, NomeColonnaMostrato(nome), nCar, NomeLungo::Tagliato));
                        // The text stands DX right of the column's edge and 1 mm below the row's top.
-                       Specifica.replace(QStringLiteral("x1=") + LeggiTesto(s, QStringLiteral("|x1=")),
-                                         QStringLiteral("x1=") + DueDecimali(x1 + dx));
-                       Specifica.replace(QStringLiteral("Y=") + LeggiTesto(s, QStringLiteral("|Y=")),
-                                         QStringLiteral("y1=") + DueDecimali(y + 1.0));
+                       ScriviValoreChiave(Specifica, QStringLiteral("|x1="), DueDecimali(x1 + dx));
+                       RinominaChiave(Specifica, QStringLiteral("|Y="), QStringLiteral("y1"), DueDecimali(y + 1.0));
                        StampaTesto(Specifica, attivo);
                    });
 }

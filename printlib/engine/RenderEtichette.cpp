@@ -12,6 +12,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -20,16 +21,66 @@ constexpr int ErrOverflow = 6;
 constexpr int ErrTipo = 13;
 constexpr qint32 GrigioImmagine = 15724527;
 
-// A point key of a copied object: its text as written and its value. Missing or not a number
-// is an error, since a copy could not be placed.
-std::pair<QString, double> Coordinata(const QString &specifica, const QString &chiave)
+// The copies of an object: its string with the values of its points 1..p cut out, so that a
+// copy is the string again with new values in their places. Only whole keys move: a text
+// that reads "Box1=10 y1=20" stays as written.
+class ModelloCopia
 {
-    const QString testo = clsEstrai_Valore(QLatin1Char('|') + chiave, specifica);
-    const std::optional<double> v = testo.isNull() ? std::nullopt : NumeroValore(testo);
-    if (!v)
-        throw ErroreQuadrel(ErrTipo, QStringLiteral("Tipo non corrispondente (%1\"%2\").").arg(chiave, testo));
-    return {testo, *v};
-}
+public:
+    ModelloCopia(const QString &specifica, int p) : m_specifica(specifica)
+    {
+        const QList<VerticeComando> vertici = VerticiComando(specifica, p);
+        for (int k = 1; k <= p; ++k) {
+            const VerticeComando *v = k - 1 < vertici.size() && vertici.at(k - 1).k == k ? &vertici.at(k - 1) : nullptr;
+            m_posti << posto(v ? v->inizioX : -1, v ? v->lunghezzaX : 0, 'x', k);
+            m_posti << posto(v ? v->inizioY : -1, v ? v->lunghezzaY : 0, 'y', k);
+        }
+        m_xMin = m_posti.at(0).valore;
+        m_yMin = m_posti.at(1).valore;
+        for (const Posto &q : m_posti)
+            (q.asse == 'x' ? m_xMin : m_yMin) = qMin(q.asse == 'x' ? m_xMin : m_yMin, q.valore);
+        std::sort(m_posti.begin(), m_posti.end(), [](const Posto &a, const Posto &b) { return a.inizio < b.inizio; });
+    }
+    double xMin() const { return m_xMin; }
+    double yMin() const { return m_yMin; }
+    // The copy moved by (sx, sy), each moved value written with two decimals.
+    QString Copia(double sx, double sy) const
+    {
+        QString r;
+        r.reserve(m_specifica.size() + 12 * m_posti.size());
+        qsizetype da = 0;
+        for (const Posto &q : m_posti) {
+            r += QStringView(m_specifica).mid(da, q.inizio - da);
+            r += DueDecimali(q.valore + (q.asse == 'x' ? sx : sy));
+            da = q.inizio + q.lunghezza;
+        }
+        r += QStringView(m_specifica).mid(da);
+        return r;
+    }
+
+private:
+    struct Posto
+    {
+        qsizetype inizio;
+        qsizetype lunghezza;
+        char asse;
+        double valore;
+    };
+    // A point key missing or not a number is an error, since a copy could not be placed.
+    Posto posto(qsizetype inizio, qsizetype lunghezza, char asse, int k) const
+    {
+        const QString testo = inizio < 0 ? QString() : m_specifica.mid(inizio, lunghezza);
+        const std::optional<double> v = inizio < 0 ? std::nullopt : NumeroValore(testo);
+        if (!v)
+            throw ErroreQuadrel(ErrTipo,
+                                QStringLiteral("Tipo non corrispondente (%1%2=\"%3\").").arg(QLatin1Char(asse)).arg(k).arg(testo));
+        return {inizio, lunghezza, asse, *v};
+    }
+
+    const QString &m_specifica;
+    QList<Posto> m_posti;
+    double m_xMin = 0.0, m_yMin = 0.0;
+};
 
 } // namespace
 
@@ -75,29 +126,13 @@ void clsModStampa::StampaArrayEtichette(QString &Specifica, bool attivo)
                     if (p <= 0)
                         continue;
                     Specifica = proprio;
-                    QList<std::pair<QString, double>> xs, ys;
-                    for (int k = 1; k <= p; ++k) {
-                        xs << Coordinata(proprio, QStringLiteral("x%1=").arg(k));
-                        ys << Coordinata(proprio, QStringLiteral("y%1=").arg(k));
-                    }
-                    double xMin = xs.at(0).second, yMin = ys.at(0).second;
-                    for (int k = 1; k < p; ++k) {
-                        xMin = qMin(xMin, xs.at(k).second);
-                        yMin = qMin(yMin, ys.at(k).second);
-                    }
-                    const CopieSulFoglio copie = CopieDiUnOggetto(nx, dx, ny, dy, xMin, yMin, foglio);
+                    const ModelloCopia modello(proprio, p);
+                    const CopieSulFoglio copie =
+                        CopieDiUnOggetto(nx, dx, ny, dy, modello.xMin(), modello.yMin(), foglio);
                     // Column by column, each from its top label down; copy (1, 1) lies on the object.
                     for (qint64 i = 1; i <= copie.colonne; ++i)
                         for (qint64 j = 1; j <= copie.righe; ++j) {
-                            Specifica = proprio;
-                            for (int k = 1; k <= p; ++k) {
-                                const auto &[tx, vx] = xs.at(k - 1);
-                                const auto &[ty, vy] = ys.at(k - 1);
-                                Specifica.replace(QStringLiteral("x%1=").arg(k) + tx,
-                                                  QStringLiteral("x%1=").arg(k) + DueDecimali(vx + (i - 1) * dx));
-                                Specifica.replace(QStringLiteral("y%1=").arg(k) + ty,
-                                                  QStringLiteral("y%1=").arg(k) + DueDecimali(vy + (j - 1) * dy));
-                            }
+                            Specifica = modello.Copia((i - 1) * dx, (j - 1) * dy);
                             QString t = tipo;
                             InstradaComando(*this, t, Specifica, attivo);
                         }

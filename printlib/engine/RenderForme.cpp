@@ -1,6 +1,8 @@
 // The shape and picture renderers: lines, polylines, circles, arcs, surfaces, rectangles
 // and pictures read from files.
 #include "CorniceRenderer.h"
+#include "EstraiValore.h"
+#include "ImmaginiLette.h"
 #include "LavoroPagina.h"
 #include "LimitiValori.h"
 #include "ModuloFunzioniGeometria.h"
@@ -12,11 +14,8 @@
 
 #include "platform/Prompts.h"
 
-#include <QDateTime>
 #include <QFileInfo>
-#include <QHash>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QScreen>
 
 #include <algorithm>
@@ -27,6 +26,7 @@ namespace {
 constexpr qint32 Bianco = 16777215;
 constexpr int ErrIndice = 9;
 constexpr int ErrOverflow = 6;
+constexpr int ErrTipo = 13;
 
 qint32 MaiBianco(qint32 colore)
 {
@@ -69,15 +69,18 @@ short NumeroVertici(const QString &s)
     return short(n);
 }
 
-// Vertices 1..n of the string, in device pixels with the printer shift.
+// Vertices 1..n of the string, in device pixels with the printer shift, read in one walk
+// (PuntiPoligono: a run of vertices the string lacks is one point at the origin).
 void LeggiVertici(const Cornice &c, const QString &s, ListaVertici &lista, short n)
 {
-    lista.vertic(n);
-    for (int i = 1; i <= n; ++i) {
-        const double x = LeggiNumero(s, QStringLiteral("|x%1=").arg(i));
-        const double y = LeggiNumero(s, QStringLiteral("|y%1=").arg(i));
-        lista.inserisci(float(c.X(x)), float(c.Y(y)), short(i));
-    }
+    std::pair<QString, QString> illeggibile;
+    const QList<QPointF> punti = PuntiPoligono(s, n, &illeggibile);
+    if (punti.isEmpty() && !illeggibile.first.isEmpty())
+        throw ErroreQuadrel(ErrTipo, QStringLiteral("Tipo non corrispondente (%1\"%2\").")
+                                         .arg(illeggibile.first.mid(1), illeggibile.second));
+    lista.vertic(short(punti.size()));
+    for (qsizetype i = 0; i < punti.size(); ++i)
+        lista.inserisci(float(c.X(punti.at(i).x())), float(c.Y(punti.at(i).y())), short(i + 1));
 }
 
 // Fill code and mask mode of rectangles and surfaces: -1 is a solid fill in mask-pen mode.
@@ -105,73 +108,6 @@ double DpiSchermo()
 {
     const QScreen *schermo = QGuiApplication::primaryScreen();
     return schermo && schermo->logicalDotsPerInchX() > 0 ? schermo->logicalDotsPerInchX() : 96.0;
-}
-
-// Pictures read from files, kept while their file stays as it was: a picture repeated on a
-// page, by a label array or on every page, is decoded once, and the PDF, which knows a picture
-// by its identity, embeds it once. The kept pictures hold at most TenutiMassimo pixels; the
-// oldest go first.
-class ImmaginiLette
-{
-public:
-    struct Esito
-    {
-        QImage immagine;
-        QString errore;
-    };
-
-    // The picture of `file`, decoded when it is not kept. Its pixels spend from the page's
-    // budget when it is decoded, before any memory is taken for them (a file that does not
-    // tell its size spends them afterwards).
-    Esito Leggi(const QString &file)
-    {
-        const QFileInfo info(file);
-        const QString chiave = info.absoluteFilePath() + QLatin1Char('|')
-            + QString::number(info.lastModified().toMSecsSinceEpoch()) + QLatin1Char('|')
-            + QString::number(info.size());
-        if (const auto trovata = m_tenute.constFind(chiave); trovata != m_tenute.constEnd())
-            return {*trovata, QString()};
-        QImageReader lettore(file);
-        const QSize misura = lettore.size();
-        const qint64 pixel = misura.isValid() ? qint64(misura.width()) * misura.height() : 0;
-        SpendiLavoro(Unita(pixel));
-        QImage immagine = lettore.read();
-        if (immagine.isNull())
-            return {QImage(), lettore.errorString()};
-        if (!misura.isValid())
-            SpendiLavoro(Unita(qint64(immagine.width()) * immagine.height()));
-        Tieni(chiave, immagine);
-        return {immagine, QString()};
-    }
-
-private:
-    static constexpr qint64 TenutiMassimo = 64LL * 1024 * 1024;
-
-    static qint64 Unita(qint64 pixel) { return (pixel + PixelPerUnita - 1) / PixelPerUnita; }
-
-    void Tieni(const QString &chiave, const QImage &immagine)
-    {
-        const qint64 pixel = qint64(immagine.width()) * immagine.height();
-        if (pixel > TenutiMassimo)
-            return;
-        while (!m_ordine.isEmpty() && m_pixel + pixel > TenutiMassimo) {
-            const QImage vecchia = m_tenute.take(m_ordine.takeFirst());
-            m_pixel -= qint64(vecchia.width()) * vecchia.height();
-        }
-        m_tenute.insert(chiave, immagine);
-        m_ordine.append(chiave);
-        m_pixel += pixel;
-    }
-
-    QHash<QString, QImage> m_tenute;
-    QStringList m_ordine;
-    qint64 m_pixel = 0;
-};
-
-ImmaginiLette &Immagini()
-{
-    static ImmaginiLette immagini;
-    return immagini;
 }
 
 // A picture fill read from a file or pasted from another program: the picture itself was
@@ -347,7 +283,7 @@ void clsModStampa::StampaImmagine(QString &Specifica, bool attivo)
                     p.setRenderHint(QPainter::Antialiasing, false);
                     p.setPen(QPen(ColoreDaRGB(attivo ? GrigioSelezione : VerdeSelezione), UnPixelDiTratto(c)));
                     p.setBrush(Qt::NoBrush);
-                    const QRectF r(c.X(x1), c.Y(y1), c.LunghezzaX(l), c.LunghezzaY(h));
+                    const QRectF r = QRectF(c.X(x1), c.Y(y1), c.LunghezzaX(l), c.LunghezzaY(h)).normalized();
                     p.drawRect(r);
                     p.drawLine(r.topLeft(), r.bottomRight());
                     p.drawLine(r.topRight(), r.bottomLeft());
@@ -359,7 +295,7 @@ void clsModStampa::StampaImmagine(QString &Specifica, bool attivo)
                 return;
             }
 
-            const ImmaginiLette::Esito letta = Immagini().Leggi(file);
+            const ImmagineLetta letta = LeggiImmagine(file);
             const QImage &immagine = letta.immagine;
             if (immagine.isNull()) {
                 mancante(QStringLiteral("Errore nella stampa dell'Immagine specificata: %1\n\n%2")
@@ -373,12 +309,22 @@ void clsModStampa::StampaImmagine(QString &Specifica, bool attivo)
                 l = immagine.width() * mmPerPx;
                 h = immagine.height() * mmPerPx;
             }
-            c.pittore()->drawImage(QRectF(c.X(x1), c.Y(y1), c.LunghezzaX(l), c.LunghezzaY(h)), immagine);
+            // A negative width or height lays the picture the other way from its corner,
+            // mirrored as the sign says: L=-40 spans the 40 mm left of x1, its right side left.
+            const QRectF riquadro(c.X(x1), c.Y(y1), c.LunghezzaX(l), c.LunghezzaY(h));
+            {
+                QPainter &p = *c.pittore();
+                p.save();
+                p.translate(riquadro.topLeft());
+                p.scale(l < 0.0 ? -1.0 : 1.0, h < 0.0 ? -1.0 : 1.0);
+                p.drawImage(QRectF(0.0, 0.0, std::fabs(riquadro.width()), std::fabs(riquadro.height())), immagine);
+                p.restore();
+            }
             if (!attivo) {
                 QPainter &p = *c.pittore();
                 p.setPen(QPen(ColoreDaRGB(VerdeSelezione), 3.0 * UnPixelDiTratto(c)));
                 p.setBrush(Qt::NoBrush);
-                p.drawRect(QRectF(c.X(x1), c.Y(y1), c.LunghezzaX(l), c.LunghezzaY(h)));
+                p.drawRect(riquadro.normalized());
             }
         });
 }

@@ -72,7 +72,6 @@ TEST_F(BilancioPagina, DocumentiCostosiEntroIlLimite)
         {"codice_barre_lungo_in_array.qsz", "Array Etichette"},
         {"griglia_campi_lunghi.qsz", "Impostazioni Righe"},
         {"cerchio_tratteggiato_99m.qsz", ""},
-        {"poligoni_solo_nvert.qsz", "Array Etichette"},
         // 121 copies of a text wrapped one character a line: its glyphs fit the count made
         // before drawing, the calls drawing them one by one do not.
         {"testo_esteso_una_lettera_per_riga.qsz", "Array Etichette", true},
@@ -116,6 +115,25 @@ TEST_F(BilancioPagina, DocumentiCostosiEntroIlLimite)
         Disegna(ancora);
         EXPECT_LE(ancora.motore.lavoro(), LavoroPaginaMassimo + avviso);
         EXPECT_EQ(prompts.messaggi.size(), 1);
+    }
+    // Polygons that name 32767 vertices and hold none draw nothing, and are not charged for
+    // what they name: the page is drawn. Their copies cannot be placed (a copy moves the
+    // vertices a polygon holds): the array says so, once.
+    {
+        senzaRiga.removeAll(u"poligoni_solo_nvert.qsz"_s);
+        QFile f(dati.filePath(u"poligoni_solo_nvert.qsz"_s));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        prompts.messaggi.clear();
+        Apri(f.readAll());
+        for (int volta = 0; volta < 2; ++volta) {
+            DispositivoContatore foglio;
+            Disegna(foglio);
+            EXPECT_LT(foglio.motore.lavoro(), 1000);
+            ASSERT_EQ(prompts.messaggi.size(), 1);
+            EXPECT_TRUE(prompts.messaggi.first().testo.startsWith(
+                u"Errore nella Stampa degli Oggetti Array\nTipo non corrispondente (x1=\"\")."_s))
+                << prompts.ultimoTesto().toStdString();
+        }
     }
     EXPECT_TRUE(senzaRiga.isEmpty()) << senzaRiga.join(u", "_s).toStdString();
 }
@@ -243,12 +261,18 @@ TEST_F(BilancioPagina, ImmagineDecodificataUnaVolta)
 // page and where the primitives spend it.
 TEST_F(BilancioPagina, LimiteEsatto)
 {
-    // Polylines that only name their vertices: 8 of 25000 are exactly the limit.
-    const auto pagina = [](qint32 ultima) {
+    // Polylines of 25000 vertices (their x only, y reading 0): 8 of them are exactly the limit.
+    const auto poligono = [](qint32 n) {
+        QString s = u"|nVert=%1|"_s.arg(n);
+        for (qint32 k = 1; k <= n; ++k)
+            s += u"x%1=1|"_s.arg(k);
+        return s + u"Col=0|TipoCont=0|SpesCont=0|"_s;
+    };
+    const auto pagina = [&](qint32 ultima) {
         QString s = Comando(u"New Page"_s, QString());
         for (int i = 0; i < 7; ++i)
-            s += Comando(u"Polilinea"_s, u"|nVert=25000|Col=0|TipoCont=0|SpesCont=0|"_s);
-        return s + Comando(u"Polilinea"_s, u"|nVert=%1|Col=0|TipoCont=0|SpesCont=0|"_s.arg(ultima));
+            s += Comando(u"Polilinea"_s, poligono(25000));
+        return s + Comando(u"Polilinea"_s, poligono(ultima));
     };
     for (const qint32 ultima : {25000, 25001}) {
         SCOPED_TRACE(ultima);
@@ -401,7 +425,8 @@ TEST_F(BilancioPagina, TestoEstesoAcapoLineare)
 
 // Counting reads only what a string holds: arrays over polygons that name 32767 vertices and
 // hold none are measured by reading each polygon's few characters, not by looking up each of
-// its 32767 vertices under each array (which would not end within the test's time).
+// its 32767 vertices under each array (which would not end within the test's time); and such a
+// polygon is charged what it draws, one point, not 32767.
 TEST(ElementiDellaPagina, ConteggioLeggeSoloLaStringa)
 {
     QList<ClsComandi> pagina;
@@ -411,7 +436,7 @@ TEST(ElementiDellaPagina, ConteggioLeggeSoloLaStringa)
         pagina << ClsComandi(u"Array Etichette"_s, u"|NX=2|DX=1|NY=2|DY=1|"_s);
     const std::optional<PaginaTroppoGrande> troppo = LavoroOltreIlLimite(pagina, QSizeF(210, 297));
     ASSERT_TRUE(troppo);
-    EXPECT_EQ(troppo->elementiComando, 100LL * 4 * 32767);
+    EXPECT_EQ(troppo->elementiComando, 100LL * 4 * 1);
     // The smallest point of a copy: the vertices the string holds, and 0 for those it lacks.
     const ClsComandi array(u"Array Etichette"_s, u"|NX=100|DX=100|NY=1|DY=0|"_s);
     const struct

@@ -182,7 +182,8 @@ TEST(ElementiDellaPagina, CopieOggettiVertici)
     } casi[] = {
         {"un testo di 10 caratteri", testo(u""_s), {}, 10},
         {"un testo spaziato carattere per carattere", testo(u"SpaceCar=2|"_s), {}, 10},
-        {"una polilinea", poli, {}, 250},
+        // its first vertex, and the 249 it lacks at one place: the points it draws
+        {"una polilinea", poli, {}, 2},
         {"un rettangolo", rett, {}, 4},
         {"3 x 8 copie di un testo e un rettangolo",
          array(u"|NX=3|DX=70|NY=8|DY=37|"_s),
@@ -190,7 +191,7 @@ TEST(ElementiDellaPagina, CopieOggettiVertici)
          24 * (10 + 4)},
         // only the copies within twice the sheet: 6 columns of 16
         {"32767 x 32767 copie a 70 x 37 mm", array(u"|NX=32767|DX=70|NY=32767|DY=37|"_s), {testo(u""_s)}, 6 * 16 * 10},
-        {"181 x 181 copie di una polilinea", array(Fitta), {poli}, 181LL * 181 * 250},
+        {"181 x 181 copie di una polilinea", array(Fitta), {poli}, 181LL * 181 * 2},
         // the row grid, column fields and other arrays are not copied
         {"ciò che un array non copia", array(Fitta), {griglia, colonna, array(Fitta)}, 0},
         // 10 rows of one column: its placeholder (the name and its brackets padded, 6 + 8

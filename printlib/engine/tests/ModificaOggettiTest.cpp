@@ -26,8 +26,8 @@ struct CasoVerbo
 const CasoVerbo CasiVerbo[] = {
     {"move: every point by (5, -3)", "Sposta", "Linea", "|x1=20|y1=30|x2=40|y2=30|Col=0|", {10, 10, 15, 7}, {},
      "|x1=25,000|y1=27,000|x2=45,000|y2=27,000|Col=0|", nullptr},
-    {"move: the rewrite is textual, a text holding 'x1=20' follows", "Sposta", "Testo", "|x1=20|y1=30|Angolo=0|Testo=x1=20|",
-     {10, 10, 15, 7}, {}, "|x1=25,000|y1=27,000|Angolo=0|Testo=x1=25,000|", nullptr},
+    {"move: keys are rewritten whole, a text holding 'x1=20' stays", "Sposta", "Testo", "|x1=20|y1=30|Angolo=0|Testo=x1=20|",
+     {10, 10, 15, 7}, {}, "|x1=25,000|y1=27,000|Angolo=0|Testo=x1=20|", nullptr},
     {"move: a surface's nVert points", "Sposta", "Superficie", "|nVert=3|x1=0|y1=0|x2=10|y2=0|x3=10|y3=10|", {0, 0, 1, 1}, {},
      "|nVert=3|x1=1,000|y1=1,000|x2=11,000|y2=1,000|x3=11,000|y3=11,000|", nullptr},
     {"move: a surface without nVert has no points", "Sposta", "Superficie", "|x1=0|y1=0|", {0, 0, 1, 1}, {}, "|x1=0|y1=0|", nullptr},

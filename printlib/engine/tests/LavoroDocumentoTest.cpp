@@ -1,0 +1,216 @@
+// Work linear in what the document holds: a command string is read once however many
+// vertices it names and copies an array makes of it; a picture is decoded once for the whole
+// document and embedded once in its PDF, kept at what the output shows, and read again when its
+// file changes; a progressive JPEG spends its scans. Counted, never timed.
+#include "AmbienteTest.h"
+#include "DispatchComandi.h"
+#include "EstraiValore.h"
+#include "ImmaginiLette.h"
+#include "LavoroPagina.h"
+#include "LetturaStampa.h"
+
+#include <QFile>
+#include <QImageWriter>
+#include <QProcess>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+using namespace lettura;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class LavoroDocumento : public ProvaStampa
+{
+protected:
+    void TearDown() override { ImpostaMemoriaImmagini(0); }
+
+    // A picture of w x h in the format given, its left half red and its right half blue.
+    QString Immagine(const QString &nome, int w, int h, QImage::Format formato = QImage::Format_RGB32,
+                     QColor sinistra = Qt::red, QColor destra = Qt::blue)
+    {
+        QImage img(w, h, formato);
+        img.fill(destra);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w / 2; ++x)
+                img.setPixelColor(x, y, sinistra);
+        const QString percorso = dir.filePath(nome);
+        EXPECT_TRUE(img.save(percorso));
+        return percorso;
+    }
+};
+
+QString Poligono(const QString &tipo, int n)
+{
+    QString s = u"|nVert=%1|"_s.arg(n);
+    for (int k = 1; k <= n; ++k)
+        s += u"x%1=%2|y%1=%3|"_s.arg(k).arg(10 + k % 50).arg(10 + k % 70);
+    return s + (tipo == u"Superficie"_s ? u"Campitura=6|ColCamp=255|"_s : QString()) + u"Col=0|TipoCont=0|SpesCont=0|"_s;
+}
+
+// A polygon's vertices are read in one walk over its string: drawing it reads a few times its
+// length, alone or copied by an array, never once per vertex.
+TEST_F(LavoroDocumento, VerticiLettiInUnaPassata)
+{
+    const struct
+    {
+        const char *tipo;
+        int vertici;
+        const char *array; // "" for none
+        int copie;
+    } casi[] = {
+        {"Polilinea", 2000, "", 1},
+        {"Superficie", 2000, "", 1},
+        {"Polilinea", 600, "|NX=3|DX=60|NY=3|DY=80|", 1 + 9},
+        {"Superficie", 600, "|NX=3|DX=60|NY=3|DY=80|", 1 + 9},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(std::string(c.tipo) + " " + std::to_string(c.vertici) + " " + c.array);
+        const QString s = Poligono(QString::fromLatin1(c.tipo), c.vertici);
+        QList<std::pair<QString, QString>> comandi{{QString::fromLatin1(c.tipo), s}};
+        if (*c.array)
+            comandi << std::pair{u"Array Etichette"_s, QString::fromLatin1(c.array)};
+        Registra(comandi);
+        prompts.messaggi.clear();
+        const qint64 prima = CaratteriLetti();
+        SuBitmap();
+        const qint64 letti = CaratteriLetti() - prima;
+        EXPECT_TRUE(prompts.messaggi.isEmpty()) << prompts.ultimoTesto().toStdString();
+        // Each key looked up once walks the string at most once: a few dozen keys a copy.
+        EXPECT_LE(letti, 40LL * s.size() * c.copie) << letti;
+        EXPECT_GE(letti, qint64(s.size()) * c.copie);
+    }
+}
+
+// Twelve pages rotating over three pictures of 16 bits a channel: each is decoded once for the
+// preview and the PDF together, kept at 4 bytes a pixel, and embedded once in the PDF.
+TEST_F(LavoroDocumento, ImmaginiUnaVoltaPerDocumento)
+{
+    QStringList file;
+    for (int i = 0; i < 3; ++i)
+        file << Immagine(u"foto%1.png"_s.arg(i), 40, 30, QImage::Format_RGBA64, QColor(80 * i, 0, 0), Qt::blue);
+    ImpostaMemoriaImmagini(0);
+    QList<std::pair<QString, QString>> comandi;
+    for (int p = 0; p < 12; ++p) {
+        if (p > 0)
+            comandi << std::pair{u"New Page"_s, QString()};
+        comandi << std::pair{u"Immagine"_s, u"|x1=10|y1=10|L=40|H=30|Percorso="_s + file.at(p % 3) + u"|"_s};
+    }
+    Registra(comandi);
+    prompts.messaggi.clear();
+    const qint64 prima = ImmaginiDecodificate();
+    for (qint32 p = 1; p <= 12; ++p)
+        SuBitmap(p);
+    ASSERT_TRUE(StampaPagine(cls, 1, 12));
+    EXPECT_TRUE(prompts.messaggi.isEmpty()) << prompts.ultimoTesto().toStdString();
+    EXPECT_EQ(ImmaginiDecodificate() - prima, 3);
+    EXPECT_EQ(ByteImmaginiTenute(), 3 * 40 * 30 * 4);
+    // The PDF's own list of its pictures: one object for each file, shown on twelve pages.
+    QProcess elenco;
+    elenco.start(u"pdfimages"_s, {u"-list"_s, pdf});
+    ASSERT_TRUE(elenco.waitForFinished(-1));
+    QSet<QString> oggetti;
+    int mostrate = 0;
+    for (const QString &riga : QString::fromLatin1(elenco.readAllStandardOutput()).split(u'\n')) {
+        const QStringList c = riga.simplified().split(u' ');
+        if (c.size() > 11 && c.at(2) == u"image"_s) {
+            ++mostrate;
+            oggetti.insert(c.at(10) + u' ' + c.at(11));
+        }
+    }
+    EXPECT_EQ(mostrate, 12);
+    EXPECT_EQ(oggetti.size(), 3);
+    // Bounded in bytes: room for two of them keeps two at most, and each page still shows its own.
+    ImpostaMemoriaImmagini(2 * 40 * 30 * 4 + 100);
+    for (qint32 p = 1; p <= 4; ++p) {
+        const QImage pagina = SuBitmap(p);
+        EXPECT_LE(ByteImmaginiTenute(), MemoriaImmagini());
+        EXPECT_EQ(pagina.pixelColor(60, 60), QColor(80 * ((p - 1) % 3), 0, 0)) << p;
+    }
+}
+
+// A picture file rewritten in place, with the same name, size and date, is drawn anew; so is
+// one whose size or date changes.
+TEST_F(LavoroDocumento, ImmagineCambiataSulDisco)
+{
+    const QString percorso = Immagine(u"cambia.bmp"_s, 40, 30, QImage::Format_RGB32, Qt::red, Qt::red);
+    Registra({{u"Immagine"_s, u"|x1=10|y1=10|L=40|H=30|Percorso="_s + percorso + u"|"_s}});
+    const auto colore = [&] { return SuBitmap().pixelColor(60, 60); };
+    EXPECT_EQ(colore(), QColor(Qt::red));
+    const auto riscrivi = [&](QColor c, int w, bool stessaData) {
+        const QDateTime data = QFileInfo(percorso).lastModified();
+        const qint64 misura = QFileInfo(percorso).size();
+        Immagine(u"cambia.bmp"_s, w, 30, QImage::Format_RGB32, c, c);
+        if (stessaData) {
+            QFile f(percorso);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(f.setFileTime(data, QFileDevice::FileModificationTime));
+            ASSERT_EQ(QFileInfo(percorso).size(), misura);
+        }
+    };
+    riscrivi(Qt::blue, 40, true); // its content only
+    EXPECT_EQ(colore(), QColor(Qt::blue));
+    riscrivi(Qt::green, 80, false); // its size and date
+    EXPECT_EQ(colore(), QColor(Qt::green));
+}
+
+// A negative width or height lays the picture the other way from its corner, mirrored: never
+// a sliver.
+TEST_F(LavoroDocumento, ImmagineConMisureNegative)
+{
+    const QString percorso = Immagine(u"specchio.png"_s, 40, 20);
+    const struct
+    {
+        const char *misure;
+        QRect area;     // pixels at 96 dpi the picture covers
+        bool rossoASinistra;
+    } casi[] = {
+        {"|L=40|H=20|", {189, 189, 151, 75}, true},
+        {"|L=-40|H=20|", {38, 189, 151, 75}, false},
+        {"|L=40|H=-20|", {189, 113, 151, 75}, true},
+        {"|L=-40|H=-20|", {38, 113, 151, 75}, false},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.misure);
+        QString s = u"|x1=50|y1=50"_s + QString::fromLatin1(c.misure) + u"Percorso="_s + percorso + u"|"_s;
+        prompts.messaggi.clear();
+        const QImage img = Disegna(u"Immagine"_s, s, true, 400, 400);
+        EXPECT_TRUE(prompts.messaggi.isEmpty()) << prompts.ultimoTesto().toStdString();
+        const QRect inchiostro = Inchiostro(img);
+        EXPECT_NEAR(inchiostro.left(), c.area.left(), 2);
+        EXPECT_NEAR(inchiostro.top(), c.area.top(), 2);
+        EXPECT_NEAR(inchiostro.width(), c.area.width(), 3);
+        EXPECT_NEAR(inchiostro.height(), c.area.height(), 3);
+        const QPoint centro = inchiostro.center();
+        const QColor sinistra = img.pixelColor(inchiostro.left() + 10, centro.y());
+        const QColor destra = img.pixelColor(inchiostro.right() - 10, centro.y());
+        EXPECT_EQ(sinistra, c.rossoASinistra ? QColor(Qt::red) : QColor(Qt::blue));
+        EXPECT_EQ(destra, c.rossoASinistra ? QColor(Qt::blue) : QColor(Qt::red));
+    }
+}
+
+// A progressive JPEG makes its decoder pass over the picture once a scan: the budget sees
+// each scan, a baseline picture of the same size spending one.
+TEST_F(LavoroDocumento, JpegProgressivoSpendeLeScansioni)
+{
+    QImage img(256, 256, QImage::Format_RGB32);
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x)
+            img.setPixel(x, y, qRgb(x, y, (x * y) & 255));
+    qint64 speso[2] = {};
+    for (const bool progressivo : {false, true}) {
+        const QString percorso = dir.filePath(progressivo ? u"p.jpg"_s : u"b.jpg"_s);
+        QImageWriter w(percorso, "jpeg");
+        w.setProgressiveScanWrite(progressivo);
+        ASSERT_TRUE(w.write(img));
+        ImpostaMemoriaImmagini(0);
+        BilancioLavoro bilancio(LavoroPaginaMassimo);
+        EXPECT_FALSE(LeggiImmagine(percorso).immagine.isNull());
+        speso[progressivo] = bilancio.speso();
+    }
+    EXPECT_EQ(speso[0], 256 * 256 / PixelPerUnita);
+    EXPECT_GE(speso[1], 3 * speso[0]);
+}
+
+} // namespace
