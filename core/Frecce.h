@@ -20,10 +20,11 @@ struct RisultatiFrecce
     static RisultatiFrecce DelProgetto(const ModOrvantoSL &p);
 };
 
-// Gives FrecciaPermanenti (G1 + G2), FrecciaVariabili (Qk1 + Qk2, a favourable one taken
-// as 0 as in the combinations; snow and wind take no part), FrecciaTotale (their sum) and FrecciaMassima (the total less the camber), in
-// cm. Each deflection combines the bending normal to the floor plane (Iy) and in it (Iz)
-// as √(δy² + δz²). p.G1 must be current (the permanent loads are applied first).
+// Gives FrecciaPermanenti (G1 + G2), FrecciaVariabili (CaricoVariabileFrecce: Qk1 + Qk2,
+// a favourable one taken as 0 as in the combinations; snow and wind take no part),
+// FrecciaTotale (their sum) and FrecciaMassima (the total less the camber), in cm.
+// Each deflection combines the bending normal to the floor plane (Iy) and in it (Iz) as
+// √(δy² + δz²). p.G1 must be current (the permanent loads are applied first).
 // A constraint type outside 1..4, or a semi-fixed end divisor of 0, computes no
 // deflection (all 0, `completo` false). Never divides by zero: an axis with no load has no deflection
 // whatever its stiffness (Iz = 0 on a horizontal floor), an axis with load but no

@@ -12,11 +12,12 @@
 #include <map>
 #include <string>
 
+#include "FinestreDiProva.h"
 #include "core/CalcoloCarichi.h"
+#include "core/EseguiVerifica.h"
+#include "core/Finestre.h"
 #include "core/Frecce.h"
 #include "core/ModOrvantoSL.h"
-#include "core/ScritturaVerifiche.h"
-#include "core/VerificheSLU.h"
 #include "platform/RichTextBox.h"
 
 namespace {
@@ -206,13 +207,14 @@ TEST_F(AzioniFavorevoliTest, SuctionLeavesTheDesignLoadOfARealFloor)
         p.CaricoNeve = 1.03f;
         p.Hsl = 600;
         p.CaricoVento = vento;
-        CalcolaCarichiPermanenti(p).ApplicaA(p);
-        PreparaAzioniVariabili(p).ApplicaA(p);
-        ASSERT_EQ(p.NumAzioniVar, vento != 0 ? 4 : 3);
-        const RisultatiSLU r = CalcolaVerificheSLU(p);
-        r.ApplicaA(p);
+        // "Verifica", with the verification window's box.
         RichTextBox box;
-        ScriviVerificheSLU(p, r, box);
+        TestSupport::FinestreDiProva finestre;
+        finestre.box = &box;
+        SostituzioneFinestre sostituzione{finestre};
+        EseguiVerifica();
+        ASSERT_EQ(p.VerificaEseguita, 1);
+        ASSERT_EQ(p.NumAzioniVar, vento != 0 ? 4 : 3);
         const QString testo = box.text();
         EXPECT_EQ(figura(testo, QStringLiteral("Carico totale:           Q")), QStringLiteral("46,56"))
             << qPrintable(testo);
