@@ -222,7 +222,7 @@ int SpezzaRigheLunghe(RichTextBox &box, int da, int a, int *righe)
         // The break: the blanks [taglio, dopo) give way to the line end. A run of blanks is a
         // place to break when all of it is on the baseline (a lowered blank belongs to its
         // subscript) and it begins where the line still fits.
-        int taglio = -1, dopo = -1, taglioLargo = -1, dopoLargo = -1;
+        int taglio = -1, dopo = -1, taglioLargo = -1, dopoLargo = -1, taglioUnita = -1, dopoUnita = -1;
         int corsa = -1;   // where the run of blanks that reaches i began
         bool suBase = true;
         for (int i = testa; i < ultimo; ++i) {
@@ -233,8 +233,13 @@ int SpezzaRigheLunghe(RichTextBox &box, int da, int a, int *righe)
                 suBase = true;
             }
             suBase = suBase && base[size_t(i - inizio)];
-            if (testo[i + 1] == blank || !suBase || X(corsa) > utile || TraNumeroEUnita(testo, corsa, i + 1, ultimo))
+            if (testo[i + 1] == blank || !suBase || X(corsa) > utile)
                 continue;
+            if (TraNumeroEUnita(testo, corsa, i + 1, ultimo)) {
+                taglioUnita = corsa;
+                dopoUnita = i + 1;
+                continue;
+            }
             taglio = corsa;
             dopo = i + 1;
             if (dopo - corsa >= 2 && X(corsa) > utile / 2) {
@@ -245,6 +250,11 @@ int SpezzaRigheLunghe(RichTextBox &box, int da, int a, int *righe)
         if (taglioLargo >= 0) {
             taglio = taglioLargo;
             dopo = dopoLargo;
+        }
+        // Only a number and its unit to break between: better there than inside a word.
+        if (taglio < 0 && taglioUnita >= 0) {
+            taglio = taglioUnita;
+            dopo = dopoUnita;
         }
         if (taglio < 0) {
             // No blank to break at: the text is cut where the line runs out, after its first

@@ -57,7 +57,7 @@ private:
 // (PaginaRtf), so that the word processor never wraps it: at the last blank where the line
 // still fits (at a gap of two or more blanks when one lies in the second half of the line,
 // so a formula is not split inside itself; never at a blank of lowered text, nor between a
-// number and the unit that follows it, as "40 mm"), or, in a word
+// number and the unit that follows it, as "40 mm", unless no other blank fits), or, in a word
 // longer than the line, where it runs out. The blanks at the break give way to a line end
 // and a continuation line that begins with the broken line's leading blanks, plain and at
 // their own sizes, so its text starts under the column where the line's text began; sizes

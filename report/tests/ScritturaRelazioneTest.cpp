@@ -313,6 +313,17 @@ TEST(ScritturaRelazione, ANumberKeepsItsUnit)
         EXPECT_EQ(Descrivi(box).toStdString(),
                   (testa + "\n" + QString(5, ' ') + QStringLiteral("40 ") + unitaTesto + ")\n\n").toStdString());
     }
+    // With no other blank that fits, a number and its unit are parted rather than a word cut.
+    {
+        RichTextBox box;
+        ScritturaRelazione w(box);
+        w.stile(QStringLiteral("Normale"));
+        w.riga(QString(5, ' ') + QString(78, 'x') + QStringLiteral("40 mm ") + QString(10, 'y'));
+        SpezzaRigheLunghe(box, 0, box.length());
+        EXPECT_EQ(Descrivi(box).toStdString(),
+                  (QString(5, ' ') + QString(78, 'x') + QStringLiteral("40\n     mm ") + QString(10, 'y') + "\n\n")
+                      .toStdString());
+    }
     // A word that is no unit is broken before as any other.
     RichTextBox box;
     ScritturaRelazione w(box);

@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -23,6 +24,11 @@
 #include "report/ComponiRelazione.h"
 #include "report/windows/frmRel.h"
 #include "report/windows/frmtestata.h"
+#include "archives/windows/FrmListaSezProf.h"
+#include "archives/windows/ModLutria_Acciaio.h"
+#include "archives/windows/SchedaAcciaio.h"
+#include "archives/windows/SchedaProf.h"
+#include "archives/windows/SchedeProfili.h"
 #include "ui/Vincolo.h"
 #include "ui/cargeom.h"
 #include "ui/frmCoefSic.h"
@@ -37,6 +43,7 @@ struct Voce
 {
     const char *nome;
     std::function<void(frmMain &, ScriptedPrompts &, const QString &cartella)> esegui;
+    const char *finestra = nullptr; // the window of the work area whose record it is, if any
     bool datiUguali = false;
     bool rifiutata = false; // the run that follows refuses the data
 };
@@ -81,25 +88,28 @@ const std::vector<Voce> &Voci()
              Digita(cargeom::istanza(), "txtProf_7", u"0"_s);
              QTest::mouseClick(cargeom::istanza()->Command1, Qt::LeftButton);
          },
-         false, true},
+         "cargeom", false, true},
         {"Caratteristiche Geometriche, Registra (luce)",
          [](frmMain &w, ScriptedPrompts &, const QString &) {
              Comando(w, "mnuGeom");
              Digita(cargeom::istanza(), "TxtLuce", u"5,1"_s);
              QTest::mouseClick(cargeom::istanza()->Command1, Qt::LeftButton);
-         }},
+         },
+         "cargeom"},
         {"Ipotesi di Vincolo, Registra",
          [](frmMain &w, ScriptedPrompts &, const QString &) {
              Comando(w, "mnuVincolo");
              Vincolo::istanza()->Option3->click();
              QTest::mouseClick(Vincolo::istanza()->Command1, Qt::LeftButton);
-         }},
+         },
+         "Vincolo"},
         {"Analisi dei Carichi, Registra",
          [](frmMain &w, ScriptedPrompts &, const QString &) {
              Comando(w, "mnuCarichi");
              sovraccarichi::istanza()->chkPerm[5]->click();
              QTest::mouseClick(sovraccarichi::istanza()->Command1, Qt::LeftButton);
-         }},
+         },
+         "sovraccarichi"},
         {"Coefficienti di sicurezza, Registra",
          [](frmMain &, ScriptedPrompts &, const QString &) {
              frmCoefSic d;
@@ -114,13 +124,42 @@ const std::vector<Voce> &Voci()
              d.Text(1)->setText(u"Città di Castello"_s);
              d.Command1_Click();
          }},
+        // The archive's rows of the project's steel and section changed and recorded: the
+        // project keeps its own values until the user chooses them again in the geometry window.
+        {"Scheda Materiale, Registra Modifica",
+         [](frmMain &w, ScriptedPrompts &prompts, const QString &) {
+             Comando(w, "mnuArchMat");
+             ApriSchedaAcciaio_Numero(u"Modifica"_s, QString::number(Prog.NumMateriale));
+             ASSERT_TRUE(SchedaAcciaioCorrente);
+             Digita(SchedaAcciaioCorrente, "Text1_2", u"300"_s);
+             SchedaAcciaioCorrente->Command1->click();
+             EXPECT_TRUE(prompts.messaggi.isEmpty()) << prompts.ultimoTesto().toStdString();
+         },
+         "SchedaAcciaio", true},
+        {"Scheda Profilo, Registra Modifica",
+         [](frmMain &w, ScriptedPrompts &prompts, const QString &) {
+             Comando(w, "mnuArchProf");
+             FrmListaSezProf &lista = *FrmListaSezProf::istanza();
+             const QAbstractItemModel *m = lista.DataGrid1->model();
+             for (int r = 0; r < m->rowCount(); ++r)
+                 for (int c = 0; c < m->columnCount(); ++c)
+                     if (m->headerData(c, Qt::Horizontal).toString() == u"Numero"_s
+                         && m->index(r, c).data().toInt() == Prog.NumProfilo)
+                         lista.DataGrid1->setCurrentIndex(m->index(r, c));
+             lista.Toolbar1_ButtonClick(4); // "Modifica"
+             ASSERT_TRUE(SchedaProfCorrente);
+             Digita(SchedaProfCorrente, "Text1_6", u"30"_s);
+             SchedaProfCorrente->Command1->click();
+             EXPECT_TRUE(prompts.messaggi.isEmpty()) << prompts.ultimoTesto().toStdString();
+         },
+         "SchedaProf", true},
         // The verification window closed and opened again: a run on the same data.
         {"Verifica eseguita di nuovo",
          [](frmMain &w, ScriptedPrompts &, const QString &) {
              Comando(w, "mnuVerifica");
              Comando(w, "mnuVerifica");
          },
-         true},
+         nullptr, true},
         // The changed project is not saved ("No").
         {"Nuovo",
          [](frmMain &w, ScriptedPrompts &prompts, const QString &) {
@@ -166,6 +205,7 @@ protected:
         QTest::mouseClick(r.Picture1()->findChild<QPushButton *>(u"Command4"_s), Qt::LeftButton);
         EXPECT_TRUE(r.box()->text().contains(u"- VERIFICA"_s));
         InAttesa();
+        prompts.messaggi.clear();
         return r;
     }
 
@@ -217,7 +257,10 @@ TEST_F(RelazioneAggiornataTest, AfterEveryChangeTheSavedReportIsOfTheDataNow)
         InAttesa();
         ASSERT_TRUE(frmRel::isLoaded());
         if (v.datiUguali) {
+            // The report of the same data stays.
             EXPECT_TRUE(VerificaValida(Prog));
+            EXPECT_TRUE(r.Picture1()->isHidden());
+            EXPECT_TRUE(r.box()->text().contains(u"CARATTERISTICHE GEOMETRICHE"_s));
         }
         if (v.rifiutata) {
             EXPECT_EQ(Prog.VerificaEseguita, 0);
@@ -284,6 +327,35 @@ TEST_F(RelazioneAggiornataTest, AReportOfChangedDataIsNeverSaved)
         prompts.nomiFile.clear();
         chiudi();
     }
+}
+
+// Every window of the work area with a record button ("Registra") has its row above.
+TEST_F(RelazioneAggiornataTest, EveryWindowThatRecordsHasItsRow)
+{
+    frmMain &w = avvia(kEsempio);
+    QStringList conRegistra;
+    for (const frmMain::FinestraArea &f : frmMain::FinestreFiglie()) {
+        f.apri(w);
+        QApplication::processEvents();
+        for (QWidget *finestra : QApplication::allWidgets()) {
+            if (QLatin1String(finestra->metaObject()->className()) != QLatin1String(f.classe))
+                continue;
+            for (const QPushButton *b : finestra->findChildren<QPushButton *>())
+                if (b->text().startsWith(u"Registra"_s) && !conRegistra.contains(QLatin1String(f.classe)))
+                    conRegistra << QLatin1String(f.classe);
+        }
+    }
+    QStringList senzaRiga;
+    for (const QString &classe : conRegistra) {
+        bool trovata = false;
+        for (const Voce &v : Voci())
+            trovata = trovata || (v.finestra && classe == QLatin1String(v.finestra));
+        if (!trovata)
+            senzaRiga << classe;
+    }
+    EXPECT_GE(conRegistra.size(), 3) << conRegistra.join(u" "_s).toStdString();
+    EXPECT_TRUE(senzaRiga.isEmpty()) << senzaRiga.join(u" "_s).toStdString();
+    chiudi();
 }
 
 } // namespace
