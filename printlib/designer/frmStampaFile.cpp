@@ -267,8 +267,10 @@ void frmStampa::Apri_Salva(QString &comando, bool &continua)
         }
         m_cls->ModifDoc = 0;
         m_documentoChiuso = false;
-        // A template is named after its file: the title names the one just read.
-        if (ModalitaModello())
+        // A template named after its file (as a host names the template it opens) takes the name
+        // of the one just read; a type the host gave of its own stays.
+        const QString dalFile = QStringLiteral("Modello ") + QFileInfo(prima).completeBaseName();
+        if (ModalitaModello() && !prima.isEmpty() && m_cls->TipoDocumento() == dalFile)
             m_cls->TipoDocumento(QStringLiteral("Modello ") + QFileInfo(scelto).completeBaseName());
         m_nPagCorr = m_cls->PagineTotAnteprima() > 0 ? 1 : 0;
         ModuliDelNuovoDocumento();

@@ -296,8 +296,11 @@ TEST(FamiglieOggetti, OgniChiaveDiOgniVerboAlLimiteEOltre)
                     continue;
                 const double limite = segno * MisuraMassima;
                 // Which keys the verb writes, and by how much, from a string at 0.
+                // A mirrored object with an extent (a box, a text) moves its anchor by that
+                // extent as well: its image lies past the limit and is refused as a whole, so
+                // that no key of it reaches the limit exactly here.
                 ClsPagina prova = PaginaCon(tipo, Azzerata());
-                ComeIlDisegnatore(prova, verbo, sp.punti(limite), registrati);
+                EseguiModificaPagina(prova, verbo, sp.punti(limite), registrati, {});
                 const QString dopo = prova.Comandi.last().StringaComando;
                 for (const QString &chiave : Cambiate(Azzerata(), dopo)) {
                     // The keys the verb takes to the limit (a mirror about an oblique axis

@@ -33,6 +33,8 @@ void PagineRimosse::Prova(const QString &tipo)
     EXPECT_TRUE(menu->isEnabled());
     EXPECT_TRUE(Azione(QStringLiteral("newPage"))->isEnabled());
     EXPECT_TRUE(Azione(QStringLiteral("Pagine"))->isEnabled()); // the tool bar's button that holds it
+    if (const QString png = qEnvironmentVariable("QUADREL_GRAB_DIR"); !png.isEmpty())
+        win->grab().save(png + QStringLiteral("/SenzaPagine.png"));
     Azione(QStringLiteral("newPage"))->trigger();
     EXPECT_EQ(cls.PagineTotAnteprima(), 1);
     menu->trigger();

@@ -158,6 +158,31 @@ private:
 // The golden template opened through the open dialog shows its pages, header and name;
 // saved under another name it is the same file to the byte; a later "Salva" writes there
 // without asking.
+// A template named after its file, as the host names the one it opens, takes the name of the
+// template read next, in the class and the title; and the close question of a document says
+// "Documento", not "Modello".
+TEST_F(FileFinestra, ApriDaIlNomeDelNuovoModelloEChiudiNominaIlDocumento)
+{
+    const QString m3 = Scrivi(QStringLiteral("m3.qtz"), oro);
+    const QString m4 = Scrivi(QStringLiteral("m4.qtz"), oro);
+    Apri(QStringLiteral("Modello m3"), m3);
+    prompts.nomeFile(m4);
+    Clic(QStringLiteral("Apri"));
+    EXPECT_EQ(cls->TipoDocumento(), QStringLiteral("Modello m4"));
+    EXPECT_TRUE(win->windowTitle().startsWith(QStringLiteral("[Prova] - Tipo Documento: \"m4\"")))
+        << win->windowTitle().toStdString();
+    Chiudi();
+
+    Apri(QStringLiteral("Fattura"), Percorso(QStringLiteral("f.qsz")));
+    cls->ModifDoc = 1;
+    prompts.messaggi.clear();
+    prompts.rispondi(Risposta::Annulla);
+    Clic(QStringLiteral("Chiudi"));
+    ASSERT_FALSE(prompts.messaggi.isEmpty());
+    EXPECT_EQ(prompts.messaggi.first().titolo, QStringLiteral("Chiudi Documento"));
+    cls->ModifDoc = 0;
+}
+
 TEST_F(FileFinestra, ModelloApertoERisalvatoUgualeAlByte)
 {
     Apri(QStringLiteral("Modello Fattura"), QStringLiteral("Senza Nome"));
