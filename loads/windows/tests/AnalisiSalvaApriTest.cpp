@@ -212,4 +212,36 @@ TEST_F(AnalisiSalvaApri, CancellingTheSnowOrWindWindowMarksNothing)
     }
 }
 
+// A wind load recorded with suction makes its coefficient the default of the next new
+// project: the new project's wind window shows it, negative as it was.
+TEST_F(AnalisiSalvaApri, ANewProjectsWindWindowShowsTheDefaultsANegativeCpKept)
+{
+    sovraccarichi &w = apri();
+    w.SSTab1->setCurrentIndex(3);
+    w.CheckVento->click();
+    TestSupport::GuidaProssimoModale([](QWidget *m) {
+        auto *v = qobject_cast<sovrcar_vento *>(m);
+        ASSERT_NE(v, nullptr);
+        Digita(v->Text16, QStringLiteral("-0,6"));
+        Digita(v->Text3, QStringLiteral("7,5"));
+        QTest::mouseClick(v->Command1, Qt::LeftButton);
+    });
+    QTest::mouseClick(w.Command8, Qt::LeftButton);
+    ASSERT_TRUE(w.Command1_Click());
+    ASSERT_FLOAT_EQ(Prog.Cpres, -0.6f);
+
+    w.Modificato = 0;
+    Prog.ProgettoModificato = 0;
+    Prog.Cpres = 0.4f;
+    Prog.Hedificio = 4;
+    ASSERT_TRUE(NuovoProgetto());
+    EXPECT_FLOAT_EQ(Prog.Cpres, -0.6f);
+    w.MostraAnalisi();
+    ASSERT_FALSE(w.CheckVento->isChecked()); // the new project includes no wind yet
+    w.CheckVento->click();
+    const QMap<QString, QString> vento = finestraAperta(w.Command8);
+    EXPECT_EQ(vento.value(QStringLiteral("Text16")), QStringLiteral("-0,6"));
+    EXPECT_EQ(vento.value(QStringLiteral("Text3")), QStringLiteral("7,5"));
+}
+
 } // namespace
