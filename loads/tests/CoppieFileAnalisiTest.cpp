@@ -17,16 +17,16 @@ namespace {
 
 enum class Tipo
 {
-    Single,    // 4 bytes, IEEE single
+    Single,     // 4 bytes, IEEE single
     TestoValore // a value text as typed in its box
 };
 
 struct Campo
 {
-    int record;         // in a file whose use-category row is 12 (the free row 19 moves the
-                        // fields after record 38 on by one)
+    int record; // in a file whose use-category row is 12 (the free row 19 moves the
+                // fields after record 38 on by one)
     Tipo tipo;
-    const char *nome;   // the quantity's name, as every refusal of it says
+    const char *nome; // the quantity's name, as every refusal of it says
     double minimo, massimo;
 };
 
@@ -106,13 +106,14 @@ TEST(CoppieFileAnalisi, EveryNumberIsCheckedAsItsOwnQuantity)
             }
             for (const QByteArray &v : presi) {
                 const LetturaAnalisi l = Leggi(ConRecord(base, rec, v));
-                EXPECT_EQ(l.esito, LetturaAnalisi::Esito::Letto) << v.toHex().toStdString() << ": "
-                                                                 << l.errore.toStdString();
+                EXPECT_EQ(l.esito, LetturaAnalisi::Esito::Letto)
+                    << v.toHex().toStdString() << ": " << l.errore.toStdString();
             }
             for (const QByteArray &v : rifiutati) {
                 const LetturaAnalisi l = Leggi(ConRecord(base, rec, v));
                 EXPECT_EQ(l.esito, LetturaAnalisi::Esito::Danneggiato) << v.toHex().toStdString();
-                EXPECT_TRUE(l.errore.startsWith(QStringLiteral("Record %1: %2").arg(rec).arg(QString::fromUtf8(c.nome))))
+                EXPECT_TRUE(
+                    l.errore.startsWith(QStringLiteral("Record %1: %2").arg(rec).arg(QString::fromUtf8(c.nome))))
                     << v.toHex().toStdString() << ": " << l.errore.toStdString();
             }
         }
@@ -180,8 +181,8 @@ TEST(CoppieFileAnalisi, EveryLoadRecordOfTheProjectFileIsCheckedAsItsOwnQuantity
         {59, "Coefficiente di esposizione ce", 0, 1000},
         {60, "Coefficiente dinamico", 0, 10},
         {62, "Coefficiente di pressione", -10, 10},
-        {64, "Valore del carico permanente 1", 0, 1000},  // 61 + 3i, i = 1
-        {100, "Valore del carico permanente 13", 0, 1000}, // i = 13
+        {64, "Valore del carico permanente 1", 0, 1000},                 // 61 + 3i, i = 1
+        {100, "Valore del carico permanente 13", 0, 1000},               // i = 13
         {103, "Valore del carico variabile di lunga durata 1", 0, 1000}, // 100 + 3i
         {115, "Valore del carico variabile di lunga durata 5", 0, 1000},
         {119, "Carico ripartito di media durata", 0, 1000},

@@ -155,15 +155,16 @@ TEST_F(AnalisiSalvaApri, EveryBoxComesBackOrTheUserIsTold)
                 continue;
             // The descriptions the file does not hold: the user is told which.
             const QString nome = it.key();
-            const bool descrizione = nome.startsWith(QLatin1String("txtDescrPerm_"))
-                || nome.startsWith(QLatin1String("txtLD_"));
+            const bool descrizione =
+                nome.startsWith(QLatin1String("txtDescrPerm_")) || nome.startsWith(QLatin1String("txtLD_"));
             EXPECT_TRUE(descrizione) << nome.toStdString() << ": " << it.value().toStdString() << " -> "
                                      << letti.value(nome).toStdString();
             if (nome.startsWith(QLatin1String("txtDescrPerm_"))) {
                 EXPECT_TRUE(detto.contains(QStringLiteral("\"Altro..\" 11, 12, 13"))) << detto.toStdString();
             }
             if (nome.startsWith(QLatin1String("txtLD_"))) {
-                EXPECT_TRUE(detto.contains(QStringLiteral("voci di lunga durata 1, 2, 3, 4, 5"))) << detto.toStdString();
+                EXPECT_TRUE(detto.contains(QStringLiteral("voci di lunga durata 1, 2, 3, 4, 5")))
+                    << detto.toStdString();
             }
         }
         EXPECT_EQ(w.Combo1->currentIndex(), 3); // the class of 1,60

@@ -267,7 +267,8 @@ TEST_F(NeveVentoTest, WindApplyRefusedWithoutAPressure)
         const char *selezionata; // the box selected after the refusal
     } casi[] = {
         // typing says nothing: the fault is told on "Applica" (or when the box is left)
-        {"height not a number", 0, 0, 4, "Text3", "4x", nullptr, "Carico da Vento", "Inserire Altezza Edificio con formato numerico corretto", "Text3"},
+        {"height not a number", 0, 0, 4, "Text3", "4x", nullptr, "Carico da Vento",
+         "Inserire Altezza Edificio con formato numerico corretto", "Text3"},
         {"sea cell without category", 0, 0, 1, "Text4", "0", nullptr, "Carico da Vento",
          "Nessuna Categoria di Esposizione per la Classe di Rugosità A a distanza dal mare di 0 km (Zona 4).\n"
          "Impossibile calcolare la pressione del vento: indicare una Distanza dal Mare maggiore di 0 o un'altra "
