@@ -505,6 +505,12 @@ void ApplicaConsegna(const ConsegnaVento &c, BoxCarichi &b, ModOrvantoSL &p)
 {
     if (c.rifiutata)
         return;
+    if (c.caricoMantenuto) {
+        b.descrizioneVento = c.descrizioneVento;
+        b.caricoVento = c.caricoVento;
+        p.ConVento = 1;
+        return;
+    }
     if (c.impostaHsl)
         p.Hsl = c.Hsl;
     b.altitudine = c.altitudine;

@@ -184,9 +184,19 @@ TEST_F(AnalisiSalvaApri, EveryBoxComesBackOrTheUserIsTold)
         TestSupport::GuidaProssimoModale([](QWidget *m) {
             QTest::mouseClick(m->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
         });
+        const BoxCarichi primaDiApplica = w.box();
         QTest::mouseClick(w.Command8, Qt::LeftButton);
         EXPECT_EQ(w.txtCarVento->text(), caricoVento);
         EXPECT_EQ(w.Text15->text(), descrizioneVento);
+        // Nothing else moved: the parameters of both loads, and the snow window.
+        const BoxCarichi dopo = w.box();
+        for (QString BoxCarichi::*campo :
+             {&BoxCarichi::altitudine, &BoxCarichi::zonaVento, &BoxCarichi::classeRugosita, &BoxCarichi::distanzaMare,
+              &BoxCarichi::altezzaEdificio, &BoxCarichi::categoriaEsposizione, &BoxCarichi::esposizioneVento,
+              &BoxCarichi::coefficienteTopografia, &BoxCarichi::coefficienteDinamico,
+              &BoxCarichi::coefficientePressione, &BoxCarichi::velocitaRiferimento})
+            EXPECT_EQ(dopo.*campo, primaDiApplica.*campo);
+        EXPECT_EQ(finestraAperta(w.Command7), neve);
 
         w.Modificato = 0;
         sovraccarichi::scarica();
