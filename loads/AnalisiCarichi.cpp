@@ -191,7 +191,9 @@ void AggiornaSomme(BoxCarichi &b)
 
 QString TotaleCategoria(const QString &testoRiga)
 {
-    return NumeroTesto(testoRiga) ? testoRiga : QStringLiteral("0");
+    // Any number stands as typed, one beyond every range (1E400) included: it is refused
+    // at its box and by "Registra", never shown as 0.
+    return NumeroCasella(testoRiga) ? testoRiga : QStringLiteral("0");
 }
 
 void ScegliCategoria(BoxCarichi &b, int riga)

@@ -382,7 +382,19 @@ TEST_F(Sovraccarichi, ALoadOutsideItsRangeIsRefusedAtItsBox)
                                  "da 0 a 1000 kN/mq."));
         EXPECT_EQ(w.txtPerm[2]->selectedText(), QString::fromLatin1(testo));
     }
+    // The chosen category row's distributed load: the total shows it as typed, Qt none.
+    w.SSTab1->setCurrentIndex(2);
+    w.Option1[3]->click();
+    for (const char *testo : {"1E30", "1E400"}) {
+        SCOPED_TRACE(testo);
+        w.Text2[3]->setText(QString::fromLatin1(testo));
+        EXPECT_EQ(w.Text11->text(), QString::fromLatin1(testo));
+        EXPECT_EQ(w.Text1->text(), QStringLiteral("Qt non calcolabile: carico fuori dai limiti"));
+    }
+    w.Text2[3]->setText(QStringLiteral("0"));
+    w.SSTab1->setCurrentIndex(0);
     prompts.messaggi.clear();
+    w.txtPerm[2]->setFocus();
     w.txtPerm[2]->selectAll();
     QTest::keyClicks(w.txtPerm[2], QStringLiteral("1000"));
     // 0,2 + 1,5 + 0,8 of the structure and the item.
