@@ -166,6 +166,8 @@ void leggiVoce(const VoceImpostazione &v, ModOrvantoSL &p)
             return;
         valore = *n;
     }
+    if (v.zeroEscluso && valore == 0)
+        return;
     if (AmmessoDallaRegola(valore, RegolaVoce(v)))
         v.prendiNumero(p, v.riga, valore);
 }
@@ -192,9 +194,10 @@ RegolaRecord RegolaVoce(const VoceImpostazione &v)
         return {};
     RegolaRecord r = RegolaRecordProgetto(v.record);
     if (v.zeroEscluso) {
-        if (r.dominio && r.dominio->minimo < 0)
-            r.dominio->minimo = 0;
-        if (r.dominio)
+        // A domain that starts at 0 loses its bound; one that reaches below 0 (the pressure
+        // coefficient: a negative one is suction) keeps its negatives, and leggiVoce refuses
+        // the 0 itself.
+        if (r.dominio && r.dominio->minimo >= 0)
             r.dominio->minimoEscluso = true;
         if (r.interi && r.interi->minimo < 1)
             r.interi->minimo = 1;

@@ -192,7 +192,9 @@ void AggiornaSomme(BoxCarichi &b)
 
 QString TotaleCategoria(const QString &testoRiga)
 {
-    return NumeroTesto(testoRiga) ? testoRiga : QStringLiteral("0");
+    // Any number stands as typed, one beyond every range (1E400) included: it is refused
+    // at its box and by "Registra", never shown as 0.
+    return NumeroCasella(testoRiga) ? testoRiga : QStringLiteral("0");
 }
 
 void ScegliCategoria(BoxCarichi &b, int riga)
@@ -506,6 +508,12 @@ void ApplicaConsegna(const ConsegnaVento &c, BoxCarichi &b, ModOrvantoSL &p)
 {
     if (c.rifiutata)
         return;
+    if (c.caricoMantenuto) {
+        b.descrizioneVento = c.descrizioneVento;
+        b.caricoVento = c.caricoVento;
+        p.ConVento = 1;
+        return;
+    }
     if (c.impostaHsl)
         p.Hsl = c.Hsl;
     b.altitudine = c.altitudine;

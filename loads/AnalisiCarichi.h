@@ -101,7 +101,8 @@ QString SommaPermanenti(const BoxCarichi &b);
 QString SommaVarLunga(const BoxCarichi &b);
 // sommaPermanenti and sommaLungaDurata from the items.
 void AggiornaSomme(BoxCarichi &b);
-// What a category total shows for a row's box: its text when it is a number, else "0".
+// What a category total shows for a row's box: its text when it is a number (one beyond
+// every range included), else "0".
 QString TotaleCategoria(const QString &testoRiga);
 // Choosing row i (1..19): distribuitoScelto and concentratoScelto from its boxes. Releasing (0): no row,
 // both totals empty.

@@ -131,7 +131,7 @@ QString MessaggioNonNelFile(const DatiFileAnalisi &d, const BoxCarichi &b)
         righe << QStringLiteral("le descrizioni delle voci di lunga durata %1: restano quelle mostrate prima "
                                 "dell'apertura")
                      .arg(lunga.join(QStringLiteral(", ")));
-    if (!b.descrizioneVento.isEmpty() && !ParametriVentoDelCarico(b, NumeroOZero(b.altitudine)))
+    if (b.ventoIncluso && !b.descrizioneVento.isEmpty() && !ParametriVentoDelCarico(b, NumeroOZero(b.altitudine)))
         righe << QStringLiteral("i parametri del carico da vento (zona, classe di rugosità, distanza dal mare, "
                                 "altezza dell'edificio, coefficienti): il carico da vento letto resta finché non "
                                 "lo si ricalcola con il pulsante \"*\"");

@@ -94,8 +94,7 @@ std::optional<QString> ErroreValoreTesto(const QString &t, int recProgetto)
         return QStringLiteral("%1 \"%2\": non è un numero").arg(regola.nome, t);
     if (!regola.dominio || !NelDominio(*v, *regola.dominio))
         return QStringLiteral("%1 = %2, valore fuori dai limiti: %3")
-            .arg(regola.nome, t.trimmed(),
-                 regola.dominio ? TestoLimiti(*regola.dominio) : QStringLiteral("nessuno"));
+            .arg(regola.nome, t.trimmed(), regola.dominio ? TestoLimiti(*regola.dominio) : QStringLiteral("nessuno"));
     return std::nullopt;
 }
 
@@ -388,4 +387,3 @@ LetturaAnalisi LeggiFileAnalisi(const QString &percorso)
     }
     return LeggiAnalisi(file, VersioneFileAnalisi());
 }
-

@@ -55,7 +55,7 @@ void ApplicaDatiLetti(const DatiFileAnalisi &d, BoxCarichi &b);
 
 // What a file just read into `b` could not bring (MessaggioNonNelFile: empty when nothing):
 // the descriptions of the ticked items 11 to 13 and of the ticked long-duration items, and
-// the wind parameters when those in the boxes do not give the wind row read.
+// the wind parameters when those in the boxes do not give the wind row read and included.
 QString MessaggioNonNelFile(const DatiFileAnalisi &d, const BoxCarichi &b);
 
 // Version text of the files this program writes: major "." minor.

@@ -81,7 +81,8 @@ QString NomeCasellaCarico(const BoxCarichi &b, ErroreRegistra::Casella casella, 
         QString riga = SenzaPuntini(DidascaliaCategoria(indice));
         if (indice == RigaCategoriaLibera && !b.nomeCategoriaLibera.trimmed().isEmpty())
             riga = b.nomeCategoriaLibera.trimmed();
-        return (casella == C::DistribuitoCategoria ? QStringLiteral("Carico Ripartito") : QStringLiteral("Carico Concentrato"))
+        return (casella == C::DistribuitoCategoria ? QStringLiteral("Carico Ripartito")
+                                                   : QStringLiteral("Carico Concentrato"))
             + QStringLiteral(" della riga %1 \"%2\"").arg(indice).arg(riga);
     }
     }
@@ -112,12 +113,12 @@ std::optional<ErroreRegistra> ControllaRegistra(const BoxCarichi &b)
                                       ErroreRegistra::Casella::ValoreLungaDurata, i};
     const int c = b.rigaCategoria;
     if (c >= 1 && c <= NumCategorie) {
-        if (const auto e = errore(b.distribuitoCategoria[c], QStringLiteral("Carico Ripartito"),
-                                  C::DistribuitoCategoria, c))
+        if (const auto e =
+                errore(b.distribuitoCategoria[c], QStringLiteral("Carico Ripartito"), C::DistribuitoCategoria, c))
             return ErroreRegistra{*e, QStringLiteral("Carichi Variabili di Media Durata"),
                                   ErroreRegistra::Casella::DistribuitoCategoria, c};
-        if (const auto e = errore(b.concentratoCategoria[c], QStringLiteral("Carico Concentrato"),
-                                  C::ConcentratoCategoria, c))
+        if (const auto e =
+                errore(b.concentratoCategoria[c], QStringLiteral("Carico Concentrato"), C::ConcentratoCategoria, c))
             return ErroreRegistra{*e, QStringLiteral("Carichi Variabili di Media Durata"),
                                   ErroreRegistra::Casella::ConcentratoCategoria, c};
     }

@@ -206,7 +206,10 @@ TEST_F(ProgettoSuDisco, OpeningGivesThePressureCoefficientOfTheFileElseOfTheSett
         {"its own", proprio, "0,5", 0.6f},
         {"earlier file: the settings'", precedente, "0,5", 0.5f},
         {"earlier file, nothing stored: the default", precedente, nullptr, 0.4f},
-        {"earlier file, stored value out of range: the default", precedente, "-0,2", 0.4f},
+        // a suction is a value: the default of a new project keeps it
+        {"earlier file, stored suction: the settings'", precedente, "-0,2", -0.2f},
+        {"earlier file, stored value out of range: the default", precedente, "-12", 0.4f},
+        {"earlier file, stored 0 (no coefficient): the default", precedente, "0", 0.4f},
     };
     for (const auto &c : casi) {
         SCOPED_TRACE(c.caso);

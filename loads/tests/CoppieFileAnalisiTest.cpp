@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "FileAnalisiProva.h"
+#include "core/FileProgetto.h"
 
 using namespace ProvaFileAnalisi;
 
@@ -16,16 +17,16 @@ namespace {
 
 enum class Tipo
 {
-    Single,    // 4 bytes, IEEE single
+    Single,     // 4 bytes, IEEE single
     TestoValore // a value text as typed in its box
 };
 
 struct Campo
 {
-    int record;         // in a file whose use-category row is 12 (the free row 19 moves the
-                        // fields after record 38 on by one)
+    int record; // in a file whose use-category row is 12 (the free row 19 moves the
+                // fields after record 38 on by one)
     Tipo tipo;
-    const char *nome;   // the quantity's name, as every refusal of it says
+    const char *nome; // the quantity's name, as every refusal of it says
     double minimo, massimo;
 };
 
@@ -105,13 +106,14 @@ TEST(CoppieFileAnalisi, EveryNumberIsCheckedAsItsOwnQuantity)
             }
             for (const QByteArray &v : presi) {
                 const LetturaAnalisi l = Leggi(ConRecord(base, rec, v));
-                EXPECT_EQ(l.esito, LetturaAnalisi::Esito::Letto) << v.toHex().toStdString() << ": "
-                                                                 << l.errore.toStdString();
+                EXPECT_EQ(l.esito, LetturaAnalisi::Esito::Letto)
+                    << v.toHex().toStdString() << ": " << l.errore.toStdString();
             }
             for (const QByteArray &v : rifiutati) {
                 const LetturaAnalisi l = Leggi(ConRecord(base, rec, v));
                 EXPECT_EQ(l.esito, LetturaAnalisi::Esito::Danneggiato) << v.toHex().toStdString();
-                EXPECT_TRUE(l.errore.startsWith(QStringLiteral("Record %1: %2").arg(rec).arg(QString::fromUtf8(c.nome))))
+                EXPECT_TRUE(
+                    l.errore.startsWith(QStringLiteral("Record %1: %2").arg(rec).arg(QString::fromUtf8(c.nome))))
                     << v.toHex().toStdString() << ": " << l.errore.toStdString();
             }
         }
@@ -145,6 +147,75 @@ TEST(CoppieFileAnalisi, AValueTheReaderRefusesIsNeverWritten)
         EXPECT_FALSE(ScriviAnalisi(disco, DatiDaSalvare(b), Versione, &errore)) << c.nome;
         EXPECT_TRUE(disco.data().isEmpty()) << c.nome;
         EXPECT_TRUE(errore.startsWith(QString::fromUtf8(c.nome))) << errore.toStdString();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The same for the project records the load window fills, as the project file's record
+// table numbers them: each written at its quantity's ends (read) and just past them
+// (refused, naming the quantity).
+TEST(CoppieFileAnalisi, EveryLoadRecordOfTheProjectFileIsCheckedAsItsOwnQuantity)
+{
+    const struct
+    {
+        int record;
+        const char *nome;
+        double minimo, massimo;
+    } campi[] = {
+        {32, "Altitudine del sito", -1000, 5000},
+        {34, "Coefficiente di forma della neve", 0, 10},
+        {38, "Carico permanente G2", 0, 13000},
+        {39, "Carico variabile Qk1", 0, 5000},
+        {40, "Carico variabile Qk2", 0, 1000},
+        {41, "Carico concentrato Qk2", 0, 10000},
+        {42, "Coefficiente di esposizione CE", 0, 10},
+        {43, "Coefficiente termico Ct", 0, 10},
+        {46, "Carico da neve", 0, 100000},
+        {51, "Carico da vento", -100000, 100000},
+        {52, "Velocità di riferimento", 0, 1000},
+        {55, "Distanza dal mare", 0, 5000},
+        {58, "Coefficiente di topografia", 0, 10},
+        {59, "Coefficiente di esposizione ce", 0, 1000},
+        {60, "Coefficiente dinamico", 0, 10},
+        {62, "Coefficiente di pressione", -10, 10},
+        {64, "Valore del carico permanente 1", 0, 1000},                 // 61 + 3i, i = 1
+        {100, "Valore del carico permanente 13", 0, 1000},               // i = 13
+        {103, "Valore del carico variabile di lunga durata 1", 0, 1000}, // 100 + 3i
+        {115, "Valore del carico variabile di lunga durata 5", 0, 1000},
+        {119, "Carico ripartito di media durata", 0, 1000},
+        {120, "Carico concentrato di media durata", 0, 10000},
+    };
+    ModOrvantoSL p;
+    DimensionaListe(p);
+    QBuffer scritto;
+    scritto.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(ScriviDatiProgetto(scritto, p, VersioneFileProgetto()));
+    const QByteArray base = scritto.data();
+    const auto leggi = [](const QByteArray &file) {
+        QByteArray copia = file;
+        QBuffer b(&copia);
+        b.open(QIODevice::ReadOnly);
+        ModOrvantoSL letto;
+        return LeggiDatiProgetto(b, letto, VersioneFileProgetto());
+    };
+    ASSERT_EQ(leggi(base).esito, LetturaProgetto::Esito::Letto) << leggi(base).errore.toStdString();
+    const float inf = std::numeric_limits<float>::infinity();
+    for (const auto &c : campi) {
+        SCOPED_TRACE(std::string(c.nome) + ", record " + std::to_string(c.record));
+        const float minimo = float(c.minimo), massimo = float(c.massimo);
+        for (float v : {minimo, massimo}) {
+            const LetturaProgetto l = leggi(ConRecord(base, c.record, Single(v)));
+            EXPECT_EQ(l.esito, LetturaProgetto::Esito::Letto) << v << ": " << l.errore.toStdString();
+        }
+        for (float v : {std::nextafter(minimo, -inf), std::nextafter(massimo, inf)}) {
+            const LetturaProgetto l = leggi(ConRecord(base, c.record, Single(v)));
+            EXPECT_NE(l.esito, LetturaProgetto::Esito::Letto) << v;
+            EXPECT_TRUE(l.errore.contains(QString::fromUtf8(c.nome))) << v << ": " << l.errore.toStdString();
+            EXPECT_TRUE(l.errore.contains(QStringLiteral("%1").arg(c.record))) << v << ": " << l.errore.toStdString();
+        }
     }
 }
 

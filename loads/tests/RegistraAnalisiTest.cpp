@@ -40,7 +40,8 @@ TEST(AnalisiCarichi, RegistraChecksInOrder)
              b.permanenteIncluso[12] = b.permanenteIncluso[7] = true;
              b.valorePermanente[12] = b.valorePermanente[7] = QStringLiteral("1E50");
          },
-         C::ValorePermanente, 7, "Carico della voce 7 \"Coibente Termico\": valore fuori dai limiti: da 0 a 1000 kN/mq.",
+         C::ValorePermanente, 7,
+         "Carico della voce 7 \"Coibente Termico\": valore fuori dai limiti: da 0 a 1000 kN/mq.",
          "Carichi Permanenti non Strutturali"},
         {"long-duration before category",
          [](BoxCarichi &b) {
@@ -77,7 +78,8 @@ TEST(AnalisiCarichi, RegistraChecksInOrder)
              b.permanenteIncluso[2] = true;
              b.valorePermanente[2] = QStringLiteral("1e30");
          },
-         C::ValorePermanente, 2, "Carico della voce 2 \"Malta di allettamento (3,0cm)\": valore fuori dai limiti: da 0 a 1000 kN/mq.",
+         C::ValorePermanente, 2,
+         "Carico della voce 2 \"Malta di allettamento (3,0cm)\": valore fuori dai limiti: da 0 a 1000 kN/mq.",
          "Carichi Permanenti non Strutturali"},
         {"negative permanent item",
          [](BoxCarichi &b) {
@@ -108,14 +110,17 @@ TEST(AnalisiCarichi, RegistraChecksInOrder)
              ScegliCategoria(b, 3);
              b.distribuitoCategoria[3] = QStringLiteral("2000");
          },
-         C::DistribuitoCategoria, 3, "Carico Ripartito della riga 3 \"Uffici aperti al pubblico\": valore fuori dai limiti: da 0 a 1000 kN/mq.",
+         C::DistribuitoCategoria, 3,
+         "Carico Ripartito della riga 3 \"Uffici aperti al pubblico\": valore fuori dai limiti: da 0 a 1000 kN/mq.",
          "Carichi Variabili di Media Durata"},
         {"concentrated category load of 1E6",
          [](BoxCarichi &b) {
              ScegliCategoria(b, 14);
              b.concentratoCategoria[14] = QStringLiteral("1E6");
          },
-         C::ConcentratoCategoria, 14, "Carico Concentrato della riga 14 \"Rimesse e parcheggi di automezzi P<= 30 kN\": valore fuori dai limiti: da 0 a 10000 kN.",
+         C::ConcentratoCategoria, 14,
+         "Carico Concentrato della riga 14 \"Rimesse e parcheggi di automezzi P<= 30 kN\": valore fuori dai limiti: da "
+         "0 a 10000 kN.",
          "Carichi Variabili di Media Durata"},
     };
     for (const auto &c : casi) {

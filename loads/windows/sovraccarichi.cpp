@@ -446,8 +446,8 @@ void sovraccarichi::Command8_Click()
     std::optional<std::pair<QString, QString>> letto;
     if (!b.descrizioneVento.isEmpty() && !ParametriVentoDelCarico(b, Prog.Hsl))
         letto = std::make_pair(b.descrizioneVento, b.caricoVento);
-    ApriFinestraVento(FinestraVentoDaBox(b, Prog.Hsl), [this](const ConsegnaVento &c) { applicaConsegna(c); },
-                      letto);
+    ApriFinestraVento(
+        FinestraVentoDaBox(b, Prog.Hsl), [this](const ConsegnaVento &c) { applicaConsegna(c); }, letto);
 }
 
 void sovraccarichi::applicaConsegna(const ConsegnaNeve &c)

@@ -343,20 +343,11 @@ void sovrcar_vento::Command1_Click()
 {
     if (m_caricoLetto) {
         // Nothing changed since the window opened on a load it did not compute: that load
-        // stays, with the parameters as they were.
-        const auto [descrizione, valore] = *m_caricoLetto;
+        // stays, and so does every parameter of the load window.
         ConsegnaVento c;
-        const FinestraVento f = Ingressi();
-        c.altitudine = f.altitudine;
-        c.descrizioneVento = descrizione;
-        c.caricoVento = valore;
-        c.zonaVento = QString::number(f.zona);
-        c.classeRugosita = f.classe;
-        c.distanzaMare = f.distanzaMare;
-        c.altezzaEdificio = f.altezzaEdificio;
-        c.coefficienteTopografia = f.coefficienteTopografia;
-        c.coefficienteDinamico = f.coefficienteDinamico;
-        c.coefficientePressione = f.coefficientePressione;
+        c.caricoMantenuto = true;
+        c.descrizioneVento = m_caricoLetto->first;
+        c.caricoVento = m_caricoLetto->second;
         consegna(c, Prog.ConVento, m_applica);
         return;
     }

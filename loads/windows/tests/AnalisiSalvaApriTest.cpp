@@ -155,15 +155,16 @@ TEST_F(AnalisiSalvaApri, EveryBoxComesBackOrTheUserIsTold)
                 continue;
             // The descriptions the file does not hold: the user is told which.
             const QString nome = it.key();
-            const bool descrizione = nome.startsWith(QLatin1String("txtDescrPerm_"))
-                || nome.startsWith(QLatin1String("txtLD_"));
+            const bool descrizione =
+                nome.startsWith(QLatin1String("txtDescrPerm_")) || nome.startsWith(QLatin1String("txtLD_"));
             EXPECT_TRUE(descrizione) << nome.toStdString() << ": " << it.value().toStdString() << " -> "
                                      << letti.value(nome).toStdString();
             if (nome.startsWith(QLatin1String("txtDescrPerm_"))) {
                 EXPECT_TRUE(detto.contains(QStringLiteral("\"Altro..\" 11, 12, 13"))) << detto.toStdString();
             }
             if (nome.startsWith(QLatin1String("txtLD_"))) {
-                EXPECT_TRUE(detto.contains(QStringLiteral("voci di lunga durata 1, 2, 3, 4, 5"))) << detto.toStdString();
+                EXPECT_TRUE(detto.contains(QStringLiteral("voci di lunga durata 1, 2, 3, 4, 5")))
+                    << detto.toStdString();
             }
         }
         EXPECT_EQ(w.Combo1->currentIndex(), 3); // the class of 1,60
@@ -183,9 +184,19 @@ TEST_F(AnalisiSalvaApri, EveryBoxComesBackOrTheUserIsTold)
         TestSupport::GuidaProssimoModale([](QWidget *m) {
             QTest::mouseClick(m->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
         });
+        const BoxCarichi primaDiApplica = w.box();
         QTest::mouseClick(w.Command8, Qt::LeftButton);
         EXPECT_EQ(w.txtCarVento->text(), caricoVento);
         EXPECT_EQ(w.Text15->text(), descrizioneVento);
+        // Nothing else moved: the parameters of both loads, and the snow window.
+        const BoxCarichi dopo = w.box();
+        for (QString BoxCarichi::*campo :
+             {&BoxCarichi::altitudine, &BoxCarichi::zonaVento, &BoxCarichi::classeRugosita, &BoxCarichi::distanzaMare,
+              &BoxCarichi::altezzaEdificio, &BoxCarichi::categoriaEsposizione, &BoxCarichi::esposizioneVento,
+              &BoxCarichi::coefficienteTopografia, &BoxCarichi::coefficienteDinamico,
+              &BoxCarichi::coefficientePressione, &BoxCarichi::velocitaRiferimento})
+            EXPECT_EQ(dopo.*campo, primaDiApplica.*campo);
+        EXPECT_EQ(finestraAperta(w.Command7), neve);
 
         w.Modificato = 0;
         sovraccarichi::scarica();
@@ -210,6 +221,38 @@ TEST_F(AnalisiSalvaApri, CancellingTheSnowOrWindWindowMarksNothing)
         EXPECT_EQ(w.box().caricoVento, prima.caricoVento);
         EXPECT_EQ(w.box().caricoNeve, prima.caricoNeve);
     }
+}
+
+// A wind load recorded with suction makes its coefficient the default of the next new
+// project: the new project's wind window shows it, negative as it was.
+TEST_F(AnalisiSalvaApri, ANewProjectsWindWindowShowsTheDefaultsANegativeCpKept)
+{
+    sovraccarichi &w = apri();
+    w.SSTab1->setCurrentIndex(3);
+    w.CheckVento->click();
+    TestSupport::GuidaProssimoModale([](QWidget *m) {
+        auto *v = qobject_cast<sovrcar_vento *>(m);
+        ASSERT_NE(v, nullptr);
+        Digita(v->Text16, QStringLiteral("-0,6"));
+        Digita(v->Text3, QStringLiteral("7,5"));
+        QTest::mouseClick(v->Command1, Qt::LeftButton);
+    });
+    QTest::mouseClick(w.Command8, Qt::LeftButton);
+    ASSERT_TRUE(w.Command1_Click());
+    ASSERT_FLOAT_EQ(Prog.Cpres, -0.6f);
+
+    w.Modificato = 0;
+    Prog.ProgettoModificato = 0;
+    Prog.Cpres = 0.4f;
+    Prog.Hedificio = 4;
+    ASSERT_TRUE(NuovoProgetto());
+    EXPECT_FLOAT_EQ(Prog.Cpres, -0.6f);
+    w.MostraAnalisi();
+    ASSERT_FALSE(w.CheckVento->isChecked()); // the new project includes no wind yet
+    w.CheckVento->click();
+    const QMap<QString, QString> vento = finestraAperta(w.Command8);
+    EXPECT_EQ(vento.value(QStringLiteral("Text16")), QStringLiteral("-0,6"));
+    EXPECT_EQ(vento.value(QStringLiteral("Text3")), QStringLiteral("7,5"));
 }
 
 } // namespace

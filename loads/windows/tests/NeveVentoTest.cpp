@@ -267,7 +267,8 @@ TEST_F(NeveVentoTest, WindApplyRefusedWithoutAPressure)
         const char *selezionata; // the box selected after the refusal
     } casi[] = {
         // typing says nothing: the fault is told on "Applica" (or when the box is left)
-        {"height not a number", 0, 0, 4, "Text3", "4x", nullptr, "Carico da Vento", "Inserire Altezza Edificio con formato numerico corretto", "Text3"},
+        {"height not a number", 0, 0, 4, "Text3", "4x", nullptr, "Carico da Vento",
+         "Inserire Altezza Edificio con formato numerico corretto", "Text3"},
         {"sea cell without category", 0, 0, 1, "Text4", "0", nullptr, "Carico da Vento",
          "Nessuna Categoria di Esposizione per la Classe di Rugosità A a distanza dal mare di 0 km (Zona 4).\n"
          "Impossibile calcolare la pressione del vento: indicare una Distanza dal Mare maggiore di 0 o un'altra "
@@ -520,5 +521,47 @@ TEST_F(NeveVentoTest, EveryPrintedNumberTakesOneForm)
             testi << l->text();
         for (const QString &t : testi)
             EXPECT_FALSE(raggruppato.match(t).hasMatch()) << t.toStdString();
+    }
+}
+
+// Every input box of the wind window keeps what is typed, a minus sign first included, and
+// says nothing until it is left: then a text that is no number is told, naming the box.
+TEST_F(NeveVentoTest, WindBoxJudgedWhenLeftNeverAtAKeystroke)
+{
+    const struct
+    {
+        const char *casella;
+        const char *messaggio;
+    } caselle[] = {
+        {"Text7", "Inserire Altezza sul Livello del Mare con formato numerico corretto"},
+        {"Text3", "Inserire Altezza Edificio con formato numerico corretto"},
+        {"Text4", "Inserire Distanza dal Mare con formato numerico corretto"},
+        {"Text5", "Inserire Coefficiente di Topografia con formato numerico corretto"},
+        {"Text15", "Inserire Coefficiente Dinamico con formato numerico corretto"},
+        {"Text16", "Inserire Coefficiente di Forma con formato numerico corretto"},
+    };
+    Prog.ConNeve = 0, Prog.ConVento = 0, Prog.Hsl = 0;
+    for (const auto &c : caselle) {
+        SCOPED_TRACE(c.casella);
+        sovrcar_vento w;
+        Attiva(w);
+        auto *box = w.findChild<QLineEdit *>(c.casella);
+        ASSERT_NE(box, nullptr);
+        w.SSTab1->setCurrentIndex(w.SSTab1->indexOf(w.SSTab1->widget(0)));
+        for (int i = 0; i < w.SSTab1->count(); ++i)
+            if (w.SSTab1->widget(i)->isAncestorOf(box))
+                w.SSTab1->setCurrentIndex(i);
+        prompts.messaggi.clear();
+        Scrivi(box, "-");
+        EXPECT_TRUE(prompts.messaggi.isEmpty()) << prompts.ultimoTesto().toStdString();
+        QTest::keyClicks(box, QStringLiteral("1"));
+        EXPECT_EQ(box->text(), "-1");
+        EXPECT_TRUE(prompts.messaggi.isEmpty()) << prompts.ultimoTesto().toStdString();
+        Scrivi(box, "-");
+        Lascia(box);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts.messaggi.isEmpty(); }));
+        EXPECT_EQ(prompts.messaggi.last().testo, c.messaggio);
+        EXPECT_EQ(box->text(), "-");
+        EXPECT_EQ(box->selectedText(), "-");
     }
 }

@@ -141,15 +141,17 @@ TEST_F(Sovraccarichi, RegistraStopsAtTheFirstFaultInOrder)
              w.txtPerm[2]->clear();
              QTest::keyClicks(w.txtPerm[2], QStringLiteral("1e30"));
          },
-         "Carico della voce 2 \"Malta di allettamento (3,0cm)\": valore fuori dai limiti: da 0 a 1000 kN/mq.", "Carichi Permanenti non Strutturali", "txtPerm_2"},
+         "Carico della voce 2 \"Malta di allettamento (3,0cm)\": valore fuori dai limiti: da 0 a 1000 kN/mq.",
+         "Carichi Permanenti non Strutturali", "txtPerm_2"},
         {"concentrated load of 1E6",
          [](sovraccarichi &w) {
              w.Option1[15]->click();
              w.Text3[15]->clear();
              QTest::keyClicks(w.Text3[15], QStringLiteral("1E6"));
          },
-         "Carico Concentrato della riga 15 \"Rimesse e parcheggi di automezzi P> 30 kN\": valore fuori dai limiti: da 0 a 10000 kN.", "Carichi Variabili di Media Durata",
-         "Text3_15"},
+         "Carico Concentrato della riga 15 \"Rimesse e parcheggi di automezzi P> 30 kN\": valore fuori dai limiti: da "
+         "0 a 10000 kN.",
+         "Carichi Variabili di Media Durata", "Text3_15"},
         // Row 16 in a residential building: reported, recorded all the same.
         {"incongruent category", [](sovraccarichi &w) { w.Option1[16]->click(); },
          "Attenzione!\n\nIl Carico Variabile di Media Durata specificato non è congruente con la Categoria "

@@ -353,3 +353,55 @@ TEST_F(Sovraccarichi, OpensOnTheFirstTabWithItsDesignTexts)
 }
 
 } // namespace
+
+namespace {
+
+// A load outside its range is never added as another value: the sum and Qt say there is
+// none, and leaving the box tells the refusal naming the row, its text selected.
+TEST_F(Sovraccarichi, ALoadOutsideItsRangeIsRefusedAtItsBox)
+{
+    sovraccarichi &w = apri();
+    QWidget *finestra = w.window();
+    finestra->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(finestra, 10000));
+    w.chkPerm[2]->click();
+    for (const char *testo : {"1E30", "1E400", "-0,5", "1000,5"}) {
+        SCOPED_TRACE(testo);
+        prompts.messaggi.clear();
+        w.txtPerm[2]->setFocus();
+        w.txtPerm[2]->selectAll();
+        QTest::keyClicks(w.txtPerm[2], QString::fromLatin1(testo));
+        EXPECT_EQ(w.txtPerm[2]->text(), QString::fromLatin1(testo));
+        EXPECT_TRUE(prompts.messaggi.isEmpty()) << "nothing while typing";
+        EXPECT_EQ(w.txtValPerm->text(), QString());
+        EXPECT_EQ(w.Text1->text(), QStringLiteral("Qt non calcolabile: carico fuori dai limiti"));
+        QTest::keyClick(w.txtPerm[2], Qt::Key_Tab);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts.messaggi.isEmpty(); }));
+        EXPECT_EQ(prompts.messaggi.last().testo,
+                  QStringLiteral("Carico della voce 2 \"Malta di allettamento (3,0cm)\": valore fuori dai limiti: "
+                                 "da 0 a 1000 kN/mq."));
+        EXPECT_EQ(w.txtPerm[2]->selectedText(), QString::fromLatin1(testo));
+    }
+    // The chosen category row's distributed load: the total shows it as typed, Qt none.
+    w.SSTab1->setCurrentIndex(2);
+    w.Option1[3]->click();
+    for (const char *testo : {"1E30", "1E400"}) {
+        SCOPED_TRACE(testo);
+        w.Text2[3]->setText(QString::fromLatin1(testo));
+        EXPECT_EQ(w.Text11->text(), QString::fromLatin1(testo));
+        EXPECT_EQ(w.Text1->text(), QStringLiteral("Qt non calcolabile: carico fuori dai limiti"));
+    }
+    w.Text2[3]->setText(QStringLiteral("0"));
+    w.SSTab1->setCurrentIndex(0);
+    prompts.messaggi.clear();
+    w.txtPerm[2]->setFocus();
+    w.txtPerm[2]->selectAll();
+    QTest::keyClicks(w.txtPerm[2], QStringLiteral("1000"));
+    // 0,2 + 1,5 + 0,8 of the structure and the item.
+    EXPECT_EQ(w.Text1->text(), QStringLiteral("Qt = 1002,500 kN/mq"));
+    QTest::keyClick(w.txtPerm[2], Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(prompts.messaggi.isEmpty());
+}
+
+} // namespace
