@@ -268,7 +268,7 @@ const CasoIntervallo casiIntervallo[] = {
       {"Text2", QStringLiteral("5")},
       {"Text9", QStringLiteral("abc")},
       {"Text8", Enorme}},
-     "Il valore 99999999999 è fuori dai limiti ammessi (da -32767 a 32767).",
+     "Casella \"NCar\": Il valore 99999999999 è fuori dai limiti ammessi (da -32767 a 32767).",
      "Inserisci Testo Esteso"},
     {"testo esteso: NCar 32768",
      [](clsModStampa &c) {
@@ -280,7 +280,7 @@ const CasoIntervallo casiIntervallo[] = {
       {"Text2", QStringLiteral("5")},
       {"Text9", QStringLiteral("abc")},
       {"Text8", QStringLiteral("32768")}},
-     "Il valore 32768 è fuori dai limiti ammessi (da -32767 a 32767).",
+     "Casella \"NCar\": Il valore 32768 è fuori dai limiti ammessi (da -32767 a 32767).",
      "Inserisci Testo Esteso"},
     {"testo esteso: NCar 32767 accettato",
      [](clsModStampa &c) {
@@ -300,7 +300,7 @@ const CasoIntervallo casiIntervallo[] = {
                                  QStringLiteral("Inserisci Testo"));
      },
      {{"Text1", QStringLiteral("abc")}, {"Text3", Enorme}},
-     "Il valore 99999999999 è fuori dai limiti ammessi (da -100000 a 100000).",
+     "Casella \"Pos. X\": Il valore 99999999999 è fuori dai limiti ammessi (da -100000 a 100000).",
      "Inserisci Testo"},
     {"testo: angolo enorme",
      [](clsModStampa &c) {
@@ -311,7 +311,7 @@ const CasoIntervallo casiIntervallo[] = {
       {"Text4", QStringLiteral("10")},
       {"Text1", QStringLiteral("abc")},
       {"Text2", Enorme}},
-     "Il valore 99999999999 è fuori dai limiti ammessi (da -100000 a 100000).",
+     "Casella \"Angolo Rotazione\": Il valore 99999999999 è fuori dai limiti ammessi (da -100000 a 100000).",
      "Inserisci Testo"},
     // A number past the limits names the limits; a text that is no number, its format.
     {"testo: X non numerico",
@@ -331,7 +331,7 @@ const CasoIntervallo casiIntervallo[] = {
       {"Text4", QStringLiteral("1000000000")},
       {"Text5", QStringLiteral("2")},
       {"Text6", QStringLiteral("10")}},
-     "Il valore 1000000000 è fuori dai limiti ammessi (da -100000 a 100000).",
+     "Casella \"DX\": Il valore 1000000000 è fuori dai limiti ammessi (da -100000 a 100000).",
      "Inserisci Array Etichette"},
     // A position off the sheet asks (unanswered: No); the question is the library's too.
     {"testo: X fuori dal foglio",
@@ -362,7 +362,7 @@ const CasoIntervallo casiIntervallo[] = {
       {"Text4", QStringLiteral("10")},
       {"Text5", QStringLiteral("2")},
       {"Text6", QStringLiteral("10")}},
-     "Il valore 99999999999 è fuori dai limiti ammessi (da -32767 a 32767).",
+     "Casella \"NX\": Il valore 99999999999 è fuori dai limiti ammessi (da -32767 a 32767).",
      "Inserisci Array Etichette"},
     {"linea: X1 enorme",
      [](clsModStampa &c) {
@@ -373,7 +373,7 @@ const CasoIntervallo casiIntervallo[] = {
       {"Text6", QStringLiteral("1")},
       {"Text2", QStringLiteral("2")},
       {"Text3", QStringLiteral("2")}},
-     "Il valore 99999999999 è fuori dai limiti ammessi (da -100000 a 100000).",
+     "Casella \"Dal Punto X1\": Il valore 99999999999 è fuori dai limiti ammessi (da -100000 a 100000).",
      "Quadrel"},
     {"linee predefinite: spessore negativo",
      [](clsModStampa &c) {
@@ -389,7 +389,7 @@ const CasoIntervallo casiIntervallo[] = {
                                  QStringLiteral("Caratteristiche Generali Linee, Polilinee, Archi"));
      },
      {{"Text1", Enorme}},
-     "Il valore 99999999999 è fuori dai limiti ammessi (da -100000 a 100000).",
+     "Casella \"Spessore: mm.\": Il valore 99999999999 è fuori dai limiti ammessi (da -100000 a 100000).",
      "Quadrel"},
     {"righe: numero enorme",
      [](clsModStampa &c) {
@@ -398,7 +398,7 @@ const CasoIntervallo casiIntervallo[] = {
      },
      // typing stops at the limit and says so at the box; the whole number, put in, OK refuses
      {{"Text12", QStringLiteral("5")}, {"Text13", Enorme}},
-     "Il valore 99999999999 è fuori dai limiti ammessi (da -32767 a 32767).",
+     "Casella \"N° Righe x Pagina\": Il valore 99999999999 è fuori dai limiti ammessi (da -32767 a 32767).",
      "Quadrel"},
     {"quota: simbolo enorme",
      [](clsModStampa &c) {
@@ -406,7 +406,7 @@ const CasoIntervallo casiIntervallo[] = {
                                  QStringLiteral("Inserisci Quota"));
      },
      {{"Text1", Enorme}},
-     "Il valore 99999999999 è fuori dai limiti ammessi (da -100000 a 100000).",
+     "Casella \"Dimensioni Simbolo\": Il valore 99999999999 è fuori dai limiti ammessi (da -100000 a 100000).",
      "Quadrel"},
     {"superfici predefinite: spessore enorme",
      [](clsModStampa &c) {
@@ -414,7 +414,7 @@ const CasoIntervallo casiIntervallo[] = {
                                       QStringLiteral("Caratteristiche Generali Superfici, Rettangoli, Cerchi"));
      },
      {{"Text1", Enorme}},
-     "Il valore 99999999999 è fuori dai limiti ammessi (da -100000 a 100000).",
+     "Casella \"Spessore mm.\": Il valore 99999999999 è fuori dai limiti ammessi (da -100000 a 100000).",
      "Quadrel"},
     {"codice a barre: NCar enorme",
      [](clsModStampa &c) {
@@ -422,7 +422,7 @@ const CasoIntervallo casiIntervallo[] = {
                                     QStringLiteral("Inserisci Codice a Barre"));
      },
      {{"Text3", QStringLiteral("10")}, {"Text4", QStringLiteral("10")}, {"Text8", Enorme}},
-     "Il valore 99999999999 è fuori dai limiti ammessi (da -32767 a 32767).",
+     "Casella \"NCar\": Il valore 99999999999 è fuori dai limiti ammessi (da -32767 a 32767).",
      "Quadrel"},
     {"casella: spaziatura enorme",
      [](clsModStampa &c) {
@@ -434,7 +434,7 @@ const CasoIntervallo casiIntervallo[] = {
       {"Text3", QStringLiteral("10")},
       {"Text4", QStringLiteral("10")},
       {"Text8", Enorme}},
-     "Il valore 99999999999 è fuori dai limiti ammessi (da -100000 a 100000).",
+     "Casella \"sCar\": Il valore 99999999999 è fuori dai limiti ammessi (da -100000 a 100000).",
      "Quadrel"},
     {"casella: larghezza enorme",
      [](clsModStampa &c) {
@@ -446,7 +446,7 @@ const CasoIntervallo casiIntervallo[] = {
       {"Text3", QStringLiteral("10")},
       {"Text4", QStringLiteral("10")},
       {"Text5", Enorme}},
-     "Il valore 99999999999 è fuori dai limiti ammessi (da -100000 a 100000).",
+     "Casella \"L\": Il valore 99999999999 è fuori dai limiti ammessi (da -100000 a 100000).",
      "Quadrel"},
 };
 
@@ -470,10 +470,10 @@ void CompilaEConfermaQuandoAperto(const std::vector<std::pair<const char *, QStr
             }
             Svuota(w);
             QTest::keyClicks(w, testo);
-            // A number the box refuses as it is typed (said at the box) is put in whole, so
-            // that OK meets it as well.
-            if (auto *l = qobject_cast<QLineEdit *>(w); l && l->text() != testo)
-                l->setText(testo);
+            // The box keeps every character typed, also a number beyond its limits: OK meets it.
+            if (auto *l = qobject_cast<QLineEdit *>(w)) {
+                EXPECT_EQ(l->text(), testo) << nome;
+            }
         }
         d->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
         rimasto = d->isVisible();
