@@ -286,6 +286,14 @@ TEST_F(Anteprima, LaRotellaScorreLaPaginaECtrlCambiaLoZoom)
     EXPECT_EQ(zoom->currentData().toInt(), 205);
     rotella({0, -240}, Qt::ControlModifier);
     EXPECT_EQ(zoom->currentData().toInt(), 195);
+    // A small step (a fine wheel or a touch pad sends a fraction of a notch) still moves the
+    // zoom by one entry, either way; so does a step and a half, by one.
+    for (const int delta : {15, 1, -15, -1, 180, -180}) {
+        SCOPED_TRACE(delta);
+        const int prima = zoom->currentData().toInt();
+        rotella({0, delta}, Qt::ControlModifier);
+        EXPECT_EQ(zoom->currentData().toInt(), prima + (delta > 0 ? 5 : -5));
+    }
 }
 
 // The rulers number every centimetre while the numbers fit, and every n-th one when they
