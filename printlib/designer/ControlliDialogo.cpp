@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTimer>
 #include <QToolTip>
 #include <QValidator>
@@ -126,12 +127,16 @@ protected:
             return false;
         auto *k = static_cast<QKeyEvent *>(e);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            if (m_successivo)
-                SelezionaCasella(m_successivo);
+            // A successor the dialog's layout hides or disables leads nowhere: Enter then
+            // goes to the dialog, as in a box with none.
+            QWidget *successivo =
+                m_successivo && m_successivo->isVisible() && m_successivo->isEnabled() ? m_successivo.data() : nullptr;
+            if (successivo)
+                SelezionaCasella(successivo);
             // A multi-line box takes a line break only where its kind stores one.
-            if (auto *m = dynamic_cast<CasellaMultiriga *>(o); m && m->AmmetteAcapo() && !m_successivo)
+            if (auto *m = dynamic_cast<CasellaMultiriga *>(o); m && m->AmmetteAcapo() && !successivo)
                 return false;
-            return m_successivo || qobject_cast<QPlainTextEdit *>(o);
+            return successivo || qobject_cast<QPlainTextEdit *>(o);
         }
         const QString t = k->text();
         if (t == QLatin1String("|")) {
@@ -172,7 +177,7 @@ private:
             c->lineEdit()->insert(t);
     }
 
-    QWidget *m_successivo;
+    QPointer<QWidget> m_successivo;
     bool m_apostrofo;
 };
 

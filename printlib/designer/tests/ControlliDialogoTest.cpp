@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QToolTip>
@@ -634,6 +635,72 @@ TEST(LetturaCarattere, DimensioneConLaVirgolaDecimale)
     c.dimensione = 10.5;
     const QString lettura = Controlli::TestoLetturaCarattere(c);
     EXPECT_TRUE(lettura.startsWith(QStringLiteral("Arial 10,5 Pt."))) << lettura.toStdString();
+}
+
+// Enter confirms the dialogs whose focus can rest where no box leads it on: the surface
+// dialog's lists and the last boxes of the label array. Each row opens the dialog, fills what
+// it needs, puts the focus on one place and presses Enter: the dialog acts and closes.
+TEST_F(IntervalliDeiNumeri, InvioConfermaOgniDialogoDaOgniPosto)
+{
+    const auto superficie = [](clsModStampa &c) {
+        return ApriDialogoSuperficie(c, ModoDialogo::DiInserimento(QStringLiteral("Rettangolo")),
+                                     QStringLiteral("Inserisci Rettangolo"), [](TipoSuperficie &d) {
+                                         for (const char *v : {"0", "10", "10", "0"}) {
+                                             d.List1[0]->addItem(QString::fromUtf8(v));
+                                             d.List1[1]->addItem(QString::fromUtf8(v));
+                                         }
+                                     });
+    };
+    const auto etichette = [](clsModStampa &c) {
+        return ApriDialogoTesto(c, ModoDialogo::DiInserimento(QStringLiteral("Array Etichette")),
+                                QStringLiteral("Inserisci Array Etichette"));
+    };
+    const struct
+    {
+        const char *nome;
+        std::function<int(clsModStampa &)> apri;
+        std::vector<std::pair<const char *, QString>> digita;
+        const char *fuoco; // where Enter is pressed
+    } casi[] = {
+        {"superficie: lista delle campiture", superficie, {}, "List2"},
+        {"superficie: colonna X dei vertici", superficie, {}, "List1_0"},
+        {"etichette: NY", etichette,
+         {{"Text3", QStringLiteral("2")}, {"Text4", QStringLiteral("10")}, {"Text5", QStringLiteral("2")},
+          {"Text6", QStringLiteral("10")}},
+         "Text5"},
+        {"etichette: DY", etichette,
+         {{"Text3", QStringLiteral("2")}, {"Text4", QStringLiteral("10")}, {"Text5", QStringLiteral("2")},
+          {"Text6", QStringLiteral("10")}},
+         "Text6"},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.nome);
+        Comandi().clear();
+        prompts.messaggi.clear();
+        bool trovato = false, rimasto = true;
+        QTimer::singleShot(0, [&] {
+            auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            for (const auto &[nome, testo] : c.digita)
+                if (auto *b = d->findChild<QLineEdit *>(QString::fromUtf8(nome)))
+                    b->setText(testo);
+            QWidget *w = d->findChild<QWidget *>(QString::fromUtf8(c.fuoco));
+            trovato = w != nullptr;
+            if (w) {
+                d->activateWindow();
+                (void)QTest::qWaitForWindowActive(d);
+                w->setFocus();
+                QTest::keyClick(w, Qt::Key_Return);
+            }
+            rimasto = d->isVisible();
+            if (rimasto)
+                d->reject();
+        });
+        c.apri(cls);
+        EXPECT_TRUE(trovato);
+        EXPECT_FALSE(rimasto) << qPrintable(prompts.ultimoTesto());
+        EXPECT_EQ(Comandi().size(), 1);
+    }
 }
 
 } // namespace
