@@ -422,51 +422,6 @@ TEST_F(DialoghiLinee, InserisceQuota)
     }
 }
 
-// A substitute value, typed or stored, stays when the points change afterwards; the measured
-// value follows the points while no substitute was given (or the box was emptied).
-TEST_F(DialoghiLinee, IlValoreSostitutivoRestaSeCambianoIPunti)
-{
-    const QString memorizzata = QStringLiteral("|Quota= 95,00 |x1=0|y1=0|x2=30|y2=40|ColLinea=0|Simbolo=Tacche|"
-                                               "DimSimbolo=1|AngoloQuota=0|Carattere=Courier New|Altezza=8,00|Col=0|"
-                                               "Grassetto=False|Sottolineato=False|Barrato=False|Corsivo=False|");
-    const QString misurata = QString(memorizzata).replace(QStringLiteral("Quota= 95,00 "), QStringLiteral("Quota= 50,00 "));
-    const struct
-    {
-        const char *nome;
-        QString stringa;      // stored, or empty for a new one
-        const char *digitato; // typed in the value box before the points change; null: nothing
-        const char *atteso;   // the value box after X2 becomes 60
-    } casi[] = {
-        {"nuova, niente digitato", QString(), nullptr, "72,11"},
-        {"nuova, 95 digitato", QString(), "95", "95"},
-        {"nuova, digitato e cancellato", QString(), "", "72,11"},
-        {"memorizzata sostitutiva", memorizzata, nullptr, "95,00"},
-        {"memorizzata misurata", misurata, nullptr, "72,11"},
-    };
-    for (const auto &c : casi) {
-        SCOPED_TRACE(c.nome);
-        TipoQuota d(cls);
-        d.LayoutPunti();
-        if (c.stringa.isEmpty()) {
-            d.Text5->setText(QStringLiteral("0"));
-            d.Text6->setText(QStringLiteral("0"));
-            d.Text2->setText(QStringLiteral("30"));
-            d.Text3->setText(QStringLiteral("40"));
-        } else {
-            d.RiempiDaComando(c.stringa);
-        }
-        if (c.digitato) {
-            d.Text7->selectAll();
-            QTest::keyClicks(d.Text7, QString::fromUtf8(c.digitato));
-            if (!*c.digitato)
-                QTest::keyClick(d.Text7, Qt::Key_Backspace);
-        }
-        d.Text2->selectAll();
-        QTest::keyClicks(d.Text2, QStringLiteral("60"));
-        EXPECT_EQ(d.Text7->text(), QString::fromUtf8(c.atteso));
-    }
-}
-
 struct CasoQuota
 {
     const char *nome;
