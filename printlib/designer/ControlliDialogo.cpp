@@ -1,27 +1,13 @@
-// What the style dialogs share: the key rules of their boxes, the check of typed text against
-// the command strings, the font and colour choosers and the apply-and-close step of OK.
+// The key rules of the style dialogs' boxes: the characters a box refuses wherever they come
+// from, what Enter does, the word said at the box, and the check of typed text against the
+// command strings that every OK makes.
 #include "ControlliDialogo.h"
 
-#include <QLabel>
-
-#include "FinestraAnteprima.h"
-#include "clsModStampa.h"
-#include "InterfacciaFinestra.h"
 #include "platform/Cp1252.h"
 #include "platform/Prompts.h"
-#include "platform/Regionale.h"
 
 #include <QAbstractButton>
-#include <QColorDialog>
-#include <QFontMetrics>
-#include <QDialog>
-#include <QPalette>
-#include <QHBoxLayout>
-#include <QPushButton>
 #include <QComboBox>
-#include <QFontDatabase>
-#include <QFontDialog>
-#include <QFontInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
@@ -30,10 +16,6 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QValidator>
-
-#include <cmath>
-#include <cstdlib>
-#include <limits>
 
 namespace {
 
@@ -101,8 +83,6 @@ private:
     QString m_accettato;
 };
 
-void AvvisaCasella(QWidget *box, const QString &testo);
-
 // Enter on a button that the boxes' Enter leads to presses it, as a click would.
 class PremiConInvio : public QObject
 {
@@ -147,12 +127,16 @@ protected:
             return false;
         auto *k = static_cast<QKeyEvent *>(e);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            if (m_successivo)
-                SelezionaCasella(m_successivo);
+            // A successor the dialog's layout hides or disables leads nowhere: Enter then
+            // goes to the dialog, as in a box with none.
+            QWidget *successivo =
+                m_successivo && m_successivo->isVisible() && m_successivo->isEnabled() ? m_successivo.data() : nullptr;
+            if (successivo)
+                SelezionaCasella(successivo);
             // A multi-line box takes a line break only where its kind stores one.
-            if (auto *m = dynamic_cast<CasellaMultiriga *>(o); m && m->AmmetteAcapo() && !m_successivo)
+            if (auto *m = dynamic_cast<CasellaMultiriga *>(o); m && m->AmmetteAcapo() && !successivo)
                 return false;
-            return m_successivo || qobject_cast<QPlainTextEdit *>(o);
+            return successivo || qobject_cast<QPlainTextEdit *>(o);
         }
         const QString t = k->text();
         if (t == QLatin1String("|")) {
@@ -193,103 +177,11 @@ private:
             c->lineEdit()->insert(t);
     }
 
-    QWidget *m_successivo;
+    QPointer<QWidget> m_successivo;
     bool m_apostrofo;
 };
 
-SceltaCarattere sceltaCarattere;
-SceltaColore sceltaColore;
-
 } // namespace
-
-namespace {
-
-// The largest size of a value of `g`, either sign.
-double Limite(Grandezza g)
-{
-    return g == Grandezza::Conteggio ? double(ConteggioMassimo) : MisuraMassima;
-}
-
-} // namespace
-
-bool NumeroAmmesso(const QString &testo, Grandezza g)
-{
-    if (!Regionale::IsNumeric(testo))
-        return false;
-    const std::optional<double> v = Regionale::ToNumber(testo);
-    return v && NumeroNeiLimiti(*v, g);
-}
-
-namespace {
-
-// Wraps the box's own validator: a user's edit that makes the text a number outside the
-// range is refused, with a beep and a tip at the box.
-class ValidatoreIntervallo : public QValidator
-{
-public:
-    ValidatoreIntervallo(QLineEdit *box, double minimo, double massimo)
-        : QValidator(box), m_box(box), m_interno(box->validator()), m_minimo(minimo), m_massimo(massimo)
-    {
-    }
-    State validate(QString &testo, int &pos) const override
-    {
-        const std::optional<double> v =
-            Regionale::IsNumeric(testo) ? Regionale::ToNumber(testo) : std::optional<double>();
-        if (v && (*v < m_minimo || *v > m_massimo)) {
-            // Asked also for a text the program sets, which the box keeps whatever the answer:
-            // the beep and the tip are for an edit that was really undone.
-            QTimer::singleShot(0, this, [this, rifiutato = testo] {
-                if (m_box->text() == rifiutato)
-                    return;
-                Beep();
-                AvvisaCasella(m_box, MessaggioFuoriLimiti(rifiutato.trimmed(), m_minimo, m_massimo));
-            });
-            return Invalid;
-        }
-        return m_interno ? m_interno->validate(testo, pos) : Acceptable;
-    }
-    void fixup(QString &testo) const override
-    {
-        if (m_interno)
-            m_interno->fixup(testo);
-    }
-    void Limiti(double minimo, double massimo)
-    {
-        m_minimo = minimo;
-        m_massimo = massimo;
-    }
-
-private:
-    QLineEdit *m_box;
-    QPointer<const QValidator> m_interno;
-    double m_minimo, m_massimo;
-};
-
-} // namespace
-
-void LimitaNumeroCasella(QLineEdit *box, double minimo, double massimo)
-{
-    // Limited again: the box's own limit takes the new range.
-    if (auto *v = dynamic_cast<ValidatoreIntervallo *>(const_cast<QValidator *>(box->validator()))) {
-        v->Limiti(minimo, massimo);
-        return;
-    }
-    box->setValidator(new ValidatoreIntervallo(box, minimo, massimo));
-}
-
-void LimitaNumeroCasella(QLineEdit *box, Grandezza g)
-{
-    const double limite = Limite(g);
-    LimitaNumeroCasella(box, -limite, limite);
-}
-
-QString RifiutoNumero(const QString &testo, const QString &formato, Grandezza g)
-{
-    const std::optional<double> v = Regionale::IsNumeric(testo) ? Regionale::ToNumber(testo) : std::nullopt;
-    if (!v)
-        return formato;
-    return MessaggioFuoriLimiti(testo.trimmed(), g);
-}
 
 bool CaratteriScrivibili(const QString &testo)
 {
@@ -376,8 +268,6 @@ protected:
 
 } // namespace
 
-namespace {
-
 void AvvisaCasella(QWidget *box, const QString &testo)
 {
     QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), testo, box);
@@ -392,8 +282,6 @@ void AvvisaCasella(QWidget *box, const QString &testo)
     }
     rilascio->testo = testo;
 }
-
-} // namespace
 
 void AvvisaCaratteriRifiutati(QWidget *box, const QString &portato)
 {
@@ -451,155 +339,4 @@ bool ControllaCaselleDialogo(QWidget *dialogo, const QString &titolo)
         }
     }
     return true;
-}
-
-QString StileDellaFaccia(const QString &famiglia, bool grassetto, bool corsivo)
-{
-    QString scelto;
-    int distanza = 0;
-    for (const QString &stile : QFontDatabase::styles(famiglia)) {
-        // Read as the dialog gives it back: an oblique style is italic there too.
-        const QFont f = QFontDatabase::font(famiglia, stile, 12);
-        if (f.italic() != corsivo || f.bold() != grassetto)
-            continue;
-        // The style nearest the plain or bold weight ("Light" or "Black" only when alone),
-        // and of those the shortest name ("Book" before "Condensed").
-        const int d = std::abs(int(f.weight()) - (grassetto ? int(QFont::Bold) : int(QFont::Normal)));
-        if (scelto.isEmpty() || d < distanza || (d == distanza && stile.size() < scelto.size())) {
-            scelto = stile;
-            distanza = d;
-        }
-    }
-    return scelto;
-}
-
-std::optional<BloccoCarattere> ScegliCarattere(QWidget *parent, const BloccoCarattere &attuale)
-{
-    if (sceltaCarattere)
-        return sceltaCarattere(parent, attuale);
-    QFont f(attuale.nome);
-    f.setPointSizeF(attuale.dimensione > 0 ? attuale.dimensione : 0.1);
-    f.setBold(attuale.grassetto);
-    f.setItalic(attuale.corsivo);
-    f.setUnderline(attuale.sottolineato);
-    f.setStrikeOut(attuale.barrato);
-    // A face that is not installed is shown as the one that stands for it, so that the dialog
-    // finds its style (bold, italic) instead of falling back to the plain style of some other
-    // family. Kept as it is, the face keeps its own name.
-    const QString reale = QFontInfo(f).family();
-    f.setFamily(reale);
-    // The dialog selects its style by name: named from weight and slant ("Normal") it may not
-    // be one of the face's ("Regular", "Book"), and the dialog then picks another (bold
-    // italic, oblique). The face's own style of that weight and slant is named instead.
-    if (const QString stile = StileDellaFaccia(reale, attuale.grassetto, attuale.corsivo); !stile.isEmpty())
-        f.setStyleName(stile);
-    bool ok = false;
-    const QFont scelto = QFontDialog::getFont(&ok, f, parent, QStringLiteral("Carattere"));
-    if (!ok)
-        return std::nullopt;
-    BloccoCarattere b = attuale;
-    b.nome = scelto.family() == reale ? attuale.nome : scelto.family();
-    b.dimensione = scelto.pointSizeF();
-    b.grassetto = scelto.bold();
-    b.corsivo = scelto.italic();
-    b.sottolineato = scelto.underline();
-    b.barrato = scelto.strikeOut();
-    // The font dialog has no colour of its own: the text colour is asked next.
-    const QColor c = QColorDialog::getColor(ColoreDaValore(attuale.colore), parent, QStringLiteral("Colore Carattere"));
-    if (c.isValid())
-        b.colore = ValoreDaColore(c);
-    return b;
-}
-
-std::optional<qint32> ScegliColore(QWidget *parent, qint32 attuale)
-{
-    if (sceltaColore)
-        return sceltaColore(parent, attuale);
-    const QColor c = QColorDialog::getColor(ColoreDaValore(attuale), parent);
-    if (!c.isValid())
-        return std::nullopt;
-    return ValoreDaColore(c);
-}
-
-void ImpostaSceltaCarattere(SceltaCarattere f)
-{
-    sceltaCarattere = std::move(f);
-}
-
-void ImpostaSceltaColore(SceltaColore f)
-{
-    sceltaColore = std::move(f);
-}
-
-QColor ColoreDaValore(qint32 rgb)
-{
-    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
-}
-
-qint32 ValoreDaColore(const QColor &c)
-{
-    return c.red() | (c.green() << 8) | (c.blue() << 16);
-}
-
-QLabel *Controlli::Etichetta(QWidget *parent, const QString &nome, const QString &testo)
-{
-    QLabel *l = Nuovo<QLabel>(parent, nome);
-    l->setText(testo);
-    return l;
-}
-
-bool ApplicaEChiudi(QDialog &dialogo, clsModStampa &cls, const QString &titolo, const std::function<void()> &applica)
-{
-    try {
-        applica();
-    } catch (const ErroreQuadrel &e) {
-        MsgBox(QStringLiteral("Impossibile Procedere\n") + e.descrizione(), Pulsanti::Ok, Icona::Critico, titolo);
-        return false;
-    }
-    if (InterfacciaFinestra(cls).Finestra())
-        InterfacciaFinestra(cls).Finestra()->VisualizzaPagina();
-    dialogo.accept();
-    return true;
-}
-
-QHBoxLayout *Controlli::RigaCarattereOkAnnulla(QWidget *dialogo, QPushButton *&Command3, QPushButton *&Command1,
-                                               QPushButton *&Command2)
-{
-    auto *riga = new QHBoxLayout;
-    Command3 = Nuovo<QPushButton>(dialogo, QStringLiteral("Command3"));
-    Command3->setText(QStringLiteral("Carattere"));
-    Command1 = Nuovo<QPushButton>(dialogo, QStringLiteral("Command1"));
-    Command1->setText(QStringLiteral("OK"));
-    Command2 = Nuovo<QPushButton>(dialogo, QStringLiteral("Command2"));
-    Command2->setText(QStringLiteral("Annulla"));
-    for (QPushButton *b : {Command3, Command1, Command2}) {
-        b->setAutoDefault(false);
-        riga->addWidget(b);
-    }
-    return riga;
-}
-
-void Controlli::SfondoDialogo(QWidget *dialogo)
-{
-    LarghezzaPerTitolo(dialogo);
-    dialogo->setAutoFillBackground(true);
-    QPalette pal = dialogo->palette();
-    pal.setColor(QPalette::Window, QColor(0, 255, 255));
-    dialogo->setPalette(pal);
-}
-
-QString Controlli::ParoleStile(const BloccoCarattere &c)
-{
-    QString stile;
-    if (!c.grassetto && !c.corsivo && !c.barrato && !c.sottolineato)
-        stile = QStringLiteral(" - Normale");
-    if (c.grassetto)
-        stile += QStringLiteral(" - Grassetto");
-    if (c.corsivo)
-        stile += QStringLiteral(" - Corsivo");
-    if (c.barrato)
-        stile += QStringLiteral(" - Barrato");
-    if (c.sottolineato)
-        stile += QStringLiteral(" - Sottolineato");
-    return stile;
 }

@@ -66,13 +66,15 @@ enum class RegolaCasella
 // refuse any other text with their "con Formato numerico Corretto" message.
 bool NumeroAmmesso(const QString &testo, Grandezza g = Grandezza::Misura);
 
-// Refuses, as it is typed, pasted or dropped, a number in `box` outside minimo..massimo:
-// the box keeps its text, beeps and says at the box (a tip under it) what it takes. A text
-// that is not yet a number ("", "-", "0,") passes; the dialog's checks judge it on OK. The
-// program's own setText is never refused.
+// Marks a number in `box` outside minimo..massimo: the box keeps every character typed,
+// shows such a number red with the limits in its tip, and the edit that takes it there says
+// so at the box (a tip under it). OK refuses it (ControllaLimitiDialogo); a text that is no
+// number is left to the dialog's checks.
 void LimitaNumeroCasella(QLineEdit *box, double minimo, double massimo);
 // The same with the range of `g`.
 void LimitaNumeroCasella(QLineEdit *box, Grandezza g);
+// True while `box` holds a number beyond its limits (and shows the mark).
+bool CasellaFuoriLimiti(const QLineEdit *box);
 // The refusal of a number box holding `testo`: `formato` (the dialog's "con Formato numerico
 // Corretto" message) when it is not a number, and the limit it passes when it is one that
 // the box cannot take.
@@ -80,9 +82,9 @@ QString RifiutoNumero(const QString &testo, const QString &formato, Grandezza g 
 
 // What a one-line box of a dialog takes, marked on the box itself so that the check of OK
 // (and a test) finds every box that takes a number: a measure or a count of the limits table
-// (LimitiValori.h), or a text. A box marked with a quantity refuses, as it is typed, a number
-// beyond its limits (LimitaNumeroCasella); marked again (a dialog laid out for another kind),
-// it takes the new limits.
+// (LimitiValori.h), or a text. A box marked with a quantity marks a number beyond its limits
+// as it is typed (LimitaNumeroCasella); marked again (a dialog laid out for another kind), it
+// takes the new limits.
 void ImpostaGrandezza(QLineEdit *box, Grandezza g);
 void ImpostaCasellaTesto(QLineEdit *box);
 // The quantity a box was marked with; nothing for a text box or a box never marked.
@@ -90,9 +92,10 @@ std::optional<Grandezza> GrandezzaCasella(const QLineEdit *box);
 // Whether the box was marked at all (a quantity or a text).
 bool CasellaMarcata(const QLineEdit *box);
 // The check every dialog's OK makes first: the first box of `dialogo` that shows, is enabled,
-// is marked with a quantity and holds a well-formed number beyond its limits is refused with
-// the limits table's message (the value and the bounds) under `titolo`, and gets the focus;
-// the result is then False. A text that is no number is left to the dialog's own checks.
+// is marked with a quantity and holds a well-formed number beyond its limits is refused,
+// naming the box (the label the user reads beside it) and giving the limits table's message
+// (the value and the bounds) under `titolo`, and gets the focus; the result is then False.
+// A text that is no number is left to the dialog's own checks.
 bool ControllaLimitiDialogo(QWidget *dialogo, const QString &titolo);
 
 // The dialog is kept at least as wide as its caption needs in the title bar, whenever the
@@ -131,6 +134,8 @@ private:
     bool m_acapo = false;
 };
 
+// Says `testo` at `box` by a tip under it, shown again at the release of the key that caused it.
+void AvvisaCasella(QWidget *box, const QString &testo);
 // Tells at `box`, by its tooltip, which characters of `portato` (what the user typed or
 // pasted) it refused.
 void AvvisaCaratteriRifiutati(QWidget *box, const QString &portato);

@@ -1,5 +1,6 @@
-// What the boxes of the style dialogs take: the marks of their quantities, the check of the
-// limits table that every OK makes first, and the width a dialog's caption needs.
+// What the boxes of the style dialogs take: the marks of their quantities and of a number
+// beyond its limits, the check of the limits table that every OK makes first, and the width a
+// dialog's caption needs.
 #include "ControlliDialogo.h"
 
 #include "platform/Prompts.h"
@@ -7,16 +8,190 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <algorithm>
+#include <climits>
 #include <limits>
 
 namespace {
 
 const char *const ProprietaGrandezza = "grandezzaCasella";
 
+// The largest size of a value of `g`, either sign.
+double Limite(Grandezza g)
+{
+    return g == Grandezza::Conteggio ? double(ConteggioMassimo) : MisuraMassima;
+}
+
+std::optional<double> Numero(const QString &testo)
+{
+    return Regionale::IsNumeric(testo) ? Regionale::ToNumber(testo) : std::nullopt;
+}
+
+// The mark of a number box beyond its limits. The box keeps every character typed; while
+// its text is a number beyond the limits it shows red, its tip gives the limits, and the edit
+// that takes it there says so at the box. OK refuses it (ControllaLimitiDialogo).
+class MarcaLimiti : public QObject
+{
+public:
+    MarcaLimiti(QLineEdit *box, double minimo, double massimo)
+        : QObject(box), m_box(box), m_minimo(minimo), m_massimo(massimo)
+    {
+        connect(box, &QLineEdit::textChanged, this, [this] { Aggiorna(); });
+        connect(box, &QLineEdit::textEdited, this, [this](const QString &testo) {
+            if (Fuori(testo))
+                AvvisaCasella(m_box, Messaggio(testo));
+        });
+        Aggiorna();
+    }
+    void Limiti(double minimo, double massimo)
+    {
+        m_minimo = minimo;
+        m_massimo = massimo;
+        Aggiorna();
+    }
+    bool Marcata() const { return m_marcata; }
+
+private:
+    bool Fuori(const QString &testo) const
+    {
+        const std::optional<double> v = Numero(testo);
+        return v && (*v < m_minimo || *v > m_massimo);
+    }
+    QString Messaggio(const QString &testo) const
+    {
+        return MessaggioFuoriLimiti(testo.trimmed(), m_minimo, m_massimo);
+    }
+    void Aggiorna()
+    {
+        const bool fuori = Fuori(m_box->text());
+        if (!fuori && !m_marcata)
+            return;
+        QPalette p = m_box->palette();
+        if (fuori) {
+            if (!m_marcata) {
+                m_colore = p.color(QPalette::Text);
+                m_suggerimento = m_box->toolTip();
+            }
+            p.setColor(QPalette::Text, Qt::red);
+            m_box->setToolTip(Messaggio(m_box->text()));
+        } else {
+            p.setColor(QPalette::Text, m_colore);
+            m_box->setToolTip(m_suggerimento);
+        }
+        m_box->setPalette(p);
+        m_marcata = fuori;
+    }
+
+    QLineEdit *m_box;
+    double m_minimo, m_massimo;
+    bool m_marcata = false;
+    QColor m_colore;
+    QString m_suggerimento;
+};
+
+MarcaLimiti *MarcaDi(const QLineEdit *box)
+{
+    // The helper has no meta-object of its own: told apart by its C++ type.
+    for (QObject *figlio : box->children())
+        if (auto *m = dynamic_cast<MarcaLimiti *>(figlio))
+            return m;
+    return nullptr;
+}
+
+// What a caption beside a box reads: a label's text, or that of a read-only box standing as one.
+QString Didascalia(const QWidget *w)
+{
+    if (const auto *l = qobject_cast<const QLabel *>(w))
+        return l->text().trimmed();
+    if (const auto *b = qobject_cast<const QLineEdit *>(w); b && b->isReadOnly())
+        return b->text().trimmed();
+    return QString();
+}
+
+// The name the user reads beside `box`: a label that has it as its buddy, else the nearest
+// caption on its left on the same row, else the nearest above it, else the title of its frame.
+QString NomeCasella(const QLineEdit *box, const QWidget *dialogo)
+{
+    const QRect r(box->mapTo(dialogo, QPoint(0, 0)), box->size());
+    const QWidget *scelta = nullptr;
+    int distanza = INT_MAX;
+    for (const QWidget *l : dialogo->findChildren<QWidget *>()) {
+        const QString t = Didascalia(l);
+        if (l == box || !l->isVisibleTo(dialogo) || t.isEmpty() || t == QLatin1String("Vari"))
+            continue;
+        if (const auto *e = qobject_cast<const QLabel *>(l); e && e->buddy() == box) {
+            scelta = l;
+            break;
+        }
+        const QRect e(l->mapTo(dialogo, QPoint(0, 0)), l->size());
+        int d = INT_MAX;
+        if (e.right() <= r.left() + 2 && e.top() < r.bottom() && e.bottom() > r.top())
+            d = r.left() - e.right();
+        else if (e.bottom() <= r.top() + 2 && e.left() < r.right() && e.right() > r.left())
+            d = 10000 + r.top() - e.bottom();
+        if (d < distanza) {
+            distanza = d;
+            scelta = l;
+        }
+    }
+    QString nome;
+    if (scelta) {
+        nome = Didascalia(scelta);
+    } else {
+        for (const QWidget *w = box->parentWidget(); w && w != dialogo && nome.isEmpty(); w = w->parentWidget())
+            if (const auto *g = qobject_cast<const QGroupBox *>(w))
+                nome = g->title();
+    }
+    nome.remove(QLatin1Char('&'));
+    nome = nome.simplified();
+    while (nome.endsWith(QLatin1Char('=')) || nome.endsWith(QLatin1Char(':')))
+        nome = nome.left(nome.size() - 1).trimmed();
+    return nome;
+}
+
 } // namespace
+
+bool NumeroAmmesso(const QString &testo, Grandezza g)
+{
+    if (!Regionale::IsNumeric(testo))
+        return false;
+    const std::optional<double> v = Regionale::ToNumber(testo);
+    return v && NumeroNeiLimiti(*v, g);
+}
+
+void LimitaNumeroCasella(QLineEdit *box, double minimo, double massimo)
+{
+    // Limited again: the box's own mark takes the new range.
+    if (MarcaLimiti *m = MarcaDi(box)) {
+        m->Limiti(minimo, massimo);
+        return;
+    }
+    new MarcaLimiti(box, minimo, massimo);
+}
+
+void LimitaNumeroCasella(QLineEdit *box, Grandezza g)
+{
+    const double limite = Limite(g);
+    LimitaNumeroCasella(box, -limite, limite);
+}
+
+bool CasellaFuoriLimiti(const QLineEdit *box)
+{
+    const MarcaLimiti *m = MarcaDi(box);
+    return m && m->Marcata();
+}
+
+QString RifiutoNumero(const QString &testo, const QString &formato, Grandezza g)
+{
+    const std::optional<double> v = Numero(testo);
+    if (!v)
+        return formato;
+    return MessaggioFuoriLimiti(testo.trimmed(), g);
+}
 
 void ImpostaGrandezza(QLineEdit *box, Grandezza g)
 {
@@ -60,8 +235,11 @@ bool ControllaLimitiDialogo(QWidget *dialogo, const QString &titolo)
         const std::optional<double> v = Regionale::ToNumber(testo);
         if (v && NumeroNeiLimiti(*v, *g))
             continue;
+        const QString nome = NomeCasella(b, dialogo);
         Beep();
-        MsgBox(MessaggioFuoriLimiti(testo, *g), Pulsanti::Ok, Icona::Critico, titolo);
+        MsgBox((nome.isEmpty() ? QString() : QStringLiteral("Casella \"%1\": ").arg(nome))
+                   + MessaggioFuoriLimiti(testo, *g),
+               Pulsanti::Ok, Icona::Critico, titolo);
         SelezionaCasella(b);
         return false;
     }

@@ -226,6 +226,9 @@ TipoQuota::TipoQuota(clsModStampa &cls, QWidget *parent)
     connect(ListView1, &QListWidget::itemClicked, this, &TipoQuota::ListView1_Click);
     for (QLineEdit *b : {Text5, Text6, Text2, Text3})
         connect(b, &QLineEdit::textChanged, this, &TipoQuota::aggiornaTestoQuota);
+    // A value typed by the user is a substitute until the box is emptied.
+    connect(Text7, &QLineEdit::textEdited, this,
+            [this](const QString &testo) { m_sostituto = !testo.trimmed().isEmpty(); });
     connect(Text1, &QLineEdit::textChanged, this, &TipoQuota::disLineaQuota);
 
     // The state every opening starts from.
@@ -327,7 +330,8 @@ void TipoQuota::aggiornaTestoQuota()
     const QString testo = Regionale::Format(l, QStringLiteral("0.00"));
     Label10->setText(QLatin1Char(' ') + testo + QLatin1Char(' '));
     Label12->setText(QStringLiteral("Quota ( ") + testo + QStringLiteral(" )  Sost. ="));
-    Text7->setText(testo);
+    if (!m_sostituto)
+        Text7->setText(testo);
     disLineaQuota();
 }
 
@@ -412,8 +416,12 @@ void TipoQuota::RiempiDaComando(const QString &stringa)
     Text6->setText(chiave("y1"));
     Text2->setText(chiave("x2"));
     Text3->setText(chiave("y2"));
-    // After the points, which write the measured length into the value box.
+    // After the points, which write the measured length into the value box. A stored value
+    // other than that length is a substitute, which later changes of the points leave.
+    const QString misurata = Text7->text();
     Text7->setText(chiave("Quota").trimmed());
+    const std::optional<double> scritta = Regionale::ToNumber(Text7->text());
+    m_sostituto = !scritta || Regionale::Format(*scritta, QStringLiteral("0.00")) != misurata;
     Label2->setText(chiave("ColLinea"));
     Text1->setText(chiave("DimSimbolo"));
     Text4->setText(chiave("AngoloQuota"));

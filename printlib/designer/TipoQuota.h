@@ -77,6 +77,9 @@ private:
     clsModStampa &m_cls;
     DialogoAperto m_aperto;
     ModoDialogo m_modo = ModoDialogo::DiPredefiniti();
+    // The value box holds a substitute (typed by the user, or stored unlike the length): a
+    // change of the points leaves it.
+    bool m_sostituto = false;
 };
 
 // Opens the dimension-line dialog with caption `titolo` and waits until it closes. Defaults

@@ -285,6 +285,9 @@ TipoSuperficie::TipoSuperficie(clsModStampa &cls, QWidget *parent)
     Command2 = nuovo(new QPushButton(QStringLiteral("Annulla"), this), "Command2");
     for (QPushButton *b : {Command4, Command5, Command1, Command2})
         b->setAutoDefault(false);
+    // Enter confirms wherever the focus is (the fill list, the vertex list) but in a box that
+    // leads it elsewhere.
+    Command1->setDefault(true);
     pulsanti->addWidget(Command1);
     pulsanti->addWidget(Command2);
     griglia->addLayout(pulsanti, 3, 0, 1, 2);

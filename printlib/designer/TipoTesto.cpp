@@ -324,6 +324,8 @@ void TipoTesto::LayoutPerTipo(const QString &tipo)
         CambiaRegolaCasella(Text5, RegolaCasella::Intero);
         ImpostaGrandezza(Text3, Grandezza::Conteggio);
         ImpostaGrandezza(Text5, Grandezza::Conteggio);
+        // Its last boxes lead Enter nowhere: Enter there confirms.
+        Command1->setDefault(true);
     } else if (tipo == QLatin1String("IdCarcassa")) {
         Frame4->hide();
         Label16->setText(QStringLiteral("Oggetto"));

@@ -155,7 +155,11 @@ void frmStampa::VaiAPaginaDigitata()
             VisualizzaPagina();
         });
     } else {
-        MsgBox(QStringLiteral("Numero di pagina non valido"), Pulsanti::Ok, Icona::Attenzione, TitoloLibreria);
+        const QString ammesse = pagine < 1    ? QStringLiteral("il documento non ha pagine")
+                                : pagine == 1 ? QStringLiteral("il documento ha una sola pagina (1)")
+                                              : QStringLiteral("il documento ha le pagine da 1 a %1").arg(pagine);
+        MsgBox(QStringLiteral("Numero di pagina non valido: %1.").arg(ammesse), Pulsanti::Ok, Icona::Attenzione,
+               TitoloLibreria);
         // The box shows the page on show again, so leaving it does not ask once more.
         TxtPag->setText(m_nPagCorr > 0 ? QStringLiteral("%1 / %2").arg(m_nPagCorr).arg(pagine) : QString());
     }

@@ -5,6 +5,7 @@
 #include "DispatchComandi.h"
 #include "FormatiCarta.h"
 #include "InterfacciaFinestra.h"
+#include "LimitiValori.h"
 
 #include "platform/Prompts.h"
 #include "platform/Regionale.h"
@@ -249,6 +250,10 @@ void frmStampa::CambioPercText(const QString &testo)
         Text8->setText(QString(testo).replace(QLatin1Char('.'), QLatin1Char(',')));
         return; // the change above comes back here
     }
-    if (m_cls && Regionale::IsNumeric(testo))
-        m_cls->PercText(float(Regionale::ToNumber(testo).value_or(1.0)));
+    // A factor beyond what the class keeps stays in the box, marked, and is not applied.
+    if (!m_cls || !Regionale::IsNumeric(testo))
+        return;
+    const double v = Regionale::ToNumber(testo).value_or(0.0);
+    if (v > 0.0 && v <= FattoreTestoMassimo)
+        m_cls->PercText(float(v));
 }

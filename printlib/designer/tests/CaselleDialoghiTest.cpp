@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -30,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -165,8 +167,8 @@ TEST_F(CaselleDialoghi, OgniCasellaNumericaTieneLaTabellaDeiLimiti)
     {
         const char *nome;
         std::function<QString(Grandezza)> testo;
-        bool rifiutato;       // OK leaves the dialog open and the objects as they were
-        bool messaggioLimiti; // with the limits table's message naming the value
+        bool fuori;     // a number beyond the limits: marked at the box, refused by OK naming box and bounds
+        bool rifiutato; // OK leaves the dialog open and the objects as they were
     };
     const auto limite = [](Grandezza g) {
         return g == Grandezza::Conteggio ? QString::number(ConteggioMassimo) : QString::number(qint64(MisuraMassima));
@@ -179,9 +181,10 @@ TEST_F(CaselleDialoghi, OgniCasellaNumericaTieneLaTabellaDeiLimiti)
     // then close it.
     const Caso casi[] = {
         {"oltre il limite", oltre, true, true},
+        {"dieci volte il limite", [&](Grandezza g) { return limite(g) + QLatin1Char('0'); }, true, true},
         {"1E300", [](Grandezza) { return QStringLiteral("1E300"); }, true, true},
         {"-1E300", [](Grandezza) { return QStringLiteral("-1E300"); }, true, true},
-        {"lettere", [](Grandezza) { return QStringLiteral("abc"); }, true, false},
+        {"lettere", [](Grandezza) { return QStringLiteral("abc"); }, false, true},
         {"al limite", limite, false, false},
     };
     int caselleProvate = 0;
@@ -213,27 +216,31 @@ TEST_F(CaselleDialoghi, OgniCasellaNumericaTieneLaTabellaDeiLimiti)
                 ASSERT_NE(b, nullptr);
                 // The window's activation, which hides a tip, comes first.
                 EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
-                // Typed, the digit that takes the number beyond the limit is refused and said at the box.
-                const QString troppo = oltre(g);
-                b->clear();
-                // No tip left from another box (a tip hides a moment after it is told to).
-                QToolTip::hideText();
-                EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 5000));
-                const int beep = prompts.beeps;
-                QTest::keyClicks(b, troppo);
-                EXPECT_EQ(b->text(), troppo.left(troppo.size() - 1));
-                EXPECT_TRUE(QTest::qWaitFor(
-                    [&] {
-                        return prompts.beeps > beep && QToolTip::isVisible()
-                            && QToolTip::text() == MessaggioFuoriLimiti(troppo, g);
-                    },
-                    5000))
-                    << QToolTip::text().toStdString();
+                // The captions the user reads in the dialog: the refusal names the box by one of them.
+                QStringList didascalie;
+                for (const QLabel *l : d.findChildren<QLabel *>())
+                    if (l->isVisibleTo(&d))
+                        didascalie << l->text().simplified();
+                for (const QLineEdit *l : d.findChildren<QLineEdit *>())
+                    if (l->isVisibleTo(&d) && l->isReadOnly())
+                        didascalie << l->text().simplified();
                 for (const Caso &c : casi) {
                     SCOPED_TRACE(c.nome);
                     const QString valore = c.testo(g);
+                    // Typed key by key, as a user does: the box keeps every character.
+                    b->clear();
+                    b->setFocus();
+                    QTest::keyClicks(b, valore);
+                    EXPECT_EQ(b->text(), valore);
+                    EXPECT_EQ(CasellaFuoriLimiti(b), c.fuori);
+                    if (c.fuori) {
+                        // Said at the box as it is typed.
+                        EXPECT_TRUE(QTest::qWaitFor(
+                            [&] { return QToolTip::isVisible() && QToolTip::text() == MessaggioFuoriLimiti(valore, g); },
+                            5000))
+                            << QToolTip::text().toStdString();
+                    }
                     prompts.messaggi.clear();
-                    b->setText(valore);
                     d.findChild<QPushButton *>(QStringLiteral("Command1"))->click();
                     QStringList testi;
                     for (const auto &m : prompts.messaggi)
@@ -244,10 +251,21 @@ TEST_F(CaselleDialoghi, OgniCasellaNumericaTieneLaTabellaDeiLimiti)
                         EXPECT_FALSE(testi.isEmpty());
                         EXPECT_EQ(Stringhe(), prima);
                     }
-                    if (c.messaggioLimiti)
-                        EXPECT_TRUE(testi.contains(fuori)) << qPrintable(testi.join(QStringLiteral(" / ")));
-                    else
-                        EXPECT_FALSE(testi.contains(fuori)) << qPrintable(testi.join(QStringLiteral(" / ")));
+                    if (c.fuori) {
+                        ASSERT_FALSE(testi.isEmpty());
+                        const QString &m = testi.first();
+                        EXPECT_TRUE(m.endsWith(fuori)) << qPrintable(m);
+                        // The box named by a caption of the dialog.
+                        const QString nome = m.section(QLatin1Char('"'), 1, 1);
+                        EXPECT_TRUE(m.startsWith(QStringLiteral("Casella \"")) && !nome.isEmpty()
+                                    && std::any_of(didascalie.cbegin(), didascalie.cend(),
+                                                   [&](const QString &t) { return t.startsWith(nome); }))
+                            << qPrintable(m + QStringLiteral(" / ") + didascalie.join(QStringLiteral(" | ")));
+                    } else {
+                        EXPECT_FALSE(std::any_of(testi.cbegin(), testi.cend(),
+                                                 [&](const QString &t) { return t.contains(fuori); }))
+                            << qPrintable(testi.join(QStringLiteral(" / ")));
+                    }
                     if (!d.isVisible())
                         break;
                 }
@@ -258,7 +276,8 @@ TEST_F(CaselleDialoghi, OgniCasellaNumericaTieneLaTabellaDeiLimiti)
     EXPECT_GT(caselleProvate, 60);
     // The dialogs the issue named: the line dialog, both vertex editors, the dimension line's.
     for (const char *t : {"Proprietà Linea Selezionata", "Coordinate Vertici Polilinea", "Coordinate Vertici Rettangolo",
-                          "Proprietà Quota Selezionata", "Proprietà Casella di Testo Selezionata"})
+                          "Proprietà Quota Selezionata", "Proprietà Casella di Testo Selezionata",
+                          "Proprietà Testo Esteso Selezionato"})
         EXPECT_TRUE(dialoghiProvati.contains(QString::fromUtf8(t))) << t;
 }
 

@@ -230,7 +230,7 @@ TEST_F(DialoghiLinee, ControlliDellaLinea)
 
 // A row count or row height beyond the limits is refused as it is typed or pasted: the
 // box, and so the row preview drawn from it, never holds it; the box says what it takes.
-TEST_F(DialoghiLinee, RigheOltreIlLimiteRifiutateMentreSiScrivono)
+TEST_F(DialoghiLinee, RigheOltreIlLimiteSegnateMentreSiScrivono)
 {
     TipoLinea d(cls);
     d.setWindowTitle(QStringLiteral("Inserisci Impostazioni Righe"));
@@ -243,48 +243,45 @@ TEST_F(DialoghiLinee, RigheOltreIlLimiteRifiutateMentreSiScrivono)
     struct
     {
         QLineEdit *box;
-        const char *digitato, *resta;
+        const char *digitato;
+        bool fuori;
     } casi[] = {
-        {d.Text13, "99999999999", "9999"}, // the fifth 9 would make 99999
-        {d.Text13, "32767", "32767"},
-        {d.Text12, "99999999999", "99999"},
-        {d.Text12, "100000", "100000"},
+        {d.Text13, "99999999999", true},
+        {d.Text13, "32767", false},
+        {d.Text12, "99999999999", true},
+        {d.Text12, "100000", false},
     };
     for (const auto &c : casi) {
         SCOPED_TRACE(c.box->objectName().toStdString() + " " + c.digitato);
-        QStringList mostrati;
-        const auto connessione =
-            QObject::connect(c.box, &QLineEdit::textChanged, [&mostrati](const QString &t) { mostrati << t; });
         c.box->clear();
-        const int beep = prompts.beeps;
-        QToolTip::hideText();
         QTest::keyClicks(c.box, QString::fromUtf8(c.digitato));
-        QObject::disconnect(connessione);
-        EXPECT_EQ(c.box->text(), QString::fromUtf8(c.resta));
-        for (const QString &t : mostrati)
-            EXPECT_TRUE(NumeroAmmesso(t.isEmpty() ? QStringLiteral("0") : t,
-                                      c.box == d.Text13 ? Grandezza::Conteggio : Grandezza::Misura))
-                << t.toStdString();
-        if (QString::fromUtf8(c.resta) != QString::fromUtf8(c.digitato)) {
+        // Every character typed stays; a number beyond the limits is marked and said at the box.
+        EXPECT_EQ(c.box->text(), QString::fromUtf8(c.digitato));
+        EXPECT_EQ(CasellaFuoriLimiti(c.box), c.fuori);
+        if (c.fuori) {
             ASSERT_TRUE(QTest::qWaitFor(
                 [&] {
-                    return prompts.beeps > beep && QToolTip::isVisible()
-                        && QToolTip::text().contains(QStringLiteral(" è fuori dai limiti ammessi (da "));
+                    return QToolTip::isVisible()
+                        && QToolTip::text().startsWith(u"Il valore %1 è fuori dai limiti ammessi (da "_s.arg(
+                            QString::fromUtf8(c.digitato)));
                 },
                 5000))
                 << QToolTip::text().toStdString();
         }
     }
-    // Pasted whole: refused whole.
+    // Pasted whole: kept whole, and marked.
     d.Text13->clear();
     QGuiApplication::clipboard()->setText(QStringLiteral("1000000"));
     d.Text13->paste();
-    EXPECT_EQ(d.Text13->text(), QString());
-    // A value a file or another dialog put there is shown as it is: OK judges it.
+    EXPECT_EQ(d.Text13->text(), QStringLiteral("1000000"));
+    EXPECT_TRUE(CasellaFuoriLimiti(d.Text13));
+    // A value a file or another dialog put there is shown as it is: OK refuses it, naming the box.
     d.Text13->setText(QStringLiteral("999999"));
     EXPECT_EQ(d.Text13->text(), QStringLiteral("999999"));
     d.Command1->click();
-    EXPECT_EQ(prompts.ultimoTesto(), u"Il valore 999999 è fuori dai limiti ammessi (da -32767 a 32767)."_s);
+    EXPECT_EQ(prompts.ultimoTesto(),
+              u"Casella \"N° Righe x Pagina\": Il valore 999999 è fuori dai limiti ammessi (da -32767 a 32767)."_s);
+    EXPECT_TRUE(d.isVisible());
     d.reject();
 }
 

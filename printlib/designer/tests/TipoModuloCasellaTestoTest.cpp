@@ -166,7 +166,7 @@ const CasoControllo casiControllo[] = {
     {"limite",
      [](TipoModulo_CasellaTesto &d) { d.Text1->setText(QStringLiteral("1e9")); },
      {},
-     "Il valore 1e9 è fuori dai limiti ammessi (da -32767 a 32767).",
+     "Casella \"nCar\": Il valore 1e9 è fuori dai limiti ammessi (da -32767 a 32767).",
      ""},
     {"passo",
      [](TipoModulo_CasellaTesto &d) { d.Text8->setText(QStringLiteral("2,5mm")); },

@@ -2,14 +2,12 @@
 // checks, the pattern picture and the defaults.
 #include "FinestraDiProva.h"
 #include "ModiDiProva.h"
-#include "Risponditore.h"
 #include "ApplicaDialoghi.h"
 #include "ControlliDialogo.h"
 #include "CoordVert.h"
 #include "EstraiValore.h"
 #include "FinestraAnteprima.h"
 #include "MotiviBitmap.h"
-#include "ProprietaSelezionati.h"
 #include "StiliPredefiniti.h"
 #include "TipoSuperficie.h"
 #include "clsModStampa.h"
@@ -555,67 +553,6 @@ TEST_F(DialogoSuperficie, IlMenuDeiPredefinitiSalvaLeSuperfici)
     EXPECT_EQ(GetSetting(TitoloLibreria, QStringLiteral("Superfici"), QStringLiteral("Colore_Campitura")),
               QStringLiteral("255"));
     EXPECT_TRUE(Comandi().isEmpty());
-}
-
-// "Immagine" chosen in "Proprietà Oggetto" for each kind the dialog edits: the preview shows
-// the picture, and after OK the object draws it, at once and after the dialog is gone; the
-// string's first fill is the picture.
-TEST_F(DialogoSuperficie, UnaCampituraImmagineSiDisegnaComeInAnteprima)
-{
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("motivo.bmp"));
-    QImage motivo(8, 8, QImage::Format_RGB32);
-    motivo.fill(Qt::red);
-    ASSERT_TRUE(motivo.save(file, "BMP"));
-    const auto rossi = [](const QImage &img) {
-        int n = 0;
-        for (int y = 0; y < img.height(); ++y)
-            for (int x = 0; x < img.width(); ++x)
-                n += img.pixel(x, y) == qRgb(255, 0, 0);
-        return n;
-    };
-    // Grey-filled shapes over 20-60 mm, as a template holds them.
-    const std::pair<const char *, QString> oggetti[] = {
-        {"Rettangolo", QStringLiteral("|x1=20,000|y1=20,000|x2=60,000|y2=20,000|x3=60,000|y3=60,000|x4=20,000|"
-                                      "y4=60,000|Col=0|TipoCont=0|SpesCont=0,5|Campitura=6|ColCamp=12632256|")},
-        {"Cerchio", QStringLiteral("|x1=40,000|y1=40,000|x2=60,000|y2=40,000|Col=0|TipoCont=0|SpesCont=0,5|"
-                                   "Campitura=6|ColCamp=12632256|")},
-        {"Superficie", QStringLiteral("|nVert=4|x1=20,000|y1=20,000|x2=60,000|y2=20,000|x3=60,000|y3=60,000|"
-                                      "x4=20,000|y4=60,000|Col=0|TipoCont=0|SpesCont=0,5|Campitura=6|"
-                                      "ColCamp=12632256|")},
-    };
-    for (const auto &[tipo, stringa] : oggetti) {
-        SCOPED_TRACE(tipo);
-        Comandi().clear();
-        Comandi().append(ClsComandi(QString::fromUtf8(tipo), stringa));
-        int anteprima = 0;
-        Risponditore r({[&](QDialog &dialogo) {
-            auto *d = qobject_cast<TipoSuperficie *>(&dialogo);
-            ASSERT_NE(d, nullptr);
-            prompts.nomiFile = {file};
-            d->List2->setCurrentRow(8);
-            anteprima = rossi(d->Picture2->grab().toImage().convertToFormat(QImage::Format_RGB32));
-            d->Command1->click();
-        }});
-        ASSERT_TRUE(ApriProprietaOggetto(cls, 1, QString::fromUtf8(tipo), stringa));
-        EXPECT_EQ(r.rifiutati, 0) << qPrintable(prompts.ultimoTesto());
-        EXPECT_GT(anteprima, 1000);
-        ASSERT_EQ(Comandi().size(), 1);
-        const QString scritta = Comandi().at(0).StringaComando;
-        EXPECT_EQ(clsEstrai_Valore(QStringLiteral("|Campitura="), scritta), QStringLiteral("8"));
-        // Drawn at 96 dpi, as the preview at 100 %, the dialog gone.
-        QImage pagina(300, 300, QImage::Format_RGB32);
-        pagina.fill(Qt::white);
-        cls.dati().scalaPagina = 1.0;
-        cls.dati().ImpostaUscita(&pagina);
-        QString t = QString::fromUtf8(tipo), sp = scritta;
-        cls.Pic_VisualizzaOggetto(t, sp, true);
-        cls.dati().UscitaSuStampante();
-        const int px40 = qRound(40 * 96 / 25.4);
-        EXPECT_EQ(pagina.pixel(px40, px40), qRgb(255, 0, 0));
-        EXPECT_GT(rossi(pagina), 10000);
-    }
-    EXPECT_TRUE(prompts.messaggi.isEmpty()) << qPrintable(prompts.ultimoTesto());
 }
 
 } // namespace

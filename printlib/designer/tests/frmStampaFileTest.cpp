@@ -571,6 +571,11 @@ TEST_F(FileFinestra, ImpostazioniDellaFinestraSopravvivonoAllaRiapertura)
          }},
         {"Zoom", "Valore", "abc", [](const frmStampa &w) { EXPECT_EQ(w.Zoom(), 100); }}, // not a number: none read
         {"Zoom", "Valore", "75", [](const frmStampa &w) { EXPECT_EQ(w.Zoom(), 75); }},
+        // A value the list does not hold comes back at 100 %, not at the list's first entry.
+        {"Zoom", "Valore", "77", [](const frmStampa &w) { EXPECT_EQ(w.Zoom(), 100); }},
+        {"Zoom", "Valore", "1", [](const frmStampa &w) { EXPECT_EQ(w.Zoom(), 100); }},
+        {"Zoom", "Valore", "9999", [](const frmStampa &w) { EXPECT_EQ(w.Zoom(), 100); }},
+        {"Zoom", "Valore", "-5", [](const frmStampa &w) { EXPECT_EQ(w.Zoom(), 100); }},
         {"frmStampa", "Left", "alto",
          [predefinita](const frmStampa &w) { EXPECT_EQ(w.pos().x(), predefinita.x()); }},       // the default
         {"frmStampa", "Width", "12000", [](const frmStampa &w) { EXPECT_EQ(w.width(), 800); }}, // twips

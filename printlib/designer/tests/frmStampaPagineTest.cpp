@@ -1,6 +1,7 @@
 // The preview window's pages, its page scale, the reach of its commands and its layout,
 // headless.
 #include "AnteprimaDiProva.h"
+#include "ControlliDialogo.h"
 #include "frmStampaMisure.h"
 
 #include <QWheelEvent>
@@ -194,22 +195,25 @@ TEST_F(Anteprima, FattoreDiLarghezzaDelTesto)
     t->setText(QStringLiteral("x")); // not a number: nothing changes
     EXPECT_FLOAT_EQ(cls.fc, 0.8f);
 
-    // Beyond the factor the class keeps (above 0, at most 1): refused as typed, and said.
-    t->setText(QStringLiteral("0,8"));
+    // Beyond the factor the class keeps (above 0, at most 1): the box keeps what is typed,
+    // marks it and says so; the factor stays.
     t->selectAll();
     QTest::keyClicks(t, QStringLiteral("99999999999"));
-    EXPECT_EQ(t->text(), QStringLiteral("0,8"));
+    EXPECT_EQ(t->text(), QStringLiteral("99999999999"));
+    EXPECT_TRUE(CasellaFuoriLimiti(t));
     EXPECT_FLOAT_EQ(cls.fc, 0.8f);
     ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 5000));
-    EXPECT_TRUE(QToolTip::text().startsWith(QStringLiteral("Il valore 9")))
+    EXPECT_TRUE(QToolTip::text().startsWith(QStringLiteral("Il valore 99999999999")))
         << QToolTip::text().toStdString();
-    t->end(false);
-    QTest::keyClicks(t, QStringLiteral("5"));
-    EXPECT_EQ(t->text(), QStringLiteral("0,85"));
+    t->selectAll();
+    QTest::keyClicks(t, QStringLiteral("0,85"));
+    EXPECT_FALSE(CasellaFuoriLimiti(t));
+    EXPECT_EQ(t->toolTip(), QStringLiteral("Fattore Correttivo Ampiezza Stampa Testo"));
     EXPECT_FLOAT_EQ(cls.fc, 0.85f);
     t->clear();
     QTest::keyClicks(t, QStringLiteral("-1"));
-    EXPECT_EQ(t->text(), QStringLiteral("-"));
+    EXPECT_EQ(t->text(), QStringLiteral("-1"));
+    EXPECT_TRUE(CasellaFuoriLimiti(t));
     EXPECT_FLOAT_EQ(cls.fc, 0.85f);
 }
 
@@ -282,6 +286,14 @@ TEST_F(Anteprima, LaRotellaScorreLaPaginaECtrlCambiaLoZoom)
     EXPECT_EQ(zoom->currentData().toInt(), 205);
     rotella({0, -240}, Qt::ControlModifier);
     EXPECT_EQ(zoom->currentData().toInt(), 195);
+    // A small step (a fine wheel or a touch pad sends a fraction of a notch) still moves the
+    // zoom by one entry, either way; so does a step and a half, by one.
+    for (const int delta : {15, 1, -15, -1, 180, -180}) {
+        SCOPED_TRACE(delta);
+        const int prima = zoom->currentData().toInt();
+        rotella({0, delta}, Qt::ControlModifier);
+        EXPECT_EQ(zoom->currentData().toInt(), prima + (delta > 0 ? 5 : -5));
+    }
 }
 
 // The rulers number every centimetre while the numbers fit, and every n-th one when they

@@ -99,7 +99,8 @@ TEST_F(Anteprima, NavigazioneTraLePagine)
         EXPECT_EQ(visto.testo, QStringLiteral("Pagina %1 p%1").arg(p.pagina));
         if (k == QLatin1String("#7") || k == QLatin1String("#0")) {
             ASSERT_EQ(prompts.messaggi.size(), messaggi + 1);
-            EXPECT_EQ(prompts.ultimoTesto(), QStringLiteral("Numero di pagina non valido"));
+            EXPECT_EQ(prompts.ultimoTesto(),
+                      QStringLiteral("Numero di pagina non valido: il documento ha le pagine da 1 a 3."));
         } else {
             EXPECT_EQ(prompts.messaggi.size(), messaggi);
         }
