@@ -27,7 +27,11 @@ bool RipristinaSeDanneggiato(const DescrizioneArchivio &a, const QString &nomeAr
     if (ArchivioLeggibile(a.percorsoLavoro, &motivo) || !QFileInfo(a.percorsoDef).isFile()
         || !ArchivioLeggibile(a.percorsoDef))
         return true; // the open routine shows what is wrong
-    const QString conservato = a.percorsoLavoro + QStringLiteral(".danneggiato");
+    // The old file is kept under the first name beside it that no file holds: an earlier
+    // kept copy, or a file of the user's, is never replaced.
+    QString conservato = a.percorsoLavoro + QStringLiteral(".danneggiato");
+    for (int n = 2; QFileInfo::exists(conservato); ++n)
+        conservato = a.percorsoLavoro + QStringLiteral(".danneggiato (%1)").arg(n);
     Beep();
     const Risposta r =
         MsgBox(QStringLiteral("Il file dell'archivio ") + nomeArchivio + QStringLiteral(":\n") + a.percorsoLavoro
@@ -41,7 +45,6 @@ bool RipristinaSeDanneggiato(const DescrizioneArchivio &a, const QString &nomeAr
         return true;
 
     QString errore;
-    QFile::remove(conservato);
     if (!QFile::rename(a.percorsoLavoro, conservato)) {
         errore = QStringLiteral("Impossibile rinominare il file danneggiato.");
     } else {

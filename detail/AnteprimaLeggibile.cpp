@@ -277,11 +277,11 @@ void AnteprimaLeggibile::colloca(const Trattenuto &t)
     for (const QPolygonF &p : std::as_const(m_testi))
         altri.append(inverso.map(p));
 
-    auto libero = [&](QPointF spostamento) {
+    auto liberoTra = [&](QPointF spostamento, const QList<QLineF> &linee) {
         const QRectF r = QRectF(spostamento, QSizeF(w, h));
         // A pixel of air around the text; its foot may rest on the line it stands on.
         const QRectF dentro = r.adjusted(-2, -1, 2, 0);
-        for (const QLineF &l : std::as_const(ostacoli))
+        for (const QLineF &l : linee)
             if (tocca(l, dentro))
                 return false;
         for (const QPolygonF &p : std::as_const(altri))
@@ -291,6 +291,7 @@ void AnteprimaLeggibile::colloca(const Trattenuto &t)
         return std::all_of(sulDispositivo.begin(), sulDispositivo.end(),
                            [&](const QPointF &p) { return m_area.adjusted(-0.5, -0.5, 0.5, 0.5).contains(p); });
     };
+    auto libero = [&](QPointF spostamento) { return liberoTra(spostamento, ostacoli); };
 
     // Tried from the nearest: along the text first (a label slides along its shelf),
     // then up or down by half a line at a time.
@@ -301,10 +302,42 @@ void AnteprimaLeggibile::colloca(const Trattenuto &t)
             for (double dx = -w; dx <= w; dx += 1)
                 prove.append({std::abs(dx) + 3 * std::abs(dy * h), QPointF(dx, dy * h)});
         std::stable_sort(prove.begin(), prove.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+        bool trovato = false;
         for (const auto &p : std::as_const(prove)) {
             if (libero(p.second)) {
                 scelto = p.second;
+                trovato = true;
                 break;
+            }
+        }
+        // Nothing free near it (a steep floor crowds the labels together, or its place is
+        // outside the picture): the nearest free place anywhere in the picture, so that the
+        // text is never cut nor drawn across a line.
+        if (!trovato) {
+            QList<QLineF> tutte;
+            for (const QLineF &l : std::as_const(m_tratti))
+                tutte.append(inverso.map(l));
+            for (const QPolygonF &p : std::as_const(m_testi))
+                for (const QLineF &l : lati(p))
+                    tutte.append(inverso.map(l));
+            const QRectF area = inverso.mapRect(m_area);
+            double migliore = std::numeric_limits<double>::infinity();
+            // Row by row, only the lines that reach the row's band are looked at.
+            for (double y = area.top(); y + h <= area.bottom(); y += h / 4) {
+                if (std::abs(y) >= migliore)
+                    continue;
+                const QRectF fascia(area.left() - 4, y - 2, area.width() + 8, h + 4);
+                QList<QLineF> riga;
+                for (const QLineF &l : std::as_const(tutte))
+                    if (tocca(l, fascia))
+                        riga.append(l);
+                for (double x = area.left(); x + w <= area.right(); x += 2) {
+                    const double d = std::hypot(x, y);
+                    if (d < migliore && liberoTra(QPointF(x, y), riga)) {
+                        migliore = d;
+                        scelto = QPointF(x, y);
+                    }
+                }
             }
         }
     }

@@ -101,11 +101,20 @@ int DesktopShellOpen::richiedi(const QUrl &indirizzo, SeFallisce seFallisce)
         return Fallito(indirizzo);
     const QString argomento = indirizzo.isLocalFile() ? indirizzo.toLocalFile() : indirizzo.toString();
     const bool avviato = AvviaSorvegliato(programma, {argomento}, [indirizzo, seFallisce](int uscita) {
-        // 2: the opener found no such file.
-        if (seFallisce)
-            seFallisce(uscita == 2 ? FileNonTrovato : Fallito(indirizzo));
+        // 2: the opener found no such file; 3: it found no program for it ("no method
+        // available"); anything else (4 "action failed", a crash): the opening failed.
+        if (!seFallisce)
+            return;
+        if (uscita == 2)
+            seFallisce(FileNonTrovato);
+        else if (uscita == 3)
+            seFallisce(Fallito(indirizzo));
+        else
+            seFallisce(indirizzo.isLocalFile() ? AperturaNonRiuscita : ErroreSconosciuto);
     });
-    return avviato ? Aperto : Fallito(indirizzo);
+    if (!avviato)
+        return indirizzo.isLocalFile() ? AperturaNonRiuscita : ErroreSconosciuto;
+    return Aperto;
 #else
     (void)seFallisce;
     return QDesktopServices::openUrl(indirizzo) ? Aperto : Fallito(indirizzo);
@@ -116,6 +125,10 @@ QString MessaggioApertura(int codice, const QString &percorso)
 {
     switch (codice) {
     case 2: return QStringLiteral("File non trovato.");
+    case 4:
+        return QStringLiteral("Apertura non riuscita del file ") + QFileInfo(percorso).fileName()
+            + QStringLiteral(": il programma che il sistema usa per i file con estensione ")
+            + percorso.right(4).toUpper() + QStringLiteral(" ha segnalato un errore.");
     case 3: return QStringLiteral("Percorso non trovato");
     case 5: return QStringLiteral("Accesso negato");
     case 8: return QStringLiteral("Memoria insufficiente per aprire il file");

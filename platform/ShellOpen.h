@@ -17,6 +17,8 @@ public:
     static constexpr int Aperto = 42;
     static constexpr int FileNonTrovato = 2;
     static constexpr int NessunProgramma = 31; // no program associated with the document
+    // A program took the document and failed to open it, or the opener stopped abnormally.
+    static constexpr int AperturaNonRiuscita = 4;
     static constexpr int ErroreSconosciuto = 0;
 
     // Told once, from the event loop, when a request that went out fails later (its code,
@@ -65,8 +67,9 @@ int ProgrammiSorvegliati();
 
 // The desktop's open call. On Linux the desktop's opener (`xdg-open`, found along PATH)
 // is started with the document as its one argument and watched (AvviaSorvegliato): exit
-// code 2 means the file was not found, any other failure that no program took the
-// document (a file) or that the address could not be opened.
+// code 2 means the file was not found, 3 that no program takes the document (a file); any
+// other failure of a file, the opener itself failing included, that opening it failed
+// (AperturaNonRiuscita); an address that could not be opened is ErroreSconosciuto.
 class DesktopShellOpen : public ShellOpen
 {
 protected:

@@ -95,5 +95,27 @@ TEST_F(AvvioArchiviTest, DamagedWorkingArchiveIsReplacedFromTheShippedCopyAfterA
         }
         ChiudiDatabase_Materiali();
     }
+
+    // A file already under the kept copy's name (an earlier copy, or the user's) stays as
+    // it is: the damaged file is kept under the next free name.
+    QFile::remove(lavoro);
+    for (const QString &nome : {lavoro, lavoro + ".danneggiato"}) {
+        QFile f(nome);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(nome == lavoro ? QByteArray() : QByteArray("copia conservata prima"));
+        f.close();
+    }
+    QFile::remove(lavoro + ".danneggiato (2)");
+    prompts.messaggi.clear();
+    prompts.rispondi(Risposta::Si);
+    ApriDatabase_MaterialiVelk();
+    EXPECT_TRUE(DatabaseMaterialiAperto());
+    QFile prima(lavoro + ".danneggiato");
+    ASSERT_TRUE(prima.open(QIODevice::ReadOnly));
+    EXPECT_EQ(prima.readAll(), QByteArray("copia conservata prima"));
+    EXPECT_TRUE(QFileInfo::exists(lavoro + ".danneggiato (2)"));
+    ASSERT_GE(prompts.messaggi.size(), 1);
+    EXPECT_TRUE(prompts.messaggi[0].testo.contains(lavoro + ".danneggiato (2)")); // the question names it
+    ChiudiDatabase_Materiali();
     ImpostaCartellaDatiUtente(QString());
 }

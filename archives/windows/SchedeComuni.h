@@ -105,9 +105,17 @@ void ChiudiScheda(QWidget *scheda);
 template <class Scheda> void ApriSchedaNuova(const TipoScheda<Scheda> &tipo, RecordsetRef &rs)
 {
     Scheda *scheda = CreaScheda(tipo);
-    scheda->setWindowTitle(tipo.titoli[int(ModoScheda::Nuova)] + TestoConSegno(tipo.numero));
+    // The caption names the number the card will write (not how many cards were opened),
+    // and follows its box as the user changes it.
+    const QString titolo = tipo.titoli[int(ModoScheda::Nuova)];
+    auto intitola = [scheda, titolo] {
+        const QString numero = scheda->Text2->text().trimmed();
+        scheda->setWindowTitle(numero.isEmpty() ? titolo : titolo + QLatin1Char(' ') + numero);
+    };
+    QObject::connect(scheda->Text2, &QLineEdit::textChanged, scheda, intitola);
     if (const auto numero = NumeroProposto(rs))
         scheda->Text2->setText(NumeroLibero(tipo.archivio, *numero));
+    intitola();
     MostraScheda(scheda);
 }
 

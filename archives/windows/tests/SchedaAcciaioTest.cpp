@@ -34,19 +34,27 @@ TEST_F(SchedaAcciaioTest, NuoveSchedeNumeranoLeFinestreAperteEPropongonoIlNumero
     QPointer<SchedaAcciaio> prima = SchedaAcciaioCorrente;
     NuovaSchedaAcciaio(elenco);
     NuovaSchedaAcciaio(elenco);
-    EXPECT_EQ(SchedaAcciaioCorrente->windowTitle(), QStringLiteral("Nuovo Materiale (ACCIAIO): Scheda N. 3"));
-    EXPECT_EQ(prima->windowTitle(), QStringLiteral("Nuovo Materiale (ACCIAIO): Scheda N. 1"));
     EXPECT_EQ(prima->Text2->text(), QStringLiteral("6")); // the shipped archive ends at 5
+    // The caption names the number the card will write, not how many cards were opened,
+    // and follows the number box.
+    EXPECT_EQ(prima->windowTitle(), QStringLiteral("Nuovo Materiale (ACCIAIO): Scheda N. 6"));
+    EXPECT_EQ(SchedaAcciaioCorrente->windowTitle(),
+              QStringLiteral("Nuovo Materiale (ACCIAIO): Scheda N. ") + SchedaAcciaioCorrente->Text2->text());
+    EXPECT_EQ(NumSchedeAcciaio, 3);
+    SchedeDiProva::scrivi(prima->Text2, QStringLiteral("12"));
+    EXPECT_EQ(prima->windowTitle(), QStringLiteral("Nuovo Materiale (ACCIAIO): Scheda N. 12"));
+    prima->Text2->clear();
+    EXPECT_EQ(prima->windowTitle(), QStringLiteral("Nuovo Materiale (ACCIAIO): Scheda N."));
     EXPECT_EQ(prima->Command1->text(), QStringLiteral("Registra"));
     EXPECT_EQ(prima->modif, 0);
     EXPECT_FALSE(prima->parentWidget());
     EXPECT_TRUE(prima->isVisible());
 
-    // Closing a card frees its number for the next one.
+    // Closing a card counts it no more.
     prima->Command2->click();
     EXPECT_EQ(NumSchedeAcciaio, 2);
     NuovaSchedaAcciaio(elenco);
-    EXPECT_EQ(SchedaAcciaioCorrente->windowTitle(), QStringLiteral("Nuovo Materiale (ACCIAIO): Scheda N. 3"));
+    EXPECT_EQ(NumSchedeAcciaio, 3);
 }
 
 TEST_F(SchedaAcciaioTest, SuArchivioVuotoIlNumeroRestaVuoto)

@@ -42,8 +42,8 @@ TEST_F(SchedaProfTest, UnNuovoProfiloScrittoDallaSchedaSiRilegge)
     RecordsetRef elenco = profili(TuttiIProfili);
     NuovaSchedaProf(elenco);
     SchedaProf *s = SchedaProfCorrente;
-    EXPECT_EQ(s->windowTitle(), QStringLiteral("Nuovo Profilo : Scheda N. 1"));
     EXPECT_EQ(s->Text2->text(), QStringLiteral("310")); // the shipped archive ends at 309
+    EXPECT_EQ(s->windowTitle(), QStringLiteral("Nuovo Profilo : Scheda N. 310")); // the number it will write
     EXPECT_EQ(s->Combo1->count(), 13);
     EXPECT_TRUE(s->Combo1->currentText().isEmpty());
     EXPECT_TRUE(s->Label16->isVisibleTo(s));
@@ -70,11 +70,13 @@ TEST_F(SchedaProfTest, UnNuovoProfiloScrittoDallaSchedaSiRilegge)
     EXPECT_DOUBLE_EQ(rs->value(QStringLiteral("roZ")).toDouble(), 3.55);
     EXPECT_EQ(categorie().size(), 13); // a known category adds nothing
 
-    // The counter only grows, even after the cards were closed.
+    // The counter only grows, even after the cards were closed; the caption names the
+    // next free number.
     NuovaSchedaProf(elenco);
     SchedaProfCorrente->close();
     NuovaSchedaProf(elenco);
-    EXPECT_EQ(SchedaProfCorrente->windowTitle(), QStringLiteral("Nuovo Profilo : Scheda N. 3"));
+    EXPECT_EQ(NumSchedeProf, 3);
+    EXPECT_EQ(SchedaProfCorrente->windowTitle(), QStringLiteral("Nuovo Profilo : Scheda N. 311"));
 }
 
 TEST_F(SchedaProfTest, UnaCategoriaConApostrofoArrivaIntattaAllArchivio)

@@ -296,15 +296,29 @@ bool entra(const QLineF &l, const QPolygonF &p)
         const QPointF d = q - o;
         return QPointF(QPointF::dotProduct(d, asseX.p2() - o) / w, QPointF::dotProduct(d, asseY.p2() - o) / h);
     };
-    // Sampled along the segment: fine enough for boxes a few pixels high.
+    // The segment clipped to the box shrunk by a pixel (Liang-Barsky): it enters when a
+    // piece of it is left. A long line (a steep floor runs far out of the picture) costs
+    // no more than a short one.
     const QPointF a = locale(l.p1()), b = locale(l.p2());
-    const int passi = std::max(2, int(QLineF(a, b).length() * 4));
-    for (int k = 0; k <= passi; ++k) {
-        const QPointF q = a + (b - a) * (double(k) / passi);
-        if (q.x() > 1 && q.x() < w - 1 && q.y() > 1 && q.y() < h - 1)
-            return true;
+    double t0 = 0, t1 = 1;
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    const double pp[4] = {-dx, dx, -dy, dy};
+    const double qq[4] = {a.x() - 1, (w - 1) - a.x(), a.y() - 1, (h - 1) - a.y()};
+    for (int k = 0; k < 4; ++k) {
+        if (pp[k] == 0) {
+            if (qq[k] <= 0)
+                return false;
+            continue;
+        }
+        const double t = qq[k] / pp[k];
+        if (pp[k] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 >= t1)
+            return false;
     }
-    return false;
+    return true;
 }
 
 // The line a leader's label stands on: a level line just under the label's box, running
@@ -411,6 +425,44 @@ TEST_F(PartbordTest, LegendTextsStandClearOfTheDrawing)
             }
         }
         EXPECT_EQ(mensole.size(), richiami) << c.caso;
+    }
+}
+
+// At every inclination the window admits, with gutter, canopy, tiles and the whole legend,
+// every label is drawn, whole inside the picture and crossed by none of the detail's lines.
+TEST_F(PartbordTest, EveryLabelIsWholeAndClearAtEveryInclination)
+{
+    Prog = EsempioProgetto();
+    partbord &w = partbord::instance();
+    OpzioniPartBord o = OpzioniDaProgetto(Prog, w.opzioni());
+    o.grondaia = o.conPensilina = o.tegole = o.legenda = o.impermeabilizzante = true;
+    o.tipoMuro = TipoMuro::Forati;
+    // The labels of the legend, as the detail names them (beams, waterproofing, tiles,
+    // ring beam, wall).
+    const QStringList attese = {QStringLiteral("Profili"), QStringLiteral("Impermeabilizzante"),
+                                QStringLiteral("Tegole"), QStringLiteral("Cordolo"), QStringLiteral("Muratura")};
+    // From the steepest the window admits (above -90) to its largest (70), every 5 degrees.
+    QList<int> inclinazioni = {-89};
+    for (int gradi = -85; gradi <= 70; gradi += 5)
+        inclinazioni.append(gradi);
+    for (const int gradi : inclinazioni) {
+        o.inclinazione = QString::number(gradi);
+        w.imposta(o);
+        const QList<QPolygonF> &testi = w.testiAnteprima();
+        const QStringList &scritte = w.scritteAnteprima();
+        for (const QString &a : attese)
+            EXPECT_TRUE(std::any_of(scritte.begin(), scritte.end(), [&](const QString &s) { return s.startsWith(a); }))
+                << gradi << " gradi: manca " << a.toStdString();
+        const QRectF immagine(QPointF(0, 0), w.Picture1->image().size());
+        for (qsizetype k = 0; k < testi.size(); ++k) {
+            const std::string scritta = scritte.value(k).toStdString();
+            for (const QPointF &angolo : testi[k])
+                EXPECT_TRUE(immagine.adjusted(-1, -1, 1, 1).contains(angolo)) << gradi << " gradi, " << scritta;
+            int coperti = 0;
+            for (const QLineF &l : w.trattiAnteprima())
+                coperti += entra(l, testi[k]) ? 1 : 0;
+            EXPECT_EQ(coperti, 0) << gradi << " gradi, " << scritta;
+        }
     }
 }
 
