@@ -457,18 +457,18 @@ bool LeggiProgetto()
         MsgBox(QStringLiteral("Impossibile Leggere il File specificato.\nLo stesso è stato creato con la versione ")
                    + (esito.versione.isEmpty() ? QStringLiteral("1.0") : esito.versione)
                    + QStringLiteral(" del programma."),
-               Pulsanti::Ok, Icona::Informazione, QStringLiteral("File non Leggibile"));
+               Pulsanti::Ok, Icona::Critico, QStringLiteral("File non Leggibile"));
         return false;
     case LetturaProgetto::Esito::NonProgetto:
         Beep();
         MsgBox(QStringLiteral("Impossibile Leggere il File specificato:\n") + percorso
                    + QStringLiteral("\nIl file non è un Progetto del programma."),
-               Pulsanti::Ok, Icona::Informazione, QStringLiteral("File non Leggibile"));
+               Pulsanti::Ok, Icona::Critico, QStringLiteral("File non Leggibile"));
         return false;
     case LetturaProgetto::Esito::Errore:
         // Nothing of the file was taken: the project open before stays whole.
         Beep();
-        MsgBox(MessaggioErroreLettura(percorso, esito), Pulsanti::Ok, Icona::Nessuna, TitoloProgramma);
+        MsgBox(MessaggioErroreLettura(percorso, esito), Pulsanti::Ok, Icona::Critico, TitoloProgramma);
         return false;
     case LetturaProgetto::Esito::Letto: break;
     }

@@ -354,6 +354,8 @@ TEST_F(ProgettoSuDisco, RefusedOrDamagedFileLeavesTheProjectAsItWas)
         ASSERT_EQ(prompts.messaggi.size(), 1);
         EXPECT_TRUE(prompts.ultimoTesto().startsWith(c.testo)) << prompts.ultimoTesto().toStdString();
         EXPECT_EQ(prompts.messaggi.last().titolo, c.titolo);
+        // A file that cannot be opened is an error, whatever the reason: never the information icon.
+        EXPECT_EQ(prompts.messaggi.last().icona, Icona::Critico) << c.file.toStdString();
     }
 }
 

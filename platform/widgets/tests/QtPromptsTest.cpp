@@ -331,8 +331,8 @@ TEST_F(QtPromptsTest, AUnitIsNeverBrokenAcrossLines)
 
 namespace {
 
-// Every button of every kind of box carries its key: Alt and the underlined letter
-// answers as the click would.
+// Every button of every kind of box carries its key: the underlined letter, with Alt or
+// alone (as "N" answers No), answers as the click would, wherever the focus is in the box.
 TEST_F(QtPromptsTest, EveryMessageBoxButtonHasItsKey)
 {
     const struct
@@ -351,8 +351,10 @@ TEST_F(QtPromptsTest, EveryMessageBoxButtonHasItsKey)
         {Pulsanti::SiNoAnnulla, {"&Sì", "&No", "&Annulla"}, Qt::Key_N, Risposta::No},
         {Pulsanti::SiNoAnnulla, {"&Sì", "&No", "&Annulla"}, Qt::Key_A, Risposta::Annulla},
     };
+    for (const Qt::KeyboardModifiers modificatori : {Qt::KeyboardModifiers(Qt::AltModifier), Qt::KeyboardModifiers()})
     for (const auto &c : casi) {
-        SCOPED_TRACE(c.testi.join(QLatin1Char(' ')).toStdString() + " Alt+" + QKeySequence(c.tasto).toString().toStdString());
+        SCOPED_TRACE(c.testi.join(QLatin1Char(' ')).toStdString()
+                     + (modificatori ? " Alt+" : " ") + QKeySequence(c.tasto).toString().toStdString());
         QStringList testi;
         TestSupport::GuidaProssimoModale([&](QWidget *w) {
             auto *box = qobject_cast<QMessageBox *>(w);
@@ -364,7 +366,9 @@ TEST_F(QtPromptsTest, EveryMessageBoxButtonHasItsKey)
                 testi << b->text();
             box->activateWindow();
             ASSERT_TRUE(QTest::qWaitFor([box] { return QApplication::activeWindow() == box; }, 5000));
-            QTest::keyClick(box, c.tasto, Qt::AltModifier);
+            // The key goes where the user's would: to the button that has the focus.
+            QWidget *fuoco = QApplication::focusWidget();
+            QTest::keyClick(fuoco && box->isAncestorOf(fuoco) ? fuoco : box, c.tasto, modificatori);
             // The key presses its button as a click does, shown pressed for a moment.
             EXPECT_TRUE(QTest::qWaitFor([box] { return !box->isVisible(); }, 5000));
         });
