@@ -319,7 +319,6 @@ void clsModStampa::StampaObjModel(QString &Oggetto, QString &Specifica, bool att
 
 bool InstradaComando(clsModStampa &cls, QString &tipo, QString &specifica, bool attivo)
 {
-    ContaComandoDisegnato(specifica.size());
     if (RendererComando r = RendererDi(tipo)) {
         ModoDisegno modo(cls.dati());
         r(cls, tipo, specifica, attivo);
