@@ -70,6 +70,8 @@ bool EseguiRenderer(clsModStampa &cls, const QString &tipoRegistrazione, const Q
         cls.AggiungiClasseComando(tipoRegistrazione, specifica);
         return false;
     }
+    // Every string a renderer draws from: a page's objects, an array's copies, a text's lines.
+    ContaComandoDisegnato(specifica.size());
     // A command drawn on its own (the designer's redraw, a host's call) has a page's budget;
     // inside a page's drawing the page's own is in force, and its end goes to the page.
     BilancioLavoro bilancio(LavoroPaginaMassimo);

@@ -17,6 +17,9 @@
 #include <QScopeGuard>
 #include <QStringList>
 
+#include <QPaintEngine>
+
+#include <climits>
 #include <cmath>
 #include <exception>
 
@@ -115,14 +118,12 @@ public:
     CursoreAttesa &operator=(const CursoreAttesa &) = delete;
 };
 
-// On screen, a page that is not drawn (or not drawn whole) says why on itself, at its top
-// left, in red: the designer and the preview otherwise show a blank sheet with nothing to pick.
-// The printer gets nothing: the box has said it.
+// A page that is not drawn (or not drawn whole) says why on itself, at its top left, in red,
+// on screen, on paper, in the PDF and in the bitmap alike: otherwise the sheet shows blank or
+// incomplete with nothing to tell why.
 void AvvisoSullaPagina(clsModStampa &cls, const QString &testo)
 {
     clsModStampa::Impl &d = cls.dati();
-    if (d.UscitaStampante())
-        return;
     const SuperficieDisegno sup = d.Superficie();
     QPainter &p = *sup.pittore;
     p.save();
@@ -141,26 +142,33 @@ void AvvisoSullaPagina(clsModStampa &cls, const QString &testo)
 // A page that would draw more than a page may is not drawn: the box that says so comes once
 // for the document on screen, once per print job on the printer. The count before drawing is
 // an estimate; the bound is the page's budget, which the primitives spend as they draw: a page
-// that runs it out stops there and is reported the same way, naming the command.
-void DisegnaComandi(clsModStampa &cls, qint32 n, bool eventiTraComandi)
+// that runs it out stops there and is reported the same way, naming the command. With
+// `avvisi` false nothing is said, neither in a box nor on the page: the page is measured.
+EsitoPagina DisegnaComandi(clsModStampa &cls, qint32 n, bool eventiTraComandi, bool avvisi = true)
 {
     // Copies: drawing never changes the stored commands.
     const QList<ClsComandi> comandi = cls.dati().Pagina(n).Comandi;
     // Picture files changed since the last page are read again.
     ImmaginiNuovaLettura();
     const QSizeF foglio = cls.dati().stampante.pageLayout().fullRect(QPageLayout::Millimeter).size();
+    EsitoPagina esito;
     if (const std::optional<PaginaTroppoGrande> troppo = LavoroOltreIlLimite(comandi, foglio)) {
-        const QString testo = DescrizionePaginaTroppoGrande(n, *troppo);
-        MostraUnaVolta(cls, testo);
-        AvvisoSullaPagina(cls, testo.left(testo.indexOf(QLatin1Char('\n'))) + QLatin1Char('\n')
-                                   + QStringLiteral("Comando: ") + troppo->comando.NomeComando);
-        return;
+        esito.stato = EsitoPagina::Rifiutata;
+        esito.descrizione = DescrizionePaginaTroppoGrande(n, *troppo);
+        esito.avviso = esito.descrizione.left(esito.descrizione.indexOf(QLatin1Char('\n'))) + QLatin1Char('\n')
+            + QStringLiteral("Comando: ") + troppo->comando.NomeComando;
+        if (avvisi) {
+            MostraUnaVolta(cls, esito.descrizione);
+            AvvisoSullaPagina(cls, esito.avviso);
+        }
+        return esito;
     }
     // Kinds that look their page up (label arrays, row grids) must see this page, not the one on show.
     PaginaInDisegno inDisegno(cls.dati(), n);
     BilancioLavoro bilancio(LavoroPaginaMassimo);
     QStringList sconosciuti;
-    for (const ClsComandi &c : comandi) {
+    for (qsizetype k = 0; k < comandi.size(); ++k) {
+        const ClsComandi &c = comandi.at(k);
         if (eventiTraComandi)
             QCoreApplication::processEvents();
         QString tipo = c.NomeComando;
@@ -171,21 +179,82 @@ void DisegnaComandi(clsModStampa &cls, qint32 n, bool eventiTraComandi)
         } catch (const LavoroEsaurito &) {
             if (!bilancio.proprio())
                 throw;
-            MostraUnaVolta(cls, DescrizioneLavoroEsaurito(n, c.NomeComando, c.StringaComando));
-            AvvisoSullaPagina(cls, QStringLiteral("Pagina %1 non disegnata tutta: oltre il limite di %2 elementi per "
-                                                  "pagina.\nComando: %3")
-                                       .arg(n)
-                                       .arg(LavoroPaginaMassimo)
-                                       .arg(c.NomeComando));
+            esito.stato = EsitoPagina::Tagliata;
+            esito.fermataA = k;
+            esito.descrizione = DescrizioneLavoroEsaurito(n, c.NomeComando, c.StringaComando);
+            esito.avviso = QStringLiteral("Pagina %1 non disegnata tutta: oltre il limite di %2 elementi per "
+                                          "pagina.\nComando: %3")
+                               .arg(n)
+                               .arg(LavoroPaginaMassimo)
+                               .arg(c.NomeComando);
+            if (avvisi) {
+                MostraUnaVolta(cls, esito.descrizione);
+                AvvisoSullaPagina(cls, esito.avviso);
+            }
             break;
         }
     }
-    if (!sconosciuti.isEmpty())
+    if (!sconosciuti.isEmpty() && avvisi)
         MsgBox(QStringLiteral("Pagina %1: comandi di stampa sconosciuti, non disegnati:\n%2")
                    .arg(n)
                    .arg(sconosciuti.join(QLatin1Char('\n'))),
                Pulsanti::Ok, Icona::Attenzione, TitoloLibreria);
+    return esito;
 }
+
+// A sheet that keeps nothing of what is drawn on it: a page is drawn on it to be measured.
+class MotoreNullo : public QPaintEngine
+{
+public:
+    MotoreNullo() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    bool begin(QPaintDevice *) override { return true; }
+    bool end() override { return true; }
+    Type type() const override { return QPaintEngine::User; }
+    void updateState(const QPaintEngineState &) override {}
+    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+    void drawImage(const QRectF &, const QImage &, const QRectF &, Qt::ImageConversionFlags) override {}
+    void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+    void drawPolygon(const QPoint *, int, PolygonDrawMode) override {}
+    void drawPath(const QPainterPath &) override {}
+    void drawTextItem(const QPointF &, const QTextItem &) override {}
+};
+
+class FoglioNullo : public QPaintDevice
+{
+public:
+    explicit FoglioNullo(QSizeF mm) : m_mm(mm) {}
+    ~FoglioNullo() override
+    {
+        if (paintingActive())
+            qWarning("FoglioNullo: painting still active");
+    }
+    QPaintEngine *paintEngine() const override { return &m_motore; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        constexpr int dpi = 96;
+        switch (m) {
+        case PdmWidth: return qMax(1, int(m_mm.width() * dpi / 25.4));
+        case PdmHeight: return qMax(1, int(m_mm.height() * dpi / 25.4));
+        case PdmWidthMM: return qMax(1, int(m_mm.width()));
+        case PdmHeightMM: return qMax(1, int(m_mm.height()));
+        case PdmNumColors: return INT_MAX;
+        case PdmDepth: return 32;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY: return dpi;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+        default: return 0;
+        }
+    }
+
+private:
+    QSizeF m_mm;
+    mutable MotoreNullo m_motore;
+};
 
 int NumeroErrore(const std::exception &e)
 {
@@ -330,6 +399,24 @@ bool StampaPagine(clsModStampa &cls, qint32 da, qint32 a)
     if (uscita)
         d.ImpostaUscita(uscita);
     return avviata;
+}
+
+EsitoPagina MisuraPagina(clsModStampa &cls, qint32 n)
+{
+    clsModStampa::Impl &d = cls.dati();
+    FoglioNullo foglio(d.stampante.pageLayout().fullRect(QPageLayout::Millimeter).size());
+    QPaintDevice *uscita = d.uscita;
+    const double scala = d.scalaPagina;
+    d.RilasciaSuperficie();
+    d.ImpostaUscita(&foglio);
+    d.scalaPagina = 1.0;
+    const auto ripristina = qScopeGuard([&] {
+        d.RilasciaSuperficie();
+        d.scalaPagina = scala;
+        d.uscita = uscita;
+    });
+    ModoDisegno modo(d);
+    return DisegnaComandi(cls, n, false, false);
 }
 
 double ScalaPercentuale(double v, qint32 a)

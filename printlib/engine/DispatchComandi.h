@@ -7,6 +7,30 @@
 
 class clsModStampa;
 
+// What a page comes to when drawn, the one decision every output (preview, printer and PDF,
+// bitmap, DXF) takes from what the page draws: whole; refused before drawing, its count
+// beyond the page's limit; or cut where its budget ran out. `avviso` is what the page shows on
+// itself, `descrizione` what the box says, in the same words for every output.
+struct EsitoPagina
+{
+    enum Stato
+    {
+        Intera,
+        Rifiutata,
+        Tagliata
+    };
+    Stato stato = Intera;
+    // The command that ran the budget out (0-based); the commands before it were drawn.
+    qsizetype fermataA = -1;
+    QString avviso;
+    QString descrizione;
+};
+
+// Page n drawn on nothing, to learn what it comes to (the DXF, which writes only some kinds,
+// cuts a page where the page itself is cut). Boxes of the renderers are shown as for the
+// preview, once for the document.
+EsitoPagina MisuraPagina(clsModStampa &cls, qint32 n);
+
 // Draws one command on the class's output, in its own colours when `attivo` is True and
 // in the selection colour otherwise. May rewrite `specifica` (callers pass copies).
 using RendererComando = void (*)(clsModStampa &cls, QString &tipo, QString &specifica, bool attivo);

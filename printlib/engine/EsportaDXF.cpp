@@ -19,6 +19,7 @@
 #include <QIODevice>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <numbers>
@@ -101,6 +102,19 @@ public:
         coppia("1", Cp1252::fromUnicode(testo, &ok));
         m_testoPerso = m_testoPerso || !ok;
         singola("50", angolo);
+    }
+    // A notice of the exporter's own, in red (colour 1), one text a line.
+    void avviso(PuntoDXF p, double altezzaMm, const QString &testo)
+    {
+        coppia("0", "TEXT");
+        coppia("8", "0");
+        coppia("62", "1");
+        singola("10", p.x);
+        singola("20", p.y);
+        singola("40", altezzaMm);
+        bool ok = true;
+        coppia("1", Cp1252::fromUnicode(testo, &ok));
+        singola("50", 0.0);
     }
     // Whether a text since the last call held characters the code page cannot store.
     bool testoPerso() { return std::exchange(m_testoPerso, false); }
@@ -193,15 +207,24 @@ class Esportatore
 public:
     Esportatore(ScrittoreDXF &s, FoglioDXF foglio) : m_s(s), m_foglio(foglio) {}
 
-    void pagina(const ClsPagina &pagina, qint32 numero)
+    void pagina(const ClsPagina &pagina, qint32 numero, const EsitoPagina *esito = nullptr)
     {
         m_xo = (numero - 1) * m_foglio.larghezza + 10.0;
         const double w = m_foglio.larghezza, h = m_foglio.altezza;
         m_s.polilinea({{m_xo, h}, {m_xo, 0.0}, {m_xo + w, 0.0}, {m_xo + w, h}}, true);
+        // What the page says on itself, at its top left, as the page shows it.
+        if (esito && esito->stato != EsitoPagina::Intera) {
+            const QStringList righe = esito->avviso.split(QLatin1Char('\n'));
+            for (qsizetype i = 0; i < righe.size(); ++i)
+                m_s.avviso(punto(5.0, 5.0 + 3.5 * (1.0 + 1.4 * double(i))), 3.5, SenzaControlli(righe.at(i)));
+        }
+        const qsizetype fine = !esito || esito->stato == EsitoPagina::Intera ? pagina.Comandi.size()
+            : esito->stato == EsitoPagina::Rifiutata                        ? 0
+                                                                            : qMax<qsizetype>(0, esito->fermataA);
         // A page writes what it would draw, within the same budget: each entity, vertex and
         // character spends from it, and a page that runs it out fails the export naming its command.
         BilancioLavoro bilancio(LavoroPaginaMassimo);
-        for (qsizetype k = 0; k < pagina.Comandi.size(); ++k) {
+        for (qsizetype k = 0; k < qMin(fine, pagina.Comandi.size()); ++k) {
             const ClsComandi &c = pagina.Comandi.at(k);
             try {
                 comando(c.NomeComando, c.StringaComando);
@@ -356,7 +379,8 @@ QByteArray NumeroDXF(double v, int cifre)
     return QByteArray(testo, ScrittoreDXF::ScriviNumero(testo, v, cifre));
 }
 
-bool ScriviDXF(QIODevice &uscita, const QList<std::shared_ptr<ClsPagina>> &pagine, FoglioDXF foglio, QString *errore)
+bool ScriviDXF(QIODevice &uscita, const QList<std::shared_ptr<ClsPagina>> &pagine, FoglioDXF foglio, QString *errore,
+               const QList<EsitoPagina> *esiti)
 {
     ScrittoreDXF s(uscita);
     s.coppia("0", "SECTION");
@@ -364,7 +388,7 @@ bool ScriviDXF(QIODevice &uscita, const QList<std::shared_ptr<ClsPagina>> &pagin
     Esportatore e(s, foglio);
     for (qsizetype i = 0; i < pagine.size() && s.riuscito(); ++i)
         if (pagine.at(i))
-            e.pagina(*pagine.at(i), qint32(i + 1));
+            e.pagina(*pagine.at(i), qint32(i + 1), esiti && i < esiti->size() ? &esiti->at(i) : nullptr);
     // The closing group codes are written as numbers, with a blank either side.
     s.coppia(" 0 ", "ENDSEC");
     s.coppia(" 0 ", "EOF");
@@ -372,6 +396,52 @@ bool ScriviDXF(QIODevice &uscita, const QList<std::shared_ptr<ClsPagina>> &pagin
     if (!ok && errore)
         *errore = s.errore();
     return ok;
+}
+
+QString EsitoEsportazioneDXF(qint32 pagine, const QList<EsitoPagina> &esiti,
+                             const QList<std::pair<QString, qint64>> &nonEsportati)
+{
+    QStringList nonIntere;
+    for (const EsitoPagina &e : esiti)
+        if (e.stato != EsitoPagina::Intera)
+            nonIntere << e.avviso;
+    QString testo = nonIntere.isEmpty()
+        ? QStringLiteral("Il contenuto delle N= %1 pagine, è stato esportato nel file DXF:").arg(pagine)
+        : QStringLiteral("Il file DXF delle N= %1 pagine è stato creato, ma non tutte le pagine vi sono intere:\n\n%2")
+              .arg(pagine)
+              .arg(nonIntere.join(QStringLiteral("\n\n")));
+    if (!nonEsportati.isEmpty()) {
+        QStringList righe;
+        for (const auto &[tipo, n] : nonEsportati)
+            righe << QStringLiteral("%1 %2").arg(n).arg(tipo);
+        testo += QStringLiteral("\n\nNon esportati, perché il file DXF non ne comprende il tipo:\n") +
+            righe.join(QLatin1Char('\n'));
+    }
+    return testo;
+}
+
+QList<std::pair<QString, qint64>> TipiNonEsportati(const QList<std::shared_ptr<ClsPagina>> &pagine)
+{
+    static const QStringList scritti = {QStringLiteral("Linea"),      QStringLiteral("Cerchio"),
+                                        QStringLiteral("Testo"),      QStringLiteral("Testo Esteso"),
+                                        QStringLiteral("Polilinea"),  QStringLiteral("Superficie"),
+                                        QStringLiteral("Rettangolo"), QStringLiteral("Quota")};
+    QList<std::pair<QString, qint64>> tipi;
+    for (const auto &pagina : pagine) {
+        if (!pagina)
+            continue;
+        for (const ClsComandi &c : pagina->Comandi) {
+            const QString &tipo = c.NomeComando;
+            if (scritti.contains(tipo) || tipo == QLatin1String("New Page") || !RendererPerTipo(tipo))
+                continue;
+            auto trovato = std::find_if(tipi.begin(), tipi.end(), [&](const auto &t) { return t.first == tipo; });
+            if (trovato == tipi.end())
+                tipi.append({tipo, 1});
+            else
+                ++trovato->second;
+        }
+    }
+    return tipi;
 }
 
 void clsModStampa::CreaDXF()
@@ -390,6 +460,11 @@ void clsModStampa::CreaDXF()
 
     const QRectF area = d->stampante.pageLayout().paintRect(QPageLayout::Millimeter);
     const FoglioDXF foglio{area.width(), area.height()};
+    // Each page as the page itself comes out: refused or cut where the preview, the printer
+    // and the bitmap refuse or cut it.
+    QList<EsitoPagina> esiti;
+    for (qint32 n = 1; n <= d->pagine->size(); ++n)
+        esiti << MisuraPagina(*this, n);
     QString errore;
     QString testoPerso;
     bool salvato = false;
@@ -398,7 +473,7 @@ void clsModStampa::CreaDXF()
         salvato = SalvaFileSicuro(
             percorso,
             [&](QIODevice &f, QString *e) {
-                const bool ok = ScriviDXF(f, *d->pagine, foglio, e);
+                const bool ok = ScriviDXF(f, *d->pagine, foglio, e, &esiti);
                 // Refused by the writer itself, not by the disk: its reason is the message.
                 if (!ok && f.isOpen() && ErroreDispositivo(f).isEmpty())
                     testoPerso = *e;
@@ -414,10 +489,8 @@ void clsModStampa::CreaDXF()
                Icona::Nessuna, TitoloLibreria);
         return;
     }
-    const QString domanda = QStringLiteral("Il contenuto delle N= %1 pagine, è stato esportato nel file DXF:\n\n%2\n\n"
-                                           "Si desidera Aprire il File Creato ?")
-                                .arg(d->pagine->size())
-                                .arg(percorso);
+    const QString domanda = EsitoEsportazioneDXF(qint32(d->pagine->size()), esiti, TipiNonEsportati(*d->pagine))
+        + QStringLiteral("\n\n%1\n\nSi desidera Aprire il File Creato ?").arg(percorso);
     if (MsgBox(domanda, Pulsanti::SiNo, Icona::Informazione, QStringLiteral("Crea DXF")) == Risposta::Si)
         ApriFile(percorso);
 }

@@ -6,12 +6,14 @@
 // rectangles and dimension lines are written; every other kind is left out.
 
 #include "ClsPagina.h"
+#include "DispatchComandi.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 
 #include <memory>
+#include <utility>
 
 class QIODevice;
 
@@ -26,8 +28,21 @@ struct FoglioDXF
 // strings that do not convert read as 0. Returns false, with the reason in *errore, as soon
 // as the device refuses a write or a text holds characters that Windows-1252 cannot store
 // (the reason then names the page and the object).
+// With `esiti` (one for each page, as MisuraPagina gives them) a page refused writes its frame
+// only, a page cut the commands drawn before its budget ran out; either says so inside its
+// frame, in red, in the words the page shows on itself.
 bool ScriviDXF(QIODevice &uscita, const QList<std::shared_ptr<ClsPagina>> &pagine, FoglioDXF foglio,
-               QString *errore = nullptr);
+               QString *errore = nullptr, const QList<EsitoPagina> *esiti = nullptr);
+
+// The kinds of `pagine` that the drawing leaves out (arcs, pictures, barcodes, text boxes,
+// data fields, label arrays ...), each with its number of objects, in the order first met;
+// kinds that draw nothing anywhere (page breaks, form controls, unknown kinds) are not named.
+QList<std::pair<QString, qint64>> TipiNonEsportati(const QList<std::shared_ptr<ClsPagina>> &pagine);
+
+// What "Crea DXF" says of a file written: that the N pages were exported whole, or which were
+// refused or cut (each page's own notice); and the kinds left out, with their numbers, once.
+QString EsitoEsportazioneDXF(qint32 pagine, const QList<EsitoPagina> &esiti,
+                             const QList<std::pair<QString, qint64>> &nonEsportati);
 
 // A number as the drawing writes it: a period, no leading zero before it, no trailing zeros,
 // at most `cifre` significant digits ("-.5", "210", "12.3").

@@ -16,6 +16,7 @@
 namespace {
 
 thread_local qint64 caratteriLetti = 0;
+thread_local qint64 caratteriDisegnati = 0;
 
 // Where the value of `Variabile` lies in `Specifica`: start and length, or nothing.
 std::optional<std::pair<qsizetype, qsizetype>> PosizioneValore(const QString &Variabile, const QString &Specifica)
@@ -66,6 +67,16 @@ qint64 CaratteriLetti()
 void ContaCaratteriLetti(qint64 n)
 {
     caratteriLetti += n;
+}
+
+qint64 CaratteriComandiDisegnati()
+{
+    return caratteriDisegnati;
+}
+
+void ContaComandoDisegnato(qint64 n)
+{
+    caratteriDisegnati += n;
 }
 
 qint32 IndiceVertice(QStringView chiave, char &asse)

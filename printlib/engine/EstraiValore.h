@@ -59,6 +59,10 @@ bool BooleanoOFalso(const QString &valore);
 // reading a string costs its length, and a reader that walks it again for each key shows it.
 qint64 CaratteriLetti();
 void ContaCaratteriLetti(qint64 n);
+// Characters of the command strings handed to the renderers on this thread (each object of a
+// page and each copy of it drawn): what reading may cost is a few times this.
+qint64 CaratteriComandiDisegnati();
+void ContaComandoDisegnato(qint64 n);
 
 // Calls f(key, value, start of the value in `specifica`) for each closed field, in order.
 template <class F> void PerOgniCampoComando(QStringView specifica, F &&f)

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
+#include <QSet>
 #include <QStringList>
 
 namespace {
@@ -63,8 +64,15 @@ public:
             l.scansioni = Scansioni(dati);
             letto = m_letti.insert(percorso, l);
         }
-        if (const auto trovata = m_tenute.constFind(letto->chiave); trovata != m_tenute.constEnd())
+        if (const auto trovata = m_tenute.constFind(letto->chiave); trovata != m_tenute.constEnd()) {
+            // Kept, not decoded again; but its pixels are still given to this drawing's output,
+            // once in a drawing, as when it was decoded.
+            if (!m_spese.contains(letto->chiave)) {
+                SpendiLavoro(Unita(qint64(trovata->width()) * trovata->height()));
+                m_spese.insert(letto->chiave);
+            }
             return {*trovata, QString()};
+        }
         if (dati.isNull())
             if (const QString errore = leggiFile(); !errore.isEmpty())
                 return {QImage(), errore};
@@ -86,10 +94,15 @@ public:
         if (immagine.depth() > 32)
             immagine.convertTo(immagine.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
         Tieni(letto->chiave, immagine);
+        m_spese.insert(letto->chiave);
         return {immagine, QString()};
     }
 
-    void NuovaLettura() { m_letti.clear(); }
+    void NuovaLettura()
+    {
+        m_letti.clear();
+        m_spese.clear();
+    }
     qint64 tenuti() const { return m_byte; }
     qint64 massimo() const { return m_massimo; }
     qint64 decodificate() const { return m_decodificate; }
@@ -100,6 +113,7 @@ public:
         m_ordine.clear();
         m_byte = 0;
         m_letti.clear();
+        m_spese.clear();
     }
 
 private:
@@ -124,6 +138,7 @@ private:
     }
 
     QHash<QString, Letto> m_letti;
+    QSet<QString> m_spese; // the pictures whose pixels this drawing has spent
     QHash<QString, QImage> m_tenute;
     QStringList m_ordine;
     qint64 m_byte = 0;

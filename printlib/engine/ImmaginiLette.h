@@ -15,7 +15,8 @@ struct ImmagineLetta
 // The picture of `file`. A file changed on disk (its content, size or date) is read again.
 // A picture decoded spends from the budget in force (LavoroPagina.h) before any memory is
 // taken for its pixels: its pixels, times the scans of a progressive JPEG, each of which the
-// decoder makes a pass over the whole picture for.
+// decoder makes a pass over the whole picture for. A picture kept spends its pixels once in
+// each drawing (page) it is given to, as the output takes them.
 ImmagineLetta LeggiImmagine(const QString &file);
 
 // A new page or drawing begins: the files are looked at again (within one page a file read

@@ -372,7 +372,8 @@ TEST_F(BilancioPagina, PaginaRifiutataDiceIlPerche)
     EXPECT_GT(rossi, 50);
     QFile::remove(pdf);
     ASSERT_TRUE(StampaPagine(cls, 1, 1));
-    EXPECT_TRUE(ParoleDelPdf(pdf, 1).isEmpty());
+    // The printed page says it too, in the same words.
+    EXPECT_TRUE(TestoDelPdf(pdf, 1).startsWith(u"Pagina 1 non disegnata: disegnerebbe "_s)) << TestoDelPdf(pdf, 1).toStdString();
 }
 
 // Wrapping reads the text once: the lines that follow one another are the lines that the

@@ -95,6 +95,9 @@ public:
     }
     void drawImage(const QRectF &r, const QImage &im, const QRectF &, Qt::ImageConversionFlags) override
     {
+        // Held at more than 4 bytes a pixel (a 16-bit picture kept as decoded): remembered.
+        if (im.depth() > 32)
+            immaginiProfonde += 1;
         Immagine(im.cacheKey(), im.size());
         Conta(r);
     }
@@ -125,6 +128,9 @@ public:
     qint64 segmenti = 0;
     qint64 immagini = 0; // pictures drawn
     qint64 pixel = 0;    // pixels of the distinct pictures drawn
+    qint64 immaginiProfonde = 0; // pictures drawn at more than 4 bytes a pixel
+    // The distinct pictures drawn, by their identity.
+    const QSet<qint64> &immaginiViste() const { return m_immaginiViste; }
     QList<QRectF> riquadri; // the first ones only, device pixels
     QStringList testi;      // the first texts drawn
     // Called as soon as the work exceeds `soglia` (when it is 0 or more): a harness stops there.

@@ -213,4 +213,23 @@ TEST_F(LavoroDocumento, JpegProgressivoSpendeLeScansioni)
     EXPECT_GE(speso[1], 3 * speso[0]);
 }
 
+// A picture kept from an earlier page still gives the output its pixels on each page it is
+// drawn on: the page's budget sees them once a page, decoded or kept.
+TEST_F(LavoroDocumento, ImmagineTenutaSpendeOgniPagina)
+{
+    const QString percorso = Immagine(u"tenuta.png"_s, 256, 128);
+    ImpostaMemoriaImmagini(0);
+    const qint64 pixel = 256 * 128 / PixelPerUnita;
+    for (int pagina = 1; pagina <= 3; ++pagina) {
+        SCOPED_TRACE(pagina);
+        ImmaginiNuovaLettura();
+        BilancioLavoro bilancio(LavoroPaginaMassimo);
+        EXPECT_FALSE(LeggiImmagine(percorso).immagine.isNull());
+        EXPECT_EQ(bilancio.speso(), pixel);
+        // Drawn again on the same page: the output has it already.
+        EXPECT_FALSE(LeggiImmagine(percorso).immagine.isNull());
+        EXPECT_EQ(bilancio.speso(), pixel);
+    }
+}
+
 } // namespace

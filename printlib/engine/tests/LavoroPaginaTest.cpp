@@ -153,7 +153,9 @@ TEST_F(LavoroPagina, PaginaOltreIlLimiteRifiutataUnaVolta)
         QFile::remove(pdf);
         ASSERT_TRUE(StampaPagine(cls, 1, 2));
         EXPECT_EQ(PagineDelPdf(pdf), 2);
-        EXPECT_TRUE(ParoleDelPdf(pdf, 1).isEmpty());
+        // The refused page says so on itself, as on screen.
+        EXPECT_TRUE(TestoDelPdf(pdf, 1).startsWith(u"Pagina 1 non disegnata: disegnerebbe "_s))
+            << TestoDelPdf(pdf, 1).toStdString();
         EXPECT_TRUE(Cerca(ParoleDelPdf(pdf, 2), u"Fine"_s));
         EXPECT_EQ(prompts.messaggi.size(), 1);
     }

@@ -62,6 +62,15 @@ inline QList<Parola> ParoleDelPdf(const QString &pdf, int pagina = 1)
     return parole;
 }
 
+// The words of a page of a PDF joined by single blanks, in the order pdftotext gives them.
+inline QString TestoDelPdf(const QString &pdf, int pagina = 1)
+{
+    QStringList parole;
+    for (const Parola &p : ParoleDelPdf(pdf, pagina))
+        parole << p.testo;
+    return parole.join(QLatin1Char(' '));
+}
+
 // Every word equal to `testo`, in the order pdftotext gives them.
 inline QList<Parola> Tutte(const QList<Parola> &parole, const QString &testo)
 {
