@@ -3,7 +3,11 @@
 #include "FinestraFiglia.h"
 #include "FinestraUnica.h"
 
+#include <QApplication>
 #include <QChildEvent>
+#include <QFontMetrics>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -151,13 +155,26 @@ void TieniNellArea(QWidget *w)
     QMdiArea *area = sub ? sub->mdiArea() : nullptr;
     if (!area || !area->isVisible() || sub->isMinimized() || sub->isMaximized())
         return;
-    const QSize vista = area->viewport()->size();
+    // The whole area, as it is without scroll bars.
+    QSize vista = area->contentsRect().size();
     if (vista.isEmpty())
         return;
     // Larger than the area: as small as the window allows, at most the area's size.
     const QSize dimensione = sub->size().boundedTo(vista).expandedTo(sub->minimumSize());
     if (dimensione != sub->size())
         sub->resize(dimensione);
+    // A window still wider than the area brings the scroll bar along the bottom, which
+    // takes from the height that shows (one still higher, the bar along the side, from the
+    // width): what shows of the area is what the window must stand in, in the other
+    // direction too.
+    const int barra = area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
+    const bool oltreLargo = sub->width() > vista.width(), oltreAlto = sub->height() > vista.height();
+    if (oltreLargo)
+        vista.rheight() -= barra;
+    if (oltreAlto || sub->height() > vista.height())
+        vista.rwidth() -= barra;
+    if (!oltreLargo && sub->width() > vista.width())
+        vista.rheight() -= barra;
     const QPoint dentro(std::clamp(sub->x(), 0, std::max(0, vista.width() - sub->width())),
                         std::clamp(sub->y(), 0, std::max(0, vista.height() - sub->height())));
     if (dentro != sub->pos())
@@ -178,6 +195,39 @@ void PortaDavanti(QWidget *w)
         c->activateWindow();
 }
 
+namespace {
+
+// The narrowest frame whose title bar shows `sub`'s whole title beside its buttons: the
+// label's part of the bar, measured by the style as the frame draws it, and the title in
+// the bar's font (bold where a style draws it so, which is never narrower).
+int LarghezzaTitolo(const QMdiSubWindow *sub)
+{
+    const QString titolo = sub->windowTitle();
+    if (titolo.isEmpty())
+        return 0;
+    QStyleOptionTitleBar opzioni;
+    opzioni.initFrom(sub);
+    opzioni.subControls = QStyle::SC_All;
+    opzioni.titleBarFlags = sub->windowFlags();
+    opzioni.titleBarState = int(sub->windowState());
+    opzioni.text = titolo;
+    opzioni.icon = sub->windowIcon();
+    const int prova = 2000;
+    opzioni.rect = QRect(0, 0, prova, sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &opzioni, sub));
+    const int etichetta =
+        sub->style()->subControlRect(QStyle::CC_TitleBar, &opzioni, QStyle::SC_TitleBarLabel, sub).width();
+    int testo = 0;
+    for (QFont font : {sub->font(), QApplication::font("QMdiSubWindowTitleBar")}) {
+        font.setBold(true);
+        testo = std::max(testo, QFontMetrics(font).horizontalAdvance(titolo));
+    }
+    // The frame's borders on either side of the bar, and a pixel for rounding.
+    const int bordi = 2 * sub->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, sub) + 2;
+    return testo + (prova - etichetta) + bordi;
+}
+
+} // namespace
+
 QSize DimensioneLeggibile(QWidget *w)
 {
     QWidget *c = Contenitore(w);
@@ -186,6 +236,8 @@ QSize DimensioneLeggibile(QWidget *w)
     QSize minimo = c->minimumSizeHint();
     if (!minimo.isValid())
         minimo = QSize(0, 0);
+    if (const auto *sub = qobject_cast<const QMdiSubWindow *>(c))
+        minimo.setWidth(std::max(minimo.width(), LarghezzaTitolo(sub)));
     return minimo.expandedTo(c->minimumSize());
 }
 
@@ -322,16 +374,16 @@ void Cascata(const QList<QMdiSubWindow *> &finestre, const QList<QSize> &minimi,
 
 } // namespace
 
-void Disponi(QMdiArea *area, Disposizione disposizione)
+bool Disponi(QMdiArea *area, Disposizione disposizione)
 {
     if (!area)
-        return;
+        return true;
     QList<QMdiSubWindow *> finestre;
     for (QMdiSubWindow *s : area->subWindowList())
         if (!s->isHidden())
             finestre << s;
     if (finestre.isEmpty())
-        return;
+        return true;
     QList<QSize> minimi;
     for (QMdiSubWindow *s : finestre) {
         s->showNormal();
@@ -344,7 +396,7 @@ void Disponi(QMdiArea *area, Disposizione disposizione)
 
     if (disposizione == Disposizione::Cascata) {
         Cascata(finestre, minimi, pieno);
-        return;
+        return true;
     }
 
     // Tiled: groups of windows, each group a column of windows one above the other
@@ -418,6 +470,7 @@ void Disponi(QMdiArea *area, Disposizione disposizione)
         Posa(ordine, posti);
     else
         Cascata(finestre, minimi, pieno);
+    return eccessoScelta == 0;
 }
 
 void SalvaPosizione(QWidget *w, const QString &sezione, bool dimensioni)

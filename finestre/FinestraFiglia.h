@@ -29,7 +29,8 @@ void TieniNellArea(QWidget *w);
 
 // The size of the window's frame at which each of its labels and buttons is whole: what
 // its layout needs, or the minimum size the window gives itself when it places its
-// controls by hand (its minimumSizeHint, or its minimum size).
+// controls by hand (its minimumSizeHint, or its minimum size), and, in the work area, a
+// title bar wide enough for the whole title beside its buttons.
 QSize DimensioneLeggibile(QWidget *w);
 // The window's frame is never made smaller than DimensioneLeggibile: an arrangement or a
 // stored size that would squeeze it leaves it that large. Every window that opens in the
@@ -47,7 +48,9 @@ enum class Disposizione
     Orizzontale,  // one above the other, in columns
     Verticale     // side by side, in rows
 };
-void Disponi(QMdiArea *area, Disposizione disposizione);
+// False when the windows could not all be tiled side by side readable inside the area
+// (some overlap, or are cascaded instead): the caller tells the user.
+bool Disponi(QMdiArea *area, Disposizione disposizione);
 
 // Placement keys "Top", "Left" (and "Width", "Height" when `dimensioni`) of `sezione`.
 // Reading applies each key that holds a number and skips the others; a size below

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "Vincolo.h"
@@ -13,6 +14,7 @@
 #include "frmStatoProg.h"
 #include "frmVerifica.h"
 #include "loads/windows/sovraccarichi.h"
+#include "maschera.h"
 #include "platform/RichTextBox.h"
 #include "report/windows/frmRel.h"
 
@@ -20,6 +22,9 @@ void FinestreOrvanto::ImpostaPannelloProgetto(const QString &testo)
 {
     if (frmMain::isLoaded())
         frmMain::instance().pannello(0)->setText(testo);
+    // The start-up screen's project line shows the same project.
+    if (maschera *m = maschera::istanza())
+        m->Text1->setText(testo);
 }
 
 void FinestreOrvanto::AggiornaMenuRecenti()

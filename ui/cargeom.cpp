@@ -128,21 +128,25 @@ void cargeom::MostraDatiGeometria()
     else
         Combo2->setCurrentIndex(indice);
 
+    // The section and the steel as the project holds them, not as the archive's record of
+    // the same number has them: the archive fills the boxes only when the user chooses a
+    // number. A value of 0 (not entered) shows as an empty box. The look-ups still run, so
+    // that a number missing from the archive is said in the category or description box.
     Text1->setText(Regionale::TestoNumero(qint64(p.NumProfilo)));
+    if (m_esitoProfilo.isEmpty())
+        Text4->setText(p.CategoriaProfilo);
     txtProf[1]->setText(p.NomeSezione);
     const float sezione[14] = {
         0,          p.AltezzaProfilo, p.BaseProfilo,    p.SpessoreAnima, p.SpessoreAli, p.AreaSezione,    p.PesoProfilo,
         p.InerziaY, p.ModResY,        p.RaggioInerziaY, p.InerziaZ,      p.ModResZ,     p.RaggioInerziaZ, 0};
     for (int i = 2; i <= 13; ++i)
-        if (sezione[i - 1] != 0)
-            txtProf[i]->setText(Regionale::TestoNumero(sezione[i - 1]));
+        txtProf[i]->setText(testoValore(sezione[i - 1], true));
 
     Text2->setText(Regionale::TestoNumero(qint64(p.NumMateriale)));
     Text3->setText(p.NomeAcciaio);
     const float acciaio[4] = {0, p.Fyk, p.Ftk, p.ModuloElastico};
     for (int i = 1; i <= 3; ++i)
-        if (acciaio[i] != 0)
-            txtMat[i]->setText(Regionale::TestoNumero(acciaio[i]));
+        txtMat[i]->setText(testoValore(acciaio[i], true));
 
     QRadioButton *scelta = p.ConTavelloni ? Option1 : Option2;
     if (scelta->isChecked())

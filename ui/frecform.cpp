@@ -20,6 +20,7 @@
 #include "core/Programma.h"
 #include "platform/Prompts.h"
 #include "platform/Regionale.h"
+#include "finestre/ModificheDialogo.h"
 #include "platform/widgets/PictureBox.h"
 #include "platform/widgets/SelezionaTesto.h"
 
@@ -120,6 +121,7 @@ void frecform::Form_Load()
     Text1->setText(Regionale::Format(Prog.RapportoFrecciaMax, QStringLiteral("##0")));
     Text2->setText(Regionale::Format(Prog.RapportoFrecciaVar, QStringLiteral("##0")));
     Text3->setText(Regionale::Format(Prog.MontaIniziale, QStringLiteral("##0.00")));
+    m_mostrato = FinestraFiglia::StatoCaselle(this);
 }
 
 void frecform::Command1_Click()
@@ -169,6 +171,21 @@ void frecform::Command1_Click()
 void frecform::Command2_Click()
 {
     reject();
+}
+
+void frecform::reject()
+{
+    // Already closed (recorded): nothing is left to ask about.
+    if (!isVisible()) {
+        QDialog::reject();
+        return;
+    }
+    switch (FinestraFiglia::ChiediPrimaDiChiudere(
+        this, m_mostrato, QStringLiteral("Attenzione!\nI limiti di Freccia Massima non sono stati registrati. "))) {
+    case FinestraFiglia::Chiusura::Chiudi: QDialog::reject(); break;
+    case FinestraFiglia::Chiusura::Registra: Command1_Click(); break; // closes once stored
+    case FinestraFiglia::Chiusura::Resta: break;
+    }
 }
 
 bool frecform::eventFilter(QObject *obj, QEvent *event)

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QStringList>
 
 #include "core/DominiValori.h"
 
@@ -25,8 +26,11 @@ public:
     // "OK": Rmax and R2 above 0, camber not below 0, each stored once it passes; the
     // dialog closes when all three passed.
     void Command1_Click();
-    // "Annulla": closes; values already stored stay stored.
+    // "Annulla": closes as Esc and the close box do; values already stored stay stored.
+    // With edits not yet stored, the input windows' question first ("Sì" runs "OK",
+    // "Annulla" keeps the dialog open).
     void Command2_Click();
+    void reject() override;
 
     // A box: the project-file record of the value it enters, and its domain (a camber below
     // zero is the geometry window's to enter; a limit of 0 too).
@@ -48,4 +52,7 @@ protected:
 
 private:
     void Form_Load();
+
+    // What the boxes held when the record was shown.
+    QStringList m_mostrato;
 };

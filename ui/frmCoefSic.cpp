@@ -21,6 +21,7 @@
 #include "core/ParametriRegistro.h"
 #include "core/Programma.h"
 #include "frmMain.h"
+#include "finestre/ModificheDialogo.h"
 #include "platform/Prompts.h"
 #include "platform/Regionale.h"
 
@@ -86,6 +87,10 @@ frmCoefSic::frmCoefSic(QWidget *parent) : QDialog(parent)
     for (int i = 1; i <= 3; ++i) {
         txtCoefAz[i] = box(QStringLiteral("txtCoefAz"), i);
         ga->addWidget(new QLabel(righeAz[i]), i, 0);
+        // A refusal names the factor first, then its row: "γG2 - Carichi permanenti ...".
+        const QString etichetta = righeAz[i].section(QStringLiteral("  ("), 0, 0);
+        const QString fattore = righeAz[i].section(QStringLiteral("  ("), 1).section(QLatin1Char(')'), 0, 0);
+        m_righe << fattore + QStringLiteral(" - ") + etichetta;
         ga->addWidget(txtCoefAz[i], i, 1);
     }
     auto *nota = new QLabel(
@@ -125,6 +130,7 @@ frmCoefSic::frmCoefSic(QWidget *parent) : QDialog(parent)
         txtX1I[i] = box(QStringLiteral("txtX1I"), i);
         txtX2I[i] = box(QStringLiteral("txtX2I"), i);
         gc->addWidget(new QLabel(righe[i]), i + 1, 0);
+        m_righe << righe[i];
         gc->addWidget(txtXOI[i], i + 1, 1);
         gc->addWidget(txtX1I[i], i + 1, 2);
         gc->addWidget(txtX2I[i], i + 1, 3);
@@ -173,6 +179,7 @@ void frmCoefSic::Mostra_CoefSic()
         txtX1I[i]->setText(testo(p.x1i.value(i)));
         txtX2I[i]->setText(testo(p.x2i.value(i)));
     }
+    m_mostrato = FinestraFiglia::StatoCaselle(this);
 }
 
 bool frmCoefSic::eventFilter(QObject *obj, QEvent *event)
@@ -224,13 +231,14 @@ QList<frmCoefSic::Casella> frmCoefSic::Caselle() const
     namespace F = FormatoProgetto;
     // A partial factor multiplies an action: above 0, and not beyond any the code gives.
     // A combination factor takes part of an action: 0 to 1.
-    QList<Casella> c{{txtCoefAz[1], F::RecGammaG1, Domini::CoefficienteParziale},
-                     {txtCoefAz[2], F::RecGammaG2, Domini::CoefficienteParziale},
-                     {txtCoefAz[3], F::RecGammaGQ, Domini::CoefficienteParziale}};
+    QList<Casella> c{{txtCoefAz[1], F::RecGammaG1, Domini::CoefficienteParziale, m_righe[0]},
+                     {txtCoefAz[2], F::RecGammaG2, Domini::CoefficienteParziale, m_righe[1]},
+                     {txtCoefAz[3], F::RecGammaGQ, Domini::CoefficienteParziale, m_righe[2]}};
     for (int i = 1; i <= NumCoefCombinazione; ++i) {
-        c.append({txtXOI[i], F::RecX0i(i), Domini::CoefficienteCombinazione});
-        c.append({txtX1I[i], F::RecX1i(i), Domini::CoefficienteCombinazione});
-        c.append({txtX2I[i], F::RecX2i(i), Domini::CoefficienteCombinazione});
+        const QString riga = m_righe.value(2 + i);
+        c.append({txtXOI[i], F::RecX0i(i), Domini::CoefficienteCombinazione, QStringLiteral("ψ0i - ") + riga});
+        c.append({txtX1I[i], F::RecX1i(i), Domini::CoefficienteCombinazione, QStringLiteral("ψ1i - ") + riga});
+        c.append({txtX2I[i], F::RecX2i(i), Domini::CoefficienteCombinazione, QStringLiteral("ψ2i - ") + riga});
     }
     return c;
 }
@@ -245,9 +253,9 @@ void frmCoefSic::Command1_Click()
         if (!v)
             messaggio = QStringLiteral("Inserire Valore con Formato Numerico corretto.");
         else if (parziale && !NelDominio(*v, c.dominio))
-            messaggio = QStringLiteral("Inserire Valore maggiore di zero e non superiore a 10.");
+            messaggio = c.nome + QStringLiteral(":\nInserire Valore maggiore di zero e non superiore a 10.");
         else if (!parziale && !NelDominio(*v, c.dominio))
-            messaggio = QStringLiteral("Inserire Valore compreso tra 0 e 1.");
+            messaggio = c.nome + QStringLiteral(":\nInserire Valore compreso tra 0 e 1.");
         if (!messaggio.isEmpty()) {
             Beep();
             MsgBox(messaggio, Pulsanti::Ok, Icona::Nessuna, TitoloProgramma);
@@ -280,6 +288,21 @@ void frmCoefSic::Command1_Click()
 void frmCoefSic::Command2_Click()
 {
     reject();
+}
+
+void frmCoefSic::reject()
+{
+    // Already closed (recorded): nothing is left to ask about.
+    if (!isVisible()) {
+        QDialog::reject();
+        return;
+    }
+    switch (FinestraFiglia::ChiediPrimaDiChiudere(
+        this, m_mostrato, QStringLiteral("Attenzione!\nI Coefficienti di sicurezza non sono stati registrati. "))) {
+    case FinestraFiglia::Chiusura::Chiudi: QDialog::reject(); break;
+    case FinestraFiglia::Chiusura::Registra: Command1_Click(); break; // closes once recorded
+    case FinestraFiglia::Chiusura::Resta: break;
+    }
 }
 
 void frmCoefSic::Command3_Click()

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QStringList>
 #include <array>
 
 #include "core/DominiValori.h"
@@ -27,8 +28,10 @@ public:
     // "Registra": validates every box, stores the factors, saves them as the program-wide
     // defaults, marks the project changed and closes the window.
     void Command1_Click();
-    // "Esci": closes without storing.
+    // "Esci": closes as Esc and the close box do: with edits not yet recorded, after the
+    // question of the input windows ("Sì" records them, "Annulla" keeps the window).
     void Command2_Click();
+    void reject() override;
     // Puts back the code's default factors in the record, after confirmation.
     void Command3_Click();
 
@@ -38,6 +41,7 @@ public:
         QLineEdit *casella;
         int record;
         Dominio dominio;
+        QString nome; // the factor and its row, as a refusal names them
     };
     // Every numeric box, in the order "Registra" checks them: the three partial factors,
     // then row by row psi0, psi1, psi2.
@@ -56,4 +60,9 @@ private:
     void Form_Load();
     // Enter in a box: the next box in the fixed order, with its text selected.
     void Invio(QLineEdit *box);
+
+    // What the boxes held when the record's factors were last shown.
+    QStringList m_mostrato;
+    // How a refusal names each row: the three partial factors, then the fourteen actions.
+    QStringList m_righe;
 };

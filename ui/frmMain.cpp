@@ -168,11 +168,18 @@ void frmMain::Timer1_Timer()
     // takes its time): the start-up does what the first activation would have done.
     const bool primoAvvio = !StatoProgettoPosizionato();
     maschera::mostra(m_avvio.durataMaschera);
+    // While the project of the command line is being opened, the start-up screen names it;
+    // once read (or refused) the screen's project line follows the status bar.
+    if (const QString daAprire = fileRigaDiComando(); !daAprire.isEmpty() && maschera::isLoaded())
+        maschera::istanza()->Text1->setText(QStringLiteral("Apertura Progetto : \"") + daAprire
+                                            + QLatin1Char('"'));
     Timer1->setInterval(1000);
     ImpostaSfondo();
     // A message about the project file shows over a painted window.
     setUpdatesEnabled(true);
     apriDaRigaDiComando();
+    if (maschera::isLoaded())
+        maschera::istanza()->Text1->setText(m_pannelli[0]->text());
     AvvioEseguito = true;
     setProperty("inAvvio", false);
     setWindowTitle(QStringLiteral("[Velk] - %1 - Versione %2.%3")
@@ -210,12 +217,12 @@ void frmMain::Leggi_Parametri_Registro_CheckFrmMain()
     }
 }
 
-void frmMain::apriDaRigaDiComando()
+QString frmMain::fileRigaDiComando() const
 {
     QString s =
         m_avvio.rigaDiComando ? *m_avvio.rigaDiComando : QCoreApplication::arguments().mid(1).join(QLatin1Char(' '));
     if (s.isEmpty())
-        return;
+        return s;
     if (s.startsWith(QLatin1Char('"')))
         s.remove(0, 1);
     if (s.endsWith(QLatin1Char('"')))
@@ -224,6 +231,15 @@ void frmMain::apriDaRigaDiComando()
     // current folder has since moved to the program folder).
     if (!s.isEmpty() && QFileInfo(s).isRelative())
         s = QDir::cleanPath(QDir(CartellaAvvio()).absoluteFilePath(s));
+    return s;
+}
+
+void frmMain::apriDaRigaDiComando()
+{
+    if (m_avvio.rigaDiComando ? m_avvio.rigaDiComando->isEmpty()
+                              : QCoreApplication::arguments().mid(1).join(QLatin1Char(' ')).isEmpty())
+        return;
+    const QString s = fileRigaDiComando();
     if (!QFileInfo(s).isFile()) {
         Beep();
         MsgBox(QStringLiteral("File non trovato:\n") + s, Pulsanti::Ok, Icona::Nessuna, TitoloProgramma);

@@ -135,6 +135,9 @@ private:
     void displaycambia();
     void Leggi_Parametri_Registro_CheckFrmMain();
     void apriDaRigaDiComando();
+    // The project file the command line names, as the start-up takes it (quotes off, a
+    // relative path from the folder the program was started in); empty: none.
+    QString fileRigaDiComando() const;
     void apriFinestraLaterale(int i);
     void scaricaFinestraLaterale(int i);
     // The start-up's look at the project-state window (first activation or first tick).

@@ -22,6 +22,7 @@
 #include "core/Programma.h"
 #include "finestre/FinestraFiglia.h"
 #include "logovendit.h"
+#include "platform/Prompts.h"
 #include "platform/widgets/PictureBox.h"
 
 frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
@@ -202,8 +203,16 @@ void frmMain::creaMenu()
     for (const auto &d : disposizioni) {
         QAction *a = finestra->addAction(d.testo);
         a->setObjectName(QLatin1String(d.nome));
-        connect(a, &QAction::triggered, this,
-                [this, disposizione = d.disposizione] { FinestraFiglia::Disponi(m_mdi, disposizione); });
+        connect(a, &QAction::triggered, this, [this, disposizione = d.disposizione] {
+            // No grid keeps every window readable: said, rather than leaving the user with
+            // overlapping windows after asking for them side by side.
+            if (!FinestraFiglia::Disponi(m_mdi, disposizione))
+                MsgBox(QStringLiteral("Le finestre aperte non possono stare tutte affiancate nell'area di lavoro "
+                                      "restando leggibili: alcune sono state sovrapposte.\n"
+                                      "Chiudere qualche finestra o ingrandire la finestra principale per "
+                                      "affiancarle."),
+                       Pulsanti::Ok, Icona::Informazione, QStringLiteral("Affianca Finestre"));
+        });
     }
     finestra->addSeparator();
     // The open child windows, listed each time the menu opens.

@@ -293,7 +293,7 @@ TEST_F(GeomTest, BlankBoxesReadZeroAndInfillIsCheckedOnlyWithInfill)
     EXPECT_EQ(Prog.ConTavelloni, Falso);
     EXPECT_FLOAT_EQ(Prog.PesoSpecCls, 800); // untouched
     EXPECT_EQ(w.TxtLuce->text(), "");       // the record's 0 shows as an empty span box
-    EXPECT_EQ(w.txtProf[5]->text(), "0");
+    EXPECT_EQ(w.txtProf[5]->text(), ""); // as the record holds it, not the archive's
 }
 
 TEST_F(GeomTest, NoticesInformButDoNotStopTheRecord)

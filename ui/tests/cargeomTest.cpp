@@ -92,7 +92,7 @@ TEST_F(GeomTest, DisplayShowsTheRecord)
     Prog.MontaIniziale = 0;
     Prog.NumProfilo = 30;
     Prog.NomeSezione = "IPE 200 bis";
-    Prog.AltezzaProfilo = 0; // the archive's height stays
+    Prog.AltezzaProfilo = 0; // not entered: empty, whatever the archive's record has
     Prog.BaseProfilo = 101.5f;
     Prog.NumMateriale = 2;
     Prog.NomeAcciaio = "S275 di progetto";
@@ -108,10 +108,10 @@ TEST_F(GeomTest, DisplayShowsTheRecord)
     EXPECT_EQ(w.txtPcls->text(), "2400,00");
     EXPECT_EQ(w.txtHtav->text(), "6,00");
     EXPECT_EQ(w.txtProf[1]->text(), "IPE 200 bis");
-    EXPECT_EQ(w.txtProf[2]->text(), "200");
+    EXPECT_EQ(w.txtProf[2]->text(), "");
     EXPECT_EQ(w.txtProf[3]->text(), "101,5");
     EXPECT_EQ(w.Text3->text(), "S275 di progetto");
-    EXPECT_EQ(w.txtMat[1]->text(), "275");
+    EXPECT_EQ(w.txtMat[1]->text(), ""); // the project's fyk is 0, the archive's 275 is not shown
 
     // A display marks the window edited; the core reaches it while it is loaded.
     Finestre().MostraDatiGeometria();
@@ -191,9 +191,10 @@ TEST_F(GeomTest, DeflectionDialogCancelChangesNothing)
     cargeom &w = apriFinestra();
     scrivi(w.txtR2, "320"); // an edit of the window's own, not recorded
     w.Modificato = 0;
-    TestSupport::GuidaProssimoModale([](QWidget *modale) {
+    TestSupport::GuidaProssimoModale([this](QWidget *modale) {
         frecform &f = *qobject_cast<frecform *>(modale);
         f.Text3->setText("7");
+        prompts.rispondi(Risposta::No); // its question about the edit: given up
         f.Command2_Click();
     });
     w.Command4_Click();
@@ -203,11 +204,12 @@ TEST_F(GeomTest, DeflectionDialogCancelChangesNothing)
     EXPECT_EQ(w.Modificato, 0);
     EXPECT_FLOAT_EQ(Prog.MontaIniziale, 0);
 
-    TestSupport::GuidaProssimoModale([](QWidget *modale) {
+    TestSupport::GuidaProssimoModale([this](QWidget *modale) {
         frecform &f = *qobject_cast<frecform *>(modale);
         f.Text1->setText("180");
         f.Text2->setText("0"); // refused after 180 was stored
         f.Command1_Click();
+        prompts.rispondi(Risposta::No);
         f.Command2_Click();
     });
     w.Command4_Click();
@@ -238,12 +240,14 @@ TEST_F(GeomTest, DeflectionDialogCancelShowsEveryValueStored)
         cargeom &w = apriFinestra();
         w.MostraDatiGeometria();
         w.Modificato = 0;
-        TestSupport::GuidaProssimoModale([&c](QWidget *modale) {
+        TestSupport::GuidaProssimoModale([&c, this](QWidget *modale) {
             frecform &f = *qobject_cast<frecform *>(modale);
             f.Text1->setText(QString::fromLatin1(c.rmax));
             f.Text2->setText(QString::fromLatin1(c.r2));
             f.Text3->setText(QString::fromLatin1(c.monta));
             f.Command1_Click();
+            if (f.isVisible())
+                prompts.rispondi(Risposta::No); // a refused value: the edits given up
             f.Command2_Click();
         });
         w.Command4_Click();

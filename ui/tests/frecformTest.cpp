@@ -166,6 +166,7 @@ TEST_F(FrecformTest, CancelKeepsWhatAnInterruptedOkStored)
     f.Text1->setText("180");
     f.Text2->setText("0");
     f.Command1_Click();
+    prompts.rispondi(Risposta::No); // the boxes still hold edits: given up
     QTest::mouseClick(f.Command2, Qt::LeftButton);
     EXPECT_FALSE(f.isVisible());
     EXPECT_FLOAT_EQ(Prog.RapportoFrecciaMax, 180);

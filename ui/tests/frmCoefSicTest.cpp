@@ -15,6 +15,8 @@
 #include "platform/SettingsStore.h"
 #include "ui/frmCoefSic.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class CoefSicTest : public TestSupport::StatoProgramma
@@ -107,16 +109,22 @@ TEST_F(CoefSicTest, ABadFactorIsRefusedAndNothingIsStored)
 // their box, in the order of the boxes, nothing stored.
 TEST_F(CoefSicTest, AFactorOutsideItsRangeIsRefused)
 {
-    const char *const gamma = "Inserire Valore maggiore di zero e non superiore a 10.";
-    const char *const psi = "Inserire Valore compreso tra 0 e 1.";
+    // Each message names the factor it refuses, then says the limits.
+    const QString gamma = u":\nInserire Valore maggiore di zero e non superiore a 10."_s;
+    const QString psi = u":\nInserire Valore compreso tra 0 e 1."_s;
     const struct
     {
-        const char *box, *testo, *messaggio;
+        const char *box, *testo;
+        QString messaggio;
     } casi[] = {
-        {"txtCoefAz_2", "0", gamma}, // no factor on the non-structural loads
-        {"txtCoefAz_3", "-1,5", gamma}, {"txtCoefAz_1", "10,5", gamma}, {"txtXOI_3", "99999", psi},
-        {"txtX1I_7", "-0,1", psi},      {"txtX2I_14", "1,01", psi},
-        {"txtXOI_1", "1E+99", psi}, // too large for a single: out of range, not badly formed
+        {"txtCoefAz_2", "0", u"γG2 - Carichi permanenti non strutturali"_s + gamma}, // no factor on them
+        {"txtCoefAz_3", "-1,5", u"γQi - Carichi variabili"_s + gamma},
+        {"txtCoefAz_1", "10,5", u"γG1 - Carichi permanenti strutturali"_s + gamma},
+        {"txtXOI_3", "99999", u"ψ0i - Categoria C - Ambienti suscettibili di affollamento"_s + psi},
+        {"txtX1I_7", "-0,1", u"ψ1i - Categoria G - Rimesse e parcheggi (veicoli oltre 30 kN)"_s + psi},
+        {"txtX2I_14", "1,01", u"ψ2i - Variazioni termiche"_s + psi},
+        // too large for a single: out of range, not badly formed
+        {"txtXOI_1", "1E+99", u"ψ0i - Categoria A - Ambienti ad uso residenziale"_s + psi},
     };
     for (const auto &c : casi) {
         SCOPED_TRACE(c.box);
@@ -232,6 +240,7 @@ TEST_F(CoefSicTest, ExitStoresNothing)
     frmCoefSic w;
     w.show();
     w.txtCoefAz[1]->setText("9");
+    prompts.rispondi(Risposta::No); // the question about the edit: dropped
     QTest::mouseClick(w.Command2, Qt::LeftButton);
     EXPECT_FLOAT_EQ(Prog.GammaG1, 1.3f);
     EXPECT_FALSE(w.isVisible());

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSet>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <gtest/gtest.h>
 
 #include "ProgrammaAvviato.h"
@@ -76,6 +78,24 @@ QSize ContenutoLeggibile(const QMdiSubWindow *f)
     const QSize cornice = f->size() - f->widget()->size();
     const QSize riga(f->widget()->fontMetrics().averageCharWidth() * 10, f->widget()->fontMetrics().height() * 2);
     return (FinestraFiglia::DimensioneLeggibile(const_cast<QWidget *>(f->widget())) - cornice).expandedTo(riga);
+}
+
+// Whether the frame's title bar shows the whole title: the part of the bar the style gives
+// the label at the frame's present width (inside a border of 4 pixels, as frames draw it)
+// holds the title in the title bar's font, bold being the widest.
+bool TitoloIntero(const QMdiSubWindow *f)
+{
+    QStyleOptionTitleBar o;
+    o.initFrom(f);
+    o.subControls = QStyle::SC_All;
+    o.titleBarFlags = f->windowFlags();
+    o.titleBarState = int(f->windowState());
+    o.text = f->windowTitle();
+    o.rect = QRect(4, 4, f->width() - 8, f->style()->pixelMetric(QStyle::PM_TitleBarHeight, &o, f));
+    const int etichetta = f->style()->subControlRect(QStyle::CC_TitleBar, &o, QStyle::SC_TitleBarLabel, f).width();
+    QFont font = f->font();
+    font.setBold(true);
+    return QFontMetrics(font).elidedText(f->windowTitle(), Qt::ElideRight, etichetta) == f->windowTitle();
 }
 
 QString Descrivi(const QMdiSubWindow *f)
@@ -177,9 +197,25 @@ TEST_F(DisposizioniTest, EveryArrangementWithOneToAllWindowsOpenFitsTheWorkArea)
         EXPECT_EQ(viste, previste) << finestra.classe;
         for (const auto &d : disposizioni) {
             SCOPED_TRACE(std::string(d.nome) + ", up to " + finestra.classe);
+            prompts.messaggi.clear();
             esegui(w, d.azione);
             QApplication::processEvents();
             VerificaFinestre(w);
+            // Tiled, the windows stand side by side; where they cannot, the user is told.
+            if (QLatin1String(d.azione) != QLatin1String("mnuFinSovr")) {
+                bool sovrapposte = false;
+                const QList<QMdiSubWindow *> tutte = aperte(w);
+                for (qsizetype i = 0; i < tutte.size(); ++i)
+                    for (qsizetype j = i + 1; j < tutte.size(); ++j)
+                        sovrapposte = sovrapposte || tutte[i]->geometry().intersects(tutte[j]->geometry());
+                EXPECT_EQ(prompts.messaggi.size(), sovrapposte ? 1 : 0) << prompts.ultimoTesto().toStdString();
+                if (sovrapposte && !prompts.messaggi.isEmpty()) {
+                    EXPECT_TRUE(prompts.messaggi[0].testo.startsWith(
+                        QStringLiteral("Le finestre aperte non possono stare tutte affiancate")));
+                }
+            } else {
+                EXPECT_TRUE(prompts.messaggi.isEmpty()) << prompts.ultimoTesto().toStdString();
+            }
             if (frmRel *rel = frmRel::istanza()) {
                 // The button strip, in place of the chapter panel.
                 rel->findChild<QPushButton *>(QStringLiteral("Command5"))->click();
@@ -253,6 +289,7 @@ TEST_F(DisposizioniTest, StoredPlacementsOfEveryKindComeBackInsideAndReadable)
         const char *top, *left, *width, *height; // twips
     } casi[] = {
         {"zero", "0", "0", "0", "0"},
+        {"no width, a height below zero", "600", "600", "0", "-100"},
         {"15 twips", "15", "15", "15", "15"},
         {"negative", "-3000", "-4500", "-3000", "-1500"},
         {"larger than the screen", "-60000", "-90000", "90000", "60000"},
@@ -286,7 +323,87 @@ TEST_F(DisposizioniTest, StoredPlacementsOfEveryKindComeBackInsideAndReadable)
             EXPECT_GE(f->widget()->width(), ContenutoLeggibile(f).width()) << Descrivi(f).toStdString();
             EXPECT_GE(f->widget()->height(), ContenutoLeggibile(f).height()) << Descrivi(f).toStdString();
             EXPECT_EQ(ControlliTagliati(f->widget()), QStringList()) << Descrivi(f).toStdString();
+            EXPECT_TRUE(TitoloIntero(f)) << Descrivi(f).toStdString() << " \"" << f->windowTitle().toStdString()
+                                         << "\"";
         }
+        chiudi(w);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Every window of the program's list standing in the far corner of the work area, then the
+// main window made narrower, shorter, both or larger: the window comes back whole into
+// view in each direction the area lost (a window larger than the area stands at its
+// near edge, the area scrolling to the rest).
+TEST_F(DisposizioniTest, EveryWindowStaysInViewWhenTheWorkAreaShrinksInEitherDirection)
+{
+    const struct
+    {
+        const char *nome;
+        int dx, dy; // change of the main window's size
+    } casi[] = {{"narrower", -160, 0}, {"shorter", 0, -90}, {"both", -160, -90}, {"larger", 200, 150}};
+    for (const frmMain::FinestraArea &finestra : frmMain::FinestreFiglie())
+        for (const auto &c : casi) {
+            SCOPED_TRACE(std::string(finestra.classe) + ", " + c.nome);
+            for (int k = 0; k < NumeroToggle; ++k)
+                SaveSetting(TitoloProgramma, "CheckAttivi", QString::number(k), "NO");
+            frmMain &w = avviaA();
+            maschera::unload();
+            QApplication::processEvents();
+            finestra.apri(w);
+            QApplication::processEvents();
+            const QList<QMdiSubWindow *> finestre = aperte(w);
+            ASSERT_FALSE(finestre.isEmpty());
+            QMdiSubWindow *f = finestre.last();
+            const QSize vista = w.mdiArea()->viewport()->size();
+            f->move(std::max(0, vista.width() - f->width()), std::max(0, vista.height() - f->height()));
+            QApplication::processEvents();
+            w.resize(w.size() + QSize(c.dx, c.dy));
+            QApplication::processEvents();
+            const QRect visibile(QPoint(0, 0), w.mdiArea()->viewport()->size());
+            ASSERT_LT(visibile.height(), c.dy < 0 ? vista.height() : 100000) << "the area did not get shorter";
+            ASSERT_LT(visibile.width(), c.dx < 0 ? vista.width() : 100000) << "the area did not get narrower";
+            const QRect g = f->geometry();
+            if (g.width() <= visibile.width())
+                EXPECT_TRUE(g.left() >= 0 && g.right() <= visibile.right()) << Descrivi(f).toStdString();
+            else
+                EXPECT_EQ(g.left(), 0) << Descrivi(f).toStdString();
+            if (g.height() <= visibile.height())
+                EXPECT_TRUE(g.top() >= 0 && g.bottom() <= visibile.bottom()) << Descrivi(f).toStdString();
+            else
+                EXPECT_EQ(g.top(), 0) << Descrivi(f).toStdString();
+            chiudi(w);
+        }
+}
+
+// Every side-panel window of the program's list open at the exit: after a restart its
+// window is open again and its toggle pressed, in the pressed colour, the verification
+// window aside (never reopened at start-up, its toggle released).
+TEST_F(DisposizioniTest, EverySidePanelToggleShowsItsWindowAfterARestart)
+{
+    for (const frmMain::FinestraArea &finestra : frmMain::FinestreFiglie()) {
+        if (finestra.toggle < 0)
+            continue;
+        SCOPED_TRACE(finestra.classe);
+        for (int k = 0; k < NumeroToggle; ++k)
+            SaveSetting(TitoloProgramma, "CheckAttivi", QString::number(k), "NO");
+        frmMain &primo = avviaA();
+        finestra.apri(primo);
+        QApplication::processEvents();
+        chiudi(primo);
+
+        frmMain &w = avviaA();
+        bool aperta = false;
+        for (const QMdiSubWindow *f : aperte(w))
+            aperta = aperta || QLatin1String(f->widget()->metaObject()->className()) == QLatin1String(finestra.classe);
+        const bool attesa = QLatin1String(finestra.classe) != QLatin1String("frmVerifica");
+        EXPECT_EQ(aperta, attesa);
+        const QPushButton *toggle = w.Check1(finestra.toggle);
+        EXPECT_EQ(toggle->isChecked(), attesa);
+        EXPECT_EQ(toggle->palette().color(QPalette::Button) == QColor(255, 255, 128), attesa);
         chiudi(w);
     }
 }

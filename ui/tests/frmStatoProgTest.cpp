@@ -21,6 +21,7 @@
 #include "platform/SettingsStore.h"
 #include "platform/widgets/PictureBox.h"
 #include "ui/frmMain.h"
+#include "finestre/FinestraFiglia.h"
 #include "ui/frmStatoProg.h"
 
 namespace {
@@ -266,7 +267,12 @@ TEST_F(StatoProgTest, OpensInsideTheMainWindowsClientArea)
     EXPECT_EQ(sub->mdiArea(), m.mdiArea());
     const QSize area = m.mdiArea()->viewport()->size();
     const int lato = area.width() / 4;
-    EXPECT_EQ(sub->geometry(), QRect(area.width() - lato, area.height() - lato, lato, lato));
+    // In the bottom-right corner, a quarter of the area wide, or as wide as its whole title
+    // needs.
+    EXPECT_EQ(sub->height(), lato);
+    EXPECT_GE(sub->width(), lato);
+    EXPECT_EQ(sub->width(), std::max(lato, FinestraFiglia::DimensioneLeggibile(w).width()));
+    EXPECT_EQ(sub->geometry().bottomRight(), QPoint(area.width() - 1, area.height() - 1));
     EXPECT_TRUE(w->isVisible());
     // The picture area keeps a 1 % margin on every side.
     EXPECT_NEAR(w->Picture1->x(), w->width() * 0.01, 1);

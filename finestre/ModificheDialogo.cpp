@@ -1,0 +1,41 @@
+// The question a modal input window asks before it drops edits not yet recorded.
+#include "ModificheDialogo.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QWidget>
+
+#include "core/ComandiProgetto.h"
+#include "core/Programma.h"
+#include "platform/Prompts.h"
+
+namespace FinestraFiglia {
+
+QStringList StatoCaselle(const QWidget *finestra)
+{
+    QStringList stato;
+    for (const QLineEdit *e : finestra->findChildren<QLineEdit *>())
+        if (!qobject_cast<const QComboBox *>(e->parentWidget()))
+            stato << e->objectName() + QLatin1Char('=') + e->text();
+    for (const QAbstractButton *b : finestra->findChildren<QAbstractButton *>())
+        if (b->isCheckable())
+            stato << b->objectName() + (b->isChecked() ? QStringLiteral("=1") : QStringLiteral("=0"));
+    for (const QComboBox *c : finestra->findChildren<QComboBox *>())
+        stato << c->objectName() + QLatin1Char('=') + QString::number(c->currentIndex()) + QLatin1Char(' ')
+                + c->currentText();
+    return stato;
+}
+
+Chiusura ChiediPrimaDiChiudere(const QWidget *finestra, const QStringList &mostrato, const QString &avviso)
+{
+    if (StatoCaselle(finestra) == mostrato)
+        return Chiusura::Chiudi;
+    switch (MsgBox(DomandaModificheFinestra(avviso), Pulsanti::SiNoAnnulla, Icona::Informazione, TitoloProgramma)) {
+    case Risposta::No: return Chiusura::Chiudi;
+    case Risposta::Si: return Chiusura::Registra;
+    default: return Chiusura::Resta;
+    }
+}
+
+} // namespace FinestraFiglia
