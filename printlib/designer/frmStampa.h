@@ -283,6 +283,7 @@ private:
     void ModuloInVista(int j);
     void CambioModulo(int j);
     void InvioModulo(int j);
+    void FineModifica(QLineEdit *casella);
     QAction *m_compilaPulsante = nullptr, *m_compilaMenu = nullptr;
     QList<PictureBox *> picCasellaTesto; // element 0 exists and is never shown
     QList<QLineEdit *> txtCasellaTesto;

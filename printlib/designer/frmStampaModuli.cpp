@@ -3,6 +3,7 @@
 #include "frmStampa.h"
 
 #include "ControlliDialogo.h"
+#include "DispatchComandi.h"
 #include "EstraiValore.h"
 #include "ModuliCompilabili.h"
 #include "Primitive.h"
@@ -15,6 +16,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolBar>
@@ -233,6 +235,12 @@ void frmStampa::CostruisciModuli()
                     m_cls->ModifDoc = 1;
             });
             connect(casella, &QLineEdit::returnPressed, this, [this, j] { InvioModulo(j); });
+            // The page's own drawing of the box and of its copies in label arrays shows the value
+            // once the edit ends; written after the event, as the box may be going away with it.
+            connect(casella, &QLineEdit::editingFinished, this, [this, casella] {
+                QMetaObject::invokeMethod(this, [this, box = QPointer<QLineEdit>(casella)] { FineModifica(box); },
+                                          Qt::QueuedConnection);
+            });
             picCasellaTesto.append(cornice);
             txtCasellaTesto.append(casella);
             if (precedente)
@@ -270,7 +278,8 @@ void frmStampa::CostruisciModuli()
         casella->setAlignment((allineamento == QLatin1String("Centro")       ? Qt::AlignHCenter
                                    : allineamento == QLatin1String("Destra") ? Qt::AlignRight
                                                                              : Qt::AlignLeft)
-                              | Qt::AlignVCenter);
+                              | Qt::AlignTop); // where the page draws the value, from the top side
+
         // A stored value longer than NCar is kept whole: the limit holds back typing only.
         const int nCar = InteroOZero(testo("|NCar="));
         casella->setMaxLength(nCar > 0 ? qMax(nCar, int(valore.size())) : 32767);
@@ -323,6 +332,37 @@ void frmStampa::CambioModulo(int j)
             altra->setText(casella->text());
     }
     m_caricamentoModuli = false;
+}
+
+void frmStampa::FineModifica(QLineEdit *casella)
+{
+    if (!casella || !m_cls || !CompilaModuliAttivo() || !txtCasellaTesto.contains(casella))
+        return;
+    const ClsPagina *pagina = PaginaInVista();
+    if (!pagina)
+        return;
+    // Only a value the page does not draw yet is written, and the page drawn again.
+    bool diverso = false;
+    for (const ClsComandi &c : pagina->Comandi)
+        if (c.NomeComando.trimmed() == TipoCasellaTesto && NomeLegameCasella(c.StringaComando) == casella->toolTip()
+            && clsEstrai_Valore(QStringLiteral("|Valore="), c.StringaComando) != casella->text())
+            diverso = true;
+    if (!diverso)
+        return;
+    try {
+        m_cls->ModificaValoriModuli(TipoCasellaTesto, casella->toolTip(), casella->text());
+    } catch (const ErroreQuadrel &e) {
+        MsgBox(e.descrizione(), Pulsanti::Ok, Icona::Attenzione, QStringLiteral("Compila Moduli"));
+        return;
+    }
+    // The page alone is drawn again: the page number box may be in the middle of an edit.
+    SvuotaListaDB();
+    ImpostaScalaPicture();
+    InterfacciaFinestra(*m_cls).ImpostaUscita(&m_pic->image());
+    VisualizzaPaginaAnteprima(*m_cls, m_nPagCorr);
+    InterfacciaFinestra(*m_cls).RilasciaSuperficie();
+    m_pic->update();
+    m_cls->RiempiListaDB();
 }
 
 void frmStampa::InvioModulo(int j)
