@@ -361,7 +361,7 @@ void MacchinaComandi::eseguicomandoDis()
             const double d = std::hypot(double(c.x2) - c.x1, double(c.y2) - c.y1);
             m_amb.Aggiungi(
                 s,
-                QStringLiteral("|Quota= ") + MisuraInComando(d) + QStringLiteral(" ") + p12
+                QStringLiteral("|Quota=") + MisuraInComando(d) + p12
                     + QStringLiteral("ColLinea=%1|Simbolo=%2|DimSimbolo=%3|AngoloQuota=0|")
                           .arg(st.colQuota_gen)
                           .arg(st.SimboloQuota_gen, Regionale::Format(st.DimSimboloQuota_gen, QStringLiteral("0")))

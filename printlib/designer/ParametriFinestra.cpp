@@ -8,6 +8,9 @@
 #include "platform/Regionale.h"
 #include "platform/SettingsStore.h"
 
+#include <QStyle>
+#include <QWidget>
+
 #include <cmath>
 
 namespace {
@@ -137,4 +140,12 @@ QRect GeometriaFinestra(const ParametriFinestra &p, const QRect &schermo, const 
     x = qMax(schermo.left(), qMin(x, schermo.left() + schermo.width() - esternoW));
     y = qMax(schermo.top(), qMin(y, schermo.top() + schermo.height() - esternoH));
     return QRect(x + cornice.left(), y + cornice.top(), w, h);
+}
+
+QMargins CorniceStimata(const QWidget &finestra)
+{
+    const QStyle *stile = finestra.style();
+    const int bordo = qMax(0, stile->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, &finestra));
+    const int titolo = qMax(0, stile->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &finestra));
+    return QMargins(bordo, titolo + bordo, bordo, bordo);
 }

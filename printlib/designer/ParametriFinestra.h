@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QString>
 
+class QWidget;
+
 #include <optional>
 
 struct ParametriFinestra
@@ -49,3 +51,7 @@ QRect PosizionePredefinita(const QRect &schermo);
 // of PosizionePredefinita; a size larger than the screen shrinks to it; a window that would
 // stick out is moved back in. An absent left or top puts the window itself at the default.
 QRect GeometriaFinestra(const ParametriFinestra &p, const QRect &schermo, const QMargins &cornice = {});
+
+// What a window manager's frame is likely to add around `finestra`'s inside when none is
+// reported: the style's title bar above and its window border on every side.
+QMargins CorniceStimata(const QWidget &finestra);

@@ -323,12 +323,15 @@ void frmStampa::ApplicaParametri(const ParametriFinestra &p)
     QRect schermo(0, 0, 1024, 768);
     if (const QScreen *s = QGuiApplication::primaryScreen())
         schermo = s->availableGeometry();
-    // The frame the window manager adds, once it is known (a window not yet shown has none).
+    // The frame the window manager adds, once it is known; before that (a window not yet
+    // shown, or no window manager to say it) the style's title bar and border stand for it,
+    // so that the whole window, title bar included, comes back on the screen.
     const QRect esterno = frameGeometry(), interno = geometry();
-    const QMargins cornice = isVisible() ? QMargins(interno.left() - esterno.left(), interno.top() - esterno.top(),
-                                                    esterno.right() - interno.right(),
-                                                    esterno.bottom() - interno.bottom())
-                                         : QMargins();
+    QMargins cornice = isVisible() ? QMargins(interno.left() - esterno.left(), interno.top() - esterno.top(),
+                                              esterno.right() - interno.right(), esterno.bottom() - interno.bottom())
+                                   : QMargins();
+    if (cornice.isNull())
+        cornice = CorniceStimata(*this);
     const QRect g = GeometriaFinestra(p, schermo, cornice);
     if (p.left && p.top) {
         setGeometry(g); // the inside, where it was, within the screen

@@ -109,9 +109,8 @@ std::optional<QString> StringaQuota(const QString &tipo, const ValoriDialogo &v,
             13, QStringLiteral("Tipo non corrispondente (Quota=\"%1\").").arg(v.Testo(QStringLiteral("Text7"))));
     const BloccoCarattere &c = v.carattere;
     Scrittore s;
-    // The value is written with a blank on each side, as the renderer centres it.
-    s.Chiave(QStringLiteral("Quota"),
-             QLatin1Char(' ') + Regionale::Format(*quota, QStringLiteral("0.00")) + QLatin1Char(' '));
+    // The value alone: the renderer leaves its own margin around it.
+    s.Chiave(QStringLiteral("Quota"), Regionale::Format(*quota, QStringLiteral("0.00")));
     s.Chiave(QStringLiteral("x1"), t("Text5"));
     s.Chiave(QStringLiteral("y1"), t("Text6"));
     s.Chiave(QStringLiteral("x2"), t("Text2"));

@@ -357,7 +357,7 @@ private:
         riga({p4.x + t * sl, p4.y - t * cl}, {p4.x - t * sl, p4.y + t * cl});
         riga({p4.x - t * ch, p4.y - t * sh}, {p4.x + t * ch, p4.y + t * sh});
 
-        const QString valore = TestoTagliato(SenzaControlli(clsEstrai_Valore(QStringLiteral("|Quota="), s)),
+        const QString valore = TestoTagliato(SenzaControlli(clsEstrai_Valore(QStringLiteral("|Quota="), s)).trimmed(),
                                              InteroOZero(clsEstrai_Valore(QStringLiteral("|NCar="), s)));
         const double altezza = Numero(s, QStringLiteral("|Altezza="));
         if (valore.isEmpty() || !(altezza > 0.0))

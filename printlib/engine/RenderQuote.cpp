@@ -29,7 +29,9 @@ void clsModStampa::stampaQuota(QString &SpecifQuota, bool attivo)
     const QString s = SpecifQuota;
     EseguiRenderer(
         *this, QStringLiteral("Quota"), QStringLiteral("Errore nella Stampa della Quota."), s, [&](Cornice &c) {
-            const QString valore = LeggiTesto(s, QStringLiteral("|Quota="));
+            // Stored documents may hold the value between blanks: the margin is drawn here.
+            const QString scritto = LeggiTesto(s, QStringLiteral("|Quota=")).trimmed();
+            const QString valore = scritto.isEmpty() ? QString() : QLatin1Char(' ') + scritto + QLatin1Char(' ');
             // Millimetres of the sheet with the printer shift.
             const PuntoMm p1{LeggiNumero(s, QStringLiteral("|x1=")) + c.dx,
                              LeggiNumero(s, QStringLiteral("|y1=")) + c.dy};

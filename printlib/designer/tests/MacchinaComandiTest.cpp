@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
                     0,
                     1,
                     {{'s', 10, 10}, {'s', 40, 10}, D},
-                    {"Quota |Quota= 30,00 |x1=10,000|y1=10,000|x2=40,000|y2=10,000|ColLinea=0|Simbolo=Tacche|"
+                    {"Quota |Quota=30,00|x1=10,000|y1=10,000|x2=40,000|y2=10,000|ColLinea=0|Simbolo=Tacche|"
                      "DimSimbolo=1|AngoloQuota=0|Carattere=Courier New|Altezza=8,00|Col=16.711.680|Grassetto=False|"
                      "Sottolineato=False|Barrato=False|Corsivo=False|"}},
         // Ortho holds for dimension lines too.
@@ -193,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
                     1,
                     1,
                     {{'s', 10, 10}, {'s', 12, 40}, D},
-                    {"Quota |Quota= 30,00 |x1=10,000|y1=10,000|x2=10,000|y2=40,000|ColLinea=0|Simbolo=Tacche|"
+                    {"Quota |Quota=30,00|x1=10,000|y1=10,000|x2=10,000|y2=40,000|ColLinea=0|Simbolo=Tacche|"
                      "DimSimbolo=1|AngoloQuota=0|Carattere=Courier New|Altezza=8,00|Col=16.711.680|Grassetto=False|"
                      "Sottolineato=False|Barrato=False|Corsivo=False|"}},
         // A circle: the radius traced to the pointer (3, 4 -> 5) sets the point right of the centre.

@@ -413,10 +413,10 @@ TEST_F(DialoghiLinee, InserisceQuota)
         EXPECT_EQ(Comandi().at(0).NomeComando, QStringLiteral("Quota"));
         EXPECT_EQ(Comandi().at(0).StringaComando,
                   sostituisci
-                      ? QStringLiteral("|Quota= 45,00 |x1=0|y1=0|x2=30|y2=40|ColLinea=255|Simbolo=Frecce|DimSimbolo=1|"
+                      ? QStringLiteral("|Quota=45,00|x1=0|y1=0|x2=30|y2=40|ColLinea=255|Simbolo=Frecce|DimSimbolo=1|"
                                        "AngoloQuota=0|Carattere=Courier New|Altezza=8,00|Col=255|Grassetto=False|"
                                        "Sottolineato=False|Barrato=False|Corsivo=False|")
-                      : QStringLiteral("|Quota= 50,00 |x1=0|y1=0|x2=30|y2=40|ColLinea=0|Simbolo=Tacche|DimSimbolo=1|"
+                      : QStringLiteral("|Quota=50,00|x1=0|y1=0|x2=30|y2=40|ColLinea=0|Simbolo=Tacche|DimSimbolo=1|"
                                        "AngoloQuota=0|Carattere=Courier New|Altezza=8,00|Col=0|Grassetto=False|"
                                        "Sottolineato=False|Barrato=False|Corsivo=False|"));
     }

@@ -578,7 +578,7 @@ TEST_F(FileFinestra, ImpostazioniDellaFinestraSopravvivonoAllaRiapertura)
         {"Zoom", "Valore", "-5", [](const frmStampa &w) { EXPECT_EQ(w.Zoom(), 100); }},
         {"frmStampa", "Left", "alto",
          [predefinita](const frmStampa &w) { EXPECT_EQ(w.pos().x(), predefinita.x()); }},       // the default
-        {"frmStampa", "Width", "12000", [](const frmStampa &w) { EXPECT_EQ(w.width(), 800); }}, // twips
+        {"frmStampa", "Width", "9000", [](const frmStampa &w) { EXPECT_EQ(w.width(), 600); }}, // twips
         {"Step", "Attivo", "1", [](const frmStampa &w) { EXPECT_EQ(w.ParametriCorrenti().StepAttivo, 1); }},
         {"BarraStrumenti", "Attivo", "0",
          [this](const frmStampa &) { EXPECT_FALSE(Controllo<QWidget>(QStringLiteral("PicStrumenti"))->isVisible()); }},

@@ -13,6 +13,8 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFontMetricsF>
+#include <QScreen>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QToolBar>
 
@@ -78,6 +80,42 @@ TEST_F(FinestraIntera, RiapertaTornaDovEra)
             EXPECT_EQ(win->geometry(), normale);
             EXPECT_EQ(win->ParametriCorrenti().top, normale.top());
         }
+    }
+}
+
+// A placement stored anywhere brings the whole window back on the screen, its title bar and
+// border included, before any window manager has said how large they are.
+TEST_F(FinestraIntera, RiapertaConLaCorniceNelloSchermo)
+{
+    struct Caso
+    {
+        const char *nota;
+        int left, top, width, height;
+    };
+    const Caso casi[] = {
+        {"dentro", 100, 100, 500, 400},         {"oltre la destra", 700, 100, 500, 400},
+        {"oltre il fondo", 100, 600, 500, 400}, {"oltre entrambi", 1100, 600, 500, 400},
+        {"negativa", -300, -200, 500, 400},     {"piu' grande dello schermo", 0, 0, 3000, 2000},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nota);
+        ParametriFinestra p;
+        p.left = c.left;
+        p.top = c.top;
+        p.width = c.width;
+        p.height = c.height;
+        ASSERT_TRUE(SalvaParametriFinestra(p));
+        win = CreaFinestraStampa(cls);
+        const QRect schermo = win->screen()->availableGeometry();
+        // The frame as the style draws one: its title bar above, its border all round.
+        const QStyle *st = win->style();
+        const int bordo = st->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, win.get());
+        const int titolo = st->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, win.get());
+        ASSERT_GT(titolo, 0);
+        const QRect intera = win->geometry().adjusted(-bordo, -titolo - bordo, bordo, bordo);
+        EXPECT_TRUE(schermo.contains(intera)) << intera.x() << "," << intera.y() << " " << intera.width() << "x"
+                                              << intera.height();
+        ChiudiFinestra();
     }
 }
 

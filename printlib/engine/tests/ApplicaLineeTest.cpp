@@ -68,19 +68,19 @@ TEST(ApplicaLinee, StringheIntere)
         {"Impostazioni Righe", [](ValoriDialogo &v) { v.testi[QStringLiteral("Label8")] = QStringLiteral("0"); },
          FormaScrittura::Inserimento,
          "|NRighexPagina=20|Altezza=7|Linee Verticali=NO|Linee Orizzontali=NO|Col=255|TipoCont=5|SpesCont=0,3|"},
-        // The worked dimension line: the value between two blanks.
+        // The worked dimension line: the value alone, no blanks around it.
         {"Quota",
          {},
          FormaScrittura::Inserimento,
-         "|Quota= 30,00 |x1=10|y1=50|x2=40|y2=50|ColLinea=0|Simbolo=Frecce|DimSimbolo=1|AngoloQuota=0|"
+         "|Quota=30,00|x1=10|y1=50|x2=40|y2=50|ColLinea=0|Simbolo=Frecce|DimSimbolo=1|AngoloQuota=0|"
          "Carattere=Courier New|Altezza=8,00|Col=0|Grassetto=False|Sottolineato=False|Barrato=False|Corsivo=False|"},
         // Inserting groups the value's colour; a property string writes plain digits.
         {"Quota", [](ValoriDialogo &v) { v.carattere.colore = 16711680; }, FormaScrittura::Inserimento,
-         "|Quota= 30,00 |x1=10|y1=50|x2=40|y2=50|ColLinea=0|Simbolo=Frecce|DimSimbolo=1|AngoloQuota=0|"
+         "|Quota=30,00|x1=10|y1=50|x2=40|y2=50|ColLinea=0|Simbolo=Frecce|DimSimbolo=1|AngoloQuota=0|"
          "Carattere=Courier New|Altezza=8,00|Col=16.711.680|Grassetto=False|Sottolineato=False|Barrato=False|"
          "Corsivo=False|"},
         {"Quota", [](ValoriDialogo &v) { v.carattere.colore = 16711680; }, FormaScrittura::Proprieta,
-         "|Quota= 30,00 |x1=10|y1=50|x2=40|y2=50|ColLinea=0|Simbolo=Frecce|DimSimbolo=1|AngoloQuota=0|"
+         "|Quota=30,00|x1=10|y1=50|x2=40|y2=50|ColLinea=0|Simbolo=Frecce|DimSimbolo=1|AngoloQuota=0|"
          "Carattere=Courier New|Altezza=8,00|Col=16711680|Grassetto=False|Sottolineato=False|Barrato=False|"
          "Corsivo=False|"},
     };

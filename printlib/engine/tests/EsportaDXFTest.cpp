@@ -346,7 +346,7 @@ for t in msp.query("TEXT"):
     EXPECT_EQ(conta.value(QStringLiteral("chiuse")), 7 + 3 * 2);
     EXPECT_EQ(conta.size(), 7) << "altri tipi di entità";
     EXPECT_EQ(testi.mid(0, 4),
-              QStringList({QStringLiteral("Età del ponte"), QStringLiteral(" 60,00"), QStringLiteral("Prima riga"),
+              QStringList({QStringLiteral("Età del ponte"), QStringLiteral("60,00"), QStringLiteral("Prima riga"),
                            QStringLiteral("Seconda")}));
 }
 
