@@ -110,7 +110,7 @@ void PaginaForme(clsModStampa &cls)
     };
     for (const auto &q : quote) {
         const double lunghezza = std::hypot(q.x2 - q.x1, q.y2 - q.y1);
-        QString qs = QStringLiteral("|Quota= %1 |x1=%2|y1=%3|x2=%4|y2=%5|ColLinea=0|Simbolo=%6|DimSimbolo=2,00|"
+        QString qs = QStringLiteral("|Quota=%1|x1=%2|y1=%3|x2=%4|y2=%5|ColLinea=0|Simbolo=%6|DimSimbolo=2,00|"
                                     "AngoloQuota=0|Carattere=DejaVu Sans|Altezza=9,00|Col=128|")
                          .arg(QString::number(lunghezza, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')), Num(q.x1),
                               Num(q.y1), Num(q.x2), Num(q.y2), QString::fromLatin1(q.simbolo));
