@@ -17,17 +17,6 @@ using Regionale::TestoNumero;
 
 namespace {
 
-// Blanks only, as the old Trim did.
-QString TogliSpazi(const QString &t)
-{
-    qsizetype inizio = 0, fine = t.size();
-    while (inizio < fine && t[inizio] == QLatin1Char(' '))
-        ++inizio;
-    while (fine > inizio && t[fine - 1] == QLatin1Char(' '))
-        --fine;
-    return t.mid(inizio, fine - inizio);
-}
-
 // A load as the load window shows it.
 QString TestoCarico(float v)
 {

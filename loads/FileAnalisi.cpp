@@ -29,17 +29,6 @@ static_assert(FormatoProgetto::AmmessiTipoVarMedia.minimo == 0
 
 namespace {
 
-// Blanks only, as the old Trim did.
-QString TogliSpazi(const QString &t)
-{
-    qsizetype inizio = 0, fine = t.size();
-    while (inizio < fine && t[inizio] == QLatin1Char(' '))
-        ++inizio;
-    while (fine > inizio && t[fine - 1] == QLatin1Char(' '))
-        --fine;
-    return t.mid(inizio, fine - inizio);
-}
-
 // The fields of records 2 to 37 (the items), in file order. Serves writing and reading.
 // A value text names the project record that takes it over on "Registra", whose rule it
 // follows as a single does.

@@ -3,6 +3,8 @@
 // file, one field per record. The records after the use-category row shift by one when
 // the row is the free one (19), whose name takes record 39.
 
+#include <QString>
+
 namespace FormatoAnalisi {
 
 inline constexpr int RecVersione = 1;
@@ -73,3 +75,14 @@ static_assert(NumeroRecord(12) == 53 && NumeroRecord(RigaLibera) == MaxNumeroRec
 static_assert(RecBaseNeve(0) + OffConNeve == 41 && RecBaseNeve(RigaLibera) + OffConNeve == 42);
 
 } // namespace FormatoAnalisi
+
+// Blanks only, as the old Trim did.
+inline QString TogliSpazi(const QString &t)
+{
+    qsizetype inizio = 0, fine = t.size();
+    while (inizio < fine && t[inizio] == QLatin1Char(' '))
+        ++inizio;
+    while (fine > inizio && t[fine - 1] == QLatin1Char(' '))
+        --fine;
+    return t.mid(inizio, fine - inizio);
+}
