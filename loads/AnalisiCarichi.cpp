@@ -79,6 +79,15 @@ QString Testo(const char *t)
     return t ? QString::fromUtf8(t) : QString();
 }
 
+// A recorded load as its box shows it: two decimals, as the design values and a fresh
+// entry are written, unless the value holds more (no recorded digit is rounded away).
+QString TestoValoreCarico(float v)
+{
+    const QString due = Format(v, QStringLiteral("##0.00"));
+    const auto letto = NumeroTesto(due);
+    return letto && *letto == v ? due : TestoNumero(v);
+}
+
 // Adds the box's number to a single-precision total when it is one; a term that would
 // take the total beyond the single range adds nothing either. A variable action adds
 // what it adds to the combinations: nothing when it is favourable.
@@ -411,7 +420,7 @@ void MostraAnalisi(const ModOrvantoSL &p, BoxCarichi &b)
         const bool registrato = b.permanenteIncluso[i] || valore != 0 || !descrizione.isEmpty();
         if (i == 10 && registrato && ClasseDaDescrizioneTramezzi(descrizione) >= 0)
             b.classeTramezzi = ClasseDaDescrizioneTramezzi(descrizione);
-        b.valorePermanente[i] = registrato ? TestoNumero(valore) : progetto.valorePermanente[i];
+        b.valorePermanente[i] = registrato ? TestoValoreCarico(valore) : progetto.valorePermanente[i];
         if (i >= 11)
             b.descrizionePermanente[i - 10] = registrato ? descrizione : progetto.descrizionePermanente[i - 10];
     }
@@ -420,7 +429,7 @@ void MostraAnalisi(const ModOrvantoSL &p, BoxCarichi &b)
         const QString descrizione = p.DescrVarLunga.value(i);
         b.lungaDurataInclusa[i] = i < p.SelVarLunga.size() && p.SelVarLunga[i] == 1;
         const bool registrato = b.lungaDurataInclusa[i] || valore != 0 || !descrizione.isEmpty();
-        b.valoreLungaDurata[i] = registrato ? TestoNumero(valore) : progetto.valoreLungaDurata[i];
+        b.valoreLungaDurata[i] = registrato ? TestoValoreCarico(valore) : progetto.valoreLungaDurata[i];
         b.descrizioneLungaDurata[i] = registrato ? descrizione : progetto.descrizioneLungaDurata[i];
     }
 
@@ -436,8 +445,8 @@ void MostraAnalisi(const ModOrvantoSL &p, BoxCarichi &b)
     if (riga >= 1 && riga <= NumCategorie) {
         if (riga == RigaCategoriaLibera)
             b.nomeCategoriaLibera = p.DescrVarMedia;
-        b.distribuitoCategoria[riga] = TestoNumero(p.ValVarMedia.value(1));
-        b.concentratoCategoria[riga] = TestoNumero(p.ValVarMedia.value(2));
+        b.distribuitoCategoria[riga] = TestoValoreCarico(p.ValVarMedia.value(1));
+        b.concentratoCategoria[riga] = TestoValoreCarico(p.ValVarMedia.value(2));
         ScegliCategoria(b, riga);
     }
 

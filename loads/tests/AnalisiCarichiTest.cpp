@@ -243,16 +243,16 @@ TEST(AnalisiCarichi, FillFromTheRecord)
     EXPECT_FALSE(b.permanenteIncluso[3]);
     EXPECT_EQ(b.valorePermanente[3], QStringLiteral("0,15"));
     EXPECT_FALSE(b.permanenteIncluso[12]);
-    EXPECT_EQ(b.valorePermanente[12], QStringLiteral("0,3"));
+    EXPECT_EQ(b.valorePermanente[12], QStringLiteral("0,30"));
     EXPECT_EQ(b.descrizionePermanente[2], QStringLiteral("Controsoffitto"));
     EXPECT_FALSE(b.lungaDurataInclusa[1]);
     EXPECT_EQ(b.valoreLungaDurata[1], QStringLiteral("0,00"));
     EXPECT_TRUE(b.descrizioneLungaDurata[1].isEmpty());
     EXPECT_FALSE(b.lungaDurataInclusa[2]);
-    EXPECT_EQ(b.valoreLungaDurata[2], QStringLiteral("1,1"));
+    EXPECT_EQ(b.valoreLungaDurata[2], QStringLiteral("1,10"));
     EXPECT_EQ(b.descrizioneLungaDurata[2], QStringLiteral("Arredi"));
     EXPECT_TRUE(b.permanenteIncluso[2]);
-    EXPECT_EQ(b.valorePermanente[2], QStringLiteral("0,5"));
+    EXPECT_EQ(b.valorePermanente[2], QStringLiteral("0,50"));
     EXPECT_EQ(b.classeTramezzi, 1);
     EXPECT_EQ(b.valorePermanente[10], QStringLiteral("0,55")); // the recorded value, not the class's
     EXPECT_EQ(b.descrizionePermanente[3], QStringLiteral("Impianti"));
@@ -262,9 +262,9 @@ TEST(AnalisiCarichi, FillFromTheRecord)
     EXPECT_EQ(b.sommaLungaDurata, QStringLiteral("2"));
     EXPECT_EQ(b.rigaCategoria, 19);
     EXPECT_EQ(b.nomeCategoriaLibera, QStringLiteral("Laboratorio"));
-    EXPECT_EQ(b.distribuitoCategoria[19], QStringLiteral("3,5"));
-    EXPECT_EQ(b.distribuitoScelto, QStringLiteral("3,5"));
-    EXPECT_EQ(b.concentratoScelto, QStringLiteral("4"));
+    EXPECT_EQ(b.distribuitoCategoria[19], QStringLiteral("3,50"));
+    EXPECT_EQ(b.distribuitoScelto, QStringLiteral("3,50"));
+    EXPECT_EQ(b.concentratoScelto, QStringLiteral("4,00"));
     // The rows not chosen show their design values, not those of the project before.
     const BoxCarichi disegno;
     for (int i = 1; i < NumCategorie; ++i) {
@@ -297,6 +297,41 @@ TEST(AnalisiCarichi, FillFromTheRecord)
     EXPECT_FLOAT_EQ(q.CaricoNeve, p.CaricoNeve);
     EXPECT_FLOAT_EQ(q.G2, 1.17f);
     EXPECT_EQ(q.Qk1, 2);
+}
+
+// A reopened project shows its loads in the form a fresh entry has (two decimals, "0,30" as the
+// design texts), and a value with more digits keeps them all.
+TEST(AnalisiCarichi, RecordedLoadsShowInTheFormOfAFreshEntry)
+{
+    const struct
+    {
+        float valore;
+        const char *atteso;
+    } casi[] = {{0.3f, "0,30"}, {0.5f, "0,50"}, {4.0f, "4,00"}, {12.25f, "12,25"}, {0.125f, "0,125"}, {0.0f, "0,00"}};
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.atteso);
+        ModOrvantoSL p = RecordConCarichi();
+        p.SelPermanenti[1] = 1;
+        p.ValPermanenti[1] = c.valore;
+        p.SelVarLunga[1] = 1;
+        p.ValVarLunga[1] = c.valore;
+        p.ValVarMedia[1] = c.valore;
+        p.ValVarMedia[2] = c.valore;
+        BoxCarichi b;
+        MostraAnalisi(p, b);
+        const QString atteso = QString::fromUtf8(c.atteso);
+        EXPECT_EQ(b.valorePermanente[1], atteso);
+        EXPECT_EQ(b.valoreLungaDurata[1], atteso);
+        ASSERT_GE(b.rigaCategoria, 1);
+        EXPECT_EQ(b.distribuitoCategoria[b.rigaCategoria], atteso);
+        EXPECT_EQ(b.concentratoCategoria[b.rigaCategoria], atteso);
+        // Recorded again as shown, the record is unchanged.
+        ModOrvantoSL q = p;
+        RegistraAnalisi(b, q);
+        EXPECT_EQ(q.ValPermanenti[1], c.valore);
+        EXPECT_EQ(q.ValVarLunga[1], c.valore);
+        EXPECT_EQ(q.ValVarMedia, p.ValVarMedia);
+    }
 }
 
 TEST(AnalisiCarichi, SilentRecomputeOfSnowAndWind)

@@ -98,7 +98,7 @@ TEST_F(Verifica, ExampleProjectLoadsReachTheCombinations)
     BoxCarichi b;
     MostraAnalisi(p, b);
     EXPECT_EQ(b.sommaPermanenti, QStringLiteral("1,66"));
-    EXPECT_EQ(b.distribuitoScelto, QStringLiteral("2"));
+    EXPECT_EQ(b.distribuitoScelto, QStringLiteral("2,00"));
     // Not included, yet recomputed from the site: zone II at 150 m, flat roof.
     EXPECT_EQ(b.descrizioneNeve, QStringLiteral("0,80·[1,00]·1,00·1,00 = 0,80 kN/mq"));
 

@@ -225,7 +225,7 @@ TEST_F(Sovraccarichi, RegistraWritesItemDescriptionsAndKeepsUntickedValues)
     sovraccarichi &r = apri();
     EXPECT_TRUE(r.chkPerm[10]->isChecked());
     EXPECT_EQ(r.Combo1->currentIndex(), 2);
-    EXPECT_EQ(r.txtPerm[10]->text(), QStringLiteral("1,2"));
+    EXPECT_EQ(r.txtPerm[10]->text(), QStringLiteral("1,20"));
     EXPECT_EQ(r.txtDescrPerm[1]->text(), QStringLiteral("Controsoffitto"));
     EXPECT_FALSE(r.chkPerm[6]->isChecked());
     EXPECT_EQ(r.txtValPerm->text(), QStringLiteral("1,9"));
