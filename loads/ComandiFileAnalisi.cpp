@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "FormatoAnalisi.h"
+#include "NeveDaBox.h"
 #include "NumeroTesto.h"
 #include "platform/Regionale.h"
 
@@ -47,15 +48,7 @@ DatiFileAnalisi DatiDaSalvare(const BoxCarichi &b)
     // The snow and wind rows and the snow parameters as the window holds them, applied
     // or not yet, the way "Registra" would record them.
     d.ConNeve = b.neveInclusa ? 1 : 0;
-    d.DescrCaricoNeve = b.descrizioneNeve;
-    d.CaricoNeve = NumeroOZero(b.caricoNeve);
-    d.Hsl = NumeroOZero(b.altitudine);
-    d.ZonaNeve = b.zonaNeve;
-    d.CoefFormaNeve = NumeroOZero(b.coefficienteForma);
-    d.CoefEsposizione = NumeroOZero(b.esposizioneNeve);
-    d.CoefTermico = NumeroOZero(b.coefficienteTermico);
-    d.NumFalde = InteroTesto(b.falde).value_or(0);
-    d.Parapetto = b.parapettoSiNo == QLatin1String("SI") ? qint16(1) : InteroTesto(b.parapettoSiNo).value_or(0);
+    ScriviNeveDaBox(b, d);
     d.ConVento = b.ventoIncluso ? 1 : 0;
     d.DescrCaricoVento = b.descrizioneVento;
     d.CaricoVento = NumeroOZero(b.caricoVento);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "IntervalliCarichi.h"
+#include "NeveDaBox.h"
 #include "NumeroTesto.h"
 #include "core/CalcoloCarichi.h"
 #include "core/FileProgetto.h"
@@ -219,15 +220,7 @@ EsitoRegistra RegistraAnalisi(BoxCarichi &b, ModOrvantoSL &p)
 
     if (b.neveInclusa) {
         p.ConNeve = 1;
-        p.DescrCaricoNeve = b.descrizioneNeve;
-        p.CaricoNeve = NumeroOZero(b.caricoNeve);
-        p.Hsl = NumeroOZero(b.altitudine);
-        p.ZonaNeve = b.zonaNeve;
-        p.CoefFormaNeve = NumeroOZero(b.coefficienteForma);
-        p.CoefEsposizione = NumeroOZero(b.esposizioneNeve);
-        p.CoefTermico = NumeroOZero(b.coefficienteTermico);
-        p.NumFalde = InteroTesto(b.falde).value_or(0);
-        p.Parapetto = b.parapettoSiNo == QLatin1String("SI") ? qint16(1) : InteroTesto(b.parapettoSiNo).value_or(0);
+        ScriviNeveDaBox(b, p);
     } else {
         p.ConNeve = 0;
         p.CaricoNeve = 0;
