@@ -1,12 +1,12 @@
 // The demonstration document of the host: pages that use every command kind the library
 // draws, recorded through the public class.
 #include "DocumentoDimostrativo.h"
+#include "ImmaginiOspite.h"
 #include "TipiModelloOspite.h"
 
 #include "clsModStampa.h"
 
 #include <QDate>
-#include <QDir>
 #include <QImage>
 #include <QPainter>
 
@@ -21,7 +21,8 @@ QString Num(double v)
     return QString::number(v, 'f', 3).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
-// A small picture of our own, written to the temporary folder for the "Immagine" command.
+// A small picture of our own, written to the host's folder of pictures for the "Immagine"
+// command.
 QString ScriviImmagineDimostrativa()
 {
     QImage img(192, 96, QImage::Format_RGB32);
@@ -34,9 +35,7 @@ QString ScriviImmagineDimostrativa()
     p.setBrush(QColor(0, 160, 80));
     p.drawRect(QRect(104, 24, 68, 48));
     p.end();
-    const QString percorso = QDir::temp().filePath(QStringLiteral("quadrel-dimostrazione.bmp"));
-    img.save(percorso, "BMP");
-    return percorso;
+    return FileImmagineOspite(CartellaImmaginiOspite(), QStringLiteral("quadrel-dimostrazione.bmp"), img);
 }
 
 // A page of shapes, fills, a picture and dimension lines.

@@ -2,11 +2,13 @@
 #include "TipiModelloOspite.h"
 
 #include "DispatchComandi.h"
+#include "ImmaginiOspite.h"
 #include "EstraiValore.h"
 #include "clsModStampa.h"
 
-#include <QDir>
+#include <QDateTime>
 #include <QFileInfo>
+#include <QHash>
 #include <QPainter>
 
 #include <utility>
@@ -78,16 +80,33 @@ void DisegnaCampo(clsModStampa &cls, QString &tipo, QString &specifica, bool att
     cls.StampaTesto(testo, attivo);
 }
 
-// The picture file of product n, written once into the temporary folder: the library draws
-// pictures from files.
+// The picture file of product n in the host's folder of pictures: the library draws pictures
+// from files. Written (or found the host's own) once, and again only when the file has changed
+// since.
 QString FileImmagineProdotto(int n)
 {
-    const QString percorso = QDir::temp().filePath(QStringLiteral("quadrel-prodotto-%1.bmp").arg(n));
-    if (!QFileInfo::exists(percorso)) {
-        const QImage img = ImmagineProdottoOspite(n);
-        if (img.isNull() || !img.save(percorso, "BMP"))
-            return {};
+    struct Scritto
+    {
+        QString percorso;
+        qint64 dimensione = -1;
+        QDateTime modificato;
+    };
+    static QHash<QString, Scritto> scritti; // by folder and number
+    const QImage img = ImmagineProdottoOspite(n);
+    if (img.isNull())
+        return {};
+    const QString cartella = CartellaImmaginiOspite();
+    const QString chiave = cartella + QLatin1Char('|') + QString::number(n);
+    if (const auto s = scritti.constFind(chiave); s != scritti.constEnd()) {
+        const QFileInfo info(s->percorso);
+        if (info.isFile() && !info.isSymLink() && info.size() == s->dimensione && info.lastModified() == s->modificato)
+            return s->percorso;
     }
+    const QString percorso = FileImmagineOspite(cartella, QStringLiteral("quadrel-prodotto-%1.bmp").arg(n), img);
+    if (percorso.isEmpty())
+        return {};
+    const QFileInfo info(percorso);
+    scritti.insert(chiave, {percorso, info.size(), info.lastModified()});
     return percorso;
 }
 
