@@ -1,6 +1,7 @@
 // Test entry point of the print library: headless, with a real QApplication. Every test
 // starts on an empty settings file of its own in a temporary folder, so no test reads what
-// another left behind and none touches the user's settings.
+// another left behind and none touches the user's settings; the program's cached pictures
+// go to a cache folder of the run, inherited by the programs a test starts.
 #include <QApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -34,6 +35,7 @@ int main(int argc, char **argv)
     QTemporaryDir cartella;
     if (!cartella.isValid())
         return 1;
+    qputenv("XDG_CACHE_HOME", (cartella.path() + QStringLiteral("/cache")).toLocal8Bit());
     testing::UnitTest::GetInstance()->listeners().Append(new ImpostazioniPerTest(cartella.path()));
     return RUN_ALL_TESTS();
 }
