@@ -278,6 +278,9 @@ void Vincolo::MostraVincolo()
         break;
     default: break;
     }
+    // A divisor longer than its box shows from its first digit.
+    for (QLineEdit *t : {Text4, Text6, Text8})
+        t->setCursorPosition(0);
 }
 
 QList<Vincolo::Casella> Vincolo::Caselle() const
