@@ -388,14 +388,14 @@ void MostraCarNeve(const ModOrvantoSL &p, BoxCarichi &b)
     b.falde = QString::number(p.NumFalde);
     ImpostaParapetto(b, p.Parapetto);
     b.descrizioneNeve = p.DescrCaricoNeve;
-    b.caricoNeve = Format(p.CaricoNeve, QStringLiteral("##0.00"));
+    b.caricoNeve = TestoValoreCarico(p.CaricoNeve);
 }
 
 void MostraCarVento(const ModOrvantoSL &p, BoxCarichi &b)
 {
     b.ventoIncluso = true;
     b.descrizioneVento = p.DescrCaricoVento;
-    b.caricoVento = Format(p.CaricoVento, QStringLiteral("##0.00"));
+    b.caricoVento = TestoValoreCarico(p.CaricoVento);
     ParametriVentoDaRecord(p, b);
     b.velocitaRiferimento = TestoNumero(p.VelRif);
 }

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -113,6 +114,9 @@ QString TestoDivisore(double valore)
     // The boxes are read back by LeggiNumeroIniziale, which knows only the decimal point.
     QString s = Regionale::TestoNumero(valore);
     s.replace(Regionale::SeparatoreDecimale, QLatin1Char('.'));
+    // A divisor with more digits than those keeps them all: "Registra" stores what it holds.
+    if (LeggiNumeroIniziale(s) != valore)
+        s = QString::number(valore, 'g', QLocale::FloatingPointShortest);
     return valore >= 0 ? QLatin1Char(' ') + s : s;
 }
 
@@ -274,6 +278,15 @@ void Vincolo::MostraVincolo()
         break;
     default: break;
     }
+    // A divisor longer than its box shows from its first digit.
+    for (QLineEdit *t : {Text4, Text6, Text8})
+        t->setCursorPosition(0);
+}
+
+QList<Vincolo::Casella> Vincolo::Caselle() const
+{
+    namespace F = FormatoProgetto;
+    return {{Text4, 3, F::RecDivMomentoEstremi}, {Text6, 4, F::RecDivMomentoEstremi}, {Text8, 4, F::RecDivMomentoMezzeria}};
 }
 
 void Vincolo::Option_Click(int indice)

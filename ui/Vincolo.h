@@ -3,6 +3,7 @@
 // bending-moment divisors that go with it, recorded into the project.
 
 #include <QImage>
+#include <QList>
 #include <QWidget>
 
 #include "finestre/FinestraUnica.h"
@@ -17,7 +18,8 @@ class QRadioButton;
 // not fit, and a text with no number gives 0 ("12abc" gives 12, " 1E+50" gives 1E+50).
 double LeggiNumeroIniziale(const QString &testo);
 // A divisor as the window's boxes show it: the number with a decimal point, 15
-// significant digits, a leading blank when not negative (" 36", " 1E+50").
+// significant digits (all it holds when it has more), a leading blank when not negative
+// (" 36", " 1E+50").
 QString TestoDivisore(double valore);
 
 // One at a time: Vincolo::mostra(), istanza(), isLoaded(), scarica() come from FinestraUnica.
@@ -40,6 +42,17 @@ public:
     void Command2_Click();
     // "Help".
     void Command3_Click();
+
+    // A divisor box: the hypothesis (TipoVincolo) that uses it and the project-file record
+    // of the divisor it enters.
+    struct Casella
+    {
+        QLineEdit *casella;
+        int tipoVincolo;
+        int record;
+    };
+    // Every divisor box, in the order "Registra" reads them.
+    QList<Casella> Caselle() const;
 
     QRadioButton *Option1, *Option2, *Option3, *Option4;
     QLineEdit *Text1, *Text2, *Text3, *Text4, *Text5, *Text6, *Text7, *Text8;

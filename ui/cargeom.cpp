@@ -29,6 +29,7 @@
 #include "core/ModOrvantoSL.h"
 #include "core/Programma.h"
 #include "core/ServiziComuni.h"
+#include "TestoCasella.h"
 #include "frecform.h"
 #include "frmMain.h"
 #include "finestre/FinestraFiglia.h"
@@ -154,9 +155,9 @@ void cargeom::MostraDatiGeometria()
     else
         scelta->setChecked(true);
 
-    txtPcls->setText(Regionale::Format(p.PesoSpecCls, QStringLiteral("##0.00")));
-    txtHtav->setText(Regionale::Format(p.SpessoreTavelloni, QStringLiteral("##0.00")));
-    txtPtav->setText(Regionale::Format(p.PesoSpecTavelloni, QStringLiteral("##0.00")));
+    txtPcls->setText(TestoCasella(p.PesoSpecCls, QStringLiteral("##0.00")));
+    txtHtav->setText(TestoCasella(p.SpessoreTavelloni, QStringLiteral("##0.00")));
+    txtPtav->setText(TestoCasella(p.PesoSpecTavelloni, QStringLiteral("##0.00")));
 }
 
 void cargeom::CaricaDatiMat()

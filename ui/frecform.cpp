@@ -20,6 +20,7 @@
 #include "core/Programma.h"
 #include "platform/Prompts.h"
 #include "platform/Regionale.h"
+#include "TestoCasella.h"
 #include "finestre/ModificheDialogo.h"
 #include "platform/widgets/PictureBox.h"
 #include "platform/widgets/SelezionaTesto.h"
@@ -118,9 +119,11 @@ frecform::frecform(QWidget *parent) : QDialog(parent)
 
 void frecform::Form_Load()
 {
-    Text1->setText(Regionale::Format(Prog.RapportoFrecciaMax, QStringLiteral("##0")));
-    Text2->setText(Regionale::Format(Prog.RapportoFrecciaVar, QStringLiteral("##0")));
-    Text3->setText(Regionale::Format(Prog.MontaIniziale, QStringLiteral("##0.00")));
+    // A ratio with decimals (the geometry window takes them) keeps them, so that "OK" stores
+    // what the project holds.
+    Text1->setText(TestoCasella(Prog.RapportoFrecciaMax, QStringLiteral("##0")));
+    Text2->setText(TestoCasella(Prog.RapportoFrecciaVar, QStringLiteral("##0")));
+    Text3->setText(TestoCasella(Prog.MontaIniziale, QStringLiteral("##0.00")));
     m_mostrato = FinestraFiglia::StatoCaselle(this);
 }
 
@@ -135,7 +138,7 @@ void frecform::Command1_Click()
     const QString oltre = QStringLiteral("Inserire valore maggiore di zero e non superiore a 100000");
     const QList<Casella> caselle = Caselle();
     // A value too large for the record is refused as beyond the limit.
-    const double rmax = LeggiNumeroIniziale(Text1->text());
+    const double rmax = LeggiNumeroInizialeRegionale(Text1->text());
     if (sottoMinimo(rmax, caselle[0].dominio)) {
         rifiuta(Text1, maggiore);
         return;
@@ -145,7 +148,7 @@ void frecform::Command1_Click()
         return;
     }
     Prog.RapportoFrecciaMax = float(rmax);
-    const double r2 = LeggiNumeroIniziale(Text2->text());
+    const double r2 = LeggiNumeroInizialeRegionale(Text2->text());
     if (sottoMinimo(r2, caselle[1].dominio)) {
         rifiuta(Text2, maggiore);
         return;

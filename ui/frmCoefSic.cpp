@@ -24,6 +24,7 @@
 #include "finestre/ModificheDialogo.h"
 #include "platform/Prompts.h"
 #include "platform/Regionale.h"
+#include "TestoCasella.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ const QString kFormato = QStringLiteral("##0.00");
 
 QString testo(float v)
 {
-    return Regionale::Format(v, kFormato);
+    return TestoCasella(v, kFormato);
 }
 
 // The box's number as a single, or nothing when it is not a number under the regional

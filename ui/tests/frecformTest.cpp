@@ -51,7 +51,7 @@ TEST_F(FrecformTest, ShowsTheRecordFormatted)
     Prog.RapportoFrecciaMax = 249.6f;
     frecform f;
     EXPECT_EQ(f.windowTitle(), "Freccia Massima");
-    EXPECT_EQ(f.Text1->text(), "250");
+    EXPECT_EQ(f.Text1->text(), "249,6"); // every digit the project holds
     EXPECT_EQ(f.Text2->text(), "300");
     EXPECT_EQ(f.Text3->text(), "1,50");
 }

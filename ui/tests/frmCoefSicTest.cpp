@@ -59,7 +59,7 @@ TEST_F(CoefSicTest, OpensOnTheFirstTabWithTheRecordFormatted)
     EXPECT_EQ(w.txtXOI[5]->text(), "1,00");
     EXPECT_EQ(w.txtX1I[11]->text(), "0,20");
     EXPECT_EQ(w.txtX2I[8]->text(), "0,00");
-    EXPECT_EQ(w.txtX2I[14]->text(), "0,13"); // halves away from zero
+    EXPECT_EQ(w.txtX2I[14]->text(), "0,125"); // every digit the project holds, none rounded away
 }
 
 struct CasoErrato
