@@ -165,24 +165,35 @@ void CollocazioneTesti::disponiRichiami()
         const QPointF punta =
             QLineF(capo.p1(), J).length() < QLineF(capo.p2(), J).length() ? capo.p2() : capo.p1();
         const bool pila = RichiamoInPila(r.elemento);
-        const double lunghezza = std::max(mensola.length(), (dim.width() + 2 * AriaPx) / scala());
+        double lunghezza = std::max(mensola.length(), (dim.width() + 2 * AriaPx) / scala());
+        // Whether the label on the shelf ending at height y, `lung` long, meets a line.
+        auto occupato = [&](double y, double lung) {
+            const QPointF j = mappa(QPointF(J.x(), y));
+            const QRectF box(j.x() - lung * scala(), j.y() - AriaPx - dim.height(), dim.width(), dim.height());
+            const QRectF dentro = box.adjusted(-2, -1, 2, 0);
+            return std::any_of(m_tratti.begin(), m_tratti.end(), [&](const QLineF &l) { return tocca(l, dentro); });
+        };
         if (pila) {
             J.setY(std::min(J.y(), limite));
             // A shelf lying on the roof or the tiles is raised, a pixel at a time, until its
             // label is clear of the drawing, as high as the label stays inside the area: the
             // label stays on its own shelf.
-            auto occupato = [&](double y) {
-                const QPointF j = mappa(QPointF(J.x(), y));
-                const QRectF box(j.x() - lunghezza * scala(), j.y() - AriaPx - dim.height(), dim.width(),
-                                 dim.height());
-                const QRectF dentro = box.adjusted(-2, -1, 2, 0);
-                return std::any_of(m_tratti.begin(), m_tratti.end(), [&](const QLineF &l) { return tocca(l, dentro); });
-            };
             const double spazio = mappa(J).y() - AriaPx - dim.height() - m_area.top();
             const int salita = int(std::max(3 * dim.height(), spazio));
             for (int px = 0; px <= salita; ++px) {
-                if (!occupato(J.y() - px / scala())) {
+                if (!occupato(J.y() - px / scala(), lunghezza)) {
                     J.setY(J.y() - px / scala());
+                    break;
+                }
+            }
+        } else if (r.etichetta && occupato(J.y(), lunghezza)) {
+            // A shelf beside the wall whose label meets a line (the gutter, the canopy) is
+            // lengthened to the left, a pixel at a time, as far as the label stays inside
+            // the area, until the label is clear: it stays on its own shelf.
+            const double spazio = mappa(J).x() - lunghezza * scala() - m_area.left();
+            for (int px = 1; px <= spazio; ++px) {
+                if (!occupato(J.y(), lunghezza + px / scala())) {
+                    lunghezza += px / scala();
                     break;
                 }
             }

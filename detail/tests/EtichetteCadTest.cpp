@@ -1,7 +1,7 @@
 // The texts of the CAD drawing file, read back by a reader of their own (Python, with
 // ezdxf's geometry): at every inclination the window admits, with every option that adds
 // or moves a label, each label is written once and its box meets no line, no circle and
-// no other text.
+// no other text; the wall's labels stand on their shelves.
 #include <QDir>
 #include <QFile>
 #include <QMap>
@@ -43,6 +43,7 @@ struct Esito
 {
     QStringList testi;
     QStringList problemi; // TOCCA and COPRE lines
+    QStringList sospesi;  // level texts with no shelf under them
 };
 
 // Exports every case, reads the files back with the reader, and gives its report per case.
@@ -73,6 +74,8 @@ QList<Esito> Leggi(const QString &python, const QList<Caso> &casi, QTemporaryDir
             corrente = valore;
         else if (chiave == QLatin1String("TESTO"))
             perFile[corrente].testi << valore;
+        else if (chiave == QLatin1String("SOSPESO"))
+            perFile[corrente].sospesi << valore;
         else if (!chiave.isEmpty())
             perFile[corrente].problemi << riga;
     }
@@ -93,6 +96,11 @@ void Controlla(const QList<Caso> &casi, const QList<Esito> &esiti, const QTempor
         attese.sort();
         EXPECT_EQ(testi, attese);
         EXPECT_TRUE(esiti[k].problemi.isEmpty()) << esiti[k].problemi.join(QLatin1Char('\n')).toStdString();
+        // The labels of the ring beam's and the wall's leaders stand on their own shelves,
+        // beside the gutter and the canopy too.
+        for (const QString &sospeso : esiti[k].sospesi)
+            EXPECT_FALSE(sospeso.startsWith(QLatin1String("Cordolo")) || sospeso.startsWith(QLatin1String("Muratura")))
+                << sospeso.toStdString() << " stands on no shelf";
     }
 }
 

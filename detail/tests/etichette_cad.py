@@ -17,6 +17,8 @@ For each file it prints, one a line:
   TESTO <text>                      every text record, in file order
   TOCCA <text> | <what>             a text whose box meets a line or a circle
   COPRE <text> | <other text>       two texts whose boxes overlap
+  SOSPESO <text>                    a level text with no level line (a shelf) under it along
+                                    nine tenths of its width, within 2 cm (0.2 units)
 The geometry (boxes, crossings) is ezdxf's.
 """
 import math
@@ -107,6 +109,18 @@ def controlla(percorso):
             vicino = b.is_inside(c) or any(distanza(c, l.start, l.end) <= raggio for l in b.border_lines())
             if vicino:
                 print(f"TOCCA {t['testo']} | Cerchio {centro[0]:g} {centro[1]:g} {raggio:g}")
+    for t, b in zip(testi, scatole):
+        if t["angolo"] != 0:
+            continue
+        xs, ys = [v.x for v in b.corners], [-v.y for v in b.corners]
+        sotto, sinistra, destra = max(ys), min(xs), max(xs)
+        if not any(
+            abs(p1[1] - p2[1]) < 1e-6
+            and -1e-6 < p1[1] - sotto < 0.2
+            and min(destra, max(p1[0], p2[0])) - max(sinistra, min(p1[0], p2[0])) >= 0.9 * (destra - sinistra)
+            for (p1, p2) in linee
+        ):
+            print(f"SOSPESO {t['testo']}")
     for i in range(len(testi)):
         for j in range(i + 1, len(testi)):
             if scatole[i].is_overlapping(scatole[j]):
