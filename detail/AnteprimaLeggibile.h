@@ -23,10 +23,7 @@ protected:
     std::optional<QSizeF> misura(const TestoDisegno &t) const override;
     bool prepara(QPointF &punto, TestoDisegno &t) override;
     void tracciaLinea(QPointF da, QPointF a, const Penna &penna) override { m_pittore.linea(da, a, penna); }
-    void tracciaRettangolo(QPointF c1, QPointF c2, const Penna &penna) override
-    {
-        m_pittore.rettangolo(c1, c2, penna);
-    }
+    void tracciaRettangolo(QPointF c1, QPointF c2, const Penna &penna) override { m_pittore.rettangolo(c1, c2, penna); }
     void tracciaCerchio(QPointF centro, double raggio, bool pieno, const Penna &penna) override
     {
         m_pittore.cerchio(centro, raggio, pieno, penna);

@@ -162,8 +162,7 @@ void CollocazioneTesti::disponiRichiami()
         // is what it points at.
         const QPointF J0 = mensola.x1() > mensola.x2() ? mensola.p1() : mensola.p2();
         QPointF J = J0;
-        const QPointF punta =
-            QLineF(capo.p1(), J).length() < QLineF(capo.p2(), J).length() ? capo.p2() : capo.p1();
+        const QPointF punta = QLineF(capo.p1(), J).length() < QLineF(capo.p2(), J).length() ? capo.p2() : capo.p1();
         const bool pila = RichiamoInPila(r.elemento);
         double lunghezza = std::max(mensola.length(), (dim.width() + 2 * AriaPx) / scala());
         // Whether the label on the shelf ending at height y, `lung` long, meets a line.
@@ -302,8 +301,7 @@ void CollocazioneTesti::colloca(const Trattenuto &t)
             QList<double> righe;
             for (double y = area.top(); y + h <= area.bottom(); y += h / 4)
                 righe.append(y);
-            std::stable_sort(righe.begin(), righe.end(),
-                             [](double a, double b) { return std::abs(a) < std::abs(b); });
+            std::stable_sort(righe.begin(), righe.end(), [](double a, double b) { return std::abs(a) < std::abs(b); });
             for (const double y : std::as_const(righe)) {
                 if (std::abs(y) >= migliore)
                     break;
@@ -327,4 +325,3 @@ void CollocazioneTesti::colloca(const Trattenuto &t)
     const QPointF punto = t.punto + (verso.map(scelto) - origine) / scala();
     tracciaTesto(t.indice, punto, t.testo);
 }
-

@@ -35,8 +35,8 @@ public:
         completa();
     }
 
-    QHash<int, QPointF> punti;             // each text's point, by the order it came in
-    QHash<int, QList<QLineF>> richiami;    // each leader's lines as placed, by element
+    QHash<int, QPointF> punti;          // each text's point, by the order it came in
+    QHash<int, QList<QLineF>> richiami; // each leader's lines as placed, by element
 
 protected:
     std::optional<QSizeF> misura(const TestoDisegno &t) const override { return MisuraTestoCad(t) * PixelPerCm; }

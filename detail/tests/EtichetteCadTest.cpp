@@ -89,8 +89,8 @@ void Controlla(const QList<Caso> &casi, const QList<Esito> &esiti, const QTempor
 {
     ASSERT_EQ(esiti.size(), casi.size());
     for (qsizetype k = 0; k < casi.size(); ++k) {
-        SCOPED_TRACE(casi[k].nome.toStdString() + " (" + cartella.filePath(QStringLiteral("caso%1.txt").arg(k)).toStdString()
-                     + ")");
+        SCOPED_TRACE(casi[k].nome.toStdString() + " ("
+                     + cartella.filePath(QStringLiteral("caso%1.txt").arg(k)).toStdString() + ")");
         QStringList testi = esiti[k].testi, attese = casi[k].attese;
         testi.sort();
         attese.sort();
@@ -159,9 +159,12 @@ TEST(EtichetteCad, EveryLabelOnceAndClearAtEveryInclinationWithEveryOption)
                     c.nome += QStringLiteral(", ") + QString::fromLatin1(opzioni[k].nome);
                 }
             }
-            c.attese = {QStringLiteral("Profili IPE200"), QStringLiteral("i = cm. 50"),
-                        QStringLiteral("Cordolo c.a. 30x30"), QStringLiteral("Muratura in Forati"),
-                        QStringLiteral("B=cm.30"), QStringLiteral("PARTICOLARE COSTRUTTIVO DI BORDO")};
+            c.attese = {QStringLiteral("Profili IPE200"),
+                        QStringLiteral("i = cm. 50"),
+                        QStringLiteral("Cordolo c.a. 30x30"),
+                        QStringLiteral("Muratura in Forati"),
+                        QStringLiteral("B=cm.30"),
+                        QStringLiteral("PARTICOLARE COSTRUTTIVO DI BORDO")};
             if (c.opzioni.tegole)
                 c.attese << QStringLiteral("Tegole");
             if (c.opzioni.impermeabilizzante)
