@@ -25,12 +25,13 @@ public:
     void cerchio(QPointF centro, double raggio, bool pieno, const Penna &penna) override;
     void testo(QPointF punto, const TestoDisegno &t) override;
 
-protected:
-    QPointF mappa(QPointF p) const;
-    double scala() const { return m_scala; }
     QPainter &painter() const { return m_p; }
     // The font a text is painted in; nothing for a scaled text too small to show.
     std::optional<QFont> carattere(const TestoDisegno &t) const;
+
+protected:
+    QPointF mappa(QPointF p) const;
+    double scala() const { return m_scala; }
 
 private:
     void imposta(const Penna &penna, bool pieno);

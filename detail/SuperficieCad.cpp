@@ -2,6 +2,13 @@
 // rectangle four of them, a circle a "Cerchio", a text a "Testo".
 #include "SuperficieCad.h"
 
+QSizeF MisuraTestoCad(const TestoDisegno &t)
+{
+    const double em = t.altezza * 2.54 / 72 * 10;
+    const double carattere = t.carattere == QLatin1String("Courier New") ? 0.6 : 0.75;
+    return {t.testo.size() * carattere * em, 1.15 * em};
+}
+
 void SuperficieCad::imposta(const Penna &penna)
 {
     m_file.colorecad = ValoreColore(penna.colore);

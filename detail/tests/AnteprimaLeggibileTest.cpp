@@ -1,4 +1,6 @@
-// The readable preview's placing of the spacing label against its dimension line.
+// The readable preview's placing of the spacing label against its dimension line, and of
+// two texts against each other.
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <cmath>
@@ -43,6 +45,38 @@ TEST(AnteprimaLeggibile, SpacingLabelStandsAboveItsDimensionLine)
             EXPECT_GT(distanza, 0.5);
             EXPECT_LT(distanza, 30);
         }
+    }
+}
+
+// A text whose place ends just above another's keeps a pixel of air from it: the two
+// never touch, above or below, whichever comes first.
+TEST(AnteprimaLeggibile, TwoTextsKeepAirBetweenThem)
+{
+    for (const double spazio : {0.0, 0.5}) {
+        SCOPED_TRACE(spazio);
+        QImage immagine(300, 300, QImage::Format_RGB32);
+        immagine.fill(Qt::white);
+        QPainter p(&immagine);
+        AnteprimaLeggibile a(p, QRectF(0, 0, 300, 300), QRectF(0, 0, 300, 300));
+        TestoDisegno t;
+        t.testo = QStringLiteral("Impermeabilizzante");
+        t.carattere = QStringLiteral("Courier New");
+        t.altezza = 10;
+        QFont font(t.carattere);
+        font.setPointSizeF(t.altezza);
+        const double h = QFontMetricsF(font, &immagine).height();
+        a.testo(QPointF(50, 150), t);
+        t.testo = QStringLiteral("Tegole");
+        a.testo(QPointF(50, 150 - h - spazio), t); // its foot just above the first one's top
+        a.completa();
+        p.end();
+        ASSERT_EQ(a.testi().size(), 2);
+        const QRectF primo = a.testi()[0].boundingRect(), secondo = a.testi()[1].boundingRect();
+        const bool sopra = secondo.bottom() <= primo.top() - 1 + 1e-9;
+        const bool sotto = secondo.top() >= primo.bottom() + 1 - 1e-9;
+        const bool accanto = secondo.left() >= primo.right() + 1 - 1e-9 || secondo.right() <= primo.left() - 1 + 1e-9;
+        EXPECT_TRUE(sopra || sotto || accanto) << "primo " << primo.top() << ".." << primo.bottom() << ", secondo "
+                                               << secondo.top() << ".." << secondo.bottom();
     }
 }
 
