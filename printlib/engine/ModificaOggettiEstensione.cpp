@@ -105,7 +105,7 @@ std::optional<EstensioneOggetto> EstensioneDallAncora(const QString &tipo, const
     }
     if (tipo == QLatin1String("Casella di Testo"))
         return EstensioneOggetto{Girato(QRectF(0, 0, NumeroChiave(s, "L"), NumeroChiave(s, "H")), angolo.value_or(0)),
-                          angolo.has_value()};
+                                 angolo.has_value()};
     const QString mostrato = TestoMostrato(tipo, s);
     if (mostrato.isEmpty())
         return std::nullopt;

@@ -41,8 +41,9 @@ QRectF InchiostroMm(const QImage &img)
 QList<QImage> PagineComeBitmap(const QString &pdf, const QString &base)
 {
     const QString lato = QString::number(int(200 * PxPerMm96));
-    Esegui(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-W"), lato,
-                                         QStringLiteral("-H"), lato, QStringLiteral("-png"), pdf, base});
+    Esegui(QStringLiteral("pdftoppm"),
+           {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-W"), lato, QStringLiteral("-H"), lato,
+            QStringLiteral("-png"), pdf, base});
     const QFileInfo b(base);
     QList<QImage> pagine;
     // Numbered with as many digits as the last page has: in name order, in page order.
@@ -81,14 +82,26 @@ QRectF MezzoGiro(const QRectF &r)
 
 // Axes and centres inside the bitmap, away from the objects (which lie in 30-90 mm).
 const Trasformazione trasformazioni[] = {
-    {"mirror about x = 95, axis drawn downwards", "Specchio", {95, 10, 95, 90},
-     [](const QRectF &r) { return QRectF(190 - r.right(), r.top(), r.width(), r.height()); }, true},
-    {"mirror about x = 95, axis drawn upwards", "Specchio", {95, 90, 95, 10},
-     [](const QRectF &r) { return QRectF(190 - r.right(), r.top(), r.width(), r.height()); }, true},
-    {"mirror about y = 100, axis drawn to the right", "Specchio", {10, 100, 90, 100},
-     [](const QRectF &r) { return QRectF(r.left(), 200 - r.bottom(), r.width(), r.height()); }, true},
-    {"mirror about y = 100, axis drawn to the left", "Specchio", {90, 100, 10, 100},
-     [](const QRectF &r) { return QRectF(r.left(), 200 - r.bottom(), r.width(), r.height()); }, true},
+    {"mirror about x = 95, axis drawn downwards",
+     "Specchio",
+     {95, 10, 95, 90},
+     [](const QRectF &r) { return QRectF(190 - r.right(), r.top(), r.width(), r.height()); },
+     true},
+    {"mirror about x = 95, axis drawn upwards",
+     "Specchio",
+     {95, 90, 95, 10},
+     [](const QRectF &r) { return QRectF(190 - r.right(), r.top(), r.width(), r.height()); },
+     true},
+    {"mirror about y = 100, axis drawn to the right",
+     "Specchio",
+     {10, 100, 90, 100},
+     [](const QRectF &r) { return QRectF(r.left(), 200 - r.bottom(), r.width(), r.height()); },
+     true},
+    {"mirror about y = 100, axis drawn to the left",
+     "Specchio",
+     {90, 100, 10, 100},
+     [](const QRectF &r) { return QRectF(r.left(), 200 - r.bottom(), r.width(), r.height()); },
+     true},
     {"move by (+40, +50)", "Sposta", {10, 10, 50, 60}, [](const QRectF &r) { return r.translated(40, 50); }, false},
     {"move by (-20, -25)", "Sposta", {50, 60, 30, 35}, [](const QRectF &r) { return r.translated(-20, -25); }, false},
     {"copy by (+40, +50)", "Copia", {10, 10, 50, 60}, [](const QRectF &r) { return r.translated(40, 50); }, true},
@@ -122,9 +135,9 @@ const QStringList &Modelli()
 
 // One object of each kind, black, inside 30-90 mm. A kind added to a family without a sample
 // here fails the test below.
-const std::map<QString, QString> &Campioni()
+const std::multimap<QString, QString> &Campioni()
 {
-    static const std::map<QString, QString> c = {
+    static const std::multimap<QString, QString> c = {
         {QStringLiteral("Superficie"),
          QStringLiteral("|nVert=3|x1=30|y1=40|x2=70|y2=40|x3=40|y3=70|Col=0|TipoCont=0|SpesCont=0,5|Campitura=1|"
                         "ColCamp=0|")},
@@ -133,8 +146,9 @@ const std::map<QString, QString> &Campioni()
          QStringLiteral("|x1=30|y1=40|x2=70|y2=40|x3=70|y3=60|x4=30|y4=60|Col=0|TipoCont=0|SpesCont=0,5|")},
         {QStringLiteral("Polilinea"),
          QStringLiteral("|nVert=3|x1=30|y1=40|x2=70|y2=50|x3=40|y3=75|Col=0|TipoCont=0|SpesCont=0,5|")},
-        {QStringLiteral("Arco"), QStringLiteral("|x1=70|y1=50|x2=50|y2=70|x3=64,142|y3=64,142|Col=0|TipoCont=0|"
-                                                "SpesCont=0,5|")},
+        {QStringLiteral("Arco"),
+         QStringLiteral("|x1=70|y1=50|x2=50|y2=70|x3=64,142|y3=64,142|Col=0|TipoCont=0|"
+                        "SpesCont=0,5|")},
         {QStringLiteral("Linea"), QStringLiteral("|x1=30|y1=40|x2=70|y2=65|Col=0|TipoCont=0|SpesCont=0,5|")},
         {QStringLiteral("Testo"),
          QStringLiteral("|Testo=Prova|x1=30|y1=40|Carattere=DejaVu Sans|Altezza=24|Col=0|Angolo=0|")},
@@ -147,8 +161,15 @@ const std::map<QString, QString> &Campioni()
          QStringLiteral("|Testo=Tavola di solaio in acciaio|x1=30|y1=40|Carattere=DejaVu Sans|Altezza=10|Col=0|"
                         "Interlinea=6|Grassetto=False|Sottolineato=False|Barrato=False|Corsivo=False|Opaco=False|"
                         "ColoreOpaco=0|NCar=12|")},
-        // %1: a black picture file of the fixture.
-        {QStringLiteral("Immagine"), QStringLiteral("|x1=30|y1=40|L=45|H=25|Percorso=%1|")},
+        // Opaque, on black: an empty first line that draws nothing, then lines whose blanks at
+        // either end take room.
+        {QStringLiteral("Testo Esteso"),
+         QStringLiteral("|Testo=\r\n  Prima riga   \r\n Solaio|x1=35|y1=30|Carattere=DejaVu Sans|Altezza=12|"
+                        "Col=16777215|Interlinea=5|Grassetto=True|Sottolineato=False|Barrato=False|Corsivo=False|"
+                        "Opaco=True|ColoreOpaco=0|NCar=15|")},
+        // %1: a black picture file of the fixture. A picture is drawn upright whatever angle a
+        // turn left in it.
+        {QStringLiteral("Immagine"), QStringLiteral("|x1=30|y1=40|L=45|H=25|Percorso=%1|Angolo=30|")},
         {QStringLiteral("Campo Cliente"),
          QStringLiteral("|Campo=RagioneSociale|x1=30|y1=40|Carattere=DejaVu Sans|Altezza=12|Col=0|Angolo=0|"
                         "NCar=16|")},
@@ -204,29 +225,31 @@ TEST_F(ModificaEstensione, EstensioneDopoIlVerbo)
     for (const FamigliaModifica f : FamiglieModifica()) {
         for (const QString &tipo : TipiDellaFamiglia(f, Modelli())) {
             SCOPED_TRACE(tipo.toStdString());
-            const auto campione = Campioni().find(tipo);
-            ASSERT_NE(campione, Campioni().end()) << "no sample for this kind";
-            const QString stringa = tipo == QLatin1String("Immagine") ? campione->second.arg(immagine)
-                                                                      : campione->second;
-            const int prima = pagina(tipo, stringa);
-            for (const Trasformazione &t : trasformazioni) {
-                SCOPED_TRACE(t.nota);
-                ClsPagina p;
-                ClsComandi c(tipo, stringa);
-                c.StatoComando = Sel;
-                c.nvert(8);
-                for (int j = 1; j <= 8; ++j)
-                    c.VerticeSel(j, true);
-                p.Comandi.append(c);
-                const auto errore = EseguiModificaPagina(p, QString::fromUtf8(t.verbo), t.punti, Modelli(),
-                                                         [&](const QString &k, const QString &s) {
-                                                             p.Comandi.append(ClsComandi(k, s));
-                                                             return true;
-                                                         });
-                ASSERT_FALSE(errore) << errore->toStdString();
-                ASSERT_EQ(p.Comandi.size(), t.copia ? 2 : 1);
-                const QString dopo = p.Comandi.last().StringaComando;
-                casi.append({tipo, dopo, &t, prima, pagina(tipo, dopo)});
+            const auto [primo, ultimo] = Campioni().equal_range(tipo);
+            ASSERT_NE(primo, ultimo) << "no sample for this kind";
+            for (auto campione = primo; campione != ultimo; ++campione) {
+                const QString stringa =
+                    tipo == QLatin1String("Immagine") ? campione->second.arg(immagine) : campione->second;
+                const int prima = pagina(tipo, stringa);
+                for (const Trasformazione &t : trasformazioni) {
+                    SCOPED_TRACE(t.nota);
+                    ClsPagina p;
+                    ClsComandi c(tipo, stringa);
+                    c.StatoComando = Sel;
+                    c.nvert(8);
+                    for (int j = 1; j <= 8; ++j)
+                        c.VerticeSel(j, true);
+                    p.Comandi.append(c);
+                    const auto errore = EseguiModificaPagina(p, QString::fromUtf8(t.verbo), t.punti, Modelli(),
+                                                             [&](const QString &k, const QString &s) {
+                                                                 p.Comandi.append(ClsComandi(k, s));
+                                                                 return true;
+                                                             });
+                    ASSERT_FALSE(errore) << errore->toStdString();
+                    ASSERT_EQ(p.Comandi.size(), t.copia ? 2 : 1);
+                    const QString dopo = p.Comandi.last().StringaComando;
+                    casi.append({tipo, dopo, &t, prima, pagina(tipo, dopo)});
+                }
             }
         }
     }
@@ -247,7 +270,8 @@ TEST_F(ModificaEstensione, EstensioneDopoIlVerbo)
         // The ink of a text sits inside the box its letters are measured in: its image may lie
         // off by what separates the two; shapes and pictures are drawn where their points are.
         const bool forma = Diritto(c.tipo) || FamigliaDelTipo(c.tipo, {}) == FamigliaModifica::SupRetCerch
-            || FamigliaDelTipo(c.tipo, {}) == FamigliaModifica::PolArcLin || c.tipo == QLatin1String("Casella di Testo");
+            || FamigliaDelTipo(c.tipo, {}) == FamigliaModifica::PolArcLin
+            || c.tipo == QLatin1String("Casella di Testo");
         const double tolleranza = forma && c.tipo != QLatin1String("Testo Esteso") ? 0.6 : 1.0;
         const QRectF disegnato = inchiostro(c.paginaDopo);
         QRectF atteso = c.t->immagine(estensione);
