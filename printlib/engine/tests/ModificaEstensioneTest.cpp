@@ -152,6 +152,9 @@ const std::multimap<QString, QString> &Campioni()
         {QStringLiteral("Linea"), QStringLiteral("|x1=30|y1=40|x2=70|y2=65|Col=0|TipoCont=0|SpesCont=0,5|")},
         {QStringLiteral("Testo"),
          QStringLiteral("|Testo=Prova|x1=30|y1=40|Carattere=DejaVu Sans|Altezza=24|Col=0|Angolo=0|")},
+        // Turned: it reads upwards from its anchor.
+        {QStringLiteral("Testo"),
+         QStringLiteral("|Testo=Verticale|x1=40|y1=90|Carattere=DejaVu Sans|Altezza=16|Col=0|Angolo=90|")},
         {QStringLiteral("Casella di Testo"),
          QStringLiteral("|Tabella=Clienti|Campo=Nome|Valore=|x1=30|y1=40|L=50|H=12|Angolo=0|NCar=30|"
                         "Carattere=DejaVu Sans|Altezza=10|Col=0|Allineamento=Sinistra|BordoSup=1|BordoInf=1|"
