@@ -1,14 +1,14 @@
 // The editing verbs on the selected commands of a page: the keys each family of kinds moves,
 // turns or mirrors, and the verbs run family by family.
 #include "ModificaOggetti.h"
+#include "ModificaOggettiEstensione.h"
 
 #include "EstraiValore.h"
 #include "LimitiValori.h"
 #include "ModuloFunzioniGeometria.h"
-#include "SelezioneOggetti.h"
 #include "platform/Regionale.h"
 
-#include <QSizeF>
+#include <QPointF>
 
 #include <cmath>
 #include <optional>
@@ -19,24 +19,6 @@ using ModuloFunzioniGeometria::DuePiGreco;
 using ModuloFunzioniGeometria::PiGreco;
 
 const QString Selezionato = QStringLiteral("Selezionato");
-
-// Width and height (paper mm) of what an anchored object draws from its anchor, unturned: the
-// box of a picture or a text box, the measured text of a text-like object; nothing when it is
-// not known (an extended text).
-std::optional<QSizeF> MisuraDallAncora(const QString &tipo, const QString &s)
-{
-    const auto numero = [&](const char *k) {
-        return NumeroValore(clsEstrai_Valore(QStringLiteral("|%1=").arg(QLatin1String(k)), s)).value_or(0.0);
-    };
-    if (tipo == QLatin1String("Immagine") || tipo == QLatin1String("Casella di Testo")
-        || tipo == QLatin1String("Immagine Prodotto"))
-        return QSizeF(numero("L"), numero("H"));
-    const QString mostrato = TestoMostrato(tipo, s);
-    if (mostrato.isNull() || mostrato.isEmpty())
-        return std::nullopt;
-    return MisuraTestoCarta(clsEstrai_Valore(QStringLiteral("|Carattere="), s), numero("Altezza"),
-                            BooleanoOFalso(clsEstrai_Valore(QStringLiteral("|Grassetto="), s)), mostrato);
-}
 
 // How a kind is edited.
 enum class Forma
@@ -318,12 +300,23 @@ void Ruota(QString &s, const Tipo &t, const PuntiModifica &p)
         break;
     }
     case Forma::Cerchio: CerchioDa(s, rot); break;
-    case Forma::AncoraSola: MuoviPunto(s, X(1), Y(1), ruota); break;
+    case Forma::AncoraSola:
     case Forma::Ancora:
     case Forma::AncoraCasella:
     case Forma::Modello: {
         const auto x = Leggi(s, X(1)), y = Leggi(s, Y(1));
-        if (!MuoviPunto(s, X(1), Y(1), ruota))
+        if (!x || !y)
+            break;
+        // What turns with its angle turns about its anchor, carried by the anchor; what is
+        // drawn upright (an extended text, whose lines stack down the sheet, a picture) has
+        // the centre of what it draws carried instead: a half turn covers the turned extent.
+        const auto e = EstensioneDallAncora(t.nome, s);
+        const QPointF c = e && !e->gira ? e->riquadro.center() : QPointF();
+        MuoviPunto(s, X(1), Y(1), [&](const Valore &vx, const Valore &vy) {
+            const Punto2 m = rot(float(vx.numero + c.x()), float(vy.numero + c.y()));
+            return Punto2{m.x - c.x(), m.y - c.y()};
+        });
+        if (t.forma == Forma::AncoraSola)
             break;
         const float px = float(x->numero) - p.x1, py = float(y->numero) - p.y1;
         const float r = float(std::sqrt(double(px) * px + double(py) * py));
@@ -373,20 +366,11 @@ void Specchia(QString &s, const Tipo &t, const PuntiModifica &p)
         // The image is the object moved so that the centre of what it draws goes to the
         // centre's image: it reads the same way and covers the mirror of its extent. An
         // object whose extent is not known moves by its anchor.
-        const std::optional<QSizeF> misura = MisuraDallAncora(t.nome, s);
-        if (!misura) {
-            MuoviPunto(s, X(1), Y(1), specchia);
-            break;
-        }
-        const auto ang = Leggi(s, QStringLiteral("Angolo"));
-        const double a = (ang ? ang->numero : 0.0) * PiGreco / 180.0;
-        const double u = misura->width() / 2, v = misura->height() / 2;
-        // Angolo turns what is drawn counter-clockwise about the anchor on the sheet (y downwards).
-        const double ox = u * std::cos(a) + v * std::sin(a);
-        const double oy = -u * std::sin(a) + v * std::cos(a);
+        const auto e = EstensioneDallAncora(t.nome, s);
+        const QPointF c = e ? e->riquadro.center() : QPointF();
         MuoviPunto(s, X(1), Y(1), [&](const Valore &x, const Valore &y) {
-            const Punto2 c = rif(float(x.numero + ox), float(y.numero + oy));
-            return Punto2{c.x - ox, c.y - oy};
+            const Punto2 m = rif(float(x.numero + c.x()), float(y.numero + c.y()));
+            return Punto2{m.x - c.x(), m.y - c.y()};
         });
         break;
     }

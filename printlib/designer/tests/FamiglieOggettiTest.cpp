@@ -307,6 +307,11 @@ TEST(FamiglieOggetti, OgniChiaveDiOgniVerboAlLimiteEOltre)
                     // moves the others by a rounding error); a turn: the angle it changes.
                     if (verbo != QLatin1String("Ruota") && std::abs(Numeri(dopo).at(chiave) - limite) > 0.01)
                         continue;
+                    // A turn about the anchor changes the angle alone; what is drawn upright (an
+                    // extended text) has the centre of what it draws carried round instead, its
+                    // anchor on a circle, not one to one.
+                    if (verbo == QLatin1String("Ruota") && chiave != QLatin1String("Angolo"))
+                        continue;
                     SCOPED_TRACE(tipo.toStdString() + " / " + sp.verbo + " " + sp.asse + " / " + chiave.toStdString()
                                  + (segno > 0 ? " +" : " -"));
                     const double cambio = Numeri(dopo).at(chiave);

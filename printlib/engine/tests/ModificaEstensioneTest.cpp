@@ -1,9 +1,13 @@
-// A verb moves the whole object: for every kind the editing families handle, what the object
-// draws after a mirror, a half turn or a move covers the image of what it drew before, on
-// both axes and in both directions. Measured on the page drawn at 96 dpi.
+// A verb moves the whole object: for every kind the editing families handle (and the model
+// objects a host registers), what the object draws after a mirror, a turn, a move, a copy or a
+// stretch covers the image of what it drew before, on both axes and in both directions.
+// Measured on the printed page read back at 96 dpi.
 #include "LetturaStampa.h"
+#include "DispatchComandi.h"
 #include "ModificaOggetti.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -17,17 +21,35 @@ namespace {
 
 const QString Sel = QStringLiteral("Selezionato");
 
-// The box (mm) of every pixel that is not white.
+// The box (mm) of every pixel darker than a light grey.
 QRectF InchiostroMm(const QImage &img)
 {
     int x0 = INT_MAX, y0 = INT_MAX, x1 = -1, y1 = -1;
-    for (int y = 0; y < img.height(); ++y)
+    for (int y = 0; y < img.height(); ++y) {
+        const QRgb *riga = reinterpret_cast<const QRgb *>(img.constScanLine(y));
         for (int x = 0; x < img.width(); ++x)
-            if (qGray(img.pixel(x, y)) < 160)
+            if (qGray(riga[x]) < 160)
                 x0 = qMin(x0, x), y0 = qMin(y0, y), x1 = qMax(x1, x), y1 = qMax(y1, y);
+    }
     if (x1 < 0)
         return {};
     return QRectF(x0 / PxPerMm96, y0 / PxPerMm96, (x1 + 1 - x0) / PxPerMm96, (y1 + 1 - y0) / PxPerMm96);
+}
+
+// The top-left 200 x 200 mm of every page of a PDF as an image at 96 dpi, in order; `base`
+// names the files.
+QList<QImage> PagineComeBitmap(const QString &pdf, const QString &base)
+{
+    const QString lato = QString::number(int(200 * PxPerMm96));
+    Esegui(QStringLiteral("pdftoppm"),
+           {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-W"), lato, QStringLiteral("-H"), lato,
+            QStringLiteral("-png"), pdf, base});
+    const QFileInfo b(base);
+    QList<QImage> pagine;
+    // Numbered with as many digits as the last page has: in name order, in page order.
+    for (const QString &f : b.dir().entryList({b.fileName() + QStringLiteral("-*.png")}, QDir::Files, QDir::Name))
+        pagine.append(QImage(b.dir().filePath(f)).convertToFormat(QImage::Format_RGB32));
+    return pagine;
 }
 
 struct Trasformazione
@@ -37,27 +59,85 @@ struct Trasformazione
     // The image of a box under the transformation.
     QRectF (*immagine)(const QRectF &);
     bool copia; // the verb appends the image instead of changing the object
+    // A quarter turn: what is drawn upright whatever its angle keeps its width and height,
+    // its centre carried to the image of its centre.
+    bool quarto = false;
 };
+
+// Turns about (95, 100) by a quarter, clockwise on the sheet (y downwards) or the other way.
+QRectF QuartoOrario(const QRectF &r)
+{
+    return QRectF(QPointF(95 - (r.bottom() - 100), 100 + (r.left() - 95)),
+                  QPointF(95 - (r.top() - 100), 100 + (r.right() - 95)));
+}
+QRectF QuartoAntiorario(const QRectF &r)
+{
+    return QRectF(QPointF(95 + (r.top() - 100), 100 - (r.right() - 95)),
+                  QPointF(95 + (r.bottom() - 100), 100 - (r.left() - 95)));
+}
+QRectF MezzoGiro(const QRectF &r)
+{
+    return QRectF(190 - r.right(), 200 - r.bottom(), r.width(), r.height());
+}
 
 // Axes and centres inside the bitmap, away from the objects (which lie in 30-90 mm).
 const Trasformazione trasformazioni[] = {
-    {"mirror about x = 95, axis drawn downwards", "Specchio", {95, 10, 95, 90},
-     [](const QRectF &r) { return QRectF(190 - r.right(), r.top(), r.width(), r.height()); }, true},
-    {"mirror about x = 95, axis drawn upwards", "Specchio", {95, 90, 95, 10},
-     [](const QRectF &r) { return QRectF(190 - r.right(), r.top(), r.width(), r.height()); }, true},
-    {"mirror about y = 100, axis drawn to the right", "Specchio", {10, 100, 90, 100},
-     [](const QRectF &r) { return QRectF(r.left(), 200 - r.bottom(), r.width(), r.height()); }, true},
-    {"mirror about y = 100, axis drawn to the left", "Specchio", {90, 100, 10, 100},
-     [](const QRectF &r) { return QRectF(r.left(), 200 - r.bottom(), r.width(), r.height()); }, true},
+    {"mirror about x = 95, axis drawn downwards",
+     "Specchio",
+     {95, 10, 95, 90},
+     [](const QRectF &r) { return QRectF(190 - r.right(), r.top(), r.width(), r.height()); },
+     true},
+    {"mirror about x = 95, axis drawn upwards",
+     "Specchio",
+     {95, 90, 95, 10},
+     [](const QRectF &r) { return QRectF(190 - r.right(), r.top(), r.width(), r.height()); },
+     true},
+    {"mirror about y = 100, axis drawn to the right",
+     "Specchio",
+     {10, 100, 90, 100},
+     [](const QRectF &r) { return QRectF(r.left(), 200 - r.bottom(), r.width(), r.height()); },
+     true},
+    {"mirror about y = 100, axis drawn to the left",
+     "Specchio",
+     {90, 100, 10, 100},
+     [](const QRectF &r) { return QRectF(r.left(), 200 - r.bottom(), r.width(), r.height()); },
+     true},
     {"move by (+40, +50)", "Sposta", {10, 10, 50, 60}, [](const QRectF &r) { return r.translated(40, 50); }, false},
     {"move by (-20, -25)", "Sposta", {50, 60, 30, 35}, [](const QRectF &r) { return r.translated(-20, -25); }, false},
+    {"copy by (+40, +50)", "Copia", {10, 10, 50, 60}, [](const QRectF &r) { return r.translated(40, 50); }, true},
+    // Every vertex marked by the stretch selection: the whole object goes along.
+    {"stretch by (+40, +50)", "Stira", {10, 10, 50, 60}, [](const QRectF &r) { return r.translated(40, 50); }, false},
+    {"stretch by (-20, -25)", "Stira", {50, 60, 30, 35}, [](const QRectF &r) { return r.translated(-20, -25); }, false},
+    {"half turn about (95, 100)", "Ruota", {95, 100, 180, 0}, MezzoGiro, false},
+    {"half turn the other way about (95, 100)", "Ruota", {95, 100, -180, 0}, MezzoGiro, false},
+    {"quarter turn clockwise about (95, 100)", "Ruota", {95, 100, 90, 0}, QuartoOrario, false, true},
+    {"quarter turn counter-clockwise about (95, 100)", "Ruota", {95, 100, -90, 0}, QuartoAntiorario, false, true},
 };
+
+// What is drawn upright whatever angle it holds: an extended text stacks its lines down the
+// sheet, a picture is laid from its corner.
+bool Diritto(const QString &tipo)
+{
+    return tipo == QLatin1String("Testo Esteso") || tipo == QLatin1String("Immagine")
+        || tipo == QLatin1String("Immagine Prodotto");
+}
+
+// The model objects a host registers, as the host of this library does: data fields, the
+// print date, a barcode, a VAT summary, a product picture. A column field is laid by its
+// table's rows, which no verb but a move carries.
+const QStringList &Modelli()
+{
+    static const QStringList m{QStringLiteral("Campo Cliente"), QStringLiteral("Data Stampa"),
+                               QStringLiteral("Codice a Barre"), QStringLiteral("Riepilogo Imponibile IVA"),
+                               QStringLiteral("Immagine Prodotto")};
+    return m;
+}
 
 // One object of each kind, black, inside 30-90 mm. A kind added to a family without a sample
 // here fails the test below.
-const std::map<QString, QString> &Campioni()
+const std::multimap<QString, QString> &Campioni()
 {
-    static const std::map<QString, QString> c = {
+    static const std::multimap<QString, QString> c = {
         {QStringLiteral("Superficie"),
          QStringLiteral("|nVert=3|x1=30|y1=40|x2=70|y2=40|x3=40|y3=70|Col=0|TipoCont=0|SpesCont=0,5|Campitura=1|"
                         "ColCamp=0|")},
@@ -66,15 +146,45 @@ const std::map<QString, QString> &Campioni()
          QStringLiteral("|x1=30|y1=40|x2=70|y2=40|x3=70|y3=60|x4=30|y4=60|Col=0|TipoCont=0|SpesCont=0,5|")},
         {QStringLiteral("Polilinea"),
          QStringLiteral("|nVert=3|x1=30|y1=40|x2=70|y2=50|x3=40|y3=75|Col=0|TipoCont=0|SpesCont=0,5|")},
-        {QStringLiteral("Arco"), QStringLiteral("|x1=70|y1=50|x2=50|y2=70|x3=64,142|y3=64,142|Col=0|TipoCont=0|"
-                                                "SpesCont=0,5|")},
+        {QStringLiteral("Arco"),
+         QStringLiteral("|x1=70|y1=50|x2=50|y2=70|x3=64,142|y3=64,142|Col=0|TipoCont=0|"
+                        "SpesCont=0,5|")},
         {QStringLiteral("Linea"), QStringLiteral("|x1=30|y1=40|x2=70|y2=65|Col=0|TipoCont=0|SpesCont=0,5|")},
         {QStringLiteral("Testo"),
          QStringLiteral("|Testo=Prova|x1=30|y1=40|Carattere=DejaVu Sans|Altezza=24|Col=0|Angolo=0|")},
+        // Turned: it reads upwards from its anchor.
+        {QStringLiteral("Testo"),
+         QStringLiteral("|Testo=Verticale|x1=40|y1=90|Carattere=DejaVu Sans|Altezza=16|Col=0|Angolo=90|")},
         {QStringLiteral("Casella di Testo"),
          QStringLiteral("|Tabella=Clienti|Campo=Nome|Valore=|x1=30|y1=40|L=50|H=12|Angolo=0|NCar=30|"
                         "Carattere=DejaVu Sans|Altezza=10|Col=0|Allineamento=Sinistra|BordoSup=1|BordoInf=1|"
                         "BordoSx=1|BordoDx=1|")},
+        // Three lines of twelve characters at most, the last one short.
+        {QStringLiteral("Testo Esteso"),
+         QStringLiteral("|Testo=Tavola di solaio in acciaio|x1=30|y1=40|Carattere=DejaVu Sans|Altezza=10|Col=0|"
+                        "Interlinea=6|Grassetto=False|Sottolineato=False|Barrato=False|Corsivo=False|Opaco=False|"
+                        "ColoreOpaco=0|NCar=12|")},
+        // Opaque, on black: an empty first line that draws nothing, then lines whose blanks at
+        // either end take room.
+        {QStringLiteral("Testo Esteso"),
+         QStringLiteral("|Testo=\r\n  Prima riga   \r\n Solaio|x1=35|y1=30|Carattere=DejaVu Sans|Altezza=12|"
+                        "Col=16777215|Interlinea=5|Grassetto=True|Sottolineato=False|Barrato=False|Corsivo=False|"
+                        "Opaco=True|ColoreOpaco=0|NCar=15|")},
+        // %1: a black picture file of the fixture. A picture is drawn upright whatever angle a
+        // turn left in it.
+        {QStringLiteral("Immagine"), QStringLiteral("|x1=30|y1=40|L=45|H=25|Percorso=%1|Angolo=30|")},
+        {QStringLiteral("Campo Cliente"),
+         QStringLiteral("|Campo=RagioneSociale|x1=30|y1=40|Carattere=DejaVu Sans|Altezza=12|Col=0|Angolo=0|"
+                        "NCar=16|")},
+        {QStringLiteral("Data Stampa"),
+         QStringLiteral("|Testo=15/12/2026|x1=30|y1=40|Formato=dd/mm/yyyy|Carattere=DejaVu Sans|Altezza=14|Col=0|"
+                        "Angolo=0|")},
+        {QStringLiteral("Codice a Barre"),
+         QStringLiteral("|TipoCodice=EAN13|Campo=400638133393|x1=30|y1=40|Carattere=Barre EAN|Altezza=36|Col=0|"
+                        "Angolo=0|")},
+        {QStringLiteral("Riepilogo Imponibile IVA"),
+         QStringLiteral("|IVA=22|x1=30|y1=40|Carattere=DejaVu Sans|Altezza=12|Col=0|Angolo=0|NCar=14|")},
+        {QStringLiteral("Immagine Prodotto"), QStringLiteral("|N=1|x1=30|y1=40|L=40|H=30|Angolo=0|")},
         {QStringLiteral("Quota"),
          QStringLiteral("|x1=30|y1=60|x2=80|y2=60|Carattere=DejaVu Sans|Altezza=10|Col=0|ColLinea=0|Simbolo=1|"
                         "DimSimbolo=3|AngoloQuota=0|")},
@@ -82,59 +192,102 @@ const std::map<QString, QString> &Campioni()
     return c;
 }
 
-// Kinds whose drawn extent the verbs cannot carry: an extended text has no width of its own
-// in its string (its lines are cut as it is drawn) and keeps its anchor's image; a picture
-// needs a file (its box is L x H, as for a text box, which stands for it).
-bool Escluso(const QString &tipo)
-{
-    return tipo == QLatin1String("Testo Esteso") || tipo == QLatin1String("Immagine");
-}
-
 class ModificaEstensione : public ProvaStampa
 {
+protected:
+    void SetUp() override
+    {
+        ProvaStampa::SetUp();
+        QImage nero(90, 50, QImage::Format_RGB32);
+        nero.fill(Qt::black);
+        immagine = dir.filePath(QStringLiteral("nero.png"));
+        ASSERT_TRUE(nero.save(immagine));
+    }
+    QString immagine;
 };
 
 TEST_F(ModificaEstensione, EstensioneDopoIlVerbo)
 {
-    int provati = 0;
+    // Each object alone on a page before the verb, and what the verb left alone on a page
+    // after it, all printed, then read back as images.
+    struct Caso
+    {
+        QString tipo, dopo;
+        const Trasformazione *t;
+        int paginaPrima, paginaDopo;
+    };
+    QList<Caso> casi;
+    QList<std::pair<QString, QString>> comandi;
+    int pagine = 0;
+    const auto pagina = [&](const QString &tipo, const QString &s) {
+        if (pagine++ > 0)
+            comandi.append({QStringLiteral("New Page"), QString()});
+        comandi.append({tipo, s});
+        return pagine;
+    };
     for (const FamigliaModifica f : FamiglieModifica()) {
-        for (const QString &tipo : TipiDellaFamiglia(f, {})) {
-            if (Escluso(tipo))
-                continue;
+        for (const QString &tipo : TipiDellaFamiglia(f, Modelli())) {
             SCOPED_TRACE(tipo.toStdString());
-            const auto campione = Campioni().find(tipo);
-            ASSERT_NE(campione, Campioni().end()) << "no sample for this kind";
-            QString prima = campione->second;
-            const QRectF estensione = InchiostroMm(Disegna(tipo, prima, true, 800, 800));
-            ASSERT_FALSE(estensione.isEmpty());
-            // The ink of a text sits inside its measured box: its image may lie off by what
-            // separates the two; shapes are drawn where their points are.
-            const double tolleranza = (tipo == QLatin1String("Testo") || tipo == QLatin1String("Quota")) ? 1.5 : 0.6;
-            for (const Trasformazione &t : trasformazioni) {
-                SCOPED_TRACE(t.nota);
-                ClsPagina pagina;
-                ClsComandi c(tipo, campione->second);
-                c.StatoComando = Sel;
-                pagina.Comandi.append(c);
-                const auto errore = EseguiModificaPagina(pagina, QString::fromUtf8(t.verbo), t.punti, {},
-                                                         [&](const QString &k, const QString &s) {
-                                                             pagina.Comandi.append(ClsComandi(k, s));
-                                                             return true;
-                                                         });
-                ASSERT_FALSE(errore) << errore->toStdString();
-                ASSERT_EQ(pagina.Comandi.size(), t.copia ? 2 : 1);
-                QString dopo = pagina.Comandi.last().StringaComando;
-                const QRectF disegnato = InchiostroMm(Disegna(tipo, dopo, true, 800, 800));
-                const QRectF atteso = t.immagine(estensione);
-                EXPECT_NEAR(disegnato.left(), atteso.left(), tolleranza) << dopo.toStdString();
-                EXPECT_NEAR(disegnato.right(), atteso.right(), tolleranza) << dopo.toStdString();
-                EXPECT_NEAR(disegnato.top(), atteso.top(), tolleranza) << dopo.toStdString();
-                EXPECT_NEAR(disegnato.bottom(), atteso.bottom(), tolleranza) << dopo.toStdString();
-                ++provati;
+            const auto [primo, ultimo] = Campioni().equal_range(tipo);
+            ASSERT_NE(primo, ultimo) << "no sample for this kind";
+            for (auto campione = primo; campione != ultimo; ++campione) {
+                const QString stringa =
+                    tipo == QLatin1String("Immagine") ? campione->second.arg(immagine) : campione->second;
+                const int prima = pagina(tipo, stringa);
+                for (const Trasformazione &t : trasformazioni) {
+                    SCOPED_TRACE(t.nota);
+                    ClsPagina p;
+                    ClsComandi c(tipo, stringa);
+                    c.StatoComando = Sel;
+                    c.nvert(8);
+                    for (int j = 1; j <= 8; ++j)
+                        c.VerticeSel(j, true);
+                    p.Comandi.append(c);
+                    const auto errore = EseguiModificaPagina(p, QString::fromUtf8(t.verbo), t.punti, Modelli(),
+                                                             [&](const QString &k, const QString &s) {
+                                                                 p.Comandi.append(ClsComandi(k, s));
+                                                                 return true;
+                                                             });
+                    ASSERT_FALSE(errore) << errore->toStdString();
+                    ASSERT_EQ(p.Comandi.size(), t.copia ? 2 : 1);
+                    const QString dopo = p.Comandi.last().StringaComando;
+                    casi.append({tipo, dopo, &t, prima, pagina(tipo, dopo)});
+                }
             }
         }
     }
-    EXPECT_GE(provati, 9 * 6);
+    Registra(comandi);
+    ASSERT_TRUE(StampaPagine(cls, 1, pagine));
+    const QList<QImage> immagini = PagineComeBitmap(pdf, dir.filePath(QStringLiteral("pagina")));
+    ASSERT_EQ(immagini.size(), pagine);
+    // The printer's shift, the same on every page: its offsets plus one millimetre, on a
+    // drawing that starts at those offsets.
+    const QPointF spostamento(1.0, 1.0);
+    const auto inchiostro = [&](int n) { return InchiostroMm(immagini.at(n - 1)).translated(-spostamento); };
+
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.tipo.toStdString());
+        SCOPED_TRACE(c.t->nota);
+        const QRectF estensione = inchiostro(c.paginaPrima);
+        ASSERT_FALSE(estensione.isEmpty());
+        // The ink of a text sits inside the box its letters are measured in: its image may lie
+        // off by what separates the two; shapes and pictures are drawn where their points are.
+        const bool forma = Diritto(c.tipo) || FamigliaDelTipo(c.tipo, {}) == FamigliaModifica::SupRetCerch
+            || FamigliaDelTipo(c.tipo, {}) == FamigliaModifica::PolArcLin
+            || c.tipo == QLatin1String("Casella di Testo");
+        const double tolleranza = forma && c.tipo != QLatin1String("Testo Esteso") ? 0.6 : 1.0;
+        const QRectF disegnato = inchiostro(c.paginaDopo);
+        QRectF atteso = c.t->immagine(estensione);
+        if (c.t->quarto && Diritto(c.tipo)) {
+            atteso = estensione;
+            atteso.moveCenter(c.t->immagine(estensione).center());
+        }
+        EXPECT_NEAR(disegnato.left(), atteso.left(), tolleranza) << c.dopo.toStdString();
+        EXPECT_NEAR(disegnato.right(), atteso.right(), tolleranza) << c.dopo.toStdString();
+        EXPECT_NEAR(disegnato.top(), atteso.top(), tolleranza) << c.dopo.toStdString();
+        EXPECT_NEAR(disegnato.bottom(), atteso.bottom(), tolleranza) << c.dopo.toStdString();
+    }
+    EXPECT_GE(casi.size(), 16 * 13);
 }
 
 } // namespace
