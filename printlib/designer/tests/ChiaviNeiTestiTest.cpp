@@ -197,6 +197,50 @@ TEST_F(ChiaviNeiTesti, IlTestoTornaDalDialogoComeEraELaChiaveAlSuoPosto)
     }
 }
 
+// Two such objects selected together (the dialog of several objects, which replaces keys in
+// the stored strings): another font changes the font keys in their places, each text stays.
+TEST_F(ChiaviNeiTesti, IlTestoTornaDalDialogoDiPiuOggetti)
+{
+    ImpostaSceltaCarattere([](QWidget *, const BloccoCarattere &a) -> std::optional<BloccoCarattere> {
+        BloccoCarattere c = a;
+        c.nome = QStringLiteral("Courier New");
+        c.colore = 255;
+        return c;
+    });
+    const QStringList chiaviCarattere{QStringLiteral("Carattere"), QStringLiteral("Altezza"), QStringLiteral("Col"),
+                                      QStringLiteral("Grassetto"), QStringLiteral("Sottolineato"),
+                                      QStringLiteral("Barrato"), QStringLiteral("Corsivo")};
+    int cambiati = 0;
+    for (const Caso &c : Casi()) {
+        SCOPED_TRACE(qPrintable(c.oggetto.tipo + QStringLiteral(" ") + c.stringa));
+        Prepara(c);
+        Comandi().append(ClsComandi(c.oggetto.tipo, c.stringa));
+        for (ClsComandi &k : Comandi())
+            k.StatoComando = QStringLiteral("Selezionato");
+        Risponditore r(QList<Risponditore::Azione>(4, [](QDialog &d) {
+            for (QPushButton *b : d.findChildren<QPushButton *>())
+                if (b->text() == QLatin1String("Carattere") && b->isVisible() && b->isEnabled())
+                    b->click();
+            d.findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+        }));
+        ApriProprietaSelezionati(cls, 1);
+        EXPECT_EQ(r.rifiutati, 0) << qPrintable(prompts.ultimoTesto());
+        for (const ClsComandi &k : Comandi()) {
+            const CoppieChiave prima = CoppieDi(c.stringa), dopo = CoppieDi(k.StringaComando);
+            ASSERT_EQ(dopo.size(), prima.size()) << qPrintable(k.StringaComando);
+            for (qsizetype i = 0; i < prima.size(); ++i) {
+                EXPECT_EQ(dopo.at(i).first, prima.at(i).first);
+                if (!chiaviCarattere.contains(prima.at(i).first)) {
+                    EXPECT_EQ(dopo.at(i).second.toStdString(), prima.at(i).second.toStdString())
+                        << qPrintable(prima.at(i).first);
+                }
+            }
+            cambiati += k.StringaComando != c.stringa;
+        }
+    }
+    EXPECT_GT(cambiati, 4);
+}
+
 // "Incolla Appunti" of objects whose texts hold the words of the clipboard's own form
 // ("Pagina:", "Oggetto:", "Specifica:") and every key of the object, a position beyond the
 // limits among them: each pasted string is the one copied, byte for byte.
