@@ -104,7 +104,9 @@ const Riga righe[] = {
     {"TipoLinea", "", "Text12", "Altezza Righe (mm.)", "9", "Altezza=9", false},
     {"TipoLinea", "", "Check1", "Linee Verticali", nullptr, "Linee Verticali={si}", false},
     {"TipoLinea", "", "Check2", "Linee Orizzontali", nullptr, "Linee Orizzontali={si}", false},
-    {"TipoLinea", "", "List1_0", "Coordinate Vertici Polilinea", nullptr, ""}, // a row chosen: nothing set
+    // The X column: the second row chosen, "Modifica", the point (5; 5). The Y column: a row
+    // chosen sets nothing.
+    {"TipoLinea", "", "List1_0", "Coordinate Vertici Polilinea", nullptr, "x2=5,000|y2=5,000"},
     {"TipoLinea", "", "List1_1", "Coordinate Vertici Polilinea", nullptr, ""},
     {"TipoLinea", "", "Command6", "Inserisci", nullptr, "nVert=*|x*=*|y*=*"},
     // The surface dialog.
@@ -118,9 +120,9 @@ const Riga righe[] = {
     {"TipoSuperficie", "", "Command5", "Colore Campitura", nullptr, "ColCamp=3448850", true, nullptr, "|Campitura=7|"},
     {"TipoSuperficie", "", "Text1", "Spessore mm.", "0,8", "SpesCont=0,8"},
     {"TipoSuperficie", "", "List2", "Tipo Campitura", nullptr, "Campitura={s}|ColCamp=*|hBrush=*"},
-    {"TipoSuperficie", "Cerchio", "List1_0", "Coordinate Centro e Raggio", nullptr, ""},
+    {"TipoSuperficie", "Cerchio", "List1_0", "Coordinate Centro e Raggio", nullptr, "x2=*"}, // the radius: 5
     {"TipoSuperficie", "Cerchio", "List1_1", "Coordinate Centro e Raggio", nullptr, ""},
-    {"TipoSuperficie", "", "List1_0", "Coordinate Vertici", nullptr, ""},
+    {"TipoSuperficie", "", "List1_0", "Coordinate Vertici", nullptr, "x2=5,000|y2=5,000"},
     {"TipoSuperficie", "", "List1_1", "Coordinate Vertici", nullptr, ""},
     // The samples hold four vertices or more: a fifth is refused, as for any kind.
     {"TipoSuperficie", "", "Command6", "Inserisci", nullptr, "", true, "Impossibile inserire più di 4 vertici"},
@@ -360,8 +362,15 @@ TEST_F(OgniControllo, CiascunControlloImpostaLeSueChiaviESiDisegna)
                     if (nome == QLatin1String("List2"))
                         riga = lista->currentRow() == 8 ? 6 : 8; // the picture fill, then the solid
                     QListWidgetItem *voce = lista->item(riga);
+                    if (nome.startsWith(QLatin1String("List1_")))
+                        voce = lista->item(1);
                     QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(voce).center());
                     scelta = nome == QLatin1String("List2") ? QString::number(lista->currentRow()) : voce->text();
+                    if (nome == QLatin1String("List1_0")) {
+                        Risponditore interno({vertice});
+                        auto *modifica = d.findChild<QPushButton *>(QStringLiteral("Command3"));
+                        QTest::mouseClick(modifica, Qt::LeftButton, {}, modifica->rect().center());
+                    }
                 } else {
                     // A dialog the click opens (the vertex's) is answered from its own loop.
                     Risponditore interno({vertice});
