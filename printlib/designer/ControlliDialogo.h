@@ -97,6 +97,10 @@ bool CasellaMarcata(const QLineEdit *box);
 // (the value and the bounds) under `titolo`, and gets the focus; the result is then False.
 // A text that is no number is left to the dialog's own checks.
 bool ControllaLimitiDialogo(QWidget *dialogo, const QString &titolo);
+// The name the user reads beside `box` in `dialogo`: the label that has it as its buddy, else
+// the nearest caption on its left on the same row, else the nearest above it, else the title
+// of its frame; without the trailing "=" or ":".
+QString NomeCasellaDialogo(const QWidget *box, const QWidget *dialogo);
 
 // The dialog is kept at least as wide as its caption needs in the title bar, whenever the
 // caption changes, so that the caption shows whole.

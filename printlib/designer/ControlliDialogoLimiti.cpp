@@ -114,7 +114,7 @@ QString Didascalia(const QWidget *w)
 
 // The name the user reads beside `box`: a label that has it as its buddy, else the nearest
 // caption on its left on the same row, else the nearest above it, else the title of its frame.
-QString NomeCasella(const QLineEdit *box, const QWidget *dialogo)
+QString NomeCasella(const QWidget *box, const QWidget *dialogo)
 {
     const QRect r(box->mapTo(dialogo, QPoint(0, 0)), box->size());
     const QWidget *scelta = nullptr;
@@ -154,6 +154,11 @@ QString NomeCasella(const QLineEdit *box, const QWidget *dialogo)
 }
 
 } // namespace
+
+QString NomeCasellaDialogo(const QWidget *box, const QWidget *dialogo)
+{
+    return NomeCasella(box, dialogo);
+}
 
 bool NumeroAmmesso(const QString &testo, Grandezza g)
 {

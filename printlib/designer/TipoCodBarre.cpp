@@ -144,7 +144,7 @@ TipoCodBarre::TipoCodBarre(clsModStampa &cls, QWidget *parent)
     Frame1 = Controlli::CorniceEsempio(this);
     auto *f1 = new QVBoxLayout(Frame1);
     Text1 = Nuovo<QLineEdit>(Frame1, "Text1");
-    Text1->setText(QStringLiteral("12345 12345"));
+    Text1->setText(QString::fromLatin1(CampioneIniziale));
     Frame2 = Controlli::RiquadroEsempio(Frame1, 70, true);
     auto *f2 = new QVBoxLayout(Frame2);
     Label2 = new EsempioCodiceBarre(Frame2);
@@ -200,9 +200,27 @@ void TipoCodBarre::set_carattere()
     Anteprima_CodiceBarre();
 }
 
+QString TipoCodBarre::CampioneEsempio() const
+{
+    // The dialog's own sample is completed with zeros (or cut) to a length the chosen type
+    // takes, so that the example shows the bars in the chosen font; a sample the user typed
+    // is encoded as typed, or refused in red.
+    const QString campione = Text1->text();
+    if (campione != QLatin1String(CampioneIniziale))
+        return campione;
+    const QString cifre = QString(campione).remove(QLatin1Char(' '));
+    if (ControllaValoreCodice(Combo2->currentText(), cifre).isNull())
+        return campione; // taken as it stands (the blank type prints it as characters)
+    for (const int n : {12, 11, 7, 6, 8, 13})
+        if (const QString prova = cifre.leftJustified(n, QLatin1Char('0'), true);
+            ControllaValoreCodice(Combo2->currentText(), prova).isNull())
+            return prova;
+    return campione;
+}
+
 void TipoCodBarre::Anteprima_CodiceBarre()
 {
-    const UPCEAN::TestoCodice c = EsempioCodiceABarre(Combo2->currentText(), Text1->text());
+    const UPCEAN::TestoCodice c = EsempioCodiceABarre(Combo2->currentText(), CampioneEsempio());
     const bool rifiutato = !c.errore.isEmpty();
     // A refusal shows in the dialog's own font, in red, never handed to the face.
     QFont f = font();

@@ -61,6 +61,9 @@ public:
     void set_carattere();
     // The sample encoded by the chosen type into the example (a refusal shown in its place).
     void Anteprima_CodiceBarre();
+    // The example's digits: the dialog's own sample made to fit the chosen type, or the typed one.
+    QString CampioneEsempio() const;
+    static constexpr const char *CampioneIniziale = "12345 12345";
 
     // The checks of OK, in order; False after the message, with the focus on the box.
     bool controlladati();

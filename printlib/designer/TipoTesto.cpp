@@ -293,7 +293,10 @@ void TipoTesto::LayoutPerTipo(const QString &tipo)
         Label16->setText(QStringLiteral("NCar="));
         Text8->setToolTip(QStringLiteral("Numero di Caratteri x Ogni Riga"));
     } else if (tipo == QLatin1String("Immagine") || tipo == QLatin1String("Immagine Prodotto")) {
+        // A picture carries no font and no background: no example, no font button.
         Frame4->hide();
+        Frame1->hide();
+        Command3->hide();
         Frame3->setTitle(QStringLiteral("Posizione e Dimensioni (mm.)"));
         Frame5->show();
         nascondi({Label3, Text2, Label16, Text8});

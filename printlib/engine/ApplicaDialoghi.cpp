@@ -379,6 +379,12 @@ QString UnisciStringa(const QString &vecchia, const QString &nuova)
         return nullptr;
     };
     const QList<std::pair<QString, QString>> nuove = Chiavi(nuova);
+    const auto trovaIn = [](const QList<std::pair<QString, QString>> &l, const QString &k) -> const QString * {
+        for (const auto &[chiave, valore] : l)
+            if (chiave == k)
+                return &valore;
+        return nullptr;
+    };
     bool cambiata = false;
     for (const auto &[k, v] : nuove) {
         const QString *prima = trova(k);
@@ -389,6 +395,40 @@ QString UnisciStringa(const QString &vecchia, const QString &nuova)
     }
     if (!cambiata)
         return vecchia;
+    // Each key in its own place: the stored string with the values whose meaning the dialog
+    // changed, then the keys it adds with a value of their own. Not when the vertices change
+    // (a list rewritten whole) or a key stands twice (a picture fill's own form).
+    const auto unaVolta = [](const QList<std::pair<QString, QString>> &l) {
+        QSet<QString> viste;
+        for (const auto &kv : l) {
+            if (viste.contains(kv.first))
+                return false;
+            viste.insert(kv.first);
+        }
+        return true;
+    };
+    QString stessa = QStringLiteral("|");
+    for (const auto &[k, v] : vecchie)
+        stessa += k + QLatin1Char('=') + v + QLatin1Char('|');
+    bool alPosto = stessa == vecchia && unaVolta(vecchie) && unaVolta(nuove);
+    // The vertices are the dialog's only when it writes some (an array's stray x1 is not).
+    const bool vertici =
+        std::any_of(nuove.cbegin(), nuove.cend(), [](const auto &kv) { return ChiaveVertice(kv.first); });
+    for (const auto &[k, v] : vecchie)
+        alPosto = alPosto && !(vertici && ChiaveVertice(k) && !trovaIn(nuove, k));
+    for (const auto &[k, v] : nuove)
+        alPosto = alPosto && !(ChiaveVertice(k) && !trova(k));
+    if (alPosto) {
+        QString r = QStringLiteral("|");
+        for (const auto &[k, v] : vecchie) {
+            const QString *dopo = trovaIn(nuove, k);
+            r += k + QLatin1Char('=') + (dopo && !StessoValoreDi(k, v, *dopo) ? *dopo : v) + QLatin1Char('|');
+        }
+        for (const auto &[k, v] : nuove)
+            if (!trova(k) && !ComeMancante(k, v))
+                r += k + QLatin1Char('=') + v + QLatin1Char('|');
+        return r;
+    }
     // Keys the dialog does not edit (a text's count, a character pitch, a key of a later
     // version) stay as they were, after the dialog's own.
     QString r = nuova;
@@ -397,7 +437,7 @@ QString UnisciStringa(const QString &vecchia, const QString &nuova)
         const auto &v = coppia.second;
         const bool presente =
             std::any_of(nuove.cbegin(), nuove.cend(), [&k](const auto &kv) { return kv.first == k; });
-        if (!presente && !ChiaveVertice(k))
+        if (!presente && !(vertici && ChiaveVertice(k)))
             r += k + QLatin1Char('=') + v + QLatin1Char('|');
     }
     return r;

@@ -462,9 +462,11 @@ OggettiAppunti LeggiAppunti(const QString &testoAppunti, qint32 paginaCorrente)
                 + (e < 0 ? testo.mid(b + 8, 40).trimmed() : tipo);
             return r;
         }
-        qsizetype f = testo.indexOf(Oggetto, e + 10);
-        if (f < 0)
-            f = testo.size();
+        // The string ends at the bar that the blank and the next object follow (or at the end):
+        // a value never holds a bar, so "Oggetto:" written in a text is no object.
+        static const QString Seguente = QStringLiteral("| ") + Oggetto;
+        const qsizetype barra = testo.indexOf(Seguente, e + 10);
+        const qsizetype f = barra < 0 ? testo.size() : barra + 2;
         // The blank before the next object (or at the end) is the separator, not the string's.
         QString specifica = testo.mid(e + 10, qMax<qsizetype>(0, f - (e + 10)));
         if (specifica.endsWith(QLatin1Char(' ')))

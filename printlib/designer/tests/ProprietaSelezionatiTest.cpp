@@ -475,12 +475,12 @@ TEST_F(ProprietaSelezionati, OggettoModelloMostraIValoriSalvatiSenzaCampiDelloHo
         {"Riepilogo Imposta x AliquotaIVA",
          QStringLiteral("|IVA=22|x1=10|y1=77") + stile + QStringLiteral("Angolo=0|NCar=12|"), "Combo2", "22", "10",
          "IVA", "10"},
-        // written without an angle: shown level, and OK is not refused for it
+        // written without an angle: shown level, OK is not refused for it, and none is added
         {"Data Stampa",
          QStringLiteral("|Testo=Data Stampa|x1=10|y1=20|Formato=gg/mm/aaaa") + stile + QStringLiteral("NCar=10|"),
          "Text2", "0", nullptr, "Formato", "gg/mm/aaaa"},
         {"Titolo Documento", QStringLiteral("|Testo=Titolo Documento|x1=10|y1=20") + stile + QStringLiteral("NCar=0|"),
-         "Text2", "0", nullptr, "Angolo", "0"},
+         "Text2", "0", nullptr, "Angolo", ""},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.tipo);

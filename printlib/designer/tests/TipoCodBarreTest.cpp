@@ -89,6 +89,20 @@ TEST_F(DialogoCodBarre, EsempioPerOgniTipo)
     EXPECT_EQ(d.Label2->font().family(), QStringLiteral("Barre EAN"));
 }
 
+// The dialog's own sample, untouched, shows bars in the chosen font for every type: a code
+// of that type made of its digits, never a refusal in red.
+TEST_F(DialogoCodBarre, IlCampioneInizialeSiCodificaPerOgniTipo)
+{
+    TipoCodBarre d(cls);
+    d.show();
+    EXPECT_EQ(d.Text1->text(), QStringLiteral("12345 12345"));
+    for (const char *tipo : {"EAN13", "EAN8", "UPC-A", "UPC-E"}) {
+        d.Combo2->setCurrentText(QString::fromLatin1(tipo));
+        EXPECT_TRUE(d.Label2->Simbolo()) << tipo << ": " << qPrintable(d.Label2->text());
+        EXPECT_EQ(d.Label2->font().family(), QStringLiteral("Barre EAN")) << tipo;
+    }
+}
+
 TEST_F(DialogoCodBarre, InserisceIlCodice)
 {
     TipoCodBarre d(cls);

@@ -336,8 +336,9 @@ TEST_F(DialogoSuperficie, UnRettangoloConTroppiPochiVerticiNonCambia)
     EXPECT_EQ(Comandi().at(0).StringaComando, prima);
 }
 
-// One selected circle: centre and radius shown in their rows, the string rebuilt whole
-// with the rim point from the radius; a cleared selection in the fill list means no fill.
+// One selected circle: centre and radius shown in their rows, the rim point rewritten from
+// the radius where it changed (the keys that mean what they did stay as written); a cleared
+// selection in the fill list means no fill.
 TEST_F(DialogoSuperficie, UnCerchioSelezionatoRiscritto)
 {
     Aggiungi("Cerchio",
@@ -356,7 +357,7 @@ TEST_F(DialogoSuperficie, UnCerchioSelezionatoRiscritto)
                               d.CaricaOggetti(QStringLiteral("Cerchio"), {Comandi().at(0).StringaComando});
                           });
     EXPECT_EQ(Comandi().at(0).StringaComando,
-              QStringLiteral("|x1=50,000|y1=60,000|x2=70,000|y2=60,000|Col=255|TipoCont=2|SpesCont=0,3|Campitura=7|"
+              QStringLiteral("|x1=50|y1=60|x2=70,000|y2=60|Col=255|TipoCont=2|SpesCont=0,3|Campitura=7|"
                              "ColCamp=0|"));
 }
 

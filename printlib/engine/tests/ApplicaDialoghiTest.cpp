@@ -224,9 +224,14 @@ TEST(ApplicaDialoghi, UnisciStringaTieneCioCheIlDialogoNonScrive)
         {"|Testo=A|x1=20|Grassetto=Vero|", "|Testo=A|x1=20,000|Grassetto=True|Angolo=0|Opaco=False|Carattere=|",
          "|Testo=A|x1=20|Grassetto=Vero|"},
         {"|Quota=90|x1=1|", "|Quota= 90,00 |x1=1|", "|Quota=90|x1=1|"},
-        // a change: the dialog's string, then the keys it does not write (a text's count, a pitch)
+        // a change: each key changed in its own place, the keys the dialog does not write (a
+        // text's count, a pitch) kept, none added that reads as missing
         {"|Testo=A|x1=20|NCar=9|SpaceCar=8|", "|Testo=A|x1=30|Angolo=0|",
-         "|Testo=A|x1=30|Angolo=0|NCar=9|SpaceCar=8|"},
+         "|Testo=A|x1=30|NCar=9|SpaceCar=8|"},
+        {"|x1=20|Testo=x1=20 Col=0|Col=0|", "|Testo=x1=20 Col=0|x1=20|Col=255|Opaco=False|Angolo=90|",
+         "|x1=20|Testo=x1=20 Col=0|Col=255|Angolo=90|"},
+        // a point the dialog does not write (a label array's stray x1) stays
+        {"|x1=10,000|y1=90,000|NX=3|DX=60,000|", "|NX=2|DX=60,000|NY=0|DY=0|", "|x1=10,000|y1=90,000|NX=2|DX=60,000|"},
         // a key the stored string lacks, given a value that is not its reading when missing
         {"|Testo=A|", "|Testo=A|Angolo=90|", "|Testo=A|Angolo=90|"},
         // a text is changed when written otherwise, though it reads as the same number; the

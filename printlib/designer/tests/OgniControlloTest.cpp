@@ -1,0 +1,472 @@
+// Every control of every property dialog sets its own keys and the page draws what it set:
+// for one object of each kind of the sample documents, the dialog the designer opens on it
+// is walked as it shows, and each control through which a value is set is changed alone, as
+// a user does (typing, clicking, a chooser answered), then OK. The command string changes in
+// the keys that control sets, stated below per control, and nowhere else; the object drawn
+// by the engine differs from before, in the colour chosen where a colour was chosen, which
+// the dialog's preview showed too. A control with no row here fails, so one added later
+// gets its row.
+#include "ControlliDeiDialoghi.h"
+#include "DispatchComandi.h"
+#include "OggettiCampione.h"
+#include "Risponditore.h"
+#include "EstraiValore.h"
+#include "ProprietaSelezionati.h"
+#include "TipiModelloOspite.h"
+#include "clsModStampa.h"
+#include "clsModStampaImpl.h"
+
+#include "platform/Prompts.h"
+#include "platform/tests/LetturaPdf.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr qint32 Scelto = 3448850; // the colour the choosers answer: RGB (0x12, 0xA0, 0x34)
+const QRgb SceltoRgb = qRgb(0x12, 0xA0, 0x34);
+
+// What a control sets. `controllo` is its design name, `tipo` the kind (empty: any kind of
+// the dialog); `etichetta` what the user reads beside it; `digita` what is typed into a box;
+// `attese` the keys it sets, "key=value|…": "*" any value; {s} the text chosen, {vero}
+// True/False, {si} SI/NO, {uno} 1/0 as the box is ticked after the click; "x*" and "y*" any
+// vertex; an `etichetta` ending in "*" is the beginning of one that shows a value.
+// `disegnato`: false where no renderer draws the key (said why).
+struct Riga
+{
+    const char *dialogo, *tipo, *controllo, *etichetta, *digita, *attese;
+    bool disegnato = true;
+    const char *messaggio = nullptr; // a message the control gives instead of a change
+    const char *nonDisegnatoSe = nullptr; // the object holding this text draws nothing of the key
+};
+
+const char *const Carattere = "Carattere=DejaVu Serif|Altezza=*|Col=3448850|Grassetto=*";
+
+const Riga righe[] = {
+    // The text dialog and its layouts.
+    {"TipoTesto", "", "Text3", "Pos. X", "47,5", "x1=47,5"},
+    {"TipoTesto", "", "Text4", "Y", "47,5", "y1=47,5"},
+    {"TipoTesto", "", "Text2", "Angolo Rotazione", "30", "Angolo=30"},
+    {"TipoTesto", "Testo Esteso", "Text2", "Interlinea mm.", "8", "Interlinea=8"},
+    {"TipoTesto", "", "Text8", "NCar", "5", "NCar=5"},
+    {"TipoTesto", "Testo", "Text1", "", "Nuovo testo", "Testo=Nuovo testo"},
+    {"TipoTesto", "Testo Esteso", "Text9", "", "Nuovo testo", "Testo=Nuovo testo"},
+    {"TipoTesto", "IdCarcassa", "Text1", "", "2,5", "NCaratteri=(2,5)"},
+    {"TipoTesto", "Immagine", "Text1", "", "{file}", "Percorso={file}"},
+    {"TipoTesto", "Immagine", "Command5", "Sfoglia", nullptr, "Percorso={file}"},
+    {"TipoTesto", "", "Text5", "L", "35", "L=35"},
+    {"TipoTesto", "", "Text6", "H", "20", "H=20"},
+    {"TipoTesto", "Immagine Prodotto", "Text7", "N.Img.", "2", "N=2", false},
+    {"TipoTesto", "Campo Colonna", "Text3", "X1", "30", "x1=30"},
+    {"TipoTesto", "Campo Colonna", "Text4", "X2", "150", "x2=150", false}, // the column's text starts at X1
+    {"TipoTesto", "Campo Colonna", "Text5", "Yin", "47,5", "Y=47,5"},
+    {"TipoTesto", "Campo Colonna", "Text6", "DX", "5", "DX=5"},
+    {"TipoTesto", "Campo Colonna", "Text7", "NCar", "3", "NCar=3"},
+    {"TipoTesto", "Array Etichette", "Text3", "NX", "2", "NX=2"},
+    {"TipoTesto", "Array Etichette", "Text4", "DX", "55", "DX=55"},
+    {"TipoTesto", "Array Etichette", "Text5", "NY", "3", "NY=3"},
+    {"TipoTesto", "Array Etichette", "Text6", "DY", "45", "DY=45"},
+    {"TipoTesto", "", "Combo1", "Campi*", nullptr, "Campo={s}"},
+    {"TipoTesto", "Campo Colonna", "Combo1", "Campo Documento", nullptr, "Campo={s}"},
+    {"TipoTesto", "Data Stampa", "Combo1", "Formato Data", nullptr, "Formato={s}|NCar=*", false}, // read by no renderer
+    {"TipoTesto", "", "Combo2", "Aliquote IVA", nullptr, "IVA={s}"},
+    {"TipoTesto", "", "Check1", "Sfondo Opaco", nullptr, "Opaco={vero}|ColoreOpaco=*"},
+    {"TipoTesto", "", "Command3", "Carattere", nullptr, Carattere},
+    // The totals write their colour grouped, as they always did.
+    {"TipoTesto", "Riepilogo Imponibile IVA", "Command3", "Carattere", nullptr,
+     "Carattere=DejaVu Serif|Altezza=*|Col=3.448.850|Grassetto=*"},
+    {"TipoTesto", "Riepilogo Imposta x AliquotaIVA", "Command3", "Carattere", nullptr,
+     "Carattere=DejaVu Serif|Altezza=*|Col=3.448.850|Grassetto=*"},
+    // The line dialog.
+    {"TipoLinea", "", "picture1_0", "Trasparente", nullptr, "TipoCont=5"},
+    {"TipoLinea", "", "picture1_1", "Linea Continua", nullptr, "TipoCont=0"},
+    {"TipoLinea", "", "picture1_2", "Tratteggiato", nullptr, "TipoCont=1"},
+    {"TipoLinea", "", "picture1_3", "Punteggiato", nullptr, "TipoCont=2"},
+    {"TipoLinea", "", "picture1_4", "Tratto-Punto", nullptr, "TipoCont=3"},
+    {"TipoLinea", "", "picture1_5", "Tratto-Punto-Punto", nullptr, "TipoCont=4"},
+    {"TipoLinea", "", "Command4", "Colore Linea", nullptr, "Col=3448850"},
+    {"TipoLinea", "", "Text1", "Spessore: mm.", "0,8", "SpesCont=0,8"},
+    {"TipoLinea", "Linea", "Text5", "Dal Punto X1", "47,5", "x1=47,5"},
+    {"TipoLinea", "Arco", "Text5", "Punto Iniziale X1", "47,5", "x1=47,5"},
+    {"TipoLinea", "", "Text6", "Y1", "47,5", "y1=47,5"},
+    {"TipoLinea", "Linea", "Text2", "Al Punto X2", "47,5", "x2=47,5"},
+    {"TipoLinea", "Arco", "Text2", "Punto Finale X2", "47,5", "x2=47,5"},
+    {"TipoLinea", "", "Text3", "Y2", "47,5", "y2=47,5"},
+    {"TipoLinea", "", "Text7", "3° Punto X3", "150", "x3=150"},
+    {"TipoLinea", "", "Text8", "Y3", "20", "y3=20"},
+    {"TipoLinea", "", "Text13", "N° Righe x Pagina", "8", "NRighexPagina=8", false}, // rows of a document body
+    {"TipoLinea", "", "Text12", "Altezza Righe (mm.)", "9", "Altezza=9", false},
+    {"TipoLinea", "", "Check1", "Linee Verticali", nullptr, "Linee Verticali={si}", false},
+    {"TipoLinea", "", "Check2", "Linee Orizzontali", nullptr, "Linee Orizzontali={si}", false},
+    // The X column: the second row chosen, "Modifica", the point (5; 5). The Y column: a row
+    // chosen sets nothing.
+    {"TipoLinea", "", "List1_0", "Coordinate Vertici Polilinea", nullptr, "x2=5,000|y2=5,000"},
+    {"TipoLinea", "", "List1_1", "Coordinate Vertici Polilinea", nullptr, ""},
+    {"TipoLinea", "", "Command6", "Inserisci", nullptr, "nVert=*|x*=*|y*=*"},
+    // The surface dialog.
+    {"TipoSuperficie", "", "picture1_0", "Trasparente", nullptr, "TipoCont=5"},
+    {"TipoSuperficie", "", "picture1_1", "Linea Continua", nullptr, "TipoCont=0"},
+    {"TipoSuperficie", "", "picture1_2", "Tratteggiato", nullptr, "TipoCont=1"},
+    {"TipoSuperficie", "", "picture1_3", "Punteggiato", nullptr, "TipoCont=2"},
+    {"TipoSuperficie", "", "picture1_4", "Tratto-Punto", nullptr, "TipoCont=3"},
+    {"TipoSuperficie", "", "picture1_5", "Tratto-Punto-Punto", nullptr, "TipoCont=4"},
+    {"TipoSuperficie", "", "Command4", "Colore Contorno", nullptr, "Col=3448850"},
+    {"TipoSuperficie", "", "Command5", "Colore Campitura", nullptr, "ColCamp=3448850", true, nullptr, "|Campitura=7|"},
+    {"TipoSuperficie", "", "Text1", "Spessore mm.", "0,8", "SpesCont=0,8"},
+    {"TipoSuperficie", "", "List2", "Tipo Campitura", nullptr, "Campitura={s}|ColCamp=*|hBrush=*"},
+    {"TipoSuperficie", "Cerchio", "List1_0", "Coordinate Centro e Raggio", nullptr, "x2=*"}, // the radius: 5
+    {"TipoSuperficie", "Cerchio", "List1_1", "Coordinate Centro e Raggio", nullptr, ""},
+    {"TipoSuperficie", "", "List1_0", "Coordinate Vertici", nullptr, "x2=5,000|y2=5,000"},
+    {"TipoSuperficie", "", "List1_1", "Coordinate Vertici", nullptr, ""},
+    // The samples hold four vertices or more: a fifth is refused, as for any kind.
+    {"TipoSuperficie", "", "Command6", "Inserisci", nullptr, "", true, "Impossibile inserire più di 4 vertici"},
+    // The dimension-line dialog.
+    {"TipoQuota", "", "Text5", "Dal Punto X1", "47,5", "x1=47,5|Quota=*"},
+    {"TipoQuota", "", "Text6", "Y1", "47,5", "y1=47,5|Quota=*"},
+    {"TipoQuota", "", "Text2", "Al Punto X2", "147,5", "x2=147,5|Quota=*"},
+    {"TipoQuota", "", "Text3", "Y2", "47,5", "y2=47,5|Quota=*"},
+    {"TipoQuota", "", "Text7", "Quota (*", "45", "Quota=45,00"},
+    {"TipoQuota", "", "ListView1", "Stile", nullptr, "Simbolo={simbolo}"},
+    {"TipoQuota", "", "Text1", "Dimensioni Simbolo", "3", "DimSimbolo=3"},
+    {"TipoQuota", "", "Text4", "Angolo Quota", "30", "AngoloQuota=30"},
+    {"TipoQuota", "", "Command3", "Carattere", nullptr, Carattere},
+    // One colour for the line and its value: the chooser is one.
+    {"TipoQuota", "", "Command4", "Colore Linea", nullptr, "ColLinea=3448850|Col=*"},
+    // The text-box dialog.
+    {"TipoModulo_CasellaTesto", "", "Combo1", "Tabella", "Fornitore", "Tabella=Fornitore", false},
+    {"TipoModulo_CasellaTesto", "", "Combo2", "Campo", "Indirizzo", "Campo=Indirizzo", false},
+    {"TipoModulo_CasellaTesto", "", "Text7", "Valore*", "Nuovo testo", "Valore=Nuovo testo"},
+    {"TipoModulo_CasellaTesto", "", "Text3", "Pos. X", "47,5", "x1=47,5"},
+    {"TipoModulo_CasellaTesto", "", "Text4", "Y", "47,5", "y1=47,5"},
+    {"TipoModulo_CasellaTesto", "", "Text5", "L", "35", "L=35"},
+    {"TipoModulo_CasellaTesto", "", "Text6", "H", "20", "H=20"},
+    {"TipoModulo_CasellaTesto", "", "Text2", "Angolo", "30", "Angolo=30"},
+    {"TipoModulo_CasellaTesto", "", "Text1", "nCar", "3", "NCar=3"},
+    {"TipoModulo_CasellaTesto", "", "Text8", "sCar", "4", "SpaceCar=4"},
+    {"TipoModulo_CasellaTesto", "", "Toolbar1_1", "Allineamento: a Sinistra", nullptr, "Allineamento=Sinistra"},
+    {"TipoModulo_CasellaTesto", "", "Toolbar1_2", "Allineamento: al Centro", nullptr, "Allineamento=Centro"},
+    {"TipoModulo_CasellaTesto", "", "Toolbar1_3", "Allineamento: a Destra", nullptr, "Allineamento=Destra"},
+    {"TipoModulo_CasellaTesto", "", "Check2_1", "Bordi", nullptr, "BordoSup={uno}"},
+    {"TipoModulo_CasellaTesto", "", "Check2_2", "Bordi", nullptr, "BordoInf={uno}"},
+    {"TipoModulo_CasellaTesto", "", "Check2_3", "Bordi", nullptr, "BordoSx={uno}"},
+    {"TipoModulo_CasellaTesto", "", "Check2_4", "Bordi", nullptr, "BordoDx={uno}"},
+    {"TipoModulo_CasellaTesto", "", "Check1", "Sfondo Opaco", nullptr, "Opaco={vero}|ColoreOpaco=*"},
+    {"TipoModulo_CasellaTesto", "", "Command4", "----", nullptr, "ColoreOpaco=3448850"},
+    {"TipoModulo_CasellaTesto", "", "Command3", "Carattere", nullptr,
+     "Carattere=DejaVu Serif|Altezza=*|Col=3.448.850|Grassetto=*"},
+    // The barcode dialog.
+    {"TipoCodBarre", "", "Text3", "Pos. X", "47,5", "x1=47,5"},
+    {"TipoCodBarre", "", "Text4", "Y", "47,5", "y1=47,5"},
+    {"TipoCodBarre", "", "Text2", "Angolo Rotazione", "30", "Angolo=30"},
+    // The samples' codes have 12 digits: a count of 12 takes them all, a shorter one makes no code.
+    {"TipoCodBarre", "", "Text8", "NCar", "12", "NCar=12", false},
+    // The blank type prints the digits as characters: a type the 12 digits fit.
+    {"TipoCodBarre", "", "Combo2", "Tipo Codice", " ", "TipoCodice={s}"},
+    {"TipoCodBarre", "", "Combo1", "Campi Documento", nullptr, "Campo={s}"},
+    {"TipoCodBarre", "", "Text1", "Tipo Codice", "4006381333931", ""}, // the example's digits, never stored
+    {"TipoCodBarre", "", "Command3", "Carattere", nullptr, "Carattere=DejaVu Serif|Altezza=*|Col=3448850|Grassetto=*"},
+};
+
+const Riga *RigaDi(const QString &dialogo, const QString &tipo, const QString &controllo)
+{
+    const Riga *generica = nullptr;
+    for (const Riga &r : righe)
+        if (dialogo == QLatin1String(r.dialogo) && controllo == QLatin1String(r.controllo)) {
+            if (tipo == QString::fromUtf8(r.tipo))
+                return &r;
+            if (!*r.tipo && !generica)
+                generica = &r;
+        }
+    return generica;
+}
+
+int Pixel(const QImage &img, QRgb c)
+{
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            n += img.pixel(x, y) == c;
+    return n;
+}
+
+bool ChiaveVertice(const QString &k)
+{
+    static const QRegularExpression v(QStringLiteral("^[xy][0-9]+$"));
+    return v.match(k).hasMatch();
+}
+
+class OgniControllo : public DialogoDiProva
+{
+protected:
+    void SetUp() override
+    {
+        DialogoDiProva::SetUp();
+        file = dir.filePath(QStringLiteral("rosso.bmp"));
+        QImage rosso(8, 8, QImage::Format_RGB32);
+        rosso.fill(Qt::red);
+        ASSERT_TRUE(rosso.save(file, "BMP"));
+    }
+    // The object alone drawn by the engine on a white A4 page at 96 dpi, as the preview at 100 %.
+    QImage Disegno(const QString &tipo, const QString &stringa)
+    {
+        QImage pagina(800, 1130, QImage::Format_RGB32);
+        pagina.fill(Qt::white);
+        cls.dati().scalaPagina = 1.0;
+        cls.dati().ImpostaUscita(&pagina);
+        QString t = tipo, s = stringa;
+        cls.Pic_VisualizzaOggetto(t, s, true);
+        cls.dati().UscitaSuStampante();
+        return pagina;
+    }
+    // Page 1 printed to a PDF and read back at 96 dpi.
+    QImage Carta()
+    {
+        QPrinter &p = cls.dati().stampante;
+        p.setOutputFormat(QPrinter::PdfFormat);
+        const QString pdf = dir.filePath(QStringLiteral("carta.pdf"));
+        QFile::remove(pdf);
+        p.setOutputFileName(pdf);
+        if (!StampaPagine(cls, 1, 1))
+            return {};
+        const QString base = dir.filePath(QStringLiteral("carta"));
+        LetturaPdf::Esegui(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-f"),
+                                                        QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                                                        QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, base});
+        return QImage(base + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+    }
+    QTemporaryDir dir;
+    QString file; // a red picture
+};
+
+// Pixels near pure red (a PDF's picture is resampled).
+int Rossi(const QImage &img)
+{
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb p = img.pixel(x, y);
+            n += qRed(p) > 200 && qGreen(p) < 60 && qBlue(p) < 60;
+        }
+    return n;
+}
+
+TEST_F(OgniControllo, CiascunControlloImpostaLeSueChiaviESiDisegna)
+{
+    ImpostaSceltaColore([](QWidget *, qint32) -> std::optional<qint32> { return Scelto; });
+    ImpostaSceltaCarattere([](QWidget *, const BloccoCarattere &a) -> std::optional<BloccoCarattere> {
+        BloccoCarattere c = a;
+        c.nome = QStringLiteral("DejaVu Serif");
+        c.dimensione = a.dimensione + 6;
+        c.colore = Scelto;
+        c.grassetto = !a.grassetto;
+        return c;
+    });
+    const QList<OggettoCampione> oggetti = UnoPerTipo();
+    ASSERT_GT(oggetti.size(), 30);
+    int provati = 0;
+    for (const OggettoCampione &o : oggetti) {
+        cls.TipoDocumento(o.tipoDocumento);
+        if (!cls.tipoObjModel() || cls.tipoObjModel()->isEmpty())
+            RegistraTipiModelloOspite(cls);
+        // What the object draws from: the objects a label array copies, the columns a row grid ruled.
+        const QString compagno = o.tipo == QLatin1String("Array Etichette") ? QStringLiteral("Testo")
+            : o.tipo == QLatin1String("Impostazioni Righe")                 ? QStringLiteral("Campo Colonna")
+                                                                            : QString();
+        const QString stringaCompagno = o.tipo == QLatin1String("Array Etichette")
+            ? QStringLiteral("|Testo=Etichetta|x1=12|y1=95|Carattere=DejaVu Sans|Altezza=12,00|Col=0|")
+            : QStringLiteral("|Campo=Descrizione|x1=20|x2=120|Y=87|Carattere=DejaVu Sans|Altezza=10,00|Col=0|DX=1|"
+                             "NCar=30|");
+        const auto prepara = [&] {
+            Comandi().clear();
+            Comandi().append(ClsComandi(o.tipo, o.stringa));
+            if (!compagno.isEmpty())
+                Comandi().append(ClsComandi(compagno, stringaCompagno));
+            prompts.messaggi.clear();
+            prompts.nomiFile = {file};
+        };
+        // The controls as the dialog shows on this object.
+        QStringList nomi;
+        QString classe;
+        prepara();
+        {
+            Risponditore r({[&](QDialog &d) {
+                classe = QString::fromLatin1(d.metaObject()->className());
+                if (const QString png = qEnvironmentVariable("QUADREL_GRAB_DIR"); !png.isEmpty())
+                    d.grab().save(png + QStringLiteral("/OgniControllo_%1_%2.png").arg(o.tipoDocumento, o.tipo));
+                for (const ControlloDialogo &c : ControlliDiValore(d))
+                    nomi.append(c.nome);
+            }});
+            if (!ApriProprietaOggetto(cls, 1, o.tipo, o.stringa))
+                continue;
+        }
+        const QImage prima = Disegno(o.tipo, o.stringa);
+        for (const QString &nome : nomi) {
+            SCOPED_TRACE(qPrintable(o.origine + QStringLiteral(": ") + o.tipo + QStringLiteral(", ") + classe
+                                    + QStringLiteral(" ") + nome + QStringLiteral(" — ") + o.stringa));
+            const Riga *riga = RigaDi(classe, o.tipo, nome);
+            prepara();
+            QString etichetta, scelta, attese;
+            bool spuntato = false, azione = false;
+            int anteprima = -1; // pixels of the chosen colour in the dialog's preview
+            // The vertex dialog a button opens: a point at (5; 5) recorded.
+            const Risponditore::Azione vertice = [](QDialog &v) {
+                for (const char *n : {"Text1", "Text2"})
+                    if (auto *b = v.findChild<QLineEdit *>(QString::fromLatin1(n)); b && b->isVisible()) {
+                        b->selectAll();
+                        QTest::keyClicks(b, QStringLiteral("5"));
+                    }
+                v.findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+            };
+            Risponditore r({[&](QDialog &d) {
+                QWidget *w = d.findChild<QWidget *>(nome);
+                if (!w)
+                    return;
+                etichetta = EtichettaControllo(w, d);
+                if (!riga)
+                    return;
+                azione = true;
+                const QString digita = QString::fromUtf8(riga->digita ? riga->digita : "").replace(QStringLiteral("{file}"), file);
+                if (auto *l = qobject_cast<QLineEdit *>(w)) {
+                    l->setFocus();
+                    l->selectAll();
+                    QTest::keyClicks(l, digita);
+                } else if (auto *p = qobject_cast<QPlainTextEdit *>(w)) {
+                    p->setFocus();
+                    p->selectAll();
+                    QTest::keyClicks(p, digita);
+                } else if (auto *c = qobject_cast<QCheckBox *>(w)) {
+                    c->setFocus();
+                    QTest::keyClick(c, Qt::Key_Space);
+                    spuntato = c->isChecked();
+                } else if (auto *k = qobject_cast<QComboBox *>(w)) {
+                    if (k->isEditable()) {
+                        k->lineEdit()->selectAll();
+                        QTest::keyClicks(k->lineEdit(), digita);
+                    } else if (const int meta = k->findText(digita); riga->digita && meta >= 0) {
+                        k->setFocus();
+                        while (k->currentIndex() != meta)
+                            QTest::keyClick(k, k->currentIndex() < meta ? Qt::Key_Down : Qt::Key_Up);
+                    } else {
+                        k->setFocus();
+                        QTest::keyClick(k, k->currentIndex() + 1 < k->count() ? Qt::Key_Down : Qt::Key_Up);
+                    }
+                    scelta = k->currentText();
+                } else if (auto *lista = qobject_cast<QListWidget *>(w)) {
+                    int riga = (lista->currentRow() + 1) % lista->count();
+                    if (nome == QLatin1String("List2"))
+                        riga = lista->currentRow() == 8 ? 6 : 8; // the picture fill, then the solid
+                    QListWidgetItem *voce = lista->item(riga);
+                    if (nome.startsWith(QLatin1String("List1_")))
+                        voce = lista->item(1);
+                    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(voce).center());
+                    scelta = nome == QLatin1String("List2") ? QString::number(lista->currentRow()) : voce->text();
+                    if (nome == QLatin1String("List1_0")) {
+                        Risponditore interno({vertice});
+                        auto *modifica = d.findChild<QPushButton *>(QStringLiteral("Command3"));
+                        QTest::mouseClick(modifica, Qt::LeftButton, {}, modifica->rect().center());
+                    }
+                } else {
+                    // A dialog the click opens (the vertex's) is answered from its own loop.
+                    Risponditore interno({vertice});
+                    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+                }
+                // What the dialog's preview shows (its "Anteprima" or "Esempio" frame).
+                if (auto *f = d.findChild<QWidget *>(QStringLiteral("Frame1")); f && f->isVisible())
+                    anteprima = Pixel(f->grab().toImage().convertToFormat(QImage::Format_RGB32), SceltoRgb);
+                d.findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+            }});
+            ASSERT_TRUE(ApriProprietaOggetto(cls, 1, o.tipo, o.stringa));
+            if (!riga) {
+                ADD_FAILURE() << "nessuna riga per il controllo \"" << qPrintable(etichetta) << "\"";
+                continue;
+            }
+            ASSERT_TRUE(azione);
+            ++provati;
+            const QString attesa = QString::fromUtf8(riga->etichetta);
+            if (attesa.endsWith(QLatin1Char('*'))) {
+                EXPECT_TRUE(etichetta.startsWith(attesa.chopped(1))) << qPrintable(etichetta);
+            } else {
+                EXPECT_EQ(etichetta, attesa);
+            }
+            EXPECT_EQ(r.rifiutati, 0) << qPrintable(prompts.ultimoTesto());
+            if (riga->messaggio) {
+                EXPECT_EQ(prompts.ultimoTesto(), QString::fromUtf8(riga->messaggio));
+            } else {
+                EXPECT_TRUE(prompts.messaggi.isEmpty()) << qPrintable(prompts.ultimoTesto());
+            }
+            ASSERT_EQ(Comandi().size(), compagno.isEmpty() ? 1 : 2);
+            const QString dopo = Comandi().at(0).StringaComando;
+            // The keys the control sets, with their values.
+            QHash<QString, QString> chiavi;
+            for (const QString &a : QString::fromUtf8(riga->attese).split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+                const qsizetype u = a.indexOf(QLatin1Char('='));
+                QString v = a.mid(u + 1);
+                v.replace(QStringLiteral("{s}"), scelta)
+                    .replace(QStringLiteral("{file}"), file)
+                    .replace(QStringLiteral("{vero}"), spuntato ? QStringLiteral("True") : QStringLiteral("False"))
+                    .replace(QStringLiteral("{si}"), spuntato ? QStringLiteral("SI") : QStringLiteral("NO"))
+                    .replace(QStringLiteral("{uno}"), spuntato ? QStringLiteral("1") : QStringLiteral("0"));
+                if (v == QLatin1String("{simbolo}"))
+                    v = scelta == QLatin1String("Architectural") ? QStringLiteral("Tacche") : scelta;
+                chiavi.insert(a.left(u), v);
+            }
+            const auto impostata = [&chiavi](const QString &k) {
+                return chiavi.contains(k) || (ChiaveVertice(k) && chiavi.contains(k.left(1) + QLatin1Char('*')));
+            };
+            // Every other key stands as it stood, in its order.
+            CoppieChiave restoPrima, restoDopo;
+            for (const auto &kv : CoppieDi(o.stringa))
+                if (!impostata(kv.first))
+                    restoPrima.append(kv);
+            for (const auto &kv : CoppieDi(dopo))
+                if (!impostata(kv.first))
+                    restoDopo.append(kv);
+            EXPECT_EQ(restoDopo, restoPrima) << qPrintable(dopo);
+            // The keys set read as stated (the first of a key that stands twice, as readers take it).
+            bool cambia = false;
+            for (auto it = chiavi.cbegin(); it != chiavi.cend(); ++it) {
+                if (it.key().endsWith(QLatin1Char('*')))
+                    continue;
+                const QString letto = clsEstrai_Valore(QLatin1Char('|') + it.key() + QLatin1Char('='), dopo);
+                const QString stava = clsEstrai_Valore(QLatin1Char('|') + it.key() + QLatin1Char('='), o.stringa);
+                if (it.value() != QLatin1String("*")) {
+                    EXPECT_EQ(letto, it.value()) << qPrintable(it.key() + QStringLiteral(" in ") + dopo);
+                }
+                cambia = cambia || !StessoValore(letto, stava);
+            }
+            if (riga->attese == QLatin1String("nVert=*|x*=*|y*=*"))
+                cambia = true;
+            if (!cambia) {
+                // The value set is the one the object held: nothing changes.
+                EXPECT_EQ(dopo.toStdString(), o.stringa.toStdString());
+                continue;
+            }
+            EXPECT_NE(dopo, o.stringa);
+            // A key no renderer reads; an object that draws nothing (a date without its text).
+            if (!riga->disegnato || (riga->nonDisegnatoSe && o.stringa.contains(QString::fromUtf8(riga->nonDisegnatoSe)))
+                || Pixel(prima, qRgb(255, 255, 255)) == prima.width() * prima.height())
+                continue;
+            const QImage ora = Disegno(o.tipo, dopo);
+            EXPECT_NE(ora, prima) << "disegnato come prima";
+            if (chiavi.values().contains(QString::number(Scelto)) || chiavi.values().contains(QStringLiteral("3.448.850"))) {
+                EXPECT_GT(Pixel(ora, SceltoRgb), Pixel(prima, SceltoRgb)) << "il colore scelto non si vede sulla pagina";
+                if (anteprima >= 0) {
+                    EXPECT_GT(anteprima, 0) << "il colore scelto non si vede nell'anteprima";
+                }
+            }
+            if (chiavi.value(QStringLiteral("Campitura")) == QLatin1String("8") || chiavi.contains(QStringLiteral("Percorso"))) {
+                EXPECT_GT(Pixel(ora, qRgb(255, 0, 0)), 100) << "l'immagine non si vede sulla pagina";
+                EXPECT_GT(Rossi(Carta()), 100) << "l'immagine non si vede sul PDF";
+            }
+        }
+    }
+    EXPECT_GT(provati, 200);
+}
+
+} // namespace
