@@ -374,7 +374,7 @@ void Specchia(QString &s, const Tipo &t, const PuntiModifica &p)
         });
         break;
     }
-    case Forma::ModelloColonna: break;
+    case Forma::ModelloColonna: break; // never mirrored: the verb appends nothing for it
     }
 }
 
@@ -422,6 +422,10 @@ void Applica(ClsPagina &pagina, FamigliaModifica famiglia, const QString &verbo,
                 Sposta(s, t, pagina.Comandi.at(i), dx, dy, false);
                 accoda(t.nome, s);
             } else { // Specchio
+                // A column field is laid by its table's rows, which no mirror carries: an
+                // unchanged copy would only print the column twice.
+                if (t.forma == Forma::ModelloColonna)
+                    continue;
                 Specchia(s, t, punti);
                 accoda(t.nome, s);
             }

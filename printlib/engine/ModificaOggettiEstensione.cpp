@@ -35,7 +35,7 @@ QRectF Girato(const QRectF &r, double gradi, double dy = 0)
 // font (the keys from `Carattere` on), turned about its own left end, `Interlinea` below the
 // one before. A line of blanks draws nothing; blanks at either end of a line take room only
 // when the text is opaque. The text never turns as a whole: its lines stack down the sheet.
-std::optional<EstensioneOggetto> EstensioneTestoEsteso(const QString &s)
+std::optional<EstensioneOggetto> EstensioneTestoEsteso(const QString &s, const MisuraTesto &misura)
 {
     const qsizetype inizioCoda = s.indexOf(QLatin1String("|Carattere="));
     const qint32 nCar = InteroValore(clsEstrai_Valore(QStringLiteral("|NCar="), s)).value_or(0);
@@ -52,9 +52,7 @@ std::optional<EstensioneOggetto> EstensioneTestoEsteso(const QString &s)
     const double interlinea = NumeroChiave(s, "Interlinea");
     const QString t = clsEstrai_Valore(QStringLiteral("|Testo="), s);
 
-    const auto larghezza = [&](const QString &testo) {
-        return MisuraTestoCarta(carattere, altezza, grassetto, testo).width();
-    };
+    const auto larghezza = [&](const QString &testo) { return misura(carattere, altezza, grassetto, testo).width(); };
     QRectF box;
     int righe = 0;
     const auto riga = [&](const QString &linea) {
@@ -70,7 +68,7 @@ std::optional<EstensioneOggetto> EstensioneTestoEsteso(const QString &s)
         }
         const double sx = inizio ? larghezza(linea.left(inizio)) : 0.0;
         const double dx = larghezza(linea.left(fine));
-        const double h = MisuraTestoCarta(carattere, altezza, grassetto, linea).height();
+        const double h = misura(carattere, altezza, grassetto, linea).height();
         box |= Girato(QRectF(sx, 0, dx - sx, h), angolo, dy);
     };
     if (t.size() < nCar && !t.contains(QLatin1Char('\r'))) {
@@ -91,10 +89,10 @@ std::optional<EstensioneOggetto> EstensioneTestoEsteso(const QString &s)
 
 } // namespace
 
-std::optional<EstensioneOggetto> EstensioneDallAncora(const QString &tipo, const QString &s)
+std::optional<EstensioneOggetto> EstensioneDallAncora(const QString &tipo, const QString &s, const MisuraTesto &misura)
 {
     if (tipo == QLatin1String("Testo Esteso"))
-        return EstensioneTestoEsteso(s);
+        return EstensioneTestoEsteso(s, misura);
     const auto angolo = NumeroValore(clsEstrai_Valore(QStringLiteral("|Angolo="), s));
     // Pictures are drawn upright from their corner whatever angle they hold.
     if (tipo == QLatin1String("Immagine") || tipo == QLatin1String("Immagine Prodotto")) {
@@ -109,7 +107,7 @@ std::optional<EstensioneOggetto> EstensioneDallAncora(const QString &tipo, const
     const QString mostrato = TestoMostrato(tipo, s);
     if (mostrato.isEmpty())
         return std::nullopt;
-    const QSizeF d = MisuraTestoCarta(clsEstrai_Valore(QStringLiteral("|Carattere="), s), NumeroChiave(s, "Altezza"),
-                                      BooleanoOFalso(clsEstrai_Valore(QStringLiteral("|Grassetto="), s)), mostrato);
+    const QSizeF d = misura(clsEstrai_Valore(QStringLiteral("|Carattere="), s), NumeroChiave(s, "Altezza"),
+                            BooleanoOFalso(clsEstrai_Valore(QStringLiteral("|Grassetto="), s)), mostrato);
     return EstensioneOggetto{Girato(QRectF(QPointF(0, 0), d), angolo.value_or(0)), angolo.has_value()};
 }

@@ -2,6 +2,8 @@
 // What an anchored object draws (a text, an extended text, a picture, a text box, a model
 // object), as a box about its anchor: the extent that the editing verbs carry whole.
 
+#include "SelezioneOggetti.h"
+
 #include <QRectF>
 #include <QString>
 
@@ -20,4 +22,7 @@ struct EstensioneOggetto
 
 // Nothing when what the object draws is not known from its string: a picture at its file's
 // own size, an extended text that draws no line, a text with nothing to show.
-std::optional<EstensioneOggetto> EstensioneDallAncora(const QString &tipo, const QString &specifica);
+// Texts are measured by `misura` (the fonts the page is drawn with, by default): the
+// selection and the verbs take the same extent from the same measure.
+std::optional<EstensioneOggetto> EstensioneDallAncora(const QString &tipo, const QString &specifica,
+                                                      const MisuraTesto &misura = MisuraTestoCarta);

@@ -4,6 +4,7 @@
 #include "EstraiValore.h"
 #include "LavoroPagina.h"
 #include "RenderAusiliari.h"
+#include "SelezioneOggetti.h"
 #include "clsModStampa.h"
 #include "clsModStampaImpl.h"
 
@@ -11,46 +12,6 @@ namespace {
 
 constexpr int ErrArgomento = 5;
 constexpr int ErrIndice = 9;
-
-// How a name longer than the field's width shows.
-enum class NomeLungo
-{
-    Tagliato,
-    Intero
-};
-
-// "<" shown "___" ">", exactly nCar characters when the name fits: the width for the name is
-// nCar - 2; `nome` decides whether it fits, `mostrato` (the name or its abbreviation) is written.
-QString Segnaposto(const QString &nome, const QString &mostrato, double nCar, NomeLungo lungo)
-{
-    const qint64 w = Regionale::ArrotondaPari(nCar - 2.0);
-    if (w > 0 && nome.size() < w)
-        return QLatin1Char('<') + mostrato + QString(qMax<qint64>(0, w - mostrato.size()), QLatin1Char('_'))
-            + QLatin1Char('>');
-    if (w <= 0 || lungo == NomeLungo::Intero)
-        return QLatin1Char('<') + mostrato + QLatin1Char('>');
-    return QLatin1Char('<') + mostrato.left(w) + QLatin1Char('>');
-}
-
-QString NomeColonnaMostrato(const QString &c)
-{
-    if (c == QLatin1String("Sconto"))
-        return QStringLiteral("S.to");
-    if (c.startsWith(QStringLiteral("Quantità")))
-        return QStringLiteral("Quant.");
-    if (c == QLatin1String("UnitMis"))
-        return QStringLiteral("U.M.");
-    return c;
-}
-
-QString RigoMostrato(const QString &c)
-{
-    if (c.startsWith(QStringLiteral("Quantità_")))
-        return QStringLiteral("Q.") + c.right(3);
-    if (c.startsWith(QLatin1String("Peso_")))
-        return QStringLiteral("P.") + c.right(3);
-    return c;
-}
 
 // The field `chiave` ("Campo", "IVA", "Rigo") with its value becomes "Testo" with the placeholder.
 void SostituisciNome(QString &specifica, const QString &chiave, const QString &valore, const QString &segnaposto)
@@ -73,7 +34,7 @@ void clsModStampa::StampaCampo(QString &Oggetto, QString &Specifica, bool attivo
     const QString nome = LeggiTesto(s, QStringLiteral("|Campo="));
     EseguiRenderer(*this, Oggetto, QStringLiteral("Errore nella Stampa del Campo ") + nome, s, [&](Cornice &) {
         const double nCar = LeggiNumero(s, QStringLiteral("|NCar="));
-        SostituisciNome(Specifica, QStringLiteral("Campo"), nome, Segnaposto(nome, nome, nCar, NomeLungo::Tagliato));
+        SostituisciNome(Specifica, QStringLiteral("Campo"), nome, SegnapostoCampo(nome, nCar));
         StampaTesto(Specifica, attivo);
     });
 }
@@ -87,7 +48,7 @@ void clsModStampa::StampaRiepilogoIVA(QString &Specifica, QString &ImponImpost, 
         const QString iva = LeggiTesto(s, QStringLiteral("|IVA="));
         const QString nome = ImponImpost + iva + QLatin1Char('%');
         const double nCar = LeggiNumero(s, QStringLiteral("|NCar="));
-        SostituisciNome(Specifica, QStringLiteral("IVA"), iva, Segnaposto(nome, nome, nCar, NomeLungo::Tagliato));
+        SostituisciNome(Specifica, QStringLiteral("IVA"), iva, SegnapostoCampo(nome, nCar));
         StampaTesto(Specifica, attivo);
     });
 }
@@ -99,8 +60,7 @@ void clsModStampa::StampaRigoDDTMac(QString &Specifica, bool attivo)
                    [&](Cornice &) {
                        const QString rigo = LeggiTesto(s, QStringLiteral("|Rigo="));
                        const double nCar = LeggiNumero(s, QStringLiteral("|NCar="));
-                       SostituisciNome(Specifica, QStringLiteral("Rigo"), rigo,
-                                       Segnaposto(rigo, RigoMostrato(rigo), nCar, NomeLungo::Intero));
+                       SostituisciNome(Specifica, QStringLiteral("Rigo"), rigo, SegnapostoRigo(rigo, nCar));
                        StampaTesto(Specifica, attivo);
                    });
 }
@@ -115,8 +75,7 @@ void clsModStampa::StampaCampoColonna(QString &Specifica, bool attivo)
                        const double x1 = LeggiNumero(s, QStringLiteral("|x1="));
                        const double dx = LeggiNumero(s, QStringLiteral("|DX="));
                        const double y = LeggiNumero(s, QStringLiteral("|Y="));
-                       SostituisciNome(Specifica, QStringLiteral("Campo"), nome,
-                                       Segnaposto(nome, NomeColonnaMostrato(nome), nCar, NomeLungo::Tagliato));
+                       SostituisciNome(Specifica, QStringLiteral("Campo"), nome, SegnapostoColonna(nome, nCar));
                        // The text stands DX right of the column's edge and 1 mm below the row's top.
                        ScriviValoreChiave(Specifica, QStringLiteral("|x1="), DueDecimali(x1 + dx));
                        RinominaChiave(Specifica, QStringLiteral("|Y="), QStringLiteral("y1"), DueDecimali(y + 1.0));

@@ -5,6 +5,7 @@
 #include "EstraiValore.h"
 #include "FacciaBarreEAN.h"
 #include "LimitiValori.h"
+#include "ModificaOggettiEstensione.h"
 #include "ModuloFunzioniGeometria.h"
 #include "UPCEAN.h"
 
@@ -77,19 +78,31 @@ Punto Inserimento(const QString &t, const QString &s)
     return P(s, 1);
 }
 
-// The measured box of a text-like object, or of a picture-like one from L and H.
+// The kinds found by what they draw about an anchor.
+bool Ancorato(const QString &t)
+{
+    return TestoSemplice(t) || ComeCampo(t) || t == QLatin1String("Immagine") || t == QLatin1String("Casella di Testo")
+        || t == QLatin1String("Immagine Prodotto");
+}
+
+// The box (corners with the smaller and the larger x and y) of what an anchored object draws,
+// measured as the verbs measure it: every line of an extended text, a turned text turned.
+// An object whose drawing is not known from its string is the point of its anchor.
 std::optional<std::pair<Punto, Punto>> Riquadro(const QString &t, const QString &s, const MisuraTesto &misura)
 {
-    const Punto a = Inserimento(t, s);
-    if (t == QLatin1String("Immagine") || t == QLatin1String("Casella di Testo")
-        || t == QLatin1String("Immagine Prodotto"))
-        return std::pair{a, Punto{a.x + float(Num(s, QStringLiteral("L"))), a.y + float(Num(s, QStringLiteral("H")))}};
-    const QString mostrato = TestoMostrato(t, s);
-    if (mostrato.isNull() || !misura)
+    if (!Ancorato(t))
         return std::nullopt;
-    const QSizeF d = misura(Testo(s, QStringLiteral("Carattere")), Num(s, QStringLiteral("Altezza")),
-                            BooleanoOFalso(Testo(s, QStringLiteral("Grassetto"))), mostrato);
-    return std::pair{a, Punto{a.x + float(d.width()), a.y + float(d.height())}};
+    Punto a = Inserimento(t, s);
+    if (t.startsWith(QLatin1String("Campo Colonna"))) {
+        // Its text stands DX right of the column's edge and 1 mm below the row's top.
+        a.x += float(Num(s, QStringLiteral("DX")));
+        a.y += 1.0f;
+    }
+    const auto e = misura ? EstensioneDallAncora(t, s, misura) : std::nullopt;
+    if (!e)
+        return std::pair{a, a};
+    const QRectF r = e->riquadro.translated(double(a.x), double(a.y));
+    return std::pair{Punto{float(r.left()), float(r.top())}, Punto{float(r.right()), float(r.bottom())}};
 }
 
 bool SegmentoTocca(Punto c, float r, Punto a, Punto b)
@@ -126,9 +139,7 @@ bool TocaCerchio(const ClsComandi &c, Punto o, float r, const MisuraTesto &misur
         const int k = IntersezioneCerchi({centro->x, centro->y, *raggio}, {o.x, o.y, r}, i1, i2);
         return k == 2 || (k == 1 && (PuntoSuArco(i1, *centro, p1, p2) || PuntoSuArco(i2, *centro, p1, p2)));
     }
-    if (t == QLatin1String("Titolo Documento") || t == QLatin1String("Immagine Prodotto"))
-        return false;
-    if (TestoSemplice(t) || ComeCampo(t) || t == QLatin1String("Immagine") || t == QLatin1String("Casella di Testo")) {
+    if (Ancorato(t)) {
         const auto b = Riquadro(t, s, misura);
         return b && IntersezioneCerchioFinestra({o.x, o.y, r}, b->first, b->second);
     }
@@ -147,7 +158,7 @@ QList<Punto> QuattroPunti(const QString &s)
     return {{c.x - r, c.y}, {c.x + r, c.y}, {c.x, c.y - r}, {c.x, c.y + r}};
 }
 
-bool InFinestra(const ClsComandi &c, Punto w1, Punto w2)
+bool InFinestra(const ClsComandi &c, Punto w1, Punto w2, const MisuraTesto &misura)
 {
     const QString &t = c.NomeComando, &s = c.StringaComando;
     QList<Punto> v;
@@ -158,9 +169,8 @@ bool InFinestra(const ClsComandi &c, Punto w1, Punto w2)
         v = QuattroPunti(s);
     else if (t == QLatin1String("Arco"))
         v = {P(s, 1), P(s, 2), P(s, 3)};
-    else if (t == QLatin1String("Testo") || t == QLatin1String("Testo Esteso") || t == QLatin1String("Casella di Testo")
-             || t == QLatin1String("Immagine") || t == QLatin1String("Data Stampa") || ComeCampo(t))
-        v = {Inserimento(t, s)};
+    else if (const auto b = Riquadro(t, s, misura))
+        v = {b->first, b->second}; // the whole of what it draws
     else
         return false;
     for (const Punto &p : v)
@@ -188,11 +198,7 @@ bool Interseca(const ClsComandi &c, Punto w1, Punto w2, const MisuraTesto &misur
     }
     if (t == QLatin1String("Arco"))
         return IntersezioneArcoFinestra(w1, w2, P(s, 1), P(s, 2), P(s, 3));
-    if (TestoSemplice(t) || ComeCampo(t) || t == QLatin1String("Immagine") || t == QLatin1String("Casella di Testo")
-        || t == QLatin1String("Immagine Prodotto")) {
-        const auto b = Riquadro(t, s, misura);
-        if (!b)
-            return false;
+    if (const auto b = Riquadro(t, s, misura)) {
         const Punto a = b->first, z = b->second;
         return IntersezioneRettangoloFinestra(a, {z.x, a.y}, z, {a.x, z.y}, w1, w2);
     }
@@ -260,17 +266,58 @@ QSizeF MisuraTestoCarta(const QString &carattere, double altezza, bool grassetto
     return {fm.horizontalAdvance(testo) * 0.1, fm.height() * 0.1};
 }
 
-QString SegnapostoCampo(const QString &t, double nCar)
+namespace {
+
+// How a name longer than the field's width shows.
+enum class NomeLungo
+{
+    Tagliato,
+    Intero
+};
+
+// "<" shown "___" ">", exactly nCar characters when the name fits: the width for the name is
+// nCar - 2; `nome` decides whether it fits, `mostrato` (the name or its short form) is written.
+QString Segnaposto(const QString &nome, const QString &mostrato, double nCar, NomeLungo lungo)
 {
     // Bounded before it becomes an int: a count beyond the limits fills no more than the limit.
     const int k = ArrotondaPari(std::clamp(std::isfinite(nCar) ? nCar : 0.0, -double(ConteggioMassimo),
                                            double(ConteggioMassimo))
                                 - 2);
-    if (k > 0 && t.size() < k)
-        return QLatin1Char('<') + t + QString(k - t.size(), QLatin1Char('_')) + QLatin1Char('>');
-    if (k < 1)
-        return QLatin1Char('<') + t + QLatin1Char('>');
-    return QLatin1Char('<') + t.left(k) + QLatin1Char('>');
+    if (k > 0 && nome.size() < k)
+        return QLatin1Char('<') + mostrato + QString(qMax<qsizetype>(0, k - mostrato.size()), QLatin1Char('_'))
+            + QLatin1Char('>');
+    if (k < 1 || lungo == NomeLungo::Intero)
+        return QLatin1Char('<') + mostrato + QLatin1Char('>');
+    return QLatin1Char('<') + mostrato.left(k) + QLatin1Char('>');
+}
+
+} // namespace
+
+QString SegnapostoCampo(const QString &t, double nCar)
+{
+    return Segnaposto(t, t, nCar, NomeLungo::Tagliato);
+}
+
+QString SegnapostoColonna(const QString &nome, double nCar)
+{
+    QString mostrato = nome;
+    if (nome == QLatin1String("Sconto"))
+        mostrato = QStringLiteral("S.to");
+    else if (nome.startsWith(QStringLiteral("Quantità")))
+        mostrato = QStringLiteral("Quant.");
+    else if (nome == QLatin1String("UnitMis"))
+        mostrato = QStringLiteral("U.M.");
+    return Segnaposto(nome, mostrato, nCar, NomeLungo::Tagliato);
+}
+
+QString SegnapostoRigo(const QString &rigo, double nCar)
+{
+    QString mostrato = rigo;
+    if (rigo.startsWith(QStringLiteral("Quantità_")))
+        mostrato = QStringLiteral("Q.") + rigo.right(3);
+    else if (rigo.startsWith(QLatin1String("Peso_")))
+        mostrato = QStringLiteral("P.") + rigo.right(3);
+    return Segnaposto(rigo, mostrato, nCar, NomeLungo::Intero);
 }
 
 QString TestoMostrato(const QString &tipo, const QString &s)
@@ -280,7 +327,10 @@ QString TestoMostrato(const QString &tipo, const QString &s)
                                                           : Testo(s, QStringLiteral("Testo"));
     const double nCar = Num(s, QStringLiteral("NCar"));
     if (tipo == QLatin1String("Riepilogo Imponibile IVA") || tipo == QLatin1String("Riepilogo Imposta x AliquotaIVA"))
-        return SegnapostoCampo(QStringLiteral("Impo__") + Testo(s, QStringLiteral("IVA")) + QLatin1Char('%'), nCar);
+        return SegnapostoCampo(
+            (tipo == QLatin1String("Riepilogo Imponibile IVA") ? QStringLiteral("Impon") : QStringLiteral("Impost"))
+                + Testo(s, QStringLiteral("IVA")) + QLatin1Char('%'),
+            nCar);
     if (tipo == QLatin1String("Codice a Barre")) {
         const QString campo = Testo(s, QStringLiteral("Campo"));
         const QString codice = Testo(s, QStringLiteral("TipoCodice"));
@@ -311,7 +361,11 @@ QString TestoMostrato(const QString &tipo, const QString &s)
             return QLatin1String("");
         return QString(100, QLatin1Char('0')).mid(da - 1, lunghezza);
     }
-    if (tipo.startsWith(QLatin1String("Campo")) || tipo == QLatin1String("Rigo DDTMac"))
+    if (tipo == QLatin1String("Rigo DDTMac"))
+        return SegnapostoRigo(Testo(s, QStringLiteral("Rigo")), nCar);
+    if (tipo.startsWith(QLatin1String("Campo Colonna")))
+        return SegnapostoColonna(Testo(s, QStringLiteral("Campo")), nCar);
+    if (tipo.startsWith(QLatin1String("Campo")))
         return SegnapostoCampo(Testo(s, QStringLiteral("Campo")), nCar);
     return {};
 }
@@ -328,11 +382,13 @@ int SelezionaOggetto(ClsPagina &pagina, float xo, float yo, float r, const Misur
     return 0;
 }
 
-int SelezionaFinestra(ClsPagina &pagina, float x1, float y1, float x2, float y2, const MisuraTesto &,
+int SelezionaFinestra(ClsPagina &pagina, float x1, float y1, float x2, float y2, const MisuraTesto &misura,
                       const EvidenziaComando &evidenzia)
 {
     Ordina(x1, y1, x2, y2);
-    return SelezionaSe(pagina, evidenzia, [&](const ClsComandi &c) { return InFinestra(c, {x1, y1}, {x2, y2}); });
+    return SelezionaSe(pagina, evidenzia, [&](const ClsComandi &c) {
+        return InFinestra(c, {x1, y1}, {x2, y2}, misura);
+    });
 }
 
 int SelezionaIntersezione(ClsPagina &pagina, float x1, float y1, float x2, float y2, const MisuraTesto &misura,

@@ -126,7 +126,11 @@ TEST(FamiglieOggetti, OgniVerboSuOgniTipoUnaVoltaSola)
                               attesa.Comandi.at(i).StringaComando.toStdString());
 
                 // The number of commands afterwards.
-                const bool aggiunge = verbo == QLatin1String("Copia") || verbo == QLatin1String("Specchio");
+                // A column field is never mirrored: no copy is stacked on it.
+                const bool colonna =
+                    famiglia == FamigliaModifica::ObjModel && tipo.trimmed().startsWith(QLatin1String("Campo Colonna"));
+                const bool aggiunge =
+                    verbo == QLatin1String("Copia") || (verbo == QLatin1String("Specchio") && !colonna);
                 const qsizetype n = !famiglia ? 1 : verbo == QLatin1String("Cancella") ? 0 : aggiunge ? 2 : 1;
                 EXPECT_EQ(pagina.Comandi.size(), n);
                 // Moved, stretched or copied: each key that changed moved once, by the displacement.

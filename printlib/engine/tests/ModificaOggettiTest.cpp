@@ -269,3 +269,40 @@ TEST(ModificaOggetti, UnVerboOltreILimitiNonCambiaNulla)
         EXPECT_TRUE(rifiutata);
     }
 }
+
+// A column field is laid by its table's rows: no mirror and no rotation carries it. Every
+// column kind of the library, registered as the host registers it: the page keeps its
+// commands, as many and as written, and no copy is stacked on the column.
+TEST(ModificaOggetti, ColonneNonSpecchiateNeRuotate)
+{
+    const QString colonna = QStringLiteral("|Campo=Prezzo|x1=10|x2=30|Y=150|DX=1|NCar=8|");
+    int righe = 0;
+    for (const QString &tipo : NomiComandi()) {
+        if (!tipo.startsWith(QLatin1String("Campo Colonna")))
+            continue;
+        for (const char *verbo : {"Specchio", "Ruota"}) {
+            for (const PuntiModifica &punti : {PuntiModifica{0, 50, 100, 50}, PuntiModifica{20, 0, 20, 100},
+                                               PuntiModifica{0, 0, 90, 0}, PuntiModifica{15, 150, 180, 0}}) {
+                SCOPED_TRACE(tipo.toStdString());
+                SCOPED_TRACE(verbo);
+                ClsPagina pagina;
+                ClsComandi c(tipo, colonna);
+                c.StatoComando = Sel;
+                pagina.Comandi.append(c);
+                int aggiunti = 0;
+                EXPECT_EQ(EseguiModificaPagina(pagina, QString::fromUtf8(verbo), punti, {tipo},
+                                               [&](const QString &, const QString &) {
+                                                   ++aggiunti;
+                                                   return true;
+                                               }),
+                          std::nullopt);
+                EXPECT_EQ(aggiunti, 0);
+                ASSERT_EQ(pagina.Comandi.size(), 1);
+                EXPECT_EQ(pagina.Comandi.at(0).NomeComando, tipo);
+                EXPECT_EQ(pagina.Comandi.at(0).StringaComando, colonna);
+                ++righe;
+            }
+        }
+    }
+    EXPECT_GE(righe, 3 * 2 * 4);
+}

@@ -139,7 +139,7 @@ TEST(SelezioneOggetti, TestoMostratoDeiCampiEDeiCodici)
     EXPECT_EQ(SegnapostoCampo(QStringLiteral("Prezzo"), std::numeric_limits<double>::quiet_NaN()),
               QStringLiteral("<Prezzo>"));
     EXPECT_EQ(TestoMostrato(QStringLiteral("Riepilogo Imponibile IVA"), QStringLiteral("|IVA=22|NCar=12|")),
-              QStringLiteral("<Impo__22%_>"));
+              QStringLiteral("<Impon22%__>")); // as the summary draws it
     EXPECT_EQ(TestoMostrato(QStringLiteral("IdCarcassa"), QStringLiteral("|NCaratteri=(3,7)|")),
               QStringLiteral("00000"));
     // An EAN-13 is measured by its encoded text: wider in the bar face than the bare digits.

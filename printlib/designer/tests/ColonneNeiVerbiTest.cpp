@@ -1,0 +1,117 @@
+// A column field is laid by its table's rows: mirror and rotation leave it as it is, append
+// no copy of it and so leave the document unmarked; a move does change it and is asked about.
+#include "EstraiValore.h"
+#include "FinestraStampaDiProva.h"
+#include "MacchinaComandi.h"
+#include "Risponditore.h"
+#include "frmStampa.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QTest>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+QPoint Pixel(const frmStampa &f, double x, double y)
+{
+    const double k = frmStampa::PxPerMm() * f.ScalaPagina();
+    return QPoint(int(std::lround(x * k)), int(std::lround(y * k)));
+}
+
+// "<Prezzo__>" from (20, 31) on: 10 mm characters stand well inside the window below.
+const QString Colonna = QStringLiteral("|Campo=Prezzo|x1=20,000|x2=60,000|Y=30,000|Carattere=DejaVu Sans|Altezza=10|"
+                                       "Col=0|Angolo=0|Grassetto=False|Sottolineato=False|Barrato=False|Corsivo=False|"
+                                       "Opaco=False|ColoreOpaco=0|DX=0|NCar=10|");
+
+class ColonneNeiVerbi : public ProvaFinestraStampa
+{
+protected:
+    void TearDown() override
+    {
+        cls.ModifDoc = 0;
+        ProvaFinestraStampa::TearDown();
+    }
+    void Apri(const QString &tipo)
+    {
+        cls.Anteprima(true);
+        cls.TipoDocumento(QStringLiteral("Modello Fattura"));
+        cls.PaperSize(Dimensioni_Foglio::a4);
+        cls.CaricaObjModel(tipo, {QStringLiteral("Prezzo")});
+        cls.AggiungiClasseComando(tipo, Colonna);
+        cls.EndDoc();
+        ASSERT_NO_FATAL_FAILURE(ApriFinestraStampa(cls, win));
+        pic = win->findChild<QWidget *>(QStringLiteral("PicPrinter"));
+        cls.ModifDoc = 0; // as just opened
+        QTest::mouseClick(win->findChild<QLabel *>(QStringLiteral("Label8")), Qt::LeftButton);
+        win->Macchina().aiuti.PassoGridStep = 5;
+    }
+    void Clic(double x, double y, Qt::MouseButton b = Qt::LeftButton)
+    {
+        QTest::mouseMove(pic, Pixel(*win, x, y));
+        QTest::mouseClick(pic, b, {}, Pixel(*win, x, y));
+    }
+    bool ChiusuraChiede()
+    {
+        const qsizetype prima = prompts.messaggi.size();
+        win->close();
+        bool chiesto = false;
+        for (qsizetype i = prima; i < prompts.messaggi.size(); ++i)
+            chiesto = chiesto || prompts.messaggi.at(i).titolo == QStringLiteral("Esci");
+        return chiesto;
+    }
+    QStringList Comandi()
+    {
+        QStringList r;
+        for (const ClsComandi &c : cls.dati().Pagina(1).Comandi)
+            r << c.NomeComando + QLatin1Char(' ') + c.StringaComando;
+        return r;
+    }
+};
+
+// Every column kind of the library × the verbs: mirror and rotation change nothing; a move
+// (the same clicks) moves the column, which shows that the clicks did select it.
+TEST_F(ColonneNeiVerbi, SpecchioERuotaNonCambianoNulla)
+{
+    int righe = 0;
+    for (const QString &tipo : NomiComandi()) {
+        if (!tipo.startsWith(QLatin1String("Campo Colonna")))
+            continue;
+        for (const char *verbo : {"Specchio", "Ruota", "Sposta"}) {
+            SCOPED_TRACE(tipo.toStdString());
+            SCOPED_TRACE(verbo);
+            const bool cambia = QByteArray(verbo) == "Sposta";
+            ASSERT_NO_FATAL_FAILURE(Apri(tipo));
+            const QStringList prima = Comandi();
+            QAction *a = win->findChild<QToolBar *>(QStringLiteral("Toolbar1_3"))
+                             ->findChild<QAction *>(QString::fromUtf8(verbo));
+            ASSERT_NE(a, nullptr);
+            Risponditore annulla;
+            a->trigger();
+            Clic(17.5, 27.5); // window corners (15, 25) and (65, 40): over the whole placeholder
+            Clic(67.5, 42.5);
+            Clic(67.5, 42.5, Qt::RightButton);
+            Clic(22.5, 32.5); // base point, centre or first axis point (20, 30)
+            Clic(27.5, 47.5); // final point, angle or second axis point (25, 45)
+            win->Macchina().Esc();
+            if (cambia) {
+                ASSERT_EQ(Comandi().size(), 1);
+                EXPECT_NE(Comandi(), prima);
+            } else {
+                EXPECT_EQ(Comandi(), prima); // count and strings
+            }
+            EXPECT_EQ(cls.ModifDoc != 0, cambia);
+            EXPECT_EQ(ChiusuraChiede(), cambia);
+            ChiudiFinestra();
+            cls.ModifDoc = 0;
+            ++righe;
+        }
+    }
+    EXPECT_GE(righe, 3 * 3);
+}
+
+} // namespace
