@@ -12,12 +12,16 @@
 // painted its first page (1,000 and 10,000 commands over 20 and 200 pages, and one page of
 // 1,000 and 10,000 commands), and one page of 1,000 and 10,000 commands drawn alone. With
 // --anteprima only these.
+// The count made before a page is drawn, for a page of n labels each with an array of its own
+// (n texts and n arrays), at n = 100 and 1,000: ten times the page should take about ten
+// times as long.
 #include "DispatchComandi.h"
 #include "EsportaDXF.h"
 #include "EstraiValore.h"
 #include "FacciaBarreEAN.h"
 #include "UPCEAN.h"
 #include "FileModello.h"
+#include "LavoroPagina.h"
 #include "FinestraAnteprima.h"
 #include "clsModStampa.h"
 #include "clsModStampaImpl.h"
@@ -39,6 +43,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -355,6 +360,31 @@ bool medianaPagina(const QString &percorso, int giri, double &mediana)
     return true;
 }
 
+// The count before drawing of a page of n texts, each under an array of its own: the median
+// over `giri` counts.
+double medianaConteggio(int n, int giri)
+{
+    QList<ClsComandi> pagina;
+    for (int i = 0; i < n; ++i) {
+        pagina << ClsComandi(QStringLiteral("Testo"),
+                             QStringLiteral("|Testo=Etichetta %1|x1=%2,000|y1=10,000|Carattere=Arial|Altezza=8|")
+                                 .arg(i)
+                                 .arg(i % 200));
+        pagina << ClsComandi(QStringLiteral("Array Etichette"), QStringLiteral("|NX=1|DX=%1|NY=1|DY=0|").arg(i));
+    }
+    std::vector<double> tempi;
+    qint64 controllo = 0;
+    for (int g = 0; g < giri; ++g) {
+        const auto t0 = std::chrono::steady_clock::now();
+        const std::optional<PaginaTroppoGrande> troppo = LavoroOltreIlLimite(pagina, QSizeF(210, 297));
+        tempi.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        controllo += troppo ? troppo->elementi : 0;
+    }
+    if (controllo < 0)
+        std::fprintf(stderr, "conteggio inatteso\n");
+    return Mediana(tempi);
+}
+
 // The preview figures; false when one could not be taken.
 bool anteprima(const QTemporaryDir &temp)
 {
@@ -443,6 +473,11 @@ int main(int argc, char **argv)
     }
     std::printf("dxf_esporta_1000_pagine\t%.3f\ndxf_byte\t%lld\n", dxf, static_cast<long long>(byteDxf));
     std::fflush(stdout);
+
+    for (const int n : {100, 1000}) {
+        std::printf("conteggio_pagina_%d_array\t%.3f\n", n, medianaConteggio(n, 11));
+        std::fflush(stdout);
+    }
 
     if (!anteprima(temp))
         return 1;

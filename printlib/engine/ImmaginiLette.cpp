@@ -12,6 +12,9 @@
 #include <QSet>
 #include <QStringList>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 // What the kept pictures may hold: a dozen pictures of an A4 sheet at 300 dpi.
@@ -37,10 +40,23 @@ qint64 Scansioni(const QByteArray &dati)
     return qMax<qint64>(1, n);
 }
 
+// The pixels a picture of its own size `nativa` is kept at when drawn at `disegnata` device
+// pixels: no more than drawn (a part of a pixel counts as one), never more than its own.
+QSize MisuraTenuta(QSize nativa, QSizeF disegnata)
+{
+    const auto lato = [](int proprio, double disegnato) {
+        if (!std::isfinite(disegnato) || disegnato <= 0.0 || disegnato >= double(proprio))
+            return proprio;
+        // 37.8 pixels are drawn by 38; 38.000001 (a rounding of the scale) still by 38.
+        return std::clamp(int(std::ceil(disegnato - 1e-6)), 1, proprio);
+    };
+    return {lato(nativa.width(), disegnata.width()), lato(nativa.height(), disegnata.height())};
+}
+
 class Immagini
 {
 public:
-    ImmagineLetta Leggi(const QString &file)
+    ImmagineLetta Leggi(const QString &file, const std::function<QSizeF(QSize)> &disegnata)
     {
         const QFileInfo info(file);
         const QString percorso = info.absoluteFilePath();
@@ -56,26 +72,39 @@ public:
         auto letto = m_letti.constFind(percorso);
         if (letto == m_letti.constEnd()) {
             if (const QString errore = leggiFile(); !errore.isEmpty())
-                return {QImage(), errore};
+                return {QImage(), errore, QSize()};
             Letto l;
             l.chiave = percorso + QLatin1Char('|') + QString::number(info.lastModified().toMSecsSinceEpoch())
                 + QLatin1Char('|') + QString::number(dati.size()) + QLatin1Char('|')
                 + QString::fromLatin1(QCryptographicHash::hash(dati, QCryptographicHash::Sha1).toHex());
             l.scansioni = Scansioni(dati);
+            // Its own size, from its header: what it is drawn at follows from it.
+            QBuffer buffer(&dati);
+            buffer.open(QIODevice::ReadOnly);
+            QImageReader intestazione(&buffer, info.suffix().toLatin1());
+            intestazione.setDecideFormatFromContent(true);
+            l.nativa = intestazione.size();
             letto = m_letti.insert(percorso, l);
         }
-        if (const auto trovata = m_tenute.constFind(letto->chiave); trovata != m_tenute.constEnd()) {
+        // The size it is kept at for this output: a key of its own beside the content's.
+        QSize tenuta;
+        if (disegnata && letto->nativa.isValid() && !letto->nativa.isEmpty())
+            tenuta = MisuraTenuta(letto->nativa, disegnata(letto->nativa));
+        const QString chiave = tenuta.isValid() && tenuta != letto->nativa
+            ? letto->chiave + QStringLiteral("|%1x%2").arg(tenuta.width()).arg(tenuta.height())
+            : letto->chiave;
+        if (const auto trovata = m_tenute.constFind(chiave); trovata != m_tenute.constEnd()) {
             // Kept, not decoded again; but its pixels are still given to this drawing's output,
             // once in a drawing, as when it was decoded.
-            if (!m_spese.contains(letto->chiave)) {
+            if (!m_spese.contains(chiave)) {
                 SpendiLavoro(Unita(qint64(trovata->width()) * trovata->height()));
-                m_spese.insert(letto->chiave);
+                m_spese.insert(chiave);
             }
-            return {*trovata, QString()};
+            return {*trovata, QString(), letto->nativa.isValid() ? letto->nativa : trovata->size()};
         }
         if (dati.isNull())
             if (const QString errore = leggiFile(); !errore.isEmpty())
-                return {QImage(), errore};
+                return {QImage(), errore, QSize()};
         QBuffer buffer(&dati);
         buffer.open(QIODevice::ReadOnly);
         QImageReader lettore(&buffer, QFileInfo(percorso).suffix().toLatin1());
@@ -84,18 +113,25 @@ public:
         const qint64 pixel = misura.isValid() ? qint64(misura.width()) * misura.height() : 0;
         SpendiLavoro(Unita(pixel) * letto->scansioni);
         ++m_decodificate;
+        // Reduced as it is decoded where the format can (a JPEG is decoded at a fraction of its
+        // size), right after decoding otherwise, smoothly: what is kept is what is drawn.
+        if (tenuta.isValid() && tenuta != misura)
+            lettore.setScaledSize(tenuta);
         QImage immagine = lettore.read();
         if (immagine.isNull())
-            return {QImage(), lettore.errorString()};
+            return {QImage(), lettore.errorString(), QSize()};
         if (!misura.isValid())
             SpendiLavoro(Unita(qint64(immagine.width()) * immagine.height()) * letto->scansioni);
+        const QSize propria = letto->nativa.isValid() ? letto->nativa : immagine.size();
+        if (tenuta.isValid() && (immagine.width() > tenuta.width() || immagine.height() > tenuta.height()))
+            immagine = immagine.scaled(tenuta.boundedTo(immagine.size()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         // No output shows more than 8 bits a channel: a 16-bit or floating-point picture is
         // kept at 4 bytes a pixel, not 8 or 16.
         if (immagine.depth() > 32)
             immagine.convertTo(immagine.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-        Tieni(letto->chiave, immagine);
-        m_spese.insert(letto->chiave);
-        return {immagine, QString()};
+        Tieni(chiave, immagine);
+        m_spese.insert(chiave);
+        return {immagine, QString(), propria};
     }
 
     void NuovaLettura()
@@ -121,6 +157,7 @@ private:
     {
         QString chiave;
         qint64 scansioni = 1;
+        QSize nativa; // from the header; invalid when it does not say
     };
 
     void Tieni(const QString &chiave, const QImage &immagine)
@@ -154,9 +191,9 @@ Immagini &Tenute()
 
 } // namespace
 
-ImmagineLetta LeggiImmagine(const QString &file)
+ImmagineLetta LeggiImmagine(const QString &file, const std::function<QSizeF(QSize)> &disegnata)
 {
-    return Tenute().Leggi(file);
+    return Tenute().Leggi(file, disegnata);
 }
 
 void ImmaginiNuovaLettura()

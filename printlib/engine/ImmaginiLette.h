@@ -3,13 +3,18 @@
 // it was, whatever the number of pages, copies and outputs that draw them.
 
 #include <QImage>
+#include <QSize>
+#include <QSizeF>
 #include <QString>
+
+#include <functional>
 
 // A picture read: the image, or the reason it could not be read.
 struct ImmagineLetta
 {
     QImage immagine;
     QString errore;
+    QSize propria; // the picture's own size, in pixels, whatever the size it is kept at
 };
 
 // The picture of `file`. A file changed on disk (its content, size or date) is read again.
@@ -17,7 +22,13 @@ struct ImmagineLetta
 // taken for its pixels: its pixels, times the scans of a progressive JPEG, each of which the
 // decoder makes a pass over the whole picture for. A picture kept spends its pixels once in
 // each drawing (page) it is given to, as the output takes them.
-ImmagineLetta LeggiImmagine(const QString &file);
+//
+// A picture is decoded at no more pixels than its output draws it at: `disegnata` gives, from
+// the picture's own size in pixels, the size in device pixels the output draws it at (the
+// millimetres it spans times the output's resolution); without it, or where that is larger,
+// the picture keeps its own size. Each size drawn is kept by itself, so a picture shown on
+// screen and printed is decoded once for each.
+ImmagineLetta LeggiImmagine(const QString &file, const std::function<QSizeF(QSize)> &disegnata = {});
 
 // A new page or drawing begins: the files are looked at again (within one page a file read
 // is taken as it was, so that a picture copied 900 times is read from disk once).

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -113,6 +115,7 @@ std::pair<double, double> PuntoMinimo(const QString &s, int p)
         const double valore = NumeroOZero(campo.mid(uguale + 1).toString());
         minimo[asse] = std::min(minimo[asse], std::isfinite(valore) ? valore : 0.0);
     }
+    ContaCaratteriLetti(s.size());
     for (int asse : {0, 1})
         if (visti[asse].size() < p)
             minimo[asse] = std::min(minimo[asse], 0.0);
@@ -175,53 +178,121 @@ qint64 ElementiOggetto(const QString &tipo, const QString &specifica)
     return std::max(1, PuntiMossiInCopia(tipo, specifica));
 }
 
-qint64 ElementiComando(const ClsComandi &comando, const QList<ClsComandi> &pagina, const QSizeF &foglioMm)
+namespace {
+
+// What the counts of label arrays and row grids take from the other objects of their page: read
+// once for the page, whatever the number of arrays and grids on it, so that counting a page of
+// n arrays over n objects reads each string once, not once for each array.
+class MisuraPagina
 {
-    const QString &tipo = comando.NomeComando;
-    const QString &s = comando.StringaComando;
-    if (tipo == QLatin1String("Array Etichette")) {
-        const qint32 nx = std::max(1, Conteggio(s, QStringLiteral("|NX=")));
-        const qint32 ny = std::max(1, Conteggio(s, QStringLiteral("|NY=")));
-        const double dx = std::max(0.0, Numero(s, QStringLiteral("|DX=")));
-        const double dy = std::max(0.0, Numero(s, QStringLiteral("|DY=")));
-        qint64 totale = 0;
-        for (const ClsComandi &c : pagina) {
-            const int p = PuntiMossiInCopia(c.NomeComando, c.StringaComando);
-            if (p <= 0)
-                continue;
-            const auto [minX, minY] = PuntoMinimo(c.StringaComando, p);
-            const CopieSulFoglio copie = CopieDiUnOggetto(nx, dx, ny, dy, minX, minY, foglioMm);
-            totale = Somma(totale, Prodotto(copie.totale(), ElementiOggetto(c.NomeComando, c.StringaComando)));
+public:
+    MisuraPagina(const QList<ClsComandi> &pagina, const QSizeF &foglioMm) : m_pagina(pagina), m_foglio(foglioMm) {}
+
+    qint64 Elementi(const ClsComandi &comando)
+    {
+        const QString &tipo = comando.NomeComando;
+        const QString &s = comando.StringaComando;
+        if (tipo == QLatin1String("Array Etichette"))
+            return Array(std::max(1, Conteggio(s, QStringLiteral("|NX="))),
+                         std::max(0.0, Numero(s, QStringLiteral("|DX="))),
+                         std::max(1, Conteggio(s, QStringLiteral("|NY="))),
+                         std::max(0.0, Numero(s, QStringLiteral("|DY="))));
+        if (tipo == QLatin1String("Impostazioni Righe"))
+            return Griglia(Conteggio(s, QStringLiteral("|NRighexPagina=")), Numero(s, QStringLiteral("|Altezza=")),
+                           (clsEstrai_Valore(QStringLiteral("|Linee Orizzontali="), s) == QLatin1String("SI") ? 1 : 0)
+                               + (clsEstrai_Valore(QStringLiteral("|Linee Verticali="), s) == QLatin1String("SI") ? 2 : 0));
+        return ElementiOggetto(tipo, s);
+    }
+
+private:
+    // An object a label array copies: the smallest of its moved points and what it draws.
+    struct Copiato
+    {
+        double minX;
+        double minY;
+        qint64 elementi;
+    };
+    // A column field of the row grid: its top and what one of its rows draws besides the lines.
+    struct Colonna
+    {
+        double y0;
+        qint64 elementi;
+    };
+
+    qint64 Array(qint32 nx, double dx, qint32 ny, double dy)
+    {
+        // Arrays alike (as a sheet of labels repeats them) are counted once.
+        const auto chiave = std::make_tuple(nx, dx, ny, dy);
+        if (const auto trovato = m_array.find(chiave); trovato != m_array.end())
+            return trovato->second;
+        if (!m_copiati) {
+            m_copiati.emplace();
+            for (const ClsComandi &c : m_pagina) {
+                const int p = PuntiMossiInCopia(c.NomeComando, c.StringaComando);
+                if (p <= 0)
+                    continue;
+                const auto [minX, minY] = PuntoMinimo(c.StringaComando, p);
+                // Beyond twice the sheet no array places a copy of it.
+                if (minX > 2.0 * m_foglio.width() || minY > 2.0 * m_foglio.height())
+                    continue;
+                m_copiati->append({minX, minY, ElementiOggetto(c.NomeComando, c.StringaComando)});
+            }
         }
+        qint64 totale = 0;
+        for (const Copiato &o : std::as_const(*m_copiati)) {
+            const CopieSulFoglio copie = CopieDiUnOggetto(nx, dx, ny, dy, o.minX, o.minY, m_foglio);
+            totale = Somma(totale, Prodotto(copie.totale(), o.elementi));
+        }
+        m_array.emplace(chiave, totale);
         return totale;
     }
-    if (tipo == QLatin1String("Impostazioni Righe")) {
-        const qint32 n = Conteggio(s, QStringLiteral("|NRighexPagina="));
-        const double h = Numero(s, QStringLiteral("|Altezza="));
-        const bool orizzontali = clsEstrai_Valore(QStringLiteral("|Linee Orizzontali="), s) == QLatin1String("SI");
-        const bool verticali = clsEstrai_Valore(QStringLiteral("|Linee Verticali="), s) == QLatin1String("SI");
+
+    qint64 Griglia(qint32 n, double h, int linee)
+    {
+        const auto chiave = std::make_tuple(n, h, linee);
+        if (const auto trovato = m_griglia.find(chiave); trovato != m_griglia.end())
+            return trovato->second;
+        if (!m_colonne) {
+            m_colonne.emplace();
+            for (const ClsComandi &c : m_pagina)
+                if (c.NomeComando.startsWith(QLatin1String("Campo Colonna")))
+                    m_colonne->append({Numero(c.StringaComando, QStringLiteral("|Y=")),
+                                       ElementiOggetto(c.NomeComando, c.StringaComando)});
+        }
+        // A horizontal line a row, and two vertical ones.
+        const qint64 lineePerRiga = (linee & 1 ? 1 : 0) + (linee & 2 ? 2 : 0);
         qint64 totale = 0;
-        for (const ClsComandi &c : pagina) {
-            if (!c.NomeComando.startsWith(QLatin1String("Campo Colonna")))
-                continue;
-            const double y0 = Numero(c.StringaComando, QStringLiteral("|Y="));
+        for (const Colonna &c : std::as_const(*m_colonne)) {
             qint64 righe = 0;
             for (qint32 i = 1; i <= n; ++i)
-                righe += RigaSulFoglio(y0 + i * h, foglioMm);
-            const qint64 perRiga =
-                Somma(ElementiOggetto(c.NomeComando, c.StringaComando), (orizzontali ? 1 : 0) + (verticali ? 2 : 0));
-            totale = Somma(totale, Prodotto(righe, perRiga));
+                righe += RigaSulFoglio(c.y0 + i * h, m_foglio);
+            totale = Somma(totale, Prodotto(righe, Somma(c.elementi, lineePerRiga)));
         }
+        m_griglia.emplace(chiave, totale);
         return totale;
     }
-    return ElementiOggetto(tipo, s);
+
+    const QList<ClsComandi> &m_pagina;
+    const QSizeF m_foglio;
+    std::optional<QList<Copiato>> m_copiati;
+    std::optional<QList<Colonna>> m_colonne;
+    std::map<std::tuple<qint32, double, qint32, double>, qint64> m_array;
+    std::map<std::tuple<qint32, double, int>, qint64> m_griglia;
+};
+
+} // namespace
+
+qint64 ElementiComando(const ClsComandi &comando, const QList<ClsComandi> &pagina, const QSizeF &foglioMm)
+{
+    return MisuraPagina(pagina, foglioMm).Elementi(comando);
 }
 
 std::optional<PaginaTroppoGrande> LavoroOltreIlLimite(const QList<ClsComandi> &pagina, const QSizeF &foglioMm)
 {
+    MisuraPagina misura(pagina, foglioMm);
     PaginaTroppoGrande r;
     for (const ClsComandi &c : pagina) {
-        const qint64 n = ElementiComando(c, pagina, foglioMm);
+        const qint64 n = misura.Elementi(c);
         r.elementi = Somma(r.elementi, n);
         if (n > r.elementiComando) {
             r.elementiComando = n;

@@ -96,6 +96,9 @@ void clsModStampa::StampaArrayEtichette(QString &Specifica, bool attivo)
     // The page being drawn: a printed sheet repeats its own labels, whatever page is on show.
     const QList<ClsComandi> comandi = d->Pagina(d->nPagCorr()).Comandi;
     const QString s = Specifica;
+    // Within a page's drawing (its budget in force) the page was measured whole, this array
+    // with it: it is not measured again, which would read the page once for each array.
+    const bool inUnaPagina = LavoroResiduo() >= 0;
     // The report shows Specifica as it stands when an error comes: the copy being drawn.
     EseguiRenderer(
         *this, QStringLiteral("Array Etichette"), QStringLiteral("Errore nella Stampa degli Oggetti Array"), Specifica,
@@ -103,7 +106,8 @@ void clsModStampa::StampaArrayEtichette(QString &Specifica, bool attivo)
             const QSizeF foglio = d->stampante.pageLayout().fullRect(QPageLayout::Millimeter).size();
             // Drawn on its own (the designer redraws one object): the page's limit holds for
             // the array alone. A page drawn whole was measured before.
-            const qint64 elementi = ElementiComando(ClsComandi(QStringLiteral("Array Etichette"), s), comandi, foglio);
+            const qint64 elementi =
+                inUnaPagina ? 0 : ElementiComando(ClsComandi(QStringLiteral("Array Etichette"), s), comandi, foglio);
             if (elementi > LavoroPaginaMassimo)
                 throw ErroreQuadrel(ErrOverflow,
                                     QStringLiteral("Overflow: l'array disegnerebbe %1 elementi sul foglio, oltre il "

@@ -295,7 +295,18 @@ void clsModStampa::StampaImmagine(QString &Specifica, bool attivo)
                 return;
             }
 
-            const ImmagineLetta letta = LeggiImmagine(file);
+            // Decoded at no more pixels than this output draws it at: its millimetres (its own
+            // size as the screen shows it, when it has none) times the output's resolution.
+            const QTransform dispositivo = c.pittore()->deviceTransform();
+            const ImmagineLetta letta = LeggiImmagine(file, [&](QSize propria) {
+                const double mmPerPx = 25.4 / DpiSchermo();
+                const bool misuraPropria = l == 0.0 && h == 0.0;
+                const double lx = misuraPropria ? propria.width() * mmPerPx : l;
+                const double ly = misuraPropria ? propria.height() * mmPerPx : h;
+                return dispositivo
+                    .mapRect(QRectF(0.0, 0.0, std::fabs(c.LunghezzaX(lx)), std::fabs(c.LunghezzaY(ly))))
+                    .size();
+            });
             const QImage &immagine = letta.immagine;
             if (immagine.isNull()) {
                 mancante(QStringLiteral("Errore nella stampa dell'Immagine specificata: %1\n\n%2")
@@ -306,8 +317,8 @@ void clsModStampa::StampaImmagine(QString &Specifica, bool attivo)
             if (l == 0.0 && h == 0.0) {
                 // The picture's own size, as the screen shows it.
                 const double mmPerPx = 25.4 / DpiSchermo();
-                l = immagine.width() * mmPerPx;
-                h = immagine.height() * mmPerPx;
+                l = letta.propria.width() * mmPerPx;
+                h = letta.propria.height() * mmPerPx;
             }
             // A negative width or height lays the picture the other way from its corner,
             // mirrored as the sign says: L=-40 spans the 40 mm left of x1, its right side left.

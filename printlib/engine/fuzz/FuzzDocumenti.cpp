@@ -12,11 +12,13 @@
 // harness aborts as soon as the sheet is given one unit too many, so the input is kept as a
 // crash and the stack shows who drew it. Then the page is drawn on an offscreen bitmap.
 //
-// Over the whole document (all its pages, on both sheets): each picture file is decoded once
-// (the pictures told apart by their identity, as a PDF embeds them, are no more than the files
-// the document names), none is held at more than 4 bytes a pixel, and the characters of command
-// strings read are a few times those of the strings drawn and of the file: a reader that walks
-// a string again for each vertex or copy is a finding. Each is reported as "==LAVORO==".
+// Over the whole document (all its pages, on both sheets): each picture file is decoded once for
+// each size it is drawn at (the pictures told apart by their identity, as a PDF embeds them, are
+// no more than the files the document names times the sizes the sheet draws pictures at), none
+// is held at more than 4 bytes a pixel nor at more pixels than the sheet draws it at, and the
+// characters of command strings read are a few times those of the strings drawn and of the
+// file: a reader that walks a string again for each vertex or copy is a finding. Each is
+// reported as "==LAVORO==".
 // Relative picture paths are read in the harness's folder, which holds small pictures
 // (a.png, b.png, c.png, d16.png of 16 bits a channel, and grande1.png to grande3.png of 5700 x
 // 5700 pixels) that seeds can name (tests/data/documento).
@@ -37,6 +39,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -140,7 +143,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t n)
     const qint64 letti = letture ? CaratteriLetti() : 0;
     const qint64 disegnati = letture ? CaratteriComandiDisegnati() : 0;
     QSet<qint64> immagini;
+    QSet<QPair<int, int>> misure;
     qint64 profonde = 0;
+    qint64 oltreMisura = 0;
     // The page box of the preview at half size: the sheet read from the file's header.
     static QImage pagina(400, 600, QImage::Format_RGB32);
     for (qint32 p = 1; p <= pagine; ++p) {
@@ -155,6 +160,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t n)
             documento += foglio.motore.lavoro();
             immagini.unite(foglio.motore.immaginiViste());
             profonde += foglio.motore.immaginiProfonde;
+            oltreMisura += foglio.motore.immaginiOltreMisura;
+            misure.unite(foglio.motore.misureDisegnate());
             if (documento > qint64(p) * (LavoroPaginaMassimo + AvvisoMassimo))
                 LavoroOltre(p, documento);
         }
@@ -164,10 +171,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t n)
         VisualizzaPaginaAnteprima(cls, p);
         cls.dati().UscitaSuStampante();
     }
-    if (const qsizetype file = FileImmagini(cls); immagini.size() > file)
+    if (const qsizetype file = FileImmagini(cls) * std::max<qsizetype>(1, misure.size()); immagini.size() > file)
         DocumentoOltre("immagini decodificate (distinte per identita')", immagini.size(), file);
     if (profonde > 0)
         DocumentoOltre("immagini tenute a piu' di 4 byte per pixel", profonde, 0);
+    if (oltreMisura > 0)
+        DocumentoOltre("immagini tenute a piu' pixel di quanti l'uscita ne disegna", oltreMisura, 0);
     if (letture) {
         // Each string drawn is read a few dozen times at most (once for each key looked up),
         // and the file's pages once for each sheet and count.

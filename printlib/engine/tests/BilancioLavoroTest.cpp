@@ -198,10 +198,10 @@ TEST_F(BilancioPagina, ImmagineDecodificataUnaVolta)
         const char *nome;
         QString percorso;
         const char *array;
-        qint64 pixel;
+        qint64 pixel; // given to the sheet: the picture drawn at 5 x 5 mm at 96 dpi, 19 x 19
     } casi[] = {
-        {"png in 30 x 30 copie", png, "|NX=30|DX=6|NY=30|DY=8|", 64 * 64},
-        {"svg di 5600 x 5600 in 3 x 3 copie", svg, "|NX=3|DX=60|NY=3|DY=60|", 5600LL * 5600},
+        {"png in 30 x 30 copie", png, "|NX=30|DX=6|NY=30|DY=8|", 19 * 19},
+        {"svg di 5600 x 5600 in 3 x 3 copie", svg, "|NX=3|DX=60|NY=3|DY=60|", 19 * 19},
     };
     for (const auto &c : casi) {
         SCOPED_TRACE(c.nome);
@@ -219,6 +219,7 @@ TEST_F(BilancioPagina, ImmagineDecodificataUnaVolta)
     }
     // Three pictures whose pixels together are more than a page may spend (each within what
     // the picture reader takes): the third is not decoded, and the page stops at it and says so.
+    // Each is decoded at the 19 x 19 pixels it is drawn at, but its decoder's work is its own.
     QStringList grandi;
     for (const char *colore : {"red", "blue", "green"}) {
         grandi << dir.filePath(u"grande_%1.svg"_s.arg(QLatin1String(colore)));
@@ -237,7 +238,7 @@ TEST_F(BilancioPagina, ImmagineDecodificataUnaVolta)
     {
         DispositivoContatore foglio;
         Disegna(foglio);
-        EXPECT_EQ(foglio.motore.pixel, 2 * 5000LL * 5000) << prompts.ultimoTesto().toStdString();
+        EXPECT_EQ(foglio.motore.pixel, 2 * 19 * 19) << prompts.ultimoTesto().toStdString();
         ASSERT_EQ(prompts.messaggi.size(), 1) << prompts.ultimoTesto().toStdString();
         EXPECT_TRUE(prompts.ultimoTesto().startsWith(u"Pagina 1 non disegnata tutta"_s))
             << prompts.ultimoTesto().toStdString();

@@ -14,12 +14,14 @@
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainterPath>
+#include <QPair>
 #include <QPixmap>
 #include <QRectF>
 #include <QSet>
 #include <QStringList>
 #include <QTextItem>
 
+#include <cmath>
 #include <functional>
 
 class MotoreContatore : public QPaintEngine
@@ -98,6 +100,13 @@ public:
         // Held at more than 4 bytes a pixel (a 16-bit picture kept as decoded): remembered.
         if (im.depth() > 32)
             immaginiProfonde += 1;
+        // Held at more pixels than it is drawn at (a part of a pixel counting as one, and one
+        // more for the rounding of the scale): remembered, with the sizes pictures are drawn at.
+        const QRectF disegnata = m_trasformazione.mapRect(r);
+        const QSize misura(int(std::ceil(disegnata.width())), int(std::ceil(disegnata.height())));
+        if (im.width() > misura.width() + 1 || im.height() > misura.height() + 1)
+            immaginiOltreMisura += 1;
+        m_misureDisegnate.insert(qMakePair(misura.width(), misura.height()));
         Immagine(im.cacheKey(), im.size());
         Conta(r);
     }
@@ -129,8 +138,11 @@ public:
     qint64 immagini = 0; // pictures drawn
     qint64 pixel = 0;    // pixels of the distinct pictures drawn
     qint64 immaginiProfonde = 0; // pictures drawn at more than 4 bytes a pixel
+    qint64 immaginiOltreMisura = 0; // pictures drawn with more pixels than the device pixels they cover
     // The distinct pictures drawn, by their identity.
     const QSet<qint64> &immaginiViste() const { return m_immaginiViste; }
+    // The sizes, in device pixels, pictures were drawn at.
+    const QSet<QPair<int, int>> &misureDisegnate() const { return m_misureDisegnate; }
     QList<QRectF> riquadri; // the first ones only, device pixels
     QStringList testi;      // the first texts drawn
     // Called as soon as the work exceeds `soglia` (when it is 0 or more): a harness stops there.
@@ -157,6 +169,7 @@ private:
     }
     QTransform m_trasformazione;
     QSet<qint64> m_immaginiViste;
+    QSet<QPair<int, int>> m_misureDisegnate;
 };
 
 // An A4 sheet at 96 dpi that counts what is drawn on it.
