@@ -1,7 +1,7 @@
 // Every window of the program's list left minimised, maximised or normal when the program
-// closes through "Esci": at the next start it comes back where and as large as the user
-// last had it shown normally, never smaller than its readable size, and its side-panel
-// toggle is lit.
+// closes through "Esci": at the next start it comes back shown normally where the user last
+// had it so (as large, for the windows that keep their size), never smaller than its
+// readable size, and its side-panel toggle is lit. The archive lists keep their state too.
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -46,11 +46,16 @@ std::optional<Conserva> Conservato(QLatin1String classe)
         const char *classe;
         Conserva conserva;
     } tabella[] = {
-        {"frmStatoProg", Conserva::PosizioneEDimensione}, {"frmVerifica", Conserva::PosizioneEAltezza},
-        {"frmRel", Conserva::PosizioneEDimensione},       {"cargeom", Conserva::Posizione},
-        {"Vincolo", Conserva::Posizione},                 {"sovraccarichi", Conserva::Posizione},
-        {"FrmListaAcciaio", Conserva::StatoECollocazione}, {"FrmListaSezProf", Conserva::StatoECollocazione},
-        {"SchedaAcciaio", Conserva::Niente},              {"SchedaProf", Conserva::Niente},
+        {"frmStatoProg", Conserva::PosizioneEDimensione},
+        {"frmVerifica", Conserva::PosizioneEAltezza},
+        {"frmRel", Conserva::PosizioneEDimensione},
+        {"cargeom", Conserva::Posizione},
+        {"Vincolo", Conserva::Posizione},
+        {"sovraccarichi", Conserva::Posizione},
+        {"FrmListaAcciaio", Conserva::StatoECollocazione},
+        {"FrmListaSezProf", Conserva::StatoECollocazione},
+        {"SchedaAcciaio", Conserva::Niente},
+        {"SchedaProf", Conserva::Niente},
         {"maschera", Conserva::Niente},
     };
     for (const auto &r : tabella)
