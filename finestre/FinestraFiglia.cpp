@@ -65,8 +65,10 @@ protected:
     bool eventFilter(QObject *oggetto, QEvent *evento) override
     {
         if (evento->type() == QEvent::ChildPolished) {
-            if (auto *sub = qobject_cast<QMdiSubWindow *>(static_cast<QChildEvent *>(evento)->child()))
+            if (auto *sub = qobject_cast<QMdiSubWindow *>(static_cast<QChildEvent *>(evento)->child())) {
+                SeguiGeometriaNormale(sub);
                 TieniLeggibile(sub);
+            }
         } else if (evento->type() == QEvent::Resize && m_area->size() != m_dimensioneArea) {
             const bool minore = m_area->width() < m_dimensioneArea.width()
                 || m_area->height() < m_dimensioneArea.height();
@@ -137,9 +139,9 @@ void ImpostaArea(QMdiArea *area)
 void Inserisci(QWidget *w)
 {
     if (g_area)
-        g_area->addSubWindow(w,
-                             Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                                 | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+        SeguiGeometriaNormale(g_area->addSubWindow(
+            w, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint));
 }
 
 QWidget *Contenitore(QWidget *w)
@@ -475,13 +477,14 @@ bool Disponi(QMdiArea *area, Disposizione disposizione)
 
 void SalvaPosizione(QWidget *w, const QString &sezione, bool dimensioni)
 {
-    // Position and size as move() and resize() take them back.
-    const QWidget *c = Contenitore(w);
-    SaveSetting(TitoloProgramma, sezione, QStringLiteral("Top"), twips(c->y()));
-    SaveSetting(TitoloProgramma, sezione, QStringLiteral("Left"), twips(c->x()));
+    // Position and size as move() and resize() take them back: those the window has when
+    // shown normally, also when it is left minimised or maximised.
+    const QRect g = GeometriaNormale(w);
+    SaveSetting(TitoloProgramma, sezione, QStringLiteral("Top"), twips(g.y()));
+    SaveSetting(TitoloProgramma, sezione, QStringLiteral("Left"), twips(g.x()));
     if (dimensioni) {
-        SaveSetting(TitoloProgramma, sezione, QStringLiteral("Width"), twips(c->width()));
-        SaveSetting(TitoloProgramma, sezione, QStringLiteral("Height"), twips(c->height()));
+        SaveSetting(TitoloProgramma, sezione, QStringLiteral("Width"), twips(g.width()));
+        SaveSetting(TitoloProgramma, sezione, QStringLiteral("Height"), twips(g.height()));
     }
 }
 

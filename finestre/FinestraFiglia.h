@@ -3,10 +3,12 @@
 // window's multiple-document area, coming to the front, keeping its placement in the
 // settings (twips) and recording whether it was open when the program closed.
 
+#include <QRect>
 #include <QSize>
 #include <QString>
 
 class QMdiArea;
+class QMdiSubWindow;
 class QWidget;
 
 namespace FinestraFiglia {
@@ -52,8 +54,17 @@ enum class Disposizione
 // (some overlap, or are cascaded instead): the caller tells the user.
 bool Disponi(QMdiArea *area, Disposizione disposizione);
 
+// The place and size of the window's frame when shown normally, as move() and resize() take
+// them: its own while it is, the ones it gets back when restored while it is minimised or
+// maximised in the area.
+QRect GeometriaNormale(QWidget *w);
+// Makes the frame's normal place and size followed (once per frame): every frame in the
+// area gets it from Inserisci or, added otherwise, when it is first shown.
+void SeguiGeometriaNormale(QMdiSubWindow *sub);
+
 // Placement keys "Top", "Left" (and "Width", "Height" when `dimensioni`) of `sezione`.
-// Reading applies each key that holds a number and skips the others; a size below
+// Writing stores the normal placement (GeometriaNormale), whatever state the window is
+// left in. Reading applies each key that holds a number and skips the others; a size below
 // DimensioneLeggibile grows to it when the window is first shown.
 void SalvaPosizione(QWidget *w, const QString &sezione, bool dimensioni);
 void LeggiPosizione(QWidget *w, const QString &sezione, bool dimensioni);
