@@ -230,6 +230,7 @@ TEST_F(NeveVentoTest, CancelStoresNothing)
             SCOPED_TRACE(tasto ? "Esc" : "Annulla");
             Prog.ConNeve = 0, Prog.ConVento = 0, Prog.Hsl = 120;
             bool chiamata = false;
+            prompts.rispondi(Risposta::No); // the edit given up at the question
             TestSupport::GuidaProssimoModale([tasto](QWidget *m) {
                 auto *quota = m->findChild<QLineEdit *>("Text7");
                 Scrivi(quota, "900");
