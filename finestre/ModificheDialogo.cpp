@@ -15,10 +15,8 @@ namespace FinestraFiglia {
 QStringList StatoCaselle(const QWidget *finestra)
 {
     QStringList stato;
-    // A read-only box shows a result or what another window put there: it changes only
-    // with the boxes it comes from.
     for (const QLineEdit *e : finestra->findChildren<QLineEdit *>())
-        if (!e->isReadOnly() && !qobject_cast<const QComboBox *>(e->parentWidget()))
+        if (!qobject_cast<const QComboBox *>(e->parentWidget()))
             stato << e->objectName() + QLatin1Char('=') + e->text();
     for (const QAbstractButton *b : finestra->findChildren<QAbstractButton *>())
         if (b->isCheckable())

@@ -12,7 +12,7 @@ class QWidget;
 namespace FinestraFiglia {
 
 // What the window's input boxes hold (texts, ticks, choices), by box: two states differ
-// exactly when the user changed a box. Read-only boxes (results) are not input.
+// exactly when the user changed a box.
 QStringList StatoCaselle(const QWidget *finestra);
 
 enum class Chiusura

@@ -380,10 +380,12 @@ TEST_F(ChiusuraFinestreTest, NoWayOfClosingDropsAnEditWithoutAsking)
                                    && !((m.modo == Modo::Nuovo || m.modo == Modo::Apri) && finestra.domandaCambio.isEmpty());
                 const bool chiede = modificata && tocca;
                 if (chiede) {
-                    ASSERT_GE(prompts.messaggi.size(), 1);
                     const bool cambio = m.modo == Modo::Nuovo || m.modo == Modo::Apri;
-                    EXPECT_EQ(prompts.messaggi[0].testo, cambio ? finestra.domandaCambio : finestra.domanda);
-                    EXPECT_EQ(prompts.messaggi[0].pulsanti, Pulsanti::SiNoAnnulla);
+                    EXPECT_FALSE(prompts.messaggi.isEmpty()) << "no question";
+                    if (!prompts.messaggi.isEmpty()) {
+                        EXPECT_EQ(prompts.messaggi[0].testo, cambio ? finestra.domandaCambio : finestra.domanda);
+                        EXPECT_EQ(prompts.messaggi[0].pulsanti, Pulsanti::SiNoAnnulla);
+                    }
                 } else {
                     for (const auto &msg : prompts.messaggi)
                         EXPECT_FALSE(msg.testo.startsWith(u"Attenzione!"_s)) << msg.testo.toStdString();
