@@ -97,8 +97,7 @@ QWidget *scheda(bool acciaio)
         ApriSchedaAcciaio_Numero(u"Modifica"_s, u"1"_s);
         return SchedaAcciaioCorrente.data();
     }
-    static RecordsetRef rs;
-    rs = riga(false, 1);
+    RecordsetRef rs = riga(false, 1); // the card keeps it
     ModificaSchedaProf(rs);
     return SchedaProfCorrente.data();
 }
