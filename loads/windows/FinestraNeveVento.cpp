@@ -15,9 +15,9 @@
 #include <QVBoxLayout>
 
 #include "ControlliNeveVento.h"
-#include "finestre/ModificheDialogo.h"
 #include "core/ModOrvantoSL.h"
 #include "core/Programma.h"
+#include "finestre/ModificheDialogo.h"
 #include "platform/Prompts.h"
 #include "platform/widgets/SelezionaTesto.h"
 
