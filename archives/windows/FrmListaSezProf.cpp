@@ -151,6 +151,7 @@ void FrmListaSezProf::Toolbar1_ButtonClick(int indice)
                 scheda->Combo1->setCurrentText(famiglia);
                 scheda->Text1[0]->setText(famiglia.left(3));
                 scheda->Text1[0]->setFocus();
+                scheda->ricordaMostrato(); // put there by the list, not typed
             }
             Combo1_Change();
         }

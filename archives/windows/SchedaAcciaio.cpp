@@ -16,6 +16,7 @@
 #include "SchedeComuni.h"
 #include "TestiScheda.h"
 #include "archives/modLutria_Gen.h"
+#include "finestre/ModificheDialogo.h"
 #include "platform/CursoreAttesa.h"
 #include "platform/Prompts.h"
 #include "platform/Regionale.h"
@@ -177,7 +178,7 @@ void SchedaAcciaio::ricarica()
     if (!fatto)
         SegnalaScritturaRifiutata(ArchivioMateriali(), QStringLiteral("Impossibile rileggere il Materiale."),
                                   m_numeroRiga, errore, Titolo, {});
-    modif = 0;
+    ricordaMostrato();
 }
 
 void SchedaAcciaio::disattiva_controlli()
@@ -298,6 +299,8 @@ bool SchedaAcciaio::conferma()
     const bool esito = eseguiModo();
     if (esito && ModoDi(Command1) != ModoScheda::Visualizza)
         m_scritta = true;
+    if (esito)
+        ricordaMostrato(); // written: nothing left to ask about
     return esito;
 }
 
@@ -331,23 +334,17 @@ void SchedaAcciaio::Command2_Click()
 
 bool SchedaAcciaio::Form_QueryUnload()
 {
-    const ModoScheda modo = ModoDi(Command1);
-    QString testo;
-    if (modif == 1 && modo == ModoScheda::Nuova)
-        testo = QStringLiteral("Attenzione!\nLa Scheda non è stata registrata. \n");
-    else if (modif == 1 && modo == ModoScheda::Modifica)
-        testo = QStringLiteral("Attenzione!\nLe modifiche apportate alla Scheda non sono state registrate. \n");
-    else
-        return true;
-    testo += QStringLiteral("Salvare la Scheda Materiale prima di Uscire?");
-    switch (MsgBox(testo, Pulsanti::SiNoAnnulla, Icona::Domanda, Titolo)) {
-    case Risposta::No: modif = 0; return true;
-    case Risposta::Si:
-        // The card closes only once its record is written; otherwise it stays open
-        // with the message of what went wrong, and the typing is not lost.
-        return conferma();
-    default: return false;
-    }
+    if (!ChiusuraScheda(this, m_mostrato, ModoDi(Command1), QStringLiteral("Materiale"), Titolo,
+                        [this] { return conferma(); }))
+        return false;
+    modif = 0;
+    return true;
+}
+
+void SchedaAcciaio::ricordaMostrato()
+{
+    m_mostrato = FinestraFiglia::StatoCaselle(this);
+    modif = 0;
 }
 
 void SchedaAcciaio::Form_Unload()

@@ -4,6 +4,7 @@
 // Modifica", "Conferma Elimina", or the button hidden (view). The opening routines of
 // ModLutria_Acciaio create it, fill it and show it.
 
+#include <QStringList>
 #include <QVector>
 #include <QWidget>
 #include <array>
@@ -38,6 +39,9 @@ public:
     void MostraDati_Mat(const RecordsetRef &rs);
     // Locks every box.
     void disattiva_controlli();
+    // The boxes as they stand are what the card shows unchanged: closing asks only about
+    // what is typed from now on.
+    void ricordaMostrato();
 
     // Checks the boxes; a fault is shown, and the box at fault selected. A blank fyk, ftk
     // or E is refused; the other blank quantities are set to "0".
@@ -61,7 +65,7 @@ private:
     // The mode's operation without closing; true when it succeeded.
     bool conferma();
     bool eseguiModo();
-    // Whether a close may go on (asks about unsaved changes).
+    // Whether a close may go on (asks about a box changed and not written).
     bool Form_QueryUnload();
     void Form_Unload();
 
@@ -74,6 +78,7 @@ private:
     qint64 m_chiaveRiga = -1;
     QString m_numeroRiga;
     QVector<QVariant> m_letti;
+    QStringList m_mostrato; // the boxes as the card showed them
     bool m_scaricata = false;
     bool m_scritta = false; // the archive was written (insert, change or delete)
 };

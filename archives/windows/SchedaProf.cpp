@@ -22,6 +22,7 @@
 #include "archives/widgets/ComboDatiDefault.h"
 #include "core/FormatoProgetto.h"
 #include "core/Programma.h"
+#include "finestre/ModificheDialogo.h"
 #include "platform/Prompts.h"
 #include "platform/Regionale.h"
 #include "platform/widgets/PictureBox.h"
@@ -264,6 +265,12 @@ void SchedaProf::ricarica()
     if (!RicaricaRigaScheda(rs_OneProf, m_segnoRiga, [this] { MostraDati_Prof(); }, &errore))
         SegnalaScritturaRifiutata(ArchivioProfili(), QStringLiteral("Impossibile rileggere il Profilo."),
                                   m_numeroRiga, errore, TitoloProgramma, {});
+    ricordaMostrato();
+}
+
+void SchedaProf::ricordaMostrato()
+{
+    m_mostrato = FinestraFiglia::StatoCaselle(this);
     modif = 0;
 }
 
@@ -400,7 +407,7 @@ bool SchedaProf::RegistraEliminaProfilo()
     return true;
 }
 
-void SchedaProf::Command1_Click()
+bool SchedaProf::conferma()
 {
     bool esito = true;
     switch (ModoDi(Command1)) {
@@ -410,14 +417,26 @@ void SchedaProf::Command1_Click()
     case ModoScheda::Visualizza: break;
     }
     if (!esito)
-        return;
+        return false;
     if (ModoDi(Command1) != ModoScheda::Visualizza)
         m_scritta = true;
-    ChiudiScheda(this);
+    ricordaMostrato(); // written: nothing left to ask about
+    return true;
+}
+
+void SchedaProf::Command1_Click()
+{
+    if (conferma())
+        ChiudiScheda(this);
 }
 
 void SchedaProf::closeEvent(QCloseEvent *event)
 {
+    if (!ChiusuraScheda(this, m_mostrato, ModoDi(Command1), QStringLiteral("Profilo"), TitoloProgramma,
+                        [this] { return conferma(); })) {
+        event->ignore();
+        return;
+    }
     event->accept();
     if (m_scritta)
         if (FrmListaSezProf *lista = FrmListaSezProf::istanza())

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QVector>
+#include <QStringList>
 #include <QWidget>
 #include <array>
 
@@ -49,6 +50,9 @@ public:
     void MostraDati_Prof();
     // Locks the number, the category and every box.
     void disattiva_controlli();
+    // The boxes as they stand are what the card shows unchanged: closing asks only about
+    // what is typed from now on.
+    void ricordaMostrato();
     // Redraws the preview from the category and the sizes in the boxes.
     void DisProf();
 
@@ -61,7 +65,9 @@ public:
     bool RegistraModificaProfilo();
     bool RegistraEliminaProfilo();
 
+    // The confirm button: runs the mode's operation and closes the card when it succeeds.
     void Command1_Click();
+    // The close button, as the close box: a box changed and not written is asked about.
     void Command2_Click();
     // A category chosen: an empty designation gets the family's first three characters.
     void Combo1_Click();
@@ -73,6 +79,8 @@ protected:
 private:
     void Form_Load();
     void registraCategoria();
+    // The mode's operation without closing; true when it succeeded.
+    bool conferma();
 
     // Fills the boxes again from the card's row as the archive holds it now.
     void ricarica();
@@ -82,6 +90,7 @@ private:
     // number and its fields, compared with the file before the card writes.
     qint64 m_chiaveRiga = -1;
     QString m_numeroRiga;
+    QStringList m_mostrato; // the boxes as the card showed them
     QVector<QVariant> m_letti;
     bool m_scritta = false; // the archive was written (insert, change or delete)
 };

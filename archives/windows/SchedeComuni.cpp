@@ -7,6 +7,7 @@
 
 #include "archives/ModProfili.h"
 #include "archives/modLutria_Gen.h"
+#include "finestre/ModificheDialogo.h"
 #include "platform/Prompts.h"
 #include "platform/Regionale.h"
 #include "platform/widgets/SelezionaTesto.h"
@@ -502,4 +503,25 @@ void SegnalaScritturaRifiutata(const ArchivioScheda &archivio, const QString &pr
         Pulsanti::SiNo, Icona::Attenzione, titolo);
     if (r == Risposta::Si && ricarica)
         ricarica();
+}
+
+bool ChiusuraScheda(const QWidget *scheda, const QStringList &mostrato, ModoScheda modo, const QString &nomeScheda,
+                    const QString &titolo, const std::function<bool()> &conferma)
+{
+    QString testo;
+    if (modo == ModoScheda::Nuova)
+        testo = QStringLiteral("Attenzione!\nLa Scheda non è stata registrata. \n");
+    else if (modo == ModoScheda::Modifica)
+        testo = QStringLiteral("Attenzione!\nLe modifiche apportate alla Scheda non sono state registrate. \n");
+    if (testo.isEmpty() || FinestraFiglia::StatoCaselle(scheda) == mostrato)
+        return true;
+    testo += QStringLiteral("Salvare la Scheda ") + nomeScheda + QStringLiteral(" prima di Uscire?");
+    switch (MsgBox(testo, Pulsanti::SiNoAnnulla, Icona::Domanda, titolo)) {
+    case Risposta::No: return true;
+    case Risposta::Si:
+        // The card closes only once its record is written; otherwise it stays open with
+        // the message of what went wrong, and the typing is not lost.
+        return conferma();
+    default: return false;
+    }
 }

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <array>
 #include <functional>
@@ -94,9 +95,19 @@ template <class Scheda> Scheda *CreaScheda(const TipoScheda<Scheda> &tipo)
 // Shows the filled card, unchanged, in front.
 template <class Scheda> void MostraScheda(Scheda *scheda)
 {
-    scheda->modif = 0;
+    scheda->ricordaMostrato();
     FinestraFiglia::PortaDavanti(scheda);
 }
+
+// Whether a card may close, whatever closes it (its close button, its close box, the
+// program's exit). In new and modify mode, when a box no longer holds what the card
+// showed (`mostrato`, taken with FinestraFiglia::StatoCaselle when it was filled), asks
+// "Attenzione!", what was not recorded and "Salvare la Scheda <nomeScheda> prima di
+// Uscire?" under `titolo`: "No" closes without writing, "Sì" runs `conferma` and closes
+// only when the card was written (else it stays open with its message and the typing),
+// "Annulla" keeps the card open.
+bool ChiusuraScheda(const QWidget *scheda, const QStringList &mostrato, ModoScheda modo, const QString &nomeScheda,
+                    const QString &titolo, const std::function<bool()> &conferma);
 
 // Closes the card as its close box does: its frame in the work area, or the card itself.
 void ChiudiScheda(QWidget *scheda);

@@ -10,12 +10,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "ControlliNeveVento.h"
 #include "core/ModOrvantoSL.h"
 #include "core/Programma.h"
+#include "finestre/ModificheDialogo.h"
 #include "platform/Prompts.h"
 #include "platform/widgets/SelezionaTesto.h"
 
@@ -156,4 +158,25 @@ void FinestraNeveVento::accettaAltitudine(bool imposta, float Hsl)
 void FinestraNeveVento::Command2_Click()
 {
     reject();
+}
+
+void FinestraNeveVento::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        m_mostrato = FinestraFiglia::StatoCaselle(this);
+}
+
+void FinestraNeveVento::reject()
+{
+    // Already closed (applied): nothing is left to ask about.
+    if (!isVisible()) {
+        QDialog::reject();
+        return;
+    }
+    switch (FinestraFiglia::ChiediPrimaDiChiudere(this, m_mostrato, avvisoNonApplicato())) {
+    case FinestraFiglia::Chiusura::Chiudi: QDialog::reject(); break;
+    case FinestraFiglia::Chiusura::Registra: Command1_Click(); break; // closes once accepted
+    case FinestraFiglia::Chiusura::Resta: break;
+    }
 }

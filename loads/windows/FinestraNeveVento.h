@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QSet>
+#include <QStringList>
 #include <functional>
 #include <initializer_list>
 
@@ -22,8 +23,11 @@ class FinestraNeveVento : public QDialog
 public:
     // "Applica": the window's own checks and hand-over.
     virtual void Command1_Click() = 0;
-    // "Annulla": closes, nothing stored.
+    // "Annulla": closes as Esc and the close box do. With an input changed since the
+    // window was shown, after the question of the input windows: "Sì" applies (the window
+    // closes once the hand-over is accepted), "No" discards, "Annulla" keeps the window.
     void Command2_Click();
+    void reject() override;
 
     QTabWidget *SSTab1 = nullptr;
     QLineEdit *Text7 = nullptr;                   // site altitude a_s, m
@@ -49,6 +53,10 @@ protected:
     // (a point becomes a comma) are filtered.
     void filtraDecimali(std::initializer_list<QLineEdit *> caselle);
     bool eventFilter(QObject *obj, QEvent *event) override;
+    // What the inputs hold as the window comes on show, filled by the load window.
+    void showEvent(QShowEvent *event) override;
+    // "Attenzione!" and what was not applied, as the closing question says it.
+    virtual QString avvisoNonApplicato() const = 0;
 
     // A refused hand-over: its message with the critical icon, and `daCorreggere` selected.
     void rifiuta(const QString &titolo, const QString &messaggio, QLineEdit *daCorreggere);
@@ -74,4 +82,5 @@ private:
     void accettaAltitudine(bool imposta, float Hsl);
 
     QSet<QObject *> m_decimali;
+    QStringList m_mostrato;
 };

@@ -312,6 +312,11 @@ void sovrcar_neve::Command1_Click()
     consegna(c, Prog.ConNeve, m_applica);
 }
 
+QString sovrcar_neve::avvisoNonApplicato() const
+{
+    return QStringLiteral("Attenzione!\nIl Carico da neve non è stato applicato. ");
+}
+
 void sovrcar_neve::AvvisaAltitudine()
 {
     const QString altitudine = Text7->text().trimmed();

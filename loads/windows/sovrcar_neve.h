@@ -57,6 +57,7 @@ public:
 
 protected:
     bool eventFilter(QObject *obj, QEvent *event) override;
+    QString avvisoNonApplicato() const override;
 
 private:
     void creaZone(QWidget *zona, QVBoxLayout *colonna);

@@ -197,8 +197,13 @@ void sovrcar_vento::Form_Load()
 
 void sovrcar_vento::showEvent(QShowEvent *event)
 {
-    QDialog::showEvent(event);
+    FinestraNeveVento::showEvent(event);
     m_attivo = true;
+}
+
+QString sovrcar_vento::avvisoNonApplicato() const
+{
+    return QStringLiteral("Attenzione!\nIl Carico da vento non è stato applicato. ");
 }
 
 void sovrcar_vento::Riempi(const FinestraVento &f)

@@ -68,6 +68,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    QString avvisoNonApplicato() const override;
     bool eventFilter(QObject *obj, QEvent *event) override;
 
 private:

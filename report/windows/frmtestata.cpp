@@ -13,6 +13,7 @@
 #include "core/ParametriRegistro.h"
 #include "core/Programma.h"
 #include "core/ServiziComuni.h"
+#include "finestre/ModificheDialogo.h"
 #include "platform/Prompts.h"
 #include "platform/SettingsStore.h"
 
@@ -98,10 +99,11 @@ frmtestata::frmtestata(QWidget *parent) : QDialog(parent)
     griglia->setRowMinimumHeight(riga, 12);
     griglia->addLayout(pulsanti, riga + 1, 0, 1, 3);
     connect(ok, &QPushButton::clicked, this, &frmtestata::Command1_Click);
-    connect(annulla, &QPushButton::clicked, this, &QDialog::reject); // Esc does the same
+    connect(annulla, &QPushButton::clicked, this, &frmtestata::reject); // Esc does the same
     connect(aiuto, &QPushButton::clicked, this, &frmtestata::Command3_Click);
     connect(apri, &QPushButton::clicked, this, &frmtestata::Command5_Click);
     connect(sfoglia, &QPushButton::clicked, this, &frmtestata::Command6_Click);
+    m_mostrato = FinestraFiglia::StatoCaselle(this);
 }
 
 QLineEdit *frmtestata::Text(int i) const
@@ -133,6 +135,22 @@ void frmtestata::Command1_Click()
     }
     SaveSettings(TitoloProgramma, voci);
     accept();
+}
+
+void frmtestata::reject()
+{
+    // Already closed (recorded): nothing is left to ask about.
+    if (!isVisible()) {
+        QDialog::reject();
+        return;
+    }
+    switch (FinestraFiglia::ChiediPrimaDiChiudere(this, m_mostrato,
+                                                  QStringLiteral("Attenzione!\nLa Testata Progetto non è stata "
+                                                                 "registrata. "))) {
+    case FinestraFiglia::Chiusura::Chiudi: QDialog::reject(); break;
+    case FinestraFiglia::Chiusura::Registra: Command1_Click(); break;
+    case FinestraFiglia::Chiusura::Resta: break;
+    }
 }
 
 void frmtestata::Command3_Click()

@@ -3,6 +3,7 @@
 // logo, kept in the settings section "Testata" for every project.
 
 #include <QDialog>
+#include <QStringList>
 
 class QLineEdit;
 class QPushButton;
@@ -20,6 +21,9 @@ public:
     // "OK": the boxes into the header (the logo path cut or padded to its 250 characters),
     // the header into the settings, then close.
     void Command1_Click();
+    // "Annulla", Esc and the close box: with a box changed, after the question of the
+    // input windows ("Sì" records as "OK" does, "Annulla" keeps the dialog open).
+    void reject() override;
     // "?": the help file.
     void Command3_Click();
     // "Apri": the logo picture opened with the desktop's program for it.
@@ -31,4 +35,6 @@ public:
 
 private:
     QLineEdit *m_text[10] = {};
+    // What the boxes held when the dialog opened on the header.
+    QStringList m_mostrato;
 };

@@ -384,7 +384,12 @@ TEST_F(ListeArchiviTest, NewProfileWithAFamilyProposesFromTheWholeTableAndFillsT
     ASSERT_NE(scheda, nullptr);
     EXPECT_EQ(scheda->Combo1->currentText(), "IPE: Profili IPE ad ali parallele");
     EXPECT_EQ(scheda->Text1[0]->text(), "IPE");
+    // What the list put into the card is no edit of the user's: it closes without a question.
+    const QPointer<SchedaProf> chiusa = scheda;
+    prompts.messaggi.clear();
     scheda->close();
+    EXPECT_TRUE(prompts.messaggi.isEmpty()) << prompts.ultimoTesto().toStdString();
+    EXPECT_TRUE(chiusa.isNull() || !chiusa->isVisible());
 }
 
 struct CasoVuoto

@@ -50,8 +50,11 @@ TEST_F(SchedaAcciaioTest, NuoveSchedeNumeranoLeFinestreAperteEPropongonoIlNumero
     EXPECT_FALSE(prima->parentWidget());
     EXPECT_TRUE(prima->isVisible());
 
-    // Closing a card counts it no more.
+    // Closing a card counts it no more (its number was typed over: "No" gives that up).
+    prompts.rispondi(Risposta::No);
     prima->Command2->click();
+    EXPECT_EQ(prompts.ultimoTesto(), QStringLiteral("Attenzione!\nLa Scheda non è stata registrata. \n"
+                                                    "Salvare la Scheda Materiale prima di Uscire?"));
     EXPECT_EQ(NumSchedeAcciaio, 2);
     NuovaSchedaAcciaio(elenco);
     EXPECT_EQ(NumSchedeAcciaio, 3);

@@ -231,9 +231,12 @@ TEST_F(SchedaProfTest, TastiEScelteDellaCategoria)
     s->Text1[0]->clear();
     s->Combo1->setCurrentIndex(3); // "U  : Profili ad U": the code with its blanks
     EXPECT_EQ(s->Text1[0]->text(), QStringLiteral("U  "));
-    // Closing with unsaved typing asks nothing.
+    // Closing with typing not written asks first; "No" gives it up.
+    prompts.rispondi(Risposta::No);
     s->close();
-    EXPECT_TRUE(prompts.messaggi.isEmpty());
+    ASSERT_EQ(prompts.messaggi.size(), 1);
+    EXPECT_EQ(prompts.messaggi[0].testo, QStringLiteral("Attenzione!\nLa Scheda non è stata registrata. \n"
+                                                        "Salvare la Scheda Profilo prima di Uscire?"));
     EXPECT_EQ(aperte<SchedaProf>(), 0);
 }
 

@@ -230,6 +230,7 @@ TEST_F(NeveVentoTest, CancelStoresNothing)
             SCOPED_TRACE(tasto ? "Esc" : "Annulla");
             Prog.ConNeve = 0, Prog.ConVento = 0, Prog.Hsl = 120;
             bool chiamata = false;
+            prompts.rispondi(Risposta::No); // the edit given up at the question
             TestSupport::GuidaProssimoModale([tasto](QWidget *m) {
                 auto *quota = m->findChild<QLineEdit *>("Text7");
                 Scrivi(quota, "900");
@@ -476,6 +477,7 @@ TEST_F(NeveVentoTest, SnowCoefficientBeyondItsRangeIsToldWhenLeftAndRefusedOnApp
 TEST_F(NeveVentoTest, SnowCancelWithAFaultyBoxTellsNothing)
 {
     bool chiamata = false;
+    prompts.rispondi(Risposta::No); // the typing given up at the closing question
     TestSupport::GuidaProssimoModale([](QWidget *m) {
         auto &w = *qobject_cast<sovrcar_neve *>(m);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&w, 10000));
@@ -485,7 +487,10 @@ TEST_F(NeveVentoTest, SnowCancelWithAFaultyBoxTellsNothing)
     ApriFinestraNeve(FinestraNeve{}, [&](const ConsegnaNeve &) { chiamata = true; });
     QCoreApplication::sendPostedEvents();
     EXPECT_FALSE(chiamata);
-    EXPECT_TRUE(prompts.messaggi.isEmpty()) << prompts.ultimoTesto().toStdString();
+    // Only the closing question: nothing about the faulty box.
+    ASSERT_EQ(prompts.messaggi.size(), 1) << prompts.ultimoTesto().toStdString();
+    EXPECT_EQ(prompts.messaggi[0].testo, QStringLiteral("Attenzione!\nIl Carico da neve non è stato applicato. "
+                                                        "\nSalvare le modifiche apportate prima di Uscire?"));
 }
 
 // Every number the wind and snow windows print takes one form, the decimal comma and no

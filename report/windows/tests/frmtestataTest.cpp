@@ -81,6 +81,7 @@ TEST_F(FrmTestataTest, HeaderKeptInTheSettingsAcrossReopen)
         }
         EXPECT_EQ(d.Text(8)->text(), "/home/studio/logo.png"); // without the blanks that pad it
         d.Text(1)->setText(QStringLiteral("Cesena"));
+        prompts.rispondi(Risposta::No); // the edit given up at the question
         c.chiudi(d);
         EXPECT_EQ(d.result(), QDialog::Rejected) << c.caso;
         EXPECT_FALSE(d.isVisible()) << c.caso;
