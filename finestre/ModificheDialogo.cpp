@@ -21,9 +21,10 @@ QStringList StatoCaselle(const QWidget *finestra)
     for (const QAbstractButton *b : finestra->findChildren<QAbstractButton *>())
         if (b->isCheckable())
             stato << b->objectName() + (b->isChecked() ? QStringLiteral("=1") : QStringLiteral("=0"));
+    // A list box holds what it shows: an editable one whose text matches an entry takes
+    // that entry's index only later (when shown again, or left), which is no edit.
     for (const QComboBox *c : finestra->findChildren<QComboBox *>())
-        stato << c->objectName() + QLatin1Char('=') + QString::number(c->currentIndex()) + QLatin1Char(' ')
-                + c->currentText();
+        stato << c->objectName() + QLatin1Char('=') + c->currentText();
     return stato;
 }
 
