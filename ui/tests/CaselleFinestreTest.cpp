@@ -336,24 +336,6 @@ const std::vector<FinestraInput> &FinestreInput()
 class CaselleFinestreTest : public ProgrammaAvviato
 {
 protected:
-    QByteArray esempio()
-    {
-        QFile f(kEsempio);
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-        return f.readAll();
-    }
-    void apri(frmMain &w, const QByteArray &contenuto)
-    {
-        const QString nome = percorso(QStringLiteral("caso%1.ORX").arg(++m_file));
-        QFile f(nome);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(contenuto);
-        f.close();
-        Prog.ProgettoModificato = 0;
-        prompts.nomeFile(nome);
-        esegui(w, "mnuApri");
-        ASSERT_EQ(Prog.PercorsoProgetto, nome);
-    }
     // The project as the program writes it now.
     static QByteArray file()
     {
@@ -391,7 +373,6 @@ protected:
                 << "box " << t.toStdString() << ", record " << *atteso;
         }
     }
-    int m_file = 0;
 };
 
 } // namespace

@@ -98,25 +98,6 @@ QByteArray conTesto(QByteArray file, int record, const QString &testo)
 class CaselleProgettoTest : public ProgrammaAvviato
 {
 protected:
-    QByteArray esempio()
-    {
-        QFile f(kEsempio);
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-        return f.readAll();
-    }
-    // Opens `contenuto` with "Apri" (written to a file of its own).
-    void apri(frmMain &w, const QByteArray &contenuto)
-    {
-        const QString nome = percorso(QStringLiteral("caso%1.ORX").arg(++m_file));
-        QFile f(nome);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(contenuto);
-        f.close();
-        Prog.ProgettoModificato = 0;
-        prompts.nomeFile(nome);
-        esegui(w, "mnuApri");
-        ASSERT_EQ(Prog.PercorsoProgetto, nome);
-    }
     // The records as the program would write them now.
     static QByteArray record(int n)
     {
@@ -125,7 +106,6 @@ protected:
         EXPECT_TRUE(ScriviDatiProgetto(b, Prog, VersioneFileProgetto()));
         return b.data().mid(F::Posizione(n), F::DimensioneRecord);
     }
-    int m_file = 0;
 };
 
 } // namespace

@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -61,4 +63,27 @@ protected:
         ASSERT_NE(a, nullptr) << azione;
         a->trigger();
     }
+    // The example project's bytes.
+    static QByteArray esempio()
+    {
+        QFile f(kEsempio);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    }
+    // Opens `contenuto` with "Apri" (written to a file of its own).
+    void apri(frmMain &w, const QByteArray &contenuto)
+    {
+        const QString nome = percorso(QStringLiteral("caso%1.ORX").arg(++m_file));
+        QFile f(nome);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(contenuto);
+        f.close();
+        Prog.ProgettoModificato = 0;
+        prompts.nomeFile(nome);
+        esegui(w, "mnuApri");
+        ASSERT_EQ(Prog.PercorsoProgetto, nome);
+    }
+
+private:
+    int m_file = 0;
 };

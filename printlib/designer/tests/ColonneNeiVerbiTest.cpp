@@ -1,7 +1,7 @@
 // A column field is laid by its table's rows: mirror and rotation leave it as it is, append
 // no copy of it and so leave the document unmarked; a move does change it and is asked about.
 #include "EstraiValore.h"
-#include "FinestraStampaDiProva.h"
+#include "PaginaDiProva.h"
 #include "MacchinaComandi.h"
 #include "Risponditore.h"
 #include "frmStampa.h"
@@ -17,25 +17,14 @@
 
 namespace {
 
-QPoint Pixel(const frmStampa &f, double x, double y)
-{
-    const double k = frmStampa::PxPerMm() * f.ScalaPagina();
-    return QPoint(int(std::lround(x * k)), int(std::lround(y * k)));
-}
-
 // "<Prezzo__>" from (20, 31) on: 10 mm characters stand well inside the window below.
 const QString Colonna = QStringLiteral("|Campo=Prezzo|x1=20,000|x2=60,000|Y=30,000|Carattere=DejaVu Sans|Altezza=10|"
                                        "Col=0|Angolo=0|Grassetto=False|Sottolineato=False|Barrato=False|Corsivo=False|"
                                        "Opaco=False|ColoreOpaco=0|DX=0|NCar=10|");
 
-class ColonneNeiVerbi : public ProvaFinestraStampa
+class ColonneNeiVerbi : public ProvaPaginaModificata
 {
 protected:
-    void TearDown() override
-    {
-        cls.ModifDoc = 0;
-        ProvaFinestraStampa::TearDown();
-    }
     void Apri(const QString &tipo)
     {
         cls.Anteprima(true);
@@ -43,33 +32,7 @@ protected:
         cls.PaperSize(Dimensioni_Foglio::a4);
         cls.CaricaObjModel(tipo, {QStringLiteral("Prezzo")});
         cls.AggiungiClasseComando(tipo, Colonna);
-        cls.EndDoc();
-        ASSERT_NO_FATAL_FAILURE(ApriFinestraStampa(cls, win));
-        pic = win->findChild<QWidget *>(QStringLiteral("PicPrinter"));
-        cls.ModifDoc = 0; // as just opened
-        QTest::mouseClick(win->findChild<QLabel *>(QStringLiteral("Label8")), Qt::LeftButton);
-        win->Macchina().aiuti.PassoGridStep = 5;
-    }
-    void Clic(double x, double y, Qt::MouseButton b = Qt::LeftButton)
-    {
-        QTest::mouseMove(pic, Pixel(*win, x, y));
-        QTest::mouseClick(pic, b, {}, Pixel(*win, x, y));
-    }
-    bool ChiusuraChiede()
-    {
-        const qsizetype prima = prompts.messaggi.size();
-        win->close();
-        bool chiesto = false;
-        for (qsizetype i = prima; i < prompts.messaggi.size(); ++i)
-            chiesto = chiesto || prompts.messaggi.at(i).titolo == QStringLiteral("Esci");
-        return chiesto;
-    }
-    QStringList Comandi()
-    {
-        QStringList r;
-        for (const ClsComandi &c : cls.dati().Pagina(1).Comandi)
-            r << c.NomeComando + QLatin1Char(' ') + c.StringaComando;
-        return r;
+        ASSERT_NO_FATAL_FAILURE(ApriPagina());
     }
 };
 

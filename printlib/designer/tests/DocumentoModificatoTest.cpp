@@ -4,7 +4,7 @@
 #include "MacchinaComandiRegole.h"
 #include "clsModStampa.h"
 #include "clsModStampaImpl.h"
-#include "FinestraStampaDiProva.h"
+#include "PaginaDiProva.h"
 #include "Risponditore.h"
 #include "frmStampa.h"
 
@@ -24,57 +24,18 @@
 
 namespace {
 
-QPoint Pixel(const frmStampa &f, double x, double y)
-{
-    const double k = frmStampa::PxPerMm() * f.ScalaPagina();
-    return QPoint(int(std::lround(x * k)), int(std::lround(y * k)));
-}
-
 const QString Linea = QStringLiteral("|x1=20,000|y1=30,000|x2=60,000|y2=30,000|Col=0|TipoCont=0|SpesCont=0,50|");
 
-class DocumentoModificato : public ProvaFinestraStampa
+class DocumentoModificato : public ProvaPaginaModificata
 {
 protected:
-    void TearDown() override
-    {
-        cls.ModifDoc = 0;
-        ProvaFinestraStampa::TearDown();
-    }
     void Apri()
     {
         cls.Anteprima(true);
         cls.TipoDocumento(QStringLiteral("Modello Fattura"));
         cls.PaperSize(Dimensioni_Foglio::a4);
         cls.AggiungiClasseComando(QStringLiteral("Linea"), Linea);
-        cls.EndDoc();
-        ASSERT_NO_FATAL_FAILURE(ApriFinestraStampa(cls, win));
-        pic = win->findChild<QWidget *>(QStringLiteral("PicPrinter"));
-        cls.ModifDoc = 0; // as just opened
-        // Step 5 mm: each click goes to the pitch point above and left of it.
-        QTest::mouseClick(win->findChild<QLabel *>(QStringLiteral("Label8")), Qt::LeftButton);
-        win->Macchina().aiuti.PassoGridStep = 5;
-    }
-    void Clic(double x, double y, Qt::MouseButton b = Qt::LeftButton)
-    {
-        QTest::mouseMove(pic, Pixel(*win, x, y));
-        QTest::mouseClick(pic, b, {}, Pixel(*win, x, y));
-    }
-    // Closing the window: whether it asked to save (the scripted answer cancels the close).
-    bool ChiusuraChiede()
-    {
-        const qsizetype prima = prompts.messaggi.size();
-        win->close();
-        bool chiesto = false;
-        for (qsizetype i = prima; i < prompts.messaggi.size(); ++i)
-            chiesto = chiesto || prompts.messaggi.at(i).titolo == QStringLiteral("Esci");
-        return chiesto;
-    }
-    QStringList Comandi()
-    {
-        QStringList r;
-        for (const ClsComandi &c : cls.dati().Pagina(1).Comandi)
-            r << c.NomeComando + QLatin1Char(' ') + c.StringaComando;
-        return r;
+        ASSERT_NO_FATAL_FAILURE(ApriPagina());
     }
 };
 
