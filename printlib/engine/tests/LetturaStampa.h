@@ -14,6 +14,8 @@
 
 #include <QTemporaryDir>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QList>
 #include <QProcess>
@@ -113,6 +115,38 @@ inline QRect Inchiostro(const QImage &img, QRect zona = QRect())
                 x0 = qMin(x0, x), y0 = qMin(y0, y), x1 = qMax(x1, x), y1 = qMax(y1, y);
             }
     return x1 < 0 ? QRect() : QRect(QPoint(x0, y0), QPoint(x1, y1));
+}
+
+// The box (mm) of every pixel darker than a light grey, in an image at `dpi`.
+inline QRectF InchiostroMm(const QImage &img, int dpi)
+{
+    const double k = dpi / 25.4;
+    int x0 = INT_MAX, y0 = INT_MAX, x1 = -1, y1 = -1;
+    for (int y = 0; y < img.height(); ++y) {
+        const QRgb *riga = reinterpret_cast<const QRgb *>(img.constScanLine(y));
+        for (int x = 0; x < img.width(); ++x)
+            if (qGray(riga[x]) < 160)
+                x0 = qMin(x0, x), y0 = qMin(y0, y), x1 = qMax(x1, x), y1 = qMax(y1, y);
+    }
+    if (x1 < 0)
+        return {};
+    return QRectF(x0 / k, y0 / k, (x1 + 1 - x0) / k, (y1 + 1 - y0) / k);
+}
+
+// The top-left 200 x 200 mm of every page of a PDF as images at `dpi` (RGB32), in page
+// order; `base` names the files.
+inline QList<QImage> PagineComeBitmap(const QString &pdf, const QString &base, int dpi)
+{
+    const QString lato = QString::number(int(200 * dpi / 25.4));
+    Esegui(QStringLiteral("pdftoppm"),
+           {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-W"), lato, QStringLiteral("-H"), lato,
+            QStringLiteral("-png"), pdf, base});
+    const QFileInfo b(base);
+    QList<QImage> pagine;
+    // Numbered with as many digits as the last page has: in name order, in page order.
+    for (const QString &f : b.dir().entryList({b.fileName() + QStringLiteral("-*.png")}, QDir::Files, QDir::Name))
+        pagine.append(QImage(b.dir().filePath(f)).convertToFormat(QImage::Format_RGB32));
+    return pagine;
 }
 
 inline int ContaColore(const QImage &img, QRgb colore, QRect zona = QRect())

@@ -6,13 +6,10 @@
 #include "DispatchComandi.h"
 #include "ModificaOggetti.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QImage>
 
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <map>
 
 using namespace lettura;
@@ -20,37 +17,6 @@ using namespace lettura;
 namespace {
 
 const QString Sel = QStringLiteral("Selezionato");
-
-// The box (mm) of every pixel darker than a light grey.
-QRectF InchiostroMm(const QImage &img)
-{
-    int x0 = INT_MAX, y0 = INT_MAX, x1 = -1, y1 = -1;
-    for (int y = 0; y < img.height(); ++y) {
-        const QRgb *riga = reinterpret_cast<const QRgb *>(img.constScanLine(y));
-        for (int x = 0; x < img.width(); ++x)
-            if (qGray(riga[x]) < 160)
-                x0 = qMin(x0, x), y0 = qMin(y0, y), x1 = qMax(x1, x), y1 = qMax(y1, y);
-    }
-    if (x1 < 0)
-        return {};
-    return QRectF(x0 / PxPerMm96, y0 / PxPerMm96, (x1 + 1 - x0) / PxPerMm96, (y1 + 1 - y0) / PxPerMm96);
-}
-
-// The top-left 200 x 200 mm of every page of a PDF as an image at 96 dpi, in order; `base`
-// names the files.
-QList<QImage> PagineComeBitmap(const QString &pdf, const QString &base)
-{
-    const QString lato = QString::number(int(200 * PxPerMm96));
-    Esegui(QStringLiteral("pdftoppm"),
-           {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-W"), lato, QStringLiteral("-H"), lato,
-            QStringLiteral("-png"), pdf, base});
-    const QFileInfo b(base);
-    QList<QImage> pagine;
-    // Numbered with as many digits as the last page has: in name order, in page order.
-    for (const QString &f : b.dir().entryList({b.fileName() + QStringLiteral("-*.png")}, QDir::Files, QDir::Name))
-        pagine.append(QImage(b.dir().filePath(f)).convertToFormat(QImage::Format_RGB32));
-    return pagine;
-}
 
 struct Trasformazione
 {
@@ -258,12 +224,12 @@ TEST_F(ModificaEstensione, EstensioneDopoIlVerbo)
     }
     Registra(comandi);
     ASSERT_TRUE(StampaPagine(cls, 1, pagine));
-    const QList<QImage> immagini = PagineComeBitmap(pdf, dir.filePath(QStringLiteral("pagina")));
+    const QList<QImage> immagini = PagineComeBitmap(pdf, dir.filePath(QStringLiteral("pagina")), 96);
     ASSERT_EQ(immagini.size(), pagine);
     // The printer's shift, the same on every page: its offsets plus one millimetre, on a
     // drawing that starts at those offsets.
     const QPointF spostamento(1.0, 1.0);
-    const auto inchiostro = [&](int n) { return InchiostroMm(immagini.at(n - 1)).translated(-spostamento); };
+    const auto inchiostro = [&](int n) { return InchiostroMm(immagini.at(n - 1), 96).translated(-spostamento); };
 
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.tipo.toStdString());

@@ -6,13 +6,10 @@
 #include "SelezioneOggetti.h"
 #include "DispatchComandi.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QImage>
 
 #include <gtest/gtest.h>
 
-#include <climits>
 
 using namespace lettura;
 
@@ -85,35 +82,6 @@ QStringList Campioni(const QString &tipo)
 }
 
 constexpr int Dpi = 150;
-constexpr double PxPerMm = Dpi / 25.4;
-
-// The box (mm) of every pixel darker than a light grey.
-QRectF InchiostroMm(const QImage &img)
-{
-    int x0 = INT_MAX, y0 = INT_MAX, x1 = -1, y1 = -1;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            if (qGray(img.pixel(x, y)) < 160)
-                x0 = qMin(x0, x), y0 = qMin(y0, y), x1 = qMax(x1, x), y1 = qMax(y1, y);
-    if (x1 < 0)
-        return {};
-    return QRectF(x0 / PxPerMm, y0 / PxPerMm, (x1 + 1 - x0) / PxPerMm, (y1 + 1 - y0) / PxPerMm);
-}
-
-// The top-left 200 x 200 mm of every page of a PDF as images, in page order.
-QList<QImage> PagineComeBitmap(const QString &pdf, const QString &base)
-{
-    const QString lato = QString::number(int(200 * PxPerMm));
-    Esegui(QStringLiteral("pdftoppm"),
-           {QStringLiteral("-r"), QString::number(Dpi), QStringLiteral("-W"), lato, QStringLiteral("-H"), lato,
-            QStringLiteral("-png"), pdf, base});
-    const QFileInfo b(base);
-    QList<QImage> pagine;
-    // Numbered with as many digits as the last page has: in name order, in page order.
-    for (const QString &f : b.dir().entryList({b.fileName() + QStringLiteral("-*.png")}, QDir::Files, QDir::Name))
-        pagine.append(QImage(b.dir().filePath(f)).convertToFormat(QImage::Format_RGB32));
-    return pagine;
-}
 
 class SelezioneEstensione : public ProvaStampa
 {
@@ -158,7 +126,7 @@ TEST_F(SelezioneEstensione, SceltoDaCioCheDisegna)
     }
     Registra(comandi);
     ASSERT_TRUE(StampaPagine(cls, 1, qint32(righe.size())));
-    const QList<QImage> pagine = PagineComeBitmap(pdf, dir.filePath(QStringLiteral("pagina")));
+    const QList<QImage> pagine = PagineComeBitmap(pdf, dir.filePath(QStringLiteral("pagina")), Dpi);
     ASSERT_EQ(pagine.size(), righe.size());
     // The printer's shift, the same on every page: its offsets plus one millimetre.
     const QPointF spostamento(1.0, 1.0);
@@ -167,7 +135,7 @@ TEST_F(SelezioneEstensione, SceltoDaCioCheDisegna)
         const auto &[tipo, s] = righe.at(i);
         SCOPED_TRACE(tipo.toStdString());
         SCOPED_TRACE(s.toStdString());
-        const QRectF e = InchiostroMm(pagine.at(i)).translated(-spostamento);
+        const QRectF e = InchiostroMm(pagine.at(i), Dpi).translated(-spostamento);
         ASSERT_FALSE(e.isEmpty());
         {
             // Inside, 0.8 mm from each corner of what is drawn, and 1.5 mm beyond each side
