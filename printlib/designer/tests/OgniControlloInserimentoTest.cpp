@@ -12,6 +12,7 @@
 #include "ProprietaSelezionati.h"
 #include "Risponditore.h"
 #include "RigheControlli.h"
+#include "UsoControlli.h"
 #include "TipoTesto.h"
 #include "clsModStampa.h"
 #include "clsModStampaImpl.h"
@@ -152,46 +153,21 @@ TEST_F(OgniControlloInserimento, CiascunControlloImpostaLeSueChiaviNelNuovoOgget
             }
             prompts.messaggi.clear();
             prompts.nomiFile = {file};
-            QString scelta;
-            bool spuntato = false;
+            UsoControllo uso;
             const QList<ClsComandi> dopo = Inserisci(tipo, [&](TipoTesto &d) {
                 Base(tipo, d, nome);
                 QWidget *w = d.findChild<QWidget *>(nome);
                 ASSERT_NE(w, nullptr);
-                const QString digita = QString::fromUtf8(riga->digita ? riga->digita : "").replace(QStringLiteral("{file}"), file);
-                if (auto *l = qobject_cast<QLineEdit *>(w)) {
-                    l->setFocus();
-                    l->selectAll();
-                    QTest::keyClicks(l, digita);
-                } else if (auto *p = qobject_cast<QPlainTextEdit *>(w)) {
-                    p->setFocus();
-                    p->selectAll();
-                    QTest::keyClicks(p, digita);
-                } else if (auto *c = qobject_cast<QCheckBox *>(w)) {
-                    c->setFocus();
-                    QTest::keyClick(c, Qt::Key_Space);
-                    spuntato = c->isChecked();
-                } else if (auto *k = qobject_cast<QComboBox *>(w)) {
-                    k->setFocus();
-                    QTest::keyClick(k, k->currentIndex() + 1 < k->count() ? Qt::Key_Down : Qt::Key_Up);
-                    scelta = k->currentText();
-                } else {
-                    Risponditore interno;
-                    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-                }
+                uso = UsaControllo(d, w, nome, *riga, file);
                 d.Command1->click();
             });
             ASSERT_EQ(dopo.size(), 1) << qPrintable(prompts.ultimoTesto());
             ++provati;
             const QString s = dopo.at(0).StringaComando;
             bool cambia = false, colore = false;
-            for (const QString &a : QString::fromUtf8(riga->attese).split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
-                const qsizetype u = a.indexOf(QLatin1Char('='));
-                const QString k = a.left(u);
-                QString v = a.mid(u + 1);
-                v.replace(QStringLiteral("{s}"), scelta)
-                    .replace(QStringLiteral("{file}"), file)
-                    .replace(QStringLiteral("{vero}"), spuntato ? QStringLiteral("True") : QStringLiteral("False"));
+            const QHash<QString, QString> chiavi = ChiaviAttese(*riga, uso, file);
+            for (auto it = chiavi.cbegin(); it != chiavi.cend(); ++it) {
+                const QString &k = it.key(), &v = it.value();
                 const QString letto = clsEstrai_Valore(QLatin1Char('|') + k + QLatin1Char('='), s);
                 EXPECT_TRUE(s.contains(QLatin1Char('|') + k + QLatin1Char('='))) << qPrintable(k + QStringLiteral(" in ") + s);
                 if (v != QLatin1String("*")) {

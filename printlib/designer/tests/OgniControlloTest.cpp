@@ -8,6 +8,7 @@
 // gets its row.
 #include "ControlliDeiDialoghi.h"
 #include "RigheControlli.h"
+#include "UsoControlli.h"
 #include "DispatchComandi.h"
 #include "OggettiCampione.h"
 #include "Risponditore.h"
@@ -29,15 +30,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-int Pixel(const QImage &img, QRgb c)
-{
-    int n = 0;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            n += img.pixel(x, y) == c;
-    return n;
-}
 
 bool ChiaveVertice(const QString &k)
 {
@@ -155,18 +147,9 @@ TEST_F(OgniControllo, CiascunControlloImpostaLeSueChiaviESiDisegna)
                                     + QStringLiteral(" ") + nome + QStringLiteral(" — ") + o.stringa));
             const Riga *riga = RigaDi(classe, o.tipo, nome);
             prepara();
-            QString etichetta, scelta, attese;
-            bool spuntato = false, azione = false;
-            int anteprima = -1; // pixels of the chosen colour in the dialog's preview
-            // The vertex dialog a button opens: a point at (5; 5) recorded.
-            const Risponditore::Azione vertice = [](QDialog &v) {
-                for (const char *n : {"Text1", "Text2"})
-                    if (auto *b = v.findChild<QLineEdit *>(QString::fromLatin1(n)); b && b->isVisible()) {
-                        b->selectAll();
-                        QTest::keyClicks(b, QStringLiteral("5"));
-                    }
-                v.findChild<QPushButton *>(QStringLiteral("Command1"))->click();
-            };
+            QString etichetta;
+            UsoControllo uso;
+            bool azione = false;
             Risponditore r({[&](QDialog &d) {
                 QWidget *w = d.findChild<QWidget *>(nome);
                 if (!w)
@@ -175,54 +158,7 @@ TEST_F(OgniControllo, CiascunControlloImpostaLeSueChiaviESiDisegna)
                 if (!riga)
                     return;
                 azione = true;
-                const QString digita = QString::fromUtf8(riga->digita ? riga->digita : "").replace(QStringLiteral("{file}"), file);
-                if (auto *l = qobject_cast<QLineEdit *>(w)) {
-                    l->setFocus();
-                    l->selectAll();
-                    QTest::keyClicks(l, digita);
-                } else if (auto *p = qobject_cast<QPlainTextEdit *>(w)) {
-                    p->setFocus();
-                    p->selectAll();
-                    QTest::keyClicks(p, digita);
-                } else if (auto *c = qobject_cast<QCheckBox *>(w)) {
-                    c->setFocus();
-                    QTest::keyClick(c, Qt::Key_Space);
-                    spuntato = c->isChecked();
-                } else if (auto *k = qobject_cast<QComboBox *>(w)) {
-                    if (k->isEditable()) {
-                        k->lineEdit()->selectAll();
-                        QTest::keyClicks(k->lineEdit(), digita);
-                    } else if (const int meta = k->findText(digita); riga->digita && meta >= 0) {
-                        k->setFocus();
-                        while (k->currentIndex() != meta)
-                            QTest::keyClick(k, k->currentIndex() < meta ? Qt::Key_Down : Qt::Key_Up);
-                    } else {
-                        k->setFocus();
-                        QTest::keyClick(k, k->currentIndex() + 1 < k->count() ? Qt::Key_Down : Qt::Key_Up);
-                    }
-                    scelta = k->currentText();
-                } else if (auto *lista = qobject_cast<QListWidget *>(w)) {
-                    int riga = (lista->currentRow() + 1) % lista->count();
-                    if (nome == QLatin1String("List2"))
-                        riga = lista->currentRow() == 8 ? 6 : 8; // the picture fill, then the solid
-                    QListWidgetItem *voce = lista->item(riga);
-                    if (nome.startsWith(QLatin1String("List1_")))
-                        voce = lista->item(1);
-                    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(voce).center());
-                    scelta = nome == QLatin1String("List2") ? QString::number(lista->currentRow()) : voce->text();
-                    if (nome == QLatin1String("List1_0")) {
-                        Risponditore interno({vertice});
-                        auto *modifica = d.findChild<QPushButton *>(QStringLiteral("Command3"));
-                        QTest::mouseClick(modifica, Qt::LeftButton, {}, modifica->rect().center());
-                    }
-                } else {
-                    // A dialog the click opens (the vertex's) is answered from its own loop.
-                    Risponditore interno({vertice});
-                    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-                }
-                // What the dialog's preview shows (its "Anteprima" or "Esempio" frame).
-                if (auto *f = d.findChild<QWidget *>(QStringLiteral("Frame1")); f && f->isVisible())
-                    anteprima = Pixel(f->grab().toImage().convertToFormat(QImage::Format_RGB32), SceltoRgb);
+                uso = UsaControllo(d, w, nome, *riga, file);
                 d.findChild<QPushButton *>(QStringLiteral("Command1"))->click();
             }});
             ASSERT_TRUE(ApriProprietaOggetto(cls, 1, o.tipo, o.stringa));
@@ -247,19 +183,7 @@ TEST_F(OgniControllo, CiascunControlloImpostaLeSueChiaviESiDisegna)
             ASSERT_EQ(Comandi().size(), compagno.isEmpty() ? 1 : 2);
             const QString dopo = Comandi().at(0).StringaComando;
             // The keys the control sets, with their values.
-            QHash<QString, QString> chiavi;
-            for (const QString &a : QString::fromUtf8(riga->attese).split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
-                const qsizetype u = a.indexOf(QLatin1Char('='));
-                QString v = a.mid(u + 1);
-                v.replace(QStringLiteral("{s}"), scelta)
-                    .replace(QStringLiteral("{file}"), file)
-                    .replace(QStringLiteral("{vero}"), spuntato ? QStringLiteral("True") : QStringLiteral("False"))
-                    .replace(QStringLiteral("{si}"), spuntato ? QStringLiteral("SI") : QStringLiteral("NO"))
-                    .replace(QStringLiteral("{uno}"), spuntato ? QStringLiteral("1") : QStringLiteral("0"));
-                if (v == QLatin1String("{simbolo}"))
-                    v = scelta == QLatin1String("Architectural") ? QStringLiteral("Tacche") : scelta;
-                chiavi.insert(a.left(u), v);
-            }
+            const QHash<QString, QString> chiavi = ChiaviAttese(*riga, uso, file);
             const auto impostata = [&chiavi](const QString &k) {
                 return chiavi.contains(k) || (ChiaveVertice(k) && chiavi.contains(k.left(1) + QLatin1Char('*')));
             };
@@ -294,18 +218,18 @@ TEST_F(OgniControllo, CiascunControlloImpostaLeSueChiaviESiDisegna)
             EXPECT_NE(dopo, o.stringa);
             // A key no renderer reads; an object that draws nothing (a date without its text).
             if (!riga->disegnato || (riga->nonDisegnatoSe && o.stringa.contains(QString::fromUtf8(riga->nonDisegnatoSe)))
-                || Pixel(prima, qRgb(255, 255, 255)) == prima.width() * prima.height())
+                || PixelDelColore(prima, qRgb(255, 255, 255)) == prima.width() * prima.height())
                 continue;
             const QImage ora = Disegno(o.tipo, dopo);
             EXPECT_NE(ora, prima) << "disegnato come prima";
             if (chiavi.values().contains(QString::number(Scelto)) || chiavi.values().contains(QStringLiteral("3.448.850"))) {
-                EXPECT_GT(Pixel(ora, SceltoRgb), Pixel(prima, SceltoRgb)) << "il colore scelto non si vede sulla pagina";
-                if (anteprima >= 0) {
-                    EXPECT_GT(anteprima, 0) << "il colore scelto non si vede nell'anteprima";
+                EXPECT_GT(PixelDelColore(ora, SceltoRgb), PixelDelColore(prima, SceltoRgb)) << "il colore scelto non si vede sulla pagina";
+                if (uso.anteprima >= 0) {
+                    EXPECT_GT(uso.anteprima, 0) << "il colore scelto non si vede nell'anteprima";
                 }
             }
             if (chiavi.value(QStringLiteral("Campitura")) == QLatin1String("8") || chiavi.contains(QStringLiteral("Percorso"))) {
-                EXPECT_GT(Pixel(ora, qRgb(255, 0, 0)), 100) << "l'immagine non si vede sulla pagina";
+                EXPECT_GT(PixelDelColore(ora, qRgb(255, 0, 0)), 100) << "l'immagine non si vede sulla pagina";
                 EXPECT_GT(Rossi(Carta()), 100) << "l'immagine non si vede sul PDF";
             }
         }

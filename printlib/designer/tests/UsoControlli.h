@@ -1,0 +1,121 @@
+#pragma once
+// A control of an open style dialog changed alone as a user does (typing into a box, the
+// space bar on a check box, the arrow keys on a list box, a click on a row or a button), and
+// the keys its row of the table expects with the values of what was chosen. Shared by the
+// walks over the dialogs, whichever way the dialog was opened.
+#include "ControlliDeiDialoghi.h"
+#include "RigheControlli.h"
+#include "Risponditore.h"
+
+#include <QDialog>
+#include <QHash>
+#include <QImage>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+// What changing the control showed: the label beside it, the entry chosen, the check box's
+// state afterwards, the pixels of the chosen colour in the dialog's preview (-1: no preview).
+struct UsoControllo
+{
+    QString etichetta, scelta;
+    bool spuntato = false;
+    int anteprima = -1;
+};
+
+inline int PixelDelColore(const QImage &img, QRgb c)
+{
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            n += img.pixel(x, y) == c;
+    return n;
+}
+
+// Changes `w`, the control `nome` of `d`, as its row says; a chooser the control opens is
+// answered by the choosers the test installed, the vertex dialog records the point (5; 5).
+// `file` replaces "{file}" in what is typed. OK is not pressed.
+inline UsoControllo UsaControllo(QDialog &d, QWidget *w, const QString &nome, const Riga &riga, const QString &file)
+{
+    UsoControllo u;
+    u.etichetta = EtichettaControllo(w, d);
+    const Risponditore::Azione vertice = [](QDialog &v) {
+        for (const char *n : {"Text1", "Text2"})
+            if (auto *b = v.findChild<QLineEdit *>(QString::fromLatin1(n)); b && b->isVisible()) {
+                b->selectAll();
+                QTest::keyClicks(b, QStringLiteral("5"));
+            }
+        v.findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+    };
+    const QString digita = QString::fromUtf8(riga.digita ? riga.digita : "").replace(QStringLiteral("{file}"), file);
+    if (auto *l = qobject_cast<QLineEdit *>(w)) {
+        l->setFocus();
+        l->selectAll();
+        QTest::keyClicks(l, digita);
+    } else if (auto *p = qobject_cast<QPlainTextEdit *>(w)) {
+        p->setFocus();
+        p->selectAll();
+        QTest::keyClicks(p, digita);
+    } else if (auto *c = qobject_cast<QCheckBox *>(w)) {
+        c->setFocus();
+        QTest::keyClick(c, Qt::Key_Space);
+        u.spuntato = c->isChecked();
+    } else if (auto *k = qobject_cast<QComboBox *>(w)) {
+        if (k->isEditable()) {
+            k->lineEdit()->selectAll();
+            QTest::keyClicks(k->lineEdit(), digita);
+        } else if (const int meta = k->findText(digita); riga.digita && meta >= 0) {
+            k->setFocus();
+            while (k->currentIndex() != meta)
+                QTest::keyClick(k, k->currentIndex() < meta ? Qt::Key_Down : Qt::Key_Up);
+        } else {
+            k->setFocus();
+            QTest::keyClick(k, k->currentIndex() + 1 < k->count() ? Qt::Key_Down : Qt::Key_Up);
+        }
+        u.scelta = k->currentText();
+    } else if (auto *lista = qobject_cast<QListWidget *>(w)) {
+        int r = (lista->currentRow() + 1) % lista->count();
+        if (nome == QLatin1String("List2"))
+            r = lista->currentRow() == 8 ? 6 : 8; // the picture fill, then the solid
+        QListWidgetItem *voce = lista->item(r);
+        if (nome.startsWith(QLatin1String("List1_")))
+            voce = lista->item(1);
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(voce).center());
+        u.scelta = nome == QLatin1String("List2") ? QString::number(lista->currentRow()) : voce->text();
+        if (nome == QLatin1String("List1_0")) {
+            Risponditore interno({vertice});
+            auto *modifica = d.findChild<QPushButton *>(QStringLiteral("Command3"));
+            QTest::mouseClick(modifica, Qt::LeftButton, {}, modifica->rect().center());
+        }
+    } else {
+        // A dialog the click opens (the vertex's) is answered from its own loop.
+        Risponditore interno({vertice});
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+    }
+    // What the dialog's preview shows (its "Anteprima" or "Esempio" frame).
+    if (auto *f = d.findChild<QWidget *>(QStringLiteral("Frame1")); f && f->isVisible())
+        u.anteprima = PixelDelColore(f->grab().toImage().convertToFormat(QImage::Format_RGB32), SceltoRgb);
+    return u;
+}
+
+// The keys the row expects, with the values of what was chosen ("*": any value).
+inline QHash<QString, QString> ChiaviAttese(const Riga &riga, const UsoControllo &u, const QString &file)
+{
+    QHash<QString, QString> chiavi;
+    for (const QString &a : QString::fromUtf8(riga.attese).split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+        const qsizetype i = a.indexOf(QLatin1Char('='));
+        QString v = a.mid(i + 1);
+        v.replace(QStringLiteral("{s}"), u.scelta)
+            .replace(QStringLiteral("{file}"), file)
+            .replace(QStringLiteral("{vero}"), u.spuntato ? QStringLiteral("True") : QStringLiteral("False"))
+            .replace(QStringLiteral("{si}"), u.spuntato ? QStringLiteral("SI") : QStringLiteral("NO"))
+            .replace(QStringLiteral("{uno}"), u.spuntato ? QStringLiteral("1") : QStringLiteral("0"));
+        if (v == QLatin1String("{simbolo}"))
+            v = u.scelta == QLatin1String("Architectural") ? QStringLiteral("Tacche") : u.scelta;
+        chiavi.insert(a.left(i), v);
+    }
+    return chiavi;
+}
+
+} // namespace
