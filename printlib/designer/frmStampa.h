@@ -61,6 +61,7 @@ public:
 
     // ---- Layout, page box, zoom ----
     void LayOut();
+    void LayOutBarraComandi();
     void ImpostaSfondo();
     void ImpostaPosBasePicPrinter();
     void MuoviOmbra();

@@ -354,8 +354,12 @@ void frmStampa::keyPressEvent(QKeyEvent *e)
 void frmStampa::AggiornaBarre()
 {
     const BarraComandi &b = m_macchina->barra;
-    Label1->setText(b.Label1);
-    Label2->setText(b.Label2);
+    if (Label1->text() != b.Label1 || Label2->text() != b.Label2) {
+        Label1->setText(b.Label1);
+        Label2->setText(b.Label2);
+        if (PicComandi->isVisible())
+            LayOutBarraComandi(); // a longer prompt takes room from the boxes
+    }
     if (Text1->text() != b.Text1)
         Text1->setText(b.Text1);
     if (Text2->text() != b.Text2)

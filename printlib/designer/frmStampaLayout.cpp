@@ -106,21 +106,7 @@ void frmStampa::LayOut()
     PicComandi->setVisible(B > 0);
     if (B > 0) {
         PicComandi->setGeometry(0, H - B, W, B);
-        const QSize sPag = lblPag->sizeHint();
-        const QSize sBar = Toolbar2->sizeHint();
-        const int w = qMax(0, W - sPag.width() - sBar.width() - 27);
-        riga = (B - 2) / 2;
-        Label1->setGeometry(Spazio, 1, int(0.3 * w), riga - 1);
-        Label2->setGeometry(Spazio, 1 + riga, int(0.3 * w), riga - 1);
-        Text1->setGeometry(Label1->geometry().right() + 1, 1, int(0.7 * w), riga - 1);
-        Text2->setGeometry(Label2->geometry().right() + 1, 1 + riga, int(0.7 * w), riga - 1);
-        const int xEtichette = Text1->geometry().right() + 1 + 7;
-        lblStamp->setGeometry(xEtichette, 1, sPag.width(), riga - 1);
-        lblPag->setGeometry(xEtichette, 1 + riga, sPag.width(), riga - 1);
-        const int xBarra = lblPag->geometry().right() + 1 + 2;
-        Toolbar2->setGeometry(xBarra, 1 + riga + (riga - sBar.height()) / 2, sBar.width(), sBar.height());
-        CmbPrinter->setGeometry(xBarra, 1 + (riga - CmbPrinter->sizeHint().height()) / 2, sBar.width(),
-                                CmbPrinter->sizeHint().height());
+        LayOutBarraComandi();
     }
 
     picDB->setVisible(D > 0);
@@ -152,6 +138,35 @@ QSizeF frmStampa::AreaStampabile() const
 QSizeF frmStampa::InternoArea() const
 {
     return QSizeF(PicContainer->width() / PxPerMm(), PicContainer->height() / PxPerMm());
+}
+
+// The command bar's two rows: the prompts, the boxes where points are typed, the printer and
+// the page box. A prompt is never cut: its label takes the width of the longer prompt on
+// show when that is more than its share, the boxes keep room for a point typed.
+void frmStampa::LayOutBarraComandi()
+{
+    const int W = PicComandi->width(), B = PicComandi->height();
+    const QSize sPag = lblPag->sizeHint();
+    const QSize sBar = Toolbar2->sizeHint();
+    const int w = qMax(0, W - sPag.width() - sBar.width() - 27);
+    const int riga = (B - 2) / 2;
+    const int margine = 2 * Label1->margin() + 2 * Label1->frameWidth() + 2;
+    const int prompt = qMax(Label1->fontMetrics().horizontalAdvance(Label1->text()),
+                            Label2->fontMetrics().horizontalAdvance(Label2->text()))
+        + margine;
+    const int casella = Text1->fontMetrics().horizontalAdvance(QStringLiteral("-1234,56; -1234,56")) + 12;
+    const int etichetta = qMax(0, qMin(qMax(int(0.3 * w), prompt), w - casella));
+    Label1->setGeometry(Spazio, 1, etichetta, riga - 1);
+    Label2->setGeometry(Spazio, 1 + riga, etichetta, riga - 1);
+    Text1->setGeometry(Label1->geometry().right() + 1, 1, qMax(0, w - etichetta), riga - 1);
+    Text2->setGeometry(Label2->geometry().right() + 1, 1 + riga, qMax(0, w - etichetta), riga - 1);
+    const int xEtichette = Text1->geometry().right() + 1 + 7;
+    lblStamp->setGeometry(xEtichette, 1, sPag.width(), riga - 1);
+    lblPag->setGeometry(xEtichette, 1 + riga, sPag.width(), riga - 1);
+    const int xBarra = lblPag->geometry().right() + 1 + 2;
+    Toolbar2->setGeometry(xBarra, 1 + riga + (riga - sBar.height()) / 2, sBar.width(), sBar.height());
+    CmbPrinter->setGeometry(xBarra, 1 + (riga - CmbPrinter->sizeHint().height()) / 2, sBar.width(),
+                            CmbPrinter->sizeHint().height());
 }
 
 void frmStampa::ImpostaPosBasePicPrinter()
