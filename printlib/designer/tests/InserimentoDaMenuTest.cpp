@@ -9,9 +9,11 @@
 #include "ControlliDeiDialoghi.h"
 #include "EstraiValore.h"
 #include "FinestraStampaDiProva.h"
+#include "InterfacciaFinestra.h"
 #include "OggettiCampione.h"
 #include "ProprietaSelezionati.h"
 #include "RigheControlli.h"
+#include "StiliPredefiniti.h"
 #include "Risponditore.h"
 #include "UsoControlli.h"
 #include "clsModStampa.h"
@@ -43,22 +45,51 @@ struct Base
     const char *dialogo; // the dialog it opens
     const char *attese;  // keys of the object placed, as typed ("{file}": the red picture)
     QRectF dove;         // where it shows on the page, in mm
+    const char *stili;   // its style keys when the default styles are those of StiliDiProva
 };
 
+// Default styles none of which is the built-in one: a red dashed line 0,5 mm wide; a blue
+// dash-dot outline 0,5 mm wide, solid yellow fill; a bold underlined red 14-point DejaVu Serif
+// on an opaque yellow background.
+StiliPredefiniti StiliDiProva()
+{
+    StiliPredefiniti s;
+    s.col_Linea = 255;
+    s.tipo_Linea = 1;
+    s.spes_Linea = 5;
+    s.col_contorno_Sup = 16711680;
+    s.tipo_contorno_Sup = 3;
+    s.spes_contorno_Sup = 0.5f;
+    s.tipo_camp_Sup = 6;
+    s.col_camp_Sup = 65535;
+    s.CarattereTesto_gen = QStringLiteral("DejaVu Serif");
+    s.DimensTesto_gen = 14;
+    s.BoldTesto_gen = true;
+    s.SottolineatoTesto_gen = true;
+    s.ColoreTesto_gen = 255;
+    s.OpacoTesto_gen = true;
+    s.ColoreOpacoTesto_gen = 65535;
+    return s;
+}
+const char *const StileLinea = "Col=255|TipoCont=1|SpesCont=0,5";
+const char *const StileSuperficie = "Col=16711680|TipoCont=3|SpesCont=0,5|Campitura=6|ColCamp=65535";
+const char *const StileTesto = "Carattere=DejaVu Serif|Altezza=14,00|Col=255|Grassetto=Vero|Sottolineato=Vero|"
+                               "Barrato=Falso|Corsivo=Falso|Opaco=True|ColoreOpaco=65535";
+
 const Base basi[] = {
-    {"Linea", "TipoLinea", "x1=20|y1=30|x2=120|y2=80", {20, 30, 100, 50}},
-    {"Cerchio", "TipoSuperficie", "x1=50,000|y1=60,000|x2=70,000|y2=60,000", {30, 40, 40, 40}},
-    {"Arco", "TipoLinea", "x1=20|y1=100|x2=80|y2=100|x3=50|y3=70", {20, 70, 60, 60}},
-    {"Testo", "TipoTesto", "Testo=Prova|x1=40|y1=50", {40, 50, 25, 10}},
-    {"Testo Esteso", "TipoTesto", "Testo=Prova di un testo\rsu due righe|x1=40|y1=150", {40, 150, 60, 25}},
+    {"Linea", "TipoLinea", "x1=20|y1=30|x2=120|y2=80", {20, 30, 100, 50}, StileLinea},
+    {"Cerchio", "TipoSuperficie", "x1=50,000|y1=60,000|x2=70,000|y2=60,000", {30, 40, 40, 40}, StileSuperficie},
+    {"Arco", "TipoLinea", "x1=20|y1=100|x2=80|y2=100|x3=50|y3=70", {20, 70, 60, 60}, StileLinea},
+    {"Testo", "TipoTesto", "Testo=Prova|x1=40|y1=50", {40, 50, 25, 10}, StileTesto},
+    {"Testo Esteso", "TipoTesto", "Testo=Prova di un testo\rsu due righe|x1=40|y1=150", {40, 150, 60, 25}, StileTesto},
     {"Polilinea", "TipoLinea", "nVert=3|x1=20,000|y1=200,000|x2=60,000|y2=220,000|x3=100,000|y3=200,000",
-     {20, 200, 80, 20}},
+     {20, 200, 80, 20}, StileLinea},
     {"Superficie", "TipoSuperficie",
-     "nVert=3|x1=120,000|y1=200,000|x2=160,000|y2=240,000|x3=120,000|y3=240,000", {120, 200, 40, 40}},
+     "nVert=3|x1=120,000|y1=200,000|x2=160,000|y2=240,000|x3=120,000|y3=240,000", {120, 200, 40, 40}, StileSuperficie},
     {"Rettangolo", "TipoSuperficie",
      "x1=120,000|y1=100,000|x2=180,000|y2=100,000|x3=180,000|y3=140,000|x4=120,000|y4=140,000",
-     {120, 100, 60, 40}},
-    {"Immagine", "TipoTesto", "x1=120|y1=30|L=30|H=20|Percorso={file}", {120, 30, 30, 20}},
+     {120, 100, 60, 40}, StileSuperficie},
+    {"Immagine", "TipoTesto", "x1=120|y1=30|L=30|H=20|Percorso={file}", {120, 30, 30, 20}, ""}, // a picture has no style
 };
 
 const Base *BaseDi(const QString &voce)
@@ -266,6 +297,23 @@ std::pair<int, int> Differenze(const QImage &a, const QImage &b, const QRect &de
     return {in, fuori};
 }
 
+// Each key of `attese` ("k=v|...") read from `s` as stated.
+void LetteCome(const QString &s, const QString &attese, const QString &file)
+{
+    for (const QString &kv : attese.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+        const qsizetype u = kv.indexOf(QLatin1Char('='));
+        const QString k = kv.left(u), v = kv.mid(u + 1).replace(QStringLiteral("{file}"), file);
+        // As written, at the first place of the key, where readers take it.
+        QString letto = QStringLiteral("(assente)");
+        for (const auto &c : CoppieDi(s))
+            if (c.first == k) {
+                letto = c.second;
+                break;
+            }
+        EXPECT_EQ(letto, v) << qPrintable(k + QStringLiteral(" in ") + s);
+    }
+}
+
 TEST_F(InserimentoDaMenu, OgniVoceMetteLOggettoDoveDigitatoESiVedeSullaPagina)
 {
     const QList<QAction *> voci = Voci();
@@ -299,12 +347,7 @@ TEST_F(InserimentoDaMenu, OgniVoceMetteLOggettoDoveDigitatoESiVedeSullaPagina)
         EXPECT_EQ(c.at(0).NomeComando, voce);
         EXPECT_TRUE(prompts.messaggi.isEmpty()) << qPrintable(prompts.ultimoTesto());
         // The coordinates read back as typed.
-        const QString s = c.at(0).StringaComando;
-        for (const QString &kv : QString::fromUtf8(b->attese).split(QLatin1Char('|'))) {
-            const qsizetype u = kv.indexOf(QLatin1Char('='));
-            const QString k = kv.left(u), v = kv.mid(u + 1).replace(QStringLiteral("{file}"), file);
-            EXPECT_EQ(clsEstrai_Valore(QLatin1Char('|') + k + QLatin1Char('='), s), v) << qPrintable(k + QStringLiteral(" in ") + s);
-        }
+        LetteCome(c.at(0).StringaComando, QString::fromUtf8(b->attese), file);
         // The page the user sees shows it there, and nowhere else.
         const QImage ora = Pagina();
         const QRect dove = Pixel(b->dove);
@@ -315,6 +358,33 @@ TEST_F(InserimentoDaMenu, OgniVoceMetteLOggettoDoveDigitatoESiVedeSullaPagina)
             EXPECT_GT(Rossi(ora.copy(dove)), dove.width() * dove.height() / 2) << "l'immagine non si vede";
         }
     }
+}
+
+// The dialog of each entry starts from the window's default styles: the object placed with
+// nothing but its position typed carries them.
+TEST_F(InserimentoDaMenu, OgniVoceParteDagliStiliPredefiniti)
+{
+    InterfacciaFinestra(cls).Stili() = StiliDiProva();
+    const QList<QAction *> voci = Voci();
+    ASSERT_GE(voci.size(), 9);
+    for (QAction *a : voci) {
+        const QString voce = a->text();
+        SCOPED_TRACE(qPrintable(voce));
+        const Base *b = BaseDi(voce);
+        if (!b) {
+            ADD_FAILURE() << "nessuna riga per la voce " << qPrintable(voce);
+            continue;
+        }
+        const QList<ClsComandi> c = Scegli(a, [&](QDialog &d) {
+            Riempi(voce, d);
+            d.findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+        });
+        ASSERT_EQ(c.size(), 1) << qPrintable(prompts.ultimoTesto());
+        LetteCome(c.at(0).StringaComando, QString::fromUtf8(b->stili), file);
+        LetteCome(c.at(0).StringaComando, QString::fromUtf8(b->attese), file);
+    }
+    // Opening the dialogs changed none of them.
+    EXPECT_TRUE(InterfacciaFinestra(cls).Stili() == StiliDiProva());
 }
 
 TEST_F(InserimentoDaMenu, CiascunControlloImpostaLeSueChiaviNelNuovoOggetto)
