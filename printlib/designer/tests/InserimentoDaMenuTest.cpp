@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -169,6 +170,8 @@ protected:
         cls.Anteprima(true);
         cls.TipoDocumento(QStringLiteral("Modello Fattura"));
         cls.PaperSize(Dimensioni_Foglio::a4);
+        for (int i = 1; i < Pagine(); ++i)
+            cls.NewPage();
         cls.EndDoc();
         ASSERT_NO_FATAL_FAILURE(ApriFinestraStampa(cls, win));
         pic = win->findChild<QWidget *>(QStringLiteral("PicPrinter"));
@@ -181,6 +184,7 @@ protected:
         cls.ModifDoc = 0;
         ProvaFinestraStampa::TearDown();
     }
+    virtual int Pagine() const { return 1; }
     // The entries of the window's own sub-menu.
     QList<QAction *> Voci()
     {
@@ -191,10 +195,12 @@ protected:
                     r.append(a);
         return r;
     }
-    // The entry chosen on an empty page, its dialog answered by `f`: the page's commands afterwards.
+    // The entry chosen with the page on show emptied, its dialog answered by `f`: that page's
+    // commands afterwards.
     QList<ClsComandi> Scegli(QAction *a, const std::function<void(QDialog &)> &f)
     {
-        cls.dati().Pagina(1).Comandi.clear();
+        const int n = win->nPagCorr();
+        cls.dati().Pagina(n).Comandi.clear();
         win->VisualizzaPagina();
         Risponditore r({[&](QDialog &d) {
             titolo = d.windowTitle();
@@ -205,7 +211,7 @@ protected:
         a->trigger();
         EXPECT_EQ(r.titoli.size(), 1) << qPrintable(a->text());
         EXPECT_EQ(titolo, QStringLiteral("Inserisci ") + a->text());
-        return cls.dati().Pagina(1).Comandi;
+        return cls.dati().Pagina(n).Comandi;
     }
     // What the object of entry `voce` needs to be placed, typed as a user does, but for the
     // control `tranne` that the test changes itself.
@@ -327,7 +333,7 @@ TEST_F(InserimentoDaMenu, OgniVoceMetteLOggettoDoveDigitatoESiVedeSullaPagina)
             continue;
         }
         // "Annulla" after typing all: nothing added, the page as it was.
-        cls.dati().Pagina(1).Comandi.clear();
+        cls.dati().Pagina(win->nPagCorr()).Comandi.clear();
         win->VisualizzaPagina();
         const QImage vuota = Pagina();
         const QList<ClsComandi> annullato = Scegli(a, [&](QDialog &d) {
@@ -385,6 +391,42 @@ TEST_F(InserimentoDaMenu, OgniVoceParteDagliStiliPredefiniti)
     }
     // Opening the dialogs changed none of them.
     EXPECT_TRUE(InterfacciaFinestra(cls).Stili() == StiliDiProva());
+}
+
+// On a document of two pages, with the second on show: each entry's object goes to that
+// page, and the first stays as it was.
+class InserimentoDaMenuDuePagine : public InserimentoDaMenu
+{
+protected:
+    int Pagine() const override { return 2; }
+};
+
+TEST_F(InserimentoDaMenuDuePagine, LOggettoVaSullaPaginaMostrata)
+{
+    auto *barra = win->findChild<QToolBar *>(QStringLiteral("Toolbar2"));
+    ASSERT_NE(barra, nullptr);
+    barra->findChild<QAction *>(QStringLiteral("Successiva"))->trigger();
+    ASSERT_EQ(win->nPagCorr(), 2);
+    QStringList prima;
+    for (const ClsComandi &c : cls.dati().Pagina(1).Comandi)
+        prima << c.NomeComando + c.StringaComando;
+    const QList<QAction *> voci = Voci();
+    ASSERT_GE(voci.size(), 9);
+    for (QAction *a : voci) {
+        const QString voce = a->text();
+        SCOPED_TRACE(qPrintable(voce));
+        const QList<ClsComandi> c = Scegli(a, [&](QDialog &d) {
+            Riempi(voce, d);
+            d.findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+        });
+        ASSERT_EQ(c.size(), 1) << qPrintable(prompts.ultimoTesto());
+        EXPECT_EQ(c.at(0).NomeComando, voce);
+        QStringList ora;
+        for (const ClsComandi &k : cls.dati().Pagina(1).Comandi)
+            ora << k.NomeComando + k.StringaComando;
+        EXPECT_EQ(ora, prima);
+        EXPECT_EQ(win->nPagCorr(), 2);
+    }
 }
 
 TEST_F(InserimentoDaMenu, CiascunControlloImpostaLeSueChiaviNelNuovoOggetto)
