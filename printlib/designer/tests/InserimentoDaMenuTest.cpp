@@ -77,6 +77,7 @@ const char *const StileSuperficie = "Col=16711680|TipoCont=3|SpesCont=0,5|Campit
 const char *const StileTesto = "Carattere=DejaVu Serif|Altezza=14,00|Col=255|Grassetto=Vero|Sottolineato=Vero|"
                                "Barrato=Falso|Corsivo=Falso|Opaco=True|ColoreOpaco=65535";
 
+// clang-format off
 const Base basi[] = {
     {"Linea", "TipoLinea", "x1=20|y1=30|x2=120|y2=80", {20, 30, 100, 50}, StileLinea},
     {"Cerchio", "TipoSuperficie", "x1=50,000|y1=60,000|x2=70,000|y2=60,000", {30, 40, 40, 40}, StileSuperficie},
@@ -90,8 +91,10 @@ const Base basi[] = {
     {"Rettangolo", "TipoSuperficie",
      "x1=120,000|y1=100,000|x2=180,000|y2=100,000|x3=180,000|y3=140,000|x4=120,000|y4=140,000",
      {120, 100, 60, 40}, StileSuperficie},
-    {"Immagine", "TipoTesto", "x1=120|y1=30|L=30|H=20|Percorso={file}", {120, 30, 30, 20}, ""}, // a picture has no style
+    // A picture has no style.
+    {"Immagine", "TipoTesto", "x1=120|y1=30|L=30|H=20|Percorso={file}", {120, 30, 30, 20}, ""},
 };
+// clang-format on
 
 const Base *BaseDi(const QString &voce)
 {
@@ -288,7 +291,7 @@ protected:
                      QPoint(int(std::ceil(mm.right() * k)), int(std::ceil(mm.bottom() * k))));
     }
     QTemporaryDir dir;
-    QString file; // a red picture
+    QString file;           // a red picture
     QString titolo, classe; // of the dialog last answered
 };
 
@@ -524,14 +527,16 @@ TEST_F(InserimentoDaMenu, CiascunControlloImpostaLeSueChiaviNelNuovoOggetto)
                     continue;
                 }
                 const QString letto = clsEstrai_Valore(QLatin1Char('|') + k + QLatin1Char('='), s);
-                EXPECT_TRUE(s.contains(QLatin1Char('|') + k + QLatin1Char('='))) << qPrintable(k + QStringLiteral(" in ") + s);
+                EXPECT_TRUE(s.contains(QLatin1Char('|') + k + QLatin1Char('=')))
+                    << qPrintable(k + QStringLiteral(" in ") + s);
                 if (v != QLatin1String("*")) {
                     // The same value: a new text's colour is written grouped (3.448.850), as readers take it.
                     EXPECT_TRUE(letto == v || (StessoValore(letto, v) && QString(letto).remove(QLatin1Char('.')) == v))
                         << qPrintable(k + QStringLiteral(" = ") + letto + QStringLiteral(", atteso ") + v);
                 }
                 colore = colore || v == QString::number(Scelto) || v == QLatin1String("3.448.850");
-                cambia = cambia || !StessoValore(letto, clsEstrai_Valore(QLatin1Char('|') + k + QLatin1Char('='), stringaBase));
+                cambia = cambia
+                    || !StessoValore(letto, clsEstrai_Valore(QLatin1Char('|') + k + QLatin1Char('='), stringaBase));
             }
             if (!cambia || !riga->disegnato
                 || (riga->nonDisegnatoSe && stringaBase.contains(QString::fromUtf8(riga->nonDisegnatoSe))))
@@ -545,7 +550,8 @@ TEST_F(InserimentoDaMenu, CiascunControlloImpostaLeSueChiaviNelNuovoOggetto)
                     EXPECT_GT(uso.anteprima, 0) << "il colore scelto non si vede nell'anteprima";
                 }
             }
-            if (chiavi.value(QStringLiteral("Campitura")) == QLatin1String("8") || s.contains(QStringLiteral("|Percorso=") + file)) {
+            if (chiavi.value(QStringLiteral("Campitura")) == QLatin1String("8")
+                || s.contains(QStringLiteral("|Percorso=") + file)) {
                 EXPECT_GT(Rossi(ora), 100) << "l'immagine non si vede";
             }
         }
