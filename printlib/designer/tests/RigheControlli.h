@@ -103,6 +103,20 @@ const Riga righe[] = {
     {"TipoSuperficie", "", "List1_1", "Coordinate Vertici", nullptr, ""},
     // The samples hold four vertices or more: a fifth is refused, as for any kind.
     {"TipoSuperficie", "", "Command6", "Inserisci", nullptr, "", true, "Impossibile inserire più di 4 vertici"},
+    // "Inserisci" > "Oggetto Disegno": a new object's vertices typed one by one, the last
+    // row typed stays chosen, so the list's buttons act on it ("Inserisci" after it).
+    {"TipoLinea", "Inserisci Polilinea", "Command6", "Inserisci", nullptr, "nVert=4|x4=5,000|y4=5,000"},
+    {"TipoLinea", "Inserisci Polilinea", "Command3", "Modifica", nullptr, "x3=5,000|y3=5,000"},
+    {"TipoLinea", "Inserisci Polilinea", "Command7", "Elimina", nullptr, "nVert=2|x*=*|y*=*"},
+    {"TipoSuperficie", "Inserisci Superficie", "Command6", "Inserisci", nullptr, "nVert=4|x4=5,000|y4=5,000"},
+    {"TipoSuperficie", "Inserisci Superficie", "Command3", "Modifica", nullptr, "x3=5,000|y3=5,000"},
+    {"TipoSuperficie", "Inserisci Superficie", "Command7", "Elimina", nullptr, "nVert=2|x*=*|y*=*"},
+    {"TipoSuperficie", "Inserisci Rettangolo", "Command3", "Modifica", nullptr, "x4=5,000|y4=5,000"},
+    // Three corners left: OK refuses the rectangle, nothing is placed.
+    {"TipoSuperficie", "Inserisci Rettangolo", "Command7", "Elimina", nullptr, "", true,
+     "Inserire le Coordinate di tutti e quattro i Vertici del Rettangolo"},
+    // The radius row, typed last, stays chosen: the radius becomes 5.
+    {"TipoSuperficie", "Inserisci Cerchio", "Command3", "Modifica", nullptr, "x2=55,000"},
     // The dimension-line dialog.
     {"TipoQuota", "", "Text5", "Dal Punto X1", "47,5", "x1=47,5|Quota=*"},
     {"TipoQuota", "", "Text6", "Y1", "47,5", "y1=47,5|Quota=*"},
