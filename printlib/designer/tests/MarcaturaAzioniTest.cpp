@@ -274,16 +274,31 @@ const Riga *RigaDi(const QList<Riga> &righe, const QString &chiave)
     return nullptr;
 }
 
-// The window's actions whose key begins with one of `prefissi`, each walked by its row.
-void PercorriAzioni(MarcaturaAzioni &t, const QStringList &prefissi)
+// The window's menus and tool bars in four groups, one test each; an action in none fails.
+const QList<QStringList> Gruppi = {
+    {u"&Modello"_s, u"&Visualizza"_s, u"Im&postazioni"_s, u"E&sci"_s},
+    {u"&Inserisci"_s, u"&Edita"_s},
+    {u"Toolbar1_1"_s, u"Toolbar2"_s, u"Toolbar3"_s},
+    {u"Toolbar1_2"_s, u"Toolbar1_3"_s},
+};
+
+bool NelGruppo(const QString &chiave, const QStringList &gruppo)
+{
+    for (const QString &p : gruppo)
+        if (chiave == p || chiave.startsWith(p + u" > "_s))
+            return true;
+    return false;
+}
+
+// The window's actions of one group, each walked by its row.
+void PercorriAzioni(MarcaturaAzioni &t, const QStringList &gruppo)
 {
     const QList<Riga> righe = Righe();
     ASSERT_NO_FATAL_FAILURE(t.Apri(Modo::Modello));
     QStringList chiavi;
     for (const Voce &v : AzioniFinestra(*t.win))
-        for (const QString &p : prefissi)
-            if (v.chiave.startsWith(p))
-                chiavi << v.chiave;
+        if (NelGruppo(v.chiave, gruppo))
+            chiavi << v.chiave;
     ASSERT_FALSE(chiavi.isEmpty());
     for (const QString &k : std::as_const(chiavi)) {
         SCOPED_TRACE(qPrintable(k));
@@ -296,16 +311,23 @@ void PercorriAzioni(MarcaturaAzioni &t, const QStringList &prefissi)
     }
 }
 
-TEST_F(MarcaturaAzioni, OgniRigaHaLaSuaAzione)
+// Every action of the window has its row and its group; every row has its action or entry.
+TEST_F(MarcaturaAzioni, OgniAzioneHaLaSuaRiga)
 {
     ASSERT_NO_FATAL_FAILURE(Apri(Modo::Modello));
+    const QList<Riga> righe = Righe();
     QStringList chiavi;
-    for (const Voce &v : AzioniFinestra(*win))
+    for (const Voce &v : AzioniFinestra(*win)) {
         chiavi << v.chiave;
-    for (const Riga &r : Righe())
+        EXPECT_NE(RigaDi(righe, v.chiave), nullptr) << "nessuna riga per l'azione " << qPrintable(v.chiave);
+        int gruppi = 0;
+        for (const QStringList &g : Gruppi)
+            gruppi += NelGruppo(v.chiave, g);
+        EXPECT_EQ(gruppi, 1) << qPrintable(v.chiave);
+    }
+    for (const Riga &r : righe)
         EXPECT_TRUE(chiavi.contains(r.chiave)) << "riga senza azione: " << qPrintable(r.chiave);
     ASSERT_NO_FATAL_FAILURE(Apri(Modo::Editabile));
-    win->ListObjModel->hide();
     Azione(u"&Inserisci > Oggetto Modello"_s)->trigger();
     QStringList voci;
     for (int i = 0; i < win->ListObjModel->count(); ++i)
@@ -316,22 +338,22 @@ TEST_F(MarcaturaAzioni, OgniRigaHaLaSuaAzione)
 
 TEST_F(MarcaturaAzioni, MenuModelloVisualizzaEImpostazioni)
 {
-    PercorriAzioni(*this, {u"&Modello"_s, u"&Visualizza"_s, u"Im&postazioni"_s, u"E&sci"_s});
+    PercorriAzioni(*this, Gruppi.at(0));
 }
 
 TEST_F(MarcaturaAzioni, MenuInserisciEdEdita)
 {
-    PercorriAzioni(*this, {u"&Inserisci"_s, u"&Edita"_s});
+    PercorriAzioni(*this, Gruppi.at(1));
 }
 
 TEST_F(MarcaturaAzioni, BarraFileEPagine)
 {
-    PercorriAzioni(*this, {u"Toolbar1_1"_s, u"Toolbar2"_s, u"Toolbar3"_s});
+    PercorriAzioni(*this, Gruppi.at(2));
 }
 
 TEST_F(MarcaturaAzioni, BarreDisegnoEModifica)
 {
-    PercorriAzioni(*this, {u"Toolbar1_2"_s, u"Toolbar1_3"_s});
+    PercorriAzioni(*this, Gruppi.at(3));
 }
 
 // Every entry of the model-object list, of a plain template and of an editable one.
