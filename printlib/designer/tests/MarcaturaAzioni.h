@@ -430,7 +430,8 @@ public:
             EXPECT_EQ(Chiesto(0, u"Esci"_s), QString());
             return;
         }
-        win->Macchina().Esc();
+        QTest::keyClick(win.get(), Qt::Key_Escape); // a command in progress abandoned
+        EXPECT_FALSE(win->Macchina().InCorso());
         if (cambia) {
             EXPECT_NE(Documento(), prima)
                 << "il passo non ha cambiato il documento; " << qPrintable(prompts.ultimoTesto());
