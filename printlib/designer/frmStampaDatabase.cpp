@@ -314,8 +314,8 @@ void frmStampa::ModificaOggettoDB()
     const ClsComandi &c = InterfacciaFinestra(*m_cls).Pagina(m_nPagCorr).Comandi.at(k);
     QString tipo = c.NomeComando;
     QString specifica = c.StringaComando;
-    m_proprietaOggetto(tipo, specifica);
-    m_cls->ModifDoc = 1;
+    // The dialog cancelled, or answered OK with nothing changed, leaves the document as it was.
+    SegnaSeCambia([&] { m_proprietaOggetto(tipo, specifica); });
     SelezionaRigaDB(i);
 }
 

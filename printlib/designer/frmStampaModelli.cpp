@@ -87,7 +87,8 @@ void frmStampa::CollegaModelli()
     if (auto *disegno = findChild<QMenu *>(QStringLiteral("mnuOggettoDisegno")))
         for (QAction *a : disegno->actions()) {
             disconnect(a, &QAction::triggered, this, nullptr);
-            connect(a, &QAction::triggered, this, [this, a] { InserisciOggettoDigitato(a->text()); });
+            connect(a, &QAction::triggered, this,
+                    [this, a] { SegnaSeCambia([this, a] { InserisciOggettoDigitato(a->text()); }); });
         }
 }
 
@@ -210,7 +211,6 @@ void frmStampa::InserisciOggettoDigitato(const QString &voce)
     } else {
         ApriDialogoLinea(*m_cls, ModoDialogo::DiInserimento(voce), titolo, {}, this); // lines, polylines and arcs
     }
-    m_cls->ModifDoc = 1; // a cancelled dialog counts as a change too
     VisualizzaPagina();
 }
 
@@ -257,16 +257,12 @@ void frmStampa::ListObjModel_DblClick()
     case AzioneVoceModello::AvviaComando:
         if (RifiutaSenzaPagine())
             break;
-        AvviaComandoDisegno(t);
-        if (m_cls)
-            m_cls->ModifDoc = 1;
+        AvviaComandoDisegno(t); // the click that places the object marks the document
         break;
     case AzioneVoceModello::AggiungiSubito:
         if (RifiutaSenzaPagine())
             break;
-        AggiungiObjModel(t, 0, 0);
-        if (m_cls)
-            m_cls->ModifDoc = 1;
+        SegnaSeCambia([&] { AggiungiObjModel(t, 0, 0); });
         break;
     }
 }

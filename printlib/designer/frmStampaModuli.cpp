@@ -141,10 +141,9 @@ void frmStampa::AttivaCompilaModuli(bool attiva)
 {
     if (!m_cls)
         return;
-    m_cls->ModifDoc = 1;
     VisualizzaPagina();
     if (!attiva) {
-        ScriviValoriModuli();
+        ScriviValoriModuli(); // switching the mode alone changes nothing
         TogliModuli();
     } else {
         CostruisciModuli();
@@ -302,14 +301,17 @@ void frmStampa::ScriviValoriModuli()
 {
     if (!m_cls)
         return;
-    for (int j = 1; j < txtCasellaTesto.size(); ++j) {
-        const QLineEdit *casella = txtCasellaTesto.at(j);
-        try {
-            m_cls->ModificaValoriModuli(TipoCasellaTesto, casella->toolTip(), casella->text());
-        } catch (const ErroreQuadrel &e) {
-            MsgBox(e.descrizione(), Pulsanti::Ok, Icona::Attenzione, QStringLiteral("Compila Moduli"));
+    // A value written back that differs from the box's command marks the document.
+    SegnaSeCambia([this] {
+        for (int j = 1; j < txtCasellaTesto.size(); ++j) {
+            const QLineEdit *casella = txtCasellaTesto.at(j);
+            try {
+                m_cls->ModificaValoriModuli(TipoCasellaTesto, casella->toolTip(), casella->text());
+            } catch (const ErroreQuadrel &e) {
+                MsgBox(e.descrizione(), Pulsanti::Ok, Icona::Attenzione, QStringLiteral("Compila Moduli"));
+            }
         }
-    }
+    });
 }
 
 void frmStampa::RiposizionaModuli()

@@ -106,10 +106,8 @@ void frmStampa::CambioPagina(const std::function<void()> &cambio)
     // page once the event that asked for it is over; a page shown again keeps its boxes.
     const bool moduli = CompilaModuliAttivo();
     const ClsPagina *prima = PaginaInVista();
-    if (moduli) {
+    if (moduli)
         ScriviValoriModuli();
-        m_cls->ModifDoc = 1;
-    }
     cambio();
     if (moduli && PaginaInVista() != prima)
         PianificaModuli();

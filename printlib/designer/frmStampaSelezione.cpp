@@ -7,6 +7,7 @@
 #include "clsModStampa.h"
 #include "InterfacciaFinestra.h"
 
+#include "FileModello.h"
 #include "StiliPredefiniti.h"
 
 #include "platform/Prompts.h"
@@ -14,16 +15,19 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QToolBar>
 
 namespace {
 
-// What a save keeps of the document: each page's commands (kind and string) and the default
-// styles. Selection marks are not part of it.
+// What a save keeps of the document: the file's header (the printer's paper, orientation and
+// resolution, and the default styles a file carries), as its writer writes it, and each page's
+// commands (kind and string). Selection marks are not part of it.
 struct ImprontaDocumento
 {
+    QByteArray intestazione;
+    QString carattere;
     QList<QStringList> pagine;
-    StiliPredefiniti stili;
     bool operator==(const ImprontaDocumento &) const = default;
 };
 
@@ -31,13 +35,24 @@ ImprontaDocumento Impronta(clsModStampa &cls)
 {
     InterfacciaFinestra d(cls);
     ImprontaDocumento r;
+    const QPrinter &p = d.Stampante();
+    StampanteModello st;
+    st.paperSize = short(p.pageLayout().pageSize().id());
+    st.orientamento = short(p.pageLayout().orientation());
+    st.qualita = short(qBound(0, p.resolution(), 32767));
+    QBuffer intestazione(&r.intestazione);
+    intestazione.open(QIODevice::WriteOnly);
+    // The writer refuses a font name it cannot store: the name is compared on its own.
+    StiliPredefiniti stili = d.Stili();
+    r.carattere = stili.CarattereTesto_gen;
+    stili.CarattereTesto_gen.clear();
+    ScriviModello(intestazione, st, stili, ListaPagine());
     for (qsizetype n = 1; n <= d.NumeroPagine(); ++n) {
         QStringList comandi;
         for (const ClsComandi &c : d.Pagina(qint32(n)).Comandi)
             comandi << c.NomeComando << c.StringaComando;
         r.pagine.append(comandi);
     }
-    r.stili = d.Stili();
     return r;
 }
 

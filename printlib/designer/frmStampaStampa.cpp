@@ -240,8 +240,12 @@ void frmStampa::ReimpostaPrinter()
 
 void frmStampa::GestImpostaPrinter()
 {
-    if (m_cls && m_impostaStampante && m_impostaStampante(this))
-        SelezionaPrinter();
+    // The paper and its orientation are kept in the file: a change marks the document.
+    if (m_cls && m_impostaStampante)
+        SegnaSeCambia([this] {
+            if (m_impostaStampante(this))
+                SelezionaPrinter();
+        });
 }
 
 void frmStampa::CambioPercText(const QString &testo)

@@ -83,7 +83,7 @@ TEST_F(Modelli, CampoDallaListaInseritoNelPuntoCliccatoConICampiRegistrati)
     EXPECT_EQ(win->ListObjModel->count(), 5); // three registrations, separator, "Chiudi"
 
     DoppioClic(QStringLiteral("Campo Documento"));
-    EXPECT_EQ(cls.ModifDoc, 1);
+    EXPECT_EQ(cls.ModifDoc, 0); // the entry only starts the command: nothing placed yet
     EXPECT_TRUE(win->ListObjModel->isVisible()); // the list stays while the object is placed
 
     QString titolo, x, y;
@@ -108,6 +108,7 @@ TEST_F(Modelli, CampoDallaListaInseritoNelPuntoCliccatoConICampiRegistrati)
     EXPECT_NEAR(QLocale(QLocale::Italian).toDouble(y), 30.0, 0.3) << y.toStdString();
     const QStringList c = Comandi(cls, 1);
     ASSERT_EQ(c.size(), 1);
+    EXPECT_EQ(cls.ModifDoc, 1);
     EXPECT_TRUE(c.at(0).startsWith(QLatin1String("Campo Documento |"))) << c.at(0).toStdString();
     EXPECT_TRUE(c.at(0).contains(QLatin1String("|Campo=Totale|"))) << c.at(0).toStdString();
     EXPECT_TRUE(c.at(0).contains(QLatin1String("|x1=") + x + QLatin1Char('|'))) << c.at(0).toStdString();
@@ -195,7 +196,7 @@ TEST_F(Modelli, OggettoDisegnoConPosizioneDigitata)
         win->findChild<QAction *>(QStringLiteral("mnuInserisciOggetto_%1").arg(c.voce))->trigger();
         EXPECT_EQ(titolo, QString::fromUtf8(c.titolo));
         EXPECT_EQ(tipo, QString::fromLatin1(c.tipo));
-        EXPECT_EQ(cls.ModifDoc, 1) << c.titolo; // cancelled, marked changed all the same
+        EXPECT_EQ(cls.ModifDoc, 0) << c.titolo; // cancelled: nothing added, nothing to save
     }
     EXPECT_TRUE(Comandi(cls, 1).isEmpty());
 

@@ -130,7 +130,7 @@ TEST_F(Moduli, IValoriDigitatiRaggiungonoOgniPagina)
     ClicPulsante();
     QAction *voce = win->findChild<QAction *>(QStringLiteral("Edita_12"));
     EXPECT_TRUE(voce->isChecked()); // the menu item follows the button
-    EXPECT_EQ(cls.ModifDoc, 1);
+    EXPECT_EQ(cls.ModifDoc, 0);     // the mode alone changes nothing
     EXPECT_EQ(Mostrati(), (QStringList{"Clienti!Nome=Rossi", "Clienti!Citta=Roma", "Clienti!Nome=Rossi"}));
 
     // Typing shows at once in the other box of the same field; Enter goes on to the next box.
