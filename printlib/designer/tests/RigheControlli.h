@@ -148,6 +148,9 @@ const Riga righe[] = {
     {"TipoCodBarre", "", "Combo1", "Campi Documento", nullptr, "Campo={s}"},
     {"TipoCodBarre", "", "Text1", "Tipo Codice", "4006381333931", ""}, // the example's digits, never stored
     {"TipoCodBarre", "", "Command3", "Carattere", nullptr, "Carattere=DejaVu Serif|Altezza=*|Col=3448850|Grassetto=*"},
+    // The model-object list's insertions. A new total's rate box starts empty: a rate is typed.
+    {"TipoTesto", "Riepilogo Imponibile IVA", "Combo2", "Aliquote IVA", "10", "IVA=10"},
+    {"TipoTesto", "Riepilogo Imposta x AliquotaIVA", "Combo2", "Aliquote IVA", "10", "IVA=10"},
 };
 
 const Riga *RigaDi(const QString &dialogo, const QString &tipo, const QString &controllo)
