@@ -23,6 +23,7 @@
 #include "platform/Regionale.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
@@ -102,6 +103,17 @@ const Voce *VoceAttesa(const QString &testo)
 // Where the objects are placed, in millimetres: clear of the list, which stands at the left.
 constexpr double PX = 120, PY = 150; // the click; a text box's corner, clicked second
 constexpr double QX = 165, QY = 185; // a text box's other corner, clicked first
+
+// The row of a control: the one for the insertion of the kind ("Inserisci " and the kind)
+// where a new object starts otherwise than the samples, else the kind's or the dialog's.
+const Riga *RigaInserimento(const QString &dialogo, const QString &tipo, const QString &controllo)
+{
+    for (const Riga &r : righe)
+        if (dialogo == QLatin1String(r.dialogo) && controllo == QLatin1String(r.controllo)
+            && QString::fromUtf8(r.tipo) == QStringLiteral("Inserisci ") + tipo)
+            return &r;
+    return RigaDi(dialogo, tipo, controllo);
+}
 
 double Numero(const QString &s)
 {
@@ -200,7 +212,7 @@ protected:
     QList<ClsComandi> &Pagina() { return cls.dati().Pagina(1).Comandi; }
 
     // What a new object needs to be placed at all, but the control `tranne`: a field chosen,
-    // a number of characters, a picture's size, a form's section and field.
+    // a number of characters, a form's section and field.
     static void Base(QDialog &d, const QString &tranne)
     {
         const auto box = [&](const char *nome) -> QWidget * {
@@ -215,27 +227,23 @@ protected:
                 c->setCurrentText(QStringLiteral("Nome"));
             return;
         }
+        // The last field: the walk of the list then chooses another, the first.
         for (const char *n : {"Combo1", "Combo2", "Combo4"})
             if (auto *c = qobject_cast<QComboBox *>(box(n)); c && c->currentIndex() < 0 && c->count() > 0)
-                c->setCurrentIndex(0);
+                c->setCurrentIndex(c->count() - 1);
         if (auto *t = qobject_cast<QLineEdit *>(box("Text8")); t && Numero(t->text()) <= 0)
             t->setText(QStringLiteral("12"));
-        if (d.windowTitle() == QLatin1String("Inserisci Immagine Prodotto")) {
-            if (auto *t = qobject_cast<QLineEdit *>(box("Text5")))
-                t->setText(QStringLiteral("30"));
-            if (auto *t = qobject_cast<QLineEdit *>(box("Text6")))
-                t->setText(QStringLiteral("20"));
-        }
     }
     // The object alone drawn by the engine on a white A4 page at 96 dpi, with what it draws
-    // from: the texts a label array copies, the columns a row grid rules.
+    // from: the texts a label array copies (near the corner, so that a third label 100 mm
+    // on still begins on the sheet), the columns a row grid rules.
     QImage Disegno(const ClsComandi &c)
     {
         QList<ClsComandi> salvati = Pagina();
         Pagina() = {c};
         if (c.NomeComando == QLatin1String("Array Etichette"))
             Pagina().append(ClsComandi(QStringLiteral("Testo"),
-                                       QStringLiteral("|Testo=Etichetta|x1=12|y1=95|Carattere=DejaVu Sans|"
+                                       QStringLiteral("|Testo=Etichetta|x1=5|y1=20|Carattere=DejaVu Sans|"
                                                       "Altezza=12,00|Col=0|")));
         if (c.NomeComando == QLatin1String("Impostazioni Righe"))
             Pagina().append(ClsComandi(QStringLiteral("Campo Colonna"),
@@ -309,6 +317,7 @@ int InserimentoModelli::Cammina(const QString &tipoDocumento)
             EXPECT_TRUE(win->ListObjModel->isVisible()); // the list stays while objects are placed
             // The dialog as it shows, and the object placed with no control changed.
             QStringList nomi;
+            QHash<QString, QString> abilitante; // control -> the check box that enables it
             QString classe, titolo;
             aperti = 0;
             const QList<ClsComandi> base = Inserisci(
@@ -318,8 +327,20 @@ int InserimentoModelli::Cammina(const QString &tipoDocumento)
                     titolo = d.windowTitle();
                     if (const QString png = qEnvironmentVariable("QUADREL_GRAB_DIR"); !png.isEmpty())
                         d.grab().save(png + QStringLiteral("/InserimentoModelli_%1.png").arg(testo.trimmed()));
-                    for (const ControlloDialogo &c : ControlliDiValore(d))
+                    const QList<ControlloDialogo> controlli = ControlliDiValore(d);
+                    for (const ControlloDialogo &c : controlli)
                         nomi.append(c.nome);
+                    // A control a check box enables (the background's colour): walked with it ticked.
+                    for (const ControlloDialogo &c : controlli)
+                        if (auto *k = qobject_cast<QCheckBox *>(c.w)) {
+                            k->click();
+                            for (const ControlloDialogo &x : ControlliDiValore(d))
+                                if (!nomi.contains(x.nome) && !abilitante.contains(x.nome)) {
+                                    abilitante.insert(x.nome, c.nome);
+                                    nomi.append(x.nome);
+                                }
+                            k->click();
+                        }
                     Base(d, {});
                     d.findChild<QPushButton *>(QStringLiteral("Command1"))->click();
                 },
@@ -359,7 +380,7 @@ int InserimentoModelli::Cammina(const QString &tipoDocumento)
             const QImage prima = Disegno(b);
             for (const QString &nome : nomi) {
                 SCOPED_TRACE(qPrintable(classe + QLatin1Char(' ') + nome));
-                const Riga *riga = RigaDi(classe, QString::fromUtf8(v->tipo), nome);
+                const Riga *riga = RigaInserimento(classe, QString::fromUtf8(v->tipo), nome);
                 if (!riga) {
                     ADD_FAILURE() << "nessuna riga per il controllo";
                     continue;
@@ -369,8 +390,15 @@ int InserimentoModelli::Cammina(const QString &tipoDocumento)
                 UsoControllo uso;
                 const QList<ClsComandi> dopo = Inserisci(*v, [&](QDialog &d) {
                     Base(d, nome);
+                    if (abilitante.contains(nome)) {
+                        auto *k = d.findChild<QCheckBox *>(abilitante.value(nome));
+                        ASSERT_NE(k, nullptr);
+                        k->setFocus();
+                        QTest::keyClick(k, Qt::Key_Space);
+                    }
                     QWidget *w = d.findChild<QWidget *>(nome);
                     ASSERT_NE(w, nullptr);
+                    EXPECT_TRUE(w->isEnabled());
                     uso = UsaControllo(d, w, nome, *riga, file);
                     const QString attesa = QString::fromUtf8(riga->etichetta);
                     if (attesa.endsWith(QLatin1Char('*'))) {
