@@ -25,6 +25,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
@@ -32,10 +33,13 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -291,6 +295,14 @@ int InserimentoModelli::Cammina(const QString &tipoDocumento)
         // Every registered type, in order, then the fixed rows.
         EXPECT_EQ(lista.mid(0, TipiModelloOspite().size()), TipiModelloOspite());
         EXPECT_EQ(lista.last(), QStringLiteral("Chiudi"));
+        // The object panel's "Aggiungi" shows the same list.
+        win->ListObjModel->hide();
+        win->findChild<QToolBar *>(QStringLiteral("Toolbar3"))->findChild<QAction *>(QStringLiteral("Aggiungi"))->trigger();
+        EXPECT_TRUE(win->ListObjModel->isVisible());
+        QStringList daAggiungi;
+        for (int i = 0; i < win->ListObjModel->count(); ++i)
+            daAggiungi << win->ListObjModel->item(i)->text();
+        EXPECT_EQ(daAggiungi, lista);
         for (const QString &testo : lista) {
             SCOPED_TRACE(qPrintable(tipoDocumento + QStringLiteral(": \"") + testo + QLatin1Char('"')));
             const Voce *v = VoceAttesa(testo);
@@ -459,3 +471,36 @@ TEST_F(InserimentoModelli, OgniVoceDiUnModuloEditabileSiPosaDoveCliccataEOgniCon
 }
 
 } // namespace
+
+namespace {
+
+// The frame a control stands in, as the user reads its title.
+QString TitoloCornice(const QWidget *w)
+{
+    for (const QWidget *p = w->parentWidget(); p; p = p->parentWidget())
+        if (auto *g = qobject_cast<const QGroupBox *>(p); g && !g->title().isEmpty())
+            return g->title();
+    return {};
+}
+
+} // namespace
+
+// A label array's dialog says what its boxes hold: numbers of labels and distances, not a
+// position and an angle.
+TEST_F(InserimentoModelli, LaMatriceDiEtichetteDiceCosaChiedonoLeCaselle)
+{
+    ASSERT_NO_FATAL_FAILURE(Apri(QStringLiteral("Modello Fattura")));
+    Lista();
+    QHash<QString, QString> cornici;
+    Risponditore r({[&](QDialog &d) {
+        for (const char *n : {"Text3", "Text4", "Text5", "Text6"})
+            cornici.insert(QString::fromLatin1(n), TitoloCornice(d.findChild<QWidget *>(QString::fromLatin1(n))));
+    }});
+    DoppioClic(QStringLiteral("Array Etichette"));
+    ASSERT_EQ(r.titoli, QStringList{QStringLiteral("Inserisci Array Etichette")});
+    EXPECT_EQ(cornici.value(QStringLiteral("Text3")), u"N° Etichette e Distanza DX (mm.)"_s);
+    EXPECT_EQ(cornici.value(QStringLiteral("Text4")), u"N° Etichette e Distanza DX (mm.)"_s);
+    EXPECT_EQ(cornici.value(QStringLiteral("Text5")), u"N° Etichette e Distanza DY (mm.)"_s);
+    EXPECT_EQ(cornici.value(QStringLiteral("Text6")), u"N° Etichette e Distanza DY (mm.)"_s);
+    EXPECT_TRUE(Pagina().isEmpty()); // cancelled
+}
