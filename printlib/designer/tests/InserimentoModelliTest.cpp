@@ -104,9 +104,10 @@ const Voce *VoceAttesa(const QString &testo)
     return nullptr;
 }
 
-// Where the objects are placed, in millimetres: clear of the list, which stands at the left.
-constexpr double PX = 120, PY = 150; // the click; a text box's corner, clicked second
-constexpr double QX = 165, QY = 185; // a text box's other corner, clicked first
+// Where the objects are placed, in millimetres: on the part of the page the window shows at
+// first, clear of the list, which stands at its top left.
+constexpr double PX = 120, PY = 90;  // the click; a text box's corner, clicked second
+constexpr double QX = 165, QY = 125; // a text box's other corner, clicked first
 
 // The row of a control: the one for the insertion of the kind ("Inserisci " and the kind)
 // where a new object starts otherwise than the samples, else the kind's or the dialog's.
@@ -188,6 +189,12 @@ protected:
     }
     void Clic(double x, double y)
     {
+        // Where a user can click: on the page as it shows, not under the list.
+        const QPoint p = Pixel(x, y);
+        EXPECT_TRUE(pic->visibleRegion().contains(p)) << x << "; " << y << " mm fuori vista";
+        QListWidget *l = win->ListObjModel;
+        EXPECT_FALSE(l->isVisible() && l->geometry().contains(pic->mapTo(l->parentWidget(), p)))
+            << x << "; " << y << " mm sotto la lista";
         QTest::mouseMove(pic, Pixel(x, y));
         QTest::mouseClick(pic, Qt::LeftButton, {}, Pixel(x, y));
     }
@@ -292,6 +299,8 @@ int InserimentoModelli::Cammina(const QString &tipoDocumento)
             ADD_FAILURE() << "la lista non si mostra";
             return 0;
         }
+        if (const QString png = qEnvironmentVariable("QUADREL_GRAB_DIR"); !png.isEmpty())
+            win->grab().save(png + QStringLiteral("/InserimentoModelli_lista_%1.png").arg(tipoDocumento));
         // Every registered type, in order, then the fixed rows.
         EXPECT_EQ(lista.mid(0, TipiModelloOspite().size()), TipiModelloOspite());
         EXPECT_EQ(lista.last(), QStringLiteral("Chiudi"));
