@@ -120,6 +120,16 @@ const Riga *RigaInserimento(const QString &dialogo, const QString &tipo, const Q
     return RigaDi(dialogo, tipo, controllo);
 }
 
+// The keys of a command string with their values, in their order, but those of `tranne`.
+QStringList AltreChiavi(const QString &stringa, const QHash<QString, QString> &tranne)
+{
+    QStringList r;
+    for (const QString &a : stringa.split(QLatin1Char('|'), Qt::SkipEmptyParts))
+        if (!tranne.contains(a.left(a.indexOf(QLatin1Char('=')))))
+            r << a;
+    return r;
+}
+
 double Numero(const QString &s)
 {
     return Regionale::ToNumber(s).value_or(-1e9);
@@ -454,6 +464,15 @@ int InserimentoModelli::Cammina(const QString &tipoDocumento)
                     colore = colore || val == QString::number(Scelto) || val == QLatin1String("3.448.850");
                     cambia = cambia || !StessoValore(letto, chiave(k, b.StringaComando));
                 }
+                // Every other key as the object placed without the change has it, in its order
+                // (but those the box ticked first sets).
+                QHash<QString, QString> poste = chiavi;
+                if (const Riga *prima = abilitante.contains(nome)
+                        ? RigaInserimento(classe, QString::fromUtf8(v->tipo), abilitante.value(nome))
+                        : nullptr)
+                    poste.insert(ChiaviAttese(*prima, {}, file));
+                EXPECT_EQ(AltreChiavi(s, poste).join(QLatin1Char('|')).toStdString(),
+                          AltreChiavi(b.StringaComando, poste).join(QLatin1Char('|')).toStdString());
                 if (!cambia || !riga->disegnato
                     || (riga->nonDisegnatoSe && b.StringaComando.contains(QString::fromUtf8(riga->nonDisegnatoSe))))
                     continue;
