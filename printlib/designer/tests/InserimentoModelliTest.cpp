@@ -312,7 +312,8 @@ int InserimentoModelli::Cammina(const QString &tipoDocumento)
         if (const QString png = qEnvironmentVariable("QUADREL_GRAB_DIR"); !png.isEmpty())
             win->grab().save(png + QStringLiteral("/InserimentoModelli_lista_%1.png").arg(tipoDocumento));
         // Every registered type, in order, then the fixed rows.
-        EXPECT_EQ(lista.mid(0, TipiModelloOspite().size()), TipiModelloOspite());
+        EXPECT_EQ(lista.mid(0, TipiModelloOspite().size()).join(QLatin1Char('/')).toStdString(),
+                  TipiModelloOspite().join(QLatin1Char('/')).toStdString());
         EXPECT_EQ(lista.last(), QStringLiteral("Chiudi"));
         // The object panel's "Aggiungi" shows the same list.
         win->ListObjModel->hide();
@@ -321,7 +322,7 @@ int InserimentoModelli::Cammina(const QString &tipoDocumento)
         QStringList daAggiungi;
         for (int i = 0; i < win->ListObjModel->count(); ++i)
             daAggiungi << win->ListObjModel->item(i)->text();
-        EXPECT_EQ(daAggiungi, lista);
+        EXPECT_EQ(daAggiungi.join(QLatin1Char('/')).toStdString(), lista.join(QLatin1Char('/')).toStdString());
         for (const QString &testo : lista) {
             SCOPED_TRACE(qPrintable(tipoDocumento + QStringLiteral(": \"") + testo + QLatin1Char('"')));
             const Voce *v = VoceAttesa(testo);
@@ -531,4 +532,31 @@ TEST_F(InserimentoModelli, LaMatriceDiEtichetteDiceCosaChiedonoLeCaselle)
     EXPECT_EQ(cornici.value(QStringLiteral("Text5")), u"N° Etichette e Distanza DY (mm.)"_s);
     EXPECT_EQ(cornici.value(QStringLiteral("Text6")), u"N° Etichette e Distanza DY (mm.)"_s);
     EXPECT_TRUE(Pagina().isEmpty()); // cancelled
+}
+
+// Objects placed one after the other, as a user fills a template: each entry's command takes
+// over from the one before, with no key pressed in between.
+TEST_F(InserimentoModelli, UnaVoceDopoLAltraSenzaChiudereIlComando)
+{
+    ASSERT_NO_FATAL_FAILURE(Apri(QStringLiteral("Modello Fattura")));
+    Lista();
+    const Risponditore::Azione ok = [](QDialog &d) {
+        Base(d, {});
+        d.findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+    };
+    Risponditore r({ok, ok, ok});
+    DoppioClic(QStringLiteral("Campo Cliente"));
+    Clic(PX, PY);
+    DoppioClic(QStringLiteral("Codice a Barre"));
+    Clic(QX, QY);
+    DoppioClic(QStringLiteral("Casella di Testo"));
+    Clic(QX, PY);
+    Clic(PX, QY);
+    EXPECT_EQ(r.titoli.join(QStringLiteral(", ")).toStdString(),
+              "Inserisci Campo Cliente, Inserisci Codice a Barre, Inserisci Casella di Testo");
+    EXPECT_EQ(r.rifiutati, 0) << qPrintable(prompts.ultimoTesto());
+    QStringList tipi;
+    for (const ClsComandi &c : Pagina())
+        tipi << c.NomeComando;
+    EXPECT_EQ(tipi.join(QStringLiteral(", ")).toStdString(), "Campo Cliente, Codice a Barre, Casella di Testo");
 }
