@@ -480,7 +480,10 @@ int InserimentoModelli::Cammina(const QString &tipoDocumento)
                 const QImage ora = Disegno(dopo.at(0));
                 EXPECT_NE(ora, prima) << "disegnato come senza il cambio: " << qPrintable(s);
                 if (colore) {
-                    EXPECT_GT(PixelDelColore(ora, SceltoRgb), 0) << "il colore scelto non si vede";
+                    EXPECT_GT(PixelDelColore(ora, SceltoRgb), 0) << "il colore scelto non si vede sulla pagina";
+                    if (uso.anteprima >= 0) {
+                        EXPECT_GT(uso.anteprima, 0) << "il colore scelto non si vede nell'anteprima";
+                    }
                 }
             }
         }
