@@ -56,7 +56,7 @@ enum class Posa
 
 struct Voce
 {
-    const char *voce;  // as the list shows it
+    const char *voce; // as the list shows it
     Posa posa;
     const char *dialogo = nullptr; // the dialog class that opens
     const char *titolo = nullptr;  // its caption
@@ -128,6 +128,11 @@ QStringList AltreChiavi(const QString &stringa, const QHash<QString, QString> &t
         if (!tranne.contains(a.left(a.indexOf(QLatin1Char('=')))))
             r << a;
     return r;
+}
+
+QString Chiave(const QString &k, const QString &stringa)
+{
+    return clsEstrai_Valore(QLatin1Char('|') + k + QLatin1Char('='), stringa);
 }
 
 double Numero(const QString &s)
@@ -282,13 +287,17 @@ protected:
         Pagina() = salvati;
         return pagina;
     }
-    int Cammina(const QString &tipoDocumento);
+    int Cammina(const QString &tipoDocumento, const QStringList &coda);
+    int ProvaVoce(const Voce &v);
+    int ProvaControllo(const Voce &v, const QString &classe, const ClsComandi &base, const QString &nome,
+                       const QString &abilitante);
     QTemporaryDir dir;
     QString file; // a red picture
 };
 
-// Walks every entry of the list of a template of type `tipoDocumento`; the controls tried.
-int InserimentoModelli::Cammina(const QString &tipoDocumento)
+// Walks every entry of the list of a template of type `tipoDocumento`, whose rows after the
+// registered types are `coda`; the controls tried.
+int InserimentoModelli::Cammina(const QString &tipoDocumento, const QStringList &coda)
 {
     ImpostaSceltaColore([](QWidget *, qint32) -> std::optional<qint32> { return Scelto; });
     ImpostaSceltaCarattere([](QWidget *, const BloccoCarattere &a) -> std::optional<BloccoCarattere> {
@@ -299,212 +308,226 @@ int InserimentoModelli::Cammina(const QString &tipoDocumento)
         c.grassetto = !a.grassetto;
         return c;
     });
+    Apri(tipoDocumento);
+    if (HasFatalFailure())
+        return 0;
+    const QStringList lista = Lista();
+    if (!win->ListObjModel->isVisible()) {
+        ADD_FAILURE() << "la lista non si mostra";
+        return 0;
+    }
+    if (const QString png = qEnvironmentVariable("QUADREL_GRAB_DIR"); !png.isEmpty())
+        win->grab().save(png + QStringLiteral("/InserimentoModelli_lista_%1.png").arg(tipoDocumento));
+    // Every registered type, in order, then the fixed rows.
+    EXPECT_EQ(lista.join(QLatin1Char('/')).toStdString(),
+              (TipiModelloOspite() + coda).join(QLatin1Char('/')).toStdString());
+    // The object panel's "Aggiungi" shows the same list.
+    win->ListObjModel->hide();
+    win->findChild<QToolBar *>(QStringLiteral("Toolbar3"))->findChild<QAction *>(QStringLiteral("Aggiungi"))->trigger();
+    EXPECT_TRUE(win->ListObjModel->isVisible());
+    QStringList daAggiungi;
+    for (int i = 0; i < win->ListObjModel->count(); ++i)
+        daAggiungi << win->ListObjModel->item(i)->text();
+    EXPECT_EQ(daAggiungi.join(QLatin1Char('/')).toStdString(), lista.join(QLatin1Char('/')).toStdString());
+
     int provati = 0;
-    {
-        Apri(tipoDocumento);
-        if (HasFatalFailure())
-            return 0;
-        const QStringList lista = Lista();
-        if (!win->ListObjModel->isVisible()) {
-            ADD_FAILURE() << "la lista non si mostra";
-            return 0;
+    for (const QString &testo : lista) {
+        SCOPED_TRACE(qPrintable(tipoDocumento + QStringLiteral(": \"") + testo + QLatin1Char('"')));
+        const Voce *v = VoceAttesa(testo);
+        if (!v) {
+            ADD_FAILURE() << "nessuna riga per la voce";
+            continue;
         }
-        if (const QString png = qEnvironmentVariable("QUADREL_GRAB_DIR"); !png.isEmpty())
-            win->grab().save(png + QStringLiteral("/InserimentoModelli_lista_%1.png").arg(tipoDocumento));
-        // Every registered type, in order, then the fixed rows.
-        EXPECT_EQ(lista.mid(0, TipiModelloOspite().size()).join(QLatin1Char('/')).toStdString(),
-                  TipiModelloOspite().join(QLatin1Char('/')).toStdString());
-        EXPECT_EQ(lista.last(), QStringLiteral("Chiudi"));
-        // The object panel's "Aggiungi" shows the same list.
-        win->ListObjModel->hide();
-        win->findChild<QToolBar *>(QStringLiteral("Toolbar3"))->findChild<QAction *>(QStringLiteral("Aggiungi"))->trigger();
-        EXPECT_TRUE(win->ListObjModel->isVisible());
-        QStringList daAggiungi;
-        for (int i = 0; i < win->ListObjModel->count(); ++i)
-            daAggiungi << win->ListObjModel->item(i)->text();
-        EXPECT_EQ(daAggiungi.join(QLatin1Char('/')).toStdString(), lista.join(QLatin1Char('/')).toStdString());
-        for (const QString &testo : lista) {
-            SCOPED_TRACE(qPrintable(tipoDocumento + QStringLiteral(": \"") + testo + QLatin1Char('"')));
-            const Voce *v = VoceAttesa(testo);
-            if (!v) {
-                ADD_FAILURE() << "nessuna riga per la voce";
-                continue;
-            }
-            prompts.messaggi.clear();
-            if (v->posa == Posa::Separatore || v->posa == Posa::Chiudi || v->posa == Posa::Niente) {
-                int aperti = 0;
-                const QList<ClsComandi> dopo = Inserisci(*v, [](QDialog &) {}, &aperti);
-                EXPECT_EQ(aperti, 0);
-                EXPECT_TRUE(dopo.isEmpty());
-                EXPECT_TRUE(prompts.messaggi.isEmpty()) << qPrintable(prompts.ultimoTesto());
-                EXPECT_EQ(win->ListObjModel->isVisible(), v->posa != Posa::Chiudi);
-                continue;
-            }
-            // "Annulla" adds nothing.
-            int aperti = 0;
-            EXPECT_TRUE(Inserisci(*v, [](QDialog &d) { d.findChild<QPushButton *>(QStringLiteral("Command2"))->click(); },
-                                  &aperti)
+        prompts.messaggi.clear();
+        int aperti = 0;
+        if (v->posa == Posa::Separatore || v->posa == Posa::Chiudi || v->posa == Posa::Niente) {
+            EXPECT_TRUE(Inserisci(
+                            *v, [](QDialog &) {}, &aperti)
                             .isEmpty());
-            EXPECT_EQ(aperti, 1);
-            EXPECT_TRUE(win->ListObjModel->isVisible()); // the list stays while objects are placed
-            // The dialog as it shows, and the object placed with no control changed.
-            QStringList nomi;
-            QHash<QString, QString> abilitante; // control -> the check box that enables it
-            QString classe, titolo;
-            aperti = 0;
-            const QList<ClsComandi> base = Inserisci(
-                *v,
-                [&](QDialog &d) {
-                    classe = QString::fromLatin1(d.metaObject()->className());
-                    titolo = d.windowTitle();
-                    if (const QString png = qEnvironmentVariable("QUADREL_GRAB_DIR"); !png.isEmpty())
-                        d.grab().save(png + QStringLiteral("/InserimentoModelli_%1.png").arg(testo.trimmed()));
-                    const QList<ControlloDialogo> controlli = ControlliDiValore(d);
-                    for (const ControlloDialogo &c : controlli)
-                        nomi.append(c.nome);
-                    // A control a check box enables (the background's colour): walked with it ticked.
-                    for (const ControlloDialogo &c : controlli)
-                        if (auto *k = qobject_cast<QCheckBox *>(c.w)) {
-                            k->click();
-                            for (const ControlloDialogo &x : ControlliDiValore(d))
-                                if (!nomi.contains(x.nome) && !abilitante.contains(x.nome)) {
-                                    abilitante.insert(x.nome, c.nome);
-                                    nomi.append(x.nome);
-                                }
-                            k->click();
-                        }
-                    Base(d, {});
-                    d.findChild<QPushButton *>(QStringLiteral("Command1"))->click();
-                },
-                &aperti);
-            EXPECT_EQ(aperti, 1);
-            EXPECT_EQ(classe, QString::fromUtf8(v->dialogo));
-            EXPECT_EQ(titolo, QString::fromUtf8(v->titolo));
-            if (base.size() != 1) {
-                ADD_FAILURE() << base.size() << " oggetti aggiunti: " << qPrintable(prompts.ultimoTesto());
-                continue;
-            }
-            const ClsComandi &b = base.at(0);
-            EXPECT_EQ(b.NomeComando, QString::fromUtf8(v->tipo));
-            const auto chiave = [](const QString &k, const QString &s) {
-                return clsEstrai_Valore(QLatin1Char('|') + k + QLatin1Char('='), s);
-            };
-            // Where it was clicked (to the thousandth of a millimetre the string holds); a text
-            // box from the corner with the smaller x and y, as large as the two corners span.
-            const QPointF p = Cliccato(PX, PY), q = Cliccato(QX, QY);
-            const auto vale = [&](const char *k, double atteso) {
-                EXPECT_NEAR(Numero(chiave(QString::fromLatin1(k), b.StringaComando)), atteso, 0.0006)
-                    << k << " in " << qPrintable(b.StringaComando);
-            };
-            if (b.NomeComando == QLatin1String("Campo Colonna")) {
-                vale("x1", p.x());
-                vale("x2", p.x() + 20); // a column 20 mm wide to begin with
-                vale("Y", p.y());
-            } else if (v->posa == Posa::Clic || v->posa == Posa::DueAngoli) {
-                vale("x1", p.x());
-                vale("y1", p.y());
-            }
-            if (v->posa == Posa::DueAngoli) {
-                vale("L", q.x() - p.x());
-                vale("H", q.y() - p.y());
-            }
-            EXPECT_FALSE(nomi.isEmpty());
-            const QImage prima = Disegno(b);
-            for (const QString &nome : nomi) {
-                SCOPED_TRACE(qPrintable(classe + QLatin1Char(' ') + nome));
-                const Riga *riga = RigaInserimento(classe, QString::fromUtf8(v->tipo), nome);
-                if (!riga) {
-                    ADD_FAILURE() << "nessuna riga per il controllo";
-                    continue;
-                }
-                prompts.messaggi.clear();
-                prompts.nomiFile = {file};
-                UsoControllo uso;
-                const QList<ClsComandi> dopo = Inserisci(*v, [&](QDialog &d) {
-                    Base(d, nome);
-                    if (abilitante.contains(nome)) {
-                        auto *k = d.findChild<QCheckBox *>(abilitante.value(nome));
-                        ASSERT_NE(k, nullptr);
-                        k->setFocus();
-                        QTest::keyClick(k, Qt::Key_Space);
-                    }
-                    QWidget *w = d.findChild<QWidget *>(nome);
-                    ASSERT_NE(w, nullptr);
-                    EXPECT_TRUE(w->isEnabled());
-                    uso = UsaControllo(d, w, nome, *riga, file);
-                    const QString attesa = QString::fromUtf8(riga->etichetta);
-                    if (attesa.endsWith(QLatin1Char('*'))) {
-                        EXPECT_TRUE(uso.etichetta.startsWith(attesa.chopped(1))) << qPrintable(uso.etichetta);
-                    } else {
-                        EXPECT_EQ(uso.etichetta, attesa);
-                    }
-                    d.findChild<QPushButton *>(QStringLiteral("Command1"))->click();
-                });
-                if (riga->messaggio) {
-                    EXPECT_EQ(prompts.ultimoTesto(), QString::fromUtf8(riga->messaggio));
-                    continue;
-                }
-                if (dopo.size() != 1) {
-                    ADD_FAILURE() << dopo.size() << " oggetti aggiunti: " << qPrintable(prompts.ultimoTesto());
-                    continue;
-                }
-                ++provati;
-                const QString s = dopo.at(0).StringaComando;
-                bool cambia = false, colore = false;
-                const QHash<QString, QString> chiavi = ChiaviAttese(*riga, uso, file);
-                for (auto it = chiavi.cbegin(); it != chiavi.cend(); ++it) {
-                    const QString &k = it.key(), &val = it.value();
-                    const QString letto = chiave(k, s);
-                    EXPECT_TRUE(s.contains(QLatin1Char('|') + k + QLatin1Char('='))) << qPrintable(k + QStringLiteral(" in ") + s);
-                    if (val != QLatin1String("*")) {
-                        // A text's colour may be written grouped (3.448.850), as readers take it.
-                        EXPECT_TRUE(letto == val || (StessoValore(letto, val) && QString(letto).remove(QLatin1Char('.')) == val))
-                            << qPrintable(k + QStringLiteral(" = ") + letto + QStringLiteral(" in ") + s
-                                          + QStringLiteral(", atteso ") + val);
-                    }
-                    colore = colore || val == QString::number(Scelto) || val == QLatin1String("3.448.850");
-                    cambia = cambia || !StessoValore(letto, chiave(k, b.StringaComando));
-                }
-                // Every other key as the object placed without the change has it, in its order
-                // (but those the box ticked first sets).
-                QHash<QString, QString> poste = chiavi;
-                if (const Riga *prima = abilitante.contains(nome)
-                        ? RigaInserimento(classe, QString::fromUtf8(v->tipo), abilitante.value(nome))
-                        : nullptr)
-                    poste.insert(ChiaviAttese(*prima, {}, file));
-                EXPECT_EQ(AltreChiavi(s, poste).join(QLatin1Char('|')).toStdString(),
-                          AltreChiavi(b.StringaComando, poste).join(QLatin1Char('|')).toStdString());
-                if (!cambia || !riga->disegnato
-                    || (riga->nonDisegnatoSe && b.StringaComando.contains(QString::fromUtf8(riga->nonDisegnatoSe))))
-                    continue;
-                const QImage ora = Disegno(dopo.at(0));
-                EXPECT_NE(ora, prima) << "disegnato come senza il cambio: " << qPrintable(s);
-                if (colore) {
-                    EXPECT_GT(PixelDelColore(ora, SceltoRgb), 0) << "il colore scelto non si vede sulla pagina";
-                    if (uso.anteprima >= 0) {
-                        EXPECT_GT(uso.anteprima, 0) << "il colore scelto non si vede nell'anteprima";
-                    }
-                }
-            }
+            EXPECT_EQ(aperti, 0);
+            EXPECT_TRUE(prompts.messaggi.isEmpty()) << qPrintable(prompts.ultimoTesto());
+            EXPECT_EQ(win->ListObjModel->isVisible(), v->posa != Posa::Chiudi);
+            continue;
         }
+        // "Annulla" adds nothing.
+        const auto annulla = [](QDialog &d) { d.findChild<QPushButton *>(QStringLiteral("Command2"))->click(); };
+        EXPECT_TRUE(Inserisci(*v, annulla, &aperti).isEmpty());
+        EXPECT_EQ(aperti, 1);
+        EXPECT_TRUE(win->ListObjModel->isVisible()); // the list stays while objects are placed
+        provati += ProvaVoce(*v);
     }
     return provati;
 }
 
+// The entry's dialog as it shows and the object placed with no control changed, where it
+// was clicked; then each control changed alone. The controls tried.
+int InserimentoModelli::ProvaVoce(const Voce &v)
+{
+    QStringList nomi;
+    QHash<QString, QString> abilitante; // control -> the check box that enables it
+    QString classe, titolo;
+    int aperti = 0;
+    const QList<ClsComandi> base = Inserisci(
+        v,
+        [&](QDialog &d) {
+            classe = QString::fromLatin1(d.metaObject()->className());
+            titolo = d.windowTitle();
+            if (const QString png = qEnvironmentVariable("QUADREL_GRAB_DIR"); !png.isEmpty())
+                d.grab().save(png
+                              + QStringLiteral("/InserimentoModelli_%1.png").arg(QString::fromUtf8(v.voce).trimmed()));
+            const QList<ControlloDialogo> controlli = ControlliDiValore(d);
+            for (const ControlloDialogo &c : controlli)
+                nomi.append(c.nome);
+            // A control a check box enables (the background's colour): walked with it ticked.
+            for (const ControlloDialogo &c : controlli)
+                if (auto *k = qobject_cast<QCheckBox *>(c.w)) {
+                    k->click();
+                    for (const ControlloDialogo &x : ControlliDiValore(d))
+                        if (!nomi.contains(x.nome) && !abilitante.contains(x.nome)) {
+                            abilitante.insert(x.nome, c.nome);
+                            nomi.append(x.nome);
+                        }
+                    k->click();
+                }
+            Base(d, {});
+            d.findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+        },
+        &aperti);
+    EXPECT_EQ(aperti, 1);
+    EXPECT_EQ(classe, QString::fromUtf8(v.dialogo));
+    EXPECT_EQ(titolo, QString::fromUtf8(v.titolo));
+    if (base.size() != 1) {
+        ADD_FAILURE() << base.size() << " oggetti aggiunti: " << qPrintable(prompts.ultimoTesto());
+        return 0;
+    }
+    const ClsComandi &b = base.at(0);
+    EXPECT_EQ(b.NomeComando, QString::fromUtf8(v.tipo));
+    // Where it was clicked (to the thousandth of a millimetre the string holds); a text box
+    // from the corner with the smaller x and y, as large as the two corners span.
+    const QPointF p = Cliccato(PX, PY), q = Cliccato(QX, QY);
+    const auto vale = [&](const char *k, double atteso) {
+        EXPECT_NEAR(Numero(Chiave(QString::fromLatin1(k), b.StringaComando)), atteso, 0.0006)
+            << k << " in " << qPrintable(b.StringaComando);
+    };
+    if (b.NomeComando == QLatin1String("Campo Colonna")) {
+        vale("x1", p.x());
+        vale("x2", p.x() + 20); // a column 20 mm wide to begin with
+        vale("Y", p.y());
+    } else if (v.posa == Posa::Clic || v.posa == Posa::DueAngoli) {
+        vale("x1", p.x());
+        vale("y1", p.y());
+    }
+    if (v.posa == Posa::DueAngoli) {
+        vale("L", q.x() - p.x());
+        vale("H", q.y() - p.y());
+    }
+    EXPECT_FALSE(nomi.isEmpty());
+    int provati = 0;
+    for (const QString &nome : nomi) {
+        SCOPED_TRACE(qPrintable(classe + QLatin1Char(' ') + nome));
+        provati += ProvaControllo(v, classe, b, nome, abilitante.value(nome));
+    }
+    return provati;
+}
+
+// Control `nome` of the entry's dialog changed alone (after ticking `abilitante`, the box that
+// enables it, if any), OK: the new object holds the row's keys, keeps every other key of
+// `base`, and is drawn otherwise where the row says so. 1 when the control was tried.
+int InserimentoModelli::ProvaControllo(const Voce &v, const QString &classe, const ClsComandi &base,
+                                       const QString &nome, const QString &abilitante)
+{
+    const Riga *riga = RigaInserimento(classe, QString::fromUtf8(v.tipo), nome);
+    if (!riga) {
+        ADD_FAILURE() << "nessuna riga per il controllo";
+        return 0;
+    }
+    prompts.messaggi.clear();
+    prompts.nomiFile = {file};
+    UsoControllo uso;
+    const QList<ClsComandi> dopo = Inserisci(v, [&](QDialog &d) {
+        Base(d, nome);
+        if (!abilitante.isEmpty()) {
+            auto *k = d.findChild<QCheckBox *>(abilitante);
+            ASSERT_NE(k, nullptr);
+            k->setFocus();
+            QTest::keyClick(k, Qt::Key_Space);
+        }
+        QWidget *w = d.findChild<QWidget *>(nome);
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(w->isEnabled());
+        uso = UsaControllo(d, w, nome, *riga, file);
+        const QString attesa = QString::fromUtf8(riga->etichetta);
+        if (attesa.endsWith(QLatin1Char('*'))) {
+            EXPECT_TRUE(uso.etichetta.startsWith(attesa.chopped(1))) << qPrintable(uso.etichetta);
+        } else {
+            EXPECT_EQ(uso.etichetta, attesa);
+        }
+        d.findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+    });
+    if (riga->messaggio) {
+        EXPECT_EQ(prompts.ultimoTesto(), QString::fromUtf8(riga->messaggio));
+        return 0;
+    }
+    if (dopo.size() != 1) {
+        ADD_FAILURE() << dopo.size() << " oggetti aggiunti: " << qPrintable(prompts.ultimoTesto());
+        return 0;
+    }
+    const QString s = dopo.at(0).StringaComando;
+    bool cambia = false, colore = false;
+    const QHash<QString, QString> chiavi = ChiaviAttese(*riga, uso, file);
+    for (auto it = chiavi.cbegin(); it != chiavi.cend(); ++it) {
+        const QString &k = it.key(), &val = it.value();
+        const QString letto = Chiave(k, s);
+        EXPECT_TRUE(s.contains(QLatin1Char('|') + k + QLatin1Char('='))) << qPrintable(k + QStringLiteral(" in ") + s);
+        if (val != QLatin1String("*")) {
+            // A text's colour may be written grouped (3.448.850), as readers take it.
+            EXPECT_TRUE(letto == val || (StessoValore(letto, val) && QString(letto).remove(QLatin1Char('.')) == val))
+                << qPrintable(k + QStringLiteral(" = ") + letto + QStringLiteral(" in ") + s
+                              + QStringLiteral(", atteso ") + val);
+        }
+        colore = colore || val == QString::number(Scelto) || val == QLatin1String("3.448.850");
+        cambia = cambia || !StessoValore(letto, Chiave(k, base.StringaComando));
+    }
+    // Every other key as the object placed without the change has it, in its order (but those
+    // the box ticked first sets).
+    QHash<QString, QString> poste = chiavi;
+    if (const Riga *prima =
+            abilitante.isEmpty() ? nullptr : RigaInserimento(classe, QString::fromUtf8(v.tipo), abilitante))
+        poste.insert(ChiaviAttese(*prima, {}, file));
+    EXPECT_EQ(AltreChiavi(s, poste).join(QLatin1Char('|')).toStdString(),
+              AltreChiavi(base.StringaComando, poste).join(QLatin1Char('|')).toStdString());
+    if (!cambia || !riga->disegnato
+        || (riga->nonDisegnatoSe && base.StringaComando.contains(QString::fromUtf8(riga->nonDisegnatoSe))))
+        return 1;
+    const QImage ora = Disegno(dopo.at(0));
+    EXPECT_NE(ora, Disegno(base)) << "disegnato come senza il cambio: " << qPrintable(s);
+    if (colore) {
+        EXPECT_GT(PixelDelColore(ora, SceltoRgb), 0) << "il colore scelto non si vede sulla pagina";
+        if (uso.anteprima >= 0) {
+            EXPECT_GT(uso.anteprima, 0) << "il colore scelto non si vede nell'anteprima";
+        }
+    }
+    return 1;
+}
+
 TEST_F(InserimentoModelli, OgniVoceDiUnModelloSiPosaDoveCliccataEOgniControlloImpostaLeSueChiavi)
 {
-    EXPECT_GT(Cammina(QStringLiteral("Modello Fattura")), 100);
+    EXPECT_GT(Cammina(QStringLiteral("Modello Fattura"), {QString::fromLatin1(Separatore), QStringLiteral("Chiudi")}),
+              100);
 }
 
 // The form's controls follow the data-object types in the list of an editable form's template.
 TEST_F(InserimentoModelli, OgniVoceDiUnModuloEditabileSiPosaDoveCliccataEOgniControlloImpostaLeSueChiavi)
 {
-    EXPECT_GT(Cammina(QStringLiteral("Modello Editabile Modulo")), 100);
+    const QStringList coda = {QStringLiteral("- Moduli Editabili ---------------------------------------"),
+                              QStringLiteral("  Casella di Testo"),
+                              QStringLiteral("  Check Box"),
+                              QStringLiteral("  RadioButton"),
+                              QStringLiteral("  Controllo Data"),
+                              QString::fromLatin1(Separatore),
+                              QStringLiteral("Chiudi")};
+    EXPECT_GT(Cammina(QStringLiteral("Modello Editabile Modulo"), coda), 100);
 }
-
-} // namespace
-
-namespace {
 
 // The frame a control stands in, as the user reads its title.
 QString TitoloCornice(const QWidget *w)
