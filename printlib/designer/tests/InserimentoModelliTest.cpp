@@ -23,6 +23,7 @@
 #include "platform/Regionale.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -349,10 +350,14 @@ int InserimentoModelli::Cammina(const QString &tipoDocumento, const QStringList 
             EXPECT_EQ(win->ListObjModel->isVisible(), v->posa != Posa::Chiudi);
             continue;
         }
-        // "Annulla" adds nothing.
+        // "Annulla", or Esc, adds nothing.
         const auto annulla = [](QDialog &d) { d.findChild<QPushButton *>(QStringLiteral("Command2"))->click(); };
         EXPECT_TRUE(Inserisci(*v, annulla, &aperti).isEmpty());
-        EXPECT_EQ(aperti, 1);
+        const auto esc = [](QDialog &d) {
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &d, Qt::Key_Escape);
+        };
+        EXPECT_TRUE(Inserisci(*v, esc, &aperti).isEmpty());
+        EXPECT_EQ(aperti, 2);
         EXPECT_TRUE(win->ListObjModel->isVisible()); // the list stays while objects are placed
         provati += ProvaVoce(*v);
     }
