@@ -317,6 +317,9 @@ void TipoTesto::LayoutPerTipo(const QString &tipo)
         Text1->hide();
         Frame1->hide();
         Command3->hide();
+        // The frames say what their boxes hold: the labels across, then down.
+        Frame3->setTitle(QStringLiteral("N° Etichette e Distanza DX (mm.)"));
+        Frame5->setTitle(QStringLiteral("N° Etichette e Distanza DY (mm.)"));
         Frame5->show();
         Label5->setText(QStringLiteral("NX="));
         Label6->setText(QStringLiteral("DX="));

@@ -162,6 +162,13 @@ const Riga righe[] = {
     {"TipoCodBarre", "", "Combo1", "Campi Documento", nullptr, "Campo={s}"},
     {"TipoCodBarre", "", "Text1", "Tipo Codice", "4006381333931", ""}, // the example's digits, never stored
     {"TipoCodBarre", "", "Command3", "Carattere", nullptr, "Carattere=DejaVu Serif|Altezza=*|Col=3448850|Grassetto=*"},
+    // The model-object list's insertions. A new total's rate box starts empty: a rate is typed.
+    {"TipoTesto", "Riepilogo Imponibile IVA", "Combo2", "Aliquote IVA", "4", "IVA=4"},
+    {"TipoTesto", "Riepilogo Imposta x AliquotaIVA", "Combo2", "Aliquote IVA", "4", "IVA=4"},
+    // The background's colour, chosen with "Sfondo Opaco" ticked (the button is disabled otherwise).
+    {"TipoTesto", "", "Command4", "----", nullptr, "Opaco=True|ColoreOpaco=3448850"},
+    // A new label array starts two by two: three across is a change.
+    {"TipoTesto", "Inserisci Array Etichette", "Text3", "NX", "3", "NX=3"},
 };
 
 const Riga *RigaDi(const QString &dialogo, const QString &tipo, const QString &controllo)
