@@ -91,7 +91,7 @@ void BarraLeggibile::Prompt()
     for (int modo = 1; modo <= 4; ++modo) {
         win->ImpostaFiltroSelezione(modo);
         for (const QString &s : RegoleComandi::ComandiModifica) {
-            if (s == QLatin1String("Proprietà Oggetto") || s == QLatin1String("Copia negli Appunti"))
+            if (s == QStringLiteral("Proprietà Oggetto") || s == QLatin1String("Copia negli Appunti"))
                 continue; // they act on the selection at once
             win->AvviaComandoModifica(s);
             Leggibile(s);
