@@ -339,6 +339,8 @@ void MacchinaComandi::eseguicomandoDis()
                             .arg(MisuraInComando(st.spes_contorno_Sup))
                             .arg(st.tipo_camp_Sup)
                             .arg(st.col_camp_Sup);
+    // The picture fill names its picture, as the surface dialog writes it (0: none chosen).
+    const QString supMotivo = st.tipo_camp_Sup == 8 ? QStringLiteral("hBrush=%1|").arg(st.motivo_camp_Sup) : QString();
     const QString p12 = QStringLiteral("|x1=%1|y1=%2|x2=%3|y2=%4|")
                             .arg(CoordinataInComando(c.x1), CoordinataInComando(c.y1), CoordinataInComando(c.x2),
                                  CoordinataInComando(c.y2));
@@ -378,14 +380,14 @@ void MacchinaComandi::eseguicomandoDis()
         c.x1 = c.x2;
         c.y1 = c.y2;
     } else if (s == QLatin1String("Cerchio")) {
-        m_amb.Aggiungi(s, p12 + sup);
+        m_amb.Aggiungi(s, p12 + sup + supMotivo);
         annullacomandoDis();
     } else if (s == QLatin1String("Rettangolo")) {
         m_amb.Aggiungi(s,
                        QStringLiteral("|x1=%1|y1=%2|x2=%3|y2=%2|x3=%3|y3=%4|x4=%1|y4=%4|")
                                .arg(CoordinataInComando(c.x1), CoordinataInComando(c.y1), CoordinataInComando(c.x2),
                                     CoordinataInComando(c.y2))
-                           + sup);
+                           + sup + supMotivo);
         annullacomandoDis();
     } else if (s == QLatin1String("Arco")) {
         m_amb.Aggiungi(
@@ -398,7 +400,7 @@ void MacchinaComandi::eseguicomandoDis()
         if (n >= minimo) {
             const QString vertici = c.Nome.mid(s.size());
             m_amb.Aggiungi(
-                s, QStringLiteral("|nVert=%1").arg(n) + vertici + (s == QLatin1String("Polilinea") ? linea : sup));
+                s, QStringLiteral("|nVert=%1").arg(n) + vertici + (s == QLatin1String("Polilinea") ? linea : sup + supMotivo));
         }
     } else if (s == QLatin1String("Distanza-Angolo")) {
         const double d = std::hypot(double(c.x2) - c.x1, double(c.y2) - c.y1);

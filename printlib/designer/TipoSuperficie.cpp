@@ -368,6 +368,15 @@ void TipoSuperficie::MostraPredefiniti(const StiliPredefiniti &stili)
     Label6->setText(QString::number(stili.col_contorno_Sup));
     Label9->setText(QString::number(stili.tipo_camp_Sup));
     Label10->setText(QString::number(stili.col_camp_Sup));
+    // The default picture fill shows its picture; the defaults keep it, the dialog never
+    // releases it. Without one, choosing the picture fill asks for the file.
+    if (stili.tipo_camp_Sup == 8 && stili.motivo_camp_Sup != 0) {
+        if (const QImage img = MotivoRegistrato(stili.motivo_camp_Sup); !img.isNull()) {
+            m_motivo = stili.motivo_camp_Sup;
+            m_immagine = img;
+            m_motivoConsegnato = true;
+        }
+    }
     List2->setCurrentRow(stili.tipo_camp_Sup >= 0 && stili.tipo_camp_Sup < List2->count() ? stili.tipo_camp_Sup : -1);
     MostraTipoCont(stili.tipo_contorno_Sup);
 }
@@ -466,6 +475,8 @@ void TipoSuperficie::set_carattGenSup(StiliPredefiniti &stili) const
     stili.col_contorno_Sup = qint32(NumeroO(Label6->text(), 0));
     stili.spes_contorno_Sup = float(NumeroO(Text1->text(), 0));
     stili.tipo_contorno_Sup = short(TipoContDaCampione(Label8->text()));
+    // The picture chosen for the picture fill goes with the defaults into every new object.
+    stili.motivo_camp_Sup = stili.tipo_camp_Sup == 8 ? m_motivo : 0;
     SalvaStiliImpostazioni(stili, QStringLiteral("Superfici"));
 }
 
@@ -521,7 +532,7 @@ void TipoSuperficie::List2_Click()
     Label9->hide();
     Label9->setText(QString::number(r));
     if (r == 8) {
-        if (m_percorso.isEmpty())
+        if (m_percorso.isEmpty() && m_motivo == 0) // a picture held already stays
             ChiediMotivo();
     } else {
         m_percorso.clear();

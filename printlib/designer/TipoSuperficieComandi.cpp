@@ -223,7 +223,10 @@ void TipoSuperficie::Command1_Click()
     try {
         QString tipo = m.tipo;
         switch (m.modo) {
-        case ModoSuperficie::Predefiniti: set_carattGenSup(InterfacciaFinestra(m_cls).Stili()); break;
+        case ModoSuperficie::Predefiniti:
+            set_carattGenSup(InterfacciaFinestra(m_cls).Stili());
+            motivoScritto = true; // the defaults hold the picture now
+            break;
         case ModoSuperficie::Uno:
             m_cls.set_tipoOggetto(tipo);
             motivoScritto = true;
