@@ -151,8 +151,8 @@ const Riga righe[] = {
 
     // ---- the default styles ("Caratteristiche Generali Oggetti"): the keys of the NEXT object
     // drawn in that style. Widths are written with two decimals; the chooser of a font gives
-    // "DejaVu Serif", six points more than the default, its colour, and each of bold, italic,
-    // underline and strikethrough turned over.
+    // "DejaVu Serif", six points more than the default, its colour, bold and underline turned
+    // over, italic and strikethrough kept.
     // Lines, polylines and arcs.
     {"TipoLinea", "Predefiniti", "picture1_0", "Trasparente", nullptr, "TipoCont=5"},
     {"TipoLinea", "Predefiniti", "picture1_1", "Linea Continua", nullptr, "TipoCont=0"},
@@ -182,12 +182,12 @@ const Riga righe[] = {
     // A new text writes its size with two decimals, its colour grouped and its flags as
     // regional words ("Vero"), which the key reader reads as "True".
     {"TipoTesto", "Predefiniti", "Command3", "Carattere", nullptr,
-     "Carattere=DejaVu Serif|Altezza=16,00|Col=3.448.850|Grassetto=True|Corsivo=True|Sottolineato=True|Barrato=True"},
+     "Carattere=DejaVu Serif|Altezza=16,00|Col=3.448.850|Grassetto=True|Corsivo=False|Sottolineato=True|Barrato=False"},
     // Dimension lines: the list's next symbol after the built-in one, the rings.
     {"TipoQuota", "Predefiniti", "ListView1", "Stile", nullptr, "Simbolo=Anelli"},
     {"TipoQuota", "Predefiniti", "Text1", "Dimensioni Simbolo", "3", "DimSimbolo=3"},
     {"TipoQuota", "Predefiniti", "Command3", "Carattere", nullptr,
-     "Carattere=DejaVu Serif|Altezza=14,00|Col=3.448.850|Grassetto=True|Corsivo=True|Sottolineato=True|Barrato=True"},
+     "Carattere=DejaVu Serif|Altezza=14,00|Col=3.448.850|Grassetto=True|Corsivo=False|Sottolineato=True|Barrato=False"},
     {"TipoQuota", "Predefiniti", "Command4", "Colore Linea", nullptr, "ColLinea=3448850"},
     // Text boxes.
     {"TipoModulo_CasellaTesto", "Predefiniti", "Text2", "Angolo", "30", "Angolo=30"},
@@ -205,7 +205,7 @@ const Riga righe[] = {
     {"TipoModulo_CasellaTesto", "Predefiniti", "Check2_4", "Bordi", nullptr, "BordoDx={uno}"},
     {"TipoModulo_CasellaTesto", "Predefiniti", "Check1", "Sfondo Opaco", nullptr, "Opaco={vero}|ColoreOpaco=*"},
     {"TipoModulo_CasellaTesto", "Predefiniti", "Command3", "Carattere", nullptr,
-     "Carattere=DejaVu Serif|Altezza=16,00|Col=3.448.850|Grassetto=True|Corsivo=True|Sottolineato=True|Barrato=True"},
+     "Carattere=DejaVu Serif|Altezza=16,00|Col=3.448.850|Grassetto=True|Corsivo=False|Sottolineato=True|Barrato=False"},
     // ---- end of the default styles
 };
 

@@ -96,9 +96,7 @@ protected:
             c.dimensione = a.dimensione + 6;
             c.colore = Scelto;
             c.grassetto = !a.grassetto;
-            c.corsivo = !a.corsivo;
             c.sottolineato = !a.sottolineato;
-            c.barrato = !a.barrato;
             return c;
         });
     }
