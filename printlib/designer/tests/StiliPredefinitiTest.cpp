@@ -62,6 +62,14 @@ const Riga *RigaPredefinita(const QString &dialogo, const QString &controllo)
     return r && QLatin1String(r->tipo) == QLatin1String("Predefiniti") ? r : nullptr;
 }
 
+// The styles a new run starts with: the built-in ones, then the settings over them.
+StiliPredefiniti StiliInImpostazioni()
+{
+    StiliPredefiniti s;
+    LeggiStiliImpostazioni(s);
+    return s;
+}
+
 int Conta(const QImage &img, QRgb c)
 {
     int n = 0;
@@ -190,7 +198,7 @@ TEST_F(StiliNuoviOggetti, OgniControlloDeiPredefinitiArrivaNelProssimoOggetto)
 {
     auto *menu = win->findChild<QMenu *>(QStringLiteral("mnuCaratteristicheGenerali"));
     ASSERT_NE(menu, nullptr);
-    int provati = 0;
+    int provati = 0, aperti = 0;
     for (QAction *azione : menu->actions()) {
         if (azione->isSeparator())
             continue;
@@ -231,7 +239,9 @@ TEST_F(StiliNuoviOggetti, OgniControlloDeiPredefinitiArrivaNelProssimoOggetto)
                 ASSERT_NE(w, nullptr);
                 uso = UsaControllo(d, w, nome, *riga, modello);
             };
-            // "Annulla" after the change: no default changes.
+            // Each control starts from the built-in styles and empty settings. "Annulla" after
+            // the change: no default changes, in the window or in the settings.
+            SettingsStore::instance().setFilePath(dir.filePath(QStringLiteral("impostazioni-%1.txt").arg(++aperti)));
             win->Stili().InizializzaVarDis();
             UsoControllo uso;
             prompts.nomiFile = {rosso};
@@ -243,6 +253,7 @@ TEST_F(StiliNuoviOggetti, OgniControlloDeiPredefinitiArrivaNelProssimoOggetto)
                 azione->trigger();
             }
             EXPECT_TRUE(win->Stili() == StiliPredefiniti()) << "\"Annulla\" ha cambiato i predefiniti";
+            EXPECT_TRUE(StiliInImpostazioni() == StiliPredefiniti()) << "\"Annulla\" ha salvato i predefiniti";
             // OK after the change: the next object of each kind holds it.
             prompts.nomiFile = {rosso};
             {
@@ -253,6 +264,10 @@ TEST_F(StiliNuoviOggetti, OgniControlloDeiPredefinitiArrivaNelProssimoOggetto)
                 azione->trigger();
                 EXPECT_EQ(conferma.rifiutati, 0) << qPrintable(prompts.ultimoTesto());
             }
+            // The settings keep the styles for the next run, all but the picture of a fill.
+            StiliPredefiniti salvati = StiliInImpostazioni();
+            salvati.motivo_camp_Sup = win->Stili().motivo_camp_Sup;
+            EXPECT_TRUE(salvati == win->Stili()) << "le impostazioni non tengono i predefiniti";
             const QHash<QString, QString> attese = ChiaviAttese(*riga, uso, modello);
             for (const QString &tipo : servizio->tipi) {
                 SCOPED_TRACE(qPrintable(tipo));
@@ -287,7 +302,7 @@ TEST_F(StiliNuoviOggetti, OgniControlloDeiPredefinitiArrivaNelProssimoOggetto)
             cls.ModifDoc = 1;
             auto *file = win->findChild<QToolBar *>(QStringLiteral("Toolbar1_1"));
             QTest::mouseClick(file->widgetForAction(file->findChild<QAction *>(QStringLiteral("Salva"))), Qt::LeftButton);
-            SettingsStore::instance().setFilePath(dir.filePath(QStringLiteral("vuote-%1.txt").arg(provati)));
+            SettingsStore::instance().setFilePath(dir.filePath(QStringLiteral("vuote-%1.txt").arg(aperti)));
             win->Stili().InizializzaVarDis();
             prompts.nomiFile = {modello};
             QTest::mouseClick(file->widgetForAction(file->findChild<QAction *>(QStringLiteral("Apri"))), Qt::LeftButton);
