@@ -366,7 +366,10 @@ void MacchinaComandi::eseguicomandoDis()
                 QStringLiteral("|Quota=") + MisuraInComando(d) + p12
                     + QStringLiteral("ColLinea=%1|Simbolo=%2|DimSimbolo=%3|AngoloQuota=0|")
                           .arg(st.colQuota_gen)
-                          .arg(st.SimboloQuota_gen, Regionale::Format(st.DimSimboloQuota_gen, QStringLiteral("0")))
+                          // The symbol's size whole, as the dialogs write it: rounded to a
+                          // whole number a default of 2,5 would draw 3 and one of 0,4 the
+                          // fallback size.
+                          .arg(st.SimboloQuota_gen, Regionale::TestoNumero(st.DimSimboloQuota_gen))
                     + QStringLiteral("Carattere=%1|Altezza=%2|Col=%3|")
                           .arg(st.CarattereTxtQuota_gen,
                                Regionale::Format(double(st.DimensTxtQuota_gen), QStringLiteral("#,##0.00")),

@@ -185,7 +185,8 @@ const Riga righe[] = {
      "Carattere=DejaVu Serif|Altezza=16,00|Col=3.448.850|Grassetto=True|Corsivo=False|Sottolineato=True|Barrato=False"},
     // Dimension lines: the list's next symbol after the built-in one, the rings.
     {"TipoQuota", "Predefiniti", "ListView1", "Stile", nullptr, "Simbolo=Anelli"},
-    {"TipoQuota", "Predefiniti", "Text1", "Dimensioni Simbolo", "3", "DimSimbolo=3"},
+    // A size with decimals reaches the new dimension line whole.
+    {"TipoQuota", "Predefiniti", "Text1", "Dimensioni Simbolo", "2,5", "DimSimbolo=2,5"},
     {"TipoQuota", "Predefiniti", "Command3", "Carattere", nullptr,
      "Carattere=DejaVu Serif|Altezza=14,00|Col=3.448.850|Grassetto=True|Corsivo=False|Sottolineato=True|Barrato=False"},
     {"TipoQuota", "Predefiniti", "Command4", "Colore Linea", nullptr, "ColLinea=3448850"},
