@@ -9,6 +9,7 @@
 // no default. An entry or a control without its row fails.
 #include "ControlliDeiDialoghi.h"
 #include "EstraiValore.h"
+#include "MacchinaComandiRegole.h"
 #include "PaginaDiProva.h"
 #include "RigheControlli.h"
 #include "Risponditore.h"
@@ -41,10 +42,14 @@ const Servizio servizi[] = {
     {"Superfici, Rettangoli, Cerchi",
      {QStringLiteral("Superficie"), QStringLiteral("Rettangolo"), QStringLiteral("Cerchio")},
      true},
-    {"Testo", {QStringLiteral("Testo"), QStringLiteral("Testo Esteso")}, true},
+    // A document field too: the title, which needs no field of the host.
+    {"Testo", {QStringLiteral("Testo"), QStringLiteral("Testo Esteso"), QStringLiteral("Titolo Documento")}, true},
     {"Quote", {QStringLiteral("Quota")}, false},
     {"Caselle di Testo", {QStringLiteral("Casella di Testo")}, false},
 };
+
+// The drawing tools no default style serves: a picture is drawn as its file is.
+const QStringList senzaStile = {QStringLiteral("Immagine")};
 
 const Servizio *ServizioDi(const QString &voce)
 {
@@ -147,10 +152,11 @@ protected:
         };
         Risponditore dialogo({ok});
         const QList<QPointF> punti = tipo == QLatin1String("Arco") ? QList<QPointF>{{20, 30}, {60, 30}, {40, 45}}
-                                     : tipo == QLatin1String("Polilinea") || tipo == QLatin1String("Superficie")
-                                         ? QList<QPointF>{{20, 30}, {60, 30}, {60, 60}}
-                                     : tipo.startsWith(QLatin1String("Testo")) ? QList<QPointF>{{40, 50}}
-                                                                                : QList<QPointF>{{40, 40}, {60, 60}};
+            : tipo == QLatin1String("Polilinea") || tipo == QLatin1String("Superficie")
+            ? QList<QPointF>{{20, 30}, {60, 30}, {60, 60}}
+            : tipo.startsWith(QLatin1String("Testo")) || tipo == QLatin1String("Titolo Documento")
+            ? QList<QPointF>{{40, 50}}
+            : QList<QPointF>{{40, 40}, {60, 60}};
         for (const QPointF &p : punti)
             Clic(p.x() + 2.5, p.y() + 2.5);
         if (tipo == QLatin1String("Polilinea") || tipo == QLatin1String("Superficie"))
@@ -287,7 +293,8 @@ TEST_F(StiliNuoviOggetti, OgniControlloDeiPredefinitiArrivaNelProssimoOggetto)
                     || (riga->nonDisegnatoSe && s.contains(QString::fromUtf8(riga->nonDisegnatoSe))))
                     continue;
                 const QImage ora = Immagine(*nuovo);
-                EXPECT_NE(ora, Immagine(base.value(tipo))) << "disegnato come con lo stile di partenza: " << qPrintable(s);
+                EXPECT_NE(ora, Immagine(base.value(tipo)))
+                    << "disegnato come con lo stile di partenza: " << qPrintable(s);
                 if (colore) {
                     EXPECT_GT(Conta(ora, SceltoRgb), 0) << "il colore scelto non si vede: " << qPrintable(s);
                 }
@@ -301,11 +308,13 @@ TEST_F(StiliNuoviOggetti, OgniControlloDeiPredefinitiArrivaNelProssimoOggetto)
             // styles; "Apri" on the file: the next objects hold the style again.
             cls.ModifDoc = 1;
             auto *file = win->findChild<QToolBar *>(QStringLiteral("Toolbar1_1"));
-            QTest::mouseClick(file->widgetForAction(file->findChild<QAction *>(QStringLiteral("Salva"))), Qt::LeftButton);
+            QTest::mouseClick(file->widgetForAction(file->findChild<QAction *>(QStringLiteral("Salva"))),
+                              Qt::LeftButton);
             SettingsStore::instance().setFilePath(dir.filePath(QStringLiteral("vuote-%1.txt").arg(aperti)));
             win->Stili().InizializzaVarDis();
             prompts.nomiFile = {modello};
-            QTest::mouseClick(file->widgetForAction(file->findChild<QAction *>(QStringLiteral("Apri"))), Qt::LeftButton);
+            QTest::mouseClick(file->widgetForAction(file->findChild<QAction *>(QStringLiteral("Apri"))),
+                              Qt::LeftButton);
             for (const QString &tipo : servizio->tipi) {
                 SCOPED_TRACE(qPrintable(tipo + QStringLiteral(", riaperto")));
                 if (const auto nuovo = Disegna(tipo))
@@ -314,6 +323,17 @@ TEST_F(StiliNuoviOggetti, OgniControlloDeiPredefinitiArrivaNelProssimoOggetto)
         }
     }
     EXPECT_GT(provati, 40);
+}
+
+// Every drawing tool of the designer is drawn in a default style above, or is said to have none.
+TEST(StiliNuoviOggettiStrumenti, OgniStrumentoHaIlSuoStile)
+{
+    for (const QString &strumento : RegoleComandi::StrumentiDisegno) {
+        bool servito = senzaStile.contains(strumento);
+        for (const Servizio &s : servizi)
+            servito = servito || s.tipi.contains(strumento);
+        EXPECT_TRUE(servito) << "nessuno stile per lo strumento " << qPrintable(strumento);
+    }
 }
 
 } // namespace
