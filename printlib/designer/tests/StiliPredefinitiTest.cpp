@@ -274,6 +274,14 @@ TEST_F(StiliNuoviOggetti, OgniControlloDeiPredefinitiArrivaNelProssimoOggetto)
             StiliPredefiniti salvati = StiliInImpostazioni();
             salvati.motivo_camp_Sup = win->Stili().motivo_camp_Sup;
             EXPECT_TRUE(salvati == win->Stili()) << "le impostazioni non tengono i predefiniti";
+            // Opened again, the dialog shows what it set: OK with no change changes nothing.
+            {
+                const StiliPredefiniti impostati = win->Stili();
+                Risponditore ancora(
+                    {[](QDialog &d) { d.findChild<QPushButton *>(QStringLiteral("Command1"))->click(); }});
+                azione->trigger();
+                EXPECT_TRUE(win->Stili() == impostati) << "il dialogo riaperto non mostra i predefiniti";
+            }
             const QHash<QString, QString> attese = ChiaviAttese(*riga, uso, modello);
             for (const QString &tipo : servizio->tipi) {
                 SCOPED_TRACE(qPrintable(tipo));
