@@ -277,8 +277,12 @@ TEST_F(StiliNuoviOggetti, OgniControlloDeiPredefinitiArrivaNelProssimoOggetto)
             // Opened again, the dialog shows what it set: OK with no change changes nothing.
             {
                 const StiliPredefiniti impostati = win->Stili();
-                Risponditore ancora(
-                    {[](QDialog &d) { d.findChild<QPushButton *>(QStringLiteral("Command1"))->click(); }});
+                Risponditore ancora({[&](QDialog &d) {
+                    // QUADREL_GRAB_DIR: the dialog as it opens again, to be looked at.
+                    if (const QString g = qEnvironmentVariable("QUADREL_GRAB_DIR"); !g.isEmpty())
+                        d.grab().save(QStringLiteral("%1/%2-%3.png").arg(g, azione->objectName(), nome));
+                    d.findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+                }});
                 azione->trigger();
                 EXPECT_TRUE(win->Stili() == impostati) << "il dialogo riaperto non mostra i predefiniti";
             }
