@@ -179,6 +179,8 @@ const Riga righe[] = {
     // Texts and extended texts. Ticked, the opaque backing takes the colour the dialog shows
     // beside it, light green until another is chosen.
     {"TipoTesto", "Predefiniti", "Check1", "Sfondo Opaco", nullptr, "Opaco={vero}|ColoreOpaco=65280"},
+    // The backing's colour, available once the box is ticked.
+    {"TipoTesto", "Predefiniti", "Command4", "----", nullptr, "ColoreOpaco=3448850"},
     // A new text writes its size with two decimals, its colour grouped and its flags as
     // regional words ("Vero"), which the key reader reads as "True".
     {"TipoTesto", "Predefiniti", "Command3", "Carattere", nullptr,
@@ -205,6 +207,7 @@ const Riga righe[] = {
     {"TipoModulo_CasellaTesto", "Predefiniti", "Check2_3", "Bordi", nullptr, "BordoSx={uno}"},
     {"TipoModulo_CasellaTesto", "Predefiniti", "Check2_4", "Bordi", nullptr, "BordoDx={uno}"},
     {"TipoModulo_CasellaTesto", "Predefiniti", "Check1", "Sfondo Opaco", nullptr, "Opaco={vero}|ColoreOpaco=*"},
+    {"TipoModulo_CasellaTesto", "Predefiniti", "Command4", "----", nullptr, "ColoreOpaco=3448850"},
     {"TipoModulo_CasellaTesto", "Predefiniti", "Command3", "Carattere", nullptr,
      "Carattere=DejaVu Serif|Altezza=16,00|Col=3.448.850|Grassetto=True|Corsivo=False|Sottolineato=True|Barrato=False"},
     // ---- end of the default styles

@@ -221,29 +221,43 @@ TEST_F(StiliNuoviOggetti, OgniControlloDeiPredefinitiArrivaNelProssimoOggetto)
         for (const QString &tipo : servizio->tipi)
             if (const auto c = Disegna(tipo))
                 base.insert(tipo, *c);
+        // Each control, with the one whose change made it available (none: shown at once).
         QString classe;
-        QStringList nomi;
+        QList<QPair<QString, QString>> controlli;
         {
             Risponditore guarda({[&](QDialog &d) {
                 classe = QString::fromLatin1(d.metaObject()->className());
                 for (const ControlloDialogo &c : ControlliDiValore(d))
-                    nomi.append(c.nome);
+                    controlli.append({c.nome, QString()});
             }});
             azione->trigger();
         }
-        ASSERT_FALSE(nomi.isEmpty()) << "la voce non apre un dialogo";
+        ASSERT_FALSE(controlli.isEmpty()) << "la voce non apre un dialogo";
 
-        for (const QString &nome : nomi) {
-            SCOPED_TRACE(qPrintable(nome));
+        for (qsizetype i = 0; i < controlli.size(); ++i) {
+            const QString nome = controlli.at(i).first, prima = controlli.at(i).second;
+            SCOPED_TRACE(qPrintable(prima.isEmpty() ? nome : prima + QStringLiteral(", poi ") + nome));
             const Riga *riga = RigaPredefinita(classe, nome);
+            const Riga *rigaPrima = prima.isEmpty() ? nullptr : RigaPredefinita(classe, prima);
             if (!riga) {
                 ADD_FAILURE() << "nessuna riga per il controllo " << qPrintable(classe + QLatin1Char(' ') + nome);
                 continue;
             }
+            UsoControllo usoPrima;
             const auto cambia = [&](QDialog &d, UsoControllo &uso) {
+                if (rigaPrima)
+                    usoPrima = UsaControllo(d, d.findChild<QWidget *>(prima), prima, *rigaPrima, modello);
                 QWidget *w = d.findChild<QWidget *>(nome);
                 ASSERT_NE(w, nullptr);
                 uso = UsaControllo(d, w, nome, *riga, modello);
+                // A control the change made available is walked after the change.
+                for (const ControlloDialogo &c : ControlliDiValore(d)) {
+                    bool noto = false;
+                    for (const auto &k : std::as_const(controlli))
+                        noto = noto || k.first == c.nome;
+                    if (!noto)
+                        controlli.append({c.nome, nome});
+                }
             };
             // Each control starts from the built-in styles and empty settings. "Annulla" after
             // the change: no default changes, in the window or in the settings.
@@ -286,7 +300,9 @@ TEST_F(StiliNuoviOggetti, OgniControlloDeiPredefinitiArrivaNelProssimoOggetto)
                 azione->trigger();
                 EXPECT_TRUE(win->Stili() == impostati) << "il dialogo riaperto non mostra i predefiniti";
             }
-            const QHash<QString, QString> attese = ChiaviAttese(*riga, uso, modello);
+            QHash<QString, QString> attese =
+                rigaPrima ? ChiaviAttese(*rigaPrima, usoPrima, modello) : QHash<QString, QString>();
+            attese.insert(ChiaviAttese(*riga, uso, modello));
             for (const QString &tipo : servizio->tipi) {
                 SCOPED_TRACE(qPrintable(tipo));
                 const auto nuovo = Disegna(tipo);
