@@ -206,7 +206,8 @@ const Riga righe[] = {
     {"TipoModulo_CasellaTesto", "Predefiniti", "Check2_2", "Bordi", nullptr, "BordoInf={uno}"},
     {"TipoModulo_CasellaTesto", "Predefiniti", "Check2_3", "Bordi", nullptr, "BordoSx={uno}"},
     {"TipoModulo_CasellaTesto", "Predefiniti", "Check2_4", "Bordi", nullptr, "BordoDx={uno}"},
-    {"TipoModulo_CasellaTesto", "Predefiniti", "Check1", "Sfondo Opaco", nullptr, "Opaco={vero}|ColoreOpaco=*"},
+    // Ticked, the backing takes the colour the dialog holds while no backing is set, light green.
+    {"TipoModulo_CasellaTesto", "Predefiniti", "Check1", "Sfondo Opaco", nullptr, "Opaco={vero}|ColoreOpaco=65280"},
     {"TipoModulo_CasellaTesto", "Predefiniti", "Command4", "----", nullptr, "ColoreOpaco=3448850"},
     {"TipoModulo_CasellaTesto", "Predefiniti", "Command3", "Carattere", nullptr,
      "Carattere=DejaVu Serif|Altezza=16,00|Col=3.448.850|Grassetto=True|Corsivo=False|Sottolineato=True|Barrato=False"},
