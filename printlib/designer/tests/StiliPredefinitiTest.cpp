@@ -29,24 +29,50 @@
 
 namespace {
 
-// What each entry of the menu serves: the kinds drawn in its style, and whether the
-// template's header keeps that style.
+// What each entry of the menu serves: the kinds drawn in its style, whether the template's
+// header keeps that style, and the keys of an object drawn in the built-in style.
 struct Servizio
 {
     const char *voce;
     QStringList tipi;
     bool nelFile;
+    const char *incorporato;
 };
 const Servizio servizi[] = {
-    {"Linee, Polilinee, Archi", {QStringLiteral("Linea"), QStringLiteral("Polilinea"), QStringLiteral("Arco")}, true},
+    {"Linee, Polilinee, Archi",
+     {QStringLiteral("Linea"), QStringLiteral("Polilinea"), QStringLiteral("Arco")},
+     true,
+     "Col=0|TipoCont=0|SpesCont=0,00"},
     {"Superfici, Rettangoli, Cerchi",
      {QStringLiteral("Superficie"), QStringLiteral("Rettangolo"), QStringLiteral("Cerchio")},
-     true},
+     true,
+     "Col=0|TipoCont=0|SpesCont=0,00|Campitura=7|ColCamp=0"},
     // A document field too: the title, which needs no field of the host.
-    {"Testo", {QStringLiteral("Testo"), QStringLiteral("Testo Esteso"), QStringLiteral("Titolo Documento")}, true},
-    {"Quote", {QStringLiteral("Quota")}, false},
-    {"Caselle di Testo", {QStringLiteral("Casella di Testo")}, false},
+    {"Testo",
+     {QStringLiteral("Testo"), QStringLiteral("Testo Esteso"), QStringLiteral("Titolo Documento")},
+     true,
+     "Carattere=Arial|Altezza=10,00|Col=0|Grassetto=False|Corsivo=False|Sottolineato=False|Barrato=False|Opaco=False"},
+    // Black, so that a new dimension line shows on white paper.
+    {"Quote",
+     {QStringLiteral("Quota")},
+     false,
+     "ColLinea=0|Simbolo=Tacche|DimSimbolo=1|Carattere=Courier New|Altezza=8,00|Col=0|Grassetto=False|Corsivo=False|"
+     "Sottolineato=False|Barrato=False"},
+    {"Caselle di Testo",
+     {QStringLiteral("Casella di Testo")},
+     false,
+     "Carattere=Arial|Altezza=10,00|Col=0|Grassetto=False|Opaco=False|Angolo=0|NCar=0|SpaceCar=0|"
+     "Allineamento=Sinistra|BordoSup=0|BordoInf=0|BordoSx=0|BordoDx=0"},
 };
+
+// "key=value|…" as a table.
+QHash<QString, QString> Chiavi(const char *testo)
+{
+    QHash<QString, QString> r;
+    for (const QString &a : QString::fromUtf8(testo).split(QLatin1Char('|'), Qt::SkipEmptyParts))
+        r.insert(a.section(QLatin1Char('='), 0, 0), a.section(QLatin1Char('='), 1));
+    return r;
+}
 
 // The drawing tools no default style serves: a picture is drawn as its file is.
 const QStringList senzaStile = {QStringLiteral("Immagine")};
@@ -219,8 +245,11 @@ TEST_F(StiliNuoviOggetti, OgniControlloDeiPredefinitiArrivaNelProssimoOggetto)
         win->Stili().InizializzaVarDis();
         QHash<QString, ClsComandi> base;
         for (const QString &tipo : servizio->tipi)
-            if (const auto c = Disegna(tipo))
+            if (const auto c = Disegna(tipo)) {
+                SCOPED_TRACE(qPrintable(tipo + QStringLiteral(", stile di partenza")));
+                Controlla(c->StringaComando, Chiavi(servizio->incorporato));
                 base.insert(tipo, *c);
+            }
         // Each control, with the one whose change made it available (none: shown at once).
         QString classe;
         QList<QPair<QString, QString>> controlli;
