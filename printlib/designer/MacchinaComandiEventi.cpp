@@ -403,7 +403,8 @@ void MacchinaComandi::eseguicomandoDis()
         if (n >= minimo) {
             const QString vertici = c.Nome.mid(s.size());
             m_amb.Aggiungi(
-                s, QStringLiteral("|nVert=%1").arg(n) + vertici + (s == QLatin1String("Polilinea") ? linea : sup + supMotivo));
+                s, QStringLiteral("|nVert=%1").arg(n) + vertici
+                       + (s == QLatin1String("Polilinea") ? linea : sup + supMotivo));
         }
     } else if (s == QLatin1String("Distanza-Angolo")) {
         const double d = std::hypot(double(c.x2) - c.x1, double(c.y2) - c.y1);
