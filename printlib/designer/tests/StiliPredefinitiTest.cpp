@@ -147,14 +147,6 @@ protected:
         ProvaPaginaModificata::TearDown();
     }
 
-    QAction *Voce(const QString &testo) const
-    {
-        for (QAction *a : win->findChild<QMenu *>(QStringLiteral("mnuCaratteristicheGenerali"))->actions())
-            if (a->text() == testo)
-                return a;
-        return nullptr;
-    }
-
     // One object of kind `tipo` drawn with its tool by clicks on the page (step 5 mm); an
     // insertion dialog gets what the object needs to be placed and OK. The command added.
     std::optional<ClsComandi> Disegna(const QString &tipo)
