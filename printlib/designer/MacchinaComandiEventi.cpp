@@ -339,6 +339,8 @@ void MacchinaComandi::eseguicomandoDis()
                             .arg(MisuraInComando(st.spes_contorno_Sup))
                             .arg(st.tipo_camp_Sup)
                             .arg(st.col_camp_Sup);
+    // The picture fill names its picture, as the surface dialog writes it (0: none chosen).
+    const QString supMotivo = st.tipo_camp_Sup == 8 ? QStringLiteral("hBrush=%1|").arg(st.motivo_camp_Sup) : QString();
     const QString p12 = QStringLiteral("|x1=%1|y1=%2|x2=%3|y2=%4|")
                             .arg(CoordinataInComando(c.x1), CoordinataInComando(c.y1), CoordinataInComando(c.x2),
                                  CoordinataInComando(c.y2));
@@ -364,7 +366,10 @@ void MacchinaComandi::eseguicomandoDis()
                 QStringLiteral("|Quota=") + MisuraInComando(d) + p12
                     + QStringLiteral("ColLinea=%1|Simbolo=%2|DimSimbolo=%3|AngoloQuota=0|")
                           .arg(st.colQuota_gen)
-                          .arg(st.SimboloQuota_gen, Regionale::Format(st.DimSimboloQuota_gen, QStringLiteral("0")))
+                          // The symbol's size whole, as the dialogs write it: rounded to a
+                          // whole number a default of 2,5 would draw 3 and one of 0,4 the
+                          // fallback size.
+                          .arg(st.SimboloQuota_gen, Regionale::TestoNumero(st.DimSimboloQuota_gen))
                     + QStringLiteral("Carattere=%1|Altezza=%2|Col=%3|")
                           .arg(st.CarattereTxtQuota_gen,
                                Regionale::Format(double(st.DimensTxtQuota_gen), QStringLiteral("#,##0.00")),
@@ -378,14 +383,14 @@ void MacchinaComandi::eseguicomandoDis()
         c.x1 = c.x2;
         c.y1 = c.y2;
     } else if (s == QLatin1String("Cerchio")) {
-        m_amb.Aggiungi(s, p12 + sup);
+        m_amb.Aggiungi(s, p12 + sup + supMotivo);
         annullacomandoDis();
     } else if (s == QLatin1String("Rettangolo")) {
         m_amb.Aggiungi(s,
                        QStringLiteral("|x1=%1|y1=%2|x2=%3|y2=%2|x3=%3|y3=%4|x4=%1|y4=%4|")
                                .arg(CoordinataInComando(c.x1), CoordinataInComando(c.y1), CoordinataInComando(c.x2),
                                     CoordinataInComando(c.y2))
-                           + sup);
+                           + sup + supMotivo);
         annullacomandoDis();
     } else if (s == QLatin1String("Arco")) {
         m_amb.Aggiungi(
@@ -398,7 +403,8 @@ void MacchinaComandi::eseguicomandoDis()
         if (n >= minimo) {
             const QString vertici = c.Nome.mid(s.size());
             m_amb.Aggiungi(
-                s, QStringLiteral("|nVert=%1").arg(n) + vertici + (s == QLatin1String("Polilinea") ? linea : sup));
+                s, QStringLiteral("|nVert=%1").arg(n) + vertici
+                       + (s == QLatin1String("Polilinea") ? linea : sup + supMotivo));
         }
     } else if (s == QLatin1String("Distanza-Angolo")) {
         const double d = std::hypot(double(c.x2) - c.x1, double(c.y2) - c.y1);

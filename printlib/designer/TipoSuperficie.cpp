@@ -1,5 +1,5 @@
-// The surface dialog: its controls, what OK hands on, the openers' fills, the defaults and
-// the outline, fill and pattern controls with their preview.
+// The surface dialog: its controls, what OK hands on, the openers' fills and the outline,
+// fill and pattern controls with their preview.
 #include "TipoSuperficie.h"
 
 #include "ApplicaSuperficie.h"
@@ -356,29 +356,6 @@ void TipoSuperficie::LayoutPerTipo(const QString &tipo)
     anteprimasuperficie();
 }
 
-void TipoSuperficie::LayoutPredefiniti()
-{
-    Frame5->hide();
-    Frame4->show();
-}
-
-void TipoSuperficie::MostraPredefiniti(const StiliPredefiniti &stili)
-{
-    Text1->setText(Regionale::TestoNumero(stili.spes_contorno_Sup));
-    Label6->setText(QString::number(stili.col_contorno_Sup));
-    Label9->setText(QString::number(stili.tipo_camp_Sup));
-    Label10->setText(QString::number(stili.col_camp_Sup));
-    List2->setCurrentRow(stili.tipo_camp_Sup >= 0 && stili.tipo_camp_Sup < List2->count() ? stili.tipo_camp_Sup : -1);
-    MostraTipoCont(stili.tipo_contorno_Sup);
-}
-
-void TipoSuperficie::MostraTipoCont(int tipoCont)
-{
-    if (tipoCont < 0 || tipoCont > 5)
-        return;
-    picture1_Click(CampioneDaTipoCont(tipoCont));
-}
-
 void TipoSuperficie::CaricaOggetti(const QString &tipo, const QStringList &stringhe)
 {
     if (stringhe.isEmpty())
@@ -459,16 +436,6 @@ void TipoSuperficie::CaricaOggetti(const QString &tipo, const QStringList &strin
     anteprimasuperficie();
 }
 
-void TipoSuperficie::set_carattGenSup(StiliPredefiniti &stili) const
-{
-    stili.tipo_camp_Sup = short(NumeroO(Label9->text(), 0));
-    stili.col_camp_Sup = qint32(NumeroO(Label10->text(), 0));
-    stili.col_contorno_Sup = qint32(NumeroO(Label6->text(), 0));
-    stili.spes_contorno_Sup = float(NumeroO(Text1->text(), 0));
-    stili.tipo_contorno_Sup = short(TipoContDaCampione(Label8->text()));
-    SalvaStiliImpostazioni(stili, QStringLiteral("Superfici"));
-}
-
 // ---------------------------------------------------------------- outline and fill
 
 void TipoSuperficie::picture1_Click(int i)
@@ -521,7 +488,7 @@ void TipoSuperficie::List2_Click()
     Label9->hide();
     Label9->setText(QString::number(r));
     if (r == 8) {
-        if (m_percorso.isEmpty())
+        if (m_percorso.isEmpty() && m_motivo == 0) // a picture held already stays
             ChiediMotivo();
     } else {
         m_percorso.clear();

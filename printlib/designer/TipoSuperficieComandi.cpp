@@ -1,5 +1,5 @@
-// The surface dialog's vertex list, the checks and action of OK, the mode a caption names
-// and the opener.
+// The surface dialog's vertex list, the checks and action of OK, the mode a caption names,
+// the default style it shows and stores, and the opener.
 #include "TipoSuperficie.h"
 
 #include "ApplicaSuperficie.h"
@@ -223,7 +223,10 @@ void TipoSuperficie::Command1_Click()
     try {
         QString tipo = m.tipo;
         switch (m.modo) {
-        case ModoSuperficie::Predefiniti: set_carattGenSup(InterfacciaFinestra(m_cls).Stili()); break;
+        case ModoSuperficie::Predefiniti:
+            set_carattGenSup(InterfacciaFinestra(m_cls).Stili());
+            motivoScritto = true; // the defaults hold the picture now
+            break;
         case ModoSuperficie::Uno:
             m_cls.set_tipoOggetto(tipo);
             motivoScritto = true;
@@ -251,6 +254,52 @@ void TipoSuperficie::Command1_Click()
     if (InterfacciaFinestra(m_cls).Finestra())
         InterfacciaFinestra(m_cls).Finestra()->VisualizzaPagina();
     accept();
+}
+
+// ---------------------------------------------------------------- the default style
+
+void TipoSuperficie::LayoutPredefiniti()
+{
+    Frame5->hide();
+    Frame4->show();
+}
+
+void TipoSuperficie::MostraPredefiniti(const StiliPredefiniti &stili)
+{
+    Text1->setText(Regionale::TestoNumero(stili.spes_contorno_Sup));
+    Label6->setText(QString::number(stili.col_contorno_Sup));
+    Label9->setText(QString::number(stili.tipo_camp_Sup));
+    Label10->setText(QString::number(stili.col_camp_Sup));
+    // The default picture fill shows its picture; the defaults keep it, the dialog never
+    // releases it. Without one, choosing the picture fill asks for the file.
+    if (stili.tipo_camp_Sup == 8 && stili.motivo_camp_Sup != 0) {
+        if (const QImage img = MotivoRegistrato(stili.motivo_camp_Sup); !img.isNull()) {
+            m_motivo = stili.motivo_camp_Sup;
+            m_immagine = img;
+            m_motivoConsegnato = true;
+        }
+    }
+    List2->setCurrentRow(stili.tipo_camp_Sup >= 0 && stili.tipo_camp_Sup < List2->count() ? stili.tipo_camp_Sup : -1);
+    MostraTipoCont(stili.tipo_contorno_Sup);
+}
+
+void TipoSuperficie::MostraTipoCont(int tipoCont)
+{
+    if (tipoCont < 0 || tipoCont > 5)
+        return;
+    picture1_Click(CampioneDaTipoCont(tipoCont));
+}
+
+void TipoSuperficie::set_carattGenSup(StiliPredefiniti &stili) const
+{
+    stili.tipo_camp_Sup = short(NumeroO(Label9->text(), 0));
+    stili.col_camp_Sup = qint32(NumeroO(Label10->text(), 0));
+    stili.col_contorno_Sup = qint32(NumeroO(Label6->text(), 0));
+    stili.spes_contorno_Sup = float(NumeroO(Text1->text(), 0));
+    stili.tipo_contorno_Sup = short(TipoContDaCampione(Label8->text()));
+    // The picture chosen for the picture fill goes with the defaults into every new object.
+    stili.motivo_camp_Sup = stili.tipo_camp_Sup == 8 ? m_motivo : 0;
+    SalvaStiliImpostazioni(stili, QStringLiteral("Superfici"));
 }
 
 // ---------------------------------------------------------------- opener

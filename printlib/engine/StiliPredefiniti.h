@@ -17,6 +17,9 @@ struct StiliPredefiniti
     qint32 col_contorno_Sup = 0;
     short tipo_camp_Sup = 7; // no fill
     qint32 col_camp_Sup = 0;
+    // The picture of the picture fill (8), by its registered number (0: none). Numbers live
+    // as long as the library: neither the settings nor a template's header keep it.
+    qint32 motivo_camp_Sup = 0;
 
     // Lines, polylines and arcs.
     short tipo_Linea = 0;

@@ -26,6 +26,70 @@ struct Riga
 const char *const Carattere = "Carattere=DejaVu Serif|Altezza=*|Col=3448850|Grassetto=*";
 
 const Riga righe[] = {
+    // ---- the default styles ("Caratteristiche Generali Oggetti"): the keys of the NEXT object
+    // drawn in that style. Widths are written with two decimals; the chooser of a font gives
+    // "DejaVu Serif", six points more than the default, its colour, bold and underline turned
+    // over, italic and strikethrough kept.
+    // Lines, polylines and arcs.
+    {"TipoLinea", "Predefiniti", "picture1_0", "Trasparente", nullptr, "TipoCont=5"},
+    {"TipoLinea", "Predefiniti", "picture1_1", "Linea Continua", nullptr, "TipoCont=0"},
+    {"TipoLinea", "Predefiniti", "picture1_2", "Tratteggiato", nullptr, "TipoCont=1"},
+    {"TipoLinea", "Predefiniti", "picture1_3", "Punteggiato", nullptr, "TipoCont=2"},
+    {"TipoLinea", "Predefiniti", "picture1_4", "Tratto-Punto", nullptr, "TipoCont=3"},
+    {"TipoLinea", "Predefiniti", "picture1_5", "Tratto-Punto-Punto", nullptr, "TipoCont=4"},
+    {"TipoLinea", "Predefiniti", "Command4", "Colore Linea", nullptr, "Col=3448850"},
+    {"TipoLinea", "Predefiniti", "Text1", "Spessore: mm.", "0,8", "SpesCont=0,80"},
+    // Surfaces, rectangles and circles.
+    {"TipoSuperficie", "Predefiniti", "picture1_0", "Trasparente", nullptr, "TipoCont=5"},
+    {"TipoSuperficie", "Predefiniti", "picture1_1", "Linea Continua", nullptr, "TipoCont=0"},
+    {"TipoSuperficie", "Predefiniti", "picture1_2", "Tratteggiato", nullptr, "TipoCont=1"},
+    {"TipoSuperficie", "Predefiniti", "picture1_3", "Punteggiato", nullptr, "TipoCont=2"},
+    {"TipoSuperficie", "Predefiniti", "picture1_4", "Tratto-Punto", nullptr, "TipoCont=3"},
+    {"TipoSuperficie", "Predefiniti", "picture1_5", "Tratto-Punto-Punto", nullptr, "TipoCont=4"},
+    {"TipoSuperficie", "Predefiniti", "Command4", "Colore Contorno", nullptr, "Col=3448850"},
+    // The default fill is none: its colour is kept, not drawn.
+    {"TipoSuperficie", "Predefiniti", "Command5", "Colore Campitura", nullptr, "ColCamp=3448850", true, nullptr,
+     "|Campitura=7|"},
+    {"TipoSuperficie", "Predefiniti", "Text1", "Spessore mm.", "0,8", "SpesCont=0,80"},
+    // The picture fill: the new object names the picture chosen (a red one) by its number.
+    {"TipoSuperficie", "Predefiniti", "List2", "Tipo Campitura", nullptr, "Campitura=8|hBrush=*"},
+    // Texts and extended texts. Ticked, the opaque backing takes the colour the dialog shows
+    // beside it, light green until another is chosen.
+    {"TipoTesto", "Predefiniti", "Check1", "Sfondo Opaco", nullptr, "Opaco={vero}|ColoreOpaco=65280"},
+    // The backing's colour, available once the box is ticked.
+    {"TipoTesto", "Predefiniti", "Command4", "----", nullptr, "ColoreOpaco=3448850"},
+    // A new text writes its size with two decimals, its colour grouped and its flags as
+    // regional words ("Vero"), which the key reader reads as "True".
+    {"TipoTesto", "Predefiniti", "Command3", "Carattere", nullptr,
+     "Carattere=DejaVu Serif|Altezza=16,00|Col=3.448.850|Grassetto=True|Corsivo=False|Sottolineato=True|Barrato=False"},
+    // Dimension lines: the list's next symbol after the built-in one, the rings.
+    {"TipoQuota", "Predefiniti", "ListView1", "Stile", nullptr, "Simbolo=Anelli"},
+    // A size with decimals reaches the new dimension line whole.
+    {"TipoQuota", "Predefiniti", "Text1", "Dimensioni Simbolo", "2,5", "DimSimbolo=2,5"},
+    {"TipoQuota", "Predefiniti", "Command3", "Carattere", nullptr,
+     "Carattere=DejaVu Serif|Altezza=14,00|Col=3.448.850|Grassetto=True|Corsivo=False|Sottolineato=True|Barrato=False"},
+    {"TipoQuota", "Predefiniti", "Command4", "Colore Linea", nullptr, "ColLinea=3448850"},
+    // Text boxes.
+    {"TipoModulo_CasellaTesto", "Predefiniti", "Text2", "Angolo", "30", "Angolo=30"},
+    {"TipoModulo_CasellaTesto", "Predefiniti", "Text1", "nCar", "3", "NCar=3"},
+    {"TipoModulo_CasellaTesto", "Predefiniti", "Text8", "sCar", "4", "SpaceCar=4"},
+    {"TipoModulo_CasellaTesto", "Predefiniti", "Toolbar1_1", "Allineamento: a Sinistra", nullptr,
+     "Allineamento=Sinistra"},
+    {"TipoModulo_CasellaTesto", "Predefiniti", "Toolbar1_2", "Allineamento: al Centro", nullptr,
+     "Allineamento=Centro"},
+    {"TipoModulo_CasellaTesto", "Predefiniti", "Toolbar1_3", "Allineamento: a Destra", nullptr,
+     "Allineamento=Destra"},
+    {"TipoModulo_CasellaTesto", "Predefiniti", "Check2_1", "Bordi", nullptr, "BordoSup={uno}"},
+    {"TipoModulo_CasellaTesto", "Predefiniti", "Check2_2", "Bordi", nullptr, "BordoInf={uno}"},
+    {"TipoModulo_CasellaTesto", "Predefiniti", "Check2_3", "Bordi", nullptr, "BordoSx={uno}"},
+    {"TipoModulo_CasellaTesto", "Predefiniti", "Check2_4", "Bordi", nullptr, "BordoDx={uno}"},
+    // Ticked, the backing takes the colour the dialog holds while no backing is set, light green.
+    {"TipoModulo_CasellaTesto", "Predefiniti", "Check1", "Sfondo Opaco", nullptr, "Opaco={vero}|ColoreOpaco=65280"},
+    {"TipoModulo_CasellaTesto", "Predefiniti", "Command4", "----", nullptr, "ColoreOpaco=3448850"},
+    {"TipoModulo_CasellaTesto", "Predefiniti", "Command3", "Carattere", nullptr,
+     "Carattere=DejaVu Serif|Altezza=16,00|Col=3.448.850|Grassetto=True|Corsivo=False|Sottolineato=True|Barrato=False"},
+    // ---- end of the default styles
+
     // The text dialog and its layouts.
     {"TipoTesto", "", "Text3", "Pos. X", "47,5", "x1=47,5"},
     {"TipoTesto", "", "Text4", "Y", "47,5", "y1=47,5"},
