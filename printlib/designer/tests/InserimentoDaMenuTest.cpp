@@ -166,10 +166,8 @@ protected:
     {
         ProvaFinestraStampa::SetUp();
         ASSERT_TRUE(dir.isValid());
-        file = dir.filePath(QStringLiteral("rosso.bmp"));
-        QImage rosso(8, 8, QImage::Format_RGB32);
-        rosso.fill(Qt::red);
-        ASSERT_TRUE(rosso.save(file, "BMP"));
+        file = ImmagineRossa(dir);
+        ASSERT_FALSE(file.isEmpty());
         cls.Anteprima(true);
         cls.TipoDocumento(QStringLiteral("Modello Fattura"));
         cls.PaperSize(Dimensioni_Foglio::a4);
@@ -273,13 +271,7 @@ protected:
     // The object alone drawn by the engine on a white A4 page at 96 dpi.
     QImage Disegno(const ClsComandi &c)
     {
-        QImage pagina(800, 1130, QImage::Format_RGB32);
-        pagina.fill(Qt::white);
-        cls.dati().ImpostaUscita(&pagina);
-        QString t = c.NomeComando, s = c.StringaComando;
-        cls.Pic_VisualizzaOggetto(t, s, true);
-        cls.dati().ImpostaUscita(win->PicPrinter());
-        return pagina;
+        return DisegnoSolo(cls, c.NomeComando, c.StringaComando, win->PicPrinter());
     }
     // The page as the user sees it.
     QImage Pagina() { return pic->grab().toImage().convertToFormat(QImage::Format_RGB32); }
@@ -434,15 +426,7 @@ TEST_F(InserimentoDaMenuDuePagine, LOggettoVaSullaPaginaMostrata)
 
 TEST_F(InserimentoDaMenu, CiascunControlloImpostaLeSueChiaviNelNuovoOggetto)
 {
-    ImpostaSceltaColore([](QWidget *, qint32) -> std::optional<qint32> { return Scelto; });
-    ImpostaSceltaCarattere([](QWidget *, const BloccoCarattere &a) -> std::optional<BloccoCarattere> {
-        BloccoCarattere c = a;
-        c.nome = QStringLiteral("DejaVu Serif");
-        c.dimensione = a.dimensione + 6;
-        c.colore = Scelto;
-        c.grassetto = !a.grassetto;
-        return c;
-    });
+    ScelteDiProva();
     const QList<QAction *> voci = Voci();
     ASSERT_GE(voci.size(), 9);
     int provati = 0;

@@ -25,15 +25,7 @@ namespace {
 // registered types are `coda`; the controls tried.
 int InserimentoModelli::Cammina(const QString &tipoDocumento, const QStringList &coda)
 {
-    ImpostaSceltaColore([](QWidget *, qint32) -> std::optional<qint32> { return Scelto; });
-    ImpostaSceltaCarattere([](QWidget *, const BloccoCarattere &a) -> std::optional<BloccoCarattere> {
-        BloccoCarattere c = a;
-        c.nome = QStringLiteral("DejaVu Serif");
-        c.dimensione = a.dimensione + 6;
-        c.colore = Scelto;
-        c.grassetto = !a.grassetto;
-        return c;
-    });
+    ScelteDiProva();
     Apri(tipoDocumento);
     if (HasFatalFailure())
         return 0;

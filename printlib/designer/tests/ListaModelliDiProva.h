@@ -9,6 +9,7 @@
 #include "FinestraAnteprima.h"
 #include "FinestraStampaDiProva.h"
 #include "RigheControlli.h"
+#include "UsoControlli.h"
 #include "Risponditore.h"
 #include "TipiModelloOspite.h"
 #include "clsModStampa.h"
@@ -153,10 +154,8 @@ protected:
     {
         ProvaFinestraStampa::SetUp();
         ASSERT_TRUE(dir.isValid());
-        file = dir.filePath(QStringLiteral("rosso.bmp"));
-        QImage rosso(8, 8, QImage::Format_RGB32);
-        rosso.fill(Qt::red);
-        ASSERT_TRUE(rosso.save(file, "BMP"));
+        file = ImmagineRossa(dir);
+        ASSERT_FALSE(file.isEmpty());
     }
     void TearDown() override
     {
@@ -281,15 +280,7 @@ protected:
             Pagina().append(ClsComandi(QStringLiteral("Campo Colonna"),
                                        QStringLiteral("|Campo=Descrizione|x1=20|x2=120|Y=87|Carattere=DejaVu Sans|"
                                                       "Altezza=10,00|Col=0|DX=1|NCar=30|")));
-        QImage pagina(800, 1130, QImage::Format_RGB32);
-        pagina.fill(Qt::white);
-        const double scala = cls.dati().scalaPagina;
-        cls.dati().scalaPagina = 1.0;
-        cls.dati().ImpostaUscita(&pagina);
-        QString t = c.NomeComando, s = c.StringaComando;
-        cls.Pic_VisualizzaOggetto(t, s, true);
-        cls.dati().scalaPagina = scala;
-        cls.dati().ImpostaUscita(win->PicPrinter());
+        const QImage pagina = DisegnoSolo(cls, c.NomeComando, c.StringaComando, win->PicPrinter());
         Pagina() = salvati;
         return pagina;
     }

@@ -42,15 +42,6 @@ QPoint PixelCarta(const frmStampa &f, double x, double y)
     return QPoint(int(std::lround(x * k)), int(std::lround(y * k)));
 }
 
-int Conta(const QImage &img, const std::function<bool(QRgb)> &vale)
-{
-    int n = 0;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            n += vale(img.pixel(x, y));
-    return n;
-}
-
 class OgniControlloInserimento : public ProvaFinestraStampa
 {
 protected:
@@ -58,10 +49,8 @@ protected:
     {
         ProvaFinestraStampa::SetUp();
         ASSERT_TRUE(dir.isValid());
-        file = dir.filePath(QStringLiteral("rosso.bmp"));
-        QImage rosso(8, 8, QImage::Format_RGB32);
-        rosso.fill(Qt::red);
-        ASSERT_TRUE(rosso.save(file, "BMP"));
+        file = ImmagineRossa(dir);
+        ASSERT_FALSE(file.isEmpty());
         cls.Anteprima(true);
         cls.TipoDocumento(QStringLiteral("Modello Fattura"));
         cls.PaperSize(Dimensioni_Foglio::a4);
@@ -105,13 +94,7 @@ protected:
     // The object alone drawn by the engine on a white A4 page at 96 dpi.
     QImage Disegno(const ClsComandi &c)
     {
-        QImage pagina(800, 1130, QImage::Format_RGB32);
-        pagina.fill(Qt::white);
-        cls.dati().ImpostaUscita(&pagina);
-        QString t = c.NomeComando, s = c.StringaComando;
-        cls.Pic_VisualizzaOggetto(t, s, true);
-        cls.dati().ImpostaUscita(win->PicPrinter());
-        return pagina;
+        return DisegnoSolo(cls, c.NomeComando, c.StringaComando, win->PicPrinter());
     }
     QTemporaryDir dir;
     QString file; // a red picture
@@ -120,15 +103,7 @@ protected:
 
 TEST_F(OgniControlloInserimento, CiascunControlloImpostaLeSueChiaviNelNuovoOggetto)
 {
-    ImpostaSceltaColore([](QWidget *, qint32) -> std::optional<qint32> { return Scelto; });
-    ImpostaSceltaCarattere([](QWidget *, const BloccoCarattere &a) -> std::optional<BloccoCarattere> {
-        BloccoCarattere c = a;
-        c.nome = QStringLiteral("DejaVu Serif");
-        c.dimensione = a.dimensione + 6;
-        c.colore = Scelto;
-        c.grassetto = !a.grassetto;
-        return c;
-    });
+    ScelteDiProva();
     int provati = 0;
     for (const QString &tipo : {QStringLiteral("Testo"), QStringLiteral("Testo Esteso"), QStringLiteral("Immagine")}) {
         // The controls as the insertion dialog shows, and the object placed with none changed.
@@ -184,10 +159,10 @@ TEST_F(OgniControlloInserimento, CiascunControlloImpostaLeSueChiaviNelNuovoOgget
             const QImage ora = Disegno(dopo.at(0));
             EXPECT_NE(ora, prima) << "disegnato come senza il cambio: " << qPrintable(s);
             if (colore) {
-                EXPECT_GT(Conta(ora, [](QRgb p) { return p == SceltoRgb; }), 0) << "il colore scelto non si vede";
+                EXPECT_GT(PixelDelColore(ora, SceltoRgb), 0) << "il colore scelto non si vede";
             }
             if (s.contains(QStringLiteral("|Percorso=") + file)) {
-                EXPECT_GT(Conta(ora, [](QRgb p) { return p == qRgb(255, 0, 0); }), 100) << "l'immagine non si vede";
+                EXPECT_GT(PixelDelColore(ora, qRgb(255, 0, 0)), 100) << "l'immagine non si vede";
             }
         }
     }

@@ -43,22 +43,13 @@ protected:
     void SetUp() override
     {
         DialogoDiProva::SetUp();
-        file = dir.filePath(QStringLiteral("rosso.bmp"));
-        QImage rosso(8, 8, QImage::Format_RGB32);
-        rosso.fill(Qt::red);
-        ASSERT_TRUE(rosso.save(file, "BMP"));
+        file = ImmagineRossa(dir);
+        ASSERT_FALSE(file.isEmpty());
     }
     // The object alone drawn by the engine on a white A4 page at 96 dpi, as the preview at 100 %.
     QImage Disegno(const QString &tipo, const QString &stringa)
     {
-        QImage pagina(800, 1130, QImage::Format_RGB32);
-        pagina.fill(Qt::white);
-        cls.dati().scalaPagina = 1.0;
-        cls.dati().ImpostaUscita(&pagina);
-        QString t = tipo, s = stringa;
-        cls.Pic_VisualizzaOggetto(t, s, true);
-        cls.dati().UscitaSuStampante();
-        return pagina;
+        return DisegnoSolo(cls, tipo, stringa, nullptr);
     }
     // Page 1 printed to a PDF and read back at 96 dpi.
     QImage Carta()
@@ -94,15 +85,7 @@ int Rossi(const QImage &img)
 
 TEST_F(OgniControllo, CiascunControlloImpostaLeSueChiaviESiDisegna)
 {
-    ImpostaSceltaColore([](QWidget *, qint32) -> std::optional<qint32> { return Scelto; });
-    ImpostaSceltaCarattere([](QWidget *, const BloccoCarattere &a) -> std::optional<BloccoCarattere> {
-        BloccoCarattere c = a;
-        c.nome = QStringLiteral("DejaVu Serif");
-        c.dimensione = a.dimensione + 6;
-        c.colore = Scelto;
-        c.grassetto = !a.grassetto;
-        return c;
-    });
+    ScelteDiProva();
     const QList<OggettoCampione> oggetti = UnoPerTipo();
     ASSERT_GT(oggetti.size(), 30);
     int provati = 0;

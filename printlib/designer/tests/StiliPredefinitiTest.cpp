@@ -101,15 +101,6 @@ StiliPredefiniti StiliInImpostazioni()
     return s;
 }
 
-int Conta(const QImage &img, QRgb c)
-{
-    int n = 0;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            n += img.pixel(x, y) == c;
-    return n;
-}
-
 class StiliNuoviOggetti : public ProvaPaginaModificata
 {
 protected:
@@ -119,25 +110,14 @@ protected:
         ASSERT_TRUE(dir.isValid());
         impostazioni = SettingsStore::instance().filePath();
         modello = dir.filePath(QStringLiteral("stili.qtz"));
-        rosso = dir.filePath(QStringLiteral("rosso.bmp"));
-        QImage img(8, 8, QImage::Format_RGB32);
-        img.fill(Qt::red);
-        ASSERT_TRUE(img.save(rosso, "BMP"));
+        rosso = ImmagineRossa(dir);
+        ASSERT_FALSE(rosso.isEmpty());
         cls.Anteprima(true);
         cls.TipoDocumento(QStringLiteral("Modello Fattura"));
         cls.PaperSize(Dimensioni_Foglio::a4);
         cls.NomeDocumento(modello);
         ASSERT_NO_FATAL_FAILURE(ApriPagina());
-        ImpostaSceltaColore([](QWidget *, qint32) -> std::optional<qint32> { return Scelto; });
-        ImpostaSceltaCarattere([](QWidget *, const BloccoCarattere &a) -> std::optional<BloccoCarattere> {
-            BloccoCarattere c = a;
-            c.nome = QStringLiteral("DejaVu Serif");
-            c.dimensione = a.dimensione + 6;
-            c.colore = Scelto;
-            c.grassetto = !a.grassetto;
-            c.sottolineato = !a.sottolineato;
-            return c;
-        });
+        ScelteDiProva(true);
     }
     void TearDown() override
     {
@@ -191,13 +171,7 @@ protected:
     // The object alone drawn by the engine on a white A4 page at 96 dpi.
     QImage Immagine(const ClsComandi &c)
     {
-        QImage pagina(800, 1130, QImage::Format_RGB32);
-        pagina.fill(Qt::white);
-        cls.dati().ImpostaUscita(&pagina);
-        QString t = c.NomeComando, s = c.StringaComando;
-        cls.Pic_VisualizzaOggetto(t, s, true);
-        cls.dati().ImpostaUscita(win->PicPrinter());
-        return pagina;
+        return DisegnoSolo(cls, c.NomeComando, c.StringaComando, win->PicPrinter());
     }
 
     // The keys of `attese` in `s`: each present with its value ("*" any).
@@ -345,10 +319,10 @@ TEST_F(StiliNuoviOggetti, OgniControlloDeiPredefinitiArrivaNelProssimoOggetto)
                 EXPECT_NE(ora, Immagine(base.value(tipo)))
                     << "disegnato come con lo stile di partenza: " << qPrintable(s);
                 if (colore) {
-                    EXPECT_GT(Conta(ora, SceltoRgb), 0) << "il colore scelto non si vede: " << qPrintable(s);
+                    EXPECT_GT(PixelDelColore(ora, SceltoRgb), 0) << "il colore scelto non si vede: " << qPrintable(s);
                 }
                 if (s.contains(QStringLiteral("|Campitura=8|"))) {
-                    EXPECT_GT(Conta(ora, qRgb(255, 0, 0)), 100) << "l'immagine scelta non si vede: " << qPrintable(s);
+                    EXPECT_GT(PixelDelColore(ora, qRgb(255, 0, 0)), 100) << "l'immagine scelta non si vede: " << qPrintable(s);
                 }
             }
             if (!servizio->nelFile)

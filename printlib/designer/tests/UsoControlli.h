@@ -6,11 +6,16 @@
 #include "ControlliDeiDialoghi.h"
 #include "RigheControlli.h"
 #include "Risponditore.h"
+#include "clsModStampa.h"
+#include "clsModStampaImpl.h"
+
+#include "platform/Prompts.h"
 
 #include <QDialog>
 #include <QHash>
 #include <QImage>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -116,6 +121,51 @@ inline QHash<QString, QString> ChiaviAttese(const Riga &riga, const UsoControllo
         chiavi.insert(a.left(i), v);
     }
     return chiavi;
+}
+
+// The choosers the walks answer: the colour `Scelto`; the font "DejaVu Serif" six points
+// larger, in `Scelto`, its bold toggled (and its underline, when `sottolineato`).
+inline void ScelteDiProva(bool sottolineato = false)
+{
+    ImpostaSceltaColore([](QWidget *, qint32) -> std::optional<qint32> { return Scelto; });
+    ImpostaSceltaCarattere([sottolineato](QWidget *, const BloccoCarattere &a) -> std::optional<BloccoCarattere> {
+        BloccoCarattere c = a;
+        c.nome = QStringLiteral("DejaVu Serif");
+        c.dimensione = a.dimensione + 6;
+        c.colore = Scelto;
+        c.grassetto = !a.grassetto;
+        if (sottolineato)
+            c.sottolineato = !a.sottolineato;
+        return c;
+    });
+}
+
+// An 8 x 8 picture of pure red written in `dir`: its path, empty when it could not be written.
+inline QString ImmagineRossa(const QTemporaryDir &dir)
+{
+    const QString file = dir.filePath(QStringLiteral("rosso.bmp"));
+    QImage rosso(8, 8, QImage::Format_RGB32);
+    rosso.fill(Qt::red);
+    return rosso.save(file, "BMP") ? file : QString();
+}
+
+// The object alone drawn by the engine on a white A4 page at 96 dpi and scale 1; afterwards
+// the engine draws on `uscita` again (on the printer when null), at the scale it had.
+inline QImage DisegnoSolo(clsModStampa &cls, const QString &tipo, const QString &stringa, QPaintDevice *uscita)
+{
+    QImage pagina(800, 1130, QImage::Format_RGB32);
+    pagina.fill(Qt::white);
+    const double scala = cls.dati().scalaPagina;
+    cls.dati().scalaPagina = 1.0;
+    cls.dati().ImpostaUscita(&pagina);
+    QString t = tipo, s = stringa;
+    cls.Pic_VisualizzaOggetto(t, s, true);
+    cls.dati().scalaPagina = scala;
+    if (uscita)
+        cls.dati().ImpostaUscita(uscita);
+    else
+        cls.dati().UscitaSuStampante();
+    return pagina;
 }
 
 } // namespace
