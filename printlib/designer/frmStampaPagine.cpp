@@ -153,9 +153,10 @@ void frmStampa::VaiAPaginaDigitata()
             VisualizzaPagina();
         });
     } else {
-        const QString ammesse = pagine < 1    ? QStringLiteral("il documento non ha pagine")
-                                : pagine == 1 ? QStringLiteral("il documento ha una sola pagina (1)")
-                                              : QStringLiteral("il documento ha le pagine da 1 a %1").arg(pagine);
+        const QString aperto = ModalitaModello() ? QStringLiteral("il modello") : QStringLiteral("il documento");
+        const QString ammesse = pagine < 1    ? aperto + QStringLiteral(" non ha pagine")
+                                : pagine == 1 ? aperto + QStringLiteral(" ha una sola pagina (1)")
+                                              : aperto + QStringLiteral(" ha le pagine da 1 a %1").arg(pagine);
         MsgBox(QStringLiteral("Numero di pagina non valido: %1.").arg(ammesse), Pulsanti::Ok, Icona::Attenzione,
                TitoloLibreria);
         // The box shows the page on show again, so leaving it does not ask once more.
