@@ -101,6 +101,11 @@ bool frmStampa::ModalitaModello() const
     return m_cls && m_cls->TipoDocumento().left(7) == QLatin1String("Modello");
 }
 
+QString frmStampa::NomeAperto() const
+{
+    return ModalitaModello() ? QStringLiteral("il modello") : QStringLiteral("il documento");
+}
+
 void frmStampa::ImpostaForm()
 {
     if (!m_cls)

@@ -108,13 +108,17 @@ public:
     double PosBaseX() const { return m_posBaseX; }
     double PosBaseY() const { return m_posBaseY; }
     bool ModalitaModello() const;
+    // What is open, as a refusal names it: "il modello" or "il documento".
+    QString NomeAperto() const;
 
     // Page-box millimetres per paper millimetre for a page box of `box` mm showing a sheet
     // of `carta` mm at `zoom` per cent; never zero or negative, whatever the sizes.
     static double CalcolaScalaPagina(QSizeF box, QSizeF carta, int zoom);
     // A typed page range "first-last" for a document of `pagine` pages; on a wrong
     // answer nothing, with the reason in `errore`.
-    static std::optional<std::pair<int, int>> LeggiIntervallo(const QString &testo, int pagine, QString *errore);
+    // `aperto` names what is open in a refusal ("il documento", "il modello").
+    static std::optional<std::pair<int, int>> LeggiIntervallo(const QString &testo, int pagine, QString *errore,
+                                                             const QString &aperto);
 
     // Screen pixels per millimetre of the page area.
     static double PxPerMm();

@@ -153,7 +153,7 @@ void frmStampa::VaiAPaginaDigitata()
             VisualizzaPagina();
         });
     } else {
-        const QString aperto = ModalitaModello() ? QStringLiteral("il modello") : QStringLiteral("il documento");
+        const QString aperto = NomeAperto();
         const QString ammesse = pagine < 1    ? aperto + QStringLiteral(" non ha pagine")
                                 : pagine == 1 ? aperto + QStringLiteral(" ha una sola pagina (1)")
                                               : aperto + QStringLiteral(" ha le pagine da 1 a %1").arg(pagine);

@@ -109,7 +109,7 @@ void frmStampa::StampaTutto(int f, int l)
     if (!m_cls)
         return;
     QString errore;
-    if (!LeggiIntervallo(QStringLiteral("%1-%2").arg(f).arg(l), m_cls->PagineTotAnteprima(), &errore)) {
+    if (!LeggiIntervallo(QStringLiteral("%1-%2").arg(f).arg(l), m_cls->PagineTotAnteprima(), &errore, NomeAperto())) {
         Beep();
         MsgBox(errore, Pulsanti::Ok, Icona::Attenzione, QStringLiteral("Stampa Tutto"));
         return;
@@ -127,7 +127,8 @@ void frmStampa::StampaTutto(int f, int l)
     pdf.Comunica(QStringLiteral("Stampa Tutto"));
 }
 
-std::optional<std::pair<int, int>> frmStampa::LeggiIntervallo(const QString &testo, int pagine, QString *errore)
+std::optional<std::pair<int, int>> frmStampa::LeggiIntervallo(const QString &testo, int pagine, QString *errore,
+                                                             const QString &aperto)
 {
     const auto rifiuta = [&](const QString &motivo) -> std::optional<std::pair<int, int>> {
         if (errore)
@@ -146,7 +147,7 @@ std::optional<std::pair<int, int>> frmStampa::LeggiIntervallo(const QString &tes
     if (l < f)
         return rifiuta(QStringLiteral("Intervallo non valido: l'ultima pagina non può precedere la prima."));
     if (f < 1 || l > pagine)
-        return rifiuta(QStringLiteral("Intervallo non valido: il documento ha le pagine da 1 a %1.").arg(pagine));
+        return rifiuta(QStringLiteral("Intervallo non valido: %1 ha le pagine da 1 a %2.").arg(aperto).arg(pagine));
     return std::make_pair(f, l);
 }
 
@@ -164,7 +165,7 @@ void frmStampa::StampaIntervallo()
         if (risposta.trimmed().isEmpty())
             return;
         QString errore;
-        if (const auto intervallo = LeggiIntervallo(risposta, pagine, &errore)) {
+        if (const auto intervallo = LeggiIntervallo(risposta, pagine, &errore, NomeAperto())) {
             StampaTutto(intervallo->first, intervallo->second);
             return;
         }

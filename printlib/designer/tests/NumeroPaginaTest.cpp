@@ -1,7 +1,8 @@
-// A page number the document does not have is refused in words that name what is open, a
-// template or a document, and the pages it has.
+// A page number or a print range the document does not have is refused in words that name
+// what is open, a template or a document, and the pages it has.
 #include "FinestraStampaDiProva.h"
 
+#include <QAction>
 #include <QLineEdit>
 #include <QTest>
 
@@ -19,12 +20,16 @@ TEST_F(NumeroPagina, IlRifiutoNominaCioCheEApertoELeSuePagine)
     {
         const char *tipo;
         int pagine;
-        const char *messaggio;
+        const char *messaggio, *intervallo;
     } casi[] = {
-        {"Fattura", 2, "Numero di pagina non valido: il documento ha le pagine da 1 a 2."},
-        {"Fattura", 3, "Numero di pagina non valido: il documento ha le pagine da 1 a 3."},
-        {"Modello Fattura", 2, "Numero di pagina non valido: il modello ha le pagine da 1 a 2."},
-        {"Modello Fattura", 3, "Numero di pagina non valido: il modello ha le pagine da 1 a 3."},
+        {"Fattura", 2, "Numero di pagina non valido: il documento ha le pagine da 1 a 2.",
+         "Intervallo non valido: il documento ha le pagine da 1 a 2."},
+        {"Fattura", 3, "Numero di pagina non valido: il documento ha le pagine da 1 a 3.",
+         "Intervallo non valido: il documento ha le pagine da 1 a 3."},
+        {"Modello Fattura", 2, "Numero di pagina non valido: il modello ha le pagine da 1 a 2.",
+         "Intervallo non valido: il modello ha le pagine da 1 a 2."},
+        {"Modello Fattura", 3, "Numero di pagina non valido: il modello ha le pagine da 1 a 3.",
+         "Intervallo non valido: il modello ha le pagine da 1 a 3."},
     };
     for (const auto &c : casi) {
         SCOPED_TRACE(std::string(c.tipo) + ", " + std::to_string(c.pagine));
@@ -44,6 +49,14 @@ TEST_F(NumeroPagina, IlRifiutoNominaCioCheEApertoELeSuePagine)
         QTest::keyClick(t, Qt::Key_Return);
         ASSERT_EQ(prompts.messaggi.size(), 1);
         EXPECT_EQ(prompts.ultimoTesto().toStdString(), c.messaggio);
+        // "Stampa Intervallo" answered with a range past the last page (asked again: then nothing).
+        prompts.messaggi.clear();
+        prompts.testi << QStringLiteral("1-7");
+        QAction *intervallo = win->findChild<QAction *>(QStringLiteral("stampaI"));
+        ASSERT_NE(intervallo, nullptr);
+        intervallo->trigger();
+        ASSERT_EQ(prompts.messaggi.size(), 1);
+        EXPECT_EQ(prompts.ultimoTesto().toStdString(), c.intervallo);
         doc.dati().finestra = nullptr;
     }
 }
