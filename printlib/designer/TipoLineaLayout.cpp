@@ -116,6 +116,10 @@ void TipoLinea::DisegnaAnteprima(QPainter &p, const QRect &r) const
 void TipoLinea::MostraInfoLinea()
 {
     txtInfo->clear();
+    // Only points the boxes take: a number typed beyond the limits gives no read-out.
+    for (const QLineEdit *b : {Text5, Text6, Text2, Text3})
+        if (!NumeroAmmesso(b->text()))
+            return;
     const std::optional<double> x1 = Regionale::ToNumber(Text5->text()), y1 = Regionale::ToNumber(Text6->text()),
                                 x2 = Regionale::ToNumber(Text2->text()), y2 = Regionale::ToNumber(Text3->text());
     if (!x1 || !y1 || !x2 || !y2)

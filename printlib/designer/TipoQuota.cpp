@@ -325,6 +325,17 @@ void TipoQuota::set_carattere()
 
 void TipoQuota::aggiornaTestoQuota()
 {
+    // A point typed beyond the limits measures nothing: no measured value is shown, and a
+    // substitute typed by the user stays.
+    for (const QLineEdit *b : {Text5, Text6, Text2, Text3})
+        if (Regionale::IsNumeric(b->text()) && !NumeroAmmesso(b->text())) {
+            Label10->clear();
+            Label12->setText(QStringLiteral("Quota ( )  Sost. ="));
+            if (!m_sostituto)
+                Text7->clear();
+            disLineaQuota();
+            return;
+        }
     const double l =
         std::hypot(Numero(Text2->text()) - Numero(Text5->text()), Numero(Text3->text()) - Numero(Text6->text()));
     const QString testo = Regionale::Format(l, QStringLiteral("0.00"));

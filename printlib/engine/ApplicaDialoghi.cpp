@@ -447,8 +447,16 @@ QString SostituisciChiave(const QString &stringa, const QString &chiave, const Q
 {
     const QString apre = QLatin1Char('|') + chiave + QLatin1Char('=');
     const qsizetype p = stringa.indexOf(apre);
-    if (p < 0)
-        return stringa;
+    if (p < 0) {
+        // A number or a flag the object lacks reads as zero or False: a value that means the
+        // same leaves the string alone, any other is added, so that the change is kept. A
+        // text key stays missing: what a dialog shows for it may be the dialog's own choice
+        // (the first format of a date), not the user's.
+        if (ChiaveDiTesto(chiave) || ComeMancante(chiave, nuovo))
+            return stringa;
+        const QString base = stringa.endsWith(QLatin1Char('|')) ? stringa : stringa + QLatin1Char('|');
+        return base + chiave + QLatin1Char('=') + nuovo + QLatin1Char('|');
+    }
     const qsizetype inizio = p + apre.size();
     const qsizetype fine = stringa.indexOf(QLatin1Char('|'), inizio);
     if (fine < 0)

@@ -136,8 +136,10 @@ QString ApplicaValori(const QString &tipo, const QString &stringa, const ValoriD
 QString UnisciStringa(const QString &vecchia, const QString &nuova);
 
 // Sets every value of `chiave` that reads as the first one to `nuovo`, matching the stored
-// text (so "Vero" is replaced as surely as "True"). A missing key stays missing, and a
-// value that already means `nuovo` ("11" for "11,00") stays as it is written.
+// text (so "Vero" is replaced as surely as "True"). A missing number or flag stays missing
+// while `nuovo` means what a missing key reads as (zero or False), and is added at the end
+// otherwise; a missing text key stays missing. A value that already means `nuovo` ("11" for
+// "11,00") stays as it is written.
 QString SostituisciChiave(const QString &stringa, const QString &chiave, const QString &nuovo);
 
 // Two values of a key have the same meaning: Booleans in any spelling ("Vero", "True"),

@@ -308,6 +308,9 @@ TEST_F(DialoghiLinee, SpessoreETipoEInfo)
         {"0", "10", "Lunghezza: 10,00  Angolo: 90,00 °"}, // straight below: y grows downwards
         {"-5", "0", "Lunghezza: 5,00  Angolo: 180,00 °"}, // to the left
         {"a", "0", ""},                                   // not a number: no read-out
+        {"100000", "0", "Lunghezza: 100000,00  Angolo: 0,00 °"}, // at the limit
+        {"-1E300", "0", ""},                                     // beyond the limits: no read-out
+        {"0", "100001", ""},
     };
     d.Text5->setText(QStringLiteral("0"));
     d.Text6->setText(QStringLiteral("0"));

@@ -182,10 +182,46 @@ TEST(ApplicaDialoghi, PiuOggettiCambianoSoloIValoriNonVari)
         if (c.prima)
             atteso.replace(QString::fromUtf8(c.prima), QString::fromUtf8(c.dopo));
         if (QLatin1String(c.tipo) == QLatin1String("Testo Esteso")) {
-            // A string without Interlinea keeps it missing; NCar is set.
+            // A string without Interlinea gets the one typed, at its end; NCar is set.
             atteso.replace(QStringLiteral("|NCar=0|"), QStringLiteral("|NCar=30|"));
+            atteso += QStringLiteral("Interlinea=5|");
         }
         EXPECT_EQ(ApplicaValori(QString::fromUtf8(c.tipo), prima, v), atteso) << c.nome;
+    }
+}
+
+// Several objects whose strings lack the key a dialog box sets: a value typed there reaches
+// each of them, of every kind the style dialogs edit together; a value that means what the
+// missing key reads as (zero) leaves the string as it was.
+TEST(ApplicaDialoghi, PiuOggettiSenzaLaChiaveRicevonoIlValoreScritto)
+{
+    const struct
+    {
+        const char *tipo, *stringa, *casella, *valore, *chiave;
+    } casi[] = {
+        {"Codice a Barre", "|TipoCodice=EAN13|Campo=400638133393|x1=20|y1=40|", "Text2", "5", "Angolo"},
+        {"Codice a Barre", "|TipoCodice=EAN13|Campo=400638133393|x1=20|y1=40|", "Text8", "7", "NCar"},
+        {"Testo", "|Testo=a|x1=1|y1=2|", "Text2", "30", "Angolo"},
+        {"Testo Esteso", "|Testo=a|x1=1|y1=2|", "Text2", "6", "Interlinea"},
+        {"Campo Cliente", "|Campo=Nome|x1=1|y1=2|", "Text2", "90", "Angolo"},
+        {"Data Stampa", "|x1=1|y1=2|", "Text8", "12", "NCar"},
+        {"Casella di Testo", "|Tabella=T|Campo=C|x1=1|y1=2|L=10|H=5|", "Text2", "45", "Angolo"},
+        {"Quota", "|Quota=10|x1=0|y1=0|x2=10|y2=0|", "Text4", "15", "AngoloQuota"},
+        {"Quota", "|Quota=10|x1=0|y1=0|x2=10|y2=0|", "Text1", "2", "DimSimbolo"},
+        {"Linea", "|x1=0|y1=0|x2=1|y2=1|", "Label2", "255", "Col"},
+        {"Rettangolo", "|x1=0|y1=0|x2=1|y2=0|x3=1|y3=1|x4=0|y4=1|", "Label6", "255", "Col"},
+    };
+    for (const auto &c : casi) {
+        const QString tipo = QString::fromUtf8(c.tipo), stringa = QString::fromUtf8(c.stringa);
+        ValoriDialogo v;
+        v.carattere = {QString(), 0.0, 0, false, false, false, false}; // what strings without a font show
+        v.testi[QStringLiteral("Label8")] = QStringLiteral("Vari"); // line types, backgrounds: each its own
+        v.testi[QString::fromUtf8(c.casella)] = QString::fromUtf8(c.valore);
+        const QString atteso =
+            stringa + QString::fromUtf8(c.chiave) + QLatin1Char('=') + QString::fromUtf8(c.valore) + QLatin1Char('|');
+        EXPECT_EQ(ApplicaValori(tipo, stringa, v).toStdString(), atteso.toStdString()) << c.tipo << ' ' << c.chiave;
+        v.testi[QString::fromUtf8(c.casella)] = QStringLiteral("0");
+        EXPECT_EQ(ApplicaValori(tipo, stringa, v).toStdString(), stringa.toStdString()) << c.tipo << ' ' << c.chiave;
     }
 }
 
@@ -202,7 +238,13 @@ TEST(ApplicaDialoghi, SostituisciChiave)
         {"|Opaco=x|ColoreOpaco=x|", "Opaco", "y", "|Opaco=y|ColoreOpaco=x|"},
         {"|c=8|d=1|c=7|", "c", "2", "|c=2|d=1|c=7|"}, // only the value the reader sees
         {"|c=8|c=8|", "c", "2", "|c=2|c=2|"},         // adjacent repeats share their bar
-        {"|a=1|", "z", "5", "|a=1|"},                 // a missing key stays missing
+        {"|a=1|", "z", "0", "|a=1|"},                 // a missing key reads as zero: it stays missing
+        {"|a=1|", "z", "", "|a=1|"},
+        {"|a=1|", "z", "False", "|a=1|"},
+        {"|a=1|", "z", "5", "|a=1|z=5|"},             // any other value is kept, once, at the end
+        {"|a=1|", "z", "True", "|a=1|z=True|"},
+        {"", "z", "5", "|z=5|"},
+        {"|a=1|", "Formato", "dd/mm/yyyy", "|a=1|"}, // a text key stays missing
     };
     for (const Caso &c : casi)
         EXPECT_EQ(

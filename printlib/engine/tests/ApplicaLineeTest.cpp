@@ -126,9 +126,9 @@ TEST(ApplicaLinee, PiuOggettiSoloChiaviNonVari)
     v.testi[QStringLiteral("Label2")] = QStringLiteral("Vari"); // colours differ: each keeps its own
     EXPECT_EQ(ApplicaValori(QStringLiteral("Linea"), linea, v),
               QStringLiteral("|x1=1|y1=2|x2=3|y2=4|Col=65280|TipoCont=1|SpesCont=0,3|"));
-    // A key the object lacks stays missing.
+    // A key the object lacks (read as 0) gets the value chosen, at the end.
     EXPECT_EQ(ApplicaValori(QStringLiteral("Polilinea"), senzaTipo, v),
-              QStringLiteral("|x1=1|y1=2|x2=3|y2=4|Col=65280|SpesCont=0,3|"));
+              QStringLiteral("|x1=1|y1=2|x2=3|y2=4|Col=65280|SpesCont=0,3|TipoCont=1|"));
     v.testi[QStringLiteral("Label1")] = QStringLiteral("Vari");
     v.testi[QStringLiteral("Label8")] = QStringLiteral("Vari");
     EXPECT_EQ(ApplicaValori(QStringLiteral("Arco"), linea, v), linea);

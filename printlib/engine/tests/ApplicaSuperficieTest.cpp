@@ -227,8 +227,9 @@ TEST_F(SuperficiSelezionate, SoloIValoriNonVari)
                              "Campitura=3|ColCamp=100|")); // another kind
     EXPECT_EQ(Stringa(1),
               QStringLiteral("|nVert=2|x1=1|y1=1|x2=5|y2=5|Col=0|TipoCont=3|Campitura=8|ColCamp=0|hBrush=12|"));
-    EXPECT_EQ(Stringa(2),
-              QStringLiteral("|nVert=2|x1=2|y1=2|x2=6|y2=6|Col=65535|TipoCont=3|SpesCont=1|Campitura=8|ColCamp=7|"));
+    // a surface that had no picture gets the one chosen, so that it draws as the others
+    EXPECT_EQ(Stringa(2), QStringLiteral("|nVert=2|x1=2|y1=2|x2=6|y2=6|Col=65535|TipoCont=3|SpesCont=1|Campitura=8|"
+                                         "ColCamp=7|hBrush=12|"));
 
     // Fill marked "Vari": neither the fill nor the number is touched.
     f.v.testi[QStringLiteral("Label9")] = QStringLiteral("Vari");
