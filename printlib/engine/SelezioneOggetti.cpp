@@ -65,9 +65,16 @@ QList<Punto> Vertici(const QString &t, const QString &s)
         n = 4;
     else if (t == QLatin1String("Linea") || t == QLatin1String("Quota"))
         n = 2;
-    QList<Punto> v;
-    for (int j = 1; j <= n; ++j)
-        v.append(P(s, j));
+    // Read in one walk (a key the string lacks reads 0): a polygon of thousands of vertices
+    // costs its length, not its length once per vertex.
+    QList<Punto> v(n);
+    for (const VerticeComando &k : VerticiComando(s, n)) {
+        Punto &p = v[k.k - 1];
+        if (k.inizioX >= 0)
+            p.x = float(NumeroOZero(s.mid(k.inizioX, k.lunghezzaX)));
+        if (k.inizioY >= 0)
+            p.y = float(NumeroOZero(s.mid(k.inizioY, k.lunghezzaY)));
+    }
     return v;
 }
 
