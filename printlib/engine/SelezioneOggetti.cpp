@@ -65,16 +65,12 @@ QList<Punto> Vertici(const QString &t, const QString &s)
         n = 4;
     else if (t == QLatin1String("Linea") || t == QLatin1String("Quota"))
         n = 2;
-    // Read in one walk (a key the string lacks reads 0): a polygon of thousands of vertices
-    // costs its length, not its length once per vertex.
-    QList<Punto> v(n);
-    for (const VerticeComando &k : VerticiComando(s, n)) {
-        Punto &p = v[k.k - 1];
-        if (k.inizioX >= 0)
-            p.x = float(NumeroOZero(s.mid(k.inizioX, k.lunghezzaX)));
-        if (k.inizioY >= 0)
-            p.y = float(NumeroOZero(s.mid(k.inizioY, k.lunghezzaY)));
-    }
+    // Read in one walk: a polygon of thousands of vertices costs its length, not its length
+    // once per vertex.
+    QList<Punto> v;
+    v.reserve(n);
+    for (const QPointF &p : VerticiOZero(s, n))
+        v.append({float(p.x()), float(p.y())});
     return v;
 }
 
