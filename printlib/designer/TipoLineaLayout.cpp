@@ -199,10 +199,10 @@ void TipoLinea::RiempiDaComando(const QString &tipo, const QString &stringa)
     } else if (tipo == QLatin1String("Polilinea")) {
         List1[0]->clear();
         List1[1]->clear();
-        const qint32 n = InteroOZero(chiave(QStringLiteral("nVert")));
-        for (qint32 i = 1; i <= n; ++i) {
-            List1[0]->addItem(RigaVertice(NumeroOZero(chiave(QStringLiteral("x%1").arg(i)))));
-            List1[1]->addItem(RigaVertice(NumeroOZero(chiave(QStringLiteral("y%1").arg(i)))));
+        // The vertices read in one walk over the string, not a walk for each.
+        for (const QPointF &p : VerticiOZero(stringa, InteroOZero(chiave(QStringLiteral("nVert"))))) {
+            List1[0]->addItem(RigaVertice(p.x()));
+            List1[1]->addItem(RigaVertice(p.y()));
         }
         AggiornaPulsantiVertici();
     } else if (tipo.startsWith(QLatin1String("Impostazioni Righe"))) {

@@ -428,9 +428,9 @@ void TipoSuperficie::CaricaOggetti(const QString &tipo, const QStringList &strin
              TestoRigaVertice(numero(QStringLiteral("|x2=")) - numero(QStringLiteral("|x1="))));
     } else {
         const int n = tipo == QLatin1String("Rettangolo") ? 4 : int(numero(QStringLiteral("|nVert=")));
-        for (int i = 1; i <= n; ++i)
-            riga(TestoRigaVertice(numero(QStringLiteral("|x%1=").arg(i))),
-                 TestoRigaVertice(numero(QStringLiteral("|y%1=").arg(i))));
+        // The vertices read in one walk over the string, not a walk for each.
+        for (const QPointF &p : VerticiOZero(primo, n))
+            riga(TestoRigaVertice(p.x()), TestoRigaVertice(p.y()));
     }
     SelezioneVertice(-1);
     anteprimasuperficie();

@@ -14,6 +14,8 @@
 
 #include "platform/Regionale.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <array>
 
@@ -371,20 +373,22 @@ bool ChiaveVertice(const QString &chiave)
 
 QString UnisciStringa(const QString &vecchia, const QString &nuova)
 {
-    const QList<std::pair<QString, QString>> vecchie = Chiavi(vecchia);
-    const auto trova = [&vecchie](const QString &k) -> const QString * {
-        for (const auto &[chiave, valore] : vecchie)
-            if (chiave == k)
-                return &valore;
-        return nullptr;
-    };
-    const QList<std::pair<QString, QString>> nuove = Chiavi(nuova);
-    const auto trovaIn = [](const QList<std::pair<QString, QString>> &l, const QString &k) -> const QString * {
+    // Each key's first value, found by its name: a polygon of thousands of vertices holds
+    // thousands of keys, and a search along the list for each of them took minutes.
+    const auto indice = [](const QList<std::pair<QString, QString>> &l) {
+        QHash<QString, const QString *> primi;
+        primi.reserve(l.size());
         for (const auto &[chiave, valore] : l)
-            if (chiave == k)
-                return &valore;
-        return nullptr;
+            if (!primi.contains(chiave))
+                primi.insert(chiave, &valore);
+        return primi;
     };
+    const QList<std::pair<QString, QString>> vecchie = Chiavi(vecchia);
+    const QHash<QString, const QString *> indiceVecchie = indice(vecchie);
+    const auto trova = [&indiceVecchie](const QString &k) { return indiceVecchie.value(k, nullptr); };
+    const QList<std::pair<QString, QString>> nuove = Chiavi(nuova);
+    const QHash<QString, const QString *> indiceNuove = indice(nuove);
+    const auto trovaNuova = [&indiceNuove](const QString &k) { return indiceNuove.value(k, nullptr); };
     bool cambiata = false;
     for (const auto &[k, v] : nuove) {
         const QString *prima = trova(k);
@@ -415,13 +419,13 @@ QString UnisciStringa(const QString &vecchia, const QString &nuova)
     const bool vertici =
         std::any_of(nuove.cbegin(), nuove.cend(), [](const auto &kv) { return ChiaveVertice(kv.first); });
     for (const auto &[k, v] : vecchie)
-        alPosto = alPosto && !(vertici && ChiaveVertice(k) && !trovaIn(nuove, k));
+        alPosto = alPosto && !(vertici && ChiaveVertice(k) && !trovaNuova(k));
     for (const auto &[k, v] : nuove)
         alPosto = alPosto && !(ChiaveVertice(k) && !trova(k));
     if (alPosto) {
         QString r = QStringLiteral("|");
         for (const auto &[k, v] : vecchie) {
-            const QString *dopo = trovaIn(nuove, k);
+            const QString *dopo = trovaNuova(k);
             r += k + QLatin1Char('=') + (dopo && !StessoValoreDi(k, v, *dopo) ? *dopo : v) + QLatin1Char('|');
         }
         for (const auto &[k, v] : nuove)
@@ -435,9 +439,7 @@ QString UnisciStringa(const QString &vecchia, const QString &nuova)
     for (const auto &coppia : vecchie) {
         const auto &k = coppia.first;
         const auto &v = coppia.second;
-        const bool presente =
-            std::any_of(nuove.cbegin(), nuove.cend(), [&k](const auto &kv) { return kv.first == k; });
-        if (!presente && !(vertici && ChiaveVertice(k)))
+        if (!trovaNuova(k) && !(vertici && ChiaveVertice(k)))
             r += k + QLatin1Char('=') + v + QLatin1Char('|');
     }
     return r;

@@ -122,6 +122,19 @@ QList<VerticeComando> VerticiComando(const QString &specifica, qint32 n)
     return vertici;
 }
 
+QList<QPointF> VerticiOZero(const QString &specifica, qint32 n)
+{
+    QList<QPointF> punti(qMax<qint32>(0, n));
+    for (const VerticeComando &v : VerticiComando(specifica, n)) {
+        QPointF &p = punti[v.k - 1];
+        if (v.inizioX >= 0)
+            p.setX(NumeroOZero(specifica.mid(v.inizioX, v.lunghezzaX)));
+        if (v.inizioY >= 0)
+            p.setY(NumeroOZero(specifica.mid(v.inizioY, v.lunghezzaY)));
+    }
+    return punti;
+}
+
 QList<QPointF> PuntiPoligono(const QString &specifica, qint32 n, std::pair<QString, QString> *illeggibile)
 {
     QList<QPointF> punti;

@@ -101,6 +101,10 @@ struct VerticeComando
 // one walk, however large n is.
 QList<VerticeComando> VerticiComando(const QString &specifica, qint32 n);
 
+// The vertices 1..n, each at its own place (vertex k at index k - 1), read in one walk: a key
+// the string lacks, or a value that is not a number, reads 0, as NumeroOZero reads it.
+QList<QPointF> VerticiOZero(const QString &specifica, qint32 n);
+
 // The points of a polygon of n vertices as it is drawn: vertex k at (x<k>, y<k>), a key the
 // string lacks reading 0. A run of vertices the string lacks altogether lies at (0, 0) and
 // is given once, since a line through one place again and again draws what it draws once:

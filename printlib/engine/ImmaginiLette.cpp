@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -23,6 +24,24 @@ constexpr qint64 MemoriaPredefinita = 512LL * 1024 * 1024;
 qint64 Unita(qint64 pixel)
 {
     return (pixel + PixelPerUnita - 1) / PixelPerUnita;
+}
+
+// A scan of a progressive JPEG after the first passes over the coefficients of the picture
+// once (one component, a band of each block): a step of the decoder that costs about a
+// sixteenth of producing a pixel. Charging a whole pixel for it refused ordinary progressive
+// photographs (ten scans) of a few million pixels, which decode in hardly more time than
+// baseline ones; a file of thousands of scans still runs the page out before it is decoded.
+constexpr qint64 PassiPerPixel = 16;
+
+// The work of decoding `pixel` pixels read in `scansioni` scans.
+qint64 LavoroDecodifica(qint64 pixel, qint64 scansioni)
+{
+    const qint64 passi = pixel / PassiPerPixel;
+    const qint64 altre = qMax<qint64>(0, scansioni - 1);
+    // Beyond any budget long before it overflows (a JPEG side is at most 65535 pixels).
+    if (passi > 0 && altre > std::numeric_limits<qint64>::max() / 4 / passi)
+        return std::numeric_limits<qint64>::max() / 4;
+    return Unita(pixel + passi * altre);
 }
 
 // The scans of a JPEG file: each start-of-scan marker (FF DA; inside the coded data an FF byte
@@ -111,7 +130,7 @@ public:
         lettore.setDecideFormatFromContent(true);
         const QSize misura = lettore.size();
         const qint64 pixel = misura.isValid() ? qint64(misura.width()) * misura.height() : 0;
-        SpendiLavoro(Unita(pixel) * letto->scansioni);
+        SpendiLavoro(LavoroDecodifica(pixel, letto->scansioni));
         ++m_decodificate;
         // Reduced as it is decoded where the format can (a JPEG is decoded at a fraction of its
         // size), right after decoding otherwise, smoothly: what is kept is what is drawn.
@@ -121,7 +140,7 @@ public:
         if (immagine.isNull())
             return {QImage(), lettore.errorString(), QSize()};
         if (!misura.isValid())
-            SpendiLavoro(Unita(qint64(immagine.width()) * immagine.height()) * letto->scansioni);
+            SpendiLavoro(LavoroDecodifica(qint64(immagine.width()) * immagine.height(), letto->scansioni));
         const QSize propria = letto->nativa.isValid() ? letto->nativa : immagine.size();
         if (tenuta.isValid() && (immagine.width() > tenuta.width() || immagine.height() > tenuta.height()))
             immagine = immagine.scaled(tenuta.boundedTo(immagine.size()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

@@ -19,9 +19,9 @@ struct ImmagineLetta
 
 // The picture of `file`. A file changed on disk (its content, size or date) is read again.
 // A picture decoded spends from the budget in force (LavoroPagina.h) before any memory is
-// taken for its pixels: its pixels, times the scans of a progressive JPEG, each of which the
-// decoder makes a pass over the whole picture for. A picture kept spends its pixels once in
-// each drawing (page) it is given to, as the output takes them.
+// taken for its pixels: its pixels, and for each further scan of a progressive JPEG (a pass of
+// the decoder over the picture's coefficients) a sixteenth of them. A picture kept spends its
+// pixels once in each drawing (page) it is given to, as the output takes them.
 //
 // A picture is decoded at no more pixels than its output draws it at: `disegnata` gives, from
 // the picture's own size in pixels, the size in device pixels the output draws it at (the

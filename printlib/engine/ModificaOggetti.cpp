@@ -10,7 +10,9 @@
 
 #include <QPointF>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -151,6 +153,43 @@ bool MuoviPunto(QString &s, const QString &kx, const QString &ky, const Trasform
     return true;
 }
 
+// Applies `t` to the points 1..n of `s` that `scelto` takes (all without it), as MuoviPunto
+// does for each, in one walk over the string and one rewriting of it: a polygon of thousands
+// of vertices costs its length, not its length once per vertex.
+void MuoviPunti(QString &s, int n, const Trasforma &t, const std::function<bool(int)> &scelto = {})
+{
+    struct Sostituzione
+    {
+        qsizetype inizio, lunghezza;
+        QString testo;
+    };
+    QList<Sostituzione> nuove;
+    for (const VerticeComando &v : VerticiComando(s, n)) {
+        if (v.inizioX < 0 || v.inizioY < 0 || (scelto && !scelto(v.k)))
+            continue;
+        const QString tx = s.mid(v.inizioX, v.lunghezzaX), ty = s.mid(v.inizioY, v.lunghezzaY);
+        const auto x = NumeroValore(tx), y = NumeroValore(ty);
+        if (!x || !y)
+            continue;
+        const Punto2 q = t(Valore{tx, *x}, Valore{ty, *y});
+        nuove.append({v.inizioX, v.lunghezzaX, Tre(q.x)});
+        nuove.append({v.inizioY, v.lunghezzaY, Tre(q.y)});
+    }
+    if (nuove.isEmpty())
+        return;
+    std::sort(nuove.begin(), nuove.end(), [](const Sostituzione &a, const Sostituzione &b) { return a.inizio < b.inizio; });
+    QString r;
+    r.reserve(s.size() + 8 * nuove.size());
+    qsizetype da = 0;
+    for (const Sostituzione &u : nuove) {
+        r += QStringView(s).mid(da, u.inizio - da);
+        r += u.testo;
+        da = u.inizio + u.lunghezza;
+    }
+    r += QStringView(s).mid(da);
+    s = r;
+}
+
 QString X(int j)
 {
     return QStringLiteral("x%1").arg(j);
@@ -252,10 +291,7 @@ void Sposta(QString &s, const Tipo &t, const ClsComandi &c, float dx, float dy, 
     switch (t.forma) {
     case Forma::Punti:
     case Forma::Arco: {
-        const int n = NumeroPunti(t, s);
-        for (int j = 1; j <= n; ++j)
-            if (!stira || c.VerticeSel(j))
-                MuoviPunto(s, X(j), Y(j), muovi);
+        MuoviPunti(s, NumeroPunti(t, s), muovi, [&](int j) { return !stira || c.VerticeSel(j); });
         break;
     }
     case Forma::Cerchio:
@@ -294,9 +330,7 @@ void Ruota(QString &s, const Tipo &t, const PuntiModifica &p)
     switch (t.forma) {
     case Forma::Punti:
     case Forma::Arco: {
-        const int n = NumeroPunti(t, s);
-        for (int j = 1; j <= n; ++j)
-            MuoviPunto(s, X(j), Y(j), ruota);
+        MuoviPunti(s, NumeroPunti(t, s), ruota);
         break;
     }
     case Forma::Cerchio: CerchioDa(s, rot); break;
@@ -336,9 +370,7 @@ void Specchia(QString &s, const Tipo &t, const PuntiModifica &p)
     const Trasforma specchia = [&](const Valore &x, const Valore &y) { return rif(float(x.numero), float(y.numero)); };
     switch (t.forma) {
     case Forma::Punti: {
-        const int n = NumeroPunti(t, s);
-        for (int j = 1; j <= n; ++j)
-            MuoviPunto(s, X(j), Y(j), specchia);
+        MuoviPunti(s, NumeroPunti(t, s), specchia);
         break;
     }
     case Forma::Arco: {

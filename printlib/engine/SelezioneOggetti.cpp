@@ -65,9 +65,12 @@ QList<Punto> Vertici(const QString &t, const QString &s)
         n = 4;
     else if (t == QLatin1String("Linea") || t == QLatin1String("Quota"))
         n = 2;
+    // Read in one walk: a polygon of thousands of vertices costs its length, not its length
+    // once per vertex.
     QList<Punto> v;
-    for (int j = 1; j <= n; ++j)
-        v.append(P(s, j));
+    v.reserve(n);
+    for (const QPointF &p : VerticiOZero(s, n))
+        v.append({float(p.x()), float(p.y())});
     return v;
 }
 

@@ -1,6 +1,7 @@
 // The vertex lists of the line and surface dialogs: a click on a row of any column selects
 // that row in every column and makes "Modifica" and "Elimina" available.
 #include "FinestraDiProva.h"
+#include "EstraiValore.h"
 #include "ModiDiProva.h"
 #include "TipoLinea.h"
 #include "TipoSuperficie.h"
@@ -74,3 +75,52 @@ TEST_F(ListaVertici, UnClicSuOgniColonnaAbilitaModificaEElimina)
 }
 
 } // namespace
+
+// A dialog opened on a polygon of thousands of vertices reads its string in one walk, not a
+// walk for each vertex, and lists every vertex at its place.
+TEST_F(ListaVertici, PoligonoLettoInUnaPassata)
+{
+    constexpr int n = 2000;
+    QString s = QStringLiteral("|nVert=%1|").arg(n);
+    for (int k = 1; k <= n; ++k)
+        s += QStringLiteral("x%1=%2|y%1=%3|").arg(k).arg(k).arg(n - k);
+    s += QStringLiteral("Col=0|TipoCont=0|SpesCont=0,5|");
+    const struct
+    {
+        const char *tipo;
+        std::function<QListWidget *const *(clsModStampa &, std::unique_ptr<QDialog> &)> apri;
+    } casi[] = {
+        {"Polilinea",
+         [&](clsModStampa &c, std::unique_ptr<QDialog> &d) {
+             auto l = std::make_unique<TipoLinea>(c);
+             l->ImpostaModo(ModoDialogo::DiInserimento(QStringLiteral("Polilinea")));
+             l->LayoutPerTipo(QStringLiteral("Polilinea"));
+             l->RiempiDaComando(QStringLiteral("Polilinea"), s);
+             QListWidget *const *liste = l->List1;
+             d = std::move(l);
+             return liste;
+         }},
+        {"Superficie",
+         [&](clsModStampa &c, std::unique_ptr<QDialog> &d) {
+             auto l = std::make_unique<TipoSuperficie>(c);
+             l->CaricaOggetti(QStringLiteral("Superficie"), {s});
+             QListWidget *const *liste = l->List1;
+             d = std::move(l);
+             return liste;
+         }},
+    };
+    for (const auto &caso : casi) {
+        SCOPED_TRACE(caso.tipo);
+        std::unique_ptr<QDialog> d;
+        const qint64 prima = CaratteriLetti();
+        QListWidget *const *liste = caso.apri(cls, d);
+        EXPECT_LE(CaratteriLetti() - prima, 40LL * s.size());
+        ASSERT_EQ(liste[0]->count(), n);
+        ASSERT_EQ(liste[1]->count(), n);
+        // Vertex k at (k, n - k): the first, one in the middle and the last.
+        for (const int k : {1, 1234, n}) {
+            EXPECT_EQ(liste[0]->item(k - 1)->text().trimmed(), QString::number(k));
+            EXPECT_EQ(liste[1]->item(k - 1)->text().trimmed(), QString::number(n - k));
+        }
+    }
+}

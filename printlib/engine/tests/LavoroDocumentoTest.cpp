@@ -9,6 +9,7 @@
 #include "LavoroPagina.h"
 #include "LetturaStampa.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImageWriter>
 #include <QProcess>
@@ -191,26 +192,78 @@ TEST_F(LavoroDocumento, ImmagineConMisureNegative)
 }
 
 // A progressive JPEG makes its decoder pass over the picture once a scan: the budget sees
-// each scan, a baseline picture of the same size spending one.
+// each scan, so that a file of thousands of scans is refused before it is decoded; yet an
+// ordinary progressive picture (the ten scans of the usual progression) spends not much more
+// than a baseline one, as its decoding costs, and a photograph of a few million pixels still
+// fits a page.
 TEST_F(LavoroDocumento, JpegProgressivoSpendeLeScansioni)
 {
-    QImage img(256, 256, QImage::Format_RGB32);
-    for (int y = 0; y < 256; ++y)
-        for (int x = 0; x < 256; ++x)
-            img.setPixel(x, y, qRgb(x, y, (x * y) & 255));
-    qint64 speso[2] = {};
-    for (const bool progressivo : {false, true}) {
-        const QString percorso = dir.filePath(progressivo ? u"p.jpg"_s : u"b.jpg"_s);
-        QImageWriter w(percorso, "jpeg");
+    QImage img(512, 512, QImage::Format_RGB32);
+    for (int y = 0; y < img.height(); ++y) {
+        QRgb *riga = reinterpret_cast<QRgb *>(img.scanLine(y));
+        for (int x = 0; x < img.width(); ++x)
+            riga[x] = qRgb(x & 255, y & 255, (x * y) & 255);
+    }
+    const auto scrivi = [&](bool progressivo) {
+        QByteArray dati;
+        QBuffer b(&dati);
+        b.open(QIODevice::WriteOnly);
+        QImageWriter w(&b, "jpeg");
         w.setProgressiveScanWrite(progressivo);
-        ASSERT_TRUE(w.write(img));
+        EXPECT_TRUE(w.write(img));
+        return dati;
+    };
+    const auto salva = [&](const QString &nome, const QByteArray &dati) {
+        QFile f(dir.filePath(nome));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(dati);
+        return f.fileName();
+    };
+    const QByteArray progressivo = scrivi(true);
+    // The same file with its shortest scan (with the tables before the next one) repeated
+    // until it holds 4000 scans.
+    QList<qsizetype> inizi;
+    for (qsizetype i = progressivo.indexOf("\xFF\xDA"); i >= 0; i = progressivo.indexOf("\xFF\xDA", i + 2))
+        inizi << i;
+    ASSERT_GT(inizi.size(), 3);
+    qsizetype corta = 0;
+    for (qsizetype k = 1; k + 1 < inizi.size(); ++k)
+        if (inizi[k + 1] - inizi[k] < inizi[corta + 1] - inizi[corta])
+            corta = k;
+    const QByteArray scansione = progressivo.mid(inizi[corta], inizi[corta + 1] - inizi[corta]);
+    QByteArray molte = progressivo.left(inizi[corta + 1]);
+    for (qsizetype i = inizi.size(); i < 4000; ++i)
+        molte += scansione;
+    molte += progressivo.mid(inizi[corta + 1]);
+    ASSERT_EQ(molte.count("\xFF\xDA"), 4000);
+
+    const qint64 base = 512 * 512 / PixelPerUnita;
+    struct Caso
+    {
+        const char *nome;
+        QByteArray dati;
+        qint64 almeno, meno; // spent, within [almeno, meno)
+    };
+    const Caso casi[] = {
+        {"b.jpg", scrivi(false), base, base + 1}, // its pixels, once
+        {"p.jpg", progressivo, base + 1, 2 * base},           // a little more than baseline
+        {"m.jpg", molte, LavoroPaginaMassimo + 1, 0},          // beyond the page: refused
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        const QString percorso = salva(QString::fromLatin1(c.nome), c.dati);
         ImpostaMemoriaImmagini(0);
         BilancioLavoro bilancio(LavoroPaginaMassimo);
+        const qint64 decodificate = ImmaginiDecodificate();
+        if (c.meno == 0) {
+            EXPECT_THROW(LeggiImmagine(percorso), LavoroEsaurito);
+            EXPECT_EQ(ImmaginiDecodificate(), decodificate) << "decoded before its scans were counted";
+            continue;
+        }
         EXPECT_FALSE(LeggiImmagine(percorso).immagine.isNull());
-        speso[progressivo] = bilancio.speso();
+        EXPECT_GE(bilancio.speso(), c.almeno);
+        EXPECT_LT(bilancio.speso(), c.meno);
     }
-    EXPECT_EQ(speso[0], 256 * 256 / PixelPerUnita);
-    EXPECT_GE(speso[1], 3 * speso[0]);
 }
 
 // A picture kept from an earlier page still gives the output its pixels on each page it is

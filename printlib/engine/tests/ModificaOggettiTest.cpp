@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 const QString Sel = QStringLiteral("Selezionato");
@@ -305,4 +307,53 @@ TEST(ModificaOggetti, ColonneNonSpecchiateNeRuotate)
         }
     }
     EXPECT_GE(righe, 3 * 2 * 4);
+}
+
+// A polygon's points are read and rewritten in one walk over its string, by every verb: a
+// polygon of thousands of vertices costs a few times its length, never once per vertex; and
+// each vertex gets its own new value.
+TEST(ModificaOggetti, PoligonoInUnaPassata)
+{
+    constexpr int n = 2000;
+    const auto poligono = [](const std::function<QString(int, int)> &punto) {
+        QString s = QStringLiteral("|nVert=%1|").arg(n);
+        for (int k = 1; k <= n; ++k)
+            s += punto(10 + k % 50, 10 + k % 70).arg(k);
+        return s + QStringLiteral("Col=0|");
+    };
+    const auto intero = [](int x, int y) { return QStringLiteral("x%1=") + QString::number(x) + QStringLiteral("|y%1=") + QString::number(y) + u'|'; };
+    const auto tre = [](int x, int y) {
+        return QStringLiteral("x%1=") + QString::number(x) + QStringLiteral(",000|y%1=") + QString::number(y) + QStringLiteral(",000|");
+    };
+    const QString prima = poligono(intero);
+    const struct
+    {
+        const char *verbo;
+        PuntiModifica punti;
+        QString dopo;     // the command, or the copy the verb appends
+        bool stiraTutti;  // every vertex marked for the stretch
+    } casi[] = {
+        {"Sposta", {10, 10, 15, 7}, poligono([&](int x, int y) { return tre(x + 5, y - 3); }), false},
+        {"Stira", {10, 10, 15, 7}, poligono([&](int x, int y) { return tre(x + 5, y - 3); }), true},
+        {"Specchio", {0, 50, 100, 50}, poligono([&](int x, int y) { return tre(x, 100 - y); }), false},
+        {"Ruota", {0, 0, 90, 0}, QString(), false},
+    };
+    for (const char *tipo : {"Polilinea", "Superficie"})
+        for (const auto &c : casi) {
+            SCOPED_TRACE(std::string(tipo) + " " + c.verbo);
+            ClsPagina pagina;
+            ClsComandi cmd(QString::fromLatin1(tipo), prima);
+            cmd.StatoComando = Sel;
+            cmd.nvert(n);
+            if (c.stiraTutti)
+                for (int k = 1; k <= n; ++k)
+                    cmd.VerticeSel(k, true);
+            pagina.Comandi.append(cmd);
+            const qint64 letti = CaratteriLetti();
+            EXPECT_FALSE(EseguiModificaPagina(pagina, QString::fromLatin1(c.verbo), c.punti, {}, {}));
+            EXPECT_LE(CaratteriLetti() - letti, 40LL * prima.size());
+            if (!c.dopo.isNull()) {
+                EXPECT_EQ(pagina.Comandi.constLast().StringaComando, c.dopo);
+            }
+        }
 }

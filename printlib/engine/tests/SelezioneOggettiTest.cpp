@@ -1,6 +1,7 @@
 // The selection on a page (pick, window, crossing, stretch, all), the clipboard between
 // documents, and the class's editing verbs with the points of each call.
 #include "AmbienteTest.h"
+#include "EstraiValore.h"
 #include "SelezioneOggetti.h"
 #include "clsModStampa.h"
 #include "clsModStampaImpl.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <set>
 
@@ -101,6 +103,48 @@ TEST(SelezioneOggetti, ModiDiSelezioneSuUnaPaginaNota)
         EXPECT_EQ(n, int(c.attesi.size()));
         EXPECT_EQ(evidenziati, n);
     }
+}
+
+// A polygon's vertices are read in one walk over its string, whichever way it is selected:
+// selecting a polygon of thousands of vertices reads a few times its length, never once per
+// vertex; and the stretch still marks each vertex by its own number.
+TEST(SelezioneOggetti, PoligonoLettoInUnaPassata)
+{
+    constexpr int n = 2000;
+    QString vertici;
+    for (int k = 1; k <= n; ++k)
+        vertici += QStringLiteral("x%1=%2|y%1=%3|").arg(k).arg(10 + k % 50).arg(10 + k % 70);
+    // The window holds every vertex but the last, at (200, 200).
+    vertici += QStringLiteral("x%1=200|y%1=200|").arg(n + 1);
+    const QString s = QStringLiteral("|nVert=%1|").arg(n + 1) + vertici + QStringLiteral("Col=0|");
+    const struct
+    {
+        const char *modo;
+        std::function<int(ClsPagina &)> seleziona;
+        int attesi;
+    } modi[] = {
+        {"pick on a side", [](ClsPagina &p) { return SelezionaOggetto(p, 11, 11, 1, MisuraFissa); }, 1},
+        {"pick away from it", [](ClsPagina &p) { return SelezionaOggetto(p, 150, 20, 1, MisuraFissa); }, 0},
+        {"whole inside", [](ClsPagina &p) { return SelezionaFinestra(p, 0, 0, 300, 300, MisuraFissa); }, 1},
+        {"whole inside, the last vertex out", [](ClsPagina &p) { return SelezionaFinestra(p, 0, 0, 100, 100, MisuraFissa); }, 0},
+        {"crossing", [](ClsPagina &p) { return SelezionaIntersezione(p, 5, 5, 15, 15, MisuraFissa); }, 1},
+        {"stretch", [](ClsPagina &p) { return SelezionaIntersezioneStira(p, 0, 0, 100, 100); }, 1},
+    };
+    for (const char *tipo : {"Polilinea", "Superficie"})
+        for (const auto &m : modi) {
+            SCOPED_TRACE(std::string(tipo) + ": " + m.modo);
+            ClsPagina p;
+            p.Comandi.append(ClsComandi(QString::fromLatin1(tipo), s));
+            const qint64 prima = CaratteriLetti();
+            EXPECT_EQ(m.seleziona(p), m.attesi);
+            const qint64 letti = CaratteriLetti() - prima;
+            EXPECT_LE(letti, 20LL * s.size()) << letti;
+            if (std::string(m.modo) == "stretch") {
+                EXPECT_TRUE(p.Comandi[0].VerticeSel(1));
+                EXPECT_TRUE(p.Comandi[0].VerticeSel(n));
+                EXPECT_FALSE(p.Comandi[0].VerticeSel(n + 1));
+            }
+        }
 }
 
 TEST(SelezioneOggetti, PickSuccessiviTuttoStiraEAnnulla)
