@@ -177,7 +177,8 @@ void MuoviPunti(QString &s, int n, const Trasforma &t, const std::function<bool(
     }
     if (nuove.isEmpty())
         return;
-    std::sort(nuove.begin(), nuove.end(), [](const Sostituzione &a, const Sostituzione &b) { return a.inizio < b.inizio; });
+    std::sort(nuove.begin(), nuove.end(),
+              [](const Sostituzione &a, const Sostituzione &b) { return a.inizio < b.inizio; });
     QString r;
     r.reserve(s.size() + 8 * nuove.size());
     qsizetype da = 0;

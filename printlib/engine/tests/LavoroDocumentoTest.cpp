@@ -245,9 +245,9 @@ TEST_F(LavoroDocumento, JpegProgressivoSpendeLeScansioni)
         qint64 almeno, meno; // spent, within [almeno, meno)
     };
     const Caso casi[] = {
-        {"b.jpg", scrivi(false), base, base + 1}, // its pixels, once
-        {"p.jpg", progressivo, base + 1, 2 * base},           // a little more than baseline
-        {"m.jpg", molte, LavoroPaginaMassimo + 1, 0},          // beyond the page: refused
+        {"b.jpg", scrivi(false), base, base + 1},     // its pixels, once
+        {"p.jpg", progressivo, base + 1, 2 * base},   // a little more than baseline
+        {"m.jpg", molte, LavoroPaginaMassimo + 1, 0}, // beyond the page: refused
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.nome);

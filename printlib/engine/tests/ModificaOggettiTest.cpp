@@ -321,17 +321,20 @@ TEST(ModificaOggetti, PoligonoInUnaPassata)
             s += punto(10 + k % 50, 10 + k % 70).arg(k);
         return s + QStringLiteral("Col=0|");
     };
-    const auto intero = [](int x, int y) { return QStringLiteral("x%1=") + QString::number(x) + QStringLiteral("|y%1=") + QString::number(y) + u'|'; };
+    const auto intero = [](int x, int y) {
+        return QStringLiteral("x%1=") + QString::number(x) + QStringLiteral("|y%1=") + QString::number(y) + u'|';
+    };
     const auto tre = [](int x, int y) {
-        return QStringLiteral("x%1=") + QString::number(x) + QStringLiteral(",000|y%1=") + QString::number(y) + QStringLiteral(",000|");
+        return QStringLiteral("x%1=") + QString::number(x) + QStringLiteral(",000|y%1=") + QString::number(y)
+            + QStringLiteral(",000|");
     };
     const QString prima = poligono(intero);
     const struct
     {
         const char *verbo;
         PuntiModifica punti;
-        QString dopo;     // the command, or the copy the verb appends
-        bool stiraTutti;  // every vertex marked for the stretch
+        QString dopo;    // the command, or the copy the verb appends
+        bool stiraTutti; // every vertex marked for the stretch
     } casi[] = {
         {"Sposta", {10, 10, 15, 7}, poligono([&](int x, int y) { return tre(x + 5, y - 3); }), false},
         {"Stira", {10, 10, 15, 7}, poligono([&](int x, int y) { return tre(x + 5, y - 3); }), true},

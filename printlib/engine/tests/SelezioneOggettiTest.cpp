@@ -126,7 +126,8 @@ TEST(SelezioneOggetti, PoligonoLettoInUnaPassata)
         {"pick on a side", [](ClsPagina &p) { return SelezionaOggetto(p, 11, 11, 1, MisuraFissa); }, 1},
         {"pick away from it", [](ClsPagina &p) { return SelezionaOggetto(p, 150, 20, 1, MisuraFissa); }, 0},
         {"whole inside", [](ClsPagina &p) { return SelezionaFinestra(p, 0, 0, 300, 300, MisuraFissa); }, 1},
-        {"whole inside, the last vertex out", [](ClsPagina &p) { return SelezionaFinestra(p, 0, 0, 100, 100, MisuraFissa); }, 0},
+        {"whole inside, the last vertex out",
+         [](ClsPagina &p) { return SelezionaFinestra(p, 0, 0, 100, 100, MisuraFissa); }, 0},
         {"crossing", [](ClsPagina &p) { return SelezionaIntersezione(p, 5, 5, 15, 15, MisuraFissa); }, 1},
         {"stretch", [](ClsPagina &p) { return SelezionaIntersezioneStira(p, 0, 0, 100, 100); }, 1},
     };
