@@ -284,6 +284,12 @@ void TipoModulo_CasellaTesto::CollegaControlli()
         ++i;
     }
     connect(m_allineamento, &QButtonGroup::buttonClicked, this, &TipoModulo_CasellaTesto::Toolbar1_ButtonClick);
+    // The example stands in the box as the text will: left when no button is pressed.
+    connect(m_allineamento, &QButtonGroup::idToggled, this, [this] {
+        const int i = m_allineamento->checkedId();
+        Label2->setAlignment(Qt::AlignVCenter
+                             | (i == 2 ? Qt::AlignHCenter : i == 3 ? Qt::AlignRight : Qt::AlignLeft));
+    });
     connect(Combo1, &QComboBox::currentTextChanged, this, &TipoModulo_CasellaTesto::ShowEsempio);
     connect(Combo2, &QComboBox::currentTextChanged, this, &TipoModulo_CasellaTesto::ShowEsempio);
     connect(Text7, &QLineEdit::textChanged, this, &TipoModulo_CasellaTesto::ShowEsempio);

@@ -110,6 +110,27 @@ TEST_F(DialogoCasella, Esempio)
     }
 }
 
+// The example stands in its box as the text will on the page, whichever button is pressed.
+TEST_F(DialogoCasella, LEsempioSegueLAllineamento)
+{
+    TipoModulo_CasellaTesto d(cls);
+    d.show();
+    const struct
+    {
+        QToolButton *pulsante;
+        Qt::Alignment orizzontale;
+    } casi[] = {{d.Toolbar1_1, Qt::AlignLeft}, {d.Toolbar1_2, Qt::AlignHCenter}, {d.Toolbar1_3, Qt::AlignRight},
+                {d.Toolbar1_1, Qt::AlignLeft}};
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.pulsante->toolTip().toStdString());
+        QTest::mouseClick(c.pulsante, Qt::LeftButton);
+        ASSERT_TRUE(c.pulsante->isChecked());
+        EXPECT_EQ(d.Label2->alignment() & Qt::AlignHorizontal_Mask, c.orizzontale);
+    }
+    d.PremiAllineamento(0); // none pressed: the text goes to the left
+    EXPECT_EQ(d.Label2->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+}
+
 struct CasoControllo
 {
     const char *nome;
