@@ -15,9 +15,13 @@
 // The count made before a page is drawn, for a page of n labels each with an array of its own
 // (n texts and n arrays), at n = 100 and 1,000: ten times the page should take about ten
 // times as long.
+// The designer's edits of a polygon of 2,000 and 20,000 vertices: move, rotate, mirror, and
+// the merge of a dialog's OK.
 #include "DispatchComandi.h"
 #include "EsportaDXF.h"
+#include "ApplicaDialoghi.h"
 #include "EstraiValore.h"
+#include "ModificaOggetti.h"
 #include "FacciaBarreEAN.h"
 #include "UPCEAN.h"
 #include "FileModello.h"
@@ -385,6 +389,37 @@ double medianaConteggio(int n, int giri)
     return Mediana(tempi);
 }
 
+// A polygon of n vertices, as the designer edits it: the median over `giri` of one verb on
+// the selected polygon (`verbo` "Sposta", "Ruota", "Specchio"), or of the dialog's OK merging
+// the string it shows back into the stored one (`verbo` empty).
+double medianaPoligono(int n, const QString &verbo, int giri)
+{
+    QString s = QStringLiteral("|nVert=%1|").arg(n);
+    for (int k = 1; k <= n; ++k)
+        s += QStringLiteral("x%1=%2,000|y%1=%3,000|").arg(k).arg(10 + k % 150).arg(10 + k % 250);
+    s += QStringLiteral("Col=0|TipoCont=0|SpesCont=0,5|");
+    QString nuova = s;
+    nuova.replace(QStringLiteral("|SpesCont=0,5|"), QStringLiteral("|SpesCont=0,8|"));
+    std::vector<double> tempi;
+    qint64 controllo = 0;
+    for (int g = 0; g < giri; ++g) {
+        ClsPagina pagina;
+        ClsComandi c(QStringLiteral("Polilinea"), s);
+        c.StatoComando = QStringLiteral("Selezionato");
+        c.nvert(n);
+        pagina.Comandi.append(c);
+        const auto t0 = std::chrono::steady_clock::now();
+        if (verbo.isEmpty())
+            controllo += UnisciStringa(s, nuova).size();
+        else
+            controllo += EseguiModificaPagina(pagina, verbo, {0, 0, 5, 3}, {}, {}).has_value();
+        tempi.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+    if (controllo < 0)
+        std::fprintf(stderr, "poligono inatteso\n");
+    return Mediana(tempi);
+}
+
 // The preview figures; false when one could not be taken.
 bool anteprima(const QTemporaryDir &temp)
 {
@@ -476,6 +511,15 @@ int main(int argc, char **argv)
 
     for (const int n : {100, 1000}) {
         std::printf("conteggio_pagina_%d_array\t%.3f\n", n, medianaConteggio(n, 11));
+        std::fflush(stdout);
+    }
+
+    // A polygon of n and 10n vertices: ten times the vertices should take about ten times as long.
+    for (const int n : {2000, 20000}) {
+        for (const char *verbo : {"Sposta", "Ruota", "Specchio"})
+            std::printf("poligono_%s_%d_vertici\t%.3f\n", QString::fromLatin1(verbo).toLower().toUtf8().constData(), n,
+                        medianaPoligono(n, QString::fromLatin1(verbo), 5));
+        std::printf("poligono_dialogo_ok_%d_vertici\t%.3f\n", n, medianaPoligono(n, QString(), 5));
         std::fflush(stdout);
     }
 
