@@ -159,31 +159,20 @@ int Rossi(const QImage &img)
     return PixelDelColore(img, qRgb(255, 0, 0));
 }
 
-class InserimentoDaMenu : public ProvaFinestraStampa
+class InserimentoDaMenu : public ProvaConImmagineRossa
 {
 protected:
     void SetUp() override
     {
-        ProvaFinestraStampa::SetUp();
-        ASSERT_TRUE(dir.isValid());
-        file = ImmagineRossa(dir);
-        ASSERT_FALSE(file.isEmpty());
-        cls.Anteprima(true);
-        cls.TipoDocumento(QStringLiteral("Modello Fattura"));
-        cls.PaperSize(Dimensioni_Foglio::a4);
-        for (int i = 1; i < Pagine(); ++i)
-            cls.NewPage();
-        cls.EndDoc();
-        ASSERT_NO_FATAL_FAILURE(ApriFinestraStampa(cls, win));
-        pic = win->findChild<QWidget *>(QStringLiteral("PicPrinter"));
-        ASSERT_NE(pic, nullptr);
+        ProvaConImmagineRossa::SetUp();
+        ASSERT_NO_FATAL_FAILURE(ApriModelloA4(QStringLiteral("Modello Fattura"), Pagine()));
     }
     void TearDown() override
     {
         ImpostaSceltaColore({});
         ImpostaSceltaCarattere({});
         cls.ModifDoc = 0;
-        ProvaFinestraStampa::TearDown();
+        ProvaConImmagineRossa::TearDown();
     }
     virtual int Pagine() const { return 1; }
     // The entries of the window's own sub-menu.
@@ -268,11 +257,6 @@ protected:
             box("Text6", s("20"));
         }
     }
-    // The object alone drawn by the engine on a white A4 page at 96 dpi.
-    QImage Disegno(const ClsComandi &c)
-    {
-        return DisegnoSolo(cls, c.NomeComando, c.StringaComando, win->PicPrinter());
-    }
     // The page as the user sees it.
     QImage Pagina() { return pic->grab().toImage().convertToFormat(QImage::Format_RGB32); }
     // The rectangle of the page surface, in pixels, of `mm`.
@@ -282,8 +266,6 @@ protected:
         return QRect(QPoint(int(std::floor(mm.left() * k)), int(std::floor(mm.top() * k))),
                      QPoint(int(std::ceil(mm.right() * k)), int(std::ceil(mm.bottom() * k))));
     }
-    QTemporaryDir dir;
-    QString file;           // a red picture
     QString titolo, classe; // of the dialog last answered
 };
 

@@ -147,35 +147,18 @@ double Numero(const QString &s)
     return Regionale::ToNumber(s).value_or(-1e9);
 }
 
-class InserimentoModelli : public ProvaFinestraStampa
+class InserimentoModelli : public ProvaConImmagineRossa
 {
 protected:
-    void SetUp() override
-    {
-        ProvaFinestraStampa::SetUp();
-        ASSERT_TRUE(dir.isValid());
-        file = ImmagineRossa(dir);
-        ASSERT_FALSE(file.isEmpty());
-    }
     void TearDown() override
     {
         ChiudiFinestra();
         RegistraFinestraAnteprima({});
         ImpostaSceltaColore({});
         ImpostaSceltaCarattere({});
-        ProvaFinestraStampa::TearDown();
+        ProvaConImmagineRossa::TearDown();
     }
-    void Apri(const QString &tipoDocumento)
-    {
-        cls.Anteprima(true);
-        cls.TipoDocumento(tipoDocumento);
-        cls.PaperSize(Dimensioni_Foglio::a4);
-        RegistraTipiModelloOspite(cls);
-        cls.EndDoc();
-        ASSERT_NO_FATAL_FAILURE(ApriFinestraStampa(cls, win));
-        pic = win->findChild<QWidget *>(QStringLiteral("PicPrinter"));
-        ASSERT_NE(pic, nullptr);
-    }
+    void Apri(const QString &tipoDocumento) { ApriModelloA4(tipoDocumento, 1, RegistraTipiModelloOspite); }
     QPoint Pixel(double x, double y) const
     {
         const double k = frmStampa::PxPerMm() * win->ScalaPagina();
@@ -288,8 +271,6 @@ protected:
     int ProvaVoce(const Voce &v);
     int ProvaControllo(const Voce &v, const QString &classe, const ClsComandi &base, const QString &nome,
                        const QString &abilitante);
-    QTemporaryDir dir;
-    QString file; // a red picture
 };
 
 } // namespace

@@ -42,27 +42,19 @@ QPoint PixelCarta(const frmStampa &f, double x, double y)
     return QPoint(int(std::lround(x * k)), int(std::lround(y * k)));
 }
 
-class OgniControlloInserimento : public ProvaFinestraStampa
+class OgniControlloInserimento : public ProvaConImmagineRossa
 {
 protected:
     void SetUp() override
     {
-        ProvaFinestraStampa::SetUp();
-        ASSERT_TRUE(dir.isValid());
-        file = ImmagineRossa(dir);
-        ASSERT_FALSE(file.isEmpty());
-        cls.Anteprima(true);
-        cls.TipoDocumento(QStringLiteral("Modello Fattura"));
-        cls.PaperSize(Dimensioni_Foglio::a4);
-        cls.EndDoc();
-        ASSERT_NO_FATAL_FAILURE(ApriFinestraStampa(cls, win));
-        pic = win->findChild<QWidget *>(QStringLiteral("PicPrinter"));
+        ProvaConImmagineRossa::SetUp();
+        ASSERT_NO_FATAL_FAILURE(ApriModelloA4(QStringLiteral("Modello Fattura")));
     }
     void TearDown() override
     {
         ChiudiFinestra();
         RegistraFinestraAnteprima({});
-        ProvaFinestraStampa::TearDown();
+        ProvaConImmagineRossa::TearDown();
     }
     // The kind's tool, a click at (40; 50) mm, the dialog answered by `f`, the command ended:
     // the commands of page 1 afterwards.
@@ -91,14 +83,6 @@ protected:
             d.Text6->setText(QStringLiteral("20"));
         }
     }
-    // The object alone drawn by the engine on a white A4 page at 96 dpi.
-    QImage Disegno(const ClsComandi &c)
-    {
-        return DisegnoSolo(cls, c.NomeComando, c.StringaComando, win->PicPrinter());
-    }
-    QTemporaryDir dir;
-    QString file; // a red picture
-    QWidget *pic = nullptr;
 };
 
 TEST_F(OgniControlloInserimento, CiascunControlloImpostaLeSueChiaviNelNuovoOggetto)

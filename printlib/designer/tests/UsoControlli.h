@@ -4,6 +4,7 @@
 // the keys its row of the table expects with the values of what was chosen. Shared by the
 // walks over the dialogs, whichever way the dialog was opened.
 #include "ControlliDeiDialoghi.h"
+#include "FinestraStampaDiProva.h"
 #include "RigheControlli.h"
 #include "Risponditore.h"
 #include "clsModStampa.h"
@@ -17,6 +18,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -167,5 +170,38 @@ inline QImage DisegnoSolo(clsModStampa &cls, const QString &tipo, const QString 
         cls.dati().UscitaSuStampante();
     return pagina;
 }
+
+// The designer's window with a red picture at hand for the picture controls, and the way
+// the walks open it: an A4 template of the given type and pages, the first on show.
+class ProvaConImmagineRossa : public ProvaFinestraStampa
+{
+protected:
+    void SetUp() override
+    {
+        ProvaFinestraStampa::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        file = ImmagineRossa(dir);
+        ASSERT_FALSE(file.isEmpty());
+    }
+    void ApriModelloA4(const QString &tipoDocumento, int pagine = 1,
+                       const std::function<void(clsModStampa &)> &prima = {})
+    {
+        cls.Anteprima(true);
+        cls.TipoDocumento(tipoDocumento);
+        cls.PaperSize(Dimensioni_Foglio::a4);
+        if (prima)
+            prima(cls);
+        for (int i = 1; i < pagine; ++i)
+            cls.NewPage();
+        cls.EndDoc();
+        ASSERT_NO_FATAL_FAILURE(ApriFinestraStampa(cls, win));
+        pic = win->findChild<QWidget *>(QStringLiteral("PicPrinter"));
+        ASSERT_NE(pic, nullptr);
+    }
+    // The object alone drawn by the engine on a white A4 page at 96 dpi.
+    QImage Disegno(const ClsComandi &c) { return DisegnoSolo(cls, c.NomeComando, c.StringaComando, win->PicPrinter()); }
+    QTemporaryDir dir;
+    QString file; // a red picture
+};
 
 } // namespace
