@@ -21,7 +21,7 @@
 namespace {
 
 // What a save keeps of the document: the file's header (the printer's paper, orientation and
-// resolution, and the default styles a file carries), as its writer writes it, and each page's
+// resolution, and the default styles a file carries), as a save writes it, and each page's
 // commands (kind and string). Selection marks are not part of it.
 struct ImprontaDocumento
 {
@@ -35,18 +35,13 @@ ImprontaDocumento Impronta(clsModStampa &cls)
 {
     InterfacciaFinestra d(cls);
     ImprontaDocumento r;
-    const QPrinter &p = d.Stampante();
-    StampanteModello st;
-    st.paperSize = short(p.pageLayout().pageSize().id());
-    st.orientamento = short(p.pageLayout().orientation());
-    st.qualita = short(qBound(0, p.resolution(), 32767));
     QBuffer intestazione(&r.intestazione);
     intestazione.open(QIODevice::WriteOnly);
     // The writer refuses a font name it cannot store: the name is compared on its own.
     StiliPredefiniti stili = d.Stili();
     r.carattere = stili.CarattereTesto_gen;
     stili.CarattereTesto_gen.clear();
-    ScriviModello(intestazione, st, stili, ListaPagine());
+    ScriviModello(intestazione, LeggiStampante(d.Stampante()), stili, ListaPagine());
     for (qsizetype n = 1; n <= d.NumeroPagine(); ++n) {
         QStringList comandi;
         for (const ClsComandi &c : d.Pagina(qint32(n)).Comandi)

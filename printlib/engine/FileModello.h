@@ -26,6 +26,7 @@
 #include <optional>
 
 class QIODevice;
+class QPrinter;
 
 using ListaPagine = QList<std::shared_ptr<ClsPagina>>;
 
@@ -38,6 +39,9 @@ struct StampanteModello
     std::optional<short> orientamento;
     std::optional<short> qualita;
 };
+
+// The codes a save writes for the printer's paper, orientation and resolution.
+StampanteModello LeggiStampante(const QPrinter &p);
 
 // Writes the header and the commands of `pagine` to `uscita`. False, with the reason in
 // *errore, when a text holds characters that Windows-1252 cannot store (nothing is then

@@ -28,15 +28,6 @@ short CodiceQualita(int dpi)
     }
 }
 
-StampanteModello LeggiStampante(const QPrinter &p)
-{
-    StampanteModello st;
-    st.paperSize = short(CodiceDaPagina(p.pageLayout().pageSize().id()));
-    st.orientamento = p.pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
-    st.qualita = CodiceQualita(p.resolution());
-    return st;
-}
-
 // A value the printer refuses leaves its setting as it was, and is said once, with its code.
 void ApplicaStampante(clsModStampa &cls, const StampanteModello &st)
 {
@@ -72,6 +63,15 @@ void ApplicaStampante(clsModStampa &cls, const StampanteModello &st)
 }
 
 } // namespace
+
+StampanteModello LeggiStampante(const QPrinter &p)
+{
+    StampanteModello st;
+    st.paperSize = short(CodiceDaPagina(p.pageLayout().pageSize().id()));
+    st.orientamento = p.pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
+    st.qualita = CodiceQualita(p.resolution());
+    return st;
+}
 
 void clsModStampa::SalvaModello()
 {
