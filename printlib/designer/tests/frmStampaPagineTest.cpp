@@ -217,6 +217,34 @@ TEST_F(Anteprima, FattoreDiLarghezzaDelTesto)
     EXPECT_FLOAT_EQ(cls.fc, 0.85f);
 }
 
+// The factor box at both edges of what the class keeps (above 0, at most 1) and one step past
+// each: a value the box does not mark is applied, a value it marks is not.
+TEST_F(Anteprima, FattoreDiLarghezzaSegnatoSoloSeNonApplicato)
+{
+    Apri();
+    auto *t = Controllo<QLineEdit>(QStringLiteral("Text8"));
+    const struct
+    {
+        const char *testo;
+        bool applicato; // the class takes it
+        float fc;
+    } casi[] = {
+        {"0", false, 0.5f},     // the lower edge is no factor: the text would have no width
+        {"0,01", true, 0.01f},  // the least step above it
+        {"1", true, 1.0f},      // the upper edge
+        {"1,01", false, 0.5f},  // one step past it
+        {"-0,01", false, 0.5f}, // below the lower edge
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.testo);
+        t->setText(QStringLiteral("0,5"));
+        ASSERT_FLOAT_EQ(cls.fc, 0.5f);
+        t->setText(QString::fromUtf8(c.testo)); // whole, not through the numbers typed on the way
+        EXPECT_EQ(CasellaFuoriLimiti(t), !c.applicato);
+        EXPECT_FLOAT_EQ(cls.fc, c.fc);
+    }
+}
+
 TEST_F(Anteprima, DisposizioneA1366x768)
 {
     Apri();
