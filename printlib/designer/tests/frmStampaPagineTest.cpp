@@ -3,6 +3,7 @@
 #include "AnteprimaDiProva.h"
 #include "ControlliDialogo.h"
 #include "frmStampaMisure.h"
+#include "Risponditore.h"
 
 #include <QWheelEvent>
 
@@ -181,6 +182,39 @@ TEST_F(Anteprima, ImpostazioneStampanteRidimensionaLaPagina)
     });
     Azione(QStringLiteral("opfile_7"))->trigger(); // the menu's "Imposta Stampante"
     EXPECT_NEAR(pagina->width(), 297 * frmStampa::PxPerMm(), 1.0);
+}
+
+// What Qt writes to its message handler while a test runs, but for the test platform's own
+// notes (a real screen has no such limits).
+QStringList &RigheQt()
+{
+    static QStringList righe;
+    return righe;
+}
+void RaccogliRigheQt(QtMsgType, const QMessageLogContext &, const QString &testo)
+{
+    if (!testo.startsWith(QStringLiteral("This plugin does not support")))
+        RigheQt() << testo;
+}
+
+// The printer's own set-up, answered OK, writes no line of the toolkit's (in English) to the
+// program's output: the document printing to a file as well as on a printer.
+TEST_F(Anteprima, ImpostaStampanteNonScriveRigheDelToolkit)
+{
+    Apri();
+    RigheQt().clear();
+    const QtMessageHandler prima = qInstallMessageHandler(RaccogliRigheQt);
+    int aperti = 0;
+    {
+        Risponditore ok({[&](QDialog &d) {
+            ++aperti;
+            d.accept();
+        }});
+        Azione(QStringLiteral("opfile_7"))->trigger(); // the menu's "Imposta Stampante"
+    }
+    qInstallMessageHandler(prima);
+    EXPECT_EQ(aperti, 1);
+    EXPECT_TRUE(RigheQt().isEmpty()) << RigheQt().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(Anteprima, FattoreDiLarghezzaDelTesto)
