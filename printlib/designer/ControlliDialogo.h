@@ -69,8 +69,9 @@ bool NumeroAmmesso(const QString &testo, Grandezza g = Grandezza::Misura);
 // Marks a number in `box` outside minimo..massimo: the box keeps every character typed,
 // shows such a number red with the limits in its tip, and the edit that takes it there says
 // so at the box (a tip under it). OK refuses it (ControllaLimitiDialogo); a text that is no
-// number is left to the dialog's checks.
-void LimitaNumeroCasella(QLineEdit *box, double minimo, double massimo);
+// number is left to the dialog's checks. With `minimoEscluso`, `minimo` itself is outside too
+// (a factor that must be above 0).
+void LimitaNumeroCasella(QLineEdit *box, double minimo, double massimo, bool minimoEscluso = false);
 // The same with the range of `g`.
 void LimitaNumeroCasella(QLineEdit *box, Grandezza g);
 // True while `box` holds a number beyond its limits (and shows the mark).

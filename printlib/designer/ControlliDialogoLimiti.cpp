@@ -37,8 +37,8 @@ std::optional<double> Numero(const QString &testo)
 class MarcaLimiti : public QObject
 {
 public:
-    MarcaLimiti(QLineEdit *box, double minimo, double massimo)
-        : QObject(box), m_box(box), m_minimo(minimo), m_massimo(massimo)
+    MarcaLimiti(QLineEdit *box, double minimo, double massimo, bool minimoEscluso)
+        : QObject(box), m_box(box), m_minimo(minimo), m_massimo(massimo), m_minimoEscluso(minimoEscluso)
     {
         connect(box, &QLineEdit::textChanged, this, [this] { Aggiorna(); });
         connect(box, &QLineEdit::textEdited, this, [this](const QString &testo) {
@@ -47,10 +47,11 @@ public:
         });
         Aggiorna();
     }
-    void Limiti(double minimo, double massimo)
+    void Limiti(double minimo, double massimo, bool minimoEscluso)
     {
         m_minimo = minimo;
         m_massimo = massimo;
+        m_minimoEscluso = minimoEscluso;
         Aggiorna();
     }
     bool Marcata() const { return m_marcata; }
@@ -59,10 +60,13 @@ private:
     bool Fuori(const QString &testo) const
     {
         const std::optional<double> v = Numero(testo);
-        return v && (*v < m_minimo || *v > m_massimo);
+        return v && (*v < m_minimo || (m_minimoEscluso && *v == m_minimo) || *v > m_massimo);
     }
     QString Messaggio(const QString &testo) const
     {
+        if (m_minimoEscluso)
+            return QStringLiteral("Il valore %1 è fuori dai limiti ammessi (maggiore di %2, fino a %3).")
+                .arg(testo.trimmed(), Regionale::TestoNumero(m_minimo), Regionale::TestoNumero(m_massimo));
         return MessaggioFuoriLimiti(testo.trimmed(), m_minimo, m_massimo);
     }
     void Aggiorna()
@@ -88,6 +92,7 @@ private:
 
     QLineEdit *m_box;
     double m_minimo, m_massimo;
+    bool m_minimoEscluso;
     bool m_marcata = false;
     QColor m_colore;
     QString m_suggerimento;
@@ -168,14 +173,14 @@ bool NumeroAmmesso(const QString &testo, Grandezza g)
     return v && NumeroNeiLimiti(*v, g);
 }
 
-void LimitaNumeroCasella(QLineEdit *box, double minimo, double massimo)
+void LimitaNumeroCasella(QLineEdit *box, double minimo, double massimo, bool minimoEscluso)
 {
     // Limited again: the box's own mark takes the new range.
     if (MarcaLimiti *m = MarcaDi(box)) {
-        m->Limiti(minimo, massimo);
+        m->Limiti(minimo, massimo, minimoEscluso);
         return;
     }
-    new MarcaLimiti(box, minimo, massimo);
+    new MarcaLimiti(box, minimo, massimo, minimoEscluso);
 }
 
 void LimitaNumeroCasella(QLineEdit *box, Grandezza g)

@@ -86,8 +86,10 @@ public:
     void StampaIntervallo();
     void AggiungiNuovaPagina();
     void EliminaPagina();
-    void SelezionaPrinter();
-    void ReimpostaPrinter();
+    // A printer chosen from the list: its settings carried over, the page laid out again at the
+    // zoom of the settings store; `zoomDalleImpostazioni` false keeps the zoom in use (the set-up).
+    void SelezionaPrinter(bool zoomDalleImpostazioni = true);
+    void ReimpostaPrinter(bool zoomDalleImpostazioni = true);
     void GestImpostaPrinter();
     void MemImpParamPrinter(bool memorizza);
     void ImpostaPaperSize(int codice);

@@ -187,8 +187,8 @@ void frmStampa::CreaBarraCoordinate()
         pal.setColor(QPalette::Text, GrigioEtichette);
         Text8->setPalette(pal);
     }
-    // The factor the class keeps: above 0, at most 1; more is refused as it is typed.
-    LimitaNumeroCasella(Text8, 0.0, FattoreTestoMassimo);
+    // The factor the class keeps: above 0, at most 1; anything else is marked as it is typed.
+    LimitaNumeroCasella(Text8, 0.0, FattoreTestoMassimo, true);
     connect(Text8, &QLineEdit::textChanged, this, &frmStampa::CambioPercText);
     int x = Spazio;
     const int yc = (AltezzaCoordinate - 24) / 2;

@@ -139,9 +139,16 @@ void frmStampa::VaiAPaginaDigitata()
     // A message box takes the focus from the box: that loss must not ask again.
     if (m_inVaiAPagina || !m_cls)
         return;
+    const int pagine = m_cls->PagineTotAnteprima();
+    // Only what the user typed since the box last showed the page is a request: the box
+    // emptied by a closing, or shown again after a refusal, asks for nothing.
+    if (!TxtPag->isModified() || pagine < 1) {
+        TxtPag->setText(m_nPagCorr > 0 && pagine > 0 ? QStringLiteral("%1 / %2").arg(m_nPagCorr).arg(pagine)
+                                                     : QString());
+        return;
+    }
     m_inVaiAPagina = true;
     const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^\\s*(\\d+)")).match(TxtPag->text());
-    const int pagine = m_cls->PagineTotAnteprima();
     bool ok = false;
     const int p = m.hasMatch() ? m.captured(1).toInt(&ok) : 0;
     if (ok && p == m_nPagCorr) {
@@ -154,9 +161,8 @@ void frmStampa::VaiAPaginaDigitata()
         });
     } else {
         const QString aperto = NomeAperto();
-        const QString ammesse = pagine < 1    ? aperto + QStringLiteral(" non ha pagine")
-                                : pagine == 1 ? aperto + QStringLiteral(" ha una sola pagina (1)")
-                                              : aperto + QStringLiteral(" ha le pagine da 1 a %1").arg(pagine);
+        const QString ammesse = pagine == 1 ? aperto + QStringLiteral(" ha una sola pagina (1)")
+                                            : aperto + QStringLiteral(" ha le pagine da 1 a %1").arg(pagine);
         MsgBox(QStringLiteral("Numero di pagina non valido: %1.").arg(ammesse), Pulsanti::Ok, Icona::Attenzione,
                TitoloLibreria);
         // The box shows the page on show again, so leaving it does not ask once more.

@@ -213,7 +213,7 @@ void frmStampa::ImpostaPaperSize(int codice)
                Pulsanti::Ok, Icona::Attenzione, windowTitle());
 }
 
-void frmStampa::SelezionaPrinter()
+void frmStampa::SelezionaPrinter(bool zoomDalleImpostazioni)
 {
     if (!m_cls)
         return;
@@ -225,14 +225,16 @@ void frmStampa::SelezionaPrinter()
         s.setPrinterName(nome);
     }
     MemImpParamPrinter(false);
-    ReimpostaPrinter();
+    ReimpostaPrinter(zoomDalleImpostazioni);
 }
 
-void frmStampa::ReimpostaPrinter()
+void frmStampa::ReimpostaPrinter(bool zoomDalleImpostazioni)
 {
-    m_caricamentoZoom = true;
-    SelezionaZoom(m_zoomSalvato > 0 ? m_zoomSalvato : 100);
-    m_caricamentoZoom = false;
+    if (zoomDalleImpostazioni) {
+        m_caricamentoZoom = true;
+        SelezionaZoom(m_zoomSalvato > 0 ? m_zoomSalvato : 100);
+        m_caricamentoZoom = false;
+    }
     ImpostaPosBasePicPrinter();
     GestioneLimitiScroll();
     VisualizzaPagina();
@@ -241,11 +243,12 @@ void frmStampa::ReimpostaPrinter()
 
 void frmStampa::GestImpostaPrinter()
 {
-    // The paper and its orientation are kept in the file: a change marks the document.
+    // The paper and its orientation are kept in the file: a change marks the document. The
+    // set-up changes the sheet only: the zoom the user chose stays.
     if (m_cls && m_impostaStampante)
         SegnaSeCambia([this] {
             if (m_impostaStampante(this))
-                SelezionaPrinter();
+                SelezionaPrinter(false);
         });
 }
 

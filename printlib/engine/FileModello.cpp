@@ -348,8 +348,10 @@ bool ScriviModello(QIODevice &uscita, const StampanteModello &stampante, const S
             scrivi(RigaOggetto);
             bool ok = scrivi(SenzaAcapo(c.NomeComando));
             scrivi(RigaSpecifica);
+            // A picture fill read from a file goes back with the number the file had: saving
+            // again changes no figure the user did not change.
             ok = scrivi(c.NomeComando == NomeTestoEsteso ? CodificaAcapo(c.StringaComando)
-                                                         : SenzaAcapo(c.StringaComando))
+                                                         : SenzaAcapo(MotiviPerIlFile(c.StringaComando)))
                 && ok;
             if (!ok) {
                 perso =

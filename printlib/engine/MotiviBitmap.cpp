@@ -15,6 +15,7 @@ struct Registro
 {
     QHash<qint32, QImage> motivi;
     QSet<qint32> perduti;
+    QHash<qint32, QString> originali; // a lost number: the text it stood for where it came from
     qint32 ultimo = 0;
 };
 
@@ -76,8 +77,30 @@ QString MotiviDaAltraSessione(const QString &stringa)
             Registro &reg = registro();
             const qint32 perso = NumeroLibero(reg);
             reg.perduti.insert(perso);
+            reg.originali.insert(perso, m.captured(1));
             r += QString::number(perso);
         }
+        da = m.capturedEnd(1);
+    }
+    r += QStringView(stringa).mid(da);
+    return r;
+}
+
+QString MotiviPerIlFile(const QString &stringa)
+{
+    const Registro &reg = registro();
+    if (reg.originali.isEmpty() || !stringa.contains(QLatin1String("hBrush=")))
+        return stringa;
+    static const QRegularExpression chiave(QStringLiteral("\\|hBrush=([^|]*)"));
+    QString r;
+    qsizetype da = 0;
+    for (QRegularExpressionMatchIterator it = chiave.globalMatch(stringa); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        r += QStringView(stringa).mid(da, m.capturedStart(1) - da);
+        bool ok = false;
+        const qint32 n = m.captured(1).toInt(&ok);
+        const auto originale = ok ? reg.originali.constFind(n) : reg.originali.cend();
+        r += originale != reg.originali.cend() ? *originale : m.captured(1);
         da = m.capturedEnd(1);
     }
     r += QStringView(stringa).mid(da);

@@ -23,3 +23,7 @@ bool MotivoPerduto(qint32 numero);
 // `stringa` with each non-zero `hBrush` number replaced by a new number kept for a lost
 // picture (0, "no picture chosen", stays 0). Strings without the key come back unchanged.
 QString MotiviDaAltraSessione(const QString &stringa);
+// `stringa` with each number MotiviDaAltraSessione gave back as the text it replaced, so that
+// a figure read from a file and left alone is written back as the file had it. Any other
+// number (a picture chosen in this session) stays.
+QString MotiviPerIlFile(const QString &stringa);

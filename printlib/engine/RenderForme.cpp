@@ -111,12 +111,13 @@ double DpiSchermo()
 }
 
 // A picture fill read from a file or pasted from another program: the picture itself was
-// never stored with the string, only a number that meant it in the session that chose it.
+// never stored with the string, only a number that named it while it was loaded; a file read
+// again in the same run has lost it as well.
 QString TestoMotivoPerduto()
 {
-    return QStringLiteral("Una figura (superficie, rettangolo o cerchio) è campita con un'immagine scelta in "
-                          "un'altra sessione di lavoro: il modello non contiene l'immagine, quindi la figura si "
-                          "disegna senza campitura.\n"
+    return QStringLiteral("Una figura (superficie, rettangolo o cerchio) è campita con un'immagine che non è stata "
+                          "salvata con essa: il file del modello, come gli appunti, conserva solo il riferimento "
+                          "all'immagine, non l'immagine stessa, quindi la figura si disegna senza campitura.\n"
                           "Per riaverla, scegliere di nuovo l'immagine nelle proprietà della figura.");
 }
 

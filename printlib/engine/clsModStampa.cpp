@@ -436,6 +436,17 @@ bool ApriStampante(const QPrinter &sistema, const QString &nome, QPrinter &p)
     return true;
 }
 
+// The message handler in force before the page set-up's own, which passes on all but one note.
+QtMessageHandler gestorePrecedente = nullptr;
+
+void SenzaNotaImpostaPagina(QtMsgType tipo, const QMessageLogContext &dove, const QString &testo)
+{
+    if (testo.startsWith(QLatin1String("QPageSetupDialog: Cannot be used on non-native printers")))
+        return;
+    if (gestorePrecedente)
+        gestorePrecedente(tipo, dove, testo);
+}
+
 } // namespace
 
 bool clsModStampa::ShowPrinterProperties(QWidget *ParentHWnd, QString &DeviceName)
@@ -472,7 +483,11 @@ bool clsModStampa::ShowPrinterSetup(QWidget *ParentHWnd, QString &DeviceName)
     const QPageLayout prima = s.pageLayout();
     p.setPageSize(prima.pageSize());
     p.setPageOrientation(prima.orientation());
+    // The dialog serves a printer to a file as well (when none is installed); Qt's note that it
+    // was made for system printers, in English on the program's output, is not for the user.
+    gestorePrecedente = qInstallMessageHandler(SenzaNotaImpostaPagina);
     QPageSetupDialog dialogo(&p, ParentHWnd);
+    qInstallMessageHandler(gestorePrecedente);
     PreparaImpostaPagina(dialogo);
     if (dialogo.exec() != QDialog::Accepted)
         return false;

@@ -281,6 +281,78 @@ TEST_F(CaselleDialoghi, OgniCasellaNumericaTieneLaTabellaDeiLimiti)
         EXPECT_TRUE(dialoghiProvati.contains(QString::fromUtf8(t))) << t;
 }
 
+// Every box of every dialog that takes a number, at both edges of its range and one past each:
+// the box shows red exactly when OK refuses the value as beyond the limits, and OK then keeps the
+// dialog open. A measure takes -100000 to 100000 (mm, points or degrees), a count -32767 to 32767
+// (a 16-bit whole number, either sign).
+TEST_F(CaselleDialoghi, IlSegnoDellaCasellaEIlRifiutoDiOkConcordanoAiDueEstremi)
+{
+    struct Caso
+    {
+        const char *nome;
+        const char *misura, *conteggio;
+        bool fuori;
+    };
+    const Caso casi[] = {
+        {"sotto il limite inferiore", "-100001", "-32768", true},
+        {"al limite inferiore", "-100000", "-32767", false},
+        {"al limite superiore", "100000", "32767", false},
+        {"oltre il limite superiore", "100001", "32768", true},
+    };
+    int caselleProvate = 0;
+    for (const Via &via : Vie()) {
+        SCOPED_TRACE(qPrintable(via.nome));
+        QList<std::pair<QString, std::optional<Grandezza>>> caselle;
+        via.apri([&](QDialog &d) {
+            for (QLineEdit *b : Caselle(d))
+                caselle.append({b->objectName(), GrandezzaCasella(b)});
+            d.reject();
+        });
+        for (qsizetype i = 0; i < caselle.size(); ++i) {
+            if (!caselle.at(i).second)
+                continue;
+            const Grandezza g = *caselle.at(i).second;
+            ++caselleProvate;
+            for (const Caso &c : casi) {
+                const QString valore = QString::fromUtf8(g == Grandezza::Conteggio ? c.conteggio : c.misura);
+                // The refusal of the limits, as the user reads it.
+                const QString limiti = QStringLiteral("Il valore %1 è fuori dai limiti ammessi (%2).")
+                                           .arg(valore, g == Grandezza::Conteggio ? QStringLiteral("da -32767 a 32767")
+                                                                                  : QStringLiteral("da -100000 a 100000"));
+                SCOPED_TRACE(qPrintable(caselle.at(i).first + QStringLiteral(" = ") + valore));
+                bool rosso = false, aperto = false;
+                QString titolo;
+                prompts.messaggi.clear();
+                // A position off the sheet is asked about: confirmed.
+                prompts.risposte = QList<Risposta>(8, Risposta::Si);
+                via.apri([&](QDialog &d) {
+                    titolo = d.windowTitle();
+                    QLineEdit *b = Caselle(d).value(i);
+                    ASSERT_NE(b, nullptr);
+                    b->clear();
+                    b->setFocus();
+                    QTest::keyClicks(b, valore);
+                    rosso = CasellaFuoriLimiti(b);
+                    d.findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+                    aperto = d.isVisible();
+                    d.reject();
+                });
+                prompts.risposte.clear();
+                SCOPED_TRACE(qPrintable(titolo));
+                bool rifiutato = false;
+                for (const auto &m : prompts.messaggi)
+                    rifiutato = rifiutato || m.testo.endsWith(limiti);
+                EXPECT_EQ(rosso, c.fuori);
+                EXPECT_EQ(rifiutato, rosso) << qPrintable(prompts.ultimoTesto());
+                if (rosso) {
+                    EXPECT_TRUE(aperto);
+                }
+            }
+        }
+    }
+    EXPECT_GT(caselleProvate, 60);
+}
+
 // A text box whose position and size pass one by one but whose frame would reach beyond the
 // limits: refused at the dialog, naming the derived measure.
 TEST_F(CaselleDialoghi, LaCorniceDellaCasellaRestaNeiLimiti)

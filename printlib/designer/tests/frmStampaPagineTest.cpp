@@ -3,6 +3,7 @@
 #include "AnteprimaDiProva.h"
 #include "ControlliDialogo.h"
 #include "frmStampaMisure.h"
+#include "Risponditore.h"
 
 #include <QWheelEvent>
 
@@ -183,6 +184,39 @@ TEST_F(Anteprima, ImpostazioneStampanteRidimensionaLaPagina)
     EXPECT_NEAR(pagina->width(), 297 * frmStampa::PxPerMm(), 1.0);
 }
 
+// What Qt writes to its message handler while a test runs, but for the test platform's own
+// notes (a real screen has no such limits).
+QStringList &RigheQt()
+{
+    static QStringList righe;
+    return righe;
+}
+void RaccogliRigheQt(QtMsgType, const QMessageLogContext &, const QString &testo)
+{
+    if (!testo.startsWith(QStringLiteral("This plugin does not support")))
+        RigheQt() << testo;
+}
+
+// The printer's own set-up, answered OK, writes no line of the toolkit's (in English) to the
+// program's output: the document printing to a file as well as on a printer.
+TEST_F(Anteprima, ImpostaStampanteNonScriveRigheDelToolkit)
+{
+    Apri();
+    RigheQt().clear();
+    const QtMessageHandler prima = qInstallMessageHandler(RaccogliRigheQt);
+    int aperti = 0;
+    {
+        Risponditore ok({[&](QDialog &d) {
+            ++aperti;
+            d.accept();
+        }});
+        Azione(QStringLiteral("opfile_7"))->trigger(); // the menu's "Imposta Stampante"
+    }
+    qInstallMessageHandler(prima);
+    EXPECT_EQ(aperti, 1);
+    EXPECT_TRUE(RigheQt().isEmpty()) << RigheQt().join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(Anteprima, FattoreDiLarghezzaDelTesto)
 {
     Apri();
@@ -215,6 +249,34 @@ TEST_F(Anteprima, FattoreDiLarghezzaDelTesto)
     EXPECT_EQ(t->text(), QStringLiteral("-1"));
     EXPECT_TRUE(CasellaFuoriLimiti(t));
     EXPECT_FLOAT_EQ(cls.fc, 0.85f);
+}
+
+// The factor box at both edges of what the class keeps (above 0, at most 1) and one step past
+// each: a value the box does not mark is applied, a value it marks is not.
+TEST_F(Anteprima, FattoreDiLarghezzaSegnatoSoloSeNonApplicato)
+{
+    Apri();
+    auto *t = Controllo<QLineEdit>(QStringLiteral("Text8"));
+    const struct
+    {
+        const char *testo;
+        bool applicato; // the class takes it
+        float fc;
+    } casi[] = {
+        {"0", false, 0.5f},     // the lower edge is no factor: the text would have no width
+        {"0,01", true, 0.01f},  // the least step above it
+        {"1", true, 1.0f},      // the upper edge
+        {"1,01", false, 0.5f},  // one step past it
+        {"-0,01", false, 0.5f}, // below the lower edge
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.testo);
+        t->setText(QStringLiteral("0,5"));
+        ASSERT_FLOAT_EQ(cls.fc, 0.5f);
+        t->setText(QString::fromUtf8(c.testo)); // whole, not through the numbers typed on the way
+        EXPECT_EQ(CasellaFuoriLimiti(t), !c.applicato);
+        EXPECT_FLOAT_EQ(cls.fc, c.fc);
+    }
 }
 
 TEST_F(Anteprima, DisposizioneA1366x768)

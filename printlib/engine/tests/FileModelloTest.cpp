@@ -1,6 +1,9 @@
 // Template and document files through the class: documents saved as the golden file, round
 // trips, renaming unknown kinds, files that are not templates, and saves that cannot be done.
 #include "FileModelloDiProva.h"
+#include "MotiviBitmap.h"
+
+#include <QImage>
 
 using namespace ProvaFileModello;
 
@@ -97,6 +100,57 @@ TEST_F(FileModello, AndataERitornoDiOgniTipo)
                 << "page " << i + 1 << " command " << k << ": " << dopo[i].value(k).first.toStdString() << " "
                 << dopo[i].value(k).second.toStdString() << " / " << attese[i].value(k).second.toStdString();
     EXPECT_TRUE(prompts.p.richieste.isEmpty());
+}
+
+// A template with two picture fills, saved, read back in the same run and saved again, twice:
+// the file does not hold the pictures, but each save writes every object the user did not touch
+// as the file had it, byte for byte; the object that was changed, only that one, differs.
+TEST_F(FileModello, SalvareDiNuovoNonRinumeraLeCampitureNonToccate)
+{
+    QImage rosso(8, 8, QImage::Format_RGB32), verde(8, 8, QImage::Format_RGB32);
+    rosso.fill(Qt::red);
+    verde.fill(Qt::green);
+    const qint32 primo = RegistraMotivo(rosso);
+    const qint32 secondo = RegistraMotivo(verde);
+    const QString figura = QStringLiteral("|nVert=4|x1=10|y1=10|x2=60|y2=10|x3=60|y3=50|x4=10|y4=50|Col=0|TipoCont=0|"
+                                          "SpesCont=0,5|Campitura=8|ColCamp=0|Campitura=7|ColCamp=0|hBrush=%1|");
+    const QString linea = QStringLiteral("|x1=20,000|y1=30,000|x2=60,000|y2=30,000|Col=0|TipoCont=0|SpesCont=0,50|");
+    clsModStampa cls;
+    cls.Anteprima(true);
+    cls.AggiungiClasseComando(QStringLiteral("Superficie"), figura.arg(primo));
+    cls.AggiungiClasseComando(QStringLiteral("Linea"), linea);
+    cls.AggiungiClasseComando(QStringLiteral("Superficie"), figura.arg(secondo));
+    cls.EndDoc();
+    const auto salva = [&](const QString &nome) {
+        cls.NomeDocumento(Percorso(nome));
+        cls.SalvaModello();
+        QFile f(cls.NomeDocumento());
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nome.toStdString();
+        return f.readAll();
+    };
+    const auto rileggi = [&](const QString &nome) {
+        cls.NomeDocumento(Percorso(nome));
+        EXPECT_TRUE(cls.LeggiModello()) << nome.toStdString();
+    };
+    const QByteArray primoFile = salva(QStringLiteral("campiture.qtz"));
+    // The numbers the session gave its pictures, as they were saved.
+    EXPECT_TRUE(primoFile.contains(QStringLiteral("hBrush=%1|").arg(primo).toLatin1()));
+    EXPECT_TRUE(primoFile.contains(QStringLiteral("hBrush=%1|").arg(secondo).toLatin1()));
+    rileggi(QStringLiteral("campiture.qtz"));
+    EXPECT_EQ(salva(QStringLiteral("di-nuovo.qtz")), primoFile);
+    rileggi(QStringLiteral("di-nuovo.qtz"));
+    EXPECT_EQ(salva(QStringLiteral("ancora.qtz")), primoFile);
+
+    // One object changed: the line. The two figures are written as before.
+    ClsComandi &l = cls.dati().Pagina(1).Comandi[2];
+    ASSERT_EQ(l.NomeComando, QStringLiteral("Linea"));
+    l.StringaComando.replace(QStringLiteral("|Col=0|"), QStringLiteral("|Col=255|"));
+    const QByteArray cambiato = salva(QStringLiteral("cambiato.qtz"));
+    QByteArray atteso = primoFile;
+    atteso.replace(linea.toLatin1(), QString(linea).replace(QStringLiteral("|Col=0|"), QStringLiteral("|Col=255|")).toLatin1());
+    EXPECT_EQ(cambiato, atteso);
+    RilasciaMotivo(primo);
+    RilasciaMotivo(secondo);
 }
 
 // Kinds outside the vocabulary: renamed, asked again for an invalid answer, dropped on

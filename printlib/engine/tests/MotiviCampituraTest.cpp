@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using lettura::ProvaStampa;
@@ -124,6 +126,23 @@ TEST_F(MotiviCampitura, OgniCampituraRiletta)
     cls.dati().erroriMostrati.clear();
     Disegna(RiletteDaFile(Superficie(8, 0)));
     EXPECT_EQ(MessaggiSulMotivo(), 0);
+    RilasciaMotivo(blu);
+}
+
+// A template saved with a picture fill and opened again in the same run: what is said is what
+// happened, the file does not keep the picture, and nothing about another session of work.
+TEST_F(MotiviCampitura, RiapertoNellaStessaSessioneDiceCheIlFileNonHaLImmagine)
+{
+    const qint32 blu = RegistraMotivo(Tinta(Blu));
+    prompts.messaggi.clear();
+    cls.dati().erroriMostrati.clear();
+    Disegna(RiletteDaFile(Superficie(8, blu)));
+    ASSERT_EQ(MessaggiSulMotivo(), 1);
+    EXPECT_EQ(prompts.ultimoTesto(),
+              u"Una figura (superficie, rettangolo o cerchio) è campita con un'immagine che non è stata salvata con "
+              u"essa: il file del modello, come gli appunti, conserva solo il riferimento all'immagine, non "
+              u"l'immagine stessa, quindi la figura si disegna senza campitura.\n"
+              u"Per riaverla, scegliere di nuovo l'immagine nelle proprietà della figura."_s);
     RilasciaMotivo(blu);
 }
 
