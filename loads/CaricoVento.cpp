@@ -276,8 +276,9 @@ RisultatoVento Calcola_P(const FinestraVento &f)
     p = p * r.cd;
     r.pN = p;
     r.formulaP = QStringLiteral("qr·Ce·Cp·Cd =") + Format(r.qr, QStringLiteral("##0.00")) + QStringLiteral("·")
-        + Format(r.ce, QStringLiteral("#0.00")) + QStringLiteral("·") + Format(r.cp, QStringLiteral("#0.00"))
-        + QStringLiteral("·") + Format(r.cd, QStringLiteral("#0.00")) + QStringLiteral(" = ")
+        + FattoreFormula(r.ce, QStringLiteral("#0.00")) + QStringLiteral("·")
+        + FattoreFormula(r.cp, QStringLiteral("#0.00")) + QStringLiteral("·")
+        + FattoreFormula(r.cd, QStringLiteral("#0.00")) + QStringLiteral(" = ")
         + Format(r.pN, QStringLiteral("##0.00")) + QStringLiteral(" N/m²");
     r.descrizione = r.formulaP;
     r.p = r.pN / 1000.0f;

@@ -123,9 +123,6 @@ struct ConsegnaVento
 
     bool impostaHsl = false;
     float Hsl = 0;
-    // The wind row on show kept as it is (a load the window did not compute): only the
-    // description and the value are handed over, every parameter stays as it was.
-    bool caricoMantenuto = false;
     QString altitudine, descrizioneVento, caricoVento, zonaVento, classeRugosita, distanzaMare, altezzaEdificio,
         categoriaEsposizione, esposizioneVento, coefficienteTopografia, coefficienteDinamico, coefficientePressione,
         velocitaRiferimento;
