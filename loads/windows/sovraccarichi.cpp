@@ -330,6 +330,8 @@ void sovraccarichi::Option1_DblClick(int i)
     Text3[i]->setEnabled(false);
     Text11->clear();
     Text12->clear();
+    // No row chosen is a change of its own: closing asks before it is dropped.
+    Modifica();
 }
 
 void sovraccarichi::Text2_Change(int i)

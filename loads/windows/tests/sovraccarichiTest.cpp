@@ -189,6 +189,9 @@ TEST_F(Sovraccarichi, CategoryRowCopiesIntoTheTotalsAndRow19TakesItsName)
     EXPECT_EQ(w.box().rigaCategoria, 0);
     EXPECT_TRUE(w.Text11->text().isEmpty());
     EXPECT_TRUE(w.Text12->text().isEmpty());
+    // The release alone is an edit: closing asks before it is dropped.
+    EXPECT_EQ(w.Modificato, 1);
+    EXPECT_TRUE(w.Command1->isEnabled());
     w.txtPerm[1]->setText(QStringLiteral("0,31"));
     ASSERT_TRUE(w.Command1_Click());
     EXPECT_EQ(Prog.TipoVarMedia, 0);
