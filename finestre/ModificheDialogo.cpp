@@ -25,6 +25,9 @@ QStringList StatoCaselle(const QWidget *finestra)
     // that entry's index only later (when shown again, or left), which is no edit.
     for (const QComboBox *c : finestra->findChildren<QComboBox *>())
         stato << c->objectName() + QLatin1Char('=') + c->currentText();
+    // By name, not in the order of the window's children: showing a tab's page raises it
+    // among its siblings, which is no edit either.
+    stato.sort();
     return stato;
 }
 

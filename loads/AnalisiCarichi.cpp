@@ -79,15 +79,6 @@ QString Testo(const char *t)
     return t ? QString::fromUtf8(t) : QString();
 }
 
-// A recorded load as its box shows it: two decimals, as the design values and a fresh
-// entry are written, unless the value holds more (no recorded digit is rounded away).
-QString TestoValoreCarico(float v)
-{
-    const QString due = Format(v, QStringLiteral("##0.00"));
-    const auto letto = NumeroTesto(due);
-    return letto && *letto == v ? due : TestoNumero(v);
-}
-
 // Adds the box's number to a single-precision total when it is one; a term that would
 // take the total beyond the single range adds nothing either. A variable action adds
 // what it adds to the combinations: nothing when it is favourable.
@@ -109,6 +100,13 @@ bool OltreIlDominio(const QString &testo, const Dominio &dominio)
 }
 
 } // namespace
+
+QString TestoValoreCarico(float v)
+{
+    const QString due = Format(v, QStringLiteral("##0.00"));
+    const auto letto = NumeroTesto(due);
+    return letto && *letto == v ? due : TestoNumero(v);
+}
 
 QString DidascaliaPermanente(int i)
 {
@@ -339,6 +337,8 @@ RisultatoNeve ImpostaCarNeve(const ModOrvantoSL &p, BoxCarichi &b)
     const RisultatoNeve r = Calcola_qs(f);
     b.descrizioneNeve = r.descrizione;
     b.caricoNeve = r.testoQs;
+    b.altitudineNeve = f.altitudine;
+    b.inclinazioneNeve = f.inclinazione;
     return r;
 }
 
@@ -374,6 +374,7 @@ RisultatoVento ImpostaCarVento(const ModOrvantoSL &p, BoxCarichi &b)
     const RisultatoVento r = Calcola_P(f);
     b.descrizioneVento = r.descrizione;
     b.caricoVento = r.testoP;
+    b.altitudineVento = f.altitudine;
     return r;
 }
 
@@ -389,6 +390,15 @@ void MostraCarNeve(const ModOrvantoSL &p, BoxCarichi &b)
     ImpostaParapetto(b, p.Parapetto);
     b.descrizioneNeve = p.DescrCaricoNeve;
     b.caricoNeve = TestoValoreCarico(p.CaricoNeve);
+    // Registered with the project's altitude. The slope is not recorded: taken as the
+    // project's while the registered shape coefficient is the one it gives, else not known
+    // (the slope changed since, or the coefficient was typed over).
+    b.altitudineNeve = TestoNumero(p.Hsl);
+    const FormaNeve forma =
+        DeterminaMiu(TestoNumero(p.InclinazioneSolaio), p.Parapetto == 1, p.NumFalde == 2);
+    b.inclinazioneNeve = Format(p.CoefFormaNeve, QStringLiteral("#0.00")) == forma.coefficienteForma
+        ? TestoNumero(p.InclinazioneSolaio)
+        : QString();
 }
 
 void MostraCarVento(const ModOrvantoSL &p, BoxCarichi &b)
@@ -398,6 +408,7 @@ void MostraCarVento(const ModOrvantoSL &p, BoxCarichi &b)
     b.caricoVento = TestoValoreCarico(p.CaricoVento);
     ParametriVentoDaRecord(p, b);
     b.velocitaRiferimento = TestoNumero(p.VelRif);
+    b.altitudineVento = TestoNumero(p.Hsl); // registered with it
 }
 
 void MostraAnalisi(const ModOrvantoSL &p, BoxCarichi &b)
@@ -510,6 +521,8 @@ void ApplicaConsegna(const ConsegnaNeve &c, BoxCarichi &b, ModOrvantoSL &p)
     b.caricoNeve = c.caricoNeve;
     b.falde = c.falde;
     ImpostaParapetto(b, c.parapetto == QLatin1String("1") ? 1 : 0);
+    b.altitudineNeve = c.altitudine;
+    b.inclinazioneNeve = c.inclinazione;
     p.ConNeve = 1;
 }
 
@@ -517,12 +530,6 @@ void ApplicaConsegna(const ConsegnaVento &c, BoxCarichi &b, ModOrvantoSL &p)
 {
     if (c.rifiutata)
         return;
-    if (c.caricoMantenuto) {
-        b.descrizioneVento = c.descrizioneVento;
-        b.caricoVento = c.caricoVento;
-        p.ConVento = 1;
-        return;
-    }
     if (c.impostaHsl)
         p.Hsl = c.Hsl;
     b.altitudine = c.altitudine;
@@ -538,5 +545,6 @@ void ApplicaConsegna(const ConsegnaVento &c, BoxCarichi &b, ModOrvantoSL &p)
     b.coefficienteDinamico = c.coefficienteDinamico;
     b.coefficientePressione = c.coefficientePressione;
     b.velocitaRiferimento = c.velocitaRiferimento;
+    b.altitudineVento = c.altitudine;
     p.ConVento = 1;
 }

@@ -89,7 +89,58 @@ struct BoxCarichi
 
     // The current load-analysis file, shown in the title box.
     QString NomeFileAnalisi = QStringLiteral("Senza Nome");
+
+    // The project's values each row was computed with (ValoriNeveVentoDalProgetto), as
+    // number text; empty where they are not known (a row registered earlier, or read
+    // from a file). Held by the window, shown in no box.
+    QString altitudineNeve, inclinazioneNeve, altitudineVento;
 };
+
+// A recorded load as its box shows it: two decimals, as the design values and a fresh
+// entry are written, unless the value holds more (no recorded digit is rounded away).
+QString TestoValoreCarico(float v);
+
+// --- Snow and wind loads and the project's values they are computed with ------------
+
+// A value the snow and wind windows take from the project rather than from their own
+// boxes: the site altitude (the one both loads share) and the floor's slope (the snow's
+// roof slope, which gives its shape coefficient).
+struct ValoreNeveVento
+{
+    enum class Valore
+    {
+        Altitudine,
+        Inclinazione
+    };
+    Valore valore;
+    const char *nome;  // as the messages name it
+    const char *unita; // after the number
+    bool neve, vento;  // the loads computed with it
+};
+std::span<const ValoreNeveVento> ValoriNeveVentoDalProgetto();
+// The value as the project will hold it once the boxes are registered: the altitude of the
+// snow box when the snow is included (it is recorded with it), else the project's; the slope
+// is the project's.
+float ValoreDaRegistrare(ValoreNeveVento::Valore v, const BoxCarichi &b, const ModOrvantoSL &p);
+
+// The snow and wind loads the rows' own parameters give at the project's values as they
+// will be registered. The snow keeps the shape coefficient of its box while the slope is
+// the one it was computed with (a value typed over the computed one included), or when
+// that slope is not known while the box holds the slope's own coefficient; otherwise the
+// slope's coefficient is used, as the snow window would write it.
+RisultatoNeve NeveAiValoriDelProgetto(const BoxCarichi &b, const ModOrvantoSL &p);
+RisultatoVento VentoAiValoriDelProgetto(const BoxCarichi &b, const ModOrvantoSL &p);
+
+// An included snow or wind row that its parameters do not give at the project's values (a
+// value it depends on changed since it was computed, or it was read without them): the
+// message names the load, the values that changed (each with the one it was computed
+// with, where known) and the load they give now; "Registra" records neither then.
+struct CaricoSuperato
+{
+    bool neve = false; // else the wind
+    QString titolo, messaggio;
+};
+std::optional<CaricoSuperato> CaricoNeveVentoSuperato(const BoxCarichi &b, const ModOrvantoSL &p);
 
 // --- Sums and total ---------------------------------------------------------------
 

@@ -207,7 +207,8 @@ RisultatoNeve Calcola_qs(const FinestraNeve &f)
     qs = qs * r.ct;
     r.qs = qs;
     r.descrizione = Format(r.mu, QStringLiteral("##0.00")) + QStringLiteral("·[") + r.formulaQsk + QStringLiteral("]·")
-        + Format(r.ce, QStringLiteral("##0.00")) + QStringLiteral("·") + Format(r.ct, QStringLiteral("##0.00"))
+        + FattoreFormula(r.ce, QStringLiteral("##0.00")) + QStringLiteral("·")
+        + FattoreFormula(r.ct, QStringLiteral("##0.00"))
         + QStringLiteral(" = ") + Format(r.qs, QStringLiteral("##0.00")) + QStringLiteral(" kN/mq");
     r.testoQs = Format(r.qs, QStringLiteral("##0.00"));
     return r;
@@ -257,5 +258,6 @@ ConsegnaNeve ApplicaNeve(const FinestraNeve &f, const RisultatoNeve &ultimo, qin
     c.caricoNeve = ultimo.testoQs;
     c.falde = f.dueFalde ? QStringLiteral("2") : QStringLiteral("1");
     c.parapetto = f.parapetto ? QStringLiteral("1") : QStringLiteral("0");
+    c.inclinazione = f.inclinazione;
     return c;
 }

@@ -131,6 +131,7 @@ struct ConsegnaNeve
     // The load window's boxes and what they receive.
     QString descrizioneNeve, altitudine, zonaNeve, coefficienteForma, esposizioneNeve, coefficienteTermico, caricoNeve,
         falde, parapetto;
+    QString inclinazione; // the roof slope the load was computed with (the floor's, as the window had it)
 };
 // Refused when the altitude does not agree with the one the included wind load uses
 // (`ConVento` 1, `Hsl` not 0), and when the last calculation gave no load.

@@ -242,7 +242,7 @@ RisultatoVento Calcola_P(const FinestraVento &f)
     r.ka = zv.ka;
     r.ca = float(FattoreAltitudine(r.zona, r.as));
     r.vb = float(zv.vb0) * r.ca;
-    r.testoVb = TestoNumero(r.vb);
+    r.testoVb = Format(r.vb, QStringLiteral("#0.00"));
 
     r.categoria = CategoriaEsposizione(r.zona, r.classe, r.d, r.as);
     const ParametriCategoria pc = ParametriEsposizione(r.categoria);
@@ -252,7 +252,7 @@ RisultatoVento Calcola_P(const FinestraVento &f)
     r.zCalcolo = r.z < pc.zmin ? pc.zmin : r.z;
     r.ce = CoefficienteEsposizione(r.categoria, r.z, r.ct);
     r.testoCategoria = r.categoria;
-    r.testoCe = TestoNumero(r.ce);
+    r.testoCe = Format(r.ce, QStringLiteral("#0.00"));
 
     r.formulaQr = QStringLiteral("(1/2)·ρ·Vr² = 0,5·") + Format(r.rho, QStringLiteral("#0.00")) + QStringLiteral("·")
         + Format(r.vb, QStringLiteral("#0.00")) + QStringLiteral("²");
@@ -276,8 +276,9 @@ RisultatoVento Calcola_P(const FinestraVento &f)
     p = p * r.cd;
     r.pN = p;
     r.formulaP = QStringLiteral("qr·Ce·Cp·Cd =") + Format(r.qr, QStringLiteral("##0.00")) + QStringLiteral("·")
-        + Format(r.ce, QStringLiteral("#0.00")) + QStringLiteral("·") + Format(r.cp, QStringLiteral("#0.00"))
-        + QStringLiteral("·") + Format(r.cd, QStringLiteral("#0.00")) + QStringLiteral(" = ")
+        + FattoreFormula(r.ce, QStringLiteral("#0.00")) + QStringLiteral("·")
+        + FattoreFormula(r.cp, QStringLiteral("#0.00")) + QStringLiteral("·")
+        + FattoreFormula(r.cd, QStringLiteral("#0.00")) + QStringLiteral(" = ")
         + Format(r.pN, QStringLiteral("##0.00")) + QStringLiteral(" N/m²");
     r.descrizione = r.formulaP;
     r.p = r.pN / 1000.0f;

@@ -105,9 +105,11 @@ struct RisultatoVento
     float p = 0;  // kN/m²
     QString formulaQr, formulaP;
 
-    QString testoVb;        // vb, number text
+    // vb and ce in their boxes as the formulas write them (two decimals); the hand-over
+    // keeps every digit.
+    QString testoVb;        // vb
     QString testoCategoria; // category
-    QString testoCe;        // ce, number text
+    QString testoCe;        // ce
     QString lineaQr;        // qr formula " = " value " N/m²"
     QString testoQr;        // qr in kN/m², "##0.00"
     QString descrizione;    // p formula with its value: the wind description line
@@ -123,9 +125,6 @@ struct ConsegnaVento
 
     bool impostaHsl = false;
     float Hsl = 0;
-    // The wind row on show kept as it is (a load the window did not compute): only the
-    // description and the value are handed over, every parameter stays as it was.
-    bool caricoMantenuto = false;
     QString altitudine, descrizioneVento, caricoVento, zonaVento, classeRugosita, distanzaMare, altezzaEdificio,
         categoriaEsposizione, esposizioneVento, coefficienteTopografia, coefficienteDinamico, coefficientePressione,
         velocitaRiferimento;

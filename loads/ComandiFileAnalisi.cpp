@@ -13,18 +13,7 @@
 #include "platform/Regionale.h"
 
 using namespace FormatoAnalisi;
-using Regionale::Format;
 using Regionale::TestoNumero;
-
-namespace {
-
-// A load as the load window shows it.
-QString TestoCarico(float v)
-{
-    return Format(v, QStringLiteral("##0.00"));
-}
-
-} // namespace
 
 DatiFileAnalisi DatiDaSalvare(const BoxCarichi &b)
 {
@@ -81,7 +70,8 @@ void ApplicaDatiLetti(const DatiFileAnalisi &d, BoxCarichi &b)
 
     b.neveInclusa = d.ConNeve == 1;
     b.descrizioneNeve = d.DescrCaricoNeve;
-    b.caricoNeve = TestoCarico(d.CaricoNeve);
+    // Every number as the project's own boxes show it: no digit of the file is lost.
+    b.caricoNeve = TestoValoreCarico(d.CaricoNeve);
     b.altitudine = TestoNumero(d.Hsl);
     b.zonaNeve = d.ZonaNeve;
     b.coefficienteForma = TestoNumero(d.CoefFormaNeve);
@@ -91,7 +81,12 @@ void ApplicaDatiLetti(const DatiFileAnalisi &d, BoxCarichi &b)
     ImpostaParapetto(b, d.Parapetto);
     b.ventoIncluso = d.ConVento == 1;
     b.descrizioneVento = d.DescrCaricoVento;
-    b.caricoVento = TestoCarico(d.CaricoVento);
+    b.caricoVento = TestoValoreCarico(d.CaricoVento);
+    // What the rows read were computed with is not known: the file holds no slope and no
+    // wind parameter, and its altitude may be younger than its rows.
+    b.altitudineNeve.clear();
+    b.inclinazioneNeve.clear();
+    b.altitudineVento.clear();
     AggiornaSomme(b);
 }
 
@@ -115,8 +110,8 @@ QString MessaggioNonNelFile(const DatiFileAnalisi &d, const BoxCarichi &b)
                      .arg(lunga.join(QStringLiteral(", ")));
     if (b.ventoIncluso && !b.descrizioneVento.isEmpty() && !ParametriVentoDelCarico(b, NumeroOZero(b.altitudine)))
         righe << QStringLiteral("i parametri del carico da vento (zona, classe di rugosità, distanza dal mare, "
-                                "altezza dell'edificio, coefficienti): il carico da vento letto resta finché non "
-                                "lo si ricalcola con il pulsante \"*\"");
+                                "altezza dell'edificio, coefficienti): il carico da vento letto non si può registrare "
+                                "finché non lo si ricalcola con il pulsante \"*\"");
     if (righe.isEmpty())
         return QString();
     return QStringLiteral("Il File di Analisi non contiene:\n- ") + righe.join(QStringLiteral(";\n- "))

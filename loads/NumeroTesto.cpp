@@ -34,3 +34,9 @@ std::optional<qint16> InteroTesto(const QString &testo)
         return std::nullopt;
     return qint16(n);
 }
+
+QString FattoreFormula(float valore, const QString &pattern)
+{
+    const QString t = Regionale::Format(valore, pattern);
+    return t.startsWith(QLatin1Char('-')) ? QLatin1Char('(') + t + QLatin1Char(')') : t;
+}

@@ -15,3 +15,7 @@ float NumeroOZero(const QString &testo);
 // The text's value rounded to a 16-bit integer (a half to the even one); nothing when it
 // is not a number or does not fit.
 std::optional<qint16> InteroTesto(const QString &testo);
+
+// A factor of a product written in a formula: the value in `pattern`, in parentheses when
+// it is negative ("1,80·(-0,60)").
+QString FattoreFormula(float valore, const QString &pattern);

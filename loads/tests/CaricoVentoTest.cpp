@@ -37,17 +37,17 @@ TEST(CaricoVento, ZoneTableAndAltitudeFactor)
     {
         int zona;
         const char *as;
-        const char *vb; // number text of vb
+        const char *vb; // vb as its box shows it, as the qr formula writes it
     } casi[] = {
         // at a0 the factor is 1; above it 1 + ka·(a_s/a0 − 1)
-        {1, "1000", "25"}, {1, "1500", "30"},                                            // 25·(1 + 0,40·0,5)
-        {2, "750", "25"},  {2, "1500", "36,25"},                                         // 25·1,45
-        {3, "500", "27"},  {3, "1000", "36,99"},                                         // 27·1,37
-        {4, "500", "28"},  {4, "750", "33,04"},  {5, "750", "28"}, {5, "1500", "39,2"},  // 28·1,40
-        {6, "500", "28"},  {6, "1000", "38,08"},                                         // 28·1,36
-        {7, "1000", "28"}, {7, "1500", "35,56"},                                         // 28·1,27
-        {8, "1500", "30"}, {8, "1000", "30"},    {9, "500", "31"}, {9, "1000", "40,92"}, // 31·1,32
-        {9, "0", "31"},    {9, "-100", "31"}, // no range test below sea level
+        {1, "1000", "25,00"}, {1, "1500", "30,00"},                                           // 25·(1 + 0,40·0,5)
+        {2, "750", "25,00"},  {2, "1500", "36,25"},                                           // 25·1,45
+        {3, "500", "27,00"},  {3, "1000", "36,99"},                                           // 27·1,37
+        {4, "500", "28,00"},  {4, "750", "33,04"},  {5, "750", "28,00"}, {5, "1500", "39,20"}, // 28·1,40
+        {6, "500", "28,00"},  {6, "1000", "38,08"},                                           // 28·1,36
+        {7, "1000", "28,00"}, {7, "1500", "35,56"},                                           // 28·1,27
+        {8, "1500", "30,00"}, {8, "1000", "30,00"}, {9, "500", "31,00"}, {9, "1000", "40,92"}, // 31·1,32
+        {9, "0", "31,00"},    {9, "-100", "31,00"}, // no range test below sea level
     };
     for (const auto &c : casi) {
         FinestraVento f;
@@ -347,11 +347,11 @@ TEST(CaricoVento, ApplyHandsOverTheCalculation)
     EXPECT_EQ(c.distanzaMare, QStringLiteral("12,5"));
     EXPECT_EQ(c.altezzaEdificio, QStringLiteral("9"));
     EXPECT_EQ(c.categoriaEsposizione, QStringLiteral("III"));
-    EXPECT_EQ(c.esposizioneVento, r.testoCe);
+    EXPECT_EQ(c.esposizioneVento, Regionale::TestoNumero(r.ce)); // every digit
     EXPECT_EQ(c.coefficienteTopografia, QStringLiteral("1"));
     EXPECT_EQ(c.coefficienteDinamico, QStringLiteral("1"));
     EXPECT_EQ(c.coefficientePressione, QStringLiteral("0,4"));
-    EXPECT_EQ(c.velocitaRiferimento, r.testoVb);
+    EXPECT_EQ(c.velocitaRiferimento, Regionale::TestoNumero(r.vb));
     EXPECT_EQ(ApplicaVento(r, f.altitudine, 0, 750).rifiutata, false);         // snow not included
     EXPECT_TRUE(ApplicaVento(RisultatoVento{}, f.altitudine, 0, 0).rifiutata); // nothing computed
 }

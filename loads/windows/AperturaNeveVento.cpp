@@ -18,14 +18,11 @@ void ApriFinestraNeve(const FinestraNeve &pre, std::function<void(const Consegna
     w.exec();
 }
 
-void ApriFinestraVento(const FinestraVento &pre, std::function<void(const ConsegnaVento &)> applica,
-                       const std::optional<std::pair<QString, QString>> &caricoLetto)
+void ApriFinestraVento(const FinestraVento &pre, std::function<void(const ConsegnaVento &)> applica)
 {
     sovrcar_vento w(QApplication::activeWindow());
     w.Riempi(pre); // not yet on show: nothing recomputes while filling
     w.Calcola_P();
-    if (caricoLetto)
-        w.MostraCaricoLetto(caricoLetto->first, caricoLetto->second);
     w.impostaApplica(std::move(applica));
     w.exec();
 }

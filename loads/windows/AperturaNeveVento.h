@@ -12,7 +12,4 @@
 #include "loads/CaricoVento.h"
 
 void ApriFinestraNeve(const FinestraNeve &pre, std::function<void(const ConsegnaNeve &)> applica);
-// `caricoLetto`, when given, is the wind row on show (description line and value), which
-// the parameters in `pre` do not give: the window shows it and says so.
-void ApriFinestraVento(const FinestraVento &pre, std::function<void(const ConsegnaVento &)> applica,
-                       const std::optional<std::pair<QString, QString>> &caricoLetto = std::nullopt);
+void ApriFinestraVento(const FinestraVento &pre, std::function<void(const ConsegnaVento &)> applica);

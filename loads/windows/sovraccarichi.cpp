@@ -330,6 +330,8 @@ void sovraccarichi::Option1_DblClick(int i)
     Text3[i]->setEnabled(false);
     Text11->clear();
     Text12->clear();
+    // No row chosen is a change of its own: closing asks before it is dropped.
+    Modifica();
 }
 
 void sovraccarichi::Text2_Change(int i)
@@ -441,13 +443,13 @@ void sovraccarichi::Command7_Click()
 
 void sovraccarichi::Command8_Click()
 {
+    // The window computes from the parameters in the boxes (a wind row they do not give,
+    // read from a file or computed with another altitude, is not the one registered), at
+    // the altitude the two loads share as "Registra" will record it: the snow box's when
+    // the snow is included (a file read puts its altitude there), else the project's.
     const BoxCarichi b = box();
-    // A wind row the parameters in the boxes do not give (read from a file) is shown as it is.
-    std::optional<std::pair<QString, QString>> letto;
-    if (!b.descrizioneVento.isEmpty() && !ParametriVentoDelCarico(b, Prog.Hsl))
-        letto = std::make_pair(b.descrizioneVento, b.caricoVento);
-    ApriFinestraVento(
-        FinestraVentoDaBox(b, Prog.Hsl), [this](const ConsegnaVento &c) { applicaConsegna(c); }, letto);
+    ApriFinestraVento(FinestraVentoDaBox(b, ValoreDaRegistrare(ValoreNeveVento::Valore::Altitudine, b, Prog)),
+                      [this](const ConsegnaVento &c) { applicaConsegna(c); });
 }
 
 void sovraccarichi::applicaConsegna(const ConsegnaNeve &c)
@@ -482,6 +484,14 @@ bool sovraccarichi::Command1_Click()
         case ErroreRegistra::Casella::ConcentratoCategoria: faulty = Text3[i]; break;
         }
         SelezionaTesto(*faulty);
+        return false;
+    }
+
+    // A snow or wind load is registered only with the values it was computed with.
+    if (const auto superato = CaricoNeveVentoSuperato(box(), Prog)) {
+        Beep();
+        MsgBox(superato->messaggio, Pulsanti::Ok, Icona::Critico, superato->titolo);
+        SSTab1->setCurrentIndex(SSTab1->indexOf(SSTab1->widget(3)));
         return false;
     }
 

@@ -141,6 +141,10 @@ private:
 
     QButtonGroup *m_categorie;
     QString m_nomeFileAnalisi = QStringLiteral("Senza Nome");
+    // The project's values the snow and wind rows were computed with (BoxCarichi).
+    QString m_altitudineNeve, m_inclinazioneNeve, m_altitudineVento;
+    // A snow or wind row its parameters no longer give: its value box marked.
+    void segnaSuperati(const BoxCarichi &b);
     // Set while the window is filled from the record: the snow and wind switches stay.
     bool m_riempimento = false;
     // The snow and wind part of the record as last filled or recorded, put back when the

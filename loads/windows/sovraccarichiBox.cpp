@@ -75,6 +75,9 @@ BoxCarichi sovraccarichi::box() const
     for (const auto &[casella, campo] : caselleParametri())
         b.*campo = casella->text();
     b.NomeFileAnalisi = m_nomeFileAnalisi;
+    b.altitudineNeve = m_altitudineNeve;
+    b.inclinazioneNeve = m_inclinazioneNeve;
+    b.altitudineVento = m_altitudineVento;
     return b;
 }
 
@@ -85,6 +88,9 @@ void sovraccarichi::applica(const BoxCarichi &b)
         impostaTesto(casella, b.*campo);
     m_nomeFileAnalisi = b.NomeFileAnalisi;
     mostraNomeFile();
+    m_altitudineNeve = b.altitudineNeve;
+    m_inclinazioneNeve = b.inclinazioneNeve;
+    m_altitudineVento = b.altitudineVento;
 
     // The class before item 10's value: choosing it writes its own value into the item.
     Combo1->setCurrentIndex(b.classeTramezzi >= 0 && b.classeTramezzi < NumClassiTramezzi ? b.classeTramezzi : -1);
@@ -146,4 +152,20 @@ void sovraccarichi::aggQtot()
     // A load outside its range gives no total: it is refused at its box, never added as another value.
     const BoxCarichi b = box();
     Text1->setText(PrimoCaricoFuoriLimiti(b) ? LineaQtFuoriLimiti() : LineaQt(CalcolaQtot(b, Prog)));
+    segnaSuperati(b);
+}
+
+void sovraccarichi::segnaSuperati(const BoxCarichi &b)
+{
+    // Each row on its own: the check stops at the first row it finds.
+    for (const bool neve : {true, false}) {
+        BoxCarichi solo = b;
+        (neve ? solo.ventoIncluso : solo.neveInclusa) = false;
+        const auto superato = CaricoNeveVentoSuperato(solo, Prog);
+        QLineEdit *casella = neve ? txtCarNeve : txtCarVento;
+        QPalette pal = casella->palette();
+        pal.setColor(QPalette::Text, superato ? QColor(Qt::red) : palette().color(QPalette::Text));
+        casella->setPalette(pal);
+        casella->setToolTip(superato ? superato->messaggio : QString());
+    }
 }

@@ -164,12 +164,10 @@ void sovrcar_vento::creaSchedaCoefficienti()
 // edit does.
 void sovrcar_vento::collega()
 {
-    // An edit once the window is on show recomputes, and the load read from a file is
-    // no longer the one on show.
+    // An edit once the window is on show recomputes.
     auto ricalcola = [this] {
         if (!m_attivo)
             return;
-        m_caricoLetto.reset();
         Calcola_P();
     };
     for (int i = 1; i <= 9; ++i)
@@ -298,19 +296,6 @@ void sovrcar_vento::Calcola_P()
     Text1->setText(r.testoP);
 }
 
-void sovrcar_vento::MostraCaricoLetto(const QString &descrizione, const QString &valore)
-{
-    m_caricoLetto = {descrizione, valore};
-    Text8->setText(descrizione);
-    Text8->setCursorPosition(0);
-    Text1->setText(valore);
-    lblAvviso->setText(QStringLiteral(
-        "Il carico da vento mostrato non è stato calcolato con i parametri di questa finestra (ad esempio perché letto "
-        "da un File di Analisi, che non li contiene): \"Applica\" senza modifiche lo mantiene, una modifica lo "
-        "ricalcola."));
-    lblAvviso->show();
-}
-
 void sovrcar_vento::ControllaCasella(QLineEdit *box)
 {
     if (!isVisible())
@@ -346,16 +331,6 @@ bool sovrcar_vento::eventFilter(QObject *obj, QEvent *event)
 
 void sovrcar_vento::Command1_Click()
 {
-    if (m_caricoLetto) {
-        // Nothing changed since the window opened on a load it did not compute: that load
-        // stays, and so does every parameter of the load window.
-        ConsegnaVento c;
-        c.caricoMantenuto = true;
-        c.descrizioneVento = m_caricoLetto->first;
-        c.caricoVento = m_caricoLetto->second;
-        consegna(c, Prog.ConVento, m_applica);
-        return;
-    }
     const ConsegnaVento c = ApplicaVento(m_ultimo, Text7->text(), Prog.ConNeve, Prog.Hsl);
     if (c.rifiutata) {
         // The box to correct: the altitude, the box that stopped the calculation, or the

@@ -38,10 +38,6 @@ public:
     // box is left, or on "Applica"). A class and distance with no exposure category give
     // no pressure and say why under the results.
     void Calcola_P();
-    // Shows a wind load that the parameters of the window did not give (one read from a
-    // file, which does not hold them), and says so under the results; "Applica" before
-    // any edit hands it over unchanged, an edit recomputes.
-    void MostraCaricoLetto(const QString &descrizione, const QString &valore);
     // "Applica": refused with a message when the altitude disagrees with the snow load's
     // or the last calculation gave no pressure; else the site altitude and the wind switch
     // go into the record at once, the hand-over to the receiver, and the window closes.
@@ -86,7 +82,6 @@ private:
     void ControllaCasella(QLineEdit *box);
 
     std::function<void(const ConsegnaVento &)> m_applica;
-    std::optional<std::pair<QString, QString>> m_caricoLetto; // description and value on show
     RisultatoVento m_ultimo;
     bool m_attivo = false;
 };

@@ -17,6 +17,7 @@
 #include "core/FileProgetto.h"
 #include "core/FormatoProgetto.h"
 #include "loads/AnalisiCarichi.h"
+#include "loads/NumeroTesto.h"
 #include "loads/windows/sovraccarichi.h"
 #include "ui/CaselleGeometria.h"
 #include "ui/Vincolo.h"
@@ -210,6 +211,28 @@ std::vector<CasellaFinestra> caselleDialogo(const std::function<std::vector<Caso
     return c;
 }
 
+// The snow and wind loads of the file made those of its parameters: the description line
+// and the shape coefficient a computation at the file's altitude and slope gives (a load
+// is registered only with the values it was computed with), the value left as the file has it.
+void LoadConSuoiParametri(QByteArray &file)
+{
+    ModOrvantoSL p;
+    QBuffer in(&file);
+    in.open(QIODevice::ReadOnly);
+    ASSERT_EQ(LeggiDatiProgetto(in, p, VersioneFileProgetto()).esito, LetturaProgetto::Esito::Letto);
+    in.close();
+    BoxCarichi b;
+    ImpostaCarNeve(p, b);
+    ImpostaCarVento(p, b);
+    p.CoefFormaNeve = NumeroOZero(b.coefficienteForma);
+    p.DescrCaricoNeve = b.descrizioneNeve;
+    p.DescrCaricoVento = b.descrizioneVento;
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(ScriviDatiProgetto(out, p, VersioneFileProgetto()));
+    file = out.data();
+}
+
 std::vector<CasellaFinestra> caselleCarichi()
 {
     std::vector<CasellaFinestra> c;
@@ -272,6 +295,7 @@ std::vector<CasellaFinestra> caselleCarichi()
                      [interruttore](QByteArray &file) {
                          const qint16 uno = qToLittleEndian(qint16(1));
                          std::memcpy(file.data() + F::Posizione(interruttore), &uno, sizeof uno);
+                         LoadConSuoiParametri(file);
                      },
                      [interruttore](const QByteArray &file) { return int16Di(file, interruttore) != 0; }});
     }

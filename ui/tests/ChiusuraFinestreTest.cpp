@@ -11,6 +11,8 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -407,5 +409,156 @@ TEST_F(ChiusuraFinestreTest, NoWayOfClosingDropsAnEditWithoutAsking)
                 if (dialogo && aperta(f))
                     static_cast<QDialog *>(f.data())->done(QDialog::Rejected);
             }
+        }
+}
+
+namespace {
+
+// The options, ticks and lists of a window that the user can change: every checkable button
+// and list box it holds that is enabled, by name.
+QStringList Scelte(QWidget *f)
+{
+    QStringList nomi;
+    for (QAbstractButton *b : f->findChildren<QAbstractButton *>())
+        if (b->isCheckable() && b->isEnabled())
+            nomi << b->objectName();
+    for (QComboBox *c : f->findChildren<QComboBox *>())
+        if (c->isEnabled() && c->count() > 1)
+            nomi << c->objectName();
+    return nomi;
+}
+
+// Changes the option, tick or list `nome` of `f` alone, as a click or a choice does; false
+// when a click leaves it as it was (an option already chosen).
+bool CambiaDaSola(QWidget *f, const QString &nome)
+{
+    if (auto *c = f->findChild<QComboBox *>(nome)) {
+        for (int i = 0; i < c->count(); ++i)
+            if (c->itemText(i) != c->currentText()) {
+                c->setCurrentIndex(i);
+                return true;
+            }
+        return false;
+    }
+    auto *b = f->findChild<QAbstractButton *>(nome);
+    if (!b || (b->isChecked() && qobject_cast<QRadioButton *>(b)))
+        return false;
+    b->click();
+    return true;
+}
+
+// Whether a question about edits not recorded was asked since `da`.
+bool Chiesto(const ScriptedPrompts &prompts, qsizetype da)
+{
+    for (qsizetype i = da; i < prompts.messaggi.size(); ++i)
+        if (prompts.messaggi[i].testo.startsWith(u"Attenzione!"_s) && prompts.messaggi[i].pulsanti == Pulsanti::SiNoAnnulla)
+            return true;
+    return false;
+}
+
+} // namespace
+
+// Every input window × every option, tick and list of it (from its own children), changed
+// alone: closing asks before the change is dropped, as it does for a typed one.
+TEST_F(ChiusuraFinestreTest, AnOptionOrTickChangedAloneAsksBeforeItIsDropped)
+{
+    frmMain *w = &avvia(file);
+    int provate = 0;
+    for (const Finestra &finestra : FinestreConInput()) {
+        SCOPED_TRACE(finestra.classe);
+        const auto apri = [&]() -> QPointer<QWidget> {
+            if (!frmMain::isLoaded())
+                w = &riavvia();
+            finestra.ripristina();
+            QPointer<QWidget> f = finestra.apri(*w);
+            if (f && !finestra.figlia)
+                f->show();
+            QApplication::processEvents();
+            return f;
+        };
+        const auto chiudiSenzaChiedere = [&](QPointer<QWidget> f) {
+            prompts.rispondi(Risposta::No);
+            QTest::mouseClick(f->findChild<QPushButton *>(QLatin1String(finestra.esci)), Qt::LeftButton);
+            QApplication::processEvents();
+            if (f && !finestra.figlia)
+                delete f.data();
+            prompts.risposte.clear();
+        };
+        QPointer<QWidget> f = apri();
+        ASSERT_TRUE(f);
+        const QStringList scelte = Scelte(f);
+        chiudiSenzaChiedere(f);
+        for (const QString &nome : scelte) {
+            SCOPED_TRACE(nome.toStdString());
+            EXPECT_FALSE(nome.isEmpty()) << "an option without a name";
+            f = apri();
+            ASSERT_TRUE(f);
+            prompts.risposte.clear();
+            if (!CambiaDaSola(f, nome)) {
+                chiudiSenzaChiedere(f);
+                continue;
+            }
+            ++provate;
+            QApplication::processEvents();
+            const qsizetype dopoCambio = prompts.messaggi.size();
+            prompts.rispondi(Risposta::Annulla);
+            QTest::mouseClick(f->findChild<QPushButton *>(QLatin1String(finestra.esci)), Qt::LeftButton);
+            QApplication::processEvents();
+            EXPECT_TRUE(Chiesto(prompts, dopoCambio)) << "closed without asking";
+            EXPECT_TRUE(aperta(f));
+            if (f)
+                chiudiSenzaChiedere(f);
+        }
+    }
+    EXPECT_GT(provate, 0);
+}
+
+// Every input window × every tab of it visited (and every chosen option clicked again):
+// nothing differs from what it opened with, and it closes without a question.
+TEST_F(ChiusuraFinestreTest, VisitingTabsAndOptionsIsNoEdit)
+{
+    frmMain *w = &avvia(file);
+    for (const Finestra &finestra : FinestreConInput())
+        for (int scheda = 0;; ++scheda) {
+            SCOPED_TRACE(std::string(finestra.classe) + " / tab " + std::to_string(scheda));
+            if (!frmMain::isLoaded())
+                w = &riavvia();
+            finestra.ripristina();
+            QPointer<QWidget> f = finestra.apri(*w);
+            ASSERT_TRUE(f);
+            std::unique_ptr<QWidget> dialogo;
+            if (!finestra.figlia) {
+                dialogo.reset(f);
+                f->show();
+            }
+            QApplication::processEvents();
+            prompts.risposte.clear();
+            const qsizetype da = prompts.messaggi.size();
+            // The tab of that number, counted over the window's tab controls.
+            bool visitata = false;
+            int k = scheda;
+            for (QTabWidget *schede : f->findChildren<QTabWidget *>()) {
+                if (k < schede->count()) {
+                    QTabBar *barra = schede->tabBar();
+                    QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(k).center());
+                    QApplication::processEvents();
+                    EXPECT_EQ(schede->currentIndex(), k);
+                    visitata = true;
+                    break;
+                }
+                k -= schede->count();
+            }
+            for (QRadioButton *o : f->findChildren<QRadioButton *>())
+                if (o->isChecked() && o->isEnabled())
+                    o->click();
+            QApplication::processEvents();
+            QTest::mouseClick(f->findChild<QPushButton *>(QLatin1String(finestra.esci)), Qt::LeftButton);
+            QApplication::processEvents();
+            EXPECT_FALSE(Chiesto(prompts, da)) << prompts.ultimoTesto().toStdString();
+            EXPECT_FALSE(aperta(f));
+            if (dialogo && aperta(f))
+                static_cast<QDialog *>(f.data())->done(QDialog::Rejected);
+            if (!visitata)
+                break;
         }
 }

@@ -25,6 +25,9 @@
 #include "ui/frmVerifica.h"
 #include "ui/maschera.h"
 
+using namespace Qt::StringLiterals;
+using Regionale::TestoNumero;
+
 namespace {
 
 class SovraccarichiUi : public ProgrammaAvviato
@@ -138,36 +141,35 @@ TEST_F(SovraccarichiUi, RecordedLoadsReachTheVerificationAndTheReport)
     w.txtVLD[1]->setText(QStringLiteral("0,75"));
     w.Option1[1]->click();
     w.Text2[1]->setText(QStringLiteral("2,00"));
-    // Snow and wind as their windows hand them over.
+    // Snow and wind as their windows hand them over, at 600 m.
+    // Snow, zone III: qsk = 0,51·[1+(600/481)²] = 1,3036; qs = 0,80·1,3036 = 1,04.
     w.CheckNeve->click();
-    ConsegnaNeve neve;
-    neve.impostaHsl = true;
-    neve.Hsl = 600;
-    neve.descrizioneNeve = QStringLiteral("Neve di prova");
-    neve.altitudine = QStringLiteral("600");
-    neve.zonaNeve = QStringLiteral("III");
-    neve.coefficienteForma = QStringLiteral("0,8");
-    neve.esposizioneNeve = QStringLiteral("1");
-    neve.coefficienteTermico = QStringLiteral("1");
-    neve.falde = QStringLiteral("1");
-    neve.parapetto = QStringLiteral("0");
-    neve.caricoNeve = QStringLiteral("0,96");
+    FinestraNeve fn;
+    fn.zona = ZonaNeve::III;
+    fn.altitudine = QStringLiteral("600");
+    fn.inclinazione = TestoNumero(Prog.InclinazioneSolaio);
+    fn.coefficienteForma = DeterminaMiu(fn.inclinazione, false, false).coefficienteForma;
+    const ConsegnaNeve neve = ApplicaNeve(fn, Calcola_qs(fn), Prog.ConVento, Prog.Hsl);
+    ASSERT_FALSE(neve.rifiutata);
     w.applicaConsegna(neve);
+    // Wind, zone 3, class C, 50 km from the sea: ca = 1 + 0,37·(600/500 − 1) = 1,074, vb = 29,00,
+    // qr = 525,55 N/m²; category IV (a_s > 500), z raised to zmin 8: ce = 0,22²·ln(8/0,3)·(7 + ln(8/0,3))
+    // = 1,6342; p = 525,55·1,6342·0,40 = 343,5 N/m², 0,34 kN/m².
     w.CheckVento->click();
-    ConsegnaVento vento;
-    vento.descrizioneVento = QStringLiteral("Vento di prova");
-    vento.caricoVento = QStringLiteral("0,45");
-    vento.zonaVento = QStringLiteral("3");
-    vento.classeRugosita = QStringLiteral("C");
-    vento.categoriaEsposizione = QStringLiteral("IV");
+    FinestraVento fv;
+    fv.zona = 3;
+    fv.classe = QStringLiteral("C");
+    fv.altitudine = QStringLiteral("600");
+    const ConsegnaVento vento = ApplicaVento(Calcola_P(fv), fv.altitudine, Prog.ConNeve, Prog.Hsl);
+    ASSERT_FALSE(vento.rifiutata);
     w.applicaConsegna(vento);
 
     ASSERT_TRUE(w.Command1_Click());
     EXPECT_FLOAT_EQ(Prog.G2, 1.2f);
     EXPECT_FLOAT_EQ(Prog.Qk1, 0.75f);
     EXPECT_FLOAT_EQ(Prog.Qk2, 2.0f);
-    EXPECT_FLOAT_EQ(Prog.CaricoNeve, 0.96f);
-    EXPECT_FLOAT_EQ(Prog.CaricoVento, 0.45f);
+    EXPECT_FLOAT_EQ(Prog.CaricoNeve, 1.04f);
+    EXPECT_FLOAT_EQ(Prog.CaricoVento, 0.34f);
     EXPECT_EQ(Prog.ConNeve, 1);
     EXPECT_EQ(Prog.ConVento, 1);
     EXPECT_EQ(Prog.ClasseRugosita, QStringLiteral("C"));
@@ -176,7 +178,7 @@ TEST_F(SovraccarichiUi, RecordedLoadsReachTheVerificationAndTheReport)
     // The open verification ran again on the recorded loads: four variable actions in order.
     EXPECT_EQ(Prog.VerificaEseguita, 1);
     ASSERT_EQ(Prog.NumAzioniVar, 4);
-    const float attese[] = {0.75f, 2.0f, 0.96f, 0.45f};
+    const float attese[] = {0.75f, 2.0f, 1.04f, 0.34f};
     for (int k = 0; k < 4; ++k)
         EXPECT_FLOAT_EQ(Prog.QkAzioni.value(k + 1), attese[k]) << k;
     EXPECT_TRUE(frmVerifica::istanza()->box()->text().contains(QStringLiteral("Carico totale:")));
@@ -187,9 +189,10 @@ TEST_F(SovraccarichiUi, RecordedLoadsReachTheVerificationAndTheReport)
     capitoli.imposta(Capitolo::AnalisiCarichi, true);
     ComponiRelazione(Prog, Prog.TestataRelazione, capitoli, relazione);
     const QString testo = relazione.text();
-    for (const char *atteso : {"1,20 kN/mq", "0,75 kN/mq", "2,00 kN/mq", "0,96 kN/mq", "0,45 kN/mq", "Neve di prova",
-                               "Vento di prova", "Scaffalature", "Incidenza Tramezzi 0,00 <= G/ml <= 1,00 kN/m"})
-        EXPECT_TRUE(testo.contains(QString::fromUtf8(atteso))) << atteso << "\n" << testo.toStdString();
+    for (const QString &atteso : {u"1,20 kN/mq"_s, u"0,75 kN/mq"_s, u"2,00 kN/mq"_s, u"1,04 kN/mq"_s, u"0,34 kN/mq"_s,
+                                  neve.descrizioneNeve, vento.descrizioneVento, u"Scaffalature"_s,
+                                  u"Incidenza Tramezzi 0,00 <= G/ml <= 1,00 kN/m"_s})
+        EXPECT_TRUE(testo.contains(atteso)) << atteso.toStdString() << "\n" << testo.toStdString();
 }
 
 } // namespace

@@ -169,34 +169,37 @@ TEST_F(AnalisiSalvaApri, EveryBoxComesBackOrTheUserIsTold)
         }
         EXPECT_EQ(w.Combo1->currentIndex(), 3); // the class of 1,60
 
-        // The snow window opens as before; the wind window shows the wind load read, says
-        // that its parameters are not in the file, and "Applica" without an edit keeps it.
+        // The snow window opens as before. The wind's parameters are not in the file: when
+        // those the boxes hold give another wind row, the user is told, "Registra" does not
+        // take the row read, and the wind window computes from the parameters in the boxes.
         EXPECT_EQ(finestraAperta(w.Command7), neve);
-        QString avviso;
-        const QMap<QString, QString> ventoLetto = finestraAperta(w.Command8, &avviso);
-        for (auto it = vento.cbegin(); it != vento.cend(); ++it)
-            if (ventoLetto.value(it.key()) != it.value()) {
-                EXPECT_TRUE(detto.contains(QStringLiteral("parametri del carico da vento"))) << it.key().toStdString();
-                EXPECT_FALSE(avviso.isEmpty()) << it.key().toStdString();
-            }
-        EXPECT_EQ(ventoLetto.value(QStringLiteral("Text8")), descrizioneVento);
-        EXPECT_EQ(ventoLetto.value(QStringLiteral("Text1")), caricoVento);
+        const QMap<QString, QString> ventoLetto = finestraAperta(w.Command8);
+        EXPECT_FALSE(ventoLetto.value(QStringLiteral("Text8")).isEmpty());
+        if (ventoLetto.value(QStringLiteral("Text8")) != descrizioneVento) {
+            EXPECT_TRUE(detto.contains(QStringLiteral("parametri del carico da vento"))) << detto.toStdString();
+            const ModOrvantoSL primaDiRegistra = Prog;
+            const int prima = prompts.messaggi.size();
+            EXPECT_FALSE(w.Command1_Click());
+            EXPECT_GT(prompts.messaggi.size(), prima);
+            EXPECT_EQ(Prog.DescrCaricoVento, primaDiRegistra.DescrCaricoVento);
+            EXPECT_EQ(Prog.CaricoVento, primaDiRegistra.CaricoVento);
+        }
         TestSupport::GuidaProssimoModale([](QWidget *m) {
             QTest::mouseClick(m->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
         });
         const BoxCarichi primaDiApplica = w.box();
         QTest::mouseClick(w.Command8, Qt::LeftButton);
-        EXPECT_EQ(w.txtCarVento->text(), caricoVento);
-        EXPECT_EQ(w.Text15->text(), descrizioneVento);
+        EXPECT_EQ(w.Text15->text(), ventoLetto.value(QStringLiteral("Text8")));
+        EXPECT_EQ(w.txtCarVento->text(), ventoLetto.value(QStringLiteral("Text1")));
         // Nothing else moved: the parameters of both loads, and the snow window.
         const BoxCarichi dopo = w.box();
         for (QString BoxCarichi::*campo :
              {&BoxCarichi::altitudine, &BoxCarichi::zonaVento, &BoxCarichi::classeRugosita, &BoxCarichi::distanzaMare,
-              &BoxCarichi::altezzaEdificio, &BoxCarichi::categoriaEsposizione, &BoxCarichi::esposizioneVento,
-              &BoxCarichi::coefficienteTopografia, &BoxCarichi::coefficienteDinamico,
-              &BoxCarichi::coefficientePressione, &BoxCarichi::velocitaRiferimento})
+              &BoxCarichi::altezzaEdificio, &BoxCarichi::coefficienteTopografia, &BoxCarichi::coefficienteDinamico,
+              &BoxCarichi::coefficientePressione})
             EXPECT_EQ(dopo.*campo, primaDiApplica.*campo);
         EXPECT_EQ(finestraAperta(w.Command7), neve);
+        EXPECT_TRUE(w.Command1_Click());
 
         w.Modificato = 0;
         sovraccarichi::scarica();

@@ -570,3 +570,22 @@ TEST_F(NeveVentoTest, WindBoxJudgedWhenLeftNeverAtAKeystroke)
         EXPECT_EQ(box->selectedText(), "-");
     }
 }
+
+// One number form per box: vb and ce in their boxes as the formulas write them; a negative
+// factor of the pressure's product stands in parentheses.
+TEST_F(NeveVentoTest, WindBoxesShowTheFormulasNumbersAndANegativeFactorInParentheses)
+{
+    sovrcar_vento w;
+    FinestraVento pre;
+    pre.altitudine = "150";
+    pre.coefficientePressione = "-0,6";
+    w.Riempi(pre);
+    w.Calcola_P();
+    // Zone 4 below a0: vb 28; category II (class D, 50 km): ce = 0,19²·ln(80)·(7 + ln(80)) = 1,800536;
+    // qr = 0,625·28² = 490 N/m²; p = 490·1,800536·(−0,60) = −529,36 N/m².
+    EXPECT_EQ(w.Text10->text(), "28,00");
+    EXPECT_EQ(w.Text13->text(), "1,80");
+    EXPECT_EQ(w.Text6->text(), "(1/2)·ρ·Vr² = 0,5·1,25·28,00² = 490,00 N/m²");
+    EXPECT_EQ(w.Text8->text(), "qr·Ce·Cp·Cd =490,00·1,80·(-0,60)·1,00 = -529,36 N/m²");
+    EXPECT_EQ(w.Text1->text(), "-0,53");
+}

@@ -222,3 +222,34 @@ TEST_F(Sovraccarichi, WindWindowOpensWithTheCoefficientOfTheProjectOpened)
 }
 
 } // namespace
+
+// An analysis saved with the snow and wind rows ticked differently reopens with each row
+// as it was shown, both ways (and with both or neither), whatever the window showed before.
+TEST_F(Sovraccarichi, EachRowsTickComesBackAsItWasSaved)
+{
+    const struct
+    {
+        bool neve, vento;
+    } casi[] = {{true, false}, {false, true}, {true, true}, {false, false}};
+    for (const auto &c : casi) {
+        SCOPED_TRACE(std::string("snow ") + (c.neve ? "ticked" : "not") + ", wind " + (c.vento ? "ticked" : "not"));
+        sovraccarichi &w = apri();
+        if (w.CheckNeve->isChecked() != c.neve)
+            w.CheckNeve->click();
+        if (w.CheckVento->isChecked() != c.vento)
+            w.CheckVento->click();
+        const QString file = percorso(QStringLiteral("spunte.ACS"));
+        prompts.nomeFile(file);
+        w.aprisalv(QStringLiteral("SalvaConNome"));
+        ASSERT_EQ(w.Text13->text(), file);
+        // The window shows the opposite before the file is opened.
+        w.CheckNeve->click();
+        w.CheckVento->click();
+        prompts.nomeFile(file);
+        w.aprisalv(QStringLiteral("Apri"));
+        EXPECT_EQ(w.CheckNeve->isChecked(), c.neve);
+        EXPECT_EQ(w.CheckVento->isChecked(), c.vento);
+        w.Modificato = 0;
+        sovraccarichi::scarica();
+    }
+}

@@ -2,6 +2,7 @@
 // the snow and wind boxes, and the window as it opens.
 
 #include "sovraccarichiProva.h"
+#include "platform/Regionale.h"
 
 namespace {
 
@@ -188,6 +189,9 @@ TEST_F(Sovraccarichi, CategoryRowCopiesIntoTheTotalsAndRow19TakesItsName)
     EXPECT_EQ(w.box().rigaCategoria, 0);
     EXPECT_TRUE(w.Text11->text().isEmpty());
     EXPECT_TRUE(w.Text12->text().isEmpty());
+    // The release alone is an edit: closing asks before it is dropped.
+    EXPECT_EQ(w.Modificato, 1);
+    EXPECT_TRUE(w.Command1->isEnabled());
     w.txtPerm[1]->setText(QStringLiteral("0,31"));
     ASSERT_TRUE(w.Command1_Click());
     EXPECT_EQ(Prog.TipoVarMedia, 0);
@@ -233,40 +237,41 @@ TEST_F(Sovraccarichi, HandedOverSnowAndWindValuesShowInTheirOwnBoxes)
     sovraccarichi &w = apri();
     w.CheckNeve->click();
     w.CheckVento->click();
-    ConsegnaNeve n;
-    n.descrizioneNeve = QStringLiteral("neve descritta");
-    n.altitudine = QStringLiteral("501");
-    n.zonaNeve = QStringLiteral("II");
-    n.coefficienteForma = QStringLiteral("0,71");
-    n.esposizioneNeve = QStringLiteral("0,92");
-    n.coefficienteTermico = QStringLiteral("0,93");
-    n.caricoNeve = QStringLiteral("1,21");
-    n.falde = QStringLiteral("2");
-    n.parapetto = QStringLiteral("1");
+    // Hand-overs as the two windows make them, each parameter distinct; the loads are
+    // theirs, so that "Registra" takes them.
+    FinestraNeve fn;
+    fn.zona = ZonaNeve::II;
+    fn.altitudine = QStringLiteral("501");
+    fn.coefficienteForma = QStringLiteral("0,71"); // typed over the slope's
+    fn.esposizione = QStringLiteral("0,92");
+    fn.coefficienteTermico = QStringLiteral("0,93");
+    fn.inclinazione = QStringLiteral("0");
+    fn.dueFalde = true;
+    fn.parapetto = true;
+    const ConsegnaNeve n = ApplicaNeve(fn, Calcola_qs(fn), 0, 0);
+    ASSERT_FALSE(n.rifiutata);
     w.applicaConsegna(n);
-    ConsegnaVento v;
-    v.altitudine = QStringLiteral("502");
-    v.descrizioneVento = QStringLiteral("vento descritto");
-    v.caricoVento = QStringLiteral("0,61");
-    v.zonaVento = QStringLiteral("7");
-    v.classeRugosita = QStringLiteral("B");
-    v.distanzaMare = QStringLiteral("12,5");
-    v.altezzaEdificio = QStringLiteral("9,5");
-    v.categoriaEsposizione = QStringLiteral("IV");
-    v.esposizioneVento = QStringLiteral("1,94");
-    v.coefficienteTopografia = QStringLiteral("1,05");
-    v.coefficienteDinamico = QStringLiteral("1,06");
-    v.coefficientePressione = QStringLiteral("0,41");
-    v.velocitaRiferimento = QStringLiteral("27,5");
+    FinestraVento fv;
+    fv.zona = 7;
+    fv.classe = QStringLiteral("B");
+    fv.altitudine = QStringLiteral("501");
+    fv.distanzaMare = QStringLiteral("12,5");
+    fv.altezzaEdificio = QStringLiteral("9,5");
+    fv.coefficienteTopografia = QStringLiteral("1,05");
+    fv.coefficienteDinamico = QStringLiteral("1,06");
+    fv.coefficientePressione = QStringLiteral("0,41");
+    const ConsegnaVento v = ApplicaVento(Calcola_P(fv), fv.altitudine, 0, 0);
+    ASSERT_FALSE(v.rifiutata);
     w.applicaConsegna(v);
 
     const struct
     {
-        const char *casella, *testo;
+        const char *casella;
+        QString testo;
     } attesi[] = {
-        {"Text6", "neve descritta"},
-        {"txtCarNeve", "1,21"},
-        {"Text7", "502"},
+        {"Text6", n.descrizioneNeve},
+        {"txtCarNeve", n.caricoNeve},
+        {"Text7", "501"},
         {"Text8", "II"},
         {"Text9", "0,71"},
         {"Text10", "0,92"},
@@ -274,25 +279,28 @@ TEST_F(Sovraccarichi, HandedOverSnowAndWindValuesShowInTheirOwnBoxes)
         {"Text17", "2"},
         {"Text18", "1"},
         {"Text20", "SI"},
-        {"Text15", "vento descritto"},
-        {"txtCarVento", "0,61"},
+        {"Text15", v.descrizioneVento},
+        {"txtCarVento", v.caricoVento},
         {"Text23", "7"},
         {"Text24", "B"},
         {"Text25", "12,5"},
         {"Text26", "9,5"},
         {"Text27", "IV"},
-        {"Text30", "1,94"},
+        {"Text30", v.esposizioneVento}, // checked apart below
         {"Text32", "1,05"},
         {"Text22", "1,06"},
         {"Text28", "0,41"},
-        {"Text31", "27,5"},
+        {"Text31", "28"}, // zone 7 below its a0 of 1000 m: vb0
     };
     for (const auto &a : attesi) {
         auto *box = w.findChild<QLineEdit *>(QLatin1String(a.casella));
         ASSERT_NE(box, nullptr) << a.casella;
-        EXPECT_EQ(box->text(), QString::fromUtf8(a.testo)) << a.casella;
+        EXPECT_EQ(box->text(), a.testo) << a.casella;
     }
 
+    // Category IV (kr 0,22, z0 0,30) at 9,5 m, ct 1,05:
+    // 0,22²·1,05·ln(9,5/0,3)·(7 + 1,05·ln(9,5/0,3)) = 1,8663.
+    EXPECT_NEAR(Regionale::ToNumber(w.Text30->text()).value_or(0), 1.8663, 1e-4);
     ASSERT_TRUE(w.Command1_Click());
     EXPECT_EQ(Prog.ZonaVento, 7);
     EXPECT_EQ(Prog.ClasseRugosita, QStringLiteral("B"));
@@ -306,25 +314,27 @@ TEST_F(Sovraccarichi, AppliedSnowReachesTheBoxesAndTheSwitch)
 {
     sovraccarichi &w = apri();
     w.CheckNeve->click();
-    ConsegnaNeve c;
-    c.impostaHsl = true;
-    c.Hsl = 500;
-    c.descrizioneNeve = QStringLiteral("qs = 1,2 kN/mq");
-    c.altitudine = QStringLiteral("500");
-    c.zonaNeve = QStringLiteral("II");
-    c.coefficienteForma = QStringLiteral("0,8");
-    c.esposizioneNeve = QStringLiteral("1");
-    c.coefficienteTermico = QStringLiteral("1");
-    c.caricoNeve = QStringLiteral("1,20");
-    c.falde = QStringLiteral("2");
-    c.parapetto = QStringLiteral("1");
+    // Zone II at 500 m, μ 0,8, two pitches, a parapet: qsk = 0,85·[1+(500/481)²] = 1,7685,
+    // qs = 0,8·1,7685 = 1,41.
+    FinestraNeve f;
+    f.zona = ZonaNeve::II;
+    f.altitudine = QStringLiteral("500");
+    f.inclinazione = QStringLiteral("0");
+    f.coefficienteForma = QStringLiteral("0,8");
+    f.esposizione = QStringLiteral("1");
+    f.coefficienteTermico = QStringLiteral("1");
+    f.dueFalde = true;
+    f.parapetto = true;
+    const ConsegnaNeve c = ApplicaNeve(f, Calcola_qs(f), 0, 0);
+    ASSERT_TRUE(c.impostaHsl);
     w.applicaConsegna(c);
     EXPECT_EQ(Prog.ConNeve, 1);
     EXPECT_FLOAT_EQ(Prog.Hsl, 500.0f);
     EXPECT_EQ(w.Text20->text(), QStringLiteral("SI"));
-    EXPECT_EQ(w.Text1->text(), QStringLiteral("Qt = 3,700 kN/mq"));
+    EXPECT_EQ(w.txtCarNeve->text(), QStringLiteral("1,41"));
+    EXPECT_EQ(w.Text1->text(), QStringLiteral("Qt = 3,910 kN/mq")); // 0,2 + 1,5 + 0,8 + 1,41
     ASSERT_TRUE(w.Command1_Click());
-    EXPECT_FLOAT_EQ(Prog.CaricoNeve, 1.2f);
+    EXPECT_FLOAT_EQ(Prog.CaricoNeve, 1.41f);
     EXPECT_EQ(Prog.ZonaNeve, QStringLiteral("II"));
     EXPECT_EQ(Prog.NumFalde, 2);
     EXPECT_EQ(Prog.Parapetto, 1);
