@@ -1,10 +1,16 @@
 // The engine's result codes and what each tells the user.
 #include "ErroreArchivio.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlError>
 
 namespace {
+
+// The engine's code for a write refused on a file open for reading only.
+constexpr int SolaLettura = 8;
+// ... and for a failure to read or write the disk.
+constexpr int ErroreDisco = 10;
 
 struct Causa
 {
@@ -48,7 +54,7 @@ QString CausaErroreArchivio(int codice)
     return QStringLiteral("Errore del programma di gestione dell'archivio numero %1.").arg(codice);
 }
 
-ErroreDb ErroreArchivio(const QSqlError &e)
+ErroreDb ErroreArchivio(const QSqlError &e, const QString &file)
 {
     bool ok = false;
     const int numero = e.nativeErrorCode().toInt(&ok);
@@ -83,5 +89,15 @@ ErroreDb ErroreArchivio(const QSqlError &e)
                 QStringLiteral("Un valore non rispetta le regole dell'archivio%1.")
                     .arg(campo.isEmpty() ? QString() : QStringLiteral(" (") + campo + QLatin1Char(')'))};
     }
+    // A write that fails on a file the user may not write is refused for that reason,
+    // whatever failure of the disk the engine makes of it.
+    const bool nonScrivibile = !file.isEmpty()
+        && ((numero & 0xff) == SolaLettura
+            || ((numero & 0xff) == ErroreDisco
+                && (!QFileInfo(file).isWritable() || !QFileInfo(QFileInfo(file).absolutePath()).isWritable())));
+    if (nonScrivibile)
+        return {numero, QStringLiteral("Il file dell'archivio:\n") + file
+                            + QStringLiteral("\nnon può essere scritto: è di sola lettura (o lo è la cartella che lo "
+                                             "contiene).")};
     return {numero, CausaErroreArchivio(numero)};
 }

@@ -13,5 +13,6 @@ class QSqlError;
 QString CausaErroreArchivio(int codice);
 
 // The error with its number and, as description, CausaErroreArchivio; -1 and a general
-// sentence when the engine gives no number.
-ErroreDb ErroreArchivio(const QSqlError &e);
+// sentence when the engine gives no number. With the archive's `file`, a refusal to write
+// it because it (or its folder) is read-only names the file.
+ErroreDb ErroreArchivio(const QSqlError &e, const QString &file = {});

@@ -1,16 +1,33 @@
 // Values and errors shared by the reading and the editing of a record set's rows.
 #include "RecordsetValori.h"
 
+#include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlQuery>
 
 #include "ErroreArchivio.h"
 
 namespace RecordsetValori {
 
-ErroreDb erroreDa(const QSqlError &e)
+ErroreDb erroreDa(const QSqlError &e, const QString &file)
 {
-    return ErroreArchivio(e);
+    return ErroreArchivio(e, file);
 }
+
+namespace {
+
+// The file of the connection `q` runs on: each connection has a driver of its own.
+QString fileDi(const QSqlQuery &q)
+{
+    for (const QString &nome : QSqlDatabase::connectionNames()) {
+        const QSqlDatabase db = QSqlDatabase::database(nome, false);
+        if (db.driver() == q.driver())
+            return db.databaseName();
+    }
+    return {};
+}
+
+} // namespace
 
 QString identificatore(const QString &nome)
 {
@@ -25,7 +42,7 @@ bool eseguiPreparata(QSqlQuery &q, const QString &testo, const QVariantList &par
         if (q.exec())
             return true;
     }
-    *errore = erroreDa(q.lastError());
+    *errore = erroreDa(q.lastError(), fileDi(q));
     return false;
 }
 

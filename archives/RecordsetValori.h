@@ -16,8 +16,8 @@ namespace RecordsetValori {
 // The table key travels with each row under this name and is never shown as a field.
 inline const QString CampoChiave = QStringLiteral("_chiave_riga_");
 
-// A database error, its cause in Italian (ErroreArchivio).
-ErroreDb erroreDa(const QSqlError &e);
+// A database error on the archive `file`, its cause in Italian (ErroreArchivio).
+ErroreDb erroreDa(const QSqlError &e, const QString &file = {});
 // An identifier between double quotes, its own quotes doubled.
 QString identificatore(const QString &nome);
 // Prepares `testo` on `q`, binds `parametri` in order and runs it; on a failure *errore

@@ -124,8 +124,10 @@ template <class P, class V> void PercorriCampi(P &p, V &v)
     v.int16(RecVerificaEseguita, p.VerificaEseguita);
 }
 
-// A number as the messages show it.
-QString TestoValore(double v)
+// A number as the messages show it, at the precision of the field that holds it: a single
+// read from the file reads as a single ("3E+38"), never with the digits its widening to a
+// double adds.
+template <class T> QString TestoValore(T v)
 {
     if (std::isnan(v))
         return QStringLiteral("non numerico");
@@ -167,7 +169,7 @@ private:
         if (r.interi)
             intero(rec, r.nome, v, *r.interi);
     }
-    void intero(int rec, const QString &campo, double v, ValoriInteri ammessi)
+    template <class T> void intero(int rec, const QString &campo, T v, ValoriInteri ammessi)
     {
         if (v >= ammessi.minimo && v <= ammessi.massimo && v == std::trunc(v))
             return;

@@ -44,6 +44,8 @@ QList<QLineF> lati(const QPolygonF &p)
 }
 
 constexpr double AriaPx = AriaEtichettaPx;
+// How far (device pixels) a shelf beside the wall may move down or up its face.
+constexpr int RichiamoSpostamentoPx = 120;
 
 } // namespace
 
@@ -145,6 +147,8 @@ void CollocazioneTesti::disponiRichiami()
     const QList<Richiamo> richiami = std::exchange(m_richiami, {});
     const int elemento = std::exchange(m_elemento, 0);
     QList<Trattenuto> etichette;
+    QList<QRectF> collocate; // the labels placed, on the device
+    QList<QLineF> vicine;    // the lines near the shelf being placed
     // Each shelf stays below the one above it by a label's height and air on both sides.
     double limite = std::numeric_limits<double>::infinity();
     for (const Richiamo &r : richiami) {
@@ -172,6 +176,25 @@ void CollocazioneTesti::disponiRichiami()
             const QRectF dentro = box.adjusted(-2, -1, 2, 0);
             return std::any_of(m_tratti.begin(), m_tratti.end(), [&](const QLineF &l) { return tocca(l, dentro); });
         };
+        // Whether the leader and its shelf ending at height y, `lung` long, with the label on
+        // the shelf, keep clear of the lines, of the labels placed before and of the area's
+        // edges, as the placing of the texts will ask (colloca).
+        auto libero = [&](double y, double lung) {
+            const QPointF j = mappa(QPointF(J.x(), y));
+            const QRectF box(j.x() - lung * scala(), j.y() - AriaPx - dim.height(), dim.width(), dim.height());
+            if (!m_area.adjusted(-0.5, -0.5, 0.5, 0.5).contains(box))
+                return false;
+            const QRectF dentro = box.adjusted(-2, -1, 2, 0);
+            for (const QLineF &l : std::as_const(vicine))
+                if (tocca(l, dentro))
+                    return false;
+            const QLineF capoQui(j, mappa(punta)), mensolaQui(QPointF(j.x() - lung * scala(), j.y()), j);
+            for (const QRectF &altra : std::as_const(collocate))
+                if (altra.intersects(box.adjusted(-2, -1, 2, 1)) || tocca(capoQui, altra.adjusted(-1, -1, 1, 1))
+                    || tocca(mensolaQui, altra.adjusted(-1, -1, 1, 1)))
+                    return false;
+            return true;
+        };
         if (pila) {
             J.setY(std::min(J.y(), limite));
             // A shelf lying on the roof or the tiles is raised, a pixel at a time, until its
@@ -185,15 +208,43 @@ void CollocazioneTesti::disponiRichiami()
                     break;
                 }
             }
-        } else if (r.etichetta && occupato(J.y(), lunghezza)) {
-            // A shelf beside the wall whose label meets a line (the gutter, the canopy) is
-            // lengthened to the left, a pixel at a time, as far as the label stays inside
-            // the area, until the label is clear: it stays on its own shelf.
-            const double spazio = mappa(J).x() - lunghezza * scala() - m_area.left();
-            for (int px = 1; px <= spazio; ++px) {
-                if (!occupato(J.y(), lunghezza + px / scala())) {
-                    lunghezza += px / scala();
-                    break;
+        } else if (r.etichetta) {
+            // Only the lines near the shelf's possible places can be in the label's way.
+            const double fascia = RichiamoSpostamentoPx + dim.height() + 4;
+            vicine.clear();
+            const QRectF zona(m_area.left() - 4, mappa(J).y() - fascia, m_area.width() + 8, 2 * fascia);
+            for (const QLineF &l : std::as_const(m_tratti))
+                if (tocca(l, zona))
+                    vicine.append(l);
+            if (!libero(J.y(), lunghezza)) {
+                // A shelf beside the wall whose label meets a line (the gutter, the canopy, the
+                // tiles of a steep roof) or another label is lengthened to the left, a pixel at
+                // a time, as far as the label stays inside the area; when no length clears it,
+                // the shelf is moved down or up the wall's face, the nearest place first, each
+                // place with the shortest length that clears the label: the label stays on its
+                // own shelf and the leader still reaches what it names.
+                const auto trova = [&](double y) -> std::optional<double> {
+                    const double spazio = mappa(QPointF(J.x(), y)).x() - lunghezza * scala() - m_area.left();
+                    for (int px = 0; px <= spazio; ++px)
+                        if (libero(y, lunghezza + px / scala()))
+                            return lunghezza + px / scala();
+                    return std::nullopt;
+                };
+                for (int px = 0; px <= RichiamoSpostamentoPx; ++px) {
+                    std::optional<double> trovata;
+                    double y = J.y();
+                    for (const int verso : {1, -1}) {
+                        y = J.y() + verso * px / scala();
+                        if ((trovata = trova(y)))
+                            break;
+                        if (px == 0)
+                            break;
+                    }
+                    if (trovata) {
+                        J.setY(y);
+                        lunghezza = *trovata;
+                        break;
+                    }
                 }
             }
         }
@@ -207,6 +258,7 @@ void CollocazioneTesti::disponiRichiami()
             Trattenuto t = *r.etichetta;
             t.punto = QPointF(J.x() - lunghezza, J.y() - (AriaPx + dim.height()) / scala());
             etichette.append(t);
+            collocate.append(QRectF(mappa(t.punto), dim));
         }
         if (pila)
             limite = J.y() - (dim.height() + 2 * AriaPx + 1) / scala();

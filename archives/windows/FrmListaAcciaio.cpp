@@ -9,12 +9,6 @@
 #include "ModelloRecordset.h"
 #include "archives/modLutria_Gen.h"
 
-namespace {
-
-const QString FormatoNumeri = QStringLiteral("##,#0.00 ");
-
-} // namespace
-
 FrmListaAcciaio *FrmListaAcciaio::mostra(QMdiArea *area)
 {
     FrmListaAcciaio *w = caricaCon([area](FrmListaAcciaio *nuova) { nuova->inserisci(area); });
@@ -78,14 +72,12 @@ void FrmListaAcciaio::Imposta_DataGrid()
         } else if (titolo == QLatin1String("E") || titolo == QLatin1String("G")) {
             larghezzaColonna(c, 1000);
             m->impostaAllineamento(c, Qt::AlignRight);
-            m->impostaFormato(c, FormatoNumeri);
         } else if (titolo == QLatin1String("alfa")) {
             larghezzaColonna(c, 1000);
             m->impostaAllineamento(c, Qt::AlignRight);
         } else {
             larghezzaColonna(c, 800);
             m->impostaAllineamento(c, Qt::AlignRight);
-            m->impostaFormato(c, FormatoNumeri);
         }
     }
 }

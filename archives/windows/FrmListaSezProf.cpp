@@ -19,12 +19,6 @@
 #include "core/Finestre.h"
 #include "core/Programma.h"
 
-namespace {
-
-const QString FormatoNumeri = QStringLiteral("##,#0.00");
-
-} // namespace
-
 FrmListaSezProf *FrmListaSezProf::mostra(QMdiArea *area)
 {
     FrmListaSezProf *w = caricaCon([area](FrmListaSezProf *nuova) { nuova->inserisci(area); });
@@ -126,7 +120,6 @@ void FrmListaSezProf::Imposta_DataGrid()
         } else {
             larghezzaColonna(c, 800);
             m->impostaAllineamento(c, Qt::AlignRight);
-            m->impostaFormato(c, FormatoNumeri);
         }
     }
 }

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <cmath>
 
+#include "TestiScheda.h"
 #include "platform/Regionale.h"
 
 namespace {
@@ -34,7 +35,6 @@ void ModelloRecordset::setRecordset(const RecordsetRef &rs)
     if (m_rs)
         disconnect(m_rs.data(), nullptr, this, nullptr);
     m_rs = rs;
-    m_formati.clear();
     m_allineamenti.clear();
     if (m_rs) {
         Recordset *r = m_rs.data();
@@ -48,13 +48,6 @@ void ModelloRecordset::setRecordset(const RecordsetRef &rs)
     }
     endResetModel();
     emit rigaCorrenteCambiata(m_rs ? m_rs->absolutePosition() : -1);
-}
-
-void ModelloRecordset::impostaFormato(int colonna, const QString &formato)
-{
-    m_formati.insert(colonna, formato);
-    if (rowCount() > 0)
-        emit dataChanged(index(0, colonna), index(rowCount() - 1, colonna));
 }
 
 void ModelloRecordset::impostaAllineamento(int colonna, Qt::Alignment allineamento)
@@ -112,27 +105,7 @@ QString ModelloRecordset::testo(int riga, int colonna) const
             return x > 0 ? QStringLiteral("∞") : QStringLiteral("-∞");
         return Regionale::Format(x, QStringLiteral("Scientific"));
     }
-    switch (v.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float: {
-        const auto formato = m_formati.constFind(colonna);
-        if (formato != m_formati.constEnd() && !formato->isEmpty())
-            return Regionale::Format(v.toDouble(), *formato);
-        return Regionale::TestoNumero(v.toDouble());
-    }
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort: {
-        const auto formato = m_formati.constFind(colonna);
-        if (formato != m_formati.constEnd() && !formato->isEmpty())
-            return Regionale::Format(v.toDouble(), *formato);
-        return QString::number(v.toLongLong());
-    }
-    default: return v.toString();
-    }
+    return TestoCampo(v);
 }
 
 QVariant ModelloRecordset::data(const QModelIndex &index, int role) const

@@ -19,9 +19,6 @@ public:
     void setRecordset(const RecordsetRef &rs);
     const RecordsetRef &recordset() const { return m_rs; }
 
-    // Number pattern of a column (Regionale::Format); numbers elsewhere show as number
-    // text, record numbers as plain integers.
-    void impostaFormato(int colonna, const QString &formato);
     void impostaAllineamento(int colonna, Qt::Alignment allineamento);
 
     // The domains of the table's fields, looked up by column title (DominioCampoAcciaio,
@@ -32,7 +29,8 @@ public:
     // Whether the cell holds a number outside its field's domain.
     bool fuoriDominio(int riga, int colonna) const;
 
-    // The text a cell shows.
+    // The text a cell shows: a field as the archive's cards show it in their boxes
+    // (TestoCampo).
     QString testo(int riga, int colonna) const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
@@ -47,7 +45,6 @@ signals:
 
 private:
     RecordsetRef m_rs;
-    QHash<int, QString> m_formati;
     QHash<int, Qt::Alignment> m_allineamenti;
     const Dominio *(*m_dominio)(QStringView campo) = nullptr;
 

@@ -157,6 +157,34 @@ TEST(DominiFileProgetto, RealRecordsAtAndBeyondTheirBounds)
     EXPECT_GT(provati, 40);
 }
 
+// A refused single reads as the single the file holds, whatever the record: 3E+38, never the
+// digits its widening to a double adds (3,00000000549776E+38).
+TEST(DominiFileProgetto, ARefusedSingleReadsAsTheFileHoldsIt)
+{
+    const QByteArray buono = Scrivi(RecordCampione());
+    const struct
+    {
+        float valore;
+        const char *testo;
+    } casi[] = {{3e38f, "3E+38"}, {-3e38f, "-3E+38"}, {1e20f, "1E+20"}, {123456.7f, "123456,7"}};
+    int provati = 0;
+    for (const CampoFileProgetto &c : CampiFileProgetto()) {
+        if (c.codifica != CodificaRecord::Reale)
+            continue;
+        const RegolaRecord r = RegolaRecordProgetto(c.record);
+        for (const auto &caso : casi) {
+            if (r.dominio ? NelDominio(caso.valore, *r.dominio)
+                          : caso.valore >= r.interi->minimo && caso.valore <= r.interi->massimo)
+                continue;
+            SCOPED_TRACE(r.nome.toStdString() + " = " + caso.testo);
+            ++provati;
+            AttendiRifiutato(ConRecord(buono, c.record, F32(caso.valore)), c.record,
+                             r.nome + QStringLiteral(" = ") + QString::fromUtf8(caso.testo) + QLatin1Char(','));
+        }
+    }
+    EXPECT_GT(provati, 150);
+}
+
 // Every whole number a ranged record admits is written, read back and kept; one past
 // either end is refused. Every code of a code record likewise.
 TEST(DominiFileProgetto, EveryAdmittedChoiceAndCodeIsKept)

@@ -25,12 +25,16 @@
 #include "finestre/FinestraFiglia.h"
 #include "platform/Prompts.h"
 #include "platform/RichTextBox.h"
+#include "platform/RtfWriter.h"
 #include "platform/widgets/PictureBox.h"
 #include "platform/widgets/RichTextView.h"
 
 const char *const MessaggioRelazioneSuperata =
     "La relazione non è stata salvata: i dati del progetto sono cambiati dopo la sua compilazione.\n\n"
     "Scegliere i paragrafi e fare click su \"Compila\" per compilarla con i dati attuali.";
+const char *const MessaggioRelazioneDaComporre =
+    "Non c'è una relazione da salvare: occorre prima compilarla.\n\n"
+    "Fare click su \"Paragrafi\", scegliere i paragrafi da inserire e fare click su \"Compila\".";
 
 namespace {
 
@@ -195,7 +199,7 @@ void frmRel::SelezionaParagrafi()
     setWindowTitle(kTitolo);
     testoNelBox(*m_box, m_label1->text());
     m_view->refresh();
-    m_composta = false;
+    m_composta.clear();
     m_impronta = ImprontaRelazione(p, p.TestataRelazione);
     // A chapter whose data are missing is unticked and cannot be chosen; an offered one
     // keeps its tick from the last time.
@@ -241,15 +245,20 @@ void frmRel::CompilaRelaz()
     m_impronta = ImprontaRelazione(p, p.TestataRelazione);
     m_esito = ComponiRelazione(p, p.TestataRelazione, CapitoliRelazione::daParagrafi(p.ParagrafiRelazione), *m_box,
                                [this](int valore) { m_progress->setValue(valore); });
-    m_composta = true;
+    m_composta = RtfWriter::toRtf(*m_box);
     m_occupata = false;
     m_progress->hide();
     m_view->refresh();
 }
 
+bool frmRel::RelazioneComposta() const
+{
+    return !m_composta.isEmpty() && !m_box->text().trimmed().isEmpty() && RtfWriter::toRtf(*m_box) == m_composta;
+}
+
 bool frmRel::RelazioneAttuale() const
 {
-    return m_composta && m_impronta == ImprontaRelazione(Prog, Prog.TestataRelazione);
+    return RelazioneComposta() && m_impronta == ImprontaRelazione(Prog, Prog.TestataRelazione);
 }
 
 void frmRel::ControllaDati()
@@ -261,7 +270,12 @@ void frmRel::ControllaDati()
 
 void frmRel::Command1_Click()
 {
-    if (m_composta && !RelazioneAttuale()) {
+    if (!RelazioneComposta()) {
+        MsgBox(QString::fromUtf8(MessaggioRelazioneDaComporre), Pulsanti::Ok, Icona::Attenzione,
+               QString::fromUtf8(TitoloNonScrivibile));
+        return;
+    }
+    if (!RelazioneAttuale()) {
         SelezionaParagrafi();
         MsgBox(QString::fromUtf8(MessaggioRelazioneSuperata), Pulsanti::Ok, Icona::Attenzione,
                QString::fromUtf8(TitoloNonScrivibile));

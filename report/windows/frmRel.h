@@ -36,6 +36,10 @@ public:
     // program has handled what happened and waits for the user, so no entry that changes
     // the project has to remember it.
     void ControllaDati();
+    // True while the box holds a report: what the last composition wrote, unchanged since
+    // and not empty. Read from the box each time, so whatever replaced the report (the
+    // chapter panel's instruction, a new composition of no chapter) makes it false.
+    bool RelazioneComposta() const;
     // True while the box holds a report composed from the project's data as they are now.
     bool RelazioneAttuale() const;
 
@@ -45,7 +49,9 @@ public:
 
     // "Salva su File": the composed report, when it was composed from the data as they are
     // now; a report of data changed since is never written: it is dropped, the chapters are
-    // offered again and the user is told why nothing was saved.
+    // offered again and the user is told why nothing was saved. With no report in the box
+    // (never composed, dropped, or composed of no chapter) nothing is written and the user
+    // is told to compose it first.
     void Command1_Click();
     void Command3_Click(); // "Paragrafi"
     void Command5_Click(); // "Annulla": hides the panel
@@ -84,9 +90,12 @@ private:
     EsitoRelazione m_esito;
     // The data the box's report or the chapters offered came from (ImprontaRelazione).
     QByteArray m_impronta;
-    bool m_composta = false; // the box holds a composed report
+    // The box's content as the last composition left it (RTF); empty before any.
+    QByteArray m_composta;
     bool m_occupata = false; // composing or saving: the data are those being worked on
 };
 
 // What "Salva su File" says when the data changed after the report was composed.
 extern const char *const MessaggioRelazioneSuperata;
+// What "Salva su File" says when the box holds no composed report.
+extern const char *const MessaggioRelazioneDaComporre;

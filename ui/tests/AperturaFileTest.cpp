@@ -118,6 +118,7 @@ TEST_F(AperturaFileTest, EveryEntryTellsAFailureWhenItComes)
              if (!frmRel::isLoaded())
                  esegui(w, "mnuRelCalc"); // a second press would close it
              frmRel::istanza()->SelezionaParagrafi();
+             frmRel::istanza()->CompilaRelaz(); // only a composed report is saved
              const QString file = percorso(u"relazione %1.rtf"_s.arg(++n));
              prompts.nomeFile(file);
              frmRel::istanza()->Command1_Click();

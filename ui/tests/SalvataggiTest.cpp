@@ -232,6 +232,7 @@ TEST_F(SalvataggiTest, EveryWritingEntryTellsWhyAndChangesNothing)
     ASSERT_TRUE(sovraccarichi::isLoaded());
     esegui(w, "mnuRelCalc");
     ASSERT_TRUE(frmRel::isLoaded());
+    frmRel::istanza()->CompilaRelaz(); // only a composed report is saved
     QStringList avviati;
     const SostituzioneAvvioCad registra([&](const QString &programma, const QStringList &, std::function<void(int)>) {
         avviati << programma;
@@ -354,6 +355,7 @@ TEST_F(SalvataggiTest, EverySaveDialogProposesItsTypeAndAddsItsExtension)
         {"Relazione, Salva su File",
          [&](frmMain &w) {
              esegui(w, "mnuRelCalc");
+             frmRel::istanza()->CompilaRelaz();
              prompts.nomeFile(percorso(u"copertura.rtf"_s));
              frmRel::istanza()->Command1_Click();
          },

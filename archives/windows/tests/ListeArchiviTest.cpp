@@ -13,6 +13,7 @@
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -118,11 +119,12 @@ TEST_F(ListeArchiviTest, MaterialsGridShowsShippedSteelsInOrderWithTheirFormats)
     EXPECT_EQ(w->pulsante(2)->toolTip(), "Nuovo Materiale (ACCIAIO)");
     EXPECT_EQ(colonna(w, "Numero"), QStringList({"1", "2", "3", "4", "5"}));
     EXPECT_EQ(colonna(w, "sigla"), QStringList({"S235", "S275", "S355", "S420", "S460"}));
-    EXPECT_EQ(colonna(w, "Fyk").first(), "235,00 ");   // any other numeric column: "##,#0.00 "
-    EXPECT_EQ(colonna(w, "E").first(), "210.000,00 "); // grouped thousands
-    EXPECT_EQ(colonna(w, "v").first(), "0,30 ");
-    EXPECT_EQ(colonna(w, "alfa").first(), "0,000012"); // its number text, no pattern
-    EXPECT_EQ(colonna(w, "rok").first(), "7.850,00 ");
+    // Numbers as the material card's boxes show them: the number text, no grouping.
+    EXPECT_EQ(colonna(w, "Fyk").first(), "235");
+    EXPECT_EQ(colonna(w, "E").first(), "210000");
+    EXPECT_EQ(colonna(w, "v").first(), "0,3");
+    EXPECT_EQ(colonna(w, "alfa").first(), "0,000012");
+    EXPECT_EQ(colonna(w, "rok").first(), "7850");
     EXPECT_EQ(w->DataGrid1->currentIndex().row(), 0);
     EXPECT_TRUE(prompts.messaggi.isEmpty());
 }
@@ -137,9 +139,9 @@ TEST_F(ListeArchiviTest, SectionsGridShowsEveryShippedSectionInNumberOrder)
     ASSERT_EQ(numeri.size(), contaProfili());
     for (int i = 1; i < numeri.size(); ++i)
         EXPECT_LT(numeri[i - 1].toInt(), numeri[i].toInt());
-    // "##,#0.00" without a trailing blank.
-    const QString altezza = colonna(w, "Altezza").first();
-    EXPECT_TRUE(QRegularExpression(",\\d\\d$").match(altezza).hasMatch()) << altezza.toStdString();
+    // Numbers as the profile card's boxes show them: no grouping, no trailing zeros.
+    for (const QString &altezza : colonna(w, "Altezza"))
+        EXPECT_TRUE(QRegularExpression("^\\d+(,\\d*[1-9])?$").match(altezza).hasMatch()) << altezza.toStdString();
     // The family list is filled and the filter starts empty.
     EXPECT_EQ(w->Combo1->count(), CategorieStandard.size());
     EXPECT_EQ(w->Combo1->currentText(), "");
@@ -300,10 +302,10 @@ TEST_F(ListeArchiviTest, SteelChangedInACardShowsAfterActivationWithTheSameRowCu
     ASSERT_EQ(errore, "");
     ASSERT_TRUE(scheda->setValue("Fyk", " 360.5"));
     ASSERT_TRUE(scheda->update());
-    EXPECT_EQ(cella(w, "Fyk"), "355,00 "); // not yet re-read
+    EXPECT_EQ(cella(w, "Fyk"), "355"); // not yet re-read
 
     riattiva(w);
-    EXPECT_EQ(cella(w, "Fyk"), "360,50 ");
+    EXPECT_EQ(cella(w, "Fyk"), "360,5");
     EXPECT_EQ(w->DataGrid1->currentIndex().row(), 2);
     EXPECT_EQ(w->rsLista->value("Numero").toInt(), 3);
 }
@@ -611,6 +613,59 @@ TEST_F(ListaDopoSchedaTest, SectionListShowsANewSectionOnceTheCardCloses)
     ASSERT_NE(area->activeSubWindow(), w->parentWidget());
     EXPECT_EQ(w->modello()->rowCount(), righe + 1);
     EXPECT_EQ(colonna(w, "Numero").last(), numero);
+}
+
+// Every row of both lists, every field a card shows in a box: the list's cell reads as the
+// card's box does when the card is opened on that row.
+TEST_F(ListeArchiviTest, EveryCellReadsAsTheCardsBox)
+{
+    const struct
+    {
+        const char *lista;
+        std::function<FinestraListaArchivio *(QMdiArea *)> mostra;
+        std::function<QWidget *(RecordsetRef &)> apri; // the card on the list's current row
+    } liste[] = {
+        {"materiali", [](QMdiArea *a) -> FinestraListaArchivio * { return FrmListaAcciaio::mostra(a); },
+         [](RecordsetRef &rs) -> QWidget * {
+             VisualizzaSchedaAcciaio(rs);
+             return SchedaAcciaioCorrente;
+         }},
+        {"profili", [](QMdiArea *a) -> FinestraListaArchivio * { return FrmListaSezProf::mostra(a); },
+         [](RecordsetRef &rs) -> QWidget * {
+             VisualizzaSchedaProf(rs);
+             return SchedaProfCorrente;
+         }},
+    };
+    // A value with digits a two-decimal pattern would round away or group.
+    QSqlQuery q(QSqlDatabase::database(ConnMateriali));
+    ASSERT_TRUE(q.exec("UPDATE Acciaio SET E = 210000.125, rok = 7850 WHERE Numero = 2"));
+    for (const auto &l : liste) {
+        SCOPED_TRACE(l.lista);
+        FinestraListaArchivio *w = l.mostra(area.get());
+        ModelloRecordset *m = w->modello();
+        ASSERT_GT(m->rowCount(), 0);
+        int confronti = 0;
+        for (int r = 0; r < m->rowCount(); ++r) {
+            w->DataGrid1->setCurrentIndex(m->index(r, 0));
+            QWidget *scheda = l.apri(w->rsLista);
+            ASSERT_TRUE(scheda) << r;
+            for (const QLineEdit *box : scheda->findChildren<QLineEdit *>()) {
+                const QString campo = box->property("campo").toString();
+                if (campo.isEmpty())
+                    continue;
+                const QStringList celle = colonna(w, campo);
+                if (celle.isEmpty())
+                    continue; // a field the list does not show
+                EXPECT_EQ(celle.value(r), box->text()) << "riga " << r << ", " << campo.toStdString();
+                ++confronti;
+            }
+            scheda->close();
+            scheda->deleteLater();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        EXPECT_GT(confronti, m->rowCount()); // several fields a row
+    }
+    EXPECT_TRUE(prompts.messaggi.isEmpty());
 }
 
 } // namespace

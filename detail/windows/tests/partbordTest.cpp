@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -464,6 +465,118 @@ TEST_F(PartbordTest, EveryLabelIsWholeAndClearAtEveryInclination)
             EXPECT_EQ(coperti, 0) << gradi << " gradi, " << scritta;
         }
     }
+}
+
+// Whether segment `l` meets the box `p` (its four corners in order), touching included.
+bool Tocca(const QLineF &l, const QPolygonF &p)
+{
+    const QPointF o = p[0];
+    const QPointF ux = p[1] - o, uy = p[3] - o;
+    const double w = std::hypot(ux.x(), ux.y()), h = std::hypot(uy.x(), uy.y());
+    auto locale = [&](QPointF q) {
+        const QPointF d = q - o;
+        return QPointF(QPointF::dotProduct(d, ux) / w, QPointF::dotProduct(d, uy) / h);
+    };
+    const QPointF a = locale(l.p1()), b = locale(l.p2());
+    double t0 = 0, t1 = 1;
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    const double pp[4] = {-dx, dx, -dy, dy};
+    const double qq[4] = {a.x(), w - a.x(), a.y(), h - a.y()};
+    for (int k = 0; k < 4; ++k) {
+        if (pp[k] == 0) {
+            if (qq[k] < 0)
+                return false;
+            continue;
+        }
+        const double t = qq[k] / pp[k];
+        if (pp[k] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    return true;
+}
+
+// The checks the drawing file's texts pass, made on the preview as the window placed it: at
+// every inclination from flat to the largest the window admits, every 5 degrees, with
+// gutter, canopy and tiles, with and without the waterproofing, for the wall of a new window
+// and the 45 x 20 the project-state window leaves, each label is drawn once, its box meets
+// no line and no other text, and each leader's label stands on a level line right under it
+// (its shelf) along nine tenths of its width.
+TEST_F(PartbordTest, PreviewLabelsPassTheDrawingFileChecksAtEveryInclination)
+{
+    Prog = EsempioProgetto();
+    partbord &w = partbord::instance();
+    OpzioniPartBord base = OpzioniDaProgetto(Prog, w.opzioni());
+    base.grondaia = base.conPensilina = base.tegole = base.legenda = true;
+    base.tipoMuro = TipoMuro::Forati;
+    QList<int> inclinazioni;
+    for (int gradi = 0; gradi <= 70; gradi += 5)
+        inclinazioni.append(gradi);
+    const QStringList richiami = {QStringLiteral("Profili"), QStringLiteral("Impermeabilizzante"),
+                                  QStringLiteral("Tegole"), QStringLiteral("Cordolo"), QStringLiteral("Muratura")};
+    QStringList fallimenti;
+    QTemporaryDir cartella; // a failing case's preview is kept for viewing
+    for (const auto &[muro, cordolo] : {std::pair{"30", "30"}, std::pair{"45", "20"}}) {
+        for (const bool impermeabilizzante : {false, true}) {
+            for (const int gradi : inclinazioni) {
+                OpzioniPartBord o = base;
+                o.baseMuro = QString::fromLatin1(muro);
+                o.altezzaCordolo = QString::fromLatin1(cordolo);
+                o.impermeabilizzante = impermeabilizzante;
+                o.inclinazione = QString::number(gradi);
+                w.imposta(o);
+                const QString caso = QStringLiteral("muro %1x%2, %3 gradi%4")
+                                         .arg(QLatin1String(muro), QLatin1String(cordolo))
+                                         .arg(gradi)
+                                         .arg(impermeabilizzante ? QStringLiteral(", impermeabilizzante") : QString());
+                const QList<QPolygonF> &testi = w.testiAnteprima();
+                const QStringList &scritte = w.scritteAnteprima();
+                const QList<QLineF> &tratti = w.trattiAnteprima();
+                QStringList problemi;
+                const QString cordoloAtteso = QStringLiteral("Cordolo c.a. %1x%2").arg(QLatin1String(muro), QLatin1String(cordolo));
+                for (const QString &atteso : {cordoloAtteso, QStringLiteral("Muratura in Forati"), QStringLiteral("Tegole")})
+                    if (scritte.count(atteso) != 1)
+                        problemi << QStringLiteral("%1 scritto %2 volte").arg(atteso).arg(scritte.count(atteso));
+                if (scritte.count(QStringLiteral("Impermeabilizzante")) != (impermeabilizzante ? 1 : 0))
+                    problemi << QStringLiteral("Impermeabilizzante");
+                for (qsizetype k = 0; k < testi.size(); ++k) {
+                    const QString scritta = scritte.value(k);
+                    for (const QLineF &l : tratti)
+                        if (Tocca(l, testi[k]))
+                            problemi << QStringLiteral("TOCCA %1 | %2,%3 %4,%5")
+                                            .arg(scritta)
+                                            .arg(l.x1())
+                                            .arg(l.y1())
+                                            .arg(l.x2())
+                                            .arg(l.y2());
+                    for (qsizetype j = 0; j < k; ++j)
+                        if (testi[j].intersects(testi[k]))
+                            problemi << QStringLiteral("COPRE %1 | %2").arg(scritta, scritte.value(j));
+                    if (!std::any_of(richiami.begin(), richiami.end(), [&](const QString &r) { return scritta.startsWith(r); }))
+                        continue;
+                    const QRectF box = testi[k].boundingRect();
+                    const bool sullaMensola = std::any_of(tratti.begin(), tratti.end(), [&](const QLineF &l) {
+                        const double comune = std::min(box.right(), std::max(l.x1(), l.x2()))
+                            - std::max(box.left(), std::min(l.x1(), l.x2()));
+                        return std::abs(l.dy()) < 1e-6 && l.y1() - box.bottom() > -1e-6 && l.y1() - box.bottom() < 4
+                            && comune >= 0.9 * box.width();
+                    });
+                    if (!sullaMensola)
+                        problemi << QStringLiteral("SOSPESO %1").arg(scritta);
+                }
+                if (!problemi.isEmpty()) {
+                    fallimenti << caso + QStringLiteral(": ") + problemi.join(QStringLiteral("; "));
+                    w.Picture1->image().scaled(w.Picture1->image().size() * 3).save(cartella.filePath(caso + QStringLiteral(".png")));
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(fallimenti.isEmpty()) << fallimenti.join(QLatin1Char('\n')).toStdString() << "\n(anteprime in "
+                                      << cartella.path().toStdString() << ")";
+    cartella.setAutoRemove(fallimenti.isEmpty());
 }
 
 // The preview writes its numbers with the decimal comma; the drawing file keeps the

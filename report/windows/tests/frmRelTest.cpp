@@ -292,6 +292,8 @@ TEST_F(FrmRelTest, ProposedNameAndFileTypes)
     Prog.PercorsoProgetto = QStringLiteral("/P/Prova.ORX");
     Prog.EstensioneRelazione = QStringLiteral(".RTF");
     frmRel *w = frmRel::mostra();
+    w->SelezionaParagrafi();
+    compila(w); // only a composed report is saved
     w->Command1_Click();
     EXPECT_EQ(Prog.FileRelazione, "/P/Prova.RTF");
     EXPECT_EQ(prompts.dialoghi, QStringList{"Crea File / Relazione"});
@@ -317,6 +319,8 @@ TEST_F(FrmRelTest, UnsavedProjectProposesTheReportInTheDocumentsFolder)
     Prog.PercorsoProgetto = SenzaNome;
     Prog.EstensioneRelazione = QStringLiteral(".RTF");
     frmRel *w = frmRel::mostra();
+    w->SelezionaParagrafi();
+    compila(w);
     w->Command1_Click(); // the dialog is cancelled
     frmRel::scarica();
     qputenv("HOME", vecchiaCasa);
