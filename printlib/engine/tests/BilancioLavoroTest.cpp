@@ -217,17 +217,16 @@ TEST_F(BilancioPagina, ImmagineDecodificataUnaVolta)
         EXPECT_EQ(foglio.motore.pixel, c.pixel);
         EXPECT_LE(foglio.motore.lavoro(), LavoroPaginaMassimo);
     }
-    // Three pictures whose pixels together are more than a page may spend (each within what
+    // Three pictures whose decoding together is more than a page may spend (each within what
     // the picture reader takes): the third is not decoded, and the page stops at it and says so.
-    // Each is decoded at the 19 x 19 pixels it is drawn at, but its decoder's work is its own.
+    // Each is kept at the 19 x 19 pixels it is drawn at, but its decoder makes its own 5700 x
+    // 5700 (a PNG is not reduced while decoded): 32,5 million pixels, some 81000 units each.
     QStringList grandi;
-    for (const char *colore : {"red", "blue", "green"}) {
-        grandi << dir.filePath(u"grande_%1.svg"_s.arg(QLatin1String(colore)));
-        QFile f(grandi.last());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='5000' height='5000'>"
-                           "<rect width='5000' height='5000' fill='")
-                + colore + "'/></svg>");
+    for (const int grigio : {60, 120, 180}) {
+        grandi << dir.filePath(u"grande_%1.png"_s.arg(grigio));
+        QImage img(5700, 5700, QImage::Format_Grayscale8);
+        img.fill(QColor(grigio, grigio, grigio));
+        ASSERT_TRUE(img.save(grandi.last()));
     }
     prompts.messaggi.clear();
     Apri((Comando(u"New Page"_s, QString())
