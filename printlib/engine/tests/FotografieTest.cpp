@@ -327,7 +327,7 @@ TEST_F(Fotografie, NotaDellaPaginaTagliataSopraTutto)
     sotto.fill(QColor(0, 160, 255));
     const QString immagine = dir.filePath(u"sotto.png"_s);
     ASSERT_TRUE(sotto.save(immagine));
-    // Then four texts of 30000 characters low on the sheet (running off it), and a picture whose
+    // Then five texts of 30000 characters low on the sheet (running off it), and a picture whose
     // header says 5700 x 5700 pixels (a BMP header and nothing after it): within the reader's bound
     // and a page's budget, but not within what is left of it, so the page is cut there, before it
     // is decoded.
@@ -349,7 +349,7 @@ TEST_F(Fotografie, NotaDellaPaginaTagliataSopraTutto)
     }
     QList<std::pair<QString, QString>> comandi{
         {u"Immagine"_s, u"|x1=0|y1=0|L=200|H=60|Percorso=%1|"_s.arg(immagine)}};
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 5; ++i)
         comandi << std::pair{u"Testo"_s, testo};
     comandi << std::pair{u"Immagine"_s, u"|x1=100|y1=100|L=10|H=10|Percorso=%1|"_s.arg(grande)};
     for (const Risoluzione &r : Risoluzioni()) {

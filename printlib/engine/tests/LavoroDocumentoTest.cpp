@@ -222,7 +222,7 @@ TEST_F(LavoroDocumento, JpegProgressivoSpendeLeScansioni)
     };
     const QByteArray progressivo = scrivi(true);
     // The same file with its shortest scan (with the tables before the next one) repeated
-    // until it holds 6000 scans: 5999 passes of 512 x 512 / 16 pixels, beyond 200000 units.
+    // until it holds 9000 scans: 8999 passes of 512 x 512 / 16 pixels, beyond 200000 units.
     QList<qsizetype> inizi;
     for (qsizetype i = progressivo.indexOf("\xFF\xDA"); i >= 0; i = progressivo.indexOf("\xFF\xDA", i + 2))
         inizi << i;
@@ -233,10 +233,10 @@ TEST_F(LavoroDocumento, JpegProgressivoSpendeLeScansioni)
             corta = k;
     const QByteArray scansione = progressivo.mid(inizi[corta], inizi[corta + 1] - inizi[corta]);
     QByteArray molte = progressivo.left(inizi[corta + 1]);
-    for (qsizetype i = inizi.size(); i < 6000; ++i)
+    for (qsizetype i = inizi.size(); i < 9000; ++i)
         molte += scansione;
     molte += progressivo.mid(inizi[corta + 1]);
-    ASSERT_EQ(molte.count("\xFF\xDA"), 6000);
+    ASSERT_EQ(molte.count("\xFF\xDA"), 9000);
 
     // Its pixels once, and the bytes of its file.
     const auto base = [](const QByteArray &dati) {
