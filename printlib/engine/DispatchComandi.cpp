@@ -120,7 +120,8 @@ public:
 
 // A page that is not drawn (or not drawn whole) says why on itself, at its top left, in red,
 // on screen, on paper, in the PDF and in the bitmap alike: otherwise the sheet shows blank or
-// incomplete with nothing to tell why.
+// incomplete with nothing to tell why. Drawn after what the page drew, on white of its own, so
+// that a picture or a fill under it does not hide it.
 void AvvisoSullaPagina(clsModStampa &cls, const QString &testo)
 {
     clsModStampa::Impl &d = cls.dati();
@@ -134,7 +135,10 @@ void AvvisoSullaPagina(clsModStampa &cls, const QString &testo)
     const double margine = 5.0 * sup.pxPerMmX;
     const QRectF riquadro(margine, margine, qMax(1.0, p.device()->width() - 2.0 * margine),
                           qMax(1.0, p.device()->height() - 2.0 * margine));
-    p.drawText(riquadro, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, testo);
+    const int allineamento = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    const double bordo = 1.0 * sup.pxPerMmX;
+    p.fillRect(p.boundingRect(riquadro, allineamento, testo).adjusted(-bordo, -bordo, bordo, bordo), Qt::white);
+    p.drawText(riquadro, allineamento, testo);
     p.restore();
 }
 

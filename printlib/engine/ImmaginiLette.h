@@ -19,9 +19,13 @@ struct ImmagineLetta
 
 // The picture of `file`. A file changed on disk (its content, size or date) is read again.
 // A picture decoded spends from the budget in force (LavoroPagina.h) before any memory is
-// taken for its pixels: its pixels, and for each further scan of a progressive JPEG (a pass of
-// the decoder over the picture's coefficients) a sixteenth of them. A picture kept spends its
-// pixels once in each drawing (page) it is given to, as the output takes them.
+// taken for its pixels: the pixels its decoder makes (a JPEG drawn small is decoded at a
+// fraction of its size), the bytes of its file, and for each further scan of a progressive JPEG
+// (a pass of the decoder over the picture's coefficients) a sixteenth of its own pixels. A
+// picture kept spends its pixels once in each later drawing (page) it is given to, as the
+// output takes them. A picture the reader could not hold (beyond its allocation limit) or whose
+// decoding alone is more than a page may spend is not decoded: its `errore` says why, naming
+// the file and its size, and nothing is spent.
 //
 // A picture is decoded at no more pixels than its output draws it at: `disegnata` gives, from
 // the picture's own size in pixels, the size in device pixels the output draws it at (the
@@ -43,3 +47,5 @@ qint64 MemoriaImmagini();
 void ImpostaMemoriaImmagini(qint64 byte);
 // Pictures decoded on this thread since the start, and files read to tell whether they changed.
 qint64 ImmaginiDecodificate();
+// Pixels their decoders made (after their own reduction), since the start.
+qint64 PixelDecodificati();

@@ -76,9 +76,21 @@ public:
     const char *what() const noexcept override { return "limite di lavoro della pagina"; }
 };
 
-// Decoded picture pixels worth one unit of work: a picture of the size of an A4 sheet at
-// 300 dpi (8,7 million pixels) spends about 34000 of the page's 200000.
+// Pixels of a picture given to an output worth one unit of work (a kept picture drawn on a
+// page): a picture of the size of an A4 sheet at 300 dpi (8,7 million pixels) spends about 34000
+// of the page's 200000.
 inline constexpr qint64 PixelPerUnita = 256;
+
+// Decoding a picture: one unit for PixelDecodificatiPerUnita pixels its decoder makes (after its
+// own reduction, not the picture's own size) and one for ByteLettiPerUnita bytes of its file,
+// the compressed data the decoder reads whatever size it makes. From quadrel_bench, medians of
+// four runs: a unit of a shaded box over the sheet on the preview at 100 %
+// (lavoro_ns_per_unita_rettangoli_pieni_anteprima_100, 17000 to 24000 ns, the dearest of the
+// page's ordinary work it measures; a glyph or a vertex is 350 to 2000 ns) costs what 650
+// decoded pixels (immagine_ns_per_pixel_decodificato, 25 to 44 ns) or 2000 bytes of a camera's
+// JPEG (immagine_ns_per_byte_letto, about 10 ns) cost.
+inline constexpr qint64 PixelDecodificatiPerUnita = 640;
+inline constexpr qint64 ByteLettiPerUnita = 2000;
 
 // The budget of one page (or of one command drawn on its own). Budgets do not nest: one opened
 // while another is in force leaves that one in force and counts nothing of its own.

@@ -217,32 +217,32 @@ TEST_F(BilancioPagina, ImmagineDecodificataUnaVolta)
         EXPECT_EQ(foglio.motore.pixel, c.pixel);
         EXPECT_LE(foglio.motore.lavoro(), LavoroPaginaMassimo);
     }
-    // Three pictures whose pixels together are more than a page may spend (each within what
-    // the picture reader takes): the third is not decoded, and the page stops at it and says so.
-    // Each is decoded at the 19 x 19 pixels it is drawn at, but its decoder's work is its own.
+    // Four pictures whose decoding together is more than a page may spend (each within what
+    // the picture reader takes): the fourth is not decoded, and the page stops at it and says so.
+    // Each is kept at the 19 x 19 pixels it is drawn at, but its decoder makes its own 5700 x
+    // 5700 (a PNG is not reduced while decoded): 32,5 million pixels, some 51000 units each.
     QStringList grandi;
-    for (const char *colore : {"red", "blue", "green"}) {
-        grandi << dir.filePath(u"grande_%1.svg"_s.arg(QLatin1String(colore)));
-        QFile f(grandi.last());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='5000' height='5000'>"
-                           "<rect width='5000' height='5000' fill='")
-                + colore + "'/></svg>");
+    for (const int grigio : {60, 120, 180, 240}) {
+        grandi << dir.filePath(u"grande_%1.png"_s.arg(grigio));
+        QImage img(5700, 5700, QImage::Format_Grayscale8);
+        img.fill(QColor(grigio, grigio, grigio));
+        ASSERT_TRUE(img.save(grandi.last()));
     }
     prompts.messaggi.clear();
     Apri((Comando(u"New Page"_s, QString())
           + Comando(u"Immagine"_s, u"|x1=5|y1=5|L=5|H=5|Percorso="_s + grandi.at(0) + u"|"_s)
           + Comando(u"Immagine"_s, u"|x1=15|y1=5|L=5|H=5|Percorso="_s + grandi.at(1) + u"|"_s)
-          + Comando(u"Immagine"_s, u"|x1=25|y1=5|L=5|H=5|Percorso="_s + grandi.at(2) + u"|"_s))
+          + Comando(u"Immagine"_s, u"|x1=25|y1=5|L=5|H=5|Percorso="_s + grandi.at(2) + u"|"_s)
+          + Comando(u"Immagine"_s, u"|x1=35|y1=5|L=5|H=5|Percorso="_s + grandi.at(3) + u"|"_s))
              .toLatin1());
     {
         DispositivoContatore foglio;
         Disegna(foglio);
-        EXPECT_EQ(foglio.motore.pixel, 2 * 19 * 19) << prompts.ultimoTesto().toStdString();
+        EXPECT_EQ(foglio.motore.pixel, 3 * 19 * 19) << prompts.ultimoTesto().toStdString();
         ASSERT_EQ(prompts.messaggi.size(), 1) << prompts.ultimoTesto().toStdString();
         EXPECT_TRUE(prompts.ultimoTesto().startsWith(u"Pagina 1 non disegnata tutta"_s))
             << prompts.ultimoTesto().toStdString();
-        EXPECT_TRUE(prompts.ultimoTesto().contains(u"comando Immagine:\n|x1=25|"_s))
+        EXPECT_TRUE(prompts.ultimoTesto().contains(u"comando Immagine:\n|x1=35|"_s))
             << prompts.ultimoTesto().toStdString();
     }
 

@@ -11,6 +11,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageWriter>
 #include <QProcess>
 #include <QSet>
@@ -192,10 +193,10 @@ TEST_F(LavoroDocumento, ImmagineConMisureNegative)
 }
 
 // A progressive JPEG makes its decoder pass over the picture once a scan: the budget sees
-// each scan, so that a file of thousands of scans is refused before it is decoded; yet an
-// ordinary progressive picture (the ten scans of the usual progression) spends not much more
-// than a baseline one, as its decoding costs, and a photograph of a few million pixels still
-// fits a page.
+// each scan, so that a file of thousands of scans is left out before it is decoded (said,
+// naming the file, and nothing spent); yet an ordinary progressive picture (the ten scans of the
+// usual progression) spends not much more than a baseline one, as its decoding costs, and a
+// photograph of a few million pixels still fits a page.
 TEST_F(LavoroDocumento, JpegProgressivoSpendeLeScansioni)
 {
     QImage img(512, 512, QImage::Format_RGB32);
@@ -221,7 +222,7 @@ TEST_F(LavoroDocumento, JpegProgressivoSpendeLeScansioni)
     };
     const QByteArray progressivo = scrivi(true);
     // The same file with its shortest scan (with the tables before the next one) repeated
-    // until it holds 4000 scans.
+    // until it holds 9000 scans: 8999 passes of 512 x 512 / 16 pixels, beyond 200000 units.
     QList<qsizetype> inizi;
     for (qsizetype i = progressivo.indexOf("\xFF\xDA"); i >= 0; i = progressivo.indexOf("\xFF\xDA", i + 2))
         inizi << i;
@@ -232,12 +233,17 @@ TEST_F(LavoroDocumento, JpegProgressivoSpendeLeScansioni)
             corta = k;
     const QByteArray scansione = progressivo.mid(inizi[corta], inizi[corta + 1] - inizi[corta]);
     QByteArray molte = progressivo.left(inizi[corta + 1]);
-    for (qsizetype i = inizi.size(); i < 4000; ++i)
+    for (qsizetype i = inizi.size(); i < 9000; ++i)
         molte += scansione;
     molte += progressivo.mid(inizi[corta + 1]);
-    ASSERT_EQ(molte.count("\xFF\xDA"), 4000);
+    ASSERT_EQ(molte.count("\xFF\xDA"), 9000);
 
-    const qint64 base = 512 * 512 / PixelPerUnita;
+    // Its pixels once, and the bytes of its file.
+    const auto base = [](const QByteArray &dati) {
+        return (512 * 512 + PixelDecodificatiPerUnita - 1) / PixelDecodificatiPerUnita
+            + (dati.size() + ByteLettiPerUnita - 1) / ByteLettiPerUnita;
+    };
+    const QByteArray baseline = scrivi(false);
     struct Caso
     {
         const char *nome;
@@ -245,9 +251,9 @@ TEST_F(LavoroDocumento, JpegProgressivoSpendeLeScansioni)
         qint64 almeno, meno; // spent, within [almeno, meno)
     };
     const Caso casi[] = {
-        {"b.jpg", scrivi(false), base, base + 1},     // its pixels, once
-        {"p.jpg", progressivo, base + 1, 2 * base},   // a little more than baseline
-        {"m.jpg", molte, LavoroPaginaMassimo + 1, 0}, // beyond the page: refused
+        {"b.jpg", baseline, base(baseline), base(baseline) + 1},               // its pixels and bytes, once
+        {"p.jpg", progressivo, base(progressivo) + 1, 2 * base(progressivo)}, // a little more than baseline
+        {"m.jpg", molte, LavoroPaginaMassimo + 1, 0},                          // beyond the page: left out
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.nome);
@@ -256,8 +262,11 @@ TEST_F(LavoroDocumento, JpegProgressivoSpendeLeScansioni)
         BilancioLavoro bilancio(LavoroPaginaMassimo);
         const qint64 decodificate = ImmaginiDecodificate();
         if (c.meno == 0) {
-            EXPECT_THROW(LeggiImmagine(percorso), LavoroEsaurito);
+            const ImmagineLetta letta = LeggiImmagine(percorso);
+            EXPECT_TRUE(letta.immagine.isNull());
+            EXPECT_TRUE(letta.errore.contains(u"\"m.jpg\" misura 512 x 512 punti"_s)) << letta.errore.toStdString();
             EXPECT_EQ(ImmaginiDecodificate(), decodificate) << "decoded before its scans were counted";
+            EXPECT_EQ(bilancio.speso(), 0);
             continue;
         }
         EXPECT_FALSE(LeggiImmagine(percorso).immagine.isNull());
@@ -272,16 +281,22 @@ TEST_F(LavoroDocumento, ImmagineTenutaSpendeOgniPagina)
 {
     const QString percorso = Immagine(u"tenuta.png"_s, 256, 128);
     ImpostaMemoriaImmagini(0);
+    // Decoded on the first page: its 32768 pixels made and the bytes of its file read; given
+    // to the output on the others: its 32768 pixels.
+    const auto unita = [](qint64 n, qint64 perUnita) { return (n + perUnita - 1) / perUnita; };
+    const qint64 decodifica =
+        unita(256 * 128, PixelDecodificatiPerUnita) + unita(QFileInfo(percorso).size(), ByteLettiPerUnita);
     const qint64 pixel = 256 * 128 / PixelPerUnita;
     for (int pagina = 1; pagina <= 3; ++pagina) {
         SCOPED_TRACE(pagina);
         ImmaginiNuovaLettura();
         BilancioLavoro bilancio(LavoroPaginaMassimo);
+        const qint64 atteso = pagina == 1 ? decodifica : pixel;
         EXPECT_FALSE(LeggiImmagine(percorso).immagine.isNull());
-        EXPECT_EQ(bilancio.speso(), pixel);
+        EXPECT_EQ(bilancio.speso(), atteso);
         // Drawn again on the same page: the output has it already.
         EXPECT_FALSE(LeggiImmagine(percorso).immagine.isNull());
-        EXPECT_EQ(bilancio.speso(), pixel);
+        EXPECT_EQ(bilancio.speso(), atteso);
     }
 }
 

@@ -135,15 +135,15 @@ TEST_F(LavoroPagina, PaginaOltreIlLimiteRifiutataUnaVolta)
             continue;
         }
         // Refused whole, before any of it is drawn, and said once for the document on screen;
-        // the page shows only why (a notice of a line or two).
-        EXPECT_LE(disegnati, 2);
+        // the page shows only why (a notice of a line or two, on its white ground).
+        EXPECT_LE(disegnati, 3);
         ASSERT_EQ(prompts.messaggi.size(), 1);
         const QString detto = prompts.messaggi.first().testo;
         EXPECT_TRUE(detto.startsWith(u"Pagina 1 non disegnata: disegnerebbe "_s)) << detto.toStdString();
         EXPECT_TRUE(detto.contains(u"oltre il limite di 200000 per pagina."_s)) << detto.toStdString();
         EXPECT_TRUE(detto.contains(u"il comando "_s + QString::fromUtf8(c.richiedente) + u":\n|"_s))
             << detto.toStdString();
-        EXPECT_LE(Disegnati(1), 2);
+        EXPECT_LE(Disegnati(1), 3);
         EXPECT_EQ(prompts.messaggi.size(), 1);
         // The other page is drawn.
         EXPECT_GT(Disegnati(2), 0);

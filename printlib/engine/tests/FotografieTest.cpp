@@ -1,0 +1,413 @@
+// Pages of photographs on every output: a camera's pictures drawn small are decoded at what
+// their decoder makes for that output (a JPEG at an eighth, a quarter or half of its side) and
+// charged for those pixels and the bytes of their files, so that a page of them is drawn whole;
+// a picture whose header lies about its size, or that the picture reader could not hold, is
+// left out and said in Italian, and the page goes on; the note of a page cut at its budget stands
+// readable above what the page drew. Counted (pixels, bytes, units of the page's budget), never
+// timed.
+#include "AmbienteTest.h"
+#include "DispatchComandi.h"
+#include "EsportaBMP.h"
+#include "ImmaginiLette.h"
+#include "LavoroPagina.h"
+#include "LetturaStampa.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <optional>
+
+using namespace lettura;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// What Qt says on its own message stream while one lives: a normal run says nothing there (its
+// reasons are the library's, in Italian).
+class MessaggiQt
+{
+public:
+    MessaggiQt()
+    {
+        righe().clear();
+        m_precedente = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &testo) {
+            if (!testo.startsWith(u"QStandardPaths"_s))
+                righe() << testo;
+        });
+    }
+    ~MessaggiQt() { qInstallMessageHandler(m_precedente); }
+    MessaggiQt(const MessaggiQt &) = delete;
+    MessaggiQt &operator=(const MessaggiQt &) = delete;
+    static QStringList &righe()
+    {
+        static QStringList r;
+        return r;
+    }
+
+private:
+    QtMessageHandler m_precedente = nullptr;
+};
+
+// The outputs and resolutions the library draws a page at.
+enum class Uscita
+{
+    Anteprima, // the preview's page box, at a zoom
+    Bitmap,    // "Crea BMP" without a window: the sheet at 96 dpi
+    Pdf,       // the printer, at the resolution of a print quality
+};
+
+struct Risoluzione
+{
+    std::string nome;
+    Uscita uscita;
+    double scala; // the preview's zoom (1 is 100 %); the PDF's dots per inch
+};
+
+// Every resolution offered: the preview at 100 %, at the whole page (half of it, about what
+// "Adatta" gives for an A4 sheet) and at its largest zoom, 400 %; the bitmap; the PDF at each
+// print quality the class knows, from draft to high.
+QList<Risoluzione> Risoluzioni()
+{
+    QList<Risoluzione> r = {{"anteprima al 100 %", Uscita::Anteprima, 1.0},
+                            {"anteprima a pagina intera", Uscita::Anteprima, 0.5},
+                            {"anteprima al 400 %", Uscita::Anteprima, 4.0},
+                            {"bitmap a 96 dpi", Uscita::Bitmap, 1.0}};
+    for (short q = short(QualitàDiStampa::Bozza); q >= short(QualitàDiStampa::AltaRisoluzione); --q) {
+        clsModStampa cls;
+        cls.PrintQuality(QualitàDiStampa(q));
+        const int dpi = cls.dati().stampante.resolution();
+        r.append({"PDF a " + std::to_string(dpi) + " dpi", Uscita::Pdf, double(dpi)});
+    }
+    return r;
+}
+
+class Fotografie : public ProvaStampa
+{
+protected:
+    void TearDown() override
+    {
+        ImpostaMemoriaImmagini(0);
+        QImageReader::setAllocationLimit(128);
+        ProvaStampa::TearDown();
+    }
+
+    // A camera's photograph of w x h: red grows from left to right, green from top to bottom,
+    // blue 64, so that each part of it drawn tells which part it is. Smooth, so small and quick.
+    QString Foto(const QString &nome, int w, int h)
+    {
+        QImage img(w, h, QImage::Format_RGB32);
+        for (int y = 0; y < h; ++y) {
+            QRgb *riga = reinterpret_cast<QRgb *>(img.scanLine(y));
+            for (int x = 0; x < w; ++x)
+                riga[x] = qRgb(x * 255 / (w - 1), y * 255 / (h - 1), 64);
+        }
+        const QString percorso = dir.filePath(nome);
+        QImageWriter scrittore(percorso, "jpeg");
+        scrittore.setQuality(40);
+        EXPECT_TRUE(scrittore.write(img));
+        return percorso;
+    }
+
+    // A JPEG of a few hundred bytes whose header says it is 60000 x 60000 pixels.
+    QString Bugiarda(const QString &nome)
+    {
+        QImage img(16, 16, QImage::Format_RGB32);
+        img.fill(Qt::gray);
+        QByteArray dati;
+        {
+            QBuffer b(&dati);
+            b.open(QIODevice::WriteOnly);
+            QImageWriter scrittore(&b, "jpeg");
+            scrittore.setQuality(10);
+            EXPECT_TRUE(scrittore.write(img));
+        }
+        // The frame header (FF C0): length, precision, then height and width, big-endian.
+        const qsizetype sof = dati.indexOf("\xFF\xC0");
+        EXPECT_GT(sof, 0);
+        for (const int k : {5, 7}) {
+            dati[sof + k] = char(60000 >> 8);
+            dati[sof + k + 1] = char(60000 & 0xFF);
+        }
+        QFile f(dir.filePath(nome));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(dati);
+        EXPECT_LT(dati.size(), 1000);
+        return f.fileName();
+    }
+
+    // Page 1 on `r`, as an image: the preview's page box at its zoom, the bitmap, or the PDF read
+    // back at 50 dpi. `unita` gets what the page spent of its budget.
+    QImage Disegna(const Risoluzione &r, qint64 &unita)
+    {
+        QImage img;
+        // Opened around the page's own, this one is in force and counts what the page spends.
+        BilancioLavoro bilancio(LavoroPaginaMassimo);
+        switch (r.uscita) {
+        case Uscita::Anteprima:
+            img = QImage(int(std::lround(794 * r.scala)), int(std::lround(1123 * r.scala)), QImage::Format_RGB32);
+            img.fill(Qt::white);
+            cls.dati().scalaPagina = r.scala;
+            cls.dati().ImpostaUscita(&img);
+            EXPECT_TRUE(VisualizzaPaginaAnteprima(cls, 1));
+            cls.dati().UscitaSuStampante();
+            break;
+        case Uscita::Bitmap:
+            cls.dati().scalaPagina = 1.0;
+            img = ImmaginePagina(cls, 1, QSize(794, 1123), 96.0);
+            break;
+        case Uscita::Pdf:
+            QFile::remove(pdf);
+            cls.dati().stampante.setResolution(int(r.scala));
+            EXPECT_TRUE(StampaPagine(cls, 1, 1));
+            img = PdfComeBitmap(pdf, dir.filePath(u"pagina"_s), 50);
+            break;
+        }
+        unita = bilancio.speso();
+        return img;
+    }
+};
+
+// The part of a pixel of the page image at `mm` (millimetres from the sheet's corner; on the
+// printer the renderers add 1 mm to each, the PDF's margins being 0).
+QColor Colore(const QImage &img, const Risoluzione &r, QPointF mm)
+{
+    const double pxPerMm = r.uscita == Uscita::Pdf ? 50.0 / 25.4 : 96.0 / 25.4 * r.scala;
+    if (r.uscita == Uscita::Pdf)
+        mm += QPointF(1.0, 1.0);
+    return img.pixelColor(int(mm.x() * pxPerMm), int(mm.y() * pxPerMm));
+}
+
+// Six photographs of 6000 x 4000 pixels, 60 x 40 mm each, three by two, then a picture whose
+// header lies and a text: on every output each photograph is drawn where its command puts it,
+// decoded at what its decoder makes there, the page's budget charged for those pixels and the
+// bytes of the files; the lying one is left out and said once, naming it; the text is drawn.
+TEST_F(Fotografie, PaginaDiFotografieSuOgniUscita)
+{
+    const QString originale = Foto(u"foto.jpg"_s, 6000, 4000);
+    const qint64 byte = QFileInfo(originale).size();
+    QList<std::pair<QString, QString>> comandi;
+    QList<QPointF> centri; // mm
+    for (int i = 0; i < 6; ++i) {
+        const QString copia = dir.filePath(u"foto%1.jpg"_s.arg(i + 1));
+        ASSERT_TRUE(QFile::copy(originale, copia));
+        const int x = 10 + (i % 3) * 65, y = 20 + (i / 3) * 50;
+        comandi << std::pair{u"Immagine"_s, u"|x1=%1|y1=%2|L=60|H=40|Percorso=%3|"_s.arg(x).arg(y).arg(copia)};
+        centri << QPointF(x + 30, y + 20);
+    }
+    const QString bugiarda = Bugiarda(u"bugiarda.jpg"_s);
+    comandi << std::pair{u"Immagine"_s, u"|x1=10|y1=130|L=60|H=40|Percorso=%1|"_s.arg(bugiarda)};
+    comandi << std::pair{u"Testo"_s, u"|Testo=Dopo le foto|x1=10|y1=180|Carattere=DejaVu Sans|Altezza=20|Col=0|"_s};
+
+    // What the JPEG decoder makes of 6000 x 4000 for the pixels each output draws 60 x 40 mm
+    // at (mm x dpi / 25,4, a part of a pixel counting as one): m/8 of each side, m the least that
+    // keeps both sides at least as large.
+    const std::map<std::string, std::pair<QSize, QSize>> attese = {
+        // drawn at        decoded at
+        {"anteprima al 100 %", {{227, 152}, {750, 500}}},       // 226,8 x 151,2: 6000 / 227 = 26,4, m = 1
+        {"anteprima a pagina intera", {{114, 76}, {750, 500}}}, // 113,4 x 75,6
+        {"anteprima al 400 %", {{908, 605}, {1500, 1000}}},     // 907,1 x 604,7: 6000 / 908 = 6,6, m = 2
+        {"bitmap a 96 dpi", {{227, 152}, {750, 500}}},
+        {"PDF a 150 dpi", {{355, 237}, {750, 500}}},            // 354,3 x 236,2: 16,9, m = 1
+        {"PDF a 300 dpi", {{709, 473}, {750, 500}}},            // 708,7 x 472,4: 8,5, m = 1
+        {"PDF a 600 dpi", {{1418, 945}, {1500, 1000}}},         // 1417,3 x 944,9: 4,2, m = 2
+        {"PDF a 1200 dpi", {{2835, 1890}, {3000, 2000}}},       // 2834,6 x 1889,8: 2,1, m = 4
+    };
+    const auto unita = [](qint64 n, qint64 perUnita) { return (n + perUnita - 1) / perUnita; };
+    for (const Risoluzione &r : Risoluzioni()) {
+        SCOPED_TRACE(r.nome);
+        ASSERT_TRUE(attese.count(r.nome)) << "an output without its expected sizes";
+        const auto [disegnata, decodificata] = attese.at(r.nome);
+        Registra(comandi);
+        prompts.messaggi.clear();
+        ImpostaMemoriaImmagini(0);
+        const qint64 decodificatePrima = ImmaginiDecodificate(), pixelPrima = PixelDecodificati();
+        MessaggiQt qt;
+        qint64 speso = 0;
+        const QImage pagina = Disegna(r, speso);
+        EXPECT_TRUE(MessaggiQt::righe().isEmpty()) << MessaggiQt::righe().join(u'\n').toStdString();
+
+        // Six decodes, each at what its decoder makes; kept at what is drawn.
+        EXPECT_EQ(ImmaginiDecodificate() - decodificatePrima, 6);
+        EXPECT_EQ(PixelDecodificati() - pixelPrima, 6LL * decodificata.width() * decodificata.height());
+        EXPECT_EQ(ByteImmaginiTenute(), 6LL * 4 * disegnata.width() * disegnata.height());
+        // The budget: for each photograph its decoded pixels, the bytes of its file and the picture
+        // drawn; the text's 12 glyphs and its call; on screen the frame where the lying one is not.
+        const qint64 foto =
+            unita(qint64(decodificata.width()) * decodificata.height(), PixelDecodificatiPerUnita) + unita(byte, ByteLettiPerUnita) + 1;
+        EXPECT_EQ(speso, 6 * foto + 13 + (r.uscita == Uscita::Pdf ? 0 : 3));
+
+        // The lying one left out and said once, naming it and the size its header claims.
+        ASSERT_EQ(prompts.messaggi.size(), 1) << prompts.ultimoTesto().toStdString();
+        const QString detto = prompts.messaggi.first().testo;
+        EXPECT_TRUE(detto.contains(u"\"bugiarda.jpg\" misura 60000 x 60000 punti"_s)) << detto.toStdString();
+        EXPECT_FALSE(detto.contains(u"non disegnata tutta"_s)) << detto.toStdString();
+
+        // Each photograph where its command puts it: its middle shows the middle of the picture.
+        for (const QPointF &c : centri) {
+            const QColor colore = Colore(pagina, r, c);
+            EXPECT_NEAR(colore.red(), 128, 30) << c.x() << " " << c.y();
+            EXPECT_NEAR(colore.green(), 128, 30) << c.x() << " " << c.y();
+            EXPECT_NEAR(colore.blue(), 64, 30) << c.x() << " " << c.y();
+        }
+        // The text after them is drawn: ink where it stands.
+        const double pxPerMm = r.uscita == Uscita::Pdf ? 50.0 / 25.4 : 96.0 / 25.4 * r.scala;
+        const double dx = r.uscita == Uscita::Pdf ? 1.0 : 0.0;
+        const QRect riga(int((10 + dx) * pxPerMm), int((180 + dx) * pxPerMm), int(60 * pxPerMm), int(10 * pxPerMm));
+        EXPECT_FALSE(Inchiostro(pagina, riga).isNull());
+        if (r.uscita == Uscita::Pdf) {
+            EXPECT_TRUE(TestoDelPdf(pdf).contains(u"Dopo le foto"_s)) << TestoDelPdf(pdf).toStdString();
+        }
+
+        // The pixels counted are those the reader makes: asked for the size drawn, its decoder's
+        // image fits in the megabytes of the decoded size and not in one less.
+        const qint64 byteDecodificati = 4LL * decodificata.width() * decodificata.height();
+        for (const int mb : {int((byteDecodificati >> 20) + 1), int(byteDecodificati >> 20)}) {
+            QImageReader::setAllocationLimit(mb);
+            QImageReader lettore(originale);
+            lettore.setScaledSize(disegnata);
+            const QImage letta = lettore.read();
+            EXPECT_EQ(letta.isNull(), mb == int(byteDecodificati >> 20)) << mb << " MB";
+        }
+        QImageReader::setAllocationLimit(128);
+        MessaggiQt::righe().clear();
+    }
+}
+
+// A picture the picture reader could not hold (here one of 16 bits a channel, with the reader's
+// bound made small) is said in Italian, naming the file and its size, on every output; Qt says
+// nothing on its own stream; the same picture at 8 bits a channel is drawn.
+TEST_F(Fotografie, ImmagineOltreIlLettoreDettaInItaliano)
+{
+    QImage profonda(400, 400, QImage::Format_RGBA64);
+    profonda.fill(QColor(200, 30, 30));
+    const QString file16 = dir.filePath(u"profonda.png"_s);
+    ASSERT_TRUE(profonda.save(file16));
+    const QString file8 = dir.filePath(u"normale.png"_s);
+    ASSERT_TRUE(profonda.convertToFormat(QImage::Format_RGB32).save(file8));
+    for (const Risoluzione &r : Risoluzioni()) {
+        SCOPED_TRACE(r.nome);
+        Registra({{u"Immagine"_s, u"|x1=10|y1=20|L=40|H=40|Percorso=%1|"_s.arg(file16)},
+                  {u"Immagine"_s, u"|x1=60|y1=20|L=40|H=40|Percorso=%1|"_s.arg(file8)}});
+        prompts.messaggi.clear();
+        ImpostaMemoriaImmagini(0);
+        // 400 x 400 at 8 bytes a pixel: 1,2 MB; at 4: 0,6 MB.
+        QImageReader::setAllocationLimit(1);
+        MessaggiQt qt;
+        qint64 speso = 0;
+        const QImage pagina = Disegna(r, speso);
+        QImageReader::setAllocationLimit(128);
+        EXPECT_TRUE(MessaggiQt::righe().isEmpty()) << MessaggiQt::righe().join(u'\n').toStdString();
+        ASSERT_EQ(prompts.messaggi.size(), 1) << prompts.ultimoTesto().toStdString();
+        const QString detto = prompts.messaggi.first().testo;
+        EXPECT_TRUE(detto.contains(u"\"profonda.png\" misura 400 x 400 punti"_s)) << detto.toStdString();
+        EXPECT_TRUE(detto.contains(u"servirebbero 1,2 MB, oltre i 1 MB che il lettore di immagini può occupare"_s))
+            << detto.toStdString();
+        EXPECT_FALSE(detto.contains(u"Impossibile"_s)) << detto.toStdString();
+        const QColor normale = Colore(pagina, r, {80, 40});
+        EXPECT_NEAR(normale.red(), 200, 20);
+        EXPECT_NEAR(normale.green(), 30, 20);
+    }
+}
+
+// A page cut at its budget, with a picture under the place of its note: on every output the
+// note is drawn after the page's objects, red on white.
+TEST_F(Fotografie, NotaDellaPaginaTagliataSopraTutto)
+{
+    // A picture in a colour no part of the note has (no red, green and blue apart), over the
+    // top-left of the sheet.
+    QImage sotto(200, 100, QImage::Format_RGB32);
+    sotto.fill(QColor(0, 160, 255));
+    const QString immagine = dir.filePath(u"sotto.png"_s);
+    ASSERT_TRUE(sotto.save(immagine));
+    // Then five texts of 30000 characters low on the sheet (running off it), and a picture whose
+    // header says 5700 x 5700 pixels (a BMP header and nothing after it): within the reader's bound
+    // and a page's budget, but not within what is left of it, so the page is cut there, before it
+    // is decoded.
+    const QString testo = u"|Testo=%1|x1=10|y1=250|Carattere=DejaVu Sans|Altezza=8|Col=0|"_s.arg(QString(30000, u'x'));
+    QByteArray bmp = "BM";
+    const auto intero = [&bmp](quint32 v, int byte) {
+        for (int i = 0; i < byte; ++i)
+            bmp += char((v >> (8 * i)) & 0xFF);
+    };
+    intero(54, 4), intero(0, 4), intero(54, 4);              // file size, reserved, where the pixels start
+    intero(40, 4), intero(5700, 4), intero(5700, 4);         // info header: its size, width, height
+    intero(1, 2), intero(24, 2), intero(0, 4), intero(0, 4); // planes, bits a pixel, no compression
+    intero(2835, 4), intero(2835, 4), intero(0, 4), intero(0, 4);
+    const QString grande = dir.filePath(u"grande.bmp"_s);
+    {
+        QFile g(grande);
+        ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+        g.write(bmp);
+    }
+    QList<std::pair<QString, QString>> comandi{
+        {u"Immagine"_s, u"|x1=0|y1=0|L=200|H=60|Percorso=%1|"_s.arg(immagine)}};
+    for (int i = 0; i < 5; ++i)
+        comandi << std::pair{u"Testo"_s, testo};
+    comandi << std::pair{u"Immagine"_s, u"|x1=100|y1=100|L=10|H=10|Percorso=%1|"_s.arg(grande)};
+    for (const Risoluzione &r : Risoluzioni()) {
+        SCOPED_TRACE(r.nome);
+        Registra(comandi);
+        prompts.messaggi.clear();
+        QImage pagina;
+        {
+            switch (r.uscita) {
+            case Uscita::Anteprima:
+                pagina = QImage(int(std::lround(794 * r.scala)), int(std::lround(1123 * r.scala)), QImage::Format_RGB32);
+                pagina.fill(Qt::white);
+                cls.dati().scalaPagina = r.scala;
+                cls.dati().ImpostaUscita(&pagina);
+                EXPECT_TRUE(VisualizzaPaginaAnteprima(cls, 1));
+                cls.dati().UscitaSuStampante();
+                break;
+            case Uscita::Bitmap:
+                cls.dati().scalaPagina = 1.0;
+                pagina = ImmaginePagina(cls, 1, QSize(794, 1123), 96.0);
+                break;
+            case Uscita::Pdf:
+                QFile::remove(pdf);
+                cls.dati().stampante.setResolution(int(r.scala));
+                EXPECT_TRUE(StampaPagine(cls, 1, 1));
+                pagina = PdfComeBitmap(pdf, dir.filePath(u"tagliata"_s), 100);
+                break;
+            }
+        }
+        ASSERT_GE(prompts.messaggi.size(), 1);
+        EXPECT_TRUE(prompts.messaggi.first().testo.startsWith(u"Pagina 1 non disegnata tutta"_s))
+            << prompts.ultimoTesto().toStdString();
+        // The note's red ink, in the band at the top of the sheet, and every pixel of its box red,
+        // a blend of red and white, or white: none of the picture's blue shows through.
+        QRect nota;
+        const int banda = pagina.height() / 8;
+        for (int y = 0; y < banda; ++y)
+            for (int x = 0; x < pagina.width(); ++x) {
+                const QColor c = pagina.pixelColor(x, y);
+                if (c.red() > 150 && c.green() < 90 && c.blue() < 90)
+                    nota |= QRect(x, y, 1, 1);
+            }
+        ASSERT_FALSE(nota.isNull());
+        EXPECT_GT(nota.width(), pagina.width() / 4);
+        EXPECT_GT(nota.height(), banda / 6); // its two lines
+        int altri = 0;
+        for (int y = nota.top(); y <= nota.bottom(); ++y)
+            for (int x = nota.left(); x <= nota.right(); ++x) {
+                const QColor c = pagina.pixelColor(x, y);
+                altri += !(c.red() + 8 >= c.green() && std::abs(c.green() - c.blue()) <= 30);
+            }
+        EXPECT_EQ(altri, 0);
+        // And the picture is there, beside and below it.
+        const QColor sottoNota = pagina.pixelColor(nota.left() + 2, nota.bottom() + banda / 2);
+        EXPECT_LT(sottoNota.red(), 40);
+        EXPECT_NEAR(sottoNota.green(), 160, 30);
+        EXPECT_GT(sottoNota.blue(), 220);
+    }
+}
+
+} // namespace
