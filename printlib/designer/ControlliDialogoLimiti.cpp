@@ -55,8 +55,6 @@ public:
         Aggiorna();
     }
     bool Marcata() const { return m_marcata; }
-
-private:
     bool Fuori(const QString &testo) const
     {
         const std::optional<double> v = Numero(testo);
@@ -69,6 +67,8 @@ private:
                 .arg(testo.trimmed(), Regionale::TestoNumero(m_minimo), Regionale::TestoNumero(m_massimo));
         return MessaggioFuoriLimiti(testo.trimmed(), m_minimo, m_massimo);
     }
+
+private:
     void Aggiorna()
     {
         const bool fuori = Fuori(m_box->text());
@@ -210,6 +210,20 @@ void ImpostaGrandezza(QLineEdit *box, Grandezza g)
     LimitaNumeroCasella(box, g);
 }
 
+void ImpostaGrandezza(QLineEdit *box, Grandezza g, double minimo, bool minimoEscluso)
+{
+    ImpostaGrandezza(box, g);
+    LimitaNumeroCasella(box, minimo, Limite(g), minimoEscluso);
+}
+
+bool NumeroDellaCasella(const QLineEdit *box)
+{
+    if (!Numero(box->text()))
+        return false;
+    const MarcaLimiti *m = MarcaDi(box);
+    return !m || !m->Fuori(box->text());
+}
+
 void ImpostaCasellaTesto(QLineEdit *box)
 {
     // A box that took a number before (another kind's layout) takes any text now.
@@ -245,10 +259,12 @@ bool ControllaLimitiDialogo(QWidget *dialogo, const QString &titolo)
         const std::optional<double> v = Regionale::ToNumber(testo);
         if (v && NumeroNeiLimiti(*v, *g))
             continue;
+        // Said with the box's own range, as its mark says it.
+        const MarcaLimiti *m = MarcaDi(b);
         const QString nome = NomeCasella(b, dialogo);
         Beep();
         MsgBox((nome.isEmpty() ? QString() : QStringLiteral("Casella \"%1\": ").arg(nome))
-                   + MessaggioFuoriLimiti(testo, *g),
+                   + (m ? m->Messaggio(testo) : MessaggioFuoriLimiti(testo, *g)),
                Pulsanti::Ok, Icona::Critico, titolo);
         SelezionaCasella(b);
         return false;
