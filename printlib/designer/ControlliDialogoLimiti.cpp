@@ -259,12 +259,10 @@ bool ControllaLimitiDialogo(QWidget *dialogo, const QString &titolo)
         const std::optional<double> v = Regionale::ToNumber(testo);
         if (v && NumeroNeiLimiti(*v, *g))
             continue;
-        // Said with the box's own range, as its mark says it.
-        const MarcaLimiti *m = MarcaDi(b);
         const QString nome = NomeCasella(b, dialogo);
         Beep();
         MsgBox((nome.isEmpty() ? QString() : QStringLiteral("Casella \"%1\": ").arg(nome))
-                   + (m ? m->Messaggio(testo) : MessaggioFuoriLimiti(testo, *g)),
+                   + MessaggioFuoriLimiti(testo, *g),
                Pulsanti::Ok, Icona::Critico, titolo);
         SelezionaCasella(b);
         return false;

@@ -226,8 +226,9 @@ bool TipoTesto::ControllaColonna(const QRectF &foglio)
                                          QStringLiteral("Inserire ") + b->toolTip()
                                              + QStringLiteral(" con Formato numerico Corretto."),
                                          b == Text7 ? Grandezza::Conteggio : Grandezza::Misura));
+    // Named in words of its own: the box's tip says its range while the box is marked.
     if (!NumeroDellaCasella(Text7))
-        return Rifiuta(Text7, QStringLiteral("Il ") + Text7->toolTip() + QStringLiteral(" deve essere > 0."));
+        return Rifiuta(Text7, QStringLiteral("Il Numero di Caratteri del Campo deve essere > 0."));
     if (Vuoto(Combo1->currentText()))
         return Rifiuta(Combo1, QStringLiteral("Selezionare Campo."));
     for (QLineEdit *b : {Text3, Text4, Text5}) {

@@ -302,7 +302,8 @@ TEST_F(CaselleDialoghi, OgniCasellaNumericaTieneLaTabellaDeiLimiti)
                     QStringList testi;
                     for (const auto &m : prompts.messaggi)
                         testi << m.testo;
-                    const QString fuori = messaggio(valore);
+                    // OK gives the quantity's limits, which the value passes.
+                    const QString fuori = MessaggioFuoriLimiti(valore, g);
                     if (c.rifiutato) {
                         EXPECT_TRUE(d.isVisible());
                         EXPECT_FALSE(testi.isEmpty());
