@@ -87,6 +87,13 @@ QString RifiutoNumero(const QString &testo, const QString &formato, Grandezza g 
 // as it is typed (LimitaNumeroCasella); marked again (a dialog laid out for another kind), it
 // takes the new limits.
 void ImpostaGrandezza(QLineEdit *box, Grandezza g);
+// The same for a box that takes less than its quantity: from `minimo` (above it with
+// `minimoEscluso`) up to the quantity's limit. The one range of the box: its mark shows it,
+// the limits' check of OK names it, and the dialog's own check reads it (NumeroDellaCasella).
+void ImpostaGrandezza(QLineEdit *box, Grandezza g, double minimo, bool minimoEscluso = false);
+// True when `box` holds a number within the range it was given (with or without a lower
+// edge of its own); false for a text that is no number.
+bool NumeroDellaCasella(const QLineEdit *box);
 void ImpostaCasellaTesto(QLineEdit *box);
 // The quantity a box was marked with; nothing for a text box or a box never marked.
 std::optional<Grandezza> GrandezzaCasella(const QLineEdit *box);

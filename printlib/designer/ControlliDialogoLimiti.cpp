@@ -55,8 +55,6 @@ public:
         Aggiorna();
     }
     bool Marcata() const { return m_marcata; }
-
-private:
     bool Fuori(const QString &testo) const
     {
         const std::optional<double> v = Numero(testo);
@@ -69,6 +67,8 @@ private:
                 .arg(testo.trimmed(), Regionale::TestoNumero(m_minimo), Regionale::TestoNumero(m_massimo));
         return MessaggioFuoriLimiti(testo.trimmed(), m_minimo, m_massimo);
     }
+
+private:
     void Aggiorna()
     {
         const bool fuori = Fuori(m_box->text());
@@ -208,6 +208,20 @@ void ImpostaGrandezza(QLineEdit *box, Grandezza g)
     box->setProperty(ProprietaGrandezza, g == Grandezza::Conteggio ? QStringLiteral("Conteggio")
                                                                    : QStringLiteral("Misura"));
     LimitaNumeroCasella(box, g);
+}
+
+void ImpostaGrandezza(QLineEdit *box, Grandezza g, double minimo, bool minimoEscluso)
+{
+    ImpostaGrandezza(box, g);
+    LimitaNumeroCasella(box, minimo, Limite(g), minimoEscluso);
+}
+
+bool NumeroDellaCasella(const QLineEdit *box)
+{
+    if (!Numero(box->text()))
+        return false;
+    const MarcaLimiti *m = MarcaDi(box);
+    return !m || !m->Fuori(box->text());
 }
 
 void ImpostaCasellaTesto(QLineEdit *box)

@@ -359,9 +359,12 @@ void TipoLinea::CollegaControlli()
     ImpostaRegolaCasella(Text13, RegolaCasella::Intero);
     // What each box takes: points, width and row height are measures, the rows a count. The
     // row preview is drawn as the boxes change: a value beyond the limits never gets there.
-    for (QLineEdit *b : {Text5, Text6, Text2, Text3, Text7, Text8, Text1, Text12})
+    for (QLineEdit *b : {Text5, Text6, Text2, Text3, Text7, Text8, Text12})
         ImpostaGrandezza(b, Grandezza::Misura);
-    ImpostaGrandezza(Text13, Grandezza::Conteggio);
+    // A negative width would be stored and drawn as no width at all (0 is one pixel); a page
+    // has at least one row.
+    ImpostaGrandezza(Text1, Grandezza::Misura, 0);
+    ImpostaGrandezza(Text13, Grandezza::Conteggio, 1);
     // The third point follows only when it shows.
     connect(Text3, &QLineEdit::returnPressed, this, [this] {
         if (Text7->isVisibleTo(this))

@@ -246,8 +246,7 @@ bool TipoLinea::controlladati()
             Text1->setText(QStringLiteral("0"));
         if (!numero(Text1))
             return Rifiuta(Text1, QStringLiteral("Inserire Spessore con Formato Numerico Corretto"));
-        // A negative width would be stored and drawn as no width at all (0 is one pixel).
-        if (Numero(Text1->text(), 0) < 0)
+        if (!NumeroDellaCasella(Text1))
             return Rifiuta(Text1, QStringLiteral("Inserire Spessore > zero."));
     }
     if (m.modo != ModoLinea::Uno && m.modo != ModoLinea::Inserisci)
@@ -257,7 +256,7 @@ bool TipoLinea::controlladati()
             return Rifiuta(Text12, QStringLiteral("Inserire Altezza Righe con Formato Numerico Corretto"));
         if (!numero(Text13, Grandezza::Conteggio))
             return Rifiuta(Text13, QStringLiteral("Inserire N° Righe x Pagina con Formato Numerico Corretto"));
-        if (Numero(Text13->text(), 0) <= 0)
+        if (!NumeroDellaCasella(Text13))
             return Rifiuta(Text13, QStringLiteral("Inserire Almeno 1 Riga"));
     }
     if (m.tipo == QLatin1String("Linea") || m.tipo == QLatin1String("Arco")) {

@@ -267,8 +267,11 @@ void TipoModulo_CasellaTesto::CollegaControlli()
     ImpostaRegolaCasella(Text2, RegolaCasella::Intero, Text1);
     ImpostaRegolaCasella(Text1, RegolaCasella::Intero, Text8);
     ImpostaRegolaCasella(Text8, RegolaCasella::Decimale, Command1);
-    for (QLineEdit *b : {Text3, Text4, Text5, Text6, Text2, Text8})
+    for (QLineEdit *b : {Text3, Text4, Text2, Text8})
         ImpostaGrandezza(b, Grandezza::Misura);
+    // A box has no negative side.
+    for (QLineEdit *b : {Text5, Text6})
+        ImpostaGrandezza(b, Grandezza::Misura, 0);
     ImpostaGrandezza(Text1, Grandezza::Conteggio);
     ImpostaCasellaTesto(Text7);
 
@@ -491,7 +494,7 @@ bool TipoModulo_CasellaTesto::controlladati()
                 return Rifiuta(b,
                                QStringLiteral("Inserire ") + QString::fromUtf8(nome)
                                    + QStringLiteral(" con Formato numerico Corretto."));
-            if (Regionale::ToNumber(b->text()).value_or(0) < 0)
+            if (!NumeroDellaCasella(b))
                 return Rifiuta(b, QStringLiteral("Inserire ") + QString::fromUtf8(nome)
                                       + QStringLiteral(" maggiore o uguale a zero."));
         }

@@ -293,7 +293,8 @@ TipoSuperficie::TipoSuperficie(clsModStampa &cls, QWidget *parent)
     griglia->addLayout(pulsanti, 3, 0, 1, 2);
 
     ImpostaRegolaCasella(Text1, RegolaCasella::Decimale, Command1);
-    ImpostaGrandezza(Text1, Grandezza::Misura);
+    // The outline has no negative width.
+    ImpostaGrandezza(Text1, Grandezza::Misura, 0);
 
     connect(Text1, &QLineEdit::textChanged, this, &TipoSuperficie::Text1_Change);
     connect(Command1, &QPushButton::clicked, this, &TipoSuperficie::Command1_Click);

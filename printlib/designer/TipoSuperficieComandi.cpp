@@ -188,7 +188,7 @@ bool TipoSuperficie::controlladati()
             return Rifiuta(Text1,
                            RifiutoNumero(Text1->text(),
                                          QStringLiteral("Inserire Spessore Contorno, con Formato Numerico Corretto")));
-        if (NumeroO(Text1->text(), 0) < 0)
+        if (!NumeroDellaCasella(Text1))
             return Rifiuta(Text1, QStringLiteral("Inserire Spessore Contorno > zero."));
     }
     if (m.modo != ModoSuperficie::Uno && m.modo != ModoSuperficie::Inserisci)

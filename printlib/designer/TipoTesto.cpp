@@ -292,6 +292,8 @@ void TipoTesto::LayoutPerTipo(const QString &tipo)
         Label3->setText(QStringLiteral(" Interlinea mm. "));
         Label16->setText(QStringLiteral("NCar="));
         Text8->setToolTip(QStringLiteral("Numero di Caratteri x Ogni Riga"));
+        // Broken into lines of so many characters: at least one, or nothing would print.
+        ImpostaGrandezza(Text8, Grandezza::Conteggio, 1);
     } else if (tipo == QLatin1String("Immagine") || tipo == QLatin1String("Immagine Prodotto")) {
         // A picture carries no font and no background: no example, no font button.
         Frame4->hide();
@@ -300,6 +302,9 @@ void TipoTesto::LayoutPerTipo(const QString &tipo)
         Frame3->setTitle(QStringLiteral("Posizione e Dimensioni (mm.)"));
         Frame5->show();
         nascondi({Label3, Text2, Label16, Text8});
+        // A picture has a size: above 0 each way.
+        for (QLineEdit *b : {Text5, Text6})
+            ImpostaGrandezza(b, Grandezza::Misura, 0, true);
         if (tipo == QLatin1String("Immagine")) {
             Command5->show();
             Label15->setText(QStringLiteral("Oggetto"));
@@ -328,8 +333,11 @@ void TipoTesto::LayoutPerTipo(const QString &tipo)
         nascondi({Label3, Text2, Label16, Text8, Label15, Text7});
         CambiaRegolaCasella(Text3, RegolaCasella::Intero);
         CambiaRegolaCasella(Text5, RegolaCasella::Intero);
-        ImpostaGrandezza(Text3, Grandezza::Conteggio);
-        ImpostaGrandezza(Text5, Grandezza::Conteggio);
+        // At least one label each way, at a pitch of 0 or more.
+        ImpostaGrandezza(Text3, Grandezza::Conteggio, 1);
+        ImpostaGrandezza(Text5, Grandezza::Conteggio, 1);
+        ImpostaGrandezza(Text4, Grandezza::Misura, 0);
+        ImpostaGrandezza(Text6, Grandezza::Misura, 0);
         // Its last boxes lead Enter nowhere: Enter there confirms.
         Command1->setDefault(true);
     } else if (tipo == QLatin1String("IdCarcassa")) {
@@ -365,6 +373,8 @@ void TipoTesto::LayoutPerTipo(const QString &tipo)
         Text6->setToolTip(QStringLiteral("Scostamento Dx (distanza tra Bordo Sx Colonna e punto in cui deve essere "
                                          "scritto il Campo)"));
         Text7->setToolTip(QStringLiteral("Numero di Caratteri del Campo"));
+        // A column prints at least one character of its field.
+        ImpostaGrandezza(Text7, Grandezza::Conteggio, 1);
         nascondi({Label16, Text8});
     } else if (tipo == QLatin1String("Data Stampa")) {
         Label12->setText(QStringLiteral("Formato Data"));

@@ -133,7 +133,7 @@ bool TipoTesto::controlladati()
                                          Grandezza::Conteggio));
         // A count of 0 or less prints a field or a date whole; an extended text, which it
         // breaks into lines, would print nothing.
-        if (tipo == QLatin1String("Testo Esteso") && Valore(Text8) <= 0 && !Invariato(Text8))
+        if (tipo == QLatin1String("Testo Esteso") && !NumeroDellaCasella(Text8) && !Invariato(Text8))
             return Rifiuta(
                 Text8, QStringLiteral("Il Numero di Caratteri da Stampare per il campo selezionato deve essere > 0."));
     }
@@ -156,9 +156,9 @@ bool TipoTesto::controlladati()
                            RifiutoNumero(Text6->text(),
                                          QStringLiteral("Inserire Altezza Immagine con "
                                                         "Formato numerico Corretto.")));
-        if (Valore(Text5) <= 0 && !Invariato(Text5))
+        if (!NumeroDellaCasella(Text5) && !Invariato(Text5))
             return Rifiuta(Text5, QStringLiteral("L deve essere maggiore di zero"));
-        if (Valore(Text6) <= 0 && !Invariato(Text6))
+        if (!NumeroDellaCasella(Text6) && !Invariato(Text6))
             return Rifiuta(Text6, QStringLiteral("H deve essere maggiore di zero"));
     }
     // Several pictures take a new width or height, or keep each its own ("Vari"); what they
@@ -172,7 +172,7 @@ bool TipoTesto::controlladati()
                                                                           "Corretto.")
                                                               .arg(b == Text5 ? QStringLiteral("Lunghezza")
                                                                               : QStringLiteral("Altezza"))));
-            if (Valore(b) <= 0 && !Invariato(b))
+            if (!NumeroDellaCasella(b) && !Invariato(b))
                 return Rifiuta(b, QString::fromLatin1(chiave) + QStringLiteral(" deve essere maggiore di zero"));
         }
     }
@@ -189,17 +189,16 @@ bool TipoTesto::controlladati()
         {
             QLineEdit *b;
             const char *formato, *minimo;
-            double sotto;
             bool conteggio;
         } righe[] = {
             {Text3, "Inserire N° Etichette in Orizzontale con Formato numerico Corretto.",
-             "Inserire N° Etichette in Orizzontale >0.", 1, true},
+             "Inserire N° Etichette in Orizzontale >0.", true},
             {Text4, "Inserire distanza tra vertici Etichette in orizzontale con Formato numerico Corretto.",
-             "Inserire distanza tra vertici Etichette in orizzontale >0.", 0, false},
+             "Inserire distanza tra vertici Etichette in orizzontale >0.", false},
             {Text5, "Inserire N° Etichette in Verticale con Formato numerico Corretto.",
-             "Inserire N° Etichette in Verticale >0.", 1, true},
+             "Inserire N° Etichette in Verticale >0.", true},
             {Text6, "Inserire distanza tra le Etichette in Verticale con Formato numerico Corretto.",
-             "Inserire distanza tra le Etichette in Verticale >0.", 0, false},
+             "Inserire distanza tra le Etichette in Verticale >0.", false},
         };
         for (const auto &r : righe)
             if (!Numero(r.b, r.conteggio ? Grandezza::Conteggio : Grandezza::Misura))
@@ -207,7 +206,7 @@ bool TipoTesto::controlladati()
                                RifiutoNumero(r.b->text(), QString::fromUtf8(r.formato),
                                              r.conteggio ? Grandezza::Conteggio : Grandezza::Misura));
         for (const auto &r : righe)
-            if (Valore(r.b) < r.sotto)
+            if (!NumeroDellaCasella(r.b))
                 return Rifiuta(r.b, QString::fromUtf8(r.minimo));
     }
     if (carcassa && !Invariato(Text1) && !ControllaCarcassa())
@@ -227,8 +226,9 @@ bool TipoTesto::ControllaColonna(const QRectF &foglio)
                                          QStringLiteral("Inserire ") + b->toolTip()
                                              + QStringLiteral(" con Formato numerico Corretto."),
                                          b == Text7 ? Grandezza::Conteggio : Grandezza::Misura));
-    if (Valore(Text7) <= 0)
-        return Rifiuta(Text7, QStringLiteral("Il ") + Text7->toolTip() + QStringLiteral(" deve essere > 0."));
+    // Named in words of its own: the box's tip says its range while the box is marked.
+    if (!NumeroDellaCasella(Text7))
+        return Rifiuta(Text7, QStringLiteral("Il Numero di Caratteri del Campo deve essere > 0."));
     if (Vuoto(Combo1->currentText()))
         return Rifiuta(Combo1, QStringLiteral("Selezionare Campo."));
     for (QLineEdit *b : {Text3, Text4, Text5}) {

@@ -35,6 +35,8 @@
 #include <functional>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct Oggetto
@@ -76,6 +78,55 @@ QList<QLineEdit *> Caselle(QDialog &d)
         if (b->isVisibleTo(&d) && b->isEnabled() && !b->isReadOnly() && !b->parentWidget()->inherits("QComboBox"))
             r.append(b);
     return r;
+}
+
+// The boxes whose lower edge is their own, by dialog, the object's kind (its start; empty
+// for every kind) and box: the least value taken and the next one below, refused. A width
+// is 0 or more, a picture's size above 0, a count of labels, rows, characters a line holds or
+// a column prints at least 1, a label pitch 0 or more.
+struct Proprio
+{
+    const char *dialogo, *tipo, *casella;
+    const char *minimo, *sotto, *limiti;
+};
+const Proprio Propri[] = {
+    {"TipoLinea", "", "Text1", "0", "-0,01", "da 0 a 100000"},
+    {"TipoLinea", "Impostazioni Righe", "Text13", "1", "0", "da 1 a 32767"},
+    {"TipoSuperficie", "", "Text1", "0", "-0,01", "da 0 a 100000"},
+    {"TipoModulo_CasellaTesto", "", "Text5", "0", "-0,01", "da 0 a 100000"},
+    {"TipoModulo_CasellaTesto", "", "Text6", "0", "-0,01", "da 0 a 100000"},
+    {"TipoTesto", "Immagine", "Text5", "0,01", "0", "maggiore di 0, fino a 100000"},
+    {"TipoTesto", "Immagine", "Text6", "0,01", "0", "maggiore di 0, fino a 100000"},
+    {"TipoTesto", "Testo Esteso", "Text8", "1", "0", "da 1 a 32767"},
+    {"TipoTesto", "Array Etichette", "Text3", "1", "0", "da 1 a 32767"},
+    {"TipoTesto", "Array Etichette", "Text5", "1", "0", "da 1 a 32767"},
+    {"TipoTesto", "Array Etichette", "Text4", "0", "-0,01", "da 0 a 100000"},
+    {"TipoTesto", "Array Etichette", "Text6", "0", "-0,01", "da 0 a 100000"},
+    {"TipoTesto", "Campo Colonna", "Text7", "1", "0", "da 1 a 32767"},
+};
+
+// The box's own row of that table, if it has one.
+const Proprio *ProprioDi(const QString &classe, const QString &tipo, const QString &casella)
+{
+    for (const Proprio &p : Propri)
+        if (classe == QLatin1String(p.dialogo) && tipo.startsWith(QLatin1String(p.tipo))
+            && casella == QLatin1String(p.casella))
+            return &p;
+    return nullptr;
+}
+
+// The range a box's mark and OK's refusal give.
+QString LimitiAttesi(const Proprio *proprio, Grandezza g)
+{
+    return proprio ? QString::fromUtf8(proprio->limiti)
+           : g == Grandezza::Conteggio ? QStringLiteral("da -32767 a 32767")
+                                       : QStringLiteral("da -100000 a 100000");
+}
+
+// The kind of object a way to a dialog opens (empty for the vertex editors).
+QString TipoDellaVia(const QString &via)
+{
+    return via.section(QStringLiteral(" / "), 1).remove(QStringLiteral(" (due)"));
 }
 
 using Azione = Risponditore::Azione;
@@ -193,9 +244,10 @@ TEST_F(CaselleDialoghi, OgniCasellaNumericaTieneLaTabellaDeiLimiti)
         SCOPED_TRACE(qPrintable(via.nome));
         // What the dialog's boxes take, by their place among its boxes.
         QList<std::pair<QString, std::optional<Grandezza>>> caselle;
-        QString titolo;
+        QString titolo, classe;
         via.apri([&](QDialog &d) {
             titolo = d.windowTitle();
+            classe = QString::fromLatin1(d.metaObject()->className());
             for (QLineEdit *b : Caselle(d)) {
                 EXPECT_TRUE(CasellaMarcata(b)) << qPrintable(d.windowTitle() + QStringLiteral(": ") + b->objectName())
                                                << " takes no marked quantity";
@@ -211,6 +263,11 @@ TEST_F(CaselleDialoghi, OgniCasellaNumericaTieneLaTabellaDeiLimiti)
             ++caselleProvate;
             dialoghiProvati.insert(titolo);
             SCOPED_TRACE(qPrintable(titolo + QStringLiteral(": ") + caselle.at(i).first));
+            // A box that takes less than its quantity gives its own range.
+            const QString limiti = LimitiAttesi(ProprioDi(classe, TipoDellaVia(via.nome), caselle.at(i).first), g);
+            const auto messaggio = [&](const QString &valore) {
+                return QStringLiteral("Il valore %1 è fuori dai limiti ammessi (%2).").arg(valore, limiti);
+            };
             via.apri([&](QDialog &d) {
                 QLineEdit *b = Caselle(d).value(i);
                 ASSERT_NE(b, nullptr);
@@ -236,7 +293,7 @@ TEST_F(CaselleDialoghi, OgniCasellaNumericaTieneLaTabellaDeiLimiti)
                     if (c.fuori) {
                         // Said at the box as it is typed.
                         EXPECT_TRUE(QTest::qWaitFor(
-                            [&] { return QToolTip::isVisible() && QToolTip::text() == MessaggioFuoriLimiti(valore, g); },
+                            [&] { return QToolTip::isVisible() && QToolTip::text() == messaggio(valore); },
                             5000))
                             << QToolTip::text().toStdString();
                     }
@@ -245,6 +302,7 @@ TEST_F(CaselleDialoghi, OgniCasellaNumericaTieneLaTabellaDeiLimiti)
                     QStringList testi;
                     for (const auto &m : prompts.messaggi)
                         testi << m.testo;
+                    // OK gives the quantity's limits, which the value passes.
                     const QString fuori = MessaggioFuoriLimiti(valore, g);
                     if (c.rifiutato) {
                         EXPECT_TRUE(d.isVisible());
@@ -281,29 +339,27 @@ TEST_F(CaselleDialoghi, OgniCasellaNumericaTieneLaTabellaDeiLimiti)
         EXPECT_TRUE(dialoghiProvati.contains(QString::fromUtf8(t))) << t;
 }
 
-// Every box of every dialog that takes a number, at both edges of its range and one past each:
-// the box shows red exactly when OK refuses the value as beyond the limits, and OK then keeps the
-// dialog open. A measure takes -100000 to 100000 (mm, points or degrees), a count -32767 to 32767
-// (a 16-bit whole number, either sign).
+// Every box of every dialog that takes a number, at both edges of its own range and one past
+// each: the box shows red, its tip giving its range, exactly when OK refuses the value and keeps
+// the dialog open with the box selected; a value OK takes closes the dialog. A measure takes
+// -100000 to 100000 (mm, points or degrees), a count -32767 to 32767 (a 16-bit whole number,
+// either sign), unless the box takes less (the table below).
 TEST_F(CaselleDialoghi, IlSegnoDellaCasellaEIlRifiutoDiOkConcordanoAiDueEstremi)
 {
     struct Caso
     {
         const char *nome;
-        const char *misura, *conteggio;
+        QString valore;
         bool fuori;
     };
-    const Caso casi[] = {
-        {"sotto il limite inferiore", "-100001", "-32768", true},
-        {"al limite inferiore", "-100000", "-32767", false},
-        {"al limite superiore", "100000", "32767", false},
-        {"oltre il limite superiore", "100001", "32768", true},
-    };
-    int caselleProvate = 0;
+    int caselleProvate = 0, propriProvati = 0, derivati = 0;
     for (const Via &via : Vie()) {
         SCOPED_TRACE(qPrintable(via.nome));
+        const QString tipo = TipoDellaVia(via.nome);
         QList<std::pair<QString, std::optional<Grandezza>>> caselle;
+        QString classe;
         via.apri([&](QDialog &d) {
+            classe = QString::fromLatin1(d.metaObject()->className());
             for (QLineEdit *b : Caselle(d))
                 caselle.append({b->objectName(), GrandezzaCasella(b)});
             d.reject();
@@ -312,16 +368,23 @@ TEST_F(CaselleDialoghi, IlSegnoDellaCasellaEIlRifiutoDiOkConcordanoAiDueEstremi)
             if (!caselle.at(i).second)
                 continue;
             const Grandezza g = *caselle.at(i).second;
+            const bool conteggio = g == Grandezza::Conteggio;
             ++caselleProvate;
+            const Proprio *proprio = ProprioDi(classe, tipo, caselle.at(i).first);
+            propriProvati += proprio ? 1 : 0;
+            const QString limiti = LimitiAttesi(proprio, g);
+            const Caso casi[] = {
+                {"sotto il limite inferiore",
+                 proprio ? QString::fromUtf8(proprio->sotto) : conteggio ? u"-32768"_s : u"-100001"_s, true},
+                {"al limite inferiore",
+                 proprio ? QString::fromUtf8(proprio->minimo) : conteggio ? u"-32767"_s : u"-100000"_s, false},
+                {"al limite superiore", conteggio ? u"32767"_s : u"100000"_s, false},
+                {"oltre il limite superiore", conteggio ? u"32768"_s : u"100001"_s, true},
+            };
             for (const Caso &c : casi) {
-                const QString valore = QString::fromUtf8(g == Grandezza::Conteggio ? c.conteggio : c.misura);
-                // The refusal of the limits, as the user reads it.
-                const QString limiti = QStringLiteral("Il valore %1 è fuori dai limiti ammessi (%2).")
-                                           .arg(valore, g == Grandezza::Conteggio ? QStringLiteral("da -32767 a 32767")
-                                                                                  : QStringLiteral("da -100000 a 100000"));
-                SCOPED_TRACE(qPrintable(caselle.at(i).first + QStringLiteral(" = ") + valore));
-                bool rosso = false, aperto = false;
-                QString titolo;
+                SCOPED_TRACE(qPrintable(caselle.at(i).first + QStringLiteral(" = ") + c.valore));
+                bool rosso = false, aperto = false, selezionata = false;
+                QString titolo, suggerimento;
                 prompts.messaggi.clear();
                 // A position off the sheet is asked about: confirmed.
                 prompts.risposte = QList<Risposta>(8, Risposta::Si);
@@ -331,26 +394,47 @@ TEST_F(CaselleDialoghi, IlSegnoDellaCasellaEIlRifiutoDiOkConcordanoAiDueEstremi)
                     ASSERT_NE(b, nullptr);
                     b->clear();
                     b->setFocus();
-                    QTest::keyClicks(b, valore);
+                    QTest::keyClicks(b, c.valore);
                     rosso = CasellaFuoriLimiti(b);
+                    suggerimento = b->toolTip();
                     d.findChild<QPushButton *>(QStringLiteral("Command1"))->click();
                     aperto = d.isVisible();
+                    selezionata = d.focusWidget() == b;
                     d.reject();
                 });
                 prompts.risposte.clear();
                 SCOPED_TRACE(qPrintable(titolo));
-                bool rifiutato = false;
-                for (const auto &m : prompts.messaggi)
-                    rifiutato = rifiutato || m.testo.endsWith(limiti);
                 EXPECT_EQ(rosso, c.fuori);
-                EXPECT_EQ(rifiutato, rosso) << qPrintable(prompts.ultimoTesto());
                 if (rosso) {
-                    EXPECT_TRUE(aperto);
+                    EXPECT_EQ(suggerimento,
+                              QStringLiteral("Il valore %1 è fuori dai limiti ammessi (%2).").arg(c.valore, limiti));
+                }
+                // A value the box takes may still make one worked out with the other boxes
+                // unfit (a text box's far corner, a dimension's measured value, a column's edges,
+                // a polyline's vertex): refused for that, which the box alone cannot show.
+                const QString ultimo = prompts.ultimoTesto();
+                if (aperto && !rosso
+                    && (ultimo.contains(u"x1+L ="_s) || ultimo.contains(u"y1+H ="_s)
+                        || ultimo.startsWith(u"Casella \"Quota ("_s) || ultimo.contains(u"Deve essere Minore di"_s)
+                        || (titolo == u"Coordinate Vertici Polilinea"_s
+                            && ultimo == u"Inserire coordinate con formato numerico corretto"_s))) {
+                    ++derivati;
+                    continue;
+                }
+                // Refused: said, and the box selected for the user to put right.
+                EXPECT_EQ(aperto, rosso) << qPrintable(ultimo);
+                if (aperto) {
+                    EXPECT_FALSE(prompts.messaggi.isEmpty());
+                    EXPECT_TRUE(selezionata) << qPrintable(prompts.ultimoTesto());
                 }
             }
         }
     }
     EXPECT_GT(caselleProvate, 60);
+    // Each box of the table met in a dialog, by one object or two.
+    EXPECT_GE(propriProvati, int(std::size(Propri)));
+    // The refusals of derived values above are few: the boxes' own ranges are the rule.
+    EXPECT_LT(derivati, caselleProvate);
 }
 
 // A text box whose position and size pass one by one but whose frame would reach beyond the

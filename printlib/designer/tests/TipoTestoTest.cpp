@@ -146,6 +146,7 @@ const CasoControllo casiControllo[] = {
     {"etichette 0",
      "Inserisci Array Etichette",
      [](TipoTesto &d) {
+         d.LayoutPerTipo(QStringLiteral("Array Etichette"));
          for (QLineEdit *b : {d.Text3, d.Text4, d.Text5, d.Text6})
              b->setText(QStringLiteral("0"));
      },
