@@ -122,12 +122,14 @@ TEST_F(LettureUnaVolta, CaratteriLettiControCopieDisegnate)
     }
 }
 
-// The documents the fuzzing of whole documents found reading their strings again for every copy
-// (an extended text with NCar 0 under an array of 20 x 20; a text of two letters among 2.6 KB of
-// unused keys under one of 11 x 11): their reading is a few times their size.
+// Documents that read their strings again for every copy: two found by the fuzzing of whole
+// documents (an extended text with NCar 0 under an array of 20 x 20; one of two letters among
+// 2.6 KB of unused keys under one of 11 x 11) and a text of two letters with a key of 3000
+// characters under one of 11 x 11: their reading is a few times their size.
 TEST_F(LettureUnaVolta, DocumentiTrovatiDalFuzzing)
 {
-    for (const char *nome : {"array_testo_esteso_ncar0.qsz", "array_testo_chiave_lunga.qsz"}) {
+    for (const char *nome :
+         {"array_testo_esteso_ncar0.qsz", "array_testo_chiave_lunga.qsz", "array_testo_semplice_chiave_lunga.qsz"}) {
         SCOPED_TRACE(nome);
         const QString percorso = QStringLiteral(TEST_DATA_DIR "/letture/") + QString::fromLatin1(nome);
         cls.Anteprima(true);
