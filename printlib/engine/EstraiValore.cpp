@@ -15,6 +15,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <limits>
 
@@ -418,11 +419,46 @@ bool LetturaComando::Invariata() const
     return m_stato->Invariata();
 }
 
+namespace {
+
+// The last string written out, with the reading it came from: a report made again and again of
+// the same reading (each line of a text that fails alike) writes it once.
+struct UltimaScritta
+{
+    std::shared_ptr<const Indice> indice;
+    QList<std::pair<QString, QString>> anteposti;
+    QList<std::tuple<int, QString, QString>> modifiche;
+    int da = 0, a = 0, spostati = 0;
+    bool chiudi = false;
+    double sx = 0.0, sy = 0.0;
+    QString testo;
+};
+thread_local UltimaScritta ultimaScritta;
+
+} // namespace
+
 QString LetturaComando::Testo() const
 {
     const Stato &st = *m_stato;
     if (st.Invariata())
         return st.indice->testo;
+    UltimaScritta chiave;
+    chiave.indice = st.indice;
+    for (const Stato::Campo &c : st.anteposti)
+        chiave.anteposti.append({c.chiave, c.valore});
+    for (const Stato::Modifica &m : st.modifiche)
+        chiave.modifiche.append({m.segmento, m.chiave, m.valore});
+    chiave.da = st.da;
+    chiave.a = st.a;
+    chiave.spostati = st.spostati;
+    chiave.chiudi = st.chiudi;
+    chiave.sx = st.sx;
+    chiave.sy = st.sy;
+    const UltimaScritta &u = ultimaScritta;
+    if (u.indice == chiave.indice && u.anteposti == chiave.anteposti && u.modifiche == chiave.modifiche
+        && u.da == chiave.da && u.a == chiave.a && u.spostati == chiave.spostati && u.chiudi == chiave.chiudi
+        && u.sx == chiave.sx && u.sy == chiave.sy)
+        return u.testo;
     QString r;
     if (st.da == 0)
         r += st.indice->TestoSegmento(0);
@@ -440,6 +476,8 @@ QString LetturaComando::Testo() const
     if (st.chiudi)
         r += QLatin1Char('|');
     ContaCaratteriLetti(r.size());
+    chiave.testo = r;
+    ultimaScritta = std::move(chiave);
     return r;
 }
 

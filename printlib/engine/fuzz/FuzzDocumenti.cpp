@@ -13,8 +13,8 @@
 // crash and the stack shows who drew it. Then the page is drawn on an offscreen bitmap.
 //
 // So is reading: while a page is drawn, on either sheet, the characters of command strings read
-// (EstraiValore.h) may be a few times those the page holds, and a few hundred for each unit of
-// work its output is given: a renderer that reads a string again for each copy a label array or
+// (EstraiValore.h) may be a few times those the page holds, a few hundred for each unit of work
+// its output is given and a few for each character of the boxes it shows: a renderer that reads a string again for each copy a label array or
 // a row grid makes of it, for each line or vertex, is a finding as soon as it reads past that,
 // long before a time-out, also when the copies draw nothing.
 //
@@ -73,20 +73,27 @@ struct LetturaPagina
     qint64 stringhe = 0;  // characters of the page's command strings
     const DispositivoContatore *foglio = nullptr; // the counting sheet, or null
     qint64 lavoro = 0;    // the work of the page when no counting sheet is drawn
+    qsizetype messaggi = 0; // the boxes shown before the page
+    qsizetype contati = 0;  // the boxes of the page counted in `segnalati`
+    qint64 segnalati = 0;   // characters of the boxes the page showed (a report shows its string)
 };
 LetturaPagina lettura;
 
 // Characters a page may read: each of its strings a few times (the count before drawing, the
-// renderer, a label array's index), and a few hundred for each unit of work it draws.
-qint64 LettureAmmesse(qint64 stringhe, qint64 lavoro)
+// renderer, a label array's index), a few hundred for each unit of work it draws, and a few for
+// each character of the boxes it shows (an error's report writes the string it read).
+qint64 LettureAmmesse(qint64 stringhe, qint64 lavoro, qint64 segnalati)
 {
-    return 16 * stringhe + 256 * lavoro + 8192;
+    return 16 * stringhe + 256 * lavoro + 4 * segnalati + 8192;
 }
 
 void OsservaLettura()
 {
     const qint64 lavoro = lettura.foglio ? lettura.foglio->motore.lavoro() : lettura.lavoro;
-    const qint64 ammesse = LettureAmmesse(lettura.stringhe, lavoro);
+    for (; lettura.contati < risposte->messaggi.size(); ++lettura.contati)
+        if (lettura.contati >= lettura.messaggi)
+            lettura.segnalati += risposte->messaggi.at(lettura.contati).testo.size();
+    const qint64 ammesse = LettureAmmesse(lettura.stringhe, lavoro, lettura.segnalati);
     const qint64 letti = CaratteriLetti() - lettura.inizio;
     if (letti > ammesse) {
         std::fprintf(stderr,
@@ -101,8 +108,9 @@ void OsservaLettura()
 
 void IniziaLettura(qint32 pagina, qint64 stringhe, const DispositivoContatore *foglio, qint64 lavoro)
 {
-    lettura = {pagina, CaratteriLetti(), stringhe, foglio, lavoro};
-    OsservaLetture(lettura.inizio + LettureAmmesse(stringhe, foglio ? 0 : lavoro), &OsservaLettura);
+    lettura = {pagina, CaratteriLetti(), stringhe, foglio, lavoro, risposte->messaggi.size(),
+               risposte->messaggi.size(), 0};
+    OsservaLetture(lettura.inizio + LettureAmmesse(stringhe, foglio ? 0 : lavoro, 0), &OsservaLettura);
 }
 
 void FineLettura()

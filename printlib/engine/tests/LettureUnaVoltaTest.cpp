@@ -125,17 +125,19 @@ TEST_F(LettureUnaVolta, CaratteriLettiControCopieDisegnate)
 // Documents that read their strings again for every copy: two found by the fuzzing of whole
 // documents (an extended text with NCar 0 under an array of 20 x 20; one of two letters among
 // 2.6 KB of unused keys under one of 11 x 11) and a text of two letters with a key of 3000
-// characters under one of 11 x 11: their reading is a few times their size.
+// characters under one of 11 x 11; an extended text of 1276 lines each failing alike, each
+// report writing the same line: their reading is a few times their size.
 TEST_F(LettureUnaVolta, DocumentiTrovatiDalFuzzing)
 {
-    for (const char *nome :
-         {"array_testo_esteso_ncar0.qsz", "array_testo_chiave_lunga.qsz", "array_testo_semplice_chiave_lunga.qsz"}) {
+    for (const char *nome : {"array_testo_esteso_ncar0.qsz", "array_testo_chiave_lunga.qsz",
+                             "array_testo_semplice_chiave_lunga.qsz", "array_testo_esteso_righe_in_errore.qsz"}) {
         SCOPED_TRACE(nome);
         const QString percorso = QStringLiteral(TEST_DATA_DIR "/letture/") + QString::fromLatin1(nome);
         cls.Anteprima(true);
         ASSERT_TRUE(cls.ApriDocumento(percorso)) << prompts.ultimoTesto().toStdString();
         const Misura m = Disegna();
-        EXPECT_FALSE(m.detto) << prompts.ultimoTesto().toStdString();
+        // Only the last says something: the font style its lines cannot read.
+        EXPECT_EQ(m.detto, QString::fromLatin1(nome).contains(u"errore"_s)) << prompts.ultimoTesto().toStdString();
         EXPECT_LE(m.letti, 8 * QFile(percorso).size()) << m.letti;
     }
 }
