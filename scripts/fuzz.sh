@@ -3,6 +3,8 @@
 #
 #   scripts/fuzz.sh [MINUTI] [BERSAGLIO...]
 #
+# MINUTI 0 only builds the harnesses (and the dictionary), running none: libFuzzer would take
+# 0 as no limit at all.
 # Builds with Clang, libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer, in
 # build-fuzz/, every harness the build defines (the targets named orvanto_fuzz_* and
 # quadrel_fuzz_*, or only those named), then runs each for MINUTI minutes (default 5) on
@@ -56,6 +58,11 @@ if printf '%s\n' "${bersagli[@]}" | grep -q '^quadrel_fuzz_'; then
   mapfile -t modelli < <(find "$radice/printlib" -path '*/tests/data/*' -type f \( -iname '*.qtz' -o -iname '*.qsz' \))
   QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 "$build/bin/quadrel_fuzz_dizionario" "${modelli[@]}" >"$dizionario"
   echo "== dizionario: $(wc -l <"$dizionario") voci"
+fi
+
+if [ "$minuti" -eq 0 ]; then
+  echo "== costruiti, non eseguiti (MINUTI 0): ${bersagli[*]}"
+  exit 0
 fi
 
 # A test-data file written as text: "N: hex bytes" gives the start of record N of 128

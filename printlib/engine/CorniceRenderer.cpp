@@ -58,20 +58,32 @@ void Segnala(clsModStampa::Impl &d, const QString &primaRiga, const QString &des
     MsgBox(testo, Pulsanti::Ok, Icona::Nessuna, TitoloLibreria);
 }
 
+// The string a report shows: as the renderer read it. Written whole, it spends from the budget;
+// a budget already spent shows the string as given.
+QString Riferito(const QString &specifica)
+{
+    try {
+        return ComandoLetto(specifica);
+    } catch (const LavoroEsaurito &) {
+        return specifica;
+    }
+}
+
 } // namespace
 
 bool EseguiRenderer(clsModStampa &cls, const QString &tipoRegistrazione, const QString &primaRiga,
                     const QString &specifica, const std::function<void(Cornice &)> &disegna)
 {
     clsModStampa::Impl &d = cls.dati();
+    // The string is read once, whatever the keys looked up: as it stands, or as the reading in
+    // force reads it (an array's copy, a line of an extended text).
+    const LetturaComando lettura(specifica);
     if (!ValoriNeiLimiti(cls, tipoRegistrazione, primaRiga, specifica))
         return !d.anteprima;
     if (d.anteprima) {
         cls.AggiungiClasseComando(tipoRegistrazione, specifica);
         return false;
     }
-    // Every string a renderer draws from: a page's objects, an array's copies, a text's lines.
-    ContaComandoDisegnato(specifica.size());
     // A command drawn on its own (the designer's redraw, a host's call) has a page's budget;
     // inside a page's drawing the page's own is in force, and its end goes to the page.
     BilancioLavoro bilancio(LavoroPaginaMassimo);
@@ -90,11 +102,11 @@ bool EseguiRenderer(clsModStampa &cls, const QString &tipoRegistrazione, const Q
                 QStringLiteral("Non disegnato tutto: oltre il limite di %1 elementi (caratteri, linee, tratteggi, "
                                "barre, vertici, punti delle immagini).")
                     .arg(LavoroPaginaMassimo),
-                specifica);
+                Riferito(specifica));
     } catch (const ErroreQuadrel &e) {
-        Segnala(d, primaRiga, e.descrizione(), specifica);
+        Segnala(d, primaRiga, e.descrizione(), Riferito(specifica));
     } catch (const std::exception &e) {
-        Segnala(d, primaRiga, QString::fromLocal8Bit(e.what()), specifica);
+        Segnala(d, primaRiga, QString::fromLocal8Bit(e.what()), Riferito(specifica));
     }
     return true;
 }
@@ -114,7 +126,7 @@ bool ValoriNeiLimiti(clsModStampa &cls, const QString &tipo, const QString &prim
     const std::optional<ValoreFuori> fuori = ValoreFuoriLimiti(tipo, specifica);
     if (!fuori)
         return true;
-    Segnala(cls.dati(), primaRiga, DescrizioneFuoriLimiti(*fuori), specifica);
+    Segnala(cls.dati(), primaRiga, DescrizioneFuoriLimiti(*fuori), Riferito(specifica));
     return false;
 }
 

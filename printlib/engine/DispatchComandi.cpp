@@ -156,6 +156,8 @@ EsitoPagina DisegnaComandi(clsModStampa &cls, qint32 n, bool eventiTraComandi, b
     ImmaginiNuovaLettura();
     const QSizeF foglio = cls.dati().stampante.pageLayout().fullRect(QPageLayout::Millimeter).size();
     EsitoPagina esito;
+    // The page's strings are read once, for the count and for the label arrays that copy them.
+    MemoriaLetture memoria;
     if (const std::optional<PaginaTroppoGrande> troppo = LavoroOltreIlLimite(comandi, foglio)) {
         esito.stato = EsitoPagina::Rifiutata;
         esito.descrizione = DescrizionePaginaTroppoGrande(n, *troppo);

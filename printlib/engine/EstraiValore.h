@@ -57,12 +57,14 @@ bool BooleanoOFalso(const QString &valore);
 
 // Characters of command strings walked by the key readers on this thread, since the start:
 // reading a string costs its length, and a reader that walks it again for each key shows it.
+// Reading is work: within a page's budget (LavoroPagina.h) the characters read spend from its
+// reading budget, so a page that reads without end stops at its budget.
 qint64 CaratteriLetti();
 void ContaCaratteriLetti(qint64 n);
-// Characters of the command strings handed to the renderers on this thread (each object of a
-// page and each copy of it drawn): what reading may cost is a few times this.
-qint64 CaratteriComandiDisegnati();
-void ContaComandoDisegnato(qint64 n);
+// Called once the characters read pass `soglia` (CaratteriLetti), then no more until it is set
+// again: a watcher (the fuzzing harness) looks at the reading while a page is drawn. A null
+// function stops it.
+void OsservaLetture(qint64 soglia, void (*osservatore)());
 
 // Calls f(key, value, start of the value in `specifica`) for each closed field, in order.
 template <class F> void PerOgniCampoComando(QStringView specifica, F &&f)
@@ -113,6 +115,91 @@ QList<QPointF> VerticiOZero(const QString &specifica, qint32 n);
 // ("|x3=") and its value, and the result is empty.
 QList<QPointF> PuntiPoligono(const QString &specifica, qint32 n,
                              std::pair<QString, QString> *illeggibile = nullptr);
+
+// ---------------------------------------------------------------- a string read once
+//
+// While a LetturaComando lives, the key readers above (clsEstrai_Valore, NumeroChiave,
+// InteroChiave, ScriviValoreChiave, RinominaChiave, ValoreFuoriLimiti) answer for its string,
+// and for any QString that shares its data (a copy of it), from one walk over it: a key costs a
+// look-up, not a walk. A reading may also read the string changed, as if it were the string
+// written with the changes (Testo() writes it): the label array's copies, the lines of an
+// extended text and the placeholders of fields are read so from the string of their object, read
+// once for all of them. The latest reading of a string is the one in force; one made of a string
+// already being read starts from that reading, changes included.
+class LetturaComando
+{
+public:
+    // With `conserva`, the index is kept by the MemoriaLetture in force (only for strings that
+    // live as long, such as a page's commands).
+    explicit LetturaComando(const QString &specifica, bool conserva = false);
+    ~LetturaComando();
+    LetturaComando(const LetturaComando &) = delete;
+    LetturaComando &operator=(const LetturaComando &) = delete;
+
+    // The changes, made before the string is read through this reading.
+    // The first field of key `chiave` ("x1", no bar nor '=') holds `valore` (and the key
+    // `nuovaChiave` when one is given): false when the string, as read, has no such field.
+    bool Sostituisci(QStringView chiave, const QString &valore, const QString &nuovaChiave = QString());
+    // A field "chiave=valore" before all the others (the first put stands first).
+    void Anteponi(const QString &chiave, const QString &valore);
+    // Only the fields from the first one that begins with "chiave=" (closed or not) on, the
+    // fields put before kept: false, nothing changed, when there is none.
+    bool DalCampo(QStringView chiave);
+    // Only the positional fields primo..ultimo (CampiPosizionali numbering, primo >= 1), each
+    // closed by a bar; the string must hold a field after them.
+    void SoloCampi(int primo, int ultimo);
+    // The positional field `campo` (within those) becomes "chiave=valore".
+    void SostituisciCampo(int campo, const QString &chiave, const QString &valore);
+    // The points x1, y1 ... xp, yp (the first field of each key) read moved by (sx, sy), each
+    // written with two decimals: a label array's copy. The string holds them all as numbers.
+    // Only on a reading of the string as it stands.
+    void SpostaPunti(int p, double sx, double sy);
+
+    // The string as read, written whole: costs its length.
+    QString Testo() const;
+    // True when the string is read as it stands.
+    bool Invariata() const;
+
+    struct Stato;
+
+private:
+    Stato *m_stato;
+};
+
+// The reading in force for `specifica` (one sharing its data), or null.
+const LetturaComando *LetturaDi(const QString &specifica);
+// `specifica` as the reading in force reads it, written whole when it is read changed.
+QString ComandoLetto(const QString &specifica);
+// The value of the key `chiave` ("x1", no bar nor '=') of `specifica` as the reading in force
+// reads it, as written (not normalised): nothing when the key is missing, or when no reading is
+// in force.
+std::optional<QString> ValoreLettoGrezzo(const QString &specifica, QStringView chiave);
+
+// While it lives, the indexes of the readings made with `conserva` are kept, and a later reading
+// of the same string takes its index: a page is read once however many label arrays copy its
+// objects. Strings are told apart by their data, which the index holds.
+class MemoriaLetture
+{
+public:
+    MemoriaLetture();
+    ~MemoriaLetture();
+    MemoriaLetture(const MemoriaLetture &) = delete;
+    MemoriaLetture &operator=(const MemoriaLetture &) = delete;
+
+private:
+    bool m_propria; // false inside another one, which keeps the indexes
+};
+
+// The vertex fields x<k>, y<k> (1 <= k <= n, the first of each key) of `specifica` as the
+// reading in force reads it (or as it stands), by increasing k, x before y: one walk over the
+// string, made once for all the readings of it.
+struct CampoVertice
+{
+    qint32 k;
+    char asse;
+    QString valore;
+};
+QList<CampoVertice> CampiVertici(const QString &specifica, qint32 n);
 
 // True when `auxCom` is one of the command kinds, compared exactly.
 bool ComandoValido(const QString &auxCom);

@@ -164,6 +164,8 @@ bool RigaSulFoglio(double y, const QSizeF &foglioMm)
 
 qint64 ElementiOggetto(const QString &tipo, const QString &specifica)
 {
+    // Its keys are looked up in one walk over the string, kept for the page's drawing.
+    const LetturaComando lettura(specifica, true);
     // Page breaks and form controls draw nothing.
     if (tipo == QLatin1String("New Page") || tipo == QLatin1String("CheckBox") || tipo == QLatin1String("RadioButton"))
         return 0;
@@ -192,6 +194,7 @@ public:
     {
         const QString &tipo = comando.NomeComando;
         const QString &s = comando.StringaComando;
+        const LetturaComando lettura(s, true);
         if (tipo == QLatin1String("Array Etichette"))
             return Array(std::max(1, Conteggio(s, QStringLiteral("|NX="))),
                          std::max(0.0, Numero(s, QStringLiteral("|DX="))),
@@ -255,9 +258,11 @@ private:
         if (!m_colonne) {
             m_colonne.emplace();
             for (const ClsComandi &c : m_pagina)
-                if (c.NomeComando.startsWith(QLatin1String("Campo Colonna")))
+                if (c.NomeComando.startsWith(QLatin1String("Campo Colonna"))) {
+                    const LetturaComando lettura(c.StringaComando, true);
                     m_colonne->append({Numero(c.StringaComando, QStringLiteral("|Y=")),
                                        ElementiOggetto(c.NomeComando, c.StringaComando)});
+                }
         }
         // A horizontal line a row, and two vertical ones.
         const qint64 lineePerRiga = (linee & 1 ? 1 : 0) + (linee & 2 ? 2 : 0);
@@ -347,6 +352,16 @@ void SpendiLavoro(qint64 n)
     if (n > b->m_massimo - b->m_speso)
         throw LavoroEsaurito();
     b->m_speso += n;
+}
+
+void SpendiLettura(qint64 caratteri)
+{
+    BilancioLavoro *b = bilancioInCorso;
+    if (!b || caratteri <= 0)
+        return;
+    if (caratteri > b->m_massimo * CaratteriLettiPerUnita - b->m_letti)
+        throw LavoroEsaurito();
+    b->m_letti += caratteri;
 }
 
 qint64 LavoroResiduo()

@@ -106,11 +106,15 @@ public:
     bool proprio() const { return m_proprio; }
     qint64 speso() const { return m_speso; }
 
+    qint64 letti() const { return m_letti; }
+
 private:
     friend void SpendiLavoro(qint64 n);
+    friend void SpendiLettura(qint64 caratteri);
     friend qint64 LavoroResiduo();
     qint64 m_massimo;
     qint64 m_speso = 0;
+    qint64 m_letti = 0;
     bool m_proprio;
 };
 
@@ -126,6 +130,12 @@ inline qint64 LavoroTesto(qint64 glifi)
 // Spends n units from the budget in force; throws LavoroEsaurito, spending nothing, when they
 // are more than it has left. Without a budget in force nothing is counted.
 void SpendiLavoro(qint64 n);
+// Reading has a budget of its own beside it, in the same measure: the characters of command
+// strings read (EstraiValore.h) may be CaratteriLettiPerUnita times the budget's units, so that
+// a page reading without end stops as one drawing without end does, while what the output is
+// given keeps its own bound. Throws LavoroEsaurito, counting nothing, past it.
+inline constexpr qint64 CaratteriLettiPerUnita = 256;
+void SpendiLettura(qint64 caratteri);
 // The units left in the budget in force; -1 when none is.
 qint64 LavoroResiduo();
 

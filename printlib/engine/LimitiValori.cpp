@@ -200,6 +200,16 @@ public:
                 m_verticeOltre = true;
         });
     }
+    // The same from the reading in force for `specifica` (EstraiValore.h): a look-up a key.
+    void LeggiLetto(const QString &specifica)
+    {
+        for (int i = 0; i < m_quante; ++i)
+            if (std::optional<QString> v = ValoreLettoGrezzo(specifica, *m_chiavi[i])) {
+                m_testi[i] = *v;
+                m_valori[i] = m_testi[i];
+                m_presente[i] = true;
+            }
+    }
     // The first value beyond the limits of its key, in the order the keys were asked for.
     std::optional<ValoreFuori> PrimoFuori() const
     {
@@ -230,6 +240,7 @@ private:
     qsizetype m_dimensioni[Massimo] = {};
     char16_t m_iniziali[Massimo] = {};
     QStringView m_valori[Massimo];
+    QString m_testi[Massimo];
     bool m_presente[Massimo] = {};
     int m_quante = 0;
     bool m_verticeOltre = false;
@@ -256,6 +267,16 @@ std::optional<ValoreFuori> VerticeFuori(QStringView specifica, qint32 n)
     if (migliore < 0)
         return std::nullopt;
     return ValoreFuori{chiaveMigliore.toString(), valoreMigliore.toString(), Grandezza::Misura};
+}
+
+// The same from the vertex fields as the reading in force reads them (EstraiValore.h), which
+// come in the renderer's order.
+std::optional<ValoreFuori> VerticeLettoFuori(const QString &specifica, qint32 n)
+{
+    for (const CampoVertice &c : CampiVertici(specifica, n))
+        if (Oltre(c.valore, Grandezza::Misura))
+            return ValoreFuori{QLatin1Char(c.asse) + QString::number(c.k), c.valore, Grandezza::Misura};
+    return std::nullopt;
 }
 
 } // namespace
@@ -290,7 +311,12 @@ std::optional<ValoreFuori> ValoreFuoriLimiti(const QString &tipo, const QString 
     valori.Cerca(ChiaviConteggio, std::size(ChiaviConteggio), Grandezza::Conteggio);
     if (m)
         valori.Cerca(m->chiavi.constData(), m->chiavi.size(), Grandezza::Misura);
-    valori.Leggi(specifica, m && m->vertici);
+    // Read once already (a renderer's own reading): its keys are looked up.
+    const LetturaComando *letta = LetturaDi(specifica);
+    if (letta)
+        valori.LeggiLetto(specifica);
+    else
+        valori.Leggi(specifica, m && m->vertici);
     // The count keys, then the measure keys of the kind.
     if (auto f = valori.PrimoFuori())
         return f;
@@ -305,7 +331,7 @@ std::optional<ValoreFuori> ValoreFuoriLimiti(const QString &tipo, const QString 
             if (auto f = CorniceFuoriLimiti(*vx, *vy, *vl, *vh, va.value_or(0.0)))
                 return f;
     }
-    if (m->vertici && valori.VerticeOltre()) {
+    if (m->vertici && (letta || valori.VerticeOltre())) {
         // The vertices the renderer reads: nVert of them, a count already within its limit.
         // Only the vertex keys the string holds are looked at (in the renderer's order, x1, y1,
         // x2, ...), so a large nVert over a few vertices costs what the string holds.
@@ -313,7 +339,7 @@ std::optional<ValoreFuori> ValoreFuoriLimiti(const QString &tipo, const QString 
         const std::optional<QStringView> v = valori.Valore(nVert);
         const std::optional<qint32> n = v ? InteroValore(v->toString()) : std::optional<qint32>(0);
         if (n && *n >= 1)
-            return VerticeFuori(specifica, *n);
+            return letta ? VerticeLettoFuori(specifica, *n) : VerticeFuori(specifica, *n);
     }
     return std::nullopt;
 }

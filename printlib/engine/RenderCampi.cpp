@@ -13,12 +13,23 @@ namespace {
 constexpr int ErrArgomento = 5;
 constexpr int ErrIndice = 9;
 
-// The field `chiave` ("Campo", "IVA", "Rigo") with its value becomes "Testo" with the placeholder.
-void SostituisciNome(QString &specifica, const QString &chiave, const QString &valore, const QString &segnaposto)
+// Draws a field as the "Testo" it becomes: its field `chiave` ("Campo", "IVA", "Rigo") read as
+// "Testo" holding the placeholder, from the field's own string as it is read (once, an array's
+// copy included). The caller's string is then that text, written out, unless the string is
+// read changed (a copy of a label array): then it is left as it is.
+void DisegnaComeTesto(clsModStampa &cls, QString &Specifica, const QString &chiave, const QString &segnaposto,
+                      bool attivo)
 {
-    // The key itself, whole: a text that holds "Campo=" elsewhere stays as written.
-    Q_UNUSED(valore);
-    RinominaChiave(specifica, QLatin1Char('|') + chiave + QLatin1Char('='), QStringLiteral("Testo"), segnaposto);
+    const LetturaComando *fuori = LetturaDi(Specifica);
+    const bool riscrivi = !fuori || fuori->Invariata();
+    LetturaComando testo(Specifica);
+    // A placeholder that cannot stand in a command string leaves the field as it is.
+    if (ValoreAmmesso(segnaposto))
+        testo.Sostituisci(chiave, segnaposto, QStringLiteral("Testo"));
+    QString comando = Specifica;
+    cls.StampaTesto(comando, attivo);
+    if (riscrivi)
+        Specifica = testo.Testo();
 }
 
 [[noreturn]] void Argomento(const QString &perche)
@@ -34,8 +45,7 @@ void clsModStampa::StampaCampo(QString &Oggetto, QString &Specifica, bool attivo
     const QString nome = LeggiTesto(s, QStringLiteral("|Campo="));
     EseguiRenderer(*this, Oggetto, QStringLiteral("Errore nella Stampa del Campo ") + nome, s, [&](Cornice &) {
         const double nCar = LeggiNumero(s, QStringLiteral("|NCar="));
-        SostituisciNome(Specifica, QStringLiteral("Campo"), nome, SegnapostoCampo(nome, nCar));
-        StampaTesto(Specifica, attivo);
+        DisegnaComeTesto(*this, Specifica, QStringLiteral("Campo"), SegnapostoCampo(nome, nCar), attivo);
     });
 }
 
@@ -48,8 +58,7 @@ void clsModStampa::StampaRiepilogoIVA(QString &Specifica, QString &ImponImpost, 
         const QString iva = LeggiTesto(s, QStringLiteral("|IVA="));
         const QString nome = ImponImpost + iva + QLatin1Char('%');
         const double nCar = LeggiNumero(s, QStringLiteral("|NCar="));
-        SostituisciNome(Specifica, QStringLiteral("IVA"), iva, SegnapostoCampo(nome, nCar));
-        StampaTesto(Specifica, attivo);
+        DisegnaComeTesto(*this, Specifica, QStringLiteral("IVA"), SegnapostoCampo(nome, nCar), attivo);
     });
 }
 
@@ -60,8 +69,8 @@ void clsModStampa::StampaRigoDDTMac(QString &Specifica, bool attivo)
                    [&](Cornice &) {
                        const QString rigo = LeggiTesto(s, QStringLiteral("|Rigo="));
                        const double nCar = LeggiNumero(s, QStringLiteral("|NCar="));
-                       SostituisciNome(Specifica, QStringLiteral("Rigo"), rigo, SegnapostoRigo(rigo, nCar));
-                       StampaTesto(Specifica, attivo);
+                       DisegnaComeTesto(*this, Specifica, QStringLiteral("Rigo"), SegnapostoRigo(rigo, nCar),
+                                        attivo);
                    });
 }
 
@@ -75,11 +84,19 @@ void clsModStampa::StampaCampoColonna(QString &Specifica, bool attivo)
                        const double x1 = LeggiNumero(s, QStringLiteral("|x1="));
                        const double dx = LeggiNumero(s, QStringLiteral("|DX="));
                        const double y = LeggiNumero(s, QStringLiteral("|Y="));
-                       SostituisciNome(Specifica, QStringLiteral("Campo"), nome, SegnapostoColonna(nome, nCar));
-                       // The text stands DX right of the column's edge and 1 mm below the row's top.
-                       ScriviValoreChiave(Specifica, QStringLiteral("|x1="), DueDecimali(x1 + dx));
-                       RinominaChiave(Specifica, QStringLiteral("|Y="), QStringLiteral("y1"), DueDecimali(y + 1.0));
-                       StampaTesto(Specifica, attivo);
+                       // Read as a "Testo": the placeholder in the field of its name; the text
+                       // stands DX right of the column's edge and 1 mm below the row's top.
+                       const LetturaComando *fuori = LetturaDi(Specifica);
+                       const bool riscrivi = !fuori || fuori->Invariata();
+                       LetturaComando testo(Specifica);
+                       if (const QString segnaposto = SegnapostoColonna(nome, nCar); ValoreAmmesso(segnaposto))
+                           testo.Sostituisci(u"Campo", segnaposto, QStringLiteral("Testo"));
+                       testo.Sostituisci(u"x1", DueDecimali(x1 + dx));
+                       testo.Sostituisci(u"Y", DueDecimali(y + 1.0), QStringLiteral("y1"));
+                       QString comando = Specifica;
+                       StampaTesto(comando, attivo);
+                       if (riscrivi)
+                           Specifica = testo.Testo();
                    });
 }
 
@@ -153,7 +170,9 @@ void clsModStampa::StampaLineeCorpoDoc(QString &Specifica, bool attivo)
                 } catch (const ErroreQuadrel &) {
                     continue; // a column not placed yet: its own renderer reports it, once
                 }
-                const QStringList campi = CampiPosizionali(colonna);
+                // The column's string is read once for all its rows.
+                const LetturaComando letta(colonna);
+                const qsizetype campi = CampiPosizionali(colonna).size();
                 const QSizeF foglio = d->stampante.pageLayout().fullRect(QPageLayout::Millimeter).size();
                 // Rows beyond twice the sheet show nowhere: they are not drawn.
                 for (qint32 i = 1; i <= n; ++i) {
@@ -163,13 +182,14 @@ void clsModStampa::StampaLineeCorpoDoc(QString &Specifica, bool attivo)
                     if (orizzontali)
                         linea(x1, y, x2, y);
                     if (i < n) {
-                        // The row below: the column's own fields, only Y (field 4) moved.
-                        if (campi.size() < 17)
+                        // The row below: the column's own fields 1 to 16, only Y (field 4) moved,
+                        // read from the column's string.
+                        if (campi < 17)
                             throw ErroreQuadrel(ErrIndice, QStringLiteral("Indice non compreso nell'intervallo."));
-                        QString riga = QStringLiteral("|%1|%2|%3|Y=%4|")
-                                           .arg(campi.at(1), campi.at(2), campi.at(3), DueDecimali(y));
-                        for (int k = 5; k <= 16; ++k)
-                            riga += campi.at(k) + QLatin1Char('|');
+                        LetturaComando lettaRiga(colonna);
+                        lettaRiga.SoloCampi(1, 16);
+                        lettaRiga.SostituisciCampo(4, QStringLiteral("Y"), DueDecimali(y));
+                        QString riga = colonna;
                         StampaCampoColonna(riga, attivo);
                     }
                 }

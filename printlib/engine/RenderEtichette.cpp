@@ -10,10 +10,14 @@
 #include "clsModStampaImpl.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
+#include <tuple>
 
 namespace {
 
@@ -82,6 +86,57 @@ private:
     double m_xMin = 0.0, m_yMin = 0.0;
 };
 
+// Kinds whose renderers read their strings by key alone: their copies are read from the
+// object's own string, read once for all of them, with the moved points in place. The others
+// are given each copy written out, which their reading pays for.
+bool CopiaLettaDallOggetto(const QString &tipo)
+{
+    static const QStringList tipi = {
+        QStringLiteral("Testo"),      QStringLiteral("Data Stampa"),    QStringLiteral("Titolo Documento"),
+        QStringLiteral("Testo Esteso"), QStringLiteral("Codice a Barre"), QStringLiteral("Riepilogo Imponibile IVA"),
+        QStringLiteral("Riepilogo Imposta x AliquotaIVA"), QStringLiteral("Linea"), QStringLiteral("Cerchio"),
+        QStringLiteral("Arco"),       QStringLiteral("Rettangolo"),     QStringLiteral("Polilinea"),
+        QStringLiteral("Superficie")};
+    if (tipi.contains(tipo))
+        return true;
+    const QString nome = NomeSecondoLivello(tipo);
+    return nome == QLatin1String("Campo") || nome == QLatin1String("Rigo DDTMac") || nome == QLatin1String("Quota")
+        || nome == QLatin1String("Immagine Prodotto");
+}
+
+// The points 1..p of an object read once, and its copies read as its string with them moved.
+class PuntiCopia
+{
+public:
+    PuntiCopia(const QString &specifica, int p) : m_p(p)
+    {
+        // In one walk, however many they are (a polygon's vertices).
+        QHash<QPair<int, char>, QString> letti;
+        for (const CampoVertice &c : CampiVertici(specifica, p))
+            letti.insert({c.k, c.asse}, c.valore);
+        for (int k = 1; k <= p; ++k)
+            for (const char asse : {'x', 'y'}) {
+                const auto trovato = letti.constFind({k, asse});
+                const std::optional<QString> testo =
+                    trovato == letti.constEnd() ? std::nullopt : std::optional<QString>(*trovato);
+                const QString chiave = QLatin1Char(asse) + QString::number(k);
+                const std::optional<double> v = testo ? NumeroValore(*testo) : std::nullopt;
+                if (!v)
+                    throw ErroreQuadrel(ErrTipo, QStringLiteral("Tipo non corrispondente (%1=\"%2\").")
+                                                     .arg(chiave, testo.value_or(QString())));
+                (asse == 'x' ? m_xMin : m_yMin) = qMin(asse == 'x' ? m_xMin : m_yMin, *v);
+            }
+    }
+    double xMin() const { return m_xMin; }
+    double yMin() const { return m_yMin; }
+    // The reading of a copy moved by (sx, sy), each moved value written with two decimals.
+    void Sposta(LetturaComando &copia, double sx, double sy) const { copia.SpostaPunti(m_p, sx, sy); }
+
+private:
+    int m_p;
+    double m_xMin = std::numeric_limits<double>::max(), m_yMin = std::numeric_limits<double>::max();
+};
+
 } // namespace
 
 void clsModStampa::StampaArrayEtichette(QString &Specifica, bool attivo)
@@ -120,6 +175,10 @@ void clsModStampa::StampaArrayEtichette(QString &Specifica, bool attivo)
                 const double dx = qMax(0.0, LeggiNumero(s, QStringLiteral("|DX=")));
                 const qint32 ny = qMax(1, LeggiIntero(s, QStringLiteral("|NY=")));
                 const double dy = qMax(0.0, LeggiNumero(s, QStringLiteral("|DY=")));
+                // The page's strings are read once for all the arrays that copy them.
+                MemoriaLetture memoria;
+                // The last copy read from its object's string, written out at the end.
+                std::optional<std::tuple<QString, int, double, double>> ultima;
                 for (const ClsComandi &comando : comandi) {
                     tipo = comando.NomeComando;
                     const QString &proprio = comando.StringaComando;
@@ -130,6 +189,28 @@ void clsModStampa::StampaArrayEtichette(QString &Specifica, bool attivo)
                     if (p <= 0)
                         continue;
                     Specifica = proprio;
+                    if (CopiaLettaDallOggetto(tipo)) {
+                        const LetturaComando oggetto(proprio, true);
+                        const PuntiCopia punti(proprio, p);
+                        const CopieSulFoglio copie =
+                            CopieDiUnOggetto(nx, dx, ny, dy, punti.xMin(), punti.yMin(), foglio);
+                        for (qint64 i = 1; i <= copie.colonne; ++i)
+                            for (qint64 j = 1; j <= copie.righe; ++j) {
+                                LetturaComando copia(proprio);
+                                punti.Sposta(copia, (i - 1) * dx, (j - 1) * dy);
+                                Specifica = proprio;
+                                ultima.emplace(proprio, p, (i - 1) * dx, (j - 1) * dy);
+                                try {
+                                    QString t = tipo;
+                                    InstradaComando(*this, t, Specifica, attivo);
+                                } catch (const ErroreQuadrel &) {
+                                    Specifica = ComandoLetto(Specifica);
+                                    throw;
+                                }
+                            }
+                        continue;
+                    }
+                    ultima.reset();
                     const ModelloCopia modello(proprio, p);
                     const CopieSulFoglio copie =
                         CopieDiUnOggetto(nx, dx, ny, dy, modello.xMin(), modello.yMin(), foglio);
@@ -140,6 +221,14 @@ void clsModStampa::StampaArrayEtichette(QString &Specifica, bool attivo)
                             QString t = tipo;
                             InstradaComando(*this, t, Specifica, attivo);
                         }
+                }
+                // The working string holds the last copy drawn, as the renderer was given it.
+                if (ultima && Specifica.constData() == std::get<0>(*ultima).constData()
+                    && Specifica.size() == std::get<0>(*ultima).size()) {
+                    const auto &[proprio, p, sx, sy] = *ultima;
+                    LetturaComando copia(proprio);
+                    PuntiCopia(proprio, p).Sposta(copia, sx, sy);
+                    Specifica = copia.Testo();
                 }
             } catch (const ErroreQuadrel &e) {
                 throw ErroreQuadrel(e.numero(), e.descrizione() + QStringLiteral("\nOggetto: ") + tipo);

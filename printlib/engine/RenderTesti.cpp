@@ -1,6 +1,7 @@
 // The text renderers: one line of text, wrapped text, and the rule that cuts a text into
 // lines.
 #include "CorniceRenderer.h"
+#include "EstraiValore.h"
 #include "LimitiValori.h"
 #include "Primitive.h"
 #include "RenderAusiliari.h"
@@ -78,6 +79,9 @@ void clsModStampa::StampaTesto(QString &Specifica, bool attivo)
 
 void clsModStampa::StampaMemo(QString &Specifica, bool attivo)
 {
+    // The string is read once (or as the reading in force reads it, an array's copy); each
+    // line is read from it too.
+    const LetturaComando lettura(Specifica);
     // No error handler of its own: a value beyond its limit fails to the caller, unstored.
     if (const std::optional<ValoreFuori> fuori = ValoreFuoriLimiti(QStringLiteral("Testo Esteso"), Specifica))
         throw ErroreQuadrel(ErrOverflow, DescrizioneFuoriLimiti(*fuori));
@@ -85,12 +89,9 @@ void clsModStampa::StampaMemo(QString &Specifica, bool attivo)
     if (registra)
         AggiungiClasseComando(QStringLiteral("Testo Esteso"), Specifica);
 
-    const qsizetype inizioCoda = Specifica.indexOf(QLatin1String("|Carattere="));
-    if (inizioCoda < 0)
+    if (LetturaComando prova(Specifica); !prova.DalCampo(u"Carattere"))
         throw ErroreQuadrel(ErrArgomento,
                             QStringLiteral("Chiamata di routine o argomento non validi: manca Carattere."));
-    // The font and every key after it go to each line unchanged.
-    const QString coda = Specifica.mid(inizioCoda);
     const QString t = LeggiTesto(Specifica, QStringLiteral("|Testo="));
     const double x1 = LeggiNumero(Specifica, QStringLiteral("|x1="));
     double y = LeggiNumero(Specifica, QStringLiteral("|y1="));
@@ -98,10 +99,19 @@ void clsModStampa::StampaMemo(QString &Specifica, bool attivo)
     const double interlinea = LeggiNumero(Specifica, QStringLiteral("|Interlinea="));
     int righe = 0;
 
+    // The font and every key after it go to each line unchanged: a line is read as
+    // "|Testo=<line>|x1=<x1>|y1=<y>" followed by the string from its "|Carattere=" on.
+    LetturaComando coda(Specifica);
+    coda.DalCampo(u"Carattere");
     const auto riga = [&](const QString &linea) {
-        QString comando = QStringLiteral("|Testo=%1|x1=%2|y1=%3").arg(linea, DueDecimali(x1), DueDecimali(y)) + coda;
-        if (!registra)
+        if (!registra) {
+            LetturaComando letta(Specifica);
+            letta.Anteponi(QStringLiteral("Testo"), linea);
+            letta.Anteponi(QStringLiteral("x1"), DueDecimali(x1));
+            letta.Anteponi(QStringLiteral("y1"), DueDecimali(y));
+            QString comando = Specifica;
             StampaTesto(comando, attivo);
+        }
         y += interlinea;
         ++righe;
     };

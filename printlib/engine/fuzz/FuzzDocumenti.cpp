@@ -12,13 +12,17 @@
 // harness aborts as soon as the sheet is given one unit too many, so the input is kept as a
 // crash and the stack shows who drew it. Then the page is drawn on an offscreen bitmap.
 //
+// So is reading: while a page is drawn, on either sheet, the characters of command strings read
+// (EstraiValore.h) may be a few times those the page holds, a few hundred for each unit of work
+// its output is given and a few for each character of the boxes it shows: a renderer that reads a string again for each copy a label array or
+// a row grid makes of it, for each line or vertex, is a finding as soon as it reads past that,
+// long before a time-out, also when the copies draw nothing.
+//
 // Over the whole document (all its pages, on both sheets): each picture file is decoded once for
 // each size it is drawn at (the pictures told apart by their identity, as a PDF embeds them, are
-// no more than the files the document names times the sizes the sheet draws pictures at), none
-// is held at more than 4 bytes a pixel nor at more pixels than the sheet draws it at, and the
-// characters of command strings read are a few times those of the strings drawn and of the
-// file: a reader that walks a string again for each vertex or copy is a finding. Each is
-// reported as "==LAVORO==".
+// no more than the files the document names times the sizes the sheet draws pictures at), and
+// none is held at more than 4 bytes a pixel nor at more pixels than the sheet draws it at.
+// Each is reported as "==LAVORO==".
 // Relative picture paths are read in the harness's folder, which holds small pictures
 // (a.png, b.png, c.png, d16.png of 16 bits a channel, and grande1.png to grande3.png of 5700 x
 // 5700 pixels) that seeds can name (tests/data/documento).
@@ -59,6 +63,62 @@ constexpr qint64 AvvisoMassimo = 400;
                  "(glifi, segmenti, tratteggi, immagini e loro pixel)\n",
                  int(pagina), static_cast<long long>(lavoro), static_cast<long long>(LavoroPaginaMassimo + AvvisoMassimo));
     std::abort();
+}
+
+// The reading of the page being drawn: its allowance grows with the work its sheet is given.
+struct LetturaPagina
+{
+    qint32 pagina = 0;
+    qint64 inizio = 0;    // CaratteriLetti when the page began
+    qint64 stringhe = 0;  // characters of the page's command strings
+    const DispositivoContatore *foglio = nullptr; // the counting sheet, or null
+    qint64 lavoro = 0;    // the work of the page when no counting sheet is drawn
+    qsizetype messaggi = 0; // the boxes shown before the page
+    qsizetype contati = 0;  // the boxes of the page counted in `segnalati`
+    qint64 segnalati = 0;   // characters of the boxes the page showed (a report shows its string)
+};
+LetturaPagina lettura;
+
+// Characters a page may read: each of its strings a few times (the count before drawing, the
+// renderer, a label array's index), a few hundred for each unit of work it draws, and a few for
+// each character of the boxes it shows (an error's report writes the string it read).
+qint64 LettureAmmesse(qint64 stringhe, qint64 lavoro, qint64 segnalati)
+{
+    return 16 * stringhe + 256 * lavoro + 4 * segnalati + 8192;
+}
+
+void OsservaLettura()
+{
+    const qint64 lavoro = lettura.foglio ? lettura.foglio->motore.lavoro() : lettura.lavoro;
+    for (; lettura.contati < risposte->messaggi.size(); ++lettura.contati)
+        if (lettura.contati >= lettura.messaggi)
+            lettura.segnalati += risposte->messaggi.at(lettura.contati).testo.size();
+    const qint64 ammesse = LettureAmmesse(lettura.stringhe, lavoro, lettura.segnalati);
+    const qint64 letti = CaratteriLetti() - lettura.inizio;
+    if (letti > ammesse) {
+        std::fprintf(stderr,
+                     "==LAVORO== pagina %d: letti %lld caratteri di stringhe di comando, oltre i %lld ammessi "
+                     "(16 per carattere delle stringhe della pagina, 256 per unita' di lavoro disegnata: %lld)\n",
+                     int(lettura.pagina), static_cast<long long>(letti), static_cast<long long>(ammesse),
+                     static_cast<long long>(lavoro));
+        std::abort();
+    }
+    OsservaLetture(lettura.inizio + ammesse, &OsservaLettura);
+}
+
+void IniziaLettura(qint32 pagina, qint64 stringhe, const DispositivoContatore *foglio, qint64 lavoro)
+{
+    lettura = {pagina, CaratteriLetti(), stringhe, foglio, lavoro, risposte->messaggi.size(),
+               risposte->messaggi.size(), 0};
+    OsservaLetture(lettura.inizio + LettureAmmesse(stringhe, foglio ? 0 : lavoro, 0), &OsservaLettura);
+}
+
+void FineLettura()
+{
+    // The last reading of the page is looked at too, then the watch ends.
+    if (CaratteriLetti() - lettura.inizio > 0)
+        OsservaLettura();
+    OsservaLetture(0, nullptr);
 }
 
 [[noreturn]] void DocumentoOltre(const char *che, long long quanto, long long limite)
@@ -104,10 +164,6 @@ void ScriviImmagini(const QDir &dir)
 
 } // namespace
 
-// The counters of the strings read and drawn; absent from a library that does not keep them.
-qint64 CaratteriLetti() __attribute__((weak));
-qint64 CaratteriComandiDisegnati() __attribute__((weak));
-
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -139,9 +195,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t n)
         return 0;
     const qint32 pagine = cls.PagineTotAnteprima();
     qint64 documento = 0;
-    const bool letture = CaratteriLetti && CaratteriComandiDisegnati;
-    const qint64 letti = letture ? CaratteriLetti() : 0;
-    const qint64 disegnati = letture ? CaratteriComandiDisegnati() : 0;
     QSet<qint64> immagini;
     QSet<QPair<int, int>> misure;
     qint64 profonde = 0;
@@ -149,14 +202,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t n)
     // The page box of the preview at half size: the sheet read from the file's header.
     static QImage pagina(400, 600, QImage::Format_RGB32);
     for (qint32 p = 1; p <= pagine; ++p) {
+        qint64 stringhe = 0;
+        for (const ClsComandi &c : cls.dati().Pagina(p).Comandi)
+            stringhe += c.StringaComando.size();
+        qint64 lavoroPagina = 0;
         {
             DispositivoContatore foglio;
+            IniziaLettura(p, stringhe, &foglio, 0);
             foglio.motore.soglia = LavoroPaginaMassimo + AvvisoMassimo;
             foglio.motore.oltreSoglia = [p](qint64 lavoro) { LavoroOltre(p, lavoro); };
             cls.dati().scalaPagina = 1.0;
             cls.dati().ImpostaUscita(&foglio);
             VisualizzaPaginaAnteprima(cls, p);
             cls.dati().UscitaSuStampante();
+            FineLettura();
+            lavoroPagina = foglio.motore.lavoro();
             documento += foglio.motore.lavoro();
             immagini.unite(foglio.motore.immaginiViste());
             profonde += foglio.motore.immaginiProfonde;
@@ -168,8 +228,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t n)
         pagina.fill(Qt::white);
         cls.dati().scalaPagina = 0.5;
         cls.dati().ImpostaUscita(&pagina);
+        IniziaLettura(p, stringhe, nullptr, lavoroPagina);
         VisualizzaPaginaAnteprima(cls, p);
         cls.dati().UscitaSuStampante();
+        FineLettura();
     }
     if (const qsizetype file = FileImmagini(cls) * std::max<qsizetype>(1, misure.size()); immagini.size() > file)
         DocumentoOltre("immagini decodificate (distinte per identita')", immagini.size(), file);
@@ -177,12 +239,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t n)
         DocumentoOltre("immagini tenute a piu' di 4 byte per pixel", profonde, 0);
     if (oltreMisura > 0)
         DocumentoOltre("immagini tenute a piu' pixel di quanti l'uscita ne disegna", oltreMisura, 0);
-    if (letture) {
-        // Each string drawn is read a few dozen times at most (once for each key looked up),
-        // and the file's pages once for each sheet and count.
-        const qint64 limite = 64 * (CaratteriComandiDisegnati() - disegnati) + 64 * 4 * qint64(n) * 2;
-        if (CaratteriLetti() - letti > limite)
-            DocumentoOltre("caratteri di stringhe di comando letti", CaratteriLetti() - letti, limite);
-    }
     return 0;
 }

@@ -49,7 +49,7 @@ public:
     explicit Cattura(const QString &nome) : m_nome(nome)
     {
         specifiche().clear();
-        m_precedente = RegistraRenderer(nome, [](clsModStampa &, QString &, QString &s, bool) { specifiche() << s; });
+        m_precedente = RegistraRenderer(nome, [](clsModStampa &, QString &, QString &s, bool) { specifiche() << ComandoLetto(s); });
     }
     ~Cattura() { RegistraRenderer(m_nome, m_precedente); }
     Cattura(const Cattura &) = delete;

@@ -4,6 +4,7 @@
 // renderer of a kind and records the commands it is handed.
 
 #include "DispatchComandi.h"
+#include "EstraiValore.h"
 #include "clsModStampa.h"
 #include "clsModStampaImpl.h"
 
@@ -201,7 +202,7 @@ private:
     {
         for (Spia *s : spie())
             if (s->m_tipo == tipo)
-                s->chiamate.append({specifica, attivo});
+                s->chiamate.append({ComandoLetto(specifica), attivo}); // as a renderer reads it
     }
 
     QString m_tipo;

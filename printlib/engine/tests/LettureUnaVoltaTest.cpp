@@ -1,0 +1,199 @@
+// A command string is read once for all the copies a label array or a row grid makes of it: the
+// characters read while a page is drawn grow with the strings the page holds, never with the
+// strings times the copies. Counted (characters read, texts drawn), never timed.
+#include "AmbienteTest.h"
+#include "DispatchComandi.h"
+#include "DispositivoContatore.h"
+#include "EstraiValore.h"
+#include "LavoroPagina.h"
+#include "LetturaStampa.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace lettura;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString Stile = u"Carattere=DejaVu Sans|Altezza=8|Col=0|Angolo=0|Grassetto=False|Sottolineato=False|"
+                      u"Barrato=False|Corsivo=False|Opaco=False|ColoreOpaco=0|"_s;
+
+class LettureUnaVolta : public ProvaStampa
+{
+protected:
+    struct Misura
+    {
+        qint64 letti = 0;   // characters of command strings read
+        qint64 testi = 0;   // texts given to the sheet, each by one call
+        qint64 segmenti = 0; // segments and vertices given to the sheet
+        qint64 stringhe = 0; // characters of the page's strings
+        bool detto = false; // a box was shown
+    };
+
+    // Page 1 drawn as the preview draws it, on a sheet that counts.
+    Misura Disegna()
+    {
+        Misura m;
+        for (const ClsComandi &c : cls.dati().Pagina(1).Comandi)
+            m.stringhe += c.StringaComando.size();
+        prompts.messaggi.clear();
+        DispositivoContatore foglio;
+        cls.dati().scalaPagina = 1.0;
+        cls.dati().ImpostaUscita(&foglio);
+        const qint64 prima = CaratteriLetti();
+        EXPECT_TRUE(VisualizzaPaginaAnteprima(cls, 1));
+        m.letti = CaratteriLetti() - prima;
+        cls.dati().UscitaSuStampante();
+        m.testi = foglio.motore.chiamateTesto;
+        m.segmenti = foglio.motore.segmenti;
+        m.detto = !prompts.messaggi.isEmpty();
+        return m;
+    }
+};
+
+// Text, extended text, data field, VAT line, barcode, dimension line, line, rectangle and
+// polyline under a label array of 10 x 10, and a column field under a row grid of 60 rows, each string carrying an unused key of
+// 2000 and of 40000 characters: the copies are drawn (each its texts), and the reading added by
+// the longer key is a few times the 38000 characters it adds, not that times the copies.
+TEST_F(LettureUnaVolta, CaratteriLettiControCopieDisegnate)
+{
+    const QString array = u"|NX=10|DX=20|NY=10|DY=25|"_s;
+    const struct
+    {
+        const char *nome;
+        QString tipo;
+        QString specifica; // %1: the unused key's value
+        QString contenitore; // the array or the grid
+        qint64 testiPerCopia;
+        qint64 copie; // the object itself, and what the array or the grid adds
+    } casi[] = {
+        {"testo", u"Testo"_s, u"|Testo=Lo|x1=5|y1=5|Z=%1|"_s + Stile + u"NCar=0|"_s, array, 1, 1 + 100},
+        // NCar 0: nothing drawn, every copy read all the same.
+        {"testo esteso NCar 0", u"Testo Esteso"_s, u"|Testo=abc def|x1=5|y1=5|Z=%1|"_s + Stile + u"Interlinea=4|NCar=0|"_s,
+         array, 0, 1 + 100},
+        // The unused key stands after Carattere: each line carries it.
+        {"testo esteso a righe", u"Testo Esteso"_s,
+         u"|Testo=abc def ghi|x1=5|y1=5|"_s + Stile + u"Z=%1|Interlinea=4|NCar=4|"_s, array, 3, 1 + 100},
+        {"campo", u"Campo Cliente"_s, u"|Campo=Nome|x1=5|y1=5|Z=%1|"_s + Stile + u"NCar=10|"_s, array, 1, 1 + 100},
+        {"riepilogo IVA", u"Riepilogo Imponibile IVA"_s, u"|IVA=22|x1=5|y1=5|Z=%1|"_s + Stile + u"NCar=10|"_s, array, 1,
+         1 + 100},
+        {"codice a barre", u"Codice a Barre"_s,
+         u"|TipoCodice=EAN13|Campo=4006381333931|x1=5|y1=5|Z=%1|"_s + Stile + u"NCar=0|"_s, array, 1, 1 + 100},
+        {"quota", u"Quota"_s,
+         u"|Quota= 10 |x1=5|y1=5|x2=15|y2=5|Z=%1|ColLinea=0|Simbolo=Frecce|DimSimbolo=1|AngoloQuota=0|"
+         u"Carattere=DejaVu Sans|Altezza=8|Col=0|"_s,
+         array, 1, 1 + 100},
+        // Shapes: their copies draw segments, no text.
+        {"linea", u"Linea"_s, u"|x1=5|y1=5|x2=15|y2=8|Z=%1|Col=0|TipoCont=0|SpesCont=0|"_s, array, 0, 1 + 100},
+        {"rettangolo", u"Rettangolo"_s,
+         u"|x1=5|y1=5|x2=15|y2=5|x3=15|y3=9|x4=5|y4=9|Z=%1|Campitura=7|ColCamp=0|Col=0|TipoCont=0|SpesCont=0|"_s,
+         array, 0, 1 + 100},
+        {"polilinea", u"Polilinea"_s, u"|nVert=3|x1=5|y1=5|x2=10|y2=9|Z=%1|x3=15|y3=5|Col=0|TipoCont=0|SpesCont=0|"_s,
+         array, 0, 1 + 100},
+        // The unused key is field 5 of the column, among the 16 each row takes.
+        {"colonna sotto la griglia", u"Campo Colonna"_s,
+         u"|Campo=Quantita|x1=10|x2=40|Y=20|Z=%1|"_s + Stile + u"DX=2|NCar=10|"_s,
+         u"|NRighexPagina=60|Altezza=4|Linee Orizzontali=NO|Linee Verticali=NO|"_s, 1, 1 + 59},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.nome);
+        Misura misure[2];
+        for (int i = 0; i < 2; ++i) {
+            const QString chiave(i == 0 ? 2000 : 40000, u'q');
+            Registra({{c.tipo, c.specifica.arg(chiave)},
+                      {c.contenitore.startsWith(u"|NX"_s) ? u"Array Etichette"_s : u"Impostazioni Righe"_s,
+                       c.contenitore}});
+            misure[i] = Disegna();
+            EXPECT_FALSE(misure[i].detto) << prompts.ultimoTesto().toStdString();
+            EXPECT_EQ(misure[i].testi, c.testiPerCopia * c.copie);
+            if (c.testiPerCopia == 0 && c.tipo != u"Testo Esteso"_s) {
+                EXPECT_GE(misure[i].segmenti, c.copie);
+            }
+        }
+        EXPECT_EQ(misure[1].segmenti, misure[0].segmenti);
+        const qint64 aggiunti = misure[1].stringhe - misure[0].stringhe;
+        ASSERT_EQ(aggiunti, 38000);
+        EXPECT_LE(misure[1].letti - misure[0].letti, 6 * aggiunti) << misure[0].letti << " " << misure[1].letti;
+        // All of it: the page's strings a few times, and little for each copy.
+        EXPECT_LE(misure[1].letti, 6 * misure[1].stringhe + 200 * c.copie) << misure[1].letti;
+    }
+}
+
+// Documents that read their strings again for every copy: two found by the fuzzing of whole
+// documents (an extended text with NCar 0 under an array of 20 x 20; one of two letters among
+// 2.6 KB of unused keys under one of 11 x 11) and a text of two letters with a key of 3000
+// characters under one of 11 x 11; an extended text of 1276 lines each failing alike, each
+// report writing the same line: their reading is a few times their size.
+TEST_F(LettureUnaVolta, DocumentiTrovatiDalFuzzing)
+{
+    for (const char *nome : {"array_testo_esteso_ncar0.qsz", "array_testo_chiave_lunga.qsz",
+                             "array_testo_semplice_chiave_lunga.qsz", "array_testo_esteso_righe_in_errore.qsz"}) {
+        SCOPED_TRACE(nome);
+        const QString percorso = QStringLiteral(TEST_DATA_DIR "/letture/") + QString::fromLatin1(nome);
+        cls.Anteprima(true);
+        ASSERT_TRUE(cls.ApriDocumento(percorso)) << prompts.ultimoTesto().toStdString();
+        const Misura m = Disegna();
+        // Only the last says something: the font style its lines cannot read.
+        EXPECT_EQ(m.detto, QString::fromLatin1(nome).contains(u"errore"_s)) << prompts.ultimoTesto().toStdString();
+        EXPECT_LE(m.letti, 8 * QFile(percorso).size()) << m.letti;
+    }
+}
+
+// A string read changed is read as that string written out: every key reader, the writers
+// of one key and the report of an error agree with the string the changes would write.
+TEST_F(LettureUnaVolta, LetturaCambiataComeLaStringaScritta)
+{
+    const QString s = u"lead|Testo=a=b|x1=1|y1=2|Carattere=Sans|x1=9|Col=255|Vuota=|Coda=senza barra"_s;
+    LetturaComando base(s);
+    {
+        LetturaComando l(s);
+        EXPECT_TRUE(l.Sostituisci(u"x1", u"15,00"_s));
+        EXPECT_TRUE(l.Sostituisci(u"Testo", u"P"_s, u"Campo"_s));
+        EXPECT_FALSE(l.Sostituisci(u"Manca", u"1"_s));
+        const QString scritta = u"lead|Campo=P|x1=15,00|y1=2|Carattere=Sans|x1=9|Col=255|Vuota=|Coda=senza barra"_s;
+        EXPECT_EQ(l.Testo(), scritta);
+        EXPECT_EQ(ComandoLetto(s), scritta);
+        for (const char *k : {"|Testo=", "|Campo=", "|x1=", "|y1=", "|Col=", "|Vuota=", "|Coda=", "|Carattere=",
+                              "|Testo=a=", "Col="}) {
+            SCOPED_TRACE(k);
+            const QString chiave = QString::fromLatin1(k);
+            EXPECT_EQ(clsEstrai_Valore(chiave, s), clsEstrai_Valore(chiave, scritta));
+            EXPECT_EQ(clsEstrai_Valore(chiave, s).isNull(), clsEstrai_Valore(chiave, scritta).isNull());
+            EXPECT_EQ(NumeroChiave(chiave, s), NumeroChiave(chiave, scritta));
+        }
+        // Written to, it is written out first.
+        QString copia = s;
+        ASSERT_TRUE(ScriviValoreChiave(copia, u"|y1="_s, u"7"_s));
+        EXPECT_EQ(copia, u"lead|Campo=P|x1=15,00|y1=7|Carattere=Sans|x1=9|Col=255|Vuota=|Coda=senza barra"_s);
+        {
+            // A line of an extended text: three fields before the string from Carattere on.
+            LetturaComando riga(s);
+            ASSERT_TRUE(riga.DalCampo(u"Carattere"));
+            riga.Anteponi(u"Testo"_s, u"riga"_s);
+            riga.Anteponi(u"x1"_s, u"3,00"_s);
+            EXPECT_EQ(ComandoLetto(s), u"|Testo=riga|x1=3,00|Carattere=Sans|x1=9|Col=255|Vuota=|Coda=senza barra"_s);
+            EXPECT_EQ(clsEstrai_Valore(u"|x1="_s, s), u"3,00"_s);
+            EXPECT_TRUE(clsEstrai_Valore(u"|y1="_s, s).isNull());
+            EXPECT_TRUE(clsEstrai_Valore(u"|Campo="_s, s).isNull());
+        }
+        EXPECT_EQ(clsEstrai_Valore(u"|x1="_s, s), u"15,00"_s);
+    }
+    // The reading as it stands: the string itself.
+    EXPECT_TRUE(base.Invariata());
+    EXPECT_EQ(ComandoLetto(s), s);
+    EXPECT_EQ(clsEstrai_Valore(u"|x1="_s, s), u"1"_s);
+    {
+        // Positional fields 1..3 of a row, field 2 moved.
+        LetturaComando riga(s);
+        riga.SoloCampi(1, 3);
+        riga.SostituisciCampo(2, u"Y"_s, u"4,00"_s);
+        EXPECT_EQ(riga.Testo(), u"|Testo=a=b|Y=4,00|y1=2|"_s);
+        EXPECT_TRUE(clsEstrai_Valore(u"|x1="_s, s).isNull());
+        EXPECT_EQ(clsEstrai_Valore(u"|Y="_s, s), u"4,00"_s);
+    }
+}
+
+} // namespace
