@@ -58,32 +58,43 @@ bool MotivoPerduto(qint32 numero)
     return registro().perduti.contains(numero);
 }
 
-QString MotiviDaAltraSessione(const QString &stringa)
+namespace {
+
+// Every value of the fill key as the readers find it (after a separator, up to the next one)
+// replaced by what `sostituto` gives for it; the rest of the string as it was.
+template<class Sostituto>
+QString SostituisciMotivi(const QString &stringa, Sostituto sostituto)
 {
-    if (!stringa.contains(QLatin1String("hBrush=")))
-        return stringa;
-    // The key as the readers find it: after a separator, up to the next one.
     static const QRegularExpression chiave(QStringLiteral("\\|hBrush=([^|]*)"));
     QString r;
     qsizetype da = 0;
     for (QRegularExpressionMatchIterator it = chiave.globalMatch(stringa); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         r += QStringView(stringa).mid(da, m.capturedStart(1) - da);
-        bool ok = false;
-        const qint64 n = m.captured(1).trimmed().toLongLong(&ok);
-        if (!ok || n == 0) {
-            r += m.captured(1); // no picture, or a value the renderer refuses as it stands
-        } else {
-            Registro &reg = registro();
-            const qint32 perso = NumeroLibero(reg);
-            reg.perduti.insert(perso);
-            reg.originali.insert(perso, m.captured(1));
-            r += QString::number(perso);
-        }
+        r += sostituto(m.captured(1));
         da = m.capturedEnd(1);
     }
     r += QStringView(stringa).mid(da);
     return r;
+}
+
+} // namespace
+
+QString MotiviDaAltraSessione(const QString &stringa)
+{
+    if (!stringa.contains(QLatin1String("hBrush=")))
+        return stringa;
+    return SostituisciMotivi(stringa, [](const QString &valore) {
+        bool ok = false;
+        const qint64 n = valore.trimmed().toLongLong(&ok);
+        if (!ok || n == 0)
+            return valore; // no picture, or a value the renderer refuses as it stands
+        Registro &reg = registro();
+        const qint32 perso = NumeroLibero(reg);
+        reg.perduti.insert(perso);
+        reg.originali.insert(perso, valore);
+        return QString::number(perso);
+    });
 }
 
 QString MotiviPerIlFile(const QString &stringa)
@@ -91,18 +102,9 @@ QString MotiviPerIlFile(const QString &stringa)
     const Registro &reg = registro();
     if (reg.originali.isEmpty() || !stringa.contains(QLatin1String("hBrush=")))
         return stringa;
-    static const QRegularExpression chiave(QStringLiteral("\\|hBrush=([^|]*)"));
-    QString r;
-    qsizetype da = 0;
-    for (QRegularExpressionMatchIterator it = chiave.globalMatch(stringa); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        r += QStringView(stringa).mid(da, m.capturedStart(1) - da);
+    return SostituisciMotivi(stringa, [&reg](const QString &valore) {
         bool ok = false;
-        const qint32 n = m.captured(1).toInt(&ok);
-        const auto originale = ok ? reg.originali.constFind(n) : reg.originali.cend();
-        r += originale != reg.originali.cend() ? *originale : m.captured(1);
-        da = m.capturedEnd(1);
-    }
-    r += QStringView(stringa).mid(da);
-    return r;
+        const qint32 n = valore.toInt(&ok);
+        return ok ? reg.originali.value(n, valore) : valore;
+    });
 }
