@@ -158,14 +158,19 @@ protected:
                                     ApriProprietaOggetto(cls, 1, o.tipo, o.stringa);
                             }});
                 if (o.tipo == QLatin1String("Polilinea") && !due)
-                    // The line dialog's own vertex editor, from its "insert vertex" button.
+                    // The line dialog's own vertex editor, from its "edit vertex" button on the
+                    // first vertex: both boxes hold a coordinate, so only the box tried decides.
                     vie.append({QStringLiteral("vertice di una polilinea"), [this, o](const Azione &azione) {
                                     Prepara(o, 1);
                                     // The editor opens inside the answer to the line dialog: its own
                                     // answerer takes it.
                                     Risponditore r({[azione](QDialog &d) {
                                         Risponditore interno({azione});
-                                        if (auto *b = d.findChild<QPushButton *>(QStringLiteral("Command6")))
+                                        if (auto *l = d.findChild<QListWidget *>(QStringLiteral("List1_0"));
+                                            l && l->count() > 0)
+                                            QTest::mouseClick(l->viewport(), Qt::LeftButton, {},
+                                                              l->visualItemRect(l->item(0)).center());
+                                        if (auto *b = d.findChild<QPushButton *>(QStringLiteral("Command3")))
                                             b->click();
                                     }});
                                     ApriProprietaOggetto(cls, 1, o.tipo, o.stringa);
@@ -410,14 +415,12 @@ TEST_F(CaselleDialoghi, IlSegnoDellaCasellaEIlRifiutoDiOkConcordanoAiDueEstremi)
                               QStringLiteral("Il valore %1 è fuori dai limiti ammessi (%2).").arg(c.valore, limiti));
                 }
                 // A value the box takes may still make one worked out with the other boxes
-                // unfit (a text box's far corner, a dimension's measured value, a column's edges,
-                // a polyline's vertex): refused for that, which the box alone cannot show.
+                // unfit (a text box's far corner, a dimension's measured value, a column's edges):
+                // refused for that, which the box alone cannot show.
                 const QString ultimo = prompts.ultimoTesto();
                 if (aperto && !rosso
                     && (ultimo.contains(u"x1+L ="_s) || ultimo.contains(u"y1+H ="_s)
-                        || ultimo.startsWith(u"Casella \"Quota ("_s) || ultimo.contains(u"Deve essere Minore di"_s)
-                        || (titolo == u"Coordinate Vertici Polilinea"_s
-                            && ultimo == u"Inserire coordinate con formato numerico corretto"_s))) {
+                        || ultimo.startsWith(u"Casella \"Quota ("_s) || ultimo.contains(u"Deve essere Minore di"_s))) {
                     ++derivati;
                     continue;
                 }
