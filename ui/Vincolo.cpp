@@ -442,14 +442,10 @@ void Vincolo::closeEvent(QCloseEvent *event)
     FinestraFiglia::RegistraStatoAperto(2);
     // Edits not yet recorded are never dropped without a question, as in the other input
     // windows.
-    if (!FinestraFiglia::ChiusuraInput(
-            Modificato, QStringLiteral("Attenzione!\nL'Ipotesi di Vincolo non è stata registrata. "), Toggle::Vincolo,
-            [this] { Command1_Click(); })) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-    Form_Unload();
+    if (FinestraFiglia::ChiusuraInput(event, Modificato,
+                                      QStringLiteral("Attenzione!\nL'Ipotesi di Vincolo non è stata registrata. "),
+                                      Toggle::Vincolo, [this] { Command1_Click(); }))
+        Form_Unload();
 }
 
 void Vincolo::Salva_Parametri_Registro_Vincoli()

@@ -399,14 +399,11 @@ void cargeom::closeEvent(QCloseEvent *event)
 {
     Salva_Parametri_Registro_CarGeom();
     FinestraFiglia::RegistraStatoAperto(1);
-    if (!FinestraFiglia::ChiusuraInput(
-            Modificato, QStringLiteral("Attenzione!\nLe caratteristiche geometriche non sono state registrate. "),
-            Toggle::Geometria, [this] { Command1_Click(); })) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-    Form_Unload();
+    if (FinestraFiglia::ChiusuraInput(
+            event, Modificato,
+            QStringLiteral("Attenzione!\nLe caratteristiche geometriche non sono state registrate. "),
+            Toggle::Geometria, [this] { Command1_Click(); }))
+        Form_Unload();
 }
 
 void cargeom::Salva_Parametri_Registro_CarGeom()

@@ -85,10 +85,9 @@ bool SchedaArchivio::modifica()
     ErroreDb errore;
     if (!ModificaRigaScheda(
             rsScheda(), m_segnoRiga, m_letti, [this](ErroreDb *e) { return compila(e); }, &errore)) {
-        SegnalaScritturaRifiutata(m_archivio,
-                                  QStringLiteral("Impossibile effettuare Registrazione Modifica ") + m_nome
-                                      + QLatin1Char('.'),
-                                  m_numeroRiga, errore, m_titolo, [this] { ricarica(); });
+        SegnalaScritturaRifiutata(
+            m_archivio, QStringLiteral("Impossibile effettuare Registrazione Modifica ") + m_nome + QLatin1Char('.'),
+            m_numeroRiga, errore, m_titolo, [this] { ricarica(); });
         return false;
     }
     modif = 0;
@@ -108,7 +107,8 @@ bool SchedaArchivio::elimina(const QString &primaRiga)
 void SchedaArchivio::ricarica()
 {
     ErroreDb errore;
-    if (!RicaricaRigaScheda(rsScheda(), m_segnoRiga, [this] { riempiDiNuovo(); }, &errore))
+    if (!RicaricaRigaScheda(
+            rsScheda(), m_segnoRiga, [this] { riempiDiNuovo(); }, &errore))
         SegnalaScritturaRifiutata(m_archivio, QStringLiteral("Impossibile rileggere il ") + m_nome + QLatin1Char('.'),
                                   m_numeroRiga, errore, m_titolo, {});
     ricordaMostrato();

@@ -22,9 +22,9 @@ class SchedaArchivio : public QWidget
 {
     Q_OBJECT
 public:
-    QLineEdit *Text2 = nullptr;       // Numero, made by the card
-    QPushButton *Command1 = nullptr;  // confirm
-    QPushButton *Command2 = nullptr;  // close
+    QLineEdit *Text2 = nullptr;      // Numero, made by the card
+    QPushButton *Command1 = nullptr; // confirm
+    QPushButton *Command2 = nullptr; // close
 
     // The card's changed flag as the opening routines and the writes set it.
     qint16 modif = 0;

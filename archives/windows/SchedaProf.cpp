@@ -297,8 +297,8 @@ bool SchedaProf::controllaformati()
     // Every later project reads the section: each quantity within its domain.
     QList<CasellaDominio> quantita;
     for (int i = 1; i <= 12; ++i)
-        quantita.append({Text1[i], DominioCampoProfilo(QString::fromLatin1(Caselle[i].campo)),
-                         NomeCasella(Label1[i]->text())});
+        quantita.append(
+            {Text1[i], DominioCampoProfilo(QString::fromLatin1(Caselle[i].campo)), NomeCasella(Label1[i]->text())});
     return domini(quantita);
 }
 

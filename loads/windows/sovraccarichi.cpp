@@ -220,14 +220,10 @@ void sovraccarichi::closeEvent(QCloseEvent *event)
         Prog.ConVento = m_conVento;
         Prog.Hsl = m_hsl;
     };
-    if (!FinestraFiglia::ChiusuraInput(Modificato,
-                                       QStringLiteral("Attenzione!\nL'Analisi dei Carichi non è stata registrata. "),
-                                       Toggle::Carichi, [this] { Command1_Click(); }, scarta)) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-    Form_Unload();
+    if (FinestraFiglia::ChiusuraInput(
+            event, Modificato, QStringLiteral("Attenzione!\nL'Analisi dei Carichi non è stata registrata. "),
+            Toggle::Carichi, [this] { Command1_Click(); }, scarta))
+        Form_Unload();
 }
 
 void sovraccarichi::Salva_Parametri_Registro_Sovraccarichi()
