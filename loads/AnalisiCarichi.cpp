@@ -167,28 +167,32 @@ BoxCarichi::BoxCarichi()
 
 // --- Sums and total ---------------------------------------------------------------
 
-QString SommaPermanenti(const BoxCarichi &b)
+namespace {
+
+// The sum of the ticked rows (from 1) of a list of distributed loads; empty when a ticked
+// value lies outside their domain.
+template <std::size_t N> QString sommaSpuntate(const std::array<bool, N> &spunte, const std::array<QString, N> &valori)
 {
     float totale = 0;
-    for (int i = 1; i <= NumPermanenti; ++i)
-        if (b.permanenteIncluso[i]) {
-            if (OltreIlDominio(b.valorePermanente[i], Intervalli::CaricoRipartito))
+    for (std::size_t i = 1; i < N; ++i)
+        if (spunte[i]) {
+            if (OltreIlDominio(valori[i], Intervalli::CaricoRipartito))
                 return QString();
-            Aggiungi(totale, b.valorePermanente[i]);
+            Aggiungi(totale, valori[i]);
         }
     return TestoNumero(totale);
 }
 
+} // namespace
+
+QString SommaPermanenti(const BoxCarichi &b)
+{
+    return sommaSpuntate(b.permanenteIncluso, b.valorePermanente);
+}
+
 QString SommaVarLunga(const BoxCarichi &b)
 {
-    float totale = 0;
-    for (int i = 1; i <= NumVarLunga; ++i)
-        if (b.lungaDurataInclusa[i]) {
-            if (OltreIlDominio(b.valoreLungaDurata[i], Intervalli::CaricoRipartito))
-                return QString();
-            Aggiungi(totale, b.valoreLungaDurata[i]);
-        }
-    return TestoNumero(totale);
+    return sommaSpuntate(b.lungaDurataInclusa, b.valoreLungaDurata);
 }
 
 void AggiornaSomme(BoxCarichi &b)

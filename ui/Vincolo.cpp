@@ -17,7 +17,6 @@
 #include <optional>
 
 #include "VincoloSchizzi.h"
-#include "core/ComandiProgetto.h"
 #include "core/Finestre.h"
 #include "core/FormatoProgetto.h"
 #include "core/ServiziComuni.h"
@@ -25,6 +24,7 @@
 #include "core/ModOrvantoSL.h"
 #include "core/Programma.h"
 #include "frmMain.h"
+#include "finestre/ChiusuraInput.h"
 #include "finestre/FinestraFiglia.h"
 #include "platform/InteroSicuro.h"
 #include "platform/Prompts.h"
@@ -442,23 +442,10 @@ void Vincolo::closeEvent(QCloseEvent *event)
     FinestraFiglia::RegistraStatoAperto(2);
     // Edits not yet recorded are never dropped without a question, as in the other input
     // windows.
-    if (Modificato == 1) {
-        const Risposta r = MsgBox(DomandaModificheFinestra(
-                                      QStringLiteral("Attenzione!\nL'Ipotesi di Vincolo non è stata registrata. ")),
-                                  Pulsanti::SiNoAnnulla, Icona::Informazione, TitoloProgramma);
-        if (r != Risposta::No) {
-            event->ignore();
-            // The window stays: its toggle, released by a click on it, is pressed again.
-            if (frmMain::isLoaded() && !ToggleAttivo(2))
-                Finestre().PremiToggleSenzaAzione(Toggle::Vincolo);
-            if (r == Risposta::Si)
-                Command1_Click();
-            return;
-        }
-        Modificato = 0;
-    }
-    event->accept();
-    Form_Unload();
+    if (FinestraFiglia::ChiusuraInput(event, Modificato,
+                                      QStringLiteral("Attenzione!\nL'Ipotesi di Vincolo non è stata registrata. "),
+                                      Toggle::Vincolo, [this] { Command1_Click(); }))
+        Form_Unload();
 }
 
 void Vincolo::Salva_Parametri_Registro_Vincoli()

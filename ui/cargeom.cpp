@@ -23,7 +23,6 @@
 #include "archives/ModProfili.h"
 #include "archives/modLutria_Gen.h"
 #include "core/ChiaviImpostazioni.h"
-#include "core/ComandiProgetto.h"
 #include "core/Finestre.h"
 #include "core/FormatoProgetto.h"
 #include "core/ModOrvantoSL.h"
@@ -32,6 +31,7 @@
 #include "TestoCasella.h"
 #include "frecform.h"
 #include "frmMain.h"
+#include "finestre/ChiusuraInput.h"
 #include "finestre/FinestraFiglia.h"
 #include "platform/Prompts.h"
 #include "platform/Regionale.h"
@@ -399,24 +399,11 @@ void cargeom::closeEvent(QCloseEvent *event)
 {
     Salva_Parametri_Registro_CarGeom();
     FinestraFiglia::RegistraStatoAperto(1);
-    if (Modificato == 1) {
-        const Risposta r = MsgBox(DomandaModificheFinestra(QStringLiteral(
-                                      "Attenzione!\nLe caratteristiche geometriche non sono state registrate. ")),
-                                  Pulsanti::SiNoAnnulla, Icona::Informazione, TitoloProgramma);
-        if (r != Risposta::No) {
-            event->ignore();
-            // The window stays open: its toggle, released by a click on it, is pressed again
-            // so that a later click does not reload the boxes over the edits just kept.
-            if (frmMain::isLoaded() && !ToggleAttivo(1))
-                Finestre().PremiToggleSenzaAzione(Toggle::Geometria);
-            if (r == Risposta::Si)
-                Command1_Click();
-            return;
-        }
-        Modificato = 0;
-    }
-    event->accept();
-    Form_Unload();
+    if (FinestraFiglia::ChiusuraInput(
+            event, Modificato,
+            QStringLiteral("Attenzione!\nLe caratteristiche geometriche non sono state registrate. "),
+            Toggle::Geometria, [this] { Command1_Click(); }))
+        Form_Unload();
 }
 
 void cargeom::Salva_Parametri_Registro_CarGeom()

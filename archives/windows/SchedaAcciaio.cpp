@@ -52,14 +52,10 @@ const std::array<const char *, 9> Obbligatori = {
     nullptr, nullptr, "Resistenza a Snervamento", "Resistenza a Rottura", "Modulo Elastico", nullptr, nullptr,
     nullptr, nullptr};
 
-void avviso(const QString &testo, Icona icona = Icona::Nessuna)
-{
-    MsgBox(testo, Pulsanti::Ok, icona, Titolo);
-}
-
 } // namespace
 
-SchedaAcciaio::SchedaAcciaio(QWidget *parent) : QWidget(parent)
+SchedaAcciaio::SchedaAcciaio(QWidget *parent)
+    : SchedaArchivio(ArchivioMateriali(), QStringLiteral("Materiale"), Titolo, parent)
 {
     setObjectName(QStringLiteral("SchedaAcciaio"));
     setWindowTitle(QStringLiteral("Scheda Materiale Acciaio"));
@@ -120,14 +116,7 @@ SchedaAcciaio::SchedaAcciaio(QWidget *parent) : QWidget(parent)
     Text1[1]->setToolTip(QStringLiteral(
         "anteporre il n.2 per profili accoppiati. Es    2LV60 = 2 profili accoppiati tipo angolari L da 60mm"));
 
-    Command1 = new QPushButton(QStringLiteral("Registra"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command2 = new QPushButton(QStringLiteral("Esci"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    for (QPushButton *b : {Command1, Command2})
-        b->setAutoDefault(false);
-    connect(Command1, &QPushButton::clicked, this, &SchedaAcciaio::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &SchedaAcciaio::Command2_Click);
+    creaPulsanti();
 
     auto *numero = new QHBoxLayout;
     numero->addWidget(etichettaNumero);
@@ -158,27 +147,14 @@ void SchedaAcciaio::MostraDati_Mat(const RecordsetRef &rs)
         if (!testo.trimmed().isEmpty())
             Text1[i]->setText(testo);
     }
-    m_segnoRiga = rs->bookmark();
-    m_chiaveRiga = rs->chiave();
-    m_numeroRiga = Text2->text();
-    m_letti = ValoriRiga(*rs);
+    ricordaRiga(*rs);
 }
 
-void SchedaAcciaio::ricarica()
+void SchedaAcciaio::riempiDiNuovo()
 {
-    ErroreDb errore;
-    const bool fatto = RicaricaRigaScheda(
-        rs_OneAcc, m_segnoRiga,
-        [this] {
-            for (QLineEdit *b : Text1)
-                b->clear();
-            MostraDati_Mat(rs_OneAcc);
-        },
-        &errore);
-    if (!fatto)
-        SegnalaScritturaRifiutata(ArchivioMateriali(), QStringLiteral("Impossibile rileggere il Materiale."),
-                                  m_numeroRiga, errore, Titolo, {});
-    ricordaMostrato();
+    for (QLineEdit *b : Text1)
+        b->clear();
+    MostraDati_Mat(rs_OneAcc);
 }
 
 void SchedaAcciaio::disattiva_controlli()
@@ -191,11 +167,7 @@ void SchedaAcciaio::disattiva_controlli()
 
 bool SchedaAcciaio::controlladati()
 {
-    auto errore = [](const QString &testo) {
-        Beep();
-        avviso(testo);
-        return false;
-    };
+    auto errore = [this](const QString &testo) { return rifiuta(testo); };
     if (const QString e = ErroreNumeroScheda(Text2, QStringLiteral("Materiale")); !e.isEmpty())
         return errore(e);
     // A number is one steel's: two rows with one number could be neither opened nor told apart.
@@ -223,16 +195,11 @@ bool SchedaAcciaio::controlladati()
         }
     }
     // Every later project reads the steel: each quantity within its domain.
-    for (int i = 2; i <= 8; ++i) {
-        const QString e = ErroreDominioCasella(Text1[i], DominioCampoAcciaio(QString::fromLatin1(Campi[i])),
-                                               NomeCasella(QString::fromUtf8(Righe[i].etichetta)));
-        if (!e.isEmpty()) {
-            errore(e);
-            SelezionaTesto(*Text1[i]);
-            return false;
-        }
-    }
-    return true;
+    QList<CasellaDominio> quantita;
+    for (int i = 2; i <= 8; ++i)
+        quantita.append({Text1[i], DominioCampoAcciaio(QString::fromLatin1(Campi[i])),
+                         NomeCasella(QString::fromUtf8(Righe[i].etichetta))});
+    return domini(quantita);
 }
 
 bool SchedaAcciaio::compilaMat_conText(ErroreDb *errore)
@@ -252,56 +219,18 @@ bool SchedaAcciaio::compilaMat_conText(ErroreDb *errore)
 
 bool SchedaAcciaio::registraMat()
 {
-    QString errore;
-    const bool fatto = InserisciRigaScheda(
-        rs_OneAcc,
-        [](RecordsetRef &rs, QString &e) {
-            LeggiRecordset_Materiali(rs, QStringLiteral("Select * From Acciaio where Numero =0"), e);
-        },
-        [this](ErroreDb *e) { return compilaMat_conText(e); }, &errore);
-    if (!fatto) {
-        avviso(QStringLiteral("Impossibile Registrare Materiale.\n\n") + errore, Icona::Critico);
-        return false;
-    }
-    modif = 0;
-    return true;
+    return inserisci();
 }
 
 bool SchedaAcciaio::registraModificaMat()
 {
-    ErroreDb errore;
-    if (!ModificaRigaScheda(
-            rs_OneAcc, m_segnoRiga, m_letti, [this](ErroreDb *e) { return compilaMat_conText(e); }, &errore)) {
-        SegnalaScritturaRifiutata(ArchivioMateriali(),
-                                  QStringLiteral("Impossibile effettuare Registrazione Modifica Materiale."),
-                                  m_numeroRiga, errore, Titolo, [this] { ricarica(); });
-        return false;
-    }
-    modif = 0;
-    return true;
+    return modifica();
 }
 
 bool SchedaAcciaio::eliminaMat()
 {
-    ErroreDb errore;
-    if (!EliminaRigaScheda(rs_OneAcc, m_segnoRiga, m_letti, &errore)) {
-        SegnalaScritturaRifiutata(
-            ArchivioMateriali(),
-            QStringLiteral("Impossibile Eliminare Materiale.\n\nErrore nell'Eliminazione della scheda dal Database."),
-            m_numeroRiga, errore, Titolo, [this] { ricarica(); });
-        return false;
-    }
-    return true;
-}
-
-bool SchedaAcciaio::conferma()
-{
-    const bool esito = eseguiModo();
-    if (esito && ModoDi(Command1) != ModoScheda::Visualizza)
-        m_scritta = true;
-    if (esito)
-        ricordaMostrato(); // written: nothing left to ask about
-    return esito;
+    return elimina(
+        QStringLiteral("Impossibile Eliminare Materiale.\n\nErrore nell'Eliminazione della scheda dal Database."));
 }
 
 bool SchedaAcciaio::eseguiModo()
@@ -321,30 +250,17 @@ bool SchedaAcciaio::eseguiModo()
     return true;
 }
 
-void SchedaAcciaio::Command1_Click()
-{
-    if (conferma())
-        ChiudiScheda(this);
-}
-
-void SchedaAcciaio::Command2_Click()
-{
-    ChiudiScheda(this);
-}
-
 bool SchedaAcciaio::Form_QueryUnload()
 {
-    if (!ChiusuraScheda(this, m_mostrato, ModoDi(Command1), QStringLiteral("Materiale"), Titolo,
-                        [this] { return conferma(); }))
+    if (!SchedaArchivio::chiusuraConsentita())
         return false;
     modif = 0;
     return true;
 }
 
-void SchedaAcciaio::ricordaMostrato()
+bool SchedaAcciaio::chiusuraConsentita()
 {
-    m_mostrato = FinestraFiglia::StatoCaselle(this);
-    modif = 0;
+    return m_scaricata || Form_QueryUnload();
 }
 
 void SchedaAcciaio::Form_Unload()
@@ -357,17 +273,10 @@ void SchedaAcciaio::Form_Unload()
     rs_OneAcc.reset();
 }
 
-void SchedaAcciaio::closeEvent(QCloseEvent *event)
+void SchedaAcciaio::chiusaDopoScrittura()
 {
-    if (!m_scaricata && !Form_QueryUnload()) {
-        event->ignore();
-        return;
-    }
-    Form_Unload();
-    event->accept();
-    if (m_scritta)
-        if (FrmListaAcciaio *lista = FrmListaAcciaio::istanza())
-            lista->SchedaChiusaDopoScrittura();
+    if (FrmListaAcciaio *lista = FrmListaAcciaio::istanza())
+        lista->SchedaChiusaDopoScrittura();
 }
 
 bool SchedaAcciaio::eventFilter(QObject *obj, QEvent *event)

@@ -53,11 +53,6 @@ const std::array<Casella, 13> Caselle = {{
     {"roZ", "iz        =", ""},
 }};
 
-void avviso(const QString &testo, Icona icona = Icona::Nessuna)
-{
-    MsgBox(testo, Pulsanti::Ok, icona, TitoloProgramma);
-}
-
 // A size box as the sketch reads it: its number, or 0 when it holds none.
 float misura(const QLineEdit *box)
 {
@@ -126,7 +121,8 @@ QPixmap illustrazione()
 
 } // namespace
 
-SchedaProf::SchedaProf(QWidget *parent) : QWidget(parent)
+SchedaProf::SchedaProf(QWidget *parent)
+    : SchedaArchivio(ArchivioProfili(), QStringLiteral("Profilo"), TitoloProgramma, parent)
 {
     setObjectName(QStringLiteral("SchedaProf"));
 
@@ -203,14 +199,7 @@ SchedaProf::SchedaProf(QWidget *parent) : QWidget(parent)
     Label16->adjustSize();
     Label16->move((Picture1->width() - Label16->width()) / 2, (Picture1->height() - Label16->height()) / 2);
 
-    Command1 = new QPushButton(QStringLiteral("Registra"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command2 = new QPushButton(QStringLiteral("Esci"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    for (QPushButton *b : {Command1, Command2})
-        b->setAutoDefault(false);
-    connect(Command1, &QPushButton::clicked, this, &SchedaProf::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &SchedaProf::Command2_Click);
+    creaPulsanti();
 
     auto *testata = new QHBoxLayout;
     testata->addWidget(etichettaNumero);
@@ -253,25 +242,7 @@ void SchedaProf::MostraDati_Prof()
     Combo1->setEditText(TestoCampo(rs.value(QStringLiteral("Categoria"))));
     for (int i = 0; i < 13; ++i)
         Text1[i]->setText(TestoCampo(rs.value(QLatin1String(Caselle[i].campo))));
-    m_segnoRiga = rs.bookmark();
-    m_chiaveRiga = rs.chiave();
-    m_numeroRiga = Text2->text();
-    m_letti = ValoriRiga(rs);
-}
-
-void SchedaProf::ricarica()
-{
-    ErroreDb errore;
-    if (!RicaricaRigaScheda(rs_OneProf, m_segnoRiga, [this] { MostraDati_Prof(); }, &errore))
-        SegnalaScritturaRifiutata(ArchivioProfili(), QStringLiteral("Impossibile rileggere il Profilo."),
-                                  m_numeroRiga, errore, TitoloProgramma, {});
-    ricordaMostrato();
-}
-
-void SchedaProf::ricordaMostrato()
-{
-    m_mostrato = FinestraFiglia::StatoCaselle(this);
-    modif = 0;
+    ricordaRiga(rs);
 }
 
 void SchedaProf::disattiva_controlli()
@@ -310,11 +281,7 @@ void SchedaProf::DisProf()
 
 bool SchedaProf::controllaformati()
 {
-    auto errore = [](const QString &testo) {
-        Beep();
-        avviso(testo);
-        return false;
-    };
+    auto errore = [this](const QString &testo) { return rifiuta(testo); };
     if (const QString e = ErroreNumeroScheda(Text2, QStringLiteral("Profilo")); !e.isEmpty())
         return errore(e);
     // A number is one section's: two rows with one number could not be told apart.
@@ -328,16 +295,11 @@ bool SchedaProf::controllaformati()
                           + QStringLiteral(" - con formato numerico corretto"));
     }
     // Every later project reads the section: each quantity within its domain.
-    for (int i = 1; i <= 12; ++i) {
-        const QString e = ErroreDominioCasella(Text1[i], DominioCampoProfilo(QString::fromLatin1(Caselle[i].campo)),
-                                               NomeCasella(Label1[i]->text()));
-        if (!e.isEmpty()) {
-            errore(e);
-            SelezionaTesto(*Text1[i]);
-            return false;
-        }
-    }
-    return true;
+    QList<CasellaDominio> quantita;
+    for (int i = 1; i <= 12; ++i)
+        quantita.append(
+            {Text1[i], DominioCampoProfilo(QString::fromLatin1(Caselle[i].campo)), NomeCasella(Label1[i]->text())});
+    return domini(quantita);
 }
 
 bool SchedaProf::compilaProfilo_conText(ErroreDb *errore)
@@ -362,90 +324,41 @@ void SchedaProf::registraCategoria()
 
 bool SchedaProf::RegistraProfilo()
 {
-    QString errore;
-    const bool fatto = InserisciRigaScheda(
-        rs_OneProf,
-        [](RecordsetRef &rs, QString &e) {
-            LeggiRecordset_Profili(rs, QStringLiteral("Select * From Profili where Numero =0"), e);
-        },
-        [this](ErroreDb *e) { return compilaProfilo_conText(e); }, &errore);
-    if (!fatto) {
-        avviso(QStringLiteral("Impossibile Registrare Profilo.\n\n") + errore, Icona::Critico);
+    if (!inserisci())
         return false;
-    }
-    modif = 0;
     registraCategoria();
     return true;
 }
 
 bool SchedaProf::RegistraModificaProfilo()
 {
-    ErroreDb errore;
-    if (!ModificaRigaScheda(
-            rs_OneProf, m_segnoRiga, m_letti, [this](ErroreDb *e) { return compilaProfilo_conText(e); },
-            &errore)) {
-        SegnalaScritturaRifiutata(ArchivioProfili(),
-                                  QStringLiteral("Impossibile effettuare Registrazione Modifica Profilo."),
-                                  m_numeroRiga, errore, TitoloProgramma, [this] { ricarica(); });
+    if (!modifica())
         return false;
-    }
-    modif = 0;
     registraCategoria();
     return true;
 }
 
 bool SchedaProf::RegistraEliminaProfilo()
 {
-    ErroreDb errore;
-    if (!EliminaRigaScheda(rs_OneProf, m_segnoRiga, m_letti, &errore)) {
-        SegnalaScritturaRifiutata(
-            ArchivioProfili(),
-            QStringLiteral("Impossibile Eliminare Profilo.\n\nErrore nell'Eliminazione del Profilo dal Database."),
-            m_numeroRiga, errore, TitoloProgramma, [this] { ricarica(); });
-        return false;
-    }
-    return true;
+    return elimina(
+        QStringLiteral("Impossibile Eliminare Profilo.\n\nErrore nell'Eliminazione del Profilo dal Database."));
 }
 
-bool SchedaProf::conferma()
+bool SchedaProf::eseguiModo()
 {
-    bool esito = true;
     switch (ModoDi(Command1)) {
-    case ModoScheda::Nuova: esito = controllaformati() && RegistraProfilo(); break;
-    case ModoScheda::Modifica: esito = controllaformati() && RegistraModificaProfilo(); break;
-    case ModoScheda::Elimina: esito = RegistraEliminaProfilo(); break;
+    case ModoScheda::Nuova: return controllaformati() && RegistraProfilo();
+    case ModoScheda::Modifica: return controllaformati() && RegistraModificaProfilo();
+    case ModoScheda::Elimina: return RegistraEliminaProfilo();
     case ModoScheda::Visualizza: break;
     }
-    if (!esito)
-        return false;
-    if (ModoDi(Command1) != ModoScheda::Visualizza)
-        m_scritta = true;
-    ricordaMostrato(); // written: nothing left to ask about
     return true;
 }
 
-void SchedaProf::Command1_Click()
+void SchedaProf::chiusaDopoScrittura()
 {
-    if (conferma())
-        ChiudiScheda(this);
-}
-
-void SchedaProf::closeEvent(QCloseEvent *event)
-{
-    if (!ChiusuraScheda(this, m_mostrato, ModoDi(Command1), QStringLiteral("Profilo"), TitoloProgramma,
-                        [this] { return conferma(); })) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-    if (m_scritta)
-        if (FrmListaSezProf *lista = FrmListaSezProf::istanza())
-            lista->SchedaChiusaDopoScrittura();
-}
-
-void SchedaProf::Command2_Click()
-{
-    ChiudiScheda(this);
+    if (FrmListaSezProf *lista = FrmListaSezProf::istanza())
+        lista->SchedaChiusaDopoScrittura();
 }
 
 void SchedaProf::Combo1_Click()

@@ -22,7 +22,6 @@
 
 #include "AperturaNeveVento.h"
 #include "IconeCarichi.h"
-#include "core/ComandiProgetto.h"
 #include "core/EseguiVerifica.h"
 #include "core/FormatoProgetto.h"
 #include "core/Finestre.h"
@@ -30,6 +29,7 @@
 #include "core/ParametriRegistro.h"
 #include "core/Programma.h"
 #include "core/ServiziComuni.h"
+#include "finestre/ChiusuraInput.h"
 #include "finestre/FinestraFiglia.h"
 #include "loads/FileAnalisi.h"
 #include "loads/NumeroTesto.h"
@@ -213,28 +213,17 @@ void sovraccarichi::closeEvent(QCloseEvent *event)
 {
     Salva_Parametri_Registro_Sovraccarichi();
     FinestraFiglia::RegistraStatoAperto(int(Toggle::Carichi));
-    if (Modificato == 1) {
-        const Risposta r = MsgBox(DomandaModificheFinestra(
-                                      QStringLiteral("Attenzione!\nL'Analisi dei Carichi non è stata registrata. ")),
-                                  Pulsanti::SiNoAnnulla, Icona::Informazione, TitoloProgramma);
-        if (r != Risposta::No) {
-            event->ignore();
-            // The window stays: its toggle, released by a click on it, is pressed again.
-            if (!ToggleAttivo(int(Toggle::Carichi)))
-                Finestre().PremiToggleSenzaAzione(Toggle::Carichi);
-            if (r == Risposta::Si)
-                Command1_Click();
-            return;
-        }
-        Modificato = 0;
-        // The edits are given up: the switches and the altitude that the snow and wind
-        // boxes and windows changed at once go back to what was recorded.
+    // Edits given up: the switches and the altitude that the snow and wind boxes and
+    // windows changed at once go back to what was recorded.
+    auto scarta = [this] {
         Prog.ConNeve = m_conNeve;
         Prog.ConVento = m_conVento;
         Prog.Hsl = m_hsl;
-    }
-    event->accept();
-    Form_Unload();
+    };
+    if (FinestraFiglia::ChiusuraInput(
+            event, Modificato, QStringLiteral("Attenzione!\nL'Analisi dei Carichi non è stata registrata. "),
+            Toggle::Carichi, [this] { Command1_Click(); }, scarta))
+        Form_Unload();
 }
 
 void sovraccarichi::Salva_Parametri_Registro_Sovraccarichi()

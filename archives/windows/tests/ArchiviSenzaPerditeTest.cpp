@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <functional>
+#include <utility>
 
 #include "SchedeDiProva.h"
 #include "archives/windows/SchedeComuni.h"
@@ -23,11 +25,14 @@ struct Archivio
     const char *altroCampo;
     int primoLibero; // the number after the shipped rows
     const char *titolo;
+    const char *rilettura; // the first line when the card cannot read its row again
 };
 
 const Archivio Archivi[] = {
-    {"materiali", false, ArchivioMateriali, 3, "S355", 2, "Fyk", 3, "ftk", 6, "Scheda Acciaio"},
-    {"profili", true, ArchivioProfili, 41, "IPE 600", 1, "Altezza", 6, "Massa", 310, "Orvanto"},
+    {"materiali", false, ArchivioMateriali, 3, "S355", 2, "Fyk", 3, "ftk", 6, "Scheda Acciaio",
+     "Impossibile rileggere il Materiale."},
+    {"profili", true, ArchivioProfili, 41, "IPE 600", 1, "Altezza", 6, "Massa", 310, "Orvanto",
+     "Impossibile rileggere il Profilo."},
 };
 
 enum class Situazione
@@ -311,5 +316,66 @@ TEST_P(ArchiviSenzaPerdite, NullaSiPerdeSenzaUnaParolaEOgniRigaResta)
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi, ArchiviSenzaPerdite, testing::ValuesIn(casi()));
+
+// Prompts that run `azione` as the first message is shown, before it is answered.
+class PromptsConAzione : public ScriptedPrompts
+{
+public:
+    Risposta msgBox(const QString &testo, Pulsanti pulsanti, Icona icona, const QString &titolo) override
+    {
+        if (azione)
+            std::exchange(azione, {})();
+        return ScriptedPrompts::msgBox(testo, pulsanti, icona, titolo);
+    }
+    std::function<void()> azione;
+};
+
+class RiletturaScheda : public ArchiviSenzaPerdite
+{};
+
+// A row changed by another card and deleted while the card asks whether to show the values
+// now stored: the re-read that "Sì" asks for fails, and the card says so under its own
+// title, keeping its typing.
+TEST_P(RiletturaScheda, UnaRigaEliminataMentreLaSchedaChiedeNonSiRilegge)
+{
+    const Archivio &ar = a();
+    const qint64 chiave = chiavi(ar.numero).value(0);
+    QPointer<QWidget> s = apri(QStringLiteral("Modifica"), ar.numero, chiave);
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(esegui(connessione(), QStringLiteral("update ") + tabella() + QStringLiteral(" set ")
+                                          + QLatin1String(ar.campo) + QStringLiteral(" = 280 where rowid = ")
+                                          + QString::number(chiave)));
+    casella(s, ar.altraCasella)->setText(QStringLiteral("440"));
+
+    PromptsConAzione domande;
+    domande.azione = [&] {
+        EXPECT_TRUE(esegui(connessione(), QStringLiteral("delete from ") + tabella()
+                                              + QStringLiteral(" where rowid = ") + QString::number(chiave)));
+    };
+    domande.rispondi(Risposta::Si);
+    Prompts::setInstance(&domande);
+    conferma(s);
+    Prompts::setInstance(&prompts);
+
+    ASSERT_EQ(domande.messaggi.size(), 2) << domande.ultimoTesto().toStdString();
+    EXPECT_TRUE(domande.messaggi[0].testo.contains(QStringLiteral("è stato modificato nell'archivio")));
+    const auto &m = domande.messaggi[1];
+    EXPECT_TRUE(m.testo.startsWith(QLatin1String(ar.rilettura) + QStringLiteral("\n\n"))) << m.testo.toStdString();
+    EXPECT_EQ(m.titolo, QLatin1String(ar.titolo));
+    EXPECT_EQ(m.icona, Icona::Critico);
+    EXPECT_EQ(m.pulsanti, Pulsanti::Ok);
+    ASSERT_TRUE(s && s->isVisible());
+    EXPECT_EQ(casella(s, ar.altraCasella)->text(), QStringLiteral("440"));
+}
+
+std::vector<Caso> archivi()
+{
+    std::vector<Caso> v;
+    for (const Archivio &a : Archivi)
+        v.push_back({&a, Situazione::DueSchedeSullaStessaRiga});
+    return v;
+}
+
+INSTANTIATE_TEST_SUITE_P(Archivi, RiletturaScheda, testing::ValuesIn(archivi()));
 
 } // namespace

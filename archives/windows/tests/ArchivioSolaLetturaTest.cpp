@@ -38,6 +38,7 @@ TEST_F(ArchivioSolaLetturaTest, EveryWriteOfTheCardsSaysTheCauseInItalian)
         // Opens the card on the list and fills it so that its button writes.
         std::function<QWidget *(RecordsetRef &)> apri;
         const char *primaRiga; // the card's own first line, as before
+        const char *titolo;    // the title of the card's messages
     } voci[] = {
         {"nuovo acciaio", ConnMateriali, QStringLiteral("Acciaio"),
          [](RecordsetRef &elenco) -> QWidget * {
@@ -48,7 +49,7 @@ TEST_F(ArchivioSolaLetturaTest, EveryWriteOfTheCardsSaysTheCauseInItalian)
              acciaioValido(s);
              return s;
          },
-         "Impossibile Registrare Materiale."},
+         "Impossibile Registrare Materiale.", "Scheda Acciaio"},
         {"modifica acciaio", ConnMateriali, QStringLiteral("Acciaio"),
          [](RecordsetRef &) -> QWidget * {
              ApriSchedaAcciaio_Numero(QStringLiteral("Modifica"), QStringLiteral("3"));
@@ -56,13 +57,13 @@ TEST_F(ArchivioSolaLetturaTest, EveryWriteOfTheCardsSaysTheCauseInItalian)
              s->Text1[2]->setText(QStringLiteral("350"));
              return s;
          },
-         ""},
+         "Impossibile effettuare Registrazione Modifica Materiale.", "Scheda Acciaio"},
         {"elimina acciaio", ConnMateriali, QStringLiteral("Acciaio"),
          [](RecordsetRef &) -> QWidget * {
              ApriSchedaAcciaio_Numero(QStringLiteral("Elimina"), QStringLiteral("2"));
              return SchedaAcciaioCorrente;
          },
-         ""},
+         "Impossibile Eliminare Materiale.\n\nErrore nell'Eliminazione della scheda dal Database.", "Scheda Acciaio"},
         {"nuovo profilo", ConnSezioni, QStringLiteral("Profili"),
          [](RecordsetRef &) -> QWidget * {
              RecordsetRef elenco = profili(QStringLiteral("Select * From Profili"));
@@ -73,7 +74,7 @@ TEST_F(ArchivioSolaLetturaTest, EveryWriteOfTheCardsSaysTheCauseInItalian)
              profiloValido(s);
              return s;
          },
-         ""},
+         "Impossibile Registrare Profilo.", "Orvanto"},
         {"modifica profilo", ConnSezioni, QStringLiteral("Profili"),
          [](RecordsetRef &) -> QWidget * {
              RecordsetRef elenco = profili(QStringLiteral("Select * From Profili Where Numero = 41"));
@@ -82,14 +83,14 @@ TEST_F(ArchivioSolaLetturaTest, EveryWriteOfTheCardsSaysTheCauseInItalian)
              s->Text1[6]->setText(QStringLiteral("123"));
              return s;
          },
-         "Impossibile effettuare Registrazione Modifica Profilo."},
+         "Impossibile effettuare Registrazione Modifica Profilo.", "Orvanto"},
         {"elimina profilo", ConnSezioni, QStringLiteral("Profili"),
          [](RecordsetRef &) -> QWidget * {
              RecordsetRef elenco = profili(QStringLiteral("Select * From Profili Where Numero = 40"));
              EliminaSchedaProf(elenco);
              return SchedaProfCorrente;
          },
-         "Impossibile Eliminare Profilo.\n\nErrore nell'Eliminazione del Profilo dal Database."},
+         "Impossibile Eliminare Profilo.\n\nErrore nell'Eliminazione del Profilo dal Database.", "Orvanto"},
     };
     for (const auto &v : voci) {
         SCOPED_TRACE(v.voce);
@@ -110,6 +111,7 @@ TEST_F(ArchivioSolaLetturaTest, EveryWriteOfTheCardsSaysTheCauseInItalian)
         for (const char *inglese : {"readonly", "attempt", "write"})
             EXPECT_FALSE(m.testo.contains(QLatin1String(inglese), Qt::CaseInsensitive)) << m.testo.toStdString();
         EXPECT_EQ(m.icona, Icona::Critico);
+        EXPECT_EQ(m.titolo, QLatin1String(v.titolo));
         EXPECT_EQ(righe(v.connessione, v.tabella), prima);
         EXPECT_TRUE(scheda->isVisible()); // the card stays, with what was typed
         scheda->close();
