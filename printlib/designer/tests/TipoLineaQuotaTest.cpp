@@ -157,6 +157,53 @@ TEST_F(DialoghiLinee, ElencoVertici)
     EXPECT_FALSE(d.Command3->isEnabled());
 }
 
+// Changing and removing a vertex put the selected row to the editor: its number in the
+// frame, its two texts, the action's button and, for a removal only, locked boxes. With no
+// row selected neither asks, and its button goes grey.
+TEST_F(DialoghiLinee, ModificaEdEliminaChiedonoDelVerticeScelto)
+{
+    QList<RichiestaVertice> viste;
+    ImpostaEditorVertice([&](QWidget *, const RichiestaVertice &r) -> std::optional<std::pair<double, double>> {
+        viste << r;
+        return std::pair<double, double>(7, 8);
+    });
+    TipoLinea d(cls);
+    d.ImpostaModo(ModoDialogo::DiInserimento(QStringLiteral("Polilinea")));
+    d.LayoutPerTipo(QStringLiteral("Polilinea"));
+    d.List1[0]->addItems({QStringLiteral("1"), QStringLiteral("2")});
+    d.List1[1]->addItems({QStringLiteral("4"), QStringLiteral("5")});
+    d.List1[0]->setCurrentRow(1);
+    d.List1_Click(0);
+    d.Command3->click(); // row 2 becomes (7; 8)
+    d.List1[0]->setCurrentRow(1);
+    d.List1_Click(0);
+    d.Command7->click(); // and is removed
+    ASSERT_EQ(viste.size(), 2);
+    const struct
+    {
+        const char *pulsante, *x, *y;
+        bool bloccato;
+    } attese[] = {{"Registra Modifica", "2", "5", false}, {"Conferma Elimina", "         7", "         8", true}};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(attese[i].pulsante);
+        EXPECT_EQ(viste[i].titolo, QStringLiteral("Coordinate Vertici Polilinea"));
+        EXPECT_EQ(viste[i].cornice, QStringLiteral("Coordinate Vertice N.2"));
+        EXPECT_EQ(viste[i].pulsante, QString::fromLatin1(attese[i].pulsante));
+        EXPECT_EQ(viste[i].x, QString::fromLatin1(attese[i].x));
+        EXPECT_EQ(viste[i].y, QString::fromLatin1(attese[i].y));
+        EXPECT_EQ(viste[i].bloccato, attese[i].bloccato);
+    }
+    ASSERT_EQ(d.List1[0]->count(), 1);
+    EXPECT_EQ(d.List1[0]->currentRow(), -1);
+    for (QPushButton *b : {d.Command3, d.Command7}) {
+        b->setEnabled(true);
+        b == d.Command3 ? d.Command3_Click() : d.Command7_Click();
+        EXPECT_FALSE(b->isEnabled());
+    }
+    EXPECT_EQ(viste.size(), 2);
+    EXPECT_EQ(d.List1[0]->count(), 1);
+}
+
 struct CasoLinea
 {
     const char *nome;

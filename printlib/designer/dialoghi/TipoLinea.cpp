@@ -488,21 +488,29 @@ void TipoLinea::Command6_Click()
     }
 }
 
-void TipoLinea::Command3_Click()
+std::optional<std::pair<double, double>> TipoLinea::ChiediVerticeScelto(QPushButton *comando, const QString &pulsante,
+                                                                    bool bloccato)
 {
     const int r = List1[0]->currentRow();
     if (r < 0) {
         Beep();
-        Command3->setEnabled(false);
-        return;
+        comando->setEnabled(false);
+        return std::nullopt;
     }
     RichiestaVertice q;
     q.titolo = QStringLiteral("Coordinate Vertici Polilinea");
     q.cornice = QStringLiteral("Coordinate Vertice N.") + QString::number(r + 1);
-    q.pulsante = QStringLiteral("Registra Modifica");
+    q.pulsante = pulsante;
     q.x = List1[0]->item(r)->text();
     q.y = List1[1]->item(r)->text();
-    if (const auto esito = editorVertice ? editorVertice(this, q) : EditorIncorporato(this, q)) {
+    q.bloccato = bloccato;
+    return editorVertice ? editorVertice(this, q) : EditorIncorporato(this, q);
+}
+
+void TipoLinea::Command3_Click()
+{
+    const int r = List1[0]->currentRow();
+    if (const auto esito = ChiediVerticeScelto(Command3, QStringLiteral("Registra Modifica"), false)) {
         List1[0]->item(r)->setText(RigaVertice(esito->first));
         List1[1]->item(r)->setText(RigaVertice(esito->second));
     }
@@ -511,19 +519,7 @@ void TipoLinea::Command3_Click()
 void TipoLinea::Command7_Click()
 {
     const int r = List1[0]->currentRow();
-    if (r < 0) {
-        Beep();
-        Command7->setEnabled(false);
-        return;
-    }
-    RichiestaVertice q;
-    q.titolo = QStringLiteral("Coordinate Vertici Polilinea");
-    q.cornice = QStringLiteral("Coordinate Vertice N.") + QString::number(r + 1);
-    q.pulsante = QStringLiteral("Conferma Elimina");
-    q.x = List1[0]->item(r)->text();
-    q.y = List1[1]->item(r)->text();
-    q.bloccato = true;
-    if ((editorVertice ? editorVertice(this, q) : EditorIncorporato(this, q))) {
+    if (ChiediVerticeScelto(Command7, QStringLiteral("Conferma Elimina"), true)) {
         delete List1[0]->takeItem(r);
         delete List1[1]->takeItem(r);
         List1[0]->setCurrentRow(-1);

@@ -105,6 +105,10 @@ private:
     void CollegaControlli();
     bool Rifiuta(QWidget *box, const QString &messaggio);
     void AggiornaPulsantiVertici();
+    // The selected vertex put to the vertex editor, `pulsante` on its button and its boxes
+    // locked when `bloccato`; with no vertex selected, a beep, `comando` disabled, no answer.
+    std::optional<std::pair<double, double>> ChiediVerticeScelto(QPushButton *comando, const QString &pulsante,
+                                                                 bool bloccato);
     void DisegnaAnteprima(class QPainter &p, const QRect &r) const;
 
     clsModStampa &m_cls;

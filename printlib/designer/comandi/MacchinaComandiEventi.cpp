@@ -152,6 +152,12 @@ void MacchinaComandi::ClicSinistro(QPointF p)
     const QString s = NomeNormalizzato();
     const bool ogget = TipoSelezione == QLatin1String("Ogget");
     const int fase = FaseComando;
+    // The first point of a drawing command: held, and the command waits for what follows it.
+    const auto primoPunto = [&] {
+        c.x1 = float(p.x());
+        c.y1 = float(p.y());
+        FaseComando = 1;
+    };
 
     if (s == QLatin1String("Cancella") || s == QStringLiteral("Proprietà Oggetto")) {
         if (ogget)
@@ -179,9 +185,7 @@ void MacchinaComandi::ClicSinistro(QPointF p)
     } else if (s == QLatin1String("Linea") || s == QLatin1String("Quota") || s == QLatin1String("Distanza-Angolo")
                || s == QLatin1String("Cerchio")) {
         if (fase == 0) {
-            c.x1 = float(p.x());
-            c.y1 = float(p.y());
-            FaseComando = 1;
+            primoPunto();
             ScriviPromptPuntoSeguente();
         } else if (fase == 1) {
             SecondoPunto(p);
@@ -190,9 +194,7 @@ void MacchinaComandi::ClicSinistro(QPointF p)
         Vertice(p);
     } else if (s == QLatin1String("Rettangolo") || s == QLatin1String("Casella di Testo")) {
         if (fase == 0) {
-            c.x1 = float(p.x());
-            c.y1 = float(p.y());
-            FaseComando = 1;
+            primoPunto();
             ScriviPromptPuntoSeguente();
         } else if (fase == 1 && s == QLatin1String("Rettangolo")) {
             c.x2 = float(p.x());
@@ -210,9 +212,7 @@ void MacchinaComandi::ClicSinistro(QPointF p)
         }
     } else if (s == QLatin1String("Arco")) {
         if (fase == 0) {
-            c.x1 = float(p.x());
-            c.y1 = float(p.y());
-            FaseComando = 1;
+            primoPunto();
             ScriviPromptPuntoSeguente();
         } else if (fase == 1) {
             c.x2 = float(p.x());
@@ -241,16 +241,12 @@ void MacchinaComandi::ClicSinistro(QPointF p)
     } else if (s == QLatin1String("Testo") || s == QLatin1String("Testo Esteso") || s == QLatin1String("Immagine")
                || s == QLatin1String("Immagine Prodotto")) {
         if (fase == 0) {
-            c.x1 = float(p.x());
-            c.y1 = float(p.y());
-            FaseComando = 1;
+            primoPunto();
             m_amb.InserisciConDialogo(s, c);
         }
     } else if (IniziaConUno(s, PrefissiModello) || s == QLatin1String("Codice a Barre")) {
         if (fase == 0) {
-            c.x1 = float(p.x());
-            c.y1 = float(p.y());
-            FaseComando = 1;
+            primoPunto();
             m_amb.AggiungiObjModel(s, c.x1, c.y1);
         }
     }
