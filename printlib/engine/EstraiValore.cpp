@@ -597,26 +597,20 @@ QList<CampoVertice> CampiVertici(const QString &specifica, qint32 n)
     return campi;
 }
 
-QList<QPointF> PuntiPoligono(const QString &specifica, qint32 n, std::pair<QString, QString> *illeggibile)
+namespace {
+
+// The points of the vertices 1..n of `vertici` (by increasing index, each holding the places of
+// its values in `testo`), as PuntiPoligono gives them.
+QList<QPointF> PuntiDeiVertici(QStringView testo, const QList<VerticeComando> &vertici, qint32 n,
+                               std::pair<QString, QString> *illeggibile)
 {
     QList<QPointF> punti;
-    if (n < 1)
-        return punti;
-    if (LetturaDi(specifica)) {
-        // Read once (and maybe read changed, a label array's copy): its vertex fields as read,
-        // written out as a string of their own, whose walk gives the points as the copy's would.
-        QString vertici = QStringLiteral("|");
-        for (const CampoVertice &c : CampiVertici(specifica, n))
-            vertici += QLatin1Char(c.asse) + QString::number(c.k) + QLatin1Char('=') + c.valore + QLatin1Char('|');
-        return PuntiPoligono(vertici, n, illeggibile);
-    }
-    const QList<VerticeComando> vertici = VerticiComando(specifica, n);
     punti.reserve(vertici.size() * 2 + 1);
     bool letto = true;
     const auto numero = [&](qsizetype inizio, qsizetype lunghezza, char asse, qint32 k) {
         if (inizio < 0 || !letto)
             return 0.0;
-        const QStringView valore = QStringView(specifica).mid(inizio, lunghezza);
+        const QStringView valore = testo.mid(inizio, lunghezza);
         const std::optional<double> v =
             BiancoRaggruppato(valore) ? std::optional<double>(16711680.0) : Regionale::ToNumber(valore);
         if (v)
@@ -629,6 +623,8 @@ QList<QPointF> PuntiPoligono(const QString &specifica, qint32 n, std::pair<QStri
     };
     qint32 atteso = 1;
     for (const VerticeComando &v : vertici) {
+        if (v.k > n)
+            break;
         if (v.k > atteso)
             punti.append(QPointF(0.0, 0.0));
         punti.append(QPointF(numero(v.inizioX, v.lunghezzaX, 'x', v.k), numero(v.inizioY, v.lunghezzaY, 'y', v.k)));
@@ -639,6 +635,49 @@ QList<QPointF> PuntiPoligono(const QString &specifica, qint32 n, std::pair<QStri
     if (atteso <= n)
         punti.append(QPointF(0.0, 0.0));
     return punti;
+}
+
+// Digits of a vertex index as QString::number writes it.
+qsizetype CifreIndice(qint32 k)
+{
+    qsizetype cifre = 1;
+    for (; k >= 10; k /= 10)
+        ++cifre;
+    return cifre;
+}
+
+} // namespace
+
+QList<QPointF> PuntiPoligono(const QString &specifica, qint32 n, std::pair<QString, QString> *illeggibile)
+{
+    if (n < 1)
+        return {};
+    if (const LetturaComando::Stato *st = StatoDi(specifica)) {
+        if (st->Invariata()) {
+            // Read as it stands: the vertex fields of its index, walked once for all its readings.
+            // The reading costs what writing them out as a string of their own and walking that
+            // would cost, "|" and "x<k>=<value>|" for each field, as a changed reading does below.
+            const QList<VerticeComando> &vertici = st->indice->Vertici();
+            qsizetype caratteri = 1;
+            for (const VerticeComando &v : vertici) {
+                if (v.k > n)
+                    break;
+                if (v.inizioX >= 0)
+                    caratteri += 3 + CifreIndice(v.k) + v.lunghezzaX;
+                if (v.inizioY >= 0)
+                    caratteri += 3 + CifreIndice(v.k) + v.lunghezzaY;
+            }
+            ContaCaratteriLetti(caratteri);
+            return PuntiDeiVertici(st->indice->testo, vertici, n, illeggibile);
+        }
+        // Read changed (a label array's copy): its vertex fields as read, written out as a string
+        // of their own, whose walk gives the points as the copy's would.
+        QString vertici = QStringLiteral("|");
+        for (const CampoVertice &c : CampiVertici(specifica, n))
+            vertici += QLatin1Char(c.asse) + QString::number(c.k) + QLatin1Char('=') + c.valore + QLatin1Char('|');
+        return PuntiPoligono(vertici, n, illeggibile);
+    }
+    return PuntiDeiVertici(specifica, VerticiComando(specifica, n), n, illeggibile);
 }
 
 bool ValoreAmmesso(const QString &valore)
