@@ -37,6 +37,7 @@ public:
     {
         const QChar *d = s.constData();
         const qsizetype n = s.size();
+        segmenti.reserve(s.count(QLatin1Char('|')) + 1);
         qsizetype inizio = 0, uguale = -1;
         for (qsizetype i = 0; i < n; ++i) {
             const char16_t c = d[i].unicode();
@@ -223,6 +224,15 @@ struct LetturaComando::Stato
             return v;
         return indice->Valore(k);
     }
+    // The value of `chiave` as a view into the string, for a reading of it as it stands.
+    std::optional<QStringView> ValoreInPosto(QStringView chiave) const
+    {
+        Q_ASSERT(Invariata());
+        const int k = indice->Primo(chiave, da, a, [&](int j) { return indice->Chiuso(j); });
+        if (k < 0)
+            return std::nullopt;
+        return QStringView(indice->testo).mid(indice->InizioValore(k), indice->LunghezzaValore(k));
+    }
     bool Invariata() const
     {
         return anteposti.isEmpty() && modifiche.isEmpty() && da == 0 && a == indice->Numero() && !chiudi
@@ -252,8 +262,9 @@ std::optional<QStringView> ChiaveSemplice(const QString &Variabile)
     if (Variabile.size() < 3 || !Variabile.startsWith(QLatin1Char('|')) || !Variabile.endsWith(QLatin1Char('=')))
         return std::nullopt;
     const QStringView chiave = QStringView(Variabile).mid(1, Variabile.size() - 2);
-    if (chiave.contains(QLatin1Char('|')) || chiave.contains(QLatin1Char('=')))
-        return std::nullopt;
+    for (const QChar c : chiave)
+        if (c == QLatin1Char('|') || c == QLatin1Char('='))
+            return std::nullopt;
     return chiave;
 }
 
@@ -493,6 +504,19 @@ std::optional<QString> ValoreLettoGrezzo(const QString &specifica, QStringView c
     return st ? st->Valore(chiave) : std::nullopt;
 }
 
+bool PerOgniCampoLetto(const QString &specifica, const std::function<void(QStringView, QStringView)> &f)
+{
+    const LetturaComando::Stato *st = StatoDi(specifica);
+    if (!st || !st->Invariata())
+        return false;
+    const Indice &indice = *st->indice;
+    for (int k = 1; k < indice.Numero(); ++k)
+        if (indice.Chiuso(k))
+            if (const QStringView chiave = indice.Chiave(k); !chiave.isNull())
+                f(chiave, QStringView(indice.testo).mid(indice.InizioValore(k), indice.LunghezzaValore(k)));
+    return true;
+}
+
 QString ComandoLetto(const QString &specifica)
 {
     const LetturaComando *l = LetturaDi(specifica);
@@ -554,6 +578,14 @@ QList<VerticeComando> VerticiComando(const QString &specifica, qint32 n)
     std::sort(vertici.begin(), vertici.end(),
               [](const VerticeComando &a, const VerticeComando &b) { return a.k < b.k; });
     return vertici;
+}
+
+std::optional<VerticiInPosto> VerticiLettiInPosto(const QString &specifica)
+{
+    const LetturaComando::Stato *st = StatoDi(specifica);
+    if (!st || !st->Invariata())
+        return std::nullopt;
+    return VerticiInPosto{st->indice->testo, &st->indice->Vertici()};
 }
 
 QList<QPointF> VerticiOZero(const QString &specifica, qint32 n)
@@ -792,6 +824,16 @@ std::optional<qint32> InteroValore(const QString &valore)
 
 std::optional<double> NumeroChiave(const QString &Variabile, const QString &Specifica)
 {
+    // Read as it stands: the value is read where it lies.
+    if (const LetturaComando::Stato *st = StatoDi(Specifica); st && st->Invariata())
+        if (const std::optional<QStringView> chiave = ChiaveSemplice(Variabile)) {
+            const std::optional<QStringView> valore = st->ValoreInPosto(*chiave);
+            if (!valore)
+                return 0.0; // as a null value
+            if (BiancoRaggruppato(*valore))
+                return 16711680.0;
+            return Regionale::ToNumber(*valore);
+        }
     QString scritto;
     const std::optional<QString> letto = ValoreLetto(Variabile, Specifica, &scritto);
     if (letto && letto->isNull())
