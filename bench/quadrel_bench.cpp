@@ -13,7 +13,7 @@
 // 1,000 and 10,000 commands), and one page of 1,000 and 10,000 commands drawn alone; the page
 // of 10,000 painted straight with QPainter from what the library gave its output (the same
 // shapes, pens and fonts, checked pixel for pixel), and the two ratios of the library's
-// drawing and opening over it, in the same run. With --anteprima only these.
+// drawing and opening over it, each the median of rounds taken back to back. With --anteprima only these.
 // The count made before a page is drawn, for a page of n labels each with an array of its own
 // (n texts and n arrays), at n = 100 and 1,000: ten times the page should take about ten
 // times as long.
@@ -530,47 +530,58 @@ void DipingiRegistrata(const MotoreRegistratore &m, QImage &img)
 }
 
 // Page 1 of the document at `percorso` as medianaPagina draws it, painted straight with QPainter
-// from what the library gave its output: the median over `giri` paintings. The painting must
-// give the library's pixels; a page it cannot paint alike fails.
-bool medianaPaginaQPainter(const QString &percorso, int giri, double &mediana)
+// from what the library gave its output. The painting must give the library's pixels; a page it
+// cannot paint alike fails (`pronta` false).
+class PaginaQPainter
 {
-    clsModStampa cls;
-    cls.NomeDocumento(percorso);
-    if (!cls.LeggiModello())
-        return false;
-    ImmagineRegistrata registrata(794, 1123);
-    cls.dati().scalaPagina = 1.0;
-    cls.dati().ImpostaUscita(&registrata);
-    const bool ok = VisualizzaPaginaAnteprima(cls, 1);
-    cls.dati().UscitaSuStampante();
-    QImage libreria(794, 1123, QImage::Format_RGB32);
-    libreria.fill(Qt::white);
-    cls.dati().ImpostaUscita(&libreria);
-    const bool ok2 = VisualizzaPaginaAnteprima(cls, 1);
-    cls.dati().UscitaSuStampante();
-    if (!ok || !ok2 || registrata.motore.nonRegistrati > 0) {
-        std::fprintf(stderr, "pagina non registrabile\n");
-        return false;
+public:
+    explicit PaginaQPainter(const QString &percorso) : m_img(794, 1123, QImage::Format_RGB32)
+    {
+        clsModStampa cls;
+        cls.NomeDocumento(percorso);
+        if (!cls.LeggiModello())
+            return;
+        ImmagineRegistrata registrata(794, 1123);
+        cls.dati().scalaPagina = 1.0;
+        cls.dati().ImpostaUscita(&registrata);
+        const bool ok = VisualizzaPaginaAnteprima(cls, 1);
+        cls.dati().UscitaSuStampante();
+        QImage libreria(794, 1123, QImage::Format_RGB32);
+        libreria.fill(Qt::white);
+        cls.dati().ImpostaUscita(&libreria);
+        const bool ok2 = VisualizzaPaginaAnteprima(cls, 1);
+        cls.dati().UscitaSuStampante();
+        if (!ok || !ok2 || registrata.motore.nonRegistrati > 0) {
+            std::fprintf(stderr, "pagina non registrabile\n");
+            return;
+        }
+        m_motore.tratti = registrata.motore.tratti;
+        m_motore.stati = registrata.motore.stati;
+        Dipingi();
+        if (m_img != libreria) {
+            qint64 diversi = 0;
+            for (int y = 0; y < m_img.height(); ++y)
+                for (int x = 0; x < m_img.width(); ++x)
+                    diversi += m_img.pixel(x, y) != libreria.pixel(x, y);
+            std::fprintf(stderr, "la pittura diretta differisce dalla pagina in %lld pixel\n", qlonglong(diversi));
+            return;
+        }
+        pronta = true;
     }
-    QImage img(794, 1123, QImage::Format_RGB32);
-    std::vector<double> tempi;
-    for (int g = 0; g < giri; ++g) {
-        img.fill(Qt::white);
+    // One painting on a white page: its time in ms.
+    double Dipingi()
+    {
+        m_img.fill(Qt::white);
         const auto t0 = std::chrono::steady_clock::now();
-        DipingiRegistrata(registrata.motore, img);
-        tempi.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        DipingiRegistrata(m_motore, m_img);
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     }
-    if (img != libreria) {
-        qint64 diversi = 0;
-        for (int y = 0; y < img.height(); ++y)
-            for (int x = 0; x < img.width(); ++x)
-                diversi += img.pixel(x, y) != libreria.pixel(x, y);
-        std::fprintf(stderr, "la pittura diretta differisce dalla pagina in %lld pixel\n", qlonglong(diversi));
-        return false;
-    }
-    mediana = Mediana(tempi);
-    return true;
-}
+    bool pronta = false;
+
+private:
+    MotoreRegistratore m_motore;
+    QImage m_img;
+};
 
 // The count before drawing of a page of n texts, each under an array of its own: the median
 // over `giri` counts.
@@ -649,7 +660,6 @@ bool anteprima(const QTemporaryDir &temp)
         {"pagina_disegna_1000_comandi", 1, 1000, 21, false},
         {"pagina_disegna_10000_comandi", 1, 10000, 11, false},
     };
-    double apri10000 = 0.0, disegna10000 = 0.0;
     for (const auto &a : anteprime) {
         const QString percorso = temp.filePath(QStringLiteral("%1.qsz").arg(QLatin1String(a.nome)));
         double mediana = 0.0;
@@ -660,21 +670,37 @@ bool anteprima(const QTemporaryDir &temp)
         }
         std::printf("%s\t%.3f\n", a.nome, mediana);
         std::fflush(stdout);
-        if (a.pagine == 1 && a.perPagina == 10000)
-            (a.finestra ? apri10000 : disegna10000) = mediana;
     }
     // The same page of 10,000 commands painted straight with QPainter, and what the library takes
-    // over it, drawing the page and opening it in the preview, measured in this same run.
+    // over it, drawing the page and opening it in the preview. The ratios are medians over rounds
+    // of the three taken back to back, so that a machine loaded by other work weighs on both sides
+    // of each ratio alike.
     {
         const QString percorso = temp.filePath(QStringLiteral("pagina_qpainter_10000_comandi.qsz"));
-        double mediana = 0.0;
-        if (!ScriviDocumento(percorso, 1, 10000) || !medianaPaginaQPainter(percorso, 11, mediana) || mediana <= 0.0) {
+        if (!ScriviDocumento(percorso, 1, 10000)) {
             std::fprintf(stderr, "pagina_qpainter_10000_comandi: non riuscito\n");
             return false;
         }
-        std::printf("pagina_qpainter_10000_comandi\t%.3f\n", mediana);
-        std::printf("rapporto_disegna_su_qpainter\t%.2f\n", disegna10000 / mediana);
-        std::printf("rapporto_apri_su_qpainter\t%.2f\n", apri10000 / mediana);
+        PaginaQPainter nuda(percorso);
+        if (!nuda.pronta) {
+            std::fprintf(stderr, "pagina_qpainter_10000_comandi: non riuscito\n");
+            return false;
+        }
+        std::vector<double> tempi, disegna, apri;
+        for (int g = 0; g < 11; ++g) {
+            double disegno = 0.0, apertura = 0.0;
+            const double t = nuda.Dipingi();
+            if (!medianaPagina(percorso, 1, disegno) || !medianaApertura(percorso, 1, apertura) || t <= 0.0) {
+                std::fprintf(stderr, "pagina_qpainter_10000_comandi: non riuscito\n");
+                return false;
+            }
+            tempi.push_back(t);
+            disegna.push_back(disegno / t);
+            apri.push_back(apertura / t);
+        }
+        std::printf("pagina_qpainter_10000_comandi\t%.3f\n", Mediana(tempi));
+        std::printf("rapporto_disegna_su_qpainter\t%.2f\n", Mediana(disegna));
+        std::printf("rapporto_apri_su_qpainter\t%.2f\n", Mediana(apri));
         std::fflush(stdout);
     }
     if (!risposte.messaggi.isEmpty())

@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <QStringList>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <climits>
@@ -37,7 +38,6 @@ public:
     {
         const QChar *d = s.constData();
         const qsizetype n = s.size();
-        segmenti.reserve(s.count(QLatin1Char('|')) + 1);
         qsizetype inizio = 0, uguale = -1;
         for (qsizetype i = 0; i < n; ++i) {
             const char16_t c = d[i].unicode();
@@ -126,7 +126,8 @@ private:
         qsizetype uguale; // from the segment's start; -1 without one
         bool chiuso;
     };
-    QList<Segmento> segmenti;
+    // A command string has a few dozen fields: they are held in the index itself.
+    QVarLengthArray<Segmento, 32> segmenti;
     QHash<QStringView, QList<int>> tabella;
     mutable QHash<int, QString> valori;
 };
