@@ -10,8 +10,10 @@
 // with a Python DXF library, for comparison).
 // The preview: a document file opened as a host opens it, until the preview window has
 // painted its first page (1,000 and 10,000 commands over 20 and 200 pages, and one page of
-// 1,000 and 10,000 commands), and one page of 1,000 and 10,000 commands drawn alone. With
-// --anteprima only these.
+// 1,000 and 10,000 commands), and one page of 1,000 and 10,000 commands drawn alone; the page
+// of 10,000 painted straight with QPainter from what the library gave its output (the same
+// shapes, pens and fonts, checked pixel for pixel), and the two ratios of the library's
+// drawing and opening over it, each the median of rounds taken back to back. With --anteprima only these.
 // The count made before a page is drawn, for a page of n labels each with an array of its own
 // (n texts and n arrays), at n = 100 and 1,000: ten times the page should take about ten
 // times as long.
@@ -50,6 +52,8 @@
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QPaintEngine>
+#include <QPainterPath>
 #include <QStringList>
 
 #include <algorithm>
@@ -373,6 +377,212 @@ bool medianaPagina(const QString &percorso, int giri, double &mediana)
     return true;
 }
 
+// What a page gives its output, taken down call by call with the painter's state at each: the
+// same page painted again from it is the bare painting of its shapes, with nothing of the
+// library's own between them (no strings read, no work counted, no state saved per command).
+struct TrattoRegistrato
+{
+    enum Tipo { Poligono, Polilinea, Percorso, Ellisse, Rettangoli, Linee, Testo } tipo;
+    explicit TrattoRegistrato(Tipo t) : tipo(t) {}
+    QPolygonF punti;
+    Qt::FillRule regola = Qt::OddEvenFill;
+    QPainterPath percorso;
+    QList<QRectF> rettangoli;
+    QList<QLineF> linee;
+    QPointF posizione;
+    QString testo;
+    int stato = 0; // index into the states taken down
+};
+
+struct StatoRegistrato
+{
+    QPen penna;
+    QBrush pennello;
+    QPointF origine;
+    QFont carattere;
+    QTransform trasformazione;
+    QPainter::CompositionMode composizione;
+    QPainter::RenderHints suggerimenti;
+    bool operator==(const StatoRegistrato &o) const
+    {
+        return penna == o.penna && pennello == o.pennello && origine == o.origine && carattere == o.carattere
+            && trasformazione == o.trasformazione && composizione == o.composizione
+            && suggerimenti == o.suggerimenti;
+    }
+};
+
+class MotoreRegistratore : public QPaintEngine
+{
+public:
+    MotoreRegistratore() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    QList<TrattoRegistrato> tratti;
+    QList<StatoRegistrato> stati;
+    int nonRegistrati = 0; // pictures and whatever the replay does not paint
+
+    bool begin(QPaintDevice *) override { return true; }
+    bool end() override { return true; }
+    Type type() const override { return QPaintEngine::User; }
+    void updateState(const QPaintEngineState &) override {}
+    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override { ++nonRegistrati; }
+    void drawImage(const QRectF &, const QImage &, const QRectF &, Qt::ImageConversionFlags) override
+    {
+        ++nonRegistrati;
+    }
+    void drawTiledPixmap(const QRectF &, const QPixmap &, const QPointF &) override { ++nonRegistrati; }
+    void drawPolygon(const QPointF *p, int n, PolygonDrawMode modo) override
+    {
+        TrattoRegistrato t(modo == PolylineMode ? TrattoRegistrato::Polilinea : TrattoRegistrato::Poligono);
+        t.punti = QPolygonF(QList<QPointF>(p, p + n));
+        t.regola = modo == WindingMode ? Qt::WindingFill : Qt::OddEvenFill;
+        Aggiungi(std::move(t));
+    }
+    void drawPolygon(const QPoint *p, int n, PolygonDrawMode modo) override
+    {
+        QList<QPointF> punti;
+        for (int i = 0; i < n; ++i)
+            punti.append(p[i]);
+        drawPolygon(punti.constData(), n, modo);
+    }
+    void drawPath(const QPainterPath &percorso) override
+    {
+        TrattoRegistrato t(TrattoRegistrato::Percorso);
+        t.percorso = percorso;
+        Aggiungi(std::move(t));
+    }
+    void drawEllipse(const QRectF &r) override
+    {
+        TrattoRegistrato t(TrattoRegistrato::Ellisse);
+        t.rettangoli = {r};
+        Aggiungi(std::move(t));
+    }
+    void drawRects(const QRectF *r, int n) override
+    {
+        TrattoRegistrato t(TrattoRegistrato::Rettangoli);
+        t.rettangoli = QList<QRectF>(r, r + n);
+        Aggiungi(std::move(t));
+    }
+    void drawLines(const QLineF *l, int n) override
+    {
+        TrattoRegistrato t(TrattoRegistrato::Linee);
+        t.linee = QList<QLineF>(l, l + n);
+        Aggiungi(std::move(t));
+    }
+    void drawTextItem(const QPointF &p, const QTextItem &ti) override
+    {
+        TrattoRegistrato t(TrattoRegistrato::Testo);
+        t.posizione = p;
+        t.testo = ti.text();
+        Aggiungi(std::move(t));
+    }
+
+private:
+    void Aggiungi(TrattoRegistrato t)
+    {
+        const QPainter *p = painter();
+        if (p->hasClipping())
+            ++nonRegistrati; // the replay paints without clips
+        StatoRegistrato s{p->pen(),     p->brush(),          p->brushOrigin(), p->font(),
+                          p->transform(), p->compositionMode(), p->renderHints()};
+        if (stati.isEmpty() || !(stati.constLast() == s))
+            stati.append(std::move(s));
+        t.stato = int(stati.size()) - 1;
+        tratti.append(std::move(t));
+    }
+};
+
+// An image that lends its size and resolution to the page and hands its calls to the recorder.
+class ImmagineRegistrata : public QImage
+{
+public:
+    ImmagineRegistrata(int w, int h) : QImage(w, h, QImage::Format_RGB32) {}
+    QPaintEngine *paintEngine() const override { return &motore; }
+    mutable MotoreRegistratore motore;
+};
+
+// The recorded page painted straight on `img`: each state set when it changes, then its shapes.
+void DipingiRegistrata(const MotoreRegistratore &m, QImage &img)
+{
+    QPainter p(&img);
+    int stato = -1;
+    for (const TrattoRegistrato &t : m.tratti) {
+        if (t.stato != stato) {
+            stato = t.stato;
+            const StatoRegistrato &s = m.stati.at(stato);
+            p.setRenderHints(s.suggerimenti, true);
+            p.setRenderHints(~s.suggerimenti, false);
+            p.setCompositionMode(s.composizione);
+            p.setTransform(s.trasformazione);
+            p.setPen(s.penna);
+            p.setBrush(s.pennello);
+            p.setBrushOrigin(s.origine);
+            p.setFont(s.carattere);
+        }
+        switch (t.tipo) {
+        case TrattoRegistrato::Poligono: p.drawPolygon(t.punti, t.regola); break;
+        case TrattoRegistrato::Polilinea: p.drawPolyline(t.punti); break;
+        case TrattoRegistrato::Percorso: p.drawPath(t.percorso); break;
+        case TrattoRegistrato::Ellisse: p.drawEllipse(t.rettangoli.constFirst()); break;
+        case TrattoRegistrato::Rettangoli: p.drawRects(t.rettangoli.constData(), int(t.rettangoli.size())); break;
+        case TrattoRegistrato::Linee: p.drawLines(t.linee.constData(), int(t.linee.size())); break;
+        case TrattoRegistrato::Testo: p.drawText(t.posizione, t.testo); break;
+        }
+    }
+}
+
+// Page 1 of the document at `percorso` as medianaPagina draws it, painted straight with QPainter
+// from what the library gave its output. The painting must give the library's pixels; a page it
+// cannot paint alike fails (`pronta` false).
+class PaginaQPainter
+{
+public:
+    explicit PaginaQPainter(const QString &percorso) : m_img(794, 1123, QImage::Format_RGB32)
+    {
+        clsModStampa cls;
+        cls.NomeDocumento(percorso);
+        if (!cls.LeggiModello())
+            return;
+        ImmagineRegistrata registrata(794, 1123);
+        cls.dati().scalaPagina = 1.0;
+        cls.dati().ImpostaUscita(&registrata);
+        const bool ok = VisualizzaPaginaAnteprima(cls, 1);
+        cls.dati().UscitaSuStampante();
+        QImage libreria(794, 1123, QImage::Format_RGB32);
+        libreria.fill(Qt::white);
+        cls.dati().ImpostaUscita(&libreria);
+        const bool ok2 = VisualizzaPaginaAnteprima(cls, 1);
+        cls.dati().UscitaSuStampante();
+        if (!ok || !ok2 || registrata.motore.nonRegistrati > 0) {
+            std::fprintf(stderr, "pagina non registrabile\n");
+            return;
+        }
+        m_motore.tratti = registrata.motore.tratti;
+        m_motore.stati = registrata.motore.stati;
+        Dipingi();
+        if (m_img != libreria) {
+            qint64 diversi = 0;
+            for (int y = 0; y < m_img.height(); ++y)
+                for (int x = 0; x < m_img.width(); ++x)
+                    diversi += m_img.pixel(x, y) != libreria.pixel(x, y);
+            std::fprintf(stderr, "la pittura diretta differisce dalla pagina in %lld pixel\n", qlonglong(diversi));
+            return;
+        }
+        pronta = true;
+    }
+    // One painting on a white page: its time in ms.
+    double Dipingi()
+    {
+        m_img.fill(Qt::white);
+        const auto t0 = std::chrono::steady_clock::now();
+        DipingiRegistrata(m_motore, m_img);
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    }
+    bool pronta = false;
+
+private:
+    MotoreRegistratore m_motore;
+    QImage m_img;
+};
+
 // The count before drawing of a page of n texts, each under an array of its own: the median
 // over `giri` counts.
 double medianaConteggio(int n, int giri)
@@ -459,6 +669,38 @@ bool anteprima(const QTemporaryDir &temp)
             return false;
         }
         std::printf("%s\t%.3f\n", a.nome, mediana);
+        std::fflush(stdout);
+    }
+    // The same page of 10,000 commands painted straight with QPainter, and what the library takes
+    // over it, drawing the page and opening it in the preview. The ratios are medians over rounds
+    // of the three taken back to back, so that a machine loaded by other work weighs on both sides
+    // of each ratio alike.
+    {
+        const QString percorso = temp.filePath(QStringLiteral("pagina_qpainter_10000_comandi.qsz"));
+        if (!ScriviDocumento(percorso, 1, 10000)) {
+            std::fprintf(stderr, "pagina_qpainter_10000_comandi: non riuscito\n");
+            return false;
+        }
+        PaginaQPainter nuda(percorso);
+        if (!nuda.pronta) {
+            std::fprintf(stderr, "pagina_qpainter_10000_comandi: non riuscito\n");
+            return false;
+        }
+        std::vector<double> tempi, disegna, apri;
+        for (int g = 0; g < 11; ++g) {
+            double disegno = 0.0, apertura = 0.0;
+            const double t = nuda.Dipingi();
+            if (!medianaPagina(percorso, 1, disegno) || !medianaApertura(percorso, 1, apertura) || t <= 0.0) {
+                std::fprintf(stderr, "pagina_qpainter_10000_comandi: non riuscito\n");
+                return false;
+            }
+            tempi.push_back(t);
+            disegna.push_back(disegno / t);
+            apri.push_back(apertura / t);
+        }
+        std::printf("pagina_qpainter_10000_comandi\t%.3f\n", Mediana(tempi));
+        std::printf("rapporto_disegna_su_qpainter\t%.2f\n", Mediana(disegna));
+        std::printf("rapporto_apri_su_qpainter\t%.2f\n", Mediana(apri));
         std::fflush(stdout);
     }
     if (!risposte.messaggi.isEmpty())

@@ -268,8 +268,47 @@ std::optional<double> ToNumber(const QString &text)
     return ToNumber(QStringView(text));
 }
 
+namespace {
+
+// The common form "[-]digits[,digits]" with at most 15 digits in all and no blank, grouping,
+// exponent or leading zero: its digits and the power of ten below them are both exact in a
+// double, and IEEE division rounds their quotient correctly, as the full conversion rounds the
+// decimal; so this is the same number, without the conversion. Nothing for any other form.
+std::optional<double> NumeroComune(QStringView s)
+{
+    static constexpr double Potenze[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const qsizetype n = s.size();
+    qsizetype i = 0;
+    const bool negativo = n > 0 && s[0] == QLatin1Char('-');
+    if (negativo)
+        ++i;
+    const qsizetype inizio = i;
+    qint64 cifre = 0;
+    int quante = 0;
+    for (; i < n && isDigit(s[i]); ++i, ++quante)
+        cifre = cifre * 10 + (s[i].unicode() - '0');
+    if (i == inizio || (s[inizio] == QLatin1Char('0') && i - inizio > 1))
+        return std::nullopt;
+    int decimali = 0;
+    if (i < n && s[i] == SeparatoreDecimale) {
+        for (++i; i < n && isDigit(s[i]); ++i, ++quante, ++decimali)
+            cifre = cifre * 10 + (s[i].unicode() - '0');
+        if (decimali == 0)
+            return std::nullopt;
+    }
+    if (i != n || quante > 15)
+        return std::nullopt;
+    const double v = double(cifre) / Potenze[decimali];
+    return negativo ? -v : v;
+}
+
+} // namespace
+
 std::optional<double> ToNumber(QStringView text)
 {
+    if (const std::optional<double> v = NumeroComune(text))
+        return v;
     TestoC n;
     if (!normalise(text, n))
         return std::nullopt;

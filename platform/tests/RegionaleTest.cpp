@@ -1,6 +1,8 @@
 // Numbers as the program reads and writes them: the decimal comma, singles, patterns,
 // rounding half to even and values the type cannot hold.
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <gtest/gtest.h>
 
@@ -155,4 +157,55 @@ TEST(InteroSicuro, RefusesWhatTheTypeCannotHold)
     }
     EXPECT_EQ(InteroSicuro<quint8>(-1), std::nullopt);
     EXPECT_EQ(InteroSicuro<quint8>(255), 255);
+}
+
+// Numbers of the common form ("-12,375", "0,25", "7") are read without the full parser; they must
+// be the very same doubles, bit for bit, that the locale-free conversion gives for the same digits with a
+// point, at every length up to where the shortcut stops and past it.
+TEST(Regionale, NumeriComuniBitPerBit)
+{
+    quint64 seme = 88172645463325252ull; // xorshift: the same numbers every run
+    const auto caso = [&seme] {
+        seme ^= seme << 13;
+        seme ^= seme >> 7;
+        seme ^= seme << 17;
+        return seme;
+    };
+    int provati = 0;
+    for (int intere = 0; intere <= 9; ++intere)
+        for (int decimali = 0; decimali <= 9; ++decimali)
+            for (int k = 0; k < 200; ++k) {
+                QString testo = caso() % 2 ? QStringLiteral("-") : QString();
+                QByteArray c = testo.toLatin1();
+                for (int i = 0; i < qMax(1, intere); ++i) {
+                    // No leading zero, except for a whole part of 0 alone.
+                    const char ch = intere == 0          ? '0'
+                        : i == 0 && intere > 1 ? char('1' + caso() % 9)
+                                               : char('0' + caso() % 10);
+                    testo += QLatin1Char(ch);
+                    c += ch;
+                }
+                if (decimali > 0) {
+                    testo += QLatin1Char(',');
+                    c += '.';
+                    for (int i = 0; i < decimali; ++i) {
+                        const char ch = char('0' + caso() % 10);
+                        testo += QLatin1Char(ch);
+                        c += ch;
+                    }
+                }
+                const std::optional<double> letto = ToNumber(testo);
+                double atteso = 0.0;
+                std::from_chars(c.constData(), c.constData() + c.size(), atteso);
+                ASSERT_TRUE(letto.has_value()) << testo.toStdString();
+                ASSERT_EQ(std::memcmp(&*letto, &atteso, sizeof atteso), 0)
+                    << testo.toStdString() << " " << *letto << " " << atteso;
+                ++provati;
+            }
+    EXPECT_EQ(provati, 10 * 10 * 200);
+    // Values known by hand, the sign of zero kept.
+    EXPECT_EQ(*ToNumber(QStringLiteral("0,3")), 0.3);
+    EXPECT_EQ(*ToNumber(QStringLiteral("-12,375")), -12.375);
+    EXPECT_TRUE(std::signbit(*ToNumber(QStringLiteral("-0"))));
+    EXPECT_EQ(*ToNumber(QStringLiteral("007")), 7.0);
 }

@@ -14,7 +14,11 @@ void PictureBox::setSizeTwips(double w, double h)
 
 void PictureBox::clear()
 {
-    m_image = QImage(std::max(1, width()), std::max(1, height()), QImage::Format_ARGB32_Premultiplied);
+    // The image keeps its memory while the area keeps its size: a page shown again is cleared, not
+    // made anew.
+    const QSize misura(std::max(1, width()), std::max(1, height()));
+    if (m_image.size() != misura || m_image.format() != QImage::Format_ARGB32_Premultiplied)
+        m_image = QImage(misura, QImage::Format_ARGB32_Premultiplied);
     m_image.fill(m_back);
     update();
 }

@@ -9,8 +9,8 @@
 
 #include "platform/Prompts.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <exception>
 #include <string>
 
@@ -186,8 +186,11 @@ QString DecimaliFissi(double v, int decimali)
     int punto = 1; // digits before the decimal point
     const bool negativo = v < 0;
     if (v != 0 && std::isfinite(v)) {
+        // As printf's "%.14e" writes it (to_chars promises the same text), without the locale.
         char testo[40];
-        std::snprintf(testo, sizeof testo, "%.14e", std::fabs(v));
+        const std::to_chars_result fine =
+            std::to_chars(testo, testo + sizeof testo - 1, std::fabs(v), std::chars_format::scientific, 14);
+        *fine.ptr = '\0';
         cifre.assign(1, testo[0]);
         cifre.append(testo + 2, 14);
         const int esponente = std::atoi(testo + 17);

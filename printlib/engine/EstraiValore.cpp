@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <QStringList>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <climits>
@@ -125,7 +126,8 @@ private:
         qsizetype uguale; // from the segment's start; -1 without one
         bool chiuso;
     };
-    QList<Segmento> segmenti;
+    // A command string has a few dozen fields: they are held in the index itself.
+    QVarLengthArray<Segmento, 32> segmenti;
     QHash<QStringView, QList<int>> tabella;
     mutable QHash<int, QString> valori;
 };
@@ -223,6 +225,15 @@ struct LetturaComando::Stato
             return v;
         return indice->Valore(k);
     }
+    // The value of `chiave` as a view into the string, for a reading of it as it stands.
+    std::optional<QStringView> ValoreInPosto(QStringView chiave) const
+    {
+        Q_ASSERT(Invariata());
+        const int k = indice->Primo(chiave, da, a, [&](int j) { return indice->Chiuso(j); });
+        if (k < 0)
+            return std::nullopt;
+        return QStringView(indice->testo).mid(indice->InizioValore(k), indice->LunghezzaValore(k));
+    }
     bool Invariata() const
     {
         return anteposti.isEmpty() && modifiche.isEmpty() && da == 0 && a == indice->Numero() && !chiudi
@@ -252,8 +263,9 @@ std::optional<QStringView> ChiaveSemplice(const QString &Variabile)
     if (Variabile.size() < 3 || !Variabile.startsWith(QLatin1Char('|')) || !Variabile.endsWith(QLatin1Char('=')))
         return std::nullopt;
     const QStringView chiave = QStringView(Variabile).mid(1, Variabile.size() - 2);
-    if (chiave.contains(QLatin1Char('|')) || chiave.contains(QLatin1Char('=')))
-        return std::nullopt;
+    for (const QChar c : chiave)
+        if (c == QLatin1Char('|') || c == QLatin1Char('='))
+            return std::nullopt;
     return chiave;
 }
 
@@ -493,6 +505,19 @@ std::optional<QString> ValoreLettoGrezzo(const QString &specifica, QStringView c
     return st ? st->Valore(chiave) : std::nullopt;
 }
 
+bool PerOgniCampoLetto(const QString &specifica, const std::function<void(QStringView, QStringView)> &f)
+{
+    const LetturaComando::Stato *st = StatoDi(specifica);
+    if (!st || !st->Invariata())
+        return false;
+    const Indice &indice = *st->indice;
+    for (int k = 1; k < indice.Numero(); ++k)
+        if (indice.Chiuso(k))
+            if (const QStringView chiave = indice.Chiave(k); !chiave.isNull())
+                f(chiave, QStringView(indice.testo).mid(indice.InizioValore(k), indice.LunghezzaValore(k)));
+    return true;
+}
+
 QString ComandoLetto(const QString &specifica)
 {
     const LetturaComando *l = LetturaDi(specifica);
@@ -556,6 +581,14 @@ QList<VerticeComando> VerticiComando(const QString &specifica, qint32 n)
     return vertici;
 }
 
+std::optional<VerticiInPosto> VerticiLettiInPosto(const QString &specifica)
+{
+    const LetturaComando::Stato *st = StatoDi(specifica);
+    if (!st || !st->Invariata())
+        return std::nullopt;
+    return VerticiInPosto{st->indice->testo, &st->indice->Vertici()};
+}
+
 QList<QPointF> VerticiOZero(const QString &specifica, qint32 n)
 {
     QList<QPointF> punti(qMax<qint32>(0, n));
@@ -597,26 +630,20 @@ QList<CampoVertice> CampiVertici(const QString &specifica, qint32 n)
     return campi;
 }
 
-QList<QPointF> PuntiPoligono(const QString &specifica, qint32 n, std::pair<QString, QString> *illeggibile)
+namespace {
+
+// The points of the vertices 1..n of `vertici` (by increasing index, each holding the places of
+// its values in `testo`), as PuntiPoligono gives them.
+QList<QPointF> PuntiDeiVertici(QStringView testo, const QList<VerticeComando> &vertici, qint32 n,
+                               std::pair<QString, QString> *illeggibile)
 {
     QList<QPointF> punti;
-    if (n < 1)
-        return punti;
-    if (LetturaDi(specifica)) {
-        // Read once (and maybe read changed, a label array's copy): its vertex fields as read,
-        // written out as a string of their own, whose walk gives the points as the copy's would.
-        QString vertici = QStringLiteral("|");
-        for (const CampoVertice &c : CampiVertici(specifica, n))
-            vertici += QLatin1Char(c.asse) + QString::number(c.k) + QLatin1Char('=') + c.valore + QLatin1Char('|');
-        return PuntiPoligono(vertici, n, illeggibile);
-    }
-    const QList<VerticeComando> vertici = VerticiComando(specifica, n);
     punti.reserve(vertici.size() * 2 + 1);
     bool letto = true;
     const auto numero = [&](qsizetype inizio, qsizetype lunghezza, char asse, qint32 k) {
         if (inizio < 0 || !letto)
             return 0.0;
-        const QStringView valore = QStringView(specifica).mid(inizio, lunghezza);
+        const QStringView valore = testo.mid(inizio, lunghezza);
         const std::optional<double> v =
             BiancoRaggruppato(valore) ? std::optional<double>(16711680.0) : Regionale::ToNumber(valore);
         if (v)
@@ -629,6 +656,8 @@ QList<QPointF> PuntiPoligono(const QString &specifica, qint32 n, std::pair<QStri
     };
     qint32 atteso = 1;
     for (const VerticeComando &v : vertici) {
+        if (v.k > n)
+            break;
         if (v.k > atteso)
             punti.append(QPointF(0.0, 0.0));
         punti.append(QPointF(numero(v.inizioX, v.lunghezzaX, 'x', v.k), numero(v.inizioY, v.lunghezzaY, 'y', v.k)));
@@ -639,6 +668,49 @@ QList<QPointF> PuntiPoligono(const QString &specifica, qint32 n, std::pair<QStri
     if (atteso <= n)
         punti.append(QPointF(0.0, 0.0));
     return punti;
+}
+
+// Digits of a vertex index as QString::number writes it.
+qsizetype CifreIndice(qint32 k)
+{
+    qsizetype cifre = 1;
+    for (; k >= 10; k /= 10)
+        ++cifre;
+    return cifre;
+}
+
+} // namespace
+
+QList<QPointF> PuntiPoligono(const QString &specifica, qint32 n, std::pair<QString, QString> *illeggibile)
+{
+    if (n < 1)
+        return {};
+    if (const LetturaComando::Stato *st = StatoDi(specifica)) {
+        if (st->Invariata()) {
+            // Read as it stands: the vertex fields of its index, walked once for all its readings.
+            // The reading costs what writing them out as a string of their own and walking that
+            // would cost, "|" and "x<k>=<value>|" for each field, as a changed reading does below.
+            const QList<VerticeComando> &vertici = st->indice->Vertici();
+            qsizetype caratteri = 1;
+            for (const VerticeComando &v : vertici) {
+                if (v.k > n)
+                    break;
+                if (v.inizioX >= 0)
+                    caratteri += 3 + CifreIndice(v.k) + v.lunghezzaX;
+                if (v.inizioY >= 0)
+                    caratteri += 3 + CifreIndice(v.k) + v.lunghezzaY;
+            }
+            ContaCaratteriLetti(caratteri);
+            return PuntiDeiVertici(st->indice->testo, vertici, n, illeggibile);
+        }
+        // Read changed (a label array's copy): its vertex fields as read, written out as a string
+        // of their own, whose walk gives the points as the copy's would.
+        QString vertici = QStringLiteral("|");
+        for (const CampoVertice &c : CampiVertici(specifica, n))
+            vertici += QLatin1Char(c.asse) + QString::number(c.k) + QLatin1Char('=') + c.valore + QLatin1Char('|');
+        return PuntiPoligono(vertici, n, illeggibile);
+    }
+    return PuntiDeiVertici(specifica, VerticiComando(specifica, n), n, illeggibile);
 }
 
 bool ValoreAmmesso(const QString &valore)
@@ -753,6 +825,16 @@ std::optional<qint32> InteroValore(const QString &valore)
 
 std::optional<double> NumeroChiave(const QString &Variabile, const QString &Specifica)
 {
+    // Read as it stands: the value is read where it lies.
+    if (const LetturaComando::Stato *st = StatoDi(Specifica); st && st->Invariata())
+        if (const std::optional<QStringView> chiave = ChiaveSemplice(Variabile)) {
+            const std::optional<QStringView> valore = st->ValoreInPosto(*chiave);
+            if (!valore)
+                return 0.0; // as a null value
+            if (BiancoRaggruppato(*valore))
+                return 16711680.0;
+            return Regionale::ToNumber(*valore);
+        }
     QString scritto;
     const std::optional<QString> letto = ValoreLetto(Variabile, Specifica, &scritto);
     if (letto && letto->isNull())

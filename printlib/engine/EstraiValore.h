@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -168,6 +169,9 @@ private:
 
 // The reading in force for `specifica` (one sharing its data), or null.
 const LetturaComando *LetturaDi(const QString &specifica);
+// When the reading in force reads `specifica` as it stands: f(key, value) for each closed field,
+// in order, from its index, without a walk over the string; false, calling nothing, otherwise.
+bool PerOgniCampoLetto(const QString &specifica, const std::function<void(QStringView, QStringView)> &f);
 // `specifica` as the reading in force reads it, written whole when it is read changed.
 QString ComandoLetto(const QString &specifica);
 // The value of the key `chiave` ("x1", no bar nor '=') of `specifica` as the reading in force
@@ -200,6 +204,14 @@ struct CampoVertice
     QString valore;
 };
 QList<CampoVertice> CampiVertici(const QString &specifica, qint32 n);
+// When the reading in force reads `specifica` as it stands: its text and its vertex fields (every
+// index, by increasing index, VerticiComando), the same walk CampiVertici makes; nothing otherwise.
+struct VerticiInPosto
+{
+    QStringView testo;
+    const QList<VerticeComando> *vertici = nullptr;
+};
+std::optional<VerticiInPosto> VerticiLettiInPosto(const QString &specifica);
 
 // True when `auxCom` is one of the command kinds, compared exactly.
 bool ComandoValido(const QString &auxCom);

@@ -187,14 +187,8 @@ public:
     void Leggi(QStringView specifica, bool vertici)
     {
         PerOgniCampo(specifica, [&](QStringView chiave, QStringView valore) {
-            const qsizetype n = chiave.size();
-            const char16_t iniziale = n > 0 ? chiave.front().unicode() : u'\0';
-            for (int i = 0; i < m_quante; ++i)
-                if (m_dimensioni[i] == n && m_iniziali[i] == iniziale && !m_presente[i] && chiave == *m_chiavi[i]) {
-                    m_presente[i] = true;
-                    m_valori[i] = valore;
-                    return;
-                }
+            if (Trovato(chiave, valore))
+                return;
             if (vertici && !m_verticeOltre && RangoVertice(chiave, ConteggioMassimo) >= 0
                 && Oltre(valore, Grandezza::Misura))
                 m_verticeOltre = true;
@@ -203,12 +197,28 @@ public:
     // The same from the reading in force for `specifica` (EstraiValore.h): a look-up a key.
     void LeggiLetto(const QString &specifica)
     {
+        // Read as it stands: its fields from the index, the first of each key.
+        if (PerOgniCampoLetto(specifica, [&](QStringView chiave, QStringView valore) { Trovato(chiave, valore); }))
+            return;
         for (int i = 0; i < m_quante; ++i)
             if (std::optional<QString> v = ValoreLettoGrezzo(specifica, *m_chiavi[i])) {
                 m_testi[i] = *v;
                 m_valori[i] = m_testi[i];
                 m_presente[i] = true;
             }
+    }
+    // The field (chiave, valore) of the string, in order: true when it is the first of a key asked for.
+    bool Trovato(QStringView chiave, QStringView valore)
+    {
+        const qsizetype n = chiave.size();
+        const char16_t iniziale = n > 0 ? chiave.front().unicode() : u'\0';
+        for (int i = 0; i < m_quante; ++i)
+            if (m_dimensioni[i] == n && m_iniziali[i] == iniziale && !m_presente[i] && chiave == *m_chiavi[i]) {
+                m_presente[i] = true;
+                m_valori[i] = valore;
+                return true;
+            }
+        return false;
     }
     // The first value beyond the limits of its key, in the order the keys were asked for.
     std::optional<ValoreFuori> PrimoFuori() const
@@ -273,6 +283,19 @@ std::optional<ValoreFuori> VerticeFuori(QStringView specifica, qint32 n)
 // come in the renderer's order.
 std::optional<ValoreFuori> VerticeLettoFuori(const QString &specifica, qint32 n)
 {
+    if (const std::optional<VerticiInPosto> letti = VerticiLettiInPosto(specifica)) {
+        for (const VerticeComando &v : *letti->vertici) {
+            if (v.k > n)
+                break;
+            for (const char asse : {'x', 'y'}) {
+                const qsizetype inizio = asse == 'x' ? v.inizioX : v.inizioY;
+                const QStringView valore = letti->testo.mid(inizio, asse == 'x' ? v.lunghezzaX : v.lunghezzaY);
+                if (inizio >= 0 && Oltre(valore, Grandezza::Misura))
+                    return ValoreFuori{QLatin1Char(asse) + QString::number(v.k), valore.toString(), Grandezza::Misura};
+            }
+        }
+        return std::nullopt;
+    }
     for (const CampoVertice &c : CampiVertici(specifica, n))
         if (Oltre(c.valore, Grandezza::Misura))
             return ValoreFuori{QLatin1Char(c.asse) + QString::number(c.k), c.valore, Grandezza::Misura};

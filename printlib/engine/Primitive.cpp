@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <unordered_map>
 
 namespace {
 
@@ -222,6 +223,24 @@ QFont testo::Carattere() const
     int altezza = PixelIntero(dimens_testo);
     if (altezza == 0)
         altezza = 1;
+    // Texts on a page come one after the other in a handful of fonts: the last font made is kept
+    // with everything it was made from, and given again for the same.
+    struct Fatto
+    {
+        QString faccia;
+        int altezza = 0;
+        bool grassetto = false, corsivo = false, sottolineato = false, barrato = false;
+        int dpi = -1;
+        QFont font;
+    };
+    // Never destroyed: a font outliving the application at exit must not be released then.
+    static thread_local Fatto &ultimo = *new Fatto;
+    const QPaintDevice *dispositivoUsato = DC ? DC->device() : nullptr;
+    const int dpiUsato = dispositivoUsato ? dispositivoUsato->logicalDpiY() : 0;
+    if (ultimo.dpi == dpiUsato && ultimo.altezza == altezza && ultimo.grassetto == bold_testo
+        && ultimo.corsivo == corsivo_testo && ultimo.sottolineato == sottolineato_testo
+        && ultimo.barrato == barrato_testo && ultimo.faccia == m_carattere)
+        return ultimo.font;
     QFont f(m_carattere.trimmed());
     f.setHintingPreference(QFont::PreferNoHinting);
     f.setBold(bold_testo);
@@ -250,7 +269,33 @@ QFont testo::Carattere() const
         if (cella > 0)
             f.setPixelSize(qMax(1, PixelIntero(altezza * 1000.0 / cella)));
     }
+    ultimo = Fatto{m_carattere, altezza, bold_testo, corsivo_testo, sottolineato_testo, barrato_testo, dpiUsato, f};
     return f;
+}
+
+qreal LarghezzaTesto(const QFont &f, const QString &t, const QPaintDevice *dispositivo)
+{
+    struct Chiave
+    {
+        QFont font;
+        QString testo;
+        int dpi;
+        bool operator==(const Chiave &o) const { return dpi == o.dpi && testo == o.testo && font == o.font; }
+    };
+    struct Hash
+    {
+        size_t operator()(const Chiave &k) const { return qHashMulti(0, k.font, k.testo, k.dpi); }
+    };
+    // Never destroyed: fonts outliving the application at exit must not be released then.
+    static thread_local std::unordered_map<Chiave, qreal, Hash> &misure = *new std::unordered_map<Chiave, qreal, Hash>;
+    Chiave chiave{f, t, dispositivo ? dispositivo->logicalDpiY() : 0};
+    if (const auto trovata = misure.find(chiave); trovata != misure.end())
+        return trovata->second;
+    const qreal larghezza = QFontMetricsF(f, dispositivo).horizontalAdvance(t);
+    if (misure.size() >= 256)
+        misure.clear();
+    misure.emplace(std::move(chiave), larghezza);
+    return larghezza;
 }
 
 int testo::EmBarre() const
@@ -310,7 +355,7 @@ void testo::dis_testo() const
     const QFont f = Carattere();
     const QFontMetricsF fm(f, DC->device());
     if (opaco_testo)
-        DC->fillRect(QRectF(0, 0, fm.horizontalAdvance(t), fm.ascent() + fm.descent()),
+        DC->fillRect(QRectF(0, 0, LarghezzaTesto(f, t, DC->device()), fm.ascent() + fm.descent()),
                      ColoreDaRGB(colore_opaco_testo));
     DC->setFont(f);
     DC->setPen(colore);

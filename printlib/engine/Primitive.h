@@ -23,6 +23,7 @@
 #include <QString>
 
 class QPainter;
+class QPaintDevice;
 
 // An RGB long (&H00BBGGRR) as a colour; the high byte is ignored.
 QColor ColoreDaRGB(qint32 rgb);
@@ -38,6 +39,11 @@ struct DatiGestione
     short Modificato = 0;
     QString Layer;
 };
+
+// The advance of `t` in `f` on `dispositivo`, as QFontMetricsF gives it. The widths measured are
+// kept for the same text in the same font at the same resolution: a dimension line measures its
+// value before it draws it, and pages repeat the same values.
+qreal LarghezzaTesto(const QFont &f, const QString &t, const QPaintDevice *dispositivo);
 
 // One line of text. The cell's top-left corner is at (pos_testox, pos_testoy); the text
 // turns about it by ang_testo degrees counter-clockwise.

@@ -136,8 +136,9 @@ void clsModStampa::stampaQuota(QString &SpecifQuota, bool attivo)
                 t.dimens_testo = float(c.LunghezzaY(altezza * 22.388 / 1440.0 * 25.4));
 
             // The text's cell, measured as it will be drawn, in millimetres of paper.
-            const QFontMetricsF fm(t.Carattere(), c.pittore()->device());
-            const double w = fm.horizontalAdvance(t.TestoDaDisegnare()) / c.superficie.pxPerMmX;
+            const QFont carattere = t.Carattere();
+            const QFontMetricsF fm(carattere, c.pittore()->device());
+            const double w = LarghezzaTesto(carattere, t.TestoDaDisegnare(), c.pittore()->device()) / c.superficie.pxPerMmX;
             const double h = (fm.ascent() + fm.descent()) / c.superficie.pxPerMmY;
 
             const double a = d == 0.0 ? 0.0 : G::DuePiGreco - d;

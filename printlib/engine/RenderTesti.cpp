@@ -103,11 +103,12 @@ void clsModStampa::StampaMemo(QString &Specifica, bool attivo)
     // "|Testo=<line>|x1=<x1>|y1=<y>" followed by the string from its "|Carattere=" on.
     LetturaComando coda(Specifica);
     coda.DalCampo(u"Carattere");
+    const QString testoX1 = DueDecimali(x1);
     const auto riga = [&](const QString &linea) {
         if (!registra) {
             LetturaComando letta(Specifica);
             letta.Anteponi(QStringLiteral("Testo"), linea);
-            letta.Anteponi(QStringLiteral("x1"), DueDecimali(x1));
+            letta.Anteponi(QStringLiteral("x1"), testoX1);
             letta.Anteponi(QStringLiteral("y1"), DueDecimali(y));
             QString comando = Specifica;
             StampaTesto(comando, attivo);

@@ -196,4 +196,51 @@ TEST_F(LettureUnaVolta, LetturaCambiataComeLaStringaScritta)
     }
 }
 
+
+// The points of a polygon come from the reading in force: as the string stands (from the fields
+// its index holds), moved for a label array's copy, changed, and as it stands again once those
+// readings end. A string read as it stands costs the characters of its vertex fields written out
+// ("|x1=1,5|y1=2|x3=5|y3=6|", 23), after one walk of the string itself for its index.
+TEST(LetturePoligono, PuntiDellaLetturaInVigore)
+{
+    const QString s = u"|nVert=3|x1=1,5|y1=2|x3=5|Col=0|y3=6|x1=99|"_s;
+    const QList<QPointF> propri = {{1.5, 2.0}, {0.0, 0.0}, {5.0, 6.0}}; // vertex 2 missing: at the origin
+    EXPECT_EQ(PuntiPoligono(s, 3), propri);
+    MemoriaLetture memoria;
+    LetturaComando base(s, true);
+    qint64 prima = CaratteriLetti();
+    EXPECT_EQ(PuntiPoligono(s, 3), propri);
+    EXPECT_EQ(CaratteriLetti() - prima, s.size() + 23);
+    prima = CaratteriLetti();
+    EXPECT_EQ(PuntiPoligono(s, 3), propri);
+    EXPECT_EQ(CaratteriLetti() - prima, 23);
+    EXPECT_EQ(PuntiPoligono(s, 1), QList<QPointF>{QPointF(1.5, 2.0)});
+    {
+        LetturaComando copia(s);
+        copia.SpostaPunti(3, 10.0, 20.0);
+        EXPECT_EQ(PuntiPoligono(s, 3), (QList<QPointF>{{11.5, 22.0}, {0.0, 0.0}, {15.0, 26.0}}));
+    }
+    EXPECT_EQ(PuntiPoligono(s, 3), propri);
+    {
+        LetturaComando cambiata(s);
+        ASSERT_TRUE(cambiata.Sostituisci(u"y3", u"7,25"_s));
+        EXPECT_EQ(PuntiPoligono(s, 3), (QList<QPointF>{{1.5, 2.0}, {0.0, 0.0}, {5.0, 7.25}}));
+    }
+    EXPECT_EQ(PuntiPoligono(s, 3), propri);
+    // Another string made from it, read while the first one's index is kept.
+    QString altra = s;
+    altra.replace(u"x3=5|"_s, u"x3=8|"_s);
+    LetturaComando seconda(altra, true);
+    EXPECT_EQ(PuntiPoligono(altra, 3), (QList<QPointF>{{1.5, 2.0}, {0.0, 0.0}, {8.0, 6.0}}));
+    // An unreadable value is named, as it stands and as read.
+    const QString guasta = u"|x1=1|y1=due|"_s;
+    std::pair<QString, QString> illeggibile;
+    EXPECT_TRUE(PuntiPoligono(guasta, 1, &illeggibile).isEmpty());
+    EXPECT_EQ(illeggibile, std::make_pair(u"|y1="_s, u"due"_s));
+    LetturaComando letta(guasta);
+    illeggibile = {};
+    EXPECT_TRUE(PuntiPoligono(guasta, 1, &illeggibile).isEmpty());
+    EXPECT_EQ(illeggibile, std::make_pair(u"|y1="_s, u"due"_s));
+}
+
 } // namespace

@@ -353,3 +353,30 @@ TEST_F(TabellaLimiti, OgniChiaveNumericaDiOgniTipoPerOgniIngresso)
 }
 
 } // namespace
+
+// The limits are read from the string as its reading in force reads it, as from the string itself:
+// only closed fields count. For every kind and every measure key of its own, a value beyond the
+// limit in a closed field is named; the same value in a field without its closing bar is no value.
+TEST(LimitiDeiValori, CampiChiusiComeNellaLetturaInVigore)
+{
+    int provate = 0;
+    for (const QString &tipo : NomiComandi())
+        for (const QString &chiave : ChiaviMisura(tipo)) {
+            SCOPED_TRACE((tipo + QLatin1Char('/') + chiave).toStdString());
+            const QString chiuso = QStringLiteral("|Col=0|%1=250000|").arg(chiave);
+            const QString aperto = QStringLiteral("|Col=0|%1=250000").arg(chiave);
+            for (const bool letta : {false, true}) {
+                std::optional<LetturaComando> l1, l2;
+                if (letta) {
+                    l1.emplace(chiuso);
+                    l2.emplace(aperto);
+                }
+                const std::optional<ValoreFuori> f = ValoreFuoriLimiti(tipo, chiuso);
+                ASSERT_TRUE(f.has_value());
+                EXPECT_EQ(f->chiaveValore(), chiave + QStringLiteral("=250000"));
+                EXPECT_FALSE(ValoreFuoriLimiti(tipo, aperto).has_value());
+            }
+            ++provate;
+        }
+    EXPECT_GT(provate, 20);
+}

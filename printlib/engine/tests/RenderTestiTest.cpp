@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QMap>
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -509,3 +510,120 @@ TEST(EstraiRigaDescr, TagliaLeRighe)
 }
 
 } // namespace
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// One command drawn by itself on a small white bitmap at 96 dpi, as the page drawing routes it.
+QImage DisegnatoDaSolo(clsModStampa &cls, const QString &tipo, const QString &specifica)
+{
+    QImage img(360, 200, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    cls.dati().scalaPagina = 1.0;
+    cls.dati().ImpostaUscita(&img);
+    QString t = tipo, s = specifica;
+    try {
+        InstradaComando(cls, t, s, true);
+    } catch (const std::exception &) {
+        // kinds that look a page up draw nothing here
+    }
+    cls.dati().UscitaSuStampante();
+    return img;
+}
+
+// The dimension line of the strings below runs from 10 to 70 mm at 20 mm: its value is centred on
+// its middle, 40 mm from the left (151,2 pixels at 96 dpi), measured in the font it is drawn in.
+constexpr double MezzoDellaQuota = 40.0 * 96.0 / 25.4;
+
+// The middle of the ink of a dimension line's value: its glyphs above and below the line, between
+// the extension lines.
+double CentroDelValore(const QImage &img)
+{
+    const int riga = qRound(20.0 * 96.0 / 25.4);
+    int sinistra = img.width(), destra = -1;
+    for (int y = riga - 30; y <= riga + 30; ++y) {
+        if (std::abs(y - riga) <= 1)
+            continue;
+        for (int x = qRound(12.0 * 96.0 / 25.4); x <= qRound(68.0 * 96.0 / 25.4); ++x)
+            if (qGray(img.pixel(x, y)) < 128) {
+                sinistra = std::min(sinistra, x);
+                destra = std::max(destra, x);
+            }
+    }
+    return destra < 0 ? -1.0 : (sinistra + destra + 1) / 2.0;
+}
+
+} // namespace
+
+// Fonts and text widths are kept from one text to the next: a text drawn after another that
+// differs from it in one font key only must come out as it does after a text that differs in
+// every key. Every kind of the vocabulary is tried with every font key; the keys a kind does not
+// draw with leave its two variants alike and are not looked at. A dimension line's value stays
+// centred, whatever was measured before it.
+TEST(CaratteriTenuti, OgniTipoConOgniChiaveDelCarattere)
+{
+    ScriptedPrompts risposte;
+    Prompts::setInstance(&risposte);
+    clsModStampa cls;
+    const auto stringa = [](const QString &faccia, const QString &altezza, bool grassetto, bool corsivo,
+                            bool sottolineato, bool barrato) {
+        const auto b = [](bool v) { return v ? QStringLiteral("True") : QStringLiteral("False"); };
+        return QStringLiteral("|Testo=Hg 12,5|Valore=Hg 12,5|Campo=Hg|Quota=12,5|TipoCodice=|x1=10|y1=20|x2=70|y2=20|"
+                              "L=70|H=20|NCar=40|Col=0|Carattere=%1|Altezza=%2|Grassetto=%3|Corsivo=%4|"
+                              "Sottolineato=%5|Barrato=%6|")
+            .arg(faccia, altezza, b(grassetto), b(corsivo), b(sottolineato), b(barrato));
+    };
+    struct Variante
+    {
+        const char *chiave;
+        QString a, b; // A and B differ in this key only
+    } varianti[] = {
+        {"Carattere", stringa(u"DejaVu Sans"_s, u"12"_s, false, false, false, false),
+         stringa(u"DejaVu Serif"_s, u"12"_s, false, false, false, false)},
+        {"Altezza", stringa(u"DejaVu Sans"_s, u"9"_s, false, false, false, false),
+         stringa(u"DejaVu Sans"_s, u"16"_s, false, false, false, false)},
+        {"Grassetto", stringa(u"DejaVu Sans"_s, u"12"_s, false, false, false, false),
+         stringa(u"DejaVu Sans"_s, u"12"_s, true, false, false, false)},
+        {"Corsivo", stringa(u"DejaVu Sans"_s, u"12"_s, false, false, false, false),
+         stringa(u"DejaVu Sans"_s, u"12"_s, false, true, false, false)},
+        {"Sottolineato", stringa(u"DejaVu Sans"_s, u"12"_s, false, false, false, false),
+         stringa(u"DejaVu Sans"_s, u"12"_s, false, false, true, false)},
+        {"Barrato", stringa(u"DejaVu Sans"_s, u"12"_s, false, false, false, false),
+         stringa(u"DejaVu Sans"_s, u"12"_s, false, false, false, true)},
+    };
+    // Unlike A and B in every key: what is made for it serves neither.
+    const QString altro = stringa(u"Liberation Mono"_s, u"7"_s, true, true, true, true);
+    QMap<QString, QStringList> provate;
+    for (const QString &tipo : NomiComandi()) {
+        if (!RendererPerTipo(tipo))
+            continue;
+        for (const Variante &v : varianti) {
+            SCOPED_TRACE((tipo + u" / "_s + QLatin1String(v.chiave)).toStdString());
+            DisegnatoDaSolo(cls, tipo, altro);
+            const QImage a = DisegnatoDaSolo(cls, tipo, v.a);
+            DisegnatoDaSolo(cls, tipo, altro);
+            const QImage b = DisegnatoDaSolo(cls, tipo, v.b);
+            if (a == b)
+                continue; // the kind does not draw with this key
+            DisegnatoDaSolo(cls, tipo, v.a);
+            const QImage bDopoA = DisegnatoDaSolo(cls, tipo, v.b);
+            EXPECT_TRUE(bDopoA == b);
+            DisegnatoDaSolo(cls, tipo, v.b);
+            const QImage aDopoB = DisegnatoDaSolo(cls, tipo, v.a);
+            EXPECT_TRUE(aDopoB == a);
+            if (NomeSecondoLivello(tipo) == u"Quota"_s || tipo == u"Quota"_s)
+                for (const QImage *img : {&a, &b, &bDopoA, &aDopoB})
+                    EXPECT_NEAR(CentroDelValore(*img), MezzoDellaQuota, 3.0);
+            provate[tipo] << QLatin1String(v.chiave);
+        }
+    }
+    // The line of text shows every key; the dimension line its face and size, and measures its
+    // value in them to centre it.
+    const QStringList tutte = {u"Carattere"_s, u"Altezza"_s,      u"Grassetto"_s,
+                               u"Corsivo"_s,   u"Sottolineato"_s, u"Barrato"_s};
+    for (const QString &tipo : {u"Testo"_s, u"Data Stampa"_s, u"Titolo Documento"_s, u"Testo Esteso"_s})
+        EXPECT_EQ(provate.value(tipo).join(u' '), tutte.join(u' ')) << tipo.toStdString();
+    EXPECT_EQ(provate.value(u"Quota"_s).join(u' '), u"Carattere Altezza"_s);
+    Prompts::setInstance(nullptr);
+}
