@@ -612,9 +612,10 @@ TEST(CaratteriTenuti, OgniTipoConOgniChiaveDelCarattere)
             DisegnatoDaSolo(cls, tipo, v.b);
             const QImage aDopoB = DisegnatoDaSolo(cls, tipo, v.a);
             EXPECT_TRUE(aDopoB == a);
-            if (NomeSecondoLivello(tipo) == u"Quota"_s || tipo == u"Quota"_s)
+            if (NomeSecondoLivello(tipo) == u"Quota"_s || tipo == u"Quota"_s) {
                 for (const QImage *img : {&a, &b, &bDopoA, &aDopoB})
                     EXPECT_NEAR(CentroDelValore(*img), MezzoDellaQuota, 3.0);
+            }
             provate[tipo] << QLatin1String(v.chiave);
         }
     }
