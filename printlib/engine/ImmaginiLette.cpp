@@ -497,6 +497,8 @@ public:
     qint64 massimo() const { return m_massimo; }
     qint64 decodificate() const { return m_decodificate; }
     qint64 anticipate() const { return m_anticipate; }
+    bool anticipoAttivo() const { return m_anticipoAttivo; }
+    void ImpostaAnticipo(bool attivo) { m_anticipoAttivo = attivo; }
     qint64 pixelDecodificati() const { return m_pixelDecodificati; }
     void ImpostaMassimo(qint64 byte)
     {
@@ -531,6 +533,7 @@ private:
     qint64 m_massimo = MemoriaPredefinita;
     qint64 m_decodificate = 0;
     qint64 m_anticipate = 0;
+    bool m_anticipoAttivo = true;
     qint64 m_pixelDecodificati = 0;
     std::unique_ptr<DecodificheInAnticipo::Stato> m_anticipo;
 };
@@ -582,7 +585,7 @@ DecodificheInAnticipo::DecodificheInAnticipo(const QList<ImmagineAttesa> &attese
     : m_precedente(Tenute().ApriAnticipo())
 {
     try {
-        if (!attese.isEmpty())
+        if (!attese.isEmpty() && Tenute().anticipoAttivo())
             Tenute().Anticipa(attese);
     } catch (const std::exception &) {
         // Out of memory while starting them: the page decodes the others itself.
@@ -597,4 +600,9 @@ DecodificheInAnticipo::~DecodificheInAnticipo()
 qint64 ImmaginiDecodificateInAnticipo()
 {
     return Tenute().anticipate();
+}
+
+void ImpostaDecodificheInAnticipo(bool attive)
+{
+    Tenute().ImpostaAnticipo(attive);
 }

@@ -89,3 +89,6 @@ private:
 };
 // Pictures decoded ahead since the start, taken or not.
 qint64 ImmaginiDecodificateInAnticipo();
+// Off, each picture is decoded when the page reaches it, as DecodificheInAnticipo does nothing
+// (a page is drawn both ways and compared); on again with true.
+void ImpostaDecodificheInAnticipo(bool attive);
