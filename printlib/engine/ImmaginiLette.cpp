@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
+#include <QScopeGuard>
 #include <QSet>
 #include <QStringList>
 #include <QThreadPool>
@@ -278,14 +279,50 @@ Decodificata Decodifica(const QByteArray &dati, const QByteArray &suffisso, QSiz
     return d;
 }
 
-// The tasks a drawing has started on other threads and not seen end.
+// A task handed to the pool's threads. Whoever begins it first runs it: a thread of the pool,
+// or the drawing itself when it needs the result before any thread has begun it (on a loaded
+// machine the drawing does not wait for a thread to be given a processor).
+struct CompitoBase
+{
+    bool preso = false; // begun, or given up; under InCorso's lock
+    virtual ~CompitoBase() = default;
+    virtual void Esegui() = 0;
+    virtual void Lascia() = 0;
+};
+
+template <class T> struct Compito : CompitoBase
+{
+    explicit Compito(std::function<T()> f) : f(std::move(f)) {}
+    std::function<T()> f;
+    std::promise<T> promessa;
+    std::shared_future<T> futuro = promessa.get_future().share();
+    void Esegui() override
+    {
+        try {
+            promessa.set_value(f());
+        } catch (...) {
+            promessa.set_exception(std::current_exception());
+        }
+        Lascia();
+    }
+    // What it holds (a file's bytes) goes now, not when the pool drops the task.
+    void Lascia() override { f = nullptr; }
+};
+
+// The tasks of a drawing the pool's threads have begun and not finished.
 class InCorso
 {
 public:
-    void Avvia()
+    // True when `c` was not begun: it is now, by the caller (counted when on the pool).
+    bool Inizia(CompitoBase &c, bool sulPool)
     {
         std::lock_guard<std::mutex> blocco(m_mutex);
-        ++m_n;
+        if (c.preso)
+            return false;
+        c.preso = true;
+        if (sulPool)
+            ++m_n;
+        return true;
     }
     void Finita()
     {
@@ -307,32 +344,46 @@ private:
     int m_n = 0;
 };
 
-// Runs f() on the pool's threads; its result, or what it threw, comes back through the future.
-template <class T, class F> std::shared_future<T> Avvia(const std::shared_ptr<InCorso> &inCorso, F f)
-{
-    auto promessa = std::make_shared<std::promise<T>>();
-    std::shared_future<T> futuro = promessa->get_future().share();
-    inCorso->Avvia();
-    QThreadPool::globalInstance()->start([inCorso, promessa, f = std::optional<F>(std::move(f))]() mutable {
-        try {
-            promessa->set_value((*f)());
-        } catch (...) {
-            promessa->set_exception(std::current_exception());
-        }
-        promessa.reset();
-        f.reset(); // what it holds (a file's bytes) goes now, not when the pool drops the task
-        inCorso->Finita();
-    });
-    return futuro;
-}
-
 } // namespace
 
 struct DecodificheInAnticipo::Stato
 {
     // The decodes started, by the key their picture is kept under; taken by LeggiImmagine.
-    QHash<QString, std::shared_future<Decodificata>> pronte;
+    QHash<QString, std::shared_ptr<Compito<Decodificata>>> pronte;
+    // Every task handed to the pool, to give up those not begun when the drawing ends.
+    QList<std::shared_ptr<CompitoBase>> compiti;
     std::shared_ptr<InCorso> inCorso = std::make_shared<InCorso>();
+
+    // Hands f() to the pool's threads.
+    template <class T> std::shared_ptr<Compito<T>> Avvia(std::function<T()> f)
+    {
+        auto c = std::make_shared<Compito<T>>(std::move(f));
+        compiti.append(c);
+        QThreadPool::globalInstance()->start([inCorso = inCorso, c] {
+            if (inCorso->Inizia(*c, true)) {
+                c->Esegui();
+                inCorso->Finita();
+            }
+        });
+        return c;
+    }
+    // The result of `c`, run here when no thread has begun it.
+    template <class T> T Risultato(Compito<T> &c)
+    {
+        if (inCorso->Inizia(c, false))
+            c.Esegui();
+        return c.futuro.get();
+    }
+    // Gives up what no thread has begun, and waits for what they have.
+    void Chiudi()
+    {
+        pronte.clear();
+        for (const std::shared_ptr<CompitoBase> &c : compiti)
+            if (inCorso->Inizia(*c, false))
+                c->Lascia();
+        compiti.clear();
+        inCorso->Attendi();
+    }
 };
 
 namespace {
@@ -371,18 +422,17 @@ public:
         if (!costo.rifiuto.isEmpty())
             return {QImage(), costo.rifiuto, QSize()};
         // Decoded ahead for this page, or decoded here.
-        std::shared_future<Decodificata> anticipata;
+        std::shared_ptr<Compito<Decodificata>> anticipata;
         if (m_anticipo)
             anticipata = m_anticipo->pronte.take(chiave);
-        if (!anticipata.valid() && dati.isNull())
+        if (!anticipata && dati.isNull())
             if (const QString errore = LeggiDati(percorso, dati); !errore.isEmpty())
                 return {QImage(), errore, QSize()};
         SpendiLavoro(costo.lavoro);
         ++m_decodificate;
         m_pixelDecodificati += costo.pixel;
-        const Decodificata d = anticipata.valid()
-            ? anticipata.get()
-            : Decodifica(dati, QFileInfo(percorso).suffix().toLatin1(), tenuta);
+        const Decodificata d = anticipata ? m_anticipo->Risultato(*anticipata)
+                                          : Decodifica(dati, QFileInfo(percorso).suffix().toLatin1(), tenuta);
         if (d.immagine.isNull())
             return {QImage(), d.errore, QSize()};
         if (!d.misura.isValid()) {
@@ -396,53 +446,56 @@ public:
         return {d.immagine, QString(), propria};
     }
 
-    // Starts, on other threads, the reading of the files of `attese` and then the decodes
-    // Leggi will make of them, as DecodificheInAnticipo says.
+    // Reads the files of `attese` and starts, on other threads, the decodes Leggi will make of
+    // them, as DecodificheInAnticipo says.
     void Anticipa(const QList<ImmagineAttesa> &attese)
     {
         DecodificheInAnticipo::Stato &stato = *m_anticipo;
         const qint64 residuo = LavoroResiduo() >= 0 ? LavoroResiduo() : LavoroPaginaMassimo;
-        // The files not read yet in this drawing, in the order the page reaches them, while
-        // reading them fits in the budget after the work before them and in the memory of
-        // pictures: a page of a thousand photographs is not read whole before it is cut.
-        QHash<QString, std::shared_future<FileLetto>> letture;
-        {
-            qint64 unita = 0, byte = 0;
-            for (const ImmagineAttesa &a : attese) {
-                const QFileInfo info(a.file);
-                const QString percorso = info.absoluteFilePath();
-                if (m_letti.contains(percorso) || letture.contains(percorso) || !info.isFile())
-                    continue;
-                unita += UnitaDi(info.size(), ByteLettiPerUnita);
-                byte += info.size();
-                if (a.lavoroPrima + unita > residuo || byte > m_massimo)
-                    break;
-                letture.insert(percorso, Avvia<FileLetto>(stato.inCorso, [percorso] { return LeggiFile(percorso); }));
-            }
-        }
-        // A file read, taken for this drawing: what is known of it, and its bytes for its decodes.
-        QHash<QString, QByteArray> dati;
-        const auto prendi = [&](const QString &percorso) {
-            const std::shared_future<FileLetto> lettura = letture.take(percorso);
-            if (!lettura.valid())
-                return;
-            try {
-                FileLetto f = lettura.get();
-                if (!f.errore.isEmpty())
-                    return; // said by Leggi when the page reaches it
-                m_letti.insert(percorso, f.letto);
-                dati.insert(percorso, std::move(f.dati));
-            } catch (const std::exception &) {
-                // Out of memory: the page reads it when it reaches it, and says so then.
-            }
-        };
-        // The decodes, in the order the page reaches them, each decided before it starts, as
-        // soon as its file is read: where Leggi would decode it, and while the page can spend
-        // for them and the memory hold them.
-        qint64 riservato = 0, byte = 0;
+        // Where each file is asked for the last time: its bytes are let go there, so that a file
+        // not decoded ahead (kept from an earlier drawing) holds its memory no longer than when
+        // the page reads it itself, and the next file reuses it.
+        QHash<QString, qsizetype> ultima;
+        QStringList percorsi;
         for (const ImmagineAttesa &a : attese) {
-            const QString percorso = QFileInfo(a.file).absoluteFilePath();
-            prendi(percorso);
+            percorsi << QFileInfo(a.file).absoluteFilePath();
+            ultima.insert(percorsi.last(), percorsi.size() - 1);
+        }
+        // In the order the page reaches them: the files not read yet in this drawing, while
+        // reading them fits in the budget after the work before them and in the memory of
+        // pictures (a page of a thousand photographs is not read whole before it is cut); then
+        // each decode, decided before any later one: where Leggi would decode it, and while the
+        // page can spend for them and the memory hold them.
+        QHash<QString, QByteArray> dati;
+        qint64 unitaLette = 0, byteLetti = 0, riservato = 0, byte = 0;
+        bool leggi = true;
+        for (qsizetype k = 0; k < attese.size(); ++k) {
+            const ImmagineAttesa &a = attese.at(k);
+            const QString &percorso = percorsi.at(k);
+            const auto lascia = qScopeGuard([&] {
+                if (ultima.value(percorso) == k)
+                    dati.remove(percorso);
+            });
+            if (leggi && !m_letti.contains(percorso)) {
+                const QFileInfo info(percorso);
+                if (!info.isFile())
+                    continue; // said by Leggi when the page reaches it
+                unitaLette += UnitaDi(info.size(), ByteLettiPerUnita);
+                byteLetti += info.size();
+                if (a.lavoroPrima + unitaLette > residuo || byteLetti > m_massimo) {
+                    leggi = false;
+                    continue;
+                }
+                try {
+                    FileLetto f = LeggiFile(percorso);
+                    if (!f.errore.isEmpty())
+                        continue; // said by Leggi when the page reaches it
+                    m_letti.insert(percorso, f.letto);
+                    dati.insert(percorso, std::move(f.dati));
+                } catch (const std::exception &) {
+                    continue; // out of memory: the page reads it when it reaches it, and says so then
+                }
+            }
             const auto letto = m_letti.constFind(percorso);
             const auto file = dati.constFind(percorso);
             if (letto == m_letti.constEnd() || file == dati.constEnd())
@@ -464,13 +517,9 @@ public:
             riservato += costo.lavoro;
             byte += memoria;
             ++m_anticipate;
-            stato.pronte.insert(chiave, Avvia<Decodificata>(stato.inCorso,
-                                                            [d = file.value(), s = QFileInfo(percorso).suffix().toLatin1(),
-                                                             t = tenuta] { return Decodifica(d, s, t); }));
+            stato.pronte.insert(chiave, stato.Avvia<Decodificata>([d = file.value(), s = QFileInfo(percorso).suffix().toLatin1(),
+                                                                   t = tenuta] { return Decodifica(d, s, t); }));
         }
-        // The files read and not decoded ahead are taken as read all the same.
-        for (const QString &percorso : letture.keys())
-            prendi(percorso);
     }
 
     // The decodes of the drawing that begins stand in place of any under way (drawn again while
@@ -481,10 +530,8 @@ public:
     }
     void ChiudiAnticipo(std::unique_ptr<DecodificheInAnticipo::Stato> precedente)
     {
-        if (m_anticipo) {
-            m_anticipo->pronte.clear();
-            m_anticipo->inCorso->Attendi();
-        }
+        if (m_anticipo)
+            m_anticipo->Chiudi();
         m_anticipo = std::move(precedente);
     }
 

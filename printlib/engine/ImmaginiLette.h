@@ -48,7 +48,8 @@ qint64 MemoriaImmagini();
 // Sets the bound (tests and fuzzing make it small) and empties what is kept; 0 or less puts
 // the program's own bound back.
 void ImpostaMemoriaImmagini(qint64 byte);
-// Pictures decoded on this thread since the start, and files read to tell whether they changed.
+// Pictures decoded for the drawings of this thread since the start (here, or ahead on other
+// threads and taken), and files read to tell whether they changed.
 qint64 ImmaginiDecodificate();
 // Pixels their decoders made (after their own reduction), since the start.
 qint64 PixelDecodificati();
@@ -71,9 +72,11 @@ struct ImmagineAttesa
 // its size told by its header, within what the reader may hold and what a page may spend on
 // one), when its decoding fits in the budget in force after the work expected before it and the
 // pictures decoded ahead before it, and while the pixels decoded ahead fit in MemoriaImmagini().
-// The files are read at once, on other threads too, and taken as read for this drawing. What is
-// not taken (a page cut at its budget) is dropped when it ends, after the decodes under way.
-// Only on the thread that draws; one made while another lives stands in its place until it ends.
+// The files are read at once, in that order and within that budget, and taken as read for this
+// drawing; each file's bytes are let go once its decodes have them. A decode no thread has begun
+// when the page reaches its picture is made by the page itself. What is not taken (a page cut at
+// its budget) is dropped when it ends, after the decodes under way. Only on the thread that
+// draws; one made while another lives stands in its place until it ends.
 class DecodificheInAnticipo
 {
 public:
