@@ -22,6 +22,7 @@
 #include <climits>
 #include <cmath>
 #include <exception>
+#include <optional>
 
 namespace {
 
@@ -33,6 +34,11 @@ void RendererTesto(clsModStampa &cls, QString &, QString &specifica, bool attivo
 void RendererMemo(clsModStampa &cls, QString &, QString &specifica, bool attivo)
 {
     cls.StampaMemo(specifica, attivo);
+}
+
+void RendererImmagine(clsModStampa &cls, QString &, QString &specifica, bool attivo)
+{
+    cls.StampaImmagine(specifica, attivo);
 }
 
 QHash<QString, RendererComando> &tabella()
@@ -50,7 +56,7 @@ QHash<QString, RendererComando> &tabella()
          [](clsModStampa &c, QString &, QString &s, bool a) { c.stampaSuperficie(s, a); }},
         {QStringLiteral("Rettangolo"),
          [](clsModStampa &c, QString &, QString &s, bool a) { c.StampaRettangolo(s, a); }},
-        {QStringLiteral("Immagine"), [](clsModStampa &c, QString &, QString &s, bool a) { c.StampaImmagine(s, a); }},
+        {QStringLiteral("Immagine"), &RendererImmagine},
         {QStringLiteral("Quota"), [](clsModStampa &c, QString &, QString &s, bool a) { c.stampaQuota(s, a); }},
         {QStringLiteral("Campo"), [](clsModStampa &c, QString &t, QString &s, bool a) { c.StampaCampo(t, s, a); }},
         {QStringLiteral("Campo Colonna"),
@@ -142,6 +148,35 @@ void AvvisoSullaPagina(clsModStampa &cls, const QString &testo)
     p.restore();
 }
 
+// The pictures the commands of a page draw, in order, each with the work counted before it
+// (`elementi`, one for each command): those its own renderer draws.
+QList<ImmagineAttesa> ImmaginiAttese(clsModStampa &cls, const QList<ClsComandi> &comandi,
+                                     const QList<qint64> &elementi)
+{
+    QList<ImmagineAttesa> attese;
+    if (tabella().value(QStringLiteral("Immagine")) != &RendererImmagine)
+        return attese;
+    std::optional<SuperficieDisegno> superficie;
+    qint64 prima = 0;
+    for (qsizetype k = 0; k < comandi.size(); ++k) {
+        if (comandi.at(k).NomeComando == u"Immagine") {
+            if (!superficie) {
+                try {
+                    superficie = cls.dati().Superficie();
+                } catch (const ErroreQuadrel &) {
+                    return attese; // no output: its renderers say so
+                }
+            }
+            if (std::optional<ImmagineAttesa> a = ImmagineDelComando(comandi.at(k).StringaComando, *superficie)) {
+                a->lavoroPrima = prima;
+                attese.append(std::move(*a));
+            }
+        }
+        prima = qMin(prima + qMax<qint64>(0, elementi.value(k)), LavoroPaginaMassimo + 1);
+    }
+    return attese;
+}
+
 // Draws the commands of page n; kinds outside the vocabulary are named once, after the page.
 // A page that would draw more than a page may is not drawn: the box that says so comes once
 // for the document on screen, once per print job on the printer. The count before drawing is
@@ -158,7 +193,8 @@ EsitoPagina DisegnaComandi(clsModStampa &cls, qint32 n, bool eventiTraComandi, b
     EsitoPagina esito;
     // The page's strings are read once, for the count and for the label arrays that copy them.
     MemoriaLetture memoria;
-    if (const std::optional<PaginaTroppoGrande> troppo = LavoroOltreIlLimite(comandi, foglio)) {
+    QList<qint64> elementi;
+    if (const std::optional<PaginaTroppoGrande> troppo = LavoroOltreIlLimite(comandi, foglio, &elementi)) {
         esito.stato = EsitoPagina::Rifiutata;
         esito.descrizione = DescrizionePaginaTroppoGrande(n, *troppo);
         esito.avviso = esito.descrizione.left(esito.descrizione.indexOf(QLatin1Char('\n'))) + QLatin1Char('\n')
@@ -172,6 +208,8 @@ EsitoPagina DisegnaComandi(clsModStampa &cls, qint32 n, bool eventiTraComandi, b
     // Kinds that look their page up (label arrays, row grids) must see this page, not the one on show.
     PaginaInDisegno inDisegno(cls.dati(), n);
     BilancioLavoro bilancio(LavoroPaginaMassimo);
+    // Its pictures are read and decoded at once, on other threads, while its commands draw.
+    const DecodificheInAnticipo anticipo(ImmaginiAttese(cls, comandi, elementi));
     QStringList sconosciuti;
     for (qsizetype k = 0; k < comandi.size(); ++k) {
         const ClsComandi &c = comandi.at(k);

@@ -3,9 +3,14 @@
 // of whole stored pages on the preview's page box and on the printer through it. Every
 // surface (printer, PDF file, preview, bitmap) is drawn by the same renderers.
 
+#include "ImmaginiLette.h"
+
 #include <QString>
 
+#include <optional>
+
 class clsModStampa;
+struct SuperficieDisegno;
 
 // What a page comes to when drawn, the one decision every output (preview, printer and PDF,
 // bitmap, DXF) takes from what the page draws: whole; refused before drawing, its count
@@ -73,3 +78,8 @@ bool StampaPagine(clsModStampa &cls, qint32 da, qint32 a);
 
 // v scaled by a per cent; v itself when the result would be below 1.
 double ScalaPercentuale(double v, qint32 a);
+
+// The picture an "Immagine" command draws on `superficie`, as its renderer will ask for it (its
+// file and the size it is drawn at), read from the string as it stands without counting the
+// reading; nothing when the string gives no file or an unreadable size.
+std::optional<ImmagineAttesa> ImmagineDelComando(const QString &specifica, const SuperficieDisegno &superficie);

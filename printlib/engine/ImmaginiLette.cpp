@@ -9,12 +9,20 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
+#include <QScopeGuard>
 #include <QSet>
 #include <QStringList>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <exception>
+#include <future>
 #include <limits>
+#include <mutex>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -121,52 +129,283 @@ QSize MisuraTenuta(QSize nativa, QSizeF disegnata)
     return {lato(nativa.width(), disegnata.width()), lato(nativa.height(), disegnata.height())};
 }
 
+// What a drawing knows of a file once it has read it.
+struct Letto
+{
+    QString chiave;
+    qint64 byte = 0;
+    qint64 scansioni = 1;
+    QSize nativa; // from the header; invalid when it does not say
+    QByteArray formato; // the format its content tells
+    QImage::Format formatoPixel = QImage::Format_Invalid; // what its decoder makes, from the header
+};
+
+// A file read as it stands now: what is known of it and its bytes, or why it could not be read.
+// Touches nothing shared: runs on any thread.
+struct FileLetto
+{
+    Letto letto;
+    QByteArray dati;
+    QString errore;
+};
+
+QString LeggiDati(const QString &percorso, QByteArray &dati)
+{
+    QFile f(percorso);
+    if (!f.open(QIODevice::ReadOnly))
+        return f.errorString().isEmpty() ? QStringLiteral("Lettura non riuscita.") : f.errorString();
+    dati = f.readAll();
+    return QString();
+}
+
+FileLetto LeggiFile(const QString &percorso)
+{
+    FileLetto r;
+    r.errore = LeggiDati(percorso, r.dati);
+    if (!r.errore.isEmpty())
+        return r;
+    const QFileInfo info(percorso);
+    const QByteArray &dati = r.dati;
+    Letto &l = r.letto;
+    // A 64-bit hash of the content tells a file rewritten with the same size and date; it
+    // reads the file at the speed of memory, where a cryptographic one took longer than
+    // decoding a photograph reduced for the screen.
+    l.chiave = percorso + QLatin1Char('|') + QString::number(info.lastModified().toMSecsSinceEpoch())
+        + QLatin1Char('|') + QString::number(dati.size()) + QLatin1Char('|')
+        + QString::number(quint64(qHashBits(dati.constData(), size_t(dati.size()), 0x51A7)), 16);
+    l.byte = dati.size();
+    l.scansioni = Scansioni(dati);
+    // Its own size, from its header: what it is drawn at follows from it.
+    QBuffer buffer(&r.dati);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader intestazione(&buffer, info.suffix().toLatin1());
+    intestazione.setDecideFormatFromContent(true);
+    l.nativa = intestazione.size();
+    l.formato = intestazione.format();
+    l.formatoPixel = intestazione.imageFormat();
+    return r;
+}
+
+// The size a picture is kept at for an output, and the key it is kept under: the content's,
+// with the size when it is not the picture's own.
+std::pair<QSize, QString> MisuraEChiave(const Letto &letto, const std::function<QSizeF(QSize)> &disegnata)
+{
+    QSize tenuta;
+    if (disegnata && letto.nativa.isValid() && !letto.nativa.isEmpty())
+        tenuta = MisuraTenuta(letto.nativa, disegnata(letto.nativa));
+    QString chiave = tenuta.isValid() && tenuta != letto.nativa
+        ? letto.chiave + QStringLiteral("|%1x%2").arg(tenuta.width()).arg(tenuta.height())
+        : letto.chiave;
+    return {tenuta, chiave};
+}
+
+// What decoding a picture at `tenuta` makes and costs, or why it is not decoded: beyond what
+// the reader may hold, or its decoding alone more than a page may spend on any output.
+struct Costo
+{
+    QSize prodotta;
+    qint64 pixel = 0;
+    qint64 lavoro = 0;
+    QString rifiuto;
+};
+
+Costo CostoDecodifica(const Letto &letto, QSize tenuta, const QString &nome)
+{
+    Costo c;
+    c.prodotta = MisuraProdotta(letto.formato, letto.nativa, tenuta);
+    if (c.prodotta.isValid() && !c.prodotta.isEmpty()) {
+        const qint64 limite = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+        const qint64 memoria = ByteLettura(c.prodotta, letto.formatoPixel);
+        if (limite > 0 && memoria > limite) {
+            c.rifiuto = QStringLiteral("L'immagine \"%1\" misura %2 punti: per leggerla%3 servirebbero %4 MB, "
+                                       "oltre i %5 MB che il lettore di immagini può occupare. Non è disegnata.")
+                            .arg(nome, DescriviMisura(letto.nativa),
+                                 c.prodotta != letto.nativa
+                                     ? QStringLiteral(" (a %1 punti)").arg(DescriviMisura(c.prodotta))
+                                     : QString(),
+                                 Megabyte(memoria), QString::number(QImageReader::allocationLimit()));
+            return c;
+        }
+    }
+    const qint64 nativi = letto.nativa.isValid() ? qint64(letto.nativa.width()) * letto.nativa.height() : 0;
+    c.pixel = c.prodotta.isValid() ? qint64(c.prodotta.width()) * c.prodotta.height() : 0;
+    c.lavoro = LavoroDecodifica(c.pixel, nativi, letto.scansioni, letto.byte);
+    if (c.lavoro > LavoroPaginaMassimo)
+        c.rifiuto = QStringLiteral("L'immagine \"%1\" misura %2 punti: decodificarla costerebbe %3 elementi di "
+                                   "lavoro, oltre il limite di %4 per pagina. Non è disegnata.")
+                        .arg(nome, DescriviMisura(letto.nativa))
+                        .arg(c.lavoro)
+                        .arg(LavoroPaginaMassimo);
+    return c;
+}
+
+// A picture decoded: as kept (at most `tenuta`, 8 bits a channel), the size its reader made it
+// at and the size its header told (invalid when it did not), or the reader's reason. Touches
+// nothing shared: runs on any thread.
+struct Decodificata
+{
+    QImage immagine;
+    QString errore;
+    QSize fatta;
+    QSize misura;
+};
+
+Decodificata Decodifica(const QByteArray &dati, const QByteArray &suffisso, QSize tenuta)
+{
+    Decodificata d;
+    QByteArray copia = dati; // the buffer wants it writable; shared, not copied
+    QBuffer buffer(&copia);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader lettore(&buffer, suffisso);
+    lettore.setDecideFormatFromContent(true);
+    d.misura = lettore.size();
+    // Reduced as it is decoded where the format can (a JPEG is decoded at a fraction of its
+    // size), right after decoding otherwise, smoothly: what is kept is what is drawn.
+    if (tenuta.isValid() && tenuta != d.misura)
+        lettore.setScaledSize(tenuta);
+    QImage immagine = lettore.read();
+    if (immagine.isNull()) {
+        d.errore = lettore.errorString();
+        return d;
+    }
+    d.fatta = immagine.size();
+    if (tenuta.isValid() && (immagine.width() > tenuta.width() || immagine.height() > tenuta.height()))
+        immagine = immagine.scaled(tenuta.boundedTo(immagine.size()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // No output shows more than 8 bits a channel: a 16-bit or floating-point picture is
+    // kept at 4 bytes a pixel, not 8 or 16.
+    if (immagine.depth() > 32)
+        immagine.convertTo(immagine.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    d.immagine = std::move(immagine);
+    return d;
+}
+
+// A task handed to the pool's threads. Whoever begins it first runs it: a thread of the pool,
+// or the drawing itself when it needs the result before any thread has begun it (on a loaded
+// machine the drawing does not wait for a thread to be given a processor).
+struct CompitoBase
+{
+    bool preso = false; // begun, or given up; under InCorso's lock
+    virtual ~CompitoBase() = default;
+    virtual void Esegui() = 0;
+    virtual void Lascia() = 0;
+};
+
+template <class T> struct Compito : CompitoBase
+{
+    explicit Compito(std::function<T()> f) : f(std::move(f)) {}
+    std::function<T()> f;
+    std::promise<T> promessa;
+    std::shared_future<T> futuro = promessa.get_future().share();
+    void Esegui() override
+    {
+        try {
+            promessa.set_value(f());
+        } catch (...) {
+            promessa.set_exception(std::current_exception());
+        }
+        Lascia();
+    }
+    // What it holds (a file's bytes) goes now, not when the pool drops the task.
+    void Lascia() override { f = nullptr; }
+};
+
+// The tasks of a drawing the pool's threads have begun and not finished.
+class InCorso
+{
+public:
+    // True when `c` was not begun: it is now, by the caller (counted when on the pool).
+    bool Inizia(CompitoBase &c, bool sulPool)
+    {
+        std::lock_guard<std::mutex> blocco(m_mutex);
+        if (c.preso)
+            return false;
+        c.preso = true;
+        if (sulPool)
+            ++m_n;
+        return true;
+    }
+    void Finita()
+    {
+        {
+            std::lock_guard<std::mutex> blocco(m_mutex);
+            --m_n;
+        }
+        m_finita.notify_all();
+    }
+    void Attendi()
+    {
+        std::unique_lock<std::mutex> blocco(m_mutex);
+        m_finita.wait(blocco, [this] { return m_n == 0; });
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_finita;
+    int m_n = 0;
+};
+
+} // namespace
+
+struct DecodificheInAnticipo::Stato
+{
+    // The decodes started, by the key their picture is kept under; taken by LeggiImmagine.
+    QHash<QString, std::shared_ptr<Compito<Decodificata>>> pronte;
+    // Every task handed to the pool, to give up those not begun when the drawing ends.
+    QList<std::shared_ptr<CompitoBase>> compiti;
+    std::shared_ptr<InCorso> inCorso = std::make_shared<InCorso>();
+
+    // Hands f() to the pool's threads.
+    template <class T> std::shared_ptr<Compito<T>> Avvia(std::function<T()> f)
+    {
+        auto c = std::make_shared<Compito<T>>(std::move(f));
+        compiti.append(c);
+        QThreadPool::globalInstance()->start([inCorso = inCorso, c] {
+            if (inCorso->Inizia(*c, true)) {
+                c->Esegui();
+                inCorso->Finita();
+            }
+        });
+        return c;
+    }
+    // The result of `c`, run here when no thread has begun it.
+    template <class T> T Risultato(Compito<T> &c)
+    {
+        if (inCorso->Inizia(c, false))
+            c.Esegui();
+        return c.futuro.get();
+    }
+    // Gives up what no thread has begun, and waits for what they have.
+    void Chiudi()
+    {
+        pronte.clear();
+        for (const std::shared_ptr<CompitoBase> &c : compiti)
+            if (inCorso->Inizia(*c, false))
+                c->Lascia();
+        compiti.clear();
+        inCorso->Attendi();
+    }
+};
+
+namespace {
+
 class Immagini
 {
 public:
     ImmagineLetta Leggi(const QString &file, const std::function<QSizeF(QSize)> &disegnata)
     {
-        const QFileInfo info(file);
-        const QString percorso = info.absoluteFilePath();
+        const QString percorso = QFileInfo(file).absoluteFilePath();
         // The file as it stands now: read once in a drawing, its content told by its hash.
         QByteArray dati;
-        const auto leggiFile = [&]() -> QString {
-            QFile f(percorso);
-            if (!f.open(QIODevice::ReadOnly))
-                return f.errorString().isEmpty() ? QStringLiteral("Lettura non riuscita.") : f.errorString();
-            dati = f.readAll();
-            return QString();
-        };
         auto letto = m_letti.constFind(percorso);
         if (letto == m_letti.constEnd()) {
-            if (const QString errore = leggiFile(); !errore.isEmpty())
-                return {QImage(), errore, QSize()};
-            Letto l;
-            // A 64-bit hash of the content tells a file rewritten with the same size and date; it
-            // reads the file at the speed of memory, where a cryptographic one took longer than
-            // decoding a photograph reduced for the screen.
-            l.chiave = percorso + QLatin1Char('|') + QString::number(info.lastModified().toMSecsSinceEpoch())
-                + QLatin1Char('|') + QString::number(dati.size()) + QLatin1Char('|')
-                + QString::number(quint64(qHashBits(dati.constData(), size_t(dati.size()), 0x51A7)), 16);
-            l.byte = dati.size();
-            l.scansioni = Scansioni(dati);
-            // Its own size, from its header: what it is drawn at follows from it.
-            QBuffer buffer(&dati);
-            buffer.open(QIODevice::ReadOnly);
-            QImageReader intestazione(&buffer, info.suffix().toLatin1());
-            intestazione.setDecideFormatFromContent(true);
-            l.nativa = intestazione.size();
-            l.formato = intestazione.format();
-            l.formatoPixel = intestazione.imageFormat();
-            letto = m_letti.insert(percorso, l);
+            FileLetto f = LeggiFile(percorso);
+            if (!f.errore.isEmpty())
+                return {QImage(), f.errore, QSize()};
+            dati = std::move(f.dati);
+            letto = m_letti.insert(percorso, f.letto);
         }
         // The size it is kept at for this output: a key of its own beside the content's.
-        QSize tenuta;
-        if (disegnata && letto->nativa.isValid() && !letto->nativa.isEmpty())
-            tenuta = MisuraTenuta(letto->nativa, disegnata(letto->nativa));
-        const QString chiave = tenuta.isValid() && tenuta != letto->nativa
-            ? letto->chiave + QStringLiteral("|%1x%2").arg(tenuta.width()).arg(tenuta.height())
-            : letto->chiave;
+        const auto [tenuta, chiave] = MisuraEChiave(*letto, disegnata);
         if (const auto trovata = m_tenute.constFind(chiave); trovata != m_tenute.constEnd()) {
             // Kept, not decoded again; but its pixels are still given to this drawing's output,
             // once in a drawing, as when it was decoded.
@@ -179,65 +418,121 @@ public:
         // What the decoder will make and what that costs, before it takes any memory: a picture
         // beyond what the reader may hold, or whose decoding alone is more than a page may spend
         // on any output, is left out, said, and the page goes on.
-        const QSize prodotta = MisuraProdotta(letto->formato, letto->nativa, tenuta);
-        const QString nome = QFileInfo(percorso).fileName();
-        if (prodotta.isValid() && !prodotta.isEmpty()) {
-            const qint64 limite = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
-            const qint64 memoria = ByteLettura(prodotta, letto->formatoPixel);
-            if (limite > 0 && memoria > limite)
-                return {QImage(),
-                        QStringLiteral("L'immagine \"%1\" misura %2 punti: per leggerla%3 servirebbero %4 MB, "
-                                       "oltre i %5 MB che il lettore di immagini può occupare. Non è disegnata.")
-                            .arg(nome, DescriviMisura(letto->nativa),
-                                 prodotta != letto->nativa ? QStringLiteral(" (a %1 punti)").arg(DescriviMisura(prodotta))
-                                                           : QString(),
-                                 Megabyte(memoria), QString::number(QImageReader::allocationLimit())),
-                        QSize()};
-        }
-        const qint64 nativi = letto->nativa.isValid() ? qint64(letto->nativa.width()) * letto->nativa.height() : 0;
-        const qint64 pixel = prodotta.isValid() ? qint64(prodotta.width()) * prodotta.height() : 0;
-        const qint64 lavoro = LavoroDecodifica(pixel, nativi, letto->scansioni, letto->byte);
-        if (lavoro > LavoroPaginaMassimo)
-            return {QImage(),
-                    QStringLiteral("L'immagine \"%1\" misura %2 punti: decodificarla costerebbe %3 elementi di "
-                                   "lavoro, oltre il limite di %4 per pagina. Non è disegnata.")
-                        .arg(nome, DescriviMisura(letto->nativa))
-                        .arg(lavoro)
-                        .arg(LavoroPaginaMassimo),
-                    QSize()};
-        if (dati.isNull())
-            if (const QString errore = leggiFile(); !errore.isEmpty())
+        const Costo costo = CostoDecodifica(*letto, tenuta, QFileInfo(percorso).fileName());
+        if (!costo.rifiuto.isEmpty())
+            return {QImage(), costo.rifiuto, QSize()};
+        // Decoded ahead for this page, or decoded here.
+        std::shared_ptr<Compito<Decodificata>> anticipata;
+        if (m_anticipo)
+            anticipata = m_anticipo->pronte.take(chiave);
+        if (!anticipata && dati.isNull())
+            if (const QString errore = LeggiDati(percorso, dati); !errore.isEmpty())
                 return {QImage(), errore, QSize()};
-        SpendiLavoro(lavoro);
+        SpendiLavoro(costo.lavoro);
         ++m_decodificate;
-        m_pixelDecodificati += pixel;
-        QBuffer buffer(&dati);
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader lettore(&buffer, QFileInfo(percorso).suffix().toLatin1());
-        lettore.setDecideFormatFromContent(true);
-        const QSize misura = lettore.size();
-        // Reduced as it is decoded where the format can (a JPEG is decoded at a fraction of its
-        // size), right after decoding otherwise, smoothly: what is kept is what is drawn.
-        if (tenuta.isValid() && tenuta != misura)
-            lettore.setScaledSize(tenuta);
-        QImage immagine = lettore.read();
-        if (immagine.isNull())
-            return {QImage(), lettore.errorString(), QSize()};
-        if (!misura.isValid()) {
-            const qint64 letti = qint64(immagine.width()) * immagine.height();
+        m_pixelDecodificati += costo.pixel;
+        const Decodificata d = anticipata ? m_anticipo->Risultato(*anticipata)
+                                          : Decodifica(dati, QFileInfo(percorso).suffix().toLatin1(), tenuta);
+        if (d.immagine.isNull())
+            return {QImage(), d.errore, QSize()};
+        if (!d.misura.isValid()) {
+            const qint64 letti = qint64(d.fatta.width()) * d.fatta.height();
             SpendiLavoro(LavoroDecodifica(letti, letti, letto->scansioni, 0));
             m_pixelDecodificati += letti;
         }
-        const QSize propria = letto->nativa.isValid() ? letto->nativa : immagine.size();
-        if (tenuta.isValid() && (immagine.width() > tenuta.width() || immagine.height() > tenuta.height()))
-            immagine = immagine.scaled(tenuta.boundedTo(immagine.size()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        // No output shows more than 8 bits a channel: a 16-bit or floating-point picture is
-        // kept at 4 bytes a pixel, not 8 or 16.
-        if (immagine.depth() > 32)
-            immagine.convertTo(immagine.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-        Tieni(chiave, immagine);
+        const QSize propria = letto->nativa.isValid() ? letto->nativa : d.fatta;
+        Tieni(chiave, d.immagine);
         m_spese.insert(chiave);
-        return {immagine, QString(), propria};
+        return {d.immagine, QString(), propria};
+    }
+
+    // Reads the files of `attese` and starts, on other threads, the decodes Leggi will make of
+    // them, as DecodificheInAnticipo says.
+    void Anticipa(const QList<ImmagineAttesa> &attese)
+    {
+        DecodificheInAnticipo::Stato &stato = *m_anticipo;
+        const qint64 residuo = LavoroResiduo() >= 0 ? LavoroResiduo() : LavoroPaginaMassimo;
+        // Where each file is asked for the last time: its bytes are let go there, so that a file
+        // not decoded ahead (kept from an earlier drawing) holds its memory no longer than when
+        // the page reads it itself, and the next file reuses it.
+        QHash<QString, qsizetype> ultima;
+        QStringList percorsi;
+        for (const ImmagineAttesa &a : attese) {
+            percorsi << QFileInfo(a.file).absoluteFilePath();
+            ultima.insert(percorsi.last(), percorsi.size() - 1);
+        }
+        // In the order the page reaches them: the files not read yet in this drawing, while
+        // reading them fits in the budget after the work before them and in the memory of
+        // pictures (a page of a thousand photographs is not read whole before it is cut); then
+        // each decode, decided before any later one: where Leggi would decode it, and while the
+        // page can spend for them and the memory hold them.
+        QHash<QString, QByteArray> dati;
+        qint64 unitaLette = 0, byteLetti = 0, riservato = 0, byte = 0;
+        bool leggi = true;
+        for (qsizetype k = 0; k < attese.size(); ++k) {
+            const ImmagineAttesa &a = attese.at(k);
+            const QString &percorso = percorsi.at(k);
+            const auto lascia = qScopeGuard([&] {
+                if (ultima.value(percorso) == k)
+                    dati.remove(percorso);
+            });
+            if (leggi && !m_letti.contains(percorso)) {
+                const QFileInfo info(percorso);
+                if (!info.isFile())
+                    continue; // said by Leggi when the page reaches it
+                unitaLette += UnitaDi(info.size(), ByteLettiPerUnita);
+                byteLetti += info.size();
+                if (a.lavoroPrima + unitaLette > residuo || byteLetti > m_massimo) {
+                    leggi = false;
+                    continue;
+                }
+                try {
+                    FileLetto f = LeggiFile(percorso);
+                    if (!f.errore.isEmpty())
+                        continue; // said by Leggi when the page reaches it
+                    m_letti.insert(percorso, f.letto);
+                    dati.insert(percorso, std::move(f.dati));
+                } catch (const std::exception &) {
+                    continue; // out of memory: the page reads it when it reaches it, and says so then
+                }
+            }
+            const auto letto = m_letti.constFind(percorso);
+            const auto file = dati.constFind(percorso);
+            if (letto == m_letti.constEnd() || file == dati.constEnd())
+                continue;
+            // A picture whose header does not tell its size is charged as it comes out: decoded
+            // by the page itself; a vector picture is drawn with fonts, on the drawing's thread.
+            if (!letto->nativa.isValid() || letto->nativa.isEmpty() || letto->formato == "svg"
+                || letto->formato == "svgz")
+                continue;
+            const auto [tenuta, chiave] = MisuraEChiave(*letto, a.disegnata);
+            if (m_tenute.contains(chiave) || stato.pronte.contains(chiave))
+                continue;
+            const Costo costo = CostoDecodifica(*letto, tenuta, QString());
+            if (!costo.rifiuto.isEmpty())
+                continue;
+            const qint64 memoria = ByteLettura(costo.prodotta, letto->formatoPixel);
+            if (a.lavoroPrima + riservato + costo.lavoro > residuo || byte + memoria > m_massimo)
+                break;
+            riservato += costo.lavoro;
+            byte += memoria;
+            ++m_anticipate;
+            stato.pronte.insert(chiave, stato.Avvia<Decodificata>([d = file.value(), s = QFileInfo(percorso).suffix().toLatin1(),
+                                                                   t = tenuta] { return Decodifica(d, s, t); }));
+        }
+    }
+
+    // The decodes of the drawing that begins stand in place of any under way (drawn again while
+    // a page prints); the earlier ones come back when it ends.
+    std::unique_ptr<DecodificheInAnticipo::Stato> ApriAnticipo()
+    {
+        return std::exchange(m_anticipo, std::make_unique<DecodificheInAnticipo::Stato>());
+    }
+    void ChiudiAnticipo(std::unique_ptr<DecodificheInAnticipo::Stato> precedente)
+    {
+        if (m_anticipo)
+            m_anticipo->Chiudi();
+        m_anticipo = std::move(precedente);
     }
 
     void NuovaLettura()
@@ -248,6 +543,9 @@ public:
     qint64 tenuti() const { return m_byte; }
     qint64 massimo() const { return m_massimo; }
     qint64 decodificate() const { return m_decodificate; }
+    qint64 anticipate() const { return m_anticipate; }
+    bool anticipoAttivo() const { return m_anticipoAttivo; }
+    void ImpostaAnticipo(bool attivo) { m_anticipoAttivo = attivo; }
     qint64 pixelDecodificati() const { return m_pixelDecodificati; }
     void ImpostaMassimo(qint64 byte)
     {
@@ -260,16 +558,6 @@ public:
     }
 
 private:
-    struct Letto
-    {
-        QString chiave;
-        qint64 byte = 0;
-        qint64 scansioni = 1;
-        QSize nativa; // from the header; invalid when it does not say
-        QByteArray formato; // the format its content tells
-        QImage::Format formatoPixel = QImage::Format_Invalid; // what its decoder makes, from the header
-    };
-
     void Tieni(const QString &chiave, const QImage &immagine)
     {
         const qint64 byte = immagine.sizeInBytes();
@@ -291,7 +579,10 @@ private:
     qint64 m_byte = 0;
     qint64 m_massimo = MemoriaPredefinita;
     qint64 m_decodificate = 0;
+    qint64 m_anticipate = 0;
+    bool m_anticipoAttivo = true;
     qint64 m_pixelDecodificati = 0;
+    std::unique_ptr<DecodificheInAnticipo::Stato> m_anticipo;
 };
 
 Immagini &Tenute()
@@ -335,4 +626,30 @@ qint64 ImmaginiDecodificate()
 qint64 PixelDecodificati()
 {
     return Tenute().pixelDecodificati();
+}
+
+DecodificheInAnticipo::DecodificheInAnticipo(const QList<ImmagineAttesa> &attese)
+    : m_precedente(Tenute().ApriAnticipo())
+{
+    try {
+        if (!attese.isEmpty() && Tenute().anticipoAttivo())
+            Tenute().Anticipa(attese);
+    } catch (const std::exception &) {
+        // Out of memory while starting them: the page decodes the others itself.
+    }
+}
+
+DecodificheInAnticipo::~DecodificheInAnticipo()
+{
+    Tenute().ChiudiAnticipo(std::move(m_precedente));
+}
+
+qint64 ImmaginiDecodificateInAnticipo()
+{
+    return Tenute().anticipate();
+}
+
+void ImpostaDecodificheInAnticipo(bool attive)
+{
+    Tenute().ImpostaAnticipo(attive);
 }

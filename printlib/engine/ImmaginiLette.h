@@ -7,7 +7,10 @@
 #include <QSizeF>
 #include <QString>
 
+#include <QList>
+
 #include <functional>
+#include <memory>
 
 // A picture read: the image, or the reason it could not be read.
 struct ImmagineLetta
@@ -45,7 +48,50 @@ qint64 MemoriaImmagini();
 // Sets the bound (tests and fuzzing make it small) and empties what is kept; 0 or less puts
 // the program's own bound back.
 void ImpostaMemoriaImmagini(qint64 byte);
-// Pictures decoded on this thread since the start, and files read to tell whether they changed.
+// Pictures decoded for the drawings of this thread since the start (here, or ahead on other
+// threads and taken), and files read to tell whether they changed.
 qint64 ImmaginiDecodificate();
 // Pixels their decoders made (after their own reduction), since the start.
 qint64 PixelDecodificati();
+
+// A picture a page is about to draw, as its renderer will ask for it: its file, the size its
+// output draws it at (LeggiImmagine's `disegnata`), and the work the page is expected to spend
+// before it (the count of its commands before this one, LavoroOltreIlLimite).
+struct ImmagineAttesa
+{
+    QString file;
+    std::function<QSizeF(QSize)> disegnata;
+    qint64 lavoroPrima = 0;
+};
+
+// While it lives, the pictures of `attese` that LeggiImmagine would decode are decoded ahead, at
+// once, on other threads (as many as the machine runs at a time), at the size each is drawn at;
+// LeggiImmagine takes each one when the page reaches it, and spends for it then, as if it decoded
+// it there: what the page draws, spends and says is the same. Looked at in command order before
+// any decode starts, a picture is decoded ahead only when LeggiImmagine would decode it (not kept,
+// its size told by its header, within what the reader may hold and what a page may spend on
+// one), when its decoding fits in the budget in force after the work expected before it and the
+// pictures decoded ahead before it, and while the pixels decoded ahead fit in MemoriaImmagini().
+// The files are read at once, in that order and within that budget, and taken as read for this
+// drawing; each file's bytes are let go once its decodes have them. A decode no thread has begun
+// when the page reaches its picture is made by the page itself. What is not taken (a page cut at
+// its budget) is dropped when it ends, after the decodes under way. Only on the thread that
+// draws; one made while another lives stands in its place until it ends.
+class DecodificheInAnticipo
+{
+public:
+    explicit DecodificheInAnticipo(const QList<ImmagineAttesa> &attese);
+    ~DecodificheInAnticipo();
+    DecodificheInAnticipo(const DecodificheInAnticipo &) = delete;
+    DecodificheInAnticipo &operator=(const DecodificheInAnticipo &) = delete;
+
+    struct Stato;
+
+private:
+    std::unique_ptr<Stato> m_precedente;
+};
+// Pictures decoded ahead since the start, taken or not.
+qint64 ImmaginiDecodificateInAnticipo();
+// Off, each picture is decoded when the page reaches it, as DecodificheInAnticipo does nothing
+// (a page is drawn both ways and compared); on again with true.
+void ImpostaDecodificheInAnticipo(bool attive);

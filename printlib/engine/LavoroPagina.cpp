@@ -292,12 +292,17 @@ qint64 ElementiComando(const ClsComandi &comando, const QList<ClsComandi> &pagin
     return MisuraPagina(pagina, foglioMm).Elementi(comando);
 }
 
-std::optional<PaginaTroppoGrande> LavoroOltreIlLimite(const QList<ClsComandi> &pagina, const QSizeF &foglioMm)
+std::optional<PaginaTroppoGrande> LavoroOltreIlLimite(const QList<ClsComandi> &pagina, const QSizeF &foglioMm,
+                                                      QList<qint64> *perComando)
 {
     MisuraPagina misura(pagina, foglioMm);
     PaginaTroppoGrande r;
+    if (perComando)
+        perComando->clear();
     for (const ClsComandi &c : pagina) {
         const qint64 n = misura.Elementi(c);
+        if (perComando)
+            perComando->append(n);
         r.elementi = Somma(r.elementi, n);
         if (n > r.elementiComando) {
             r.elementiComando = n;

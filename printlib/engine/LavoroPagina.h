@@ -53,7 +53,9 @@ struct PaginaTroppoGrande
     ClsComandi comando;
     qint64 elementiComando = 0;
 };
-std::optional<PaginaTroppoGrande> LavoroOltreIlLimite(const QList<ClsComandi> &pagina, const QSizeF &foglioMm);
+// `perComando`, when given, gets the elements of each command, in order.
+std::optional<PaginaTroppoGrande> LavoroOltreIlLimite(const QList<ClsComandi> &pagina, const QSizeF &foglioMm,
+                                                      QList<qint64> *perComando = nullptr);
 
 // "Pagina 2 non disegnata: ..." naming that command.
 QString DescrizionePaginaTroppoGrande(qint32 pagina, const PaginaTroppoGrande &p);

@@ -1,6 +1,7 @@
 // The shape and picture renderers: lines, polylines, circles, arcs, surfaces, rectangles
 // and pictures read from files.
 #include "CorniceRenderer.h"
+#include "DispatchComandi.h"
 #include "EstraiValore.h"
 #include "ImmaginiLette.h"
 #include "LavoroPagina.h"
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -134,7 +136,57 @@ void LeggiMotivo(clsModStampa &cls, const Cornice &c, const QString &s, short ca
         MostraUnaVolta(cls, TestoMotivoPerduto());
 }
 
+// The device pixels a picture of its own size `propria` is drawn at when placed L x H mm on an
+// output of pxPerMmX x pxPerMmY whose painter maps to its device by `dispositivo`: its
+// millimetres (its own size as the screen shows it, when it has none) times the output's
+// resolution.
+QSizeF MisuraImmagineDisegnata(QSize propria, double l, double h, double pxPerMmX, double pxPerMmY,
+                               const QTransform &dispositivo)
+{
+    const double mmPerPx = 25.4 / DpiSchermo();
+    const bool misuraPropria = l == 0.0 && h == 0.0;
+    const double lx = misuraPropria ? propria.width() * mmPerPx : l;
+    const double ly = misuraPropria ? propria.height() * mmPerPx : h;
+    return dispositivo.mapRect(QRectF(0.0, 0.0, std::fabs(lx * pxPerMmX), std::fabs(ly * pxPerMmY))).size();
+}
+
+// The first closed field of key `chiave` in `specifica`, as the key readers find it in a string
+// as it stands (null when there is none), read without being counted: the renderer counts it
+// when it reads it.
+QString CampoNonContato(QStringView specifica, QStringView chiave)
+{
+    qsizetype inizio = -1, uguale = -1;
+    for (qsizetype i = 0; i < specifica.size(); ++i) {
+        const QChar c = specifica.at(i);
+        if (c == u'|') {
+            if (inizio >= 0 && uguale >= 0 && specifica.mid(inizio + 1, uguale - inizio - 1) == chiave)
+                return specifica.mid(uguale + 1, i - uguale - 1).toString();
+            inizio = i;
+            uguale = -1;
+        } else if (c == u'=' && uguale < 0 && inizio >= 0) {
+            uguale = i;
+        }
+    }
+    return QString();
+}
+
 } // namespace
+
+std::optional<ImmagineAttesa> ImmagineDelComando(const QString &specifica, const SuperficieDisegno &superficie)
+{
+    const std::optional<double> l = NumeroValore(CampoNonContato(specifica, u"L"));
+    const std::optional<double> h = NumeroValore(CampoNonContato(specifica, u"H"));
+    const QString file = CampoNonContato(specifica, u"Percorso").trimmed();
+    if (!l || !h || file.isEmpty())
+        return std::nullopt;
+    const double pxPerMmX = superficie.pxPerMmX, pxPerMmY = superficie.pxPerMmY;
+    const QTransform dispositivo = superficie.pittore ? superficie.pittore->deviceTransform() : QTransform();
+    return ImmagineAttesa{file,
+                          [l = *l, h = *h, pxPerMmX, pxPerMmY, dispositivo](QSize propria) {
+                              return MisuraImmagineDisegnata(propria, l, h, pxPerMmX, pxPerMmY, dispositivo);
+                          },
+                          0};
+}
 
 void clsModStampa::stampaLinea(QString &Specifica, bool attivo)
 {
@@ -296,17 +348,12 @@ void clsModStampa::StampaImmagine(QString &Specifica, bool attivo)
                 return;
             }
 
-            // Decoded at no more pixels than this output draws it at: its millimetres (its own
-            // size as the screen shows it, when it has none) times the output's resolution.
+            // Decoded at no more pixels than this output draws it at (as the page drawing asks
+            // for it ahead, ImmagineDelComando).
             const QTransform dispositivo = c.pittore()->deviceTransform();
             const ImmagineLetta letta = LeggiImmagine(file, [&](QSize propria) {
-                const double mmPerPx = 25.4 / DpiSchermo();
-                const bool misuraPropria = l == 0.0 && h == 0.0;
-                const double lx = misuraPropria ? propria.width() * mmPerPx : l;
-                const double ly = misuraPropria ? propria.height() * mmPerPx : h;
-                return dispositivo
-                    .mapRect(QRectF(0.0, 0.0, std::fabs(c.LunghezzaX(lx)), std::fabs(c.LunghezzaY(ly))))
-                    .size();
+                return MisuraImmagineDisegnata(propria, l, h, c.superficie.pxPerMmX, c.superficie.pxPerMmY,
+                                               dispositivo);
             });
             const QImage &immagine = letta.immagine;
             if (immagine.isNull()) {

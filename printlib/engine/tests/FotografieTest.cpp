@@ -95,19 +95,21 @@ protected:
     void TearDown() override
     {
         ImpostaMemoriaImmagini(0);
+        ImpostaDecodificheInAnticipo(true);
         QImageReader::setAllocationLimit(128);
         ProvaStampa::TearDown();
     }
 
     // A camera's photograph of w x h: red grows from left to right, green from top to bottom,
-    // blue 64, so that each part of it drawn tells which part it is. Smooth, so small and quick.
-    QString Foto(const QString &nome, int w, int h)
+    // blue 64 (or `blu`), so that each part of it drawn tells which part it is, and the blue
+    // which picture. Smooth, so small and quick.
+    QString Foto(const QString &nome, int w, int h, int blu = 64)
     {
         QImage img(w, h, QImage::Format_RGB32);
         for (int y = 0; y < h; ++y) {
             QRgb *riga = reinterpret_cast<QRgb *>(img.scanLine(y));
             for (int x = 0; x < w; ++x)
-                riga[x] = qRgb(x * 255 / (w - 1), y * 255 / (h - 1), 64);
+                riga[x] = qRgb(x * 255 / (w - 1), y * 255 / (h - 1), blu);
         }
         const QString percorso = dir.filePath(nome);
         QImageWriter scrittore(percorso, "jpeg");
@@ -144,12 +146,15 @@ protected:
     }
 
     // Page 1 on `r`, as an image: the preview's page box at its zoom, the bitmap, or the PDF read
-    // back at 50 dpi. `unita` gets what the page spent of its budget.
-    QImage Disegna(const Risoluzione &r, qint64 &unita)
+    // back at 50 dpi. `unita` gets what the page spent of its budget; with `conta` false nothing is
+    // counted, and a page that runs its budget out is cut as on its own.
+    QImage Disegna(const Risoluzione &r, qint64 &unita, bool conta = true)
     {
         QImage img;
         // Opened around the page's own, this one is in force and counts what the page spends.
-        BilancioLavoro bilancio(LavoroPaginaMassimo);
+        std::optional<BilancioLavoro> bilancio;
+        if (conta)
+            bilancio.emplace(LavoroPaginaMassimo);
         switch (r.uscita) {
         case Uscita::Anteprima:
             img = QImage(int(std::lround(794 * r.scala)), int(std::lround(1123 * r.scala)), QImage::Format_RGB32);
@@ -170,8 +175,58 @@ protected:
             img = PdfComeBitmap(pdf, dir.filePath(u"pagina"_s), 50);
             break;
         }
-        unita = bilancio.speso();
+        unita = bilancio ? bilancio->speso() : 0;
         return img;
+    }
+
+    // A BMP file of its header alone, saying it is w x h pixels of 24 bits.
+    QString BmpSoloIntestazione(const QString &nome, quint32 w, quint32 h)
+    {
+        QByteArray bmp = "BM";
+        const auto intero = [&bmp](quint32 v, int byte) {
+            for (int i = 0; i < byte; ++i)
+                bmp += char((v >> (8 * i)) & 0xFF);
+        };
+        intero(54, 4), intero(0, 4), intero(54, 4);              // file size, reserved, where the pixels start
+        intero(40, 4), intero(w, 4), intero(h, 4);               // info header: its size, width, height
+        intero(1, 2), intero(24, 2), intero(0, 4), intero(0, 4); // planes, bits a pixel, no compression
+        intero(2835, 4), intero(2835, 4), intero(0, 4), intero(0, 4);
+        QFile g(dir.filePath(nome));
+        EXPECT_TRUE(g.open(QIODevice::WriteOnly));
+        g.write(bmp);
+        return g.fileName();
+    }
+
+    // Page 1 of `comandi` on `r`, from nothing kept (the kept pictures' memory `memoria`, 0 for
+    // the program's own), with the pictures decoded ahead or each when the page reaches it.
+    struct Disegno
+    {
+        QImage pagina;
+        qint64 speso = 0;
+        QStringList detti; // the boxes, in order
+        qint64 anticipate = 0;
+        qint64 decodificate = 0;
+        qint64 tenuti = 0;
+    };
+    // With `conta` false the page's budget is its own: nothing is counted, and a page that runs
+    // it out is cut.
+    Disegno DisegnaCon(const Risoluzione &r, const QList<std::pair<QString, QString>> &comandi, bool anticipo,
+                       qint64 memoria = 0, bool conta = true)
+    {
+        Registra(comandi);
+        prompts.messaggi.clear();
+        ImpostaMemoriaImmagini(memoria);
+        ImpostaDecodificheInAnticipo(anticipo);
+        const qint64 anticipate = ImmaginiDecodificateInAnticipo(), decodificate = ImmaginiDecodificate();
+        Disegno d;
+        d.pagina = Disegna(r, d.speso, conta);
+        ImpostaDecodificheInAnticipo(true);
+        d.anticipate = ImmaginiDecodificateInAnticipo() - anticipate;
+        d.decodificate = ImmaginiDecodificate() - decodificate;
+        d.tenuti = ByteImmaginiTenute();
+        for (const auto &m : prompts.messaggi)
+            d.detti << m.testo;
+        return d;
     }
 };
 
@@ -332,21 +387,7 @@ TEST_F(Fotografie, NotaDellaPaginaTagliataSopraTutto)
     // and a page's budget, but not within what is left of it, so the page is cut there, before it
     // is decoded.
     const QString testo = u"|Testo=%1|x1=10|y1=250|Carattere=DejaVu Sans|Altezza=8|Col=0|"_s.arg(QString(30000, u'x'));
-    QByteArray bmp = "BM";
-    const auto intero = [&bmp](quint32 v, int byte) {
-        for (int i = 0; i < byte; ++i)
-            bmp += char((v >> (8 * i)) & 0xFF);
-    };
-    intero(54, 4), intero(0, 4), intero(54, 4);              // file size, reserved, where the pixels start
-    intero(40, 4), intero(5700, 4), intero(5700, 4);         // info header: its size, width, height
-    intero(1, 2), intero(24, 2), intero(0, 4), intero(0, 4); // planes, bits a pixel, no compression
-    intero(2835, 4), intero(2835, 4), intero(0, 4), intero(0, 4);
-    const QString grande = dir.filePath(u"grande.bmp"_s);
-    {
-        QFile g(grande);
-        ASSERT_TRUE(g.open(QIODevice::WriteOnly));
-        g.write(bmp);
-    }
+    const QString grande = BmpSoloIntestazione(u"grande.bmp"_s, 5700, 5700);
     QList<std::pair<QString, QString>> comandi{
         {u"Immagine"_s, u"|x1=0|y1=0|L=200|H=60|Percorso=%1|"_s.arg(immagine)}};
     for (int i = 0; i < 5; ++i)
@@ -407,6 +448,131 @@ TEST_F(Fotografie, NotaDellaPaginaTagliataSopraTutto)
         EXPECT_LT(sottoNota.red(), 40);
         EXPECT_NEAR(sottoNota.green(), 160, 30);
         EXPECT_GT(sottoNota.blue(), 220);
+    }
+}
+
+// Six different photographs, among them a picture whose header lies and one whose file is
+// missing, then a text: on every output the page drawn with its pictures decoded ahead, on other
+// threads, is the page drawn with each decoded when the page reaches it: the same pixels, the
+// same work spent, the same boxes in the same order. Each photograph stands where its command
+// puts it, and the lying one and the missing one are said once each, in command order.
+TEST_F(Fotografie, DecodificheInAnticipoComeUnaAllaVolta)
+{
+    const QString bugiarda = Bugiarda(u"bugiarda.jpg"_s);
+    const QString mancante = dir.filePath(u"mancante.jpg"_s);
+    QList<std::pair<QString, QString>> comandi;
+    QList<std::pair<QPointF, int>> foto; // the middle of each photograph (mm) and its blue
+    for (int i = 0; i < 6; ++i) {
+        const int blu = 10 + 46 * i;
+        const QString percorso = Foto(u"foto%1.jpg"_s.arg(i + 1), 1200, 800, blu);
+        const int x = 10 + (i % 3) * 65, y = 20 + (i / 3) * 50;
+        comandi << std::pair{u"Immagine"_s, u"|x1=%1|y1=%2|L=60|H=40|Percorso=%3|"_s.arg(x).arg(y).arg(percorso)};
+        foto << std::pair{QPointF(x + 30, y + 20), blu};
+        if (i == 1)
+            comandi << std::pair{u"Immagine"_s, u"|x1=10|y1=130|L=60|H=40|Percorso=%1|"_s.arg(bugiarda)};
+        if (i == 3)
+            comandi << std::pair{u"Immagine"_s, u"|x1=80|y1=130|L=60|H=40|Percorso=%1|"_s.arg(mancante)};
+    }
+    comandi << std::pair{u"Testo"_s, u"|Testo=Dopo le foto|x1=10|y1=180|Carattere=DejaVu Sans|Altezza=20|Col=0|"_s};
+    for (const Risoluzione &r : Risoluzioni()) {
+        SCOPED_TRACE(r.nome);
+        const Disegno unaAllaVolta = DisegnaCon(r, comandi, false);
+        const Disegno inAnticipo = DisegnaCon(r, comandi, true);
+        EXPECT_EQ(unaAllaVolta.anticipate, 0);
+        EXPECT_EQ(inAnticipo.anticipate, 6);
+        EXPECT_EQ(unaAllaVolta.decodificate, 6);
+        EXPECT_EQ(inAnticipo.decodificate, 6);
+        ASSERT_EQ(inAnticipo.pagina.size(), unaAllaVolta.pagina.size());
+        EXPECT_TRUE(inAnticipo.pagina == unaAllaVolta.pagina);
+        EXPECT_EQ(inAnticipo.speso, unaAllaVolta.speso);
+        EXPECT_EQ(inAnticipo.tenuti, unaAllaVolta.tenuti);
+        EXPECT_EQ(inAnticipo.detti, unaAllaVolta.detti);
+        ASSERT_EQ(inAnticipo.detti.size(), 2) << inAnticipo.detti.join(u"\n---\n"_s).toStdString();
+        EXPECT_TRUE(inAnticipo.detti.at(0).contains(u"\"bugiarda.jpg\" misura 60000 x 60000 punti"_s))
+            << inAnticipo.detti.at(0).toStdString();
+        EXPECT_TRUE(inAnticipo.detti.at(1).contains(mancante) && inAnticipo.detti.at(1).contains(u"non esiste"_s))
+            << inAnticipo.detti.at(1).toStdString();
+        for (const auto &[centro, blu] : foto) {
+            const QColor colore = Colore(inAnticipo.pagina, r, centro);
+            EXPECT_NEAR(colore.red(), 128, 30) << centro.x() << " " << centro.y();
+            EXPECT_NEAR(colore.green(), 128, 30) << centro.x() << " " << centro.y();
+            EXPECT_NEAR(colore.blue(), blu, 20) << centro.x() << " " << centro.y();
+        }
+    }
+}
+
+// A page cut at its budget before a picture: on every output the picture before the cut is
+// decoded ahead and drawn; the ones from the cut on are neither decoded ahead nor drawn, and
+// the page is cut at the same command, draws, keeps and says the same as when each picture is
+// decoded when the page reaches it.
+TEST_F(Fotografie, PaginaTagliataNonDecodificaInAnticipoOltre)
+{
+    const QString prima = Foto(u"prima.jpg"_s, 1200, 800, 200);
+    const QString dopo = Foto(u"dopo.jpg"_s, 1200, 800, 30);
+    // Five texts of 30000 characters spend most of the page; a picture whose header says 5700 x
+    // 5700 pixels (50767 units to decode, within what a page may spend on one) does not fit in
+    // what is left, so the page is cut there.
+    const QString grande = BmpSoloIntestazione(u"grande.bmp"_s, 5700, 5700);
+    const QString testo = u"|Testo=%1|x1=10|y1=250|Carattere=DejaVu Sans|Altezza=8|Col=0|"_s.arg(QString(30000, u'x'));
+    QList<std::pair<QString, QString>> comandi{
+        {u"Immagine"_s, u"|x1=10|y1=40|L=60|H=40|Percorso=%1|"_s.arg(prima)}};
+    for (int i = 0; i < 5; ++i)
+        comandi << std::pair{u"Testo"_s, testo};
+    comandi << std::pair{u"Immagine"_s, u"|x1=100|y1=100|L=10|H=10|Percorso=%1|"_s.arg(grande)};
+    comandi << std::pair{u"Immagine"_s, u"|x1=120|y1=150|L=40|H=30|Percorso=%1|"_s.arg(dopo)};
+    for (const Risoluzione &r : Risoluzioni()) {
+        SCOPED_TRACE(r.nome);
+        const Disegno unaAllaVolta = DisegnaCon(r, comandi, false, 0, false);
+        const Disegno inAnticipo = DisegnaCon(r, comandi, true, 0, false);
+        EXPECT_EQ(inAnticipo.anticipate, 1);
+        EXPECT_EQ(inAnticipo.decodificate, 1);
+        EXPECT_EQ(unaAllaVolta.decodificate, 1);
+        ASSERT_EQ(inAnticipo.pagina.size(), unaAllaVolta.pagina.size());
+        EXPECT_TRUE(inAnticipo.pagina == unaAllaVolta.pagina);
+        EXPECT_EQ(inAnticipo.tenuti, unaAllaVolta.tenuti);
+        EXPECT_EQ(inAnticipo.detti, unaAllaVolta.detti);
+        ASSERT_GE(inAnticipo.detti.size(), 1);
+        EXPECT_TRUE(inAnticipo.detti.first().startsWith(u"Pagina 1 non disegnata tutta"_s))
+            << inAnticipo.detti.first().toStdString();
+        EXPECT_TRUE(inAnticipo.detti.first().contains(u"grande.bmp"_s)) << inAnticipo.detti.first().toStdString();
+        // The first drawn, the last not: white where it would stand.
+        EXPECT_NEAR(Colore(inAnticipo.pagina, r, {40, 60}).blue(), 200, 20);
+        const QColor bianco = Colore(inAnticipo.pagina, r, {140, 165});
+        EXPECT_GT(bianco.red(), 240);
+        EXPECT_GT(bianco.green(), 240);
+        EXPECT_GT(bianco.blue(), 240);
+    }
+}
+
+// The pictures decoded ahead hold no more than the memory of kept pictures. On the preview at
+// 100 % six photographs of 1200 x 800 drawn 60 x 40 mm (226,8 x 151,2 pixels) are decoded at a
+// quarter of their side, 300 x 200, 240000 bytes each: with 600000 bytes two are decoded ahead,
+// the others when the page reaches them, and each is drawn where its command puts it, as
+// without decoding ahead.
+TEST_F(Fotografie, DecodificheInAnticipoNellaMemoriaDelleImmagini)
+{
+    QList<std::pair<QString, QString>> comandi;
+    QList<std::pair<QPointF, int>> foto;
+    for (int i = 0; i < 6; ++i) {
+        const int blu = 10 + 46 * i;
+        const QString percorso = Foto(u"foto%1.jpg"_s.arg(i + 1), 1200, 800, blu);
+        const int x = 10 + (i % 3) * 65, y = 20 + (i / 3) * 50;
+        comandi << std::pair{u"Immagine"_s, u"|x1=%1|y1=%2|L=60|H=40|Percorso=%3|"_s.arg(x).arg(y).arg(percorso)};
+        foto << std::pair{QPointF(x + 30, y + 20), blu};
+    }
+    const Risoluzione r = Risoluzioni().first();
+    ASSERT_EQ(r.nome, "anteprima al 100 %");
+    for (const qint64 memoria : {600000LL, 0LL}) {
+        SCOPED_TRACE(memoria);
+        const Disegno unaAllaVolta = DisegnaCon(r, comandi, false, memoria);
+        const Disegno inAnticipo = DisegnaCon(r, comandi, true, memoria);
+        EXPECT_EQ(inAnticipo.anticipate, memoria > 0 ? 2 : 6);
+        EXPECT_EQ(inAnticipo.decodificate, 6);
+        EXPECT_LE(inAnticipo.tenuti, memoria > 0 ? memoria : 6 * 227 * 152 * 4);
+        EXPECT_TRUE(inAnticipo.pagina == unaAllaVolta.pagina);
+        EXPECT_EQ(inAnticipo.speso, unaAllaVolta.speso);
+        for (const auto &[centro, blu] : foto)
+            EXPECT_NEAR(Colore(inAnticipo.pagina, r, centro).blue(), blu, 20) << centro.x() << " " << centro.y();
     }
 }
 
