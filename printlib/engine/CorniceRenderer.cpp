@@ -111,16 +111,6 @@ bool EseguiRenderer(clsModStampa &cls, const QString &tipoRegistrazione, const Q
     return true;
 }
 
-void MostraUnaVolta(clsModStampa &cls, const QString &testo)
-{
-    clsModStampa::Impl &d = cls.dati();
-    QSet<QString> &mostrati = d.UscitaStampante() ? d.erroriStampa : d.erroriMostrati;
-    if (mostrati.contains(testo))
-        return;
-    mostrati.insert(testo);
-    MsgBox(testo, Pulsanti::Ok, Icona::Nessuna, TitoloLibreria);
-}
-
 bool ValoriNeiLimiti(clsModStampa &cls, const QString &tipo, const QString &primaRiga, const QString &specifica)
 {
     const std::optional<ValoreFuori> fuori = ValoreFuoriLimiti(tipo, specifica);
