@@ -1,29 +1,7 @@
 #pragma once
-// Small helpers shared by the renderers that build command strings for other renderers
-// (text boxes, data fields, row grids, label arrays).
-
-#include "DispatchComandi.h"
-#include "FormaValori.h"
-
-#include "platform/Regionale.h"
+// The wrapping of an extended text, shared by its renderer and the DXF export.
 
 #include <QString>
-#include <QStringList>
-
-class clsModStampa;
-
-// Draws a command built by another renderer with the renderer of its kind, as a page does.
-inline void DisegnaComando(clsModStampa &cls, const QString &tipo, QString specifica, bool attivo)
-{
-    QString t = tipo;
-    InstradaComando(cls, t, specifica, attivo);
-}
-
-// The fields of a command string between its bars; field 0 is the empty one before the first bar.
-inline QStringList CampiPosizionali(const QString &specifica)
-{
-    return specifica.split(QLatin1Char('|'));
-}
 
 // The lines of an extended text wrapped at nCar characters, one after the other, cut as
 // clsModStampa::estraiRigaDescr cuts them (a line break ends a line, a word that would be
