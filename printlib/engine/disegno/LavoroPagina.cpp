@@ -369,6 +369,10 @@ void SpendiLettura(qint64 caratteri)
     b->m_letti += caratteri;
 }
 
+// Reading (EstraiValore.h) lies below the page and charges its characters here: registered as
+// this file loads, before any budget can be opened.
+[[maybe_unused]] static const bool spesaLettureRegistrata = (RegistraSpesaLetture(&SpendiLettura), true);
+
 qint64 LavoroResiduo()
 {
     const BilancioLavoro *b = bilancioInCorso;

@@ -5,6 +5,7 @@
 // them to `evidenzia` (the window redraws it in the selection colour).
 
 #include "ClsPagina.h"
+#include "Segnaposti.h"
 
 #include <QSizeF>
 #include <QString>
@@ -23,14 +24,6 @@ QSizeF MisuraTestoCarta(const QString &carattere, double altezza, bool grassetto
 // The text a text-like object shows (its field placeholder, its encoded barcode...), or a
 // null string for the kinds that are not measured by their text.
 QString TestoMostrato(const QString &tipo, const QString &specifica);
-// The placeholder a field draws: its name between "<" and ">", filled with "_" to nCar
-// characters; a name longer than nCar - 2 is cut to it.
-QString SegnapostoCampo(const QString &t, double nCar);
-// A column's placeholder: its name in short form ("Sconto" "S.to"), filled as far as the
-// whole name leaves room.
-QString SegnapostoColonna(const QString &nome, double nCar);
-// A delivery-note row's placeholder: its name in short form ("Peso_MSU" "P.MSU"), never cut.
-QString SegnapostoRigo(const QString &rigo, double nCar);
 
 // The first not yet selected object whose outline the pick circle touches.
 int SelezionaOggetto(ClsPagina &pagina, float xo, float yo, float r, const MisuraTesto &misura,

@@ -1,6 +1,5 @@
 // The class's template-file members: saving the document, reading a template or a document
 // into it, and applying a template's header to the printer and the default styles.
-#include "CorniceRenderer.h"
 #include "FileModello.h"
 
 #include "FinestraAnteprima.h"

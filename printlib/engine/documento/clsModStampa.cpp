@@ -207,6 +207,16 @@ void clsModStampa::Impl::MostraErroreStampante(int numero, const QString &descri
         noAltriErrori = true;
 }
 
+void MostraUnaVolta(clsModStampa &cls, const QString &testo)
+{
+    clsModStampa::Impl &d = cls.dati();
+    QSet<QString> &mostrati = d.UscitaStampante() ? d.erroriStampa : d.erroriMostrati;
+    if (mostrati.contains(testo))
+        return;
+    mostrati.insert(testo);
+    MsgBox(testo, Pulsanti::Ok, Icona::Nessuna, TitoloLibreria);
+}
+
 // ---------------------------------------------------------------- creation
 
 clsModStampa::clsModStampa() : d(std::make_unique<Impl>(*this))

@@ -4,7 +4,8 @@
 
 #include "EstraiValore.h"
 #include "ModuloFunzioniGeometria.h"
-#include "RenderAusiliari.h"
+#include "FormaValori.h"
+#include "RigheTestoEsteso.h"
 #include "SelezioneOggetti.h"
 
 #include <QPolygonF>

@@ -2,8 +2,7 @@
 // their values hold in the regional format.
 #include "EstraiValore.h"
 
-#include "LavoroPagina.h"
-#include "RenderAusiliari.h"
+#include "FormaValori.h"
 
 #include "platform/Regionale.h"
 
@@ -25,6 +24,8 @@ namespace {
 thread_local qint64 caratteriLetti = 0;
 thread_local qint64 sogliaLetture = std::numeric_limits<qint64>::max();
 thread_local void (*osservatoreLetture)() = nullptr;
+// Set once, as the page's work loads, for every thread.
+void (*spesaLetture)(qint64) = nullptr;
 
 // ---------------------------------------------------------------- the index of one string
 
@@ -324,7 +325,13 @@ void ContaCaratteriLetti(qint64 n)
         sogliaLetture = std::numeric_limits<qint64>::max();
         osservatoreLetture();
     }
-    SpendiLettura(n);
+    if (spesaLetture)
+        spesaLetture(n);
+}
+
+void RegistraSpesaLetture(void (*spendi)(qint64 caratteri))
+{
+    spesaLetture = spendi;
 }
 
 void OsservaLetture(qint64 soglia, void (*osservatore)())

@@ -48,10 +48,6 @@ struct Cornice
 bool EseguiRenderer(clsModStampa &cls, const QString &tipoRegistrazione, const QString &primaRiga,
                     const QString &specifica, const std::function<void(Cornice &)> &disegna);
 
-// Shows `testo` in a box, once: on screen once for the document in hand (a repaint does not
-// show it again), on the printer once for the print job.
-void MostraUnaVolta(clsModStampa &cls, const QString &testo);
-
 // A count or a measure of `specifica` beyond the limits (LimitiValori.h, read as the kind
 // `tipo` reads them) is reported as a drawing error under `primaRiga`, in record mode as
 // well, and the result is false: the command is neither stored nor drawn. EseguiRenderer

@@ -66,6 +66,9 @@ void ContaCaratteriLetti(qint64 n);
 // again: a watcher (the fuzzing harness) looks at the reading while a page is drawn. A null
 // function stops it.
 void OsservaLetture(qint64 soglia, void (*osservatore)());
+// Where the characters read are charged as well: the page's work (LavoroPagina.cpp), which lies
+// above the reading, registers its reading budget here as it loads. Null: charged nowhere.
+void RegistraSpesaLetture(void (*spendi)(qint64 caratteri));
 
 // Calls f(key, value, start of the value in `specifica`) for each closed field, in order.
 template <class F> void PerOgniCampoComando(QStringView specifica, F &&f)

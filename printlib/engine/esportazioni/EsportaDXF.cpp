@@ -8,7 +8,7 @@
 #include "ModuloDLLModelliStampa.h"
 #include "LavoroPagina.h"
 #include "ModuloFunzioniGeometria.h"
-#include "RenderAusiliari.h"
+#include "RigheTestoEsteso.h"
 #include "clsModStampaImpl.h"
 
 #include "platform/Cp1252.h"

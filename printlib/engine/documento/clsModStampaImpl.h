@@ -102,3 +102,8 @@ struct Q_DECL_HIDDEN clsModStampa::Impl
     // Message box for an error of the printer dialogs, with the offer to hide further ones.
     void MostraErroreStampante(int numero, const QString &descrizione);
 };
+
+// Shows `testo` in a box, once: on screen once for the document in hand (a repaint does not
+// show it again), on the printer once for the print job. The renderers and the template reader
+// report through it.
+void MostraUnaVolta(clsModStampa &cls, const QString &testo);

@@ -4,7 +4,7 @@
 #include "EstraiValore.h"
 #include "LavoroPagina.h"
 #include "RenderAusiliari.h"
-#include "SelezioneOggetti.h"
+#include "Segnaposti.h"
 #include "clsModStampa.h"
 #include "clsModStampaImpl.h"
 
