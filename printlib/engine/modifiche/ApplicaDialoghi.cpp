@@ -27,16 +27,6 @@ const QString Sel = QStringLiteral("Selezionato");
 
 // ---------------------------------------------------------------- writing values
 
-class Scrittore
-{
-public:
-    void Chiave(const QString &k, const QString &v) { m_s += QLatin1Char('|') + k + QLatin1Char('=') + v; }
-    QString Fine() const { return m_s + QLatin1Char('|'); }
-
-private:
-    QString m_s;
-};
-
 // Kinds whose insert string writes the colour grouped and the flags as regional words.
 bool StileA(const QString &tipo)
 {
@@ -47,7 +37,7 @@ bool StileA(const QString &tipo)
     return a.contains(tipo) || tipo.startsWith(QLatin1String("Riepilogo"));
 }
 
-void BloccoFont(Scrittore &s, const BloccoCarattere &c, bool coloreRaggruppato)
+void BloccoFont(ScritturaStringaComando &s, const BloccoCarattere &c, bool coloreRaggruppato)
 {
     s.Chiave(QStringLiteral("Carattere"), c.nome);
     s.Chiave(QStringLiteral("Altezza"), Regionale::Format(c.dimensione, QStringLiteral("0.00")));
@@ -56,10 +46,10 @@ void BloccoFont(Scrittore &s, const BloccoCarattere &c, bool coloreRaggruppato)
                                : QString::number(c.colore));
 }
 
-void Stili(Scrittore &s, const BloccoCarattere &c, bool paroleRegionali)
+void Stili(ScritturaStringaComando &s, const BloccoCarattere &c, bool paroleRegionali)
 {
     const auto w = [paroleRegionali](bool b) {
-        return paroleRegionali ? ParolaBooleana(b) : (b ? QStringLiteral("True") : QStringLiteral("False"));
+        return paroleRegionali ? ParolaBooleana(b) : ParolaBooleanaInglese(b);
     };
     s.Chiave(QStringLiteral("Grassetto"), w(c.grassetto));
     s.Chiave(QStringLiteral("Sottolineato"), w(c.sottolineato));
@@ -67,10 +57,10 @@ void Stili(Scrittore &s, const BloccoCarattere &c, bool paroleRegionali)
     s.Chiave(QStringLiteral("Corsivo"), w(c.corsivo));
 }
 
-void Opaco(Scrittore &s, const ValoriDialogo &v)
+void Opaco(ScritturaStringaComando &s, const ValoriDialogo &v)
 {
     const bool si = v.Spuntato(QStringLiteral("Check1"));
-    s.Chiave(QStringLiteral("Opaco"), si ? QStringLiteral("True") : QStringLiteral("False"));
+    s.Chiave(QStringLiteral("Opaco"), ParolaBooleanaInglese(si));
     s.Chiave(QStringLiteral("ColoreOpaco"), si ? v.Testo(QStringLiteral("Label8")) : QStringLiteral("0"));
 }
 
@@ -82,7 +72,7 @@ std::optional<QString> StringaTesto(const QString &tipo, const ValoriDialogo &v,
     const bool a = ins && StileA(tipo);
     const bool raggruppato = a || tipo.startsWith(QLatin1String("Riepilogo"));
     const auto t = [&v](const char *n) { return v.Rifilato(QString::fromLatin1(n)); };
-    Scrittore s;
+    ScritturaStringaComando s;
     // The common tail of the text-like kinds: font, angle or spacing, flags, background.
     const auto carattere = [&](const QString &chiaveAngolo) {
         BloccoFont(s, v.carattere, raggruppato);
@@ -199,15 +189,14 @@ QString ApplicaTesto(const QString &tipo, const QString &stringa, const ValoriDi
             metti("Carattere", c.nome);
             metti("Altezza", Regionale::Format(c.dimensione, QStringLiteral("0.00")));
             metti("Col", QString::number(c.colore));
-            const auto w = [](bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); };
-            metti("Grassetto", w(c.grassetto));
-            metti("Sottolineato", w(c.sottolineato));
-            metti("Barrato", w(c.barrato));
-            metti("Corsivo", w(c.corsivo));
+            metti("Grassetto", ParolaBooleanaInglese(c.grassetto));
+            metti("Sottolineato", ParolaBooleanaInglese(c.sottolineato));
+            metti("Barrato", ParolaBooleanaInglese(c.barrato));
+            metti("Corsivo", ParolaBooleanaInglese(c.corsivo));
         }
         if (!v.IniziaVari(QStringLiteral("Label8"))) {
             const bool si = v.Spuntato(QStringLiteral("Check1"));
-            metti("Opaco", si ? QStringLiteral("True") : QStringLiteral("False"));
+            metti("Opaco", ParolaBooleanaInglese(si));
             metti("ColoreOpaco", si ? v.Testo(QStringLiteral("Label8")) : QStringLiteral("0"));
         }
         // The character count of every kind that shows it editable (extended texts too,
@@ -520,6 +509,11 @@ QString NumeroTreDecimali(const QString &testo, const QString &chiave)
 QString ParolaBooleana(bool v)
 {
     return v ? QStringLiteral("Vero") : QStringLiteral("Falso");
+}
+
+QString ParolaBooleanaInglese(bool v)
+{
+    return v ? QStringLiteral("True") : QStringLiteral("False");
 }
 
 // ---------------------------------------------------------------- the class's two methods

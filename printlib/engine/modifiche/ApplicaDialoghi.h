@@ -156,6 +156,20 @@ QString NumeroTreDecimali(const QString &testo, const QString &chiave);
 
 // The regional words the text dialog writes for Booleans.
 QString ParolaBooleana(bool v);
+// "True" or "False": the words the other dialogs write for a flag.
+QString ParolaBooleanaInglese(bool v);
+
+// A command string as a dialog writes it, key by key: "|Chiave=valore" for each, then the
+// closing bar.
+class ScritturaStringaComando
+{
+public:
+    void Chiave(const QString &k, const QString &v) { m_s += QLatin1Char('|') + k + QLatin1Char('=') + v; }
+    QString Fine() const { return m_s + QLatin1Char('|'); }
+
+private:
+    QString m_s;
+};
 
 // The kind that an insert caption of the model objects' table adds, or null for a caption
 // that adds nothing (its opener hands that kind to the dialog's mode).

@@ -8,23 +8,8 @@
 
 namespace {
 
-class Scrittore
-{
-public:
-    void Chiave(const QString &k, const QString &v) { m_s += QLatin1Char('|') + k + QLatin1Char('=') + v; }
-    QString Fine() const { return m_s + QLatin1Char('|'); }
-
-private:
-    QString m_s;
-};
-
-QString Vf(bool b)
-{
-    return b ? QStringLiteral("True") : QStringLiteral("False");
-}
-
 // The style tail every line kind ends with.
-void Tratto(Scrittore &s, const ValoriDialogo &v)
+void Tratto(ScritturaStringaComando &s, const ValoriDialogo &v)
 {
     s.Chiave(QStringLiteral("Col"), v.Testo(QStringLiteral("Label2")));
     s.Chiave(QStringLiteral("TipoCont"), TipoContDaSegnaposto(v.Testo(QStringLiteral("Label8"))));
@@ -45,7 +30,7 @@ QString TipoContDaSegnaposto(const QString &segnaposto)
 std::optional<QString> StringaLinea(const QString &tipo, const ValoriDialogo &v, FormaScrittura)
 {
     const auto t = [&v](const char *n) { return v.Rifilato(QString::fromLatin1(n)); };
-    Scrittore s;
+    ScritturaStringaComando s;
     if (tipo == QLatin1String("Linea") || tipo == QLatin1String("Arco")) {
         s.Chiave(QStringLiteral("x1"), t("Text5"));
         s.Chiave(QStringLiteral("y1"), t("Text6"));
@@ -108,7 +93,7 @@ std::optional<QString> StringaQuota(const QString &tipo, const ValoriDialogo &v,
         throw ErroreQuadrel(
             13, QStringLiteral("Tipo non corrispondente (Quota=\"%1\").").arg(v.Testo(QStringLiteral("Text7"))));
     const BloccoCarattere &c = v.carattere;
-    Scrittore s;
+    ScritturaStringaComando s;
     // The value alone: the renderer leaves its own margin around it.
     s.Chiave(QStringLiteral("Quota"), Regionale::Format(*quota, QStringLiteral("0.00")));
     s.Chiave(QStringLiteral("x1"), t("Text5"));
@@ -124,10 +109,10 @@ std::optional<QString> StringaQuota(const QString &tipo, const ValoriDialogo &v,
     s.Chiave(QStringLiteral("Col"),
              forma == FormaScrittura::Inserimento ? Regionale::Format(double(c.colore), QStringLiteral("#,##0"))
                                                   : QString::number(c.colore));
-    s.Chiave(QStringLiteral("Grassetto"), Vf(c.grassetto));
-    s.Chiave(QStringLiteral("Sottolineato"), Vf(c.sottolineato));
-    s.Chiave(QStringLiteral("Barrato"), Vf(c.barrato));
-    s.Chiave(QStringLiteral("Corsivo"), Vf(c.corsivo));
+    s.Chiave(QStringLiteral("Grassetto"), ParolaBooleanaInglese(c.grassetto));
+    s.Chiave(QStringLiteral("Sottolineato"), ParolaBooleanaInglese(c.sottolineato));
+    s.Chiave(QStringLiteral("Barrato"), ParolaBooleanaInglese(c.barrato));
+    s.Chiave(QStringLiteral("Corsivo"), ParolaBooleanaInglese(c.corsivo));
     return s.Fine();
 }
 
@@ -153,10 +138,10 @@ QString ApplicaQuota(const QString &tipo, const QString &stringa, const ValoriDi
         metti("Carattere", c.nome);
         metti("Altezza", Regionale::Format(c.dimensione, QStringLiteral("0.00")));
         metti("Col", QString::number(c.colore));
-        metti("Grassetto", Vf(c.grassetto));
-        metti("Sottolineato", Vf(c.sottolineato));
-        metti("Barrato", Vf(c.barrato));
-        metti("Corsivo", Vf(c.corsivo));
+        metti("Grassetto", ParolaBooleanaInglese(c.grassetto));
+        metti("Sottolineato", ParolaBooleanaInglese(c.sottolineato));
+        metti("Barrato", ParolaBooleanaInglese(c.barrato));
+        metti("Corsivo", ParolaBooleanaInglese(c.corsivo));
     }
     return s;
 }

@@ -6,21 +6,6 @@
 
 namespace {
 
-class Scrittore
-{
-public:
-    void Chiave(const QString &k, const QString &v) { m_s += QLatin1Char('|') + k + QLatin1Char('=') + v; }
-    QString Fine() const { return m_s + QLatin1Char('|'); }
-
-private:
-    QString m_s;
-};
-
-QString Parola(bool b)
-{
-    return b ? QStringLiteral("True") : QStringLiteral("False");
-}
-
 const char *const Bordi[][2] = {
     {"BordoSup", "Check2_1"}, {"BordoInf", "Check2_2"}, {"BordoSx", "Check2_3"}, {"BordoDx", "Check2_4"}};
 
@@ -34,12 +19,12 @@ QString Allineamento(const ValoriDialogo &v)
     return QString();
 }
 
-void Flags(Scrittore &s, const BloccoCarattere &c)
+void Flags(ScritturaStringaComando &s, const BloccoCarattere &c)
 {
-    s.Chiave(QStringLiteral("Grassetto"), Parola(c.grassetto));
-    s.Chiave(QStringLiteral("Sottolineato"), Parola(c.sottolineato));
-    s.Chiave(QStringLiteral("Barrato"), Parola(c.barrato));
-    s.Chiave(QStringLiteral("Corsivo"), Parola(c.corsivo));
+    s.Chiave(QStringLiteral("Grassetto"), ParolaBooleanaInglese(c.grassetto));
+    s.Chiave(QStringLiteral("Sottolineato"), ParolaBooleanaInglese(c.sottolineato));
+    s.Chiave(QStringLiteral("Barrato"), ParolaBooleanaInglese(c.barrato));
+    s.Chiave(QStringLiteral("Corsivo"), ParolaBooleanaInglese(c.corsivo));
 }
 
 // The font block and the flags of a several-objects change (colour as plain digits).
@@ -48,10 +33,10 @@ QString MettiCarattere(QString s, const BloccoCarattere &c)
     s = SostituisciChiave(s, QStringLiteral("Carattere"), c.nome);
     s = SostituisciChiave(s, QStringLiteral("Altezza"), Regionale::Format(c.dimensione, QStringLiteral("0.00")));
     s = SostituisciChiave(s, QStringLiteral("Col"), QString::number(c.colore));
-    s = SostituisciChiave(s, QStringLiteral("Grassetto"), Parola(c.grassetto));
-    s = SostituisciChiave(s, QStringLiteral("Sottolineato"), Parola(c.sottolineato));
-    s = SostituisciChiave(s, QStringLiteral("Barrato"), Parola(c.barrato));
-    return SostituisciChiave(s, QStringLiteral("Corsivo"), Parola(c.corsivo));
+    s = SostituisciChiave(s, QStringLiteral("Grassetto"), ParolaBooleanaInglese(c.grassetto));
+    s = SostituisciChiave(s, QStringLiteral("Sottolineato"), ParolaBooleanaInglese(c.sottolineato));
+    s = SostituisciChiave(s, QStringLiteral("Barrato"), ParolaBooleanaInglese(c.barrato));
+    return SostituisciChiave(s, QStringLiteral("Corsivo"), ParolaBooleanaInglese(c.corsivo));
 }
 
 } // namespace
@@ -61,7 +46,7 @@ std::optional<QString> StringaCasellaTesto(const QString &tipo, const ValoriDial
     if (tipo != QLatin1String("Casella di Testo"))
         return std::nullopt;
     const auto t = [&v](const char *n) { return v.Rifilato(QString::fromLatin1(n)); };
-    Scrittore s;
+    ScritturaStringaComando s;
     s.Chiave(QStringLiteral("Tabella"), t("Combo1"));
     s.Chiave(QStringLiteral("Campo"), t("Combo2"));
     s.Chiave(QStringLiteral("Valore"), v.Testo(QStringLiteral("Text7")));
@@ -75,7 +60,7 @@ std::optional<QString> StringaCasellaTesto(const QString &tipo, const ValoriDial
     s.Chiave(QStringLiteral("Col"), Regionale::Format(double(c.colore), QStringLiteral("#,##0")));
     Flags(s, c);
     const bool opaco = v.Spuntato(QStringLiteral("Check1"));
-    s.Chiave(QStringLiteral("Opaco"), Parola(opaco));
+    s.Chiave(QStringLiteral("Opaco"), ParolaBooleanaInglese(opaco));
     s.Chiave(QStringLiteral("ColoreOpaco"), opaco ? v.Testo(QStringLiteral("Label8")) : QStringLiteral("0"));
     const QString allineamento = Allineamento(v);
     const bool primaDeiBordi = forma == FormaScrittura::Inserimento;
@@ -105,7 +90,7 @@ QString ApplicaCasellaTesto(const QString &tipo, const QString &stringa, const V
         s = MettiCarattere(s, v.carattere);
     if (!v.IniziaVari(QStringLiteral("Label8"))) {
         const bool opaco = v.Spuntato(QStringLiteral("Check1"));
-        metti("Opaco", Parola(opaco));
+        metti("Opaco", ParolaBooleanaInglese(opaco));
         metti("ColoreOpaco", opaco ? v.Testo(QStringLiteral("Label8")) : QStringLiteral("0"));
     }
     for (const auto &[k, box] :
@@ -127,7 +112,7 @@ std::optional<QString> StringaCodBarre(const QString &tipo, const ValoriDialogo 
         return std::nullopt;
     const auto t = [&v](const char *n) { return v.Rifilato(QString::fromLatin1(n)); };
     const BloccoCarattere &c = v.carattere;
-    Scrittore s;
+    ScritturaStringaComando s;
     s.Chiave(QStringLiteral("TipoCodice"), v.Testo(QStringLiteral("Combo2")));
     s.Chiave(QStringLiteral("Campo"), v.Testo(QStringLiteral("Combo1")));
     s.Chiave(QStringLiteral("x1"), t("Text3"));
