@@ -122,6 +122,34 @@ TEST_F(LettureUnaVolta, CaratteriLettiControCopieDisegnate)
     }
 }
 
+// What a page reads is charged to the page's own budget: opened around the page, a budget with
+// room for the reading counts every character read; one with room for the page's one text but
+// not for the 4000 characters of its string stops the page before the text is drawn, and says so.
+TEST_F(LettureUnaVolta, LetturaPagataDalBilancioDellaPagina)
+{
+    Registra({{u"Testo"_s, u"|Testo=Lo|x1=5|y1=5|Z=%1|"_s.arg(QString(4000, u'q')) + Stile + u"NCar=0|"_s}});
+    {
+        BilancioLavoro bilancio(100); // reading: 100 x 256 characters
+        const Misura m = Disegna();
+        EXPECT_FALSE(m.detto) << prompts.ultimoTesto().toStdString();
+        EXPECT_EQ(m.testi, 1);
+        EXPECT_GT(m.letti, 4000);
+        EXPECT_EQ(bilancio.letti(), m.letti);
+    }
+    {
+        BilancioLavoro bilancio(10); // reading: 2560 characters, less than the string
+        prompts.messaggi.clear();
+        DispositivoContatore foglio;
+        cls.dati().scalaPagina = 1.0;
+        cls.dati().ImpostaUscita(&foglio);
+        EXPECT_FALSE(VisualizzaPaginaAnteprima(cls, 1));
+        cls.dati().UscitaSuStampante();
+        EXPECT_EQ(foglio.motore.chiamateTesto, 0);
+        EXPECT_LE(bilancio.letti(), 10 * CaratteriLettiPerUnita);
+        EXPECT_TRUE(prompts.ultimoTesto().contains(u"limite di lavoro"_s)) << prompts.ultimoTesto().toStdString();
+    }
+}
+
 // Documents that read their strings again for every copy: two found by the fuzzing of whole
 // documents (an extended text with NCar 0 under an array of 20 x 20; one of two letters among
 // 2.6 KB of unused keys under one of 11 x 11) and a text of two letters with a key of 3000
