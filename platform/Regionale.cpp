@@ -286,18 +286,25 @@ std::optional<double> NumeroComune(QStringView s)
     const qsizetype inizio = i;
     qint64 cifre = 0;
     int quante = 0;
-    for (; i < n && isDigit(s[i]); ++i, ++quante)
+    // Past 15 digits the form is not this one: stop before the sum could overflow.
+    for (; i < n && isDigit(s[i]); ++i) {
+        if (++quante > 15)
+            return std::nullopt;
         cifre = cifre * 10 + (s[i].unicode() - '0');
+    }
     if (i == inizio || (s[inizio] == QLatin1Char('0') && i - inizio > 1))
         return std::nullopt;
     int decimali = 0;
     if (i < n && s[i] == SeparatoreDecimale) {
-        for (++i; i < n && isDigit(s[i]); ++i, ++quante, ++decimali)
+        for (++i; i < n && isDigit(s[i]); ++i, ++decimali) {
+            if (++quante > 15)
+                return std::nullopt;
             cifre = cifre * 10 + (s[i].unicode() - '0');
+        }
         if (decimali == 0)
             return std::nullopt;
     }
-    if (i != n || quante > 15)
+    if (i != n)
         return std::nullopt;
     const double v = double(cifre) / Potenze[decimali];
     return negativo ? -v : v;

@@ -209,3 +209,20 @@ TEST(Regionale, NumeriComuniBitPerBit)
     EXPECT_TRUE(std::signbit(*ToNumber(QStringLiteral("-0"))));
     EXPECT_EQ(*ToNumber(QStringLiteral("007")), 7.0);
 }
+
+// Past 15 digits a number is read by the whole conversion, whatever its length: the same
+// double, and no sum of its digits that overflows on the way (the sanitizers' build says so).
+TEST(Regionale, NumeriLunghiComeLaConversioneIntera)
+{
+    const QString nove(19, u'9'), uno(40, u'1'), sette(30, u'7'), tre(30, u'3'), molti(300, u'8');
+    for (const QString &testo : {nove, uno, QStringLiteral("-") + sette + QStringLiteral(",5"), QStringLiteral("1,") + tre,
+                                 molti + QStringLiteral(",25")}) {
+        QByteArray c = testo.toLatin1();
+        c.replace(',', '.');
+        double atteso = 0.0;
+        std::from_chars(c.constData(), c.constData() + c.size(), atteso);
+        const std::optional<double> letto = ToNumber(testo);
+        ASSERT_TRUE(letto.has_value()) << testo.toStdString();
+        EXPECT_EQ(std::memcmp(&*letto, &atteso, sizeof atteso), 0) << testo.toStdString();
+    }
+}
