@@ -148,7 +148,8 @@ protected:
     // Page 1 on `r`, as an image: the preview's page box at its zoom, the bitmap, or the PDF read
     // back at 50 dpi. `unita` gets what the page spent of its budget; with `conta` false nothing is
     // counted, and a page that runs its budget out is cut as on its own.
-    QImage Disegna(const Risoluzione &r, qint64 &unita, bool conta = true)
+    QImage Disegna(const Risoluzione &r, qint64 &unita, bool conta = true, const QString &nome = u"pagina"_s,
+                   int dpiPdf = 50)
     {
         QImage img;
         // Opened around the page's own, this one is in force and counts what the page spends.
@@ -172,7 +173,7 @@ protected:
             QFile::remove(pdf);
             cls.dati().stampante.setResolution(int(r.scala));
             EXPECT_TRUE(StampaPagine(cls, 1, 1));
-            img = PdfComeBitmap(pdf, dir.filePath(u"pagina"_s), 50);
+            img = PdfComeBitmap(pdf, dir.filePath(nome), dpiPdf);
             break;
         }
         unita = bilancio ? bilancio->speso() : 0;
@@ -397,29 +398,8 @@ TEST_F(Fotografie, NotaDellaPaginaTagliataSopraTutto)
         SCOPED_TRACE(r.nome);
         Registra(comandi);
         prompts.messaggi.clear();
-        QImage pagina;
-        {
-            switch (r.uscita) {
-            case Uscita::Anteprima:
-                pagina = QImage(int(std::lround(794 * r.scala)), int(std::lround(1123 * r.scala)), QImage::Format_RGB32);
-                pagina.fill(Qt::white);
-                cls.dati().scalaPagina = r.scala;
-                cls.dati().ImpostaUscita(&pagina);
-                EXPECT_TRUE(VisualizzaPaginaAnteprima(cls, 1));
-                cls.dati().UscitaSuStampante();
-                break;
-            case Uscita::Bitmap:
-                cls.dati().scalaPagina = 1.0;
-                pagina = ImmaginePagina(cls, 1, QSize(794, 1123), 96.0);
-                break;
-            case Uscita::Pdf:
-                QFile::remove(pdf);
-                cls.dati().stampante.setResolution(int(r.scala));
-                EXPECT_TRUE(StampaPagine(cls, 1, 1));
-                pagina = PdfComeBitmap(pdf, dir.filePath(u"tagliata"_s), 100);
-                break;
-            }
-        }
+        qint64 unita = 0;
+        const QImage pagina = Disegna(r, unita, false, u"tagliata"_s, 100);
         ASSERT_GE(prompts.messaggi.size(), 1);
         EXPECT_TRUE(prompts.messaggi.first().testo.startsWith(u"Pagina 1 non disegnata tutta"_s))
             << prompts.ultimoTesto().toStdString();
