@@ -56,6 +56,12 @@ bool ValoriNeiLimiti(clsModStampa &cls, const QString &tipo, const QString &prim
 
 // The colour of an object drawn with `attivo` False: light green, or grey for light green.
 qint32 ColoreSelezione(qint32 colore, bool attivo);
+
+class testo;
+// The style of a text-like command given to the text primitive: angle, font and its flags,
+// colour and opaque ground, read from `s` in this order. The selection colour changes the text
+// only; an opaque ground keeps its own.
+void StileTesto(testo &pr, QPainter *pittore, const QString &s, bool attivo);
 inline constexpr qint32 VerdeSelezione = 65280;
 inline constexpr qint32 GrigioSelezione = 8421504;
 

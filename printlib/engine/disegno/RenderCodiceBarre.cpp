@@ -111,16 +111,7 @@ void clsModStampa::StampaCodBarre(QString &Specifica, bool attivo)
                            return;
 
                        testo pr;
-                       pr.DC = c.pittore();
-                       pr.ang_testo = float(LeggiNumero(s, QStringLiteral("|Angolo=")));
-                       pr.barrato_testo = LeggiBooleano(s, QStringLiteral("|Barrato="));
-                       pr.bold_testo = LeggiBooleano(s, QStringLiteral("|Grassetto="));
-                       pr.carattere_testo(LeggiTesto(s, QStringLiteral("|Carattere=")));
-                       pr.colore_testo = ColoreSelezione(LeggiIntero(s, QStringLiteral("|Col=")), attivo);
-                       pr.corsivo_testo = LeggiBooleano(s, QStringLiteral("|Corsivo="));
-                       pr.colore_opaco_testo = LeggiIntero(s, QStringLiteral("|ColoreOpaco="));
-                       pr.opaco_testo = LeggiBooleano(s, QStringLiteral("|Opaco="));
-                       pr.sottolineato_testo = LeggiBooleano(s, QStringLiteral("|Sottolineato="));
+                       StileTesto(pr, c.pittore(), s, attivo);
                        // One piece: no character limit and no pitch reach the primitive.
                        pr.stringa_testo = codificato;
                        // Printed at its full size whatever the text scale, so the symbol keeps its modules.

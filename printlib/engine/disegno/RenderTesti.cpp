@@ -20,6 +20,20 @@ constexpr double PiGreco = 3.14159265358979;
 
 } // namespace
 
+void StileTesto(testo &pr, QPainter *pittore, const QString &s, bool attivo)
+{
+    pr.DC = pittore;
+    pr.ang_testo = float(LeggiNumero(s, QStringLiteral("|Angolo=")));
+    pr.barrato_testo = LeggiBooleano(s, QStringLiteral("|Barrato="));
+    pr.bold_testo = LeggiBooleano(s, QStringLiteral("|Grassetto="));
+    pr.carattere_testo(LeggiTesto(s, QStringLiteral("|Carattere=")));
+    pr.colore_testo = ColoreSelezione(LeggiIntero(s, QStringLiteral("|Col=")), attivo);
+    pr.corsivo_testo = LeggiBooleano(s, QStringLiteral("|Corsivo="));
+    pr.colore_opaco_testo = LeggiIntero(s, QStringLiteral("|ColoreOpaco="));
+    pr.opaco_testo = LeggiBooleano(s, QStringLiteral("|Opaco="));
+    pr.sottolineato_testo = LeggiBooleano(s, QStringLiteral("|Sottolineato="));
+}
+
 void clsModStampa::StampaTesto(QString &Specifica, bool attivo)
 {
     const QString s = Specifica;
@@ -36,17 +50,7 @@ void clsModStampa::StampaTesto(QString &Specifica, bool attivo)
                            return;
 
                        testo pr;
-                       pr.DC = c.pittore();
-                       pr.ang_testo = float(LeggiNumero(s, QStringLiteral("|Angolo=")));
-                       pr.barrato_testo = LeggiBooleano(s, QStringLiteral("|Barrato="));
-                       pr.bold_testo = LeggiBooleano(s, QStringLiteral("|Grassetto="));
-                       pr.carattere_testo(LeggiTesto(s, QStringLiteral("|Carattere=")));
-                       // The selection colour changes the text only; an opaque background keeps its own.
-                       pr.colore_testo = ColoreSelezione(LeggiIntero(s, QStringLiteral("|Col=")), attivo);
-                       pr.corsivo_testo = LeggiBooleano(s, QStringLiteral("|Corsivo="));
-                       pr.colore_opaco_testo = LeggiIntero(s, QStringLiteral("|ColoreOpaco="));
-                       pr.opaco_testo = LeggiBooleano(s, QStringLiteral("|Opaco="));
-                       pr.sottolineato_testo = LeggiBooleano(s, QStringLiteral("|Sottolineato="));
+                       StileTesto(pr, c.pittore(), s, attivo);
                        pr.stringa_testo = t;
 
                        // The printer asks for the character height in points scaled by fc; the preview for
