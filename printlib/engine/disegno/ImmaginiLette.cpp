@@ -3,19 +3,18 @@
 
 #include "LavoroPagina.h"
 
-#include <QBuffer>
 #include <QHashFunctions>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
-#include <QScopeGuard>
 #include <QSet>
 #include <QStringList>
 #include <QThreadPool>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <condition_variable>
 #include <exception>
 #include <future>
@@ -23,6 +22,7 @@
 #include <mutex>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -101,20 +101,35 @@ QString Megabyte(qint64 byte)
     return QString::number(double(byte) / (1024.0 * 1024.0), 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
-// The scans of a JPEG file: each start-of-scan marker (FF DA; inside the coded data an FF byte
-// is always followed by 00 or a restart marker, so the pair is never data). A progressive
-// picture holds many, and its decoder passes over the whole picture for each; 1 for any other
-// file.
-qint64 Scansioni(const QByteArray &dati)
+// The scans of a JPEG file, counted as its bytes go by: each start-of-scan marker (FF DA; inside
+// the coded data an FF byte is always followed by 00 or a restart marker, so the pair is never
+// data). A progressive picture holds many, and its decoder passes over the whole picture for
+// each; 1 for any other file.
+class Scansioni
 {
-    if (!dati.startsWith("\xFF\xD8"))
-        return 1;
-    qint64 n = 0;
-    for (qsizetype i = dati.indexOf('\xFF'); i >= 0 && i + 1 < dati.size(); i = dati.indexOf('\xFF', i + 1))
-        if (uchar(dati.at(i + 1)) == 0xDA)
-            ++n;
-    return qMax<qint64>(1, n);
-}
+public:
+    void Aggiungi(const char *pezzo, qsizetype n)
+    {
+        if (n <= 0)
+            return;
+        for (qsizetype i = 0; m_testa.size() < 2 && i < n; ++i)
+            m_testa += pezzo[i];
+        if (m_ultimoFF && uchar(pezzo[0]) == 0xDA)
+            ++m_n;
+        const char *fine = pezzo + n;
+        for (auto q = static_cast<const char *>(std::memchr(pezzo, 0xFF, size_t(n))); q;
+             q = static_cast<const char *>(std::memchr(q + 1, 0xFF, size_t(fine - q - 1))))
+            if (q + 1 < fine && uchar(q[1]) == 0xDA)
+                ++m_n;
+        m_ultimoFF = uchar(fine[-1]) == 0xFF;
+    }
+    qint64 Totale() const { return m_testa == "\xFF\xD8" ? qMax<qint64>(1, m_n) : 1; }
+
+private:
+    QByteArray m_testa;
+    bool m_ultimoFF = false;
+    qint64 m_n = 0;
+};
 
 // The pixels a picture of its own size `nativa` is kept at when drawn at `disegnata` device
 // pixels: no more than drawn (a part of a pixel counts as one), never more than its own.
@@ -140,45 +155,61 @@ struct Letto
     QImage::Format formatoPixel = QImage::Format_Invalid; // what its decoder makes, from the header
 };
 
-// A file read as it stands now: what is known of it and its bytes, or why it could not be read.
-// Touches nothing shared: runs on any thread.
+// A file read through as it stands now, a piece at a time: what is known of it, or why it could
+// not be read. It is not held whole: filling fresh memory of a photograph's size costs more than
+// decoding it for the screen, and its decoder reads it again the same way. Touches nothing
+// shared: runs on any thread.
 struct FileLetto
 {
     Letto letto;
-    QByteArray dati;
     QString errore;
 };
 
-QString LeggiDati(const QString &percorso, QByteArray &dati)
+QString ErroreLettura(const QFile &f)
 {
-    QFile f(percorso);
-    if (!f.open(QIODevice::ReadOnly))
-        return f.errorString().isEmpty() ? QStringLiteral("Lettura non riuscita.") : f.errorString();
-    dati = f.readAll();
-    return QString();
+    return f.errorString().isEmpty() ? QStringLiteral("Lettura non riuscita.") : f.errorString();
 }
 
 FileLetto LeggiFile(const QString &percorso)
 {
     FileLetto r;
-    r.errore = LeggiDati(percorso, r.dati);
-    if (!r.errore.isEmpty())
+    QFile f(percorso);
+    if (!f.open(QIODevice::ReadOnly)) {
+        r.errore = ErroreLettura(f);
         return r;
-    const QFileInfo info(percorso);
-    const QByteArray &dati = r.dati;
-    Letto &l = r.letto;
+    }
+    // One piece for every file a thread reads: its memory is touched once.
+    thread_local std::vector<char> pezzo(256 * 1024);
     // A 64-bit hash of the content tells a file rewritten with the same size and date; it
     // reads the file at the speed of memory, where a cryptographic one took longer than
     // decoding a photograph reduced for the screen.
+    size_t hash = 0x51A7;
+    Scansioni scansioni;
+    qint64 byte = 0;
+    for (;;) {
+        const qint64 n = f.read(pezzo.data(), qint64(pezzo.size()));
+        if (n < 0) {
+            r.errore = ErroreLettura(f);
+            return r;
+        }
+        if (n == 0)
+            break;
+        hash = qHashBits(pezzo.data(), size_t(n), hash);
+        scansioni.Aggiungi(pezzo.data(), n);
+        byte += n;
+    }
+    const QFileInfo info(percorso);
+    Letto &l = r.letto;
     l.chiave = percorso + QLatin1Char('|') + QString::number(info.lastModified().toMSecsSinceEpoch())
-        + QLatin1Char('|') + QString::number(dati.size()) + QLatin1Char('|')
-        + QString::number(quint64(qHashBits(dati.constData(), size_t(dati.size()), 0x51A7)), 16);
-    l.byte = dati.size();
-    l.scansioni = Scansioni(dati);
+        + QLatin1Char('|') + QString::number(byte) + QLatin1Char('|') + QString::number(quint64(hash), 16);
+    l.byte = byte;
+    l.scansioni = scansioni.Totale();
     // Its own size, from its header: what it is drawn at follows from it.
-    QBuffer buffer(&r.dati);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader intestazione(&buffer, info.suffix().toLatin1());
+    if (!f.seek(0)) {
+        r.errore = ErroreLettura(f);
+        return r;
+    }
+    QImageReader intestazione(&f, info.suffix().toLatin1());
     intestazione.setDecideFormatFromContent(true);
     l.nativa = intestazione.size();
     l.formato = intestazione.format();
@@ -250,15 +281,26 @@ struct Decodificata
     QSize misura;
 };
 
-Decodificata Decodifica(const QByteArray &dati, const QByteArray &suffisso, QSize tenuta)
+Decodificata Decodifica(const QString &percorso, const QByteArray &suffisso, QSize tenuta, QSize attesa)
 {
     Decodificata d;
-    QByteArray copia = dati; // the buffer wants it writable; shared, not copied
-    QBuffer buffer(&copia);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader lettore(&buffer, suffisso);
+    QFile file(percorso);
+    if (!file.open(QIODevice::ReadOnly)) {
+        d.errore = ErroreLettura(file);
+        return d;
+    }
+    QImageReader lettore(&file, suffisso);
     lettore.setDecideFormatFromContent(true);
     d.misura = lettore.size();
+    // Its size and cost were taken from the file as the drawing first read it: a file rewritten
+    // since is not decoded at a cost nobody counted.
+    if (d.misura != attesa) {
+        d.errore = QStringLiteral("Il file è cambiato mentre la pagina era disegnata (misurava %1 punti, ora %2): "
+                                  "l'immagine non è disegnata.")
+                       .arg(attesa.isValid() ? DescriviMisura(attesa) : QStringLiteral("?"),
+                            d.misura.isValid() ? DescriviMisura(d.misura) : QStringLiteral("?"));
+        return d;
+    }
     // Reduced as it is decoded where the format can (a JPEG is decoded at a fraction of its
     // size), right after decoding otherwise, smoothly: what is kept is what is drawn.
     if (tenuta.isValid() && tenuta != d.misura)
@@ -305,7 +347,7 @@ template <class T> struct Compito : CompitoBase
         }
         Lascia();
     }
-    // What it holds (a file's bytes) goes now, not when the pool drops the task.
+    // What it holds goes now, not when the pool drops the task.
     void Lascia() override { f = nullptr; }
 };
 
@@ -395,13 +437,11 @@ public:
     {
         const QString percorso = QFileInfo(file).absoluteFilePath();
         // The file as it stands now: read once in a drawing, its content told by its hash.
-        QByteArray dati;
         auto letto = m_letti.constFind(percorso);
         if (letto == m_letti.constEnd()) {
             FileLetto f = LeggiFile(percorso);
             if (!f.errore.isEmpty())
                 return {QImage(), f.errore, QSize()};
-            dati = std::move(f.dati);
             letto = m_letti.insert(percorso, f.letto);
         }
         // The size it is kept at for this output: a key of its own beside the content's.
@@ -425,14 +465,11 @@ public:
         std::shared_ptr<Compito<Decodificata>> anticipata;
         if (m_anticipo)
             anticipata = m_anticipo->pronte.take(chiave);
-        if (!anticipata && dati.isNull())
-            if (const QString errore = LeggiDati(percorso, dati); !errore.isEmpty())
-                return {QImage(), errore, QSize()};
         SpendiLavoro(costo.lavoro);
         ++m_decodificate;
         m_pixelDecodificati += costo.pixel;
         const Decodificata d = anticipata ? m_anticipo->Risultato(*anticipata)
-                                          : Decodifica(dati, QFileInfo(percorso).suffix().toLatin1(), tenuta);
+                                          : Decodifica(percorso, QFileInfo(percorso).suffix().toLatin1(), tenuta, letto->nativa);
         if (d.immagine.isNull())
             return {QImage(), d.errore, QSize()};
         if (!d.misura.isValid()) {
@@ -452,53 +489,31 @@ public:
     {
         DecodificheInAnticipo::Stato &stato = *m_anticipo;
         const qint64 residuo = LavoroResiduo() >= 0 ? LavoroResiduo() : LavoroPaginaMassimo;
-        // Where each file is asked for the last time: its bytes are let go there, so that a file
-        // not decoded ahead (kept from an earlier drawing) holds its memory no longer than when
-        // the page reads it itself, and the next file reuses it.
-        QHash<QString, qsizetype> ultima;
-        QStringList percorsi;
-        for (const ImmagineAttesa &a : attese) {
-            percorsi << QFileInfo(a.file).absoluteFilePath();
-            ultima.insert(percorsi.last(), percorsi.size() - 1);
-        }
         // In the order the page reaches them: the files not read yet in this drawing, while
-        // reading them fits in the budget after the work before them and in the memory of
-        // pictures (a page of a thousand photographs is not read whole before it is cut); then
-        // each decode, decided before any later one: where Leggi would decode it, and while the
-        // page can spend for them and the memory hold them.
-        QHash<QString, QByteArray> dati;
-        qint64 unitaLette = 0, byteLetti = 0, riservato = 0, byte = 0;
+        // reading them fits in the budget after the work before them (a page of a thousand
+        // photographs is not read whole before it is cut); then each decode, decided before any
+        // later one: where Leggi would decode it, and while the page can spend for them and the
+        // memory of pictures hold them.
+        qint64 unitaLette = 0, riservato = 0, byte = 0;
         bool leggi = true;
-        for (qsizetype k = 0; k < attese.size(); ++k) {
-            const ImmagineAttesa &a = attese.at(k);
-            const QString &percorso = percorsi.at(k);
-            const auto lascia = qScopeGuard([&] {
-                if (ultima.value(percorso) == k)
-                    dati.remove(percorso);
-            });
+        for (const ImmagineAttesa &a : attese) {
+            const QString percorso = QFileInfo(a.file).absoluteFilePath();
             if (leggi && !m_letti.contains(percorso)) {
                 const QFileInfo info(percorso);
                 if (!info.isFile())
                     continue; // said by Leggi when the page reaches it
                 unitaLette += UnitaDi(info.size(), ByteLettiPerUnita);
-                byteLetti += info.size();
-                if (a.lavoroPrima + unitaLette > residuo || byteLetti > m_massimo) {
+                if (a.lavoroPrima + unitaLette > residuo) {
                     leggi = false;
                     continue;
                 }
-                try {
-                    FileLetto f = LeggiFile(percorso);
-                    if (!f.errore.isEmpty())
-                        continue; // said by Leggi when the page reaches it
-                    m_letti.insert(percorso, f.letto);
-                    dati.insert(percorso, std::move(f.dati));
-                } catch (const std::exception &) {
-                    continue; // out of memory: the page reads it when it reaches it, and says so then
-                }
+                FileLetto f = LeggiFile(percorso);
+                if (!f.errore.isEmpty())
+                    continue; // said by Leggi when the page reaches it
+                m_letti.insert(percorso, f.letto);
             }
             const auto letto = m_letti.constFind(percorso);
-            const auto file = dati.constFind(percorso);
-            if (letto == m_letti.constEnd() || file == dati.constEnd())
+            if (letto == m_letti.constEnd())
                 continue;
             // A picture whose header does not tell its size is charged as it comes out: decoded
             // by the page itself; a vector picture is drawn with fonts, on the drawing's thread.
@@ -517,8 +532,10 @@ public:
             riservato += costo.lavoro;
             byte += memoria;
             ++m_anticipate;
-            stato.pronte.insert(chiave, stato.Avvia<Decodificata>([d = file.value(), s = QFileInfo(percorso).suffix().toLatin1(),
-                                                                   t = tenuta] { return Decodifica(d, s, t); }));
+            stato.pronte.insert(chiave, stato.Avvia<Decodificata>([percorso, s = QFileInfo(percorso).suffix().toLatin1(),
+                                                                   t = tenuta, n = letto->nativa] {
+                return Decodifica(percorso, s, t, n);
+            }));
         }
     }
 

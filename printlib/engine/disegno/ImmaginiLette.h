@@ -20,7 +20,9 @@ struct ImmagineLetta
     QSize propria; // the picture's own size, in pixels, whatever the size it is kept at
 };
 
-// The picture of `file`. A file changed on disk (its content, size or date) is read again.
+// The picture of `file`. A file changed on disk (its content, size or date) is read again; one
+// changed within a page, after the page first read it, to a picture of another size is not drawn
+// and `errore` says so.
 // A picture decoded spends from the budget in force (LavoroPagina.h) before any memory is
 // taken for its pixels: the pixels its decoder makes (a JPEG drawn small is decoded at a
 // fraction of its size), the bytes of its file, and for each further scan of a progressive JPEG
@@ -72,8 +74,9 @@ struct ImmagineAttesa
 // its size told by its header, within what the reader may hold and what a page may spend on
 // one), when its decoding fits in the budget in force after the work expected before it and the
 // pictures decoded ahead before it, and while the pixels decoded ahead fit in MemoriaImmagini().
-// The files are read at once, in that order and within that budget, and taken as read for this
-// drawing; each file's bytes are let go once its decodes have them. A decode no thread has begun
+// The files are read through at once, in that order and within that budget, and taken as read
+// for this drawing; none is held in memory: each decode reads its file again, and one whose file
+// no longer tells the size first read is not drawn, said as changed. A decode no thread has begun
 // when the page reaches its picture is made by the page itself. What is not taken (a page cut at
 // its budget) is dropped when it ends, after the decodes under way. Only on the thread that
 // draws; one made while another lives stands in its place until it ends.

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace lettura;
 using namespace Qt::StringLiterals;
 
@@ -157,6 +159,56 @@ TEST_F(LavoroDocumento, ImmagineCambiataSulDisco)
     EXPECT_EQ(colore(), QColor(Qt::green));
 }
 
+// Within a page a file is taken as the page first read it; a file rewritten after that, to a
+// picture of another size, is not decoded at the cost counted for the first (its decode reads
+// the file again): it is left out, said with both sizes. Rewritten at the same size, the new
+// content is drawn. Decoded by the page or ahead of it alike.
+TEST_F(LavoroDocumento, ImmagineCambiataDuranteLaPagina)
+{
+    const struct
+    {
+        const char *nome;
+        int w, h; // the size it is rewritten at
+        bool anticipo;
+    } casi[] = {
+        {"stessa misura", 40, 30, false},
+        {"stessa misura, decodificata in anticipo", 40, 30, true},
+        {"piu' grande", 400, 300, false},
+        {"piu' grande, decodificata in anticipo", 400, 300, true},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.nome);
+        ImpostaMemoriaImmagini(0);
+        ImmaginiNuovaLettura();
+        const QString percorso = Immagine(u"durante.png"_s, 40, 30, QImage::Format_RGB32, Qt::red, Qt::red);
+        const auto a = [](double w, double h) { return [w, h](QSize) { return QSizeF(w, h); }; };
+        // Read by the page and drawn at half its size.
+        const ImmagineLetta prima = LeggiImmagine(percorso, a(20, 15));
+        ASSERT_FALSE(prima.immagine.isNull()) << prima.errore.toStdString();
+        Immagine(u"durante.png"_s, c.w, c.h, QImage::Format_RGB32, Qt::blue, Qt::blue);
+        // Then, on the same page, at a quarter: decoded again.
+        const auto leggi = [&] {
+            if (!c.anticipo)
+                return LeggiImmagine(percorso, a(10, 8));
+            const DecodificheInAnticipo anticipo({{percorso, a(10, 8), 0}});
+            return LeggiImmagine(percorso, a(10, 8));
+        };
+        const qint64 anticipate = ImmaginiDecodificateInAnticipo();
+        const ImmagineLetta dopo = leggi();
+        EXPECT_EQ(ImmaginiDecodificateInAnticipo() - anticipate, c.anticipo ? 1 : 0);
+        if (c.w == 40) {
+            ASSERT_FALSE(dopo.immagine.isNull()) << dopo.errore.toStdString();
+            EXPECT_EQ(dopo.immagine.size(), QSize(10, 8));
+            EXPECT_EQ(dopo.immagine.pixelColor(5, 4), QColor(Qt::blue));
+        } else {
+            EXPECT_TRUE(dopo.immagine.isNull());
+            EXPECT_TRUE(dopo.errore.contains(u"cambiato"_s) && dopo.errore.contains(u"40 x 30"_s)
+                        && dopo.errore.contains(u"400 x 300"_s))
+                << dopo.errore.toStdString();
+        }
+    }
+}
+
 // A negative width or height lays the picture the other way from its corner, mirrored: never
 // a sliver.
 TEST_F(LavoroDocumento, ImmagineConMisureNegative)
@@ -272,6 +324,66 @@ TEST_F(LavoroDocumento, JpegProgressivoSpendeLeScansioni)
         EXPECT_FALSE(LeggiImmagine(percorso).immagine.isNull());
         EXPECT_GE(bilancio.speso(), c.almeno);
         EXPECT_LT(bilancio.speso(), c.meno);
+    }
+}
+
+// A file is read through in pieces: its scans are counted wherever a marker falls, also across
+// the end of a piece. The same progressive picture, its first scan pushed (by comment segments
+// before it) to begin one byte before each multiple of 64 KiB up to 512 KiB, is charged its
+// scans exactly: a sixteenth of its pixels for each after the first, counted here in its bytes.
+TEST_F(LavoroDocumento, ScansioniContateAlBordoDeiPezzi)
+{
+    QImage img(256, 256, QImage::Format_RGB32);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            img.setPixel(x, y, qRgb(x, y, (x ^ y) & 255));
+    QByteArray jpeg;
+    {
+        QBuffer b(&jpeg);
+        b.open(QIODevice::WriteOnly);
+        QImageWriter w(&b, "jpeg");
+        w.setProgressiveScanWrite(true);
+        ASSERT_TRUE(w.write(img));
+    }
+    const qsizetype primaScansione = jpeg.indexOf("\xFF\xDA");
+    ASSERT_GT(primaScansione, 2);
+    for (int k = 1; k <= 8; ++k) {
+        SCOPED_TRACE(k);
+        // Comment segments (FF FE, a length that counts itself, then bytes) right after the
+        // start marker, filled with zeros, until the first scan's FF stands at k * 64 KiB - 1.
+        const qsizetype voluto = qsizetype(k) * 65536 - 1;
+        QByteArray dati = jpeg.left(2);
+        qsizetype resto = voluto - primaScansione;
+        while (resto > 0) {
+            qsizetype segmento = std::min<qsizetype>(resto, 65537); // 2 + at most 65535
+            if (resto - segmento > 0 && resto - segmento < 4)
+                segmento = resto - 4; // leaves room for a last segment, at least 4 bytes
+            ASSERT_GE(segmento, 4);
+            const qsizetype lunghezza = segmento - 2;
+            dati += "\xFF\xFE";
+            dati += char(lunghezza >> 8);
+            dati += char(lunghezza & 255);
+            dati += QByteArray(lunghezza - 2, '\0');
+            resto -= segmento;
+        }
+        dati += jpeg.mid(2);
+        ASSERT_EQ(dati.indexOf("\xFF\xDA"), voluto);
+        const qint64 scansioni = dati.count("\xFF\xDA");
+        ASSERT_GT(scansioni, 3);
+        const QString percorso = dir.filePath(u"bordo%1.jpg"_s.arg(k));
+        {
+            QFile f(percorso);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            ASSERT_EQ(f.write(dati), dati.size());
+        }
+        ImpostaMemoriaImmagini(0);
+        ImmaginiNuovaLettura();
+        BilancioLavoro bilancio(LavoroPaginaMassimo);
+        const ImmagineLetta letta = LeggiImmagine(percorso);
+        ASSERT_FALSE(letta.immagine.isNull()) << letta.errore.toStdString();
+        const auto unita = [](qint64 n, qint64 perUnita) { return (n + perUnita - 1) / perUnita; };
+        EXPECT_EQ(bilancio.speso(), unita(256 * 256 + (256 * 256 / 16) * (scansioni - 1), PixelDecodificatiPerUnita)
+                                        + unita(dati.size(), ByteLettiPerUnita));
     }
 }
 
