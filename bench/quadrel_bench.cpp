@@ -21,7 +21,8 @@
 // the merge of a dialog's OK.
 // Pictures: a page of six photographs of 6000 x 4000 pixels (JPEG, as a camera gives them)
 // placed 60 x 40 mm, drawn as the preview opens it at 100 % and printed to PDF at the
-// printer's 1200 dpi, each time decoded anew (median ms, with the decodes and the bytes held);
+// printer's 1200 dpi, each time decoded anew (median ms, with the decodes and the bytes held),
+// and the same page as a document file opened in the preview window until it is painted;
 // and the rates the page's budget charges pictures at: the time of a unit of a page's other
 // work (glyphs, vertices) on the preview and on the PDF, and of a decoded pixel and a byte of
 // JPEG read. With --immagini only these.
@@ -890,6 +891,30 @@ bool immagini(const QTemporaryDir &temp)
         const char *nome = suPdf ? "foto_sei_pdf_1200" : "foto_sei_anteprima_100";
         std::printf("%s\t%.3f\n%s_decodifiche\t%lld\n%s_byte_tenuti\t%lld\n", nome, ms, nome,
                     static_cast<long long>(decodifiche), nome, static_cast<long long>(tenuti));
+        std::fflush(stdout);
+    }
+    // The same page as a document file opened in the preview window, as a host opens it, until
+    // the window has painted it (each opening decodes the pictures anew).
+    {
+        const QString documento = temp.filePath(QStringLiteral("foto_sei.qsz"));
+        auto foglio = std::make_shared<ClsPagina>();
+        foglio->Comandi.append(ClsComandi(QStringLiteral("New Page"), QString()));
+        for (const auto &[tipo, s] : pagina)
+            foglio->Comandi.append(ClsComandi(tipo, s));
+        if (!SalvaFileSicuro(documento, [&](QIODevice &f, QString *e) {
+                return ScriviModello(f, StampanteModello(), StiliPredefiniti(), {foglio}, e);
+            }))
+            return false;
+        RegistraFinestraAnteprima([] { return std::make_unique<frmStampa>(); });
+        std::vector<double> tempi;
+        for (int g = 0; g < 9; ++g) {
+            ImpostaMemoriaImmagini(0);
+            double ms = 0.0;
+            if (!medianaApertura(documento, 1, ms))
+                return false;
+            tempi.push_back(ms);
+        }
+        std::printf("foto_sei_anteprima_apri\t%.3f\n", Mediana(tempi));
         std::fflush(stdout);
     }
     // Shown again (a repaint at the same zoom): the pictures are kept.
