@@ -18,6 +18,50 @@ constexpr int ErrArgomento = 5;
 constexpr int ErrOverflow = 6;
 constexpr double PiGreco = 3.14159265358979;
 
+// The characters a line of text draws: its first nCar when nCar is 1 or more. False, nothing to
+// draw, when its height is not positive or they are blanks only.
+bool TestoDaMostrare(double altezza, qint32 nCar, QString &t)
+{
+    if (nCar >= 1)
+        t = t.left(nCar);
+    return altezza > 0.0 && !SoloSpazi(t);
+}
+
+// How the lines of an extended text fail, all alike: what a line reads besides its text and its
+// place comes from the string's tail, the same for every line.
+enum class RifiutoRighe {
+    Nessuno,      // the lines read it
+    OgniRiga,     // every line fails before its text: a value beyond a text's limits, the height, NCar
+    RigheConTesto // every line with characters to draw fails on its style: font, colours, pitch
+};
+
+// Reads, in the order a line reads it, what every line of an extended text takes from the tail,
+// with the reading of a line in force (`riga` read as its first line); `altezza` and `nCar` get
+// the lines' height and characters kept.
+RifiutoRighe RifiutoDelleRighe(const QString &riga, bool attivo, double &altezza, qint32 &nCar)
+{
+    // Not y1, each line's own: a line beyond the limits there fails alone.
+    if (const std::optional<ValoreFuori> fuori = ValoreFuoriLimiti(QStringLiteral("Testo"), riga);
+        fuori && fuori->chiave != QLatin1String("y1"))
+        return RifiutoRighe::OgniRiga;
+    try {
+        altezza = LeggiNumero(riga, QStringLiteral("|Altezza="));
+        nCar = LeggiIntero(riga, QStringLiteral("|NCar="));
+    } catch (const ErroreQuadrel &) {
+        return RifiutoRighe::OgniRiga;
+    }
+    if (altezza <= 0.0)
+        return RifiutoRighe::Nessuno; // no line draws, none reads its style
+    try {
+        testo pr;
+        StileTesto(pr, nullptr, riga, attivo);
+        LeggiNumero(riga, QStringLiteral("|SpaceCar="));
+    } catch (const ErroreQuadrel &) {
+        return RifiutoRighe::RigheConTesto;
+    }
+    return RifiutoRighe::Nessuno;
+}
+
 } // namespace
 
 void StileTesto(testo &pr, QPainter *pittore, const QString &s, bool attivo)
@@ -44,9 +88,7 @@ void clsModStampa::StampaTesto(QString &Specifica, bool attivo)
                        double y = LeggiNumero(s, QStringLiteral("|y1=")) + c.dy;
                        const qint32 nCar = LeggiIntero(s, QStringLiteral("|NCar="));
                        QString t = LeggiTesto(s, QStringLiteral("|Testo="));
-                       if (nCar >= 1)
-                           t = t.left(nCar);
-                       if (altezza <= 0.0 || SoloSpazi(t))
+                       if (!TestoDaMostrare(altezza, nCar, t))
                            return;
 
                        testo pr;
@@ -108,14 +150,31 @@ void clsModStampa::StampaMemo(QString &Specifica, bool attivo)
     LetturaComando coda(Specifica);
     coda.DalCampo(u"Carattere");
     const QString testoX1 = DueDecimali(x1);
+    // What every line takes from the tail is read once, here, as the first line reads it. When it
+    // does not read, the first line that reads it reports it, as any text does; the lines after it
+    // are laid out and counted, not drawn: each would fail alike and write its report again.
+    RifiutoRighe rifiuto = RifiutoRighe::Nessuno;
+    double altezzaRighe = 0.0;
+    qint32 nCarRighe = 0;
+    if (!registra) {
+        LetturaComando prima(Specifica);
+        prima.Anteponi(QStringLiteral("x1"), testoX1);
+        prima.Anteponi(QStringLiteral("y1"), DueDecimali(y));
+        rifiuto = RifiutoDelleRighe(Specifica, attivo, altezzaRighe, nCarRighe);
+    }
+    bool rifiutoDetto = false;
     const auto riga = [&](const QString &linea) {
-        if (!registra) {
+        if (!registra && !rifiutoDetto) {
             LetturaComando letta(Specifica);
             letta.Anteponi(QStringLiteral("Testo"), linea);
             letta.Anteponi(QStringLiteral("x1"), testoX1);
             letta.Anteponi(QStringLiteral("y1"), DueDecimali(y));
             QString comando = Specifica;
             StampaTesto(comando, attivo);
+            QString mostrato = linea;
+            rifiutoDetto = rifiuto == RifiutoRighe::OgniRiga
+                           || (rifiuto == RifiutoRighe::RigheConTesto
+                               && TestoDaMostrare(altezzaRighe, nCarRighe, mostrato));
         }
         y += interlinea;
         ++righe;
