@@ -316,23 +316,28 @@ TEST_F(RenderTesti, TestoEstesoAcapoETroppoLungo)
     EXPECT_TRUE(prompts.messaggi.first().testo.startsWith(QStringLiteral("5- ")));
 }
 
-// An extended text draws its lines as the texts of one line each would draw them, and returns where
-// it ended. With a style that does not read, it draws nothing, ends at the same place, and one box
+// An extended text draws its lines as the texts of one line each would draw them (in the selection
+// colour, with a pitch; printed, with the printer's shift and the text scale), and returns where it
+// ended. With a style that does not read, it draws nothing, ends at the same place, and one box
 // says it: the report of its first line with characters to draw (the first line here is a blank).
 // A height beyond a text's limits after Carattere (the one before it is the memo's own) fails every
 // line alike: the first one says it.
 TEST_F(RenderTesti, TestoEstesoStileLettoUnaVolta)
 {
     const QString coda = QStringLiteral(
-        "Carattere=DejaVu Sans|Altezza=12|Col=0|Angolo=0|Grassetto=False|Sottolineato=False|Barrato=False|"
-        "Corsivo=False|Opaco=False|ColoreOpaco=0|");
+        "Carattere=DejaVu Sans|Altezza=12|Col=255|Angolo=0|Grassetto=False|Sottolineato=False|Barrato=False|"
+        "Corsivo=False|Opaco=False|ColoreOpaco=0|SpaceCar=3|");
     const QString memo = QStringLiteral("|Testo=\r\nabc def ghi|x1=10|y1=10|%1Interlinea=6|NCar=4|");
+    QList<std::pair<QString, QString>> comeTesti;
+    for (const auto &[t, y] : {std::pair{"abc", 16}, {"def", 22}, {"ghi", 28}})
+        comeTesti.append({QStringLiteral("Testo"),
+                          QStringLiteral("|Testo=%1|x1=10,00|y1=%2,00|").arg(QLatin1String(t)).arg(y) + coda});
     const auto disegna = [&](QString &s) {
         QImage img(400, 300, QImage::Format_RGB32);
         img.fill(Qt::white);
         cls.dati().scalaPagina = 1.0;
         cls.dati().ImpostaUscita(&img);
-        cls.StampaMemo(s, true);
+        cls.StampaMemo(s, false);
         cls.dati().UscitaSuStampante();
         return img;
     };
@@ -345,13 +350,23 @@ TEST_F(RenderTesti, TestoEstesoStileLettoUnaVolta)
     righe.fill(Qt::white);
     cls.dati().scalaPagina = 1.0;
     cls.dati().ImpostaUscita(&righe);
-    for (const auto &[t, y] : {std::pair{"abc", 16}, {"def", 22}, {"ghi", 28}}) {
-        QString riga = QStringLiteral("|Testo=%1|x1=10,00|y1=%2,00|").arg(QLatin1String(t)).arg(y) + coda;
-        cls.StampaTesto(riga, true);
-    }
+    for (auto [tipo, riga] : comeTesti)
+        cls.StampaTesto(riga, false);
     cls.dati().UscitaSuStampante();
     EXPECT_NE(Inchiostro(disegnato), QRect());
     EXPECT_EQ(disegnato, righe);
+
+    cls.fc = 0.8f;
+    Registra({{QStringLiteral("Testo Esteso"), memo.arg(coda)}});
+    ASSERT_TRUE(StampaPagine(cls, 1, 1));
+    const QImage stampato = PdfComeBitmap();
+    Registra(comeTesti);
+    ASSERT_TRUE(StampaPagine(cls, 1, 1));
+    const QImage stampateRighe = PdfComeBitmap();
+    EXPECT_NE(Inchiostro(stampato), QRect());
+    EXPECT_EQ(stampato, stampateRighe);
+    EXPECT_TRUE(prompts.messaggi.isEmpty()) << prompts.ultimoTesto().toStdString();
+    cls.Anteprima(false);
 
     const struct
     {
