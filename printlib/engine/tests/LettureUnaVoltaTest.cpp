@@ -237,6 +237,26 @@ TEST_F(LettureUnaVolta, DocumentiTrovatiDalFuzzing)
     }
 }
 
+// Found by the fuzzing of whole documents: an extended text of 1600 lines of a few different
+// letters, whose style does not read, under an array of 11 x 11. Nothing is drawn; each copy says
+// so once, in one box (the copy on the object says what the object says); the reading is a few
+// times the document's size and the text of the boxes, each of which writes the line it reports.
+TEST_F(LettureUnaVolta, StileGuastoSottoArrayTrovatoDalFuzzing)
+{
+    const QString percorso = QStringLiteral(TEST_DATA_DIR "/letture/array_testo_esteso_stile_in_errore.qsz");
+    cls.Anteprima(true);
+    ASSERT_TRUE(cls.ApriDocumento(percorso)) << prompts.ultimoTesto().toStdString();
+    const Misura m = Disegna();
+    EXPECT_EQ(m.testi, 0);
+    EXPECT_EQ(prompts.messaggi.size(), 11 * 11);
+    qint64 riferiti = 0;
+    for (const auto &box : prompts.messaggi) {
+        EXPECT_TRUE(box.testo.contains(u"Sottolineato=\"False\u201aBarrato=False\""_s)) << box.testo.toStdString();
+        riferiti += box.testo.size();
+    }
+    EXPECT_LE(m.letti, 8 * QFile(percorso).size() + 2 * riferiti) << m.letti;
+}
+
 // A string read changed is read as that string written out: every key reader, the writers
 // of one key and the report of an error agree with the string the changes would write.
 TEST_F(LettureUnaVolta, LetturaCambiataComeLaStringaScritta)
