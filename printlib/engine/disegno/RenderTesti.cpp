@@ -18,6 +18,92 @@ constexpr int ErrArgomento = 5;
 constexpr int ErrOverflow = 6;
 constexpr double PiGreco = 3.14159265358979;
 
+// The characters a line of text draws: its first nCar when nCar is 1 or more. False, nothing to
+// draw, when its height is not positive or they are blanks only.
+bool TestoDaMostrare(double altezza, qint32 nCar, QString &t)
+{
+    if (nCar >= 1)
+        t = t.left(nCar);
+    return altezza > 0.0 && !SoloSpazi(t);
+}
+
+// How the lines of an extended text fail, all alike: what a line reads besides its text and its
+// place comes from the string's tail, the same for every line.
+enum class RifiutoRighe {
+    Nessuno,      // the lines read it
+    OgniRiga,     // every line fails before its text: a value beyond a text's limits, the height, NCar
+    RigheConTesto // every line with characters to draw fails on its style: font, colours, pitch
+};
+
+// What a text takes from its string besides its text and its place.
+struct AspettoTesto
+{
+    double altezza = 0.0; // points
+    qint32 nCar = 0;
+    testo pr;             // the style (StileTesto)
+    double passo = 0.0;   // SpaceCar, mm
+};
+
+// Draws `t`, the characters TestoDaMostrare kept, with the anchor at (x, y) mm of the output (its
+// shift included); `a.pr` is the primitive drawn with.
+void DisegnaTesto(Cornice &c, AspettoTesto &a, const QString &t, double x, double y)
+{
+    testo &pr = a.pr;
+    pr.DC = c.pittore();
+    pr.stringa_testo = t;
+
+    // The printer asks for the character height in points scaled by fc; the preview for
+    // a cell height a little larger, so that both show letters of about the same size.
+    if (c.stampante())
+        pr.dimens_testo = float(-c.LunghezzaY(a.altezza * c.cls.fc * 25.4 / 72.0));
+    else
+        pr.dimens_testo = float(c.LunghezzaY(a.altezza * 22.388 / 1440.0 * 25.4));
+
+    pr.nCartesto = a.nCar;
+    const double passo = a.passo;
+    pr.spaziatura_testo = float(passo);
+    if (passo > 0.0) {
+        const double angolo = pr.ang_testo * PiGreco / 180.0;
+        for (QChar ch : t) {
+            pr.stringa_testo = QString(ch);
+            pr.pos_testox = float(x * c.superficie.pxPerMmX);
+            pr.pos_testoy = float(y * c.superficie.pxPerMmY);
+            x += passo * std::cos(angolo);
+            y -= passo * std::sin(angolo);
+            pr.dis_testo();
+        }
+    } else {
+        pr.pos_testox = float(x * c.superficie.pxPerMmX);
+        pr.pos_testoy = float(y * c.superficie.pxPerMmY);
+        pr.dis_testo();
+    }
+}
+
+// Reads, in the order a line reads it, what every line of an extended text takes from the tail,
+// with the reading of a line in force (`riga` read as its first line), into `a`.
+RifiutoRighe RifiutoDelleRighe(const QString &riga, bool attivo, AspettoTesto &a)
+{
+    // Not y1, each line's own: a line beyond the limits there fails alone.
+    if (const std::optional<ValoreFuori> fuori = ValoreFuoriLimiti(QStringLiteral("Testo"), riga);
+        fuori && fuori->chiave != QLatin1String("y1"))
+        return RifiutoRighe::OgniRiga;
+    try {
+        a.altezza = LeggiNumero(riga, QStringLiteral("|Altezza="));
+        a.nCar = LeggiIntero(riga, QStringLiteral("|NCar="));
+    } catch (const ErroreQuadrel &) {
+        return RifiutoRighe::OgniRiga;
+    }
+    if (a.altezza <= 0.0)
+        return RifiutoRighe::Nessuno; // no line draws, none reads its style
+    try {
+        StileTesto(a.pr, nullptr, riga, attivo);
+        a.passo = LeggiNumero(riga, QStringLiteral("|SpaceCar="));
+    } catch (const ErroreQuadrel &) {
+        return RifiutoRighe::RigheConTesto;
+    }
+    return RifiutoRighe::Nessuno;
+}
+
 } // namespace
 
 void StileTesto(testo &pr, QPainter *pittore, const QString &s, bool attivo)
@@ -39,45 +125,17 @@ void clsModStampa::StampaTesto(QString &Specifica, bool attivo)
     const QString s = Specifica;
     EseguiRenderer(*this, QStringLiteral("Testo"), QStringLiteral("Errore nella Stampa del Testo."), s,
                    [&](Cornice &c) {
-                       const double altezza = LeggiNumero(s, QStringLiteral("|Altezza="));
-                       double x = LeggiNumero(s, QStringLiteral("|x1=")) + c.dx;
-                       double y = LeggiNumero(s, QStringLiteral("|y1=")) + c.dy;
-                       const qint32 nCar = LeggiIntero(s, QStringLiteral("|NCar="));
+                       AspettoTesto a;
+                       a.altezza = LeggiNumero(s, QStringLiteral("|Altezza="));
+                       const double x = LeggiNumero(s, QStringLiteral("|x1=")) + c.dx;
+                       const double y = LeggiNumero(s, QStringLiteral("|y1=")) + c.dy;
+                       a.nCar = LeggiIntero(s, QStringLiteral("|NCar="));
                        QString t = LeggiTesto(s, QStringLiteral("|Testo="));
-                       if (nCar >= 1)
-                           t = t.left(nCar);
-                       if (altezza <= 0.0 || SoloSpazi(t))
+                       if (!TestoDaMostrare(a.altezza, a.nCar, t))
                            return;
-
-                       testo pr;
-                       StileTesto(pr, c.pittore(), s, attivo);
-                       pr.stringa_testo = t;
-
-                       // The printer asks for the character height in points scaled by fc; the preview for
-                       // a cell height a little larger, so that both show letters of about the same size.
-                       if (c.stampante())
-                           pr.dimens_testo = float(-c.LunghezzaY(altezza * fc * 25.4 / 72.0));
-                       else
-                           pr.dimens_testo = float(c.LunghezzaY(altezza * 22.388 / 1440.0 * 25.4));
-
-                       pr.nCartesto = nCar;
-                       const double passo = LeggiNumero(s, QStringLiteral("|SpaceCar="));
-                       pr.spaziatura_testo = float(passo);
-                       if (passo > 0.0) {
-                           const double angolo = pr.ang_testo * PiGreco / 180.0;
-                           for (QChar ch : t) {
-                               pr.stringa_testo = QString(ch);
-                               pr.pos_testox = float(x * c.superficie.pxPerMmX);
-                               pr.pos_testoy = float(y * c.superficie.pxPerMmY);
-                               x += passo * std::cos(angolo);
-                               y -= passo * std::sin(angolo);
-                               pr.dis_testo();
-                           }
-                       } else {
-                           pr.pos_testox = float(x * c.superficie.pxPerMmX);
-                           pr.pos_testoy = float(y * c.superficie.pxPerMmY);
-                           pr.dis_testo();
-                       }
+                       StileTesto(a.pr, c.pittore(), s, attivo);
+                       a.passo = LeggiNumero(s, QStringLiteral("|SpaceCar="));
+                       DisegnaTesto(c, a, t, x, y);
                    });
 }
 
@@ -108,14 +166,46 @@ void clsModStampa::StampaMemo(QString &Specifica, bool attivo)
     LetturaComando coda(Specifica);
     coda.DalCampo(u"Carattere");
     const QString testoX1 = DueDecimali(x1);
+    // What every line takes from the tail is read once, here, as the first line reads it, and the
+    // lines are drawn with it. When it does not read, the first line that reads it reports it, as
+    // any text does; the lines after it are laid out and counted, not drawn: each would fail alike
+    // and write its report again.
+    RifiutoRighe rifiuto = RifiutoRighe::Nessuno;
+    AspettoTesto aspetto;
+    if (!registra) {
+        LetturaComando prima(Specifica);
+        prima.Anteponi(QStringLiteral("x1"), testoX1);
+        prima.Anteponi(QStringLiteral("y1"), DueDecimali(y));
+        rifiuto = RifiutoDelleRighe(Specifica, attivo, aspetto);
+    }
+    bool rifiutoDetto = false;
     const auto riga = [&](const QString &linea) {
-        if (!registra) {
+        if (!registra && !rifiutoDetto) {
             LetturaComando letta(Specifica);
             letta.Anteponi(QStringLiteral("Testo"), linea);
             letta.Anteponi(QStringLiteral("x1"), testoX1);
             letta.Anteponi(QStringLiteral("y1"), DueDecimali(y));
             QString comando = Specifica;
-            StampaTesto(comando, attivo);
+            if (rifiuto == RifiutoRighe::Nessuno) {
+                // A "Testo" of its own, drawn with what was read for all the lines: only its place
+                // is read from it.
+                EseguiRenderer(*this, QStringLiteral("Testo"), QStringLiteral("Errore nella Stampa del Testo."),
+                               comando, [&](Cornice &c) {
+                                   const double x = LeggiNumero(comando, QStringLiteral("|x1=")) + c.dx;
+                                   const double yRiga = LeggiNumero(comando, QStringLiteral("|y1=")) + c.dy;
+                                   QString t = linea;
+                                   if (!TestoDaMostrare(aspetto.altezza, aspetto.nCar, t))
+                                       return;
+                                   AspettoTesto a = aspetto;
+                                   DisegnaTesto(c, a, t, x, yRiga);
+                               });
+            } else {
+                StampaTesto(comando, attivo);
+                QString mostrato = linea;
+                rifiutoDetto = rifiuto == RifiutoRighe::OgniRiga
+                               || (rifiuto == RifiutoRighe::RigheConTesto
+                                   && TestoDaMostrare(aspetto.altezza, aspetto.nCar, mostrato));
+            }
         }
         y += interlinea;
         ++righe;

@@ -122,6 +122,73 @@ TEST_F(LettureUnaVolta, CaratteriLettiControCopieDisegnate)
     }
 }
 
+// Texts that repeat (under a label array, down a row grid) or wrap (an extended text, a line for
+// each character here, each line at its own height) with a good style, an unreadable one and an
+// unreadable height: a good one draws every line of every copy; a bad one draws nothing and each
+// copy says so once, with one box, not one for each of its lines. Either way the reading is a few
+// times the page's strings and a little for each copy, not for each line.
+TEST_F(LettureUnaVolta, StileGuastoDettoUnaVoltaPerCopia)
+{
+    const QString array = u"|NX=4|DX=40|NY=4|DY=40|"_s;
+    const QString griglia = u"|NRighexPagina=30|Altezza=4|Linee Orizzontali=NO|Linee Verticali=NO|"_s;
+    const QString esteso = u"|Testo=%1|x1=5|y1=5|"_s.arg(QString(60, u'x')) + Stile + u"Interlinea=0,1|NCar=1|"_s;
+    const struct
+    {
+        const char *nome;
+        QString tipo;
+        QString specifica;
+        QString contenitore; // the array or the grid, or nothing
+        qint64 testiPerCopia;
+        qint64 copie;    // the object itself, and what the array or the grid adds
+        qint64 riquadri; // the boxes of a bad style: one for each place, told apart by their text
+    } casi[] = {
+        {"testo esteso", u"Testo Esteso"_s, esteso, QString(), 60, 1, 1},
+        // Its lines write x1 with two decimals: the copy on the object says what the object says.
+        {"testo esteso sotto l'array", u"Testo Esteso"_s, esteso, array, 60, 1 + 16, 16},
+        {"testo sotto l'array", u"Testo"_s, u"|Testo=Lo|x1=5|y1=5|"_s + Stile + u"NCar=0|"_s, array, 1, 1 + 16,
+         1 + 16},
+        {"campo sotto l'array", u"Campo Cliente"_s, u"|Campo=Nome|x1=5|y1=5|"_s + Stile + u"NCar=10|"_s, array, 1,
+         1 + 16, 1 + 16},
+        {"colonna sotto la griglia", u"Campo Colonna"_s,
+         u"|Campo=Quantita|x1=10|x2=40|Y=20|Z=0|"_s + Stile + u"DX=2|NCar=10|"_s, griglia, 1, 1 + 29, 1 + 29},
+    };
+    const struct
+    {
+        const char *nome;
+        QString da, a; // the style's change
+        bool buono;
+    } stili[] = {
+        {"buono", QString(), QString(), true},
+        {"stile illeggibile", u"Sottolineato=False|"_s, u"Sottolineato=False\u0082"_s, false},
+        {"altezza illeggibile", u"Altezza=8|"_s, u"Altezza=otto|"_s, false},
+    };
+    for (const auto &c : casi)
+        for (const auto &st : stili) {
+            SCOPED_TRACE(std::string(c.nome) + ", " + st.nome);
+            QString specifica = c.specifica;
+            if (!st.buono) {
+                ASSERT_TRUE(specifica.contains(st.da));
+                specifica.replace(st.da, st.a);
+            }
+            QList<std::pair<QString, QString>> comandi = {{c.tipo, specifica}};
+            if (!c.contenitore.isEmpty())
+                comandi.append({c.contenitore == array ? u"Array Etichette"_s : u"Impostazioni Righe"_s, c.contenitore});
+            Registra(comandi);
+            const Misura m = Disegna();
+            if (st.buono) {
+                EXPECT_FALSE(m.detto) << prompts.ultimoTesto().toStdString();
+                EXPECT_EQ(m.testi, c.testiPerCopia * c.copie);
+            } else {
+                EXPECT_EQ(m.testi, 0);
+                EXPECT_EQ(prompts.messaggi.size(), c.riquadri) << prompts.ultimoTesto().toStdString();
+                for (const auto &box : prompts.messaggi)
+                    EXPECT_TRUE(box.testo.startsWith(u"Errore nella Stampa del Testo.\nTipo non corrispondente ("_s))
+                        << box.testo.toStdString();
+            }
+            EXPECT_LE(m.letti, 6 * m.stringhe + 400 * c.copie) << m.letti;
+        }
+}
+
 // What a page reads is charged to the page's own budget: opened around the page, a budget with
 // room for the reading counts every character read; one with room for the page's one text but
 // not for the 4000 characters of its string stops the page before the text is drawn, and says so.
@@ -168,6 +235,26 @@ TEST_F(LettureUnaVolta, DocumentiTrovatiDalFuzzing)
         EXPECT_EQ(m.detto, QString::fromLatin1(nome).contains(u"errore"_s)) << prompts.ultimoTesto().toStdString();
         EXPECT_LE(m.letti, 8 * QFile(percorso).size()) << m.letti;
     }
+}
+
+// Found by the fuzzing of whole documents: an extended text of 1600 lines of a few different
+// letters, whose style does not read, under an array of 11 x 11. Nothing is drawn; each copy says
+// so once, in one box (the copy on the object says what the object says); the reading is a few
+// times the document's size and the text of the boxes, each of which writes the line it reports.
+TEST_F(LettureUnaVolta, StileGuastoSottoArrayTrovatoDalFuzzing)
+{
+    const QString percorso = QStringLiteral(TEST_DATA_DIR "/letture/array_testo_esteso_stile_in_errore.qsz");
+    cls.Anteprima(true);
+    ASSERT_TRUE(cls.ApriDocumento(percorso)) << prompts.ultimoTesto().toStdString();
+    const Misura m = Disegna();
+    EXPECT_EQ(m.testi, 0);
+    EXPECT_EQ(prompts.messaggi.size(), 11 * 11);
+    qint64 riferiti = 0;
+    for (const auto &box : prompts.messaggi) {
+        EXPECT_TRUE(box.testo.contains(u"Sottolineato=\"False\u201aBarrato=False\""_s)) << box.testo.toStdString();
+        riferiti += box.testo.size();
+    }
+    EXPECT_LE(m.letti, 8 * QFile(percorso).size() + 2 * riferiti) << m.letti;
 }
 
 // A string read changed is read as that string written out: every key reader, the writers

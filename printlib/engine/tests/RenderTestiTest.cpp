@@ -316,6 +316,92 @@ TEST_F(RenderTesti, TestoEstesoAcapoETroppoLungo)
     EXPECT_TRUE(prompts.messaggi.first().testo.startsWith(QStringLiteral("5- ")));
 }
 
+// An extended text draws its lines as the texts of one line each would draw them (in the selection
+// colour, with a pitch; printed, with the printer's shift and the text scale), and returns where it
+// ended. With a style that does not read, it draws nothing, ends at the same place, and one box
+// says it: the report of its first line with characters to draw (the first line here is a blank).
+// A height beyond a text's limits after Carattere (the one before it is the memo's own) fails every
+// line alike: the first one says it.
+TEST_F(RenderTesti, TestoEstesoStileLettoUnaVolta)
+{
+    const QString coda = QStringLiteral(
+        "Carattere=DejaVu Sans|Altezza=12|Col=255|Angolo=0|Grassetto=False|Sottolineato=False|Barrato=False|"
+        "Corsivo=False|Opaco=False|ColoreOpaco=0|SpaceCar=3|");
+    const QString memo = QStringLiteral("|Testo=\r\nabc def ghi|x1=10|y1=10|%1Interlinea=6|NCar=4|");
+    QList<std::pair<QString, QString>> comeTesti;
+    for (const auto &[t, y] : {std::pair{"abc", 16}, {"def", 22}, {"ghi", 28}})
+        comeTesti.append({QStringLiteral("Testo"),
+                          QStringLiteral("|Testo=%1|x1=10,00|y1=%2,00|").arg(QLatin1String(t)).arg(y) + coda});
+    const auto disegna = [&](QString &s) {
+        QImage img(400, 300, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        cls.dati().scalaPagina = 1.0;
+        cls.dati().ImpostaUscita(&img);
+        cls.StampaMemo(s, false);
+        cls.dati().UscitaSuStampante();
+        return img;
+    };
+
+    QString buono = memo.arg(coda);
+    const QImage disegnato = disegna(buono);
+    EXPECT_EQ(buono, QStringLiteral("|y1=34,00|nRig=4|"));
+    EXPECT_TRUE(prompts.messaggi.isEmpty()) << prompts.ultimoTesto().toStdString();
+    QImage righe(disegnato.size(), QImage::Format_RGB32);
+    righe.fill(Qt::white);
+    cls.dati().scalaPagina = 1.0;
+    cls.dati().ImpostaUscita(&righe);
+    for (auto [tipo, riga] : comeTesti)
+        cls.StampaTesto(riga, false);
+    cls.dati().UscitaSuStampante();
+    EXPECT_NE(Inchiostro(disegnato), QRect());
+    EXPECT_EQ(disegnato, righe);
+
+    cls.fc = 0.8f;
+    Registra({{QStringLiteral("Testo Esteso"), memo.arg(coda)}});
+    ASSERT_TRUE(StampaPagine(cls, 1, 1));
+    const QImage stampato = PdfComeBitmap();
+    Registra(comeTesti);
+    ASSERT_TRUE(StampaPagine(cls, 1, 1));
+    const QImage stampateRighe = PdfComeBitmap();
+    EXPECT_NE(Inchiostro(stampato), QRect());
+    EXPECT_EQ(stampato, stampateRighe);
+    EXPECT_TRUE(prompts.messaggi.isEmpty()) << prompts.ultimoTesto().toStdString();
+    cls.Anteprima(false);
+
+    const struct
+    {
+        const char *nome;
+        QString da, a;
+        QString riga; // the line reported, as read
+        QString perche;
+    } guasti[] = {
+        {"stile", QStringLiteral("Sottolineato=False|"), QStringLiteral("Sottolineato=False\u0082"),
+         QStringLiteral("|Testo=abc|x1=10,00|y1=16,00|"),
+         QStringLiteral("Tipo non corrispondente (Sottolineato=\"False\u0082Barrato=False\").")},
+        {"altezza oltre i limiti", QStringLiteral("Carattere=DejaVu Sans|Altezza=12|"),
+         QStringLiteral("Carattere=DejaVu Sans|Altezza=200000|"), QStringLiteral("|Testo= |x1=10,00|y1=10,00|"),
+         QStringLiteral("Overflow: Altezza=200000 supera il limite di 100000.")},
+    };
+    for (const auto &g : guasti) {
+        SCOPED_TRACE(g.nome);
+        prompts.messaggi.clear();
+        cls.dati().erroriMostrati.clear();
+        QString guasta = coda;
+        guasta.replace(g.da, g.a);
+        QString s = memo.arg(guasta);
+        if (g.a.contains(u"200000"))
+            s.replace(QStringLiteral("|x1=10|"), QStringLiteral("|x1=10|Altezza=12|"));
+        EXPECT_EQ(Inchiostro(disegna(s)), QRect());
+        EXPECT_EQ(s, QStringLiteral("|y1=34,00|nRig=4|"));
+        EXPECT_EQ(prompts.messaggi.size(), 1);
+        if (prompts.messaggi.isEmpty())
+            continue;
+        EXPECT_EQ(prompts.messaggi.first().testo,
+                  QStringLiteral("Errore nella Stampa del Testo.\n") + g.perche + QStringLiteral("\nSpecifica di Stampa:\n")
+                      + g.riga + guasta + QStringLiteral("Interlinea=6|NCar=4|"));
+    }
+}
+
 TEST_F(RenderTesti, RegistrazioneConservaIComandi)
 {
     cls.Anteprima(true);
