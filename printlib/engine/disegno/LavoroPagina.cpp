@@ -176,7 +176,7 @@ qint64 ElementiOggetto(const QString &tipo, const QString &specifica)
         return tipo == QLatin1String("Testo Esteso") ? Somma(caratteri, NotaTestoOltre) : caratteri;
     // A polygon draws the points its string holds (PuntiPoligono), not the vertices nVert names.
     if (tipo == QLatin1String("Superficie") || tipo == QLatin1String("Polilinea"))
-        return std::max<qint64>(1, PuntiPoligono(specifica, PuntiMossiInCopia(tipo, specifica)).size());
+        return std::max<qint64>(1, NumeroPuntiPoligono(specifica, PuntiMossiInCopia(tipo, specifica)));
     return std::max(1, PuntiMossiInCopia(tipo, specifica));
 }
 

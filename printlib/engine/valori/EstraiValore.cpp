@@ -7,6 +7,7 @@
 #include "platform/Regionale.h"
 
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 #include <QVarLengthArray>
 
@@ -261,13 +262,14 @@ const LetturaComando::Stato *StatoDi(const QString &s)
 // `Variabile` as a key the index answers: "|key=" with no bar or '=' in the key itself.
 std::optional<QStringView> ChiaveSemplice(const QString &Variabile)
 {
-    if (Variabile.size() < 3 || !Variabile.startsWith(QLatin1Char('|')) || !Variabile.endsWith(QLatin1Char('=')))
+    const qsizetype n = Variabile.size();
+    const char16_t *d = reinterpret_cast<const char16_t *>(Variabile.constData());
+    if (n < 3 || d[0] != u'|' || d[n - 1] != u'=')
         return std::nullopt;
-    const QStringView chiave = QStringView(Variabile).mid(1, Variabile.size() - 2);
-    for (const QChar c : chiave)
-        if (c == QLatin1Char('|') || c == QLatin1Char('='))
+    for (qsizetype i = 1; i < n - 1; ++i)
+        if (d[i] == u'|' || d[i] == u'=')
             return std::nullopt;
-    return chiave;
+    return QStringView(d + 1, n - 2);
 }
 
 // Where the value of `Variabile` lies in `Specifica`: start and length, or nothing.
@@ -563,18 +565,34 @@ qint32 IndiceVertice(QStringView chiave, char &asse)
 QList<VerticeComando> VerticiComando(const QString &specifica, qint32 n)
 {
     QList<VerticeComando> vertici;
+    // The place of each index in `vertici`: looked for among the few there are, through a table
+    // once they are many. The two keys of a vertex usually stand side by side.
+    constexpr qsizetype Pochi = 16;
     QHash<qint32, qsizetype> dove;
+    const auto posto = [&](qint32 k) -> qsizetype {
+        if (!vertici.isEmpty() && vertici.constLast().k == k)
+            return vertici.size() - 1;
+        if (vertici.size() <= Pochi) {
+            for (qsizetype i = 0; i < vertici.size(); ++i)
+                if (vertici.at(i).k == k)
+                    return i;
+        } else {
+            if (dove.isEmpty())
+                for (qsizetype i = 0; i < vertici.size(); ++i)
+                    dove.insert(vertici.at(i).k, i);
+            if (const auto i = dove.constFind(k); i != dove.constEnd())
+                return *i;
+            dove.insert(k, vertici.size());
+        }
+        vertici.append(VerticeComando{k});
+        return vertici.size() - 1;
+    };
     PerOgniCampoComando(specifica, [&](QStringView chiave, QStringView valore, qsizetype inizio) {
         char asse = 0;
         const qint32 k = IndiceVertice(chiave, asse);
         if (k < 1 || k > n)
             return;
-        auto i = dove.constFind(k);
-        if (i == dove.constEnd()) {
-            i = dove.insert(k, vertici.size());
-            vertici.append(VerticeComando{k});
-        }
-        VerticeComando &v = vertici[*i];
+        VerticeComando &v = vertici[posto(k)];
         if (asse == 'x' && v.inizioX < 0) {
             v.inizioX = inizio;
             v.lunghezzaX = valore.size();
@@ -583,8 +601,9 @@ QList<VerticeComando> VerticiComando(const QString &specifica, qint32 n)
             v.lunghezzaY = valore.size();
         }
     });
-    std::sort(vertici.begin(), vertici.end(),
-              [](const VerticeComando &a, const VerticeComando &b) { return a.k < b.k; });
+    const auto prima = [](const VerticeComando &a, const VerticeComando &b) { return a.k < b.k; };
+    if (!std::is_sorted(vertici.cbegin(), vertici.cend(), prima))
+        std::sort(vertici.begin(), vertici.end(), prima);
     return vertici;
 }
 
@@ -677,6 +696,21 @@ QList<QPointF> PuntiDeiVertici(QStringView testo, const QList<VerticeComando> &v
     return punti;
 }
 
+// How many points PuntiDeiVertici gives for the vertices 1..n of `vertici` when it reads on
+// through unreadable values: one a vertex, and one for each run of vertices missing.
+qsizetype NumeroPuntiDeiVertici(const QList<VerticeComando> &vertici, qint32 n)
+{
+    qsizetype punti = 0;
+    qint32 atteso = 1;
+    for (const VerticeComando &v : vertici) {
+        if (v.k > n)
+            break;
+        punti += v.k > atteso ? 2 : 1;
+        atteso = v.k + 1;
+    }
+    return atteso <= n ? punti + 1 : punti;
+}
+
 // Digits of a vertex index as QString::number writes it.
 qsizetype CifreIndice(qint32 k)
 {
@@ -688,6 +722,41 @@ qsizetype CifreIndice(qint32 k)
 
 } // namespace
 
+namespace {
+
+// The vertex fields of a string read as it stands, from its index: charged what writing them
+// out as a string of their own and walking that would cost, "|" and "x<k>=<value>|" for each
+// field, as a changed reading costs in PuntiPoligono.
+const QList<VerticeComando> &VerticiLettiContati(const LetturaComando::Stato &st, qint32 n)
+{
+    const QList<VerticeComando> &vertici = st.indice->Vertici();
+    qsizetype caratteri = 1;
+    for (const VerticeComando &v : vertici) {
+        if (v.k > n)
+            break;
+        if (v.inizioX >= 0)
+            caratteri += 3 + CifreIndice(v.k) + v.lunghezzaX;
+        if (v.inizioY >= 0)
+            caratteri += 3 + CifreIndice(v.k) + v.lunghezzaY;
+    }
+    ContaCaratteriLetti(caratteri);
+    return vertici;
+}
+
+} // namespace
+
+qsizetype NumeroPuntiPoligono(const QString &specifica, qint32 n)
+{
+    if (n < 1)
+        return 0;
+    const LetturaComando::Stato *st = StatoDi(specifica);
+    if (st && st->Invariata())
+        return NumeroPuntiDeiVertici(VerticiLettiContati(*st, n), n);
+    if (!st)
+        return NumeroPuntiDeiVertici(VerticiComando(specifica, n), n);
+    return PuntiPoligono(specifica, n).size();
+}
+
 QList<QPointF> PuntiPoligono(const QString &specifica, qint32 n, std::pair<QString, QString> *illeggibile)
 {
     if (n < 1)
@@ -695,20 +764,7 @@ QList<QPointF> PuntiPoligono(const QString &specifica, qint32 n, std::pair<QStri
     if (const LetturaComando::Stato *st = StatoDi(specifica)) {
         if (st->Invariata()) {
             // Read as it stands: the vertex fields of its index, walked once for all its readings.
-            // The reading costs what writing them out as a string of their own and walking that
-            // would cost, "|" and "x<k>=<value>|" for each field, as a changed reading does below.
-            const QList<VerticeComando> &vertici = st->indice->Vertici();
-            qsizetype caratteri = 1;
-            for (const VerticeComando &v : vertici) {
-                if (v.k > n)
-                    break;
-                if (v.inizioX >= 0)
-                    caratteri += 3 + CifreIndice(v.k) + v.lunghezzaX;
-                if (v.inizioY >= 0)
-                    caratteri += 3 + CifreIndice(v.k) + v.lunghezzaY;
-            }
-            ContaCaratteriLetti(caratteri);
-            return PuntiDeiVertici(st->indice->testo, vertici, n, illeggibile);
+            return PuntiDeiVertici(st->indice->testo, VerticiLettiContati(*st, n), n, illeggibile);
         }
         // Read changed (a label array's copy): its vertex fields as read, written out as a string
         // of their own, whose walk gives the points as the copy's would.
@@ -961,5 +1017,7 @@ const QStringList &NomiComandi()
 
 bool ComandoValido(const QString &auxCom)
 {
-    return NomiComandi().contains(auxCom, Qt::CaseSensitive);
+    // Asked for each command of a page, and more than once: a look-up, not a walk of the list.
+    static const QSet<QString> nomi(NomiComandi().cbegin(), NomiComandi().cend());
+    return nomi.contains(auxCom);
 }

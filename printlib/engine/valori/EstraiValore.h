@@ -119,6 +119,8 @@ QList<QPointF> VerticiOZero(const QString &specifica, qint32 n);
 // ("|x3=") and its value, and the result is empty.
 QList<QPointF> PuntiPoligono(const QString &specifica, qint32 n,
                              std::pair<QString, QString> *illeggibile = nullptr);
+// PuntiPoligono(specifica, n).size(), read at the same cost, without making the points.
+qsizetype NumeroPuntiPoligono(const QString &specifica, qint32 n);
 
 // ---------------------------------------------------------------- a string read once
 //
