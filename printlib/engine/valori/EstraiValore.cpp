@@ -85,6 +85,16 @@ public:
             it = valori.insert(k, testo.mid(g.inizio + g.uguale + 1, lunghezza));
         return *it;
     }
+    // f(key, value) for each closed field, in order.
+    template <class F> void PerOgniCampo(F &&f) const
+    {
+        const QChar *d = testo.constData();
+        for (qsizetype k = 1; k < segmenti.size(); ++k) {
+            const Segmento &g = segmenti[k];
+            if (g.chiuso && g.uguale >= 0)
+                f(QStringView(d + g.inizio, g.uguale), QStringView(d + g.inizio + g.uguale + 1, g.lunghezza - g.uguale - 1));
+        }
+    }
     qsizetype InizioValore(int k) const { return segmenti.at(k).inizio + segmenti.at(k).uguale + 1; }
     qsizetype LunghezzaValore(int k) const { return segmenti.at(k).lunghezza - segmenti.at(k).uguale - 1; }
 
@@ -514,16 +524,12 @@ std::optional<QString> ValoreLettoGrezzo(const QString &specifica, QStringView c
     return st ? st->Valore(chiave) : std::nullopt;
 }
 
-bool PerOgniCampoLetto(const QString &specifica, const std::function<void(QStringView, QStringView)> &f)
+bool PerOgniCampoLetto(const QString &specifica, void (*f)(void *, QStringView, QStringView), void *contesto)
 {
     const LetturaComando::Stato *st = StatoDi(specifica);
     if (!st || !st->Invariata())
         return false;
-    const Indice &indice = *st->indice;
-    for (int k = 1; k < indice.Numero(); ++k)
-        if (indice.Chiuso(k))
-            if (const QStringView chiave = indice.Chiave(k); !chiave.isNull())
-                f(chiave, QStringView(indice.testo).mid(indice.InizioValore(k), indice.LunghezzaValore(k)));
+    st->indice->PerOgniCampo([&](QStringView chiave, QStringView valore) { f(contesto, chiave, valore); });
     return true;
 }
 
