@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -252,11 +253,24 @@ FileRighe LeggiRighe(QIODevice &ingresso)
     for (qsizetype i = 0;;) {
         // The line's text, up to its end or the first control character.
         bool cp1252 = false;
-        for (; i < n; ++i) {
+        for (;;) {
+            // Eight bytes at once while none is below 0x20 or within 0x80..0x9F (a word that
+            // may hold one is looked at byte by byte).
+            constexpr quint64 uno = 0x0101010101010101ull, alto = 0x8080808080808080ull;
+            for (; i + 8 <= n; i += 8) {
+                quint64 w;
+                std::memcpy(&w, p + i, sizeof w);
+                const quint64 v = w ^ alto;
+                if ((((w - 0x20 * uno) & ~w) | ((v - 0x20 * uno) & ~v)) & alto)
+                    break;
+            }
+            if (i >= n)
+                break;
             const unsigned char c = classe[static_cast<unsigned char>(p[i])];
             if (c == 1)
                 break;
             cp1252 = cp1252 || c == 2;
+            ++i;
         }
         // A byte beyond the longest line comes before whatever follows it.
         if (i - inizio > RigaMassimaModello) {

@@ -409,6 +409,11 @@ TEST(RigheDelFile, TestoEGuasti)
          u"Riga 2: il file contiene caratteri di controllo"_s, 2},
         {"control character", "a\r\nb\r\nc\x1B" "d\r\n", {u"a"_s, u"b"_s}, u"Riga 3: il file contiene caratteri di controllo"_s, 3},
         {"last line cut", "a\r\nb\x80", {u"a"_s, u"b€"_s}, u"Riga 2: il file è troncato"_s, 2},
+        {"code page inside a long line", "0123456789abc\x80" "defghijklmnop\r\n", {u"0123456789abc€defghijklmnop"_s}, {}, 0},
+        {"tabs inside a long line", "0123456789\tabcdefghij\tklmnopqrstuvwxyz\r\n",
+         {u"0123456789\tabcdefghij\tklmnopqrstuvwxyz"_s}, {}, 0},
+        {"control character inside a long line", "a\r\n0123456789abcde\x02" "fghijklmnop\r\n", {u"a"_s},
+         u"Riga 2: il file contiene caratteri di controllo"_s, 2},
         {"empty", "", {}, {}, 0},
     };
     for (const auto &c : casi) {
