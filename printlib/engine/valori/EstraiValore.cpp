@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -104,9 +105,12 @@ public:
         da = std::max(da, 1);
         a = std::min(a, Numero());
         if (tabella.isEmpty()) {
+            const QChar *d = testo.constData();
+            const qsizetype n = chiave.size();
             for (int k = da; k < a; ++k) {
-                const Segmento &g = segmenti.at(k);
-                if (g.uguale == chiave.size() && Chiave(k) == chiave && accetta(k))
+                const Segmento &g = segmenti[k];
+                if (g.uguale == n && (n == 0 || std::memcmp(d + g.inizio, chiave.data(), size_t(n) * sizeof(QChar)) == 0)
+                    && accetta(k))
                     return k;
             }
             return -1;
