@@ -142,8 +142,9 @@ private:
         qsizetype uguale; // from the segment's start; -1 without one
         bool chiuso;
     };
-    // A command string has a few dozen fields: they are held in the index itself.
-    QVarLengthArray<Segmento, 32> segmenti;
+    // A command string has a dozen fields or so: they are held in the index itself, which stays
+    // small enough for the allocator's quick reuse (a page makes and frees thousands of them).
+    QVarLengthArray<Segmento, 16> segmenti;
     QHash<QStringView, QList<int>> tabella;
     mutable QHash<int, QString> valori;
 };
@@ -543,10 +544,12 @@ QString ComandoLetto(const QString &specifica)
     return l && !l->Invariata() ? l->Testo() : specifica;
 }
 
-MemoriaLetture::MemoriaLetture() : m_propria(memoria == nullptr)
+MemoriaLetture::MemoriaLetture(qsizetype attese) : m_propria(memoria == nullptr)
 {
-    if (m_propria)
+    if (m_propria) {
         memoria = new QHash<const QChar *, std::shared_ptr<const Indice>>();
+        memoria->reserve(attese);
+    }
 }
 
 MemoriaLetture::~MemoriaLetture()

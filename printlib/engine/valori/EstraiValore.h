@@ -202,7 +202,8 @@ std::optional<QString> ValoreLettoGrezzo(const QString &specifica, QStringView c
 class MemoriaLetture
 {
 public:
-    MemoriaLetture();
+    // `attese`: about how many strings will be kept (a page's commands), room made at once.
+    explicit MemoriaLetture(qsizetype attese = 0);
     ~MemoriaLetture();
     MemoriaLetture(const MemoriaLetture &) = delete;
     MemoriaLetture &operator=(const MemoriaLetture &) = delete;
