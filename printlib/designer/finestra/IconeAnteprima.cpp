@@ -467,6 +467,11 @@ QPixmap Pittura(const Disegno &d, int scala)
 
 QIcon IconaAnteprima(const QString &chiave)
 {
+    // Drawn once for the program's life: every preview window shows the same sixty of them.
+    // Never destroyed: a picture must not be released after the application at exit.
+    static QHash<QString, QIcon> &fatte = *new QHash<QString, QIcon>;
+    if (const auto fatta = fatte.constFind(chiave); fatta != fatte.constEnd())
+        return *fatta;
     const Disegno d = Disegni().value(chiave, [](QPainter &p) {
         p.setPen(QPen(Inchiostro, 1));
         p.drawRect(QRectF(4, 4, 16, 16));
@@ -484,6 +489,7 @@ QIcon IconaAnteprima(const QString &chiave)
         p.end();
         icona.addPixmap(spento, QIcon::Disabled);
     }
+    fatte.insert(chiave, icona);
     return icona;
 }
 

@@ -192,7 +192,7 @@ EsitoPagina DisegnaComandi(clsModStampa &cls, qint32 n, bool eventiTraComandi, b
     const QSizeF foglio = cls.dati().stampante.pageLayout().fullRect(QPageLayout::Millimeter).size();
     EsitoPagina esito;
     // The page's strings are read once, for the count and for the label arrays that copy them.
-    MemoriaLetture memoria;
+    MemoriaLetture memoria(comandi.size());
     QList<qint64> elementi;
     if (const std::optional<PaginaTroppoGrande> troppo = LavoroOltreIlLimite(comandi, foglio, &elementi)) {
         esito.stato = EsitoPagina::Rifiutata;

@@ -176,7 +176,7 @@ qint64 ElementiOggetto(const QString &tipo, const QString &specifica)
         return tipo == QLatin1String("Testo Esteso") ? Somma(caratteri, NotaTestoOltre) : caratteri;
     // A polygon draws the points its string holds (PuntiPoligono), not the vertices nVert names.
     if (tipo == QLatin1String("Superficie") || tipo == QLatin1String("Polilinea"))
-        return std::max<qint64>(1, PuntiPoligono(specifica, PuntiMossiInCopia(tipo, specifica)).size());
+        return std::max<qint64>(1, NumeroPuntiPoligono(specifica, PuntiMossiInCopia(tipo, specifica)));
     return std::max(1, PuntiMossiInCopia(tipo, specifica));
 }
 
@@ -194,17 +194,19 @@ public:
     {
         const QString &tipo = comando.NomeComando;
         const QString &s = comando.StringaComando;
+        const bool array = tipo == QLatin1String("Array Etichette");
+        if (!array && tipo != QLatin1String("Impostazioni Righe"))
+            return ElementiOggetto(tipo, s); // read there, once
         const LetturaComando lettura(s, true);
-        if (tipo == QLatin1String("Array Etichette"))
+        if (array) {
             return Array(std::max(1, Conteggio(s, QStringLiteral("|NX="))),
                          std::max(0.0, Numero(s, QStringLiteral("|DX="))),
                          std::max(1, Conteggio(s, QStringLiteral("|NY="))),
                          std::max(0.0, Numero(s, QStringLiteral("|DY="))));
-        if (tipo == QLatin1String("Impostazioni Righe"))
-            return Griglia(Conteggio(s, QStringLiteral("|NRighexPagina=")), Numero(s, QStringLiteral("|Altezza=")),
-                           (clsEstrai_Valore(QStringLiteral("|Linee Orizzontali="), s) == QLatin1String("SI") ? 1 : 0)
-                               + (clsEstrai_Valore(QStringLiteral("|Linee Verticali="), s) == QLatin1String("SI") ? 2 : 0));
-        return ElementiOggetto(tipo, s);
+        }
+        return Griglia(Conteggio(s, QStringLiteral("|NRighexPagina=")), Numero(s, QStringLiteral("|Altezza=")),
+                       (clsEstrai_Valore(QStringLiteral("|Linee Orizzontali="), s) == QLatin1String("SI") ? 1 : 0)
+                           + (clsEstrai_Valore(QStringLiteral("|Linee Verticali="), s) == QLatin1String("SI") ? 2 : 0));
     }
 
 private:

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <unordered_map>
 
 namespace {
@@ -43,6 +44,51 @@ public:
 
 private:
     QPainter &m_p;
+};
+
+// Puts back what a primitive changes of the painter (the parts named) whatever way drawing
+// ends: a shape drawn alone needs no copy of the painter's whole state.
+class PartiSalvate
+{
+public:
+    enum Parte { Penna = 1, Pennello = 2, Carattere = 4, Trasformazione = 8, Composizione = 16 };
+    PartiSalvate(QPainter &p, int parti) : m_p(p), m_parti(parti)
+    {
+        if (m_parti & Penna)
+            m_penna = p.pen();
+        if (m_parti & Pennello)
+            m_pennello = p.brush();
+        if (m_parti & Carattere)
+            m_carattere = p.font();
+        if (m_parti & Trasformazione)
+            m_trasformazione = p.transform();
+        if (m_parti & Composizione)
+            m_composizione = p.compositionMode();
+    }
+    ~PartiSalvate()
+    {
+        if (m_parti & Composizione)
+            m_p.setCompositionMode(m_composizione);
+        if (m_parti & Trasformazione)
+            m_p.setTransform(m_trasformazione);
+        if (m_parti & Carattere)
+            m_p.setFont(m_carattere);
+        if (m_parti & Pennello)
+            m_p.setBrush(m_pennello);
+        if (m_parti & Penna)
+            m_p.setPen(m_penna);
+    }
+    PartiSalvate(const PartiSalvate &) = delete;
+    PartiSalvate &operator=(const PartiSalvate &) = delete;
+
+private:
+    QPainter &m_p;
+    const int m_parti;
+    QPen m_penna;
+    QBrush m_pennello;
+    QFont m_carattere;
+    QTransform m_trasformazione;
+    QPainter::CompositionMode m_composizione = QPainter::CompositionMode_SourceOver;
 };
 
 QPen Penna(const QPainter &p, short tratto, float spessore, qint32 colore)
@@ -125,6 +171,13 @@ QRectF AreaVisibile(const QPainter &dc)
     return area;
 }
 
+// True when the hatch of `pennello` is drawn as lines (TratteggioComeLinee) on this output.
+bool TratteggioDaLinee(const QPainter &dc, const QBrush &pennello)
+{
+    const Qt::BrushStyle stile = pennello.style();
+    return !SuperficieDiPixel(dc) && stile >= Qt::HorPattern && stile <= Qt::DiagCrossPattern;
+}
+
 // Vector outputs (the printer, PDF) draw pattern brushes at their own device pitch and
 // ignore the brush's scale, which makes hatches a blur on paper. There the hatch is drawn
 // as lines clipped to the shape, at the pitch the pattern has on a bitmap, and only over the
@@ -135,7 +188,7 @@ QRectF AreaVisibile(const QPainter &dc)
 bool TratteggioComeLinee(QPainter &dc, const QPainterPath &forma, const QBrush &pennello)
 {
     const Qt::BrushStyle stile = pennello.style();
-    if (SuperficieDiPixel(dc) || stile < Qt::HorPattern || stile > Qt::DiagCrossPattern)
+    if (!TratteggioDaLinee(dc, pennello))
         return false;
     const double k = FattorePasso(dc);
     const double passo = 8.0 * k;
@@ -173,18 +226,32 @@ bool TratteggioComeLinee(QPainter &dc, const QPainterPath &forma, const QBrush &
     return true;
 }
 
+// The same, the shape's outline made by `forma` only when the hatch is drawn as lines.
+template <class Forma> bool TratteggioComeLineeDi(QPainter &dc, Forma &&forma, const QBrush &pennello)
+{
+    if (!TratteggioDaLinee(dc, pennello))
+        return false;
+    return TratteggioComeLinee(dc, forma(), pennello);
+}
+
 void DisegnaPoligono(QPainter *dc, const QPolygon &punti, const QPen &penna, const QBrush &pennello, bool maschera)
 {
     if (!dc || punti.isEmpty())
         return;
-    StatoSalvato stato(*dc);
+    const PartiSalvate stato(*dc, PartiSalvate::Penna | PartiSalvate::Pennello
+                                      | (maschera ? PartiSalvate::Composizione : 0));
     if (maschera)
         ModoMaschera(*dc);
-    QPainterPath forma;
-    forma.setFillRule(Qt::OddEvenFill);
-    forma.addPolygon(QPolygonF(punti));
-    forma.closeSubpath();
-    const bool tratteggiato = TratteggioComeLinee(*dc, forma, pennello);
+    const bool tratteggiato = TratteggioComeLineeDi(
+        *dc,
+        [&] {
+            QPainterPath forma;
+            forma.setFillRule(Qt::OddEvenFill);
+            forma.addPolygon(QPolygonF(punti));
+            forma.closeSubpath();
+            return forma;
+        },
+        pennello);
     dc->setPen(penna);
     dc->setBrush(tratteggiato ? QBrush(Qt::NoBrush) : pennello);
     dc->drawPolygon(punti, Qt::OddEvenFill);
@@ -334,13 +401,21 @@ void testo::dis_testo() const
     if (!DC)
         return;
     const QString t = TestoDaDisegnare();
-    StatoSalvato stato(*DC);
+    const bool barre =
+        m_carattere.trimmed().compare(QString::fromUtf16(FacciaBarreEAN::NomeFaccia), Qt::CaseInsensitive) == 0;
+    // A text changes the painter's place, font and pen; the bars whatever they draw with.
+    std::optional<StatoSalvato> tutto;
+    std::optional<PartiSalvate> parti;
+    if (barre)
+        tutto.emplace(*DC);
+    else
+        parti.emplace(*DC, PartiSalvate::Trasformazione | PartiSalvate::Carattere | PartiSalvate::Penna);
     DC->translate(PixelIntero(pos_testox), PixelIntero(pos_testoy));
     // The baseline angle counts in tenths of a degree.
     DC->rotate(-std::round(ang_testo * 10.0) / 10.0);
     const QColor colore = ColoreDaRGB(colore_testo);
 
-    if (m_carattere.trimmed().compare(QString::fromUtf16(FacciaBarreEAN::NomeFaccia), Qt::CaseInsensitive) == 0) {
+    if (barre) {
         const FacciaBarreEAN::Impaginazione layout = FacciaBarreEAN::Impagina(t);
         SpendiLavoro(qMax<qint64>(1, layout.barre.size() + layout.cifre.size()));
         const qreal modulo = ModuloBarre();
@@ -373,12 +448,17 @@ void Cerchio::discerchio() const
     // Whole pixels, each within 32 bits; their differences in double, which holds them all.
     const double x1 = PixelIntero(Xcentro - r), y1 = PixelIntero(Ycentro - r);
     const double x2 = PixelIntero(Xcentro + r), y2 = PixelIntero(Ycentro + r);
-    StatoSalvato stato(*DC);
+    const PartiSalvate stato(*DC, PartiSalvate::Penna | PartiSalvate::Pennello);
     const QRectF riquadro(x1, y1, x2 - x1, y2 - y1);
     const QBrush pennello = PennelloConMotivo(*DC, campitura, colocampitura, *this);
-    QPainterPath forma;
-    forma.addEllipse(riquadro);
-    const bool tratteggiato = TratteggioComeLinee(*DC, forma, pennello);
+    const bool tratteggiato = TratteggioComeLineeDi(
+        *DC,
+        [&] {
+            QPainterPath forma;
+            forma.addEllipse(riquadro);
+            return forma;
+        },
+        pennello);
     DC->setPen(Penna(*DC, trattcont, spescont, colcont));
     DC->setBrush(tratteggiato ? QBrush(Qt::NoBrush) : pennello);
     DC->drawEllipse(riquadro);
@@ -423,7 +503,7 @@ void Arco::Disarco() const
     double ampiezza = std::fmod(a2 - a1, 360.0);
     if (ampiezza <= 0.0)
         ampiezza += 360.0; // the same ray twice draws the whole circle
-    StatoSalvato stato(*DC);
+    const PartiSalvate stato(*DC, PartiSalvate::Penna | PartiSalvate::Pennello);
     DC->setPen(Penna(*DC, trattcont, spescont, colcont));
     DC->setBrush(Qt::NoBrush);
     DC->drawArc(QRectF(xc - r, yc - r, 2.0 * r, 2.0 * r), qRound(a1 * 16.0), qRound(ampiezza * 16.0));
@@ -480,7 +560,7 @@ void polilinea::disPolyline() const
     const QPolygon punti(PuntiInteri());
     if (punti.size() < 2)
         return;
-    StatoSalvato stato(*DC);
+    const PartiSalvate stato(*DC, PartiSalvate::Penna);
     DC->setPen(Penna(*DC, trattcont, spescont, colcont));
     DC->drawPolyline(punti);
 }

@@ -6,12 +6,16 @@
 #include "FinestraAnteprima.h"
 #include "clsModStampaImpl.h"
 
+#include <QStringMatcher>
+
 QList<RigaListaOggetti> ElencoOggettiPagina(const ClsPagina &pagina)
 {
+    static const QStringMatcher copyright(QStringLiteral("Copyright"));
     QList<RigaListaOggetti> righe;
+    righe.reserve(pagina.Comandi.size());
     for (qsizetype i = 0; i < pagina.Comandi.size(); ++i) {
         const ClsComandi &c = pagina.Comandi.at(i);
-        if (c.NomeComando == QLatin1String("New Page") || c.StringaComando.contains(QLatin1String("Copyright")))
+        if (c.NomeComando == QLatin1String("New Page") || copyright.indexIn(c.StringaComando) >= 0)
             continue;
         righe.append({i, c.NomeComando.trimmed(), c.StringaComando.trimmed(), c.StatoComando.trimmed()});
     }

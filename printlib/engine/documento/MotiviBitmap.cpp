@@ -4,6 +4,7 @@
 #include "MotiviBitmap.h"
 
 #include <QHash>
+#include <QStringMatcher>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -78,11 +79,18 @@ QString SostituisciMotivi(const QString &stringa, Sostituto sostituto)
     return r;
 }
 
+// True when the string holds a picture's key: every string read from a file is asked.
+bool HaMotivo(const QString &stringa)
+{
+    static const QStringMatcher chiave(QStringLiteral("hBrush="));
+    return chiave.indexIn(stringa) >= 0;
+}
+
 } // namespace
 
 QString MotiviDaAltraSessione(const QString &stringa)
 {
-    if (!stringa.contains(QLatin1String("hBrush=")))
+    if (!HaMotivo(stringa))
         return stringa;
     return SostituisciMotivi(stringa, [](const QString &valore) {
         bool ok = false;
@@ -100,7 +108,7 @@ QString MotiviDaAltraSessione(const QString &stringa)
 QString MotiviPerIlFile(const QString &stringa)
 {
     const Registro &reg = registro();
-    if (reg.originali.isEmpty() || !stringa.contains(QLatin1String("hBrush=")))
+    if (reg.originali.isEmpty() || !HaMotivo(stringa))
         return stringa;
     return SostituisciMotivi(stringa, [&reg](const QString &valore) {
         bool ok = false;

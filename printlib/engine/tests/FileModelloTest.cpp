@@ -6,6 +6,7 @@
 #include <QImage>
 
 using namespace ProvaFileModello;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -382,3 +383,48 @@ TEST_F(FileModello, SalvataggioFallitoConservaIlFile)
 }
 
 } // namespace
+
+// The lines of a file as they are read, whatever ends them: text in code page 1252 (where its
+// bytes 0x80..0x9F are not Latin-1's) beside Latin-1 and plain text, the longest line allowed,
+// and the first fault, on its own line: a control character, a line one byte too long, a last
+// line without its end.
+TEST(RigheDelFile, TestoEGuasti)
+{
+    const QByteArray lunga(RigaMassimaModello, 'x');
+    const struct
+    {
+        const char *nome;
+        QByteArray byte;
+        QStringList righe; // what is read, a cut line included
+        QString errore;    // the start of the message, empty when none
+        qint64 riga;
+    } casi[] = {
+        {"every line end", "a\r\nb\nc\rd\r\n", {u"a"_s, u"b"_s, u"c"_s, u"d"_s}, {}, 0},
+        {"code page", "\x80 \x92x\r\n\xE0\xE8\r\nplain\tTab\r\n\x81\x9F\r\n",
+         {u"€ ’x"_s, u"àè"_s, u"plain\tTab"_s, QString(QChar(0x81)) + QChar(0x178)}, {}, 0},
+        {"longest line", "a\r\n" + lunga + "\r\nb\r\n", {u"a"_s, QString(RigaMassimaModello, u'x'), u"b"_s}, {}, 0},
+        {"one byte too long", "a\r\n" + lunga + "x\r\n", {u"a"_s}, u"Riga 2: più lunga"_s, 2},
+        {"too long, a control character after", "a\r\n" + lunga + "x\x01\r\n", {u"a"_s}, u"Riga 2: più lunga"_s, 2},
+        {"control character where the line may end", "a\r\n" + lunga + "\x01\r\n", {u"a"_s},
+         u"Riga 2: il file contiene caratteri di controllo"_s, 2},
+        {"control character", "a\r\nb\r\nc\x1B" "d\r\n", {u"a"_s, u"b"_s}, u"Riga 3: il file contiene caratteri di controllo"_s, 3},
+        {"last line cut", "a\r\nb\x80", {u"a"_s, u"b€"_s}, u"Riga 2: il file è troncato"_s, 2},
+        {"code page inside a long line", "0123456789abc\x80" "defghijklmnop\r\n", {u"0123456789abc€defghijklmnop"_s}, {}, 0},
+        {"tabs inside a long line", "0123456789\tabcdefghij\tklmnopqrstuvwxyz\r\n",
+         {u"0123456789\tabcdefghij\tklmnopqrstuvwxyz"_s}, {}, 0},
+        {"control character inside a long line", "a\r\n0123456789abcde\x02" "fghijklmnop\r\n", {u"a"_s},
+         u"Riga 2: il file contiene caratteri di controllo"_s, 2},
+        {"empty", "", {}, {}, 0},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.nome);
+        QByteArray byte = c.byte;
+        QBuffer buffer(&byte);
+        ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+        const FileRighe letto = LeggiRighe(buffer);
+        EXPECT_EQ(letto.righe, c.righe);
+        EXPECT_TRUE(c.errore.isEmpty() ? letto.errore.isEmpty() : letto.errore.startsWith(c.errore))
+            << letto.errore.toStdString();
+        EXPECT_EQ(letto.riga, c.riga);
+    }
+}

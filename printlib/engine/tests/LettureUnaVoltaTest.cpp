@@ -11,6 +11,9 @@
 #include <QDir>
 #include <QFile>
 
+#include <functional>
+#include <string>
+
 #include <gtest/gtest.h>
 
 using namespace lettura;
@@ -356,6 +359,94 @@ TEST(LetturePoligono, PuntiDellaLetturaInVigore)
     illeggibile = {};
     EXPECT_TRUE(PuntiPoligono(guasta, 1, &illeggibile).isEmpty());
     EXPECT_EQ(illeggibile, std::make_pair(u"|y1="_s, u"due"_s));
+}
+
+// A polygon's vertex fields in any order, a vertex given twice (the first counts) and vertices
+// with one key only, few and many of them: each index once, by increasing index, each value
+// where it stands.
+TEST(LetturePoligono, VerticiInOgniOrdine)
+{
+    for (const int n : {3, 16, 17, 40}) {
+        SCOPED_TRACE(n);
+        // From the last vertex down: x<k>=<k>,5 and y<k>=-<k>; vertices 2 and n (the first
+        // given) given again after the others, with other values; vertex 1 with its x only.
+        QString s = u"|nVert=%1|"_s.arg(n);
+        for (int k = n; k >= 2; --k)
+            s += u"x%1=%1,5|Col=0|y%1=-%1|"_s.arg(k);
+        s += u"x2=99|y2=98|x%1=77|y%1=76|x1=1,5|"_s.arg(n);
+        const QList<VerticeComando> vertici = VerticiComando(s, n);
+        ASSERT_EQ(vertici.size(), n);
+        for (int k = 1; k <= n; ++k) {
+            const VerticeComando &v = vertici.at(k - 1);
+            EXPECT_EQ(v.k, k);
+            EXPECT_EQ(s.mid(v.inizioX, v.lunghezzaX), u"%1,5"_s.arg(k));
+            if (k == 1)
+                EXPECT_EQ(v.inizioY, -1);
+            else
+                EXPECT_EQ(s.mid(v.inizioY, v.lunghezzaY), u"-%1"_s.arg(k));
+        }
+        EXPECT_EQ(VerticiComando(s, n - 1).size(), n - 1);
+    }
+}
+
+// How many points a polygon draws, counted without making them: one a vertex the string holds,
+// one for each run of vertices it lacks; and reading them costs what making them costs, the
+// string as it stands, read through an index, moved for a copy or changed.
+TEST(LetturePoligono, NumeroDeiPuntiSenzaFarli)
+{
+    const struct
+    {
+        QString s;
+        qint32 n;
+        qsizetype punti;
+    } casi[] = {
+        {u"|nVert=3|x1=1,5|y1=2|x3=5|Col=0|y3=6|x1=99|"_s, 3, 3}, // 1, the missing 2, 3
+        {u"|nVert=3|x1=1,5|y1=2|x3=5|Col=0|y3=6|x1=99|"_s, 5, 4}, // and the missing 4 and 5
+        {u"|nVert=3|x1=1,5|y1=2|x3=5|Col=0|y3=6|x1=99|"_s, 1, 1},
+        {u"|x2=1|y2=1|"_s, 3, 3},
+        {u"|Col=0|"_s, 4, 1},
+        {u"|x1=uno|y1=2|x2=3|y2=4|"_s, 2, 2}, // an unreadable value reads 0
+        {u"|x3=1|y3=1|x1=2|y1=2|"_s, 3, 3},
+        {u"|x1=1|y1=1|"_s, 0, 0},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.s.toStdString() + " n=" + std::to_string(c.n));
+        // Alone, then through readings in force, each made anew for each of the two.
+        const std::function<void(const QString &, const std::function<void()> &)> modi[] = {
+            [](const QString &, const std::function<void()> &f) { f(); },
+            [](const QString &s, const std::function<void()> &f) {
+                LetturaComando l(s);
+                f();
+            },
+            [](const QString &s, const std::function<void()> &f) {
+                LetturaComando l(s);
+                l.SpostaPunti(2, 1.0, 1.0);
+                f();
+            },
+            [](const QString &s, const std::function<void()> &f) {
+                LetturaComando l(s);
+                l.Anteponi(u"Col"_s, u"1"_s);
+                f();
+            },
+        };
+        for (const auto &modo : modi) {
+            qint64 letti = 0, lettiPunti = 0;
+            qsizetype numero = -1, punti = -1;
+            modo(c.s, [&] {
+                const qint64 prima = CaratteriLetti();
+                numero = NumeroPuntiPoligono(c.s, c.n);
+                letti = CaratteriLetti() - prima;
+            });
+            modo(c.s, [&] {
+                const qint64 prima = CaratteriLetti();
+                punti = PuntiPoligono(c.s, c.n).size();
+                lettiPunti = CaratteriLetti() - prima;
+            });
+            EXPECT_EQ(numero, c.punti);
+            EXPECT_EQ(punti, c.punti);
+            EXPECT_EQ(letti, lettiPunti);
+        }
+    }
 }
 
 } // namespace

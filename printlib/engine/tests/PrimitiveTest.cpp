@@ -1,6 +1,7 @@
 // The drawing primitives on bitmaps: their pixels, and the painter left as they found
 // it.
 #include "DispositivoContatore.h"
+#include "FacciaBarreEAN.h"
 #include "Primitive.h"
 #include "RenderAusiliari.h"
 #include "clsModStampa.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -320,6 +322,133 @@ TEST(Primitive, SuperficieConMotivo)
         // A pattern fills the triangle; a missing bitmap leaves it empty.
         EXPECT_EQ(img.pixel(100, 60) == qRgb(0, 0, 255), !bmp.isNull());
         EXPECT_EQ(Bianco(img), bmp.isNull());
+    }
+}
+
+// Every primitive gives the painter back as it took it: pen, brush, font, transform,
+// composition mode and clip, whatever it set to draw, on a painter already set to values of
+// its own (moved and scaled, a clip, a mode other than the default).
+TEST(Primitive, OgniPrimitivaLasciaIlPittoreComeLoTrova)
+{
+    const auto vertici = [](ListaVertici &l) {
+        l.vertic(4);
+        l.inserisci(20, 20, 1);
+        l.inserisci(120, 30, 2);
+        l.inserisci(110, 120, 3);
+        l.inserisci(30, 100, 4);
+    };
+    const struct
+    {
+        const char *nome;
+        std::function<void(QPainter &)> disegna;
+    } primitive[] = {
+        {"testo",
+         [](QPainter &p) {
+             testo t;
+             t.DC = &p;
+             t.stringa_testo = QStringLiteral("Trave");
+             t.carattere_testo(QStringLiteral("DejaVu Sans"));
+             t.dimens_testo = 14;
+             t.ang_testo = 30;
+             t.colore_testo = Rosso;
+             t.opaco_testo = true;
+             t.colore_opaco_testo = Giallo;
+             t.pos_testox = 40;
+             t.pos_testoy = 50;
+             t.dis_testo();
+         }},
+        {"barre",
+         [](QPainter &p) {
+             testo t;
+             t.DC = &p;
+             t.stringa_testo = QStringLiteral("4006381333931");
+             t.carattere_testo(QString::fromUtf16(FacciaBarreEAN::NomeFaccia));
+             t.dimens_testo = 30;
+             t.pos_testox = 10;
+             t.pos_testoy = 10;
+             t.dis_testo();
+         }},
+        {"cerchio",
+         [](QPainter &p) {
+             Cerchio k;
+             k.DC = &p;
+             k.Xcentro = k.Ycentro = 80;
+             k.Xpunto = 120, k.YPunto = 80;
+             k.spescont = 2;
+             k.trattcont = 1;
+             k.colcont = Blu;
+             k.campitura = 2;
+             k.colocampitura = Rosso;
+             k.discerchio();
+         }},
+        {"arco",
+         [](QPainter &p) {
+             Arco a;
+             a.DC = &p;
+             a.spescont = 3;
+             a.colcont = Blu;
+             a.p1x = 160, a.p1y = 100, a.p2x = 100, a.p2y = 40, a.p3x = 40, a.p3y = 100;
+             a.Disarco();
+         }},
+        {"polilinea",
+         [&](QPainter &p) {
+             polilinea l;
+             l.DC = &p;
+             l.trattcont = 3;
+             l.spescont = 2;
+             l.colcont = Rosso;
+             vertici(l);
+             l.disPolyline();
+         }},
+        {"rettangolo in modo maschera",
+         [&](QPainter &p) {
+             Rettangolo r;
+             r.DC = &p;
+             r.trattcont = 2;
+             r.campitura = 6;
+             r.colocampitura = Giallo;
+             r.mascheraPenna = true;
+             vertici(r);
+             r.disrettangolo();
+         }},
+        {"superficie tratteggiata",
+         [&](QPainter &p) {
+             superficie s;
+             s.DC = &p;
+             s.campitura = 5;
+             s.colocampitura = Blu;
+             vertici(s);
+             s.DisSup();
+         }},
+    };
+    for (const auto &primitiva : primitive) {
+        SCOPED_TRACE(primitiva.nome);
+        QImage img = Bianca();
+        QPainter p(&img);
+        p.setPen(QPen(QColor(0, 128, 0), 3, Qt::DashLine, Qt::SquareCap, Qt::BevelJoin));
+        p.setBrush(QBrush(QColor(10, 20, 30), Qt::Dense4Pattern));
+        QFont f(QStringLiteral("DejaVu Serif"));
+        f.setPixelSize(17);
+        f.setItalic(true);
+        p.setFont(f);
+        p.setTransform(QTransform::fromTranslate(5, 7).scale(1.25, 0.75));
+        p.setCompositionMode(QPainter::CompositionMode_Multiply);
+        p.setClipRect(QRect(2, 3, 150, 160));
+        const QPen penna = p.pen();
+        const QBrush pennello = p.brush();
+        const QFont carattere = p.font();
+        const QTransform trasformazione = p.transform();
+        const QRectF taglio = p.clipBoundingRect();
+        primitiva.disegna(p);
+        EXPECT_EQ(p.pen(), penna);
+        EXPECT_EQ(p.brush(), pennello);
+        EXPECT_EQ(p.font(), carattere);
+        EXPECT_EQ(p.transform(), trasformazione);
+        EXPECT_EQ(p.compositionMode(), QPainter::CompositionMode_Multiply);
+        EXPECT_TRUE(p.hasClipping());
+        EXPECT_EQ(p.clipBoundingRect(), taglio);
+        p.end();
+        EXPECT_FALSE(Bianco(img)); // it drew
     }
 }
 

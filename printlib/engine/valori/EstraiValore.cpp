@@ -7,11 +7,13 @@
 #include "platform/Regionale.h"
 
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 #include <QVarLengthArray>
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -84,6 +86,16 @@ public:
             it = valori.insert(k, testo.mid(g.inizio + g.uguale + 1, lunghezza));
         return *it;
     }
+    // f(key, value) for each closed field, in order.
+    template <class F> void PerOgniCampo(F &&f) const
+    {
+        const QChar *d = testo.constData();
+        for (qsizetype k = 1; k < segmenti.size(); ++k) {
+            const Segmento &g = segmenti[k];
+            if (g.chiuso && g.uguale >= 0)
+                f(QStringView(d + g.inizio, g.uguale), QStringView(d + g.inizio + g.uguale + 1, g.lunghezza - g.uguale - 1));
+        }
+    }
     qsizetype InizioValore(int k) const { return segmenti.at(k).inizio + segmenti.at(k).uguale + 1; }
     qsizetype LunghezzaValore(int k) const { return segmenti.at(k).lunghezza - segmenti.at(k).uguale - 1; }
 
@@ -93,9 +105,12 @@ public:
         da = std::max(da, 1);
         a = std::min(a, Numero());
         if (tabella.isEmpty()) {
+            const QChar *d = testo.constData();
+            const qsizetype n = chiave.size();
             for (int k = da; k < a; ++k) {
-                const Segmento &g = segmenti.at(k);
-                if (g.uguale == chiave.size() && Chiave(k) == chiave && accetta(k))
+                const Segmento &g = segmenti[k];
+                if (g.uguale == n && (n == 0 || std::memcmp(d + g.inizio, chiave.data(), size_t(n) * sizeof(QChar)) == 0)
+                    && accetta(k))
                     return k;
             }
             return -1;
@@ -127,8 +142,9 @@ private:
         qsizetype uguale; // from the segment's start; -1 without one
         bool chiuso;
     };
-    // A command string has a few dozen fields: they are held in the index itself.
-    QVarLengthArray<Segmento, 32> segmenti;
+    // A command string has a dozen fields or so: they are held in the index itself, which stays
+    // small enough for the allocator's quick reuse (a page makes and frees thousands of them).
+    QVarLengthArray<Segmento, 16> segmenti;
     QHash<QStringView, QList<int>> tabella;
     mutable QHash<int, QString> valori;
 };
@@ -261,13 +277,14 @@ const LetturaComando::Stato *StatoDi(const QString &s)
 // `Variabile` as a key the index answers: "|key=" with no bar or '=' in the key itself.
 std::optional<QStringView> ChiaveSemplice(const QString &Variabile)
 {
-    if (Variabile.size() < 3 || !Variabile.startsWith(QLatin1Char('|')) || !Variabile.endsWith(QLatin1Char('=')))
+    const qsizetype n = Variabile.size();
+    const char16_t *d = reinterpret_cast<const char16_t *>(Variabile.constData());
+    if (n < 3 || d[0] != u'|' || d[n - 1] != u'=')
         return std::nullopt;
-    const QStringView chiave = QStringView(Variabile).mid(1, Variabile.size() - 2);
-    for (const QChar c : chiave)
-        if (c == QLatin1Char('|') || c == QLatin1Char('='))
+    for (qsizetype i = 1; i < n - 1; ++i)
+        if (d[i] == u'|' || d[i] == u'=')
             return std::nullopt;
-    return chiave;
+    return QStringView(d + 1, n - 2);
 }
 
 // Where the value of `Variabile` lies in `Specifica`: start and length, or nothing.
@@ -512,16 +529,12 @@ std::optional<QString> ValoreLettoGrezzo(const QString &specifica, QStringView c
     return st ? st->Valore(chiave) : std::nullopt;
 }
 
-bool PerOgniCampoLetto(const QString &specifica, const std::function<void(QStringView, QStringView)> &f)
+bool PerOgniCampoLetto(const QString &specifica, void (*f)(void *, QStringView, QStringView), void *contesto)
 {
     const LetturaComando::Stato *st = StatoDi(specifica);
     if (!st || !st->Invariata())
         return false;
-    const Indice &indice = *st->indice;
-    for (int k = 1; k < indice.Numero(); ++k)
-        if (indice.Chiuso(k))
-            if (const QStringView chiave = indice.Chiave(k); !chiave.isNull())
-                f(chiave, QStringView(indice.testo).mid(indice.InizioValore(k), indice.LunghezzaValore(k)));
+    st->indice->PerOgniCampo([&](QStringView chiave, QStringView valore) { f(contesto, chiave, valore); });
     return true;
 }
 
@@ -531,10 +544,12 @@ QString ComandoLetto(const QString &specifica)
     return l && !l->Invariata() ? l->Testo() : specifica;
 }
 
-MemoriaLetture::MemoriaLetture() : m_propria(memoria == nullptr)
+MemoriaLetture::MemoriaLetture(qsizetype attese) : m_propria(memoria == nullptr)
 {
-    if (m_propria)
+    if (m_propria) {
         memoria = new QHash<const QChar *, std::shared_ptr<const Indice>>();
+        memoria->reserve(attese);
+    }
 }
 
 MemoriaLetture::~MemoriaLetture()
@@ -563,18 +578,34 @@ qint32 IndiceVertice(QStringView chiave, char &asse)
 QList<VerticeComando> VerticiComando(const QString &specifica, qint32 n)
 {
     QList<VerticeComando> vertici;
+    // The place of each index in `vertici`: looked for among the few there are, through a table
+    // once they are many. The two keys of a vertex usually stand side by side.
+    constexpr qsizetype Pochi = 16;
     QHash<qint32, qsizetype> dove;
+    const auto posto = [&](qint32 k) -> qsizetype {
+        if (!vertici.isEmpty() && vertici.constLast().k == k)
+            return vertici.size() - 1;
+        if (vertici.size() <= Pochi) {
+            for (qsizetype i = 0; i < vertici.size(); ++i)
+                if (vertici.at(i).k == k)
+                    return i;
+        } else {
+            if (dove.isEmpty())
+                for (qsizetype i = 0; i < vertici.size(); ++i)
+                    dove.insert(vertici.at(i).k, i);
+            if (const auto i = dove.constFind(k); i != dove.constEnd())
+                return *i;
+            dove.insert(k, vertici.size());
+        }
+        vertici.append(VerticeComando{k});
+        return vertici.size() - 1;
+    };
     PerOgniCampoComando(specifica, [&](QStringView chiave, QStringView valore, qsizetype inizio) {
         char asse = 0;
         const qint32 k = IndiceVertice(chiave, asse);
         if (k < 1 || k > n)
             return;
-        auto i = dove.constFind(k);
-        if (i == dove.constEnd()) {
-            i = dove.insert(k, vertici.size());
-            vertici.append(VerticeComando{k});
-        }
-        VerticeComando &v = vertici[*i];
+        VerticeComando &v = vertici[posto(k)];
         if (asse == 'x' && v.inizioX < 0) {
             v.inizioX = inizio;
             v.lunghezzaX = valore.size();
@@ -583,8 +614,9 @@ QList<VerticeComando> VerticiComando(const QString &specifica, qint32 n)
             v.lunghezzaY = valore.size();
         }
     });
-    std::sort(vertici.begin(), vertici.end(),
-              [](const VerticeComando &a, const VerticeComando &b) { return a.k < b.k; });
+    const auto prima = [](const VerticeComando &a, const VerticeComando &b) { return a.k < b.k; };
+    if (!std::is_sorted(vertici.cbegin(), vertici.cend(), prima))
+        std::sort(vertici.begin(), vertici.end(), prima);
     return vertici;
 }
 
@@ -677,6 +709,21 @@ QList<QPointF> PuntiDeiVertici(QStringView testo, const QList<VerticeComando> &v
     return punti;
 }
 
+// How many points PuntiDeiVertici gives for the vertices 1..n of `vertici` when it reads on
+// through unreadable values: one a vertex, and one for each run of vertices missing.
+qsizetype NumeroPuntiDeiVertici(const QList<VerticeComando> &vertici, qint32 n)
+{
+    qsizetype punti = 0;
+    qint32 atteso = 1;
+    for (const VerticeComando &v : vertici) {
+        if (v.k > n)
+            break;
+        punti += v.k > atteso ? 2 : 1;
+        atteso = v.k + 1;
+    }
+    return atteso <= n ? punti + 1 : punti;
+}
+
 // Digits of a vertex index as QString::number writes it.
 qsizetype CifreIndice(qint32 k)
 {
@@ -688,6 +735,41 @@ qsizetype CifreIndice(qint32 k)
 
 } // namespace
 
+namespace {
+
+// The vertex fields of a string read as it stands, from its index: charged what writing them
+// out as a string of their own and walking that would cost, "|" and "x<k>=<value>|" for each
+// field, as a changed reading costs in PuntiPoligono.
+const QList<VerticeComando> &VerticiLettiContati(const LetturaComando::Stato &st, qint32 n)
+{
+    const QList<VerticeComando> &vertici = st.indice->Vertici();
+    qsizetype caratteri = 1;
+    for (const VerticeComando &v : vertici) {
+        if (v.k > n)
+            break;
+        if (v.inizioX >= 0)
+            caratteri += 3 + CifreIndice(v.k) + v.lunghezzaX;
+        if (v.inizioY >= 0)
+            caratteri += 3 + CifreIndice(v.k) + v.lunghezzaY;
+    }
+    ContaCaratteriLetti(caratteri);
+    return vertici;
+}
+
+} // namespace
+
+qsizetype NumeroPuntiPoligono(const QString &specifica, qint32 n)
+{
+    if (n < 1)
+        return 0;
+    const LetturaComando::Stato *st = StatoDi(specifica);
+    if (st && st->Invariata())
+        return NumeroPuntiDeiVertici(VerticiLettiContati(*st, n), n);
+    if (!st)
+        return NumeroPuntiDeiVertici(VerticiComando(specifica, n), n);
+    return PuntiPoligono(specifica, n).size();
+}
+
 QList<QPointF> PuntiPoligono(const QString &specifica, qint32 n, std::pair<QString, QString> *illeggibile)
 {
     if (n < 1)
@@ -695,20 +777,7 @@ QList<QPointF> PuntiPoligono(const QString &specifica, qint32 n, std::pair<QStri
     if (const LetturaComando::Stato *st = StatoDi(specifica)) {
         if (st->Invariata()) {
             // Read as it stands: the vertex fields of its index, walked once for all its readings.
-            // The reading costs what writing them out as a string of their own and walking that
-            // would cost, "|" and "x<k>=<value>|" for each field, as a changed reading does below.
-            const QList<VerticeComando> &vertici = st->indice->Vertici();
-            qsizetype caratteri = 1;
-            for (const VerticeComando &v : vertici) {
-                if (v.k > n)
-                    break;
-                if (v.inizioX >= 0)
-                    caratteri += 3 + CifreIndice(v.k) + v.lunghezzaX;
-                if (v.inizioY >= 0)
-                    caratteri += 3 + CifreIndice(v.k) + v.lunghezzaY;
-            }
-            ContaCaratteriLetti(caratteri);
-            return PuntiDeiVertici(st->indice->testo, vertici, n, illeggibile);
+            return PuntiDeiVertici(st->indice->testo, VerticiLettiContati(*st, n), n, illeggibile);
         }
         // Read changed (a label array's copy): its vertex fields as read, written out as a string
         // of their own, whose walk gives the points as the copy's would.
@@ -961,5 +1030,7 @@ const QStringList &NomiComandi()
 
 bool ComandoValido(const QString &auxCom)
 {
-    return NomiComandi().contains(auxCom, Qt::CaseSensitive);
+    // Asked for each command of a page, and more than once: a look-up, not a walk of the list.
+    static const QSet<QString> nomi(NomiComandi().cbegin(), NomiComandi().cend());
+    return nomi.contains(auxCom);
 }

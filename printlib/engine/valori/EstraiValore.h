@@ -9,6 +9,8 @@
 #include <QStringView>
 
 #include <functional>
+#include <memory>
+#include <type_traits>
 #include <optional>
 #include <utility>
 
@@ -119,6 +121,8 @@ QList<QPointF> VerticiOZero(const QString &specifica, qint32 n);
 // ("|x3=") and its value, and the result is empty.
 QList<QPointF> PuntiPoligono(const QString &specifica, qint32 n,
                              std::pair<QString, QString> *illeggibile = nullptr);
+// PuntiPoligono(specifica, n).size(), read at the same cost, without making the points.
+qsizetype NumeroPuntiPoligono(const QString &specifica, qint32 n);
 
 // ---------------------------------------------------------------- a string read once
 //
@@ -174,7 +178,17 @@ private:
 const LetturaComando *LetturaDi(const QString &specifica);
 // When the reading in force reads `specifica` as it stands: f(key, value) for each closed field,
 // in order, from its index, without a walk over the string; false, calling nothing, otherwise.
-bool PerOgniCampoLetto(const QString &specifica, const std::function<void(QStringView, QStringView)> &f);
+bool PerOgniCampoLetto(const QString &specifica, void (*f)(void *contesto, QStringView chiave, QStringView valore),
+                       void *contesto);
+template <class F> bool PerOgniCampoLetto(const QString &specifica, F &&f)
+{
+    return PerOgniCampoLetto(
+        specifica,
+        [](void *contesto, QStringView chiave, QStringView valore) {
+            (*static_cast<std::remove_reference_t<F> *>(contesto))(chiave, valore);
+        },
+        const_cast<void *>(static_cast<const void *>(std::addressof(f))));
+}
 // `specifica` as the reading in force reads it, written whole when it is read changed.
 QString ComandoLetto(const QString &specifica);
 // The value of the key `chiave` ("x1", no bar nor '=') of `specifica` as the reading in force
@@ -188,7 +202,8 @@ std::optional<QString> ValoreLettoGrezzo(const QString &specifica, QStringView c
 class MemoriaLetture
 {
 public:
-    MemoriaLetture();
+    // `attese`: about how many strings will be kept (a page's commands), room made at once.
+    explicit MemoriaLetture(qsizetype attese = 0);
     ~MemoriaLetture();
     MemoriaLetture(const MemoriaLetture &) = delete;
     MemoriaLetture &operator=(const MemoriaLetture &) = delete;

@@ -9,7 +9,9 @@
 #include <QStringView>
 
 #include <algorithm>
+#include <bit>
 #include <iterator>
+#include <memory>
 #include <cmath>
 #include <vector>
 
@@ -179,6 +181,7 @@ public:
             m_grandezze[m_quante] = g;
             m_dimensioni[m_quante] = chiavi[i].size();
             m_iniziali[m_quante] = chiavi[i].isEmpty() ? u'\0' : chiavi[i].front().unicode();
+            m_candidate[Segno(m_dimensioni[m_quante], m_iniziali[m_quante])] |= 1u << m_quante;
             ++m_quante;
         }
     }
@@ -200,6 +203,8 @@ public:
         // Read as it stands: its fields from the index, the first of each key.
         if (PerOgniCampoLetto(specifica, [&](QStringView chiave, QStringView valore) { Trovato(chiave, valore); }))
             return;
+        // Read changed: the values as read, held here.
+        m_testi = std::make_unique<QString[]>(Massimo);
         for (int i = 0; i < m_quante; ++i)
             if (std::optional<QString> v = ValoreLettoGrezzo(specifica, *m_chiavi[i])) {
                 m_testi[i] = *v;
@@ -212,12 +217,15 @@ public:
     {
         const qsizetype n = chiave.size();
         const char16_t iniziale = n > 0 ? chiave.front().unicode() : u'\0';
-        for (int i = 0; i < m_quante; ++i)
+        // Only the keys asked for of this length and initial, in the order they were asked.
+        for (quint32 candidate = m_candidate[Segno(n, iniziale)]; candidate != 0; candidate &= candidate - 1) {
+            const int i = std::countr_zero(candidate);
             if (m_dimensioni[i] == n && m_iniziali[i] == iniziale && !m_presente[i] && chiave == *m_chiavi[i]) {
                 m_presente[i] = true;
                 m_valori[i] = valore;
                 return true;
             }
+        }
         return false;
     }
     // The first value beyond the limits of its key, in the order the keys were asked for.
@@ -245,12 +253,20 @@ public:
     bool VerticeOltre() const { return m_verticeOltre; }
 
 private:
+    // A key's length and initial, folded to a slot of m_candidate.
+    static int Segno(qsizetype dimensione, char16_t iniziale)
+    {
+        return int((quint32(iniziale) ^ (quint32(dimensione) << 3)) & 63u);
+    }
+    static_assert(Massimo <= 32, "the keys asked for are bits of a 32-bit word");
+
+    quint32 m_candidate[64] = {}; // the keys asked for, as bits, by the slot of their length and initial
     const QString *m_chiavi[Massimo] = {};
     Grandezza m_grandezze[Massimo] = {};
     qsizetype m_dimensioni[Massimo] = {};
     char16_t m_iniziali[Massimo] = {};
     QStringView m_valori[Massimo];
-    QString m_testi[Massimo];
+    std::unique_ptr<QString[]> m_testi; // for a string read changed
     bool m_presente[Massimo] = {};
     int m_quante = 0;
     bool m_verticeOltre = false;
