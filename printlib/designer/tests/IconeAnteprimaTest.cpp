@@ -31,8 +31,9 @@ TEST(IconeAnteprima, OgniChiaveLaSuaSempreUguale)
     // Each picture is its own: no two keys share one.
     for (const QString &a : chiavi) {
         for (const QString &b : chiavi) {
-            if (a < b)
+            if (a < b) {
                 EXPECT_NE(prime[a].first, prime[b].first) << a.toStdString() << " / " << b.toStdString();
+            }
         }
     }
     // A window that changes the icon it was given changes its own copy only.
