@@ -44,20 +44,6 @@ private:
     QPainter *m_p;
 };
 
-// On screen an error is shown once for the document in hand, not at every repaint; on
-// the printer at every print.
-void Segnala(clsModStampa::Impl &d, const QString &primaRiga, const QString &descrizione, const QString &specifica)
-{
-    const QString testo = QStringLiteral("%1\n%2\nSpecifica di Stampa:\n%3").arg(primaRiga, descrizione, specifica);
-    if (!d.UscitaStampante()) {
-        if (d.erroriMostrati.contains(testo))
-            return;
-        d.erroriMostrati.insert(testo);
-    }
-    Beep();
-    MsgBox(testo, Pulsanti::Ok, Icona::Nessuna, TitoloLibreria);
-}
-
 // The string a report shows: as the renderer read it. Written whole, it spends from the budget;
 // a budget already spent shows the string as given.
 QString Riferito(const QString &specifica)
@@ -67,6 +53,25 @@ QString Riferito(const QString &specifica)
     } catch (const LavoroEsaurito &) {
         return specifica;
     }
+}
+
+// An error is told once for the command as it is stored (Impl::comandoInDisegno): on screen for
+// the document in hand, not at every repaint; on the printer once in each print. The copies an
+// array or a row grid makes of a command, and the lines of an extended text, fail alike: the
+// first tells it, with the string as it read it, and the others are neither told again nor
+// written out again.
+void Segnala(clsModStampa::Impl &d, const QString &primaRiga, const QString &descrizione, const QString &specifica)
+{
+    QSet<QString> &detti = d.UscitaStampante() ? d.erroriStampa : d.erroriMostrati;
+    const QString chiave = QStringLiteral("%1\n%2\n%3")
+                               .arg(primaRiga, descrizione,
+                                    d.comandoInDisegno.isNull() ? specifica : d.comandoInDisegno);
+    if (detti.contains(chiave))
+        return;
+    detti.insert(chiave);
+    Beep();
+    MsgBox(QStringLiteral("%1\n%2\nSpecifica di Stampa:\n%3").arg(primaRiga, descrizione, Riferito(specifica)),
+           Pulsanti::Ok, Icona::Nessuna, TitoloLibreria);
 }
 
 } // namespace
@@ -102,11 +107,11 @@ bool EseguiRenderer(clsModStampa &cls, const QString &tipoRegistrazione, const Q
                 QStringLiteral("Non disegnato tutto: oltre il limite di %1 elementi (caratteri, linee, tratteggi, "
                                "barre, vertici, punti delle immagini).")
                     .arg(LavoroPaginaMassimo),
-                Riferito(specifica));
+                specifica);
     } catch (const ErroreQuadrel &e) {
-        Segnala(d, primaRiga, e.descrizione(), Riferito(specifica));
+        Segnala(d, primaRiga, e.descrizione(), specifica);
     } catch (const std::exception &e) {
-        Segnala(d, primaRiga, QString::fromLocal8Bit(e.what()), Riferito(specifica));
+        Segnala(d, primaRiga, QString::fromLocal8Bit(e.what()), specifica);
     }
     return true;
 }
@@ -116,7 +121,7 @@ bool ValoriNeiLimiti(clsModStampa &cls, const QString &tipo, const QString &prim
     const std::optional<ValoreFuori> fuori = ValoreFuoriLimiti(tipo, specifica);
     if (!fuori)
         return true;
-    Segnala(cls.dati(), primaRiga, DescrizioneFuoriLimiti(*fuori), Riferito(specifica));
+    Segnala(cls.dati(), primaRiga, DescrizioneFuoriLimiti(*fuori), specifica);
     return false;
 }
 

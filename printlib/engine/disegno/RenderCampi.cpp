@@ -8,6 +8,10 @@
 #include "clsModStampa.h"
 #include "clsModStampaImpl.h"
 
+#include <QScopeGuard>
+
+#include <utility>
+
 namespace {
 
 constexpr int ErrArgomento = 5;
@@ -190,6 +194,9 @@ void clsModStampa::StampaLineeCorpoDoc(QString &Specifica, bool attivo)
                         lettaRiga.SoloCampi(1, 16);
                         lettaRiga.SostituisciCampo(4, QStringLiteral("Y"), DueDecimali(y));
                         QString riga = colonna;
+                        // What a row cannot draw is told once, for the column as stored.
+                        const QString prima = std::exchange(d->comandoInDisegno, colonna);
+                        const auto rimetti = qScopeGuard([&] { d->comandoInDisegno = prima; });
                         StampaCampoColonna(riga, attivo);
                     }
                 }

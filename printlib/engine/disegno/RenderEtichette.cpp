@@ -12,12 +12,14 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -189,6 +191,8 @@ void clsModStampa::StampaArrayEtichette(QString &Specifica, bool attivo)
                     if (p <= 0)
                         continue;
                     Specifica = proprio;
+                    const QString prima = std::exchange(d->comandoInDisegno, proprio);
+                    const auto rimetti = qScopeGuard([&] { d->comandoInDisegno = prima; });
                     if (CopiaLettaDallOggetto(tipo)) {
                         const LetturaComando oggetto(proprio, true);
                         const PuntiCopia punti(proprio, p);

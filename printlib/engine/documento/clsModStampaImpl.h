@@ -55,6 +55,10 @@ struct Q_DECL_HIDDEN clsModStampa::Impl
     QSet<QString> erroriMostrati;
     // The same for the print job under way: emptied when a job starts.
     QSet<QString> erroriStampa;
+    // The stored command being drawn (null between commands); within a label array, the object
+    // it is drawing a copy of. An error is told once for it, whether its own renderer, one it
+    // hands a part to (a text box's text, an extended text's lines) or any of its copies makes it.
+    QString comandoInDisegno;
     float spaziaturaLinea = 0.0f;
     QString nomeDocumento, nomeSoftware, tipoDocumento;
     QString dirDocumenti, dirModelli, dirBMP;

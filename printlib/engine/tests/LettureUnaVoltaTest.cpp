@@ -127,9 +127,9 @@ TEST_F(LettureUnaVolta, CaratteriLettiControCopieDisegnate)
 
 // Texts that repeat (under a label array, down a row grid) or wrap (an extended text, a line for
 // each character here, each line at its own height) with a good style, an unreadable one and an
-// unreadable height: a good one draws every line of every copy; a bad one draws nothing and each
-// copy says so once, with one box, not one for each of its lines. Either way the reading is a few
-// times the page's strings and a little for each copy, not for each line.
+// unreadable height: a good one draws every line of every copy; a bad one draws nothing and says
+// so once, in one box, for the object, its copies and its lines alike. Either way the reading is a
+// few times the page's strings and a little for each copy, not for each line.
 TEST_F(LettureUnaVolta, StileGuastoDettoUnaVoltaPerCopia)
 {
     const QString array = u"|NX=4|DX=40|NY=4|DY=40|"_s;
@@ -142,18 +142,15 @@ TEST_F(LettureUnaVolta, StileGuastoDettoUnaVoltaPerCopia)
         QString specifica;
         QString contenitore; // the array or the grid, or nothing
         qint64 testiPerCopia;
-        qint64 copie;    // the object itself, and what the array or the grid adds
-        qint64 riquadri; // the boxes of a bad style: one for each place, told apart by their text
+        qint64 copie; // the object itself, and what the array or the grid adds
     } casi[] = {
-        {"testo esteso", u"Testo Esteso"_s, esteso, QString(), 60, 1, 1},
-        // Its lines write x1 with two decimals: the copy on the object says what the object says.
-        {"testo esteso sotto l'array", u"Testo Esteso"_s, esteso, array, 60, 1 + 16, 16},
-        {"testo sotto l'array", u"Testo"_s, u"|Testo=Lo|x1=5|y1=5|"_s + Stile + u"NCar=0|"_s, array, 1, 1 + 16,
-         1 + 16},
+        {"testo esteso", u"Testo Esteso"_s, esteso, QString(), 60, 1},
+        {"testo esteso sotto l'array", u"Testo Esteso"_s, esteso, array, 60, 1 + 16},
+        {"testo sotto l'array", u"Testo"_s, u"|Testo=Lo|x1=5|y1=5|"_s + Stile + u"NCar=0|"_s, array, 1, 1 + 16},
         {"campo sotto l'array", u"Campo Cliente"_s, u"|Campo=Nome|x1=5|y1=5|"_s + Stile + u"NCar=10|"_s, array, 1,
-         1 + 16, 1 + 16},
+         1 + 16},
         {"colonna sotto la griglia", u"Campo Colonna"_s,
-         u"|Campo=Quantita|x1=10|x2=40|Y=20|Z=0|"_s + Stile + u"DX=2|NCar=10|"_s, griglia, 1, 1 + 29, 1 + 29},
+         u"|Campo=Quantita|x1=10|x2=40|Y=20|Z=0|"_s + Stile + u"DX=2|NCar=10|"_s, griglia, 1, 1 + 29},
     };
     const struct
     {
@@ -183,7 +180,7 @@ TEST_F(LettureUnaVolta, StileGuastoDettoUnaVoltaPerCopia)
                 EXPECT_EQ(m.testi, c.testiPerCopia * c.copie);
             } else {
                 EXPECT_EQ(m.testi, 0);
-                EXPECT_EQ(prompts.messaggi.size(), c.riquadri) << prompts.ultimoTesto().toStdString();
+                EXPECT_EQ(prompts.messaggi.size(), 1) << prompts.ultimoTesto().toStdString();
                 for (const auto &box : prompts.messaggi)
                     EXPECT_TRUE(box.testo.startsWith(u"Errore nella Stampa del Testo.\nTipo non corrispondente ("_s))
                         << box.testo.toStdString();
@@ -241,9 +238,9 @@ TEST_F(LettureUnaVolta, DocumentiTrovatiDalFuzzing)
 }
 
 // Found by the fuzzing of whole documents: an extended text of 1600 lines of a few different
-// letters, whose style does not read, under an array of 11 x 11. Nothing is drawn; each copy says
-// so once, in one box (the copy on the object says what the object says); the reading is a few
-// times the document's size and the text of the boxes, each of which writes the line it reports.
+// letters, whose style does not read, under an array of 11 x 11. Nothing is drawn; one box says so
+// for the object and its 121 copies; the reading is a few times the document's size and the text
+// of the box, which writes the line it reports.
 TEST_F(LettureUnaVolta, StileGuastoSottoArrayTrovatoDalFuzzing)
 {
     const QString percorso = QStringLiteral(TEST_DATA_DIR "/letture/array_testo_esteso_stile_in_errore.qsz");
@@ -251,13 +248,57 @@ TEST_F(LettureUnaVolta, StileGuastoSottoArrayTrovatoDalFuzzing)
     ASSERT_TRUE(cls.ApriDocumento(percorso)) << prompts.ultimoTesto().toStdString();
     const Misura m = Disegna();
     EXPECT_EQ(m.testi, 0);
-    EXPECT_EQ(prompts.messaggi.size(), 11 * 11);
+    EXPECT_EQ(prompts.messaggi.size(), 1);
     qint64 riferiti = 0;
     for (const auto &box : prompts.messaggi) {
         EXPECT_TRUE(box.testo.contains(u"Sottolineato=\"False\u201aBarrato=False\""_s)) << box.testo.toStdString();
         riferiti += box.testo.size();
     }
     EXPECT_LE(m.letti, 8 * QFile(percorso).size() + 2 * riferiti) << m.letti;
+}
+
+// A command that fails alike in every copy an array makes of it is told once for the command as
+// stored, on every output: on screen once for the document in hand (a repaint tells nothing
+// again), on the printer once in each print; the box writes the string as its first copy read it.
+// Found by the fuzzing of whole documents: a text box (whose copies are given written out) with a
+// style that does not read under an array of 20 x 20, each copy's report writing the copy's whole
+// string out again.
+TEST_F(LettureUnaVolta, ErroreDelleCopieDettoUnaVoltaPerUscita)
+{
+    const QString casella = u"|Valore=%1|x1687=%2|Campo=Nome|x1=10|y1=10|L=50|H=10|"_s.arg(QString(100, u'B'),
+                                                                                         QString(700, u'B'))
+        + QString(Stile).replace(u"Sottolineato=False|"_s, u"Sottolineato=FMing(for ISO10646)alse|"_s)
+        + u"NCar=0|Allineamento=Sinistra|BordoSup=0|BordoInf=0|BordoSx=0|BordoDx=0|"_s;
+    const QString array = u"|NX=20|DX=0,01|NY=20|DY=0,01|"_s;
+    // Its reading with a style that reads: the copies are given written out, which their
+    // renderers read; failing, they read hardly more than that (a few characters a copy, not a
+    // copy's string written out again for a report).
+    Registra({{u"Casella di Testo"_s, QString(casella).replace(u"FMing(for ISO10646)alse|"_s, u"False|"_s)},
+              {u"Array Etichette"_s, array}});
+    const Misura buona = Disegna();
+    ASSERT_FALSE(buona.detto) << prompts.ultimoTesto().toStdString();
+    Registra({{u"Casella di Testo"_s, casella}, {u"Array Etichette"_s, array}});
+    const auto soloUno = [&](const char *dove) {
+        SCOPED_TRACE(dove);
+        ASSERT_EQ(prompts.messaggi.size(), 1) << prompts.ultimoTesto().toStdString();
+        const QString &testo = prompts.messaggi.first().testo;
+        // The box's text is drawn by the text renderer, which tells what it could not read.
+        EXPECT_TRUE(testo.startsWith(u"Errore nella Stampa del Testo.\nTipo non corrispondente (Sottolineato="_s))
+            << testo.toStdString();
+        EXPECT_TRUE(testo.contains(u"Specifica di Stampa:\n|Testo=BBB"_s)) << testo.toStdString();
+    };
+    // On screen: once, and not again at a repaint.
+    const Misura m = Disegna();
+    soloUno("anteprima");
+    EXPECT_LE(m.letti, buona.letti + 100 * 401) << m.letti << " " << buona.letti;
+    Disegna();
+    EXPECT_TRUE(prompts.messaggi.isEmpty()) << prompts.ultimoTesto().toStdString();
+    // On the printer: once in each print.
+    for (int stampa = 1; stampa <= 2; ++stampa) {
+        prompts.messaggi.clear();
+        EXPECT_TRUE(StampaPagine(cls, 1, 1));
+        soloUno(stampa == 1 ? "prima stampa" : "seconda stampa");
+    }
 }
 
 // A string read changed is read as that string written out: every key reader, the writers
