@@ -45,6 +45,18 @@ protected:
     }
 };
 
+// `img` as a JPEG file's bytes, baseline or progressive.
+QByteArray Jpeg(const QImage &img, bool progressivo)
+{
+    QByteArray dati;
+    QBuffer b(&dati);
+    b.open(QIODevice::WriteOnly);
+    QImageWriter w(&b, "jpeg");
+    w.setProgressiveScanWrite(progressivo);
+    EXPECT_TRUE(w.write(img));
+    return dati;
+}
+
 QString Poligono(const QString &tipo, int n)
 {
     QString s = u"|nVert=%1|"_s.arg(n);
@@ -257,15 +269,7 @@ TEST_F(LavoroDocumento, JpegProgressivoSpendeLeScansioni)
         for (int x = 0; x < img.width(); ++x)
             riga[x] = qRgb(x & 255, y & 255, (x * y) & 255);
     }
-    const auto scrivi = [&](bool progressivo) {
-        QByteArray dati;
-        QBuffer b(&dati);
-        b.open(QIODevice::WriteOnly);
-        QImageWriter w(&b, "jpeg");
-        w.setProgressiveScanWrite(progressivo);
-        EXPECT_TRUE(w.write(img));
-        return dati;
-    };
+    const auto scrivi = [&](bool progressivo) { return Jpeg(img, progressivo); };
     const auto salva = [&](const QString &nome, const QByteArray &dati) {
         QFile f(dir.filePath(nome));
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
@@ -337,14 +341,8 @@ TEST_F(LavoroDocumento, ScansioniContateAlBordoDeiPezzi)
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x)
             img.setPixel(x, y, qRgb(x, y, (x ^ y) & 255));
-    QByteArray jpeg;
-    {
-        QBuffer b(&jpeg);
-        b.open(QIODevice::WriteOnly);
-        QImageWriter w(&b, "jpeg");
-        w.setProgressiveScanWrite(true);
-        ASSERT_TRUE(w.write(img));
-    }
+    const QByteArray jpeg = Jpeg(img, true);
+    ASSERT_FALSE(jpeg.isEmpty());
     const qsizetype primaScansione = jpeg.indexOf("\xFF\xDA");
     ASSERT_GT(primaScansione, 2);
     for (int k = 1; k <= 8; ++k) {
