@@ -116,6 +116,19 @@ bool EseguiRenderer(clsModStampa &cls, const QString &tipoRegistrazione, const Q
     return true;
 }
 
+ComandoInDisegno::ComandoInDisegno(clsModStampa &cls, const QString &comando, bool inVece)
+    : m_cls(cls), m_prima(cls.dati().comandoInDisegno)
+{
+    // A null string stands for none: an empty stored command is kept as empty, not null.
+    if (inVece || m_prima.isNull())
+        cls.dati().comandoInDisegno = comando.isNull() ? QStringLiteral("") : comando;
+}
+
+ComandoInDisegno::~ComandoInDisegno()
+{
+    m_cls.dati().comandoInDisegno = m_prima;
+}
+
 bool ValoriNeiLimiti(clsModStampa &cls, const QString &tipo, const QString &primaRiga, const QString &specifica)
 {
     const std::optional<ValoreFuori> fuori = ValoreFuoriLimiti(tipo, specifica);

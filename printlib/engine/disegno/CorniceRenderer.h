@@ -54,6 +54,23 @@ bool EseguiRenderer(clsModStampa &cls, const QString &tipoRegistrazione, const Q
 // checks this first, with its kind; a member that records before it calls this itself.
 bool ValoriNeiLimiti(clsModStampa &cls, const QString &tipo, const QString &primaRiga, const QString &specifica);
 
+// While it lives, an error a renderer tells is told for `comando`, the stored command being drawn
+// (Impl::comandoInDisegno): a copy or a row drawn from it, or a part it hands to another renderer,
+// is told once for it. `inVece` false keeps a command already in force (a stored command drawn
+// inside another's drawing is a part of it); true puts `comando` in its place (an array's object).
+class ComandoInDisegno
+{
+public:
+    ComandoInDisegno(clsModStampa &cls, const QString &comando, bool inVece);
+    ~ComandoInDisegno();
+    ComandoInDisegno(const ComandoInDisegno &) = delete;
+    ComandoInDisegno &operator=(const ComandoInDisegno &) = delete;
+
+private:
+    clsModStampa &m_cls;
+    QString m_prima;
+};
+
 // The colour of an object drawn with `attivo` False: light green, or grey for light green.
 qint32 ColoreSelezione(qint32 colore, bool attivo);
 

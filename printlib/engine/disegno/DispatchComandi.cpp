@@ -365,14 +365,7 @@ bool InstradaComando(clsModStampa &cls, QString &tipo, QString &specifica, bool 
 {
     // A stored command drawn: what its renderer and those it hands parts to tell of it is told
     // once for it. A part or a copy keeps the command it comes from.
-    clsModStampa::Impl &d = cls.dati();
-    const bool proprio = d.comandoInDisegno.isNull();
-    if (proprio)
-        d.comandoInDisegno = specifica.isNull() ? QStringLiteral("") : specifica;
-    const auto fine = qScopeGuard([&] {
-        if (proprio)
-            d.comandoInDisegno = QString();
-    });
+    const ComandoInDisegno comando(cls, specifica, false);
     if (RendererComando r = RendererDi(tipo)) {
         ModoDisegno modo(cls.dati());
         r(cls, tipo, specifica, attivo);

@@ -8,10 +8,6 @@
 #include "clsModStampa.h"
 #include "clsModStampaImpl.h"
 
-#include <QScopeGuard>
-
-#include <utility>
-
 namespace {
 
 constexpr int ErrArgomento = 5;
@@ -195,8 +191,7 @@ void clsModStampa::StampaLineeCorpoDoc(QString &Specifica, bool attivo)
                         lettaRiga.SostituisciCampo(4, QStringLiteral("Y"), DueDecimali(y));
                         QString riga = colonna;
                         // What a row cannot draw is told once, for the column as stored.
-                        const QString prima = std::exchange(d->comandoInDisegno, colonna);
-                        const auto rimetti = qScopeGuard([&] { d->comandoInDisegno = prima; });
+                        const ComandoInDisegno perColonna(*this, colonna, true);
                         StampaCampoColonna(riga, attivo);
                     }
                 }

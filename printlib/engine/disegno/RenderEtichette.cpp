@@ -12,14 +12,12 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
-#include <QScopeGuard>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
 #include <tuple>
-#include <utility>
 
 namespace {
 
@@ -191,8 +189,7 @@ void clsModStampa::StampaArrayEtichette(QString &Specifica, bool attivo)
                     if (p <= 0)
                         continue;
                     Specifica = proprio;
-                    const QString prima = std::exchange(d->comandoInDisegno, proprio);
-                    const auto rimetti = qScopeGuard([&] { d->comandoInDisegno = prima; });
+                    const ComandoInDisegno oggetto(*this, proprio, true);
                     if (CopiaLettaDallOggetto(tipo)) {
                         const LetturaComando oggetto(proprio, true);
                         const PuntiCopia punti(proprio, p);
