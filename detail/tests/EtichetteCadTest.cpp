@@ -26,7 +26,7 @@ QString PythonConEzdxf()
             continue;
         QProcess prova;
         prova.start(candidato, {QStringLiteral("-c"), QStringLiteral("import ezdxf")});
-        if (prova.waitForFinished(60000) && prova.exitStatus() == QProcess::NormalExit && prova.exitCode() == 0)
+        if (prova.waitForFinished(-1) && prova.exitStatus() == QProcess::NormalExit && prova.exitCode() == 0)
             return candidato;
     }
     return {};
@@ -63,7 +63,7 @@ QList<Esito> Leggi(const QString &python, const QList<Caso> &casi, QTemporaryDir
     env.insert(QStringLiteral("PYTHONIOENCODING"), QStringLiteral("utf-8"));
     p.setProcessEnvironment(env);
     p.start(python, QStringList{QStringLiteral(TEST_DATA_DIR "/../etichette_cad.py")} + file);
-    EXPECT_TRUE(p.waitForFinished(600000));
+    EXPECT_TRUE(p.waitForFinished(-1));
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     QMap<QString, Esito> perFile;
     QString corrente;

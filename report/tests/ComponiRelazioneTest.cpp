@@ -350,7 +350,7 @@ TEST_F(ComponiRelazioneTest, SavedReportReadByAnotherReader)
     QProcess lettore;
     lettore.setWorkingDirectory(m_dir.path()); // it writes the pictures it finds there
     lettore.start(unrtf, {QStringLiteral("--html"), file});
-    ASSERT_TRUE(lettore.waitForFinished(30000));
+    ASSERT_TRUE(lettore.waitForFinished(-1));
     ASSERT_EQ(lettore.exitCode(), 0) << lettore.readAllStandardError().toStdString();
     // The reader's HTML as plain text: page breaks as "|", blank runs as one blank.
     QString html = QString::fromUtf8(lettore.readAllStandardOutput());

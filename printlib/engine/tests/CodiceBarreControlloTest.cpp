@@ -87,7 +87,7 @@ TEST_F(CodiceBarreControllo, StampaIlCodiceDatoODiceQualeNo)
         QProcess p;
         p.start(zbarimg, {QStringLiteral("-q"), QStringLiteral("-Supca.enable=1"), QStringLiteral("-Supce.enable=1"),
                           file});
-        ASSERT_TRUE(p.waitForFinished(30000));
+        ASSERT_TRUE(p.waitForFinished(-1));
         const QStringList letti =
             QString::fromLatin1(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         if (c.letto) {

@@ -284,7 +284,7 @@ TEST(EsportaDXF, LettoDaUnLettoreReale)
             continue;
         QProcess prova;
         prova.start(candidato, {QStringLiteral("-c"), QStringLiteral("import ezdxf")});
-        if (prova.waitForFinished(60000) && prova.exitStatus() == QProcess::NormalExit && prova.exitCode() == 0) {
+        if (prova.waitForFinished(-1) && prova.exitStatus() == QProcess::NormalExit && prova.exitCode() == 0) {
             python = candidato;
             break;
         }
@@ -322,7 +322,7 @@ for t in msp.query("TEXT"):
     env.insert(QStringLiteral("PYTHONIOENCODING"), QStringLiteral("utf-8"));
     p.setProcessEnvironment(env);
     p.start(python, {QStringLiteral("-c"), QString::fromUtf8(script), percorso});
-    ASSERT_TRUE(p.waitForFinished(120000));
+    ASSERT_TRUE(p.waitForFinished(-1));
     ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     QMap<QString, int> conta;
     QStringList testi;

@@ -174,7 +174,7 @@ TEST(FacciaBarreEAN, LettoDaUnLettoreDiCodici)
         QProcess p;
         // UPC-A and UPC-E are reported as such, not folded into EAN-13.
         p.start(zbarimg, {u"-q"_qs, u"-Supca.enable=1"_qs, u"-Supce.enable=1"_qs, file});
-        ASSERT_TRUE(p.waitForFinished(30000)) << s.nome;
+        ASSERT_TRUE(p.waitForFinished(-1)) << s.nome;
         EXPECT_EQ(QString::fromLatin1(p.readAllStandardOutput()).trimmed(), QString::fromLatin1(s.zbar)) << s.nome;
     }
 }

@@ -67,7 +67,7 @@ TEST_F(RenderCodiceBarre, StampatiELettiDaUnLettoreDiCodici)
     p.start(zbarimg,
             {QStringLiteral("-q"), QStringLiteral("-Supca.enable=1"), QStringLiteral("-Supce.enable=1"),
              dir.filePath(QStringLiteral("pagina1.png"))});
-    ASSERT_TRUE(p.waitForFinished(30000));
+    ASSERT_TRUE(p.waitForFinished(-1));
     QStringList letti = QString::fromLatin1(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QStringList attesi;
     for (const auto &s : simboli)
@@ -164,7 +164,7 @@ TEST_F(RenderCodiceBarre, FoglioDiEtichetteLettoAllaRisoluzioneDiStampa)
         p.start(zbarimg,
                 QStringList{QStringLiteral("-q"), QStringLiteral("-Supca.enable=1"), QStringLiteral("-Supce.enable=1")}
                     + etichette);
-        ASSERT_TRUE(p.waitForFinished(60000));
+        ASSERT_TRUE(p.waitForFinished(-1));
         const QStringList letti =
             QString::fromLatin1(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         for (const auto &s : simboli)

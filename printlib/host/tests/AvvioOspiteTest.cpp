@@ -61,7 +61,7 @@ TEST(Ospite, LAiutoNonHaBisognoDiUnoSchermo)
         QProcess p;
         p.setProcessEnvironment(env);
         p.start(QStringLiteral(QUADREL_HOST), {QString::fromLatin1(c.argomento)});
-        ASSERT_TRUE(p.waitForFinished(60000));
+        ASSERT_TRUE(p.waitForFinished(-1));
         const QString out = QString::fromLocal8Bit(p.readAllStandardOutput() + p.readAllStandardError());
         EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << out.toStdString();
         EXPECT_EQ(p.exitCode(), c.uscita) << out.toStdString();

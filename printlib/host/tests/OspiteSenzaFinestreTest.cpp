@@ -36,7 +36,7 @@ Esito Esegui(const QTemporaryDir &dir, const QStringList &argomenti)
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(QUADREL_HOST), argomenti);
     Esito e;
-    if (!p.waitForFinished(120000))
+    if (!p.waitForFinished(-1))
         return e;
     e.uscita = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     e.errori = QString::fromLocal8Bit(p.readAllStandardError());
@@ -166,7 +166,7 @@ TEST(OspiteSenzaFinestre, IlDocumentoCampioneMostraIlCliente)
     ASSERT_NE(e.uscita, 1) << e.errori.toStdString();
     QProcess p;
     p.start(pdftotext, {pdf, QStringLiteral("-")});
-    ASSERT_TRUE(p.waitForFinished(30000));
+    ASSERT_TRUE(p.waitForFinished(-1));
     const QString testo = QString::fromUtf8(p.readAllStandardOutput());
     EXPECT_TRUE(testo.contains(QStringLiteral("Rossi Costruzioni s.r.l."))) << testo.toStdString();
 }

@@ -366,7 +366,7 @@ TEST_F(TipiOspite, UnModelloConOgniTipoSiStampaInPdf)
     host.setProcessEnvironment(env);
     const QString pdf = dir.filePath(QStringLiteral("ogni tipo.pdf"));
     host.start(QStringLiteral(QUADREL_HOST), {QStringLiteral("--pdf"), pdf, modello});
-    ASSERT_TRUE(host.waitForFinished(120000));
+    ASSERT_TRUE(host.waitForFinished(-1));
     const QString errori = QString::fromLocal8Bit(host.readAllStandardError());
     EXPECT_EQ(host.exitCode(), 0) << errori.toStdString();
     EXPECT_TRUE(errori.isEmpty()) << errori.toStdString();

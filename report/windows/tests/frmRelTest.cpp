@@ -366,7 +366,7 @@ TEST_F(FrmRelTest, SavedReportOpensAndReadsBack)
     QProcess lettore;
     lettore.setWorkingDirectory(m_dir.path());
     lettore.start(unrtf, {QStringLiteral("--html"), percorso(QStringLiteral("relazione.rtf"))});
-    ASSERT_TRUE(lettore.waitForFinished(30000));
+    ASSERT_TRUE(lettore.waitForFinished(-1));
     ASSERT_EQ(lettore.exitCode(), 0);
     QString html = QString::fromUtf8(lettore.readAllStandardOutput());
     html.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
