@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
+#include <QPair>
+#include <QStringList>
 
 #include "ConnessioneArchivio.h"
 #include "ModPemora.h"
@@ -18,19 +21,27 @@
 
 namespace {
 
-// A working file that is empty or cannot be read as a database is replaced by the shipped
-// copy when the user agrees; the old file is kept beside it. False when the archive stays
-// unavailable (the user has been told).
+// A working file the engine finds empty, not a database or damaged (once it has opened it
+// as at any open, a journal left by a cut-off write rolled back) is replaced by the shipped
+// copy when the user agrees; the old file is kept beside it with the engine's files that
+// belong to it. False when the archive stays unavailable (the user has been told).
 bool RipristinaSeDanneggiato(const DescrizioneArchivio &a, const QString &nomeArchivio)
 {
-    QString motivo;
-    if (ArchivioLeggibile(a.percorsoLavoro, &motivo) || !QFileInfo(a.percorsoDef).isFile()
-        || !ArchivioLeggibile(a.percorsoDef))
+    if (!EsaminaArchivio(a.percorsoLavoro).danneggiato || !QFileInfo(a.percorsoDef).isFile()
+        || EsaminaArchivio(a.percorsoDef).errore.presente())
         return true; // the open routine shows what is wrong
-    // The old file is kept under the first name beside it that no file holds: an earlier
-    // kept copy, or a file of the user's, is never replaced.
+    // The old file is kept under the first name beside it that no file holds, nor any of
+    // its companions: an earlier kept copy, or a file of the user's, is never replaced.
+    auto libero = [](const QString &nome) {
+        if (QFileInfo::exists(nome))
+            return false;
+        for (const QString &s : SuffissiFileCompagni)
+            if (QFileInfo::exists(nome + s))
+                return false;
+        return true;
+    };
     QString conservato = a.percorsoLavoro + QStringLiteral(".danneggiato");
-    for (int n = 2; QFileInfo::exists(conservato); ++n)
+    for (int n = 2; !libero(conservato); ++n)
         conservato = a.percorsoLavoro + QStringLiteral(".danneggiato (%1)").arg(n);
     Beep();
     const Risposta r =
@@ -44,15 +55,34 @@ bool RipristinaSeDanneggiato(const DescrizioneArchivio &a, const QString &nomeAr
     if (r != Risposta::Si)
         return true;
 
+    // The journal (or the log and its index) the engine keeps beside the file goes with it:
+    // left beside the fresh copy, it would be applied to a file it does not belong to.
+    QList<QPair<QString, QString>> spostati;
+    auto annulla = [&] {
+        for (auto it = spostati.crbegin(); it != spostati.crend(); ++it)
+            QFile::rename(it->second, it->first);
+        spostati.clear();
+    };
     QString errore;
-    if (!QFile::rename(a.percorsoLavoro, conservato)) {
-        errore = QStringLiteral("Impossibile rinominare il file danneggiato.");
-    } else {
+    QStringList daSpostare{a.percorsoLavoro};
+    for (const QString &s : SuffissiFileCompagni)
+        if (QFileInfo::exists(a.percorsoLavoro + s))
+            daSpostare << a.percorsoLavoro + s;
+    for (const QString &nome : daSpostare) {
+        const QString nuovo = conservato + nome.mid(a.percorsoLavoro.size());
+        if (!QFile::rename(nome, nuovo)) {
+            errore = QStringLiteral("Impossibile rinominare il file danneggiato ") + nome + QLatin1Char('.');
+            annulla();
+            break;
+        }
+        spostati.append({nome, nuovo});
+    }
+    if (errore.isEmpty()) {
         QFile sorgente(a.percorsoDef);
         if (!sorgente.copy(a.percorsoLavoro)) {
             errore = QStringLiteral("Impossibile copiare la copia distribuita (") + sorgente.errorString()
                 + QStringLiteral(").");
-            QFile::rename(conservato, a.percorsoLavoro);
+            annulla();
         }
     }
     if (!errore.isEmpty()) {

@@ -12,23 +12,25 @@ namespace {
 constexpr int FileInesistente = 3008;
 }
 
-QString TestoErroreLettura(const ErroreDb &errore)
+QString TestoErroreDatabase(const ErroreDb &errore)
 {
     const QString numero =
         errore.numero < 0 ? QString::number(errore.numero) : QLatin1Char(' ') + QString::number(errore.numero);
-    return QStringLiteral("Errore N.") + numero + QStringLiteral(" nella lettura del Database.\n\n")
+    return QStringLiteral("Errore N.") + numero
+        + (ErroreDiScrittura(errore.numero) ? QStringLiteral(" nella scrittura del Database.\n\n")
+                                            : QStringLiteral(" nella lettura del Database.\n\n"))
         + errore.descrizione;
 }
 
 namespace {
 
-ErroreDb erroreSql(const QSqlError &e)
-{
-    return ErroreArchivio(e);
-}
+// The engine's primary codes for a file it finds damaged or not a database at all.
+constexpr int Danneggiato = 11;
+constexpr int NonDatabase = 26;
 
-// Opens `nome` on the file and reads its table count; the error in Italian when it fails.
-ErroreDb apriEConta(const QString &nome, const QString &percorso, bool soloLettura)
+// Opens `nome` on the file for reading and writing, as the engine opens any database, and
+// reads its table count; what failed, in Italian, and whether the file is damaged.
+EsameArchivio apriEConta(const QString &nome, const QString &percorso)
 {
     auto danneggiato = [&](QString dettaglio, int numero) {
         // The cause as a clause between brackets.
@@ -36,33 +38,44 @@ ErroreDb apriEConta(const QString &nome, const QString &percorso, bool soloLettu
             dettaglio.chop(1);
         if (!dettaglio.isEmpty())
             dettaglio[0] = dettaglio[0].toLower();
-        return ErroreDb{numero,
-                        QStringLiteral("Impossibile aprire l'archivio:\n") + percorso
-                            + QStringLiteral("\n\nIl file è vuoto o danneggiato e non può essere letto")
-                            + (dettaglio.isEmpty() ? QString() : QStringLiteral(" (") + dettaglio + QLatin1Char(')'))
-                            + QStringLiteral(".\n\nChiudere il programma ed eliminare o rinominare il file: "
-                                             "al prossimo avvio sarà ricreato dalla copia distribuita con il "
-                                             "programma.")};
+        return EsameArchivio{
+            {numero,
+             QStringLiteral("Impossibile aprire l'archivio:\n") + percorso
+                 + QStringLiteral("\n\nIl file è vuoto o danneggiato e non può essere letto")
+                 + (dettaglio.isEmpty() ? QString() : QStringLiteral(" (") + dettaglio + QLatin1Char(')'))
+                 + QStringLiteral(".\n\nChiudere il programma ed eliminare o rinominare il file: "
+                                  "al prossimo avvio sarà ricreato dalla copia distribuita con il "
+                                  "programma.")},
+            true};
+    };
+    // Any other failure: the file is not judged, the cause is told (read or write as it is).
+    auto fallito = [&](const QSqlError &errore) {
+        const ErroreDb e = ErroreArchivio(errore, percorso);
+        const int primario = e.numero & 0xff;
+        if (e.numero > 0 && (primario == Danneggiato || primario == NonDatabase))
+            return danneggiato(e.descrizione, e.numero);
+        return EsameArchivio{{e.numero,
+                              e.descrizione.contains(percorso) ? e.descrizione
+                                                               : QStringLiteral("Impossibile aprire l'archivio:\n")
+                                      + percorso + QStringLiteral("\n\n") + e.descrizione},
+                             false};
     };
     const QFileInfo info(percorso);
     if (percorso.trimmed().isEmpty() || !info.isFile())
-        return {FileInesistente, QStringLiteral("Impossibile trovare il file '") + percorso + QStringLiteral("'.")};
+        return {{FileInesistente, QStringLiteral("Impossibile trovare il file '") + percorso + QStringLiteral("'.")},
+                false};
     if (info.size() == 0)
         return danneggiato(QString(), -1);
+    // Read and write, never read-only: a journal left by a write that was cut off is rolled
+    // back by the engine at the first read, which a read-only connection refuses to do.
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nome);
     db.setDatabaseName(percorso);
-    if (soloLettura)
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-    if (!db.open()) {
-        const ErroreDb e = erroreSql(db.lastError());
-        return danneggiato(e.descrizione, e.numero);
-    }
+    if (!db.open())
+        return fallito(db.lastError());
     // SQLite opens any file lazily: reading its schema tells whether it is a database.
     QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table'"))) {
-        const ErroreDb e = erroreSql(q.lastError());
-        return danneggiato(e.descrizione, e.numero);
-    }
+    if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table'")))
+        return fallito(q.lastError());
     if (!q.next() || q.value(0).toLongLong() == 0)
         return danneggiato(QStringLiteral("nessuna tabella"), -1);
     return {};
@@ -73,17 +86,15 @@ ErroreDb apriEConta(const QString &nome, const QString &percorso, bool soloLettu
 ErroreDb ApriConnessioneArchivio(const QString &nome, const QString &percorso)
 {
     ChiudiConnessioneArchivio(nome);
-    return apriEConta(nome, percorso, false);
+    return apriEConta(nome, percorso).errore;
 }
 
-bool ArchivioLeggibile(const QString &percorso, QString *motivo)
+EsameArchivio EsaminaArchivio(const QString &percorso)
 {
     const QString nome = QStringLiteral("controllo-archivio");
-    const ErroreDb e = apriEConta(nome, percorso, true);
+    const EsameArchivio esame = apriEConta(nome, percorso);
     ChiudiConnessioneArchivio(nome);
-    if (motivo)
-        *motivo = e.descrizione;
-    return !e.presente();
+    return esame;
 }
 
 void ChiudiConnessioneArchivio(const QString &nome)
@@ -110,7 +121,7 @@ void LeggiRecordsetArchivio(const QString &connessione, const QString &campoOrdi
     ErroreDb e;
     RecordsetRef nuovo = Recordset::apri(connessione, sql, parametri, &e);
     if (!nuovo) {
-        errore = TestoErroreLettura(e);
+        errore = TestoErroreDatabase(e);
         return;
     }
     if (nuovo->fieldIndex(campoOrdine) >= 0)

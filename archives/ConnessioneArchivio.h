@@ -8,16 +8,29 @@
 #include "Recordset.h"
 
 // "Errore N.", the number (a blank before it when it is not negative), " nella lettura
-// del Database.", two line feeds and the description.
-QString TestoErroreLettura(const ErroreDb &errore);
+// del Database." (" nella scrittura del Database." when the error is a write that failed
+// or was refused, ErroreDiScrittura), two line feeds and the description.
+QString TestoErroreDatabase(const ErroreDb &errore);
 
-// Opens the connection `nome` on an existing database file and checks that the file is
-// a database holding tables; a file that is missing, empty or not a database is an
-// error (nothing is created) whose description names the file and the remedy.
+// Opens the connection `nome` on an existing database file as the engine opens it (for
+// reading and writing, so that a journal left beside it by a cut-off write is rolled
+// back) and checks that the file is a database holding tables. A file that is missing,
+// empty, not a database or damaged is an error (nothing is created) whose description
+// names the file and the remedy; any other failure (a disk that refuses a write, a file
+// in use) is told as it is, the file never called damaged for it.
 ErroreDb ApriConnessioneArchivio(const QString &nome, const QString &percorso);
-// Whether the file is a database holding tables; when not, *motivo says why, in Italian.
-// Opens no lasting connection and changes nothing in the file.
-bool ArchivioLeggibile(const QString &percorso, QString *motivo = nullptr);
+
+// What opening an archive file found, with no connection left open: the error (none when
+// the file opened) and whether the engine found the file empty, not a database or damaged,
+// the only failures a copy of the shipped file can mend.
+struct EsameArchivio
+{
+    ErroreDb errore;
+    bool danneggiato = false;
+};
+// Opens the file as ApriConnessioneArchivio does (a pending journal is rolled back, as
+// at any open) and closes it.
+EsameArchivio EsaminaArchivio(const QString &percorso);
 // Closes and releases the connection; nothing happens when it does not exist.
 void ChiudiConnessioneArchivio(const QString &nome);
 bool ConnessioneArchivioAperta(const QString &nome);
@@ -25,6 +38,6 @@ bool ConnessioneArchivioAperta(const QString &nome);
 // Runs `sql` (values typed by the user go in `parametri`, one per "?") on the connection
 // into a new record set sorted by `campoOrdine`. On success `rs` designates it and
 // `errore` is empty; on failure `rs` is left as it was and `errore` holds the text of
-// TestoErroreLettura.
+// TestoErroreDatabase.
 void LeggiRecordsetArchivio(const QString &connessione, const QString &campoOrdine, RecordsetRef &rs,
                             const QString &sql, QString &errore, const QVariantList &parametri);

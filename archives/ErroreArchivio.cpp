@@ -43,10 +43,42 @@ constexpr Causa Cause[] = {
     {26, "Il file non è un archivio leggibile dal programma."},
 };
 
+// Failures of the disk the engine tells apart by an extended code: reading the file, or
+// writing, flushing, shortening or deleting it (the rollback journal included).
+constexpr Causa CauseDisco[] = {
+    {10 | (1 << 8), "Errore di lettura dal disco (danneggiato o non più collegato)."},
+    {10 | (2 << 8), "Errore di lettura dal disco: il file è più corto del previsto."},
+    {10 | (3 << 8), "Errore di scrittura sul disco (danneggiato, pieno o non più collegato)."},
+    {10 | (4 << 8), "Errore di scrittura sul disco: i dati non possono essere registrati."},
+    {10 | (5 << 8), "Errore di scrittura sul disco: i dati non possono essere registrati."},
+    {10 | (6 << 8), "Errore di scrittura sul disco: il file non può essere accorciato."},
+    {10 | (10 << 8), "Errore di scrittura sul disco: il file temporaneo dell'archivio non può essere eliminato."},
+};
+
+// The extended codes of the failures to write: the rest of a disk failure is a read.
+constexpr int CodiciScrittura[] = {10 | (3 << 8), 10 | (4 << 8), 10 | (5 << 8), 10 | (6 << 8), 10 | (10 << 8)};
+
 } // namespace
+
+bool ErroreDiScrittura(int codice)
+{
+    if (codice <= 0)
+        return false;
+    // A full disk and a file that may not be written refuse a write, whatever the
+    // statement that needed it (a read rolls back a journal left by a cut-off write).
+    if ((codice & 0xff) == 13 || (codice & 0xff) == SolaLettura)
+        return true;
+    for (const int c : CodiciScrittura)
+        if (c == codice)
+            return true;
+    return false;
+}
 
 QString CausaErroreArchivio(int codice)
 {
+    for (const Causa &c : CauseDisco)
+        if (c.codice == codice)
+            return QString::fromUtf8(c.testo);
     const int primario = codice & 0xff;
     for (const Causa &c : Cause)
         if (c.codice == primario)
@@ -96,8 +128,9 @@ ErroreDb ErroreArchivio(const QSqlError &e, const QString &file)
             || ((numero & 0xff) == ErroreDisco
                 && (!QFileInfo(file).isWritable() || !QFileInfo(QFileInfo(file).absolutePath()).isWritable())));
     if (nonScrivibile)
-        return {numero, QStringLiteral("Il file dell'archivio:\n") + file
-                            + QStringLiteral("\nnon può essere scritto: è di sola lettura (o lo è la cartella che lo "
-                                             "contiene).")};
+        return {numero,
+                QStringLiteral("Il file dell'archivio:\n") + file
+                    + QStringLiteral("\nnon può essere scritto: è di sola lettura (o lo è la cartella che lo "
+                                     "contiene).")};
     return {numero, CausaErroreArchivio(numero)};
 }

@@ -23,7 +23,8 @@ bool DatabaseMaterialiAperto();
 
 // Runs `sql` on the materials connection into a new record set sorted by `Numero`,
 // which `rs` then designates; `errore` is empty. On failure `rs` is untouched and
-// `errore` reads "Errore N. <n> nella lettura del Database." and the description.
+// `errore` reads "Errore N. <n> nella lettura del Database." (a write that failed: "nella
+// scrittura") and the description.
 // Values typed by the user never go into `sql`: write "?" and pass them in `parametri`
 // ("Select * From Acciaio Where Numero=?", {numero}).
 void LeggiRecordset_Materiali(RecordsetRef &rs, const QString &sql, QString &errore,

@@ -14,6 +14,8 @@ namespace {
 QString g_cartellaDati;
 }
 
+const QStringList SuffissiFileCompagni = {QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")};
+
 QString PercorsoRadiceUnita(const QString &cartellaProgramma, const QString &nomeFile)
 {
     const QString terzo = cartellaProgramma.mid(2, 1);
@@ -55,13 +57,21 @@ bool PreparaArchivioLavoro(const DescrizioneArchivio &a)
 
     QFile sorgente(a.percorsoDef);
     QString errore;
-    if (!QDir().mkpath(QFileInfo(a.percorsoLavoro).absolutePath()))
+    for (const QString &s : SuffissiFileCompagni) {
+        if (errore.isEmpty() && QFileInfo::exists(a.percorsoLavoro + s) && !QFile::remove(a.percorsoLavoro + s))
+            errore = QStringLiteral("Impossibile eliminare il file ") + a.percorsoLavoro + s
+                + QStringLiteral(", rimasto da un archivio che non esiste più.");
+    }
+    if (!errore.isEmpty()) {
+        // told below
+    } else if (!QDir().mkpath(QFileInfo(a.percorsoLavoro).absolutePath())) {
         errore = QStringLiteral("Impossibile creare la cartella di destinazione.");
-    else if (!sorgente.copy(a.percorsoLavoro))
+    } else if (!sorgente.copy(a.percorsoLavoro)) {
         // Qt describes the failure in English: an Italian sentence comes first.
         errore = QStringLiteral("La copia del file distribuito non è riuscita: la cartella potrebbe non "
                                 "consentire la scrittura o il disco essere pieno. Dettaglio del sistema: ")
             + sorgente.errorString();
+    }
     if (!errore.isEmpty()) {
         Beep();
         MsgBox(a.primaRiga + QStringLiteral("\n\nErrore nella inizializzazione dello stesso \r") + a.percorsoLavoro

@@ -3,6 +3,7 @@
 // copy shipped with the program.
 
 #include <QString>
+#include <QStringList>
 
 // The drive-root rule for a program folder written as a Windows path: when its third
 // character is "\" or "/", its first three characters followed by the file name
@@ -26,7 +27,14 @@ struct DescrizioneArchivio
     int toggle = -1;        // side-panel toggle hidden on failure
 };
 
+// The files the database engine keeps beside a database file "x" while it writes or
+// after a write was cut off: "x-journal", "x-wal" and "x-shm". They belong to that file
+// and are applied to whatever file bears its name at the next open.
+extern const QStringList SuffissiFileCompagni;
+
 // Makes sure the working file exists, copying the shipped copy when it is missing.
 // On failure beeps, shows the message, hides the toggle and returns false; a working
-// file that exists is never touched.
+// file that exists is never touched. The engine's files left beside a missing working
+// file belong to no file any more and are removed before the copy, which they would
+// otherwise damage.
 bool PreparaArchivioLavoro(const DescrizioneArchivio &archivio);

@@ -16,7 +16,8 @@
 // File layout: one entry per line, four fields separated by TAB:
 //   application <TAB> section <TAB> key <TAB> value
 // Backslash, TAB, CR and LF inside a field are written as \\, \t, \r, \n.
-// A line starting with '#' is a comment.
+// A line starting with '#' is a comment (an application name starting with it is
+// written as \#).
 
 namespace {
 
@@ -122,8 +123,13 @@ bool SettingsStore::save()
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     QByteArray data = "# " + m_programName.toUtf8() + " settings: application, section, key, value separated by TAB\n";
     for (const Entry &e : m_entries) {
-        data += (escape(e.app) + QLatin1Char('\t') + escape(e.section) + QLatin1Char('\t') + escape(e.key)
-                 + QLatin1Char('\t') + escape(e.value) + QLatin1Char('\n'))
+        // A line that begins with '#' is a comment: an application name that begins with one
+        // has it escaped, and is read back as written.
+        QString app = escape(e.app);
+        if (app.startsWith(QLatin1Char('#')))
+            app.prepend(QLatin1Char('\\'));
+        data += (app + QLatin1Char('\t') + escape(e.section) + QLatin1Char('\t') + escape(e.key) + QLatin1Char('\t')
+                 + escape(e.value) + QLatin1Char('\n'))
                     .toUtf8();
     }
     if (!SalvaFileSicuro(m_path, data, &m_lastError))
@@ -243,11 +249,11 @@ bool reported(bool ok)
     if (!segnalato) {
         segnalato = true;
         const SettingsStore &s = SettingsStore::instance();
-        MsgSalvataggioFallito(
-            QStringLiteral("Impossibile salvare le impostazioni del programma nel file:\n") + s.filePath()
-            + QStringLiteral("\n\nLe ultime modifiche alle impostazioni non sono state registrate. "
-                             "Verificare lo spazio libero sul disco e i permessi della cartella.\n\n")
-            + s.lastError());
+        MsgSalvataggioFallito(QStringLiteral("Impossibile salvare le impostazioni del programma nel file:\n")
+                              + s.filePath()
+                              + QStringLiteral("\n\nLe ultime modifiche alle impostazioni non sono state registrate. "
+                                               "Verificare lo spazio libero sul disco e i permessi della cartella.\n\n")
+                              + s.lastError());
     }
     return false;
 }

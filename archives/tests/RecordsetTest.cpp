@@ -45,7 +45,7 @@ void aggiungiAcciaio(Recordset &rs, const QString &numero, const QString &sigla,
 
 using RecordsetTest = ArchiviDiProva;
 
-TEST(TestoErroreLetturaTest, BlankBeforeANumberThatIsNotNegative)
+TEST(TestoErroreDatabaseTest, BlankBeforeANumberThatIsNotNegative)
 {
     struct Caso
     {
@@ -55,9 +55,16 @@ TEST(TestoErroreLetturaTest, BlankBeforeANumberThatIsNotNegative)
         {1, "Errore N. 1 nella lettura del Database.\n\nguasto"},
         {0, "Errore N. 0 nella lettura del Database.\n\nguasto"},
         {-2147217865, "Errore N.-2147217865 nella lettura del Database.\n\nguasto"}, // minus sign, no blank
+        // The engine's failures to write say so, whatever statement met them.
+        {778, "Errore N. 778 nella scrittura del Database.\n\nguasto"},   // a write that failed
+        {1034, "Errore N. 1034 nella scrittura del Database.\n\nguasto"}, // a flush that failed
+        {13, "Errore N. 13 nella scrittura del Database.\n\nguasto"},     // a full disk
+        {776, "Errore N. 776 nella scrittura del Database.\n\nguasto"},   // a journal on a read-only file
+        {266, "Errore N. 266 nella lettura del Database.\n\nguasto"},     // a read that failed
+        {10, "Errore N. 10 nella lettura del Database.\n\nguasto"},
     };
     for (const Caso &c : casi)
-        EXPECT_EQ(TestoErroreLettura({c.numero, "guasto"}), c.atteso);
+        EXPECT_EQ(TestoErroreDatabase({c.numero, "guasto"}), c.atteso);
 }
 
 TEST_F(RecordsetTest, FailedQueryGivesErrorTextAndLeavesCallersRecordsetAlone)
@@ -67,7 +74,8 @@ TEST_F(RecordsetTest, FailedQueryGivesErrorTextAndLeavesCallersRecordsetAlone)
     const RecordsetRef prima = rs;
     QString errore;
     LeggiRecordset_Materiali(rs, "Select * from Inesistente ", errore);
-    EXPECT_EQ(errore, "Errore N. 1 nella lettura del Database.\n\nNel file dell'archivio manca la tabella Inesistente.");
+    EXPECT_EQ(errore,
+              "Errore N. 1 nella lettura del Database.\n\nNel file dell'archivio manca la tabella Inesistente.");
     EXPECT_EQ(rs, prima);
 
     // Without a connection every query fails with an error text.
@@ -322,7 +330,8 @@ TEST_F(RecordsetTest, FileThatIsNotADatabaseFailsToOpen)
     EXPECT_EQ(prompts.messaggi[0].titolo, "Sub: Apri Database Materiali");
     // An error, with the error icon and its cause in Italian.
     EXPECT_EQ(prompts.messaggi[0].icona, Icona::Critico);
-    EXPECT_TRUE(prompts.messaggi[0].testo.contains(QString::fromUtf8("(il file non è un archivio leggibile dal programma)")))
+    EXPECT_TRUE(
+        prompts.messaggi[0].testo.contains(QString::fromUtf8("(il file non è un archivio leggibile dal programma)")))
         << prompts.messaggi[0].testo.toStdString();
     EXPECT_TRUE(PercorsoDBMateriali.isEmpty());
     EXPECT_FALSE(DatabaseMaterialiAperto());
@@ -341,13 +350,15 @@ TEST(CausaErroreArchivioTest, EachCodeHasItsItalianCause)
         int codice;
         const char *contiene;
     } casi[] = {
-        {8, "sola lettura"},         // read-only file or folder
+        {8, "sola lettura"},            // read-only file or folder
         {8 | (4 << 8), "sola lettura"}, // an extended read-only code
         {13, "disco è pieno"},
         {5, "in uso da un altro programma"},
         {26, "non è un archivio"},
         {11, "danneggiato"},
         {999, "numero 999"},
+        {10 | (3 << 8), "scrittura sul disco"}, // a disk's failures say which way they failed
+        {10 | (1 << 8), "lettura dal disco"},
     };
     for (const auto &c : casi)
         EXPECT_TRUE(CausaErroreArchivio(c.codice).contains(QString::fromUtf8(c.contiene)))
