@@ -203,6 +203,18 @@ QString DecodificaAcapo(QString t)
     return t;
 }
 
+// Why a command string cannot be saved: its line would be longer than the reader takes.
+QString TestoTroppoLungo(qint32 pagina, qint32 oggetto, const QString &tipo, qsizetype lunghezza)
+{
+    return QStringLiteral("Pagina %1, oggetto %2 (\"%3\"): la stringa di comando è lunga %4 caratteri, più dei %5 "
+                          "che una riga del file può contenere. Accorciare il testo e ripetere il salvataggio.")
+        .arg(pagina)
+        .arg(oggetto)
+        .arg(tipo)
+        .arg(lunghezza)
+        .arg(RigaMassimaModello);
+}
+
 void ChiudiPagina(ListaPagine &pagine)
 {
     auto pagina = std::make_shared<ClsPagina>();
@@ -233,10 +245,18 @@ bool ScriviModello(QIODevice &uscita, const StampanteModello &stampante, const S
 {
     QByteArray dati;
     QString perso;
-    // Each line in the code page; a text the code page cannot hold stops the writing.
-    auto scrivi = [&dati](const QString &riga) {
+    // The length of the first line longer than the reader takes, 0 while there is none.
+    qsizetype lunga = 0;
+    // Each line in the code page; a text the code page cannot hold, or a line longer than the
+    // reader takes, stops the writing.
+    auto scrivi = [&dati, &lunga](const QString &riga) {
         bool ok = true;
-        dati += Cp1252::fromUnicode(riga, &ok);
+        const QByteArray b = Cp1252::fromUnicode(riga, &ok);
+        if (b.size() > RigaMassimaModello) {
+            lunga = lunga ? lunga : b.size();
+            return false;
+        }
+        dati += b;
         dati += "\r\n";
         return ok;
     };
@@ -254,9 +274,13 @@ bool ScriviModello(QIODevice &uscita, const StampanteModello &stampante, const S
     riga(kTipoLinea, intero(s.tipo_Linea));
     riga(kSpesLinea, Regionale::Format(s.spes_Linea, QStringLiteral("0.000")));
     if (!riga(kCarattere, SenzaAcapo(s.CarattereTesto_gen)))
-        perso = QStringLiteral("Il carattere predefinito dei testi \"%1\" contiene caratteri che non si possono "
-                               "salvare nella codifica del file.")
-                    .arg(s.CarattereTesto_gen);
+        perso = lunga ? QStringLiteral("Il nome del carattere predefinito dei testi è lungo %1 caratteri, più dei %2 "
+                                       "che una riga del file può contenere.")
+                            .arg(s.CarattereTesto_gen.size())
+                            .arg(RigaMassimaModello)
+                      : QStringLiteral("Il carattere predefinito dei testi \"%1\" contiene caratteri che non si "
+                                       "possono salvare nella codifica del file.")
+                            .arg(s.CarattereTesto_gen);
     riga(kDimens, intero(s.DimensTesto_gen));
     riga(kBold, Booleano(s.BoldTesto_gen));
     riga(kCorsivo, Booleano(s.CorsivoTesto_gen));
@@ -290,12 +314,28 @@ bool ScriviModello(QIODevice &uscita, const StampanteModello &stampante, const S
                                                          : SenzaAcapo(MotiviPerIlFile(c.StringaComando)))
                 && ok;
             if (!ok) {
-                perso =
-                    TestoNonSalvabile(qint32(p + 1), qint32(k + 1), c.NomeComando, c.NomeComando + c.StringaComando);
+                perso = lunga ? TestoTroppoLungo(qint32(p + 1), qint32(k + 1), c.NomeComando, lunga)
+                              : TestoNonSalvabile(qint32(p + 1), qint32(k + 1), c.NomeComando,
+                                                  c.NomeComando + c.StringaComando);
+                break;
+            }
+            // The reader takes no larger file: the object that passes it is named.
+            if (dati.size() > FileMassimoModello) {
+                perso = QStringLiteral("Pagina %1, oggetto %2 (\"%3\"): con questo oggetto il file supera %4 byte, "
+                                       "più di quanti se ne possano rileggere. Dividere il documento in più file.")
+                            .arg(p + 1)
+                            .arg(k + 1)
+                            .arg(c.NomeComando)
+                            .arg(FileMassimoModello);
                 break;
             }
         }
     }
+    if (perso.isEmpty() && dati.size() > FileMassimoModello)
+        perso = QStringLiteral("Il file supererebbe %1 byte, più di quanti se ne possano rileggere: le sue %2 pagine "
+                               "vanno divise in più file.")
+                    .arg(FileMassimoModello)
+                    .arg(pagine.size());
     if (!perso.isEmpty()) {
         if (errore)
             *errore = perso;
