@@ -1,5 +1,6 @@
 // Template and print-document files: the header keys, the values' formats, the line breaks of
-// long texts, and the writer and the all-or-nothing reader of the whole file.
+// long texts, and the writer and the all-or-nothing reader of the whole file (its lines are
+// split in FileModelloRighe.cpp).
 #include "FileModello.h"
 #include "MotiviBitmap.h"
 
@@ -12,9 +13,7 @@
 #include <QIODevice>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <cstring>
 
 namespace {
 
@@ -204,109 +203,17 @@ QString DecodificaAcapo(QString t)
     return t;
 }
 
-} // namespace
-
-// ---------------------------------------------------------------- reading
-
-FileRighe LeggiRighe(QIODevice &ingresso)
+// Why a command string cannot be saved: its line would be longer than the reader takes.
+QString TestoTroppoLungo(qint32 pagina, qint32 oggetto, const QString &tipo, qsizetype lunghezza)
 {
-    FileRighe r;
-    QByteArray dati;
-    if (!ingresso.isSequential()) {
-        // A file or buffer says its size: one allocation of what is there.
-        const qint64 resta = ingresso.size() - ingresso.pos();
-        if (resta > FileMassimoModello) {
-            r.errore = QStringLiteral("Il file supera %1 byte: non è un modello di stampa.").arg(FileMassimoModello);
-            return r;
-        }
-        if (resta > 0)
-            dati = ingresso.read(resta);
-    }
-    char blocco[1 << 14];
-    for (qint64 letti; (letti = ingresso.read(blocco, sizeof blocco)) > 0;) {
-        dati.append(blocco, qsizetype(letti));
-        if (dati.size() > FileMassimoModello) {
-            r.errore = QStringLiteral("Il file supera %1 byte: non è un modello di stampa.").arg(FileMassimoModello);
-            return r;
-        }
-    }
-    const char *p = dati.constData();
-    const qsizetype n = dati.size();
-    // Bytes a line is read through at once: 0 for text, 1 for a line end or another control
-    // character (the tab is text), 2 for the bytes 0x80..0x9F, where code page 1252 differs
-    // from Latin-1.
-    static const auto classe = [] {
-        std::array<unsigned char, 256> c{};
-        for (int b = 0; b < 0x20; ++b)
-            c[size_t(b)] = b == '\t' ? 0 : 1;
-        for (int b = 0x80; b <= 0x9F; ++b)
-            c[size_t(b)] = 2;
-        return c;
-    }();
-    // A line: Latin-1 at once when it holds none of the bytes where code page 1252 differs.
-    const auto riga = [&](qsizetype da, qsizetype a, bool cp1252) {
-        return cp1252 ? Cp1252::toUnicode(QByteArray::fromRawData(p + da, a - da))
-                      : QString::fromLatin1(p + da, a - da);
-    };
-    qsizetype inizio = 0;
-    qint64 numero = 1;
-    for (qsizetype i = 0;;) {
-        // The line's text, up to its end or the first control character.
-        bool cp1252 = false;
-        for (;;) {
-            // Eight bytes at once while none is below 0x20 or within 0x80..0x9F (a word that
-            // may hold one is looked at byte by byte).
-            constexpr quint64 uno = 0x0101010101010101ull, alto = 0x8080808080808080ull;
-            for (; i + 8 <= n; i += 8) {
-                quint64 w;
-                std::memcpy(&w, p + i, sizeof w);
-                const quint64 v = w ^ alto;
-                if ((((w - 0x20 * uno) & ~w) | ((v - 0x20 * uno) & ~v)) & alto)
-                    break;
-            }
-            if (i >= n)
-                break;
-            const unsigned char c = classe[static_cast<unsigned char>(p[i])];
-            if (c == 1)
-                break;
-            cp1252 = cp1252 || c == 2;
-            ++i;
-        }
-        // A byte beyond the longest line comes before whatever follows it.
-        if (i - inizio > RigaMassimaModello) {
-            r.errore = QStringLiteral("Riga %1: più lunga di %2 caratteri, il file non è un modello di stampa.")
-                           .arg(numero)
-                           .arg(RigaMassimaModello);
-            r.riga = numero;
-            return r;
-        }
-        if (i >= n) {
-            if (inizio < n)
-                r.righe.append(riga(inizio, n, cp1252));
-            break;
-        }
-        const auto b = static_cast<unsigned char>(p[i]);
-        if (b != '\r' && b != '\n') {
-            r.errore = QStringLiteral("Riga %1: il file contiene caratteri di controllo, non è un modello di stampa.")
-                           .arg(numero);
-            r.riga = numero;
-            return r;
-        }
-        r.righe.append(riga(inizio, i, cp1252));
-        if (b == '\r' && i + 1 < n && p[i + 1] == '\n')
-            ++i;
-        inizio = ++i;
-        ++numero;
-    }
-    if (inizio < n) {
-        // Every line is written with its line end: a last line without one was cut.
-        r.errore = QStringLiteral("Riga %1: il file è troncato (l'ultima riga non è completa).").arg(numero);
-        r.riga = numero;
-    }
-    return r;
+    return QStringLiteral("Pagina %1, oggetto %2 (\"%3\"): la stringa di comando è lunga %4 caratteri, più dei %5 "
+                          "che una riga del file può contenere. Accorciare il testo e ripetere il salvataggio.")
+        .arg(pagina)
+        .arg(oggetto)
+        .arg(tipo)
+        .arg(lunghezza)
+        .arg(RigaMassimaModello);
 }
-
-namespace {
 
 void ChiudiPagina(ListaPagine &pagine)
 {
@@ -338,10 +245,18 @@ bool ScriviModello(QIODevice &uscita, const StampanteModello &stampante, const S
 {
     QByteArray dati;
     QString perso;
-    // Each line in the code page; a text the code page cannot hold stops the writing.
-    auto scrivi = [&dati](const QString &riga) {
+    // The length of the first line longer than the reader takes, 0 while there is none.
+    qsizetype lunga = 0;
+    // Each line in the code page; a text the code page cannot hold, or a line longer than the
+    // reader takes, stops the writing.
+    auto scrivi = [&dati, &lunga](const QString &riga) {
         bool ok = true;
-        dati += Cp1252::fromUnicode(riga, &ok);
+        const QByteArray b = Cp1252::fromUnicode(riga, &ok);
+        if (b.size() > RigaMassimaModello) {
+            lunga = lunga ? lunga : b.size();
+            return false;
+        }
+        dati += b;
         dati += "\r\n";
         return ok;
     };
@@ -359,9 +274,13 @@ bool ScriviModello(QIODevice &uscita, const StampanteModello &stampante, const S
     riga(kTipoLinea, intero(s.tipo_Linea));
     riga(kSpesLinea, Regionale::Format(s.spes_Linea, QStringLiteral("0.000")));
     if (!riga(kCarattere, SenzaAcapo(s.CarattereTesto_gen)))
-        perso = QStringLiteral("Il carattere predefinito dei testi \"%1\" contiene caratteri che non si possono "
-                               "salvare nella codifica del file.")
-                    .arg(s.CarattereTesto_gen);
+        perso = lunga ? QStringLiteral("Il nome del carattere predefinito dei testi è lungo %1 caratteri, più dei %2 "
+                                       "che una riga del file può contenere.")
+                            .arg(s.CarattereTesto_gen.size())
+                            .arg(RigaMassimaModello)
+                      : QStringLiteral("Il carattere predefinito dei testi \"%1\" contiene caratteri che non si "
+                                       "possono salvare nella codifica del file.")
+                            .arg(s.CarattereTesto_gen);
     riga(kDimens, intero(s.DimensTesto_gen));
     riga(kBold, Booleano(s.BoldTesto_gen));
     riga(kCorsivo, Booleano(s.CorsivoTesto_gen));
@@ -395,12 +314,28 @@ bool ScriviModello(QIODevice &uscita, const StampanteModello &stampante, const S
                                                          : SenzaAcapo(MotiviPerIlFile(c.StringaComando)))
                 && ok;
             if (!ok) {
-                perso =
-                    TestoNonSalvabile(qint32(p + 1), qint32(k + 1), c.NomeComando, c.NomeComando + c.StringaComando);
+                perso = lunga ? TestoTroppoLungo(qint32(p + 1), qint32(k + 1), c.NomeComando, lunga)
+                              : TestoNonSalvabile(qint32(p + 1), qint32(k + 1), c.NomeComando,
+                                                  c.NomeComando + c.StringaComando);
+                break;
+            }
+            // The reader takes no larger file: the object that passes it is named.
+            if (dati.size() > FileMassimoModello) {
+                perso = QStringLiteral("Pagina %1, oggetto %2 (\"%3\"): con questo oggetto il file supera %4 byte, "
+                                       "più di quanti se ne possano rileggere. Dividere il documento in più file.")
+                            .arg(p + 1)
+                            .arg(k + 1)
+                            .arg(c.NomeComando)
+                            .arg(FileMassimoModello);
                 break;
             }
         }
     }
+    if (perso.isEmpty() && dati.size() > FileMassimoModello)
+        perso = QStringLiteral("Il file supererebbe %1 byte, più di quanti se ne possano rileggere: le sue %2 pagine "
+                               "vanno divise in più file.")
+                    .arg(FileMassimoModello)
+                    .arg(pagine.size());
     if (!perso.isEmpty()) {
         if (errore)
             *errore = perso;

@@ -44,8 +44,9 @@ struct StampanteModello
 StampanteModello LeggiStampante(const QPrinter &p);
 
 // Writes the header and the commands of `pagine` to `uscita`. False, with the reason in
-// *errore, when a text holds characters that Windows-1252 cannot store (nothing is then
-// written) or when the device refuses the bytes.
+// *errore, when a text holds characters that Windows-1252 cannot store, when a line would be
+// longer than RigaMassimaModello or the file larger than FileMassimoModello (nothing is then
+// written: the reader would refuse the file), or when the device refuses the bytes.
 bool ScriviModello(QIODevice &uscita, const StampanteModello &stampante, const StiliPredefiniti &stili,
                    const ListaPagine &pagine, QString *errore = nullptr);
 

@@ -1,7 +1,10 @@
 // libFuzzer harness, not part of the tests: one input is read as a template file (and every
 // page it yields is drawn), as a clipboard text to paste, and as a command kind on its first
 // line with its command string on the second, drawn and recorded as a host would. A crash, a
-// sanitizer report or a time-out (libFuzzer's -timeout) is a fault.
+// sanitizer report or a time-out (libFuzzer's -timeout) is a fault. So is a writer whose reader
+// does not give back what it wrote: whatever the file reader takes is written and read again,
+// whatever the paste takes is copied and pasted again, and either must come back the same
+// (the harness aborts with "==ANDATA E RITORNO==").
 #include "DispatchComandi.h"
 #include "DispositivoContatore.h"
 #include "FileModello.h"
@@ -65,6 +68,64 @@ void Disegna(clsModStampa &cls, QString tipo, QString specifica)
     cls.dati().UscitaSuStampante();
 }
 
+[[noreturn]] void RitornoDiverso(const char *dove, const QString &dettaglio)
+{
+    std::fprintf(stderr, "==ANDATA E RITORNO== %s: %s\n", dove, dettaglio.left(400).toUtf8().constData());
+    std::abort();
+}
+
+QList<std::pair<QString, QString>> Comandi(const ListaPagine &pagine)
+{
+    QList<std::pair<QString, QString>> c;
+    for (const auto &p : pagine) {
+        c.append({QStringLiteral("--"), QString()});
+        for (const ClsComandi &k : p->Comandi)
+            c.append({k.NomeComando, k.StringaComando});
+    }
+    return c;
+}
+
+// What the file reader took, written and read again: the same pages and styles, or the writer's
+// own refusal.
+void FileAndataERitorno(const ModelloLetto &m)
+{
+    QBuffer scritto;
+    scritto.open(QIODevice::WriteOnly);
+    QString errore;
+    if (!ScriviModello(scritto, m.stampante, m.stili, m.pagine, &errore))
+        return;
+    QBuffer letto;
+    letto.setData(scritto.data());
+    letto.open(QIODevice::ReadOnly);
+    const EsitoLettura e = LeggiFileModello(letto, StiliPredefiniti{}, [](const QString &) { return QString(); });
+    if (!e.modello)
+        RitornoDiverso("file riscritto rifiutato", e.descrizione);
+    if (Comandi(e.modello->pagine) != Comandi(m.pagine))
+        RitornoDiverso("file riscritto", QStringLiteral("pagine diverse"));
+    if (!(e.modello->stili == m.stili))
+        RitornoDiverso("file riscritto", QStringLiteral("stili diversi"));
+}
+
+// What the paste took, copied from a page and pasted again: the same objects.
+void AppuntiAndataERitorno(const QList<ClsComandi> &oggetti)
+{
+    ClsPagina pagina;
+    for (ClsComandi c : oggetti) {
+        c.StatoComando = QStringLiteral("Selezionato");
+        pagina.Comandi.append(c);
+    }
+    const OggettiAppunti diNuovo = LeggiAppunti(TestoAppunti(pagina, 2), 1);
+    if (!diNuovo.errore.isEmpty())
+        RitornoDiverso("appunti ricopiati rifiutati", diNuovo.errore);
+    if (diNuovo.oggetti.size() != oggetti.size())
+        RitornoDiverso("appunti ricopiati",
+                       QStringLiteral("%1 oggetti invece di %2").arg(diNuovo.oggetti.size()).arg(oggetti.size()));
+    for (qsizetype i = 0; i < oggetti.size(); ++i)
+        if (diNuovo.oggetti.at(i).NomeComando != oggetti.at(i).NomeComando
+            || diNuovo.oggetti.at(i).StringaComando != oggetti.at(i).StringaComando)
+            RitornoDiverso("appunti ricopiati", oggetti.at(i).StringaComando);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
@@ -88,6 +149,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t n)
     b.open(QIODevice::ReadOnly);
     const EsitoLettura e = LeggiFileModello(b, StiliPredefiniti{}, [](const QString &) { return QString(); });
     if (e.modello) {
+        FileAndataERitorno(*e.modello);
         clsModStampa cls;
         cls.Anteprima(true);
         for (const auto &p : e.modello->pagine)
@@ -99,6 +161,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t n)
     // The paste.
     const OggettiAppunti a = LeggiAppunti(testo, 1);
     if (!a.oggetti.isEmpty()) {
+        AppuntiAndataERitorno(a.oggetti);
         clsModStampa cls;
         cls.Anteprima(true);
         for (const ClsComandi &c : a.oggetti)

@@ -471,8 +471,9 @@ OggettiAppunti LeggiAppunti(const QString &testoAppunti, qint32 paginaCorrente)
         QString specifica = testo.mid(e + 10, qMax<qsizetype>(0, f - (e + 10)));
         if (specifica.endsWith(QLatin1Char(' ')))
             specifica.chop(1);
-        if (specifica.size() < 2 || !specifica.startsWith(QLatin1Char('|')) || !specifica.endsWith(QLatin1Char('|'))
-            || specifica.contains(QLatin1Char('\n')) || specifica.contains(QLatin1Char('\r'))) {
+        // The string as the copy wrote it: the line breaks of an extended text (or of any text a
+        // host recorded) are part of it.
+        if (specifica.size() < 2 || !specifica.startsWith(QLatin1Char('|')) || !specifica.endsWith(QLatin1Char('|'))) {
             r.oggetti.clear();
             r.errore = QStringLiteral("Appunti non conformi. Specifica non valida per l'oggetto: ") + tipo;
             return r;

@@ -44,7 +44,8 @@ void AnnullaSelezione(ClsPagina &pagina);
 int NumeroSelezionati(const ClsPagina &pagina);
 
 // The clipboard text of the selected commands of page `numeroPagina`:
-// "Pagina:3 Oggetto:Linea Specifica:|x1=...| Oggetto:... ".
+// "Pagina:3 Oggetto:Linea Specifica:|x1=...| Oggetto:... ". Each string is written as it
+// stands, line breaks included, and LeggiAppunti gives it back equal.
 QString TestoAppunti(const ClsPagina &pagina, qint32 numeroPagina);
 
 // A clipboard text read back: its objects, or the message that refuses it (nothing is

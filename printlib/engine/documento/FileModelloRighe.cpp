@@ -1,0 +1,109 @@
+// The lines of a template or print-document file: one pass over the bytes, the code page
+// applied only to the lines that need it, and a file that is not text refused where it stops
+// being text.
+#include "FileModello.h"
+
+#include "platform/Cp1252.h"
+
+#include <QIODevice>
+
+#include <array>
+#include <cstring>
+
+FileRighe LeggiRighe(QIODevice &ingresso)
+{
+    FileRighe r;
+    QByteArray dati;
+    if (!ingresso.isSequential()) {
+        // A file or buffer says its size: one allocation of what is there.
+        const qint64 resta = ingresso.size() - ingresso.pos();
+        if (resta > FileMassimoModello) {
+            r.errore = QStringLiteral("Il file supera %1 byte: non è un modello di stampa.").arg(FileMassimoModello);
+            return r;
+        }
+        if (resta > 0)
+            dati = ingresso.read(resta);
+    }
+    char blocco[1 << 14];
+    for (qint64 letti; (letti = ingresso.read(blocco, sizeof blocco)) > 0;) {
+        dati.append(blocco, qsizetype(letti));
+        if (dati.size() > FileMassimoModello) {
+            r.errore = QStringLiteral("Il file supera %1 byte: non è un modello di stampa.").arg(FileMassimoModello);
+            return r;
+        }
+    }
+    const char *p = dati.constData();
+    const qsizetype n = dati.size();
+    // Bytes a line is read through at once: 0 for text, 1 for a line end or another control
+    // character (the tab is text), 2 for the bytes 0x80..0x9F, where code page 1252 differs
+    // from Latin-1.
+    static const auto classe = [] {
+        std::array<unsigned char, 256> c{};
+        for (int b = 0; b < 0x20; ++b)
+            c[size_t(b)] = b == '\t' ? 0 : 1;
+        for (int b = 0x80; b <= 0x9F; ++b)
+            c[size_t(b)] = 2;
+        return c;
+    }();
+    // A line: Latin-1 at once when it holds none of the bytes where code page 1252 differs.
+    const auto riga = [&](qsizetype da, qsizetype a, bool cp1252) {
+        return cp1252 ? Cp1252::toUnicode(QByteArray::fromRawData(p + da, a - da))
+                      : QString::fromLatin1(p + da, a - da);
+    };
+    qsizetype inizio = 0;
+    qint64 numero = 1;
+    for (qsizetype i = 0;;) {
+        // The line's text, up to its end or the first control character.
+        bool cp1252 = false;
+        for (;;) {
+            // Eight bytes at once while none is below 0x20 or within 0x80..0x9F (a word that
+            // may hold one is looked at byte by byte).
+            constexpr quint64 uno = 0x0101010101010101ull, alto = 0x8080808080808080ull;
+            for (; i + 8 <= n; i += 8) {
+                quint64 w;
+                std::memcpy(&w, p + i, sizeof w);
+                const quint64 v = w ^ alto;
+                if ((((w - 0x20 * uno) & ~w) | ((v - 0x20 * uno) & ~v)) & alto)
+                    break;
+            }
+            if (i >= n)
+                break;
+            const unsigned char c = classe[static_cast<unsigned char>(p[i])];
+            if (c == 1)
+                break;
+            cp1252 = cp1252 || c == 2;
+            ++i;
+        }
+        // A byte beyond the longest line comes before whatever follows it.
+        if (i - inizio > RigaMassimaModello) {
+            r.errore = QStringLiteral("Riga %1: più lunga di %2 caratteri, il file non è un modello di stampa.")
+                           .arg(numero)
+                           .arg(RigaMassimaModello);
+            r.riga = numero;
+            return r;
+        }
+        if (i >= n) {
+            if (inizio < n)
+                r.righe.append(riga(inizio, n, cp1252));
+            break;
+        }
+        const auto b = static_cast<unsigned char>(p[i]);
+        if (b != '\r' && b != '\n') {
+            r.errore = QStringLiteral("Riga %1: il file contiene caratteri di controllo, non è un modello di stampa.")
+                           .arg(numero);
+            r.riga = numero;
+            return r;
+        }
+        r.righe.append(riga(inizio, i, cp1252));
+        if (b == '\r' && i + 1 < n && p[i + 1] == '\n')
+            ++i;
+        inizio = ++i;
+        ++numero;
+    }
+    if (inizio < n) {
+        // Every line is written with its line end: a last line without one was cut.
+        r.errore = QStringLiteral("Riga %1: il file è troncato (l'ultima riga non è completa).").arg(numero);
+        r.riga = numero;
+    }
+    return r;
+}
