@@ -311,7 +311,8 @@ protected:
                     }
                 } else {
                     // The stale load is printed nowhere, and the chapters that use it say why.
-                    EXPECT_FALSE(!descrizione.isEmpty() && testo.contains(descrizione)) << testo.toStdString();
+                    EXPECT_FALSE(testo.contains(neve ? QStringLiteral("CARICO NEVE") : QStringLiteral("CARICO VENTO")))
+                        << testo.toStdString();
                     EXPECT_FALSE(testo.contains(QStringLiteral("My,d / My,c,Rd"))) << testo.toStdString();
                     if (Capitolo(k) >= Capitolo::AnalisiCarichi) {
                         EXPECT_TRUE(testo.contains(nome)) << testo.toStdString();

@@ -52,6 +52,22 @@ Parametro Spostato(const QString &nome, bool neve, int rec)
             }};
 }
 
+// A factor of a description line changed in the text alone: the first digit after `dopo`
+// (from the start when empty) moved to the next one.
+void CambiaFattore(QByteArray &file, int rec, char dopo)
+{
+    const qsizetype inizio = (rec - 1) * 128;
+    const int lunghezza = qFromLittleEndian<quint16>(file.constData() + inizio);
+    qsizetype i = inizio + 2;
+    if (dopo)
+        while (i < inizio + 2 + lunghezza && file[i] != dopo)
+            ++i;
+    while (i < inizio + 2 + lunghezza && !(file[i] >= '0' && file[i] <= '9'))
+        ++i;
+    ASSERT_LT(i, inizio + 2 + lunghezza);
+    file[i] = char('0' + (file[i] - '0' + 1) % 10);
+}
+
 // Every parameter of both loads: the snow window's coefficient boxes and the wind
 // window's boxes (the altitude they share is a value of the project, tried on its own by
 // the table of its users), each by the record it fills, then the options.
@@ -71,6 +87,11 @@ std::vector<Parametro> Parametri()
     // Two pitches change the roof sketch, not the load.
     p.push_back({QStringLiteral("numero di falde"), true, RecNumFalde,
                  [](QByteArray &f) { Intero(f, RecNumFalde, 2); }, false});
+    // The description lines, which hold every factor: one factor changed in the text.
+    p.push_back({QStringLiteral("descrizione neve"), true, RecDescrCaricoNeve,
+                 [](QByteArray &f) { CambiaFattore(f, RecDescrCaricoNeve, 0); }});
+    p.push_back({QStringLiteral("descrizione vento"), false, RecDescrCaricoVento,
+                 [](QByteArray &f) { CambiaFattore(f, RecDescrCaricoVento, '='); }});
     p.push_back({QStringLiteral("zona vento"), false, RecZonaVento, [](QByteArray &f) { Intero(f, RecZonaVento, 3); }});
     p.push_back({QStringLiteral("classe di rugosità"), false, RecClasseRugosita,
                  [](QByteArray &f) { f[(RecClasseRugosita - 1) * 128] = 'C'; }});
@@ -88,6 +109,12 @@ bool CambiaNelFileAnalisi(int rec, DatiFileAnalisi &d)
     case RecZonaNeve: d.ZonaNeve = QStringLiteral("Im"); return true;
     case RecParapetto: d.Parapetto = 1; return true;
     case RecNumFalde: d.NumFalde = 2; return true;
+    case RecDescrCaricoNeve: d.DescrCaricoNeve[0] = d.DescrCaricoNeve[0] == u'0' ? u'1' : u'0'; return true;
+    case RecDescrCaricoVento: {
+        const qsizetype i = d.DescrCaricoVento.indexOf(u'=') + 1;
+        d.DescrCaricoVento[i] = d.DescrCaricoVento[i] == u'1' ? u'2' : u'1';
+        return true;
+    }
     default: return false;
     }
 }
@@ -183,9 +210,10 @@ TEST_F(ParametriNeveVento, EveryParameterChangedInAProjectFileIsRefusedNamingThe
     }
 }
 
-// The same in a load-analysis file, which keeps the snow's parameters (not the wind's):
+// The same in a load-analysis file, which keeps the snow's parameters and both description
+// lines (not the wind's parameters):
 // the file saved from the project, one parameter changed, opened, "Registra".
-TEST_F(ParametriNeveVento, EverySnowParameterChangedInALoadFileIsRefusedNamingTheLoad)
+TEST_F(ParametriNeveVento, EveryParameterALoadFileKeepsChangedIsRefusedNamingTheLoad)
 {
     const ModOrvantoSL base = Prog;
     const QString file = percorso(QStringLiteral("analisi.ACS"));
@@ -198,7 +226,8 @@ TEST_F(ParametriNeveVento, EverySnowParameterChangedInALoadFileIsRefusedNamingTh
         LetturaAnalisi l = LeggiFileAnalisi(file);
         ASSERT_EQ(l.esito, LetturaAnalisi::Esito::Letto);
         if (!CambiaNelFileAnalisi(c.record, l.dati)) {
-            EXPECT_FALSE(c.neve) << "a snow parameter the load file does not keep";
+            EXPECT_FALSE(c.neve) << "a snow field the load file does not keep";
+            EXPECT_NE(c.record, RecDescrCaricoVento) << "the wind description is kept";
             w.Modificato = 0;
             sovraccarichi::scarica();
             continue;
@@ -212,9 +241,11 @@ TEST_F(ParametriNeveVento, EverySnowParameterChangedInALoadFileIsRefusedNamingTh
         const bool registrato = registra(w, detto);
         EXPECT_EQ(registrato, !c.caricoCambia) << detto.toStdString();
         if (c.caricoCambia) {
-            EXPECT_TRUE(detto.contains(QStringLiteral("Carico da neve"))) << detto.toStdString();
+            EXPECT_TRUE(detto.contains(c.neve ? QStringLiteral("Carico da neve") : QStringLiteral("Carico da vento")))
+                << detto.toStdString();
             EXPECT_EQ(Prog.CaricoNeve, base.CaricoNeve);
             EXPECT_EQ(Prog.DescrCaricoNeve, base.DescrCaricoNeve);
+            EXPECT_EQ(Prog.DescrCaricoVento, base.DescrCaricoVento);
         }
         w.Modificato = 0;
         sovraccarichi::scarica();
