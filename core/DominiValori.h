@@ -106,11 +106,13 @@ inline constexpr Dominio SommaPermanenti{0, 13000, "kN/mq"};
 inline constexpr Dominio SommaLungaDurata{0, 5000, "kN/mq"};
 inline constexpr Dominio Spunta{0, 1, ""}; // an item included (1) or not (0)
 
-// Snow and wind. The altitude keeps below the highest site of the country; the wind
-// window takes a site below the sea, the snow window does not.
+// Snow and wind. The site altitude is one value that both loads share, and every entry of
+// it (the two windows, the project and load-analysis files, the settings) takes it from 0
+// (the snow's ground load has no formula below the sea) to above the highest site of the
+// country.
 inline constexpr double AltitudineNormata = 1500;
-inline constexpr Dominio AltitudineNeve{0, 5000, "m"};
-inline constexpr Dominio Altitudine{-1000, 5000, "m"}; // the site's altitude as the file holds it
+inline constexpr Dominio Altitudine{0, 5000, "m"};
+inline constexpr Dominio AltitudineNeve = Altitudine;
 inline constexpr Dominio Coefficiente{0, 10, ""};      // CE, Ct, μ, ct, cd
 inline constexpr Dominio CoefficientePressione{-10, 10, ""}; // cp: a negative one is suction
 inline constexpr Dominio CoefficienteEsposizione{0, 1000, ""}; // ce(z), computed

@@ -7,6 +7,7 @@
 
 #include "Finestre.h"
 #include "CalcoloCarichi.h"
+#include "CarichiNeveVento.h"
 #include "FamiglieProfili.h"
 #include "Frecce.h"
 #include "ModOrvantoSL.h"
@@ -153,6 +154,12 @@ QString messaggioCategoria(const ModOrvantoSL &p, const QString &categoria)
         + categoria + QStringLiteral("\nCarico Variabile    = ") + p.DescrVarMedia;
 }
 
+QString messaggioCarichi(const QString &carichi)
+{
+    return QStringLiteral("Impossibile eseguire Verifica!\n\n") + carichi + QStringLiteral("\n\n")
+        + RimedioCarichiNonAggiornati();
+}
+
 } // namespace
 
 QString MotivoVerificaImpossibile(const ModOrvantoSL &p)
@@ -168,6 +175,9 @@ QString MotivoVerificaImpossibile(const ModOrvantoSL &p)
     Descrivi_CategoriaEdificio(p, adatta, categoria);
     if (!adatta)
         return messaggioCategoria(p, categoria);
+    const QString carichi = DescrizioneCarichiNonAggiornati(p);
+    if (!carichi.isEmpty())
+        return messaggioCarichi(carichi);
     return QString();
 }
 
@@ -226,6 +236,16 @@ void EseguiVerifica()
         Beep();
         MsgBox(messaggioCategoria(p, categoria), Pulsanti::Ok, Icona::Critico,
                QStringLiteral("Categoria Edificio / Carichi Variabili di Media Durata"));
+        rifiutata();
+        ridisegnaStato();
+        return;
+    }
+
+    // No verdict on a snow or wind load computed with other values than the project's.
+    const QString carichi = DescrizioneCarichiNonAggiornati(p);
+    if (!carichi.isEmpty()) {
+        Beep();
+        MsgBox(messaggioCarichi(carichi), Pulsanti::Ok, Icona::Critico, QStringLiteral("Esegui Verifica Solaio"));
         rifiutata();
         ridisegnaStato();
         return;

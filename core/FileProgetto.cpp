@@ -1,6 +1,7 @@
 // The project file (*.ORX): the project fields of the record written to and read from
 // fixed 128-byte records (layout in FormatoProgetto.h).
 #include "FileProgetto.h"
+#include "CarichiNeveVento.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -431,7 +432,21 @@ bool SalvaProgetto()
     MostraPannelloProgetto();
     Prog.ProgettoModificato = 0;
     AggiungiFileRecente(TogliSpazi(Prog.PercorsoProgetto));
+    // The project is saved as it is (nothing of it is lost or changed); a load that is not
+    // the one the project's values give is told, since neither the verification nor the
+    // report will take it.
+    if (const QString carichi = DescrizioneCarichiNonAggiornati(Prog); !carichi.isEmpty()) {
+        Beep();
+        MsgBox(MessaggioSalvataggioCarichiNonAggiornati(carichi), Pulsanti::Ok, Icona::Attenzione, TitoloProgramma);
+    }
     return true;
+}
+
+QString MessaggioSalvataggioCarichiNonAggiornati(const QString &carichi)
+{
+    return QStringLiteral("Il Progetto è stato salvato così com'è, ma:\n\n") + carichi
+        + QStringLiteral("\n\nLa verifica e la relazione non saranno eseguite con questo carico. ")
+        + RimedioCarichiNonAggiornati();
 }
 
 bool LeggiProgetto()
@@ -446,6 +461,8 @@ bool LeggiProgetto()
     LetturaProgetto esito;
     ModOrvantoSL letto = Prog;
     letto.Cpres = CpresImpostazioni();
+    // What the loads of the project open before were computed with says nothing of these.
+    letto.CalcoloNeveVento = {};
     if (file.open(QIODevice::ReadOnly)) {
         esito = LeggiDatiProgetto(file, letto, VersioneFileProgetto());
         file.close();

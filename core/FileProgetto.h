@@ -93,7 +93,11 @@ QString MessaggioErroreLettura(const QString &percorso, const LetturaProgetto &e
 // unchanged, file at the head of the recent files. On failure (a text the file cannot
 // hold, named in the message, included): a message, and the old file,
 // `ProgettoModificato`, the status bar and the recent files stay as they were.
+// A saved project whose snow or wind load is not the one the project's values give is
+// saved as it is, and the user told so after it (DescrizioneCarichiNonAggiornati).
 bool SalvaProgetto();
+// That warning, around the account of the loads.
+QString MessaggioSalvataggioCarichiNonAggiornati(const QString &carichi);
 
 // Reads the file named by `Prog.PercorsoProgetto` into `Prog`, refreshes the open windows
 // and repeats the verification when the file says one had been run; the flag of a done

@@ -65,6 +65,7 @@ void InizializzaProgetto()
     p.Cpres = 0.4f;
     p.VelRif = 1;
     p.CampoRiservato61.clear();
+    p.CalcoloNeveVento = {};
 
     p.ProgettoModificato = 0;
     p.VerificaEseguita = 0;

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVector>
+#include <optional>
 
 // A field that holds a number of its own type (16-bit integer or double) or a text,
 // as the project file keeps it. Number() reads it as a double.
@@ -128,6 +129,15 @@ struct ModOrvantoSL
     QString DescrCaricoVento;
     float CaricoVento = 0; // kN/m²
     QString CampoRiservato61;
+
+    // The project's values the registered snow and wind loads were computed with, where
+    // the load window knew them when it registered them. The project file keeps none of
+    // them: a project read, or a new one, knows none.
+    struct ValoriCalcolo
+    {
+        std::optional<float> altitudineNeve, inclinazioneNeve, altitudineVento;
+    };
+    ValoriCalcolo CalcoloNeveVento;
 
     // Factors
     float GammaG1 = 1.3f;

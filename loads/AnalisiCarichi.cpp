@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "IntervalliCarichi.h"
-#include "NumeroTesto.h"
+#include "core/IntervalliCarichi.h"
+#include "core/NumeroTesto.h"
 #include "core/CalcoloCarichi.h"
 #include "core/FileProgetto.h"
 #include "platform/Regionale.h"

@@ -9,8 +9,9 @@
 #include <optional>
 #include <span>
 
-#include "CaricoNeve.h"
-#include "CaricoVento.h"
+#include "core/CaricoNeve.h"
+#include "core/CaricoVento.h"
+#include "core/CarichiNeveVento.h"
 #include "core/ModOrvantoSL.h"
 
 inline constexpr int NumCategorie = 19;
@@ -102,39 +103,25 @@ QString TestoValoreCarico(float v);
 
 // --- Snow and wind loads and the project's values they are computed with ------------
 
-// A value the snow and wind windows take from the project rather than from their own
-// boxes: the site altitude (the one both loads share) and the floor's slope (the snow's
-// roof slope, which gives its shape coefficient).
-struct ValoreNeveVento
-{
-    enum class Valore
-    {
-        Altitudine,
-        Inclinazione
-    };
-    Valore valore;
-    const char *nome;  // as the messages name it
-    const char *unita; // after the number
-    bool neve, vento;  // the loads computed with it
-};
-std::span<const ValoreNeveVento> ValoriNeveVentoDalProgetto();
+// The values the snow and wind loads take from the project are core's list
+// (ValoriNeveVentoDalProgetto, core/CarichiNeveVento.h).
 // The value as the project will hold it once the boxes are registered: the altitude of the
 // snow box when the snow is included (it is recorded with it), else the project's; the slope
 // is the project's.
 float ValoreDaRegistrare(ValoreNeveVento::Valore v, const BoxCarichi &b, const ModOrvantoSL &p);
 
+// The project as "Registra" would leave it with these boxes (the values each load was
+// computed with included); `p` is not changed.
+ModOrvantoSL RegistrataDaBox(const BoxCarichi &b, const ModOrvantoSL &p);
 // The snow and wind loads the rows' own parameters give at the project's values as they
-// will be registered. The snow keeps the shape coefficient of its box while the slope is
-// the one it was computed with (a value typed over the computed one included), or when
-// that slope is not known while the box holds the slope's own coefficient; otherwise the
-// slope's coefficient is used, as the snow window would write it.
+// will be registered (NeveDelProgetto, VentoDelProgetto of RegistrataDaBox).
 RisultatoNeve NeveAiValoriDelProgetto(const BoxCarichi &b, const ModOrvantoSL &p);
 RisultatoVento VentoAiValoriDelProgetto(const BoxCarichi &b, const ModOrvantoSL &p);
 
-// An included snow or wind row that its parameters do not give at the project's values (a
-// value it depends on changed since it was computed, or it was read without them): the
-// message names the load, the values that changed (each with the one it was computed
-// with, where known) and the load they give now; "Registra" records neither then.
+// An included snow or wind row that its parameters do not give at the project's values, as
+// core's check (CaricoNeveVentoNonAggiornato) finds it on the project registered with the
+// boxes: the message names the load, the values that changed and the load they give now,
+// and says that nothing was registered.
 struct CaricoSuperato
 {
     bool neve = false; // else the wind

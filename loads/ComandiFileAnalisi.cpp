@@ -9,7 +9,7 @@
 
 #include "FormatoAnalisi.h"
 #include "NeveDaBox.h"
-#include "NumeroTesto.h"
+#include "core/NumeroTesto.h"
 #include "platform/Regionale.h"
 
 using namespace FormatoAnalisi;
@@ -191,7 +191,7 @@ EsitoFileAnalisi ApriAnalisi(const QString &percorso, BoxCarichi &b)
     return esito;
 }
 
-EsitoFileAnalisi SalvaAnalisi(const QString &percorso, BoxCarichi &b)
+EsitoFileAnalisi SalvaAnalisi(const QString &percorso, BoxCarichi &b, const ModOrvantoSL &p)
 {
     EsitoFileAnalisi esito;
     QString errore;
@@ -201,5 +201,16 @@ EsitoFileAnalisi SalvaAnalisi(const QString &percorso, BoxCarichi &b)
     }
     b.NomeFileAnalisi = percorso;
     esito.riuscito = true;
+    // The rows are written as they are; one that is not the load the project's values give
+    // is told (checked as "Registra" would record it).
+    if (const auto c = CaricoNeveVentoNonAggiornato(RegistrataDaBox(b, p)))
+        esito.messaggi.append({MessaggioAnalisiSalvataCarichiNonAggiornati(percorso, c->descrizione),
+                               QStringLiteral("Salva Analisi Carichi"), true});
     return esito;
+}
+
+QString MessaggioAnalisiSalvataCarichiNonAggiornati(const QString &percorso, const QString &carichi)
+{
+    return QStringLiteral("L'Analisi dei Carichi è stata salvata così com'è nel File:\n") + percorso
+        + QStringLiteral("\n\nma:\n\n") + carichi + QStringLiteral("\n\n") + RimedioCarichiNonAggiornati();
 }

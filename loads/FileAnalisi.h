@@ -120,7 +120,10 @@ struct EsitoFileAnalisi
 EsitoFileAnalisi ApriAnalisi(const QString &percorso, BoxCarichi &b);
 // "Salva" once a path is known: writes the file; only a completed save names it. A failed
 // save is reported and leaves any old file whole.
-EsitoFileAnalisi SalvaAnalisi(const QString &percorso, BoxCarichi &b);
+// The file is written as the boxes hold it; a snow or wind row that is not the load the
+// project `p`'s values give is told after the save (core/CarichiNeveVento.h).
+EsitoFileAnalisi SalvaAnalisi(const QString &percorso, BoxCarichi &b, const ModOrvantoSL &p = Prog);
+QString MessaggioAnalisiSalvataCarichiNonAggiornati(const QString &percorso, const QString &carichi);
 
 // Texts of the file commands' dialogs and messages.
 QString FiltroFileAnalisi();

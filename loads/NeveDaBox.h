@@ -6,7 +6,7 @@
 #include <QLatin1String>
 
 #include "AnalisiCarichi.h"
-#include "NumeroTesto.h"
+#include "core/NumeroTesto.h"
 
 template <class Dati> void ScriviNeveDaBox(const BoxCarichi &b, Dati &d)
 {

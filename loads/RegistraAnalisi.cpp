@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "IntervalliCarichi.h"
+#include "core/IntervalliCarichi.h"
 #include "NeveDaBox.h"
-#include "NumeroTesto.h"
+#include "core/NumeroTesto.h"
 #include "core/CalcoloCarichi.h"
 #include "core/FileProgetto.h"
 #include "platform/Regionale.h"
@@ -218,12 +218,18 @@ EsitoRegistra RegistraAnalisi(BoxCarichi &b, ModOrvantoSL &p)
     p.Qk2 = NumeroOZero(b.distribuitoScelto);
     p.Qk2Conc = NumeroOZero(b.concentratoScelto);
 
+    // What each load is registered with: its parameters, and the project's values it was
+    // computed with where the window knows them.
     if (b.neveInclusa) {
         p.ConNeve = 1;
         ScriviNeveDaBox(b, p);
+        p.CalcoloNeveVento.altitudineNeve = NumeroTesto(b.altitudineNeve);
+        p.CalcoloNeveVento.inclinazioneNeve = NumeroTesto(b.inclinazioneNeve);
     } else {
         p.ConNeve = 0;
         p.CaricoNeve = 0;
+        p.CalcoloNeveVento.altitudineNeve.reset();
+        p.CalcoloNeveVento.inclinazioneNeve.reset();
     }
     if (b.ventoIncluso) {
         p.ConVento = 1;
@@ -239,9 +245,11 @@ EsitoRegistra RegistraAnalisi(BoxCarichi &b, ModOrvantoSL &p)
         p.Cdin = NumeroOZero(b.coefficienteDinamico);
         p.Cpres = NumeroOZero(b.coefficientePressione);
         p.VelRif = NumeroOZero(b.velocitaRiferimento);
+        p.CalcoloNeveVento.altitudineVento = NumeroTesto(b.altitudineVento);
     } else {
         p.ConVento = 0;
         p.CaricoVento = 0;
+        p.CalcoloNeveVento.altitudineVento.reset();
     }
 
     p.ProgettoModificato = 1;

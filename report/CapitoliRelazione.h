@@ -49,6 +49,9 @@ bool Scrivi_Relazione_VerificheSLE(ScritturaRelazione &w, ModOrvantoSL &lavoro);
 // A check chapter whose verification cannot be made: its title, then the reason; no check
 // line. Always false (the chapter is not a whole one).
 bool Scrivi_Relazione_VerificaImpossibile(ScritturaRelazione &w, const QString &titolo, const QString &motivo);
+// The load-analysis chapter when a snow or wind load is not up to date: its title, then the
+// reason; no load. Always false.
+bool Scrivi_Relazione_CarichiNonAggiornati(ScritturaRelazione &w, const QString &motivo);
 void Scrivi_Relazione_CarichiSLE(ScritturaRelazione &w, const ModOrvantoSL &p);
 
 // The end-moment term 8x of the deflection formula: when whole to two decimals, 8x with one

@@ -7,6 +7,7 @@
 #include "CapitoliRelazione.h"
 #include "MotoreVerifica.h"
 #include "ScritturaRelazione.h"
+#include "core/CarichiNeveVento.h"
 #include "core/EseguiVerifica.h"
 #include "core/ModOrvantoSL.h"
 #include "core/Programma.h"
@@ -21,15 +22,39 @@ const char *const MessaggioSLEIncompleta =
 const char *const MessaggioVerificheNonScritte =
     "Le verifiche non sono state scritte nella relazione: il calcolo non è possibile con i dati del progetto.";
 
-bool Scrivi_Relazione_VerificaImpossibile(ScritturaRelazione &w, const QString &titolo, const QString &motivo)
+const char *const MessaggioCarichiNonScritti =
+    "L'analisi dei carichi non è stata scritta nella relazione: un carico da neve o da vento non è quello dei "
+    "valori del progetto.";
+
+namespace {
+
+// A chapter that cannot be written: its title, what is left out, then the reason. Always
+// false (the chapter is not a whole one).
+bool CapitoloNonScritto(ScritturaRelazione &w, const QString &titolo, const QString &premessa, const QString &motivo)
 {
     w.titoloCapitolo(titolo);
-    w.riga(QStringLiteral("     Verifica non effettuata: il calcolo non è possibile con i dati del progetto."));
+    w.riga(QStringLiteral("     ") + premessa);
     w.riga();
     for (const QString &riga : motivo.split(QLatin1Char('\n')))
         w.riga(riga.trimmed().isEmpty() ? QString() : QStringLiteral("     ") + riga);
-    // No check was made: the chapter is not a whole one.
     return false;
+}
+
+} // namespace
+
+bool Scrivi_Relazione_VerificaImpossibile(ScritturaRelazione &w, const QString &titolo, const QString &motivo)
+{
+    return CapitoloNonScritto(
+        w, titolo, QStringLiteral("Verifica non effettuata: il calcolo non è possibile con i dati del progetto."),
+        motivo);
+}
+
+bool Scrivi_Relazione_CarichiNonAggiornati(ScritturaRelazione &w, const QString &motivo)
+{
+    return CapitoloNonScritto(w, QStringLiteral("ANALISI DEI CARICHI"),
+                              QStringLiteral("Analisi dei carichi non scritta: un carico non è aggiornato ai valori "
+                                             "del progetto."),
+                              motivo);
 }
 
 CapitoliRelazione CapitoliRelazione::tutti()
@@ -113,8 +138,15 @@ EsitoRelazione ComponiRelazione(const ModOrvantoSL &progetto, const DatiTestata 
         scrivi(Capitolo::CaratteristicheGeometriche,
                [&] { return Scrivi_Relazione_CaratteristicheGeometriche(w, lavoro); });
     avanza(50);
+    // No load printed that its parameters do not give at the project's values.
+    const QString carichi =
+        capitoli(Capitolo::AnalisiCarichi) ? DescrizioneCarichiNonAggiornati(lavoro) : QString();
+    esito.carichiNonAggiornati = carichi;
     if (capitoli(Capitolo::AnalisiCarichi)) {
-        scrivi(Capitolo::AnalisiCarichi, [&] { return Scrivi_Relazione_AnalisiCarichi(w, lavoro); });
+        if (carichi.isEmpty())
+            scrivi(Capitolo::AnalisiCarichi, [&] { return Scrivi_Relazione_AnalisiCarichi(w, lavoro); });
+        else
+            scrivi(Capitolo::AnalisiCarichi, [&] { return Scrivi_Relazione_CarichiNonAggiornati(w, carichi); });
         if (capitoli(Capitolo::VerificheSLU) || capitoli(Capitolo::VerificheSLE))
             InserisciSaltoPagina(box);
     }
@@ -150,9 +182,18 @@ EsitoRelazione ComponiRelazione(const ModOrvantoSL &progetto, const DatiTestata 
             MsgBox(QString::fromUtf8(MessaggioRmaxZero), Pulsanti::Ok, Icona::Nessuna, TitoloProgramma);
         }
     }
-    if (!rifiuto.isEmpty())
-        MsgBox(QString::fromUtf8(MessaggioVerificheNonScritte) + QStringLiteral("\n\n") + rifiuto, Pulsanti::Ok,
-               Icona::Attenzione, TitoloProgramma);
+    // Told once: a load that is not up to date is the reason of both when it is the checks'.
+    QStringList avvisi;
+    if (!carichi.isEmpty() && !rifiuto.contains(carichi))
+        avvisi << QString::fromUtf8(MessaggioCarichiNonScritti) + QStringLiteral("\n\n") + carichi
+                + QStringLiteral("\n\n") + RimedioCarichiNonAggiornati();
+    if (!carichi.isEmpty() && rifiuto.contains(carichi))
+        avvisi << QString::fromUtf8(MessaggioCarichiNonScritti) + QLatin1Char(' ')
+                + QString::fromUtf8(MessaggioVerificheNonScritte) + QStringLiteral("\n\n") + rifiuto;
+    else if (!rifiuto.isEmpty())
+        avvisi << QString::fromUtf8(MessaggioVerificheNonScritte) + QStringLiteral("\n\n") + rifiuto;
+    if (!avvisi.isEmpty())
+        MsgBox(avvisi.join(QStringLiteral("\n\n")), Pulsanti::Ok, Icona::Attenzione, TitoloProgramma);
     avanza(80);
     box.setSelStart(0);
     return esito;

@@ -46,6 +46,10 @@ struct EsitoRelazione
     // The check chapters were asked for but the verification run would refuse the data: why
     // (as the run says it). The chapters then hold that reason and no check line.
     QString verificaImpossibile;
+    // The load-analysis chapter was asked for but a snow or wind load is not the one its
+    // parameters give at the project's values (core/CarichiNeveVento.h): why. The chapter
+    // then holds that reason and no load.
+    QString carichiNonAggiornati;
 };
 
 // Progress of the composition, 20 to 80 (percent of a progress bar).
@@ -61,7 +65,9 @@ using ProgressoRelazione = std::function<void(int)>;
 // rest is written; a serviceability chapter that fails, or that cannot be written because
 // Rmax is not above 0, is reported to the user with a message. Where the verification run
 // would refuse the data (MotivoVerificaImpossibile) the check chapters hold the reason
-// instead of any check, count as failed, and the user is told once. A line wider than the text
+// instead of any check, count as failed, and the user is told once; likewise the
+// load-analysis chapter, where a snow or wind load is not the one the project's values
+// give (DescrizioneCarichiNonAggiornati). A line wider than the text
 // of an A4 page is broken onto continuation lines (SpezzaRigheLunghe), so that every line
 // prints as one line at its own size. Leaves the caret at 0.
 EsitoRelazione ComponiRelazione(const ModOrvantoSL &progetto, const DatiTestata &testata,
@@ -76,3 +82,4 @@ void InserisciSaltoPagina(RichTextBox &box);
 extern const char *const MessaggioRmaxZero;
 extern const char *const MessaggioSLEIncompleta;
 extern const char *const MessaggioVerificheNonScritte;
+extern const char *const MessaggioCarichiNonScritti;

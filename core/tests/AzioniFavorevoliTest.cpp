@@ -3,6 +3,7 @@
 // combination, in the deflections and in the strength write-up of a realistic floor.
 #include <gtest/gtest.h>
 
+#include "CarichiCoerenti.h"
 #include "EsempioProgetto.h"
 #include "StatoProgramma.h"
 
@@ -204,9 +205,12 @@ TEST_F(AzioniFavorevoliTest, SuctionLeavesTheDesignLoadOfARealFloor)
         ASSERT_EQ(p.CatEdif, 1);
         ASSERT_EQ(p.Qk2, 2.0f);
         p.Qk1 = 25.0331f;
-        p.CaricoNeve = 1.03f;
         p.Hsl = 600;
-        p.CaricoVento = vento;
+        TestSupport::ImpostaNeveCoerente(p, 1.03f);
+        if (vento != 0) {
+            p.Cpres = -0.6f;
+            TestSupport::ImpostaVentoCoerente(p, vento);
+        }
         // "Verifica", with the verification window's box.
         RichTextBox box;
         TestSupport::FinestreDiProva finestre;

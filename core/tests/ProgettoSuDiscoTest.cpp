@@ -12,6 +12,7 @@
 #include <QTextStream>
 #include <cstring>
 
+#include "CarichiCoerenti.h"
 #include "StatoProgramma.h"
 #include "TestSupport.h"
 #include "FinestreDiProva.h"
@@ -37,6 +38,9 @@ protected:
         StatoProgramma::SetUp();
         Prog = RecordCampione();
         Prog.VerificaEseguita = 0;
+        // Loads the sample's parameters give, so that a save has nothing to warn of.
+        TestSupport::ImpostaNeveCoerente(Prog, 1.2f);
+        TestSupport::ImpostaVentoCoerente(Prog, 0.72f);
     }
     void TearDown() override { StatoProgramma::TearDown(); }
 

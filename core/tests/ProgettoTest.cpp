@@ -196,7 +196,7 @@ TEST_F(ProgettoTest, SaveWritesRegionalTextsAndCorrectsSnowInRecordOnly)
     InizializzaProgetto();
     EXPECT_FLOAT_EQ(Prog.GammaG2, 1.35f);
     EXPECT_FLOAT_EQ(Prog.x2i[14], 0.25f);
-    EXPECT_FLOAT_EQ(Prog.Hsl, -5); // read back as stored; only saving corrects it
+    EXPECT_FLOAT_EQ(Prog.Hsl, 800); // below the site altitudes: not taken, the default stays
     EXPECT_EQ(Prog.TestataRelazione.FileLogo, QString("/home/studio/logo.png").leftJustified(250, ' '));
     EXPECT_EQ(Prog.TestataRelazione.Comune, "Forlì");
 }

@@ -161,7 +161,7 @@ inline std::vector<Riga> Tabella()
     t.push_back(Reale(31, S("PesoSpecTavelloni"), S("Peso specifico dei tavelloni"), 0, 10000, "daN/mc",
                       Di(&M::PesoSpecTavelloni)));
     // A site below the sea too (the wind window takes one).
-    t.push_back(Reale(32, S("Hsl"), S("Altitudine del sito"), -1000, 5000, "m", Di(&M::Hsl)));
+    t.push_back(Reale(32, S("Hsl"), S("Altitudine del sito"), 0, 5000, "m", Di(&M::Hsl)));
     // "I" is the zone Ia of files and settings written before the zone was split.
     t.push_back(Codice(33, S("ZonaNeve"), Tipo::Testo, 0, S("Zona neve"), {S("Ia"), S("Im"), S("II"), S("III"), S("I")},
                        Di(&M::ZonaNeve)));

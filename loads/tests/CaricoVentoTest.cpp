@@ -47,7 +47,7 @@ TEST(CaricoVento, ZoneTableAndAltitudeFactor)
         {6, "500", "28,00"},  {6, "1000", "38,08"},                                           // 28·1,36
         {7, "1000", "28,00"}, {7, "1500", "35,56"},                                           // 28·1,27
         {8, "1500", "30,00"}, {8, "1000", "30,00"}, {9, "500", "31,00"}, {9, "1000", "40,92"}, // 31·1,32
-        {9, "0", "31,00"},    {9, "-100", "31,00"}, // no range test below sea level
+        {9, "0", "31,00"},
     };
     for (const auto &c : casi) {
         FinestraVento f;
@@ -275,13 +275,13 @@ TEST(CaricoVento, NumbersOutsideTheirRangeStopTheCalculation)
     } casi[] = {
         // 1e30 m would give vb and qr beyond any number
         {&FinestraVento::altitudine, "1e30", true,
-         "Altezza sul Livello del Mare: valore fuori dai limiti: da -1000 a 5000 m."},
+         "Altezza sul Livello del Mare: valore fuori dai limiti: da 0 a 5000 m."},
         {&FinestraVento::altitudine, "5001", true,
-         "Altezza sul Livello del Mare: valore fuori dai limiti: da -1000 a 5000 m."},
+         "Altezza sul Livello del Mare: valore fuori dai limiti: da 0 a 5000 m."},
         {&FinestraVento::altitudine, "1E50", true,
-         "Altezza sul Livello del Mare: valore fuori dai limiti: da -1000 a 5000 m."},
-        {&FinestraVento::altitudine, "-1001", true,
-         "Altezza sul Livello del Mare: valore fuori dai limiti: da -1000 a 5000 m."},
+         "Altezza sul Livello del Mare: valore fuori dai limiti: da 0 a 5000 m."},
+        {&FinestraVento::altitudine, "-100", true,
+         "Altezza sul Livello del Mare: valore fuori dai limiti: da 0 a 5000 m."},
         {&FinestraVento::altitudine, "5000", false, ""},
         {&FinestraVento::coefficienteTopografia, "1e20", true,
          "Coefficiente di Topografia: valore fuori dai limiti: da 0 a 10."},

@@ -42,7 +42,7 @@ const Campo Campi[] = {
     {39, Tipo::TestoValore, "Carico ripartito di media durata", 0, 1000},
     {40, Tipo::TestoValore, "Carico concentrato di media durata", 0, 10000},
     {43, Tipo::Single, "Carico da neve", 0, 100000},
-    {44, Tipo::Single, "Altitudine del sito", -1000, 5000},
+    {44, Tipo::Single, "Altitudine del sito", 0, 5000},
     {46, Tipo::Single, "Coefficiente di forma della neve", 0, 10},
     {47, Tipo::Single, "Coefficiente di esposizione CE", 0, 10},
     {48, Tipo::Single, "Coefficiente termico Ct", 0, 10},
@@ -165,7 +165,7 @@ TEST(CoppieFileAnalisi, EveryLoadRecordOfTheProjectFileIsCheckedAsItsOwnQuantity
         const char *nome;
         double minimo, massimo;
     } campi[] = {
-        {32, "Altitudine del sito", -1000, 5000},
+        {32, "Altitudine del sito", 0, 5000},
         {34, "Coefficiente di forma della neve", 0, 10},
         {38, "Carico permanente G2", 0, 13000},
         {39, "Carico variabile Qk1", 0, 5000},

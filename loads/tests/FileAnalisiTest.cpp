@@ -122,7 +122,7 @@ TEST(FileAnalisi, RoundTripForEveryKindOfRow)
         d.ConNeve = 1;
         d.DescrCaricoNeve = QStringLiteral("neve €");
         d.CaricoNeve = 1.5f;
-        d.Hsl = -12.5f;
+        d.Hsl = 1212.5f;
         d.ZonaNeve = QStringLiteral("Im");
         d.CoefFormaNeve = 0.53f;
         d.CoefEsposizione = 1.1f;

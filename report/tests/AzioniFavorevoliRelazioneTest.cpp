@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "CarichiCoerenti.h"
 #include "Progetti.h"
 #include "TestSupport.h"
 #include "core/CalcoloCarichi.h"
@@ -53,6 +54,25 @@ QString caricoVariabileSLE(const QString &sle)
     return m.captured(1) + QLatin1Char('/') + m.captured(2);
 }
 
+// The action's value put into the project as the program would hold it: snow and wind
+// through parameters that give it (0 leaves them out).
+void ImpostaAzione(ModOrvantoSL &p, const VoceAzioneVariabile &voce, float valore)
+{
+    if (voce.valore == &ModOrvantoSL::CaricoNeve || voce.valore == &ModOrvantoSL::CaricoVento) {
+        const bool neve = voce.valore == &ModOrvantoSL::CaricoNeve;
+        if (valore == 0) {
+            (neve ? p.ConNeve : p.ConVento) = 0;
+            p.*voce.valore = 0;
+        } else if (neve) {
+            TestSupport::ImpostaNeveCoerente(p, valore);
+        } else {
+            TestSupport::ImpostaVentoCoerente(p, valore);
+        }
+        return;
+    }
+    p.*voce.valore = valore;
+}
+
 // Every variable action of the program x (unfavourable, absent, favourable) on the
 // snow-and-wind floor, which holds all four (Qk1 0,75, Qk2 2, snow 3,2, wind 0,62): the
 // line is there exactly when the action is below 0, right under the action's own line;
@@ -62,15 +82,18 @@ TEST_F(AzioniFavorevoliRelazioneTest, TheLoadChapterSaysWhichActionIsLeftOutAndW
 {
     for (const VoceAzioneVariabile &voce : VociAzioniVariabili()) {
         ModOrvantoSL senza = ConNeveVentoNonVerificato();
-        senza.*voce.valore = 0;
+        ImpostaAzione(senza, voce, 0);
         const QString totaleSenza = caricoTotale(capitolo(senza, Capitolo::VerificheSLU));
         ASSERT_FALSE(totaleSenza.isEmpty());
         const QString sleSenza = caricoVariabileSLE(capitolo(senza, Capitolo::VerificheSLE));
         ASSERT_NE(sleSenza, QStringLiteral("/"));
         for (float valore : {1.5f, 0.0f, -1.5f}) {
             SCOPED_TRACE(std::string(voce.campo) + " = " + std::to_string(valore));
+            // No project holds a snow load below 0: the files refuse it and no parameters give it.
+            if (voce.valore == &ModOrvantoSL::CaricoNeve && valore < 0)
+                continue;
             ModOrvantoSL p = ConNeveVentoNonVerificato();
-            p.*voce.valore = valore;
+            ImpostaAzione(p, voce, valore);
             const QString carichi = capitolo(p, Capitolo::AnalisiCarichi);
             const QStringList righe = carichi.split(QLatin1Char('\n'));
             int trovate = 0;

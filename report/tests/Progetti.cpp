@@ -1,5 +1,6 @@
 // The projects the report tests compose: the example read from its file and variants of
 // it with snow, wind and failing checks.
+#include "CarichiCoerenti.h"
 #include "Progetti.h"
 
 #include <gtest/gtest.h>
@@ -38,17 +39,10 @@ ModOrvantoSL ConNeveVentoNonVerificato()
     p.ValVarLunga[2] = 0.25f;
     p.DescrVarLunga[2] = QStringLiteral("Arredi fissi");
     p.Qk1 = 0.75f;
-    p.ConNeve = 1;
+    // Snow and wind as the load windows compute them at 1200 m and 15°.
     p.Hsl = 1200;
-    p.ZonaNeve = QStringLiteral("I");
-    p.CoefEsposizione = 1;
-    p.CoefTermico = 1;
-    p.CoefFormaNeve = 0.8f;
-    p.CaricoNeve = 3.2f;
-    p.DescrCaricoNeve = QStringLiteral("Neve su copertura a una falda, zona alpina");
-    p.ConVento = 1;
-    p.CaricoVento = 0.62f;
-    p.DescrCaricoVento = QStringLiteral("Pressione del vento sulla falda");
+    TestSupport::ImpostaNeveCoerente(p, 3.2f);
+    TestSupport::ImpostaVentoCoerente(p, 0.62f);
     p.MontaIniziale = 0.5f;
     return p;
 }
@@ -104,8 +98,8 @@ ModOrvantoSL ConNomiLunghi()
     }
     p.Qk1 = qk1;
     p.DescrVarMedia = TestoLungo(QStringLiteral("Media durata"), MaxTesto);
-    p.DescrCaricoNeve = TestoLungo(QStringLiteral("Neve"), MaxTesto);
-    p.DescrCaricoVento = TestoLungo(QStringLiteral("Vento"), MaxTesto);
+    // The snow and wind descriptions are the computations' own lines (ConNeveVentoNonVerificato):
+    // any other text is no load the report prints (the cases of ValoriEstremiTest).
     return p;
 }
 

@@ -127,12 +127,24 @@ QList<Caso> Casi()
     const QString parolaUnica = QString(MaxTesto - 1, QChar(u'W')) + QChar(u'à'); // no blank to break at
     const QString parole = TestoLungo(QStringLiteral("Più parole"), MaxTesto);
 
+    // A snow or wind field changed alone leaves a load its parameters do not give: the
+    // load chapter says so instead of printing it.
+    const auto neveVento = [](const char *nome) {
+        for (const char *n : {"Hsl", "CoefEsposizione", "CoefTermico", "CoefFormaNeve", "CaricoNeve", "CaricoVento",
+                              "ZonaNeve", "DescrCaricoNeve", "DescrCaricoVento"})
+            if (QByteArray(nome) == n)
+                return true;
+        return false;
+    };
+    const QStringList nonScritta{QStringLiteral("Analisi dei carichi non scritta")};
+
     QList<Caso> casi;
     casi.append({QStringLiteral("every field as the example holds it"), [](ModOrvantoSL &) {}, {}});
     for (const auto &n : numerici) {
         for (const float v : valori) {
             // Figures of the record print with the digits of single or of double precision.
-            const QStringList testo = n.diretto && v > 0
+            const QStringList testo = neveVento(n.nome) ? nonScritta
+                : n.diretto && v > 0
                 ? QStringList{Regionale::Format(double(v), QStringLiteral("###0.00")),
                               Regionale::Format(v, QStringLiteral("###0.00"))}
                 : QStringList();
@@ -148,7 +160,7 @@ QList<Caso> Casi()
             const bool colonna = QByteArray(t.nome).startsWith("Descr");
             casi.append({QStringLiteral("%1 = %2 characters").arg(QLatin1String(t.nome)).arg(testo.size()),
                          [imposta, testo](ModOrvantoSL &p) { imposta(p, testo); },
-                         {colonna ? testo.left(59).trimmed() : testo}});
+                         neveVento(t.nome) ? nonScritta : QStringList{colonna ? testo.left(59).trimmed() : testo}});
         }
     }
     // Every load at once, at the largest float: sums overflow to what cannot be computed.

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 
+#include "CarichiCoerenti.h"
 #include "ProgrammaAvviato.h"
 #include "core/FileProgetto.h"
 #include "core/FormatoProgetto.h"
@@ -211,22 +212,21 @@ std::vector<CasellaFinestra> caselleDialogo(const std::function<std::vector<Caso
     return c;
 }
 
-// The snow and wind loads of the file made those of its parameters: the description line
-// and the shape coefficient a computation at the file's altitude and slope gives (a load
-// is registered only with the values it was computed with), the value left as the file has it.
-void LoadConSuoiParametri(QByteArray &file)
+// The snow and wind loads of the file made those of its parameters: parameters, description
+// line and shape coefficient that give the file's value at its altitude and slope (a load is
+// registered only as the computation of its parameters), the value left as the file has it.
+void LoadConSuoiParametri(QByteArray &file, bool neve)
 {
     ModOrvantoSL p;
     QBuffer in(&file);
     in.open(QIODevice::ReadOnly);
     ASSERT_EQ(LeggiDatiProgetto(in, p, VersioneFileProgetto()).esito, LetturaProgetto::Esito::Letto);
     in.close();
-    BoxCarichi b;
-    ImpostaCarNeve(p, b);
-    ImpostaCarVento(p, b);
-    p.CoefFormaNeve = NumeroOZero(b.coefficienteForma);
-    p.DescrCaricoNeve = b.descrizioneNeve;
-    p.DescrCaricoVento = b.descrizioneVento;
+    // Parameters that give the load the file holds (its digits kept), with their description.
+    if (neve)
+        TestSupport::ImpostaNeveCoerente(p, p.CaricoNeve);
+    else
+        TestSupport::ImpostaVentoCoerente(p, p.CaricoVento);
     QBuffer out;
     out.open(QIODevice::WriteOnly);
     ASSERT_TRUE(ScriviDatiProgetto(out, p, VersioneFileProgetto()));
@@ -295,7 +295,7 @@ std::vector<CasellaFinestra> caselleCarichi()
                      [interruttore](QByteArray &file) {
                          const qint16 uno = qToLittleEndian(qint16(1));
                          std::memcpy(file.data() + F::Posizione(interruttore), &uno, sizeof uno);
-                         LoadConSuoiParametri(file);
+                         LoadConSuoiParametri(file, interruttore == F::RecConNeve);
                      },
                      [interruttore](const QByteArray &file) { return int16Di(file, interruttore) != 0; }});
     }

@@ -38,7 +38,6 @@ const struct
 {
     const char *finestra, *casella, *motivo;
 } Piu_Stretti[] = {
-    {"neve", "Altezza Livello Mare", "the snow takes no site below the sea; the wind's does"},
     {"frecform", "Text1", "a limit of 0 (no deflection check) is the geometry window's to enter"},
     {"frecform", "Text2", "a limit of 0 (no deflection check) is the geometry window's to enter"},
     {"frecform", "Text3", "a camber below 0 is the geometry window's to enter"},

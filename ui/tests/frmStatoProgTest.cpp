@@ -11,6 +11,7 @@
 
 #include "StatoProgramma.h"
 #include "TestSupport.h"
+#include "CarichiCoerenti.h"
 #include "EsempioProgetto.h"
 #include "FinestreUiDiProva.h"
 #include "core/FamiglieProfili.h"
@@ -64,8 +65,9 @@ void carichiCompleti(ModOrvantoSL &p)
 {
     p.G2 = 1.5f;
     p.Qk2 = 2;
-    p.CaricoNeve = 1.2f;
-    p.CaricoVento = 0.4f;
+    // As the snow and wind windows compute them: the verification takes no other.
+    TestSupport::ImpostaNeveCoerente(p, 1.2f);
+    TestSupport::ImpostaVentoCoerente(p, 0.4f);
 }
 
 const CasoStato casiStato[] = {

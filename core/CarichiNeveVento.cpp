@@ -1,0 +1,291 @@
+// The project's snow and wind loads against the project's values they are computed with.
+#include "CarichiNeveVento.h"
+
+#include <QRegularExpression>
+
+#include "NumeroTesto.h"
+#include "platform/Regionale.h"
+
+using Regionale::Format;
+using Regionale::TestoNumero;
+
+namespace {
+
+using V = ValoreNeveVento::Valore;
+
+const ValoreNeveVento Valori[] = {
+    {V::Altitudine, "Altezza sul Livello del Mare", "m", true, true, &ModOrvantoSL::Hsl},
+    {V::Inclinazione, "Inclinazione del solaio", "°", true, false, &ModOrvantoSL::InclinazioneSolaio},
+};
+
+QString DueDecimali(float v)
+{
+    return Format(v, QStringLiteral("##0.00"));
+}
+
+// A load as the messages show it: two decimals, unless it holds more.
+QString TestoCarico(float v)
+{
+    const QString due = DueDecimali(v);
+    return NumeroTesto(due) == v ? due : TestoNumero(v);
+}
+
+QString ConUnita(const QString &numero, const char *unita)
+{
+    const QString u = QString::fromUtf8(unita);
+    return numero + (u == QStringLiteral("°") ? QString() : QStringLiteral(" ")) + u;
+}
+
+const ValoreNeveVento &Valore(V v)
+{
+    for (const ValoreNeveVento &x : Valori)
+        if (x.valore == v)
+            return x;
+    return Valori[0];
+}
+
+QString Nome(V v)
+{
+    return QString::fromUtf8(Valore(v).nome);
+}
+
+// "name: calcolato con X, ora Y" for a value known to have changed.
+std::optional<QString> CambiatoNoto(const ModOrvantoSL &p, V v, bool neve)
+{
+    const auto noto = ValoreDelCalcolo(p, v, neve);
+    const float ora = p.*(Valore(v).campo);
+    if (!noto || *noto == ora)
+        return std::nullopt;
+    return Nome(v) + QStringLiteral(": calcolato con ") + ConUnita(TestoNumero(*noto), Valore(v).unita)
+        + QStringLiteral(", ora ") + ConUnita(TestoNumero(ora), Valore(v).unita);
+}
+
+FinestraNeve FinestraNeveDelProgetto(const ModOrvantoSL &p)
+{
+    FinestraNeve f;
+    f.zona = ZonaNeveDaCodice(p.ZonaNeve);
+    f.altitudine = TestoNumero(p.Hsl);
+    f.esposizione = TestoNumero(p.CoefEsposizione);
+    f.coefficienteTermico = TestoNumero(p.CoefTermico);
+    f.inclinazione = TestoNumero(p.InclinazioneSolaio);
+    f.dueFalde = p.NumFalde == 2;
+    f.parapetto = p.Parapetto == 1;
+    return f;
+}
+
+// The ground-load formula inside a snow description ("1,39·[1+(750/728)²]" in
+// "0,80·[1,39·[1+(750/728)²]]·1,00·1,00 = ..."), empty when there is none.
+QString FormulaQsk(const QString &descrizione)
+{
+    const qsizetype inizio = descrizione.indexOf(QStringLiteral("·["));
+    const qsizetype fine = descrizione.lastIndexOf(QStringLiteral("]·"));
+    return inizio < 0 || fine <= inizio ? QString() : descrizione.mid(inizio + 2, fine - inizio - 2);
+}
+
+// The altitude a ground-load formula was written with: its number, or "≤200" for a
+// zone's constant; empty when the text is no such formula.
+QString AltitudineFormula(const QString &formula)
+{
+    static const QRegularExpression conAltitudine(QStringLiteral("\\(([-0-9]+)/[0-9]+\\)"));
+    const auto m = conAltitudine.match(formula);
+    if (m.hasMatch())
+        return m.captured(1);
+    static const QRegularExpression costante(QStringLiteral("^[0-9]\\.[0-9][0-9]$"));
+    return costante.match(formula).hasMatch() ? QStringLiteral("≤200") : QString();
+}
+
+CaricoNonAggiornato Descrivi(bool neve, const ModOrvantoSL &p, float registrato, QStringList cambiati,
+                             const QString &ricalcolato)
+{
+    CaricoNonAggiornato c;
+    c.neve = neve;
+    c.carico = neve ? QStringLiteral("Carico da neve") : QStringLiteral("Carico da vento");
+    c.titolo = neve ? QStringLiteral("Carico da neve") : QStringLiteral("Carico da Vento");
+    c.cambiati = cambiati;
+    c.ricalcolato = ricalcolato;
+    c.descrizione = QStringLiteral("Il ") + c.carico + QStringLiteral(" (") + TestoCarico(registrato)
+        + QStringLiteral(" kN/m²) non è quello che danno i suoi parametri con i valori del progetto");
+    if (!cambiati.isEmpty()) {
+        c.descrizione += QStringLiteral(":\n- ") + cambiati.join(QStringLiteral(";\n- ")) + QLatin1Char('.');
+    } else {
+        QStringList attuali;
+        for (const ValoreNeveVento &v : Valori)
+            if (neve ? v.neve : v.vento)
+                attuali << QString::fromUtf8(v.nome) + QStringLiteral(" = ")
+                        + ConUnita(TestoNumero(p.*(v.campo)), v.unita);
+        c.descrizione += QStringLiteral(" (") + attuali.join(QStringLiteral("; "))
+            + QStringLiteral("): è stato calcolato con altri valori o con altri parametri, o letto da un File di "
+                             "Analisi che non li contiene.");
+    }
+    if (!ricalcolato.isEmpty())
+        c.descrizione += QStringLiteral("\nCon i valori del progetto il ") + c.carico + QStringLiteral(" è ")
+            + ricalcolato + QStringLiteral(" kN/m².");
+    else
+        c.descrizione += QStringLiteral("\nCon i valori e i parametri del progetto il ") + c.carico
+            + QStringLiteral(" non si può calcolare.");
+    return c;
+}
+
+} // namespace
+
+std::span<const ValoreNeveVento> ValoriNeveVentoDalProgetto()
+{
+    return Valori;
+}
+
+std::optional<float> ValoreDelCalcolo(const ModOrvantoSL &p, V v, bool neve)
+{
+    const ModOrvantoSL::ValoriCalcolo &c = p.CalcoloNeveVento;
+    if (v == V::Inclinazione)
+        return neve ? c.inclinazioneNeve : std::nullopt;
+    return neve ? c.altitudineNeve : c.altitudineVento;
+}
+
+void ImpostaValoreDelCalcolo(ModOrvantoSL &p, V v, bool neve, std::optional<float> valore)
+{
+    ModOrvantoSL::ValoriCalcolo &c = p.CalcoloNeveVento;
+    if (v == V::Inclinazione) {
+        if (neve)
+            c.inclinazioneNeve = valore;
+        return;
+    }
+    (neve ? c.altitudineNeve : c.altitudineVento) = valore;
+}
+
+namespace {
+
+// The shape coefficient a fresh computation takes (see NeveDelProgetto), as number text.
+QString CoefficienteFormaDelProgetto(const ModOrvantoSL &p)
+{
+    const FinestraNeve f = FinestraNeveDelProgetto(p);
+    const auto inclinazione = ValoreDelCalcolo(p, V::Inclinazione, true);
+    return inclinazione && *inclinazione == p.InclinazioneSolaio
+        ? TestoNumero(p.CoefFormaNeve)
+        : DeterminaMiu(f.inclinazione, f.parapetto, f.dueFalde).coefficienteForma;
+}
+
+} // namespace
+
+RisultatoNeve NeveDelProgetto(const ModOrvantoSL &p)
+{
+    FinestraNeve f = FinestraNeveDelProgetto(p);
+    f.coefficienteForma = CoefficienteFormaDelProgetto(p);
+    return Calcola_qs(f);
+}
+
+RisultatoVento VentoDelProgetto(const ModOrvantoSL &p)
+{
+    FinestraVento f;
+    f.zona = ZonaVentoDaTesto(QString::number(p.ZonaVento)).value_or(4);
+    f.classe = ClasseDaTesto(p.ClasseRugosita.trimmed()).value_or(QStringLiteral("D"));
+    f.altitudine = TestoNumero(p.Hsl);
+    f.distanzaMare = TestoNumero(p.DistanzaMare);
+    f.altezzaEdificio = TestoNumero(p.Hedificio);
+    f.coefficienteTopografia = TestoNumero(p.Ctop);
+    f.coefficienteDinamico = TestoNumero(p.Cdin);
+    f.coefficientePressione = TestoNumero(p.Cpres);
+    return Calcola_P(f);
+}
+
+QString FormulaVentoAttuale(QString descrizione)
+{
+    static const QRegularExpression negativo(QStringLiteral("·(-[0-9][0-9.,]*)"));
+    return descrizione.replace(negativo, QStringLiteral("·(\\1)"));
+}
+
+bool CaricoNeveUsato(const ModOrvantoSL &p)
+{
+    return p.ConNeve == 1 || p.CaricoNeve != 0;
+}
+
+bool CaricoVentoUsato(const ModOrvantoSL &p)
+{
+    return p.ConVento == 1 || p.CaricoVento != 0;
+}
+
+std::optional<CaricoNonAggiornato> NeveNonAggiornata(const ModOrvantoSL &p)
+{
+    if (!CaricoNeveUsato(p))
+        return std::nullopt;
+    const RisultatoNeve r = NeveDelProgetto(p);
+    // The registered shape coefficient is the one computed with (the report prints both).
+    const bool forma = Format(p.CoefFormaNeve, QStringLiteral("#0.00"))
+        == Format(NumeroOZero(CoefficienteFormaDelProgetto(p)), QStringLiteral("#0.00"));
+    if (r.calcolato && forma && r.descrizione == p.DescrCaricoNeve && DueDecimali(p.CaricoNeve) == r.testoQs)
+        return std::nullopt;
+
+    QStringList cambiati;
+    if (const auto a = CambiatoNoto(p, V::Altitudine, true)) {
+        cambiati << *a;
+    } else if (!ValoreDelCalcolo(p, V::Altitudine, true)) {
+        // Not known: the altitude the description's ground load was written with.
+        const QString prima = AltitudineFormula(FormulaQsk(p.DescrCaricoNeve));
+        const QString ora = AltitudineFormula(r.formulaQsk);
+        if (!prima.isEmpty() && !ora.isEmpty() && prima != ora)
+            cambiati << Nome(V::Altitudine) + QStringLiteral(": calcolato con ") + prima
+                    + QStringLiteral(" m, ora ") + ConUnita(TestoNumero(p.Hsl), "m");
+    }
+    if (const auto i = CambiatoNoto(p, V::Inclinazione, true)) {
+        cambiati << *i;
+    } else if (!ValoreDelCalcolo(p, V::Inclinazione, true)) {
+        // Not known: the registered shape coefficient against the slope's own.
+        const FinestraNeve f = FinestraNeveDelProgetto(p);
+        const QString mu = DeterminaMiu(f.inclinazione, f.parapetto, f.dueFalde).coefficienteForma;
+        const QString registrato = Format(p.CoefFormaNeve, QStringLiteral("#0.00"));
+        if (registrato != mu)
+            cambiati << Nome(V::Inclinazione) + QStringLiteral(": il coefficiente di forma registrato (μ1 = ")
+                    + registrato + QStringLiteral(") non è quello dell'inclinazione di ")
+                    + ConUnita(TestoNumero(p.InclinazioneSolaio), "°") + QStringLiteral(" (μ1 = ") + mu
+                    + QLatin1Char(')');
+    }
+    return Descrivi(true, p, p.CaricoNeve, cambiati, r.calcolato ? r.testoQs : QString());
+}
+
+std::optional<CaricoNonAggiornato> VentoNonAggiornato(const ModOrvantoSL &p)
+{
+    if (!CaricoVentoUsato(p))
+        return std::nullopt;
+    const RisultatoVento r = VentoDelProgetto(p);
+    if (r.completo && r.descrizione == FormulaVentoAttuale(p.DescrCaricoVento)
+        && DueDecimali(p.CaricoVento) == r.testoP)
+        return std::nullopt;
+
+    QStringList cambiati;
+    if (const auto a = CambiatoNoto(p, V::Altitudine, false)) {
+        cambiati << *a;
+    } else if (!ValoreDelCalcolo(p, V::Altitudine, false) && r.inputValidi) {
+        // Not known: the reference velocity and the exposure category registered with the
+        // load, which the altitude gives.
+        const bool velocita = DueDecimali(p.VelRif) != DueDecimali(r.vb);
+        const bool categoria = p.CatEsposizione.trimmed() != r.categoria;
+        if (velocita || categoria)
+            cambiati << Nome(V::Altitudine) + QStringLiteral(": la velocità di riferimento (vb = ")
+                    + DueDecimali(p.VelRif) + QStringLiteral(" m/s) e la categoria di esposizione (")
+                    + p.CatEsposizione.trimmed() + QStringLiteral(") registrate non sono quelle di ")
+                    + ConUnita(TestoNumero(p.Hsl), "m") + QStringLiteral(" (vb = ") + DueDecimali(r.vb)
+                    + QStringLiteral(" m/s, categoria ") + r.categoria + QLatin1Char(')');
+    }
+    return Descrivi(false, p, p.CaricoVento, cambiati, r.completo ? r.testoP : QString());
+}
+
+std::optional<CaricoNonAggiornato> CaricoNeveVentoNonAggiornato(const ModOrvantoSL &p)
+{
+    if (auto n = NeveNonAggiornata(p))
+        return n;
+    return VentoNonAggiornato(p);
+}
+
+QString DescrizioneCarichiNonAggiornati(const ModOrvantoSL &p)
+{
+    QStringList testi;
+    for (const auto &c : {NeveNonAggiornata(p), VentoNonAggiornato(p)})
+        if (c)
+            testi << c->descrizione;
+    return testi.join(QStringLiteral("\n\n"));
+}
+
+QString RimedioCarichiNonAggiornati()
+{
+    return QStringLiteral("Ricalcolare il carico nella finestra Analisi dei Carichi (pulsante \"*\", \"Applica\", "
+                          "\"Registra\"), oppure escluderlo.");
+}
