@@ -21,7 +21,7 @@ IndiceComando::IndiceComando(const QString &s) : testo(s)
     segmenti.append({inizio, n - inizio, uguale, false});
     ContaCaratteriLetti(n);
     // Beyond a few fields a key is found through a table, not by looking at each field.
-    if (segmenti.size() > 24)
+    if (segmenti.size() > SegmentiSenzaTabella)
         for (int k = 1; k < int(segmenti.size()); ++k)
             if (segmenti.at(k).uguale >= 0)
                 tabella[Chiave(k)].append(k);

@@ -19,6 +19,10 @@
 #include <optional>
 #include <utility>
 
+// The most segments a string's index looks through one by one; beyond them it finds a key through
+// a table of the segments of each key.
+inline constexpr int SegmentiSenzaTabella = 24;
+
 // A string cut at its bars: segment 0 is the text before the first bar, segment k >= 1 the
 // text after bar k; a segment is closed when a bar follows it. A closed segment k >= 1 that
 // holds a '=' is a field, its key the text before that '='.
