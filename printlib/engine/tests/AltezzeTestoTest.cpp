@@ -104,8 +104,9 @@ QList<Riga> Righe()
             r.posa = Posa::Destra;
         } else if (tipo == u"Codice a Barre"_s) {
             // Drawn in a face of letters: the characters that encode the code.
-            r.specifica = u"|TipoCodice=EAN13|Campo=4006381333931|x1={x}|y1={y}|"_s + coda + Stile + u"NCar=0|"_s;
-            r.testo = UPCEAN::TestoCodiceABarre(u"EAN13"_s, u"4006381333931"_s, 0).testo;
+            r.specifica = u"|TipoCodice=EAN8|Campo=96385074|x1={x}|y1={y}|"_s + coda + Stile + u"NCar=0|"_s;
+            r.testo = UPCEAN::TestoCodiceABarre(u"EAN8"_s, u"96385074"_s, 0).testo;
+            EXPECT_FALSE(r.testo.isEmpty());
         } else if (tipo == u"IdCarcassa"_s) {
             // Its 14 fields in their order; the slice (1,1) of the identifier is its first digit.
             r.specifica = u"|NCaratteri=(1,1)|x1={x}|y1={y}|"_s + coda + Stile + u"NCar=0|"_s;
@@ -194,8 +195,9 @@ TEST_F(AltezzeTesto, OgniTipoDisegnaIlSuoTestoAOgniAltezzaSuOgniUscita)
         const double bordo = AltezzaDiEm(uscita, PixelCarattereMassimo);
         for (const double altezza : {bordo * 0.995, bordo * 1.005, 99999.0, 100000.0})
             for (const Riga &r : righe) {
-                // On paper a barcode's characters stand a few millimetres off a text's place (the
-                // symbol starts on a dot of the printer): the preview and the bitmap show its size.
+                // On paper a barcode's characters come out of a PDF in strokes a few millimetres
+                // thinner than the face's outline, at their size and place: the preview and the
+                // bitmap show them against it.
                 if (uscita == Uscita::Pdf && r.tipo == u"Codice a Barre"_s)
                     continue;
                 SCOPED_TRACE(r.tipo.toStdString() + " / " + NomeUscita(uscita) + " / Altezza "
