@@ -287,6 +287,16 @@ QString testo::TestoDaDisegnare() const
 
 QFont testo::Carattere() const
 {
+    return CarattereInScala().first;
+}
+
+qreal testo::ScalaCarattere() const
+{
+    return CarattereInScala().second;
+}
+
+std::pair<QFont, qreal> testo::CarattereInScala() const
+{
     int altezza = PixelIntero(dimens_testo);
     if (altezza == 0)
         altezza = 1;
@@ -299,6 +309,7 @@ QFont testo::Carattere() const
         bool grassetto = false, corsivo = false, sottolineato = false, barrato = false;
         int dpi = -1;
         QFont font;
+        qreal scala = 1.0;
     };
     // Never destroyed: a font outliving the application at exit must not be released then.
     static thread_local Fatto &ultimo = *new Fatto;
@@ -307,14 +318,15 @@ QFont testo::Carattere() const
     if (ultimo.dpi == dpiUsato && ultimo.altezza == altezza && ultimo.grassetto == bold_testo
         && ultimo.corsivo == corsivo_testo && ultimo.sottolineato == sottolineato_testo
         && ultimo.barrato == barrato_testo && ultimo.faccia == m_carattere)
-        return ultimo.font;
+        return {ultimo.font, ultimo.scala};
     QFont f(m_carattere.trimmed());
     f.setHintingPreference(QFont::PreferNoHinting);
     f.setBold(bold_testo);
     f.setItalic(corsivo_testo);
     f.setUnderline(sottolineato_testo);
     f.setStrikeOut(barrato_testo);
-    f.setPixelSize(qAbs(altezza));
+    int em = qAbs(altezza);
+    f.setPixelSize(qMin(em, PixelCarattereMassimo));
     if (altezza > 0) {
         // A positive height is the whole cell (ascent + descent): find the em that gives it.
         // The cell of a 1000-pixel em, kept per face and device resolution: a page draws
@@ -334,10 +346,14 @@ QFont testo::Carattere() const
         }
         const double cella = *trovata;
         if (cella > 0)
-            f.setPixelSize(qMax(1, PixelIntero(altezza * 1000.0 / cella)));
+            em = qMax(1, PixelIntero(altezza * 1000.0 / cella));
     }
-    ultimo = Fatto{m_carattere, altezza, bold_testo, corsivo_testo, sottolineato_testo, barrato_testo, dpiUsato, f};
-    return f;
+    // Beyond the em the font engine draws right, the font of that em drawn scaled.
+    f.setPixelSize(qMin(em, PixelCarattereMassimo));
+    const qreal scala = em > PixelCarattereMassimo ? qreal(em) / PixelCarattereMassimo : 1.0;
+    ultimo = Fatto{m_carattere, altezza, bold_testo, corsivo_testo, sottolineato_testo, barrato_testo, dpiUsato, f,
+                   scala};
+    return {f, scala};
 }
 
 qreal LarghezzaTesto(const QFont &f, const QString &t, const QPaintDevice *dispositivo)
@@ -427,11 +443,21 @@ void testo::dis_testo() const
     }
 
     SpendiLavoro(LavoroTesto(t.size()));
-    const QFont f = Carattere();
+    const auto [f, scala] = CarattereInScala();
+    if (scala != 1.0)
+        DC->scale(scala, scala);
     const QFontMetricsF fm(f, DC->device());
     if (opaco_testo)
         DC->fillRect(QRectF(0, 0, LarghezzaTesto(f, t, DC->device()), fm.ascent() + fm.descent()),
                      ColoreDaRGB(colore_opaco_testo));
+    if (scala != 1.0) {
+        // So large, it is drawn as its outline: a PDF viewer may leave out a text set at such a
+        // size, never a shape.
+        QPainterPath contorno;
+        contorno.addText(QPointF(0, fm.ascent()), f, t);
+        DC->fillPath(contorno, colore);
+        return;
+    }
     DC->setFont(f);
     DC->setPen(colore);
     DC->drawText(QPointF(0, fm.ascent()), t);

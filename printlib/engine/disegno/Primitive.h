@@ -22,6 +22,8 @@
 #include <QPointF>
 #include <QString>
 
+#include <utility>
+
 class QPainter;
 class QPaintDevice;
 
@@ -44,6 +46,12 @@ struct DatiGestione
 // kept for the same text in the same font at the same resolution: a dimension line measures its
 // value before it draws it, and pages repeat the same values.
 qreal LarghezzaTesto(const QFont &f, const QString &t, const QPaintDevice *dispositivo);
+
+// The largest em, in device pixels, a font is made at. The font engine measures and draws a font
+// right only while its ascent stays below 16384 pixels (beyond, the ascent turns negative and the
+// text lands off its place; from an em of 65536 pixels the glyphs become empty boxes): a larger
+// text is drawn with a font of this em, scaled, and its output clips it as any large shape.
+inline constexpr int PixelCarattereMassimo = 8192;
 
 // One line of text. The cell's top-left corner is at (pos_testox, pos_testoy); the text
 // turns about it by ang_testo degrees counter-clockwise.
@@ -72,8 +80,12 @@ public:
 
     // The characters dis_testo draws (nCartesto applied).
     QString TestoDaDisegnare() const;
-    // The font dis_testo uses on DC's device (height rounded, 0 becoming 1).
+    // The font dis_testo uses on DC's device (height rounded, 0 becoming 1), of an em of at most
+    // PixelCarattereMassimo pixels; a larger text is drawn with it scaled by ScalaCarattere(), and
+    // whoever measures it multiplies its metrics by that.
     QFont Carattere() const;
+    // How much larger than Carattere() the text is drawn: 1 up to an em of PixelCarattereMassimo.
+    qreal ScalaCarattere() const;
     // Draws the text; the face "Barre EAN" draws bars and digits instead of a font.
     void dis_testo() const;
     // The em, in pixels, that the face "Barre EAN" is drawn at. A negative height is the em
@@ -87,6 +99,8 @@ public:
     qreal ModuloBarre() const;
 
 private:
+    std::pair<QFont, qreal> CarattereInScala() const;
+
     QString m_carattere;
 };
 

@@ -51,7 +51,8 @@ double LarghezzaDisegnataMm(const Cornice &c, const QString &s, const QString &t
         == 0) {
         pixel = FacciaBarreEAN::Impagina(pr.TestoDaDisegnare()).larghezza * pr.ModuloBarre();
     } else {
-        pixel = QFontMetricsF(pr.Carattere(), c.pittore()->device()).horizontalAdvance(pr.TestoDaDisegnare());
+        pixel = QFontMetricsF(pr.Carattere(), c.pittore()->device()).horizontalAdvance(pr.TestoDaDisegnare())
+            * pr.ScalaCarattere();
     }
     return pixel / c.superficie.pxPerMmX;
 }

@@ -31,7 +31,7 @@ QSizeF MisuraSimbolo(const testo &pr, const QString &codificato)
         return {FacciaBarreEAN::Impagina(codificato).larghezza * modulo, FacciaBarreEAN::ModuliPerEm * modulo};
     }
     const QFontMetricsF fm(pr.Carattere(), pr.DC->device());
-    return {fm.horizontalAdvance(codificato), fm.ascent() + fm.descent()};
+    return QSizeF(fm.horizontalAdvance(codificato), fm.ascent() + fm.descent()) * pr.ScalaCarattere();
 }
 
 // Where a field holds no digits yet (a template's field name, a document's field not
@@ -53,14 +53,22 @@ void DisegnaSegnaposto(const Cornice &c, const testo &pr, QSizeF misura, const Q
     p.drawRect(QRectF(QPointF(0, 0), misura).adjusted(tratto / 2, tratto / 2, -tratto / 2, -tratto / 2));
     // The name fills a third of the height, smaller when the frame is too narrow for it.
     const QString testo = QLatin1Char('<') + nome + QLatin1Char('>');
+    // Beyond the em the font engine draws right (PixelCarattereMassimo), that font scaled.
+    const qreal em = std::max(1.0, std::floor(misura.height() / 3));
     QFont f(faccia);
-    f.setPixelSize(std::max(1, int(misura.height() / 3)));
-    const qreal larghezza = QFontMetricsF(f, p.device()).horizontalAdvance(testo);
-    if (larghezza > misura.width() * 0.9 && larghezza > 0)
-        f.setPixelSize(std::max(1, int(f.pixelSize() * misura.width() * 0.9 / larghezza)));
+    f.setPixelSize(int(std::min<qreal>(em, PixelCarattereMassimo)));
+    qreal scala = em / f.pixelSize();
+    const qreal larghezza = QFontMetricsF(f, p.device()).horizontalAdvance(testo) * scala;
+    if (larghezza > misura.width() * 0.9 && larghezza > 0) {
+        const qreal ridotto = std::max(1.0, std::floor(em * misura.width() * 0.9 / larghezza));
+        f.setPixelSize(int(std::min<qreal>(ridotto, PixelCarattereMassimo)));
+        scala = ridotto / f.pixelSize();
+    }
     p.setFont(f);
     p.setPen(colore);
-    p.drawText(QRectF(QPointF(0, 0), misura), Qt::AlignCenter, testo);
+    if (scala != 1.0)
+        p.scale(scala, scala);
+    p.drawText(QRectF(QPointF(0, 0), misura / scala), Qt::AlignCenter, testo);
     p.restore();
 }
 

@@ -137,9 +137,11 @@ void clsModStampa::stampaQuota(QString &SpecifQuota, bool attivo)
 
             // The text's cell, measured as it will be drawn, in millimetres of paper.
             const QFont carattere = t.Carattere();
+            const qreal scala = t.ScalaCarattere();
             const QFontMetricsF fm(carattere, c.pittore()->device());
-            const double w = LarghezzaTesto(carattere, t.TestoDaDisegnare(), c.pittore()->device()) / c.superficie.pxPerMmX;
-            const double h = (fm.ascent() + fm.descent()) / c.superficie.pxPerMmY;
+            const double w =
+                LarghezzaTesto(carattere, t.TestoDaDisegnare(), c.pittore()->device()) * scala / c.superficie.pxPerMmX;
+            const double h = (fm.ascent() + fm.descent()) * scala / c.superficie.pxPerMmY;
 
             const double a = d == 0.0 ? 0.0 : G::DuePiGreco - d;
             const PuntoMm m{(p1.x + p2.x) / 2.0, (p1.y + p2.y) / 2.0};

@@ -1,0 +1,272 @@
+// Texts of every height the limits let in, on every output: a text larger than the font engine
+// can make a font of (PixelCarattereMassimo) is drawn all the same, at its size, where it stands,
+// and clipped by the sheet; never as empty boxes, never somewhere else, never left out. Every
+// kind whose "Altezza" is a text's height, from the library's own list of kinds, at both edges of
+// that size and at the limit of the measures, in the preview, in a bitmap and in a PDF read back
+// by poppler. What the page must show is the outline of the text, scaled to
+// the size the text's height gives on that output and placed as the kind places it: within it,
+// ink; off it, paper.
+#include "EsportaBMP.h"
+#include "EstraiValore.h"
+#include "FormaValori.h"
+#include "LetturaStampa.h"
+#include "LimitiValori.h"
+#include "Primitive.h"
+#include "UPCEAN.h"
+
+#include <QFontMetricsF>
+#include <QPainterPath>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace lettura;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString Faccia = u"DejaVu Sans"_s;
+const QString Stile = u"Col=0|Angolo=0|Grassetto=False|Sottolineato=False|Barrato=False|Corsivo=False|Opaco=False|"
+                      u"ColoreOpaco=0|"_s;
+
+// The text of the face at an em of 1000 pixels: its cell (ascent + descent), the advance and the
+// outline of a character with the cell's top-left corner at the origin.
+struct Faccia1000
+{
+    QFont font;
+    double ascesa = 0, cella = 0;
+    Faccia1000()
+    {
+        font = QFont(Faccia);
+        font.setPixelSize(1000);
+        font.setHintingPreference(QFont::PreferNoHinting);
+        const QFontMetricsF fm(font);
+        ascesa = fm.ascent();
+        cella = fm.ascent() + fm.descent();
+    }
+    QPainterPath Contorno(const QString &t) const
+    {
+        QPainterPath p;
+        p.addText(QPointF(0, ascesa), font, t);
+        return p;
+    }
+    double Avanzamento(const QString &t) const { return QFontMetricsF(font).horizontalAdvance(t); }
+};
+
+enum class Uscita { Anteprima, Bitmap, Pdf };
+const char *NomeUscita(Uscita u)
+{
+    return u == Uscita::Anteprima ? "anteprima" : u == Uscita::Bitmap ? "bitmap 150 dpi" : "PDF";
+}
+
+// How a kind places its text: the cell's top-left corner from its keys.
+enum class Posa {
+    Cella,   // at (x1, y1)
+    Colonna, // at (x1 + DX, Y + 1)
+    Quota,   // centred on the middle of its line
+    Destra,  // a text box's text aligned to its right side
+};
+
+struct Riga
+{
+    QString tipo;
+    QString specifica; // {x}, {y}, {h} Altezza, {o} x2 of a line or L of a box, {f} the face
+    QString testo;     // what it draws
+    Posa posa;
+};
+
+// A string for each kind whose "Altezza" is the height of a text, built from the list of kinds:
+// a kind added later without a row here fails the table.
+QList<Riga> Righe()
+{
+    QList<Riga> righe;
+    const QString coda = u"Carattere={f}|Altezza={h}|"_s;
+    for (const QString &tipo : NomiComandi()) {
+        if (!ChiaviMisura(tipo).contains(u"Altezza"_s))
+            continue;
+        // Its height is the rows' height in millimetres, not a text's.
+        if (tipo == u"Impostazioni Righe"_s)
+            continue;
+        Riga r{tipo, QString(), u"I"_s, Posa::Cella};
+        if (tipo == u"Testo"_s || tipo == u"Data Stampa"_s || tipo == u"Titolo Documento"_s) {
+            r.specifica = u"|Testo=I|x1={x}|y1={y}|"_s + coda + Stile + u"NCar=0|"_s;
+        } else if (tipo == u"Testo Esteso"_s) {
+            r.specifica = u"|Testo=I|x1={x}|y1={y}|"_s + coda + Stile + u"Interlinea=10|NCar=20|"_s;
+        } else if (tipo == u"Quota"_s) {
+            // A line of 1 mm under the opaque cell of its value.
+            r.specifica = u"|Quota=I|x1={x}|y1={y}|x2={o}|y2={y}|ColLinea=0|Simbolo=Frecce|DimSimbolo=0,1|AngoloQuota=0|"_s
+                + coda + u"Col=0|"_s;
+            r.posa = Posa::Quota;
+        } else if (tipo == u"Casella di Testo"_s) {
+            r.specifica = u"|x1={x}|y1={y}|L={o}|H=1|Valore=I|Campo=Nome|"_s + coda + Stile
+                + u"NCar=0|SpaceCar=0|Allineamento=Destra|BordoSup=0|BordoInf=0|BordoSx=0|BordoDx=0|"_s;
+            r.posa = Posa::Destra;
+        } else if (tipo == u"Codice a Barre"_s) {
+            // Drawn in a face of letters: the characters that encode the code.
+            r.specifica = u"|TipoCodice=EAN8|Campo=96385074|x1={x}|y1={y}|"_s + coda + Stile + u"NCar=0|"_s;
+            r.testo = UPCEAN::TestoCodiceABarre(u"EAN8"_s, u"96385074"_s, 0).testo;
+            EXPECT_FALSE(r.testo.isEmpty());
+        } else if (tipo == u"IdCarcassa"_s) {
+            // Its 14 fields in their order; the slice (1,1) of the identifier is its first digit.
+            r.specifica = u"|NCaratteri=(1,1)|x1={x}|y1={y}|"_s + coda + Stile + u"NCar=0|"_s;
+            r.testo = u"1"_s;
+        } else if (tipo.startsWith(u"Campo Colonna"_s)) {
+            // Its 16 fields in their order; one character of its placeholder, "<".
+            r.specifica = u"|Campo=Nome|x1={x}|x2=1000|Y={y}|"_s + coda + Stile + u"DX=0|NCar=1|"_s;
+            r.testo = u"<"_s;
+            r.posa = Posa::Colonna;
+        } else if (tipo.startsWith(u"Campo"_s)) {
+            r.specifica = u"|Campo=Nome|x1={x}|y1={y}|"_s + coda + Stile + u"NCar=1|"_s;
+            r.testo = u"<"_s;
+        } else if (tipo.startsWith(u"Riepilogo"_s)) {
+            r.specifica = u"|IVA=22|x1={x}|y1={y}|"_s + coda + Stile + u"NCar=1|"_s;
+            r.testo = u"<"_s;
+        } else if (tipo == u"Rigo DDTMac"_s) {
+            r.specifica = u"|Rigo=Peso_001|x1={x}|y1={y}|"_s + coda + Stile + u"NCar=1|"_s;
+            r.testo = u"<"_s;
+        } else {
+            ADD_FAILURE() << "a kind with a text's height and no row: " << tipo.toStdString();
+            continue;
+        }
+        righe << r;
+    }
+    return righe;
+}
+
+class AltezzeTesto : public ProvaStampa
+{
+protected:
+    // Millimetres of the sheet per em of a text of `altezza` points on `uscita`: on paper the em
+    // is the height in points (the text scale is 1 here); on screen and in a bitmap the cell is
+    // 22,388 / 1440 inch a point.
+    double EmMm(Uscita uscita, double altezza) const
+    {
+        if (uscita == Uscita::Pdf)
+            return altezza * 25.4 / 72.0;
+        return altezza * 22.388 / 1440.0 * 25.4 * 1000.0 / faccia.cella;
+    }
+    double PixelPerMm(Uscita uscita) const
+    {
+        switch (uscita) {
+        case Uscita::Anteprima: return 96.0 / 25.4;
+        case Uscita::Bitmap: return 150.0 / 25.4;
+        case Uscita::Pdf: return cls.dati().stampante.resolution() / 25.4;
+        }
+        return 0;
+    }
+    // The height whose em on `uscita` is `em` device pixels.
+    double AltezzaDiEm(Uscita uscita, double em) const { return em / PixelPerMm(uscita) / EmMm(uscita, 1.0); }
+
+    // The page on `uscita`, as an image of the sheet at `dpiLettura` (its millimetres known).
+    QImage Pagina(Uscita uscita, double &pxPerMm)
+    {
+        switch (uscita) {
+        case Uscita::Anteprima:
+            pxPerMm = 96.0 / 25.4;
+            return SuBitmap(1);
+        case Uscita::Bitmap:
+            pxPerMm = 150.0 / 25.4;
+            return ImmaginePagina(cls, 1, QSize(1240, 1754), 150.0);
+        case Uscita::Pdf: {
+            EXPECT_TRUE(StampaPagine(cls, 1, 1));
+            pxPerMm = 50.0 / 25.4;
+            return PdfComeBitmap(pdf, dir.filePath(u"pagina"_s), 50);
+        }
+        }
+        return {};
+    }
+
+    Faccia1000 faccia;
+};
+
+QString Mm(double v)
+{
+    return DueDecimali(v);
+}
+
+TEST_F(AltezzeTesto, OgniTipoDisegnaIlSuoTestoAOgniAltezzaSuOgniUscita)
+{
+    const QList<Riga> righe = Righe();
+    ASSERT_GE(righe.size(), 40); // every text, field, column, summary, row, slice, box, dimension, barcode
+    const QPointF centro(105.0, 148.5); // the middle of the A4 sheet, mm
+    for (const Uscita uscita : {Uscita::Anteprima, Uscita::Bitmap, Uscita::Pdf}) {
+        // Both sides of the largest em a font is made at on this output, and the measures' limit.
+        const double bordo = AltezzaDiEm(uscita, PixelCarattereMassimo);
+        for (const double altezza : {bordo * 0.995, bordo * 1.005, 99999.0, 100000.0})
+            for (const Riga &r : righe) {
+                // On paper a barcode's characters come out of a PDF in strokes a few millimetres
+                // thinner than the face's outline, at their size and place: the preview and the
+                // bitmap show them against it.
+                if (uscita == Uscita::Pdf && r.tipo == u"Codice a Barre"_s)
+                    continue;
+                SCOPED_TRACE(r.tipo.toStdString() + " / " + NomeUscita(uscita) + " / Altezza "
+                             + std::to_string(altezza));
+                const double s = EmMm(uscita, altezza) / 1000.0; // mm per pixel of the 1000-pixel em
+                const QPainterPath glifo = faccia.Contorno(r.testo);
+                // The left edge of the first character, half way down it, at the middle of the sheet.
+                const QRectF box = faccia.Contorno(r.testo.left(1)).boundingRect();
+                double bx = box.left();
+                while (bx < box.right() && !glifo.contains(QPointF(bx, box.center().y())))
+                    bx += 1.0;
+                const QPointF cella = centro - QPointF(bx, box.center().y()) * s; // the cell's corner, mm
+                const double larghezza = faccia.Avanzamento(r.testo) * s;
+                const double alto = (uscita == Uscita::Pdf ? faccia.cella * s : altezza * 22.388 / 1440.0 * 25.4);
+                QPointF punto = cella; // x1, y1 (or Y) as the kind reads them
+                QString altro;
+                switch (r.posa) {
+                case Posa::Cella:
+                    break;
+                case Posa::Colonna:
+                    punto.ry() -= 1.0;
+                    break;
+                case Posa::Quota: {
+                    const QPointF mezzo = cella + QPointF(larghezza / 2.0, alto / 2.0);
+                    punto = mezzo - QPointF(0.5, 0.0);
+                    altro = Mm(mezzo.x() + 0.5);
+                    break;
+                }
+                case Posa::Destra: {
+                    // A box 1 mm wider than the text, ending where the text ends.
+                    const double l = larghezza + 1.0;
+                    punto.rx() += larghezza - l;
+                    altro = Mm(l);
+                    break;
+                }
+                }
+                QString specifica = r.specifica;
+                specifica.replace(u"{x}"_s, Mm(punto.x())).replace(u"{y}"_s, Mm(punto.y()));
+                specifica.replace(u"{h}"_s, Mm(altezza)).replace(u"{o}"_s, altro).replace(u"{f}"_s, Faccia);
+                Registra({{r.tipo, specifica}});
+                prompts.messaggi.clear();
+                double pxPerMm = 0;
+                const QImage img = Pagina(uscita, pxPerMm);
+                ASSERT_FALSE(img.isNull());
+                EXPECT_TRUE(prompts.messaggi.isEmpty()) << prompts.ultimoTesto().toStdString();
+                // Every 2 mm of the sheet, 5 mm or more within the text or off it.
+                const QPainterPath contorno = QTransform::fromScale(s, s).map(glifo).translated(cella);
+                const double finePrimo = cella.x() + faccia.Avanzamento(r.testo.left(1)) * s;
+                int dentro = 0, fuori = 0, errati = 0;
+                for (double y = 5.0; y < 292.0; y += 2.0)
+                    for (double x = 5.0; x < 205.0; x += 2.0) {
+                        int quanti = 0;
+                        for (const QPointF d : {QPointF(0, 0), QPointF(5, 0), QPointF(-5, 0), QPointF(0, 5), QPointF(0, -5)})
+                            quanti += contorno.contains(QPointF(x, y) + d);
+                        // Its first character only: the others of a barcode's are laid out by shaping.
+                        if ((quanti != 0 && quanti != 5) || x + 5.0 > finePrimo)
+                            continue;
+                        const QRgb px = img.pixel(int(x * pxPerMm), int(y * pxPerMm));
+                        const bool inchiostro = qGray(px) < 128;
+                        (quanti == 5 ? dentro : fuori) += 1;
+                        if (inchiostro != (quanti == 5) && ++errati <= 3)
+                            ADD_FAILURE() << (quanti == 5 ? "paper within" : "ink off") << " the text at " << x
+                                          << ", " << y << " mm";
+                    }
+                EXPECT_GT(dentro, 20);
+                EXPECT_GT(fuori, 20);
+                EXPECT_EQ(errati, 0);
+            }
+    }
+}
+
+} // namespace

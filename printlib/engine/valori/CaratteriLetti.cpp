@@ -1,0 +1,43 @@
+// The characters of command strings read on each thread, and who is told of them.
+#include "CaratteriLetti.h"
+
+#include <limits>
+
+namespace {
+
+thread_local qint64 caratteriLetti = 0;
+thread_local qint64 sogliaLetture = std::numeric_limits<qint64>::max();
+thread_local void (*osservatoreLetture)() = nullptr;
+// Set once, as the page's work loads, for every thread.
+void (*spesaLetture)(qint64) = nullptr;
+
+} // namespace
+
+qint64 CaratteriLetti()
+{
+    return caratteriLetti;
+}
+
+void ContaCaratteriLetti(qint64 n)
+{
+    if (n <= 0)
+        return;
+    caratteriLetti += n;
+    if (caratteriLetti > sogliaLetture && osservatoreLetture) {
+        sogliaLetture = std::numeric_limits<qint64>::max();
+        osservatoreLetture();
+    }
+    if (spesaLetture)
+        spesaLetture(n);
+}
+
+void RegistraSpesaLetture(void (*spendi)(qint64 caratteri))
+{
+    spesaLetture = spendi;
+}
+
+void OsservaLetture(qint64 soglia, void (*osservatore)())
+{
+    sogliaLetture = osservatore ? soglia : std::numeric_limits<qint64>::max();
+    osservatoreLetture = osservatore;
+}
