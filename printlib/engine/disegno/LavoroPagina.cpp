@@ -375,6 +375,16 @@ void SpendiLettura(qint64 caratteri)
 // this file loads, before any budget can be opened.
 [[maybe_unused]] static const bool spesaLettureRegistrata = (RegistraSpesaLetture(&SpendiLettura), true);
 
+qint64 LavoroPittura(const QRectF &dispositivo, const QSizeF &foglio)
+{
+    const QRectF coperto = dispositivo.normalized().intersected(QRectF(QPointF(0.0, 0.0), foglio));
+    const double pixel = coperto.isValid() ? coperto.width() * coperto.height() : 0.0;
+    if (!std::isfinite(pixel))
+        return 1;
+    // A part of a unit counts as one.
+    return 1 + qint64(std::ceil(std::min(pixel, double(Saturazione)) / double(PixelDipintiPerUnita)));
+}
+
 qint64 LavoroResiduo()
 {
     const BilancioLavoro *b = bilancioInCorso;

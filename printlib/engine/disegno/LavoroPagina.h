@@ -94,6 +94,18 @@ inline constexpr qint64 PixelPerUnita = 256;
 inline constexpr qint64 PixelDecodificatiPerUnita = 640;
 inline constexpr qint64 ByteLettiPerUnita = 2000;
 
+// Painting a picture on an output: one unit for the painting itself and one for each
+// PixelDipintiPerUnita device pixels it covers there (what lies off the output's sheet is not
+// painted and not charged), every time it is painted: each copy of a label array, each row of a
+// grid, each page. Its file decoded once does not make its paintings free: a scaled copy is laid
+// over the output's pixels each time. From quadrel_bench: a unit of the page's work costs what
+// painting about that many pixels of a photograph over the preview costs
+// (immagine_ns_per_pixel_dipinto_anteprima_100).
+inline constexpr qint64 PixelDipintiPerUnita = 4096;
+// The units of a painting whose box on the output's device is `dispositivo`, on a device of
+// `foglio` pixels (its box from its origin).
+qint64 LavoroPittura(const QRectF &dispositivo, const QSizeF &foglio);
+
 // The budget of one page (or of one command drawn on its own). Budgets do not nest: one opened
 // while another is in force leaves that one in force and counts nothing of its own.
 class BilancioLavoro

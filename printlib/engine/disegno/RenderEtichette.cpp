@@ -86,9 +86,10 @@ private:
     double m_xMin = 0.0, m_yMin = 0.0;
 };
 
-// Kinds whose renderers read their strings by key alone: their copies are read from the
-// object's own string, read once for all of them, with the moved points in place. The others
-// are given each copy written out, which their reading pays for.
+// Kinds whose renderers read their strings by key alone (a text box hands its text on as its own
+// string read changed): their copies are read from the object's own string, read once for all of
+// them, with the moved points in place. The one other, the carcass id, reads its string by the
+// place of its fields and is given each copy written out, which its reading pays for.
 bool CopiaLettaDallOggetto(const QString &tipo)
 {
     static const QStringList tipi = {
@@ -96,12 +97,12 @@ bool CopiaLettaDallOggetto(const QString &tipo)
         QStringLiteral("Testo Esteso"), QStringLiteral("Codice a Barre"), QStringLiteral("Riepilogo Imponibile IVA"),
         QStringLiteral("Riepilogo Imposta x AliquotaIVA"), QStringLiteral("Linea"), QStringLiteral("Cerchio"),
         QStringLiteral("Arco"),       QStringLiteral("Rettangolo"),     QStringLiteral("Polilinea"),
-        QStringLiteral("Superficie")};
+        QStringLiteral("Superficie"), QStringLiteral("Immagine")};
     if (tipi.contains(tipo))
         return true;
     const QString nome = NomeSecondoLivello(tipo);
     return nome == QLatin1String("Campo") || nome == QLatin1String("Rigo DDTMac") || nome == QLatin1String("Quota")
-        || nome == QLatin1String("Immagine Prodotto");
+        || nome == QLatin1String("Immagine Prodotto") || nome == QLatin1String("Casella di Testo");
 }
 
 // The points 1..p of an object read once, and its copies read as its string with them moved.

@@ -361,7 +361,6 @@ void clsModStampa::StampaImmagine(QString &Specifica, bool attivo)
                              .arg(percorso, letta.errore));
                 return;
             }
-            SpendiLavoro(1);
             if (l == 0.0 && h == 0.0) {
                 // The picture's own size, as the screen shows it.
                 const double mmPerPx = 25.4 / DpiSchermo();
@@ -373,6 +372,11 @@ void clsModStampa::StampaImmagine(QString &Specifica, bool attivo)
             const QRectF riquadro(c.X(x1), c.Y(y1), c.LunghezzaX(l), c.LunghezzaY(h));
             {
                 QPainter &p = *c.pittore();
+                // Each painting lays a scaled copy over the output's pixels: charged for those it
+                // covers, every time, whatever made the copy (an array, a grid, another page).
+                const QPaintDevice &dispositivo = *p.device();
+                SpendiLavoro(LavoroPittura(p.deviceTransform().mapRect(riquadro),
+                                           QSizeF(dispositivo.width(), dispositivo.height())));
                 p.save();
                 p.translate(riquadro.topLeft());
                 p.scale(l < 0.0 ? -1.0 : 1.0, h < 0.0 ? -1.0 : 1.0);
