@@ -170,6 +170,14 @@ QString CampoNonContato(QStringView specifica, QStringView chiave)
     return QString();
 }
 
+// What a path that is no regular file names, in the words of the message that says so.
+QString TipoNonRegolare(const QFileInfo &info)
+{
+    if (info.isDir())
+        return QStringLiteral("è una cartella");
+    return QStringLiteral("è un dispositivo, una coda o un socket");
+}
+
 } // namespace
 
 std::optional<ImmagineAttesa> ImmagineDelComando(const QString &specifica, const SuperficieDisegno &superficie)
@@ -343,8 +351,17 @@ void clsModStampa::StampaImmagine(QString &Specifica, bool attivo)
                 }
                 MostraUnaVolta(*this, messaggio);
             };
-            if (file.isEmpty() || !QFileInfo(file).isFile()) {
+            // Only a regular file is read: a device never ends and a named pipe waits for a
+            // writer; neither is opened.
+            const QFileInfo info(file);
+            if (file.isEmpty() || !info.exists()) {
                 mancante(QStringLiteral("L'Immagine specificata: %1\n, non esiste.").arg(percorso));
+                return;
+            }
+            if (!info.isFile()) {
+                mancante(QStringLiteral("L'Immagine specificata: %1\n, non è un file regolare (%2): non si legge "
+                                        "come immagine.")
+                             .arg(percorso, TipoNonRegolare(info)));
                 return;
             }
 
