@@ -251,7 +251,7 @@ TEST_F(CopieOgniTipo, LavoroCresceConLeCopieDisegnate)
     }
 }
 
-// Every kind of the library's own list (but the carcass id) under an array of 5 x 5 and under a grid of 25 rows, its
+// Every kind of the library's own list under an array of 5 x 5 and under a grid of 25 rows, its
 // string carrying an unused key of 20 and of 20020 characters: the copies read the object's
 // reading, so the longer key adds a few times its characters to what the page reads, not that
 // times the 26 copies drawn.
@@ -261,9 +261,7 @@ TEST_F(CopieOgniTipo, CopieLeggonoLaLetturaDellOggetto)
     const UscitaProva &u = Uscite[1];
     for (const QString &tipo : NomiComandi()) {
         const QString campione = campioni.at(tipo);
-        // The carcass id reads its fields by their place, which a reading of its string changed
-        // does not give: its copies are given written out, each read whole.
-        if (campione.isEmpty() || tipo == u"IdCarcassa"_s)
+        if (campione.isEmpty())
             continue;
         for (const bool array : {true, false}) {
             SCOPED_TRACE(tipo.toStdString() + (array ? ", sotto l'array" : ", sotto la griglia"));
@@ -422,6 +420,34 @@ TEST_F(CopieOgniTipo, CaselleCopiateAlloroPosto)
                     EXPECT_NEAR(r.right(), destra, 0.6);
             }
     }
+}
+
+// A carcass id under the same array, its anchor among the fields it reads by their place and an
+// unused key of 20000 characters after them: printed, each copy's digits stand at its own moved
+// anchor, and the key is read once for all of them.
+TEST_F(CopieOgniTipo, IdCarcassaCopiataAlSuoPosto)
+{
+    const QString id = u"|NCaratteri=(3,8)|x1=10|y1=20|Carattere=DejaVu Sans|Altezza=14|Col=0|Angolo=0|"
+                       u"Grassetto=False|Sottolineato=False|Barrato=False|Corsivo=False|Opaco=False|ColoreOpaco=0|"
+                       u"NCar=0|Z=%1|"_s.arg(QString(20000, u'q'));
+    Pagina({ClsComandi(u"IdCarcassa"_s, id), ClsComandi(u"Array Etichette"_s, u"|NX=3|DX=60|NY=2|DY=40|"_s)});
+    prompts.messaggi.clear();
+    QFile::remove(pdf);
+    const qint64 prima = CaratteriLetti();
+    ASSERT_TRUE(StampaPagine(cls, 1, 1));
+    EXPECT_LE(CaratteriLetti() - prima, 6 * 20000);
+    EXPECT_TRUE(prompts.messaggi.isEmpty()) << prompts.ultimoTesto().toStdString();
+    // The digits 3 to 8 of the sample id the designer shows.
+    const QList<Parola> parole = Tutte(ParoleDelPdf(pdf), u"345678"_s);
+    ASSERT_GE(parole.size(), 6);
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 2; ++j) {
+            SCOPED_TRACE(std::to_string(i) + "," + std::to_string(j));
+            const double sinistra = 11.0 + 60.0 * i, cima = 21.0 + 40.0 * j;
+            EXPECT_TRUE(std::any_of(parole.begin(), parole.end(), [&](const Parola &p) {
+                return std::fabs(p.mm.left() - sinistra) < 0.6 && p.mm.top() > cima - 1.0 && p.mm.bottom() < cima + 10.0;
+            }));
+        }
 }
 
 } // namespace
