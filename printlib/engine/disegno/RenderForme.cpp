@@ -389,11 +389,12 @@ void clsModStampa::StampaImmagine(QString &Specifica, bool attivo)
             const QRectF riquadro(c.X(x1), c.Y(y1), c.LunghezzaX(l), c.LunghezzaY(h));
             {
                 QPainter &p = *c.pittore();
-                // Each painting lays a scaled copy over the output's pixels: charged for those it
-                // covers, every time, whatever made the copy (an array, a grid, another page).
+                // Each painting is charged for the pixels it covers, every time, whatever made the
+                // copy (an array, a grid, another page): the output's own where it lays them, at
+                // the preview's 100 % on the printer and the PDF, which lay none.
                 const QPaintDevice &dispositivo = *p.device();
                 SpendiLavoro(LavoroPittura(p.deviceTransform().mapRect(riquadro),
-                                           QSizeF(dispositivo.width(), dispositivo.height())));
+                                           QSizeF(dispositivo.width(), dispositivo.height()), QuotaPixelDipinto(p)));
                 p.save();
                 p.translate(riquadro.topLeft());
                 p.scale(l < 0.0 ? -1.0 : 1.0, h < 0.0 ? -1.0 : 1.0);

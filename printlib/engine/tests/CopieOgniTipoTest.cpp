@@ -44,14 +44,15 @@ struct UscitaProva
     const char *nome;
     Uscita uscita;
     double scala; // the preview's zoom
-    double pxPerMm; // device pixels a millimetre of paper covers there
+    double pxPerMm; // pixels a millimetre of paper counts there when a picture is painted over it
 };
 
 const UscitaProva Uscite[] = {
     {"anteprima a pagina intera", Uscita::Anteprima, 0.5, 96.0 / 25.4 * 0.5},
     {"anteprima al 100 %", Uscita::Anteprima, 1.0, 96.0 / 25.4},
     {"bitmap", Uscita::Bitmap, 1.0, 96.0 / 25.4},
-    {"PDF", Uscita::Pdf, 1.0, 300.0 / 25.4},
+    // The PDF lays no pixels: a painting counts those it covers at the preview's 100 %.
+    {"PDF", Uscita::Pdf, 1.0, 96.0 / 25.4},
 };
 
 class CopieOgniTipo : public ProvaStampa
@@ -317,8 +318,8 @@ TEST_F(CopieOgniTipo, DocumentiTrovatiDalFuzzing)
 }
 
 // One photograph over the whole A4 sheet under a label array of 200 x 200 at a pitch of 1 mm (all
-// 40000 copies on the sheet): on every output the page stops at its budget and says so, once,
-// naming the picture, on the page and in a box.
+// 40000 copies on the sheet): on every output, the PDF at every print quality, the page stops at
+// its budget and says so, once, naming the picture, on the page and in a box.
 TEST_F(CopieOgniTipo, FotoSulFoglioInArrayFermataAlLimite)
 {
     const QString foto = dir.filePath(u"foto.jpg"_s);
@@ -330,8 +331,21 @@ TEST_F(CopieOgniTipo, FotoSulFoglioInArrayFermataAlLimite)
         QImageWriter scrittore(foto, "jpeg");
         ASSERT_TRUE(scrittore.write(img));
     }
+    // Each output, the PDF at each print quality from draft to high.
+    QList<std::pair<UscitaProva, int>> uscite;
     for (const UscitaProva &u : Uscite) {
-        SCOPED_TRACE(u.nome);
+        if (u.uscita != Uscita::Pdf) {
+            uscite.append({u, 0});
+            continue;
+        }
+        for (short q = short(QualitàDiStampa::Bozza); q >= short(QualitàDiStampa::AltaRisoluzione); --q) {
+            clsModStampa c;
+            c.PrintQuality(QualitàDiStampa(q));
+            uscite.append({u, c.dati().stampante.resolution()});
+        }
+    }
+    for (const auto &[u, dpi] : uscite) {
+        SCOPED_TRACE(std::string(u.nome) + (dpi > 0 ? " a " + std::to_string(dpi) + " dpi" : std::string()));
         Registra({{u"Immagine"_s, u"|x1=0|y1=0|L=210|H=297|Percorso=%1|"_s.arg(foto)},
                   {u"Array Etichette"_s, u"|NX=200|DX=1|NY=200|DY=1|"_s}});
         // A new document in hand on each output: its box is said again.
@@ -354,7 +368,7 @@ TEST_F(CopieOgniTipo, FotoSulFoglioInArrayFermataAlLimite)
             break;
         case Uscita::Pdf:
             QFile::remove(pdf);
-            cls.dati().stampante.setResolution(300);
+            cls.dati().stampante.setResolution(dpi);
             EXPECT_TRUE(StampaPagine(cls, 1, 1));
             break;
         }

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -295,9 +296,11 @@ TEST_F(Fotografie, PaginaDiFotografieSuOgniUscita)
         EXPECT_EQ(PixelDecodificati() - pixelPrima, 6LL * decodificata.width() * decodificata.height());
         EXPECT_EQ(ByteImmaginiTenute(), 6LL * 4 * disegnata.width() * disegnata.height());
         // The budget: for each photograph its decoded pixels, the bytes of its file and its painting,
-        // a unit and the device pixels its 60 x 40 mm cover there; the text's 12 glyphs and its
-        // call; on screen the frame where the lying one is not.
-        const double pxPerMmUscita = r.uscita == Uscita::Pdf ? r.scala / 25.4 : 96.0 / 25.4 * r.scala;
+        // a unit and the pixels its 60 x 40 mm cover there (the device's on screen, at the
+        // preview's 100 % on the PDF, which lays none of them); the text's 12 glyphs and its call;
+        // on screen the frame where the lying one is not.
+        const double pxPerMmUscita =
+            r.uscita == Uscita::Pdf ? std::min(r.scala, 96.0) / 25.4 : 96.0 / 25.4 * r.scala;
         const qint64 pittura = 1
             + qint64(std::ceil(60.0 * pxPerMmUscita * 40.0 * pxPerMmUscita / double(PixelDipintiPerUnita)));
         const qint64 foto = unita(qint64(decodificata.width()) * decodificata.height(), PixelDecodificatiPerUnita)
