@@ -76,10 +76,10 @@ qint64 PitturaSulPdf(double wMm, double hMm)
 }
 
 // Three photographs of 5700 x 5700 pixels, 150 mm wide and high, laid over each other down the
-// sheet, then a text: printed at every print quality the page
-// is whole, the budget charged each photograph's decoding (at 1200 dpi all of its pixels), the
-// bytes of its file and its painting, counted at the preview's 100 % whatever the printer's
-// resolution; each photograph shows where it is not covered, and the text is printed.
+// sheet, then a text: printed at every print quality the page is whole, the budget charged each
+// photograph's decoding (at 1200 dpi all of its pixels), the bytes of its file and its painting,
+// counted at the preview's 100 % whatever the printer's resolution; each photograph shows where it
+// is not covered, and the text is printed.
 TEST_F(FotografieSulPdf, TreFotoGrandiInteraAOgniRisoluzione)
 {
     const int blu[3] = {40, 130, 220};
