@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <condition_variable>
 #include <exception>
 #include <future>
@@ -150,9 +151,14 @@ public:
         const auto [tenuta, chiave] = MisuraEChiave(*letto, disegnata);
         if (const auto trovata = m_tenute.constFind(chiave); trovata != m_tenute.constEnd()) {
             // Kept, not decoded again; but its pixels are still given to this drawing's output,
-            // once in a drawing, as when it was decoded.
+            // once in a drawing, as when it was decoded: never charged more than decoding it here
+            // would be, or a page that decodes a picture whole could not be drawn a second time.
             if (!m_spese.contains(chiave)) {
-                SpendiLavoro(Unita(qint64(trovata->width()) * trovata->height()));
+                qint64 unita = Unita(qint64(trovata->width()) * trovata->height());
+                const Costo fresca = CostoDecodifica(*letto, tenuta, QFileInfo(percorso).fileName());
+                if (fresca.rifiuto.isEmpty())
+                    unita = std::min(unita, fresca.lavoro);
+                SpendiLavoro(unita);
                 m_spese.insert(chiave);
             }
             return {*trovata, QString(), letto->nativa.isValid() ? letto->nativa : trovata->size()};

@@ -134,4 +134,33 @@ TEST_F(FotografieSulPdf, TreFotoGrandiInteraAOgniRisoluzione)
     }
 }
 
+// The same page printed again at 1200 dpi with its pictures kept from the first print: whole again,
+// the kept pictures given to the output never charged more than decoding them afresh.
+TEST_F(FotografieSulPdf, TreFotoGrandiStampateDueVolte)
+{
+    QList<std::pair<QString, QString>> comandi;
+    for (int i = 0; i < 3; ++i) {
+        const QString foto = FotoGranulosa(u"foto%1.jpg"_s.arg(i + 1), 5700, 5700, 60 * i + 40);
+        comandi << std::pair{u"Immagine"_s, u"|x1=30|y1=%1|L=150|H=150|Percorso=%2|"_s.arg(10 + 60 * i).arg(foto)};
+    }
+    comandi << std::pair{u"Testo"_s, u"|Testo=Dopo le foto|x1=10|y1=2|Carattere=DejaVu Sans|Altezza=10|Col=0|"_s};
+    Registra(comandi);
+    ImpostaMemoriaImmagini(0);
+    cls.dati().stampante.setResolution(1200);
+    qint64 speso[2] = {0, 0};
+    for (int volta = 0; volta < 2; ++volta) {
+        SCOPED_TRACE(volta + 1);
+        prompts.messaggi.clear();
+        QFile::remove(pdf);
+        {
+            BilancioLavoro bilancio(LavoroPaginaMassimo);
+            EXPECT_TRUE(StampaPagine(cls, 1, 1));
+            speso[volta] = bilancio.speso();
+        }
+        EXPECT_TRUE(prompts.messaggi.isEmpty()) << prompts.ultimoTesto().toStdString();
+        EXPECT_TRUE(TestoDelPdf(pdf).contains(u"Dopo le foto"_s)) << TestoDelPdf(pdf).toStdString();
+    }
+    EXPECT_LE(speso[1], speso[0]);
+}
+
 } // namespace
