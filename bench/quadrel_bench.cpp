@@ -1,4 +1,4 @@
-// quadrel_bench [--out DIR] [--anteprima] [--immagini]
+// quadrel_bench [--out DIR] [--anteprima] [--immagini] [--pitture]
 // Encodes 1,000,000 EAN-13 codes and prints the median time per code; saves and reads templates of
 // 10,000 and 100,000 commands (every kind) and prints the median time of each. One line per figure
 // as "name<TAB>median in milliseconds". With --out DIR it also renders one symbol of each symbology
@@ -25,7 +25,8 @@
 // and the same page as a document file opened in the preview window until it is painted;
 // and the rates the page's budget charges pictures at: the time of a unit of a page's other
 // work (glyphs, vertices) on the preview and on the PDF, and of a decoded pixel and a byte of
-// JPEG read. With --immagini only these.
+// JPEG read; the paintings of a kept picture (quadrel_bench_pitture.h). With --immagini only these,
+// with --pitture only the paintings.
 #include "DispatchComandi.h"
 #include "EsportaDXF.h"
 #include "ApplicaDialoghi.h"
@@ -40,6 +41,7 @@
 #include "clsModStampa.h"
 #include "clsModStampaImpl.h"
 #include "frmStampa.h"
+#include "quadrel_bench_pitture.h"
 
 #include "platform/Prompts.h"
 #include "platform/SalvataggioSicuro.h"
@@ -935,7 +937,7 @@ bool immagini(const QTemporaryDir &temp)
     if (!risposte.messaggi.isEmpty())
         std::fprintf(stderr, "messaggi: %s\n", qPrintable(risposte.ultimoTesto()));
     Prompts::setInstance(nullptr);
-    return true;
+    return TempiImmaginiDipinte(temp);
 }
 
 } // namespace
@@ -956,8 +958,10 @@ int main(int argc, char **argv)
             soloAnteprima = true;
         } else if (args[i] == u"--immagini") {
             soloImmagini = true;
+        } else if (args[i] == u"--pitture") {
+            return TempiImmaginiDipinte(QTemporaryDir()) ? 0 : 1;
         } else {
-            std::fprintf(stderr, "uso: quadrel_bench [--out CARTELLA] [--anteprima] [--immagini]\n");
+            std::fprintf(stderr, "uso: quadrel_bench [--out CARTELLA] [--anteprima] [--immagini] [--pitture]\n");
             return 2;
         }
     }

@@ -1,325 +1,28 @@
 // Pictures read from files, kept while their file stays as it was.
 #include "ImmaginiLette.h"
 
+#include "FileImmagini.h"
 #include "LavoroPagina.h"
 
-#include <QHashFunctions>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QImageReader>
 #include <QSet>
 #include <QStringList>
 #include <QThreadPool>
 
 #include <algorithm>
-#include <cmath>
-#include <cstring>
 #include <condition_variable>
 #include <exception>
 #include <future>
-#include <limits>
 #include <mutex>
-#include <optional>
 #include <utility>
-#include <vector>
+
+using namespace fileimmagini;
 
 namespace {
 
 // What the kept pictures may hold: a dozen pictures of an A4 sheet at 300 dpi.
 constexpr qint64 MemoriaPredefinita = 512LL * 1024 * 1024;
-
-// A whole number of units for n of what `perUnita` of make one, a part counting as one.
-qint64 UnitaDi(qint64 n, qint64 perUnita)
-{
-    return n <= 0 ? 0 : (n - 1) / perUnita + 1;
-}
-
-qint64 Unita(qint64 pixel)
-{
-    return UnitaDi(pixel, PixelPerUnita);
-}
-
-// A scan of a progressive JPEG after the first passes over the coefficients of the picture
-// once (one component, a band of each block): a step of the decoder that costs about a
-// sixteenth of producing a pixel. Charging a whole pixel for it refused ordinary progressive
-// photographs (ten scans) of a few million pixels, which decode in hardly more time than
-// baseline ones; a file of thousands of scans still runs the page out before it is decoded.
-constexpr qint64 PassiPerPixel = 16;
-
-// The work of decoding a file of `byte` bytes into `prodotti` pixels (what the decoder makes,
-// after its own reduction), its `nativi` pixels read in `scansioni` scans: each scan after the
-// first passes over the coefficients of the whole picture, whatever size it is decoded at.
-qint64 LavoroDecodifica(qint64 prodotti, qint64 nativi, qint64 scansioni, qint64 byte)
-{
-    const qint64 passi = nativi / PassiPerPixel;
-    const qint64 altre = qMax<qint64>(0, scansioni - 1);
-    // Beyond any budget long before it overflows (a JPEG side is at most 65535 pixels).
-    if (passi > 0 && altre > std::numeric_limits<qint64>::max() / 4 / passi)
-        return std::numeric_limits<qint64>::max() / 4;
-    return UnitaDi(prodotti + passi * altre, PixelDecodificatiPerUnita) + UnitaDi(byte, ByteLettiPerUnita);
-}
-
-// The pixels the decoder makes of a picture of its own size `nativa` asked for at `chiesta`
-// (invalid: its own size). A JPEG decoder reduces while it decodes, by an eighth of the side at a
-// time: it makes m/8 of each side (a part of a pixel counting as one), m the smallest of 1..8
-// that keeps the picture at least as large as asked on both sides; what is left the reader
-// scales. Any other format is decoded at its own size and scaled after, except a vector picture,
-// drawn at the size asked.
-QSize MisuraProdotta(const QByteArray &formato, QSize nativa, QSize chiesta)
-{
-    if (!chiesta.isValid() || chiesta.isEmpty() || chiesta == nativa || !nativa.isValid() || nativa.isEmpty())
-        return nativa;
-    if (formato == "svg" || formato == "svgz")
-        return chiesta;
-    if (formato != "jpeg" && formato != "jpg")
-        return nativa;
-    const double f = std::min(double(nativa.width()) / chiesta.width(), double(nativa.height()) / chiesta.height());
-    const int m = std::clamp(int(std::ceil(8.0 / f)), 1, 8);
-    const auto lato = [m](int n) { return int((qint64(n) * m + 7) / 8); };
-    return {lato(nativa.width()), lato(nativa.height())};
-}
-
-// The bytes the reader takes for a picture of `misura` in the pixel format `formato` (rows
-// padded to 4 bytes), as it measures them against its allocation limit: never less than 4 bytes
-// a pixel, which the PNG reader reserves even for a grey picture.
-qint64 ByteLettura(QSize misura, QImage::Format formato)
-{
-    const int bit = formato == QImage::Format_Invalid ? 32 : qMax(32, int(QImage::toPixelFormat(formato).bitsPerPixel()));
-    const qint64 riga = ((qint64(misura.width()) * bit + 31) / 32) * 4;
-    return riga * misura.height();
-}
-
-QString DescriviMisura(QSize m)
-{
-    return QStringLiteral("%1 x %2").arg(m.width()).arg(m.height());
-}
-
-// Megabytes with a decimal comma, one decimal.
-QString Megabyte(qint64 byte)
-{
-    return QString::number(double(byte) / (1024.0 * 1024.0), 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','));
-}
-
-// The scans of a JPEG file, counted as its bytes go by: each start-of-scan marker (FF DA; inside
-// the coded data an FF byte is always followed by 00 or a restart marker, so the pair is never
-// data). A progressive picture holds many, and its decoder passes over the whole picture for
-// each; 1 for any other file.
-class Scansioni
-{
-public:
-    void Aggiungi(const char *pezzo, qsizetype n)
-    {
-        if (n <= 0)
-            return;
-        for (qsizetype i = 0; m_testa.size() < 2 && i < n; ++i)
-            m_testa += pezzo[i];
-        if (m_ultimoFF && uchar(pezzo[0]) == 0xDA)
-            ++m_n;
-        const char *fine = pezzo + n;
-        for (auto q = static_cast<const char *>(std::memchr(pezzo, 0xFF, size_t(n))); q;
-             q = static_cast<const char *>(std::memchr(q + 1, 0xFF, size_t(fine - q - 1))))
-            if (q + 1 < fine && uchar(q[1]) == 0xDA)
-                ++m_n;
-        m_ultimoFF = uchar(fine[-1]) == 0xFF;
-    }
-    qint64 Totale() const { return m_testa == "\xFF\xD8" ? qMax<qint64>(1, m_n) : 1; }
-
-private:
-    QByteArray m_testa;
-    bool m_ultimoFF = false;
-    qint64 m_n = 0;
-};
-
-// The pixels a picture of its own size `nativa` is kept at when drawn at `disegnata` device
-// pixels: no more than drawn (a part of a pixel counts as one), never more than its own.
-QSize MisuraTenuta(QSize nativa, QSizeF disegnata)
-{
-    const auto lato = [](int proprio, double disegnato) {
-        if (!std::isfinite(disegnato) || disegnato <= 0.0 || disegnato >= double(proprio))
-            return proprio;
-        // 37.8 pixels are drawn by 38; 38.000001 (a rounding of the scale) still by 38.
-        return std::clamp(int(std::ceil(disegnato - 1e-6)), 1, proprio);
-    };
-    return {lato(nativa.width(), disegnata.width()), lato(nativa.height(), disegnata.height())};
-}
-
-// What a drawing knows of a file once it has read it.
-struct Letto
-{
-    QString chiave;
-    qint64 byte = 0;
-    qint64 scansioni = 1;
-    QSize nativa; // from the header; invalid when it does not say
-    QByteArray formato; // the format its content tells
-    QImage::Format formatoPixel = QImage::Format_Invalid; // what its decoder makes, from the header
-};
-
-// A file read through as it stands now, a piece at a time: what is known of it, or why it could
-// not be read. It is not held whole: filling fresh memory of a photograph's size costs more than
-// decoding it for the screen, and its decoder reads it again the same way. Touches nothing
-// shared: runs on any thread.
-struct FileLetto
-{
-    Letto letto;
-    QString errore;
-};
-
-QString ErroreLettura(const QFile &f)
-{
-    return f.errorString().isEmpty() ? QStringLiteral("Lettura non riuscita.") : f.errorString();
-}
-
-FileLetto LeggiFile(const QString &percorso)
-{
-    FileLetto r;
-    QFile f(percorso);
-    if (!f.open(QIODevice::ReadOnly)) {
-        r.errore = ErroreLettura(f);
-        return r;
-    }
-    // One piece for every file a thread reads: its memory is touched once.
-    thread_local std::vector<char> pezzo(256 * 1024);
-    // A 64-bit hash of the content tells a file rewritten with the same size and date; it
-    // reads the file at the speed of memory, where a cryptographic one took longer than
-    // decoding a photograph reduced for the screen.
-    size_t hash = 0x51A7;
-    Scansioni scansioni;
-    qint64 byte = 0;
-    for (;;) {
-        const qint64 n = f.read(pezzo.data(), qint64(pezzo.size()));
-        if (n < 0) {
-            r.errore = ErroreLettura(f);
-            return r;
-        }
-        if (n == 0)
-            break;
-        hash = qHashBits(pezzo.data(), size_t(n), hash);
-        scansioni.Aggiungi(pezzo.data(), n);
-        byte += n;
-    }
-    const QFileInfo info(percorso);
-    Letto &l = r.letto;
-    l.chiave = percorso + QLatin1Char('|') + QString::number(info.lastModified().toMSecsSinceEpoch())
-        + QLatin1Char('|') + QString::number(byte) + QLatin1Char('|') + QString::number(quint64(hash), 16);
-    l.byte = byte;
-    l.scansioni = scansioni.Totale();
-    // Its own size, from its header: what it is drawn at follows from it.
-    if (!f.seek(0)) {
-        r.errore = ErroreLettura(f);
-        return r;
-    }
-    QImageReader intestazione(&f, info.suffix().toLatin1());
-    intestazione.setDecideFormatFromContent(true);
-    l.nativa = intestazione.size();
-    l.formato = intestazione.format();
-    l.formatoPixel = intestazione.imageFormat();
-    return r;
-}
-
-// The size a picture is kept at for an output, and the key it is kept under: the content's,
-// with the size when it is not the picture's own.
-std::pair<QSize, QString> MisuraEChiave(const Letto &letto, const std::function<QSizeF(QSize)> &disegnata)
-{
-    QSize tenuta;
-    if (disegnata && letto.nativa.isValid() && !letto.nativa.isEmpty())
-        tenuta = MisuraTenuta(letto.nativa, disegnata(letto.nativa));
-    QString chiave = tenuta.isValid() && tenuta != letto.nativa
-        ? letto.chiave + QStringLiteral("|%1x%2").arg(tenuta.width()).arg(tenuta.height())
-        : letto.chiave;
-    return {tenuta, chiave};
-}
-
-// What decoding a picture at `tenuta` makes and costs, or why it is not decoded: beyond what
-// the reader may hold, or its decoding alone more than a page may spend on any output.
-struct Costo
-{
-    QSize prodotta;
-    qint64 pixel = 0;
-    qint64 lavoro = 0;
-    QString rifiuto;
-};
-
-Costo CostoDecodifica(const Letto &letto, QSize tenuta, const QString &nome)
-{
-    Costo c;
-    c.prodotta = MisuraProdotta(letto.formato, letto.nativa, tenuta);
-    if (c.prodotta.isValid() && !c.prodotta.isEmpty()) {
-        const qint64 limite = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
-        const qint64 memoria = ByteLettura(c.prodotta, letto.formatoPixel);
-        if (limite > 0 && memoria > limite) {
-            c.rifiuto = QStringLiteral("L'immagine \"%1\" misura %2 punti: per leggerla%3 servirebbero %4 MB, "
-                                       "oltre i %5 MB che il lettore di immagini può occupare. Non è disegnata.")
-                            .arg(nome, DescriviMisura(letto.nativa),
-                                 c.prodotta != letto.nativa
-                                     ? QStringLiteral(" (a %1 punti)").arg(DescriviMisura(c.prodotta))
-                                     : QString(),
-                                 Megabyte(memoria), QString::number(QImageReader::allocationLimit()));
-            return c;
-        }
-    }
-    const qint64 nativi = letto.nativa.isValid() ? qint64(letto.nativa.width()) * letto.nativa.height() : 0;
-    c.pixel = c.prodotta.isValid() ? qint64(c.prodotta.width()) * c.prodotta.height() : 0;
-    c.lavoro = LavoroDecodifica(c.pixel, nativi, letto.scansioni, letto.byte);
-    if (c.lavoro > LavoroPaginaMassimo)
-        c.rifiuto = QStringLiteral("L'immagine \"%1\" misura %2 punti: decodificarla costerebbe %3 elementi di "
-                                   "lavoro, oltre il limite di %4 per pagina. Non è disegnata.")
-                        .arg(nome, DescriviMisura(letto.nativa))
-                        .arg(c.lavoro)
-                        .arg(LavoroPaginaMassimo);
-    return c;
-}
-
-// A picture decoded: as kept (at most `tenuta`, 8 bits a channel), the size its reader made it
-// at and the size its header told (invalid when it did not), or the reader's reason. Touches
-// nothing shared: runs on any thread.
-struct Decodificata
-{
-    QImage immagine;
-    QString errore;
-    QSize fatta;
-    QSize misura;
-};
-
-Decodificata Decodifica(const QString &percorso, const QByteArray &suffisso, QSize tenuta, QSize attesa)
-{
-    Decodificata d;
-    QFile file(percorso);
-    if (!file.open(QIODevice::ReadOnly)) {
-        d.errore = ErroreLettura(file);
-        return d;
-    }
-    QImageReader lettore(&file, suffisso);
-    lettore.setDecideFormatFromContent(true);
-    d.misura = lettore.size();
-    // Its size and cost were taken from the file as the drawing first read it: a file rewritten
-    // since is not decoded at a cost nobody counted.
-    if (d.misura != attesa) {
-        d.errore = QStringLiteral("Il file è cambiato mentre la pagina era disegnata (misurava %1 punti, ora %2): "
-                                  "l'immagine non è disegnata.")
-                       .arg(attesa.isValid() ? DescriviMisura(attesa) : QStringLiteral("?"),
-                            d.misura.isValid() ? DescriviMisura(d.misura) : QStringLiteral("?"));
-        return d;
-    }
-    // Reduced as it is decoded where the format can (a JPEG is decoded at a fraction of its
-    // size), right after decoding otherwise, smoothly: what is kept is what is drawn.
-    if (tenuta.isValid() && tenuta != d.misura)
-        lettore.setScaledSize(tenuta);
-    QImage immagine = lettore.read();
-    if (immagine.isNull()) {
-        d.errore = lettore.errorString();
-        return d;
-    }
-    d.fatta = immagine.size();
-    if (tenuta.isValid() && (immagine.width() > tenuta.width() || immagine.height() > tenuta.height()))
-        immagine = immagine.scaled(tenuta.boundedTo(immagine.size()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    // No output shows more than 8 bits a channel: a 16-bit or floating-point picture is
-    // kept at 4 bytes a pixel, not 8 or 16.
-    if (immagine.depth() > 32)
-        immagine.convertTo(immagine.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-    d.immagine = std::move(immagine);
-    return d;
-}
 
 // A task handed to the pool's threads. Whoever begins it first runs it: a thread of the pool,
 // or the drawing itself when it needs the result before any thread has begun it (on a loaded
@@ -448,9 +151,14 @@ public:
         const auto [tenuta, chiave] = MisuraEChiave(*letto, disegnata);
         if (const auto trovata = m_tenute.constFind(chiave); trovata != m_tenute.constEnd()) {
             // Kept, not decoded again; but its pixels are still given to this drawing's output,
-            // once in a drawing, as when it was decoded.
+            // once in a drawing, as when it was decoded: never charged more than decoding it here
+            // would be, or a page that decodes a picture whole could not be drawn a second time.
             if (!m_spese.contains(chiave)) {
-                SpendiLavoro(Unita(qint64(trovata->width()) * trovata->height()));
+                qint64 unita = Unita(qint64(trovata->width()) * trovata->height());
+                const Costo fresca = CostoDecodifica(*letto, tenuta, QFileInfo(percorso).fileName());
+                if (fresca.rifiuto.isEmpty())
+                    unita = std::min(unita, fresca.lavoro);
+                SpendiLavoro(unita);
                 m_spese.insert(chiave);
             }
             return {*trovata, QString(), letto->nativa.isValid() ? letto->nativa : trovata->size()};

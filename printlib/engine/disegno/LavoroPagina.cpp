@@ -4,6 +4,7 @@
 #include "EstraiValore.h"
 #include "LimitiValori.h"
 
+#include <QPaintEngine>
 #include <QSet>
 #include <QStringView>
 
@@ -374,6 +375,26 @@ void SpendiLettura(qint64 caratteri)
 // Reading (EstraiValore.h) lies below the page and charges its characters here: registered as
 // this file loads, before any budget can be opened.
 [[maybe_unused]] static const bool spesaLettureRegistrata = (RegistraSpesaLetture(&SpendiLettura), true);
+
+double QuotaPixelDipinto(const QPainter &p)
+{
+    const QPaintEngine *motore = p.paintEngine();
+    const QPaintDevice *dispositivo = p.device();
+    if (!motore || !dispositivo || motore->type() != QPaintEngine::Pdf)
+        return 1.0;
+    const auto quota = [](int dpi) { return dpi > DpiAnteprimaAlCento ? DpiAnteprimaAlCento / dpi : 1.0; };
+    return quota(dispositivo->logicalDpiX()) * quota(dispositivo->logicalDpiY());
+}
+
+qint64 LavoroPittura(const QRectF &dispositivo, const QSizeF &foglio, double quota)
+{
+    const QRectF coperto = dispositivo.normalized().intersected(QRectF(QPointF(0.0, 0.0), foglio));
+    const double pixel = coperto.isValid() ? coperto.width() * coperto.height() * quota : 0.0;
+    if (!std::isfinite(pixel) || pixel <= 0.0)
+        return 1;
+    // A part of a unit counts as one.
+    return 1 + qint64(std::ceil(std::min(pixel, double(Saturazione)) / double(PixelDipintiPerUnita)));
+}
 
 qint64 LavoroResiduo()
 {

@@ -8,6 +8,7 @@
 #include "LimitiValori.h"
 
 #include <QList>
+#include <QPainter>
 #include <QRectF>
 #include <QString>
 
@@ -93,6 +94,34 @@ inline constexpr qint64 PixelPerUnita = 256;
 // JPEG (immagine_ns_per_byte_letto, about 10 ns) cost.
 inline constexpr qint64 PixelDecodificatiPerUnita = 640;
 inline constexpr qint64 ByteLettiPerUnita = 2000;
+
+// Painting a picture on an output: one unit for the painting itself and one for each
+// PixelDipintiPerUnita pixels it covers there (what lies off the output's sheet is not painted and
+// not charged), every time it is painted: each copy of a label array, each row of a grid, each
+// page. Its file decoded once does not make its paintings free: a scaled copy is laid over the
+// output's pixels each time. From quadrel_bench: a unit of the page's work costs what painting
+// about that many pixels of a photograph over the preview costs
+// (immagine_ns_per_pixel_dipinto_anteprima_100).
+//
+// The pixels counted are those the painting lays. The preview and a bitmap lay them on their own
+// device pixels, whatever their zoom. The printer and the PDF (a paint engine of type
+// QPaintEngine::Pdf: a QPrinter, to a file or to a printer's queue) lay none: the picture is
+// written once and each painting is a reference to it, whose pixels are laid later by whoever
+// shows or prints the page. There a painting counts the pixels it covers at the preview's 100 %,
+// never more than its device pixels, so that a page of a camera's photographs at 1200 dpi costs
+// what it costs at 150 dpi, and one photograph over the sheet copied by the thousand still
+// reaches the budget at every resolution.
+inline constexpr qint64 PixelDipintiPerUnita = 4096;
+// The preview at 100 %: a millimetre of paper is DpiAnteprimaAlCento / 25,4 of its pixels (the
+// preview window's own measure, and the bitmap's).
+inline constexpr double DpiAnteprimaAlCento = 96.0;
+// What a device pixel covered by a painting counts on the output `p` paints on: 1 on a pixel
+// surface, and on the printer or the PDF (96 / dpiX) (96 / dpiY) of it above 96 dpi (each factor
+// at most 1).
+double QuotaPixelDipinto(const QPainter &p);
+// The units of a painting whose box on the output's device is `dispositivo`, on a device of
+// `foglio` pixels (its box from its origin), each pixel it covers counting `quota` of one.
+qint64 LavoroPittura(const QRectF &dispositivo, const QSizeF &foglio, double quota = 1.0);
 
 // The budget of one page (or of one command drawn on its own). Budgets do not nest: one opened
 // while another is in force leaves that one in force and counts nothing of its own.

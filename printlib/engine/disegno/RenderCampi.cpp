@@ -8,6 +8,8 @@
 #include "clsModStampa.h"
 #include "clsModStampaImpl.h"
 
+#include <optional>
+
 namespace {
 
 constexpr int ErrArgomento = 5;
@@ -30,6 +32,26 @@ void DisegnaComeTesto(clsModStampa &cls, QString &Specifica, const QString &chia
     cls.StampaTesto(comando, attivo);
     if (riscrivi)
         Specifica = testo.Testo();
+}
+
+// The first n fields of a command string between its bars (field 0 the one before the first bar),
+// as CampiPosizionali gives them, read no further than the n-th field's end: a long field after
+// them is not walked.
+QStringList PrimiCampi(const QString &specifica, int n)
+{
+    QStringList campi;
+    qsizetype da = 0;
+    while (campi.size() < n) {
+        const qsizetype barra = specifica.indexOf(QLatin1Char('|'), da);
+        if (barra < 0) {
+            campi << specifica.mid(da);
+            break;
+        }
+        campi << specifica.mid(da, barra - da);
+        da = barra + 1;
+    }
+    ContaCaratteriLetti(da);
+    return campi;
 }
 
 [[noreturn]] void Argomento(const QString &perche)
@@ -107,9 +129,25 @@ void clsModStampa::StampaIdCarcassa(QString &IdCarcassa, QString &Specifica, boo
     const QString s = Specifica;
     EseguiRenderer(*this, QStringLiteral("IdCarcassa"), QStringLiteral("Errore nella Stampa dell'IdCarcassa"), s,
                    [&](Cornice &) {
-                       const QStringList campi = CampiPosizionali(s);
+                       QStringList campi = PrimiCampi(s, 15);
                        if (campi.size() < 15)
                            throw ErroreQuadrel(ErrIndice, QStringLiteral("Indice non compreso nell'intervallo."));
+                       // A label array's copy is read from the object's string with its point
+                       // moved: the field that holds it (the first of its key) takes its value.
+                       if (const LetturaComando *letta = LetturaDi(s); letta && !letta->Invariata()) {
+                           bool visti[2] = {false, false};
+                           for (int i = 1; i < campi.size(); ++i) {
+                               const int asse = campi.at(i).startsWith(QLatin1String("x1="))   ? 0
+                                   : campi.at(i).startsWith(QLatin1String("y1=")) ? 1
+                                                                                  : -1;
+                               if (asse < 0 || visti[asse])
+                                   continue;
+                               visti[asse] = true;
+                               const QString chiave = asse == 0 ? QStringLiteral("x1") : QStringLiteral("y1");
+                               if (const std::optional<QString> v = ValoreLettoGrezzo(s, chiave); v && i >= 2)
+                                   campi[i] = chiave + QLatin1Char('=') + *v;
+                           }
+                       }
                        QString posizioni = LeggiTesto(s, QStringLiteral("|NCaratteri="));
                        posizioni.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
                        const qsizetype virgola = posizioni.indexOf(QLatin1Char(','));

@@ -1,6 +1,7 @@
 // Text boxes: the fields of a fillable form, drawn through the surface, line and text
 // renderers.
 #include "CorniceRenderer.h"
+#include "EstraiValore.h"
 #include "FacciaBarreEAN.h"
 #include "Primitive.h"
 #include "RenderAusiliari.h"
@@ -10,6 +11,7 @@
 #include <QFontMetricsF>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -119,6 +121,14 @@ void clsModStampa::StampaCasellaTesto(QString &Specifica, bool attivo)
                 return;
             }
 
+            // The text is handed to the text renderer as the box's own string read with its value
+            // as "Testo" (and, aligned, its anchor moved): from the reading in force, so that a
+            // label array's copy keeps its moved points and its string is not written out again.
+            // The caller's string is then that text written out, unless it is read changed (a
+            // copy of a label array).
+            const LetturaComando *fuori = LetturaDi(Specifica);
+            const bool riscrivi = !fuori || fuori->Invariata();
+            LetturaComando testo(Specifica);
             const QString allineamento = LeggiTesto(s, QStringLiteral("|Allineamento="));
             if (allineamento == QLatin1String("Centro") || allineamento == QLatin1String("Destra")) {
                 d->carattere.setFamily(LeggiTesto(s, QStringLiteral("|Carattere=")));
@@ -129,13 +139,17 @@ void clsModStampa::StampaCasellaTesto(QString &Specifica, bool attivo)
                 const QPointF base = allineamento == QLatin1String("Centro") ? (p1 + p2) / 2.0 : p2;
                 const double x = base.x() - k * w * std::cos(a);
                 const double y = base.y() + k * w * std::sin(a);
-                Specifica.replace(QStringLiteral("|x1=") + LeggiTesto(s, QStringLiteral("|x1=")),
-                                  QStringLiteral("|x1=") + DueDecimali(x));
-                Specifica.replace(QStringLiteral("|y1=") + LeggiTesto(s, QStringLiteral("|y1=")),
-                                  QStringLiteral("|y1=") + DueDecimali(y));
+                testo.Sostituisci(u"x1", DueDecimali(x));
+                testo.Sostituisci(u"y1", DueDecimali(y));
             }
-            Specifica.replace(QStringLiteral("|Valore=") + valore, QStringLiteral("|Testo=") + t);
-            StampaTesto(Specifica, attivo);
+            // The value as written: one the reader reads otherwise ("Vero" read "True") is not
+            // the text of the field, and no "Testo" arises, as when the field is replaced by text.
+            if (ValoreLettoGrezzo(Specifica, u"Valore") == std::optional<QString>(valore) && ValoreAmmesso(t))
+                testo.Sostituisci(u"Valore", t, QStringLiteral("Testo"));
+            QString comando = Specifica;
+            StampaTesto(comando, attivo);
+            if (riscrivi)
+                Specifica = testo.Testo();
             contorno();
         });
 }

@@ -25,85 +25,6 @@ constexpr int ErrOverflow = 6;
 constexpr int ErrTipo = 13;
 constexpr qint32 GrigioImmagine = 15724527;
 
-// The copies of an object: its string with the values of its points 1..p cut out, so that a
-// copy is the string again with new values in their places. Only whole keys move: a text
-// that reads "Box1=10 y1=20" stays as written.
-class ModelloCopia
-{
-public:
-    ModelloCopia(const QString &specifica, int p) : m_specifica(specifica)
-    {
-        const QList<VerticeComando> vertici = VerticiComando(specifica, p);
-        for (int k = 1; k <= p; ++k) {
-            const VerticeComando *v = k - 1 < vertici.size() && vertici.at(k - 1).k == k ? &vertici.at(k - 1) : nullptr;
-            m_posti << posto(v ? v->inizioX : -1, v ? v->lunghezzaX : 0, 'x', k);
-            m_posti << posto(v ? v->inizioY : -1, v ? v->lunghezzaY : 0, 'y', k);
-        }
-        m_xMin = m_posti.at(0).valore;
-        m_yMin = m_posti.at(1).valore;
-        for (const Posto &q : m_posti)
-            (q.asse == 'x' ? m_xMin : m_yMin) = qMin(q.asse == 'x' ? m_xMin : m_yMin, q.valore);
-        std::sort(m_posti.begin(), m_posti.end(), [](const Posto &a, const Posto &b) { return a.inizio < b.inizio; });
-    }
-    double xMin() const { return m_xMin; }
-    double yMin() const { return m_yMin; }
-    // The copy moved by (sx, sy), each moved value written with two decimals.
-    QString Copia(double sx, double sy) const
-    {
-        QString r;
-        r.reserve(m_specifica.size() + 12 * m_posti.size());
-        qsizetype da = 0;
-        for (const Posto &q : m_posti) {
-            r += QStringView(m_specifica).mid(da, q.inizio - da);
-            r += DueDecimali(q.valore + (q.asse == 'x' ? sx : sy));
-            da = q.inizio + q.lunghezza;
-        }
-        r += QStringView(m_specifica).mid(da);
-        return r;
-    }
-
-private:
-    struct Posto
-    {
-        qsizetype inizio;
-        qsizetype lunghezza;
-        char asse;
-        double valore;
-    };
-    // A point key missing or not a number is an error, since a copy could not be placed.
-    Posto posto(qsizetype inizio, qsizetype lunghezza, char asse, int k) const
-    {
-        const QString testo = inizio < 0 ? QString() : m_specifica.mid(inizio, lunghezza);
-        const std::optional<double> v = inizio < 0 ? std::nullopt : NumeroValore(testo);
-        if (!v)
-            throw ErroreQuadrel(ErrTipo,
-                                QStringLiteral("Tipo non corrispondente (%1%2=\"%3\").").arg(QLatin1Char(asse)).arg(k).arg(testo));
-        return {inizio, lunghezza, asse, *v};
-    }
-
-    const QString &m_specifica;
-    QList<Posto> m_posti;
-    double m_xMin = 0.0, m_yMin = 0.0;
-};
-
-// Kinds whose renderers read their strings by key alone: their copies are read from the
-// object's own string, read once for all of them, with the moved points in place. The others
-// are given each copy written out, which their reading pays for.
-bool CopiaLettaDallOggetto(const QString &tipo)
-{
-    static const QStringList tipi = {
-        QStringLiteral("Testo"),      QStringLiteral("Data Stampa"),    QStringLiteral("Titolo Documento"),
-        QStringLiteral("Testo Esteso"), QStringLiteral("Codice a Barre"), QStringLiteral("Riepilogo Imponibile IVA"),
-        QStringLiteral("Riepilogo Imposta x AliquotaIVA"), QStringLiteral("Linea"), QStringLiteral("Cerchio"),
-        QStringLiteral("Arco"),       QStringLiteral("Rettangolo"),     QStringLiteral("Polilinea"),
-        QStringLiteral("Superficie")};
-    if (tipi.contains(tipo))
-        return true;
-    const QString nome = NomeSecondoLivello(tipo);
-    return nome == QLatin1String("Campo") || nome == QLatin1String("Rigo DDTMac") || nome == QLatin1String("Quota")
-        || nome == QLatin1String("Immagine Prodotto");
-}
-
 // The points 1..p of an object read once, and its copies read as its string with them moved.
 class PuntiCopia
 {
@@ -190,37 +111,25 @@ void clsModStampa::StampaArrayEtichette(QString &Specifica, bool attivo)
                         continue;
                     Specifica = proprio;
                     const ComandoInDisegno oggetto(*this, proprio, true);
-                    if (CopiaLettaDallOggetto(tipo)) {
-                        const LetturaComando oggetto(proprio, true);
-                        const PuntiCopia punti(proprio, p);
-                        const CopieSulFoglio copie =
-                            CopieDiUnOggetto(nx, dx, ny, dy, punti.xMin(), punti.yMin(), foglio);
-                        for (qint64 i = 1; i <= copie.colonne; ++i)
-                            for (qint64 j = 1; j <= copie.righe; ++j) {
-                                LetturaComando copia(proprio);
-                                punti.Sposta(copia, (i - 1) * dx, (j - 1) * dy);
-                                Specifica = proprio;
-                                ultima.emplace(proprio, p, (i - 1) * dx, (j - 1) * dy);
-                                try {
-                                    QString t = tipo;
-                                    InstradaComando(*this, t, Specifica, attivo);
-                                } catch (const ErroreQuadrel &) {
-                                    Specifica = ComandoLetto(Specifica);
-                                    throw;
-                                }
-                            }
-                        continue;
-                    }
-                    ultima.reset();
-                    const ModelloCopia modello(proprio, p);
-                    const CopieSulFoglio copie =
-                        CopieDiUnOggetto(nx, dx, ny, dy, modello.xMin(), modello.yMin(), foglio);
+                    // Every copy is read from the object's own string, read once for all of them,
+                    // with the moved points in place: an unused key costs the object, not each copy.
+                    const LetturaComando lettura(proprio, true);
+                    const PuntiCopia punti(proprio, p);
+                    const CopieSulFoglio copie = CopieDiUnOggetto(nx, dx, ny, dy, punti.xMin(), punti.yMin(), foglio);
                     // Column by column, each from its top label down; copy (1, 1) lies on the object.
                     for (qint64 i = 1; i <= copie.colonne; ++i)
                         for (qint64 j = 1; j <= copie.righe; ++j) {
-                            Specifica = modello.Copia((i - 1) * dx, (j - 1) * dy);
-                            QString t = tipo;
-                            InstradaComando(*this, t, Specifica, attivo);
+                            LetturaComando copia(proprio);
+                            punti.Sposta(copia, (i - 1) * dx, (j - 1) * dy);
+                            Specifica = proprio;
+                            ultima.emplace(proprio, p, (i - 1) * dx, (j - 1) * dy);
+                            try {
+                                QString t = tipo;
+                                InstradaComando(*this, t, Specifica, attivo);
+                            } catch (const ErroreQuadrel &) {
+                                Specifica = ComandoLetto(Specifica);
+                                throw;
+                            }
                         }
                 }
                 // The working string holds the last copy drawn, as the renderer was given it.

@@ -170,6 +170,14 @@ QString CampoNonContato(QStringView specifica, QStringView chiave)
     return QString();
 }
 
+// What a path that is no regular file names, in the words of the message that says so.
+QString TipoNonRegolare(const QFileInfo &info)
+{
+    if (info.isDir())
+        return QStringLiteral("è una cartella");
+    return QStringLiteral("è un dispositivo, una coda o un socket");
+}
+
 } // namespace
 
 std::optional<ImmagineAttesa> ImmagineDelComando(const QString &specifica, const SuperficieDisegno &superficie)
@@ -343,8 +351,17 @@ void clsModStampa::StampaImmagine(QString &Specifica, bool attivo)
                 }
                 MostraUnaVolta(*this, messaggio);
             };
-            if (file.isEmpty() || !QFileInfo(file).isFile()) {
+            // Only a regular file is read: a device never ends and a named pipe waits for a
+            // writer; neither is opened.
+            const QFileInfo info(file);
+            if (file.isEmpty() || !info.exists()) {
                 mancante(QStringLiteral("L'Immagine specificata: %1\n, non esiste.").arg(percorso));
+                return;
+            }
+            if (!info.isFile()) {
+                mancante(QStringLiteral("L'Immagine specificata: %1\n, non è un file regolare (%2): non si legge "
+                                        "come immagine.")
+                             .arg(percorso, TipoNonRegolare(info)));
                 return;
             }
 
@@ -361,7 +378,6 @@ void clsModStampa::StampaImmagine(QString &Specifica, bool attivo)
                              .arg(percorso, letta.errore));
                 return;
             }
-            SpendiLavoro(1);
             if (l == 0.0 && h == 0.0) {
                 // The picture's own size, as the screen shows it.
                 const double mmPerPx = 25.4 / DpiSchermo();
@@ -373,6 +389,12 @@ void clsModStampa::StampaImmagine(QString &Specifica, bool attivo)
             const QRectF riquadro(c.X(x1), c.Y(y1), c.LunghezzaX(l), c.LunghezzaY(h));
             {
                 QPainter &p = *c.pittore();
+                // Each painting is charged for the pixels it covers, every time, whatever made the
+                // copy (an array, a grid, another page): the output's own where it lays them, at
+                // the preview's 100 % on the printer and the PDF, which lay none.
+                const QPaintDevice &dispositivo = *p.device();
+                SpendiLavoro(LavoroPittura(p.deviceTransform().mapRect(riquadro),
+                                           QSizeF(dispositivo.width(), dispositivo.height()), QuotaPixelDipinto(p)));
                 p.save();
                 p.translate(riquadro.topLeft());
                 p.scale(l < 0.0 ? -1.0 : 1.0, h < 0.0 ? -1.0 : 1.0);

@@ -5,7 +5,7 @@
 // counts the work they carry: the glyphs of the texts, the segments of lines, polygons and
 // paths, and the pixels of the pictures, each picture once however often it is drawn
 // (pictures told apart by their identity, as a PDF embeds them), so a picture decoded again
-// for every copy counts again. Like a printer or a PDF, it is no pixel surface: hatches come
+// for every copy counts again, and the pixels of the sheet each painting of a picture covers. Like a printer or a PDF, it is no pixel surface: hatches come
 // to it as lines.
 
 #include "LavoroPagina.h"
@@ -108,6 +108,11 @@ public:
             immaginiOltreMisura += 1;
         m_misureDisegnate.insert(qMakePair(misura.width(), misura.height()));
         Immagine(im.cacheKey(), im.size());
+        // Each painting covers the sheet's pixels under it, however often the picture is painted.
+        const QRectF foglio(0.0, 0.0, paintDevice()->width(), paintDevice()->height());
+        const QRectF coperta = disegnata.normalized().intersected(foglio);
+        if (coperta.isValid())
+            pixelDipinti += coperta.width() * coperta.height();
         Conta(r);
     }
     void drawTiledPixmap(const QRectF &r, const QPixmap &pm, const QPointF &) override
@@ -125,10 +130,12 @@ public:
     }
 
     // All the work in one figure, in the units of a page's budget: a glyph, a text drawn (the
-    // call that draws it), a segment, a picture drawn, PixelPerUnita pixels of a picture.
+    // call that draws it), a segment, a picture drawn, PixelPerUnita pixels of a picture, and
+    // PixelDipintiPerUnita pixels of the sheet its paintings covered.
     qint64 lavoro() const
     {
-        return glifi + chiamateTesto + segmenti + immagini + (pixel + PixelPerUnita - 1) / PixelPerUnita;
+        return glifi + chiamateTesto + segmenti + immagini + (pixel + PixelPerUnita - 1) / PixelPerUnita
+            + qint64(pixelDipinti / double(PixelDipintiPerUnita));
     }
 
     qint64 elementi = 0;
@@ -137,6 +144,7 @@ public:
     qint64 segmenti = 0;
     qint64 immagini = 0; // pictures drawn
     qint64 pixel = 0;    // pixels of the distinct pictures drawn
+    double pixelDipinti = 0.0; // pixels of the sheet covered by the pictures' paintings, each time
     qint64 immaginiProfonde = 0; // pictures drawn at more than 4 bytes a pixel
     qint64 immaginiOltreMisura = 0; // pictures drawn with more pixels than the device pixels they cover
     // The distinct pictures drawn, by their identity.

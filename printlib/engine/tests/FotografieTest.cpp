@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -294,10 +295,16 @@ TEST_F(Fotografie, PaginaDiFotografieSuOgniUscita)
         EXPECT_EQ(ImmaginiDecodificate() - decodificatePrima, 6);
         EXPECT_EQ(PixelDecodificati() - pixelPrima, 6LL * decodificata.width() * decodificata.height());
         EXPECT_EQ(ByteImmaginiTenute(), 6LL * 4 * disegnata.width() * disegnata.height());
-        // The budget: for each photograph its decoded pixels, the bytes of its file and the picture
-        // drawn; the text's 12 glyphs and its call; on screen the frame where the lying one is not.
-        const qint64 foto =
-            unita(qint64(decodificata.width()) * decodificata.height(), PixelDecodificatiPerUnita) + unita(byte, ByteLettiPerUnita) + 1;
+        // The budget: for each photograph its decoded pixels, the bytes of its file and its painting,
+        // a unit and the pixels its 60 x 40 mm cover there (the device's on screen, at the
+        // preview's 100 % on the PDF, which lays none of them); the text's 12 glyphs and its call;
+        // on screen the frame where the lying one is not.
+        const double pxPerMmUscita =
+            r.uscita == Uscita::Pdf ? std::min(r.scala, 96.0) / 25.4 : 96.0 / 25.4 * r.scala;
+        const qint64 pittura = 1
+            + qint64(std::ceil(60.0 * pxPerMmUscita * 40.0 * pxPerMmUscita / double(PixelDipintiPerUnita)));
+        const qint64 foto = unita(qint64(decodificata.width()) * decodificata.height(), PixelDecodificatiPerUnita)
+            + unita(byte, ByteLettiPerUnita) + pittura;
         EXPECT_EQ(speso, 6 * foto + 13 + (r.uscita == Uscita::Pdf ? 0 : 3));
 
         // The lying one left out and said once, naming it and the size its header claims.

@@ -392,7 +392,7 @@ TEST_F(LavoroDocumento, ImmagineTenutaSpendeOgniPagina)
     const QString percorso = Immagine(u"tenuta.png"_s, 256, 128);
     ImpostaMemoriaImmagini(0);
     // Decoded on the first page: its 32768 pixels made and the bytes of its file read; given
-    // to the output on the others: its 32768 pixels.
+    // to the output on the others: its 32768 pixels, never more than decoding it again costs.
     const auto unita = [](qint64 n, qint64 perUnita) { return (n + perUnita - 1) / perUnita; };
     const qint64 decodifica =
         unita(256 * 128, PixelDecodificatiPerUnita) + unita(QFileInfo(percorso).size(), ByteLettiPerUnita);
@@ -401,7 +401,7 @@ TEST_F(LavoroDocumento, ImmagineTenutaSpendeOgniPagina)
         SCOPED_TRACE(pagina);
         ImmaginiNuovaLettura();
         BilancioLavoro bilancio(LavoroPaginaMassimo);
-        const qint64 atteso = pagina == 1 ? decodifica : pixel;
+        const qint64 atteso = pagina == 1 ? decodifica : std::min(pixel, decodifica);
         EXPECT_FALSE(LeggiImmagine(percorso).immagine.isNull());
         EXPECT_EQ(bilancio.speso(), atteso);
         // Drawn again on the same page: the output has it already.
