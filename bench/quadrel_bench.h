@@ -1,0 +1,47 @@
+#pragma once
+// What the parts of quadrel_bench share, and each part's figures. Every figure is printed as
+// "name<TAB>median in milliseconds" on a line of its own.
+
+#include <QList>
+#include <QString>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+class clsModStampa;
+class QTemporaryDir;
+
+inline double Mediana(std::vector<double> v)
+{
+    std::nth_element(v.begin(), v.begin() + qsizetype(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+
+// Codes: the median time of one EAN-13 encoding; one symbol of each symbology written to `cartella`.
+double medianaEAN13();
+bool salvaSimboli(const QString &cartella);
+
+// Templates: `comandi` commands of every kind recorded on `cls`; the median save and read times
+// of such a template, left at `percorso`.
+void RegistraModello(clsModStampa &cls, int comandi);
+bool medianeModello(int comandi, int giri, const QString &percorso, double &salva, double &leggi);
+
+// DXF: the median export time of a generated document of 1,000 pages, left at `percorso`.
+bool medianaDXF(const QString &percorso, double &mediana, qint64 &byte);
+
+// Preview: the file of a generated document; its opening in the preview window until the first
+// page is painted; its page 1 drawn alone. The preview figures; false when one could not be taken.
+bool ScriviDocumento(const QString &percorso, int pagine, int perPagina);
+bool medianaApertura(const QString &percorso, int giri, double &mediana);
+bool medianaPagina(const QString &percorso, int giri, double &mediana);
+bool anteprima(const QTemporaryDir &temp);
+
+// Edits: the count before a page of n labels is drawn; a verb on a polygon of n vertices.
+double medianaConteggio(int n, int giri);
+double medianaPoligono(int n, const QString &verbo, int giri);
+
+// Pictures: one page of `comandi` recorded on `cls`; the picture figures, false when one could
+// not be taken.
+void RegistraPagina(clsModStampa &cls, const QList<std::pair<QString, QString>> &comandi);
+bool immagini(const QTemporaryDir &temp);
