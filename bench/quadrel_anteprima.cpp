@@ -5,15 +5,14 @@
 
 #include "DispatchComandi.h"
 #include "FileModello.h"
-#include "FinestraAnteprima.h"
 #include "clsModStampa.h"
 #include "clsModStampaImpl.h"
-#include "frmStampa.h"
 
 #include "platform/Prompts.h"
 #include "platform/SalvataggioSicuro.h"
 
 #include <QApplication>
+#include <QWidget>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -123,10 +122,15 @@ bool medianaApertura(const QString &percorso, int giri, double &mediana)
             });
         };
         qApp->installEventFilter(&osservatore);
-        t0 = std::chrono::steady_clock::now();
-        if (!cls.ApriDocumento(percorso))
-            return false;
-        cls.AvviaCreaModuli();
+        {
+            const FinestraConsentita finestra;
+            t0 = std::chrono::steady_clock::now();
+            if (!cls.ApriDocumento(percorso)) {
+                qApp->removeEventFilter(&osservatore);
+                return false;
+            }
+            cls.AvviaCreaModuli();
+        }
         qApp->removeEventFilter(&osservatore);
         if (!fatto)
             return false;
@@ -167,29 +171,30 @@ bool anteprima(const QTemporaryDir &temp)
     // two sizes each, so that the growth shows.
     ScriptedPrompts risposte; // no box may stop the clock
     Prompts::setInstance(&risposte);
-    RegistraFinestraAnteprima([] { return std::make_unique<frmStampa>(); });
+    // Sizes n and 10n (a tenth of them in the short form).
+    const int n = Misura(1000, 100);
     const struct
     {
-        const char *nome;
         int pagine, perPagina, giri;
         bool finestra; // through the window, or the page drawing alone
     } anteprime[] = {
-        {"anteprima_apri_1000_comandi_20_pagine", 20, 50, 11, true},
-        {"anteprima_apri_10000_comandi_200_pagine", 200, 50, 11, true},
-        {"anteprima_apri_pagina_1000_comandi", 1, 1000, 11, true},
-        {"anteprima_apri_pagina_10000_comandi", 1, 10000, 11, true},
-        {"pagina_disegna_1000_comandi", 1, 1000, 21, false},
-        {"pagina_disegna_10000_comandi", 1, 10000, 11, false},
+        {n / 50, 50, Misura(11, 1), true},   {10 * n / 50, 50, Misura(11, 1), true},
+        {1, n, Misura(11, 1), true},         {1, 10 * n, Misura(11, 1), true},
+        {1, n, Misura(21, 1), false},        {1, 10 * n, Misura(11, 1), false},
     };
     for (const auto &a : anteprime) {
-        const QString percorso = temp.filePath(QStringLiteral("%1.qsz").arg(QLatin1String(a.nome)));
+        const int comandi = a.pagine * a.perPagina;
+        const QString nome = !a.finestra      ? QStringLiteral("pagina_disegna_%1_comandi").arg(comandi)
+                             : a.pagine == 1 ? QStringLiteral("anteprima_apri_pagina_%1_comandi").arg(comandi)
+                                              : QStringLiteral("anteprima_apri_%1_comandi_%2_pagine").arg(comandi).arg(a.pagine);
+        const QString percorso = temp.filePath(nome + QStringLiteral(".qsz"));
         double mediana = 0.0;
         if (!ScriviDocumento(percorso, a.pagine, a.perPagina)
             || !(a.finestra ? medianaApertura(percorso, a.giri, mediana) : medianaPagina(percorso, a.giri, mediana))) {
-            std::fprintf(stderr, "%s: non riuscito\n", a.nome);
+            std::fprintf(stderr, "%s: non riuscito\n", qPrintable(nome));
             return false;
         }
-        std::printf("%s\t%.3f\n", a.nome, mediana);
+        std::printf("%s\t%.3f\n", qPrintable(nome), mediana);
         std::fflush(stdout);
     }
     // The same page of 10,000 commands painted straight with QPainter, and what the library takes
@@ -197,29 +202,30 @@ bool anteprima(const QTemporaryDir &temp)
     // of the three taken back to back, so that a machine loaded by other work weighs on both sides
     // of each ratio alike.
     {
-        const QString percorso = temp.filePath(QStringLiteral("pagina_qpainter_10000_comandi.qsz"));
-        if (!ScriviDocumento(percorso, 1, 10000)) {
-            std::fprintf(stderr, "pagina_qpainter_10000_comandi: non riuscito\n");
+        const QString nome = QStringLiteral("pagina_qpainter_%1_comandi").arg(10 * n);
+        const QString percorso = temp.filePath(nome + QStringLiteral(".qsz"));
+        if (!ScriviDocumento(percorso, 1, 10 * n)) {
+            std::fprintf(stderr, "%s: non riuscito\n", qPrintable(nome));
             return false;
         }
         PaginaQPainter nuda(percorso);
         if (!nuda.pronta) {
-            std::fprintf(stderr, "pagina_qpainter_10000_comandi: non riuscito\n");
+            std::fprintf(stderr, "%s: non riuscito\n", qPrintable(nome));
             return false;
         }
         std::vector<double> tempi, disegna, apri;
-        for (int g = 0; g < 11; ++g) {
+        for (int g = 0; g < Misura(11, 1); ++g) {
             double disegno = 0.0, apertura = 0.0;
             const double t = nuda.Dipingi();
             if (!medianaPagina(percorso, 1, disegno) || !medianaApertura(percorso, 1, apertura) || t <= 0.0) {
-                std::fprintf(stderr, "pagina_qpainter_10000_comandi: non riuscito\n");
+                std::fprintf(stderr, "%s: non riuscito\n", qPrintable(nome));
                 return false;
             }
             tempi.push_back(t);
             disegna.push_back(disegno / t);
             apri.push_back(apertura / t);
         }
-        std::printf("pagina_qpainter_10000_comandi\t%.3f\n", Mediana(tempi));
+        std::printf("%s\t%.3f\n", qPrintable(nome), Mediana(tempi));
         std::printf("rapporto_disegna_su_qpainter\t%.2f\n", Mediana(disegna));
         std::printf("rapporto_apri_su_qpainter\t%.2f\n", Mediana(apri));
         std::fflush(stdout);

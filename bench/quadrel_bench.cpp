@@ -1,4 +1,4 @@
-// quadrel_bench [--out DIR] [--anteprima] [--immagini]
+// quadrel_bench [--out DIR] [--anteprima] [--immagini] [--breve]
 // Encodes 1,000,000 EAN-13 codes and prints the median time per code; saves and reads templates of
 // 10,000 and 100,000 commands (every kind) and prints the median time of each. One line per figure
 // as "name<TAB>median in milliseconds". With --out DIR it also renders one symbol of each symbology
@@ -25,6 +25,13 @@
 // and the same page as a document file opened in the preview window until it is painted;
 // and the rates the page's budget charges pictures at: the time of a unit of a page's other
 // work (glyphs, vertices) on the preview and on the PDF, and of a decoded pixel and a byte of
+// JPEG read. With --immagini only these.
+// No part leaves a window waiting for a user: the preview window is registered only while an
+// opening is measured, and any other window shown fails the run (exit 1) once it is closed.
+// With --breve every part runs once with small sizes (a tenth or less, names carrying the sizes
+// taken), so that a run shows in seconds that the bench ends and writes its files; the tests
+// run it so, and look at no figure.
+
 #include "quadrel_bench.h"
 
 #include <QApplication>
@@ -33,6 +40,10 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+
+namespace {
+int Parti(bool soloAnteprima, bool soloImmagini, const QString &cartella);
+}
 
 int main(int argc, char **argv)
 {
@@ -43,6 +54,7 @@ int main(int argc, char **argv)
     QString cartella;
     bool soloAnteprima = false;
     bool soloImmagini = false;
+    bool breve = false;
     for (qsizetype i = 1; i < args.size(); ++i) {
         if (args[i] == u"--out" && i + 1 < args.size()) {
             cartella = args[++i];
@@ -50,11 +62,28 @@ int main(int argc, char **argv)
             soloAnteprima = true;
         } else if (args[i] == u"--immagini") {
             soloImmagini = true;
+        } else if (args[i] == u"--breve") {
+            breve = true;
         } else {
-            std::fprintf(stderr, "uso: quadrel_bench [--out CARTELLA] [--anteprima] [--immagini]\n");
+            std::fprintf(stderr, "uso: quadrel_bench [--out CARTELLA] [--anteprima] [--immagini] [--breve]\n");
             return 2;
         }
     }
+    ImpostaFormaBreve(breve);
+    SorvegliaFinestre();
+    const int esito = Parti(soloAnteprima, soloImmagini, cartella);
+    if (FinestreInattese() > 0) {
+        std::fprintf(stderr, "%d finestre aperte fuori da un'apertura misurata\n", FinestreInattese());
+        return 1;
+    }
+    return esito;
+}
+
+namespace {
+
+// The parts asked for, in order; 0 when every figure was taken and every file written.
+int Parti(bool soloAnteprima, bool soloImmagini, const QString &cartella)
+{
     QTemporaryDir temp;
     if (soloAnteprima)
         return anteprima(temp) ? 0 : 1;
@@ -67,7 +96,7 @@ int main(int argc, char **argv)
     {
         int comandi;
         int giri;
-    } modelli[] = {{10000, 21}, {100000, 5}};
+    } modelli[] = {{Misura(10000, 500), Misura(21, 1)}, {Misura(100000, 5000), Misura(5, 1)}};
     for (const auto &m : modelli) {
         double salva = 0.0, leggi = 0.0;
         const QString percorso = temp.filePath(QStringLiteral("modello%1.qtz").arg(m.comandi));
@@ -85,20 +114,20 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "Disegno DXF non scritto\n");
         return 1;
     }
-    std::printf("dxf_esporta_1000_pagine\t%.3f\ndxf_byte\t%lld\n", dxf, static_cast<long long>(byteDxf));
+    std::printf("dxf_esporta_%d_pagine\t%.3f\ndxf_byte\t%lld\n", PagineDXF(), dxf, static_cast<long long>(byteDxf));
     std::fflush(stdout);
 
     for (const int n : {100, 1000}) {
-        std::printf("conteggio_pagina_%d_array\t%.3f\n", n, medianaConteggio(n, 11));
+        std::printf("conteggio_pagina_%d_array\t%.3f\n", n, medianaConteggio(n, Misura(11, 1)));
         std::fflush(stdout);
     }
 
     // A polygon of n and 10n vertices: ten times the vertices should take about ten times as long.
-    for (const int n : {2000, 20000}) {
+    for (const int n : {Misura(2000, 200), Misura(20000, 2000)}) {
         for (const char *verbo : {"Sposta", "Ruota", "Specchio"})
             std::printf("poligono_%s_%d_vertici\t%.3f\n", QString::fromLatin1(verbo).toLower().toUtf8().constData(), n,
-                        medianaPoligono(n, QString::fromLatin1(verbo), 5));
-        std::printf("poligono_dialogo_ok_%d_vertici\t%.3f\n", n, medianaPoligono(n, QString(), 5));
+                        medianaPoligono(n, QString::fromLatin1(verbo), Misura(5, 1)));
+        std::printf("poligono_dialogo_ok_%d_vertici\t%.3f\n", n, medianaPoligono(n, QString(), Misura(5, 1)));
         std::fflush(stdout);
     }
 
@@ -112,7 +141,7 @@ int main(int argc, char **argv)
             return 1;
         const QString destinazione = QDir(cartella).filePath(QStringLiteral("modello.qtz"));
         QFile::remove(destinazione);
-        if (!QFile::copy(temp.filePath(QStringLiteral("modello10000.qtz")), destinazione)) {
+        if (!QFile::copy(temp.filePath(QStringLiteral("modello%1.qtz").arg(modelli[0].comandi)), destinazione)) {
             std::fprintf(stderr, "Impossibile scrivere %s\n", qPrintable(destinazione));
             return 1;
         }
@@ -125,3 +154,5 @@ int main(int argc, char **argv)
     }
     return 0;
 }
+
+} // namespace

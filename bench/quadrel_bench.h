@@ -12,6 +12,32 @@
 class clsModStampa;
 class QTemporaryDir;
 
+// The short form (--breve): every part runs, with few rounds and small sizes, so that a run shows
+// in seconds that the whole bench ends and writes its files. Its figures are no timings to keep.
+void ImpostaFormaBreve(bool breve);
+bool FormaBreve();
+// `pieno` in the full form, `breve` in the short one: a size or a number of rounds.
+inline int Misura(int pieno, int breve)
+{
+    return FormaBreve() ? breve : pieno;
+}
+
+// The preview window opens only while one of these lives, around an opening that is measured
+// (which closes the window at its first paint): it registers the window for EndDoc and
+// AvviaCreaModuli, and removes it again. Any other window would wait for a user: once
+// SorvegliaFinestre is called, a window shown outside such a scope is named, closed, and counted
+// by FinestreInattese, which fails the run.
+class FinestraConsentita
+{
+public:
+    FinestraConsentita();
+    ~FinestraConsentita();
+    FinestraConsentita(const FinestraConsentita &) = delete;
+    FinestraConsentita &operator=(const FinestraConsentita &) = delete;
+};
+void SorvegliaFinestre();
+int FinestreInattese();
+
 inline double Mediana(std::vector<double> v)
 {
     std::nth_element(v.begin(), v.begin() + qsizetype(v.size() / 2), v.end());
@@ -27,7 +53,11 @@ bool salvaSimboli(const QString &cartella);
 void RegistraModello(clsModStampa &cls, int comandi);
 bool medianeModello(int comandi, int giri, const QString &percorso, double &salva, double &leggi);
 
-// DXF: the median export time of a generated document of 1,000 pages, left at `percorso`.
+// DXF: the median export time of a generated document of PagineDXF() pages, left at `percorso`.
+inline int PagineDXF()
+{
+    return Misura(1000, 10);
+}
 bool medianaDXF(const QString &percorso, double &mediana, qint64 &byte);
 
 // Preview: the file of a generated document; its opening in the preview window until the first

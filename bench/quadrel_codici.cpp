@@ -15,14 +15,15 @@
 
 namespace {
 
-constexpr int Codici = 1000000;
-constexpr int Lotti = 100; // the median is taken over batches, each timed as a whole
 constexpr int Dpi = 600;
 constexpr int PixelPerModulo = 8; // 0.34 mm at 600 dpi, about the nominal 0.33 mm module
 } // namespace
 
 double medianaEAN13()
 {
+    // The median is taken over batches, each timed as a whole.
+    const int Codici = Misura(1000000, 10000);
+    const int Lotti = Misura(100, 10);
     // The codes are made before timing, so only the encoder is measured.
     std::vector<QString> codici;
     codici.reserve(Codici);

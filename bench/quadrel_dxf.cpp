@@ -1,4 +1,4 @@
-// The DXF figures: a generated document of 1,000 pages exported as a drawing.
+// The DXF figures: a generated document of 1,000 pages (10 in the short form) exported as a drawing.
 #include "quadrel_bench.h"
 
 #include "EsportaDXF.h"
@@ -14,13 +14,13 @@
 
 namespace {
 
-// 1,000 pages, each with 50 commands of every kind the drawing holds.
+// PagineDXF() pages, each with 50 commands of every kind the drawing holds.
 QList<std::shared_ptr<ClsPagina>> DocumentoDXF()
 {
     // Numbers as the designer writes them: three decimals, decimal comma.
     const auto n = [](double v) { return QString::number(v, 'f', 3).replace(QLatin1Char('.'), QLatin1Char(',')); };
     QList<std::shared_ptr<ClsPagina>> pagine;
-    for (int p = 0; p < 1000; ++p) {
+    for (int p = 0; p < PagineDXF(); ++p) {
         auto pagina = std::make_shared<ClsPagina>();
         const auto aggiungi = [&](const char *tipo, const QString &s) {
             pagina->Comandi.append(ClsComandi(QString::fromLatin1(tipo), s));
@@ -62,7 +62,7 @@ bool medianaDXF(const QString &percorso, double &mediana, qint64 &byte)
     const QList<std::shared_ptr<ClsPagina>> pagine = DocumentoDXF();
     const FoglioDXF foglio{200.0, 287.0};
     std::vector<double> tempi;
-    for (int g = 0; g < 5; ++g) {
+    for (int g = 0; g < Misura(5, 1); ++g) {
         const auto t0 = std::chrono::steady_clock::now();
         QString errore;
         if (!SalvaFileSicuro(

@@ -4,12 +4,10 @@
 
 #include "DispatchComandi.h"
 #include "FileModello.h"
-#include "FinestraAnteprima.h"
 #include "ImmaginiLette.h"
 #include "LavoroPagina.h"
 #include "clsModStampa.h"
 #include "clsModStampaImpl.h"
-#include "frmStampa.h"
 
 #include "platform/Prompts.h"
 #include "platform/SalvataggioSicuro.h"
@@ -110,6 +108,7 @@ double medianaPaginaSu(clsModStampa &cls, bool suPdf, const QString &pdf, int gi
 
 void RegistraPagina(clsModStampa &cls, const QList<std::pair<QString, QString>> &comandi)
 {
+    // No window is registered outside a measured opening: EndDoc only closes the recording.
     cls.Anteprima(true);
     for (const auto &[tipo, s] : comandi)
         cls.AggiungiClasseComando(tipo, s);
@@ -124,25 +123,27 @@ bool immagini(const QTemporaryDir &temp)
     const QString pdf = temp.filePath(QStringLiteral("foto.pdf"));
 
     // The page's other work: 4000 texts of 35 characters and 8 polylines of 20,000 vertices: ns per
-    // unit of the page's budget (as the page spends it) on the preview and the PDF.
+    // unit of the page's budget (as the page spends it) on the preview and the PDF (a tenth of
+    // each in the short form).
     {
         QList<std::pair<QString, QString>> testi, vertici;
-        for (int i = 0; i < 4000; ++i)
+        const int nTesti = Misura(4000, 400), nPolilinee = Misura(8, 1), nVertici = Misura(20000, 2000);
+        for (int i = 0; i < nTesti; ++i)
             testi.append({QStringLiteral("Testo"),
                           QStringLiteral("|Testo=Trave IPE 200 in S275, campata %1|x1=%2|y1=%3|"
                                          "Carattere=Arial|Altezza=8|Col=0|Angolo=0|NCar=0|")
                               .arg(i % 10000, 4, 10, QLatin1Char('0'))
                               .arg(10 + (i % 4) * 48)
                               .arg(10 + (i / 4) % 270)});
-        for (int p = 0; p < 8; ++p) {
-            QString s = QStringLiteral("|nVert=20000|");
-            for (int k = 1; k <= 20000; ++k)
+        for (int p = 0; p < nPolilinee; ++p) {
+            QString s = QStringLiteral("|nVert=%1|").arg(nVertici);
+            for (int k = 1; k <= nVertici; ++k)
                 s += QStringLiteral("x%1=%2|y%1=%3|").arg(k).arg(10 + (k * 7 + p) % 190).arg(10 + (k * 13) % 270);
             vertici.append({QStringLiteral("Polilinea"), s + QStringLiteral("Col=0|TipoCont=0|SpesCont=0|")});
         }
         // And 2000 rectangles filled solid, each over the sheet (a shaded box, as large as it gets).
         QList<std::pair<QString, QString>> riempiti;
-        for (int i = 0; i < 2000; ++i)
+        for (int i = 0; i < Misura(2000, 200); ++i)
             riempiti.append({QStringLiteral("Rettangolo"),
                              QStringLiteral("|x1=10|y1=10|x2=200|y2=10|x3=200|y3=287|x4=10|y4=287|Col=0|TipoCont=0|"
                                             "SpesCont=0|Campitura=6|ColCamp=%1|")
@@ -157,7 +158,7 @@ bool immagini(const QTemporaryDir &temp)
             RegistraPagina(cls, a.pagina);
             for (const bool suPdf : {false, true}) {
                 qint64 unita = 0;
-                const double ms = medianaPaginaSu(cls, suPdf, pdf, 5, nullptr, nullptr, &unita);
+                const double ms = medianaPaginaSu(cls, suPdf, pdf, Misura(5, 1), nullptr, nullptr, &unita);
                 if (ms < 0 || unita <= 0)
                     return false;
                 std::printf("lavoro_ns_per_unita_%s_%s\t%.1f\n", a.nome, suPdf ? "pdf_1200" : "anteprima_100",
@@ -168,22 +169,25 @@ bool immagini(const QTemporaryDir &temp)
     }
 
     // A camera's photograph, once grainy (about 10 MB) and once smooth (about 1.5 MB): decoded
-    // whole and reduced to an eighth (750 x 500), the time a byte and a decoded pixel cost.
+    // whole and reduced to an eighth (750 x 500), the time a byte and a decoded pixel cost. The
+    // short form takes a photograph of 600 x 400.
+    const QSize foto(Misura(6000, 600), Misura(4000, 400)), ottavo = foto / 8;
     const QString grana = temp.filePath(QStringLiteral("grana.jpg"));
     const QString liscia = temp.filePath(QStringLiteral("liscia.jpg"));
-    if (!ScriviFoto(grana, 6000, 4000, 20) || !ScriviFoto(liscia, 6000, 4000, 0))
+    if (!ScriviFoto(grana, foto.width(), foto.height(), 20) || !ScriviFoto(liscia, foto.width(), foto.height(), 0))
         return false;
-    const double granaOttavo = medianaDecodifica(grana, QSize(750, 500), 7);
-    const double lisciaOttavo = medianaDecodifica(liscia, QSize(750, 500), 7);
-    const double lisciaIntera = medianaDecodifica(liscia, QSize(6000, 4000), 5);
+    const double granaOttavo = medianaDecodifica(grana, ottavo, Misura(7, 1));
+    const double lisciaOttavo = medianaDecodifica(liscia, ottavo, Misura(7, 1));
+    const double lisciaIntera = medianaDecodifica(liscia, foto, Misura(5, 1));
     if (granaOttavo < 0 || lisciaOttavo < 0 || lisciaIntera < 0)
         return false;
     const double byteGrana = double(QFileInfo(grana).size()), byteLiscia = double(QFileInfo(liscia).size());
-    std::printf("foto_6000x4000_byte\t%.0f\nfoto_decodifica_ottavo\t%.3f\nfoto_decodifica_intera\t%.3f\n", byteGrana,
-                granaOttavo, medianaDecodifica(grana, QSize(6000, 4000), 5));
+    std::printf("foto_%dx%d_byte\t%.0f\nfoto_decodifica_ottavo\t%.3f\nfoto_decodifica_intera\t%.3f\n", foto.width(),
+                foto.height(), byteGrana, granaOttavo, medianaDecodifica(grana, foto, Misura(5, 1)));
     std::printf("immagine_ns_per_byte_letto\t%.2f\n", (granaOttavo - lisciaOttavo) * 1e6 / (byteGrana - byteLiscia));
     std::printf("immagine_ns_per_pixel_decodificato\t%.2f\n",
-                (lisciaIntera - lisciaOttavo) * 1e6 / (6000.0 * 4000 - 750.0 * 500));
+                (lisciaIntera - lisciaOttavo) * 1e6
+                    / (double(foto.width()) * foto.height() - double(ottavo.width()) * ottavo.height()));
     std::fflush(stdout);
 
     // The page of six photographs, 60 x 40 mm each, three by two, and a line of text under them.
@@ -204,7 +208,7 @@ bool immagini(const QTemporaryDir &temp)
     RegistraPagina(cls, pagina);
     for (const bool suPdf : {false, true}) {
         qint64 decodifiche = 0, tenuti = 0;
-        const double ms = medianaPaginaSu(cls, suPdf, pdf, suPdf ? 5 : 9, &decodifiche, &tenuti);
+        const double ms = medianaPaginaSu(cls, suPdf, pdf, Misura(suPdf ? 5 : 9, 1), &decodifiche, &tenuti);
         if (ms < 0)
             return false;
         const char *nome = suPdf ? "foto_sei_pdf_1200" : "foto_sei_anteprima_100";
@@ -224,9 +228,8 @@ bool immagini(const QTemporaryDir &temp)
                 return ScriviModello(f, StampanteModello(), StiliPredefiniti(), {foglio}, e);
             }))
             return false;
-        RegistraFinestraAnteprima([] { return std::make_unique<frmStampa>(); });
         std::vector<double> tempi;
-        for (int g = 0; g < 9; ++g) {
+        for (int g = 0; g < Misura(9, 1); ++g) {
             ImpostaMemoriaImmagini(0);
             double ms = 0.0;
             if (!medianaApertura(documento, 1, ms))
@@ -240,7 +243,7 @@ bool immagini(const QTemporaryDir &temp)
     {
         QImage img(794, 1123, QImage::Format_RGB32);
         std::vector<double> tempi;
-        for (int g = 0; g < 9; ++g) {
+        for (int g = 0; g < Misura(9, 1); ++g) {
             img.fill(Qt::white);
             cls.dati().scalaPagina = 1.0;
             cls.dati().ImpostaUscita(&img);

@@ -15,6 +15,7 @@ void RegistraModello(clsModStampa &cls, int comandi)
 {
     QStringList tipi = NomiComandi();
     tipi.removeAll(QStringLiteral("New Page"));
+    // No window is registered outside a measured opening: EndDoc only closes the recording.
     cls.Anteprima(true);
     for (int i = 0; i < comandi; ++i) {
         if (i % 50 == 49) {

@@ -1,0 +1,86 @@
+#!/usr/bin/env python3
+"""The whole library bench once in its short form (--breve --out DIR): it must end, exit 0, print
+every part's figures as "name<TAB>number", and write what --out promises, each file read back by
+an independent reader (zbarimg for the barcodes, ezdxf for the drawing). No time is looked at.
+
+    prova_breve.py PATH/quadrel_bench
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+# Every part of the bench gives at least one figure whose name starts so.
+PARTI = ["ean13_encode", "modello_salva_", "modello_leggi_", "dxf_esporta_", "dxf_byte", "conteggio_pagina_",
+         "poligono_sposta_", "poligono_dialogo_ok_", "anteprima_apri_", "pagina_disegna_", "pagina_qpainter_",
+         "rapporto_apri_su_qpainter", "lavoro_ns_per_unita_", "foto_decodifica_", "immagine_ns_per_pixel_",
+         "foto_sei_pdf_1200", "foto_sei_anteprima_apri", "foto_sei_anteprima_100_ridisegno"]
+
+# The symbols the bench writes, as a scanner reads them: UPC-A and UPC-E as their EAN-13 forms.
+SIMBOLI = {"ean13.png": "4006381333931", "ean8.png": "96385074", "upca.png": "0036000291452",
+           "upce.png": "0012345000065"}
+
+
+def main():
+    bench = sys.argv[1]
+    errori = []
+    with tempfile.TemporaryDirectory() as cartella:
+        uscita = os.path.join(cartella, "uscita")
+        ambiente = dict(os.environ, QT_QPA_PLATFORM="offscreen", HOME=cartella)
+        try:
+            giro = subprocess.run([bench, "--breve", "--out", uscita], capture_output=True, text=True,
+                                  env=ambiente, timeout=480)
+        except subprocess.TimeoutExpired:
+            print("quadrel_bench --breve non è terminato: una finestra aspetta?")
+            return 1
+        if giro.returncode != 0:
+            errori.append(f"uscita {giro.returncode}: {giro.stderr.strip()}")
+        nomi = []
+        for riga in giro.stdout.splitlines():
+            if not re.fullmatch(r"[a-z0-9_]+\t-?[0-9]+(\.[0-9]+)?", riga):
+                errori.append(f"riga non nel formato nome<TAB>numero: {riga!r}")
+            nomi.append(riga.split("\t")[0])
+        if len(set(nomi)) != len(nomi):
+            errori.append("nomi ripetuti: " + ", ".join(sorted({n for n in nomi if nomi.count(n) > 1})))
+        for parte in PARTI:
+            if not any(n.startswith(parte) for n in nomi):
+                errori.append(f"nessuna misura {parte}*")
+
+        for file, atteso in SIMBOLI.items():
+            percorso = os.path.join(uscita, file)
+            if not os.path.isfile(percorso):
+                errori.append(f"{file} non scritto")
+            elif shutil.which("zbarimg"):
+                letto = subprocess.run(["zbarimg", "--quiet", "--raw", percorso], capture_output=True, text=True)
+                if letto.stdout.strip() != atteso:
+                    errori.append(f"{file}: letto {letto.stdout.strip()!r}, atteso {atteso}")
+        modello = os.path.join(uscita, "modello.qtz")
+        if not os.path.isfile(modello):
+            errori.append("modello.qtz non scritto")
+        else:
+            with open(modello, "rb") as f:
+                if not f.read(12) == b"[PaperSize]:":
+                    errori.append("modello.qtz non comincia con la testata di un modello")
+        disegno = os.path.join(uscita, "documento.dxf")
+        if not os.path.isfile(disegno):
+            errori.append("documento.dxf non scritto")
+        else:
+            try:
+                import ezdxf
+            except ImportError:
+                ezdxf = None
+                print("ezdxf non installato: documento.dxf non riletto")
+            if ezdxf:
+                tipi = {e.dxftype() for e in ezdxf.readfile(disegno).modelspace()}
+                for tipo in ("LINE", "CIRCLE", "TEXT", "POLYLINE"):
+                    if tipo not in tipi:
+                        errori.append(f"documento.dxf senza entità {tipo}")
+    for e in errori:
+        print(e)
+    return 1 if errori else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
