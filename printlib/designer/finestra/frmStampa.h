@@ -77,6 +77,9 @@ public:
     // Shows page nPagCorr (nothing when it is 0) and updates the commands' states.
     void VisualizzaPagina() override;
     void AbilitaPulsanti();
+    // The page box shows the page on show and the count ("3 / 12", empty with none), as wide as
+    // the count's widest number needs.
+    void MostraNumeroPagina();
 
     // ---- Pages and printing ----
     void StampaPagCorrente();

@@ -237,7 +237,7 @@ void frmStampa::CreaBarraComandi()
         if (i == 2) {
             TxtPag = Casella(Toolbar2, QStringLiteral("TxtPag"), QString(), false);
             TxtPag->setAlignment(Qt::AlignCenter);
-            TxtPag->setFixedWidth(90);
+            TxtPag->setFixedWidth(LarghezzaMinimaTxtPag);
             TxtPag->installEventFilter(this);
             Toolbar2->addWidget(TxtPag);
         }
