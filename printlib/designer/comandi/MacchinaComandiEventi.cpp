@@ -4,9 +4,12 @@
 #include "MacchinaComandiRegole.h"
 
 #include "EstraiValore.h"
+#include "LimitiValori.h"
 #include "ModuloFunzioniGeometria.h"
 
 #include <QStringList>
+
+#include <optional>
 
 #include <cmath>
 
@@ -147,7 +150,11 @@ void MacchinaComandi::ClicSinistro(QPointF p)
 {
     if (!InCorso())
         return; // the window drags the page instead
-    p = Aggancia(p);
+    Clic(Aggancia(p));
+}
+
+void MacchinaComandi::Clic(QPointF p)
+{
     auto &c = ComandoInCorso;
     const QString s = NomeNormalizzato();
     const bool ogget = TipoSelezione == QLatin1String("Ogget");
@@ -254,8 +261,56 @@ void MacchinaComandi::ClicSinistro(QPointF p)
 
 // ---------------------------------------------------------------- right click and Enter
 
+int MacchinaComandi::CasellaInAttesa() const
+{
+    if (!InCorso())
+        return 0;
+    if (barra.Text2Abilitato)
+        return 2;
+    return barra.Text1Abilitato && !barra.Text1Misura ? 1 : 0;
+}
+
+bool MacchinaComandi::InvioDigitato()
+{
+    const int casella = CasellaInAttesa();
+    const QString &testo = casella == 2 ? barra.Text2 : barra.Text1;
+    const QString &digitato = casella == 2 ? m_digitato2 : m_digitato1;
+    if (casella == 0 || testo.trimmed().isEmpty() || testo != digitato)
+        return false;
+    const auto numero = [](QString t) -> std::optional<double> {
+        t = t.trimmed().replace(QLatin1Char('.'), QLatin1Char(','));
+        const std::optional<double> v = t.isEmpty() ? std::nullopt : Regionale::ToNumber(t);
+        return v && NumeroNeiLimiti(*v, Grandezza::Misura) ? v : std::nullopt;
+    };
+    // A point: two numbers split by ";", with the decimal comma or point, within the measures'
+    // limits. A point that does not read so is not taken: the command waits, as it waits for a
+    // click.
+    if (testo.contains(QLatin1Char(';'))) {
+        const QStringList parti = testo.split(QLatin1Char(';'));
+        const std::optional<double> x = parti.size() == 2 ? numero(parti.at(0)) : std::nullopt;
+        const std::optional<double> y = parti.size() == 2 ? numero(parti.at(1)) : std::nullopt;
+        if (x && y)
+            Clic(QPointF(*x, *y));
+        else
+            m_amb.Beep();
+        return true;
+    }
+    // The radius of a circle, read from the box as the click reads it.
+    if (casella == 2 && FaseComando == 1 && NomeNormalizzato() == QLatin1String("Cerchio")) {
+        const std::optional<double> r = numero(testo);
+        if (r && *r > 0)
+            Clic(traccia.puntatore);
+        else
+            m_amb.Beep();
+        return true;
+    }
+    return false; // an angle, or what Enter confirms
+}
+
 void MacchinaComandi::Invio()
 {
+    if (InvioDigitato())
+        return;
     const QString angolo = barra.Text2.trimmed();
     if (NomeNormalizzato() == QLatin1String("Ruota") && FaseComando == 3 && !angolo.isEmpty()) {
         // Not a number: the command waits for one, as it waits for a point.

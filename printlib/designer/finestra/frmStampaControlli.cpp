@@ -156,6 +156,8 @@ void frmStampa::CreaStrisciaStrumenti()
         if (!m_caricamentoZoom)
             GestioneZoom();
     });
+    // A zoom chosen during a command gives the keyboard back to the command's prompt.
+    connect(CmbZoom, &QComboBox::activated, this, [this] { PromptAllaTastiera(false); });
 }
 
 void frmStampa::CreaBarraCoordinate()
