@@ -232,8 +232,10 @@ private:
     void SecondoPunto(QPointF p);
     void Vertice(QPointF p);
     QPointF Orto(QPointF p, QPointF q) const;
-    // A left click at `p`, already snapped, or a point the user typed.
+    // A left click at `p`, already snapped, or a point the user typed; the pointer's move to
+    // `p`, already snapped, and its trace.
     void Clic(QPointF p);
+    void TracciaPuntatore(QPointF p);
     // What the user typed into the awaiting box and Enter gives: true when it was taken (or
     // refused with a beep, the command waiting), false when the box holds nothing typed.
     bool InvioDigitato();

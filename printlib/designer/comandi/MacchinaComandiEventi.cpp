@@ -289,9 +289,12 @@ bool MacchinaComandi::InvioDigitato()
         const QStringList parti = testo.split(QLatin1Char(';'));
         const std::optional<double> x = parti.size() == 2 ? numero(parti.at(0)) : std::nullopt;
         const std::optional<double> y = parti.size() == 2 ? numero(parti.at(1)) : std::nullopt;
-        if (x && y)
+        if (x && y) {
+            // As the pointer brought there and clicked, without the step's snap: the trace
+            // writes what the click reads (a circle's radius, a rotation's angle).
+            TracciaPuntatore(QPointF(*x, *y));
             Clic(QPointF(*x, *y));
-        else
+        } else
             m_amb.Beep();
         return true;
     }
@@ -474,7 +477,11 @@ void MacchinaComandi::eseguicomandoDis()
 
 void MacchinaComandi::mousesposta(QPointF p)
 {
-    p = Aggancia(p);
+    TracciaPuntatore(Aggancia(p));
+}
+
+void MacchinaComandi::TracciaPuntatore(QPointF p)
+{
     traccia.puntatore = p;
     traccia.croce = true;
     barra.Text3 = QStringLiteral(" X=") + Coordinata(Mostrato(p.x()));
