@@ -72,11 +72,13 @@ int TempiParticolare(const QStringList &argomenti, bool breve)
     const IngressoParticolare dettaglio = LeggiIngresso(OpzioniDaProgetto(p));
     const QString particolare = QDir(cartella).filePath(QStringLiteral("particolare.txt"));
     bool riuscito = true;
-    stampa("particolare_cad", mediana([&] {
-               GeneratoreCasuale caso(1);
-               riuscito = SalvaParticolareCad(particolare, dettaglio, caso) && riuscito;
-           },
-           breve ? 2 : 51));
+    stampa("particolare_cad",
+           mediana(
+               [&] {
+                   GeneratoreCasuale caso(1);
+                   riuscito = SalvaParticolareCad(particolare, dettaglio, caso) && riuscito;
+               },
+               breve ? 2 : 51));
     if (!riuscito) {
         std::fprintf(stderr, "esportazione del particolare non riuscita\n");
         return 1;

@@ -178,15 +178,14 @@ bool anteprima(const QTemporaryDir &temp)
         int pagine, perPagina, giri;
         bool finestra; // through the window, or the page drawing alone
     } anteprime[] = {
-        {n / 50, 50, Misura(11, 1), true},   {10 * n / 50, 50, Misura(11, 1), true},
-        {1, n, Misura(11, 1), true},         {1, 10 * n, Misura(11, 1), true},
-        {1, n, Misura(21, 1), false},        {1, 10 * n, Misura(11, 1), false},
+        {n / 50, 50, Misura(11, 1), true}, {10 * n / 50, 50, Misura(11, 1), true}, {1, n, Misura(11, 1), true},
+        {1, 10 * n, Misura(11, 1), true},  {1, n, Misura(21, 1), false},           {1, 10 * n, Misura(11, 1), false},
     };
     for (const auto &a : anteprime) {
         const int comandi = a.pagine * a.perPagina;
-        const QString nome = !a.finestra      ? QStringLiteral("pagina_disegna_%1_comandi").arg(comandi)
-                             : a.pagine == 1 ? QStringLiteral("anteprima_apri_pagina_%1_comandi").arg(comandi)
-                                              : QStringLiteral("anteprima_apri_%1_comandi_%2_pagine").arg(comandi).arg(a.pagine);
+        const QString nome = !a.finestra ? QStringLiteral("pagina_disegna_%1_comandi").arg(comandi)
+            : a.pagine == 1              ? QStringLiteral("anteprima_apri_pagina_%1_comandi").arg(comandi)
+                            : QStringLiteral("anteprima_apri_%1_comandi_%2_pagine").arg(comandi).arg(a.pagine);
         const QString percorso = temp.filePath(nome + QStringLiteral(".qsz"));
         double mediana = 0.0;
         if (!ScriviDocumento(percorso, a.pagine, a.perPagina)

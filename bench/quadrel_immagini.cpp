@@ -197,10 +197,11 @@ bool immagini(const QTemporaryDir &temp)
         QFile::remove(copia);
         if (!QFile::copy(grana, copia))
             return false;
-        pagina.append({QStringLiteral("Immagine"), QStringLiteral("|x1=%1|y1=%2|L=60|H=40|Percorso=%3|")
-                                                       .arg(10 + (i % 3) * 65)
-                                                       .arg(20 + (i / 3) * 50)
-                                                       .arg(copia)});
+        pagina.append({QStringLiteral("Immagine"),
+                       QStringLiteral("|x1=%1|y1=%2|L=60|H=40|Percorso=%3|")
+                           .arg(10 + (i % 3) * 65)
+                           .arg(20 + (i / 3) * 50)
+                           .arg(copia)});
     }
     pagina.append({QStringLiteral("Testo"),
                    QStringLiteral("|Testo=Sopralluogo del 12 marzo|x1=10|y1=120|Carattere=Arial|Altezza=10|Col=0|")});

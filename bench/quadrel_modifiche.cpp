@@ -17,10 +17,9 @@ double medianaConteggio(int n, int giri)
 {
     QList<ClsComandi> pagina;
     for (int i = 0; i < n; ++i) {
-        pagina << ClsComandi(QStringLiteral("Testo"),
-                             QStringLiteral("|Testo=Etichetta %1|x1=%2,000|y1=10,000|Carattere=Arial|Altezza=8|")
-                                 .arg(i)
-                                 .arg(i % 200));
+        pagina << ClsComandi(
+            QStringLiteral("Testo"),
+            QStringLiteral("|Testo=Etichetta %1|x1=%2,000|y1=10,000|Carattere=Arial|Altezza=8|").arg(i).arg(i % 200));
         pagina << ClsComandi(QStringLiteral("Array Etichette"), QStringLiteral("|NX=1|DX=%1|NY=1|DY=0|").arg(i));
     }
     std::vector<double> tempi;

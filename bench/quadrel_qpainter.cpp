@@ -17,7 +17,16 @@
 // library's own between them (no strings read, no work counted, no state saved per command).
 struct TrattoRegistrato
 {
-    enum Tipo { Poligono, Polilinea, Percorso, Ellisse, Rettangoli, Linee, Testo } tipo;
+    enum Tipo
+    {
+        Poligono,
+        Polilinea,
+        Percorso,
+        Ellisse,
+        Rettangoli,
+        Linee,
+        Testo
+    } tipo;
     explicit TrattoRegistrato(Tipo t) : tipo(t) {}
     QPolygonF punti;
     Qt::FillRule regola = Qt::OddEvenFill;
@@ -41,8 +50,7 @@ struct StatoRegistrato
     bool operator==(const StatoRegistrato &o) const
     {
         return penna == o.penna && pennello == o.pennello && origine == o.origine && carattere == o.carattere
-            && trasformazione == o.trasformazione && composizione == o.composizione
-            && suggerimenti == o.suggerimenti;
+            && trasformazione == o.trasformazione && composizione == o.composizione && suggerimenti == o.suggerimenti;
     }
 };
 
@@ -116,7 +124,7 @@ private:
         const QPainter *p = painter();
         if (p->hasClipping())
             ++nonRegistrati; // the replay paints without clips
-        StatoRegistrato s{p->pen(),     p->brush(),          p->brushOrigin(), p->font(),
+        StatoRegistrato s{p->pen(),       p->brush(),           p->brushOrigin(), p->font(),
                           p->transform(), p->compositionMode(), p->renderHints()};
         if (stati.isEmpty() || !(stati.constLast() == s))
             stati.append(std::move(s));

@@ -181,6 +181,13 @@ public:
     // The box that awaits what the user types while a command is in progress: 2 the second,
     // 1 the first, 0 none (no command, or both boxes disabled or holding a measure).
     int CasellaInAttesa() const;
+    // True when box 1 or 2 holds what the machine wrote there (the pointer's place, a radius),
+    // not what the user typed: a key typed there starts the box afresh.
+    bool TestoScritto(int casella) const
+    {
+        const QString &t = casella == 2 ? barra.Text2 : barra.Text1;
+        return !t.isEmpty() && t != (casella == 2 ? m_digitato2 : m_digitato1);
+    }
 
     // Ends or cancels the command in progress.
     void annullacomandoDis();

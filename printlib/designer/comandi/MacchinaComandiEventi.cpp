@@ -415,22 +415,21 @@ void MacchinaComandi::eseguicomandoDis()
             m_amb.Aggiungi(s, p12 + linea);
         } else {
             const double d = std::hypot(double(c.x2) - c.x1, double(c.y2) - c.y1);
-            m_amb.Aggiungi(
-                s,
-                QStringLiteral("|Quota=") + MisuraInComando(d) + p12
-                    + QStringLiteral("ColLinea=%1|Simbolo=%2|DimSimbolo=%3|AngoloQuota=0|")
-                          .arg(st.colQuota_gen)
-                          // The symbol's size whole, as the dialogs write it: rounded to a
-                          // whole number a default of 2,5 would draw 3 and one of 0,4 the
-                          // fallback size.
-                          .arg(st.SimboloQuota_gen, Regionale::TestoNumero(st.DimSimboloQuota_gen))
-                    + QStringLiteral("Carattere=%1|Altezza=%2|Col=%3|")
-                          .arg(st.CarattereTxtQuota_gen,
-                               Regionale::Format(double(st.DimensTxtQuota_gen), QStringLiteral("#,##0.00")),
-                               Regionale::Format(double(st.ColoreTxtQuota_gen), QStringLiteral("#,##0")))
-                    + QStringLiteral("Grassetto=%1|Sottolineato=%2|Barrato=%3|Corsivo=%4|")
-                          .arg(Bool(st.BoldTxtQuota_gen), Bool(st.SottolineatoTxtQuota_gen),
-                               Bool(st.BarratoTxtQuota_gen), Bool(st.CorsivoTxtQuota_gen)));
+            m_amb.Aggiungi(s,
+                           QStringLiteral("|Quota=") + MisuraInComando(d) + p12
+                               + QStringLiteral("ColLinea=%1|Simbolo=%2|DimSimbolo=%3|AngoloQuota=0|")
+                                     .arg(st.colQuota_gen)
+                                     // The symbol's size whole, as the dialogs write it: rounded to a
+                                     // whole number a default of 2,5 would draw 3 and one of 0,4 the
+                                     // fallback size.
+                                     .arg(st.SimboloQuota_gen, Regionale::TestoNumero(st.DimSimboloQuota_gen))
+                               + QStringLiteral("Carattere=%1|Altezza=%2|Col=%3|")
+                                     .arg(st.CarattereTxtQuota_gen,
+                                          Regionale::Format(double(st.DimensTxtQuota_gen), QStringLiteral("#,##0.00")),
+                                          Regionale::Format(double(st.ColoreTxtQuota_gen), QStringLiteral("#,##0")))
+                               + QStringLiteral("Grassetto=%1|Sottolineato=%2|Barrato=%3|Corsivo=%4|")
+                                     .arg(Bool(st.BoldTxtQuota_gen), Bool(st.SottolineatoTxtQuota_gen),
+                                          Bool(st.BarratoTxtQuota_gen), Bool(st.CorsivoTxtQuota_gen)));
         }
         // The next click draws on from the end of this segment.
         barra.Text1 = Punto(c.x2, c.y2);
@@ -456,9 +455,9 @@ void MacchinaComandi::eseguicomandoDis()
         const int minimo = s == QLatin1String("Polilinea") ? 2 : 3;
         if (n >= minimo) {
             const QString vertici = c.Nome.mid(s.size());
-            m_amb.Aggiungi(
-                s, QStringLiteral("|nVert=%1").arg(n) + vertici
-                       + (s == QLatin1String("Polilinea") ? linea : sup + supMotivo));
+            m_amb.Aggiungi(s,
+                           QStringLiteral("|nVert=%1").arg(n) + vertici
+                               + (s == QLatin1String("Polilinea") ? linea : sup + supMotivo));
         }
     } else if (s == QLatin1String("Distanza-Angolo")) {
         const double d = std::hypot(double(c.x2) - c.x1, double(c.y2) - c.y1);

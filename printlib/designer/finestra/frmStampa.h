@@ -123,7 +123,7 @@ public:
     // answer nothing, with the reason in `errore`.
     // `aperto` names what is open in a refusal ("il documento", "il modello").
     static std::optional<std::pair<int, int>> LeggiIntervallo(const QString &testo, int pagine, QString *errore,
-                                                             const QString &aperto);
+                                                              const QString &aperto);
 
     // Screen pixels per millimetre of the page area.
     static double PxPerMm();

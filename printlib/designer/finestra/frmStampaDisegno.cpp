@@ -278,6 +278,19 @@ bool frmStampa::FiltroDisegno(QObject *o, QEvent *e)
         PromptAllaTastiera(true);
         return false;
     }
+    // The window sees the keys before the prompt that has the keyboard: "-" hides the object panel
+    // while it shows.
+    if ((o == Text1 || o == Text2) && e->type() == QEvent::KeyPress) {
+        const auto *k = static_cast<QKeyEvent *>(e);
+        if (TastoNascondiPannelloDB(k))
+            return true;
+        // The box shows the pointer's place as the trace wrote it: what the user types replaces it.
+        auto *box = static_cast<QLineEdit *>(o);
+        if (!k->text().isEmpty() && k->text().at(0).isPrint() && !box->isReadOnly()
+            && m_macchina->TestoScritto(o == Text1 ? 1 : 2))
+            box->clear();
+        return false;
+    }
     if (const QVariant i = o->property("aiutdis"); i.isValid()) {
         // A click on a switch's label acts as its menu item.
         if (e->type() == QEvent::MouseButtonPress)

@@ -60,12 +60,11 @@ void frmStampa::MostraNumeroPagina()
     QStyleOptionFrame opt;
     opt.initFrom(TxtPag);
     opt.lineWidth = TxtPag->hasFrame() ? TxtPag->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, TxtPag) : 0;
-    const int interno = testo + 2 * MargineOrizzontaleCasella + margini.left() + margini.right()
-        + 1 + 2 * qMax(0, -qMin(fm.minLeftBearing(), fm.minRightBearing()));
-    const int larghezza = qMax(LarghezzaMinimaTxtPag,
-                               TxtPag->style()
-                                   ->sizeFromContents(QStyle::CT_LineEdit, &opt, QSize(interno, fm.height()), TxtPag)
-                                   .width());
+    const int interno = testo + 2 * MargineOrizzontaleCasella + margini.left() + margini.right() + 1
+        + 2 * qMax(0, -qMin(fm.minLeftBearing(), fm.minRightBearing()));
+    const int larghezza =
+        qMax(LarghezzaMinimaTxtPag,
+             TxtPag->style()->sizeFromContents(QStyle::CT_LineEdit, &opt, QSize(interno, fm.height()), TxtPag).width());
     if (TxtPag->width() != larghezza) {
         TxtPag->setFixedWidth(larghezza);
         if (PicComandi->isVisible())
@@ -94,8 +93,7 @@ void frmStampa::AbilitaPulsanti()
     // A document in hand whose pages were all removed can have one added back; a closed one not.
     const bool aggiungi = ci || (m_cls && !m_documentoChiuso);
     // The exports follow the open document: with none, there is nothing to export.
-    for (const char *k :
-         {"Salva", "Salva con Nome", "Chiudi", "Stampa", "Adatta", "Zoom", "Crea BMP", "Crea DXF"})
+    for (const char *k : {"Salva", "Salva con Nome", "Chiudi", "Stampa", "Adatta", "Zoom", "Crea BMP", "Crea DXF"})
         Abilita(Toolbar1[1]->findChild<QAction *>(QString::fromUtf8(k)), ci);
     Abilita(Toolbar1[1]->findChild<QAction *>(QStringLiteral("Pagine")), aggiungi); // it holds "Aggiungi Pagina"
     for (const char *k : {"stampaP", "stampaT", "delPage"})

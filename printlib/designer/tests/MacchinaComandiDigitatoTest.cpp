@@ -66,9 +66,8 @@ struct Passo
     char tipo;
     double x = 0, y = 0;
 };
-const std::vector<Passo> Percorso = {{'s', 53.25, 33.5}, {'s', 159.75, 71.25}, {'s', 97.5, 120.75},
-                                     {'d'},              {'s', 12.5, 45.25},   {'s', 88.75, 11},
-                                     {'s', 41.5, 77.25}, {'d'}};
+const std::vector<Passo> Percorso = {{'s', 53.25, 33.5}, {'s', 159.75, 71.25}, {'s', 97.5, 120.75}, {'d'},
+                                     {'s', 12.5, 45.25}, {'s', 88.75, 11},     {'s', 41.5, 77.25},  {'d'}};
 
 QString Digitato(double x, double y)
 {

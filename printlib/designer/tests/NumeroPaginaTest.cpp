@@ -65,7 +65,6 @@ TEST_F(NumeroPagina, IlRifiutoNominaCioCheEApertoELeSuePagine)
     }
 }
 
-
 // The columns of `img` between `da` and `a` (excluded) that hold a pixel darker than the
 // background, as [first, last]; {-1, -1} when none.
 std::pair<int, int> Inchiostro(const QImage &img, int da, int a, int riga0, int riga1)
@@ -105,8 +104,7 @@ TEST_F(NumeroPagina, LaCasellaDellaPaginaMostraIlConteggioIntero)
         for (const bool allUltima : {false, true}) {
             if (allUltima && pagine > 1)
                 ultima->trigger();
-            const QString atteso =
-                QStringLiteral("%1 / %2").arg(allUltima ? pagine : 1).arg(pagine);
+            const QString atteso = QStringLiteral("%1 / %2").arg(allUltima ? pagine : 1).arg(pagine);
             ASSERT_EQ(t->text(), atteso);
             const QFontMetrics fm = t->fontMetrics();
             EXPECT_LT(fm.horizontalAdvance(atteso), t->width()) << t->width();
