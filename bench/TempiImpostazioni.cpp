@@ -10,11 +10,11 @@
 #include "platform/SalvataggioSicuro.h"
 #include "platform/SettingsStore.h"
 
-int TempiImpostazioni()
+int TempiImpostazioni(bool breve)
 {
     QTemporaryDir cartella;
     SettingsStore &s = SettingsStore::instance();
-    for (const int voci : {4000, 40000}) {
+    for (const int voci : {breve ? 400 : 4000, breve ? 4000 : 40000}) {
         QByteArray testo = "# prova\n";
         for (int i = 0; i < voci; ++i)
             testo += QStringLiteral("Orvanto\tSezione %1\tChiave\t%1\n").arg(i).toUtf8();
@@ -24,7 +24,7 @@ int TempiImpostazioni()
             return 1;
         }
         std::vector<double> tempi;
-        for (int k = 0; k < 11; ++k) {
+        for (int k = 0; k < (breve ? 1 : 11); ++k) {
             s.setFilePath(cartella.filePath(QStringLiteral("altro.txt")));
             QElapsedTimer t;
             t.start();

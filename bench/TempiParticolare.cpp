@@ -39,7 +39,7 @@ void stampa(const char *nome, double ms)
 
 } // namespace
 
-int TempiParticolare(const QStringList &argomenti)
+int TempiParticolare(const QStringList &argomenti, bool breve)
 {
     QString uscita;
     QString progetto = QStringLiteral(ORVANTO_ESEMPIO);
@@ -47,7 +47,7 @@ int TempiParticolare(const QStringList &argomenti)
         if (argomenti[k] == QLatin1String("--out") && k + 1 < argomenti.size())
             uscita = argomenti[++k];
         else if (argomenti[k].startsWith(QLatin1String("--"))) {
-            std::fprintf(stderr, "uso: orvanto_bench [--out CARTELLA] [PROGETTO.ORX]\n");
+            std::fprintf(stderr, "uso: orvanto_bench [--out CARTELLA] [--breve] [PROGETTO.ORX]\n");
             return 2;
         } else
             progetto = argomenti[k];
@@ -72,10 +72,13 @@ int TempiParticolare(const QStringList &argomenti)
     const IngressoParticolare dettaglio = LeggiIngresso(OpzioniDaProgetto(p));
     const QString particolare = QDir(cartella).filePath(QStringLiteral("particolare.txt"));
     bool riuscito = true;
-    stampa("particolare_cad", mediana([&] {
-               GeneratoreCasuale caso(1);
-               riuscito = SalvaParticolareCad(particolare, dettaglio, caso) && riuscito;
-           }));
+    stampa("particolare_cad",
+           mediana(
+               [&] {
+                   GeneratoreCasuale caso(1);
+                   riuscito = SalvaParticolareCad(particolare, dettaglio, caso) && riuscito;
+               },
+               breve ? 2 : 51));
     if (!riuscito) {
         std::fprintf(stderr, "esportazione del particolare non riuscita\n");
         return 1;

@@ -40,14 +40,14 @@ void stampa(const char *nome, double ms)
 
 } // namespace
 
-int TempiRelazione(const QStringList &argomenti)
+int TempiRelazione(const QStringList &argomenti, bool breve)
 {
     QString cartella, progetto = QStringLiteral(ORVANTO_ESEMPIO);
     for (int i = 0; i < argomenti.size(); ++i) {
         if (argomenti[i] == QLatin1String("--out") && i + 1 < argomenti.size())
             cartella = argomenti[++i];
         else if (argomenti[i].startsWith(QLatin1String("-"))) {
-            std::fprintf(stderr, "uso: orvanto_bench [--out DIR] [PROGETTO.ORX]\n");
+            std::fprintf(stderr, "uso: orvanto_bench [--out DIR] [--breve] [PROGETTO.ORX]\n");
             return 2;
         } else
             progetto = argomenti[i];
@@ -66,7 +66,7 @@ int TempiRelazione(const QStringList &argomenti)
         return 1;
     }
 
-    stampa("verifica", mediana(500, [&] {
+    stampa("verifica", mediana(breve ? 3 : 500, [&] {
                ModOrvantoSL lavoro = p;
                RichTextBox box;
                MotoreVerifica::CarichiPermanenti(lavoro);
@@ -86,7 +86,7 @@ int TempiRelazione(const QStringList &argomenti)
         QDir().mkpath(cartella);
     const QString rtf = QDir(cartella).filePath(QStringLiteral("relazione.rtf"));
     bool salvato = true;
-    stampa("relazione", mediana(100, [&] {
+    stampa("relazione", mediana(breve ? 2 : 100, [&] {
                RichTextBox box;
                ComponiRelazione(p, p.TestataRelazione, CapitoliRelazione::tutti(), box);
                salvato = RtfWriter::save(box, rtf) && salvato;

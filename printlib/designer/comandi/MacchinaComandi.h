@@ -169,12 +169,25 @@ public:
     // Right click: confirms or ends the step in progress.
     void ClicDestro();
     // Enter: as a right click, except that the angle of "Ruota" in the second box, typed or
-    // traced, turns the selection; Esc: cancels the command in progress.
+    // traced, turns the selection, and that what the user typed into the box that awaits it (a
+    // point "x;y", or the radius of "Cerchio") is given as a left click gives it; Esc: cancels
+    // the command in progress.
     void Invio();
     void Esc();
     void mousesposta(QPointF p);
-    // The user typed into the second box (a radius, an angle).
-    void ImpostaText2(const QString &testo) { barra.Text2 = testo; }
+    // The user typed into the first box (a point) or the second (a point, a radius, an angle).
+    void ImpostaText1(const QString &testo) { barra.Text1 = m_digitato1 = testo; }
+    void ImpostaText2(const QString &testo) { barra.Text2 = m_digitato2 = testo; }
+    // The box that awaits what the user types while a command is in progress: 2 the second,
+    // 1 the first, 0 none (no command, or both boxes disabled or holding a measure).
+    int CasellaInAttesa() const;
+    // True when box 1 or 2 holds what the machine wrote there (the pointer's place, a radius),
+    // not what the user typed: a key typed there starts the box afresh.
+    bool TestoScritto(int casella) const
+    {
+        const QString &t = casella == 2 ? barra.Text2 : barra.Text1;
+        return !t.isEmpty() && t != (casella == 2 ? m_digitato2 : m_digitato1);
+    }
 
     // Ends or cancels the command in progress.
     void annullacomandoDis();
@@ -226,6 +239,13 @@ private:
     void SecondoPunto(QPointF p);
     void Vertice(QPointF p);
     QPointF Orto(QPointF p, QPointF q) const;
+    // A left click at `p`, already snapped, or a point the user typed; the pointer's move to
+    // `p`, already snapped, and its trace.
+    void Clic(QPointF p);
+    void TracciaPuntatore(QPointF p);
+    // What the user typed into the awaiting box and Enter gives: true when it was taken (or
+    // refused with a beep, the command waiting), false when the box holds nothing typed.
+    bool InvioDigitato();
     double Mostrato(double v) const; // shown value of a paper coordinate
     // A point in one box: "x; y" (the comma is the decimal separator).
     QString Punto(double x, double y) const { return Coordinata(x) + QLatin1Char(';') + Coordinata(y); }
@@ -235,4 +255,6 @@ private:
     const StiliPredefiniti *m_stili = nullptr;
     double m_scala = 1.0;
     int m_filtroMenu = 3;
+    // What the user last typed into each box: the box still holding it was typed, not traced.
+    QString m_digitato1, m_digitato2;
 };

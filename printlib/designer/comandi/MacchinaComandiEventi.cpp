@@ -4,9 +4,12 @@
 #include "MacchinaComandiRegole.h"
 
 #include "EstraiValore.h"
+#include "LimitiValori.h"
 #include "ModuloFunzioniGeometria.h"
 
 #include <QStringList>
+
+#include <optional>
 
 #include <cmath>
 
@@ -147,7 +150,11 @@ void MacchinaComandi::ClicSinistro(QPointF p)
 {
     if (!InCorso())
         return; // the window drags the page instead
-    p = Aggancia(p);
+    Clic(Aggancia(p));
+}
+
+void MacchinaComandi::Clic(QPointF p)
+{
     auto &c = ComandoInCorso;
     const QString s = NomeNormalizzato();
     const bool ogget = TipoSelezione == QLatin1String("Ogget");
@@ -254,8 +261,59 @@ void MacchinaComandi::ClicSinistro(QPointF p)
 
 // ---------------------------------------------------------------- right click and Enter
 
+int MacchinaComandi::CasellaInAttesa() const
+{
+    if (!InCorso())
+        return 0;
+    if (barra.Text2Abilitato)
+        return 2;
+    return barra.Text1Abilitato && !barra.Text1Misura ? 1 : 0;
+}
+
+bool MacchinaComandi::InvioDigitato()
+{
+    const int casella = CasellaInAttesa();
+    const QString &testo = casella == 2 ? barra.Text2 : barra.Text1;
+    const QString &digitato = casella == 2 ? m_digitato2 : m_digitato1;
+    if (casella == 0 || testo.trimmed().isEmpty() || testo != digitato)
+        return false;
+    const auto numero = [](QString t) -> std::optional<double> {
+        t = t.trimmed().replace(QLatin1Char('.'), QLatin1Char(','));
+        const std::optional<double> v = t.isEmpty() ? std::nullopt : Regionale::ToNumber(t);
+        return v && NumeroNeiLimiti(*v, Grandezza::Misura) ? v : std::nullopt;
+    };
+    // A point: two numbers split by ";", with the decimal comma or point, within the measures'
+    // limits. A point that does not read so is not taken: the command waits, as it waits for a
+    // click.
+    if (testo.contains(QLatin1Char(';'))) {
+        const QStringList parti = testo.split(QLatin1Char(';'));
+        const std::optional<double> x = parti.size() == 2 ? numero(parti.at(0)) : std::nullopt;
+        const std::optional<double> y = parti.size() == 2 ? numero(parti.at(1)) : std::nullopt;
+        if (x && y) {
+            // As the pointer brought there and clicked, without the step's snap: the trace
+            // writes what the click reads (a circle's radius, a rotation's angle).
+            TracciaPuntatore(QPointF(*x, *y));
+            Clic(QPointF(*x, *y));
+        } else
+            m_amb.Beep();
+        return true;
+    }
+    // The radius of a circle, read from the box as the click reads it.
+    if (casella == 2 && FaseComando == 1 && NomeNormalizzato() == QLatin1String("Cerchio")) {
+        const std::optional<double> r = numero(testo);
+        if (r && *r > 0)
+            Clic(traccia.puntatore);
+        else
+            m_amb.Beep();
+        return true;
+    }
+    return false; // an angle, or what Enter confirms
+}
+
 void MacchinaComandi::Invio()
 {
+    if (InvioDigitato())
+        return;
     const QString angolo = barra.Text2.trimmed();
     if (NomeNormalizzato() == QLatin1String("Ruota") && FaseComando == 3 && !angolo.isEmpty()) {
         // Not a number: the command waits for one, as it waits for a point.
@@ -357,22 +415,21 @@ void MacchinaComandi::eseguicomandoDis()
             m_amb.Aggiungi(s, p12 + linea);
         } else {
             const double d = std::hypot(double(c.x2) - c.x1, double(c.y2) - c.y1);
-            m_amb.Aggiungi(
-                s,
-                QStringLiteral("|Quota=") + MisuraInComando(d) + p12
-                    + QStringLiteral("ColLinea=%1|Simbolo=%2|DimSimbolo=%3|AngoloQuota=0|")
-                          .arg(st.colQuota_gen)
-                          // The symbol's size whole, as the dialogs write it: rounded to a
-                          // whole number a default of 2,5 would draw 3 and one of 0,4 the
-                          // fallback size.
-                          .arg(st.SimboloQuota_gen, Regionale::TestoNumero(st.DimSimboloQuota_gen))
-                    + QStringLiteral("Carattere=%1|Altezza=%2|Col=%3|")
-                          .arg(st.CarattereTxtQuota_gen,
-                               Regionale::Format(double(st.DimensTxtQuota_gen), QStringLiteral("#,##0.00")),
-                               Regionale::Format(double(st.ColoreTxtQuota_gen), QStringLiteral("#,##0")))
-                    + QStringLiteral("Grassetto=%1|Sottolineato=%2|Barrato=%3|Corsivo=%4|")
-                          .arg(Bool(st.BoldTxtQuota_gen), Bool(st.SottolineatoTxtQuota_gen),
-                               Bool(st.BarratoTxtQuota_gen), Bool(st.CorsivoTxtQuota_gen)));
+            m_amb.Aggiungi(s,
+                           QStringLiteral("|Quota=") + MisuraInComando(d) + p12
+                               + QStringLiteral("ColLinea=%1|Simbolo=%2|DimSimbolo=%3|AngoloQuota=0|")
+                                     .arg(st.colQuota_gen)
+                                     // The symbol's size whole, as the dialogs write it: rounded to a
+                                     // whole number a default of 2,5 would draw 3 and one of 0,4 the
+                                     // fallback size.
+                                     .arg(st.SimboloQuota_gen, Regionale::TestoNumero(st.DimSimboloQuota_gen))
+                               + QStringLiteral("Carattere=%1|Altezza=%2|Col=%3|")
+                                     .arg(st.CarattereTxtQuota_gen,
+                                          Regionale::Format(double(st.DimensTxtQuota_gen), QStringLiteral("#,##0.00")),
+                                          Regionale::Format(double(st.ColoreTxtQuota_gen), QStringLiteral("#,##0")))
+                               + QStringLiteral("Grassetto=%1|Sottolineato=%2|Barrato=%3|Corsivo=%4|")
+                                     .arg(Bool(st.BoldTxtQuota_gen), Bool(st.SottolineatoTxtQuota_gen),
+                                          Bool(st.BarratoTxtQuota_gen), Bool(st.CorsivoTxtQuota_gen)));
         }
         // The next click draws on from the end of this segment.
         barra.Text1 = Punto(c.x2, c.y2);
@@ -398,9 +455,9 @@ void MacchinaComandi::eseguicomandoDis()
         const int minimo = s == QLatin1String("Polilinea") ? 2 : 3;
         if (n >= minimo) {
             const QString vertici = c.Nome.mid(s.size());
-            m_amb.Aggiungi(
-                s, QStringLiteral("|nVert=%1").arg(n) + vertici
-                       + (s == QLatin1String("Polilinea") ? linea : sup + supMotivo));
+            m_amb.Aggiungi(s,
+                           QStringLiteral("|nVert=%1").arg(n) + vertici
+                               + (s == QLatin1String("Polilinea") ? linea : sup + supMotivo));
         }
     } else if (s == QLatin1String("Distanza-Angolo")) {
         const double d = std::hypot(double(c.x2) - c.x1, double(c.y2) - c.y1);
@@ -419,7 +476,11 @@ void MacchinaComandi::eseguicomandoDis()
 
 void MacchinaComandi::mousesposta(QPointF p)
 {
-    p = Aggancia(p);
+    TracciaPuntatore(Aggancia(p));
+}
+
+void MacchinaComandi::TracciaPuntatore(QPointF p)
+{
     traccia.puntatore = p;
     traccia.croce = true;
     barra.Text3 = QStringLiteral(" X=") + Coordinata(Mostrato(p.x()));

@@ -58,7 +58,8 @@ frmStampa::frmStampa(QWidget *parent) : QMainWindow(parent)
 frmStampa::~frmStampa()
 {
     // Children going away must not reach this half-destroyed window through its filters.
-    for (QObject *o : std::initializer_list<QObject *>{m_centro, PicContainer, TxtPag, m_pic})
+    for (QObject *o : std::initializer_list<QObject *>{m_centro, PicContainer, TxtPag, m_pic, PicComandi, Label1,
+                                                       Label2, Text1, Text2})
         o->removeEventFilter(this);
     if (m_cls && InterfacciaFinestra(*m_cls).UscitaSu(&m_pic->image())) {
         InterfacciaFinestra(*m_cls).RilasciaSuperficie();

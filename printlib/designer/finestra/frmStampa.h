@@ -77,6 +77,9 @@ public:
     // Shows page nPagCorr (nothing when it is 0) and updates the commands' states.
     void VisualizzaPagina() override;
     void AbilitaPulsanti();
+    // The page box shows the page on show and the count ("3 / 12", empty with none), as wide as
+    // the count's widest number needs.
+    void MostraNumeroPagina();
 
     // ---- Pages and printing ----
     void StampaPagCorrente();
@@ -120,7 +123,7 @@ public:
     // answer nothing, with the reason in `errore`.
     // `aperto` names what is open in a refusal ("il documento", "il modello").
     static std::optional<std::pair<int, int>> LeggiIntervallo(const QString &testo, int pagine, QString *errore,
-                                                             const QString &aperto);
+                                                              const QString &aperto);
 
     // Screen pixels per millimetre of the page area.
     static double PxPerMm();
@@ -343,8 +346,13 @@ private:
     bool FiltroDisegno(QObject *o, QEvent *e);
     // The wheel over the page scrolls it (Shift: across); Ctrl+wheel steps the zoom.
     void RotellaPagina(const QWheelEvent *w);
-    // Writes the machine's prompts and read-outs into the bars and redraws the guides.
+    // Writes the machine's prompts and read-outs into the bars and redraws the guides; the
+    // keyboard goes to the prompt when a command awaits what is typed.
     void AggiornaBarre();
+    // While a command awaits what the user types, its box takes the keyboard: always after a
+    // click on the command bar's prompts (`clic`), otherwise unless another box of the window
+    // is being typed into (the page number, a form box) or a dialog is open.
+    void PromptAllaTastiera(bool clic);
     // A point of the page box in pixels, in paper millimetres.
     QPointF InCarta(QPointF pixel) const;
     std::shared_ptr<AmbienteFinestra> m_ambiente;

@@ -156,6 +156,8 @@ void frmStampa::CreaStrisciaStrumenti()
         if (!m_caricamentoZoom)
             GestioneZoom();
     });
+    // A zoom chosen during a command gives the keyboard back to the command's prompt.
+    connect(CmbZoom, &QComboBox::activated, this, [this] { PromptAllaTastiera(false); });
 }
 
 void frmStampa::CreaBarraCoordinate()
@@ -237,7 +239,7 @@ void frmStampa::CreaBarraComandi()
         if (i == 2) {
             TxtPag = Casella(Toolbar2, QStringLiteral("TxtPag"), QString(), false);
             TxtPag->setAlignment(Qt::AlignCenter);
-            TxtPag->setFixedWidth(90);
+            TxtPag->setFixedWidth(LarghezzaMinimaTxtPag);
             TxtPag->installEventFilter(this);
             Toolbar2->addWidget(TxtPag);
         }

@@ -16,7 +16,9 @@
 #include "platform/Regionale.h"
 #include "platform/widgets/PictureBox.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -168,7 +170,12 @@ void frmStampa::CreaDisegno()
     for (QLabel *l : {Label8, Label9, Label10})
         l->installEventFilter(this), l->setProperty("aiutdis", i++);
 
+    connect(Text1, &QLineEdit::textEdited, this, [this](const QString &t) { m_macchina->ImpostaText1(t); });
     connect(Text2, &QLineEdit::textEdited, this, [this](const QString &t) { m_macchina->ImpostaText2(t); });
+    // A click anywhere on the prompts, their boxes greyed or not, gives the keyboard to the box
+    // that awaits it.
+    for (QWidget *w : std::initializer_list<QWidget *>{PicComandi, Label1, Label2, Text1, Text2})
+        w->installEventFilter(this);
     m_sovrapposizione->Imposta(&m_macchina->traccia, &m_macchina->aiuti, PxPerMm());
     ApplicaAiutiAlDisegnatore(); // the aids and the filter as the window's settings hold them
     AggiornaBarre();
@@ -266,6 +273,24 @@ bool frmStampa::FiltroDisegno(QObject *o, QEvent *e)
 {
     if (!m_macchina)
         return false;
+    if ((o == PicComandi || o == Label1 || o == Label2 || o == Text1 || o == Text2)
+        && e->type() == QEvent::MouseButtonPress) {
+        PromptAllaTastiera(true);
+        return false;
+    }
+    // The window sees the keys before the prompt that has the keyboard: "-" hides the object panel
+    // while it shows.
+    if ((o == Text1 || o == Text2) && e->type() == QEvent::KeyPress) {
+        const auto *k = static_cast<QKeyEvent *>(e);
+        if (TastoNascondiPannelloDB(k))
+            return true;
+        // The box shows the pointer's place as the trace wrote it: what the user types replaces it.
+        auto *box = static_cast<QLineEdit *>(o);
+        if (!k->text().isEmpty() && k->text().at(0).isPrint() && !box->isReadOnly()
+            && m_macchina->TestoScritto(o == Text1 ? 1 : 2))
+            box->clear();
+        return false;
+    }
     if (const QVariant i = o->property("aiutdis"); i.isValid()) {
         // A click on a switch's label acts as its menu item.
         if (e->type() == QEvent::MouseButtonPress)
@@ -379,6 +404,24 @@ void frmStampa::AggiornaBarre()
     Text7->setText(b.Text7);
     m_sovrapposizione->Imposta(&m_macchina->traccia, &m_macchina->aiuti,
                                PxPerMm() * (m_scalaPagina > 0 ? m_scalaPagina : 1.0));
+    PromptAllaTastiera(false);
+}
+
+void frmStampa::PromptAllaTastiera(bool clic)
+{
+    if (!m_macchina || !PicComandi->isVisible())
+        return;
+    const int casella = m_macchina->CasellaInAttesa();
+    QLineEdit *box = casella == 2 ? Text2 : casella == 1 ? Text1 : nullptr;
+    if (!box || !box->isEnabled() || box->hasFocus())
+        return;
+    QWidget *f = QApplication::focusWidget();
+    if (f && f->window() != this)
+        return; // a dialog or a box of its own is open
+    if (!clic && f && f != Text1 && f != Text2
+        && (qobject_cast<QLineEdit *>(f) || qobject_cast<QAbstractItemView *>(f)))
+        return;
+    box->setFocus(Qt::OtherFocusReason);
 }
 
 // ---------------------------------------------------------------- drawing aids

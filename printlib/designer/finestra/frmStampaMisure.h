@@ -23,6 +23,10 @@ inline constexpr int AltezzaComandi = 53;
 inline constexpr int LarghezzaDivisore = 7;
 inline constexpr int SpessoreRighello = 34;
 inline constexpr int Spazio = 3; // 50 twips between the items of a strip
+// The page box: no narrower than the design's, and the space a line edit leaves on each side of
+// its text inside its frame and margins.
+inline constexpr int LarghezzaMinimaTxtPag = 90;
+inline constexpr int MargineOrizzontaleCasella = 2;
 
 // Nearest whole number, a half to the even neighbour.
 inline double N(double x)

@@ -1,6 +1,7 @@
 // The pages of the preview window: the page on show, the buttons that follow it, moving
 // between pages by button or typed number, adding and removing a page.
 #include "frmStampa.h"
+#include "frmStampaMisure.h"
 
 #include "DispatchComandi.h"
 #include "InterfacciaFinestra.h"
@@ -15,7 +16,11 @@
 #include <QMenu>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QToolBar>
+
+using namespace MisureFinestra;
 
 void frmStampa::VisualizzaPagina()
 {
@@ -24,18 +29,47 @@ void frmStampa::VisualizzaPagina()
     SvuotaListaDB();
     ImpostaScalaPicture();
     if (m_nPagCorr <= 0 || !m_cls) {
-        TxtPag->clear();
+        MostraNumeroPagina();
     } else {
         InterfacciaFinestra(*m_cls).ImpostaUscita(&m_pic->image());
         VisualizzaPaginaAnteprima(*m_cls, m_nPagCorr);
         InterfacciaFinestra(*m_cls).RilasciaSuperficie();
-        TxtPag->setText(QStringLiteral("%1 / %2").arg(m_nPagCorr).arg(m_cls->PagineTotAnteprima()));
+        MostraNumeroPagina();
     }
     m_pic->update();
     Label11->setText(QStringLiteral("DB Oggetti - Pag. ") + TxtPag->text());
     AbilitaPulsanti();
     if (m_cls && m_nPagCorr > 0)
         m_cls->RiempiListaDB();
+}
+
+void frmStampa::MostraNumeroPagina()
+{
+    const int pagine = m_cls ? m_cls->PagineTotAnteprima() : 0;
+    TxtPag->setText(m_nPagCorr > 0 && pagine > 0 ? QStringLiteral("%1 / %2").arg(m_nPagCorr).arg(pagine) : QString());
+    // The box holds the widest number it can show, "n / n" with n the count's digits at their
+    // widest, as the line edit lays its text out: inside its frame and margins, with room for
+    // the cursor and the glyphs' overhang.
+    const QFontMetrics fm = TxtPag->fontMetrics();
+    int cifra = 0;
+    for (char c = '0'; c <= '9'; ++c)
+        cifra = qMax(cifra, fm.horizontalAdvance(QLatin1Char(c)));
+    const int cifre = int(QString::number(qMax(1, pagine)).size());
+    const int testo = 2 * cifre * cifra + fm.horizontalAdvance(QStringLiteral(" / "));
+    const QMargins margini = TxtPag->textMargins();
+    QStyleOptionFrame opt;
+    opt.initFrom(TxtPag);
+    opt.lineWidth = TxtPag->hasFrame() ? TxtPag->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, TxtPag) : 0;
+    const int interno = testo + 2 * MargineOrizzontaleCasella + margini.left() + margini.right() + 1
+        + 2 * qMax(0, -qMin(fm.minLeftBearing(), fm.minRightBearing()));
+    const int larghezza =
+        qMax(LarghezzaMinimaTxtPag,
+             TxtPag->style()->sizeFromContents(QStyle::CT_LineEdit, &opt, QSize(interno, fm.height()), TxtPag).width());
+    if (TxtPag->width() != larghezza) {
+        TxtPag->setFixedWidth(larghezza);
+        if (PicComandi->isVisible())
+            LayOutBarraComandi(); // the navigation bar grows or shrinks with the box
+    }
 }
 
 void frmStampa::Abilita(QAction *a, bool si)
@@ -59,8 +93,7 @@ void frmStampa::AbilitaPulsanti()
     // A document in hand whose pages were all removed can have one added back; a closed one not.
     const bool aggiungi = ci || (m_cls && !m_documentoChiuso);
     // The exports follow the open document: with none, there is nothing to export.
-    for (const char *k :
-         {"Salva", "Salva con Nome", "Chiudi", "Stampa", "Adatta", "Zoom", "Crea BMP", "Crea DXF"})
+    for (const char *k : {"Salva", "Salva con Nome", "Chiudi", "Stampa", "Adatta", "Zoom", "Crea BMP", "Crea DXF"})
         Abilita(Toolbar1[1]->findChild<QAction *>(QString::fromUtf8(k)), ci);
     Abilita(Toolbar1[1]->findChild<QAction *>(QStringLiteral("Pagine")), aggiungi); // it holds "Aggiungi Pagina"
     for (const char *k : {"stampaP", "stampaT", "delPage"})
@@ -143,8 +176,7 @@ void frmStampa::VaiAPaginaDigitata()
     // Only what the user typed since the box last showed the page is a request: the box
     // emptied by a closing, or shown again after a refusal, asks for nothing.
     if (!TxtPag->isModified() || pagine < 1) {
-        TxtPag->setText(m_nPagCorr > 0 && pagine > 0 ? QStringLiteral("%1 / %2").arg(m_nPagCorr).arg(pagine)
-                                                     : QString());
+        MostraNumeroPagina();
         return;
     }
     m_inVaiAPagina = true;
@@ -153,7 +185,7 @@ void frmStampa::VaiAPaginaDigitata()
     const int p = m.hasMatch() ? m.captured(1).toInt(&ok) : 0;
     if (ok && p == m_nPagCorr) {
         // The page on show: nothing to draw again.
-        TxtPag->setText(QStringLiteral("%1 / %2").arg(m_nPagCorr).arg(pagine));
+        MostraNumeroPagina();
     } else if (ok && p > 0 && p <= pagine) {
         CambioPagina([&] {
             m_nPagCorr = p;
@@ -166,7 +198,7 @@ void frmStampa::VaiAPaginaDigitata()
         MsgBox(QStringLiteral("Numero di pagina non valido: %1.").arg(ammesse), Pulsanti::Ok, Icona::Attenzione,
                TitoloLibreria);
         // The box shows the page on show again, so leaving it does not ask once more.
-        TxtPag->setText(m_nPagCorr > 0 ? QStringLiteral("%1 / %2").arg(m_nPagCorr).arg(pagine) : QString());
+        MostraNumeroPagina();
     }
     m_inVaiAPagina = false;
 }

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -519,8 +520,8 @@ TEST_F(PannelloOggetti, OgniColonnaMostraInteriINomiDiOgniTipo)
 {
     MostraPannello();
     QList<RigaListaOggetti> righe;
-    const QString lunga = QStringLiteral("|Testo=%1|x1=10|y1=20|Carattere=Arial|Altezza=10|")
-                              .arg(QString(120, QLatin1Char('M')));
+    const QString lunga =
+        QStringLiteral("|Testo=%1|x1=10|y1=20|Carattere=Arial|Altezza=10|").arg(QString(120, QLatin1Char('M')));
     for (const QString &tipo : NomiComandi())
         righe.append({righe.size(), tipo, lunga, QStringLiteral("Selezionato")});
     ASSERT_GT(righe.size(), 20);
@@ -533,7 +534,8 @@ TEST_F(PannelloOggetti, OgniColonnaMostraInteriINomiDiOgniTipo)
         for (int c = 0; c < lista->columnCount(); ++c) {
             const int colonna = lista->header()->sectionSize(c);
             const QString intestazione = lista->headerItem()->text(c);
-            EXPECT_GE(colonna, lista->header()->fontMetrics().horizontalAdvance(intestazione)) << qPrintable(intestazione);
+            EXPECT_GE(colonna, lista->header()->fontMetrics().horizontalAdvance(intestazione))
+                << qPrintable(intestazione);
             for (int i = 0; i < lista->topLevelItemCount(); ++i) {
                 const QString t = lista->topLevelItem(i)->text(c);
                 EXPECT_GE(colonna, fm.horizontalAdvance(t)) << qPrintable(intestazione + QStringLiteral(": ") + t);
@@ -542,12 +544,19 @@ TEST_F(PannelloOggetti, OgniColonnaMostraInteriINomiDiOgniTipo)
     }
 }
 
-// "-" hides the shown panel as its "( x ) Nacondi" button does, from the page and from the list.
+// "-" hides the shown panel as its "( x ) Nacondi" button does, from the page, from the list and
+// from the prompt of a command, which has the keyboard while the command awaits input.
 TEST_F(PannelloOggetti, IlTastoMenoNascondeIlPannello)
 {
     auto *pannello = win->findChild<QWidget *>(QStringLiteral("picDB"));
     QAction *voce = Azione(QStringLiteral("mnuDBoggetti"));
-    for (QWidget *dove : {static_cast<QWidget *>(win.get()), static_cast<QWidget *>(lista)}) {
+    auto *strumenti = win->findChild<QToolBar *>(QStringLiteral("Toolbar1_2"));
+    ASSERT_NE(strumenti, nullptr);
+    strumenti->findChild<QAction *>(QStringLiteral("Linea"))->trigger();
+    auto *prompt = win->findChild<QLineEdit *>(QStringLiteral("Text1"));
+    ASSERT_TRUE(prompt->isEnabled());
+    for (QWidget *dove :
+         {static_cast<QWidget *>(win.get()), static_cast<QWidget *>(lista), static_cast<QWidget *>(prompt)}) {
         SCOPED_TRACE(qPrintable(dove->objectName()));
         MostraPannello();
         ASSERT_TRUE(pannello->isVisible());
@@ -555,6 +564,7 @@ TEST_F(PannelloOggetti, IlTastoMenoNascondeIlPannello)
         QApplication::sendEvent(dove, &meno);
         EXPECT_FALSE(pannello->isVisible());
         EXPECT_FALSE(voce->isChecked());
+        EXPECT_FALSE(prompt->text().contains(QLatin1Char('-')));
     }
 }
 

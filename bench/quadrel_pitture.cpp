@@ -1,5 +1,6 @@
-// Pictures painted again and again from one decoding (quadrel_bench_pitture.h).
-#include "quadrel_bench_pitture.h"
+// Pictures painted again and again from one decoding (quadrel_pitture.h).
+#include "quadrel_pitture.h"
+#include "quadrel_bench.h"
 
 #include "DispatchComandi.h"
 #include "ImmaginiLette.h"
@@ -20,39 +21,6 @@
 #include <vector>
 
 namespace {
-
-double MedianaDi(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0.0 : v[v.size() / 2];
-}
-
-// A camera's photograph of w x h: smooth light with a fine grain over it, at quality 92.
-bool FotoGranulosa(const QString &percorso, int w, int h)
-{
-    QImage img(w, h, QImage::Format_RGB32);
-    quint32 seme = 7;
-    for (int y = 0; y < h; ++y) {
-        QRgb *riga = reinterpret_cast<QRgb *>(img.scanLine(y));
-        for (int x = 0; x < w; ++x) {
-            seme = seme * 1103515245u + 12345u;
-            const int n = int((seme >> 16) % 41u) - 20;
-            riga[x] = qRgb(qBound(0, x * 255 / w + n, 255), qBound(0, y * 255 / h + n, 255),
-                           qBound(0, 128 + ((x / 50 + y / 50) % 2) * 40 + n, 255));
-        }
-    }
-    QImageWriter scrittore(percorso, "jpeg");
-    scrittore.setQuality(92);
-    return scrittore.write(img);
-}
-
-void Registra(clsModStampa &cls, const QList<std::pair<QString, QString>> &comandi)
-{
-    cls.Anteprima(true);
-    for (const auto &[tipo, s] : comandi)
-        cls.AggiungiClasseComando(tipo, s);
-    cls.EndDoc();
-}
 
 struct Giro
 {
@@ -92,7 +60,7 @@ bool TempiImmaginiDipinte(const QTemporaryDir &temp)
     ScriptedPrompts risposte; // no box may stop the clock
     Prompts::setInstance(&risposte);
     const QString foto = temp.filePath(QStringLiteral("foto_pagina.jpg"));
-    if (!FotoGranulosa(foto, 6000, 4000))
+    if (!ScriviFoto(foto, Misura(6000, 600), Misura(4000, 400), 20))
         return false;
     const QString sulFoglio = QStringLiteral("|x1=0|y1=0|L=210|H=297|Percorso=%1|").arg(foto);
 
@@ -101,20 +69,20 @@ bool TempiImmaginiDipinte(const QTemporaryDir &temp)
     {
         clsModStampa cls;
         QList<std::pair<QString, QString>> pagina;
-        for (int i = 0; i < 40; ++i)
+        for (int i = 0; i < Misura(40, 4); ++i)
             pagina.append({QStringLiteral("Immagine"), sulFoglio});
-        Registra(cls, pagina);
+        RegistraPagina(cls, pagina);
         DisegnaAnteprima(cls, 1.0, true);
         std::vector<double> perPixel, perUnita;
-        for (int g = 0; g < 9; ++g) {
+        for (int g = 0; g < Misura(9, 1); ++g) {
             const Giro giro = DisegnaAnteprima(cls, 1.0, false);
             if (giro.unita <= 0)
                 return false;
-            perPixel.push_back(giro.ms * 1e6 / (40.0 * 794 * 1123));
+            perPixel.push_back(giro.ms * 1e6 / (Misura(40, 4) * 794.0 * 1123.0));
             perUnita.push_back(giro.ms * 1e6 / double(giro.unita));
         }
-        std::printf("immagine_ns_per_pixel_dipinto_anteprima_100\t%.3f\n", MedianaDi(perPixel));
-        std::printf("lavoro_ns_per_unita_immagini_dipinte_anteprima_100\t%.1f\n", MedianaDi(perUnita));
+        std::printf("immagine_ns_per_pixel_dipinto_anteprima_100\t%.3f\n", Mediana(perPixel));
+        std::printf("lavoro_ns_per_unita_immagini_dipinte_anteprima_100\t%.1f\n", Mediana(perUnita));
         std::fflush(stdout);
     }
 
@@ -128,11 +96,11 @@ bool TempiImmaginiDipinte(const QTemporaryDir &temp)
         } zoom[] = {{"100", 1.0}, {"intera", 0.5}};
         for (const auto &z : zoom) {
             std::vector<double> tempi;
-            for (int g = 0; g < 5; ++g) {
+            for (int g = 0; g < Misura(5, 1); ++g) {
                 risposte.messaggi.clear();
                 // Each round a new document in hand, as an opening is: its box is said again.
                 clsModStampa nuovo;
-                Registra(nuovo, {{QStringLiteral("Immagine"), sulFoglio},
+                RegistraPagina(nuovo, {{QStringLiteral("Immagine"), sulFoglio},
                                  {QStringLiteral("Array Etichette"), QStringLiteral("|NX=200|DX=0,5|NY=200|DY=0,5|")}});
                 const Giro giro = DisegnaAnteprima(nuovo, z.scala, true, false);
                 tempi.push_back(giro.ms);
@@ -143,7 +111,7 @@ bool TempiImmaginiDipinte(const QTemporaryDir &temp)
                     return false;
                 }
             }
-            std::printf("foto_pagina_array_200x200_anteprima_%s\t%.3f\n", z.nome, MedianaDi(tempi));
+            std::printf("foto_pagina_array_200x200_anteprima_%s\t%.3f\n", z.nome, Mediana(tempi));
             std::fflush(stdout);
         }
     }

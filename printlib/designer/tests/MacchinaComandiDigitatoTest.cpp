@@ -1,0 +1,161 @@
+// A point typed into the prompt that awaits it, and Enter, does what a click at that point does,
+// at every step of every command that asks for points; what is typed that is no point is not
+// taken, and the command waits.
+#include "MacchinaComandi.h"
+#include "MacchinaComandiRegole.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// What the commands ask of the document, taken down call by call.
+struct Registro : AmbienteComandi
+{
+    bool Aggiungi(const QString &tipo, const QString &s) override
+    {
+        chiamate << QStringLiteral("Aggiungi ") + tipo + QLatin1Char(' ') + s;
+        return true;
+    }
+    void Beep() override { ++beep; }
+    void MostraSegmento(const QString &s) override { chiamate << QStringLiteral("Segmento ") + s; }
+    void InserisciConDialogo(const QString &nome, const ComandoDisegno &c) override
+    {
+        chiamate << QStringLiteral("Dialogo %1 %2 %3 %4 %5").arg(nome).arg(c.x1).arg(c.y1).arg(c.x2).arg(c.y2);
+    }
+    void AggiungiObjModel(const QString &nome, float x, float y) override
+    {
+        chiamate << QStringLiteral("Modello %1 %2 %3").arg(nome).arg(x).arg(y);
+    }
+    int Seleziona(const RichiestaSelezione &r) override
+    {
+        chiamate << QStringLiteral("Seleziona %1 %2 %3 %4 %5")
+                        .arg(int(r.tipo))
+                        .arg(r.p1.x())
+                        .arg(r.p1.y())
+                        .arg(r.p2.x())
+                        .arg(r.p2.y());
+        return 1;
+    }
+    void EseguiModifica(const QString &verbo, const ComandoDisegno &c) override
+    {
+        chiamate << QStringLiteral("Modifica %1 %2 %3 %4 %5").arg(verbo).arg(c.x1).arg(c.y1).arg(c.x2).arg(c.y2);
+    }
+    QStringList chiamate;
+    int beep = 0;
+};
+
+// A command's state as a user sees it and as its next step reads it.
+QString Stato(const MacchinaComandi &m)
+{
+    const ComandoDisegno &c = m.ComandoInCorso;
+    return QStringLiteral("%1 | fase %2 | %3 %4 %5 %6 %7 %8 | %9 | %10")
+        .arg(c.Nome)
+        .arg(m.FaseComando)
+        .arg(c.x1)
+        .arg(c.y1)
+        .arg(c.x2)
+        .arg(c.y2)
+        .arg(c.x3)
+        .arg(c.y3)
+        .arg(m.barra.Label1, m.barra.Label2);
+}
+
+// Points with two decimals at most, as typed; `'d'` a right click.
+struct Passo
+{
+    char tipo;
+    double x = 0, y = 0;
+};
+const std::vector<Passo> Percorso = {{'s', 53.25, 33.5}, {'s', 159.75, 71.25}, {'s', 97.5, 120.75}, {'d'},
+                                     {'s', 12.5, 45.25}, {'s', 88.75, 11},     {'s', 41.5, 77.25},  {'d'}};
+
+QString Digitato(double x, double y)
+{
+    const auto n = [](double v) { return QString::number(v, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')); };
+    return n(x) + QLatin1Char(';') + n(y);
+}
+
+TEST(PuntoDigitato, FaCioCheFaUnClicInQuelPunto)
+{
+    QStringList comandi = RegoleComandi::StrumentiDisegno + RegoleComandi::ComandiModifica;
+    int digitati = 0;
+    for (const QString &comando : comandi)
+        for (int filtro : {1, 2, 3}) {
+            SCOPED_TRACE(comando.toStdString() + ", filtro " + std::to_string(filtro));
+            Registro clic, tastiera;
+            MacchinaComandi a(clic), b(tastiera);
+            for (MacchinaComandi *m : {&a, &b}) {
+                m->ImpostaFiltroMenu(filtro);
+                if (RegoleComandi::ComandiModifica.contains(comando))
+                    m->AvviaComandoModifica(comando);
+                else
+                    m->AvviaComandoDisegno(comando);
+            }
+            for (size_t i = 0; i < Percorso.size(); ++i) {
+                const Passo &p = Percorso.at(i);
+                if (p.tipo == 'd') {
+                    a.ClicDestro();
+                    b.ClicDestro();
+                } else {
+                    // The pointer brought there and clicked; the same point typed where the
+                    // prompt is, the pointer left where it was.
+                    a.mousesposta({p.x, p.y});
+                    a.ClicSinistro({p.x, p.y});
+                    const int casella = b.CasellaInAttesa();
+                    if (casella == 0) {
+                        b.mousesposta({p.x, p.y});
+                        b.ClicSinistro({p.x, p.y});
+                    } else {
+                        ++digitati;
+                        if (casella == 1)
+                            b.ImpostaText1(Digitato(p.x, p.y));
+                        else
+                            b.ImpostaText2(Digitato(p.x, p.y));
+                        b.Invio();
+                    }
+                }
+                ASSERT_EQ(Stato(b).toStdString(), Stato(a).toStdString()) << "passo " << i;
+                ASSERT_EQ(tastiera.chiamate, clic.chiamate) << "passo " << i;
+                ASSERT_EQ(tastiera.beep, clic.beep) << "passo " << i;
+            }
+        }
+    EXPECT_GT(digitati, 100);
+}
+
+// Typed text that is no point (or a point beyond the measures' limits) is not taken: a beep,
+// and the command waits for its point; what Enter confirms without anything typed is unchanged.
+TEST(PuntoDigitato, CioCheNonEUnPuntoNonEPreso)
+{
+    for (const char *testo : {"50;", ";80", "50;80;3", "cinquanta;80", "50;200000", "1e6;2"}) {
+        SCOPED_TRACE(testo);
+        Registro r;
+        MacchinaComandi m(r);
+        m.AvviaComandoDisegno(QStringLiteral("Linea"));
+        const QString prima = Stato(m);
+        m.ImpostaText1(QString::fromLatin1(testo));
+        m.Invio();
+        EXPECT_EQ(r.beep, 1);
+        EXPECT_EQ(Stato(m), prima);
+        EXPECT_TRUE(m.InCorso());
+    }
+    // The decimal point reads as the comma; a blank around the numbers is no matter.
+    Registro r;
+    MacchinaComandi m(r);
+    m.AvviaComandoDisegno(QStringLiteral("Cerchio"));
+    m.ImpostaText1(QStringLiteral(" 50.5 ; 80 "));
+    m.Invio();
+    EXPECT_EQ(m.FaseComando, 1);
+    EXPECT_EQ(m.ComandoInCorso.x1, 50.5f);
+    EXPECT_EQ(m.ComandoInCorso.y1, 80.0f);
+    // A radius typed: the circle; nothing typed: Enter ends the command, as a right click.
+    m.ImpostaText2(QStringLiteral("12,5"));
+    m.Invio();
+    ASSERT_EQ(r.chiamate.size(), 1);
+    EXPECT_TRUE(r.chiamate.first().startsWith(QStringLiteral("Aggiungi Cerchio |x1=50,500|y1=80,000|x2=63,000|")))
+        << r.chiamate.first().toStdString();
+    m.AvviaComandoDisegno(QStringLiteral("Cerchio"));
+    m.Invio();
+    EXPECT_FALSE(m.InCorso());
+}
+
+} // namespace
