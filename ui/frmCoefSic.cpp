@@ -1,6 +1,7 @@
 // The safety-factors window: the partial factors of the actions and the combination
 // factors psi0, psi1, psi2 of the fourteen variable actions, with the code's defaults.
 #include "frmCoefSic.h"
+#include "core/FileProgetto.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -180,7 +181,6 @@ void frmCoefSic::Mostra_CoefSic()
         txtX1I[i]->setText(testo(p.x1i.value(i)));
         txtX2I[i]->setText(testo(p.x2i.value(i)));
     }
-    m_mostrato = FinestraFiglia::StatoCaselle(this);
 }
 
 bool frmCoefSic::eventFilter(QObject *obj, QEvent *event)
@@ -266,14 +266,7 @@ void frmCoefSic::Command1_Click()
     }
 
     ModOrvantoSL &p = Prog;
-    p.GammaG1 = float(*numero(txtCoefAz[1]));
-    p.GammaG2 = float(*numero(txtCoefAz[2]));
-    p.GammaGQ = float(*numero(txtCoefAz[3]));
-    for (int i = 1; i <= NumCoefCombinazione; ++i) {
-        p.x0i[i] = float(*numero(txtXOI[i]));
-        p.x1i[i] = float(*numero(txtX1I[i]));
-        p.x2i[i] = float(*numero(txtX2I[i]));
-    }
+    scriviFattori(p);
     Salva_Parametri_Registro_Generali();
     p.ProgettoModificato = 1;
     p.VerificaEseguita = 0;
@@ -284,6 +277,32 @@ void frmCoefSic::Command1_Click()
     if (ToggleAttivo(0))
         Finestre().Dis_StatoProgetto();
     accept();
+}
+
+void frmCoefSic::scriviFattori(ModOrvantoSL &p) const
+{
+    p.GammaG1 = float(*numero(txtCoefAz[1]));
+    p.GammaG2 = float(*numero(txtCoefAz[2]));
+    p.GammaGQ = float(*numero(txtCoefAz[3]));
+    for (int i = 1; i <= NumCoefCombinazione; ++i) {
+        p.x0i[i] = float(*numero(txtXOI[i]));
+        p.x1i[i] = float(*numero(txtX1I[i]));
+        p.x2i[i] = float(*numero(txtX2I[i]));
+    }
+}
+
+bool frmCoefSic::diversoDalProgetto() const
+{
+    for (const Casella &c : Caselle()) {
+        const auto v = numero(c.casella);
+        if (!v || !NelDominio(*v, c.dominio))
+            return true;
+    }
+    ModOrvantoSL p = Prog;
+    DimensionaListe(p);
+    ModOrvantoSL dopo = p;
+    scriviFattori(dopo);
+    return !(dopo == p);
 }
 
 void frmCoefSic::Command2_Click()
@@ -299,7 +318,7 @@ void frmCoefSic::reject()
         return;
     }
     switch (FinestraFiglia::ChiediPrimaDiChiudere(
-        this, m_mostrato, QStringLiteral("Attenzione!\nI Coefficienti di sicurezza non sono stati registrati. "))) {
+        diversoDalProgetto(), QStringLiteral("Attenzione!\nI Coefficienti di sicurezza non sono stati registrati. "))) {
     case FinestraFiglia::Chiusura::Chiudi: QDialog::reject(); break;
     case FinestraFiglia::Chiusura::Registra: Command1_Click(); break; // closes once recorded
     case FinestraFiglia::Chiusura::Resta: break;
