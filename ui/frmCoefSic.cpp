@@ -2,6 +2,7 @@
 // factors psi0, psi1, psi2 of the fourteen variable actions, with the code's defaults.
 #include "frmCoefSic.h"
 #include "core/FileProgetto.h"
+#include "finestre/SeguiCaselle.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -160,6 +161,8 @@ frmCoefSic::frmCoefSic(QWidget *parent) : QDialog(parent)
     connect(Command1, &QPushButton::clicked, this, &frmCoefSic::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmCoefSic::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &frmCoefSic::Command3_Click);
+    // "Registra" is offered exactly while a box holds other than the project.
+    FinestraFiglia::SeguiCaselle(this, [this] { Command1->setEnabled(diversoDalProgetto()); });
 
     Form_Load();
 }
@@ -181,6 +184,7 @@ void frmCoefSic::Mostra_CoefSic()
         txtX1I[i]->setText(testo(p.x1i.value(i)));
         txtX2I[i]->setText(testo(p.x2i.value(i)));
     }
+    Command1->setEnabled(diversoDalProgetto());
 }
 
 bool frmCoefSic::eventFilter(QObject *obj, QEvent *event)
@@ -336,6 +340,13 @@ void frmCoefSic::Command3_Click()
     if (MsgBox(testo, Pulsanti::SiNo, Icona::Critico, QStringLiteral("Coefficienti Normativi = D.M. 17/01/2018"))
         != Risposta::Si)
         return;
+    // The code's factors go into the record at once: new ones are a change of the project,
+    // and the verification done no longer holds.
+    const ModOrvantoSL prima = Prog;
     Imposta_CoefNormativi_Default();
+    if (!(Prog == prima)) {
+        Prog.ProgettoModificato = 1;
+        Prog.VerificaEseguita = 0;
+    }
     Mostra_CoefSic();
 }

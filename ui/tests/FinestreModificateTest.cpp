@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -25,6 +26,10 @@
 #include "loads/windows/sovraccarichi.h"
 #include "ui/Vincolo.h"
 #include "ui/cargeom.h"
+#include "ui/frecform.h"
+#include "ui/frmCoefSic.h"
+#include "FinestreUiDiProva.h"
+#include <QDialog>
 
 using namespace Qt::StringLiterals;
 
@@ -48,14 +53,22 @@ bool raggiungibile(QWidget *c, QWidget *finestra)
     return true;
 }
 
-// What the window's controls hold, but for the two lines of the load window that no record
-// takes: the total Qt and the name of the analysis file.
+// What the window's controls hold, a number by its value ("0,8" and "0,80" are one), but
+// for the two lines of the load window that no record takes: the total Qt and the name of
+// the analysis file.
 QStringList mostrato(QWidget *f)
 {
-    QStringList stato = FinestraFiglia::StatoCaselle(f);
-    if (qobject_cast<sovraccarichi *>(f))
-        for (const char *nome : {"Text1", "Text13"})
-            stato.removeAll(QLatin1String(nome) + u"="_s + f->findChild<QLineEdit *>(QLatin1String(nome))->text());
+    const QLocale italiano(QLocale::Italian);
+    QStringList stato;
+    for (const QString &voce : FinestraFiglia::StatoCaselle(f)) {
+        const qsizetype uguale = voce.indexOf(u'=');
+        const QString nome = voce.left(uguale), testo = voce.mid(uguale + 1);
+        if (qobject_cast<sovraccarichi *>(f) && (nome == u"Text1"_s || nome == u"Text13"_s))
+            continue;
+        bool numero = false;
+        const double v = italiano.toDouble(testo.trimmed(), &numero);
+        stato << (numero ? nome + u"=#"_s + QString::number(v, 'g', 9) : voce);
+    }
     return stato;
 }
 
@@ -422,6 +435,98 @@ TEST_F(FinestreModificateTest, EditsPutBackAcrossTheMainWindowCommands)
             QApplication::processEvents();
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// The modal input dialogs: each box changed, and put back; what an "OK" refused part-way
+// or "Inizializza" stored is the project's, asked about no more.
+class DialoghiModificatiTest : public TestSupport::StatoProgramma
+{
+protected:
+    void SetUp() override
+    {
+        StatoProgramma::SetUp();
+        Imposta_CoefNormativi_Default();
+        Prog.RapportoFrecciaMax = 250;
+        Prog.RapportoFrecciaVar = 300;
+        Prog.MontaIniziale = 0.5f;
+    }
+
+    // Closing asks exactly when `atteso`; unanswered, the question keeps the dialog.
+    void chiusura(QDialog &d, bool atteso, const QString &caso)
+    {
+        d.show();
+        prompts.messaggi.clear();
+        d.reject();
+        EXPECT_EQ(prompts.messaggi.size(), atteso ? 1 : 0) << caso.toStdString();
+        EXPECT_EQ(d.isVisible(), atteso) << caso.toStdString();
+    }
+
+    // Every box of `d`: changed, then put back.
+    void ogniCasella(QDialog &d, QPushButton *registra)
+    {
+        int n = 0;
+        for (QLineEdit *e : d.findChildren<QLineEdit *>()) {
+            if (!e->isEnabled() || e->isReadOnly())
+                continue;
+            ++n;
+            const QString caso = d.objectName() + u"."_s + e->objectName();
+            const QString prima = e->text();
+            e->setText(prima + u"1"_s);
+            if (registra) {
+                EXPECT_TRUE(registra->isEnabled()) << caso.toStdString();
+            }
+            chiusura(d, true, caso + u" cambiata"_s);
+            e->setText(prima);
+            if (registra) {
+                EXPECT_FALSE(registra->isEnabled()) << caso.toStdString();
+            }
+            chiusura(d, false, caso + u" rimessa"_s);
+        }
+        EXPECT_GE(n, 3) << d.objectName().toStdString();
+    }
+
+    FinestreUiDiProva finestre;
+    SostituzioneFinestre sostituzione{finestre};
+};
+
+TEST_F(DialoghiModificatiTest, EveryBoxChangedAndPutBack)
+{
+    frmCoefSic coef;
+    EXPECT_FALSE(coef.Command1->isEnabled());
+    ogniCasella(coef, coef.Command1);
+    frecform frecce;
+    ogniCasella(frecce, nullptr);
+}
+
+TEST_F(DialoghiModificatiTest, WhatWasStoredIsNoLongerAskedAbout)
+{
+    // "OK" refused at the second limit has stored the first: with the second put back the
+    // dialog shows what the project holds, and the project is changed.
+    Prog.ProgettoModificato = 0;
+    frecform frecce;
+    frecce.show();
+    frecce.Text1->setText(u"400"_s);
+    frecce.Text2->setText(u"0"_s);
+    frecce.Command1_Click();
+    ASSERT_EQ(Prog.RapportoFrecciaMax, 400.0f);
+    EXPECT_EQ(Prog.ProgettoModificato, 1);
+    frecce.Text2->setText(u"300"_s);
+    chiusura(frecce, false, u"frecce dopo OK rifiutato"_s);
+
+    // "Inizializza" stores the code's factors at once.
+    Prog.GammaG1 = 1.4f;
+    Prog.ProgettoModificato = 0;
+    frmCoefSic coef;
+    prompts.rispondi(Risposta::Si);
+    coef.Command3_Click();
+    EXPECT_EQ(Prog.GammaG1, 1.3f);
+    EXPECT_EQ(Prog.ProgettoModificato, 1);
+    EXPECT_FALSE(coef.Command1->isEnabled());
+    chiusura(coef, false, u"coefficienti dopo Inizializza"_s);
 }
 
 } // namespace
