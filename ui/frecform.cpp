@@ -130,8 +130,12 @@ bool frecform::diversoDalProgetto() const
 {
     const QList<Casella> caselle = Caselle();
     const float progetto[3] = {Prog.RapportoFrecciaMax, Prog.RapportoFrecciaVar, Prog.MontaIniziale};
+    const QString formato[3] = {QStringLiteral("##0"), QStringLiteral("##0"), QStringLiteral("##0.00")};
     QLineEdit *const box[3] = {Text1, Text2, Text3};
     for (int i = 0; i < 3; ++i) {
+        // The value as the dialog shows it, or as the project holds it.
+        if (box[i]->text() == TestoCasella(progetto[i], formato[i]))
+            continue;
         const double v = LeggiNumeroInizialeRegionale(box[i]->text());
         // A value "OK" refuses is none the project holds.
         if (sottoMinimo(v, caselle[i].dominio) || !(v <= caselle[i].dominio.massimo) || float(v) != progetto[i])

@@ -1,7 +1,6 @@
 // The safety-factors window: the partial factors of the actions and the combination
 // factors psi0, psi1, psi2 of the fourteen variable actions, with the code's defaults.
 #include "frmCoefSic.h"
-#include "core/FileProgetto.h"
 #include "finestre/SeguiCaselle.h"
 
 #include <QGridLayout>
@@ -297,16 +296,21 @@ void frmCoefSic::scriviFattori(ModOrvantoSL &p) const
 
 bool frmCoefSic::diversoDalProgetto() const
 {
-    for (const Casella &c : Caselle()) {
-        const auto v = numero(c.casella);
-        if (!v || !NelDominio(*v, c.dominio))
+    const ModOrvantoSL &p = Prog;
+    QList<float> progetto{p.GammaG1, p.GammaG2, p.GammaGQ};
+    for (int i = 1; i <= NumCoefCombinazione; ++i)
+        progetto << p.x0i.value(i) << p.x1i.value(i) << p.x2i.value(i);
+    const QList<Casella> caselle = Caselle();
+    for (qsizetype k = 0; k < caselle.size(); ++k) {
+        const QLineEdit *b = caselle[k].casella;
+        // The factor as the window shows it (two decimals), or as the project holds it.
+        if (b->text() == testo(progetto.value(k)))
+            continue;
+        const auto v = numero(b);
+        if (!v || !NelDominio(*v, caselle[k].dominio) || float(*v) != progetto.value(k))
             return true;
     }
-    ModOrvantoSL p = Prog;
-    DimensionaListe(p);
-    ModOrvantoSL dopo = p;
-    scriviFattori(dopo);
-    return !(dopo == p);
+    return false;
 }
 
 void frmCoefSic::Command2_Click()
