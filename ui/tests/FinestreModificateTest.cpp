@@ -316,8 +316,9 @@ TEST_F(FinestreModificateTest, LoadFilesThatDifferInOneValueOrEqualTheProject)
     EXPECT_GE(n, 13 + 5);
 }
 
-// A file whose snow and wind loads alone differ from the project, opened after a "Registra"
-// or in a window just opened: "Registra" is offered and "Esci" asks.
+// A file whose snow and wind loads alone differ from the project (both included in each),
+// opened after a "Registra" or in a window just opened: "Registra" is offered and "Esci"
+// asks.
 TEST_F(FinestreModificateTest, LoadFileDifferingOnlyInSnowAndWind)
 {
     frmMain &w = avvia(kEsempio);
@@ -333,31 +334,33 @@ TEST_F(FinestreModificateTest, LoadFileDifferingOnlyInSnowAndWind)
     const QString file = percorso(u"neve.ACS"_s);
     prompts.nomeFile(file);
     s->aprisalv(u"SalvaConNome"_s);
-    // The project without them.
-    s->CheckNeve->click();
-    s->CheckVento->click();
-    ASSERT_TRUE(s->Command1_Click());
-    ASSERT_EQ(Prog.ConNeve, 0);
+    // A project that differs in the two loads alone, shown as a project read is.
+    const auto altriCarichi = [&] {
+        Prog.CaricoNeve = neve + 0.5f;
+        Prog.CaricoVento = vento + 0.25f;
+        s->MostraAnalisi();
+        Finestre().ScriviModificato(Toggle::Carichi, 0);
+    };
+    altriCarichi();
+    ASSERT_TRUE(s->Command1_Click()); // recorded once: "Registra Modifica"
+    ASSERT_EQ(Prog.CaricoNeve, neve + 0.5f);
     verifica(fin, false, u"registrata"_s, false);
 
     prompts.nomeFile(file);
     s->aprisalv(u"Apri"_s);
-    EXPECT_TRUE(s->CheckNeve->isChecked());
     verifica(fin, true, u"file aperto dopo Registra"_s, true);
     ASSERT_TRUE(s->Command1_Click());
-    EXPECT_EQ(Prog.ConNeve, 1);
     EXPECT_EQ(Prog.CaricoNeve, neve);
     EXPECT_EQ(Prog.CaricoVento, vento);
 
-    // In a window just opened, on a project without them.
-    s->CheckNeve->click();
-    s->CheckVento->click();
-    ASSERT_TRUE(s->Command1_Click());
+    // In a window just opened.
+    altriCarichi();
     FinestraFiglia::Contenitore(s)->close();
     QApplication::processEvents();
     ASSERT_FALSE(sovraccarichi::isLoaded());
     w.mnuCarichi_Click();
     s = sovraccarichi::istanza();
+    verifica(fin, false, u"finestra appena aperta"_s, false);
     prompts.nomeFile(file);
     s->aprisalv(u"Apri"_s);
     verifica(fin, true, u"file aperto in una finestra appena aperta"_s, true);
