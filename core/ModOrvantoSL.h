@@ -31,6 +31,8 @@ struct DatiTestata
 {
     QString Comune, Provincia, Oggetto, Committente, Indirizzo, Mater1, Mater2, Progettista;
     QString FileLogo = QString(LunghezzaFileLogo, QLatin1Char(' ')); // fixed text 250
+
+    bool operator==(const DatiTestata &) const = default;
 };
 
 // The studio shown on the main window's background when there is no logo file:
@@ -38,6 +40,8 @@ struct DatiTestata
 struct DatiStudio
 {
     QString Nome, Cognome, Indirizzo, Citta, Telefono, PartitaIva;
+
+    bool operator==(const DatiStudio &) const = default;
 };
 
 struct ModOrvantoSL
@@ -186,6 +190,10 @@ struct ModOrvantoSL
 
     // Studio data (not a project field; read from the settings by Leggi_DatiStudio)
     DatiStudio Studio;
+
+    // Field by field, as stored (an input window compares what its "Registra" would store
+    // with what the project holds).
+    bool operator==(const ModOrvantoSL &) const = default;
 };
 
 // The program-wide record.

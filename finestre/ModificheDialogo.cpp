@@ -33,7 +33,12 @@ QStringList StatoCaselle(const QWidget *finestra)
 
 Chiusura ChiediPrimaDiChiudere(const QWidget *finestra, const QStringList &mostrato, const QString &avviso)
 {
-    if (StatoCaselle(finestra) == mostrato)
+    return ChiediPrimaDiChiudere(StatoCaselle(finestra) != mostrato, avviso);
+}
+
+Chiusura ChiediPrimaDiChiudere(bool diverso, const QString &avviso)
+{
+    if (!diverso)
         return Chiusura::Chiudi;
     switch (MsgBox(DomandaModificheFinestra(avviso), Pulsanti::SiNoAnnulla, Icona::Informazione, TitoloProgramma)) {
     case Risposta::No: return Chiusura::Chiudi;

@@ -25,5 +25,8 @@ enum class Chiusura
 // Asks when `finestra`'s boxes no longer hold `mostrato` (taken with StatoCaselle when the
 // window showed the record). `avviso`: "Attenzione!" and what was not recorded.
 Chiusura ChiediPrimaDiChiudere(const QWidget *finestra, const QStringList &mostrato, const QString &avviso);
+// Asks when `diverso`: a window that records into the project compares what its boxes
+// would store with what the project holds.
+Chiusura ChiediPrimaDiChiudere(bool diverso, const QString &avviso);
 
 } // namespace FinestraFiglia

@@ -80,14 +80,14 @@ std::optional<qint16> FinestreOrvanto::LeggiModificato(Toggle t) const
 
 namespace {
 
-// An input window's changed flag. Cleared, it also puts the record button of a window that
-// has recorded once ("Registra Modifica") back off: nothing is there to record.
+// An input window's changed state, which the window itself compares after every change.
+// Cleared from outside (the window shown afresh, or its edits given up), its record button
+// goes off with it: "Registra" is offered exactly while there is something to record.
 template <class Finestra>
 void scriviModificato(Finestra *w, qint16 valore)
 {
     w->Modificato = valore;
-    if (valore == 0 && w->Command1->text() == QLatin1String("Registra Modifica"))
-        w->Command1->setEnabled(false);
+    w->Command1->setEnabled(valore != 0);
 }
 
 } // namespace

@@ -26,6 +26,7 @@
 #include "frmMain.h"
 #include "finestre/ChiusuraInput.h"
 #include "finestre/FinestraFiglia.h"
+#include "finestre/SeguiCaselle.h"
 #include "platform/InteroSicuro.h"
 #include "platform/Prompts.h"
 #include "platform/Regionale.h"
@@ -216,6 +217,8 @@ Vincolo::Vincolo(QWidget *parent) : QWidget(parent)
     connect(Command1, &QPushButton::clicked, this, &Vincolo::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Vincolo::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &Vincolo::Command3_Click);
+    // Last, so that it compares once every reaction above has run.
+    FinestraFiglia::SeguiCaselle(this, [this] { Text_Change(); });
 }
 
 Vincolo::~Vincolo()
@@ -294,8 +297,7 @@ void Vincolo::Option_Click(int indice)
     const QImage *schizzi[] = {&appoggi, &incastr, &semincastr, &sollimpo};
     Picture1->image() = *schizzi[indice - 1];
     Picture1->update();
-    Modificato = 1;
-    Command1->setEnabled(true);
+    Text_Change();
     // While the window is being loaded it is not visible: MostraVincolo enables the boxes.
     const bool visibile = isVisible();
     switch (indice) {
@@ -325,8 +327,48 @@ void Vincolo::Option_Click(int indice)
 
 void Vincolo::Text_Change()
 {
-    Modificato = 1;
-    Command1->setEnabled(true);
+    const bool diverso = diversoDalProgetto();
+    Modificato = diverso ? 1 : 0;
+    Command1->setEnabled(diverso);
+}
+
+namespace {
+
+// A divisor "Registra" takes: above 0 and within its range.
+bool divisoreValido(double v)
+{
+    return v > 0 && std::isfinite(v) && v >= DivisoreMinimo && v <= Assente;
+}
+
+} // namespace
+
+bool Vincolo::diversoDalProgetto() const
+{
+    const ModOrvantoSL &p = Prog;
+    const auto diverso = [&p](int tipo, double estremi, double mezzeria) {
+        return Numero(p.TipoVincolo) != tipo || Numero(p.DivMomentoEstremi) != estremi
+            || Numero(p.DivMomentoMezzeria) != mezzeria;
+    };
+    if (Option1->isChecked())
+        return diverso(1, 0, 8);
+    if (Option2->isChecked())
+        return diverso(2, 12, 24);
+    if (Option3->isChecked()) {
+        const double x = LeggiNumeroIniziale(Text4->text());
+        // A divisor "Registra" refuses is no constraint the project holds.
+        if (!divisoreValido(x))
+            return true;
+        return diverso(3, x, x != 8 ? std::abs(8 * x / (x - 8)) : Assente);
+    }
+    if (Option4->isChecked()) {
+        const double x = Text6->text() == QLatin1String("*") ? Assente : LeggiNumeroIniziale(Text6->text());
+        const double y = LeggiNumeroIniziale(Text8->text());
+        if (!divisoreValido(x) || !divisoreValido(y))
+            return true;
+        return diverso(4, x, y);
+    }
+    // No choice: "Registra" stores nothing of the constraint.
+    return false;
 }
 
 bool Vincolo::eventFilter(QObject *obj, QEvent *event)
@@ -416,10 +458,9 @@ void Vincolo::Command1_Click()
     // A new constraint makes the last verification stale, as the other record commands do.
     if (registrato)
         p.VerificaEseguita = 0;
-    Modificato = 0;
     Command1->setText(QStringLiteral("Registra Modifica"));
-    Command1->setEnabled(false);
     Command2->setText(QStringLiteral("Esci"));
+    Text_Change();
     if (ToggleAttivo(4))
         EseguiVerifica();
     if (ToggleAttivo(0))

@@ -33,8 +33,13 @@ public:
     void Salva_Parametri_Registro_Vincoli();
     void Leggi_Parametri_Registro_Vincoli();
 
-    // 1 while the window holds edits not yet recorded.
+    // 1 while the window shows a constraint other than the one the project holds: compared
+    // again after every change of a choice or a box and after every record. The main window
+    // sets it to 0 when the user gives the edits up.
     qint16 Modificato = 0;
+    // Whether the choice and the divisors shown differ from the constraint the project holds
+    // (or hold a divisor "Registra" refuses); nothing is written or told.
+    bool diversoDalProgetto() const;
 
     // "Registra": records the chosen hypothesis and its divisors.
     void Command1_Click();

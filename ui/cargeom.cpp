@@ -233,8 +233,9 @@ void cargeom::MostraBMP()
 
 void cargeom::Modifica()
 {
-    Modificato = 1;
-    Command1->setEnabled(true);
+    const bool diverso = diversoDalProgetto();
+    Modificato = diverso ? 1 : 0;
+    Command1->setEnabled(diverso);
 }
 
 void cargeom::TxtAlfa_Change()
@@ -262,8 +263,12 @@ void cargeom::Option_Click()
         t->setEnabled(tavelloni);
         sfondo(t, tavelloni ? QColor(Qt::white) : facciaPulsante());
     }
-    // The infill choice goes into the record at once.
-    Prog.ConTavelloni = tavelloni ? Vero : Falso;
+    // The infill choice goes into the record at once, and a new one is a change of the project.
+    const qint16 scelta = tavelloni ? Vero : Falso;
+    if (Prog.ConTavelloni != scelta) {
+        Prog.ConTavelloni = scelta;
+        Prog.ProgettoModificato = 1;
+    }
     MostraBMP();
     Modifica();
 }

@@ -51,8 +51,13 @@ public:
     // marked edited; "Annulla" there changes nothing here.
     void Command4_Click();
 
-    // 1 while the window holds edits not yet recorded.
+    // 1 while the window shows a geometry other than the one the project holds (what
+    // "Registra" would store differs from the record, or a box holds what it would refuse):
+    // compared again after every change of a box, a list or an option and after every
+    // record. The main window sets it to 0 when the user gives the edits up.
     qint16 Modificato = 0;
+    // The comparison itself; nothing is written or told.
+    bool diversoDalProgetto() const;
 
     QLineEdit *TxtLuce, *TxtAlfa, *txtInterasse;
     QLabel *Label21;
@@ -94,6 +99,8 @@ private:
 
     void Form_Load();
     void Form_Unload();
+    // Compares the boxes with the project: Modificato, and "Registra" offered exactly when
+    // they differ.
     void Modifica();
     void TxtAlfa_Change();
     void Option_Click();

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "cargeom.h"
+#include "finestre/SeguiCaselle.h"
 #include "cargeomSchizzi.h"
 #include "core/FormatoProgetto.h"
 #include "platform/widgets/PictureBox.h"
@@ -286,4 +287,6 @@ void cargeom::collegaReazioni()
     connect(Command2, &QPushButton::clicked, this, &cargeom::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &cargeom::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &cargeom::Command4_Click);
+    // Last, so that it compares once every reaction above has run.
+    FinestraFiglia::SeguiCaselle(this, [this] { Modifica(); });
 }

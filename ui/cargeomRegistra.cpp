@@ -40,6 +40,38 @@ struct DatiGeometria
     float acciaio[4] = {}; // 1..3
 };
 
+// The texts of the section and the steel as "Registra" stores them. A look-up's failure
+// text stands in the category box; it is no family name. The section the project holds
+// keeps its own family (its values are the project's, not the archive's): a profile
+// deleted from the archive never turns it into another one. The same for the steel the
+// project holds: its name stays when the archive lost it.
+void testiArchivio(DatiGeometria &d, const QString &categoria, const QString &esitoProfilo, const QString &sezione,
+                   const QString &acciaio, const QString &esitoMat)
+{
+    const bool esitoNelBox = !esitoProfilo.isEmpty() && categoria == esitoProfilo;
+    if (!esitoNelBox)
+        d.categoriaProfilo = categoria;
+    else if (d.numProfilo == Prog.NumProfilo)
+        d.categoriaProfilo = Prog.CategoriaProfilo;
+    d.nomeSezione = sezione;
+    const bool esitoMatNelBox = !esitoMat.isEmpty() && acciaio == esitoMat;
+    if (!esitoMatNelBox)
+        d.nomeAcciaio = acciaio;
+    else if (d.numMateriale == Prog.NumMateriale)
+        d.nomeAcciaio = Prog.NomeAcciaio;
+}
+
+// A box read as "Registra" reads it (blank is 0), without writing or telling anything:
+// nothing when it would be refused.
+std::optional<double> numeroMuto(const QLineEdit *box)
+{
+    const CasellaNumerica &casella = CasellaGeometria(box->objectName().toStdString());
+    const auto v = NumeroCasella(box->text().trimmed().isEmpty() ? QStringLiteral("0") : box->text());
+    if (!v || ControllaDominio(*v, QString(), casella.dominio))
+        return std::nullopt;
+    return v;
+}
+
 // A blank box is given "0" (running its own reaction) before it is read.
 void zeroSeVuoto(QLineEdit *box)
 {
@@ -177,24 +209,9 @@ bool cargeom::Command1_Click()
     for (int i = 2; i <= 13; ++i)
         if (!numeroSolaio(txtProf[i], CasellaGeometria(txtProf[i]->objectName().toStdString()), d.sezione[i]))
             return false;
-    // A look-up's failure text stands in the category box; it is no family name. The section
-    // the project holds keeps its own family (its values are the project's, not the
-    // archive's): a profile deleted from the archive never turns it into another one.
-    const bool esitoNelBox = !m_esitoProfilo.isEmpty() && Text4->text() == m_esitoProfilo;
-    if (!esitoNelBox)
-        d.categoriaProfilo = Text4->text();
-    else if (d.numProfilo == Prog.NumProfilo)
-        d.categoriaProfilo = Prog.CategoriaProfilo;
-    d.nomeSezione = txtProf[1]->text();
-
     if (!numeroArchivio(Text2, CasellaGeometria("Text2"), d.numMateriale))
         return false;
-    // The same for the steel the project holds: its name stays when the archive lost it.
-    const bool esitoMatNelBox = !m_esitoMat.isEmpty() && Text3->text() == m_esitoMat;
-    if (!esitoMatNelBox)
-        d.nomeAcciaio = Text3->text();
-    else if (d.numMateriale == Prog.NumMateriale)
-        d.nomeAcciaio = Prog.NomeAcciaio;
+    testiArchivio(d, Text4->text(), m_esitoProfilo, txtProf[1]->text(), Text3->text(), m_esitoMat);
     for (int i = 1; i <= 3; ++i)
         if (!numeroSolaio(txtMat[i], CasellaGeometria(txtMat[i]->objectName().toStdString()), d.acciaio[i]))
             return false;
@@ -205,9 +222,7 @@ bool cargeom::Command1_Click()
     registra(d, p);
 
     MostraDatiGeometria();
-    Modificato = 0;
     Command1->setText(QStringLiteral("Registra Modifica"));
-    Command1->setEnabled(false);
     Command3->setText(QStringLiteral("Esci"));
     p.ProgettoModificato = 1;
     p.VerificaEseguita = 0;
@@ -219,5 +234,41 @@ bool cargeom::Command1_Click()
     CalcolaCarichiPermanenti(p).ApplicaA(p);
     if (ToggleAttivo(3))
         Finestre().aggQtot();
+    Modifica();
     return true;
+}
+
+bool cargeom::diversoDalProgetto() const
+{
+    DatiGeometria d;
+    auto solaio = [](const QLineEdit *box, float &valore) {
+        const auto v = numeroMuto(box);
+        if (v)
+            valore = float(*v);
+        return v.has_value();
+    };
+    auto archivio = [](const QLineEdit *box, qint32 &valore) {
+        const auto v = numeroMuto(box);
+        if (v)
+            valore = qint32(Regionale::ArrotondaPari(*v));
+        return v.has_value();
+    };
+    d.tavelloni = Option1->isChecked();
+    bool letto = solaio(TxtLuce, d.luce) && solaio(TxtAlfa, d.alfa) && solaio(txtInterasse, d.interasse)
+        && (!d.tavelloni || (solaio(txtPcls, d.pcls) && solaio(txtHtav, d.htav) && solaio(txtPtav, d.ptav)))
+        && solaio(txtMonta, d.monta) && solaio(txtRmax, d.rmax) && solaio(txtR2, d.r2)
+        && archivio(Text1, d.numProfilo);
+    for (int i = 2; letto && i <= 13; ++i)
+        letto = solaio(txtProf[i], d.sezione[i]);
+    letto = letto && archivio(Text2, d.numMateriale);
+    for (int i = 1; letto && i <= 3; ++i)
+        letto = solaio(txtMat[i], d.acciaio[i]);
+    // A box "Registra" refuses holds what no record holds.
+    if (!letto)
+        return true;
+    d.catEdif = qint16(Combo2->currentIndex() + 1);
+    testiArchivio(d, Text4->text(), m_esitoProfilo, txtProf[1]->text(), Text3->text(), m_esitoMat);
+    ModOrvantoSL p = Prog;
+    registra(d, p);
+    return !(p == Prog);
 }

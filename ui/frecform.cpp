@@ -124,7 +124,34 @@ void frecform::Form_Load()
     Text1->setText(TestoCasella(Prog.RapportoFrecciaMax, QStringLiteral("##0")));
     Text2->setText(TestoCasella(Prog.RapportoFrecciaVar, QStringLiteral("##0")));
     Text3->setText(TestoCasella(Prog.MontaIniziale, QStringLiteral("##0.00")));
-    m_mostrato = FinestraFiglia::StatoCaselle(this);
+}
+
+bool frecform::diversoDalProgetto() const
+{
+    const QList<Casella> caselle = Caselle();
+    const float progetto[3] = {Prog.RapportoFrecciaMax, Prog.RapportoFrecciaVar, Prog.MontaIniziale};
+    const QString formato[3] = {QStringLiteral("##0"), QStringLiteral("##0"), QStringLiteral("##0.00")};
+    QLineEdit *const box[3] = {Text1, Text2, Text3};
+    for (int i = 0; i < 3; ++i) {
+        // The value as the dialog shows it, or as the project holds it.
+        if (box[i]->text() == TestoCasella(progetto[i], formato[i]))
+            continue;
+        const double v = LeggiNumeroInizialeRegionale(box[i]->text());
+        // A value "OK" refuses is none the project holds.
+        if (sottoMinimo(v, caselle[i].dominio) || !(v <= caselle[i].dominio.massimo) || float(v) != progetto[i])
+            return true;
+    }
+    return false;
+}
+
+void frecform::registraValore(float &campo, double valore)
+{
+    // A new limit is a change of the project, and the verification done no longer holds.
+    if (campo == float(valore))
+        return;
+    campo = float(valore);
+    Prog.ProgettoModificato = 1;
+    Prog.VerificaEseguita = 0;
 }
 
 void frecform::Command1_Click()
@@ -147,7 +174,7 @@ void frecform::Command1_Click()
         rifiuta(Text1, oltre);
         return;
     }
-    Prog.RapportoFrecciaMax = float(rmax);
+    registraValore(Prog.RapportoFrecciaMax, rmax);
     const double r2 = LeggiNumeroInizialeRegionale(Text2->text());
     if (sottoMinimo(r2, caselle[1].dominio)) {
         rifiuta(Text2, maggiore);
@@ -157,7 +184,7 @@ void frecform::Command1_Click()
         rifiuta(Text2, oltre);
         return;
     }
-    Prog.RapportoFrecciaVar = float(r2);
+    registraValore(Prog.RapportoFrecciaVar, r2);
     const double monta = LeggiNumeroInizialeRegionale(Text3->text());
     if (sottoMinimo(monta, caselle[2].dominio)) {
         rifiuta(Text3, QStringLiteral("Inserire valore maggiore o uguale a zero"));
@@ -167,7 +194,7 @@ void frecform::Command1_Click()
         rifiuta(Text3, QStringLiteral("Inserire valore maggiore o uguale a zero e non superiore a 100"));
         return;
     }
-    Prog.MontaIniziale = float(monta);
+    registraValore(Prog.MontaIniziale, monta);
     accept();
 }
 
@@ -183,8 +210,10 @@ void frecform::reject()
         QDialog::reject();
         return;
     }
+    // Against the project, not against what the dialog opened with: an "OK" refused
+    // part-way has stored the values before the refused one.
     switch (FinestraFiglia::ChiediPrimaDiChiudere(
-        this, m_mostrato, QStringLiteral("Attenzione!\nI limiti di Freccia Massima non sono stati registrati. "))) {
+        diversoDalProgetto(), QStringLiteral("Attenzione!\nI limiti di Freccia Massima non sono stati registrati. "))) {
     case FinestraFiglia::Chiusura::Chiudi: QDialog::reject(); break;
     case FinestraFiglia::Chiusura::Registra: Command1_Click(); break; // closes once stored
     case FinestraFiglia::Chiusura::Resta: break;

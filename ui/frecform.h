@@ -52,7 +52,8 @@ protected:
 
 private:
     void Form_Load();
-
-    // What the boxes held when the record was shown.
-    QStringList m_mostrato;
+    // Whether a box holds a value other than the one the project holds, or one "OK" refuses.
+    bool diversoDalProgetto() const;
+    // Stores a value that passed; a new one marks the project changed.
+    static void registraValore(float &campo, double valore);
 };

@@ -1,6 +1,7 @@
 // The safety-factors window: the partial factors of the actions and the combination
 // factors psi0, psi1, psi2 of the fourteen variable actions, with the code's defaults.
 #include "frmCoefSic.h"
+#include "finestre/SeguiCaselle.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -159,6 +160,8 @@ frmCoefSic::frmCoefSic(QWidget *parent) : QDialog(parent)
     connect(Command1, &QPushButton::clicked, this, &frmCoefSic::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmCoefSic::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &frmCoefSic::Command3_Click);
+    // "Registra" is offered exactly while a box holds other than the project.
+    FinestraFiglia::SeguiCaselle(this, [this] { Command1->setEnabled(diversoDalProgetto()); });
 
     Form_Load();
 }
@@ -180,7 +183,7 @@ void frmCoefSic::Mostra_CoefSic()
         txtX1I[i]->setText(testo(p.x1i.value(i)));
         txtX2I[i]->setText(testo(p.x2i.value(i)));
     }
-    m_mostrato = FinestraFiglia::StatoCaselle(this);
+    Command1->setEnabled(diversoDalProgetto());
 }
 
 bool frmCoefSic::eventFilter(QObject *obj, QEvent *event)
@@ -266,14 +269,7 @@ void frmCoefSic::Command1_Click()
     }
 
     ModOrvantoSL &p = Prog;
-    p.GammaG1 = float(*numero(txtCoefAz[1]));
-    p.GammaG2 = float(*numero(txtCoefAz[2]));
-    p.GammaGQ = float(*numero(txtCoefAz[3]));
-    for (int i = 1; i <= NumCoefCombinazione; ++i) {
-        p.x0i[i] = float(*numero(txtXOI[i]));
-        p.x1i[i] = float(*numero(txtX1I[i]));
-        p.x2i[i] = float(*numero(txtX2I[i]));
-    }
+    scriviFattori(p);
     Salva_Parametri_Registro_Generali();
     p.ProgettoModificato = 1;
     p.VerificaEseguita = 0;
@@ -284,6 +280,37 @@ void frmCoefSic::Command1_Click()
     if (ToggleAttivo(0))
         Finestre().Dis_StatoProgetto();
     accept();
+}
+
+void frmCoefSic::scriviFattori(ModOrvantoSL &p) const
+{
+    p.GammaG1 = float(*numero(txtCoefAz[1]));
+    p.GammaG2 = float(*numero(txtCoefAz[2]));
+    p.GammaGQ = float(*numero(txtCoefAz[3]));
+    for (int i = 1; i <= NumCoefCombinazione; ++i) {
+        p.x0i[i] = float(*numero(txtXOI[i]));
+        p.x1i[i] = float(*numero(txtX1I[i]));
+        p.x2i[i] = float(*numero(txtX2I[i]));
+    }
+}
+
+bool frmCoefSic::diversoDalProgetto() const
+{
+    const ModOrvantoSL &p = Prog;
+    QList<float> progetto{p.GammaG1, p.GammaG2, p.GammaGQ};
+    for (int i = 1; i <= NumCoefCombinazione; ++i)
+        progetto << p.x0i.value(i) << p.x1i.value(i) << p.x2i.value(i);
+    const QList<Casella> caselle = Caselle();
+    for (qsizetype k = 0; k < caselle.size(); ++k) {
+        const QLineEdit *b = caselle[k].casella;
+        // The factor as the window shows it (two decimals), or as the project holds it.
+        if (b->text() == testo(progetto.value(k)))
+            continue;
+        const auto v = numero(b);
+        if (!v || !NelDominio(*v, caselle[k].dominio) || float(*v) != progetto.value(k))
+            return true;
+    }
+    return false;
 }
 
 void frmCoefSic::Command2_Click()
@@ -299,7 +326,7 @@ void frmCoefSic::reject()
         return;
     }
     switch (FinestraFiglia::ChiediPrimaDiChiudere(
-        this, m_mostrato, QStringLiteral("Attenzione!\nI Coefficienti di sicurezza non sono stati registrati. "))) {
+        diversoDalProgetto(), QStringLiteral("Attenzione!\nI Coefficienti di sicurezza non sono stati registrati. "))) {
     case FinestraFiglia::Chiusura::Chiudi: QDialog::reject(); break;
     case FinestraFiglia::Chiusura::Registra: Command1_Click(); break; // closes once recorded
     case FinestraFiglia::Chiusura::Resta: break;
@@ -317,6 +344,13 @@ void frmCoefSic::Command3_Click()
     if (MsgBox(testo, Pulsanti::SiNo, Icona::Critico, QStringLiteral("Coefficienti Normativi = D.M. 17/01/2018"))
         != Risposta::Si)
         return;
+    // The code's factors go into the record at once: new ones are a change of the project,
+    // and the verification done no longer holds.
+    const ModOrvantoSL prima = Prog;
     Imposta_CoefNormativi_Default();
+    if (!(Prog == prima)) {
+        Prog.ProgettoModificato = 1;
+        Prog.VerificaEseguita = 0;
+    }
     Mostra_CoefSic();
 }

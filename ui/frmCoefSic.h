@@ -14,6 +14,8 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 
+struct ModOrvantoSL;
+
 class frmCoefSic : public QDialog
 {
     Q_OBJECT
@@ -61,8 +63,11 @@ private:
     // Enter in a box: the next box in the fixed order, with its text selected.
     void Invio(QLineEdit *box);
 
-    // What the boxes held when the record's factors were last shown.
-    QStringList m_mostrato;
+    // Whether a box holds a factor other than the one the project holds, or one
+    // "Registra" refuses.
+    bool diversoDalProgetto() const;
+    // The factors of the boxes into `p` (every box holds a number).
+    void scriviFattori(ModOrvantoSL &p) const;
     // How a refusal names each row: the three partial factors, then the fourteen actions.
     QStringList m_righe;
 };

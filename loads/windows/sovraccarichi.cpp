@@ -31,6 +31,8 @@
 #include "core/ServiziComuni.h"
 #include "finestre/ChiusuraInput.h"
 #include "finestre/FinestraFiglia.h"
+#include "finestre/SeguiCaselle.h"
+#include "core/FileProgetto.h"
 #include "loads/FileAnalisi.h"
 #include "loads/NumeroTesto.h"
 #include "platform/Prompts.h"
@@ -185,6 +187,8 @@ sovraccarichi::sovraccarichi(QWidget *parent) : QWidget(parent)
     connect(Command4, &QToolButton::clicked, this, [this] { aprisalv(QStringLiteral("Apri")); });
     connect(Command3, &QToolButton::clicked, this, [this] { aprisalv(QStringLiteral("Salva")); });
     connect(Command5, &QToolButton::clicked, this, [this] { aprisalv(QStringLiteral("SalvaConNome")); });
+    // Last, so that it compares once every reaction above has run.
+    FinestraFiglia::SeguiCaselle(this, [this] { Modifica(); });
 }
 
 sovraccarichi::~sovraccarichi()
@@ -213,17 +217,14 @@ void sovraccarichi::closeEvent(QCloseEvent *event)
 {
     Salva_Parametri_Registro_Sovraccarichi();
     FinestraFiglia::RegistraStatoAperto(int(Toggle::Carichi));
-    // Edits given up: the switches and the altitude that the snow and wind boxes and
-    // windows changed at once go back to what was recorded.
-    auto scarta = [this] {
-        Prog.ConNeve = m_conNeve;
-        Prog.ConVento = m_conVento;
-        Prog.Hsl = m_hsl;
-    };
+    // Edits given up, or none: the switches and the altitude that the snow and wind boxes
+    // and windows changed at once go back to what was recorded.
     if (FinestraFiglia::ChiusuraInput(
             event, Modificato, QStringLiteral("Attenzione!\nL'Analisi dei Carichi non è stata registrata. "),
-            Toggle::Carichi, [this] { Command1_Click(); }, scarta))
+            Toggle::Carichi, [this] { Command1_Click(); })) {
+        ripristinaRegistrato();
         Form_Unload();
+    }
 }
 
 void sovraccarichi::Salva_Parametri_Registro_Sovraccarichi()
@@ -240,8 +241,48 @@ void sovraccarichi::Leggi_Parametri_Registro_Sovraccarichi()
 
 void sovraccarichi::Modifica()
 {
-    Modificato = 1;
-    Command1->setEnabled(true);
+    // While the window is filled from the record the switches are held apart: the fill
+    // compares once it is over.
+    if (m_riempimento)
+        return;
+    const bool diverso = diversoDalProgetto();
+    Modificato = diverso ? 1 : 0;
+    Command1->setEnabled(diverso);
+    if (!diverso)
+        ripristinaRegistrato();
+}
+
+ModOrvantoSL sovraccarichi::registrato() const
+{
+    ModOrvantoSL p = Prog;
+    p.ConNeve = m_conNeve;
+    p.ConVento = m_conVento;
+    p.Hsl = m_hsl;
+    DimensionaListe(p);
+    return p;
+}
+
+void sovraccarichi::ripristinaRegistrato()
+{
+    Prog.ConNeve = m_conNeve;
+    Prog.ConVento = m_conVento;
+    Prog.Hsl = m_hsl;
+}
+
+bool sovraccarichi::diversoDalProgetto() const
+{
+    BoxCarichi b = box();
+    // A box "Registra" refuses holds what no record holds.
+    if (ControllaRegistra(b))
+        return true;
+    const ModOrvantoSL prima = registrato();
+    // From the record as the window changed it at once: the altitude a snow or wind window
+    // applied reaches the record that way.
+    ModOrvantoSL dopo = Prog;
+    RegistraAnalisi(b, dopo);
+    dopo.ProgettoModificato = prima.ProgettoModificato;
+    dopo.VerificaEseguita = prima.VerificaEseguita;
+    return !(dopo == prima);
 }
 
 void sovraccarichi::sommaPermanenti()
@@ -497,12 +538,11 @@ bool sovraccarichi::Command1_Click()
     impostaTesto(Text12, b.concentratoScelto);
 
     Command1->setText(QStringLiteral("Registra Modifica"));
-    Command1->setEnabled(false);
     Command2->setText(QStringLiteral("Esci"));
-    Modificato = 0;
     m_conNeve = Prog.ConNeve;
     m_conVento = Prog.ConVento;
     m_hsl = Prog.Hsl;
+    Modifica();
 
     if (ToggleAttivo(int(Toggle::Verifica)))
         EseguiVerifica();
@@ -529,4 +569,5 @@ void sovraccarichi::Command9_Click()
         MsgBox(QStringLiteral("Rieseguire il calcolo del carico da neve e/o del carico da vento"), Pulsanti::Ok,
                Icona::Informazione, QStringLiteral("Inizializzazione Carichi"));
     }
+    Modifica();
 }

@@ -59,8 +59,13 @@ public:
     void Salva_Parametri_Registro_Sovraccarichi();
     void Leggi_Parametri_Registro_Sovraccarichi();
 
-    // 1 while the window holds edits not yet recorded.
+    // 1 while the window shows loads other than those the project holds (what "Registra"
+    // would store differs from the record, or a box holds what it would refuse): compared
+    // again after every change of a control, of the record by the window, and after every
+    // fill. The main window sets it to 0 when the user gives the edits up.
     qint16 Modificato = 0;
+    // The comparison itself.
+    bool diversoDalProgetto() const;
 
     QLineEdit *Text1;
     QToolButton *Command9;
@@ -118,8 +123,15 @@ private:
     void creaMediaDurata(QWidget *pagina);
     void creaBreveDurata(QWidget *pagina);
 
-    // Marks the window edited: Modificato 1 and "Registra" enabled.
+    // Compares what the window shows with the project: Modificato, and "Registra" offered
+    // exactly when they differ. With nothing to record, the switches and the altitude that
+    // the boxes and the snow and wind windows changed at once go back to what was recorded.
     void Modifica();
+    // The project as recorded: the record with the switches and the altitude as last filled
+    // or recorded.
+    ModOrvantoSL registrato() const;
+    // Puts those back into the record.
+    void ripristinaRegistrato();
     void chkPerm_Click(int i);
     void Combo1_Click();
     void chkLD_Click(int i);

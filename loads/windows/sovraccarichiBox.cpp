@@ -145,6 +145,7 @@ void sovraccarichi::MostraAnalisi()
     m_conNeve = conNeve;
     m_conVento = conVento;
     m_hsl = Prog.Hsl;
+    Modifica();
 }
 
 void sovraccarichi::aggQtot()

@@ -130,5 +130,6 @@ void sovraccarichi::leggifil(const QString &percorso)
     if (esito.riuscito) {
         RicordaFileAnalisi(percorso);
         applica(b);
+        Modifica();
     }
 }

@@ -500,13 +500,20 @@ TEST_F(ChiusuraFinestreTest, AnOptionOrTickChangedAloneAsksBeforeItIsDropped)
             }
             ++provate;
             QApplication::processEvents();
+            // The infill options of the geometry window take effect in the record at once,
+            // and the constraint the record holds chosen again shows the project: nothing
+            // is left to drop, nothing asked.
+            const QString classe = QLatin1String(finestra.classe);
+            const bool delProgetto = (classe == u"cargeom"_s && nome.startsWith(u"Option"_s))
+                || (classe == u"Vincolo"_s && nome == u"Option%1"_s.arg(int(Numero(Prog.TipoVincolo))));
             const qsizetype dopoCambio = prompts.messaggi.size();
             prompts.rispondi(Risposta::Annulla);
             QTest::mouseClick(f->findChild<QPushButton *>(QLatin1String(finestra.esci)), Qt::LeftButton);
             QApplication::processEvents();
-            EXPECT_TRUE(Chiesto(prompts, dopoCambio)) << "closed without asking";
-            EXPECT_TRUE(aperta(f));
-            if (f)
+            EXPECT_EQ(Chiesto(prompts, dopoCambio), !delProgetto) << "closed without asking";
+            EXPECT_EQ(aperta(f), !delProgetto);
+            prompts.risposte.clear();
+            if (aperta(f))
                 chiudiSenzaChiedere(f);
         }
     }

@@ -82,7 +82,11 @@ protected:
             if (v.box)
                 scrivi(w.findChild<QLineEdit *>(v.box), v.testo);
 
+        // A refused record changes nothing of the project (the infill option typed above
+        // has already changed it, at once).
+        const qint16 modificato = Prog.ProgettoModificato;
         EXPECT_FALSE(w.Command1_Click());
+        EXPECT_EQ(Prog.ProgettoModificato, modificato);
 
         ASSERT_EQ(prompts.messaggi.size(), 1);
         EXPECT_EQ(prompts.messaggi[0].testo, messaggio);

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QTest>
 #include <algorithm>
 #include <functional>
@@ -38,6 +40,8 @@ struct Finestra
     Toggle toggle;
     const char *menu;
     std::function<QPushButton *()> registra; // its record button, once open
+    std::function<void()> modifica;           // an edit, so that there is something to record
+    std::function<void()> registraOra;        // "Registra", whether offered or not
 };
 
 TEST_P(RegistraModificaTest, NuovoAndApriLeaveNothingToRecord)
@@ -47,9 +51,12 @@ TEST_P(RegistraModificaTest, NuovoAndApriLeaveNothingToRecord)
     QFile(progetto).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
 
     const Finestra finestre[] = {
-        {"Geometria", Toggle::Geometria, "mnuGeom", [] { return cargeom::istanza()->Command1; }},
-        {"Vincolo", Toggle::Vincolo, "mnuVincolo", [] { return Vincolo::istanza()->Command1; }},
-        {"Carichi", Toggle::Carichi, "mnuCarichi", [] { return sovraccarichi::istanza()->Command1; }},
+        {"Geometria", Toggle::Geometria, "mnuGeom", [] { return cargeom::istanza()->Command1; },
+         [] { cargeom::istanza()->TxtLuce->setText(u"6,5"_s); }, [] { cargeom::istanza()->Command1_Click(); }},
+        {"Vincolo", Toggle::Vincolo, "mnuVincolo", [] { return Vincolo::istanza()->Command1; },
+         [] { Vincolo::istanza()->Option2->click(); }, [] { Vincolo::istanza()->Command1_Click(); }},
+        {"Carichi", Toggle::Carichi, "mnuCarichi", [] { return sovraccarichi::istanza()->Command1; },
+         [] { sovraccarichi::istanza()->chkPerm[6]->click(); }, [] { sovraccarichi::istanza()->Command1_Click(); }},
     };
     // Every window that keeps a changed flag has its row.
     for (const Toggle t : {Toggle::Geometria, Toggle::Vincolo, Toggle::Carichi})
@@ -60,6 +67,7 @@ TEST_P(RegistraModificaTest, NuovoAndApriLeaveNothingToRecord)
     for (const Finestra &f : finestre) {
         esegui(w, f.menu);
         // Recorded once: the button is now "Registra Modifica", off until an edit.
+        f.modifica();
         f.registra()->click();
         ASSERT_EQ(f.registra()->text(), u"Registra Modifica"_s) << f.nome;
         ASSERT_FALSE(f.registra()->isEnabled()) << f.nome;
@@ -82,7 +90,7 @@ TEST_P(RegistraModificaTest, NuovoAndApriLeaveNothingToRecord)
     case Comando::NuovoRegistraNuovo:
         nuovo();
         for (const Finestra &f : finestre)
-            f.registra()->click();
+            f.registraOra();
         nuovo();
         break;
     }
@@ -166,7 +174,9 @@ TEST_P(BoxDopoBattitura, SectionBoxesShowTheProjectShown)
         QTest::keyClicks(box, QString::fromLatin1(b.testo));
         ASSERT_EQ(box->text(), QString::fromLatin1(b.testo)) << box->objectName().toStdString();
     }
-    ASSERT_EQ(Finestre().LeggiModificato(Toggle::Geometria), 1);
+    // A new project holds 0 in every section box, shown empty: typing 0 changes no value.
+    const bool stessoValore = b.comando == Comando::Nuovo && QLatin1String(b.testo) == u"0"_s;
+    ASSERT_EQ(Finestre().LeggiModificato(Toggle::Geometria), stessoValore ? 0 : 1);
     if (b.registrata) {
         prompts.messaggi.clear();
         g.Command1->click();

@@ -90,12 +90,16 @@ TEST_F(VincoloTest, EachHypothesisStoresItsDivisors)
         SCOPED_TRACE(c.nome);
         Prog = ModOrvantoSL{};
         Prog.VerificaEseguita = 1;
+        // A record holding another hypothesis, so that the choice is a change.
+        if (c.opzione == 1) {
+            Prog.TipoVincolo = ValoreInt16(2);
+            Prog.DivMomentoEstremi = ValoreInt16(12);
+            Prog.DivMomentoMezzeria = ValoreInt16(24);
+        }
         Vincolo &w = apri();
         QRadioButton *opzioni[] = {w.Option1, w.Option2, w.Option3, w.Option4};
         opzioni[c.opzione - 1]->click();
-        if (c.opzione != 1) { // "Appoggio" is already selected from the record
-            EXPECT_EQ(w.Modificato, 1);
-        }
+        EXPECT_EQ(w.Modificato, 1);
         if (c.opzione == 3)
             w.Text4->setText(c.estremi);
         if (c.opzione == 4) {
@@ -375,6 +379,9 @@ TEST_F(VincoloTest, HooksAndSettingsFollowTheWindowsLife)
     Prog.TipoVincolo = ValoreInt16(1);
     Finestre().MostraVincolo();
     EXPECT_TRUE(w.Option1->isChecked());
+    // Shown afresh, the window holds the project: nothing to record until a new choice.
+    EXPECT_EQ(w.Modificato, 0);
+    w.Option2->click();
 
     w.move(40, 60);
     ASSERT_EQ(w.Modificato, 1);

@@ -180,8 +180,10 @@ TEST_F(GeomTest, DeflectionDialogFromTheQuestionMarkButton)
     EXPECT_FLOAT_EQ(Prog.RapportoFrecciaMax, 200);
     EXPECT_EQ(w.txtRmax->text(), "200");
     EXPECT_EQ(w.txtMonta->text(), ""); // a camber of 0 shows as an empty box here
-    EXPECT_EQ(w.Modificato, 1);
-    EXPECT_EQ(Prog.ProgettoModificato, 0);
+    // The dialog stored the limits and changed the project: the window shows what the
+    // project holds, nothing is left to record.
+    EXPECT_EQ(w.Modificato, 0);
+    EXPECT_EQ(Prog.ProgettoModificato, 1);
 }
 
 // "Annulla" in the dialog leaves the boxes and the changed flag as they were; only a value
@@ -215,7 +217,11 @@ TEST_F(GeomTest, DeflectionDialogCancelChangesNothing)
     w.Command4_Click();
     EXPECT_FLOAT_EQ(Prog.RapportoFrecciaMax, 180);
     EXPECT_EQ(w.txtRmax->text(), "180");
-    EXPECT_EQ(w.Modificato, 1);
+    // The three limits shown again are the project's (R2 320 gave way to the stored 300),
+    // and the value stored changed the project: nothing is left to record.
+    EXPECT_EQ(w.txtR2->text(), "300");
+    EXPECT_EQ(w.Modificato, 0);
+    EXPECT_EQ(Prog.ProgettoModificato, 1);
 }
 
 // "Annulla" after an "OK" refused part-way: every value the dialog had already stored is
@@ -255,7 +261,9 @@ TEST_F(GeomTest, DeflectionDialogCancelShowsEveryValueStored)
         EXPECT_EQ(w.txtR2->text(), QString::fromLatin1(c.boxR2));
         EXPECT_EQ(w.txtRmax->text(), Regionale::TestoNumero(Prog.RapportoFrecciaMax));
         EXPECT_EQ(w.txtR2->text(), Regionale::TestoNumero(Prog.RapportoFrecciaVar));
-        EXPECT_EQ(w.Modificato, 1);
+        // What was stored is the project's, and changed it: nothing is left to record.
+        EXPECT_EQ(w.Modificato, 0);
+        EXPECT_EQ(Prog.ProgettoModificato, 1);
     }
 }
 

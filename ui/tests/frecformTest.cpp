@@ -74,7 +74,9 @@ TEST_F(FrecformTest, OkStoresEachValueOnceItPasses)
         EXPECT_FLOAT_EQ(Prog.RapportoFrecciaMax, c.attesoRmax);
         EXPECT_FLOAT_EQ(Prog.RapportoFrecciaVar, c.attesoR2);
         EXPECT_FLOAT_EQ(Prog.MontaIniziale, c.attesoMonta);
-        EXPECT_EQ(Prog.ProgettoModificato, 0);
+        // A value stored that the project did not hold changes the project.
+        const bool cambiato = c.attesoRmax != 250 || c.attesoR2 != 300 || c.attesoMonta != 1.5f;
+        EXPECT_EQ(Prog.ProgettoModificato, cambiato ? 1 : 0);
         if (c.messaggio) {
             ASSERT_EQ(prompts.messaggi.size(), 1);
             EXPECT_EQ(prompts.messaggi[0].testo, c.messaggio);

@@ -206,7 +206,7 @@ TEST_F(CoefSicTest, RestoreDefaultsThenRecord)
     EXPECT_TRUE(prompts.messaggi[0].testo.endsWith(
         "creazione del programma stesso.\n\nConfermi inizializzazione Coefficienti?\n"));
 
-    // Yes: the defaults go into the record at once, without marking the project.
+    // Yes: the defaults go into the record at once, and the project is changed.
     prompts.rispondi(Risposta::Si);
     w.Command3_Click();
     ModOrvantoSL attesi;
@@ -221,7 +221,7 @@ TEST_F(CoefSicTest, RestoreDefaultsThenRecord)
     EXPECT_EQ(Prog.x2i, attesi.x2i);
     EXPECT_EQ(w.txtCoefAz[1]->text(), "1,30");
     EXPECT_EQ(w.txtXOI[3]->text(), "0,70");
-    EXPECT_EQ(Prog.ProgettoModificato, 0);
+    EXPECT_EQ(Prog.ProgettoModificato, 1);
     EXPECT_TRUE(GetSetting(TitoloProgramma, "CoefNorm", "GammaG1").isEmpty());
 
     w.Command1_Click();
