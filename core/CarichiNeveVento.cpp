@@ -60,18 +60,6 @@ std::optional<QString> CambiatoNoto(const ModOrvantoSL &p, V v, bool neve)
         + QStringLiteral(", ora ") + ConUnita(TestoNumero(ora), Valore(v).unita);
 }
 
-FinestraNeve FinestraNeveDelProgetto(const ModOrvantoSL &p)
-{
-    FinestraNeve f;
-    f.zona = ZonaNeveDaCodice(p.ZonaNeve);
-    f.altitudine = TestoNumero(p.Hsl);
-    f.esposizione = TestoNumero(p.CoefEsposizione);
-    f.coefficienteTermico = TestoNumero(p.CoefTermico);
-    f.inclinazione = TestoNumero(p.InclinazioneSolaio);
-    f.dueFalde = p.NumFalde == 2;
-    f.parapetto = p.Parapetto == 1;
-    return f;
-}
 
 // The ground-load formula inside a snow description ("1,39·[1+(750/728)²]" in
 // "0,80·[1,39·[1+(750/728)²]]·1,00·1,00 = ..."), empty when there is none.
@@ -127,6 +115,19 @@ CaricoNonAggiornato Descrivi(bool neve, const ModOrvantoSL &p, float registrato,
 }
 
 } // namespace
+
+FinestraNeve FinestraNeveDelProgetto(const ModOrvantoSL &p)
+{
+    FinestraNeve f;
+    f.zona = ZonaNeveDaCodice(p.ZonaNeve);
+    f.altitudine = TestoNumero(p.Hsl);
+    f.esposizione = TestoNumero(p.CoefEsposizione);
+    f.coefficienteTermico = TestoNumero(p.CoefTermico);
+    f.inclinazione = TestoNumero(p.InclinazioneSolaio);
+    f.dueFalde = p.NumFalde == 2;
+    f.parapetto = p.Parapetto == 1;
+    return f;
+}
 
 std::span<const ValoreNeveVento> ValoriNeveVentoDalProgetto()
 {

@@ -36,6 +36,8 @@ std::span<const ValoreNeveVento> ValoriNeveVentoDalProgetto();
 std::optional<float> ValoreDelCalcolo(const ModOrvantoSL &p, ValoreNeveVento::Valore v, bool neve);
 void ImpostaValoreDelCalcolo(ModOrvantoSL &p, ValoreNeveVento::Valore v, bool neve, std::optional<float> valore);
 
+// The snow window's fields as the project's stored snow parameters, altitude and slope fill them.
+FinestraNeve FinestraNeveDelProgetto(const ModOrvantoSL &p);
 // The snow load a fresh snow window gives for the project's stored snow parameters at the
 // project's altitude and slope. The shape coefficient is the slope's own, as the window
 // writes it, except while the slope is the one the load is known to be computed with: a

@@ -140,6 +140,7 @@ struct ModOrvantoSL
     struct ValoriCalcolo
     {
         std::optional<float> altitudineNeve, inclinazioneNeve, altitudineVento;
+        bool operator==(const ValoriCalcolo &) const = default;
     };
     ValoriCalcolo CalcoloNeveVento;
 

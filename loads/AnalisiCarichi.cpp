@@ -7,6 +7,7 @@
 #include "core/IntervalliCarichi.h"
 #include "core/NumeroTesto.h"
 #include "core/CalcoloCarichi.h"
+#include "core/CarichiNeveVento.h"
 #include "core/FileProgetto.h"
 #include "platform/Regionale.h"
 
@@ -325,14 +326,7 @@ RisultatoNeve ImpostaCarNeve(const ModOrvantoSL &p, BoxCarichi &b)
     b.falde = QString::number(p.NumFalde);
     ImpostaParapetto(b, p.Parapetto);
 
-    FinestraNeve f;
-    f.zona = ZonaNeveDaCodice(p.ZonaNeve);
-    f.altitudine = TestoNumero(p.Hsl);
-    f.esposizione = TestoNumero(p.CoefEsposizione);
-    f.coefficienteTermico = TestoNumero(p.CoefTermico);
-    f.inclinazione = TestoNumero(p.InclinazioneSolaio);
-    f.dueFalde = p.NumFalde == 2;
-    f.parapetto = p.Parapetto == 1;
+    FinestraNeve f = FinestraNeveDelProgetto(p);
     // Writing the slope recomputes the shape coefficient over the one passed in.
     f.coefficienteForma = DeterminaMiu(f.inclinazione, f.parapetto, f.dueFalde).coefficienteForma;
     // The shape coefficient box holds the one the load is computed with, so that what

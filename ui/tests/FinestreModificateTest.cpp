@@ -20,6 +20,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "CarichiCoerenti.h"
 #include "ProgrammaAvviato.h"
 #include "finestre/FinestraFiglia.h"
 #include "finestre/ModificheDialogo.h"
@@ -316,7 +317,7 @@ TEST_F(FinestreModificateTest, LoadFilesThatDifferInOneValueOrEqualTheProject)
     EXPECT_GE(n, 13 + 5);
 }
 
-// A file whose snow and wind loads alone differ from the project (both included in each),
+// A file whose snow load alone differs from the project (snow and wind included in each),
 // opened after a "Registra" or in a window just opened: "Registra" is offered and "Esci"
 // asks.
 TEST_F(FinestreModificateTest, LoadFileDifferingOnlyInSnowAndWind)
@@ -336,8 +337,10 @@ TEST_F(FinestreModificateTest, LoadFileDifferingOnlyInSnowAndWind)
     s->aprisalv(u"SalvaConNome"_s);
     // A project that differs in the two loads alone, shown as a project read is.
     const auto altriCarichi = [&] {
-        Prog.CaricoNeve = neve + 0.5f;
-        Prog.CaricoVento = vento + 0.25f;
+        // The snow computed from parameters of its own, as a project read holds them. A load
+        // file keeps no wind parameters: a wind load other than the project's own is refused
+        // as computed with other values, so the wind stays the project's.
+        TestSupport::ImpostaNeveCoerente(Prog, neve + 0.5f);
         s->MostraAnalisi();
         Finestre().ScriviModificato(Toggle::Carichi, 0);
     };
@@ -349,7 +352,7 @@ TEST_F(FinestreModificateTest, LoadFileDifferingOnlyInSnowAndWind)
     prompts.nomeFile(file);
     s->aprisalv(u"Apri"_s);
     verifica(fin, true, u"file aperto dopo Registra"_s, true);
-    ASSERT_TRUE(s->Command1_Click());
+    ASSERT_TRUE(s->Command1_Click()) << prompts.ultimoTesto().toStdString();
     EXPECT_EQ(Prog.CaricoNeve, neve);
     EXPECT_EQ(Prog.CaricoVento, vento);
 
