@@ -344,10 +344,9 @@ bool divisoreValido(double v)
 
 bool Vincolo::diversoDalProgetto() const
 {
-    const ModOrvantoSL &p = Prog;
-    const auto diverso = [&p](int tipo, double estremi, double mezzeria) {
-        return Numero(p.TipoVincolo) != tipo || Numero(p.DivMomentoEstremi) != estremi
-            || Numero(p.DivMomentoMezzeria) != mezzeria;
+    const auto diverso = [](int tipo, double estremi, double mezzeria) {
+        return Numero(Prog.TipoVincolo) != tipo || Numero(Prog.DivMomentoEstremi) != estremi
+            || Numero(Prog.DivMomentoMezzeria) != mezzeria;
     };
     if (Option1->isChecked())
         return diverso(1, 0, 8);
