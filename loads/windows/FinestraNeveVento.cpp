@@ -149,6 +149,11 @@ bool FinestraNeveVento::lasciata(Qt::FocusReason motivo) const
     return !(motivo == Qt::MouseFocusReason && (nuovo == Command1 || nuovo == Command2));
 }
 
+FinestraNeveVento::AnalisiAperta FinestraNeveVento::analisi(qint16 altroProgetto) const
+{
+    return m_analisi.value_or(AnalisiAperta{altroProgetto == 1, Prog.Hsl});
+}
+
 void FinestraNeveVento::accettaAltitudine(bool imposta, float Hsl)
 {
     if (imposta)
