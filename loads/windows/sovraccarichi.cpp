@@ -473,9 +473,9 @@ void sovraccarichi::Command7_Click()
     // The snow and wind loads share one altitude: the one this window holds now (a load file
     // read brings its own), not the one last registered.
     const BoxCarichi b = box();
-    ApriFinestraNeve(FinestraNeveDaBox(b, Prog.InclinazioneSolaio),
-                     [this](const ConsegnaNeve &c) { applicaConsegna(c); },
-                     AnalisiCaricoAperta{b.ventoIncluso, ValoreDaRegistrare(ValoreNeveVento::Valore::Altitudine, b, Prog)});
+    ApriFinestraNeve(
+        FinestraNeveDaBox(b, Prog.InclinazioneSolaio), [this](const ConsegnaNeve &c) { applicaConsegna(c); },
+        AnalisiCaricoAperta{b.ventoIncluso, ValoreDaRegistrare(ValoreNeveVento::Valore::Altitudine, b, Prog)});
 }
 
 void sovraccarichi::Command8_Click()
@@ -486,8 +486,9 @@ void sovraccarichi::Command8_Click()
     // the snow is included (a file read puts its altitude there), else the project's.
     const BoxCarichi b = box();
     const float altitudine = ValoreDaRegistrare(ValoreNeveVento::Valore::Altitudine, b, Prog);
-    ApriFinestraVento(FinestraVentoDaBox(b, altitudine), [this](const ConsegnaVento &c) { applicaConsegna(c); },
-                      AnalisiCaricoAperta{b.neveInclusa, altitudine});
+    ApriFinestraVento(
+        FinestraVentoDaBox(b, altitudine), [this](const ConsegnaVento &c) { applicaConsegna(c); },
+        AnalisiCaricoAperta{b.neveInclusa, altitudine});
 }
 
 void sovraccarichi::applicaConsegna(const ConsegnaNeve &c)

@@ -29,7 +29,11 @@ int righe(const QString &connessione, const QString &tabella)
 
 TEST_F(ArchivioGiornaleTest, EveryCommandWorksOrSaysThatReadingOrWritingFailed)
 {
-    enum class Ostacolo { Collegamento, Cartella };
+    enum class Ostacolo
+    {
+        Collegamento,
+        Cartella
+    };
     const struct
     {
         const char *nome;
@@ -55,7 +59,8 @@ TEST_F(ArchivioGiornaleTest, EveryCommandWorksOrSaysThatReadingOrWritingFailed)
     for (const QString &modo : voci)
         comandi.append({"elenco materiali", true, false, nullptr,
                         [modo] { ApriSchedaAcciaio_Numero(modo, QStringLiteral("3")); }});
-    comandi.append({"nuovo acciaio", true, true, [] {
+    comandi.append({"nuovo acciaio", true, true,
+                    [] {
                         RecordsetRef elenco = materiali(QStringLiteral("Select * From Acciaio"));
                         NuovaSchedaAcciaio(elenco);
                         SchedaAcciaio *s = SchedaAcciaioCorrente;
@@ -64,18 +69,21 @@ TEST_F(ArchivioGiornaleTest, EveryCommandWorksOrSaysThatReadingOrWritingFailed)
                         return static_cast<QWidget *>(s);
                     },
                     nullptr});
-    comandi.append({"modifica acciaio", true, true, [] {
+    comandi.append({"modifica acciaio", true, true,
+                    [] {
                         ApriSchedaAcciaio_Numero(QStringLiteral("Modifica"), QStringLiteral("3"));
                         SchedaAcciaioCorrente->Text1[2]->setText(QStringLiteral("350"));
                         return static_cast<QWidget *>(SchedaAcciaioCorrente);
                     },
                     nullptr});
-    comandi.append({"elimina acciaio", true, true, [] {
+    comandi.append({"elimina acciaio", true, true,
+                    [] {
                         ApriSchedaAcciaio_Numero(QStringLiteral("Elimina"), QStringLiteral("2"));
                         return static_cast<QWidget *>(SchedaAcciaioCorrente);
                     },
                     nullptr});
-    comandi.append({"nuovo profilo", false, true, [] {
+    comandi.append({"nuovo profilo", false, true,
+                    [] {
                         RecordsetRef elenco = profili(QStringLiteral("Select * From Profili"));
                         NuovaSchedaProf(elenco);
                         SchedaProf *s = SchedaProfCorrente;
@@ -85,14 +93,16 @@ TEST_F(ArchivioGiornaleTest, EveryCommandWorksOrSaysThatReadingOrWritingFailed)
                         return static_cast<QWidget *>(s);
                     },
                     nullptr});
-    comandi.append({"modifica profilo", false, true, [] {
+    comandi.append({"modifica profilo", false, true,
+                    [] {
                         RecordsetRef elenco = profili(QStringLiteral("Select * From Profili Where Numero = 41"));
                         ModificaSchedaProf(elenco);
                         SchedaProfCorrente->Text1[6]->setText(QStringLiteral("123"));
                         return static_cast<QWidget *>(SchedaProfCorrente);
                     },
                     nullptr});
-    comandi.append({"elimina profilo", false, true, [] {
+    comandi.append({"elimina profilo", false, true,
+                    [] {
                         RecordsetRef elenco = profili(QStringLiteral("Select * From Profili Where Numero = 40"));
                         EliminaSchedaProf(elenco);
                         return static_cast<QWidget *>(SchedaProfCorrente);
