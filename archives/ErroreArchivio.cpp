@@ -58,6 +58,23 @@ constexpr Causa CauseDisco[] = {
 // The extended codes of the failures to write: the rest of a disk failure is a read.
 constexpr int CodiciScrittura[] = {10 | (3 << 8), 10 | (4 << 8), 10 | (5 << 8), 10 | (6 << 8), 10 | (10 << 8)};
 
+// The engine's code for a file it cannot open or create.
+constexpr int NonApribile = 14;
+
+// The path of the file in which the engine keeps what a write may have to undo, beside the
+// archive, when something stands there that the engine cannot use: a folder, a link to a
+// path that does not exist, a file that may not be written.
+QString GiornaleInutilizzabile(const QString &file)
+{
+    const QString giornale = file + QStringLiteral("-journal");
+    const QFileInfo info(giornale);
+    if (!info.exists() && !info.isSymLink())
+        return {};
+    if (info.isFile() && info.isReadable() && info.isWritable())
+        return {};
+    return giornale;
+}
+
 } // namespace
 
 bool ErroreDiScrittura(int codice)
@@ -86,12 +103,25 @@ QString CausaErroreArchivio(int codice)
     return QStringLiteral("Errore del programma di gestione dell'archivio numero %1.").arg(codice);
 }
 
-ErroreDb ErroreArchivio(const QSqlError &e, const QString &file)
+ErroreDb ErroreArchivio(const QSqlError &e, const QString &file, bool scrittura)
 {
     bool ok = false;
     const int numero = e.nativeErrorCode().toInt(&ok);
     if (!ok || numero <= 0)
         return {-1, QStringLiteral("Errore del programma di gestione dell'archivio, senza causa indicata.")};
+    // The archive itself is sound: what fails is the file the engine writes beside it.
+    if (const int primario = numero & 0xff; !file.isEmpty() && (primario == NonApribile || primario == ErroreDisco)) {
+        if (const QString giornale = GiornaleInutilizzabile(file); !giornale.isEmpty())
+            return {numero,
+                    (scrittura ? QStringLiteral("La scrittura nell'archivio non è riuscita")
+                               : QStringLiteral("La lettura dell'archivio non è riuscita"))
+                        + QStringLiteral(": il file temporaneo che l'archivio usa per registrare le modifiche,\n")
+                        + giornale
+                        + QStringLiteral("\nnon può essere creato né usato (al suo posto c'è una cartella, un "
+                                         "collegamento a un percorso che non esiste o un file di sola lettura). "
+                                         "L'archivio non è stato modificato: eliminare o rinominare quel percorso "
+                                         "e riprovare.")};
+    }
     // A missing table or field is named: the names are the archive's, not the engine's words.
     static const QRegularExpression manca(QStringLiteral(R"(^no such (table|column): (\S+)$)"));
     if (const auto m = manca.match(e.databaseText().trimmed()); m.hasMatch()) {

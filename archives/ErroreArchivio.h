@@ -19,5 +19,7 @@ bool ErroreDiScrittura(int codice);
 
 // The error with its number and, as description, CausaErroreArchivio; -1 and a general
 // sentence when the engine gives no number. With the archive's `file`, a refusal to write
-// it because it (or its folder) is read-only names the file.
-ErroreDb ErroreArchivio(const QSqlError &e, const QString &file = {});
+// it because it (or its folder) is read-only names the file, and a failure to open or use
+// the temporary file the engine keeps beside it names that file and says whether reading
+// or writing (`scrittura`) failed.
+ErroreDb ErroreArchivio(const QSqlError &e, const QString &file = {}, bool scrittura = false);

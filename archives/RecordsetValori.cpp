@@ -9,9 +9,9 @@
 
 namespace RecordsetValori {
 
-ErroreDb erroreDa(const QSqlError &e, const QString &file)
+ErroreDb erroreDa(const QSqlError &e, const QString &file, bool scrittura)
 {
-    return ErroreArchivio(e, file);
+    return ErroreArchivio(e, file, scrittura);
 }
 
 namespace {
@@ -42,7 +42,9 @@ bool eseguiPreparata(QSqlQuery &q, const QString &testo, const QVariantList &par
         if (q.exec())
             return true;
     }
-    *errore = erroreDa(q.lastError(), fileDi(q));
+    // Any statement but a query writes.
+    const bool scrittura = !testo.trimmed().startsWith(QLatin1String("select"), Qt::CaseInsensitive);
+    *errore = erroreDa(q.lastError(), fileDi(q), scrittura);
     return false;
 }
 

@@ -17,7 +17,7 @@ namespace RecordsetValori {
 inline const QString CampoChiave = QStringLiteral("_chiave_riga_");
 
 // A database error on the archive `file`, its cause in Italian (ErroreArchivio).
-ErroreDb erroreDa(const QSqlError &e, const QString &file = {});
+ErroreDb erroreDa(const QSqlError &e, const QString &file = {}, bool scrittura = false);
 // An identifier between double quotes, its own quotes doubled.
 QString identificatore(const QString &nome);
 // Prepares `testo` on `q`, binds `parametri` in order and runs it; on a failure *errore

@@ -224,10 +224,30 @@ QString AvvisoAltitudine(double altitudine)
                          "occorre uno studio specifico.\nControllare il valore inserito.");
 }
 
+namespace {
+
+// "Applica" refused by a calculation that gave no load: its message, its box to correct.
+ConsegnaNeve Rifiuto(const RisultatoNeve &ultimo)
+{
+    ConsegnaNeve c;
+    c.rifiutata = true;
+    c.titolo = QStringLiteral("Carico da neve");
+    c.messaggio = ultimo.errore.isEmpty() ? QStringLiteral("Carico da neve non calcolato.") : ultimo.errore;
+    if (ultimo.campoErrato)
+        c.campoDaCorreggere = ultimo.campoErrato;
+    return c;
+}
+
+} // namespace
+
 ConsegnaNeve ApplicaNeve(const FinestraNeve &f, const RisultatoNeve &ultimo, qint16 ConVento, float Hsl)
 {
     ConsegnaNeve c;
     const auto altitudine = NumeroTesto(f.altitudine);
+    // An altitude the formulas do not take is said as such, before any comparison with the
+    // wind load's.
+    if (!ultimo.calcolato && ultimo.campoErrato == &FinestraNeve::altitudine)
+        return Rifiuto(ultimo);
     if (ConVento == 1 && altitudine && Hsl != 0 && *altitudine != Hsl) {
         c.rifiutata = true;
         c.titolo = QStringLiteral("Errore Altezza Livello Mare");
@@ -237,14 +257,8 @@ ConsegnaNeve ApplicaNeve(const FinestraNeve &f, const RisultatoNeve &ultimo, qin
             + Format(Hsl, QStringLiteral("##0.00"));
         return c;
     }
-    if (!ultimo.calcolato) {
-        c.rifiutata = true;
-        c.titolo = QStringLiteral("Carico da neve");
-        c.messaggio = ultimo.errore.isEmpty() ? QStringLiteral("Carico da neve non calcolato.") : ultimo.errore;
-        if (ultimo.campoErrato)
-            c.campoDaCorreggere = ultimo.campoErrato;
-        return c;
-    }
+    if (!ultimo.calcolato)
+        return Rifiuto(ultimo);
     if (altitudine) {
         c.impostaHsl = true;
         c.Hsl = *altitudine;

@@ -133,6 +133,8 @@ struct ConsegnaNeve
         falde, parapetto;
     QString inclinazione; // the roof slope the load was computed with (the floor's, as the window had it)
 };
-// Refused when the altitude does not agree with the one the included wind load uses
-// (`ConVento` 1, `Hsl` not 0), and when the last calculation gave no load.
+// Refused when the last calculation gave no load (an altitude out of its range is said
+// first), and when the altitude does not agree with the one the included wind load uses
+// (`ConVento` 1, `Hsl` not 0): the load window's, which a load file read may have changed
+// since the project was registered.
 ConsegnaNeve ApplicaNeve(const FinestraNeve &f, const RisultatoNeve &ultimo, qint16 ConVento, float Hsl);

@@ -290,7 +290,10 @@ ConsegnaVento ApplicaVento(const RisultatoVento &r, const QString &testoAltitudi
 {
     ConsegnaVento c;
     const auto altitudine = NumeroTesto(testoAltitudine);
-    if (ConNeve == 1 && altitudine && Hsl != 0 && *altitudine != Hsl) {
+    // An altitude the formulas do not take is said as such, before any comparison with the
+    // snow load's.
+    const bool altitudineErrata = !r.inputValidi && r.campoErrato == &FinestraVento::altitudine;
+    if (!altitudineErrata && ConNeve == 1 && altitudine && Hsl != 0 && *altitudine != Hsl) {
         c.rifiutata = true;
         c.titolo = QStringLiteral("Errore Altezza Livello Mare");
         c.messaggio = QStringLiteral("Impossibile Procedere, l'Altezza sul Livello del mare indicata per il calcolo "

@@ -131,6 +131,7 @@ struct ConsegnaVento
 };
 // `ultimo` is the calculation of the boxes as they stand (a default RisultatoVento when
 // none ran); `altitudine` the altitude box. Refused when the altitude does not agree with the
-// one the included snow load uses (`ConNeve` 1, `Hsl` not 0), and when that calculation
-// stopped at a box or found no exposure category: nothing is handed over then.
+// one the included snow load uses (`ConNeve` 1, `Hsl` not 0: the load window's), and when
+// that calculation stopped at a box or found no exposure category: nothing is handed over
+// then. An altitude out of its range is said before any disagreement.
 ConsegnaVento ApplicaVento(const RisultatoVento &ultimo, const QString &altitudine, qint16 ConNeve, float Hsl);

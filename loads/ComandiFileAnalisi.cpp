@@ -90,7 +90,7 @@ void ApplicaDatiLetti(const DatiFileAnalisi &d, BoxCarichi &b)
     AggiornaSomme(b);
 }
 
-QString MessaggioNonNelFile(const DatiFileAnalisi &d, const BoxCarichi &b)
+QString MessaggioNonNelFile(const DatiFileAnalisi &d, const BoxCarichi &b, std::optional<float> altitudinePrima)
 {
     QStringList permanenti, lunga;
     for (int k = 11; k <= NumPermanenti; ++k)
@@ -108,14 +108,30 @@ QString MessaggioNonNelFile(const DatiFileAnalisi &d, const BoxCarichi &b)
         righe << QStringLiteral("le descrizioni delle voci di lunga durata %1: restano quelle mostrate prima "
                                 "dell'apertura")
                      .arg(lunga.join(QStringLiteral(", ")));
-    if (b.ventoIncluso && !b.descrizioneVento.isEmpty() && !ParametriVentoDelCarico(b, NumeroOZero(b.altitudine)))
-        righe << QStringLiteral("i parametri del carico da vento (zona, classe di rugosità, distanza dal mare, "
-                                "altezza dell'edificio, coefficienti): il carico da vento letto non si può registrare "
-                                "finché non lo si ricalcola con il pulsante \"*\"");
-    if (righe.isEmpty())
+    // A wind row the parameters in the boxes give at the altitude held before the file, but not
+    // at the file's own: what changed is the altitude, not parameters the file lacks.
+    QString altitudineVento;
+    const float quota = NumeroOZero(b.altitudine);
+    if (b.ventoIncluso && !b.descrizioneVento.isEmpty() && !ParametriVentoDelCarico(b, quota)) {
+        if (altitudinePrima && *altitudinePrima != quota && ParametriVentoDelCarico(b, *altitudinePrima))
+            altitudineVento = QStringLiteral("Il carico da vento letto è quello calcolato a un'altitudine di %1 m, "
+                                             "diversa da quella del File (%2 m): non si può registrare finché non "
+                                             "lo si ricalcola con il pulsante \"*\" all'altitudine del File.")
+                                  .arg(TestoNumero(*altitudinePrima), TestoNumero(quota));
+        else
+            righe << QStringLiteral("i parametri del carico da vento (zona, classe di rugosità, distanza dal mare, "
+                                    "altezza dell'edificio, coefficienti): il carico da vento letto non si può "
+                                    "registrare finché non lo si ricalcola con il pulsante \"*\"");
+    }
+    QStringList parti;
+    if (!righe.isEmpty())
+        parti << QStringLiteral("Il File di Analisi non contiene:\n- ") + righe.join(QStringLiteral(";\n- "))
+                + QStringLiteral(".");
+    if (!altitudineVento.isEmpty())
+        parti << altitudineVento;
+    if (parti.isEmpty())
         return QString();
-    return QStringLiteral("Il File di Analisi non contiene:\n- ") + righe.join(QStringLiteral(";\n- "))
-        + QStringLiteral(".\n\nControllare questi dati prima di registrare.");
+    return parti.join(QStringLiteral("\n\n")) + QStringLiteral("\n\nControllare questi dati prima di registrare.");
 }
 
 QString FiltroFileAnalisi()
@@ -183,9 +199,10 @@ EsitoFileAnalisi ApriAnalisi(const QString &percorso, BoxCarichi &b)
         esito.messaggi.append({MessaggioFileDanneggiato(l.errore), QString(), false});
         return esito;
     }
+    const float altitudinePrima = NumeroOZero(b.altitudine);
     ApplicaDatiLetti(l.dati, b);
     b.NomeFileAnalisi = percorso;
-    if (const QString nonNelFile = MessaggioNonNelFile(l.dati, b); !nonNelFile.isEmpty())
+    if (const QString nonNelFile = MessaggioNonNelFile(l.dati, b, altitudinePrima); !nonNelFile.isEmpty())
         esito.messaggi.append({nonNelFile, QString(), false});
     esito.riuscito = true;
     return esito;

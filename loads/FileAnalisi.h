@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <optional>
 #include <array>
 
 #include "AnalisiCarichi.h"
@@ -56,7 +57,10 @@ void ApplicaDatiLetti(const DatiFileAnalisi &d, BoxCarichi &b);
 // What a file just read into `b` could not bring (MessaggioNonNelFile: empty when nothing):
 // the descriptions of the ticked items 11 to 13 and of the ticked long-duration items, and
 // the wind parameters when those in the boxes do not give the wind row read and included.
-QString MessaggioNonNelFile(const DatiFileAnalisi &d, const BoxCarichi &b);
+// When they give it at `altitudinePrima` (the altitude the window held before the read) but
+// not at the file's, the cause told is the altitude.
+QString MessaggioNonNelFile(const DatiFileAnalisi &d, const BoxCarichi &b,
+                            std::optional<float> altitudinePrima = std::nullopt);
 
 // Version text of the files this program writes: major "." minor.
 QString VersioneFileAnalisi();

@@ -32,6 +32,7 @@
 #include "platform/Regionale.h"
 #include "platform/SettingsStore.h"
 #include "platform/widgets/PictureBox.h"
+#include "platform/widgets/TestoFile.h"
 
 namespace {
 
@@ -374,8 +375,7 @@ bool Vincolo::eventFilter(QObject *obj, QEvent *event)
 {
     // The divisor boxes take whole numbers: "." and "," are swallowed, every other key passes.
     if (event->type() == QEvent::KeyPress && (obj == Text4 || obj == Text6 || obj == Text8)) {
-        const QString t = static_cast<QKeyEvent *>(event)->text();
-        if (t == QLatin1String(".") || t == QLatin1String(","))
+        if (RifiutaSeparatoreDecimale(static_cast<QWidget *>(obj), static_cast<QKeyEvent *>(event)->text()))
             return true;
     }
     return QWidget::eventFilter(obj, event);

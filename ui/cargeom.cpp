@@ -316,7 +316,7 @@ bool cargeom::eventFilter(QObject *obj, QEvent *event)
     const QString t = k->text();
     if (box == Text1 || box == Text2) {
         // Record numbers are whole numbers.
-        if (t == QLatin1String(".") || t == QLatin1String(","))
+        if (RifiutaSeparatoreDecimale(box, t))
             return true;
     } else if (t == QLatin1String(".")) {
         // The decimal separator of an Italian system, whatever key the user finds.

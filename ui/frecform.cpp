@@ -24,6 +24,7 @@
 #include "finestre/ModificheDialogo.h"
 #include "platform/widgets/PictureBox.h"
 #include "platform/widgets/SelezionaTesto.h"
+#include "platform/widgets/TestoFile.h"
 
 namespace {
 
@@ -224,7 +225,7 @@ bool frecform::eventFilter(QObject *obj, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
         const QString t = static_cast<QKeyEvent *>(event)->text();
-        if ((obj == Text1 || obj == Text2) && (t == QLatin1String(".") || t == QLatin1String(",")))
+        if ((obj == Text1 || obj == Text2) && RifiutaSeparatoreDecimale(static_cast<QWidget *>(obj), t))
             return true; // whole numbers only
         if (obj == Text3 && t == QLatin1String(".")) {
             Text3->insert(QString(Regionale::SeparatoreDecimale));

@@ -59,8 +59,14 @@ void ApriSchedaAcciaio_Numero(const QString &Modalita, const QString &NumeroMate
     QString errore;
     // The number goes in as a value, never as part of the SQL text.
     LeggiRecordset_Materiali(rs, QStringLiteral("Select * From Acciaio where Numero=?"), errore, {NumeroMateriale});
-    if (!errore.trimmed().isEmpty() || !rs)
+    if (!errore.trimmed().isEmpty() || !rs) {
+        // A look-up that fails says so: the command does not end without a word.
+        Beep();
+        MsgBox(QStringLiteral("Impossibile aprire la Scheda del materiale Acciaio N.") + NumeroMateriale
+                   + QStringLiteral(".\n\n") + errore,
+               Pulsanti::Ok, Icona::Critico, QStringLiteral("Scheda Acciaio"));
         return;
+    }
     const int righe = rs->recordCount();
     if (righe == 0) {
         Beep();

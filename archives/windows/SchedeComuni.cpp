@@ -11,6 +11,7 @@
 #include "platform/Prompts.h"
 #include "platform/Regionale.h"
 #include "platform/widgets/SelezionaTesto.h"
+#include "platform/widgets/TestoFile.h"
 
 namespace {
 
@@ -259,8 +260,7 @@ void BloccaCaselle(const QList<QLineEdit *> &caselle, const QColor &sfondo)
 
 bool TastoScheda(const QKeyEvent *k, QWidget *casella, PuntoCasella punto, QWidget *prossimo)
 {
-    const bool punteggiatura = k->text() == QLatin1String(",") || k->text() == QLatin1String(".");
-    if (punto == PuntoCasella::Rifiutato && punteggiatura)
+    if (punto == PuntoCasella::Rifiutato && RifiutaSeparatoreDecimale(casella, k->text()))
         return true;
     if (punto == PuntoCasella::Decimale && k->text() == QLatin1String(".")) {
         auto *box = qobject_cast<QLineEdit *>(casella);

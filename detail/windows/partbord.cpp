@@ -28,6 +28,7 @@
 #include "platform/Prompts.h"
 #include "platform/Regionale.h"
 #include "platform/widgets/PictureBox.h"
+#include "platform/widgets/TestoFile.h"
 
 namespace {
 
@@ -364,7 +365,7 @@ bool partbord::eventFilter(QObject *oggetto, QEvent *evento)
                     box->insert(QString(Regionale::SeparatoreDecimale));
                     return true;
                 }
-            } else if (t == QLatin1String(".") || t == QLatin1String(",")) {
+            } else if (RifiutaSeparatoreDecimale(box, t)) {
                 return true; // whole numbers only
             }
         }

@@ -11,5 +11,15 @@
 #include "loads/CaricoNeve.h"
 #include "loads/CaricoVento.h"
 
-void ApriFinestraNeve(const FinestraNeve &pre, std::function<void(const ConsegnaNeve &)> applica);
-void ApriFinestraVento(const FinestraVento &pre, std::function<void(const ConsegnaVento &)> applica);
+// `altroIncluso` and `altitudine`: whether the other load is included in the analysis the
+// load window holds, and the altitude it holds; "Applica" compares the altitude with it.
+// Without them, the project's switch and altitude.
+struct AnalisiCaricoAperta
+{
+    bool altroIncluso = false;
+    float altitudine = 0;
+};
+void ApriFinestraNeve(const FinestraNeve &pre, std::function<void(const ConsegnaNeve &)> applica,
+                      std::optional<AnalisiCaricoAperta> analisi = std::nullopt);
+void ApriFinestraVento(const FinestraVento &pre, std::function<void(const ConsegnaVento &)> applica,
+                       std::optional<AnalisiCaricoAperta> analisi = std::nullopt);

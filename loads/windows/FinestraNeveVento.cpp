@@ -20,6 +20,7 @@
 #include "finestre/ModificheDialogo.h"
 #include "platform/Prompts.h"
 #include "platform/widgets/SelezionaTesto.h"
+#include "platform/widgets/TestoFile.h"
 
 using namespace ControlliNeveVento;
 
@@ -115,7 +116,7 @@ bool FinestraNeveVento::eventFilter(QObject *obj, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
         const QString t = static_cast<QKeyEvent *>(event)->text();
-        if (obj == Text7 && (t == QLatin1String(".") || t == QLatin1String(",")))
+        if (obj == Text7 && RifiutaSeparatoreDecimale(Text7, t))
             return true; // the altitude is a whole number
         if (t == QLatin1String(".") && m_decimali.contains(obj)) {
             static_cast<QLineEdit *>(obj)->insert(QStringLiteral(","));
@@ -147,6 +148,11 @@ bool FinestraNeveVento::lasciata(Qt::FocusReason motivo) const
     if (!nuovo || !isAncestorOf(nuovo))
         return false;
     return !(motivo == Qt::MouseFocusReason && (nuovo == Command1 || nuovo == Command2));
+}
+
+FinestraNeveVento::AnalisiAperta FinestraNeveVento::analisi(qint16 altroProgetto) const
+{
+    return m_analisi.value_or(AnalisiAperta{altroProgetto == 1, Prog.Hsl});
 }
 
 void FinestraNeveVento::accettaAltitudine(bool imposta, float Hsl)

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 
 #include "DisegniNeveVento.h"
 
@@ -28,6 +29,17 @@ public:
     // closes once the hand-over is accepted), "No" discards, "Annulla" keeps the window.
     void Command2_Click();
     void reject() override;
+
+    // What "Applica" compares the altitude with: the altitude the load window's analysis
+    // holds now (the project's, or a load file's once one is read) and whether the other
+    // load (the wind for the snow window, the snow for the wind window) is included in it.
+    // Until the opener gives it, the project's altitude and switch.
+    struct AnalisiAperta
+    {
+        bool altroIncluso = false;
+        float altitudine = 0;
+    };
+    void impostaAnalisi(const AnalisiAperta &a) { m_analisi = a; }
 
     QTabWidget *SSTab1 = nullptr;
     QLineEdit *Text7 = nullptr;                   // site altitude a_s, m
@@ -58,6 +70,10 @@ protected:
     // "Attenzione!" and what was not applied, as the closing question says it.
     virtual QString avvisoNonApplicato() const = 0;
 
+    // The analysis given by the opener, else the project's: `altroProgetto` the project's
+    // switch of the other load.
+    AnalisiAperta analisi(qint16 altroProgetto) const;
+
     // A refused hand-over: its message with the critical icon, and `daCorreggere` selected.
     void rifiuta(const QString &titolo, const QString &messaggio, QLineEdit *daCorreggere);
     // The box's tab on show, and the box focused with its text selected.
@@ -81,6 +97,7 @@ protected:
 private:
     void accettaAltitudine(bool imposta, float Hsl);
 
+    std::optional<AnalisiAperta> m_analisi;
     QSet<QObject *> m_decimali;
     QStringList m_mostrato;
 };

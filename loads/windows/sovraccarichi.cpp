@@ -470,8 +470,12 @@ void sovraccarichi::ControllaCasellaCarico(QLineEdit *box)
 // edited (applicaConsegna).
 void sovraccarichi::Command7_Click()
 {
-    ApriFinestraNeve(FinestraNeveDaBox(box(), Prog.InclinazioneSolaio),
-                     [this](const ConsegnaNeve &c) { applicaConsegna(c); });
+    // The snow and wind loads share one altitude: the one this window holds now (a load file
+    // read brings its own), not the one last registered.
+    const BoxCarichi b = box();
+    ApriFinestraNeve(
+        FinestraNeveDaBox(b, Prog.InclinazioneSolaio), [this](const ConsegnaNeve &c) { applicaConsegna(c); },
+        AnalisiCaricoAperta{b.ventoIncluso, ValoreDaRegistrare(ValoreNeveVento::Valore::Altitudine, b, Prog)});
 }
 
 void sovraccarichi::Command8_Click()
@@ -481,8 +485,10 @@ void sovraccarichi::Command8_Click()
     // the altitude the two loads share as "Registra" will record it: the snow box's when
     // the snow is included (a file read puts its altitude there), else the project's.
     const BoxCarichi b = box();
-    ApriFinestraVento(FinestraVentoDaBox(b, ValoreDaRegistrare(ValoreNeveVento::Valore::Altitudine, b, Prog)),
-                      [this](const ConsegnaVento &c) { applicaConsegna(c); });
+    const float altitudine = ValoreDaRegistrare(ValoreNeveVento::Valore::Altitudine, b, Prog);
+    ApriFinestraVento(
+        FinestraVentoDaBox(b, altitudine), [this](const ConsegnaVento &c) { applicaConsegna(c); },
+        AnalisiCaricoAperta{b.neveInclusa, altitudine});
 }
 
 void sovraccarichi::applicaConsegna(const ConsegnaNeve &c)

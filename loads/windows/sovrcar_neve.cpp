@@ -299,7 +299,8 @@ void sovrcar_neve::ControllaCasella(QLineEdit *box)
 void sovrcar_neve::Command1_Click()
 {
     const FinestraNeve f = Ingressi();
-    const ConsegnaNeve c = ApplicaNeve(f, ::Calcola_qs(f), Prog.ConVento, Prog.Hsl);
+    const AnalisiAperta a = analisi(Prog.ConVento);
+    const ConsegnaNeve c = ApplicaNeve(f, ::Calcola_qs(f), a.altroIncluso ? 1 : 0, a.altitudine);
     if (c.rifiutata) {
         QLineEdit *box = Text7;
         for (const auto &[casella, campo] : caselle())

@@ -331,7 +331,8 @@ bool sovrcar_vento::eventFilter(QObject *obj, QEvent *event)
 
 void sovrcar_vento::Command1_Click()
 {
-    const ConsegnaVento c = ApplicaVento(m_ultimo, Text7->text(), Prog.ConNeve, Prog.Hsl);
+    const AnalisiAperta a = analisi(Prog.ConNeve);
+    const ConsegnaVento c = ApplicaVento(m_ultimo, Text7->text(), a.altroIncluso ? 1 : 0, a.altitudine);
     if (c.rifiutata) {
         // The box to correct: the altitude, the box that stopped the calculation, or the
         // distance from the sea when no category was found.

@@ -222,7 +222,23 @@ void LimitaTestoFile(QLineEdit *box, int larghezza)
 
 void AvvisaTestoRifiutato(QWidget *box, const QString &esclusi, int massimo)
 {
-    const QString testo = testoAvviso(esclusi, massimo);
+    AvvisaAllaCasella(box, testoAvviso(esclusi, massimo));
+}
+
+bool RifiutaSeparatoreDecimale(QWidget *box, const QString &tasto)
+{
+    if (tasto != QLatin1String(",") && tasto != QLatin1String("."))
+        return false;
+    // A box that cannot be edited takes no key at all: nothing to tell.
+    if (auto *casella = qobject_cast<QLineEdit *>(box); casella && casella->isReadOnly())
+        return true;
+    QApplication::beep();
+    AvvisaAllaCasella(box, QStringLiteral("\"%1\" non ammesso: solo numeri interi").arg(tasto));
+    return true;
+}
+
+void AvvisaAllaCasella(QWidget *box, const QString &testo)
+{
     if (!box || testo.isEmpty())
         return;
     QWidget *finestra = box->window();

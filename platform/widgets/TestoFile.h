@@ -1,5 +1,6 @@
 #pragma once
-// Text boxes whose text goes into a file of Windows-1252 characters and fixed widths.
+// Text boxes whose text goes into a file of Windows-1252 characters and fixed widths, and
+// what a box refuses said at the box.
 
 #include <QString>
 
@@ -22,3 +23,12 @@ void LimitaTestoFile(QLineEdit *box, int larghezza);
 // The notice is a label over the box's window, just below the box (above it near the
 // window's bottom edge); a new notice replaces the one showing.
 void AvvisaTestoRifiutato(QWidget *box, const QString &esclusi, int massimo = 0);
+
+// A box of whole numbers (a record number, a divisor, an altitude in metres) given a key by
+// its window's key filter: a "," or "." is refused with a beep and said at the box
+// ("\",\" non ammesso: solo numeri interi"); true when the key was refused, for the
+// filter to consume it. Any other key: false.
+bool RifiutaSeparatoreDecimale(QWidget *box, const QString &tasto);
+
+// Shows `testo` at `box` as AvvisaTestoRifiutato does; nothing when it is empty.
+void AvvisaAllaCasella(QWidget *box, const QString &testo);
