@@ -39,11 +39,9 @@ bool leggiFile(const QString &percorso)
 {
     const QString prima = Prog.PercorsoProgetto;
     Prog.PercorsoProgetto = percorso;
-    if (LeggiProgetto()) {
-        // The report window holds the previous project's report no more.
-        Finestre().SelezionaParagrafi();
+    // The reader brings every view of results to the project read.
+    if (LeggiProgetto())
         return true;
-    }
     Prog.PercorsoProgetto = prima;
     return false;
 }
@@ -181,8 +179,9 @@ bool NuovoProgetto()
         && ChiediSalvataggioModifiche(QStringLiteral("Salvare le modifiche al file: ")) == Risposta::Annulla)
         return false;
     InizializzaProgetto();
-    Finestre().SelezionaParagrafi();
-    ridisegnaStato();
+    // No result of the project before is shown: the verification window closes, the report
+    // and the state window follow.
+    ProgettoCambiato(ViaProgetto::Nuovo);
     return true;
 }
 

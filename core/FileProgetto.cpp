@@ -14,7 +14,6 @@
 
 #include "CalcoloCarichi.h"
 #include "Finestre.h"
-#include "EseguiVerifica.h"
 #include "FileRecenti.h"
 #include "FormatoProgetto.h"
 #include "ParametriRegistro.h"
@@ -501,12 +500,6 @@ bool LeggiProgetto()
     // must not stand for this one's where they are shown before a verification.
     CalcolaCarichiPermanenti(Prog).ApplicaA(Prog);
 
-    // The verification window, pressed and released, recomputes the results on the new data.
-    if (verificatoNelFile && !ToggleAttivo(4)) {
-        Finestre().ImpostaToggle(Toggle::Verifica, true);
-        Finestre().ImpostaToggle(Toggle::Verifica, false);
-    }
-
     MostraPannelloProgetto();
 
     if (ToggleAttivo(1)) {
@@ -521,10 +514,14 @@ bool LeggiProgetto()
         Finestre().MostraAnalisi();
         AzzeraModificato(3);
     }
-    if (ToggleAttivo(4))
-        EseguiVerifica();
-    if (ToggleAttivo(0))
-        Finestre().Dis_StatoProgetto();
+    // The verification window, open, runs on the new data; the report and the state window
+    // follow. Closed, it is pressed and released when the file says the project was verified:
+    // the run recomputes the results and gives the verdict on the data just read.
+    ProgettoCambiato(ViaProgetto::Apri);
+    if (verificatoNelFile && !ToggleAttivo(4)) {
+        Finestre().ImpostaToggle(Toggle::Verifica, true);
+        Finestre().ImpostaToggle(Toggle::Verifica, false);
+    }
 
     Prog.ProgettoModificato = 0;
     AggiungiFileRecente(TogliSpazi(Prog.PercorsoProgetto));

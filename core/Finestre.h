@@ -22,6 +22,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <optional>
+#include <vector>
 
 class RichTextBox;
 
@@ -133,6 +134,50 @@ inline Toggle ToggleNumero(int i)
 {
     return static_cast<Toggle>(i);
 }
+
+// The ways the user writes values of the project that the verification or the report read.
+// Each writer calls ProgettoCambiato with its route once it has written; a route added
+// here is what the tests of the views of results drive, one row each.
+enum class ViaProgetto : int
+{
+    RegistraGeometria,     // geometry window, "Registra"
+    TavelloniGeometria,    // geometry window, the infill options (stored at once)
+    LimitiFreccia,         // deflection-limits dialog, "OK" (each value stored at once)
+    RegistraVincolo,       // constraint window, "Registra"
+    RegistraCoefficienti,  // safety-factors window, "Registra"
+    CoefficientiNormativi, // safety-factors window, the code's factors (stored at once)
+    RegistraCarichi,       // load window, "Registra" (also of a load file opened there)
+    InizializzaCarichi,    // load window, "Inizializza" (snow and wind coefficients at once)
+    TestataRelazione,      // report header, "OK"
+    Apri,                  // a project file read: "Apri", the recent files, the command line
+    Nuovo,                 // "Nuovo"
+};
+
+struct ViaScrittura
+{
+    ViaProgetto via;
+    const char *nome;
+    // The route writes values the verification reads (else only the report's).
+    bool datiVerifica;
+    // With the verification window open: the route runs the verification again on the new
+    // data (the record commands, a project read); otherwise it closes the window.
+    bool rieseguiVerifica;
+    // The route changes the document (a project read or a new one is a document unchanged).
+    bool segnaModificato;
+};
+
+// Every route, in the order above.
+const std::vector<ViaScrittura> &VieScrittura();
+// The route's entry of VieScrittura.
+const ViaScrittura &DescrizioneVia(ViaProgetto via);
+
+// The project's data were written by `via`: no view keeps showing a result of the data
+// before. The verdict of the verification is gone (VerificaEseguita = 0) and the document
+// is marked changed, as the route says; the verification window runs again on the new data
+// or closes (its toggle released); the report window offers the chapters the data now
+// allow; the project-state window redraws its checklist and edge detail. A route that
+// wrote nothing new need not call it: the results shown still hold.
+void ProgettoCambiato(ViaProgetto via);
 
 // Installs `finestre` for its lifetime and puts back the previous ones after.
 class SostituzioneFinestre

@@ -453,13 +453,16 @@ void Vincolo::Command1_Click()
         registrato = false;
     }
 
-    p.ProgettoModificato = 1;
-    // A new constraint makes the last verification stale, as the other record commands do.
-    if (registrato)
-        p.VerificaEseguita = 0;
     Command1->setText(QStringLiteral("Registra Modifica"));
     Command2->setText(QStringLiteral("Esci"));
     Text_Change();
+    // A new constraint makes the last verification stale, as the other record commands do:
+    // it runs again when its window is open, and every view follows the record.
+    if (registrato) {
+        ProgettoCambiato(ViaProgetto::RegistraVincolo);
+        return;
+    }
+    p.ProgettoModificato = 1;
     if (ToggleAttivo(4))
         EseguiVerifica();
     if (ToggleAttivo(0))

@@ -263,11 +263,12 @@ void cargeom::Option_Click()
         t->setEnabled(tavelloni);
         sfondo(t, tavelloni ? QColor(Qt::white) : facciaPulsante());
     }
-    // The infill choice goes into the record at once, and a new one is a change of the project.
+    // The infill choice goes into the record at once, and a new one is a change of the project:
+    // the results of the choice before hold no more.
     const qint16 scelta = tavelloni ? Vero : Falso;
     if (Prog.ConTavelloni != scelta) {
         Prog.ConTavelloni = scelta;
-        Prog.ProgettoModificato = 1;
+        ProgettoCambiato(ViaProgetto::TavelloniGeometria);
     }
     MostraBMP();
     Modifica();

@@ -14,7 +14,6 @@
 #include "core/Finestre.h"
 #include "core/CalcoloCarichi.h"
 #include "CaselleGeometria.h"
-#include "core/EseguiVerifica.h"
 #include "core/ModOrvantoSL.h"
 #include "core/ParametriRegistro.h"
 #include "core/Programma.h"
@@ -224,13 +223,9 @@ bool cargeom::Command1_Click()
     MostraDatiGeometria();
     Command1->setText(QStringLiteral("Registra Modifica"));
     Command3->setText(QStringLiteral("Esci"));
-    p.ProgettoModificato = 1;
-    p.VerificaEseguita = 0;
-    if (ToggleAttivo(4))
-        EseguiVerifica();
+    // The verification runs again when its window is open; every view follows the record.
+    ProgettoCambiato(ViaProgetto::RegistraGeometria);
     Salva_Parametri_Registro_Generali();
-    if (ToggleAttivo(0))
-        Finestre().Dis_StatoProgetto();
     CalcolaCarichiPermanenti(p).ApplicaA(p);
     if (ToggleAttivo(3))
         Finestre().aggQtot();

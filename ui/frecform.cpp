@@ -15,6 +15,7 @@
 #include "Vincolo.h"
 #include "cargeomSchizzi.h"
 #include "core/DominiValori.h"
+#include "core/Finestre.h"
 #include "core/FormatoProgetto.h"
 #include "core/ModOrvantoSL.h"
 #include "core/Programma.h"
@@ -151,8 +152,7 @@ void frecform::registraValore(float &campo, double valore)
     if (campo == float(valore))
         return;
     campo = float(valore);
-    Prog.ProgettoModificato = 1;
-    Prog.VerificaEseguita = 0;
+    ProgettoCambiato(ViaProgetto::LimitiFreccia);
 }
 
 void frecform::Command1_Click()

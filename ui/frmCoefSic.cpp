@@ -17,7 +17,6 @@
 #include "core/DominiValori.h"
 #include "core/Finestre.h"
 #include "core/FormatoProgetto.h"
-#include "core/EseguiVerifica.h"
 #include "core/ModOrvantoSL.h"
 #include "core/ParametriRegistro.h"
 #include "core/Programma.h"
@@ -271,15 +270,10 @@ void frmCoefSic::Command1_Click()
     ModOrvantoSL &p = Prog;
     scriviFattori(p);
     Salva_Parametri_Registro_Generali();
-    p.ProgettoModificato = 1;
-    p.VerificaEseguita = 0;
-    if (ToggleAttivo(4)) {
-        accept();
-        EseguiVerifica();
-    }
-    if (ToggleAttivo(0))
-        Finestre().Dis_StatoProgetto();
+    // Closed first: the verification, run again when its window is open, shows over the
+    // main window.
     accept();
+    ProgettoCambiato(ViaProgetto::RegistraCoefficienti);
 }
 
 void frmCoefSic::scriviFattori(ModOrvantoSL &p) const
@@ -348,9 +342,7 @@ void frmCoefSic::Command3_Click()
     // and the verification done no longer holds.
     const ModOrvantoSL prima = Prog;
     Imposta_CoefNormativi_Default();
-    if (!(Prog == prima)) {
-        Prog.ProgettoModificato = 1;
-        Prog.VerificaEseguita = 0;
-    }
+    if (!(Prog == prima))
+        ProgettoCambiato(ViaProgetto::CoefficientiNormativi);
     Mostra_CoefSic();
 }

@@ -133,7 +133,6 @@ void frmMain::mnuNuovo_Click()
         Finestre().MostraAnalisi();
         Finestre().ScriviModificato(Toggle::Carichi, 0);
     }
-    impostaToggle(4, false);
     if (ToggleAttivo(0))
         Finestre().Dis_StatoProgetto();
 }

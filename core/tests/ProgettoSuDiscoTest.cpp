@@ -251,7 +251,7 @@ TEST_F(ProgettoSuDisco, LoadRefreshesTheOpenWindowsInOrder)
     EXPECT_EQ(pannello, QStringLiteral("Nome Progetto : \"") + file + QLatin1Char('"'));
     EXPECT_EQ(chiamate,
               QStringList({"modificato 1 = 0", "modificato 3 = 0", "MostraDatiGeometria", "modificato 1 = 0",
-                           "MostraAnalisi", "modificato 3 = 0", "Dis_StatoProgetto"}));
+                           "MostraAnalisi", "modificato 3 = 0", "SelezionaParagrafi", "Dis_StatoProgetto"}));
     EXPECT_TRUE(prompts.messaggi.isEmpty());
 }
 
@@ -264,7 +264,7 @@ TEST_F(ProgettoSuDisco, LoadOfAVerifiedProjectRunsTheVerificationAgain)
 
     // Window closed: it opens and closes again.
     ASSERT_TRUE(LeggiProgetto());
-    EXPECT_EQ(chiamate, QStringList({"toggle 4 1", "toggle 4 0"}));
+    EXPECT_EQ(chiamate, QStringList({"SelezionaParagrafi", "toggle 4 1", "toggle 4 0"}));
 
     // Window open: the toggle is not pressed again (the run happens in place; on this
     // empty record it refuses and releases the toggle itself).

@@ -22,7 +22,6 @@
 
 #include "AperturaNeveVento.h"
 #include "IconeCarichi.h"
-#include "core/EseguiVerifica.h"
 #include "core/FormatoProgetto.h"
 #include "core/Finestre.h"
 #include "core/ModOrvantoSL.h"
@@ -553,9 +552,8 @@ bool sovraccarichi::Command1_Click()
     m_hsl = Prog.Hsl;
     Modifica();
 
-    if (ToggleAttivo(int(Toggle::Verifica)))
-        EseguiVerifica();
-    Finestre().SelezionaParagrafi();
+    // The verification runs again when its window is open; every view follows the record.
+    ProgettoCambiato(ViaProgetto::RegistraCarichi);
     Salva_Parametri_Registro_Generali();
     return true;
 }
@@ -567,7 +565,12 @@ void sovraccarichi::Command9_Click()
     BoxCarichi b = box();
     InizializzaBox(b);
     applica(b);
+    // The coefficients go into the record at once: the snow and wind loads registered were
+    // computed with the old ones, and no result of them holds.
+    const ModOrvantoSL prima = Prog;
     ReimpostaCoefficienti(Prog);
+    if (!(Prog == prima))
+        ProgettoCambiato(ViaProgetto::InizializzaCarichi);
     if (Prog.ConNeve == 1 || Prog.ConVento == 1) {
         b = box();
         if (Prog.ConNeve == 1)

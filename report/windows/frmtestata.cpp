@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "core/Finestre.h"
 #include "core/ModOrvantoSL.h"
 #include "core/ParametriRegistro.h"
 #include "core/Programma.h"
@@ -120,9 +121,12 @@ void frmtestata::mostraModale(QWidget *parent)
 void frmtestata::Command1_Click()
 {
     DatiTestata &h = Prog.TestataRelazione;
+    const DatiTestata prima = h;
     for (const Riga &r : kRighe)
         h.*r.campo = m_text[r.indice]->text();
     h.FileLogo = testoLogo(h.FileLogo);
+    if (!(h == prima))
+        ProgettoCambiato(ViaProgetto::TestataRelazione);
     // One write of the settings, in the order of their keys.
     QVector<SettingsStore::Voce> voci;
     for (const ChiaveImpostazione *c :

@@ -71,7 +71,7 @@ TEST_F(GeomTest, TypedGeometryIsRecordedWithItsFollowUps)
     EXPECT_EQ(p.VerificaEseguita, 0);
     EXPECT_NEAR(p.PesoProprioTravi, 0.2795f, 1e-6); // 22,36 daN/m over 0,8 m, in kN/m²
     EXPECT_GT(p.G1, p.PesoProprioTravi);            // tiles and fill added
-    EXPECT_EQ(ridisegni, 1);
+    EXPECT_EQ(ridisegni, 2); // the infill option, stored at once, and the record
     EXPECT_EQ(totali, 1);
     EXPECT_EQ(w.Modificato, 0);
     EXPECT_EQ(w.Command1->text(), "Registra Modifica");
@@ -173,6 +173,8 @@ TEST_F(GeomTest, EachFaultStopsAtItsBoxWithItsMessageAndRecordsNothing)
     for (const CasoRifiuto &c : casiRifiuto) {
         SCOPED_TRACE(c.nome);
         Prog = ModOrvantoSL{};
+        // The infill the boxes are typed with: the option stores nothing new at once.
+        Prog.ConTavelloni = Vero;
         Prog.VerificaEseguita = 1;
         const ModOrvantoSL prima = Prog;
         prompts.messaggi.clear();

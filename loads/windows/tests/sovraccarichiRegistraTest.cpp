@@ -274,7 +274,8 @@ TEST_F(Sovraccarichi, InizializzaWritesTheCodeValuesOnceConfirmed)
     EXPECT_FLOAT_EQ(Prog.VelRif, 1.0f);
     EXPECT_FLOAT_EQ(Prog.CoefFormaNeve, 1.0f);
     EXPECT_FLOAT_EQ(Prog.Cesp, 2.5f);
-    EXPECT_EQ(Prog.ProgettoModificato, 0);
+    // Coefficients changed in the record are a change of the project.
+    EXPECT_EQ(Prog.ProgettoModificato, 1);
 }
 
 TEST_F(Sovraccarichi, InizializzaWithSnowShowsTheResetCoefficients)
