@@ -83,8 +83,7 @@ LetturaCalcoloNeveVento LeggiTestoCalcoloNeveVento(const QString &testo, const M
     };
     if (!testo.startsWith(Inizio))
         return rifiuta(QStringLiteral("testo non previsto"));
-    static const QRegularExpression neve(
-        QStringLiteral("^neve Hsl=([^ ]+) alfa=([^ ]+) #([0-9A-F]{4})$"));
+    static const QRegularExpression neve(QStringLiteral("^neve Hsl=([^ ]+) alfa=([^ ]+) #([0-9A-F]{4})$"));
     static const QRegularExpression vento(QStringLiteral("^vento Hsl=([^ ]+) #([0-9A-F]{4})$"));
     const QStringList parti = testo.mid(Inizio.size()).split(Separatore);
     if (parti.size() > 2)

@@ -116,7 +116,10 @@ TEST(CarichiSalvati, AReadProjectsLoadIsStaleExactlyWhenItWasBeforeTheSave)
             if (!(neve ? valore.neve : valore.vento))
                 continue;
             for (const bool cambiato : {false, true}) {
-                SCOPED_TRACE(std::string(valore.nome) + (carico == 0 ? " / snow, μ1 typed" : neve ? " / snow" : " / wind")
+                SCOPED_TRACE(std::string(valore.nome)
+                             + (carico == 0 ? " / snow, μ1 typed"
+                                    : neve  ? " / snow"
+                                            : " / wind")
                              + (cambiato ? " / changed" : " / unchanged"));
                 ModOrvantoSL p = carico == 2 ? Vento() : Neve(carico == 0);
                 if (cambiato)
@@ -130,7 +133,8 @@ TEST(CarichiSalvati, AReadProjectsLoadIsStaleExactlyWhenItWasBeforeTheSave)
                     // Still found as the value that changed.
                     const auto c = CaricoNeveVentoNonAggiornato(letto);
                     ASSERT_TRUE(c.has_value());
-                    EXPECT_TRUE(c->descrizione.contains(QString::fromUtf8(valore.nome) + QStringLiteral(": calcolato con")))
+                    EXPECT_TRUE(
+                        c->descrizione.contains(QString::fromUtf8(valore.nome) + QStringLiteral(": calcolato con")))
                         << c->descrizione.toStdString();
                 }
             }
@@ -146,9 +150,8 @@ TEST(CarichiSalvati, AFileWithoutTheRecordIsJudgedAsBefore)
 {
     for (const bool digitato : {false, true}) {
         SCOPED_TRACE(digitato ? "μ1 typed" : "μ1 of the slope");
-        const ModOrvantoSL letto = SalvaERiapri(Neve(digitato), [](QByteArray &f) {
-            ConRecord(f, FormatoProgetto::RecCalcoloNeveVento, TestoRecord({}));
-        });
+        const ModOrvantoSL letto = SalvaERiapri(
+            Neve(digitato), [](QByteArray &f) { ConRecord(f, FormatoProgetto::RecCalcoloNeveVento, TestoRecord({})); });
         EXPECT_EQ(letto.CalcoloNeveVento, ModOrvantoSL::ValoriCalcolo{});
         const auto c = CaricoNeveVentoNonAggiornato(letto);
         EXPECT_EQ(c.has_value(), digitato);
@@ -158,9 +161,8 @@ TEST(CarichiSalvati, AFileWithoutTheRecordIsJudgedAsBefore)
         }
     }
     // The wind of an earlier version, with its description in the form then written.
-    const ModOrvantoSL vento = SalvaERiapri(Vento(), [](QByteArray &f) {
-        ConRecord(f, FormatoProgetto::RecCalcoloNeveVento, TestoRecord({}));
-    });
+    const ModOrvantoSL vento = SalvaERiapri(
+        Vento(), [](QByteArray &f) { ConRecord(f, FormatoProgetto::RecCalcoloNeveVento, TestoRecord({})); });
     EXPECT_FALSE(Stantio(vento));
 }
 

@@ -5,6 +5,7 @@
 // program: "Verifica", the report and the load window's "Registra" do what they did before
 // the save.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,6 +21,7 @@
 #include "loads/windows/sovrcar_vento.h"
 #include "platform/RichTextBox.h"
 #include "report/ComponiRelazione.h"
+#include "ui/Vincolo.h"
 #include "ui/cargeom.h"
 
 namespace {
@@ -76,14 +78,34 @@ public:
             c->click();
     }
 
-    void inclina(frmMain &m, const char *alfa)
+    // The geometry window changed by `cambia` and registered.
+    void geometria(frmMain &m, const std::function<void(cargeom &)> &cambia)
     {
         chiudiCarichi();
         esegui(m, "mnuGeom");
         cargeom *g = cargeom::istanza();
         ASSERT_NE(g, nullptr);
-        g->TxtAlfa->setText(QString::fromLatin1(alfa));
+        cambia(*g);
         g->Command1->click();
+        ASSERT_EQ(g->Modificato, 0);
+    }
+
+    void inclina(frmMain &m, const char *alfa)
+    {
+        geometria(m, [&](cargeom &g) { g.TxtAlfa->setText(QString::fromLatin1(alfa)); });
+    }
+
+    // The constraint window: semi-fixed ends with the end divisor 36 (a midspan divisor of
+    // 288/28 that only a double holds), registered.
+    void semincastro(frmMain &m)
+    {
+        esegui(m, "mnuVincolo");
+        Vincolo *v = Vincolo::istanza();
+        ASSERT_NE(v, nullptr);
+        v->Option3->click();
+        v->Text4->setText(QStringLiteral("36"));
+        QTest::mouseClick(v->Command1, Qt::LeftButton);
+        ASSERT_EQ(v->Modificato, 0);
     }
 
     // The snow window opened with "*" and applied: zone II at `as`, the options, then μ1
@@ -200,7 +222,8 @@ TEST_F(SalvaRiapri, EveryRegisteredStateDoesAfterReopeningWhatItDidBefore)
     {
         const char *nome;
         std::function<void(SalvaRiapri &, frmMain &)> prepara;
-        bool stantio; // a load no longer the one the project's values give
+        bool stantio;              // a load no longer the one the project's values give
+        bool incongruente = false; // the building category refuses the medium-duration load
     } stati[] = {
         {"no snow or wind", [](SalvaRiapri &, frmMain &) {}, false},
         {"snow, μ1 typed over the slope's",
@@ -230,9 +253,21 @@ TEST_F(SalvaRiapri, EveryRegisteredStateDoesAfterReopeningWhatItDidBefore)
          },
          false},
         {"snow read from a load-analysis file", [](SalvaRiapri &t, frmMain &m) { t.neveDaFile(m); }, false},
-        {"wind at 1200 m (qr above 1000 N/m²)", [](SalvaRiapri &t, frmMain &m) { t.vento(m, "1200", "0,50"); },
-         false},
+        {"wind at 1200 m (qr above 1000 N/m²)", [](SalvaRiapri &t, frmMain &m) { t.vento(m, "1200", "0,50"); }, false},
         {"wind suction", [](SalvaRiapri &t, frmMain &m) { t.vento(m, "1200", "-0,50"); }, false},
+        {"constraint semi-fixed", [](SalvaRiapri &t, frmMain &m) { t.semincastro(m); }, false},
+        {"floor with the other filling",
+         [](SalvaRiapri &t, frmMain &m) {
+             t.geometria(m, [](cargeom &g) { (g.Option1->isChecked() ? g.Option2 : g.Option1)->click(); });
+         },
+         false},
+        {"another building category, with snow",
+         [](SalvaRiapri &t, frmMain &m) {
+             t.geometria(
+                 m, [](cargeom &g) { g.Combo2->setCurrentIndex((g.Combo2->currentIndex() + 1) % g.Combo2->count()); });
+             t.neve(m, "500", false, false, nullptr);
+         },
+         false, true},
     };
     for (const auto &s : stati) {
         SCOPED_TRACE(s.nome);
@@ -241,7 +276,7 @@ TEST_F(SalvaRiapri, EveryRegisteredStateDoesAfterReopeningWhatItDidBefore)
         if (HasFatalFailure())
             return;
         const Esiti prima = esiti(m);
-        EXPECT_EQ(prima.verificaEseguita, s.stantio ? 0 : 1) << prima.verificaDetto.toStdString();
+        EXPECT_EQ(prima.verificaEseguita, s.stantio || s.incongruente ? 0 : 1) << prima.verificaDetto.toStdString();
         EXPECT_EQ(prima.registrato, !s.stantio) << prima.registraDetto.toStdString();
 
         // Saved (after "Registra" the project is as before, only marked changed).
