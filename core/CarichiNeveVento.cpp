@@ -2,6 +2,9 @@
 #include "CarichiNeveVento.h"
 
 #include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "NumeroTesto.h"
 #include "platform/Regionale.h"
@@ -188,10 +191,83 @@ RisultatoVento VentoDelProgetto(const ModOrvantoSL &p)
     return Calcola_P(f);
 }
 
-QString FormulaVentoAttuale(QString descrizione)
+namespace {
+
+// A number of a description line: its value and the decimals it is written with.
+struct NumeroDescrizione
 {
-    static const QRegularExpression negativo(QStringLiteral("·(-[0-9][0-9.,]*)"));
-    return descrizione.replace(negativo, QStringLiteral("·(\\1)"));
+    double valore;
+    int decimali;
+};
+
+bool Cifra(const QString &t, qsizetype i)
+{
+    return i >= 0 && i < t.size() && t[i] >= QLatin1Char('0') && t[i] <= QLatin1Char('9');
+}
+
+bool SeparatoreNumero(QChar c)
+{
+    return c == QLatin1Char('.') || c == QLatin1Char(',');
+}
+
+// The numbers of a description line in order. A run of digits with points and commas
+// between them is one number: with both signs the last is the decimal one and the others
+// group thousands; with one sign once, it is the decimal one unless three digits follow it
+// after a whole part that is not 0 ("1.049"); a sign repeated groups thousands. A minus
+// right before the digits ("-0,60", "(-0,60)") makes it negative.
+std::vector<NumeroDescrizione> NumeriDescrizione(const QString &t)
+{
+    std::vector<NumeroDescrizione> numeri;
+    qsizetype i = 0;
+    while (i < t.size()) {
+        if (!Cifra(t, i)) {
+            ++i;
+            continue;
+        }
+        qsizetype j = i;
+        while (Cifra(t, j) || (j < t.size() && SeparatoreNumero(t[j]) && Cifra(t, j + 1)))
+            ++j;
+        const QString n = t.mid(i, j - i);
+        const bool negativo = i > 0 && t[i - 1] == QLatin1Char('-');
+        i = j;
+
+        const qsizetype punti = n.count(QLatin1Char('.')), virgole = n.count(QLatin1Char(','));
+        qsizetype decimale = -1;
+        if (punti > 0 && virgole > 0) {
+            decimale = std::max(n.lastIndexOf(QLatin1Char('.')), n.lastIndexOf(QLatin1Char(',')));
+        } else if (punti + virgole == 1) {
+            const qsizetype s = std::max(n.indexOf(QLatin1Char('.')), n.indexOf(QLatin1Char(',')));
+            const bool migliaia = n.size() - s - 1 == 3 && n.left(s) != QLatin1String("0");
+            decimale = migliaia ? -1 : s;
+        }
+        QString cifre;
+        for (qsizetype k = 0; k < n.size(); ++k) {
+            if (k == decimale)
+                cifre += QLatin1Char('.');
+            else if (!SeparatoreNumero(n[k]))
+                cifre += n[k];
+        }
+        const int decimali = decimale < 0 ? 0 : int(n.size() - decimale - 1);
+        const double v = cifre.toDouble();
+        numeri.push_back({negativo ? -v : v, decimali});
+    }
+    return numeri;
+}
+
+} // namespace
+
+bool StessaDescrizione(const QString &registrata, const QString &calcolata)
+{
+    const std::vector<NumeroDescrizione> a = NumeriDescrizione(registrata), b = NumeriDescrizione(calcolata);
+    if (a.size() != b.size() || calcolata.isEmpty())
+        return false;
+    for (std::size_t k = 0; k < a.size(); ++k) {
+        // At the decimals the computation prints.
+        const double scala = std::pow(10.0, b[k].decimali);
+        if (std::llround(a[k].valore * scala) != std::llround(b[k].valore * scala))
+            return false;
+    }
+    return true;
 }
 
 bool CaricoNeveUsato(const ModOrvantoSL &p)
@@ -212,7 +288,8 @@ std::optional<CaricoNonAggiornato> NeveNonAggiornata(const ModOrvantoSL &p)
     // The registered shape coefficient is the one computed with (the report prints both).
     const bool forma = Format(p.CoefFormaNeve, QStringLiteral("#0.00"))
         == Format(NumeroOZero(CoefficienteFormaDelProgetto(p)), QStringLiteral("#0.00"));
-    if (r.calcolato && forma && r.descrizione == p.DescrCaricoNeve && DueDecimali(p.CaricoNeve) == r.testoQs)
+    if (r.calcolato && forma && StessaDescrizione(p.DescrCaricoNeve, r.descrizione)
+        && DueDecimali(p.CaricoNeve) == r.testoQs)
         return std::nullopt;
 
     QStringList cambiati;
@@ -247,7 +324,7 @@ std::optional<CaricoNonAggiornato> VentoNonAggiornato(const ModOrvantoSL &p)
     if (!CaricoVentoUsato(p))
         return std::nullopt;
     const RisultatoVento r = VentoDelProgetto(p);
-    if (r.completo && r.descrizione == FormulaVentoAttuale(p.DescrCaricoVento)
+    if (r.completo && StessaDescrizione(p.DescrCaricoVento, r.descrizione)
         && DueDecimali(p.CaricoVento) == r.testoP)
         return std::nullopt;
 

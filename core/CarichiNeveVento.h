@@ -47,9 +47,12 @@ RisultatoNeve NeveDelProgetto(const ModOrvantoSL &p);
 // altitude.
 RisultatoVento VentoDelProgetto(const ModOrvantoSL &p);
 
-// A wind description written before a negative factor was put in parentheses ("·-0,60")
-// as it is written now ("·(-0,60)").
-QString FormulaVentoAttuale(QString descrizione);
+// Whether a registered description line says what a computation's says: the same numbers
+// (factors and result, each at the decimals the computation prints), in whichever form the
+// program writes or wrote them: thousands grouped or not ("1.049,91", "1049,91"), a negative
+// factor in parentheses or not ("·(-0,60)", "·-0,60"), a decimal point or comma ("1.50",
+// "1,50"). A number changed, missing or added is another description.
+bool StessaDescrizione(const QString &registrata, const QString &calcolata);
 
 // A snow or wind load of the project that its parameters do not give at the project's
 // values.

@@ -275,7 +275,8 @@ RisultatoVento Calcola_P(const FinestraVento &f)
     p = p * r.cp;
     p = p * r.cd;
     r.pN = p;
-    r.formulaP = QStringLiteral("qr·Ce·Cp·Cd =") + Format(r.qr, QStringLiteral("##0.00")) + QStringLiteral("·")
+    // qr with its thousands grouped ("1.049,91"), as the description line has always had it.
+    r.formulaP = QStringLiteral("qr·Ce·Cp·Cd =") + Format(r.qr, QStringLiteral("##,#0.00")) + QStringLiteral("·")
         + FattoreFormula(r.ce, QStringLiteral("#0.00")) + QStringLiteral("·")
         + FattoreFormula(r.cp, QStringLiteral("#0.00")) + QStringLiteral("·")
         + FattoreFormula(r.cd, QStringLiteral("#0.00")) + QStringLiteral(" = ")

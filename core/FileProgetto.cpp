@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "CalcoloCarichi.h"
+#include "CalcoloNeveVentoFile.h"
 #include "Finestre.h"
 #include "FileRecenti.h"
 #include "FormatoProgetto.h"
@@ -31,6 +32,25 @@ using RecordFissi::Lettore;
 using RecordFissi::Scrittore;
 
 namespace {
+
+// Record 61, what the snow and wind loads were computed with: written from them, read
+// against the loads read before it (records 45 to 51). A text of another form, or a value
+// out of its range, marks the file damaged at the record.
+template <class V> void CalcoloNeveVento(const ModOrvantoSL &p, V &v)
+{
+    v.testo(RecCalcoloNeveVento, TestoCalcoloNeveVento(p));
+}
+void CalcoloNeveVento(ModOrvantoSL &p, Lettore &l)
+{
+    QString testo;
+    l.testo(RecCalcoloNeveVento, testo);
+    if (!l.ok())
+        return;
+    const LetturaCalcoloNeveVento c = LeggiTestoCalcoloNeveVento(testo, p);
+    if (!c.errore.isEmpty())
+        l.fallisci(RecCalcoloNeveVento, c.errore);
+    p.CalcoloNeveVento = c.valori;
+}
 
 // Every field of records 2 to 168 with its record number, in file order. The same walk
 // serves writing (P = const ModOrvantoSL) and reading (P = ModOrvantoSL).
@@ -95,7 +115,7 @@ template <class P, class V> void PercorriCampi(P &p, V &v)
     v.reale(RecCtop, p.Ctop);
     v.reale(RecCesp, p.Cesp);
     v.reale(RecCdin, p.Cdin);
-    v.testo(RecCampoRiservato61, p.CampoRiservato61);
+    CalcoloNeveVento(p, v);
     v.reale(RecCpres, p.Cpres);
     for (int i = 1; i <= NumPermanenti; ++i) {
         v.reale(RecSelPermanenti(i), p.SelPermanenti[i]);

@@ -99,7 +99,9 @@ inline constexpr int RecCatEsposizione = 57;
 inline constexpr int RecCtop = 58;
 inline constexpr int RecCesp = 59;
 inline constexpr int RecCdin = 60;
-inline constexpr int RecCampoRiservato61 = 61;
+// Once a reserved text, always empty: this program keeps there what the snow and wind loads
+// were computed with (CalcoloNeveVentoFile.h); empty in a file of an earlier version.
+inline constexpr int RecCalcoloNeveVento = 61;
 // Once a reserved 4-byte record, always 0: a file of an earlier version holds no pressure
 // coefficient of its own.
 inline constexpr int RecCpres = 62;

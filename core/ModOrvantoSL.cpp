@@ -64,7 +64,6 @@ void InizializzaProgetto()
     p.Ctop = p.Cesp = p.Cdin = 1;
     p.Cpres = 0.4f;
     p.VelRif = 1;
-    p.CampoRiservato61.clear();
     p.CalcoloNeveVento = {};
 
     p.ProgettoModificato = 0;

@@ -132,11 +132,11 @@ struct ModOrvantoSL
     float Cpres = 0.4f; // kept in the project file, record 62
     QString DescrCaricoVento;
     float CaricoVento = 0; // kN/m²
-    QString CampoRiservato61;
 
     // The project's values the registered snow and wind loads were computed with, where
-    // the load window knew them when it registered them. The project file keeps none of
-    // them: a project read, or a new one, knows none.
+    // the load window knew them when it registered them. The project file keeps them with
+    // the loads (record 61); a new project, or one read from a file of an earlier version,
+    // knows none.
     struct ValoriCalcolo
     {
         std::optional<float> altitudineNeve, inclinazioneNeve, altitudineVento;

@@ -123,7 +123,8 @@ RegolaRecord RegolaRecordProgetto(int rec)
     case RecCtop: return Reale(QStringLiteral("Coefficiente di topografia"), Domini::Coefficiente);
     case RecCesp: return Reale(QStringLiteral("Coefficiente di esposizione ce"), Domini::CoefficienteEsposizione);
     case RecCdin: return Reale(QStringLiteral("Coefficiente dinamico"), Domini::Coefficiente);
-    case RecCampoRiservato61: return Testo(QStringLiteral("Campo riservato"));
+    // Read and checked with the loads it belongs to (CalcoloNeveVentoFile.h).
+    case RecCalcoloNeveVento: return Testo(QStringLiteral("Valori di calcolo dei carichi da neve e da vento"));
     // 0 in a file of an earlier version, which held no coefficient of its own.
     case RecCpres: return Reale(QStringLiteral("Coefficiente di pressione"), Domini::CoefficientePressione);
     case RecTipoVarMedia:

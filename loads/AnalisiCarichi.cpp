@@ -388,9 +388,16 @@ void MostraCarNeve(const ModOrvantoSL &p, BoxCarichi &b)
     ImpostaParapetto(b, p.Parapetto);
     b.descrizioneNeve = p.DescrCaricoNeve;
     b.caricoNeve = TestoValoreCarico(p.CaricoNeve);
-    // Registered with the project's altitude. The slope is not recorded: taken as the
-    // project's while the registered shape coefficient is the one it gives, else not known
-    // (the slope changed since, or the coefficient was typed over).
+    // Computed with the values the project keeps with the load (a typed shape coefficient
+    // stands at the slope it was typed at). A project that keeps none (a file of an earlier
+    // version): registered with the project's altitude, and with its slope while the
+    // registered shape coefficient is the one that slope gives, else not known.
+    const ModOrvantoSL::ValoriCalcolo &calcolo = p.CalcoloNeveVento;
+    if (calcolo.altitudineNeve || calcolo.inclinazioneNeve) {
+        b.altitudineNeve = calcolo.altitudineNeve ? TestoNumero(*calcolo.altitudineNeve) : QString();
+        b.inclinazioneNeve = calcolo.inclinazioneNeve ? TestoNumero(*calcolo.inclinazioneNeve) : QString();
+        return;
+    }
     b.altitudineNeve = TestoNumero(p.Hsl);
     const FormaNeve forma =
         DeterminaMiu(TestoNumero(p.InclinazioneSolaio), p.Parapetto == 1, p.NumFalde == 2);
@@ -406,7 +413,8 @@ void MostraCarVento(const ModOrvantoSL &p, BoxCarichi &b)
     b.caricoVento = TestoValoreCarico(p.CaricoVento);
     ParametriVentoDaRecord(p, b);
     b.velocitaRiferimento = TestoNumero(p.VelRif);
-    b.altitudineVento = TestoNumero(p.Hsl); // registered with it
+    // The altitude the project keeps with the load, else the project's (registered with it).
+    b.altitudineVento = TestoNumero(p.CalcoloNeveVento.altitudineVento.value_or(p.Hsl));
 }
 
 void MostraAnalisi(const ModOrvantoSL &p, BoxCarichi &b)
@@ -480,8 +488,13 @@ FinestraNeve FinestraNeveDaBox(const BoxCarichi &b, float InclinazioneSolaio)
     f.zona = ZonaNeveDaCodice(b.zonaNeve);
     f.dueFalde = NumeroTesto(b.falde) == 2.0f;
     f.parapetto = NumeroTesto(b.parapetto) == 1.0f;
-    // The slope written into a fresh window recomputes the coefficient passed in.
-    f.coefficienteForma = DeterminaMiu(f.inclinazione, f.parapetto, f.dueFalde).coefficienteForma;
+    // The coefficient the row was computed with while the slope is the one it was computed
+    // at (one typed over the slope's own stands, as it does for "Registra" and the
+    // verification); else the slope's own, which writing the slope into the window gives.
+    const auto calcolo = NumeroTesto(b.inclinazioneNeve);
+    f.coefficienteForma = calcolo && *calcolo == InclinazioneSolaio && NumeroTesto(b.coefficienteForma)
+        ? b.coefficienteForma
+        : DeterminaMiu(f.inclinazione, f.parapetto, f.dueFalde).coefficienteForma;
     return f;
 }
 
@@ -501,7 +514,8 @@ FinestraVento FinestraVentoDaBox(const BoxCarichi &b, float Hsl)
 
 bool ParametriVentoDelCarico(const BoxCarichi &b, float Hsl)
 {
-    return Calcola_P(FinestraVentoDaBox(b, Hsl)).descrizione == b.descrizioneVento;
+    const RisultatoVento r = Calcola_P(FinestraVentoDaBox(b, Hsl));
+    return r.completo && StessaDescrizione(b.descrizioneVento, r.descrizione);
 }
 
 void ApplicaConsegna(const ConsegnaNeve &c, BoxCarichi &b, ModOrvantoSL &p)

@@ -22,7 +22,7 @@ QByteArray ImprontaRelazione(const ModOrvantoSL &progetto, const DatiTestata &te
     };
     for (QString *campo : {&copia.NomeSezione, &copia.CategoriaProfilo, &copia.NomeAcciaio, &copia.ZonaNeve,
                            &copia.ClasseRugosita, &copia.CatEsposizione, &copia.DescrVarMedia, &copia.DescrCaricoNeve,
-                           &copia.DescrCaricoVento, &copia.CampoRiservato61})
+                           &copia.DescrCaricoVento})
         prendi(*campo);
     for (int i = 1; i <= NumPermanenti; ++i)
         prendi(copia.DescrPermanenti[i]);

@@ -109,7 +109,7 @@ QVariant Firma(const Riga &r)
     switch (r.tipo) {
     case Tipo::Reale: return Come(r, r.record / 1000.0);
     case Tipo::Versione: return Versione;
-    case Tipo::Testo: return S("Campo del record %1, è così").arg(r.record);
+    case Tipo::Testo: return r.testoLibero ? S("Campo del record %1, è così").arg(r.record) : QString();
     case Tipo::Riservato: return QString();
     case Tipo::Valore: return r.record == 35 ? TipoBase : r.record == 36 ? EstremiBase : MezzeriaBase;
     default: return {};
@@ -345,13 +345,13 @@ TEST(CoppieFileProgetto, EachTextRecordFillsItsOwnField)
     const QByteArray base = FileBase(tabella);
     int righe = 0;
     for (const Riga &r : tabella) {
-        if (r.tipo != Tipo::Testo || !r.codici.empty())
+        if (r.tipo != Tipo::Testo || !r.codici.empty() || !r.testoLibero)
             continue;
         ++righe;
         const QVariant atteso = S("Testo più lungo del record %1 ").arg(r.record).leftJustified(126, QLatin1Char('x'));
         AttendiPreso(tabella, ConRecord(base, r.record, Codifica(r, atteso)), r, atteso);
     }
-    EXPECT_EQ(righe, 7 + 13 + 5);
+    EXPECT_EQ(righe, 6 + 13 + 5);
 }
 
 // The constraint records: the hypothesis 1 to 4 with the divisors it admits (simply supported

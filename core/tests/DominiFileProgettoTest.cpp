@@ -120,7 +120,11 @@ TEST(DominiFileProgetto, EveryRecordOfTheWalkHasItsRule)
 // ±Inf and the largest singles are refused naming the record.
 TEST(DominiFileProgetto, RealRecordsAtAndBeyondTheirBounds)
 {
-    const QByteArray buono = Scrivi(RecordCampione());
+    // Nothing known of what the loads were computed with: that record says it of the loads
+    // it was written with, and of no other (a load changed here drops it).
+    ModOrvantoSL campione = RecordCampione();
+    campione.CalcoloNeveVento = {};
+    const QByteArray buono = Scrivi(campione);
     const float inf = std::numeric_limits<float>::infinity();
     const float massimoFloat = std::numeric_limits<float>::max();
     int provati = 0;

@@ -49,10 +49,12 @@ QStringList TestiGenerati(int quanti)
 
 TEST(GiroTestiProgetto, EveryTextRecordKeepsEveryCharacterOfTheCodePageBothWays)
 {
-    // The free-text records of the file's walk: a text record with no list of codes.
+    // The free-text records of the file's walk: a text record with no list of codes, other
+    // than the one of the program's own form (what the loads were computed with).
     QList<int> record;
     for (const CampoFileProgetto &c : CampiFileProgetto())
-        if (c.codifica == CodificaRecord::Testo && RegolaRecordProgetto(c.record).codici.empty())
+        if (c.codifica == CodificaRecord::Testo && RegolaRecordProgetto(c.record).codici.empty()
+            && c.record != FormatoProgetto::RecCalcoloNeveVento)
             record << c.record;
     ASSERT_GE(record.size(), 20);
     const QStringList testi = TestiGenerati(int(record.size()));

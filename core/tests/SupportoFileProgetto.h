@@ -75,7 +75,7 @@ inline const std::vector<qint32 ModOrvantoSL::*> Interi32 = {&ModOrvantoSL::NumM
 inline const std::vector<QString ModOrvantoSL::*> Testi = {
     &ModOrvantoSL::NomeSezione,      &ModOrvantoSL::CategoriaProfilo, &ModOrvantoSL::NomeAcciaio,
     &ModOrvantoSL::ZonaNeve,         &ModOrvantoSL::DescrCaricoNeve,  &ModOrvantoSL::DescrCaricoVento,
-    &ModOrvantoSL::CampoRiservato61, &ModOrvantoSL::DescrVarMedia};
+    &ModOrvantoSL::DescrVarMedia};
 inline const std::vector<QVector<float> ModOrvantoSL::*> ListeReali = {
     &ModOrvantoSL::SelPermanenti, &ModOrvantoSL::ValPermanenti, &ModOrvantoSL::SelVarLunga, &ModOrvantoSL::ValVarLunga,
     &ModOrvantoSL::ValVarMedia,   &ModOrvantoSL::x0i,           &ModOrvantoSL::x1i,         &ModOrvantoSL::x2i};
@@ -185,7 +185,9 @@ inline ModOrvantoSL RecordCampione()
     p.Ctop = 1.07f;
     p.Cesp = 1.71f;
     p.Cdin = 1.02f;
-    p.CampoRiservato61 = QStringLiteral("Campo riservato 61");
+    p.CalcoloNeveVento.altitudineNeve = 750;
+    p.CalcoloNeveVento.inclinazioneNeve = 12.5f;
+    p.CalcoloNeveVento.altitudineVento = 750;
     p.Cpres = 0.6f;
     // Thousandths as the listing writes them: 0,115, 0,215 ...
     auto millesimi = [](int n) { return float(n / 1000.0); };
@@ -263,6 +265,7 @@ inline void AttendiUguali(const ModOrvantoSL &a, const ModOrvantoSL &b)
         EXPECT_EQ(a.*ListeTesti[i], b.*ListeTesti[i]) << "text list " << i;
     EXPECT_EQ(a.ClasseRugosita, b.ClasseRugosita);
     EXPECT_EQ(a.CatEsposizione, b.CatEsposizione);
+    EXPECT_EQ(a.CalcoloNeveVento, b.CalcoloNeveVento);
     for (auto m : {&ModOrvantoSL::TipoVincolo, &ModOrvantoSL::DivMomentoEstremi, &ModOrvantoSL::DivMomentoMezzeria}) {
         EXPECT_EQ((a.*m).typeId(), (b.*m).typeId());
         EXPECT_EQ(a.*m, b.*m);

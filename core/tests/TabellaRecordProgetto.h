@@ -50,6 +50,8 @@ struct Riga
     const char *unita = "";
     bool interi = false;
     std::vector<QString> codici;
+    // A text the user writes (false: a text of the program's own form, checked on reading).
+    bool testoLibero = true;
     Campo leggi; // the field the record fills
 };
 
@@ -200,7 +202,18 @@ inline std::vector<Riga> Tabella()
     // ce(z) grows with the height of the building.
     t.push_back(Reale(59, S("Cesp"), S("Coefficiente di esposizione ce"), 0, 1000, "", Di(&M::Cesp)));
     t.push_back(Reale(60, S("Cdin"), S("Coefficiente dinamico"), 0, 10, "", Di(&M::Cdin)));
-    t.push_back(Testo(61, S("CampoRiservato61"), Di(&M::CampoRiservato61)));
+    // Once reserved and always empty: this program keeps there what the snow and wind loads
+    // were computed with, in a form of its own ("Carichi calcolati con: ..."), empty for none.
+    {
+        Riga r = Testo(61, S("CalcoloNeveVento"), [](const M &p) {
+            const bool noto = p.CalcoloNeveVento.altitudineNeve || p.CalcoloNeveVento.inclinazioneNeve
+                || p.CalcoloNeveVento.altitudineVento;
+            return QVariant::fromValue(noto ? S("noto") : QString());
+        });
+        r.nome = S("Valori di calcolo dei carichi da neve e da vento");
+        r.testoLibero = false;
+        t.push_back(r);
+    }
     // Once a reserved 4-byte field, always 0: this program keeps there the wind's pressure
     // coefficient (negative for suction), 0 standing for a file that holds none.
     t.push_back(Reale(62, S("Cpres"), S("Coefficiente di pressione"), -10, 10, "", Di(&M::Cpres)));

@@ -281,8 +281,8 @@ bool sovraccarichi::diversoDalProgetto() const
     RegistraAnalisi(b, dopo);
     dopo.ProgettoModificato = prima.ProgettoModificato;
     dopo.VerificaEseguita = prima.VerificaEseguita;
-    // What the loads are known to be computed with is the session's bookkeeping, not a value the
-    // window shows: a window opened on a project read from a file knows none of it.
+    // What the loads are known to be computed with is not a value the window shows: a window
+    // opened on a project read from a file of an earlier version knows none of it.
     dopo.CalcoloNeveVento = prima.CalcoloNeveVento;
     return !(dopo == prima);
 }

@@ -232,6 +232,10 @@ void sovrcar_neve::Riempi(const FinestraNeve &f)
     (f.dueFalde ? Option7 : Option6)->setChecked(true);
     if (f.parapetto)
         Option4->setChecked(true);
+    // The slope and the options written into the fresh window are no change of the roof: a
+    // coefficient passed in that is not the slope's own (typed over it at this slope) stands.
+    if (!f.coefficienteForma.isEmpty())
+        Text5->setText(f.coefficienteForma);
     Calcola_qs();
 }
 

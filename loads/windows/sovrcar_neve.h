@@ -25,7 +25,8 @@ public:
 
     // Fills the boxes and options as the load window's "*" button does, in its order
     // (altitude, CE, Ct, μ1, slope, zone, pitches, parapet; each write runs its
-    // reaction), then recomputes.
+    // reaction); μ1, when given, is written again after them (the fresh window's slope and
+    // options are no change of the roof), then recomputes.
     void Riempi(const FinestraNeve &f);
     // The zone, the options and the boxes as they stand.
     FinestraNeve Ingressi() const;

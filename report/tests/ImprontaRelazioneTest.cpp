@@ -147,7 +147,19 @@ TEST(ImprontaRelazione, EveryFieldOfTheProjectCounts)
     for (const CampoFileProgetto &c : CampiFileProgetto()) {
         SCOPED_TRACE(c.record);
         bool letto = false;
-        for (const QByteArray &variante : Varianti(file, c)) {
+        QList<QByteArray> varianti = Varianti(file, c);
+        if (c.record == FormatoProgetto::RecCalcoloNeveVento) {
+            // A text of the program's own form: what the writer writes for the loads known to
+            // be computed at 100 m.
+            ModOrvantoSL noto = esempio;
+            noto.CalcoloNeveVento.altitudineNeve = 100;
+            noto.CalcoloNeveVento.altitudineVento = 100;
+            const qint64 at = FormatoProgetto::Posizione(c.record);
+            QByteArray f = file;
+            f.replace(at, FormatoProgetto::DimensioneRecord, FileDi(noto).mid(at, FormatoProgetto::DimensioneRecord));
+            varianti = {f};
+        }
+        for (const QByteArray &variante : varianti) {
             ModOrvantoSL p = esempio;
             if (!Leggi(variante, p))
                 continue; // a value the file may not hold there
