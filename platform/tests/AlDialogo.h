@@ -1,6 +1,6 @@
 #pragma once
 // Answering a dialog a test's click opens: the opener waits inside exec, so a timer finds
-// the dialog among the visible top-level windows and answers it there.
+// the dialog among the visible top-level windows and answers it there (GuidaDialoghi.h).
 
 #include <QApplication>
 #include <QObject>
@@ -11,26 +11,24 @@
 #include <functional>
 #include <utility>
 
-// Answers the first visible dialog of type D once it shows: `f` fills it and presses OK. A
-// dialog still open afterwards (OK refused) is rejected, so the test goes on.
+#include "platform/tests/GuidaDialoghi.h"
+
+// Answers the first visible dialog of type D once it shows: `f` fills it and presses OK. An
+// OK refused fails the test (unless `f` said GuidaDialoghi::RifiutoAtteso) and the dialog is
+// closed, so the test goes on.
 template <class D> class AlDialogo
 {
 public:
     explicit AlDialogo(std::function<void(D &)> f) : m_f(std::move(f))
     {
         QObject::connect(&m_t, &QTimer::timeout, [this] {
-            for (QWidget *w : QApplication::topLevelWidgets())
-                if (auto *d = qobject_cast<D *>(w); d && d->isVisible()) {
-                    m_t.stop();
-                    ++aperti;
-                    titolo = d->windowTitle();
-                    m_f(*d);
-                    if (d->isVisible()) {
-                        ++rifiutati;
-                        d->reject();
-                    }
-                    return;
-                }
+            if (D *d = GuidaDialoghi::Visibile<D>()) {
+                m_t.stop();
+                ++aperti;
+                titolo = d->windowTitle();
+                if (!GuidaDialoghi::Guida(d, [&] { m_f(*d); }))
+                    ++rifiutati;
+            }
         });
         m_t.start(10);
     }

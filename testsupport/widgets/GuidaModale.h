@@ -8,9 +8,9 @@ class QWidget;
 
 namespace TestSupport {
 
-// Runs `guida` on the next modal dialog, from inside its modal loop; a dialog still open
-// afterwards is rejected, so the caller's exec() always returns. A failure when no modal
-// dialog opens within 5 seconds.
+// Runs `guida` on the next modal dialog, from inside its modal loop (GuidaDialoghi.h): an
+// OK it pressed that the dialog refused fails the test; a dialog still open afterwards is
+// rejected, so the caller's exec() always returns. A failure when no modal dialog opens.
 void GuidaProssimoModale(std::function<void(QWidget *)> guida);
 
 } // namespace TestSupport

@@ -467,6 +467,8 @@ TEST_F(CaselleDialoghi, LaCorniceDellaCasellaRestaNeiLimiti)
             d.findChild<QLineEdit *>(QStringLiteral("Text5"))->setText(QString::fromUtf8(c.l));
             d.findChild<QLineEdit *>(QStringLiteral("Text6"))->setText(QString::fromUtf8(c.h));
             d.findChild<QLineEdit *>(QStringLiteral("Text2"))->setText(QString::fromUtf8(c.angolo));
+            if (c.derivata)
+                GuidaDialoghi::RifiutoAtteso(&d);
             d.findChild<QPushButton *>(QStringLiteral("Command1"))->click();
             aperto = d.isVisible();
         }});

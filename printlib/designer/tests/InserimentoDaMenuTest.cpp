@@ -451,6 +451,8 @@ TEST_F(InserimentoDaMenu, CiascunControlloImpostaLeSueChiaviNelNuovoOggetto)
                 QWidget *w = d.findChild<QWidget *>(nome);
                 ASSERT_NE(w, nullptr);
                 uso = UsaControllo(d, w, nome, *riga, file);
+                if (riga->messaggio)
+                    GuidaDialoghi::RifiutoAtteso(&d); // the row's message may refuse OK
                 d.findChild<QPushButton *>(QStringLiteral("Command1"))->click();
             });
             ++provati;

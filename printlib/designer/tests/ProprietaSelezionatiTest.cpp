@@ -426,8 +426,10 @@ TEST_F(ProprietaSelezionati, ControlliDiColonneEIdentificativiPerUnoOPiuOggetti)
         bool chiuso = false;
         Risponditore r({Su<TipoTesto>([&](TipoTesto &d) {
             d.Text2->setText(QStringLiteral("30"));
-            if (c.guasta)
+            if (c.guasta) {
                 c.guasta(d);
+                GuidaDialoghi::RifiutoAtteso(&d);
+            }
             d.Command1->click();
             chiuso = !d.isVisible();
         })});

@@ -1,6 +1,6 @@
 #pragma once
 // Answering the modal dialogs a test's action opens, one after the other, from inside their
-// modal loops.
+// modal loops (GuidaDialoghi.h).
 
 #include <QApplication>
 #include <QDialog>
@@ -13,8 +13,11 @@
 #include <functional>
 #include <utility>
 
+#include "platform/tests/GuidaDialoghi.h"
+
 // Answers every modal dialog as it shows, in turn: records its caption, runs the next action
-// (none cancels it) and closes it if the action left it open.
+// (none cancels it) and closes it if the action left it open. An OK the action pressed and
+// the dialog refused fails the test, unless the action said GuidaDialoghi::RifiutoAtteso.
 class Risponditore
 {
 public:
@@ -28,12 +31,12 @@ public:
                 return;
             d->setProperty("risposto", true);
             titoli.append(d->windowTitle());
-            if (const Azione a = m_azioni.isEmpty() ? Azione() : m_azioni.takeFirst())
-                a(*d);
-            if (d->isVisible()) {
+            const Azione a = m_azioni.isEmpty() ? Azione() : m_azioni.takeFirst();
+            if (!GuidaDialoghi::Guida(d, [&] {
+                    if (a)
+                        a(*d);
+                }))
                 ++rifiutati;
-                d->reject();
-            }
         });
         m_t.start(5);
     }

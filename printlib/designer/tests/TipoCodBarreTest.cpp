@@ -10,6 +10,7 @@
 #include "clsModStampaImpl.h"
 
 #include "platform/Prompts.h"
+#include "platform/tests/GuidaDialoghi.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -299,13 +300,10 @@ TEST_F(DialogoCodBarre, ApriDialogoCodBarreInserisce)
         b.colore = 255;
         return std::optional<BloccoCarattere>(b);
     });
-    QTimer::singleShot(0, [] {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *d = qobject_cast<TipoCodBarre *>(w); d && d->isVisible()) {
-                d->Combo2->setCurrentText(QStringLiteral("UPC-A"));
-                d->Command3->click();
-                d->Command1->click();
-            }
+    GuidaDialoghi::QuandoAperto<TipoCodBarre>([](TipoCodBarre &d) {
+        d.Combo2->setCurrentText(QStringLiteral("UPC-A"));
+        d.Command3->click();
+        d.Command1->click();
     });
     const int esito = ApriDialogoCodBarre(cls, ModoDialogo::DiInserimento(QStringLiteral("Codice a Barre")),
                                           QStringLiteral("Inserisci Codice a Barre"), &Inserimento);

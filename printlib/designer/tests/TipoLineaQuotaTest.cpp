@@ -14,6 +14,7 @@
 
 #include "platform/Prompts.h"
 #include "platform/SettingsStore.h"
+#include "platform/tests/GuidaDialoghi.h"
 
 #include <QAction>
 #include <QApplication>
@@ -84,19 +85,10 @@ protected:
         if (const QString dir = qEnvironmentVariable("QUADREL_GRAB_DIR"); !dir.isEmpty())
             w.grab().save(dir + QLatin1Char('/') + QString::fromLatin1(nome) + QStringLiteral(".png"));
     }
-    // Runs `durante` on the dialog of type D once it shows; a dialog left open fails the test.
+    // Runs `durante` on the dialog of type D once it shows; an OK it refuses fails the test.
     template <class D> static void QuandoAperto(const std::function<void(D &)> &durante)
     {
-        QTimer::singleShot(0, [durante] {
-            for (QWidget *w : QApplication::topLevelWidgets())
-                if (auto *d = qobject_cast<D *>(w); d && d->isVisible()) {
-                    durante(*d);
-                    if (d->isVisible()) {
-                        ADD_FAILURE() << "the dialog stayed open";
-                        d->reject();
-                    }
-                }
-        });
+        GuidaDialoghi::QuandoAperto<D>(durante);
     }
 
     ScriptedPrompts prompts;

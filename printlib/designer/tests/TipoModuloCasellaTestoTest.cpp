@@ -10,6 +10,7 @@
 #include "frmStampa.h"
 
 #include "platform/Prompts.h"
+#include "platform/tests/GuidaDialoghi.h"
 #include "platform/SettingsStore.h"
 
 #include <QAction>
@@ -303,13 +304,10 @@ TEST_F(DialogoCasella, NelDocumentoIlLegameEBloccato)
 // Clicks OK of the text-box dialog once it shows, after `prima` has run on it.
 void PremiOKQuandoAperto(const std::function<void(TipoModulo_CasellaTesto &)> &prima = {})
 {
-    QTimer::singleShot(0, [prima] {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *d = qobject_cast<TipoModulo_CasellaTesto *>(w); d && d->isVisible()) {
-                if (prima)
-                    prima(*d);
-                d->Command1->click();
-            }
+    GuidaDialoghi::QuandoAperto<TipoModulo_CasellaTesto>([prima](TipoModulo_CasellaTesto &d) {
+        if (prima)
+            prima(d);
+        d.Command1->click();
     });
 }
 

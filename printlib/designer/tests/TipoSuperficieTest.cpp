@@ -16,6 +16,7 @@
 
 #include "platform/Prompts.h"
 #include "platform/SettingsStore.h"
+#include "platform/tests/GuidaDialoghi.h"
 
 #include <QAction>
 #include <QApplication>
@@ -39,21 +40,10 @@ namespace {
 
 using FinestraSenzaFinestra = FinestraDiProva;
 
-// Runs `azione` once on the first dialog of type T that shows.
+// Runs `azione` once on the first dialog of type T that shows; an OK it refuses fails the test.
 template <class T> void QuandoAperto(std::function<void(T &)> azione)
 {
-    auto *t = new QTimer;
-    t->setInterval(5);
-    QObject::connect(t, &QTimer::timeout, [t, azione] {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *d = qobject_cast<T *>(w); d && d->isVisible()) {
-                t->stop();
-                t->deleteLater();
-                azione(*d);
-                return;
-            }
-    });
-    t->start();
+    GuidaDialoghi::QuandoAperto<T>(std::move(azione));
 }
 
 void Grab(QWidget &w, const char *nome)

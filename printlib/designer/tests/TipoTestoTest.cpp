@@ -14,6 +14,7 @@
 #include "ProprietaSelezionati.h"
 
 #include "platform/Prompts.h"
+#include "platform/tests/GuidaDialoghi.h"
 #include "platform/SettingsStore.h"
 
 #include <QCheckBox>
@@ -227,11 +228,9 @@ TEST_F(DialogoTesto, IlTestoEstesoVaACapo)
 
     Comandi()[0].StatoComando = QStringLiteral("Selezionato");
     int righe = 0;
-    QTimer::singleShot(0, [&] {
-        auto *p = qobject_cast<TipoTesto *>(QApplication::activeModalWidget());
-        ASSERT_NE(p, nullptr);
-        righe = int(p->Text9->toPlainText().count(QLatin1Char('\n'))) + 1;
-        p->Command1->click();
+    GuidaDialoghi::QuandoAperto<TipoTesto>([&](TipoTesto &p) {
+        righe = int(p.Text9->toPlainText().count(QLatin1Char('\n'))) + 1;
+        p.Command1->click();
     });
     ApriProprietaOggetto(cls, 1, QStringLiteral("Testo Esteso"), s);
     EXPECT_EQ(righe, 4);
@@ -386,13 +385,10 @@ TEST_F(DialogoTesto, DataStampaMostraLaDataEContaICaratteri)
 // Clicks OK of the text dialog once it shows, after `prima` has run on it.
 void PremiOKQuandoAperto(const std::function<void(TipoTesto &)> &prima = {})
 {
-    QTimer::singleShot(0, [prima] {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *d = qobject_cast<TipoTesto *>(w); d && d->isVisible()) {
-                if (prima)
-                    prima(*d);
-                d->Command1->click();
-            }
+    GuidaDialoghi::QuandoAperto<TipoTesto>([prima](TipoTesto &d) {
+        if (prima)
+            prima(d);
+        d.Command1->click();
     });
 }
 

@@ -272,6 +272,7 @@ TEST_F(Modelli, ValoriDigitatiNonValidiNonAggiungonoNulla)
             d.Text1->setText(QString::fromUtf8(c.testo));
             d.Text3->setText(QString::fromUtf8(c.x));
             d.Text4->setText(QString::fromUtf8(c.y));
+            GuidaDialoghi::RifiutoAtteso(&d);
             d.Command1->click();
         });
         const qsizetype prima = prompts.messaggi.size();

@@ -314,6 +314,7 @@ TEST_F(Proprieta, IlCampoColonnaNominaLeSueCaselle)
         yin = d.findChild<QLabel *>(QStringLiteral("Label13"))->text();
         for (const char *b : {"Text3", "Text4", "Text5", "Text6"})
             suggerimenti << d.findChild<QLineEdit *>(QString::fromUtf8(b))->toolTip();
+        GuidaDialoghi::RifiutoAtteso(&d);
         ScriviEConferma(QStringLiteral("Text7"), QStringLiteral("0"))(d);
         messaggio = prompts.ultimoTesto();
     }});
