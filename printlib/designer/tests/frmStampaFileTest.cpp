@@ -441,6 +441,11 @@ TEST_F(FileFinestra, FileRifiutatoLasciaIlDocumento)
          QStringLiteral("Errore nella lettura del Modello di Stampa.\nFase: "), 0},
         {"cut short", Scrivi(QStringLiteral("troncato.qtz"), oro.left(oro.size() - 5)),
          QStringLiteral("Errore nella lettura del Modello di Stampa.\nFase: "), 0},
+        // Refused before any page or command was read: no phase to name, the cause at once.
+        {"empty", Scrivi(QStringLiteral("vuoto.qtz"), QByteArray()),
+         QStringLiteral("Errore nella lettura del Modello di Stampa.\n\n"), 0},
+        {"not a template", Scrivi(QStringLiteral("lettera.qtz"), QByteArray("Caro amico,\r\nti scrivo.\r\n")),
+         QStringLiteral("Errore nella lettura del Modello di Stampa.\n\n"), 0},
         {"missing", Percorso(QStringLiteral("manca.qtz")),
          QStringLiteral("File: \"%1\" inesistente o non leggibile dal programma")
              .arg(Percorso(QStringLiteral("manca.qtz"))),
