@@ -87,8 +87,6 @@ QString RifiutoNumero(const QString &testo, const QString &formato, Grandezza g 
 void ImpostaGrandezza(QLineEdit *box, ValoreCasella v);
 // The whole range of a quantity: ValoreCasella::Misura or ValoreCasella::Conteggio.
 void ImpostaGrandezza(QLineEdit *box, Grandezza g);
-// The row a box was marked with; nothing for a text box or a box never marked.
-std::optional<ValoreCasella> ValoreDellaCasella(const QLineEdit *box);
 // "Casella "NCar": Il valore 40000 è fuori dai limiti ammessi (da 1 a 32767).": the box named
 // as the user reads it in `dialogo`, and the message of its row for what it holds.
 QString MessaggioCasella(const QLineEdit *box, const QWidget *dialogo);

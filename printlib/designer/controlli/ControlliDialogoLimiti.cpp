@@ -19,7 +19,6 @@
 namespace {
 
 const char *const ProprietaGrandezza = "grandezzaCasella";
-const char *const ProprietaValore = "valoreCasella";
 
 std::optional<double> Numero(const QString &testo)
 {
@@ -192,7 +191,6 @@ void ImpostaGrandezza(QLineEdit *box, ValoreCasella v)
 {
     box->setProperty(ProprietaGrandezza, LimitiDi(v).grandezza == Grandezza::Conteggio ? QStringLiteral("Conteggio")
                                                                                        : QStringLiteral("Misura"));
-    box->setProperty(ProprietaValore, int(v));
     LimitaNumeroCasella(box, v);
 }
 
@@ -215,7 +213,6 @@ void ImpostaCasellaTesto(QLineEdit *box)
     if (MarcaLimiti *m = MarcaDi(box))
         m->Limiti(std::nullopt);
     box->setProperty(ProprietaGrandezza, QStringLiteral("Testo"));
-    box->setProperty(ProprietaValore, QVariant());
 }
 
 std::optional<Grandezza> GrandezzaCasella(const QLineEdit *box)
@@ -226,14 +223,6 @@ std::optional<Grandezza> GrandezzaCasella(const QLineEdit *box)
     if (g == QLatin1String("Conteggio"))
         return Grandezza::Conteggio;
     return std::nullopt;
-}
-
-std::optional<ValoreCasella> ValoreDellaCasella(const QLineEdit *box)
-{
-    const QVariant v = box->property(ProprietaValore);
-    if (!v.isValid())
-        return std::nullopt;
-    return ValoreCasella(v.toInt());
 }
 
 QString MessaggioCasella(const QLineEdit *box, const QWidget *dialogo)
