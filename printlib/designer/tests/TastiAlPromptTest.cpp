@@ -219,6 +219,27 @@ TEST_F(TastiAlPrompt, LunghezzaEAngoloDigitatiVannoAlComando)
     }
 }
 
+// A page number typed into the page box and left there unconfirmed when a command starts is
+// not taken when the box loses the keyboard: the page on show stays under the command.
+TEST_F(TastiAlPrompt, LaPaginaNonCambiaSottoIlComando)
+{
+    ASSERT_NO_FATAL_FAILURE(Apri());
+    auto *pagina = win->findChild<QLineEdit *>(QStringLiteral("TxtPag"));
+    ASSERT_NE(pagina, nullptr);
+    pagina->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pagina->hasFocus(); }, 5000));
+    pagina->selectAll();
+    QTest::keyClicks(pagina, QStringLiteral("7"));
+    ASSERT_EQ(pagina->text(), QStringLiteral("7"));
+    win->AvviaComandoDisegno(QStringLiteral("Linea"));
+    zoom->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pagina->text() == QStringLiteral("1 / %1").arg(Pagine); }, 5000))
+        << pagina->text().toStdString();
+    EXPECT_EQ(win->nPagCorr(), 1);
+    EXPECT_EQ(win->Macchina().NomeNormalizzato(), QStringLiteral("Linea"));
+    EXPECT_TRUE(prompts.messaggi.isEmpty()) << prompts.ultimoTesto().toStdString();
+}
+
 // While a dialog has the keyboard, the designer leaves it there: the prompt is not made the
 // window's focus behind it (so the keyboard comes back where the user left it, the page
 // number) and the keys typed into the dialog stay in the dialog. Back in the designer, what is
