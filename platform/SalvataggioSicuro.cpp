@@ -41,10 +41,11 @@ QString MotivoScrittura(const QString &percorso, int numero)
     // (a refusal that the library made itself leaves none).
     const QFileInfo file(percorso);
     const QFileInfo cartella(file.absolutePath());
-    if (!cartella.isDir() || numero == ENOENT || numero == ENOTDIR)
+    if (!cartella.isDir() || numero == ENOTDIR)
         return QStringLiteral("la cartella indicata non esiste.");
     if (file.isDir())
         return QStringLiteral("al suo posto c'è una cartella con lo stesso nome.");
+
     if (numero == 0 || numero == EACCES || numero == EPERM || numero == ETXTBSY) {
         if (file.exists() && !scrivibile(percorso))
             return QStringLiteral("il file è di sola lettura.");

@@ -46,7 +46,9 @@ inline constexpr CausaScrittura CauseScrittura[] = {
     {EROFS, "il disco è protetto dalla scrittura.", false, true},
     {EIO, "il disco non risponde (danneggiato o non più collegato).", false, true},
     {ENAMETOOLONG, "il nome del file o di una cartella del percorso è troppo lungo.", false, false},
-    {ENOENT, "la cartella indicata non esiste.", true, false},
+    // With the folder there (a missing one is told before): a folder of the system's own,
+    // such as /proc, where no file is made.
+    {ENOENT, "la cartella indicata non consente di creare file.", true, false},
     {ENOTDIR, "la cartella indicata non esiste.", true, false},
     {EISDIR, "al suo posto c'è una cartella con lo stesso nome.", true, false},
     {EACCES, "accesso negato dal sistema.", true, false},

@@ -211,7 +211,7 @@ TEST_F(SalvataggioSicuroTest, EveryErrorNumberOfTheTableIsSaidInItalian)
     } incontrati[] = {
         {ENOSPC, DiscoPieno}, {EDQUOT, DiscoPieno}, {EFBIG, DiscoPieno},
         {EROFS, "il disco è protetto dalla scrittura."}, {EACCES, nullptr}, {EPERM, nullptr},
-        {ENOENT, "la cartella indicata non esiste."},
+        {ENOENT, "la cartella indicata non consente di creare file."},
     };
     for (const auto &i : incontrati) {
         const auto riga = std::find_if(std::begin(CauseScrittura), std::end(CauseScrittura),
@@ -221,6 +221,26 @@ TEST_F(SalvataggioSicuroTest, EveryErrorNumberOfTheTableIsSaidInItalian)
             EXPECT_STREQ(riga->motivo, i.causa) << std::strerror(i.numero);
         }
     }
+}
+
+// A folder that is there but where the system makes no file (/proc): the save is not said to
+// miss its folder; the cause named is the folder's refusal (by the number alone, or by the
+// permissions of a user who may not write there).
+TEST_F(SalvataggioSicuroTest, AFolderThatIsThereIsNotSaidMissing)
+{
+    if (!QFileInfo(QStringLiteral("/proc")).isDir())
+        GTEST_SKIP() << "no /proc";
+    EXPECT_EQ(MotivoScrittura(QStringLiteral("/proc/nope.qtz"), ENOENT),
+              QStringLiteral("la cartella indicata non consente di creare file."));
+    QString errore;
+    EXPECT_FALSE(SalvaFileSicuro(QStringLiteral("/proc/nope.qtz"), QByteArray("x"), &errore));
+    EXPECT_TRUE(errore == QStringLiteral("Il file non può essere creato: la cartella indicata non consente di creare file.")
+                || errore == QStringLiteral("Il file non può essere creato: la cartella non consente la scrittura "
+                                            "(permessi insufficienti)."))
+        << errore.toStdString();
+    QString motivo;
+    EXPECT_FALSE(FileScrivibile(QStringLiteral("/proc/nope.qtz"), &motivo));
+    EXPECT_FALSE(motivo.contains(QStringLiteral("non esiste"))) << motivo.toStdString();
 }
 
 // A real full device: writing to /dev/full is refused with the system's "no space left",

@@ -66,14 +66,12 @@ enum class RegolaCasella
 // refuse any other text with their "con Formato numerico Corretto" message.
 bool NumeroAmmesso(const QString &testo, Grandezza g = Grandezza::Misura);
 
-// Marks a number in `box` outside minimo..massimo: the box keeps every character typed,
-// shows such a number red with the limits in its tip, and the edit that takes it there says
-// so at the box (a tip under it). OK refuses it (ControllaLimitiDialogo); a text that is no
-// number is left to the dialog's checks. With `minimoEscluso`, `minimo` itself is outside too
-// (a factor that must be above 0).
-void LimitaNumeroCasella(QLineEdit *box, double minimo, double massimo, bool minimoEscluso = false);
-// The same with the range of `g`.
-void LimitaNumeroCasella(QLineEdit *box, Grandezza g);
+// Marks a number in `box` outside the range of `v` (its row of the table of limits,
+// LimitiValori.h): the box keeps every character typed, shows such a number red with the
+// table's message in its tip, and the edit that takes it there says so at the box (a tip
+// under it). OK refuses it (ControllaLimitiDialogo); a text that is no number is left to the
+// dialog's checks.
+void LimitaNumeroCasella(QLineEdit *box, ValoreCasella v);
 // True while `box` holds a number beyond its limits (and shows the mark).
 bool CasellaFuoriLimiti(const QLineEdit *box);
 // The refusal of a number box holding `testo`: `formato` (the dialog's "con Formato numerico
@@ -82,15 +80,16 @@ bool CasellaFuoriLimiti(const QLineEdit *box);
 QString RifiutoNumero(const QString &testo, const QString &formato, Grandezza g = Grandezza::Misura);
 
 // What a one-line box of a dialog takes, marked on the box itself so that the check of OK
-// (and a test) finds every box that takes a number: a measure or a count of the limits table
-// (LimitiValori.h), or a text. A box marked with a quantity marks a number beyond its limits
-// as it is typed (LimitaNumeroCasella); marked again (a dialog laid out for another kind), it
-// takes the new limits.
+// (and a test) finds every box that takes a number: a row of the table of limits
+// (LimitiValori.h), or a text. A box marked with a row marks a number beyond its range as it
+// is typed (LimitaNumeroCasella); marked again (a dialog laid out for another kind), it takes
+// the new row.
+void ImpostaGrandezza(QLineEdit *box, ValoreCasella v);
+// The whole range of a quantity: ValoreCasella::Misura or ValoreCasella::Conteggio.
 void ImpostaGrandezza(QLineEdit *box, Grandezza g);
-// The same for a box that takes less than its quantity: from `minimo` (above it with
-// `minimoEscluso`) up to the quantity's limit. The one range of the box: its mark shows it,
-// the limits' check of OK names it, and the dialog's own check reads it (NumeroDellaCasella).
-void ImpostaGrandezza(QLineEdit *box, Grandezza g, double minimo, bool minimoEscluso = false);
+// "Casella "NCar": Il valore 40000 è fuori dai limiti ammessi (da 1 a 32767).": the box named
+// as the user reads it in `dialogo`, and the message of its row for what it holds.
+QString MessaggioCasella(const QLineEdit *box, const QWidget *dialogo);
 // True when `box` holds a number within the range it was given (with or without a lower
 // edge of its own); false for a text that is no number.
 bool NumeroDellaCasella(const QLineEdit *box);
@@ -100,10 +99,11 @@ std::optional<Grandezza> GrandezzaCasella(const QLineEdit *box);
 // Whether the box was marked at all (a quantity or a text).
 bool CasellaMarcata(const QLineEdit *box);
 // The check every dialog's OK makes first: the first box of `dialogo` that shows, is enabled,
-// is marked with a quantity and holds a well-formed number beyond its limits is refused,
-// naming the box (the label the user reads beside it) and giving the limits table's message
-// (the value and the bounds) under `titolo`, and gets the focus; the result is then False.
-// A text that is no number is left to the dialog's own checks.
+// is marked with a quantity and holds a well-formed number that no command key can carry
+// (beyond the quantity's limits) is refused with MessaggioCasella (the box's own range) under
+// `titolo`, and gets the focus; the result is then False. A text that is no number, and a
+// number below the box's own lower bound, are left to the dialog's own checks (which let a
+// value the object already held stand).
 bool ControllaLimitiDialogo(QWidget *dialogo, const QString &titolo);
 // The name the user reads beside `box` in `dialogo`: the label that has it as its buddy, else
 // the nearest caption on its left on the same row, else the nearest above it, else the title

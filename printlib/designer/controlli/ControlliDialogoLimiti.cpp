@@ -20,12 +20,6 @@ namespace {
 
 const char *const ProprietaGrandezza = "grandezzaCasella";
 
-// The largest size of a value of `g`, either sign.
-double Limite(Grandezza g)
-{
-    return g == Grandezza::Conteggio ? double(ConteggioMassimo) : MisuraMassima;
-}
-
 std::optional<double> Numero(const QString &testo)
 {
     return Regionale::IsNumeric(testo) ? Regionale::ToNumber(testo) : std::nullopt;
@@ -37,8 +31,7 @@ std::optional<double> Numero(const QString &testo)
 class MarcaLimiti : public QObject
 {
 public:
-    MarcaLimiti(QLineEdit *box, double minimo, double massimo, bool minimoEscluso)
-        : QObject(box), m_box(box), m_minimo(minimo), m_massimo(massimo), m_minimoEscluso(minimoEscluso)
+    MarcaLimiti(QLineEdit *box, const LimitiCasella &limiti) : QObject(box), m_box(box), m_limiti(limiti)
     {
         connect(box, &QLineEdit::textChanged, this, [this] { Aggiorna(); });
         connect(box, &QLineEdit::textEdited, this, [this](const QString &testo) {
@@ -47,26 +40,23 @@ public:
         });
         Aggiorna();
     }
-    void Limiti(double minimo, double massimo, bool minimoEscluso)
+    // The box takes another row; nothing: it takes any text now.
+    void Limiti(std::optional<LimitiCasella> limiti)
     {
-        m_minimo = minimo;
-        m_massimo = massimo;
-        m_minimoEscluso = minimoEscluso;
+        m_attiva = limiti.has_value();
+        if (limiti)
+            m_limiti = *limiti;
         Aggiorna();
     }
+    const LimitiCasella &Limiti() const { return m_limiti; }
+    bool Attiva() const { return m_attiva; }
     bool Marcata() const { return m_marcata; }
     bool Fuori(const QString &testo) const
     {
         const std::optional<double> v = Numero(testo);
-        return v && (*v < m_minimo || (m_minimoEscluso && *v == m_minimo) || *v > m_massimo);
+        return m_attiva && v && !NumeroNeiLimiti(*v, m_limiti);
     }
-    QString Messaggio(const QString &testo) const
-    {
-        if (m_minimoEscluso)
-            return QStringLiteral("Il valore %1 è fuori dai limiti ammessi (maggiore di %2, fino a %3).")
-                .arg(testo.trimmed(), Regionale::TestoNumero(m_minimo), Regionale::TestoNumero(m_massimo));
-        return MessaggioFuoriLimiti(testo.trimmed(), m_minimo, m_massimo);
-    }
+    QString Messaggio(const QString &testo) const { return MessaggioFuoriLimiti(testo.trimmed(), m_limiti); }
 
 private:
     void Aggiorna()
@@ -91,8 +81,8 @@ private:
     }
 
     QLineEdit *m_box;
-    double m_minimo, m_massimo;
-    bool m_minimoEscluso;
+    LimitiCasella m_limiti;
+    bool m_attiva = true;
     bool m_marcata = false;
     QColor m_colore;
     QString m_suggerimento;
@@ -173,20 +163,14 @@ bool NumeroAmmesso(const QString &testo, Grandezza g)
     return v && NumeroNeiLimiti(*v, g);
 }
 
-void LimitaNumeroCasella(QLineEdit *box, double minimo, double massimo, bool minimoEscluso)
+void LimitaNumeroCasella(QLineEdit *box, ValoreCasella v)
 {
     // Limited again: the box's own mark takes the new range.
     if (MarcaLimiti *m = MarcaDi(box)) {
-        m->Limiti(minimo, massimo, minimoEscluso);
+        m->Limiti(LimitiDi(v));
         return;
     }
-    new MarcaLimiti(box, minimo, massimo, minimoEscluso);
-}
-
-void LimitaNumeroCasella(QLineEdit *box, Grandezza g)
-{
-    const double limite = Limite(g);
-    LimitaNumeroCasella(box, -limite, limite);
+    new MarcaLimiti(box, LimitiDi(v));
 }
 
 bool CasellaFuoriLimiti(const QLineEdit *box)
@@ -203,17 +187,16 @@ QString RifiutoNumero(const QString &testo, const QString &formato, Grandezza g)
     return MessaggioFuoriLimiti(testo.trimmed(), g);
 }
 
-void ImpostaGrandezza(QLineEdit *box, Grandezza g)
+void ImpostaGrandezza(QLineEdit *box, ValoreCasella v)
 {
-    box->setProperty(ProprietaGrandezza, g == Grandezza::Conteggio ? QStringLiteral("Conteggio")
-                                                                   : QStringLiteral("Misura"));
-    LimitaNumeroCasella(box, g);
+    box->setProperty(ProprietaGrandezza, LimitiDi(v).grandezza == Grandezza::Conteggio ? QStringLiteral("Conteggio")
+                                                                                       : QStringLiteral("Misura"));
+    LimitaNumeroCasella(box, v);
 }
 
-void ImpostaGrandezza(QLineEdit *box, Grandezza g, double minimo, bool minimoEscluso)
+void ImpostaGrandezza(QLineEdit *box, Grandezza g)
 {
-    ImpostaGrandezza(box, g);
-    LimitaNumeroCasella(box, minimo, Limite(g), minimoEscluso);
+    ImpostaGrandezza(box, g == Grandezza::Conteggio ? ValoreCasella::Conteggio : ValoreCasella::Misura);
 }
 
 bool NumeroDellaCasella(const QLineEdit *box)
@@ -227,8 +210,8 @@ bool NumeroDellaCasella(const QLineEdit *box)
 void ImpostaCasellaTesto(QLineEdit *box)
 {
     // A box that took a number before (another kind's layout) takes any text now.
-    if (GrandezzaCasella(box))
-        LimitaNumeroCasella(box, -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity());
+    if (MarcaLimiti *m = MarcaDi(box))
+        m->Limiti(std::nullopt);
     box->setProperty(ProprietaGrandezza, QStringLiteral("Testo"));
 }
 
@@ -240,6 +223,18 @@ std::optional<Grandezza> GrandezzaCasella(const QLineEdit *box)
     if (g == QLatin1String("Conteggio"))
         return Grandezza::Conteggio;
     return std::nullopt;
+}
+
+QString MessaggioCasella(const QLineEdit *box, const QWidget *dialogo)
+{
+    const MarcaLimiti *m = MarcaDi(box);
+    const std::optional<Grandezza> g = GrandezzaCasella(box);
+    const LimitiCasella limiti = m && m->Attiva() ? m->Limiti() : LimitiDi(g == Grandezza::Conteggio
+                                                                              ? ValoreCasella::Conteggio
+                                                                              : ValoreCasella::Misura);
+    const QString nome = NomeCasella(box, dialogo);
+    return (nome.isEmpty() ? QString() : QStringLiteral("Casella \"%1\": ").arg(nome))
+        + MessaggioFuoriLimiti(box->text().trimmed(), limiti);
 }
 
 bool CasellaMarcata(const QLineEdit *box)
@@ -259,11 +254,8 @@ bool ControllaLimitiDialogo(QWidget *dialogo, const QString &titolo)
         const std::optional<double> v = Regionale::ToNumber(testo);
         if (v && NumeroNeiLimiti(*v, *g))
             continue;
-        const QString nome = NomeCasella(b, dialogo);
         Beep();
-        MsgBox((nome.isEmpty() ? QString() : QStringLiteral("Casella \"%1\": ").arg(nome))
-                   + MessaggioFuoriLimiti(testo, *g),
-               Pulsanti::Ok, Icona::Critico, titolo);
+        MsgBox(MessaggioCasella(b, dialogo), Pulsanti::Ok, Icona::Critico, titolo);
         SelezionaCasella(b);
         return false;
     }

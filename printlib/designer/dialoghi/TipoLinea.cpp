@@ -363,8 +363,8 @@ void TipoLinea::CollegaControlli()
         ImpostaGrandezza(b, Grandezza::Misura);
     // A negative width would be stored and drawn as no width at all (0 is one pixel); a page
     // has at least one row.
-    ImpostaGrandezza(Text1, Grandezza::Misura, 0);
-    ImpostaGrandezza(Text13, Grandezza::Conteggio, 1);
+    ImpostaGrandezza(Text1, ValoreCasella::MisuraNonNegativa);
+    ImpostaGrandezza(Text13, ValoreCasella::ConteggioPositivo);
     // The third point follows only when it shows.
     connect(Text3, &QLineEdit::returnPressed, this, [this] {
         if (Text7->isVisibleTo(this))

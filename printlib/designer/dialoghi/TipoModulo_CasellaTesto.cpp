@@ -271,7 +271,7 @@ void TipoModulo_CasellaTesto::CollegaControlli()
         ImpostaGrandezza(b, Grandezza::Misura);
     // A box has no negative side.
     for (QLineEdit *b : {Text5, Text6})
-        ImpostaGrandezza(b, Grandezza::Misura, 0);
+        ImpostaGrandezza(b, ValoreCasella::MisuraNonNegativa);
     ImpostaGrandezza(Text1, Grandezza::Conteggio);
     ImpostaCasellaTesto(Text7);
 

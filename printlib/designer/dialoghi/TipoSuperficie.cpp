@@ -294,7 +294,7 @@ TipoSuperficie::TipoSuperficie(clsModStampa &cls, QWidget *parent)
 
     ImpostaRegolaCasella(Text1, RegolaCasella::Decimale, Command1);
     // The outline has no negative width.
-    ImpostaGrandezza(Text1, Grandezza::Misura, 0);
+    ImpostaGrandezza(Text1, ValoreCasella::MisuraNonNegativa);
 
     connect(Text1, &QLineEdit::textChanged, this, &TipoSuperficie::Text1_Change);
     connect(Command1, &QPushButton::clicked, this, &TipoSuperficie::Command1_Click);

@@ -292,8 +292,10 @@ void TipoTesto::LayoutPerTipo(const QString &tipo)
         Label3->setText(QStringLiteral(" Interlinea mm. "));
         Label16->setText(QStringLiteral("NCar="));
         Text8->setToolTip(QStringLiteral("Numero di Caratteri x Ogni Riga"));
-        // Broken into lines of so many characters: at least one, or nothing would print.
-        ImpostaGrandezza(Text8, Grandezza::Conteggio, 1);
+        // Broken into lines of so many characters: at least one, or nothing would print. Each
+        // line below the one before: a negative spacing would stack them upwards.
+        ImpostaGrandezza(Text8, ValoreCasella::ConteggioPositivo);
+        ImpostaGrandezza(Text2, ValoreCasella::MisuraNonNegativa);
     } else if (tipo == QLatin1String("Immagine") || tipo == QLatin1String("Immagine Prodotto")) {
         // A picture carries no font and no background: no example, no font button.
         Frame4->hide();
@@ -304,7 +306,7 @@ void TipoTesto::LayoutPerTipo(const QString &tipo)
         nascondi({Label3, Text2, Label16, Text8});
         // A picture has a size: above 0 each way.
         for (QLineEdit *b : {Text5, Text6})
-            ImpostaGrandezza(b, Grandezza::Misura, 0, true);
+            ImpostaGrandezza(b, ValoreCasella::MisuraPositiva);
         if (tipo == QLatin1String("Immagine")) {
             Command5->show();
             Label15->setText(QStringLiteral("Oggetto"));
@@ -334,10 +336,10 @@ void TipoTesto::LayoutPerTipo(const QString &tipo)
         CambiaRegolaCasella(Text3, RegolaCasella::Intero);
         CambiaRegolaCasella(Text5, RegolaCasella::Intero);
         // At least one label each way, at a pitch of 0 or more.
-        ImpostaGrandezza(Text3, Grandezza::Conteggio, 1);
-        ImpostaGrandezza(Text5, Grandezza::Conteggio, 1);
-        ImpostaGrandezza(Text4, Grandezza::Misura, 0);
-        ImpostaGrandezza(Text6, Grandezza::Misura, 0);
+        ImpostaGrandezza(Text3, ValoreCasella::ConteggioPositivo);
+        ImpostaGrandezza(Text5, ValoreCasella::ConteggioPositivo);
+        ImpostaGrandezza(Text4, ValoreCasella::MisuraNonNegativa);
+        ImpostaGrandezza(Text6, ValoreCasella::MisuraNonNegativa);
         // Its last boxes lead Enter nowhere: Enter there confirms.
         Command1->setDefault(true);
     } else if (tipo == QLatin1String("IdCarcassa")) {
@@ -374,7 +376,7 @@ void TipoTesto::LayoutPerTipo(const QString &tipo)
                                          "scritto il Campo)"));
         Text7->setToolTip(QStringLiteral("Numero di Caratteri del Campo"));
         // A column prints at least one character of its field.
-        ImpostaGrandezza(Text7, Grandezza::Conteggio, 1);
+        ImpostaGrandezza(Text7, ValoreCasella::ConteggioPositivo);
         nascondi({Label16, Text8});
     } else if (tipo == QLatin1String("Data Stampa")) {
         Label12->setText(QStringLiteral("Formato Data"));

@@ -3,6 +3,7 @@
 #include "TipoTesto.h"
 
 #include "ControlliDialogo.h"
+#include "ImmaginiLette.h"
 #include "InterfacciaFinestra.h"
 #include "clsModStampa.h"
 
@@ -110,6 +111,11 @@ bool TipoTesto::controlladati()
                        RifiutoNumero(Text2->text(),
                                      QStringLiteral("Inserire ") + Label3->text()
                                          + QStringLiteral(" con Formato numerico Corretto.")));
+    // An extended text's lines go each below the one before: a negative spacing, which would
+    // stack them upwards, is refused as its box's range says (a value the object held stands).
+    if (tipo == QLatin1String("Testo Esteso") && Text2->isEnabled() && Text2->text() != QLatin1String("Vari")
+        && !NumeroDellaCasella(Text2) && !Invariato(Text2))
+        return Rifiuta(Text2, MessaggioCasella(Text2, this));
     // A selected text may be emptied; a new one may not.
     if (nuovo && tipo == QLatin1String("Testo")) {
         if (Vuoto(Text1->text()))
@@ -142,8 +148,10 @@ bool TipoTesto::controlladati()
     if (immagine && !Invariato(Text1)) {
         if (Vuoto(Text1->text()))
             return Rifiuta(Text1, QStringLiteral("Inserire Percorso completo File Immagine."));
-        if (!QFileInfo::exists(Text1->text().trimmed()))
-            return Rifiuta(Text1, QStringLiteral("Il File Immagine specificato, non esiste."), false);
+        // What the page could not read as a picture is not added: a missing file, a folder, a
+        // device.
+        if (const QString motivo = MotivoFileImmagine(Text1->text()); !motivo.isEmpty())
+            return Rifiuta(Text1, QStringLiteral("Il File Immagine specificato, ") + motivo, false);
     }
     if (immagine || prodotto) {
         if (!Numero(Text5))

@@ -353,6 +353,13 @@ private:
     // click on the command bar's prompts (`clic`), otherwise unless another box of the window
     // is being typed into (the page number, a form box) or a dialog is open.
     void PromptAllaTastiera(bool clic);
+    // While a command awaits what the user types, a key typed where the window's keyboard is
+    // (the page number, the zoom list, the object list, any control of the window but the
+    // prompt) goes to the command's box instead: the focus stays where it is. True when the
+    // key was taken so. Tab, the shortcuts (Ctrl, Alt) and the function keys are left alone.
+    bool TastoAlPrompt(QObject *o, QKeyEvent *e);
+    class InstradaTasti;
+    bool m_tastoInoltrato = false; // a key on its way to the prompt: not routed again
     // A point of the page box in pixels, in paper millimetres.
     QPointF InCarta(QPointF pixel) const;
     std::shared_ptr<AmbienteFinestra> m_ambiente;

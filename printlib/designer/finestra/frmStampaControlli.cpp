@@ -190,7 +190,7 @@ void frmStampa::CreaBarraCoordinate()
         Text8->setPalette(pal);
     }
     // The factor the class keeps: above 0, at most 1; anything else is marked as it is typed.
-    LimitaNumeroCasella(Text8, 0.0, FattoreTestoMassimo, true);
+    LimitaNumeroCasella(Text8, ValoreCasella::FattoreTesto);
     connect(Text8, &QLineEdit::textChanged, this, &frmStampa::CambioPercText);
     int x = Spazio;
     const int yc = (AltezzaCoordinate - 24) / 2;

@@ -97,6 +97,24 @@ private:
     frmStampa &f;
 };
 
+// Watches the keys of the whole program for the window: the keys typed into its controls
+// while a command awaits what is typed (frmStampa::TastoAlPrompt). A control added later is
+// covered as well.
+class frmStampa::InstradaTasti : public QObject
+{
+public:
+    explicit InstradaTasti(frmStampa &f) : QObject(&f), f(f) {}
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        return e->type() == QEvent::KeyPress && f.TastoAlPrompt(o, static_cast<QKeyEvent *>(e));
+    }
+
+private:
+    frmStampa &f;
+};
+
 void frmStampa::CreaDisegno()
 {
     m_ambiente = std::make_shared<AmbienteFinestra>(*this);
@@ -176,6 +194,7 @@ void frmStampa::CreaDisegno()
     // that awaits it.
     for (QWidget *w : std::initializer_list<QWidget *>{PicComandi, Label1, Label2, Text1, Text2})
         w->installEventFilter(this);
+    qApp->installEventFilter(new InstradaTasti(*this));
     m_sovrapposizione->Imposta(&m_macchina->traccia, &m_macchina->aiuti, PxPerMm());
     ApplicaAiutiAlDisegnatore(); // the aids and the filter as the window's settings hold them
     AggiornaBarre();
@@ -357,6 +376,33 @@ bool frmStampa::FiltroDisegno(QObject *o, QEvent *e)
     case QEvent::Leave: m_sovrapposizione->MostraCroce(false); return false;
     default: return false;
     }
+}
+
+bool frmStampa::TastoAlPrompt(QObject *o, QKeyEvent *e)
+{
+    if (m_tastoInoltrato || !m_macchina || !o->isWidgetType())
+        return false;
+    auto *w = static_cast<QWidget *>(o);
+    // The key as it reaches the control that has the keyboard (or the window, when none has
+    // it), not on its way up from a control that let it pass.
+    QWidget *fuoco = QApplication::focusWidget();
+    if (w->window() != this || w == Text1 || w == Text2 || (fuoco ? w != fuoco : w != this))
+        return false;
+    const int casella = m_macchina->CasellaInAttesa();
+    QLineEdit *box = casella == 2 ? Text2 : casella == 1 ? Text1 : nullptr;
+    if (!box || !box->isEnabled() || !box->isVisibleTo(this))
+        return false;
+    const int k = e->key();
+    if (k == Qt::Key_Tab || k == Qt::Key_Backtab || (k >= Qt::Key_F1 && k <= Qt::Key_F35)
+        || (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return false;
+    QKeyEvent copia(e->type(), k, e->modifiers(), e->nativeScanCode(), e->nativeVirtualKey(), e->nativeModifiers(),
+                    e->text(), e->isAutoRepeat(), quint16(e->count()));
+    m_tastoInoltrato = true;
+    // Enter and Esc, which the box lets pass, go on to the window as from the box.
+    QCoreApplication::sendEvent(box, &copia);
+    m_tastoInoltrato = false;
+    return true;
 }
 
 void frmStampa::keyPressEvent(QKeyEvent *e)

@@ -5,6 +5,7 @@
 
 #include "DispatchComandi.h"
 #include "InterfacciaFinestra.h"
+#include "MacchinaComandi.h"
 
 #include "platform/Prompts.h"
 #include "platform/widgets/PictureBox.h"
@@ -175,7 +176,10 @@ void frmStampa::VaiAPaginaDigitata()
     const int pagine = m_cls->PagineTotAnteprima();
     // Only what the user typed since the box last showed the page is a request: the box
     // emptied by a closing, or shown again after a refusal, asks for nothing.
-    if (!TxtPag->isModified() || pagine < 1) {
+    // While a command awaits its input the page on show stays: the keys typed go to the
+    // command's prompt, and a number left in the box from before is not taken.
+    const bool comandoInAttesa = m_macchina && m_macchina->InCorso();
+    if (!TxtPag->isModified() || pagine < 1 || comandoInAttesa) {
         MostraNumeroPagina();
         return;
     }

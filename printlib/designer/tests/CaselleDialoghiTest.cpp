@@ -98,6 +98,9 @@ const Proprio Propri[] = {
     {"TipoTesto", "Immagine", "Text5", "0,01", "0", "maggiore di 0, fino a 100000"},
     {"TipoTesto", "Immagine", "Text6", "0,01", "0", "maggiore di 0, fino a 100000"},
     {"TipoTesto", "Testo Esteso", "Text8", "1", "0", "da 1 a 32767"},
+    // An extended text's line spacing (whole millimetres): each line below the one before, or
+    // all at one place.
+    {"TipoTesto", "Testo Esteso", "Text2", "0", "-1", "da 0 a 100000"},
     {"TipoTesto", "Array Etichette", "Text3", "1", "0", "da 1 a 32767"},
     {"TipoTesto", "Array Etichette", "Text5", "1", "0", "da 1 a 32767"},
     {"TipoTesto", "Array Etichette", "Text4", "0", "-0,01", "da 0 a 100000"},
@@ -307,8 +310,9 @@ TEST_F(CaselleDialoghi, OgniCasellaNumericaTieneLaTabellaDeiLimiti)
                     QStringList testi;
                     for (const auto &m : prompts.messaggi)
                         testi << m.testo;
-                    // OK gives the quantity's limits, which the value passes.
-                    const QString fuori = MessaggioFuoriLimiti(valore, g);
+                    // OK names the box's own range, as its mark does: a count of labels is
+                    // refused as "da 1 a 32767", not as any 16-bit number.
+                    const QString fuori = messaggio(valore);
                     if (c.rifiutato) {
                         EXPECT_TRUE(d.isVisible());
                         EXPECT_FALSE(testi.isEmpty());

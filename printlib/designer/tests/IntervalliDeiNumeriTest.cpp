@@ -68,7 +68,7 @@ const CasoIntervallo casiIntervallo[] = {
       {"Text2", QStringLiteral("5")},
       {"Text9", QStringLiteral("abc")},
       {"Text8", Enorme}},
-     "Casella \"NCar\": Il valore 99999999999 è fuori dai limiti ammessi (da -32767 a 32767).",
+     "Casella \"NCar\": Il valore 99999999999 è fuori dai limiti ammessi (da 1 a 32767).",
      "Inserisci Testo Esteso"},
     {"testo esteso: NCar 32768",
      [](clsModStampa &c) {
@@ -80,7 +80,7 @@ const CasoIntervallo casiIntervallo[] = {
       {"Text2", QStringLiteral("5")},
       {"Text9", QStringLiteral("abc")},
       {"Text8", QStringLiteral("32768")}},
-     "Casella \"NCar\": Il valore 32768 è fuori dai limiti ammessi (da -32767 a 32767).",
+     "Casella \"NCar\": Il valore 32768 è fuori dai limiti ammessi (da 1 a 32767).",
      "Inserisci Testo Esteso"},
     {"testo esteso: NCar 32767 accettato",
      [](clsModStampa &c) {
@@ -131,7 +131,7 @@ const CasoIntervallo casiIntervallo[] = {
       {"Text4", QStringLiteral("1000000000")},
       {"Text5", QStringLiteral("2")},
       {"Text6", QStringLiteral("10")}},
-     "Casella \"DX\": Il valore 1000000000 è fuori dai limiti ammessi (da -100000 a 100000).",
+     "Casella \"DX\": Il valore 1000000000 è fuori dai limiti ammessi (da 0 a 100000).",
      "Inserisci Array Etichette"},
     // A position off the sheet asks (unanswered: No); the question is the library's too.
     {"testo: X fuori dal foglio",
@@ -162,7 +162,7 @@ const CasoIntervallo casiIntervallo[] = {
       {"Text4", QStringLiteral("10")},
       {"Text5", QStringLiteral("2")},
       {"Text6", QStringLiteral("10")}},
-     "Casella \"NX\": Il valore 99999999999 è fuori dai limiti ammessi (da -32767 a 32767).",
+     "Casella \"NX\": Il valore 99999999999 è fuori dai limiti ammessi (da 1 a 32767).",
      "Inserisci Array Etichette"},
     {"linea: X1 enorme",
      [](clsModStampa &c) {
@@ -189,7 +189,7 @@ const CasoIntervallo casiIntervallo[] = {
                                  QStringLiteral("Caratteristiche Generali Linee, Polilinee, Archi"));
      },
      {{"Text1", Enorme}},
-     "Casella \"Spessore: mm.\": Il valore 99999999999 è fuori dai limiti ammessi (da -100000 a 100000).",
+     "Casella \"Spessore: mm.\": Il valore 99999999999 è fuori dai limiti ammessi (da 0 a 100000).",
      "Quadrel"},
     {"righe: numero enorme",
      [](clsModStampa &c) {
@@ -198,7 +198,7 @@ const CasoIntervallo casiIntervallo[] = {
      },
      // typing stops at the limit and says so at the box; the whole number, put in, OK refuses
      {{"Text12", QStringLiteral("5")}, {"Text13", Enorme}},
-     "Casella \"N° Righe x Pagina\": Il valore 99999999999 è fuori dai limiti ammessi (da -32767 a 32767).",
+     "Casella \"N° Righe x Pagina\": Il valore 99999999999 è fuori dai limiti ammessi (da 1 a 32767).",
      "Quadrel"},
     {"quota: simbolo enorme",
      [](clsModStampa &c) {
@@ -214,7 +214,7 @@ const CasoIntervallo casiIntervallo[] = {
                                       QStringLiteral("Caratteristiche Generali Superfici, Rettangoli, Cerchi"));
      },
      {{"Text1", Enorme}},
-     "Casella \"Spessore mm.\": Il valore 99999999999 è fuori dai limiti ammessi (da -100000 a 100000).",
+     "Casella \"Spessore mm.\": Il valore 99999999999 è fuori dai limiti ammessi (da 0 a 100000).",
      "Quadrel"},
     {"codice a barre: NCar enorme",
      [](clsModStampa &c) {
@@ -246,7 +246,7 @@ const CasoIntervallo casiIntervallo[] = {
       {"Text3", QStringLiteral("10")},
       {"Text4", QStringLiteral("10")},
       {"Text5", Enorme}},
-     "Casella \"L\": Il valore 99999999999 è fuori dai limiti ammessi (da -100000 a 100000).",
+     "Casella \"L\": Il valore 99999999999 è fuori dai limiti ammessi (da 0 a 100000).",
      "Quadrel"},
 };
 

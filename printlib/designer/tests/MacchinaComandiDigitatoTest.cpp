@@ -158,4 +158,44 @@ TEST(PuntoDigitato, CioCheNonEUnPuntoNonEPreso)
     EXPECT_FALSE(m.InCorso());
 }
 
+// Enter takes what the user typed, never what the machine wrote into the box: the pointer's
+// place that a mouse move shows there is no typed point, and Enter then acts as the right
+// click, for every command of the bars, before its first point and after it.
+TEST(PuntoDigitato, LaPosizioneScrittaDalPuntatoreNonEDigitata)
+{
+    const QStringList comandi = RegoleComandi::StrumentiDisegno + RegoleComandi::ComandiModifica;
+    int scritte = 0;
+    for (const QString &comando : comandi)
+        for (int filtro : {1, 3})
+            for (int clic : {0, 1}) {
+                SCOPED_TRACE(comando.toStdString() + ", filtro " + std::to_string(filtro) + ", clic "
+                             + std::to_string(clic));
+                Registro invio, destro;
+                MacchinaComandi a(invio), b(destro);
+                for (MacchinaComandi *m : {&a, &b}) {
+                    m->ImpostaFiltroMenu(filtro);
+                    if (RegoleComandi::ComandiModifica.contains(comando))
+                        m->AvviaComandoModifica(comando);
+                    else
+                        m->AvviaComandoDisegno(comando);
+                    if (clic) {
+                        m->mousesposta({53.25, 33.5});
+                        m->ClicSinistro({53.25, 33.5});
+                    }
+                    m->mousesposta({97.5, 120.75});
+                }
+                const int casella = a.CasellaInAttesa();
+                const QString scritto = casella == 2 ? a.barra.Text2 : a.barra.Text1;
+                if (casella != 0 && !scritto.trimmed().isEmpty())
+                    ++scritte;
+                a.Invio();
+                b.ClicDestro();
+                EXPECT_EQ(Stato(a).toStdString(), Stato(b).toStdString()) << scritto.toStdString();
+                EXPECT_EQ(invio.chiamate, destro.chiamate);
+                EXPECT_EQ(invio.beep, destro.beep);
+            }
+    // The pointer's place stood in the awaited box in most of them.
+    EXPECT_GT(scritte, 40);
+}
+
 } // namespace

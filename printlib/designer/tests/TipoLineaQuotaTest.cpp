@@ -319,7 +319,7 @@ TEST_F(DialoghiLinee, RigheOltreIlLimiteSegnateMentreSiScrivono)
     EXPECT_EQ(d.Text13->text(), QStringLiteral("999999"));
     d.Command1->click();
     EXPECT_EQ(prompts.ultimoTesto(),
-              u"Casella \"N° Righe x Pagina\": Il valore 999999 è fuori dai limiti ammessi (da -32767 a 32767)."_s);
+              u"Casella \"N° Righe x Pagina\": Il valore 999999 è fuori dai limiti ammessi (da 1 a 32767)."_s);
     EXPECT_TRUE(d.isVisible());
     d.reject();
 }

@@ -173,6 +173,21 @@ const CasoControllo casiControllo[] = {
      {},
      "Il File Immagine specificato, non esiste.",
      0},
+    // What the page could not read as a picture is refused here, not added to show a crossed
+    // box: a device, a folder.
+    {"immagine dispositivo",
+     "Inserisci Immagine",
+     [](TipoTesto &d) { d.Text1->setText(QStringLiteral("/dev/zero")); },
+     {},
+     "Il File Immagine specificato, non è un file regolare (è un dispositivo, una coda o un socket): non si legge "
+     "come immagine.",
+     0},
+    {"immagine cartella",
+     "Inserisci Immagine",
+     [](TipoTesto &d) { d.Text1->setText(QStringLiteral("/tmp")); },
+     {},
+     "Il File Immagine specificato, non è un file regolare (è una cartella): non si legge come immagine.",
+     0},
 };
 
 TEST_F(DialogoTesto, ControlliDiOK)

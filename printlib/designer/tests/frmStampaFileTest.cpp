@@ -437,10 +437,15 @@ TEST_F(FileFinestra, FileRifiutatoLasciaIlDocumento)
         QString messaggio; // how the report begins
         int beep;
     } casi[] = {
+        // Refused before any page or command was read: no phase to name, the cause at once.
         {"binary", Scrivi(QStringLiteral("binario.qtz"), binario),
-         QStringLiteral("Errore nella lettura del Modello di Stampa.\nFase: "), 0},
+         QStringLiteral("Errore nella lettura del Modello di Stampa.\n\nRiga 14: "), 0},
         {"cut short", Scrivi(QStringLiteral("troncato.qtz"), oro.left(oro.size() - 5)),
          QStringLiteral("Errore nella lettura del Modello di Stampa.\nFase: "), 0},
+        {"empty", Scrivi(QStringLiteral("vuoto.qtz"), QByteArray()),
+         QStringLiteral("Errore nella lettura del Modello di Stampa.\n\n"), 0},
+        {"not a template", Scrivi(QStringLiteral("lettera.qtz"), QByteArray("Caro amico,\r\nti scrivo.\r\n")),
+         QStringLiteral("Errore nella lettura del Modello di Stampa.\n\n"), 0},
         {"missing", Percorso(QStringLiteral("manca.qtz")),
          QStringLiteral("File: \"%1\" inesistente o non leggibile dal programma")
              .arg(Percorso(QStringLiteral("manca.qtz"))),

@@ -378,3 +378,15 @@ void ImpostaDecodificheInAnticipo(bool attive)
 {
     Tenute().ImpostaAnticipo(attive);
 }
+
+QString MotivoFileImmagine(const QString &percorso)
+{
+    const QString file = percorso.trimmed();
+    const QFileInfo info(file);
+    if (file.isEmpty() || !info.exists())
+        return QStringLiteral("non esiste.");
+    if (info.isFile())
+        return QString();
+    return QStringLiteral("non è un file regolare (%1): non si legge come immagine.")
+        .arg(info.isDir() ? QStringLiteral("è una cartella") : QStringLiteral("è un dispositivo, una coda o un socket"));
+}

@@ -39,6 +39,13 @@ struct ImmagineLetta
 // screen and printed is decoded once for each.
 ImmagineLetta LeggiImmagine(const QString &file, const std::function<QSizeF(QSize)> &disegnata = {});
 
+// Why the file at `percorso` is no picture to read, before it is opened, in the words that
+// follow the file's name in a message: "non esiste.", or "non è un file regolare (è una
+// cartella): non si legge come immagine." for a folder, a device, a queue or a socket; empty
+// for a regular file. The picture dialog refuses such a path, the renderer says it at the
+// picture's place.
+QString MotivoFileImmagine(const QString &percorso);
+
 // A new page or drawing begins: the files are looked at again (within one page a file read
 // is taken as it was, so that a picture copied 900 times is read from disk once).
 void ImmaginiNuovaLettura();

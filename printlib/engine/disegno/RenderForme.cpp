@@ -170,14 +170,6 @@ QString CampoNonContato(QStringView specifica, QStringView chiave)
     return QString();
 }
 
-// What a path that is no regular file names, in the words of the message that says so.
-QString TipoNonRegolare(const QFileInfo &info)
-{
-    if (info.isDir())
-        return QStringLiteral("è una cartella");
-    return QStringLiteral("è un dispositivo, una coda o un socket");
-}
-
 } // namespace
 
 std::optional<ImmagineAttesa> ImmagineDelComando(const QString &specifica, const SuperficieDisegno &superficie)
@@ -353,15 +345,12 @@ void clsModStampa::StampaImmagine(QString &Specifica, bool attivo)
             };
             // Only a regular file is read: a device never ends and a named pipe waits for a
             // writer; neither is opened.
-            const QFileInfo info(file);
-            if (file.isEmpty() || !info.exists()) {
-                mancante(QStringLiteral("L'Immagine specificata: %1\n, non esiste.").arg(percorso));
+            if (file.isEmpty()) {
+                mancante(QStringLiteral("L'Immagine non indica il file da stampare."));
                 return;
             }
-            if (!info.isFile()) {
-                mancante(QStringLiteral("L'Immagine specificata: %1\n, non è un file regolare (%2): non si legge "
-                                        "come immagine.")
-                             .arg(percorso, TipoNonRegolare(info)));
+            if (const QString motivo = MotivoFileImmagine(file); !motivo.isEmpty()) {
+                mancante(QStringLiteral("L'Immagine specificata: %1, %2").arg(percorso, motivo));
                 return;
             }
 

@@ -533,6 +533,10 @@ EsitoLettura LeggiFileModello(QIODevice &ingresso, const StiliPredefiniti &stili
 
 QString MessaggioErroreLettura(const EsitoLettura &esito)
 {
+    // A file refused before any page or command was read (not a template, empty) has no
+    // phase to name: the cause follows at once.
+    if (esito.fase.trimmed().isEmpty())
+        return QStringLiteral("Errore nella lettura del Modello di Stampa.\n\n%1").arg(esito.descrizione);
     return QStringLiteral("Errore nella lettura del Modello di Stampa.\nFase: %1\n\n%2")
         .arg(esito.fase, esito.descrizione);
 }

@@ -432,7 +432,10 @@ QList<std::pair<QString, qint64>> TipiNonEsportati(const QList<std::shared_ptr<C
             continue;
         for (const ClsComandi &c : pagina->Comandi) {
             const QString &tipo = c.NomeComando;
-            if (scritti.contains(tipo) || tipo == QLatin1String("New Page") || !RendererPerTipo(tipo))
+            // Every object the drawing does not hold is named, also those that draw nothing on
+            // the page itself (the form's check box and radio button): only the page break is
+            // no object.
+            if (scritti.contains(tipo) || tipo == QLatin1String("New Page"))
                 continue;
             auto trovato = std::find_if(tipi.begin(), tipi.end(), [&](const auto &t) { return t.first == tipo; });
             if (trovato == tipi.end())

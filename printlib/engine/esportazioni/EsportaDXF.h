@@ -35,8 +35,8 @@ bool ScriviDXF(QIODevice &uscita, const QList<std::shared_ptr<ClsPagina>> &pagin
                QString *errore = nullptr, const QList<EsitoPagina> *esiti = nullptr);
 
 // The kinds of `pagine` that the drawing leaves out (arcs, pictures, barcodes, text boxes,
-// data fields, label arrays ...), each with its number of objects, in the order first met;
-// kinds that draw nothing anywhere (page breaks, form controls, unknown kinds) are not named.
+// data fields, label arrays, form controls ...), each with its number of objects, in the
+// order first met; page breaks, which are no objects, are not named.
 QList<std::pair<QString, qint64>> TipiNonEsportati(const QList<std::shared_ptr<ClsPagina>> &pagine);
 
 // What "Crea DXF" says of a file written: that the N pages were exported whole, or which were

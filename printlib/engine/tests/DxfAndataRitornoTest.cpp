@@ -192,8 +192,10 @@ TEST(DxfAndataRitorno, OgniTipoEsportatoONominato)
 {
     const QStringList esportati = {"Linea", "Cerchio", "Testo", "Testo Esteso", "Polilinea",
                                    "Superficie", "Rettangolo", "Quota"};
-    // Kinds that draw nothing on any page.
-    const QStringList senzaDisegno = {"New Page", "CheckBox", "RadioButton", "Impostazioni Righe"};
+    // The page break is no object: nothing to draw, nothing to name. Every other kind is an
+    // object the user placed, those that draw nothing on the page (the form's check box and
+    // radio button, the rows' settings) among them.
+    const QStringList senzaDisegno = {"New Page"};
     for (const QString &tipo : NomiComandi()) {
         SCOPED_TRACE(tipo.toStdString());
         const QList<std::shared_ptr<ClsPagina>> pagine = {
@@ -211,6 +213,7 @@ TEST(DxfAndataRitorno, OgniTipoEsportatoONominato)
             EXPECT_FALSE(nominato);
         } else if (senzaDisegno.contains(tipo)) {
             EXPECT_FALSE(scritto);
+            EXPECT_FALSE(nominato);
         } else {
             EXPECT_FALSE(scritto);
             EXPECT_TRUE(nominato);

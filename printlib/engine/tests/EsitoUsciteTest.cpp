@@ -124,13 +124,14 @@ TEST_F(EsitoUscite, TipiNonEsportatiDettiUnaVolta)
               {u"CheckBox"_s, u"|x1=1|y1=1|"_s}});
     const QList<std::pair<QString, qint64>> attesi = {{u"Arco"_s, 2},          {u"Immagine"_s, 1},
                                                        {u"Codice a Barre"_s, 1}, {u"Campo Cliente"_s, 1},
-                                                       {u"Casella di Testo"_s, 1}, {u"Array Etichette"_s, 1}};
+                                                       {u"Casella di Testo"_s, 1}, {u"Array Etichette"_s, 1},
+                                                       {u"CheckBox"_s, 1}};
     EXPECT_EQ(TipiNonEsportati(*cls.dati().pagine), attesi);
     const QString messaggio = EsitoEsportazioneDXF(2, {EsitoPagina(), EsitoPagina()}, attesi);
     EXPECT_EQ(messaggio, u"Il contenuto delle N= 2 pagine, è stato esportato nel file DXF:\n\n"
                          "Non esportati, perché il file DXF non ne comprende il tipo:\n"
                          "2 Arco\n1 Immagine\n1 Codice a Barre\n1 Campo Cliente\n1 Casella di Testo\n"
-                         "1 Array Etichette"_s);
+                         "1 Array Etichette\n1 CheckBox"_s);
 }
 
 } // namespace

@@ -283,7 +283,10 @@ TEST_F(FileModello, FileNonModelloRifiutatoDocumentoIntatto)
         EXPECT_EQ(cls.ModifDoc, 1) << c.caso;
         ASSERT_EQ(prompts.p.messaggi.size(), 1) << c.caso;
         const QString testo = prompts.p.messaggi.first().testo;
-        EXPECT_TRUE(testo.startsWith(QStringLiteral("Errore nella lettura del Modello di Stampa.\nFase: "))) << c.caso;
+        EXPECT_TRUE(testo.startsWith(QStringLiteral("Errore nella lettura del Modello di Stampa.\n"))) << c.caso;
+        // A phase is named only when there is one: a file refused before any page or command
+        // (empty, not a template) says its cause at once, with no empty "Fase:" line.
+        EXPECT_FALSE(testo.contains(QStringLiteral("Fase: \n"))) << c.caso << " " << testo.toStdString();
         EXPECT_TRUE(testo.contains(QString::fromUtf8(c.motivo))) << c.caso << " " << testo.toStdString();
         EXPECT_TRUE(prompts.p.richieste.isEmpty()) << c.caso;
     }

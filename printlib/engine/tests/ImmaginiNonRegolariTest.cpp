@@ -40,7 +40,7 @@ TEST_F(ImmaginiNonRegolari, DetteNonFileRegolari)
     for (const auto &c : casi) {
         SCOPED_TRACE(c.nome);
         const QString specifica = u"|x1=10|y1=10|L=40|H=30|Percorso=%1|"_s.arg(c.percorso);
-        const QString atteso = u"L'Immagine specificata: %1\n%2"_s.arg(c.percorso, c.detto);
+        const QString atteso = u"L'Immagine specificata: %1%2"_s.arg(c.percorso, c.detto);
         // On its own, as the designer draws it: the frame in its place, and the box.
         prompts.messaggi.clear();
         cls.dati().erroriMostrati.clear();

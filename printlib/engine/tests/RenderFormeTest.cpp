@@ -311,15 +311,15 @@ TEST_F(RenderForme, Immagini)
         QString messaggio; // beginning of the box; empty when none: the picture is painted
     } casi[] = {
         {"mancante senza misura: nessuna cornice", QStringLiteral("|x1=10|y1=20|L=0|H=0|Percorso=%1|").arg(dir.filePath("manca2.bmp")), true,
-         QRectF(), QStringLiteral("L'Immagine specificata: %1\n, non esiste.").arg(dir.filePath("manca2.bmp"))},
+         QRectF(), QStringLiteral("L'Immagine specificata: %1, non esiste.").arg(dir.filePath("manca2.bmp"))},
         {"BMP alla sua misura: 25,4 x 12,7 mm", QStringLiteral("|x1=10|y1=20|L=0|H=0|Percorso=%1|").arg(bmp), true,
          QRectF(10, 20, 25.4, 12.7), QString()},
         {"JPG stirato, percorso fra spazi", QStringLiteral("|x1=10|y1=20|L=60|H=30|Percorso=  %1 |").arg(jpg), true,
          QRectF(10, 20, 60, 30), QString()},
         {"file mancante", QStringLiteral("|x1=10|y1=20|L=60|H=30|Percorso=%1|").arg(dir.filePath("manca.bmp")), false,
-         QRectF(10, 20, 60, 30), QStringLiteral("L'Immagine specificata: %1\n, non esiste.").arg(dir.filePath("manca.bmp"))},
+         QRectF(10, 20, 60, 30), QStringLiteral("L'Immagine specificata: %1, non esiste.").arg(dir.filePath("manca.bmp"))},
         {"percorso vuoto", QStringLiteral("|x1=10|y1=20|L=60|H=30|Percorso=|"), true, QRectF(10, 20, 60, 30),
-         QStringLiteral("L'Immagine specificata: \n, non esiste.")},
+         QStringLiteral("L'Immagine non indica il file da stampare.")},
         {"file illeggibile", QStringLiteral("|x1=10|y1=20|L=60|H=30|Percorso=%1|").arg(rotto), true,
          QRectF(10, 20, 60, 30),
          QStringLiteral("Errore nella stampa dell'Immagine specificata: %1\n\n").arg(rotto)},
@@ -424,7 +424,7 @@ namespace {
 TEST_F(RenderForme, ImmagineMancanteSegnalataUnaVolta)
 {
     const QString modello = QStringLiteral(TEST_DATA_DIR "/modello.qtz");
-    const QString attesa = QStringLiteral("L'Immagine specificata: C:\\Immagini\\logo.bmp\n, non esiste.");
+    const QString attesa = QStringLiteral("L'Immagine specificata: C:\\Immagini\\logo.bmp, non esiste.");
     const auto segnalazioni = [&] {
         int n = 0;
         for (const auto &m : prompts.messaggi)

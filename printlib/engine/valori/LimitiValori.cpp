@@ -408,14 +408,40 @@ QString DescrizioneFuoriLimiti(const ValoreFuori &fuori)
     return QStringLiteral("Overflow: %1 supera il limite di %2.").arg(fuori.chiaveValore(), limite);
 }
 
-QString MessaggioFuoriLimiti(const QString &valore, double minimo, double massimo)
+LimitiCasella LimitiDi(ValoreCasella v)
 {
+    const double misura = MisuraMassima, conteggio = double(ConteggioMassimo);
+    switch (v) {
+    case ValoreCasella::Misura: return {Grandezza::Misura, -misura, misura, false};
+    case ValoreCasella::MisuraNonNegativa: return {Grandezza::Misura, 0.0, misura, false};
+    case ValoreCasella::MisuraPositiva: return {Grandezza::Misura, 0.0, misura, true};
+    case ValoreCasella::Conteggio: return {Grandezza::Conteggio, -conteggio, conteggio, false};
+    case ValoreCasella::ConteggioPositivo: return {Grandezza::Conteggio, 1.0, conteggio, false};
+    case ValoreCasella::FattoreTesto: return {Grandezza::Misura, 0.0, FattoreTestoMassimo, true};
+    }
+    return {};
+}
+
+bool NumeroNeiLimiti(double v, const LimitiCasella &l)
+{
+    return std::isfinite(v) && v <= l.massimo && (l.minimoEscluso ? v > l.minimo : v >= l.minimo);
+}
+
+QString MessaggioFuoriLimiti(const QString &valore, const LimitiCasella &l)
+{
+    if (l.minimoEscluso)
+        return QStringLiteral("Il valore %1 è fuori dai limiti ammessi (maggiore di %2, fino a %3).")
+            .arg(valore, Regionale::TestoNumero(l.minimo), Regionale::TestoNumero(l.massimo));
     return QStringLiteral("Il valore %1 è fuori dai limiti ammessi (da %2 a %3).")
-        .arg(valore, Regionale::TestoNumero(minimo), Regionale::TestoNumero(massimo));
+        .arg(valore, Regionale::TestoNumero(l.minimo), Regionale::TestoNumero(l.massimo));
+}
+
+QString MessaggioFuoriLimiti(const QString &valore, ValoreCasella v)
+{
+    return MessaggioFuoriLimiti(valore, LimitiDi(v));
 }
 
 QString MessaggioFuoriLimiti(const QString &valore, Grandezza g)
 {
-    const double limite = g == Grandezza::Conteggio ? double(ConteggioMassimo) : MisuraMassima;
-    return MessaggioFuoriLimiti(valore, -limite, limite);
+    return MessaggioFuoriLimiti(valore, g == Grandezza::Conteggio ? ValoreCasella::Conteggio : ValoreCasella::Misura);
 }

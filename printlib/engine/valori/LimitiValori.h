@@ -70,7 +70,34 @@ std::optional<ValoreFuori> CorniceFuoriLimiti(double x1, double y1, double l, do
 // "Overflow: NCar=... supera il limite di 32767.", "Overflow: x1=... supera il limite di 100000.".
 QString DescrizioneFuoriLimiti(const ValoreFuori &fuori);
 
-// The message of a number typed beyond the limits, the same for every box of every dialog:
-// "Il valore 1000000 è fuori dai limiti ammessi (da -100000 a 100000)."
+// What a numeric box of a dialog holds, and so the range it takes: each is a row of the one
+// table of the boxes' limits (LimitiDi), whose message every box gives alike.
+enum class ValoreCasella
+{
+    Misura,            // a position, an angle, an offset: either sign, within the measures' limits
+    MisuraNonNegativa, // a pen width, a pitch, a line spacing, a side of a text box: 0 or more
+    MisuraPositiva,    // a side of a picture: above 0
+    Conteggio,         // a count where 0 or less says "whole" (a field's characters): either sign
+    ConteggioPositivo, // labels, rows, characters a line, a picture's number: 1 or more
+    FattoreTesto,      // the text-width correction factor: above 0, at most 1
+};
+
+// A row of the table: the quantity, its bounds, and whether the lower bound itself is out.
+struct LimitiCasella
+{
+    Grandezza grandezza = Grandezza::Misura;
+    double minimo = 0.0;
+    double massimo = 0.0;
+    bool minimoEscluso = false;
+};
+LimitiCasella LimitiDi(ValoreCasella v);
+// True when `v` is a finite number within `l`.
+bool NumeroNeiLimiti(double v, const LimitiCasella &l);
+
+// The message of a number typed beyond the limits of its box, the same words for every box
+// of every dialog: "Il valore 1000000 è fuori dai limiti ammessi (da -100000 a 100000).", or
+// "(maggiore di 0, fino a 1)" where the lower bound itself is out.
+QString MessaggioFuoriLimiti(const QString &valore, const LimitiCasella &l);
+QString MessaggioFuoriLimiti(const QString &valore, ValoreCasella v);
+// The same for the whole range of a quantity (Misura, Conteggio).
 QString MessaggioFuoriLimiti(const QString &valore, Grandezza g);
-QString MessaggioFuoriLimiti(const QString &valore, double minimo, double massimo);
