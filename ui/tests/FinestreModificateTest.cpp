@@ -20,6 +20,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "CambiFinestre.h"
 #include "CarichiCoerenti.h"
 #include "ProgrammaAvviato.h"
 #include "finestre/FinestraFiglia.h"
@@ -36,94 +37,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+using namespace CambiFinestre;
+
 const QString kUscita = u"\nSalvare le modifiche apportate prima di Uscire?"_s;
 const QString kCambio = u"\nRegistrare le modifiche apportate prima di proseguire?"_s;
-
-// A control the user can reach: enabled, editable, on view once its tab is chosen.
-bool raggiungibile(QWidget *c, QWidget *finestra)
-{
-    if (!c->isEnabled())
-        return false;
-    if (auto *e = qobject_cast<QLineEdit *>(c); e && e->isReadOnly())
-        return false;
-    if (qobject_cast<QComboBox *>(c->parentWidget()))
-        return false; // a list's own line
-    for (QWidget *w = c; w && w != finestra; w = w->parentWidget())
-        if (w->isHidden() && !qobject_cast<QStackedWidget *>(w->parentWidget()))
-            return false;
-    return true;
-}
-
-// What the window's controls hold, a number by its value ("0,8" and "0,80" are one), but
-// for the two lines of the load window that no record takes: the total Qt and the name of
-// the analysis file.
-QStringList mostrato(QWidget *f)
-{
-    const QLocale italiano(QLocale::Italian);
-    QStringList stato;
-    for (const QString &voce : FinestraFiglia::StatoCaselle(f)) {
-        const qsizetype uguale = voce.indexOf(u'=');
-        const QString nome = voce.left(uguale), testo = voce.mid(uguale + 1);
-        if (qobject_cast<sovraccarichi *>(f) && (nome == u"Text1"_s || nome == u"Text13"_s))
-            continue;
-        bool numero = false;
-        const double v = italiano.toDouble(testo.trimmed(), &numero);
-        stato << (numero ? nome + u"=#"_s + QString::number(v, 'g', 9) : voce);
-    }
-    return stato;
-}
-
-// A change the user can make to a control, and the same change put back.
-struct Cambio
-{
-    QString nome;
-    std::function<void()> cambia, ripristina;
-};
-
-QList<Cambio> cambi(QWidget *f)
-{
-    QList<Cambio> elenco;
-    for (QLineEdit *e : f->findChildren<QLineEdit *>())
-        if (raggiungibile(e, f)) {
-            const QString prima = e->text();
-            elenco.append({e->objectName(), [e, prima] { e->setText(prima + u"1"_s); },
-                           [e, prima] { e->setText(prima); }});
-        }
-    for (QAbstractButton *b : f->findChildren<QAbstractButton *>()) {
-        if (!b->isCheckable() || !raggiungibile(b, f))
-            continue;
-        auto *r = qobject_cast<QRadioButton *>(b);
-        if (!r) {
-            elenco.append({b->objectName(), [b] { b->click(); }, [b] { b->click(); }});
-            continue;
-        }
-        if (r->isChecked())
-            continue;
-        // The option chosen before, chosen again; with none, the choice given up.
-        QAbstractButton *scelto = nullptr;
-        for (QAbstractButton *altro : r->group() ? r->group()->buttons() : f->findChildren<QAbstractButton *>())
-            if (qobject_cast<QRadioButton *>(altro) && altro->isChecked()
-                && (r->group() || altro->parentWidget() == r->parentWidget()))
-                scelto = altro;
-        elenco.append({r->objectName(), [r] { r->click(); },
-                       [r, scelto] {
-                           if (scelto) {
-                               scelto->click();
-                           } else if (QButtonGroup *g = r->group()) {
-                               g->setExclusive(false);
-                               r->setChecked(false);
-                               g->setExclusive(true);
-                           }
-                       }});
-    }
-    for (QComboBox *c : f->findChildren<QComboBox *>())
-        if (raggiungibile(c, f) && c->count() > 1) {
-            const int prima = c->currentIndex();
-            elenco.append({c->objectName(), [c, prima] { c->setCurrentIndex((prima + 1) % c->count()); },
-                           [c, prima] { c->setCurrentIndex(prima); }});
-        }
-    return elenco;
-}
 
 // An input window of the project: its toggle, the question it asks and how it opens.
 struct Finestra
@@ -152,14 +69,6 @@ QString domandaDi(Toggle t)
     if (t == Toggle::Vincolo)
         return u"Attenzione!\nL'Ipotesi di Vincolo non è stata registrata. "_s;
     return u"Attenzione!\nL'Analisi dei Carichi non è stata registrata. "_s;
-}
-
-QPushButton *registra(QWidget *f)
-{
-    for (QPushButton *b : f->findChildren<QPushButton *>())
-        if (b->text().startsWith(u"Registra"_s))
-            return b;
-    return nullptr;
 }
 
 class FinestreModificateTest : public ProgrammaAvviato
@@ -209,7 +118,7 @@ protected:
     {
         QWidget *f = finestraDi(fin.toggle);
         EXPECT_EQ(modificata(fin.toggle), atteso) << caso.toStdString();
-        EXPECT_EQ(registra(f)->isEnabled(), atteso) << caso.toStdString();
+        EXPECT_EQ(Registra(f)->isEnabled(), atteso) << caso.toStdString();
         if (chiudi)
             chiusura(fin, atteso, caso);
     }
@@ -228,15 +137,15 @@ TEST_F(FinestreModificateTest, EveryControlChangedAndPutBack)
         fin.apri(w);
         QWidget *f = finestraDi(fin.toggle);
         ASSERT_NE(f, nullptr);
-        const QStringList progetto = mostrato(f);
+        const QStringList progetto = Mostrato(f);
         verifica(fin, false, QLatin1String(fin.classe) + u" aperta"_s, false);
         const ModOrvantoSL registrato = Prog;
-        const QList<Cambio> elencoCambi = cambi(f);
+        const QList<Cambio> elencoCambi = Cambi(f);
         EXPECT_GE(elencoCambi.size(), 2) << fin.classe;
         for (const Cambio &c : elencoCambi) {
             const QString caso = QLatin1String(fin.classe) + u"."_s + c.nome;
             f = finestraDi(fin.toggle);
-            if (!f || mostrato(f) != progetto) {
+            if (!f || Mostrato(f) != progetto) {
                 // Shown afresh on the project: closed and opened again.
                 if (f) {
                     Finestre().ScriviModificato(fin.toggle, 0);
@@ -246,10 +155,10 @@ TEST_F(FinestreModificateTest, EveryControlChangedAndPutBack)
                 Prog = registrato;
                 fin.apri(w);
                 f = finestraDi(fin.toggle);
-                ASSERT_EQ(mostrato(f), progetto) << caso.toStdString();
+                ASSERT_EQ(Mostrato(f), progetto) << caso.toStdString();
             }
             // The control of the window on view, found again by the change's own pointer.
-            const QList<Cambio> attuali = cambi(f);
+            const QList<Cambio> attuali = Cambi(f);
             auto trovato = std::find_if(attuali.begin(), attuali.end(), [&](const Cambio &a) { return a.nome == c.nome; });
             if (trovato == attuali.end())
                 continue; // reached only from another state of the window
@@ -263,7 +172,7 @@ TEST_F(FinestreModificateTest, EveryControlChangedAndPutBack)
             }
             verifica(fin, !subito, caso + u" cambiato"_s, !subito);
             trovato->ripristina();
-            const bool uguale = mostrato(f) == progetto;
+            const bool uguale = Mostrato(f) == progetto;
             verifica(fin, !uguale, caso + u" rimesso"_s, true);
         }
         // Nothing left for the next window.
@@ -283,7 +192,7 @@ TEST_F(FinestreModificateTest, LoadFilesThatDifferInOneValueOrEqualTheProject)
     w.mnuCarichi_Click();
     sovraccarichi *s = sovraccarichi::istanza();
     const Finestra fin{"sovraccarichi", Toggle::Carichi, nullptr, domandaDi(Toggle::Carichi)};
-    const QStringList progetto = mostrato(s);
+    const QStringList progetto = Mostrato(s);
 
     // A file written from the window as it shows the project equals the project.
     const QString uguale = percorso(u"uguale.ACS"_s);
@@ -291,26 +200,26 @@ TEST_F(FinestreModificateTest, LoadFilesThatDifferInOneValueOrEqualTheProject)
     s->aprisalv(u"SalvaConNome"_s);
     prompts.nomeFile(uguale);
     s->aprisalv(u"Apri"_s);
-    verifica(fin, mostrato(s) != progetto, u"file uguale"_s, false);
+    verifica(fin, Mostrato(s) != progetto, u"file uguale"_s, false);
     EXPECT_FALSE(modificata(Toggle::Carichi));
 
     // One file for each change: written with it, put back, opened.
     int n = 0;
-    for (const Cambio &c : cambi(s)) {
+    for (const Cambio &c : Cambi(s)) {
         const QString caso = u"file con "_s + c.nome;
         c.cambia();
         const QString file = percorso(u"diverso%1.ACS"_s.arg(++n));
         prompts.nomeFile(file);
         s->aprisalv(u"SalvaConNome"_s);
         c.ripristina();
-        if (mostrato(s) != progetto) {
+        if (Mostrato(s) != progetto) {
             s->MostraAnalisi();
             Finestre().ScriviModificato(Toggle::Carichi, 0);
         }
-        ASSERT_EQ(mostrato(s), progetto) << caso.toStdString();
+        ASSERT_EQ(Mostrato(s), progetto) << caso.toStdString();
         prompts.nomeFile(file);
         s->aprisalv(u"Apri"_s);
-        verifica(fin, mostrato(s) != progetto, caso, false);
+        verifica(fin, Mostrato(s) != progetto, caso, false);
         s->MostraAnalisi();
         Finestre().ScriviModificato(Toggle::Carichi, 0);
     }
