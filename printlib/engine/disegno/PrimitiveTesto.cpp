@@ -17,6 +17,13 @@
 #include <optional>
 #include <unordered_map>
 
+namespace {
+
+// The preview's cell of a text per em the printer gives it: 22,388 twips against 20 a point.
+constexpr double CellaPerEm = 22.388 / 20.0;
+
+} // namespace
+
 QString testo::TestoDaDisegnare() const
 {
     if (nCartesto > 0)
@@ -89,6 +96,12 @@ std::pair<QFont, qreal> testo::CarattereInScala() const
         const double cella = *trovata;
         if (cella > 0)
             em = qMax(1, PixelIntero(altezza * 1000.0 / cella));
+        // Beyond the largest em the text is drawn as the outline of a font no engine makes here: it
+        // is then the text the cell stands for on paper, of the em the printer asks for (the
+        // preview's cell of a text is 22,388 / 20 of its size in points), so that it measures and
+        // stands on the preview and in a bitmap where it prints, whatever the face's own cell.
+        if (em > PixelCarattereMassimo)
+            em = qMax(1, PixelIntero(altezza / CellaPerEm));
     }
     // Beyond the em the font engine draws right, the font of that em drawn scaled.
     f.setPixelSize(qMin(em, PixelCarattereMassimo));
@@ -125,7 +138,6 @@ qreal LarghezzaTesto(const QFont &f, const QString &t, const QPaintDevice *dispo
 
 int testo::EmBarre() const
 {
-    constexpr double CellaPerEm = 22.388 / 20.0;
     const double em = dimens_testo > 0 ? dimens_testo / CellaPerEm : -double(dimens_testo);
     return qMax(1, PixelIntero(em));
 }
