@@ -2,6 +2,7 @@
 // example frame with the font read-out, and the opaque-background controls.
 #include "CorniciDialogo.h"
 
+#include "CampioniStile.h"
 #include "ControlliDialogo.h"
 #include "platform/Regionale.h"
 
@@ -10,8 +11,39 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPalette>
 #include <QPushButton>
+
+#include <cmath>
+
+namespace {
+
+// A label whose text is painted by the text primitive of the page, in the label's font and colour.
+class EsempioTesto : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+    // Room for the text as it is drawn, not as the label would write it.
+    QSize sizeHint() const override
+    {
+        const QSizeF misura = MisuraCampioneTesto(this, text(), font());
+        const QMargins m = contentsMargins();
+        return QLabel::sizeHint().expandedTo(QSize(int(std::ceil(misura.width())) + 8 + m.left() + m.right(),
+                                                   int(std::ceil(misura.height())) + 4 + m.top() + m.bottom()));
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        const QColor c = palette().color(QPalette::WindowText);
+        CampioneTesto(p, contentsRect(), text(), font(), qint32(c.red() | (c.green() << 8) | (c.blue() << 16)));
+    }
+};
+
+} // namespace
 
 namespace Controlli {
 
@@ -49,6 +81,13 @@ QFrame *RiquadroEsempio(QGroupBox *cornice, int altezza, bool bianco)
     }
     riquadro->setMinimumHeight(altezza);
     return riquadro;
+}
+
+QLabel *EtichettaEsempio(QFrame *riquadro, const QString &testo)
+{
+    auto *etichetta = new EsempioTesto(testo, riquadro);
+    etichetta->setObjectName(QStringLiteral("Label2"));
+    return etichetta;
 }
 
 QLineEdit *LetturaCarattere(QGroupBox *cornice)

@@ -26,6 +26,9 @@ QLineEdit *CasellaPosizione(QGroupBox *cornice, const char *nome, const char *te
 QGroupBox *CorniceEsempio(QWidget *dialogo);
 // The boxed sample "Frame2" of the example frame, at least `altezza` high, white when `bianco`.
 QFrame *RiquadroEsempio(QGroupBox *cornice, int altezza, bool bianco);
+// The sample text "Label2" of the boxed sample, showing `testo`: its font and its palette's text
+// colour are the style shown, and the text is drawn as the page draws a text of that style.
+QLabel *EtichettaEsempio(QFrame *riquadro, const QString &testo);
 // The read-only font read-out "txtCar" of the example frame.
 QLineEdit *LetturaCarattere(QGroupBox *cornice);
 // What the text-box and barcode dialogs' read-out shows of `c`: "Arial 10 Pt.  - Normale".

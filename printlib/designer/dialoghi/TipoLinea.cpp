@@ -2,6 +2,7 @@
 // OK and the vertex-list controls, with the built-in vertex editor.
 #include "TipoLinea.h"
 
+#include "CampioniStile.h"
 #include "ControlliDialogo.h"
 #include "EstraiValore.h"
 #include "FinestraAnteprima.h"
@@ -170,8 +171,9 @@ TipoLinea::TipoLinea(clsModStampa &cls, QWidget *parent)
             [this, i](QPainter &p, const QRect &r) {
                 const bool scelto = Label8->text() == QString::number(i);
                 p.fillRect(r, scelto ? ciano : bianco);
-                p.setPen(QPen(Qt::black, 2, Qt::PenStyle(i)));
-                p.drawLine(r.left() + 4, r.center().y(), r.right() - 4, r.center().y());
+                // The line type as the page draws it.
+                CampioneTratto(p, QPointF(r.left() + 4, r.center().y()), QPointF(r.right() - 4, r.center().y()),
+                               TipoContDelCampione(i), 2.0f, 0);
                 p.setPen(Qt::gray);
                 p.drawRect(r.adjusted(0, 0, -1, -1));
             },
@@ -263,9 +265,9 @@ TipoLinea::TipoLinea(clsModStampa &cls, QWidget *parent)
         p.fillRect(r, Qt::white);
         p.setRenderHint(QPainter::Antialiasing);
         for (int k = 1; k <= 5; ++k) {
-            p.setPen(QPen(QColor(0, 0, 128), k, Qt::PenStyle(k)));
             const int y = r.top() + k * r.height() / 6;
-            p.drawLine(r.left() + 10, y, r.right() - 10, y);
+            CampioneTratto(p, QPointF(r.left() + 10, y), QPointF(r.right() - 10, y), TipoContDelCampione(k), float(k),
+                           0x800000);
         }
     });
     figura->setMinimumHeight(70);

@@ -2,6 +2,7 @@
 // the fill from a selected command and the checks of OK.
 #include "TipoLinea.h"
 
+#include "CampioniStile.h"
 #include "ControlliDialogo.h"
 #include "EstraiValore.h"
 #include "FinestraAnteprima.h"
@@ -72,12 +73,14 @@ void TipoLinea::DisegnaAnteprima(QPainter &p, const QRect &r) const
 {
     p.fillRect(r, Qt::white);
     const int stile = Label8->text().toInt(); // 0 none ... 5 dash-dot-dot; "Vari" draws none
-    const QColor colore = ColoreDaValore(qint32(Numero(Label2->text(), 0)));
+    const qint32 colore = qint32(Numero(Label2->text(), 0));
+    // The line type as the page draws it.
+    const short tipo = TipoContDelCampione(stile);
     if (!ModoDiLinea(m_modo).tipo.startsWith(QLatin1String("Impostazioni Righe"))) {
         // One pixel per tenth of a millimetre.
         const int w = std::max(1, int(std::lround(Numero(Label1->text(), 0))));
-        p.setPen(QPen(colore, w, Qt::PenStyle(stile), Qt::FlatCap));
-        p.drawLine(r.left() + 20, r.center().y(), r.right() - 20, r.center().y());
+        CampioneTratto(p, QPointF(r.left() + 20, r.center().y()), QPointF(r.right() - 20, r.center().y()), tipo,
+                       float(w), colore);
         return;
     }
     // A miniature page: header, rows of the body, footer, margins.
@@ -93,16 +96,15 @@ void TipoLinea::DisegnaAnteprima(QPainter &p, const QRect &r) const
     p.setFont(f);
     p.setPen(Qt::black);
     p.drawText(QRectF(0, 0, W, t), Qt::AlignCenter, QStringLiteral("Intestazione Documento"));
-    p.setPen(QPen(colore, w, Qt::PenStyle(stile)));
     if (Check1->isChecked())
         for (int k = 0; k <= 5; ++k) {
             const double x = 0.15 * W + k * (0.85 * W - 0.15 * W) / 5;
-            p.drawLine(QPointF(x, t), QPointF(x, b));
+            CampioneTratto(p, QPointF(x, t), QPointF(x, b), tipo, float(w), colore);
         }
     // Only the lines the surface shows: a long body runs past its bottom.
     if (Check2->isChecked() && h * rr > 0.5)
         for (double y = t; y <= std::min(b + 1, H); y += h * rr)
-            p.drawLine(QPointF(0.15 * W, y), QPointF(0.85 * W, y));
+            CampioneTratto(p, QPointF(0.15 * W, y), QPointF(0.85 * W, y), tipo, float(w), colore);
     p.setPen(Qt::black);
     p.drawText(QRectF(0, b, W, std::max(0.0, H - b)), Qt::AlignCenter, QStringLiteral("Fine Documento"));
     p.setPen(QPen(Qt::black, 1));

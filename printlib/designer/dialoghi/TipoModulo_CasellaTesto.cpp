@@ -182,7 +182,7 @@ TipoModulo_CasellaTesto::TipoModulo_CasellaTesto(clsModStampa &cls, QWidget *par
     auto *f1 = new QVBoxLayout(Frame1);
     Frame2 = Controlli::RiquadroEsempio(Frame1, 56, false);
     auto *f2 = new QVBoxLayout(Frame2);
-    Label2 = Etichetta(Frame2, "Label2", QStringLiteral("Casella di Testo"));
+    Label2 = Controlli::EtichettaEsempio(Frame2, QStringLiteral("Casella di Testo"));
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setAutoFillBackground(true);
     f2->addWidget(Label2);

@@ -2,6 +2,7 @@
 // the checks and action of OK, and its opener.
 #include "TipoQuota.h"
 
+#include "CampioniStile.h"
 #include "ControlliDialogo.h"
 #include "EstraiValore.h"
 #include "FinestraAnteprima.h"
@@ -38,25 +39,6 @@ double Numero(const QString &t)
 const std::pair<const char *, const char *> simboli[] = {
     {"Frecce", "Frecce"}, {"Architectural", "Tacche"}, {"Anelli", "Anelli"}};
 
-// Ends of a dimension line with symbol `chiave` of half-size s at (xl, y0) and (xr, y0).
-void Simboli(QPainter &p, const QString &chiave, double xl, double xr, double y0, double s, const QColor &c)
-{
-    if (chiave == QLatin1String("Frecce")) {
-        p.drawLine(QPointF(xl, y0), QPointF(xl + s, y0 + s / 2));
-        p.drawLine(QPointF(xl, y0), QPointF(xl + s, y0 - s / 2));
-        p.drawLine(QPointF(xr - s, y0 + s / 2), QPointF(xr, y0));
-        p.drawLine(QPointF(xr - s, y0 - s / 2), QPointF(xr, y0));
-    } else if (chiave == QLatin1String("Tacche")) {
-        for (double x : {xl, xr})
-            p.drawLine(QPointF(x - s, y0 + s), QPointF(x + s, y0 - s));
-    } else if (chiave == QLatin1String("Anelli")) {
-        p.setBrush(c);
-        for (double x : {xl, xr})
-            p.drawEllipse(QPointF(x, y0), s / 2, s / 2);
-        p.setBrush(Qt::NoBrush);
-    }
-}
-
 class Superficie : public QWidget
 {
 public:
@@ -87,10 +69,7 @@ QIcon IconaSimbolo(const QString &chiave)
     QPixmap px(32, 16);
     px.fill(Qt::white);
     QPainter p(&px);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::black, 1));
-    p.drawLine(3, 8, 29, 8);
-    Simboli(p, chiave, 3, 29, 8, 5, Qt::black);
+    CampioneQuota(p, QPointF(8, 8), QPointF(24, 8), 4, chiave, 0);
     return QIcon(px);
 }
 
@@ -134,13 +113,9 @@ TipoQuota::TipoQuota(clsModStampa &cls, QWidget *parent)
     auto *f4 = new QVBoxLayout(Frame4);
     auto *figura = new Superficie(Frame4, [](QPainter &p, const QRect &r) {
         p.fillRect(r, Qt::white);
-        p.setRenderHint(QPainter::Antialiasing);
         const double y = r.center().y() + 6, xl = r.left() + 30, xr = r.right() - 30;
-        p.setPen(QPen(QColor(0, 0, 128), 1));
-        p.drawLine(QPointF(xl, y), QPointF(xr, y));
-        p.drawLine(QPointF(xl, y - 12), QPointF(xl, y + 12));
-        p.drawLine(QPointF(xr, y - 12), QPointF(xr, y + 12));
-        Simboli(p, QStringLiteral("Frecce"), xl, xr, y, 8, QColor(0, 0, 128));
+        CampioneQuota(p, QPointF(xl, y), QPointF(xr, y), 8, QStringLiteral("Frecce"), 0x800000);
+        p.setPen(QColor(0, 0, 128));
         p.drawText(QRectF(xl, y - 22, xr - xl, 18), Qt::AlignCenter, QStringLiteral("100,00"));
     });
     figura->setMinimumHeight(70);
@@ -358,16 +333,14 @@ void TipoQuota::disLineaQuota()
 void TipoQuota::DisegnaQuota(QPainter &p, const QRect &r) const
 {
     p.fillRect(r, Qt::white);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QColor c = ColoreDaValore(qint32(Numero(Label2->text())));
-    // Symbol size in millimetres of the screen.
-    const double s = 2.5 * Numero(Text1->text()) * logicalDpiX() / 25.4;
+    // The line and its ends as the page draws them, the symbol two and a half times the size it
+    // has on the sheet; a size of 0 or less is 1 mm, as on the page.
+    double dim = Numero(Text1->text());
+    if (dim <= 0.0)
+        dim = 1.0;
+    const double s = 2.5 * dim * logicalDpiX() / 25.4;
     const double y0 = r.height() * 0.55, xl = r.width() * 0.15, xr = r.width() * 0.85;
-    p.setPen(QPen(c, 1));
-    p.drawLine(QPointF(xl, y0), QPointF(xr, y0));
-    p.drawLine(QPointF(xl, y0 - 2 * s), QPointF(xl, y0 + 2 * s));
-    p.drawLine(QPointF(xr, y0 - 2 * s), QPointF(xr, y0 + 2 * s));
-    Simboli(p, Label9->text(), xl, xr, y0, s, c);
+    CampioneQuota(p, QPointF(xl, y0), QPointF(xr, y0), s, Label9->text(), qint32(Numero(Label2->text())));
 }
 
 void TipoQuota::impost_TipoQuota(StiliPredefiniti &stili)

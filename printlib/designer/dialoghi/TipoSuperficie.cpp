@@ -3,6 +3,7 @@
 #include "TipoSuperficie.h"
 
 #include "ApplicaSuperficie.h"
+#include "CampioniStile.h"
 #include "ControlliDialogo.h"
 #include "CoordVert.h"
 #include "EstraiValore.h"
@@ -41,14 +42,6 @@ QString Suggerimento(int i)
     return QString::fromUtf8(t[i]);
 }
 
-// The pen style of swatch i (0 draws no line).
-Qt::PenStyle StileCampione(int i)
-{
-    static const Qt::PenStyle s[6] = {Qt::NoPen,   Qt::SolidLine,   Qt::DashLine,
-                                      Qt::DotLine, Qt::DashDotLine, Qt::DashDotDotLine};
-    return i >= 0 && i < 6 ? s[i] : Qt::NoPen;
-}
-
 // One of the six line-type swatches: a sample line on its back colour; a click chooses it.
 class Campione : public QWidget
 {
@@ -75,10 +68,9 @@ protected:
         p.fillRect(rect(), m_fondo);
         p.setPen(QPen(Qt::gray, 1));
         p.drawRect(rect().adjusted(0, 0, -1, -1));
-        if (m_indice > 0) {
-            p.setPen(QPen(Qt::black, 2, StileCampione(m_indice), Qt::FlatCap));
-            p.drawLine(4, height() / 2, width() - 4, height() / 2);
-        }
+        // The line type as the page draws it.
+        CampioneTratto(p, QPointF(4, height() / 2), QPointF(width() - 4, height() / 2),
+                       TipoContDelCampione(m_indice), 2.0f, 0);
     }
     void mousePressEvent(QMouseEvent *e) override
     {
@@ -538,26 +530,19 @@ void TipoSuperficie::anteprimasuperficie()
 
 void TipoSuperficie::DisegnaAnteprima(QPainter &p) const
 {
-    const int campitura = List2->currentRow();
-    static const Qt::BrushStyle riempimenti[9] = {Qt::HorPattern,   Qt::VerPattern,   Qt::BDiagPattern,
-                                                  Qt::FDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern,
-                                                  Qt::SolidPattern, Qt::NoBrush,      Qt::NoBrush};
-    const Qt::BrushStyle stile = campitura >= 0 && campitura < 9 ? riempimenti[campitura] : Qt::NoBrush;
-    // The pattern picture fills the sample as it will fill the surface.
-    if (campitura == 8 && !m_immagine.isNull())
-        p.setBrush(QBrush(m_immagine));
-    else
-        p.setBrush(QBrush(ColoreDaValore(qint32(NumeroO(Label10->text(), 0))), stile));
+    // The outline and the fill as the page draws them: the same pen, dashes, hatch and picture.
+    const int riga = List2->currentRow();
+    const short campitura = riga >= 0 && riga <= 8 ? short(riga) : short(7);
     const int tratto = int(NumeroO(Label8->text(), 0));
     const std::optional<double> dieci = Regionale::ToNumber(Label7->text());
     const int larghezza = dieci ? std::max(1, int(std::lround(*dieci / 2))) : 1;
-    QPen penna(ColoreDaValore(qint32(NumeroO(Label6->text(), 0))), larghezza, StileCampione(tratto));
-    p.setPen(penna);
     const QRect area = Picture2->rect().adjusted(20, 15, -20, -15);
+    QRectF figura(area);
     if (m_cerchio) {
         const int d = std::min(area.width(), area.height());
-        p.drawEllipse(QRect(area.center().x() - d / 2, area.center().y() - d / 2, d, d));
-    } else {
-        p.drawRect(area);
+        figura = QRectF(area.center().x() - d / 2, area.center().y() - d / 2, d, d);
     }
+    CampioneFigura(p, figura, m_cerchio, TipoContDelCampione(tratto), float(larghezza),
+                   qint32(NumeroO(Label6->text(), 0)), campitura, qint32(NumeroO(Label10->text(), 0)),
+                   campitura == 8 ? m_immagine : QImage());
 }

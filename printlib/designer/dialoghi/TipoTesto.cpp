@@ -164,7 +164,7 @@ QGroupBox *TipoTesto::CreaEsempio()
     auto *f1 = new QGridLayout(Frame1);
     Frame2 = Controlli::RiquadroEsempio(Frame1, 60, true);
     auto *f2 = new QVBoxLayout(Frame2);
-    Label2 = Etichetta(Frame2, "Label2", QString());
+    Label2 = Controlli::EtichettaEsempio(Frame2, QString());
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setAutoFillBackground(true);
     // The sample is cut at the frame: a long text must not widen the dialog past the screen.

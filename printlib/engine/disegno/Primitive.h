@@ -82,7 +82,9 @@ public:
     QString TestoDaDisegnare() const;
     // The font dis_testo uses on DC's device (height rounded, 0 becoming 1), of an em of at most
     // PixelCarattereMassimo pixels; a larger text is drawn with it scaled by ScalaCarattere(), and
-    // whoever measures it multiplies its metrics by that.
+    // whoever measures it multiplies its metrics by that. A positive height (the preview's cell)
+    // whose em would pass PixelCarattereMassimo is the text it stands for on paper: an em of
+    // 20 / 22.388 of the cell, as the printer gives it, so that it stands where it prints.
     QFont Carattere() const;
     // How much larger than Carattere() the text is drawn: 1 up to an em of PixelCarattereMassimo.
     qreal ScalaCarattere() const;

@@ -1,6 +1,7 @@
 // The dimension-line renderer: the line between two points, extension lines, end symbols
 // and the value the command carries, centred on the line.
 #include "CorniceRenderer.h"
+#include "FiguraQuota.h"
 #include "ModuloFunzioniGeometria.h"
 #include "Primitive.h"
 #include "SpessoreTratto.h"
@@ -67,49 +68,26 @@ void clsModStampa::stampaQuota(QString &SpecifQuota, bool attivo)
                 p.disPolyline();
             };
 
+            const FiguraQuota figura = FiguraDiQuota({p1.x, p1.y}, {p2.x, p2.y}, dim, simbolo);
+            for (const QLineF &t : figura.tratti)
+                segmento({t.x1(), t.y1()}, {t.x2(), t.y2()});
+            for (const QPointF &p : figura.anelli) {
+                Cerchio anello;
+                anello.DC = c.pittore();
+                anello.Xcentro = float(c.LunghezzaX(p.x()));
+                anello.Ycentro = float(c.LunghezzaX(p.y()));
+                anello.Xpunto = float(c.LunghezzaX(p.x() + figura.raggioAnelli));
+                anello.YPunto = anello.Ycentro;
+                anello.trattcont = 0;
+                anello.spescont = UnPixelDiTratto(c);
+                anello.colcont = colLinea;
+                anello.campitura = 6;
+                anello.colocampitura = colLinea;
+                anello.discerchio();
+            }
             double d = G::AngoloPuntoDaCentro({float(p1.x), float(p1.y)}, {float(p2.x), float(p2.y)});
             while (d > G::DuePiGreco)
                 d -= G::DuePiGreco;
-            const double cd = std::cos(d), sd = std::sin(d);
-
-            segmento({p1.x - dim * cd, p1.y - dim * sd}, {p2.x + dim * cd, p2.y + dim * sd});
-            for (const PuntoMm &p : {p1, p2})
-                segmento({p.x - 1.5 * dim * sd, p.y + 1.5 * dim * cd}, {p.x + 1.5 * dim * sd, p.y - 1.5 * dim * cd});
-
-            const bool inBassoADestra = p2.x > p1.x && p2.y > p1.y;
-            if (simbolo == QLatin1String("Frecce")) {
-                double r = std::atan(0.5);
-                if (inBassoADestra)
-                    r = -r;
-                const double l = dim / std::cos(r);
-                for (const double a : {d + r, d - r}) {
-                    segmento(p1, {p1.x + l * std::cos(a), p1.y + l * std::sin(a)});
-                    segmento(p2, {p2.x - l * std::cos(a), p2.y - l * std::sin(a)});
-                }
-            } else if (simbolo == QLatin1String("Tacche")) {
-                double r = std::atan(1.0);
-                if (inBassoADestra)
-                    r = -r;
-                const double l = 0.5 * dim / std::cos(r);
-                const double ca = std::cos(d - r), sa = std::sin(d - r);
-                for (const PuntoMm &p : {p1, p2})
-                    segmento({p.x + l * ca, p.y + l * sa}, {p.x - l * ca, p.y - l * sa});
-            } else if (simbolo == QLatin1String("Anelli")) {
-                for (const PuntoMm &p : {p1, p2}) {
-                    Cerchio anello;
-                    anello.DC = c.pittore();
-                    anello.Xcentro = float(c.LunghezzaX(p.x));
-                    anello.Ycentro = float(c.LunghezzaX(p.y));
-                    anello.Xpunto = float(c.LunghezzaX(p.x + 0.5 * dim));
-                    anello.YPunto = anello.Ycentro;
-                    anello.trattcont = 0;
-                    anello.spescont = UnPixelDiTratto(c);
-                    anello.colcont = colLinea;
-                    anello.campitura = 6;
-                    anello.colocampitura = colLinea;
-                    anello.discerchio();
-                }
-            }
 
             const QString faccia = LeggiTesto(s, QStringLiteral("|Carattere="));
             const double altezza = LeggiNumero(s, QStringLiteral("|Altezza="));

@@ -139,8 +139,16 @@ class AltezzeTesto : public ProvaStampa
 protected:
     // Millimetres of the sheet per em of a text of `altezza` points on `uscita`: on paper the em
     // is the height in points (the text scale is 1 here); on screen and in a bitmap the cell is
-    // 22,388 / 1440 inch a point.
+    // 22,388 / 1440 inch a point, up to the largest em a font is made at: beyond, the text is the
+    // one it stands for on paper.
     double EmMm(Uscita uscita, double altezza) const
+    {
+        if (uscita == Uscita::Pdf || EmCellaMm(uscita, altezza) * PixelPerMm(uscita) > PixelCarattereMassimo + 0.5)
+            return altezza * 25.4 / 72.0;
+        return EmCellaMm(uscita, altezza);
+    }
+    // The em of the cell the preview and a bitmap ask for.
+    double EmCellaMm(Uscita uscita, double altezza) const
     {
         if (uscita == Uscita::Pdf)
             return altezza * 25.4 / 72.0;
@@ -156,7 +164,7 @@ protected:
         return 0;
     }
     // The height whose em on `uscita` is `em` device pixels.
-    double AltezzaDiEm(Uscita uscita, double em) const { return em / PixelPerMm(uscita) / EmMm(uscita, 1.0); }
+    double AltezzaDiEm(Uscita uscita, double em) const { return em / PixelPerMm(uscita) / EmCellaMm(uscita, 1.0); }
 
     // The page on `uscita`, as an image of the sheet at `dpiLettura` (its millimetres known).
     QImage Pagina(Uscita uscita, double &pxPerMm)
@@ -211,7 +219,7 @@ TEST_F(AltezzeTesto, OgniTipoDisegnaIlSuoTestoAOgniAltezzaSuOgniUscita)
                     bx += 1.0;
                 const QPointF cella = centro - QPointF(bx, box.center().y()) * s; // the cell's corner, mm
                 const double larghezza = faccia.Avanzamento(r.testo) * s;
-                const double alto = (uscita == Uscita::Pdf ? faccia.cella * s : altezza * 22.388 / 1440.0 * 25.4);
+                const double alto = faccia.cella * s;
                 QPointF punto = cella; // x1, y1 (or Y) as the kind reads them
                 QString altro;
                 switch (r.posa) {
@@ -266,6 +274,78 @@ TEST_F(AltezzeTesto, OgniTipoDisegnaIlSuoTestoAOgniAltezzaSuOgniUscita)
                 EXPECT_GT(fuori, 20);
                 EXPECT_EQ(errati, 0);
             }
+    }
+}
+
+// Beyond the largest em a font is made at, a text stands on every output where the text of that
+// size in points stands on paper: the top-left corner of the stem of an "I" falls within a pixel
+// of where the face's outline, at the em of its height in points, puts it (one millimetre further
+// on the printer, whose shift every object has), at the largest em of each output and beyond, on
+// the preview, in a bitmap and in the PDF. The face's outline, scaled, is the reference: a text of
+// ordinary height stands so on every output, and so does a larger one.
+TEST_F(AltezzeTesto, OltreIlMassimoUnTestoStaDoveSiStampa)
+{
+    // The outline at the largest em the font engine draws right: its metrics there are those of the
+    // face's design, which a smaller em rounds to a 64th of a pixel.
+    constexpr double EmRiferimento = 8192.0;
+    QFont font(u"Arial"_s);
+    font.setPixelSize(int(EmRiferimento));
+    font.setHintingPreference(QFont::PreferNoHinting);
+    const QFontMetricsF fm(font);
+    QPainterPath i;
+    i.addText(QPointF(0, fm.ascent()), font, u"I"_s);
+    const QPointF angoloPerEm = i.boundingRect().topLeft() / EmRiferimento; // the stem's corner from the cell's
+    const QPointF bersaglio(100.0, 100.0);                 // where the corner is to fall, mm
+    const Uscita uscite[] = {Uscita::Anteprima, Uscita::Bitmap, Uscita::Pdf};
+    for (const Uscita uscita : uscite) {
+        // The height whose em in points is the largest em on this output.
+        const double pxPerMm = PixelPerMm(uscita);
+        const double massimo = PixelCarattereMassimo / pxPerMm * 72.0 / 25.4;
+        for (const double altezza : {massimo, massimo * 1.01, 20000.0, 100000.0}) {
+            SCOPED_TRACE(std::string(NomeUscita(uscita)) + " / Altezza " + std::to_string(altezza));
+            const double em = altezza * 25.4 / 72.0; // mm
+            const QPointF cella = bersaglio - angoloPerEm * em;
+            Registra({{u"Testo"_s, u"|Testo=I|x1=%1|y1=%2|Carattere=Arial|Altezza=%3|"_s.arg(Mm(cella.x()), Mm(cella.y()),
+                                                                                             Mm(altezza))
+                                       + Stile + u"NCar=0|"_s}});
+            // The sheet around the corner, as the output drew it, and its pixels per millimetre.
+            QImage img;
+            double lettura = 0;
+            QPointF origine; // mm of the image's top-left corner
+            switch (uscita) {
+            case Uscita::Anteprima:
+                img = SuBitmap(1);
+                lettura = 96.0 / 25.4;
+                break;
+            case Uscita::Bitmap:
+                img = ImmaginePagina(cls, 1, QSize(1240, 1754), 150.0);
+                lettura = 150.0 / 25.4;
+                break;
+            case Uscita::Pdf: {
+                ASSERT_TRUE(StampaPagine(cls, 1, 1));
+                lettura = 300.0 / 25.4;
+                const QRect zona(int(80 * lettura), int(80 * lettura), int(40 * lettura), int(40 * lettura));
+                img = PdfComeBitmap(pdf, dir.filePath(u"angolo"_s), 300, zona);
+                origine = QPointF(zona.topLeft()) / lettura;
+                break;
+            }
+            }
+            ASSERT_FALSE(img.isNull());
+            const QPointF atteso = bersaglio + (uscita == Uscita::Pdf ? QPointF(1.0, 1.0) : QPointF());
+            // The first ink from the left and from the top within 15 mm of where it should be.
+            const QRect finestra(((atteso - origine - QPointF(15, 15)) * lettura).toPoint(),
+                                 ((atteso - origine + QPointF(15, 15)) * lettura).toPoint());
+            int x0 = INT_MAX, y0 = INT_MAX;
+            for (int y = finestra.top(); y <= finestra.bottom(); ++y)
+                for (int x = finestra.left(); x <= finestra.right(); ++x)
+                    if (img.valid(x, y) && qGray(img.pixel(x, y)) < 128)
+                        x0 = std::min(x0, x), y0 = std::min(y0, y);
+            ASSERT_NE(x0, INT_MAX) << "no ink near the corner";
+            const QPointF trovato = origine + QPointF(x0 + 0.5, y0 + 0.5) / lettura;
+            const double pixel = 1.0 / lettura + 0.01;
+            EXPECT_NEAR(trovato.x(), atteso.x(), pixel);
+            EXPECT_NEAR(trovato.y(), atteso.y(), pixel);
+        }
     }
 }
 

@@ -563,4 +563,38 @@ TEST_F(Fotografie, DecodificheInAnticipoNellaMemoriaDelleImmagini)
     }
 }
 
+// A picture mostly off the sheet is charged for what it paints, the part on the sheet: a photograph
+// laid 20 x 20 metres from far above and to the left, whose last 210 x 297 mm cover the sheet, costs
+// on every output about what a picture the size of the sheet costs, and the page is drawn whole,
+// the text after it too. Charged for its whole area, it would run out a page's budget a hundred
+// times over.
+TEST_F(Fotografie, ImmagineQuasiTuttaFuoriDalFoglioContaQuelCheDipinge)
+{
+    const QString percorso = Foto(u"grande.jpg"_s, 400, 400);
+    const QList<std::pair<QString, QString>> comandi = {
+        {u"Immagine"_s, u"|x1=-19790|y1=-19703|L=20000|H=20000|Percorso=%1|"_s.arg(percorso)},
+        {u"Testo"_s, u"|Testo=Fine|x1=20|y1=250|Carattere=DejaVu Sans|Altezza=40|Col=0|Angolo=0|Grassetto=False|"
+                     u"Sottolineato=False|Barrato=False|Corsivo=False|Opaco=True|ColoreOpaco=16777215|NCar=0|"_s}};
+    for (const Risoluzione &r : Risoluzioni()) {
+        SCOPED_TRACE(r.nome);
+        const Disegno d = DisegnaCon(r, comandi, true);
+        EXPECT_TRUE(d.detti.isEmpty()) << d.detti.join(u'\n').toStdString();
+        // The sheet at the preview's 100 % (the printer and the PDF are charged so), at the zoom on the
+        // preview, in pixels of 4096 to a unit; the file and the decoding besides, a few units.
+        const double zoom = r.uscita == Uscita::Anteprima ? r.scala : 1.0;
+        const double foglio = 794.0 * zoom * 1123.0 * zoom / double(PixelDipintiPerUnita);
+        EXPECT_GT(d.speso, foglio * 0.9);
+        EXPECT_LT(d.speso, foglio * 1.1 + 1000);
+        // The photograph's last part over the sheet (red and green near their most), and the text.
+        const QColor angolo = Colore(d.pagina, r, {200, 280});
+        EXPECT_GT(angolo.red(), 200);
+        EXPECT_GT(angolo.green(), 200);
+        int scuri = 0;
+        for (double y = 250; y < 266; y += 0.5)
+            for (double x = 20; x < 60; x += 0.5)
+                scuri += qGray(Colore(d.pagina, r, {x, y}).rgb()) < 80;
+        EXPECT_GT(scuri, 10);
+    }
+}
+
 } // namespace
