@@ -15,6 +15,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "ComandiUtente.h"
 #include "ProgrammaAvviato.h"
 #include "core/EseguiVerifica.h"
 #include "core/FileProgetto.h"
@@ -48,20 +49,8 @@ struct Voce
     bool rifiutata = false; // the run that follows refuses the data
 };
 
-void Comando(frmMain &w, const char *azione)
-{
-    QAction *a = w.azione(QLatin1String(azione));
-    ASSERT_NE(a, nullptr) << azione;
-    a->trigger();
-}
-
-void Digita(QWidget *finestra, const char *casella, const QString &testo)
-{
-    auto *box = finestra->findChild<QLineEdit *>(QLatin1String(casella));
-    ASSERT_NE(box, nullptr) << casella;
-    box->selectAll();
-    QTest::keyClicks(box, testo);
-}
+using ComandiUtente::Comando;
+using ComandiUtente::Digita;
 
 // The example with one datum changed, saved where the entry opens it from.
 QString AltroProgetto(const QString &cartella)

@@ -27,6 +27,7 @@
 
 #include "CarichiCoerenti.h"
 #include "GuidaModale.h"
+#include "ComandiUtente.h"
 #include "ProgrammaAvviato.h"
 #include "core/EseguiVerifica.h"
 #include "core/FileProgetto.h"
@@ -47,20 +48,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void Comando(frmMain &w, const char *azione)
-{
-    QAction *a = w.azione(QLatin1String(azione));
-    ASSERT_NE(a, nullptr) << azione;
-    a->trigger();
-}
-
-void Digita(QWidget *finestra, const char *casella, const QString &testo)
-{
-    auto *box = finestra->findChild<QLineEdit *>(QLatin1String(casella));
-    ASSERT_NE(box, nullptr) << casella;
-    box->selectAll();
-    QTest::keyClicks(box, testo);
-}
+using ComandiUtente::Comando;
+using ComandiUtente::Digita;
 
 // The example with another span, saved where "Apri" takes it from. Not marked verified: the
 // verdict on it is given only by a run the route makes.
