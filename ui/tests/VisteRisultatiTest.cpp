@@ -83,13 +83,12 @@ enum class Esito
 
 // How the user takes a route, each writing a value other than the project's. `prepara` runs
 // on the example before it is verified (a value the route then writes differently).
-// `verificaAperta`: what the route does to the verification window, as each route is told to
-// the user: a record command runs the verification again when its window is open (geometry,
-// constraint, safety factors and loads: "Registra"), and so does opening a project; "Nuovo"
-// releases the window's toggle; a value written at once while a window still holds the edit
-// (an infill option, the deflection limits, the code's factors or coefficients) leaves no
-// verification to run on recorded data, so the window goes; the report header is no datum of
-// the verification.
+// `verificaAperta`: what the route must do to the verification window: a record command runs
+// the verification again when its window is open (geometry, constraint, safety factors and
+// loads: "Registra"), and so does opening a project; "Nuovo" releases the window's toggle; a
+// value written at once while a window still holds the edit (an infill option, the deflection
+// limits, the code's factors or coefficients) leaves no recorded data to verify, so the window
+// goes; the report header is no datum of the verification, and the window stays as it was.
 struct Guida
 {
     ViaProgetto via;
