@@ -197,35 +197,37 @@ QString TestoTempoSoluzione(double t)
         + QStringLiteral(" min. ") + Regionale::Format(secondi, QStringLiteral("#00.0")) + QStringLiteral(" sec.");
 }
 
-void EseguiVerifica()
+void EseguiVerifica(RifiutoDetto detto)
 {
     ModOrvantoSL &p = Prog;
 
-    QString messaggio;
-    if (!Controlla_ModificheInSospeso(messaggio)) {
-        MsgBox(messaggio, Pulsanti::Ok, Icona::Critico, QStringLiteral("Esegui Verifica Solaio"));
+    // A refused run first takes its window away and redraws the state window, so that no
+    // view shows results the data no longer give while the user reads why; the message comes
+    // after, once, unless the command that ran the verification has just said it.
+    const auto rifiuta = [](int beep, const QString &testo, Icona icona, const QString &titolo) {
         rifiutata();
         ridisegnaStato();
+        for (int i = 0; i < beep; ++i)
+            Beep();
+        MsgBox(testo, Pulsanti::Ok, icona, titolo);
+    };
+
+    QString messaggio;
+    if (!Controlla_ModificheInSospeso(messaggio)) {
+        rifiuta(0, messaggio, Icona::Critico, QStringLiteral("Esegui Verifica Solaio"));
         return;
     }
 
     const QString mancanti = ElencoDatiMancanti(p);
     if (!mancanti.isEmpty()) {
-        Beep();
-        Beep();
-        MsgBox(messaggioMancanti(mancanti), Pulsanti::Ok, Icona::Nessuna, TitoloProgramma);
-        rifiutata();
-        ridisegnaStato();
+        rifiuta(2, messaggioMancanti(mancanti), Icona::Nessuna, TitoloProgramma);
         return;
     }
 
     // A family no shear-area rule holds is never computed with another family's rule.
     const QString famiglia = FamigliaSconosciuta(p);
     if (!famiglia.isEmpty()) {
-        Beep();
-        MsgBox(messaggioFamiglia(famiglia), Pulsanti::Ok, Icona::Critico, QStringLiteral("Esegui Verifica Solaio"));
-        rifiutata();
-        ridisegnaStato();
+        rifiuta(1, messaggioFamiglia(famiglia), Icona::Critico, QStringLiteral("Esegui Verifica Solaio"));
         return;
     }
 
@@ -233,21 +235,20 @@ void EseguiVerifica()
     QString categoria;
     Descrivi_CategoriaEdificio(p, adatta, categoria);
     if (!adatta) {
-        Beep();
-        MsgBox(messaggioCategoria(p, categoria), Pulsanti::Ok, Icona::Critico,
-               QStringLiteral("Categoria Edificio / Carichi Variabili di Media Durata"));
-        rifiutata();
-        ridisegnaStato();
+        if (detto == RifiutoDetto::Categoria) {
+            rifiutata();
+            ridisegnaStato();
+            return;
+        }
+        rifiuta(1, messaggioCategoria(p, categoria), Icona::Critico,
+                QStringLiteral("Categoria Edificio / Carichi Variabili di Media Durata"));
         return;
     }
 
     // No verdict on a snow or wind load computed with other values than the project's.
     const QString carichi = DescrizioneCarichiNonAggiornati(p);
     if (!carichi.isEmpty()) {
-        Beep();
-        MsgBox(messaggioCarichi(carichi), Pulsanti::Ok, Icona::Critico, QStringLiteral("Esegui Verifica Solaio"));
-        rifiutata();
-        ridisegnaStato();
+        rifiuta(1, messaggioCarichi(carichi), Icona::Critico, QStringLiteral("Esegui Verifica Solaio"));
         return;
     }
 

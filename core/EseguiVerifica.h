@@ -8,11 +8,15 @@
 
 #include <vector>
 
+#include "Finestre.h"
+
 struct ModOrvantoSL;
 
 // Runs the verification; a completed run sets VerificaEseguita = 1, a refused one leaves it 0
-// (no verdict stands for data the run did not check).
-void EseguiVerifica();
+// (no verdict stands for data the run did not check). A refused run closes its window and
+// redraws the state window before it says why. `detto`: a refusal the command running it has
+// already told the user in its own words; the run refuses for it without a second message.
+void EseguiVerifica(RifiutoDetto detto = RifiutoDetto::Nessuno);
 
 // One datum the run checks before computing: the label it names under "INSERIRE", when the
 // datum is missing, and how a project comes to miss it (so that every condition can be

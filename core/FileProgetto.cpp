@@ -536,9 +536,11 @@ bool LeggiProgetto()
     }
     // The verification window, open, runs on the new data; the report and the state window
     // follow. Closed, it is pressed and released when the file says the project was verified:
-    // the run recomputes the results and gives the verdict on the data just read.
+    // the run recomputes the results and gives the verdict on the data just read. One run
+    // either way: a window the run closed by refusing is not run again.
+    const bool verificaAperta = ToggleAttivo(4);
     ProgettoCambiato(ViaProgetto::Apri);
-    if (verificatoNelFile && !ToggleAttivo(4)) {
+    if (verificatoNelFile && !verificaAperta) {
         Finestre().ImpostaToggle(Toggle::Verifica, true);
         Finestre().ImpostaToggle(Toggle::Verifica, false);
     }

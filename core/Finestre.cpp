@@ -55,7 +55,7 @@ const ViaScrittura &DescrizioneVia(ViaProgetto via)
     return VieScrittura().front();
 }
 
-void ProgettoCambiato(ViaProgetto via)
+void ProgettoCambiato(ViaProgetto via, RifiutoDetto detto)
 {
     const ViaScrittura &v = DescrizioneVia(via);
     if (v.datiVerifica)
@@ -64,7 +64,7 @@ void ProgettoCambiato(ViaProgetto via)
         Prog.ProgettoModificato = 1;
     if (v.datiVerifica && Finestre().ToggleAttivo(Toggle::Verifica)) {
         if (v.rieseguiVerifica)
-            EseguiVerifica(); // shows the new results, or closes the window when it refuses
+            EseguiVerifica(detto); // shows the new results, or closes the window when it refuses
         else
             Finestre().ImpostaToggle(Toggle::Verifica, false); // releasing closes the window
     }

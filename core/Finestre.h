@@ -171,13 +171,23 @@ const std::vector<ViaScrittura> &VieScrittura();
 // The route's entry of VieScrittura.
 const ViaScrittura &DescrizioneVia(ViaProgetto via);
 
+// A refusal of the verification that the command writing the project has already said to the
+// user (the window that owns the value warns in its own words): the run it starts refuses
+// for it without saying it again.
+enum class RifiutoDetto
+{
+    Nessuno,
+    Categoria, // the building category does not suit the medium-duration load
+};
+
 // The project's data were written by `via`: no view keeps showing a result of the data
 // before. The verdict of the verification is gone (VerificaEseguita = 0) and the document
 // is marked changed, as the route says; the verification window runs again on the new data
 // or closes (its toggle released); the report window offers the chapters the data now
 // allow; the project-state window redraws its checklist and edge detail. A route that
-// wrote nothing new need not call it: the results shown still hold.
-void ProgettoCambiato(ViaProgetto via);
+// wrote nothing new need not call it: the results shown still hold. `detto`: what the route
+// has already told the user, which the verification it runs does not say again.
+void ProgettoCambiato(ViaProgetto via, RifiutoDetto detto = RifiutoDetto::Nessuno);
 
 // Installs `finestre` for its lifetime and puts back the previous ones after.
 class SostituzioneFinestre

@@ -118,9 +118,7 @@ void cargeom::MostraDatiGeometria()
     TxtLuce->setText(testoValore(p.LuceSolaio, true));
     TxtAlfa->setText(testoValore(p.InclinazioneSolaio, true));
     txtInterasse->setText(testoValore(p.InterasseProfili, true));
-    txtMonta->setText(testoValore(p.MontaIniziale, false));
-    txtRmax->setText(testoValore(p.RapportoFrecciaMax, false));
-    txtR2->setText(testoValore(p.RapportoFrecciaVar, false));
+    mostraLimitiFreccia();
 
     const int indice = (p.CatEdif >= 1 && p.CatEdif <= Combo2->count()) ? p.CatEdif - 1 : 0;
     // Selecting the entry already selected still runs the list's reaction.
@@ -393,10 +391,16 @@ void cargeom::Command4_Click()
     // part-way had already stored a value: the boxes then show the record.
     if (!confermato && Prog.MontaIniziale == monta && Prog.RapportoFrecciaMax == rmax && Prog.RapportoFrecciaVar == r2)
         return;
-    txtMonta->setText(testoValore(Prog.MontaIniziale, true));
-    txtRmax->setText(testoValore(Prog.RapportoFrecciaMax, true));
-    txtR2->setText(testoValore(Prog.RapportoFrecciaVar, true));
+    mostraLimitiFreccia();
     Modifica();
+}
+
+void cargeom::mostraLimitiFreccia()
+{
+    // The same texts whoever shows them: a camber of 0 is "0", never an empty box.
+    txtMonta->setText(testoValore(Prog.MontaIniziale, false));
+    txtRmax->setText(testoValore(Prog.RapportoFrecciaMax, false));
+    txtR2->setText(testoValore(Prog.RapportoFrecciaVar, false));
 }
 
 // ---- Closing ---------------------------------------------------------------------

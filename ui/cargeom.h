@@ -82,6 +82,9 @@ private:
     explicit cargeom(QWidget *parent = nullptr);
     ~cargeom() override;
 
+    // The camber and the two deflection limits of the record into their boxes.
+    void mostraLimitiFreccia();
+
     // Construction (cargeomControlli.cpp): a box with the window's size and Enter handling,
     // a label, one builder per frame, then the reactions.
     QLineEdit *casella(const QString &nome, const QString &testo = QString(), const QString &tip = QString());

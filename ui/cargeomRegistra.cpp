@@ -125,8 +125,9 @@ bool numeroArchivio(QLineEdit *box, const CasellaNumerica &casella, qint32 &valo
 }
 
 // Warns when the building category does not suit the variable load of medium duration; the
-// check runs on the record with the new category in it. Nothing is refused.
-void avvisaCategoria(qint16 catEdif)
+// check runs on the record with the new category in it. Nothing is refused. True when it
+// warned.
+bool avvisaCategoria(qint16 catEdif)
 {
     ModOrvantoSL conCategoria = Prog;
     conCategoria.CatEdif = catEdif;
@@ -142,6 +143,7 @@ void avvisaCategoria(qint16 catEdif)
                                     "parametri"),
                Pulsanti::Ok, Icona::Critico, QStringLiteral("Categoria Edificio"));
     }
+    return !adatta;
 }
 
 // Writes the checked values into the record, all together.
@@ -201,7 +203,7 @@ bool cargeom::Command1_Click()
         return false;
 
     d.catEdif = qint16(Combo2->currentIndex() + 1);
-    avvisaCategoria(d.catEdif);
+    const bool categoriaDetta = avvisaCategoria(d.catEdif);
 
     if (!numeroArchivio(Text1, CasellaGeometria("Text1"), d.numProfilo))
         return false;
@@ -224,7 +226,9 @@ bool cargeom::Command1_Click()
     Command1->setText(QStringLiteral("Registra Modifica"));
     Command3->setText(QStringLiteral("Esci"));
     // The verification runs again when its window is open; every view follows the record.
-    ProgettoCambiato(ViaProgetto::RegistraGeometria);
+    // The category the window has just warned about is not said again by the run.
+    ProgettoCambiato(ViaProgetto::RegistraGeometria,
+                     categoriaDetta ? RifiutoDetto::Categoria : RifiutoDetto::Nessuno);
     Salva_Parametri_Registro_Generali();
     CalcolaCarichiPermanenti(p).ApplicaA(p);
     if (ToggleAttivo(3))

@@ -418,10 +418,20 @@ bool sovraccarichi::eventFilter(QObject *obj, QEvent *event)
     }
     if (event->type() == QEvent::FocusOut) {
         // A value is judged once it is complete: the box left for another control of this
-        // window. Told once the focus has settled.
+        // window. Told once the focus has settled. Not when the focus goes to "Registra",
+        // which judges every value in use and says the first fault itself, nor to "Esci",
+        // nor to a control that chooses whether the value is used (its item's tick, a
+        // category): the click that takes the focus there is still under way.
         auto *box = qobject_cast<QLineEdit *>(obj);
         QWidget *nuovo = QApplication::focusWidget();
-        if (box && nuovo && isAncestorOf(nuovo) && nuovo != Command2)
+        bool scelta = false;
+        for (int i = 1; i <= NumPermanenti; ++i)
+            scelta = scelta || (box == txtPerm[i] && nuovo == chkPerm[i]);
+        for (int i = 1; i <= NumVarLunga; ++i)
+            scelta = scelta || (box == txtVLD[i] && nuovo == chkLD[i]);
+        for (int i = 1; i <= NumCategorie; ++i)
+            scelta = scelta || ((box == Text2[i] || box == Text3[i]) && qobject_cast<QRadioButton *>(nuovo));
+        if (box && nuovo && isAncestorOf(nuovo) && nuovo != Command1 && nuovo != Command2 && !scelta)
             QMetaObject::invokeMethod(
                 this, [this, box] { ControllaCasellaCarico(box); }, Qt::QueuedConnection);
     }
@@ -440,14 +450,18 @@ void sovraccarichi::ControllaCasellaCarico(QLineEdit *box)
 {
     using C = ErroreRegistra::Casella;
     const BoxCarichi b = this->box();
+    // Only a value in use is judged, as "Registra" judges them: the box of a ticked item,
+    // of the chosen category. A box whose item is not ticked holds nothing the project takes.
     std::optional<QString> errore;
     for (int i = 1; i <= NumPermanenti; ++i)
-        if (txtPerm[i] == box)
+        if (txtPerm[i] == box && chkPerm[i]->isChecked())
             errore = CaricoFuoriLimiti(b, C::ValorePermanente, i, box->text());
     for (int i = 1; i <= NumVarLunga; ++i)
-        if (txtVLD[i] == box)
+        if (txtVLD[i] == box && chkLD[i]->isChecked())
             errore = CaricoFuoriLimiti(b, C::ValoreLungaDurata, i, box->text());
     for (int i = 1; i <= NumCategorie; ++i) {
+        if (!Option1[i]->isChecked())
+            continue;
         if (Text2[i] == box)
             errore = CaricoFuoriLimiti(b, C::DistribuitoCategoria, i, box->text());
         if (Text3[i] == box)
@@ -535,10 +549,6 @@ bool sovraccarichi::Command1_Click()
 
     BoxCarichi b = box();
     const EsitoRegistra esito = RegistraAnalisi(b, Prog);
-    if (!esito.categoriaCongruente) {
-        Beep();
-        MsgBox(esito.messaggio, Pulsanti::Ok, Icona::Critico, esito.titolo);
-    }
     // A total that was no number is shown as the 0 recorded.
     impostaTesto(txtValPerm, b.sommaPermanenti);
     impostaTesto(txtValLD, b.sommaLungaDurata);
@@ -553,7 +563,14 @@ bool sovraccarichi::Command1_Click()
     Modifica();
 
     // The verification runs again when its window is open; every view follows the record.
-    ProgettoCambiato(ViaProgetto::RegistraCarichi);
+    // The category the window warns about is not said again by the run; the warning comes
+    // once every view shows the loads just recorded.
+    ProgettoCambiato(ViaProgetto::RegistraCarichi,
+                     esito.categoriaCongruente ? RifiutoDetto::Nessuno : RifiutoDetto::Categoria);
+    if (!esito.categoriaCongruente) {
+        Beep();
+        MsgBox(esito.messaggio, Pulsanti::Ok, Icona::Critico, esito.titolo);
+    }
     Salva_Parametri_Registro_Generali();
     return true;
 }

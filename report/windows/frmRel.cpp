@@ -202,11 +202,18 @@ void frmRel::SelezionaParagrafi()
     m_composta.clear();
     m_impronta = ImprontaRelazione(p, p.TestataRelazione);
     // A chapter whose data are missing is unticked and cannot be chosen; an offered one
-    // keeps its tick from the last time.
+    // keeps its tick from the last time, and one offered again gets back the tick the user
+    // had left it with.
     auto offri = [this](int i, bool offerto) {
-        if (!offerto)
-            m_check1[size_t(i)]->setChecked(false);
-        m_check1[size_t(i)]->setEnabled(offerto);
+        QCheckBox *c = m_check1[size_t(i)];
+        if (!offerto) {
+            if (c->isEnabled())
+                m_spuntaLasciata[size_t(i)] = c->isChecked();
+            c->setChecked(false);
+        } else if (!c->isEnabled()) {
+            c->setChecked(m_spuntaLasciata[size_t(i)]);
+        }
+        c->setEnabled(offerto);
     };
     offri(3, p.BaseProfilo != 0 || p.InterasseProfili != 0 || p.AreaSezione != 0);
     offri(4, p.InterasseProfili != 0 || p.Qk1 != 0 || p.Qk2 != 0);
@@ -288,9 +295,13 @@ void frmRel::Command1_Click()
 
 void frmRel::selezionaTutti(bool spunta)
 {
-    for (int i = 1; i <= 6; ++i)
+    for (int i = 1; i <= 6; ++i) {
         if (!spunta || m_check1[size_t(i)]->isEnabled())
             m_check1[size_t(i)]->setChecked(spunta);
+        // Unticking every chapter is the user's choice for those not offered now too.
+        if (!spunta && !m_check1[size_t(i)]->isEnabled())
+            m_spuntaLasciata[size_t(i)] = false;
+    }
 }
 
 bool frmRel::eventFilter(QObject *oggetto, QEvent *evento)

@@ -87,6 +87,9 @@ private:
     QFrame *m_picture1;
     QLabel *m_label1, *m_label2, *m_label3;
     std::array<QCheckBox *, 7> m_check1{};
+    // The tick each chapter had when it stopped being offered (its data gone): it comes back
+    // with the chapter. Ticked at load, as the boxes are.
+    std::array<bool, 7> m_spuntaLasciata{true, true, true, true, true, true, true};
     EsitoRelazione m_esito;
     // The data the box's report or the chapters offered came from (ImprontaRelazione).
     QByteArray m_impronta;

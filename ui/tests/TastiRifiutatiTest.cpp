@@ -8,8 +8,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStringList>
 #include <QTest>
 #include <functional>
+#include <map>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -24,6 +26,24 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The boxes of whole numbers, by window: the record numbers of section and steel, the moment
+// divisors of the constraint, the two deflection ratios, the site altitude of snow and wind,
+// the drawing dimensions of the edge detail. A separator typed there must be refused and said.
+const std::map<QString, QStringList> &CaselleIntere()
+{
+    static const std::map<QString, QStringList> interi = {
+        {u"cargeom"_s, {u"Text1"_s, u"Text2"_s}},
+        {u"Vincolo"_s, {u"Text4"_s, u"Text6"_s, u"Text8"_s}},
+        {u"frecform"_s, {u"Text1"_s, u"Text2"_s}},
+        {u"sovrcar_neve"_s, {u"Text7"_s}},
+        {u"sovrcar_vento"_s, {u"Text7"_s}},
+        {u"partbord"_s,
+         {u"Text2"_s, u"Text3"_s, u"Text4"_s, u"Text5"_s, u"Text6"_s, u"Text7"_s, u"Text8"_s, u"Text9"_s, u"Text10"_s,
+          u"Text11"_s, u"Text12"_s}},
+    };
+    return interi;
+}
 
 // The notice a refusal leaves at the box, on show; null when there is none.
 QLabel *avvisoAllaCasella(QLineEdit *box)
@@ -50,6 +70,10 @@ protected:
             if (qobject_cast<QComboBox *>(box->parentWidget()))
                 continue; // a list's line: the list takes its keys
             ++caselle;
+            const auto elenco = CaselleIntere().find(nome);
+            const bool intera = elenco != CaselleIntere().end() && elenco->second.contains(box->objectName());
+            if (intera)
+                interiIncontrati << nome + u"."_s + box->objectName();
             const QString tasti[] = {u","_s, u"."_s};
             for (const QString &tasto : tasti) {
                 const std::string caso = (nome + u"."_s + box->objectName() + u" \""_s + tasto + u"\""_s).toStdString();
@@ -60,6 +84,7 @@ protected:
                 box->end(false);
                 QTest::keyClick(box, tasto.at(0).toLatin1());
                 if (box->text() != prima) {
+                    EXPECT_FALSE(intera) << caso << ": a box of whole numbers took it";
                     // Taken: as typed, or as the decimal comma.
                     EXPECT_TRUE(box->text().endsWith(tasto) || box->text().endsWith(u","_s)) << caso;
                     box->setText(prima);
@@ -77,6 +102,7 @@ protected:
         }
     }
     int caselle = 0;
+    QStringList interiIncontrati;
 };
 
 TEST_F(TastiRifiutatiTest, ARefusedSeparatorIsSaidAtTheBoxInEveryWindow)
@@ -129,9 +155,12 @@ TEST_F(TastiRifiutatiTest, ARefusedSeparatorIsSaidAtTheBoxInEveryWindow)
         p.hide();
         partbord::unload();
     }
-    // The table met the boxes of every window, and boxes of whole numbers among them.
+    // The table met the boxes of every window, and every box of whole numbers among them.
     EXPECT_GE(caselle, 50);
     EXPECT_GT(rifiutati, 0);
+    for (const auto &[finestra, nomi] : CaselleIntere())
+        for (const QString &n : nomi)
+            EXPECT_TRUE(interiIncontrati.contains(finestra + u"."_s + n)) << (finestra + u"."_s + n).toStdString();
 }
 
 } // namespace

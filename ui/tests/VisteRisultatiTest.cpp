@@ -29,6 +29,7 @@
 #include "GuidaModale.h"
 #include "ComandiUtente.h"
 #include "ProgrammaAvviato.h"
+#include "VisteMostrate.h"
 #include "core/EseguiVerifica.h"
 #include "core/FileProgetto.h"
 #include "loads/windows/sovraccarichi.h"
@@ -50,6 +51,10 @@ namespace {
 
 using ComandiUtente::Comando;
 using ComandiUtente::Digita;
+using VisteMostrate::InAttesa;
+using VisteMostrate::StatoComeOra;
+using VisteMostrate::VerificaMostrata;
+using VisteMostrate::VerificaOra;
 
 // The example with another span, saved where "Apri" takes it from. Not marked verified: the
 // verdict on it is given only by a run the route makes.
@@ -68,12 +73,27 @@ QString AltroProgetto(const QString &cartella)
     return file;
 }
 
+// What the route does to the verification window open on the project verified.
+enum class Esito
+{
+    Riesegue, // it runs again on the new data: open, showing a run of the data now
+    Chiude,   // it closes, its toggle released
+    Resta,    // it stays as it was: the route writes nothing the verification reads
+};
+
 // How the user takes a route, each writing a value other than the project's. `prepara` runs
 // on the example before it is verified (a value the route then writes differently).
+// `verificaAperta`: what the route must do to the verification window: a record command runs
+// the verification again when its window is open (geometry, constraint, safety factors and
+// loads: "Registra"), and so does opening a project; "Nuovo" releases the window's toggle; a
+// value written at once while a window still holds the edit (an infill option, the deflection
+// limits, the code's factors or coefficients) leaves no recorded data to verify, so the window
+// goes; the report header is no datum of the verification, and the window stays as it was.
 struct Guida
 {
     ViaProgetto via;
     const char *nome;
+    Esito verificaAperta;
     std::function<void(frmMain &, ScriptedPrompts &, const QString &cartella)> esegui;
     std::function<void(ModOrvantoSL &)> prepara = nullptr;
 };
@@ -81,14 +101,14 @@ struct Guida
 const std::vector<Guida> &Guide()
 {
     static const std::vector<Guida> guide = {
-        {ViaProgetto::RegistraGeometria, "luce",
+        {ViaProgetto::RegistraGeometria, "luce", Esito::Riesegue,
          [](frmMain &w, ScriptedPrompts &, const QString &) {
              Comando(w, "mnuGeom");
              Digita(cargeom::istanza(), "TxtLuce", u"5,1"_s);
              QTest::mouseClick(cargeom::istanza()->Command1, Qt::LeftButton);
          }},
         // The other infill option chosen, the window left with "Annulla".
-        {ViaProgetto::TavelloniGeometria, "tavelloni, Annulla",
+        {ViaProgetto::TavelloniGeometria, "tavelloni, Annulla", Esito::Chiude,
          [](frmMain &w, ScriptedPrompts &prompts, const QString &) {
              Comando(w, "mnuGeom");
              cargeom &g = *cargeom::istanza();
@@ -96,7 +116,7 @@ const std::vector<Guida> &Guide()
              prompts.rispondi(Risposta::No); // should the window ask about its boxes
              QTest::mouseClick(cargeom::istanza()->Command3, Qt::LeftButton);
          }},
-        {ViaProgetto::LimitiFreccia, "Rmax",
+        {ViaProgetto::LimitiFreccia, "Rmax", Esito::Chiude,
          [](frmMain &w, ScriptedPrompts &, const QString &) {
              Comando(w, "mnuGeom");
              TestSupport::GuidaProssimoModale([](QWidget *modale) {
@@ -106,7 +126,7 @@ const std::vector<Guida> &Guide()
              });
              QTest::mouseClick(cargeom::istanza()->Command4, Qt::LeftButton);
          }},
-        {ViaProgetto::RegistraVincolo, "incastro",
+        {ViaProgetto::RegistraVincolo, "incastro", Esito::Riesegue,
          [](frmMain &w, ScriptedPrompts &, const QString &) {
              Comando(w, "mnuVincolo");
              Vincolo::istanza()->Option2->click();
@@ -117,7 +137,7 @@ const std::vector<Guida> &Guide()
              p.DivMomentoEstremi = ValoreInt16(0);
              p.DivMomentoMezzeria = ValoreInt16(8);
          }},
-        {ViaProgetto::RegistraCoefficienti, "gamma G2",
+        {ViaProgetto::RegistraCoefficienti, "gamma G2", Esito::Riesegue,
          [](frmMain &w, ScriptedPrompts &, const QString &) {
              TestSupport::GuidaProssimoModale([](QWidget *modale) {
                  Digita(modale, "txtCoefAz_2", u"1,4"_s);
@@ -125,7 +145,7 @@ const std::vector<Guida> &Guide()
              });
              Comando(w, "mnuCoefSic");
          }},
-        {ViaProgetto::CoefficientiNormativi, "coefficienti da normativa",
+        {ViaProgetto::CoefficientiNormativi, "coefficienti da normativa", Esito::Chiude,
          [](frmMain &w, ScriptedPrompts &prompts, const QString &) {
              TestSupport::GuidaProssimoModale([&prompts](QWidget *modale) {
                  auto &d = *qobject_cast<frmCoefSic *>(modale);
@@ -136,14 +156,14 @@ const std::vector<Guida> &Guide()
              Comando(w, "mnuCoefSic");
          },
          [](ModOrvantoSL &p) { p.GammaG2 = 1.3f; }},
-        {ViaProgetto::RegistraCarichi, "permanente",
+        {ViaProgetto::RegistraCarichi, "permanente", Esito::Riesegue,
          [](frmMain &w, ScriptedPrompts &, const QString &) {
              Comando(w, "mnuCarichi");
              sovraccarichi::istanza()->chkPerm[5]->click();
              QTest::mouseClick(sovraccarichi::istanza()->Command1, Qt::LeftButton);
          }},
         // A load file opened in the load window, then recorded.
-        {ViaProgetto::RegistraCarichi, "file di carichi",
+        {ViaProgetto::RegistraCarichi, "file di carichi", Esito::Riesegue,
          [](frmMain &w, ScriptedPrompts &prompts, const QString &cartella) {
              Comando(w, "mnuCarichi");
              sovraccarichi &s = *sovraccarichi::istanza();
@@ -157,7 +177,7 @@ const std::vector<Guida> &Guide()
              EXPECT_TRUE(s.chkPerm[5]->isChecked());
              QTest::mouseClick(s.Command1, Qt::LeftButton);
          }},
-        {ViaProgetto::InizializzaCarichi, "coefficienti di neve e vento",
+        {ViaProgetto::InizializzaCarichi, "coefficienti di neve e vento", Esito::Chiude,
          [](frmMain &w, ScriptedPrompts &prompts, const QString &) {
              Comando(w, "mnuCarichi");
              prompts.rispondi(Risposta::Si);
@@ -165,7 +185,7 @@ const std::vector<Guida> &Guide()
          },
          // Snow included, computed with an exposure coefficient the code's values reset.
          [](ModOrvantoSL &p) { TestSupport::ImpostaNeveCoerente(p, 1.2f); }},
-        {ViaProgetto::TestataRelazione, "comune",
+        {ViaProgetto::TestataRelazione, "comune", Esito::Resta,
          [](frmMain &w, ScriptedPrompts &, const QString &) {
              TestSupport::GuidaProssimoModale([](QWidget *modale) {
                  auto &d = *qobject_cast<frmtestata *>(modale);
@@ -177,13 +197,13 @@ const std::vector<Guida> &Guide()
              Comando(w, "mnuTestata");
          }},
         // The changed project is not saved ("No").
-        {ViaProgetto::Apri, "altro progetto",
+        {ViaProgetto::Apri, "altro progetto", Esito::Riesegue,
          [](frmMain &w, ScriptedPrompts &prompts, const QString &cartella) {
              prompts.rispondi(Risposta::No);
              prompts.nomeFile(AltroProgetto(cartella));
              Comando(w, "mnuApri");
          }},
-        {ViaProgetto::Nuovo, "progetto vuoto",
+        {ViaProgetto::Nuovo, "progetto vuoto", Esito::Chiude,
          [](frmMain &w, ScriptedPrompts &prompts, const QString &) {
              prompts.rispondi(Risposta::No);
              Comando(w, "mnuNuovo");
@@ -202,78 +222,9 @@ std::vector<const Guida *> GuideDi(ViaProgetto via)
     return trovate;
 }
 
-// A verification text without its two timing lines.
-QString SenzaTempi(const QString &testo)
-{
-    QStringList righe = testo.split(QLatin1Char('\n'));
-    righe.removeIf([](const QString &r) { return r.startsWith(u"Solution "_s); });
-    return righe.join(QLatin1Char('\n'));
-}
-
-// What a verification run now on the project writes (empty when it refuses), the project left
-// as it is: the run goes into a box of its own, with no window to ask about.
-class SoloBoxVerifica : public FinestreAssenti
-{
-public:
-    RichTextBox box;
-    RichTextBox *BoxVerifica() override { return &box; }
-};
-
-QString VerificaOra()
-{
-    const ModOrvantoSL prima = Prog;
-    SoloBoxVerifica finestre;
-    {
-        SostituzioneFinestre sostituzione(finestre);
-        EseguiVerifica();
-    }
-    const bool eseguita = Prog.VerificaEseguita == 1;
-    Prog = prima;
-    return eseguita ? SenzaTempi(finestre.box.text()) : QString();
-}
-
-// The verification window's text, when it is open.
-QString VerificaMostrata()
-{
-    frmVerifica *v = frmVerifica::istanza();
-    return v ? SenzaTempi(v->box()->text()) : QString();
-}
-
-// Whether the state window shows what drawing it now from the project draws. The rubble
-// stone of the wall is drawn at random each time: the pixels that differ between fresh
-// drawings, and those beside them, are left out.
-bool StatoComeOra(frmStatoProg &stato)
-{
-    const QImage mostrata = stato.Picture1->image().convertToFormat(QImage::Format_ARGB32);
-    std::vector<QImage> fresche;
-    for (int i = 0; i < 6; ++i) {
-        stato.Dis_StatoProgetto();
-        fresche.push_back(stato.Picture1->image().convertToFormat(QImage::Format_ARGB32));
-        if (fresche.back().size() != mostrata.size())
-            return false;
-    }
-    const int w = mostrata.width(), h = mostrata.height();
-    std::vector<bool> casuale(size_t(w) * size_t(h), false);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            for (const QImage &f : fresche)
-                if (f.pixel(x, y) != fresche.front().pixel(x, y))
-                    for (int dy = -2; dy <= 2; ++dy)
-                        for (int dx = -2; dx <= 2; ++dx)
-                            if (x + dx >= 0 && x + dx < w && y + dy >= 0 && y + dy < h)
-                                casuale[size_t(y + dy) * size_t(w) + size_t(x + dx)] = true;
-    int confrontati = 0;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            if (casuale[size_t(y) * size_t(w) + size_t(x)])
-                continue;
-            ++confrontati;
-            if (mostrata.pixel(x, y) != fresche.front().pixel(x, y))
-                return false;
-        }
-    // Most of the picture is compared: the checklist and the detail but the stones.
-    return confrontati > w * h / 2;
-}
+// The report chapters the user ticks before the route (index 1..6): each pair of chapters
+// that come and go together (geometry and loads, the two checks) has one ticked, one not.
+constexpr bool kCapitoliScelti[7] = {false, true, false, true, false, true, false};
 
 struct Viste
 {
@@ -290,16 +241,6 @@ std::string NomeViste(const Viste &v)
 class VisteRisultatiTest : public ProgrammaAvviato, public ::testing::WithParamInterface<ViaScrittura>
 {
 protected:
-    // The program has handled what the user did and waits for the next input; windows
-    // closed meanwhile are gone.
-    static void InAttesa()
-    {
-        QApplication::processEvents();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        emit QAbstractEventDispatcher::instance()->aboutToBlock();
-        QApplication::processEvents();
-    }
-
     // The example verified, with the state window open and the views asked for.
     QString avviaVerificato(const Guida &g, const Viste &viste)
     {
@@ -322,6 +263,13 @@ protected:
         if (viste.relazioneAperta) {
             Comando(w, "mnuRelCalc");
             frmRel &r = *frmRel::istanza();
+            // The chapters the user chose, some ticked and some not, the checks among both.
+            for (int k = 1; k <= 6; ++k) {
+                EXPECT_TRUE(r.Check1(k)->isEnabled()) << "chapter " << k;
+                if (r.Check1(k)->isChecked() != kCapitoliScelti[k])
+                    r.Check1(k)->click();
+                EXPECT_EQ(r.Check1(k)->isChecked(), kCapitoliScelti[k]) << "chapter " << k;
+            }
             QTest::mouseClick(r.Picture1()->findChild<QPushButton *>(u"Command4"_s), Qt::LeftButton);
             EXPECT_TRUE(r.box()->text().contains(u"VERIFICA"_s));
         }
@@ -393,6 +341,64 @@ protected:
     }
 };
 
+// What the route did to the verification window: what the route is told to do.
+void ControllaEsitoVerifica(const Guida &g, const Viste &viste, const QString &verdetto)
+{
+    const bool aperta = frmVerifica::isLoaded();
+    EXPECT_EQ(frmMain::instance().Check1(int(Toggle::Verifica))->isChecked(), aperta);
+    if (!viste.verificaAperta) {
+        EXPECT_FALSE(aperta) << "the route opened the verification window";
+        return;
+    }
+    switch (g.verificaAperta) {
+    case Esito::Riesegue: {
+        EXPECT_TRUE(aperta) << "the verification window closed instead of running again on the new data";
+        const QString ora = VerificaOra();
+        EXPECT_FALSE(ora.isEmpty());
+        EXPECT_EQ(VerificaMostrata().toStdString(), ora.toStdString());
+        EXPECT_EQ(Prog.VerificaEseguita, 1);
+        break;
+    }
+    case Esito::Chiude: EXPECT_FALSE(aperta) << "the verification window stays open"; break;
+    case Esito::Resta:
+        EXPECT_TRUE(aperta) << "the verification window closed";
+        EXPECT_EQ(VerificaMostrata().toStdString(), verdetto.toStdString());
+        EXPECT_EQ(Prog.VerificaEseguita, 1);
+        break;
+    }
+}
+
+// Once the results hold again (a verification, then the report header confirmed, which brings
+// the chapter panel up), every chapter offered is ticked as the user left it.
+void ControllaCapitoliRipresi(frmMain &w, ScriptedPrompts &prompts, const QString &cartella)
+{
+    frmRel *r = frmRel::istanza();
+    ASSERT_NE(r, nullptr);
+    prompts.messaggi.clear();
+    Comando(w, "mnuVerifica");
+    InAttesa();
+    for (const Guida &g : Guide())
+        if (g.via == ViaProgetto::TestataRelazione)
+            g.esegui(w, prompts, cartella);
+    InAttesa();
+    r = frmRel::istanza();
+    ASSERT_NE(r, nullptr);
+    EXPECT_FALSE(r->Picture1()->isHidden()) << "the chapter panel is not offered";
+    for (int k = 1; k <= 6; ++k) {
+        SCOPED_TRACE("chapter " + std::to_string(k));
+        if (r->Check1(k)->isEnabled()) {
+            EXPECT_EQ(r->Check1(k)->isChecked(), kCapitoliScelti[k]) << "not ticked as the user left it";
+        } else {
+            EXPECT_FALSE(r->Check1(k)->isChecked());
+        }
+    }
+    // The checks come back as soon as the project verifies again.
+    if (Prog.VerificaEseguita == 1) {
+        EXPECT_TRUE(r->Check1(5)->isEnabled());
+        EXPECT_TRUE(r->Check1(6)->isEnabled());
+    }
+}
+
 TEST_P(VisteRisultatiTest, NoViewShowsAResultTheProjectNoLongerGives)
 {
     const ViaScrittura &via = GetParam();
@@ -410,6 +416,9 @@ TEST_P(VisteRisultatiTest, NoViewShowsAResultTheProjectNoLongerGives)
                 // The route wrote the project: otherwise the case proves nothing.
                 EXPECT_FALSE(Prog == prima) << "the route left the project as it was";
                 controllaViste(verdetto);
+                ControllaEsitoVerifica(*g, viste, verdetto);
+                if (viste.relazioneAperta)
+                    ControllaCapitoliRipresi(frmMain::instance(), prompts, m_dir.path());
                 chiudi();
             }
         }

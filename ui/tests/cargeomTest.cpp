@@ -179,7 +179,7 @@ TEST_F(GeomTest, DeflectionDialogFromTheQuestionMarkButton)
     w.Command4_Click();
     EXPECT_FLOAT_EQ(Prog.RapportoFrecciaMax, 200);
     EXPECT_EQ(w.txtRmax->text(), "200");
-    EXPECT_EQ(w.txtMonta->text(), ""); // a camber of 0 shows as an empty box here
+    EXPECT_EQ(w.txtMonta->text(), "0"); // a camber of 0 shows as it does when the window opens
     // The dialog stored the limits and changed the project: the window shows what the
     // project holds, nothing is left to record.
     EXPECT_EQ(w.Modificato, 0);
@@ -222,6 +222,48 @@ TEST_F(GeomTest, DeflectionDialogCancelChangesNothing)
     EXPECT_EQ(w.txtR2->text(), "300");
     EXPECT_EQ(w.Modificato, 0);
     EXPECT_EQ(Prog.ProgettoModificato, 1);
+}
+
+// After the deflection dialog the three boxes show the record as the window shows it when it
+// opens: a value of 0 is "0", never an empty box (which reads as a value removed).
+TEST_F(GeomTest, DeflectionBoxesAfterTheDialogShowTheRecordAsTheWindowDoes)
+{
+    const struct
+    {
+        const char *caso;
+        float monta, rmax, r2;         // the record before
+        const char *tMonta, *tRmax, *tR2; // typed in the dialog; "OK", then "Annulla" if refused
+        const char *boxMonta, *boxRmax, *boxR2;
+    } casi[] = {
+        {"OK, camber 0", 0, 250, 300, "0", "250", "300", "0", "250", "300"},
+        {"OK, camber 0 typed over 1,5", 1.5f, 250, 300, "0", "250", "300", "0", "250", "300"},
+        {"OK, camber 1,5", 0, 250, 300, "1,5", "200", "350", "1,5", "200", "350"},
+        {"no deflection check, R2 refused", 0, 0, 0, "0", "180", "0", "0", "180", "0"},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        Prog.MontaIniziale = c.monta;
+        Prog.RapportoFrecciaMax = c.rmax;
+        Prog.RapportoFrecciaVar = c.r2;
+        cargeom &w = apriFinestra();
+        w.MostraDatiGeometria();
+        w.Modificato = 0;
+        TestSupport::GuidaProssimoModale([&c, this](QWidget *modale) {
+            frecform &f = *qobject_cast<frecform *>(modale);
+            f.Text1->setText(QString::fromLatin1(c.tRmax));
+            f.Text2->setText(QString::fromLatin1(c.tR2));
+            f.Text3->setText(QString::fromLatin1(c.tMonta));
+            f.Command1_Click();
+            if (f.isVisible()) {
+                prompts.rispondi(Risposta::No); // a refused value: the edits given up
+                f.Command2_Click();
+            }
+        });
+        w.Command4_Click();
+        EXPECT_EQ(w.txtMonta->text(), QString::fromLatin1(c.boxMonta));
+        EXPECT_EQ(w.txtRmax->text(), QString::fromLatin1(c.boxRmax));
+        EXPECT_EQ(w.txtR2->text(), QString::fromLatin1(c.boxR2));
+    }
 }
 
 // "Annulla" after an "OK" refused part-way: every value the dialog had already stored is

@@ -145,19 +145,31 @@ TEST_F(FrmRelTest, ExampleProjectOffersItsChapters)
     const std::array<bool, 7> senzaVerifiche{false, true, true, true, true, false, false};
     EXPECT_EQ(offerti(w), senzaVerifiche);
     EXPECT_EQ(spunte(w), senzaVerifiche);
-    // After the verification all six are offered; the check chapters stay unticked
-    // until the user ticks them ("+").
+    // After the verification all six are offered; the check chapters come back with the
+    // tick they had when they were withdrawn (the window opens with every chapter ticked).
     Prog.VerificaEseguita = 1;
     w->SelezionaParagrafi();
     EXPECT_EQ(offerti(w), (std::array<bool, 7>{false, true, true, true, true, true, true}));
-    EXPECT_EQ(spunte(w), senzaVerifiche);
+    EXPECT_EQ(spunte(w), offerti(w));
     QTest::keyClick(w->Check1(1), '+');
     EXPECT_EQ(spunte(w), offerti(w));
-    // An offered chapter keeps the tick it was given; one no longer offered loses it.
+    // An offered chapter keeps the tick it was given; one no longer offered loses it, and
+    // gets back the tick the user left it with once it is offered again.
     w->Check1(3)->setChecked(false);
+    w->Check1(6)->setChecked(false);
     Prog.VerificaEseguita = 0;
     w->SelezionaParagrafi();
     EXPECT_EQ(spunte(w), (std::array<bool, 7>{false, true, true, false, true, false, false}));
+    Prog.VerificaEseguita = 1;
+    w->SelezionaParagrafi();
+    EXPECT_EQ(spunte(w), (std::array<bool, 7>{false, true, true, false, true, true, false}));
+    // "-" while the checks are withdrawn is the user's choice for them too.
+    Prog.VerificaEseguita = 0;
+    w->SelezionaParagrafi();
+    QTest::keyClick(w->Check1(1), '-');
+    Prog.VerificaEseguita = 1;
+    w->SelezionaParagrafi();
+    EXPECT_EQ(spunte(w), (std::array<bool, 7>{}));
     frmRel::scarica();
 }
 
