@@ -4,6 +4,7 @@
 
 #include "EstraiValore.h"
 #include "LavoroPagina.h"
+#include "LetturaComando.h"
 #include "LimitiValori.h"
 #include "RenderAusiliari.h"
 
@@ -77,7 +78,7 @@ void Segnala(clsModStampa::Impl &d, const QString &primaRiga, const QString &des
 } // namespace
 
 bool EseguiRenderer(clsModStampa &cls, const QString &tipoRegistrazione, const QString &primaRiga,
-                    const QString &specifica, const std::function<void(Cornice &)> &disegna)
+                    const QString &specifica, CorpoRenderer disegna)
 {
     clsModStampa::Impl &d = cls.dati();
     // The string is read once, whatever the keys looked up: as it stands, or as the reading in
@@ -129,9 +130,36 @@ ComandoInDisegno::~ComandoInDisegno()
     m_cls.dati().comandoInDisegno = m_prima;
 }
 
+// The limits of a string as it stands are the same at every drawing of it: a page drawn again
+// finds the answer with the string (kept as a copy: its data stay the same while kept), for the
+// kind that asked. A string read changed (an array's copy, a line of an extended text) is looked
+// at each time.
+std::optional<ValoreFuori> ValoreFuoriLimitiTenuto(const QString &tipo, const QString &specifica)
+{
+    const LetturaComando *lettura = LetturaDi(specifica);
+    if (specifica.isEmpty() || (lettura && !lettura->Invariata()))
+        return ValoreFuoriLimiti(tipo, specifica);
+    struct Tenuto
+    {
+        QString specifica;
+        QString tipo;
+        std::optional<ValoreFuori> fuori;
+    };
+    // Never destroyed: strings outliving the application at exit must not be released then.
+    static thread_local QHash<const QChar *, Tenuto> &tenuti = *new QHash<const QChar *, Tenuto>;
+    if (const auto it = tenuti.constFind(specifica.constData());
+        it != tenuti.constEnd() && it->tipo == tipo && it->specifica == specifica)
+        return it->fuori;
+    std::optional<ValoreFuori> fuori = ValoreFuoriLimiti(tipo, specifica);
+    if (tenuti.size() >= 65536)
+        tenuti.clear();
+    tenuti.insert(specifica.constData(), Tenuto{specifica, tipo, fuori});
+    return fuori;
+}
+
 bool ValoriNeiLimiti(clsModStampa &cls, const QString &tipo, const QString &primaRiga, const QString &specifica)
 {
-    const std::optional<ValoreFuori> fuori = ValoreFuoriLimiti(tipo, specifica);
+    const std::optional<ValoreFuori> fuori = ValoreFuoriLimitiTenuto(tipo, specifica);
     if (!fuori)
         return true;
     Segnala(cls.dati(), primaRiga, DescrizioneFuoriLimiti(*fuori), specifica);
