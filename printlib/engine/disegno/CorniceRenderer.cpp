@@ -2,6 +2,7 @@
 // error under the renderer's title, and the readers of command-string keys.
 #include "CorniceRenderer.h"
 
+#include "CaratteriLetti.h"
 #include "EstraiValore.h"
 #include "LavoroPagina.h"
 #include "LetturaComando.h"
@@ -132,8 +133,8 @@ ComandoInDisegno::~ComandoInDisegno()
 
 // The limits of a string as it stands are the same at every drawing of it: a page drawn again
 // finds the answer with the string (kept as a copy: its data stay the same while kept), for the
-// kind that asked. A string read changed (an array's copy, a line of an extended text) is looked
-// at each time.
+// kind that asked, with what looking at it read charged again. A string read changed (an array's
+// copy, a line of an extended text) is looked at each time.
 std::optional<ValoreFuori> ValoreFuoriLimitiTenuto(const QString &tipo, const QString &specifica)
 {
     const LetturaComando *lettura = LetturaDi(specifica);
@@ -144,16 +145,21 @@ std::optional<ValoreFuori> ValoreFuoriLimitiTenuto(const QString &tipo, const QS
         QString specifica;
         QString tipo;
         std::optional<ValoreFuori> fuori;
+        qint64 letti;
     };
     // Never destroyed: strings outliving the application at exit must not be released then.
     static thread_local QHash<const QChar *, Tenuto> &tenuti = *new QHash<const QChar *, Tenuto>;
     if (const auto it = tenuti.constFind(specifica.constData());
-        it != tenuti.constEnd() && it->tipo == tipo && it->specifica == specifica)
+        it != tenuti.constEnd() && it->tipo == tipo && it->specifica == specifica) {
+        ContaCaratteriLetti(it->letti);
         return it->fuori;
+    }
+    const qint64 prima = CaratteriLetti();
     std::optional<ValoreFuori> fuori = ValoreFuoriLimiti(tipo, specifica);
+    const qint64 letti = CaratteriLetti() - prima;
     if (tenuti.size() >= 65536)
         tenuti.clear();
-    tenuti.insert(specifica.constData(), Tenuto{specifica, tipo, fuori});
+    tenuti.insert(specifica.constData(), Tenuto{specifica, tipo, fuori, letti});
     return fuori;
 }
 

@@ -4,7 +4,6 @@
 #include "EstraiValore.h"
 #include "LimitiValori.h"
 
-#include <QHash>
 #include <QPaintEngine>
 #include <QSet>
 #include <QStringView>
@@ -164,11 +163,10 @@ bool RigaSulFoglio(double y, const QSizeF &foglioMm)
     return std::fabs(y) <= 2.0 * foglioMm.height();
 }
 
-namespace {
-
-// What an object draws, read from its string (the reading in force).
-qint64 ElementiLetti(const QString &tipo, const QString &specifica)
+qint64 ElementiOggetto(const QString &tipo, const QString &specifica)
 {
+    // Its keys are looked up in one walk over the string, kept for the page's drawing.
+    const LetturaComando lettura(specifica, true);
     // Page breaks and form controls draw nothing.
     if (tipo == QLatin1String("New Page") || tipo == QLatin1String("CheckBox") || tipo == QLatin1String("RadioButton"))
         return 0;
@@ -181,34 +179,6 @@ qint64 ElementiLetti(const QString &tipo, const QString &specifica)
     if (tipo == QLatin1String("Superficie") || tipo == QLatin1String("Polilinea"))
         return std::max<qint64>(1, NumeroPuntiPoligono(specifica, PuntiMossiInCopia(tipo, specifica)));
     return std::max(1, PuntiMossiInCopia(tipo, specifica));
-}
-
-} // namespace
-
-qint64 ElementiOggetto(const QString &tipo, const QString &specifica)
-{
-    // Its keys are looked up in one walk over the string, kept for the page's drawing.
-    const LetturaComando lettura(specifica, true);
-    if (specifica.isEmpty() || !lettura.Invariata())
-        return ElementiLetti(tipo, specifica);
-    // A string as it stands draws as much at every drawing of its page: the count is kept with
-    // the string (a copy: its data stay the same while kept), for the kind that asked.
-    struct Tenuto
-    {
-        QString specifica;
-        QString tipo;
-        qint64 elementi;
-    };
-    // Never destroyed: strings outliving the application at exit must not be released then.
-    static thread_local QHash<const QChar *, Tenuto> &tenuti = *new QHash<const QChar *, Tenuto>;
-    if (const auto it = tenuti.constFind(specifica.constData());
-        it != tenuti.constEnd() && it->tipo == tipo && it->specifica == specifica)
-        return it->elementi;
-    const qint64 elementi = ElementiLetti(tipo, specifica);
-    if (tenuti.size() >= 65536)
-        tenuti.clear();
-    tenuti.insert(specifica.constData(), Tenuto{specifica, tipo, elementi});
-    return elementi;
 }
 
 namespace {
