@@ -157,9 +157,17 @@ std::optional<ValoreFuori> ValoreFuoriLimitiTenuto(const QString &tipo, const QS
     const qint64 prima = CaratteriLetti();
     std::optional<ValoreFuori> fuori = ValoreFuoriLimiti(tipo, specifica);
     const qint64 letti = CaratteriLetti() - prima;
-    if (tenuti.size() >= 65536)
+    // The strings kept stay alive with their answers: a few pages' worth, never a closed
+    // document's huge strings for long.
+    static thread_local qint64 caratteriTenuti = 0;
+    if (tenuti.size() >= 65536 || caratteriTenuti + specifica.size() > 8 * 1024 * 1024) {
         tenuti.clear();
-    tenuti.insert(specifica.constData(), Tenuto{specifica, tipo, fuori, letti});
+        caratteriTenuti = 0;
+    }
+    if (specifica.size() <= 8 * 1024 * 1024) {
+        caratteriTenuti += specifica.size();
+        tenuti.insert(specifica.constData(), Tenuto{specifica, tipo, fuori, letti});
+    }
     return fuori;
 }
 
