@@ -1,5 +1,5 @@
 // The preview figures: a document file opened in the preview window until its first page is
-// painted, a page drawn alone, and both against the same page painted straight with QPainter.
+// painted, a page drawn alone, and both against the same shapes painted straight with QPainter.
 #include "quadrel_bench.h"
 #include "quadrel_qpainter.h"
 
@@ -29,18 +29,18 @@ namespace {
 QList<std::shared_ptr<ClsPagina>> DocumentoAnteprima(int pagine, int perPagina)
 {
     const auto n = [](double v) { return QString::number(v, 'f', 3).replace(QLatin1Char('.'), QLatin1Char(',')); };
-    static const char *const tipi[] = {"Linea",     "Cerchio",    "Testo",      "Testo Esteso",
+    static const char *const tipi[TipiBanco] = {"Linea",     "Cerchio",    "Testo",      "Testo Esteso",
                                        "Polilinea", "Superficie", "Rettangolo", "Quota"};
     QList<std::shared_ptr<ClsPagina>> out;
     for (int p = 0; p < pagine; ++p) {
         auto pagina = std::make_shared<ClsPagina>();
         pagina->Comandi.append(ClsComandi(QStringLiteral("New Page"), QString()));
         for (int i = 0; i < perPagina; ++i) {
-            const double x = 10 + (i * 7 % 170), y = 10 + (i * 13 % 260);
+            const auto [t, x, y] = PostoDelComando(i);
             const QString xy = QStringLiteral("|x1=%1|y1=%2").arg(n(x), n(y));
             QString s;
-            const QString tipo = QString::fromLatin1(tipi[i % 8]);
-            switch (i % 8) {
+            const QString tipo = QString::fromLatin1(tipi[t]);
+            switch (t) {
             case 0:
                 s = xy + QStringLiteral("|x2=%1|y2=%2|Col=0|TipoCont=0|SpesCont=0,25|").arg(n(x + 12), n(y + 3));
                 break;
@@ -196,26 +196,22 @@ bool anteprima(const QTemporaryDir &temp)
         std::printf("%s\t%.3f\n", qPrintable(nome), mediana);
         std::fflush(stdout);
     }
-    // The same page of 10,000 commands painted straight with QPainter, and what the library takes
-    // over it, drawing the page and opening it in the preview. The ratios are medians over rounds
-    // of the three taken back to back, so that a machine loaded by other work weighs on both sides
-    // of each ratio alike.
-    {
-        const QString nome = QStringLiteral("pagina_qpainter_%1_comandi").arg(10 * n);
+    // One page of n and of 10n commands painted straight with QPainter (the same shapes, plain
+    // calls, no library code), and what the library takes over it, drawing the page and opening
+    // it in the preview. The ratios are medians over rounds of the three taken back to back, so
+    // that a machine loaded by other work weighs on both sides of each ratio alike.
+    for (const int comandi : {n, 10 * n}) {
+        const QString nome = QStringLiteral("pagina_qpainter_%1_comandi").arg(comandi);
         const QString percorso = temp.filePath(nome + QStringLiteral(".qsz"));
-        if (!ScriviDocumento(percorso, 1, 10 * n)) {
+        if (!ScriviDocumento(percorso, 1, comandi)) {
             std::fprintf(stderr, "%s: non riuscito\n", qPrintable(nome));
             return false;
         }
-        PaginaQPainter nuda(percorso);
-        if (!nuda.pronta) {
-            std::fprintf(stderr, "%s: non riuscito\n", qPrintable(nome));
-            return false;
-        }
+        QImage nuda(794, 1123, QImage::Format_RGB32);
         std::vector<double> tempi, disegna, apri;
         for (int g = 0; g < Misura(11, 1); ++g) {
             double disegno = 0.0, apertura = 0.0;
-            const double t = nuda.Dipingi();
+            const double t = DipingiPaginaDiretta(nuda, comandi);
             if (!medianaPagina(percorso, 1, disegno) || !medianaApertura(percorso, 1, apertura) || t <= 0.0) {
                 std::fprintf(stderr, "%s: non riuscito\n", qPrintable(nome));
                 return false;
@@ -225,12 +221,33 @@ bool anteprima(const QTemporaryDir &temp)
             apri.push_back(apertura / t);
         }
         std::printf("%s\t%.3f\n", qPrintable(nome), Mediana(tempi));
-        std::printf("rapporto_disegna_su_qpainter\t%.2f\n", Mediana(disegna));
-        std::printf("rapporto_apri_su_qpainter\t%.2f\n", Mediana(apri));
+        std::printf("rapporto_disegna_su_qpainter_%d_comandi\t%.2f\n", comandi, Mediana(disegna));
+        std::printf("rapporto_apri_su_qpainter_%d_comandi\t%.2f\n", comandi, Mediana(apri));
         std::fflush(stdout);
     }
     if (!risposte.messaggi.isEmpty())
         std::fprintf(stderr, "messaggi inattesi: %s\n", qPrintable(risposte.ultimoTesto()));
     Prompts::setInstance(nullptr);
     return true;
+}
+
+bool disegnoDaSolo(const QTemporaryDir &temp, int comandi)
+{
+    ScriptedPrompts risposte;
+    Prompts::setInstance(&risposte);
+    const QString nome = QStringLiteral("pagina_disegna_%1_comandi").arg(comandi);
+    const QString percorso = temp.filePath(nome + QStringLiteral(".qsz"));
+    double mediana = 0.0;
+    if (!ScriviDocumento(percorso, 1, comandi) || !medianaPagina(percorso, 5, mediana)) {
+        std::fprintf(stderr, "%s: non riuscito\n", qPrintable(nome));
+        return false;
+    }
+    std::printf("%s\t%.3f\n", qPrintable(nome), mediana);
+    QImage nuda(794, 1123, QImage::Format_RGB32);
+    std::vector<double> tempi;
+    for (int g = 0; g < 5; ++g)
+        tempi.push_back(DipingiPaginaDiretta(nuda, comandi));
+    std::printf("pagina_qpainter_%d_comandi\t%.3f\n", comandi, Mediana(tempi));
+    Prompts::setInstance(nullptr);
+    return risposte.messaggi.isEmpty();
 }

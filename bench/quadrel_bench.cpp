@@ -10,10 +10,11 @@
 // with a Python DXF library, for comparison).
 // The preview: a document file opened as a host opens it, until the preview window has
 // painted its first page (1,000 and 10,000 commands over 20 and 200 pages, and one page of
-// 1,000 and 10,000 commands), and one page of 1,000 and 10,000 commands drawn alone; the page
-// of 10,000 painted straight with QPainter from what the library gave its output (the same
-// shapes, pens and fonts, checked pixel for pixel), and the two ratios of the library's
-// drawing and opening over it, each the median of rounds taken back to back. With --anteprima only these.
+// 1,000 and 10,000 commands), and one page of 1,000 and 10,000 commands drawn alone; the same
+// shapes of a page of 1,000 and of 10,000 painted straight with plain QPainter calls (no library
+// code: the floor), and the two ratios of the library's drawing and opening of that page over it,
+// each the median of rounds taken back to back. With --anteprima only these. With --disegno N
+// only a page of N commands, drawn alone and painted straight (for a profiler).
 // The count made before a page is drawn, for a page of n labels each with an array of its own
 // (n texts and n arrays), at n = 100 and 1,000: ten times the page should take about ten
 // times as long.
@@ -56,6 +57,7 @@ int main(int argc, char **argv)
     bool soloAnteprima = false;
     bool soloImmagini = false;
     bool breve = false;
+    int soloDisegno = 0;
     for (qsizetype i = 1; i < args.size(); ++i) {
         if (args[i] == u"--out" && i + 1 < args.size()) {
             cartella = args[++i];
@@ -65,12 +67,18 @@ int main(int argc, char **argv)
             soloImmagini = true;
         } else if (args[i] == u"--breve") {
             breve = true;
+        } else if (args[i] == u"--disegno" && i + 1 < args.size() && args[i + 1].toInt() > 0) {
+            soloDisegno = args[++i].toInt();
         } else {
-            std::fprintf(stderr, "uso: quadrel_bench [--out CARTELLA] [--anteprima] [--immagini] [--breve]\n");
+            std::fprintf(stderr, "uso: quadrel_bench [--out CARTELLA] [--anteprima] [--immagini] [--breve] [--disegno N]\n");
             return 2;
         }
     }
     ImpostaFormaBreve(breve);
+    if (soloDisegno > 0) {
+        QTemporaryDir temp;
+        return disegnoDaSolo(temp, soloDisegno) ? 0 : 1;
+    }
     SorvegliaFinestre();
     const int esito = Parti(soloAnteprima, soloImmagini, cartella);
     if (FinestreInattese() > 0) {

@@ -66,6 +66,8 @@ bool ScriviDocumento(const QString &percorso, int pagine, int perPagina);
 bool medianaApertura(const QString &percorso, int giri, double &mediana);
 bool medianaPagina(const QString &percorso, int giri, double &mediana);
 bool anteprima(const QTemporaryDir &temp);
+// A page of `comandi` commands drawn alone and painted straight, a few times each: nothing else.
+bool disegnoDaSolo(const QTemporaryDir &temp, int comandi);
 
 // Edits: the count before a page of n labels is drawn; a verb on a polygon of n vertices.
 double medianaConteggio(int n, int giri);

@@ -1,26 +1,25 @@
 #pragma once
-// Page 1 of a document file as medianaPagina draws it, painted straight with QPainter from what
-// the library gave its output: the same shapes, pens and fonts, with nothing of the library's own
-// between them. The painting must give the library's pixels; a page it cannot paint alike fails
-// (`pronta` false).
+// The bench's page of commands (lines, circles, texts, extended texts, polylines, surfaces,
+// rectangles and dimension lines spread over an A4 sheet), and the same shapes painted straight
+// with plain QPainter calls: no command string, no library code, one pen, brush and font set
+// when they change. It is the floor the library's drawing of the page is measured against.
 
 #include <QImage>
 #include <QString>
 
-#include <memory>
-
-class MotoreRegistratore;
-
-class PaginaQPainter
+// Where command i of the page stands (mm from the sheet's corner) and its kind, 0 to 7 in the
+// order above: the file written for the library and the straight painting share it.
+struct PostoBanco
 {
-public:
-    explicit PaginaQPainter(const QString &percorso);
-    ~PaginaQPainter();
-    // One painting on a white page: its time in ms.
-    double Dipingi();
-    bool pronta = false;
-
-private:
-    std::unique_ptr<MotoreRegistratore> m_motore;
-    QImage m_img;
+    int tipo;
+    double x, y;
 };
+inline PostoBanco PostoDelComando(int i)
+{
+    return {i % 8, 10.0 + (i * 7 % 170), 10.0 + (i * 13 % 260)};
+}
+inline constexpr int TipiBanco = 8;
+
+// The `comandi` shapes of page `pagina` painted on `img` (an A4 sheet at 96 dpi, 794 x 1123),
+// white first: its time in ms.
+double DipingiPaginaDiretta(QImage &img, int comandi, int pagina = 1);

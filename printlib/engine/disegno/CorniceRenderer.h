@@ -13,11 +13,14 @@
 //                      });
 //   }
 
+#include "LimitiValori.h"
 #include "clsModStampaImpl.h"
 
 #include <QString>
 
-#include <functional>
+#include <concepts>
+#include <memory>
+#include <type_traits>
 
 // What a renderer body draws with: the output's painter, its scale and the printer shift.
 struct Cornice
@@ -37,6 +40,25 @@ struct Cornice
     double LunghezzaY(double mm) const { return mm * superficie.pxPerMmY; }
 };
 
+// The body a renderer hands EseguiRenderer, called in place: a reference to the caller's callable,
+// nothing copied nor allocated (a page calls thousands of renderers).
+class CorpoRenderer
+{
+public:
+    template <class F>
+        requires(!std::same_as<std::remove_cvref_t<F>, CorpoRenderer> && std::invocable<F &, Cornice &>)
+    CorpoRenderer(F &&f) // NOLINT: made from the renderer's lambda where it is passed
+        : m_oggetto(const_cast<void *>(static_cast<const void *>(std::addressof(f)))),
+          m_chiama([](void *o, Cornice &c) { (*static_cast<std::remove_reference_t<F> *>(o))(c); })
+    {
+    }
+    void operator()(Cornice &c) const { m_chiama(m_oggetto, c); }
+
+private:
+    void *m_oggetto;
+    void (*m_chiama)(void *, Cornice &);
+};
+
 // A value beyond its limit: reported, nothing stored or drawn (ValoriNeiLimiti).
 // Record mode: stores (tipoRegistrazione, specifica) on the page being recorded and
 // returns false. Otherwise runs `disegna` on the output with the painter's state saved
@@ -46,13 +68,15 @@ struct Cornice
 // budget (LavoroPagina.h); drawn on its own, from a budget of its own, whose end is reported
 // as an error of the command.
 bool EseguiRenderer(clsModStampa &cls, const QString &tipoRegistrazione, const QString &primaRiga,
-                    const QString &specifica, const std::function<void(Cornice &)> &disegna);
+                    const QString &specifica, CorpoRenderer disegna);
 
 // A count or a measure of `specifica` beyond the limits (LimitiValori.h, read as the kind
 // `tipo` reads them) is reported as a drawing error under `primaRiga`, in record mode as
 // well, and the result is false: the command is neither stored nor drawn. EseguiRenderer
 // checks this first, with its kind; a member that records before it calls this itself.
 bool ValoriNeiLimiti(clsModStampa &cls, const QString &tipo, const QString &primaRiga, const QString &specifica);
+// ValoreFuoriLimiti, its answer for a string read as it stands kept for the next drawing of it.
+std::optional<ValoreFuori> ValoreFuoriLimitiTenuto(const QString &tipo, const QString &specifica);
 
 // While it lives, an error a renderer tells is told for `comando`, the stored command being drawn
 // (Impl::comandoInDisegno): a copy or a row drawn from it, or a part it hands to another renderer,

@@ -145,7 +145,7 @@ void clsModStampa::StampaMemo(QString &Specifica, bool attivo)
     // line is read from it too.
     const LetturaComando lettura(Specifica);
     // No error handler of its own: a value beyond its limit fails to the caller, unstored.
-    if (const std::optional<ValoreFuori> fuori = ValoreFuoriLimiti(QStringLiteral("Testo Esteso"), Specifica))
+    if (const std::optional<ValoreFuori> fuori = ValoreFuoriLimitiTenuto(QStringLiteral("Testo Esteso"), Specifica))
         throw ErroreQuadrel(ErrOverflow, DescrizioneFuoriLimiti(*fuori));
     const bool registra = d->anteprima;
     if (registra)

@@ -2,6 +2,7 @@
 // The index of a command string and the state of a reading over it: what the readings, the key
 // readers and the vertex readers of this group share. Not seen outside the group.
 
+#include "CaratteriLetti.h"
 #include "EstraiValore.h"
 #include "FormaValori.h"
 
@@ -98,13 +99,20 @@ public:
     // The vertex fields of the string, every index, walked once.
     const QList<VerticeComando> &Vertici() const
     {
-        if (!vertici)
+        if (!vertici) {
+            const qint64 prima = CaratteriLetti();
             vertici = VerticiComando(testo, std::numeric_limits<qint32>::max());
+            lettiDopo = CaratteriLetti() - prima;
+        }
         return *vertici;
     }
+    // What the index has read since it was made (its vertex fields): a reading that takes it
+    // again, made for an earlier drawing, is charged for it as well as for the walk.
+    qint64 LettiDopo() const { return lettiDopo; }
 
 private:
     mutable std::optional<QList<VerticeComando>> vertici;
+    mutable qint64 lettiDopo = 0;
     struct Segmento
     {
         qsizetype inizio;

@@ -21,6 +21,35 @@ thread_local QHash<const QChar *, std::shared_ptr<const IndiceComando>> *memoria
 
 thread_local LetturaComando::Stato *letturaInCima = nullptr;
 
+// The indexes of the strings pages keep, beyond the page's drawing: a page drawn again (the
+// preview repainted, the page printed after it was shown) finds its strings walked. A string is
+// found by its data, which its index holds (so they stay as they are while kept), and compared
+// whole. Its walks are charged as when they were made: a page spends as much of its budget at
+// every drawing, and stops at the same place.
+std::shared_ptr<const IndiceComando> IndiceTenuto(const QString &specifica)
+{
+    using Tenuti = QHash<const QChar *, std::shared_ptr<const IndiceComando>>;
+    // Never destroyed: strings outliving the application at exit must not be released then.
+    static thread_local Tenuti &tenuti = *new Tenuti;
+    static thread_local qint64 caratteriTenuti = 0;
+    if (const auto it = tenuti.constFind(specifica.constData());
+        it != tenuti.constEnd() && (*it)->testo == specifica) {
+        ContaCaratteriLetti(specifica.size() + (*it)->LettiDopo());
+        return *it;
+    }
+    auto indice = std::make_shared<const IndiceComando>(specifica);
+    // A few pages' worth: no closed document's strings stay alive for long.
+    if (tenuti.size() >= 32768 || caratteriTenuti + specifica.size() > 8 * 1024 * 1024) {
+        tenuti.clear();
+        caratteriTenuti = 0;
+    }
+    if (specifica.size() <= 8 * 1024 * 1024) {
+        caratteriTenuti += specifica.size();
+        tenuti.insert(specifica.constData(), indice);
+    }
+    return indice;
+}
+
 } // namespace
 
 const LetturaComando::Stato *StatoDi(const QString &s)
@@ -40,10 +69,11 @@ LetturaComando::LetturaComando(const QString &specifica, bool conserva) : m_stat
                                                            : QHash<const QChar *, std::shared_ptr<const IndiceComando>>::const_iterator();
         if (memoria && !specifica.isEmpty() && tenuto != memoria->constEnd() && StessiDati(specifica, (*tenuto)->testo)) {
             m_stato->indice = *tenuto;
+        } else if (conserva && memoria && !specifica.isEmpty()) {
+            m_stato->indice = IndiceTenuto(specifica);
+            memoria->insert(specifica.constData(), m_stato->indice);
         } else {
             m_stato->indice = std::make_shared<const IndiceComando>(specifica);
-            if (conserva && memoria && !specifica.isEmpty())
-                memoria->insert(specifica.constData(), m_stato->indice);
         }
         m_stato->a = m_stato->indice->Numero();
     }
@@ -219,6 +249,9 @@ QString ComandoLetto(const QString &specifica)
 MemoriaLetture::MemoriaLetture(qsizetype attese) : m_propria(memoria == nullptr)
 {
     if (m_propria) {
+        // A page's strings are written out anew at each of its drawings, as they are read: what
+        // was last written for an earlier drawing (of an index kept since) is not taken back.
+        ultimaScritta = UltimaScritta();
         memoria = new QHash<const QChar *, std::shared_ptr<const IndiceComando>>();
         memoria->reserve(attese);
     }
