@@ -2,9 +2,12 @@
 #include "ImmaginiLette.h"
 
 #include "FileImmagini.h"
+#include "FileUtente.h"
 #include "LavoroPagina.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QHash>
 #include <QSet>
 #include <QStringList>
@@ -382,11 +385,30 @@ void ImpostaDecodificheInAnticipo(bool attive)
 QString MotivoFileImmagine(const QString &percorso)
 {
     const QString file = percorso.trimmed();
-    const QFileInfo info(file);
-    if (file.isEmpty() || !info.exists())
+    if (file.isEmpty() || !QFileInfo::exists(file))
         return QStringLiteral("non esiste.");
-    if (info.isFile())
-        return QString();
-    return QStringLiteral("non è un file regolare (%1): non si legge come immagine.")
-        .arg(info.isDir() ? QStringLiteral("è una cartella") : QStringLiteral("è un dispositivo, una coda o un socket"));
+    return MotivoFileNonRegolare(file, AperturaFile::Immagine);
+}
+
+QString MotivoImmagineNonLeggibile(const QString &percorso)
+{
+    if (QString motivo = MotivoFileImmagine(percorso); !motivo.isEmpty())
+        return motivo;
+    const QString file = percorso.trimmed();
+    QFile f;
+    if (const QString motivo = ApriFileRegolare(f, file, AperturaFile::Immagine); !motivo.isEmpty())
+        return QStringLiteral("non si apre: ") + motivo;
+    if (f.size() == 0)
+        return QStringLiteral("non è un'immagine leggibile: il file è vuoto.");
+    // The content tells the format, whatever the name's extension says.
+    QImageReader intestazione(&f, QFileInfo(file).suffix().toLatin1());
+    intestazione.setDecideFormatFromContent(true);
+    if (!intestazione.canRead())
+        return QStringLiteral("non è un'immagine leggibile: il suo contenuto non è di alcun formato di immagine "
+                              "conosciuto.");
+    const QSize misura = intestazione.size();
+    if (!misura.isValid() || misura.isEmpty())
+        return QStringLiteral("non è un'immagine leggibile: la sua intestazione (%1) non ne dice la misura.")
+            .arg(QString::fromLatin1(intestazione.format().toUpper()));
+    return QString();
 }

@@ -457,7 +457,7 @@ void clsModStampa::CreaDXF()
 
     const QString percorso = ChiediFileDaSalvare({QStringLiteral("Crea DXF"), QStringLiteral("File DXF (*.DXF *.dxf)"),
                                                   QStringLiteral(".dxf"), NomeProposto(d->nomeDocumento, QStringLiteral(".dxf")),
-                                                  d->nomeDocumento});
+                                                  d->nomeDocumento, false, AperturaFile::CreaDXF});
     if (percorso.isEmpty())
         return;
 
