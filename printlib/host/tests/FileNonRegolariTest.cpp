@@ -32,6 +32,7 @@
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <thread>
 #include <unistd.h>
@@ -160,10 +161,19 @@ protected:
         std::signal(SIGPIPE, SIG_IGN); // a writer let through a pipe is refused its bytes, not killed
         Prompts::setInstance(&prompts);
         const Caso c = std::get<1>(GetParam());
-        const QString qui = dir.filePath(u"oggetto.qtz"_s);
+        QString qui = dir.filePath(u"oggetto.qtz"_s);
         switch (c.natura) {
         case Natura::Coda: ASSERT_EQ(::mkfifo(QFile::encodeName(qui).constData(), 0600), 0); break;
-        case Natura::Dispositivo: ASSERT_TRUE(QFileInfo(u"/dev/zero"_s).exists()); break;
+        case Natura::Dispositivo:
+            // A device of the test's own where it may make one: a writer that failed to refuse it
+            // would put a file in its place, never in place of the system's.
+            if (::mknod(QFile::encodeName(qui).constData(), S_IFCHR | 0666, makedev(1, 5)) != 0) {
+                if (::geteuid() == 0)
+                    GTEST_SKIP() << "no device of its own can be made, and the system's would be at stake";
+                ASSERT_TRUE(QFileInfo(u"/dev/zero"_s).exists()); // out of an ordinary user's reach
+                qui = u"/dev/zero"_s;
+            }
+            break;
         case Natura::Cartella: ASSERT_TRUE(QDir(dir.path()).mkdir(u"oggetto.qtz"_s)); break;
         case Natura::Socket: {
             const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
@@ -178,7 +188,7 @@ protected:
             break;
         }
         }
-        cosa = c.natura == Natura::Dispositivo ? u"/dev/zero"_s : qui;
+        cosa = qui;
         percorso = cosa;
         if (c.collegamento) {
             percorso = dir.filePath(u"collegamento.qtz"_s);
