@@ -210,6 +210,7 @@ void frmStampa::Apri_Salva(QString &comando, bool &continua)
         // A name typed without an extension gets the file type's own.
         const QString scelto = ChiediFileDaSalvare({titolo, filtro, Estensione(modello),
                                                     Proposta(cartella, m_cls->NomeDocumento()), m_cls->NomeDocumento(),
+                                                    true, AperturaFile::SalvaConNome, QStringLiteral("Salva con Nome"),
                                                     true});
         if (scelto.isEmpty()) {
             continua = false;

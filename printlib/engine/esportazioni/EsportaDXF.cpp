@@ -457,7 +457,7 @@ void clsModStampa::CreaDXF()
 
     const QString percorso = ChiediFileDaSalvare({QStringLiteral("Crea DXF"), QStringLiteral("File DXF (*.DXF *.dxf)"),
                                                   QStringLiteral(".dxf"), NomeProposto(d->nomeDocumento, QStringLiteral(".dxf")),
-                                                  d->nomeDocumento, false, AperturaFile::CreaDXF});
+                                                  d->nomeDocumento, false, AperturaFile::CreaDXF, QString(), false});
     if (percorso.isEmpty())
         return;
 

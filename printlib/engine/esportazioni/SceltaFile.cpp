@@ -58,7 +58,9 @@ QString ChiediFileDaSalvare(const SceltaSalvataggio &s)
         if (const QString motivo = MotivoFileNonRegolare(nonRegolare, s.apertura); !motivo.isEmpty()) {
             Beep();
             MsgBox(QStringLiteral("Il file \"%1\" %2").arg(nonRegolare, motivo), Pulsanti::Ok, Icona::Attenzione,
-                   s.titolo);
+                   s.titoloRifiuto.isEmpty() ? s.titolo : s.titoloRifiuto);
+            if (s.fineSeRifiutato)
+                return QString();
             continue;
         }
         if (percorso != scelto && QFileInfo::exists(percorso)) {

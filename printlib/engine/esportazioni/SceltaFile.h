@@ -27,6 +27,11 @@ struct SceltaSalvataggio
     QString fileAperto;    // the open document's file: refused, unless `consentiAperto`
     bool consentiAperto = false;
     AperturaFile apertura = AperturaFile::SalvaConNome; // who writes the file chosen
+    // A name refused (a folder, a device, a pipe, a socket) is said under `titoloRifiuto` (when
+    // given, else `titolo`); the dialog is shown again, or with `fineSeRifiutato` the choice
+    // ends as if cancelled.
+    QString titoloRifiuto;
+    bool fineSeRifiutato = false;
 };
 
 // Shows the save dialog until a usable name is chosen or the user cancels (empty result). A

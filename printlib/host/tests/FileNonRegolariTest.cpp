@@ -291,10 +291,11 @@ protected:
         case AperturaFile::SalvaConNome: {
             Finestra();
             cls.ModifDoc = 1;
-            prompts.nomeFile(percorso); // then the dialog again, cancelled
+            prompts.nomeFile(percorso);
             win->GestioneFile(u"Salva con Nome"_s);
             messaggi();
-            EXPECT_EQ(prompts.dialoghi.size(), 2);
+            EXPECT_EQ(prompts.dialoghi.size(), 1);
+            EXPECT_EQ(prompts.messaggi.value(0).titolo, u"Salva con Nome"_s);
             EXPECT_EQ(cls.NomeDocumento(), dir.filePath(u"buono.qtz"_s));
             EXPECT_EQ(cls.ModifDoc, 1);
             break;
