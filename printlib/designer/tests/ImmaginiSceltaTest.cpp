@@ -5,6 +5,7 @@
 #include "FinestraDiProva.h"
 #include "ApplicaDialoghi.h"
 #include "EsportaBMP.h"
+#include "ImmaginiLette.h"
 #include "MotiviBitmap.h"
 #include "StiliPredefiniti.h"
 #include "TipoSuperficie.h"
@@ -16,6 +17,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
@@ -163,6 +165,32 @@ TEST_F(ImmaginiScelte, CampituraImmagine)
         ASSERT_NE(d.MotivoCorrente(), 0);
         EXPECT_TRUE(Rosso(MotivoRegistrato(d.MotivoCorrente()).pixel(2, 2)));
     }
+}
+
+// A DXF holds no pictures: its export neither reads them nor speaks of them, whatever their files
+// hold (missing, empty, no picture, a good one), and says only what it exported.
+TEST_F(ImmaginiScelte, IlDxfNonLeggeLeImmagini)
+{
+    clsModStampa doc;
+    doc.Anteprima(true);
+    doc.AggiungiClasseComando(u"Linea"_s, u"|x1=10|y1=10|x2=100|y2=10|Col=0|TipoCont=0|SpesCont=0|"_s);
+    QStringList file{dir.filePath(u"manca.bmp"_s)};
+    for (const CasoImmagine &c : Casi())
+        file << Scrivi(c);
+    for (const QString &f : std::as_const(file))
+        doc.AggiungiClasseComando(u"Immagine"_s, u"|x1=10|y1=20|L=20|H=20|Percorso=%1|"_s.arg(f));
+    doc.NewPage();
+    const qint64 decodificate = ImmaginiDecodificate();
+    prompts.messaggi.clear();
+    prompts.nomeFile(dir.filePath(u"uscita.dxf"_s));
+    prompts.rispondi(Risposta::No); // do not open it
+    doc.CreaDXF();
+    ASSERT_EQ(prompts.messaggi.size(), 1) << prompts.messaggi.value(0).testo.toStdString();
+    EXPECT_TRUE(prompts.ultimoTesto().startsWith(u"Il contenuto delle N= 1 pagine, è stato esportato"_s))
+        << prompts.ultimoTesto().toStdString();
+    EXPECT_TRUE(prompts.ultimoTesto().contains(u"%1 Immagine"_s.arg(file.size()))) << prompts.ultimoTesto().toStdString();
+    EXPECT_EQ(ImmaginiDecodificate(), decodificate);
+    EXPECT_TRUE(QFileInfo(dir.filePath(u"uscita.dxf"_s)).size() > 0);
 }
 
 } // namespace

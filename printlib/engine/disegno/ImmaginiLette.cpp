@@ -321,8 +321,22 @@ Immagini &Tenute()
 
 } // namespace
 
+thread_local bool tralasciate = false;
+
+ImmaginiTralasciate::ImmaginiTralasciate() : m_prima(std::exchange(tralasciate, true)) {}
+
+ImmaginiTralasciate::~ImmaginiTralasciate()
+{
+    tralasciate = m_prima;
+}
+
 ImmagineLetta LeggiImmagine(const QString &file, const std::function<QSizeF(QSize)> &disegnata)
 {
+    if (tralasciate) {
+        QImage vuota(1, 1, QImage::Format_ARGB32_Premultiplied);
+        vuota.fill(Qt::transparent);
+        return {vuota, QString(), QSize(0, 0)};
+    }
     return Tenute().Leggi(file, disegnata);
 }
 
@@ -360,7 +374,7 @@ DecodificheInAnticipo::DecodificheInAnticipo(const QList<ImmagineAttesa> &attese
     : m_precedente(Tenute().ApriAnticipo())
 {
     try {
-        if (!attese.isEmpty() && Tenute().anticipoAttivo())
+        if (!attese.isEmpty() && Tenute().anticipoAttivo() && !tralasciate)
             Tenute().Anticipa(attese);
     } catch (const std::exception &) {
         // Out of memory while starting them: the page decodes the others itself.
@@ -384,6 +398,8 @@ void ImpostaDecodificheInAnticipo(bool attive)
 
 QString MotivoFileImmagine(const QString &percorso)
 {
+    if (tralasciate)
+        return QString();
     const QString file = percorso.trimmed();
     if (file.isEmpty() || !QFileInfo::exists(file))
         return QStringLiteral("non esiste.");

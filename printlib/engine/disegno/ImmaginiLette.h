@@ -53,6 +53,21 @@ QString MotivoFileImmagine(const QString &percorso);
 // for a picture. Where a picture is chosen, this is what refuses it.
 QString MotivoImmagineNonLeggibile(const QString &percorso);
 
+// While it lives, pictures are neither read nor said on this thread: an output that leaves them
+// out (the DXF) draws its pages without them. LeggiImmagine gives an empty picture of no size of
+// its own, MotivoFileImmagine nothing to say, and no picture is decoded ahead.
+class ImmaginiTralasciate
+{
+public:
+    ImmaginiTralasciate();
+    ~ImmaginiTralasciate();
+    ImmaginiTralasciate(const ImmaginiTralasciate &) = delete;
+    ImmaginiTralasciate &operator=(const ImmaginiTralasciate &) = delete;
+
+private:
+    bool m_prima;
+};
+
 // A new page or drawing begins: the files are looked at again (within one page a file read
 // is taken as it was, so that a picture copied 900 times is read from disk once).
 void ImmaginiNuovaLettura();
