@@ -28,7 +28,8 @@ QString Uso(AperturaFile apertura)
     case AperturaFile::CreaBMP:
     case AperturaFile::PdfDellOspite: return QStringLiteral("non vi si scrive.");
     case AperturaFile::Immagine:
-    case AperturaFile::Campitura: return QStringLiteral("non si legge come immagine.");
+    case AperturaFile::Campitura:
+    case AperturaFile::ImmagineProdotto: return QStringLiteral("non si legge come immagine.");
     case AperturaFile::ImpostazioniOspite: return QStringLiteral("le impostazioni non vi si leggono né scrivono.");
     }
     return QString();

@@ -23,6 +23,7 @@ enum class AperturaFile
     PdfDellOspite,        // quadrel-host --pdf
     Immagine,             // the picture of an "Immagine" command: chosen in its dialog, drawn
     Campitura,            // the picture that fills a surface
+    ImmagineProdotto,     // the file quadrel-host keeps a product's picture in, in its own folder
     ImpostazioniOspite,   // the settings file of quadrel-host
 };
 
@@ -31,7 +32,8 @@ inline constexpr AperturaFile OgniAperturaFile[] = {
     AperturaFile::ApriDallaFinestra, AperturaFile::LeggiModello, AperturaFile::IntestazioneModello,
     AperturaFile::FileDellOspite,    AperturaFile::Salva,        AperturaFile::SalvaConNome,
     AperturaFile::CreaDXF,           AperturaFile::CreaBMP,      AperturaFile::PdfDellOspite,
-    AperturaFile::Immagine,          AperturaFile::Campitura,    AperturaFile::ImpostazioniOspite,
+    AperturaFile::Immagine,          AperturaFile::Campitura,    AperturaFile::ImmagineProdotto,
+    AperturaFile::ImpostazioniOspite,
 };
 
 // True for an opener that writes its file.

@@ -7,6 +7,7 @@
 #include "AvvioOspite.h"
 #include "EsportaBMP.h"
 #include "FileUtente.h"
+#include "ImmaginiOspite.h"
 #include "FinestraStampaDiProva.h"
 #include "TipoSuperficie.h"
 #include "clsModStampa.h"
@@ -132,6 +133,7 @@ const char *Nome(AperturaFile a)
     case AperturaFile::PdfDellOspite: return "PdfDellOspite";
     case AperturaFile::Immagine: return "Immagine";
     case AperturaFile::Campitura: return "Campitura";
+    case AperturaFile::ImmagineProdotto: return "ImmagineProdotto";
     case AperturaFile::ImpostazioniOspite: return "ImpostazioniOspite";
     }
     return "?";
@@ -337,6 +339,21 @@ protected:
             EXPECT_EQ(d.MotivoCorrente(), 0);
             EXPECT_EQ(prompts.dialoghi.size(), 2);
             break;
+        }
+        case AperturaFile::ImmagineProdotto: {
+            // The host's own name is taken by something else: the picture goes beside it, under
+            // a name of the host's own, without a word.
+            if (QFileInfo(percorso).absolutePath() != QFileInfo(dir.path()).absoluteFilePath()) {
+                [] { GTEST_SKIP() << "the system's own device is not the host's folder"; }();
+                return std::nullopt;
+            }
+            QImage img(8, 8, QImage::Format_RGB32);
+            img.fill(Qt::red);
+            const QString scritto = FileImmagineOspite(dir.path(), QFileInfo(percorso).fileName(), img);
+            EXPECT_FALSE(scritto.isEmpty());
+            EXPECT_NE(QFileInfo(scritto).absoluteFilePath(), QFileInfo(percorso).absoluteFilePath());
+            EXPECT_TRUE(QFileInfo(scritto).isFile());
+            return std::nullopt;
         }
         case AperturaFile::ImpostazioniOspite: {
             const QString prima = SettingsStore::instance().filePath();
