@@ -1,6 +1,8 @@
 // The command line of quadrel-host and the place of its settings.
 #include "AvvioOspite.h"
 
+#include "FileUtente.h"
+
 #include "platform/SettingsStore.h"
 
 #include <QDir>
@@ -61,16 +63,25 @@ QString FileImpostazioniOspite()
     return QDir(cartella).filePath(QStringLiteral("Quadrel/impostazioni.txt"));
 }
 
-void ImpostaArchivioOspite(const QString &percorso)
+QString ImpostaArchivioOspite(const QString &percorso)
 {
     SettingsStore::instance().setProgramName(QStringLiteral("quadrel-host"));
-    SettingsStore::instance().setFilePath(percorso);
+    // A pipe or a device in the file's place would hold the program at its start: the settings
+    // are then kept for this run only.
+    const QString motivo = MotivoFileNonRegolare(percorso, AperturaFile::ImpostazioniOspite);
+    SettingsStore::instance().setFilePath(motivo.isEmpty() ? percorso : QString());
+    if (motivo.isEmpty())
+        return QString();
+    return QStringLiteral("Il file delle impostazioni \"%1\" %2 Le impostazioni valgono per questa sola esecuzione.")
+        .arg(QDir::toNativeSeparators(percorso), motivo);
 }
 
 QString MotivoPdfNonScrivibile(const QString &pdf)
 {
     const QFileInfo file(pdf);
     const QString nome = QDir::toNativeSeparators(file.absoluteFilePath());
+    if (const QString motivo = MotivoFileNonRegolare(pdf, AperturaFile::PdfDellOspite); !motivo.isEmpty())
+        return QStringLiteral("\"%1\" %2").arg(nome, motivo);
     if (file.isDir())
         return QStringLiteral("\"%1\" è una cartella: indicare il nome del file PDF.").arg(nome);
     const QFileInfo cartella(file.absolutePath());
@@ -100,6 +111,8 @@ QString MotivoFileNonLeggibile(const QString &file)
     const QString nome = QDir::toNativeSeparators(f.absoluteFilePath());
     if (!f.exists())
         return QStringLiteral("Il file \"%1\" non esiste.").arg(nome);
+    if (const QString motivo = MotivoFileNonRegolare(file, AperturaFile::FileDellOspite); !motivo.isEmpty())
+        return QStringLiteral("\"%1\" %2").arg(nome, motivo);
     if (f.isDir())
         return QStringLiteral("\"%1\" è una cartella, non un modello o un documento.").arg(nome);
     if (!f.isReadable())

@@ -26,8 +26,10 @@ QString UsoOspite();
 // The settings file of the host, in a folder of its own under the user's config folder.
 QString FileImpostazioniOspite();
 
-// Points the settings store at `percorso`, whose first line names this program.
-void ImpostaArchivioOspite(const QString &percorso);
+// Points the settings store at `percorso`, whose first line names this program. Where a folder, a
+// device, a pipe or a socket stands the settings are kept for this run only, and the returned
+// text says why (empty when the file is used).
+QString ImpostaArchivioOspite(const QString &percorso);
 
 // Why `pdf` cannot be written, in Italian: a folder that does not exist or cannot be written,
 // a folder in place of the file, a file that cannot be replaced. Empty when it can be.

@@ -1,6 +1,8 @@
 // The files of the pictures the host draws itself.
 #include "ImmaginiOspite.h"
 
+#include "FileUtente.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -20,14 +22,15 @@ QByteArray ComeBmp(const QImage &immagine)
     return byte;
 }
 
-// True when `percorso` is a plain file (not a link) holding exactly `byte`.
+// True when `percorso` is a plain file (not a link) holding exactly `byte`; whatever else stands
+// there (a pipe, a device) is looked at, never opened.
 bool HaIByte(const QString &percorso, const QByteArray &byte)
 {
     const QFileInfo info(percorso);
     if (info.isSymLink() || !info.isFile() || info.size() != byte.size())
         return false;
-    QFile f(percorso);
-    return f.open(QIODevice::ReadOnly) && f.readAll() == byte;
+    QFile f;
+    return ApriFileRegolare(f, percorso, AperturaFile::ImmagineProdotto).isEmpty() && f.readAll() == byte;
 }
 
 // Writes `byte` to `f`, a file just created by us; on failure removes it.

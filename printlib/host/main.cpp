@@ -56,7 +56,9 @@ int main(int argc, char **argv)
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quadrel-host"));
-    ImpostaArchivioOspite(FileImpostazioniOspite()); // not the other program's folder
+    // Not the other program's folder.
+    if (const QString motivo = ImpostaArchivioOspite(FileImpostazioniOspite()); !motivo.isEmpty())
+        QTextStream(stderr) << motivo << "\n";
     CaricaTraduzioniQt(); // the standard dialogs and buttons in Italian, as the library's own texts
 
     QTextStream err(stderr);

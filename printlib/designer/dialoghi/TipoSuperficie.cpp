@@ -7,7 +7,9 @@
 #include "ControlliDialogo.h"
 #include "CoordVert.h"
 #include "EstraiValore.h"
+#include "FileUtente.h"
 #include "FinestraAnteprima.h"
+#include "ImmaginiLette.h"
 #include "MotiviBitmap.h"
 #include "StiliPredefiniti.h"
 #include "clsModStampa.h"
@@ -130,21 +132,26 @@ double NumeroO(const QString &t, double seNo)
     return Regionale::ToNumber(t).value_or(seNo);
 }
 
-// Reads a picture file whole and closes it; a null image with the reason when it cannot.
-QImage LeggiImmagine(const QString &nome, QString *errore)
+// Reads a picture file whole and closes it; a null image with the reason when it cannot: what is
+// no picture is refused by its header (MotivoImmagineNonLeggibile), a folder, a device or a pipe
+// without being opened.
+QImage CaricaImmagine(const QString &nome, QString *errore)
 {
     QImage img;
-    {
-        QFile f(nome);
-        if (f.open(QIODevice::ReadOnly)) {
+    QString motivo = MotivoImmagineNonLeggibile(nome);
+    if (motivo.isEmpty()) {
+        QFile f;
+        motivo = ApriFileRegolare(f, nome.trimmed(), AperturaFile::Campitura);
+        if (motivo.isEmpty()) {
             QImageReader r(&f);
+            r.setDecideFormatFromContent(true);
             img = r.read();
+            if (img.isNull())
+                motivo = QStringLiteral("non è un'immagine leggibile: ") + r.errorString();
         }
     }
     if (img.isNull())
-        *errore = QStringLiteral("Impossibile caricare l'immagine: il file \"%1\" non esiste o non è un'immagine "
-                                 "leggibile.")
-                      .arg(nome);
+        *errore = QStringLiteral("Impossibile caricare l'immagine: il file \"%1\" %2").arg(nome, motivo);
     return img;
 }
 
@@ -499,7 +506,7 @@ void TipoSuperficie::ChiediMotivo()
         if (nome.isEmpty())
             return; // fill 8 stays chosen, with no picture
         QString errore;
-        const QImage img = LeggiImmagine(nome, &errore);
+        const QImage img = CaricaImmagine(nome, &errore);
         if (img.isNull()) {
             // The picture shown so far, if any, stays; the user may choose another file.
             Beep();

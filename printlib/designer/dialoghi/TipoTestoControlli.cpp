@@ -149,9 +149,9 @@ bool TipoTesto::controlladati()
         if (Vuoto(Text1->text()))
             return Rifiuta(Text1, QStringLiteral("Inserire Percorso completo File Immagine."));
         // What the page could not read as a picture is not added: a missing file, a folder, a
-        // device.
-        if (const QString motivo = MotivoFileImmagine(Text1->text()); !motivo.isEmpty())
-            return Rifiuta(Text1, QStringLiteral("Il File Immagine specificato, ") + motivo, false);
+        // device, a file of no picture format.
+        if (const QString motivo = MotivoImmagineNonLeggibile(Text1->text()); !motivo.isEmpty())
+            return Rifiuta(Text1, QStringLiteral("Il File Immagine specificato ") + motivo, false);
     }
     if (immagine || prodotto) {
         if (!Numero(Text5))

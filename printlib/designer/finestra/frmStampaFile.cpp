@@ -4,6 +4,7 @@
 #include "MacchinaComandi.h"
 
 #include "InterfacciaFinestra.h"
+#include "FileUtente.h"
 #include "SceltaFile.h"
 
 #include "platform/CursoreAttesa.h"
@@ -209,6 +210,7 @@ void frmStampa::Apri_Salva(QString &comando, bool &continua)
         // A name typed without an extension gets the file type's own.
         const QString scelto = ChiediFileDaSalvare({titolo, filtro, Estensione(modello),
                                                     Proposta(cartella, m_cls->NomeDocumento()), m_cls->NomeDocumento(),
+                                                    true, AperturaFile::SalvaConNome, QStringLiteral("Salva con Nome"),
                                                     true});
         if (scelto.isEmpty()) {
             continua = false;
@@ -242,11 +244,15 @@ void frmStampa::Apri_Salva(QString &comando, bool &continua)
             return;
         }
         {
-            QFile prova(scelto);
-            if (!prova.open(QIODevice::ReadOnly)) {
+            // A pipe, a device, a socket or a folder is said at once, never waited on.
+            QFile prova;
+            if (const QString motivo = ApriFileRegolare(prova, scelto, AperturaFile::ApriDallaFinestra);
+                !motivo.isEmpty()) {
+                const QString nonRegolare = MotivoFileNonRegolare(scelto, AperturaFile::ApriDallaFinestra);
                 Beep();
                 MsgBox(QStringLiteral("File: ") + Tra(scelto)
-                           + QStringLiteral(" inesistente o non leggibile dal programma"),
+                           + (nonRegolare.isEmpty() ? QStringLiteral(" inesistente o non leggibile dal programma")
+                                                    : QLatin1Char(' ') + nonRegolare),
                        Pulsanti::Ok, Icona::Attenzione, TitoloLibreria);
                 continua = false;
                 return;

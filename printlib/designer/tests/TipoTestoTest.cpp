@@ -171,7 +171,7 @@ const CasoControllo casiControllo[] = {
      "Inserisci Immagine",
      [](TipoTesto &d) { d.Text1->setText(QStringLiteral("/non/esiste.bmp")); },
      {},
-     "Il File Immagine specificato, non esiste.",
+     "Il File Immagine specificato non esiste.",
      0},
     // What the page could not read as a picture is refused here, not added to show a crossed
     // box: a device, a folder.
@@ -179,14 +179,14 @@ const CasoControllo casiControllo[] = {
      "Inserisci Immagine",
      [](TipoTesto &d) { d.Text1->setText(QStringLiteral("/dev/zero")); },
      {},
-     "Il File Immagine specificato, non è un file regolare (è un dispositivo, una coda o un socket): non si legge "
+     "Il File Immagine specificato non è un file regolare (è un dispositivo, una coda o un socket): non si legge "
      "come immagine.",
      0},
     {"immagine cartella",
      "Inserisci Immagine",
      [](TipoTesto &d) { d.Text1->setText(QStringLiteral("/tmp")); },
      {},
-     "Il File Immagine specificato, non è un file regolare (è una cartella): non si legge come immagine.",
+     "Il File Immagine specificato non è un file regolare (è una cartella): non si legge come immagine.",
      0},
 };
 

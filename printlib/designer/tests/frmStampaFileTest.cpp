@@ -451,7 +451,7 @@ TEST_F(FileFinestra, FileRifiutatoLasciaIlDocumento)
              .arg(Percorso(QStringLiteral("manca.qtz"))),
          1},
         {"a folder", dir.path(),
-         QStringLiteral("File: \"%1\" inesistente o non leggibile dal programma").arg(dir.path()), 1},
+         QStringLiteral("File: \"%1\" non è un file regolare (è una cartella)").arg(dir.path()), 1},
     };
     for (const auto &c : casi) {
         Apri(QStringLiteral("Modello Fattura"), Percorso(QStringLiteral("mio.qtz")));

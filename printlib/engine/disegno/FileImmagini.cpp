@@ -1,18 +1,13 @@
 // A picture file read and decoded, and what that costs (FileImmagini.h).
 #include "FileImmagini.h"
 
+#include "FileUtente.h"
 #include "LavoroPagina.h"
 
 #include <QHashFunctions>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 #include <algorithm>
 #include <cerrno>
@@ -143,39 +138,11 @@ QString ErroreLettura(const QFile &f)
     return f.errorString().isEmpty() ? QStringLiteral("Lettura non riuscita.") : f.errorString();
 }
 
-// Opens `percorso` for reading when it is a regular file, as it is at the moment it is opened: a
-// device would be read without end and a named pipe would wait for a writer, so neither is read
-// (nor waited for), also when one took a file's place after it was looked at. The reason otherwise.
-QString ApriFileRegolare(QFile &f, const QString &percorso)
-{
-#ifdef Q_OS_UNIX
-    const int fd = ::open(QFile::encodeName(percorso).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return QString::fromLocal8Bit(std::strerror(errno));
-    struct stat info;
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return QStringLiteral("Non è un file regolare.");
-    }
-    const int modo = ::fcntl(fd, F_GETFL);
-    if (modo < 0 || ::fcntl(fd, F_SETFL, modo & ~O_NONBLOCK) != 0 || !f.open(fd, QIODevice::ReadOnly,
-                                                                               QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return ErroreLettura(f);
-    }
-    return QString();
-#else
-    if (!QFileInfo(percorso).isFile())
-        return QStringLiteral("Non è un file regolare.");
-    return f.open(QIODevice::ReadOnly) ? QString() : ErroreLettura(f);
-#endif
-}
-
 FileLetto LeggiFile(const QString &percorso)
 {
     FileLetto r;
     QFile f;
-    r.errore = ApriFileRegolare(f, percorso);
+    r.errore = ApriFileRegolare(f, percorso, AperturaFile::Immagine);
     if (!r.errore.isEmpty())
         return r;
     // One piece for every file a thread reads: its memory is touched once.
@@ -264,7 +231,7 @@ Decodificata Decodifica(const QString &percorso, const QByteArray &suffisso, QSi
 {
     Decodificata d;
     QFile file;
-    d.errore = ApriFileRegolare(file, percorso);
+    d.errore = ApriFileRegolare(file, percorso, AperturaFile::Immagine);
     if (!d.errore.isEmpty())
         return d;
     QImageReader lettore(&file, suffisso);

@@ -2,9 +2,12 @@
 #include "ImmaginiLette.h"
 
 #include "FileImmagini.h"
+#include "FileUtente.h"
 #include "LavoroPagina.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QHash>
 #include <QSet>
 #include <QStringList>
@@ -318,8 +321,22 @@ Immagini &Tenute()
 
 } // namespace
 
+thread_local bool tralasciate = false;
+
+ImmaginiTralasciate::ImmaginiTralasciate() : m_prima(std::exchange(tralasciate, true)) {}
+
+ImmaginiTralasciate::~ImmaginiTralasciate()
+{
+    tralasciate = m_prima;
+}
+
 ImmagineLetta LeggiImmagine(const QString &file, const std::function<QSizeF(QSize)> &disegnata)
 {
+    if (tralasciate) {
+        QImage vuota(1, 1, QImage::Format_ARGB32_Premultiplied);
+        vuota.fill(Qt::transparent);
+        return {vuota, QString(), QSize(0, 0)};
+    }
     return Tenute().Leggi(file, disegnata);
 }
 
@@ -357,7 +374,7 @@ DecodificheInAnticipo::DecodificheInAnticipo(const QList<ImmagineAttesa> &attese
     : m_precedente(Tenute().ApriAnticipo())
 {
     try {
-        if (!attese.isEmpty() && Tenute().anticipoAttivo())
+        if (!attese.isEmpty() && Tenute().anticipoAttivo() && !tralasciate)
             Tenute().Anticipa(attese);
     } catch (const std::exception &) {
         // Out of memory while starting them: the page decodes the others itself.
@@ -381,12 +398,33 @@ void ImpostaDecodificheInAnticipo(bool attive)
 
 QString MotivoFileImmagine(const QString &percorso)
 {
-    const QString file = percorso.trimmed();
-    const QFileInfo info(file);
-    if (file.isEmpty() || !info.exists())
-        return QStringLiteral("non esiste.");
-    if (info.isFile())
+    if (tralasciate)
         return QString();
-    return QStringLiteral("non è un file regolare (%1): non si legge come immagine.")
-        .arg(info.isDir() ? QStringLiteral("è una cartella") : QStringLiteral("è un dispositivo, una coda o un socket"));
+    const QString file = percorso.trimmed();
+    if (file.isEmpty() || !QFileInfo::exists(file))
+        return QStringLiteral("non esiste.");
+    return MotivoFileNonRegolare(file, AperturaFile::Immagine);
+}
+
+QString MotivoImmagineNonLeggibile(const QString &percorso)
+{
+    if (QString motivo = MotivoFileImmagine(percorso); !motivo.isEmpty())
+        return motivo;
+    const QString file = percorso.trimmed();
+    QFile f;
+    if (const QString motivo = ApriFileRegolare(f, file, AperturaFile::Immagine); !motivo.isEmpty())
+        return QStringLiteral("non si apre: ") + motivo;
+    if (f.size() == 0)
+        return QStringLiteral("non è un'immagine leggibile: il file è vuoto.");
+    // The content tells the format, whatever the name's extension says.
+    QImageReader intestazione(&f, QFileInfo(file).suffix().toLatin1());
+    intestazione.setDecideFormatFromContent(true);
+    if (!intestazione.canRead())
+        return QStringLiteral("non è un'immagine leggibile: il suo contenuto non è di alcun formato di immagine "
+                              "conosciuto.");
+    const QSize misura = intestazione.size();
+    if (!misura.isValid() || misura.isEmpty())
+        return QStringLiteral("non è un'immagine leggibile: la sua intestazione (%1) non ne dice la misura.")
+            .arg(QString::fromLatin1(intestazione.format().toUpper()));
+    return QString();
 }

@@ -41,10 +41,32 @@ ImmagineLetta LeggiImmagine(const QString &file, const std::function<QSizeF(QSiz
 
 // Why the file at `percorso` is no picture to read, before it is opened, in the words that
 // follow the file's name in a message: "non esiste.", or "non è un file regolare (è una
-// cartella): non si legge come immagine." for a folder, a device, a queue or a socket; empty
-// for a regular file. The picture dialog refuses such a path, the renderer says it at the
+// cartella): non si legge come immagine." for a folder, a device, a queue or a socket
+// (MotivoFileNonRegolare); empty for a regular file. The picture dialog refuses such a path, the renderer says it at the
 // picture's place.
 QString MotivoFileImmagine(const QString &percorso);
+
+// Why the file at `percorso` is no picture the pages can draw, in the words that follow the
+// file's name: MotivoFileImmagine's, or "non è un'immagine leggibile: ..." for a file whose
+// header no reader of pictures takes (an empty file, bytes of no picture format, text) or that
+// does not tell the picture's size. Only the header is read, never the whole picture. Empty
+// for a picture. Where a picture is chosen, this is what refuses it.
+QString MotivoImmagineNonLeggibile(const QString &percorso);
+
+// While it lives, pictures are neither read nor said on this thread: an output that leaves them
+// out (the DXF) draws its pages without them. LeggiImmagine gives an empty picture of no size of
+// its own, MotivoFileImmagine nothing to say, and no picture is decoded ahead.
+class ImmaginiTralasciate
+{
+public:
+    ImmaginiTralasciate();
+    ~ImmaginiTralasciate();
+    ImmaginiTralasciate(const ImmaginiTralasciate &) = delete;
+    ImmaginiTralasciate &operator=(const ImmaginiTralasciate &) = delete;
+
+private:
+    bool m_prima;
+};
 
 // A new page or drawing begins: the files are looked at again (within one page a file read
 // is taken as it was, so that a picture copied 900 times is read from disk once).

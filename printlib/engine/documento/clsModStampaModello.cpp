@@ -1,6 +1,7 @@
 // The class's template-file members: saving the document, reading a template or a document
 // into it, and applying a template's header to the printer and the default styles.
 #include "FileModello.h"
+#include "FileUtente.h"
 
 #include "FinestraAnteprima.h"
 #include "FormatiCarta.h"
@@ -77,6 +78,9 @@ void clsModStampa::SalvaModello()
     static const ListaPagine nessuna;
     const ListaPagine &pagine = d->pagine ? *d->pagine : nessuna;
     const StampanteModello st = LeggiStampante(d->stampante);
+    // A pipe, a device or a folder in the file's place is not written into nor replaced.
+    if (const QString motivo = MotivoFileNonRegolare(d->nomeDocumento, AperturaFile::Salva); !motivo.isEmpty())
+        throw ErroreQuadrel(ErrFile, QStringLiteral("Il file \"%1\" %2").arg(d->nomeDocumento, motivo));
     QString errore;
     QString testoPerso;
     const bool ok = SalvaFileSicuro(
@@ -100,8 +104,8 @@ void clsModStampa::SalvaModello()
 
 void clsModStampa::ImpostaPagina_Modello(const QString &nomeFile)
 {
-    QFile file(nomeFile);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!ApriFileRegolare(file, nomeFile, AperturaFile::IntestazioneModello).isEmpty())
         return;
     const FileRighe f = LeggiRighe(file);
     if (!f.errore.isEmpty())
@@ -113,9 +117,9 @@ bool clsModStampa::LeggiModello()
 {
     const QString percorso = d->nomeDocumento;
     EsitoLettura esito;
-    QFile file(percorso);
-    if (!file.open(QIODevice::ReadOnly)) {
-        esito.descrizione = QStringLiteral("Impossibile aprire il file \"%1\": %2").arg(percorso, file.errorString());
+    QFile file;
+    if (const QString motivo = ApriFileRegolare(file, percorso, AperturaFile::LeggiModello); !motivo.isEmpty()) {
+        esito.descrizione = QStringLiteral("Impossibile aprire il file \"%1\": %2").arg(percorso, motivo);
     } else {
         esito = LeggiFileModello(file, d->Stili(), [&percorso](const QString &nome) {
             return Prompts::instance().inputBox(TestoRichiestaNomeComando(percorso, nome), TitoloComandoNonValido);

@@ -58,7 +58,7 @@ void clsModStampa::CreaBMP()
     const QString percorso =
         ChiediFileDaSalvare({QStringLiteral("Crea BMP"), QStringLiteral("File Immagine (*.BMP *.bmp)"),
                              QStringLiteral(".bmp"), NomeProposto(d->nomeDocumento, QStringLiteral(".bmp"), cartella),
-                             d->nomeDocumento});
+                             d->nomeDocumento, false, AperturaFile::CreaBMP, QString(), false});
     if (percorso.isEmpty())
         return;
 

@@ -1,6 +1,7 @@
 // The document as a DXF drawing: each command kind written as its entities, the pages side
 // by side, and the class's "Crea DXF" that saves the file whole.
 #include "EsportaDXF.h"
+#include "ImmaginiLette.h"
 #include "SceltaFile.h"
 
 #include "EstraiValore.h"
@@ -457,7 +458,7 @@ void clsModStampa::CreaDXF()
 
     const QString percorso = ChiediFileDaSalvare({QStringLiteral("Crea DXF"), QStringLiteral("File DXF (*.DXF *.dxf)"),
                                                   QStringLiteral(".dxf"), NomeProposto(d->nomeDocumento, QStringLiteral(".dxf")),
-                                                  d->nomeDocumento});
+                                                  d->nomeDocumento, false, AperturaFile::CreaDXF, QString(), false});
     if (percorso.isEmpty())
         return;
 
@@ -465,9 +466,13 @@ void clsModStampa::CreaDXF()
     const FoglioDXF foglio{area.width(), area.height()};
     // Each page as the page itself comes out: refused or cut where the preview, the printer
     // and the bitmap refuse or cut it.
+    // A DXF holds no pictures: they are neither read nor said while its pages are measured.
     QList<EsitoPagina> esiti;
-    for (qint32 n = 1; n <= d->pagine->size(); ++n)
-        esiti << MisuraPagina(*this, n);
+    {
+        const ImmaginiTralasciate senzaImmagini;
+        for (qint32 n = 1; n <= d->pagine->size(); ++n)
+            esiti << MisuraPagina(*this, n);
+    }
     QString errore;
     QString testoPerso;
     bool salvato = false;

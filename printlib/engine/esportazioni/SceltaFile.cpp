@@ -53,6 +53,16 @@ QString ChiediFileDaSalvare(const SceltaSalvataggio &s)
                    Icona::Attenzione, s.titolo);
             continue;
         }
+        // The name as typed when it names a folder or a device, else the name written.
+        const QString nonRegolare = MotivoFileNonRegolare(scelto, s.apertura).isEmpty() ? percorso : scelto;
+        if (const QString motivo = MotivoFileNonRegolare(nonRegolare, s.apertura); !motivo.isEmpty()) {
+            Beep();
+            MsgBox(QStringLiteral("Il file \"%1\" %2").arg(nonRegolare, motivo), Pulsanti::Ok, Icona::Attenzione,
+                   s.titoloRifiuto.isEmpty() ? s.titolo : s.titoloRifiuto);
+            if (s.fineSeRifiutato)
+                return QString();
+            continue;
+        }
         if (percorso != scelto && QFileInfo::exists(percorso)) {
             const Risposta r =
                 MsgBox(QStringLiteral("Il file \"%1\" esiste già.\nSostituirlo?").arg(percorso), Pulsanti::SiNo,
