@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -35,6 +36,8 @@
 #include "core/Finestre.h"
 #include "core/Programma.h"
 #include "platform/SettingsStore.h"
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -440,8 +443,114 @@ TEST_F(ListeArchiviTest, AFailedReadIsShownAndLeavesTheGridEmpty)
     w->pulsante(7)->trigger();
     ASSERT_EQ(prompts.messaggi.size(), 2);
     QTest::keyClicks(w->Text3, "x'"); // filtering without a record set does nothing
+    // A command on the unread list says the archive's failure again, not that no row is chosen.
     w->pulsante(4)->trigger();
-    EXPECT_EQ(prompts.messaggi.last().testo, "Nessun materiale selezionato nell'elenco.");
+    ASSERT_EQ(prompts.messaggi.size(), 3);
+    EXPECT_EQ(prompts.messaggi.last().titolo, "Lettura Database Acciaio");
+    EXPECT_TRUE(prompts.messaggi.last().testo.startsWith("Errore N. ")) << prompts.messaggi.last().testo.toStdString();
+}
+
+// Every button of both lists, with the archive readable and with a folder where the
+// database engine keeps its journal (nothing can then be read): a command either does its
+// work or says the archive's own failure, naming the journal; never that no row is chosen.
+TEST_F(ListeArchiviTest, EveryCommandOfAListThatCannotBeReadSaysTheArchivesFailure)
+{
+    struct Lista
+    {
+        const char *nome;
+        std::function<FinestraListaArchivio *(QMdiArea *)> apri;
+        std::function<void()> scarica;
+        const QString *archivio;
+    };
+    const Lista liste[] = {
+        {"materiali", [](QMdiArea *a) -> FinestraListaArchivio * { return FrmListaAcciaio::mostra(a); },
+         [] { FrmListaAcciaio::scarica(); }, &PercorsoDBMateriali},
+        {"profili", [](QMdiArea *a) -> FinestraListaArchivio * { return FrmListaSezProf::mostra(a); },
+         [] { FrmListaSezProf::scarica(); }, &PercorsoDBSezioni},
+    };
+    auto schede = [] {
+        QList<QWidget *> aperte;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<SchedaAcciaio *>(w) || qobject_cast<SchedaProf *>(w))
+                aperte << w;
+        return aperte;
+    };
+    const QString fallita = u"La lettura dell'archivio non è riuscita"_s;
+    for (const bool leggibile : {true, false}) {
+        for (const Lista &l : liste) {
+            const QString giornale = *l.archivio + u"-journal"_s;
+            // The buttons as the window itself lists them.
+            FinestraListaArchivio *prima = l.apri(area.get());
+            QStringList voci;
+            for (int i = 1; i <= 9; ++i)
+                if (!prima->pulsante(i)->isSeparator())
+                    voci << prima->pulsante(i)->toolTip();
+            l.scarica();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            ASSERT_EQ(voci.size(), 6) << l.nome;
+            for (const QString &voce : voci) {
+                SCOPED_TRACE(std::string(l.nome) + (leggibile ? ", leggibile, " : ", giornale inservibile, ")
+                             + voce.toStdString());
+                if (!leggibile) {
+                    ASSERT_TRUE(QDir().mkdir(giornale));
+                }
+                prompts.messaggi.clear();
+                FinestraListaArchivio *w = l.apri(area.get());
+                if (leggibile) {
+                    EXPECT_TRUE(prompts.messaggi.isEmpty());
+                    ASSERT_GT(w->modello()->rowCount(), 0);
+                } else {
+                    // Opening says the failure and leaves the grid empty.
+                    ASSERT_FALSE(prompts.messaggi.isEmpty());
+                    for (const auto &m : prompts.messaggi) {
+                        EXPECT_TRUE(m.testo.contains(fallita)) << m.testo.toStdString();
+                        EXPECT_TRUE(m.testo.contains(giornale)) << m.testo.toStdString();
+                    }
+                    EXPECT_EQ(w->modello()->rowCount(), 0);
+                }
+                prompts.messaggi.clear();
+                const int schedePrima = schede().size();
+                QAction *comando = nullptr;
+                for (int i = 1; i <= 9; ++i)
+                    if (!w->pulsante(i)->isSeparator() && w->pulsante(i)->toolTip() == voce)
+                        comando = w->pulsante(i);
+                ASSERT_TRUE(comando);
+                comando->trigger();
+                const auto messaggi = prompts.messaggi;
+                const int schedeDopo = schede().size();
+                const bool chiusa = !w->isVisible() || voce == u"Chiudi Elenco"_s;
+                if (!leggibile) {
+                    ASSERT_TRUE(QDir().rmdir(giornale));
+                }
+
+                if (voce == u"Chiudi Elenco"_s) {
+                    EXPECT_TRUE(messaggi.isEmpty()); // closing works in both states
+                } else if (leggibile) {
+                    EXPECT_TRUE(messaggi.isEmpty()) << messaggi.value(0).testo.toStdString();
+                    // Refresh re-reads; each other command opens its card.
+                    EXPECT_EQ(schedeDopo, schedePrima + (voce == u"Refresh Database"_s ? 0 : 1));
+                } else {
+                    EXPECT_EQ(messaggi.size(), 1);
+                    for (const auto &m : messaggi) {
+                        EXPECT_TRUE(m.testo.contains(fallita)) << m.testo.toStdString();
+                        EXPECT_TRUE(m.testo.contains(giornale)) << m.testo.toStdString();
+                        EXPECT_FALSE(m.testo.contains(u"selezionato"_s)) << m.testo.toStdString();
+                    }
+                    EXPECT_EQ(schedeDopo, schedePrima); // no card over an archive that cannot be read
+                    EXPECT_FALSE(chiusa);
+                }
+                for (QWidget *s : schede()) {
+                    if (auto *a = qobject_cast<SchedaAcciaio *>(s))
+                        a->modif = 0;
+                    if (auto *p = qobject_cast<SchedaProf *>(s))
+                        p->modif = 0;
+                    delete s;
+                }
+                l.scarica();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
+        }
+    }
 }
 
 struct CasoChiusura
