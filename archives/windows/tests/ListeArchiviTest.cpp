@@ -17,6 +17,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "FinestreDiProva.h"
 #include "TestSupport.h"
@@ -724,9 +726,22 @@ TEST_F(ListaDopoSchedaTest, SectionListShowsANewSectionOnceTheCardCloses)
     EXPECT_EQ(colonna(w, "Numero").last(), numero);
 }
 
+// A share of the rows of one list: those whose place, divided by `parti`, leaves `parte`.
+struct Quota
+{
+    bool profili;
+    int parte;
+    int parti;
+};
+
+class OgniCellaTest : public ListeArchiviTest, public testing::WithParamInterface<Quota>
+{
+};
+
 // Every row of both lists, every field a card shows in a box: the list's cell reads as the
-// card's box does when the card is opened on that row.
-TEST_F(ListeArchiviTest, EveryCellReadsAsTheCardsBox)
+// card's box does when the card is opened on that row. The long list of sections is taken a
+// share of its rows at a time.
+TEST_P(OgniCellaTest, EveryCellReadsAsTheCardsBox)
 {
     const struct
     {
@@ -745,16 +760,19 @@ TEST_F(ListeArchiviTest, EveryCellReadsAsTheCardsBox)
              return SchedaProfCorrente;
          }},
     };
+    const Quota quota = GetParam();
     // A value with digits a two-decimal pattern would round away or group.
     QSqlQuery q(QSqlDatabase::database(ConnMateriali));
     ASSERT_TRUE(q.exec("UPDATE Acciaio SET E = 210000.125, rok = 7850 WHERE Numero = 2"));
-    for (const auto &l : liste) {
+    {
+        const auto &l = liste[quota.profili ? 1 : 0];
         SCOPED_TRACE(l.lista);
         FinestraListaArchivio *w = l.mostra(area.get());
         ModelloRecordset *m = w->modello();
         ASSERT_GT(m->rowCount(), 0);
-        int confronti = 0;
-        for (int r = 0; r < m->rowCount(); ++r) {
+        int confronti = 0, righe = 0;
+        for (int r = quota.parte; r < m->rowCount(); r += quota.parti) {
+            ++righe;
             w->DataGrid1->setCurrentIndex(m->index(r, 0));
             QWidget *scheda = l.apri(w->rsLista);
             ASSERT_TRUE(scheda) << r;
@@ -772,9 +790,25 @@ TEST_F(ListeArchiviTest, EveryCellReadsAsTheCardsBox)
             scheda->deleteLater();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
-        EXPECT_GT(confronti, m->rowCount()); // several fields a row
+        EXPECT_GT(righe, 0);
+        EXPECT_GT(confronti, righe); // several fields a row
     }
     EXPECT_TRUE(prompts.messaggi.isEmpty());
 }
+
+std::vector<Quota> Quote()
+{
+    const int partiProfili = 8;
+    std::vector<Quota> quote{{false, 0, 1}};
+    for (int k = 0; k < partiProfili; ++k)
+        quote.push_back({true, k, partiProfili});
+    return quote;
+}
+
+INSTANTIATE_TEST_SUITE_P(ListeArchiviTest, OgniCellaTest, testing::ValuesIn(Quote()),
+                         [](const testing::TestParamInfo<Quota> &q) {
+                             return std::string(q.param.profili ? "profili" : "materiali") + "_"
+                                 + std::to_string(q.param.parte + 1) + "di" + std::to_string(q.param.parti);
+                         });
 
 } // namespace
