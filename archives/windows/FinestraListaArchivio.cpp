@@ -445,8 +445,18 @@ void FinestraListaArchivio::tornaAllaRiga(const SegnoRiga &riga)
     }
 }
 
+bool FinestraListaArchivio::elencoLetto()
+{
+    if (rsLista)
+        return true;
+    Toolbar1_ButtonClick(7);
+    return false;
+}
+
 bool FinestraListaArchivio::rigaCorrenteOppureAvviso(const QString &avviso)
 {
+    if (!elencoLetto())
+        return false;
     if (rsLista && rsLista->recordCount() > 0 && !rsLista->bof() && !rsLista->eof())
         return true;
     MsgBox(avviso, Pulsanti::Ok, Icona::Informazione, windowTitle());

@@ -109,6 +109,10 @@ protected:
     SegnoRiga segnoRigaCorrente() const;
     void tornaAllaRiga(const SegnoRiga &riga);
 
+    // True when the list holds the archive's rows. A list whose read failed reads the
+    // archive again, as "Refresh Database" does, and the command stops there: the user
+    // hears the archive's failure again, or sees the rows and chooses among them.
+    bool elencoLetto();
     // True when the grid has a current row; otherwise tells the user so.
     bool rigaCorrenteOppureAvviso(const QString &avviso);
 

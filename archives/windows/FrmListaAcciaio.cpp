@@ -95,7 +95,10 @@ void FrmListaAcciaio::Toolbar1_ButtonClick(int indice)
 {
     static const QString modi[] = {QStringLiteral("Visualizza"), QStringLiteral("Modifica"), QStringLiteral("Elimina")};
     switch (indice) {
-    case 2: NuovaSchedaAcciaio(rsLista); break;
+    case 2:
+        if (elencoLetto())
+            NuovaSchedaAcciaio(rsLista);
+        break;
     case 3:
     case 4:
     case 5:

@@ -134,6 +134,8 @@ void FrmListaSezProf::Toolbar1_ButtonClick(int indice)
     const QString avviso = QStringLiteral("Nessun profilo selezionato nell'elenco.");
     switch (indice) {
     case 2: {
+        if (!elencoLetto())
+            break;
         const QString famiglia = Combo1->currentText();
         // The proposed number comes from the whole table, not from the family shown.
         if (!famiglia.trimmed().isEmpty() && rsLista)

@@ -8,7 +8,9 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <string>
 
 #include "detail/AiutiDisegno.h"
 #include "detail/DisegnoParticolare.h"
@@ -128,7 +130,12 @@ QList<int> Inclinazioni()
     return gradi;
 }
 
-TEST(EtichetteCad, EveryLabelOnceAndClearAtEveryInclinationWithEveryOption)
+// One row per inclination, every combination of the options in each.
+class EtichetteCadInclinazione : public testing::TestWithParam<int>
+{
+};
+
+TEST_P(EtichetteCadInclinazione, EveryLabelOnceAndClearWithEveryOption)
 {
     const QString python = PythonConEzdxf();
     if (python.isEmpty())
@@ -147,7 +154,8 @@ TEST(EtichetteCad, EveryLabelOnceAndClearAtEveryInclinationWithEveryOption)
     };
     const qsizetype n = std::size(opzioni);
     QList<Caso> casi;
-    for (const int gradi : Inclinazioni()) {
+    {
+        const int gradi = GetParam();
         // every subset of the options
         for (int maschera = 0; maschera < (1 << n); ++maschera) {
             Caso c;
@@ -177,6 +185,11 @@ TEST(EtichetteCad, EveryLabelOnceAndClearAtEveryInclinationWithEveryOption)
     Controlla(casi, esiti, cartella);
     cartella.setAutoRemove(!HasFailure()); // a failing case's drawing is kept for viewing
 }
+
+INSTANTIATE_TEST_SUITE_P(EtichetteCad, EtichetteCadInclinazione, testing::ValuesIn(Inclinazioni()),
+                         [](const testing::TestParamInfo<int> &riga) {
+                             return (riga.param < 0 ? "meno" : "") + std::to_string(std::abs(riga.param)) + "gradi";
+                         });
 
 // Every wall type of the window's list, with every option on, at the limits and at -20
 // and 0 degrees: the wall's labels are as the type asks and clear.

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -24,6 +25,7 @@ public:
         QObject::connect(&m_t, &QTimer::timeout, [this] {
             if (D *d = GuidaDialoghi::Visibile<D>()) {
                 m_t.stop();
+                m_guidato = d;
                 ++aperti;
                 titolo = d->windowTitle();
                 if (!GuidaDialoghi::Guida(d, [&] { m_f(*d); }))
@@ -39,4 +41,7 @@ public:
 private:
     std::function<void(D &)> m_f;
     QTimer m_t;
+    // The first D is this answerer's own; any other modal dialog is not (ReteDialoghi.h).
+    GuidaDialoghi::Attesa m_atteso{[this](QWidget *d) { return qobject_cast<D *>(d) && (m_t.isActive() || d == m_guidato); }};
+    QPointer<QWidget> m_guidato;
 };

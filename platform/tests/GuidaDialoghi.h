@@ -4,7 +4,8 @@
 // Risponditore and GuidaProssimoModale). The test's action fills the dialog and presses a
 // button; a dialog the action leaves open after pressing one of its buttons (an "OK"
 // refused, a message shown instead of closing) fails the test and is closed, so the
-// opener's exec() returns and the test goes on instead of waiting for ever.
+// opener's exec() returns and the test goes on instead of waiting for ever. Each driver says
+// what it waits for (ReteDialoghi.h): any other modal dialog fails the test at once.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -23,6 +24,7 @@
 #include <utility>
 
 #include "platform/Prompts.h"
+#include "platform/tests/ReteDialoghi.h"
 
 namespace GuidaDialoghi {
 
@@ -153,19 +155,26 @@ inline void QuandoTrovato(std::function<QWidget *()> cerca, std::function<void(Q
     timer->setInterval(5);
     auto attesa = std::make_shared<QElapsedTimer>();
     attesa->start();
+    // Until found, the dialog `cerca` finds is this driver's own.
+    auto atteso = std::make_shared<std::unique_ptr<Attesa>>(
+        std::make_unique<Attesa>([cerca](QWidget *d) { return cerca() == d; }));
     QObject::connect(timer, &QTimer::timeout, timer,
-                     [timer, attesa, cerca = std::move(cerca), trovato = std::move(trovato)] {
+                     [timer, attesa, atteso, cerca = std::move(cerca), trovato = std::move(trovato)] {
                          QWidget *w = cerca();
                          if (!w) {
                              if (attesa->hasExpired(AttesaMassimaMs)) {
                                  timer->stop();
                                  timer->deleteLater();
+                                 atteso->reset();
                                  ADD_FAILURE() << "no dialog was opened";
                              }
                              return;
                          }
                          timer->stop();
                          timer->deleteLater();
+                         // Answering it is this driver's own from here on.
+                         Attesa mentreGuidato([w](QWidget *d) { return d == w; });
+                         atteso->reset();
                          trovato(w);
                      });
     timer->start();

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/SettingsStore.h"
+#include "platform/tests/ReteDialoghi.h"
 
 namespace {
 
@@ -31,6 +32,8 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // A modal dialog no driver of the test waits for fails the test by name and is closed.
+    GuidaDialoghi::Rete rete;
     testing::InitGoogleTest(&argc, argv);
     QTemporaryDir cartella;
     if (!cartella.isValid())

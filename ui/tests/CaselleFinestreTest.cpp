@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QtEndian>
 #include <bit>
+#include <cctype>
 #include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
@@ -401,14 +402,23 @@ protected:
 
 } // namespace
 
+namespace {
+
+class OgniFinestraTest : public CaselleFinestreTest, public testing::WithParamInterface<size_t>
+{
+};
+
+} // namespace
+
 // Every box × a file value the window would not write by itself, the window open during
 // "Apri" or opened after: the box shows the file's value, and "Registra" leaves its record
-// as the file had it.
-TEST_F(CaselleFinestreTest, EveryBoxShowsTheFileAfterOpenAndRegistraKeepsIt)
+// as the file had it. One window of the list per test.
+TEST_P(OgniFinestraTest, EveryBoxShowsTheFileAfterOpenAndRegistraKeepsIt)
 {
     const QByteArray base = esempio();
     frmMain &w = avvia();
-    for (const FinestraInput &finestra : FinestreInput()) {
+    {
+        const FinestraInput &finestra = FinestreInput()[GetParam()];
         SCOPED_TRACE(finestra.nome);
         if (finestra.apri)
             finestra.apri(w);
@@ -449,6 +459,15 @@ TEST_F(CaselleFinestreTest, EveryBoxShowsTheFileAfterOpenAndRegistraKeepsIt)
             finestra.chiudi();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(CaselleFinestreTest, OgniFinestraTest, testing::Range(size_t(0), FinestreInput().size()),
+                         [](const testing::TestParamInfo<size_t> &f) {
+                             std::string nome = FinestreInput()[f.param].nome;
+                             for (char &c : nome)
+                                 if (!std::isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             return nome;
+                         });
 
 // "Nuovo" and "Registra" after it, and "Registra" of the unchanged example: every box shows
 // the number the project holds, and the unchanged example is written back byte for byte.

@@ -5,6 +5,8 @@
 #include <QBuffer>
 #include <QLineEdit>
 #include <QSet>
+#include <iterator>
+#include <string>
 
 #include "GeomTest.h"
 #include "core/FileProgetto.h"
@@ -38,9 +40,19 @@ TEST_F(GeomTest, EveryNumericBoxHasItsRow)
     }
 }
 
-TEST_F(GeomTest, EveryBoxAtAndBeyondItsBounds)
+namespace {
+
+class OgniCasellaTest : public GeomTest, public testing::WithParamInterface<size_t>
 {
-    for (const CasellaNumerica &c : CaselleGeometria) {
+};
+
+} // namespace
+
+// One box of the window's list per test.
+TEST_P(OgniCasellaTest, EveryBoxAtAndBeyondItsBounds)
+{
+    {
+        const CasellaNumerica &c = CaselleGeometria[GetParam()];
         const QString nome = QString::fromLatin1(c.oggetto);
         const Dominio &d = c.dominio;
         // Within: each bound is recorded and the project holding it opens again. The two
@@ -93,3 +105,8 @@ TEST_F(GeomTest, EveryBoxAtAndBeyondItsBounds)
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(GeomTest, OgniCasellaTest, testing::Range(size_t(0), std::size(CaselleGeometria)),
+                         [](const testing::TestParamInfo<size_t> &c) {
+                             return std::string(CaselleGeometria[c.param].oggetto);
+                         });

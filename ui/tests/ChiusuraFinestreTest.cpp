@@ -14,10 +14,12 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <cctype>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "ProgrammaAvviato.h"
 #include "archives/ModProfili.h"
@@ -332,85 +334,120 @@ TEST_F(ChiusuraFinestreTest, EveryChildWindowWithInputHasARow)
     }
 }
 
-TEST_F(ChiusuraFinestreTest, NoWayOfClosingDropsAnEditWithoutAsking)
+namespace {
+
+// A row of the table below: an input window and a way of closing it that applies to it.
+struct Chiusura
+{
+    size_t finestra; // in FinestreConInput()
+    size_t modo;     // in kModi
+};
+
+std::vector<Chiusura> Chiusure()
+{
+    std::vector<Chiusura> righe;
+    for (size_t f = 0; f < FinestreConInput().size(); ++f)
+        for (size_t m = 0; m < std::size(kModi); ++m)
+            if (!kModi[m].soloFiglie || FinestreConInput()[f].figlia)
+                righe.push_back({f, m});
+    return righe;
+}
+
+std::string NomeChiusura(const testing::TestParamInfo<Chiusura> &riga)
+{
+    std::string nome = std::string(FinestreConInput()[riga.param.finestra].classe) + "_" + kModi[riga.param.modo].nome;
+    for (char &c : nome)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return nome;
+}
+
+class ChiusuraFinestreOgniModo : public ChiusuraFinestreTest, public testing::WithParamInterface<Chiusura>
+{
+};
+
+} // namespace
+
+// Each input window × each way of closing it, a row of its own, × edited or not and every
+// answer to the question.
+TEST_P(ChiusuraFinestreOgniModo, NoWayOfClosingDropsAnEditWithoutAsking)
 {
     frmMain *w = &avvia(file);
-    for (const Finestra &finestra : FinestreConInput())
-        for (const auto &m : kModi) {
-            if (m.soloFiglie && !finestra.figlia)
-                continue;
-            for (const auto &c : kCasi) {
-                SCOPED_TRACE(std::string(finestra.classe) + " / " + m.nome + " / " + c.nome);
-                if (finestra.figlia || !frmMain::isLoaded())
-                    w = &riavvia();
-                finestra.ripristina();
-                ASSERT_FALSE(finestra.registrata());
-                prompts.messaggi.clear();
-                prompts.risposte.clear();
-                prompts.nomiFile.clear();
-                std::unique_ptr<QWidget> dialogo;
-                QPointer<QWidget> f = finestra.apri(*w);
-                ASSERT_TRUE(f);
-                if (!finestra.figlia) {
-                    dialogo.reset(f);
-                    f->show();
-                }
-                QApplication::processEvents();
-                QLineEdit *box = finestra.casella(f);
-                const bool modificata = c.caso != Caso::NonModificato;
-                if (modificata) {
-                    box->setFocus();
-                    box->selectAll();
-                    QTest::keyClicks(box, finestra.modifica);
-                    ASSERT_EQ(box->text(), finestra.modifica);
-                }
-                if (c.caso == Caso::No)
-                    prompts.rispondi(Risposta::No);
-                if (c.caso == Caso::Annulla)
-                    prompts.rispondi(Risposta::Annulla);
-                if (c.caso == Caso::Si) {
-                    prompts.rispondi(Risposta::Si);
-                    prompts.rispondi(Risposta::Annulla); // the project's question, when one follows
-                }
+    const Finestra &finestra = FinestreConInput()[GetParam().finestra];
+    const auto &m = kModi[GetParam().modo];
+    for (const auto &c : kCasi) {
+        SCOPED_TRACE(std::string(finestra.classe) + " / " + m.nome + " / " + c.nome);
+        if (finestra.figlia || !frmMain::isLoaded())
+            w = &riavvia();
+        finestra.ripristina();
+        ASSERT_FALSE(finestra.registrata());
+        prompts.messaggi.clear();
+        prompts.risposte.clear();
+        prompts.nomiFile.clear();
+        std::unique_ptr<QWidget> dialogo;
+        QPointer<QWidget> f = finestra.apri(*w);
+        ASSERT_TRUE(f);
+        if (!finestra.figlia) {
+            dialogo.reset(f);
+            f->show();
+        }
+        QApplication::processEvents();
+        QLineEdit *box = finestra.casella(f);
+        const bool modificata = c.caso != Caso::NonModificato;
+        if (modificata) {
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClicks(box, finestra.modifica);
+            ASSERT_EQ(box->text(), finestra.modifica);
+        }
+        if (c.caso == Caso::No)
+            prompts.rispondi(Risposta::No);
+        if (c.caso == Caso::Annulla)
+            prompts.rispondi(Risposta::Annulla);
+        if (c.caso == Caso::Si) {
+            prompts.rispondi(Risposta::Si);
+            prompts.rispondi(Risposta::Annulla); // the project's question, when one follows
+        }
 
-                chiudi(*w, f, finestra, m.modo, file, prompts);
+        chiudi(*w, f, finestra, m.modo, file, prompts);
 
-                // A child window does not close on Esc; the archive cards are not asked
-                // about on the way to another project.
-                const bool tocca = !(finestra.figlia && m.modo == Modo::Esc)
-                                   && !((m.modo == Modo::Nuovo || m.modo == Modo::Apri) && finestra.domandaCambio.isEmpty());
-                const bool chiede = modificata && tocca;
-                if (chiede) {
-                    const bool cambio = m.modo == Modo::Nuovo || m.modo == Modo::Apri;
-                    EXPECT_FALSE(prompts.messaggi.isEmpty()) << "no question";
-                    if (!prompts.messaggi.isEmpty()) {
-                        EXPECT_EQ(prompts.messaggi[0].testo, cambio ? finestra.domandaCambio : finestra.domanda);
-                        EXPECT_EQ(prompts.messaggi[0].pulsanti, Pulsanti::SiNoAnnulla);
-                    }
-                } else {
-                    for (const auto &msg : prompts.messaggi)
-                        EXPECT_FALSE(msg.testo.startsWith(u"Attenzione!"_s)) << msg.testo.toStdString();
-                }
-                if (!tocca || c.caso == Caso::Annulla) {
-                    // The window and the edit stay, and nothing was recorded.
-                    EXPECT_TRUE(aperta(f));
-                    if (f && modificata) {
-                        EXPECT_EQ(finestra.casella(f)->text(), finestra.modifica);
-                    }
-                }
-                const bool chiude = m.modo == Modo::Esc || m.modo == Modo::Esci || m.modo == Modo::CasellaChiusura;
-                if (tocca && chiude && (c.caso == Caso::No || c.caso == Caso::NonModificato)) {
-                    EXPECT_FALSE(aperta(f)); // closed, the edit given up
-                }
-                // The archives close with the program: read again once it runs.
-                if (!frmMain::isLoaded() && finestra.domandaCambio.isEmpty())
-                    w = &riavvia();
-                EXPECT_EQ(finestra.registrata(), c.caso == Caso::Si && tocca);
-                if (dialogo && aperta(f))
-                    static_cast<QDialog *>(f.data())->done(QDialog::Rejected);
+        // A child window does not close on Esc; the archive cards are not asked
+        // about on the way to another project.
+        const bool tocca = !(finestra.figlia && m.modo == Modo::Esc)
+                           && !((m.modo == Modo::Nuovo || m.modo == Modo::Apri) && finestra.domandaCambio.isEmpty());
+        const bool chiede = modificata && tocca;
+        if (chiede) {
+            const bool cambio = m.modo == Modo::Nuovo || m.modo == Modo::Apri;
+            EXPECT_FALSE(prompts.messaggi.isEmpty()) << "no question";
+            if (!prompts.messaggi.isEmpty()) {
+                EXPECT_EQ(prompts.messaggi[0].testo, cambio ? finestra.domandaCambio : finestra.domanda);
+                EXPECT_EQ(prompts.messaggi[0].pulsanti, Pulsanti::SiNoAnnulla);
+            }
+        } else {
+            for (const auto &msg : prompts.messaggi)
+                EXPECT_FALSE(msg.testo.startsWith(u"Attenzione!"_s)) << msg.testo.toStdString();
+        }
+        if (!tocca || c.caso == Caso::Annulla) {
+            // The window and the edit stay, and nothing was recorded.
+            EXPECT_TRUE(aperta(f));
+            if (f && modificata) {
+                EXPECT_EQ(finestra.casella(f)->text(), finestra.modifica);
             }
         }
+        const bool chiude = m.modo == Modo::Esc || m.modo == Modo::Esci || m.modo == Modo::CasellaChiusura;
+        if (tocca && chiude && (c.caso == Caso::No || c.caso == Caso::NonModificato)) {
+            EXPECT_FALSE(aperta(f)); // closed, the edit given up
+        }
+        // The archives close with the program: read again once it runs.
+        if (!frmMain::isLoaded() && finestra.domandaCambio.isEmpty())
+            w = &riavvia();
+        EXPECT_EQ(finestra.registrata(), c.caso == Caso::Si && tocca);
+        if (dialogo && aperta(f))
+            static_cast<QDialog *>(f.data())->done(QDialog::Rejected);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(ChiusuraFinestreTest, ChiusuraFinestreOgniModo, testing::ValuesIn(Chiusure()), NomeChiusura);
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -16,6 +17,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "FinestreDiProva.h"
 #include "TestSupport.h"
@@ -35,6 +38,8 @@
 #include "core/Finestre.h"
 #include "core/Programma.h"
 #include "platform/SettingsStore.h"
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -440,8 +445,114 @@ TEST_F(ListeArchiviTest, AFailedReadIsShownAndLeavesTheGridEmpty)
     w->pulsante(7)->trigger();
     ASSERT_EQ(prompts.messaggi.size(), 2);
     QTest::keyClicks(w->Text3, "x'"); // filtering without a record set does nothing
+    // A command on the unread list says the archive's failure again, not that no row is chosen.
     w->pulsante(4)->trigger();
-    EXPECT_EQ(prompts.messaggi.last().testo, "Nessun materiale selezionato nell'elenco.");
+    ASSERT_EQ(prompts.messaggi.size(), 3);
+    EXPECT_EQ(prompts.messaggi.last().titolo, "Lettura Database Acciaio");
+    EXPECT_TRUE(prompts.messaggi.last().testo.startsWith("Errore N. ")) << prompts.messaggi.last().testo.toStdString();
+}
+
+// Every button of both lists, with the archive readable and with a folder where the
+// database engine keeps its journal (nothing can then be read): a command either does its
+// work or says the archive's own failure, naming the journal; never that no row is chosen.
+TEST_F(ListeArchiviTest, EveryCommandOfAListThatCannotBeReadSaysTheArchivesFailure)
+{
+    struct Lista
+    {
+        const char *nome;
+        std::function<FinestraListaArchivio *(QMdiArea *)> apri;
+        std::function<void()> scarica;
+        const QString *archivio;
+    };
+    const Lista liste[] = {
+        {"materiali", [](QMdiArea *a) -> FinestraListaArchivio * { return FrmListaAcciaio::mostra(a); },
+         [] { FrmListaAcciaio::scarica(); }, &PercorsoDBMateriali},
+        {"profili", [](QMdiArea *a) -> FinestraListaArchivio * { return FrmListaSezProf::mostra(a); },
+         [] { FrmListaSezProf::scarica(); }, &PercorsoDBSezioni},
+    };
+    auto schede = [] {
+        QList<QWidget *> aperte;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<SchedaAcciaio *>(w) || qobject_cast<SchedaProf *>(w))
+                aperte << w;
+        return aperte;
+    };
+    const QString fallita = u"La lettura dell'archivio non è riuscita"_s;
+    for (const bool leggibile : {true, false}) {
+        for (const Lista &l : liste) {
+            const QString giornale = *l.archivio + u"-journal"_s;
+            // The buttons as the window itself lists them.
+            FinestraListaArchivio *prima = l.apri(area.get());
+            QStringList voci;
+            for (int i = 1; i <= 9; ++i)
+                if (!prima->pulsante(i)->isSeparator())
+                    voci << prima->pulsante(i)->toolTip();
+            l.scarica();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            ASSERT_EQ(voci.size(), 6) << l.nome;
+            for (const QString &voce : voci) {
+                SCOPED_TRACE(std::string(l.nome) + (leggibile ? ", leggibile, " : ", giornale inservibile, ")
+                             + voce.toStdString());
+                if (!leggibile) {
+                    ASSERT_TRUE(QDir().mkdir(giornale));
+                }
+                prompts.messaggi.clear();
+                FinestraListaArchivio *w = l.apri(area.get());
+                if (leggibile) {
+                    EXPECT_TRUE(prompts.messaggi.isEmpty());
+                    ASSERT_GT(w->modello()->rowCount(), 0);
+                } else {
+                    // Opening says the failure and leaves the grid empty.
+                    ASSERT_FALSE(prompts.messaggi.isEmpty());
+                    for (const auto &m : prompts.messaggi) {
+                        EXPECT_TRUE(m.testo.contains(fallita)) << m.testo.toStdString();
+                        EXPECT_TRUE(m.testo.contains(giornale)) << m.testo.toStdString();
+                    }
+                    EXPECT_EQ(w->modello()->rowCount(), 0);
+                }
+                prompts.messaggi.clear();
+                const int schedePrima = schede().size();
+                QAction *comando = nullptr;
+                for (int i = 1; i <= 9; ++i)
+                    if (!w->pulsante(i)->isSeparator() && w->pulsante(i)->toolTip() == voce)
+                        comando = w->pulsante(i);
+                ASSERT_TRUE(comando);
+                comando->trigger();
+                const auto messaggi = prompts.messaggi;
+                const int schedeDopo = schede().size();
+                const bool chiusa = !w->isVisible() || voce == u"Chiudi Elenco"_s;
+                if (!leggibile) {
+                    ASSERT_TRUE(QDir().rmdir(giornale));
+                }
+
+                if (voce == u"Chiudi Elenco"_s) {
+                    EXPECT_TRUE(messaggi.isEmpty()); // closing works in both states
+                } else if (leggibile) {
+                    EXPECT_TRUE(messaggi.isEmpty()) << messaggi.value(0).testo.toStdString();
+                    // Refresh re-reads; each other command opens its card.
+                    EXPECT_EQ(schedeDopo, schedePrima + (voce == u"Refresh Database"_s ? 0 : 1));
+                } else {
+                    EXPECT_EQ(messaggi.size(), 1);
+                    for (const auto &m : messaggi) {
+                        EXPECT_TRUE(m.testo.contains(fallita)) << m.testo.toStdString();
+                        EXPECT_TRUE(m.testo.contains(giornale)) << m.testo.toStdString();
+                        EXPECT_FALSE(m.testo.contains(u"selezionato"_s)) << m.testo.toStdString();
+                    }
+                    EXPECT_EQ(schedeDopo, schedePrima); // no card over an archive that cannot be read
+                    EXPECT_FALSE(chiusa);
+                }
+                for (QWidget *s : schede()) {
+                    if (auto *a = qobject_cast<SchedaAcciaio *>(s))
+                        a->modif = 0;
+                    if (auto *p = qobject_cast<SchedaProf *>(s))
+                        p->modif = 0;
+                    delete s;
+                }
+                l.scarica();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
+        }
+    }
 }
 
 struct CasoChiusura
@@ -615,9 +726,22 @@ TEST_F(ListaDopoSchedaTest, SectionListShowsANewSectionOnceTheCardCloses)
     EXPECT_EQ(colonna(w, "Numero").last(), numero);
 }
 
+// A share of the rows of one list: those whose place, divided by `parti`, leaves `parte`.
+struct Quota
+{
+    bool profili;
+    int parte;
+    int parti;
+};
+
+class OgniCellaTest : public ListeArchiviTest, public testing::WithParamInterface<Quota>
+{
+};
+
 // Every row of both lists, every field a card shows in a box: the list's cell reads as the
-// card's box does when the card is opened on that row.
-TEST_F(ListeArchiviTest, EveryCellReadsAsTheCardsBox)
+// card's box does when the card is opened on that row. The long list of sections is taken a
+// share of its rows at a time.
+TEST_P(OgniCellaTest, EveryCellReadsAsTheCardsBox)
 {
     const struct
     {
@@ -636,16 +760,19 @@ TEST_F(ListeArchiviTest, EveryCellReadsAsTheCardsBox)
              return SchedaProfCorrente;
          }},
     };
+    const Quota quota = GetParam();
     // A value with digits a two-decimal pattern would round away or group.
     QSqlQuery q(QSqlDatabase::database(ConnMateriali));
     ASSERT_TRUE(q.exec("UPDATE Acciaio SET E = 210000.125, rok = 7850 WHERE Numero = 2"));
-    for (const auto &l : liste) {
+    {
+        const auto &l = liste[quota.profili ? 1 : 0];
         SCOPED_TRACE(l.lista);
         FinestraListaArchivio *w = l.mostra(area.get());
         ModelloRecordset *m = w->modello();
         ASSERT_GT(m->rowCount(), 0);
-        int confronti = 0;
-        for (int r = 0; r < m->rowCount(); ++r) {
+        int confronti = 0, righe = 0;
+        for (int r = quota.parte; r < m->rowCount(); r += quota.parti) {
+            ++righe;
             w->DataGrid1->setCurrentIndex(m->index(r, 0));
             QWidget *scheda = l.apri(w->rsLista);
             ASSERT_TRUE(scheda) << r;
@@ -663,9 +790,25 @@ TEST_F(ListeArchiviTest, EveryCellReadsAsTheCardsBox)
             scheda->deleteLater();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
-        EXPECT_GT(confronti, m->rowCount()); // several fields a row
+        EXPECT_GT(righe, 0);
+        EXPECT_GT(confronti, righe); // several fields a row
     }
     EXPECT_TRUE(prompts.messaggi.isEmpty());
 }
+
+std::vector<Quota> Quote()
+{
+    const int partiProfili = 8;
+    std::vector<Quota> quote{{false, 0, 1}};
+    for (int k = 0; k < partiProfili; ++k)
+        quote.push_back({true, k, partiProfili});
+    return quote;
+}
+
+INSTANTIATE_TEST_SUITE_P(ListeArchiviTest, OgniCellaTest, testing::ValuesIn(Quote()),
+                         [](const testing::TestParamInfo<Quota> &q) {
+                             return std::string(q.param.profili ? "profili" : "materiali") + "_"
+                                 + std::to_string(q.param.parte + 1) + "di" + std::to_string(q.param.parti);
+                         });
 
 } // namespace

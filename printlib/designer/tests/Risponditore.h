@@ -46,4 +46,6 @@ public:
 private:
     QList<Azione> m_azioni;
     QTimer m_t;
+    // Every modal dialog is its own to answer (ReteDialoghi.h).
+    GuidaDialoghi::Attesa m_atteso{[](QWidget *d) { return qobject_cast<QDialog *>(d) != nullptr; }};
 };

@@ -12,6 +12,7 @@
 
 #include "platform/Prompts.h"
 #include "platform/tests/AlDialogo.h"
+#include "platform/tests/ReteDialoghi.h"
 
 #include <QApplication>
 #include <QImage>
@@ -209,6 +210,7 @@ TEST_F(Disegnatore, TestoDalDialogoNelPuntoCliccatoETrascinamentoDellaPagina)
     // The click opens the text dialog in insert mode at that point; its OK adds the text.
     QString titolo, x, y;
     QTimer attesa; // the dialog opens inside the click: answer it once it is on show
+    const GuidaDialoghi::Attesa atteso([](QWidget *d) { return qobject_cast<TipoTesto *>(d) != nullptr; });
     QObject::connect(&attesa, &QTimer::timeout, [&] {
         for (QWidget *w : QApplication::topLevelWidgets())
             if (auto *d = qobject_cast<TipoTesto *>(w); d && d->isVisible()) {

@@ -11,6 +11,7 @@
 
 #include "platform/Prompts.h"
 #include "platform/tests/AlDialogo.h"
+#include "platform/tests/ReteDialoghi.h"
 
 #include <QAction>
 #include <QApplication>
@@ -181,6 +182,7 @@ TEST_F(Modelli, OggettoDisegnoConPosizioneDigitata)
     for (const Caso &c : casi) {
         cls.ModifDoc = 0;
         QString titolo, tipo;
+        const GuidaDialoghi::Attesa atteso([](QWidget *d) { return qobject_cast<QDialog *>(d) != nullptr; });
         QTimer t;
         QObject::connect(&t, &QTimer::timeout, [&] {
             for (QWidget *w : QApplication::topLevelWidgets())
@@ -323,6 +325,7 @@ TEST_F(Modelli, SenzaPagineOgniVoceDiInserimentoLoDice)
     cls.dati().pagine->clear();
     const QString senzaPagine = QStringLiteral("Impossibile Procedere.\nIl Modello non contiene pagine.");
     QStringList aperti;
+    const GuidaDialoghi::Attesa atteso([](QWidget *d) { return qobject_cast<QDialog *>(d) != nullptr; });
     QTimer t;
     QObject::connect(&t, &QTimer::timeout, [&] {
         if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
