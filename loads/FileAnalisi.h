@@ -31,6 +31,9 @@ struct DatiFileAnalisi
     qint16 NumFalde = 0, Parapetto = 0, ConVento = 0;
     QString DescrCaricoVento;
     float CaricoVento = 0;
+
+    // The project's values the snow and wind rows above were computed with, where known.
+    ModOrvantoSL::ValoriCalcolo calcolo;
 };
 
 // A single of the file and the project record of the same field, whose rule

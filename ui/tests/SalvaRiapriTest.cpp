@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -301,6 +302,42 @@ TEST_F(SalvaRiapri, EveryRegisteredStateDoesAfterReopeningWhatItDidBefore)
         EXPECT_EQ(dopo.coefficienteFormaFinestra, prima.coefficienteFormaFinestra);
         EXPECT_EQ(dopo.registrato, prima.registrato) << dopo.registraDetto.toStdString();
         EXPECT_EQ(dopo.registraDetto, prima.registraDetto);
+        // The snow window writes μ1 as it does every other time.
+        if (!prima.coefficienteFormaFinestra.isEmpty()) {
+            EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9],[0-9][0-9]$"))
+                            .match(dopo.coefficienteFormaFinestra)
+                            .hasMatch())
+                << dopo.coefficienteFormaFinestra.toStdString();
+        }
+
+        // The loads written to a load-analysis file and read back into the same project:
+        // "Registra" takes them as it took the project's own, and the rest follows.
+        {
+            SCOPED_TRACE("load-analysis file");
+            sovraccarichi &w = carichi(riaperto);
+            const QString analisi = percorso(QStringLiteral("salvato.ACS"));
+            QFile::remove(analisi);
+            prompts.nomeFile(analisi);
+            w.aprisalv(QStringLiteral("SalvaConNome"));
+            ASSERT_TRUE(QFile::exists(analisi));
+            chiudiCarichi();
+            sovraccarichi &letta = carichi(riaperto);
+            prompts.nomeFile(analisi);
+            letta.aprisalv(QStringLiteral("Apri"));
+            ASSERT_EQ(letta.Text13->text(), analisi);
+            const qsizetype da = prompts.messaggi.size();
+            EXPECT_EQ(letta.Command1_Click(), prima.registrato) << dettoDa(da).toStdString();
+            EXPECT_EQ(dettoDa(da), prima.registraDetto);
+            const Esiti daFile = esiti(riaperto);
+            EXPECT_EQ(daFile.verificaEseguita, prima.verificaEseguita) << daFile.verificaDetto.toStdString();
+            EXPECT_EQ(daFile.verificaDetto, prima.verificaDetto);
+            EXPECT_EQ(daFile.capitoliFalliti, prima.capitoliFalliti);
+            EXPECT_EQ(daFile.relazioneVerifica, prima.relazioneVerifica);
+            EXPECT_EQ(daFile.relazioneCarichi, prima.relazioneCarichi);
+            EXPECT_EQ(daFile.coefficienteFormaFinestra, prima.coefficienteFormaFinestra);
+            EXPECT_EQ(daFile.registrato, prima.registrato) << daFile.registraDetto.toStdString();
+            EXPECT_EQ(daFile.registraDetto, prima.registraDetto);
+        }
 
         TearDown();
         SetUp();
@@ -333,7 +370,7 @@ TEST_F(SalvaRiapri, ATypedShapeCoefficientIsStillTheLoadsAfterReopening)
     EXPECT_FLOAT_EQ(Prog.CoefFormaNeve, 0.5f);
     const Esiti e = esiti(r);
     EXPECT_EQ(e.verificaEseguita, 1) << e.verificaDetto.toStdString();
-    EXPECT_EQ(e.coefficienteFormaFinestra, QStringLiteral("0,5"));
+    EXPECT_EQ(e.coefficienteFormaFinestra, QStringLiteral("0,50"));
     EXPECT_TRUE(e.registrato) << e.registraDetto.toStdString();
     EXPECT_FLOAT_EQ(Prog.CoefFormaNeve, 0.5f);
 }
