@@ -115,6 +115,11 @@ const Caso kCasi[] = {
     {"slope's, earlier file, wind first", false, Lettura::VersionePrecedente, false, true, "0,40", "0,60"},
 };
 
+void PrintTo(const Caso &c, std::ostream *os)
+{
+    *os << c.nome;
+}
+
 class CalcoloNelFileAnalisi : public Sovraccarichi, public ::testing::WithParamInterface<Caso>
 {
 protected:
