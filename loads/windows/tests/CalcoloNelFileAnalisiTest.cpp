@@ -31,9 +31,8 @@ void Spunta(QCheckBox *c, bool si)
 // "Applica" or "Annulla" itself when given, else "Applica" is pressed).
 void Finestra(sovraccarichi &w, bool neve, const std::function<void(FinestraNeveVento *)> &azione = {})
 {
-    TestSupport::GuidaProssimoModale([&](QWidget *m) {
-        auto *f = qobject_cast<FinestraNeveVento *>(m);
-        ASSERT_NE(f, nullptr);
+    GuidaFinestraCarico<FinestraNeveVento>([&](FinestraNeveVento &finestra) {
+        auto *f = &finestra;
         if (azione)
             azione(f);
         else

@@ -23,9 +23,8 @@ namespace {
 // edited it.
 void ApplicaFinestra(sovraccarichi &w, bool neve, const std::function<void(FinestraNeveVento *)> &modifica = {})
 {
-    TestSupport::GuidaProssimoModale([&](QWidget *m) {
-        auto *f = qobject_cast<FinestraNeveVento *>(m);
-        ASSERT_NE(f, nullptr);
+    GuidaFinestraCarico<FinestraNeveVento>([&](FinestraNeveVento &finestra) {
+        auto *f = &finestra;
         if (modifica)
             modifica(f);
         QTest::mouseClick(f->Command1, Qt::LeftButton);
@@ -335,9 +334,8 @@ TEST_F(NeveVentoAggiornati, TheSnowWindowOpensWithTheShapeCoefficientOfTheLoadAt
         }
 
         QString mu, qs;
-        TestSupport::GuidaProssimoModale([&](QWidget *m) {
-            auto *n = qobject_cast<sovrcar_neve *>(m);
-            ASSERT_NE(n, nullptr);
+        GuidaFinestraCarico<sovrcar_neve>([&](sovrcar_neve &finestra) {
+            auto *n = &finestra;
             mu = n->Text5->text();
             qs = n->Text1->text();
             n->Command2->click();
