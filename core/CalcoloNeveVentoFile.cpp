@@ -81,7 +81,8 @@ QString TestoCalcoloNeveVento(const ModOrvantoSL::ValoriCalcolo &c, const Carich
     QStringList parti;
     if (NeveNota(c))
         parti << QStringLiteral("neve Hsl=") + Numero(c.altitudineNeve) + QStringLiteral(" alfa=")
-                + Numero(c.inclinazioneNeve) + QStringLiteral(" #") + Controllo(p.descrizioneNeve, p.caricoNeve, p.parametriNeve);
+                + Numero(c.inclinazioneNeve) + QStringLiteral(" #")
+                + Controllo(p.descrizioneNeve, p.caricoNeve, p.parametriNeve);
     if (c.altitudineVento)
         parti << QStringLiteral("vento Hsl=") + Numero(c.altitudineVento) + QStringLiteral(" #")
                 + Controllo(p.descrizioneVento, p.caricoVento);

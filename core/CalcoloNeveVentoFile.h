@@ -8,8 +8,9 @@
 //   "Carichi calcolati con: neve Hsl=500 alfa=45 #1A2B; vento Hsl=1200 #3C4D"
 // the numbers as the shortest text that reads back as the same single ("?" for a value not
 // known), and after "#" the check of the load the part belongs to (its description and
-// value, and the parameters kept with them where a file keeps them), so that a part kept by a program that computed the load again without writing the
-// part says nothing of the new load.
+// value, and the parameters kept with them where a file keeps them), so that a part kept by
+// a program that computed the load again without writing the part says nothing of the new
+// load.
 
 #include <QString>
 

@@ -328,8 +328,9 @@ std::optional<CaricoNonAggiornato> NeveNonAggiornata(const ModOrvantoSL &p)
                 + QStringLiteral(": il pulsante \"*\" lo propone nella finestra del Carico da neve, da confermare "
                                  "con \"Applica\" o da correggere.");
             if (registrata.calcolato)
-                conferma += QStringLiteral(" Con μ1 = ") + registrato + QStringLiteral(" e i valori del progetto il ")
-                    + QStringLiteral("Carico da neve è ") + registrata.testoQs + QStringLiteral(" kN/m².");
+                conferma += QStringLiteral(" Con μ1 = ") + registrato
+                    + QStringLiteral(" e i valori del progetto il Carico da neve è ") + registrata.testoQs
+                    + QStringLiteral(" kN/m².");
             return Descrivi(true, p, p.CaricoNeve, cambiati, registrata.calcolato ? registrata.testoQs : QString(),
                             conferma);
         }
