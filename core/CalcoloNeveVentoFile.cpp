@@ -25,10 +25,13 @@ QString Numero(std::optional<float> v)
     return QString::fromLatin1(testo, r.ptr - testo);
 }
 
-// The check of a load: its description and its value, as registered.
-QString Controllo(const QString &descrizione, float carico)
+// The check of a load: its description and its value, as registered (and the parameters
+// kept with them, when given).
+QString Controllo(const QString &descrizione, float carico, const QString &parametri = QString())
 {
-    const QByteArray dati = descrizione.toUtf8() + '\n' + Numero(carico).toLatin1();
+    QByteArray dati = descrizione.toUtf8() + '\n' + Numero(carico).toLatin1();
+    if (!parametri.isEmpty())
+        dati += '\n' + parametri.toUtf8();
     return QStringLiteral("%1").arg(qChecksum(QByteArrayView(dati)), 4, 16, QLatin1Char('0')).toUpper();
 }
 
@@ -58,20 +61,40 @@ Letto LeggiNumero(const QString &testo)
 
 } // namespace
 
+CarichiDelCalcolo CarichiDelProgetto(const ModOrvantoSL &p)
+{
+    return {p.DescrCaricoNeve, p.CaricoNeve, p.DescrCaricoVento, p.CaricoVento, QString()};
+}
+
+bool InizioTestoCalcoloNeveVento(const QString &testo)
+{
+    return testo.startsWith(Inizio);
+}
+
 QString TestoCalcoloNeveVento(const ModOrvantoSL &p)
 {
-    const ModOrvantoSL::ValoriCalcolo &c = p.CalcoloNeveVento;
+    return TestoCalcoloNeveVento(p.CalcoloNeveVento, CarichiDelProgetto(p));
+}
+
+QString TestoCalcoloNeveVento(const ModOrvantoSL::ValoriCalcolo &c, const CarichiDelCalcolo &p)
+{
     QStringList parti;
     if (NeveNota(c))
         parti << QStringLiteral("neve Hsl=") + Numero(c.altitudineNeve) + QStringLiteral(" alfa=")
-                + Numero(c.inclinazioneNeve) + QStringLiteral(" #") + Controllo(p.DescrCaricoNeve, p.CaricoNeve);
+                + Numero(c.inclinazioneNeve) + QStringLiteral(" #")
+                + Controllo(p.descrizioneNeve, p.caricoNeve, p.parametriNeve);
     if (c.altitudineVento)
         parti << QStringLiteral("vento Hsl=") + Numero(c.altitudineVento) + QStringLiteral(" #")
-                + Controllo(p.DescrCaricoVento, p.CaricoVento);
+                + Controllo(p.descrizioneVento, p.caricoVento);
     return parti.isEmpty() ? QString() : Inizio + parti.join(Separatore);
 }
 
 LetturaCalcoloNeveVento LeggiTestoCalcoloNeveVento(const QString &testo, const ModOrvantoSL &p)
+{
+    return LeggiTestoCalcoloNeveVento(testo, CarichiDelProgetto(p));
+}
+
+LetturaCalcoloNeveVento LeggiTestoCalcoloNeveVento(const QString &testo, const CarichiDelCalcolo &p)
 {
     LetturaCalcoloNeveVento l;
     if (testo.isEmpty())
@@ -104,7 +127,7 @@ LetturaCalcoloNeveVento LeggiTestoCalcoloNeveVento(const QString &testo, const M
                 return rifiuta(QStringLiteral("inclinazione fuori dai limiti: ")
                                + TestoLimiti(Domini::InclinazioneSolaio));
             // Said of the snow load it was written with, and of no other.
-            if (n.captured(3) == Controllo(p.DescrCaricoNeve, p.CaricoNeve)) {
+            if (n.captured(3) == Controllo(p.descrizioneNeve, p.caricoNeve, p.parametriNeve)) {
                 l.valori.altitudineNeve = a.valore;
                 l.valori.inclinazioneNeve = i.valore;
             }
@@ -115,7 +138,7 @@ LetturaCalcoloNeveVento LeggiTestoCalcoloNeveVento(const QString &testo, const M
                 return rifiuta(QStringLiteral("numero non previsto"));
             if (!NelDominio(*a.valore, Domini::Altitudine))
                 return rifiuta(QStringLiteral("altitudine fuori dai limiti: ") + TestoLimiti(Domini::Altitudine));
-            if (v.captured(2) == Controllo(p.DescrCaricoVento, p.CaricoVento))
+            if (v.captured(2) == Controllo(p.descrizioneVento, p.caricoVento))
                 l.valori.altitudineVento = a.valore;
         } else {
             return rifiuta(QStringLiteral("testo non previsto"));

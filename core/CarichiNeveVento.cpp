@@ -85,8 +85,10 @@ QString AltitudineFormula(const QString &formula)
     return costante.match(formula).hasMatch() ? QStringLiteral("≤200") : QString();
 }
 
+// `conferma`, when given, takes the place of the load the project's values give: what to
+// do about a value the load may well hold as meant.
 CaricoNonAggiornato Descrivi(bool neve, const ModOrvantoSL &p, float registrato, QStringList cambiati,
-                             const QString &ricalcolato)
+                             const QString &ricalcolato, const QString &conferma = QString())
 {
     CaricoNonAggiornato c;
     c.neve = neve;
@@ -108,7 +110,9 @@ CaricoNonAggiornato Descrivi(bool neve, const ModOrvantoSL &p, float registrato,
             + QStringLiteral("): è stato calcolato con altri valori o con altri parametri, o letto da un File di "
                              "Analisi che non li contiene.");
     }
-    if (!ricalcolato.isEmpty())
+    if (!conferma.isEmpty())
+        c.descrizione += QLatin1Char('\n') + conferma;
+    else if (!ricalcolato.isEmpty())
         c.descrizione += QStringLiteral("\nCon i valori del progetto il ") + c.carico + QStringLiteral(" è ")
             + ricalcolato + QStringLiteral(" kN/m².");
     else
@@ -306,15 +310,30 @@ std::optional<CaricoNonAggiornato> NeveNonAggiornata(const ModOrvantoSL &p)
     if (const auto i = CambiatoNoto(p, V::Inclinazione, true)) {
         cambiati << *i;
     } else if (!ValoreDelCalcolo(p, V::Inclinazione, true)) {
-        // Not known: the registered shape coefficient against the slope's own.
-        const FinestraNeve f = FinestraNeveDelProgetto(p);
+        // Not known: the registered shape coefficient against the slope's own. It may have been
+        // typed over it at this very slope: the user confirms it or changes it, and is not led
+        // to the slope's own by the load that one gives.
+        FinestraNeve f = FinestraNeveDelProgetto(p);
         const QString mu = DeterminaMiu(f.inclinazione, f.parapetto, f.dueFalde).coefficienteForma;
         const QString registrato = Format(p.CoefFormaNeve, QStringLiteral("#0.00"));
-        if (registrato != mu)
+        if (registrato != mu) {
+            const QString inclinazione = ConUnita(TestoNumero(p.InclinazioneSolaio), "°");
             cambiati << Nome(V::Inclinazione) + QStringLiteral(": il coefficiente di forma registrato (μ1 = ")
-                    + registrato + QStringLiteral(") non è quello dell'inclinazione di ")
-                    + ConUnita(TestoNumero(p.InclinazioneSolaio), "°") + QStringLiteral(" (μ1 = ") + mu
-                    + QLatin1Char(')');
+                    + registrato + QStringLiteral(") non è quello dell'inclinazione di ") + inclinazione
+                    + QStringLiteral(" (μ1 = ") + mu + QLatin1Char(')');
+            f.coefficienteForma = TestoNumero(p.CoefFormaNeve);
+            const RisultatoNeve registrata = Calcola_qs(f);
+            QString conferma = QStringLiteral("Non è noto se μ1 = ") + registrato
+                + QStringLiteral(" sia stato scelto per l'inclinazione di ") + inclinazione
+                + QStringLiteral(": il pulsante \"*\" lo propone nella finestra del Carico da neve, da confermare "
+                                 "con \"Applica\" o da correggere.");
+            if (registrata.calcolato)
+                conferma += QStringLiteral(" Con μ1 = ") + registrato
+                    + QStringLiteral(" e i valori del progetto il Carico da neve è ") + registrata.testoQs
+                    + QStringLiteral(" kN/m².");
+            return Descrivi(true, p, p.CaricoNeve, cambiati, registrata.calcolato ? registrata.testoQs : QString(),
+                            conferma);
+        }
     }
     return Descrivi(true, p, p.CaricoNeve, cambiati, r.calcolato ? r.testoQs : QString());
 }

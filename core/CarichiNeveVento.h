@@ -63,6 +63,8 @@ struct CaricoNonAggiornato
     QString titolo;     // a message box title
     QStringList cambiati; // the values that changed, each "name: calcolato con X, ora Y" where known
     QString ricalcolato;  // the load the project's values give, "##0.00"; empty when they give none
+                          // (with a shape coefficient not known to be the slope's: the load the
+                          // registered one gives, which the user may confirm)
     QString descrizione;  // the whole account: the load, its value, what changed, the new value
 };
 // Whether the project uses the load: included, or holding a value the verification and the

@@ -478,6 +478,17 @@ void MostraAnalisi(const ModOrvantoSL &p, BoxCarichi &b)
     AggiornaSomme(b);
 }
 
+namespace {
+
+// A shape coefficient as the snow window writes it ("#0.00"), unless that loses a digit.
+QString TestoCoefficienteForma(float mu)
+{
+    const QString due = Format(mu, QStringLiteral("#0.00"));
+    return NumeroTesto(due) == mu ? due : TestoNumero(mu);
+}
+
+} // namespace
+
 FinestraNeve FinestraNeveDaBox(const BoxCarichi &b, float InclinazioneSolaio)
 {
     FinestraNeve f;
@@ -490,10 +501,15 @@ FinestraNeve FinestraNeveDaBox(const BoxCarichi &b, float InclinazioneSolaio)
     f.parapetto = NumeroTesto(b.parapetto) == 1.0f;
     // The coefficient the row was computed with while the slope is the one it was computed
     // at (one typed over the slope's own stands, as it does for "Registra" and the
-    // verification); else the slope's own, which writing the slope into the window gives.
+    // verification), or while the row holds a load whose slope is not known (read from a
+    // file of an earlier version): the user confirms or changes it. Else the slope's own,
+    // which writing the slope into the window gives. Written as the window writes it
+    // ("0,50"), unless it holds more digits.
     const auto calcolo = NumeroTesto(b.inclinazioneNeve);
-    f.coefficienteForma = calcolo && *calcolo == InclinazioneSolaio && NumeroTesto(b.coefficienteForma)
-        ? b.coefficienteForma
+    const auto forma = NumeroTesto(b.coefficienteForma);
+    const bool ignota = b.inclinazioneNeve.trimmed().isEmpty() && !b.descrizioneNeve.trimmed().isEmpty();
+    f.coefficienteForma = forma && (ignota || (calcolo && *calcolo == InclinazioneSolaio))
+        ? TestoCoefficienteForma(*forma)
         : DeterminaMiu(f.inclinazione, f.parapetto, f.dueFalde).coefficienteForma;
     return f;
 }

@@ -41,6 +41,10 @@ DatiFileAnalisi DatiDaSalvare(const BoxCarichi &b)
     d.ConVento = b.ventoIncluso ? 1 : 0;
     d.DescrCaricoVento = b.descrizioneVento;
     d.CaricoVento = NumeroOZero(b.caricoVento);
+    // What the rows were computed with, as "Registra" would record it with them.
+    d.calcolo.altitudineNeve = NumeroTesto(b.altitudineNeve);
+    d.calcolo.inclinazioneNeve = NumeroTesto(b.inclinazioneNeve);
+    d.calcolo.altitudineVento = NumeroTesto(b.altitudineVento);
     return d;
 }
 
@@ -82,11 +86,12 @@ void ApplicaDatiLetti(const DatiFileAnalisi &d, BoxCarichi &b)
     b.ventoIncluso = d.ConVento == 1;
     b.descrizioneVento = d.DescrCaricoVento;
     b.caricoVento = TestoValoreCarico(d.CaricoVento);
-    // What the rows read were computed with is not known: the file holds no slope and no
-    // wind parameter, and its altitude may be younger than its rows.
-    b.altitudineNeve.clear();
-    b.inclinazioneNeve.clear();
-    b.altitudineVento.clear();
+    // What the rows read were computed with, as far as the file says it (a file of an earlier
+    // version says nothing: its altitude may be younger than its rows, and it holds no slope).
+    const auto testo = [](std::optional<float> v) { return v ? TestoNumero(*v) : QString(); };
+    b.altitudineNeve = testo(d.calcolo.altitudineNeve);
+    b.inclinazioneNeve = testo(d.calcolo.inclinazioneNeve);
+    b.altitudineVento = testo(d.calcolo.altitudineVento);
     AggiornaSomme(b);
 }
 

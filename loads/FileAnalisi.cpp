@@ -8,14 +8,18 @@
 #include <QFileInfo>
 #include <QIODevice>
 #include <QStringList>
+#include <QtEndian>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
 #include "FormatoAnalisi.h"
+#include "core/CalcoloNeveVentoFile.h"
 #include "core/FileProgetto.h"
 #include "core/FormatoProgetto.h"
 #include "core/DominiValori.h"
 #include "core/RecordFissi.h"
+#include "platform/Cp1252.h"
 #include "platform/Regionale.h"
 
 using namespace FormatoAnalisi;
@@ -240,6 +244,49 @@ public:
     template <class Elenco> void codice(int, const QString &, const Elenco &, const QString &) {}
 };
 
+// The rows as the file holds them, with the snow's parameters: one of them changed apart
+// from the row leaves it not known what the row was computed with.
+CarichiDelCalcolo CarichiDelFile(const DatiFileAnalisi &d)
+{
+    const auto n = [](float v) { return QString::number(v, 'g', 9); };
+    const QString parametri = QStringList{n(d.Hsl), d.ZonaNeve.trimmed(), n(d.CoefFormaNeve), n(d.CoefEsposizione),
+                                          n(d.CoefTermico), QString::number(d.NumFalde), QString::number(d.Parapetto)}
+                                  .join(QLatin1Char(' '));
+    return {d.DescrCaricoNeve, d.CaricoNeve, d.DescrCaricoVento, d.CaricoVento, parametri};
+}
+
+// Puts what the rows were computed with in its place in the filler of record 1 (nothing
+// when nothing is known, or when the version text would run into it).
+void ScriviCalcoloNeveVento(QByteArray &dati, const DatiFileAnalisi &d, const QString &versione)
+{
+    const QByteArray testo = TestoCalcoloNeveVento(d.calcolo, CarichiDelFile(d)).toLatin1();
+    if (testo.isEmpty() || testo.size() > MaxTestoCalcoloNeveVento
+        || Cp1252::fromUnicode(versione).size() > MaxTestoVersione)
+        return;
+    const qsizetype inizio = RecordFissi::Posizione(RecCalcoloNeveVento) + PosCalcoloNeveVento;
+    qToLittleEndian(quint16(testo.size()), dati.data() + inizio);
+    std::copy(testo.begin(), testo.end(), dati.begin() + inizio + 2);
+}
+
+// Reads it back against the rows read. Bytes that do not start as that text are filler
+// (a file of an earlier version, or of another program): nothing is known. A text that
+// starts as one and does not go on as one is damage, said in `errore`.
+ModOrvantoSL::ValoriCalcolo LeggiCalcoloNeveVento(const QByteArray &dati, const DatiFileAnalisi &d, QString &errore)
+{
+    const qsizetype inizio = RecordFissi::Posizione(RecCalcoloNeveVento) + PosCalcoloNeveVento;
+    if (dati.size() < inizio + 2)
+        return {};
+    const quint16 n = qFromLittleEndian<quint16>(dati.constData() + inizio);
+    if (n == 0 || n > MaxTestoCalcoloNeveVento)
+        return {};
+    const QString testo = QString::fromLatin1(dati.mid(inizio + 2, n));
+    if (!InizioTestoCalcoloNeveVento(testo))
+        return {};
+    const LetturaCalcoloNeveVento l = LeggiTestoCalcoloNeveVento(testo, CarichiDelFile(d));
+    errore = l.errore;
+    return l.valori;
+}
+
 int RigaValida(qint16 riga)
 {
     return riga >= 0 && riga <= MaxRigaCategoria ? riga : 0;
@@ -312,7 +359,9 @@ bool ScriviAnalisi(QIODevice &dev, const DatiFileAnalisi &d, const QString &vers
         return false;
     }
 
-    return RecordFissi::ScriviTutto(dev, s.dati(), errore);
+    QByteArray dati = s.dati();
+    ScriviCalcoloNeveVento(dati, d, versione);
+    return RecordFissi::ScriviTutto(dev, dati, errore);
 }
 
 LetturaAnalisi LeggiAnalisi(QIODevice &dev, const QString &versioneAttesa)
@@ -346,6 +395,12 @@ LetturaAnalisi LeggiAnalisi(QIODevice &dev, const QString &versioneAttesa)
     l.scelta(RecCategoria, d.categoria, FormatoProgetto::AmmessiTipoVarMedia, QStringLiteral("riga di categoria"));
     if (l.ok())
         PercorriDopoCategoria(d, l, d.categoria);
+    if (l.ok()) {
+        QString errore;
+        d.calcolo = LeggiCalcoloNeveVento(dati, d, errore);
+        if (!errore.isEmpty())
+            l.fallisci(RecCalcoloNeveVento, errore);
+    }
     if (!l.ok()) {
         esito.esito = LetturaAnalisi::Esito::Danneggiato;
         esito.errore = l.errore();

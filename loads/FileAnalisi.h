@@ -31,6 +31,9 @@ struct DatiFileAnalisi
     qint16 NumFalde = 0, Parapetto = 0, ConVento = 0;
     QString DescrCaricoVento;
     float CaricoVento = 0;
+
+    // The project's values the snow and wind rows above were computed with, where known.
+    ModOrvantoSL::ValoriCalcolo calcolo;
 };
 
 // A single of the file and the project record of the same field, whose rule
@@ -48,8 +51,8 @@ QList<CampoRealeAnalisi> CampiRealiAnalisi(int riga);
 DatiFileAnalisi DatiDaSalvare(const BoxCarichi &b);
 // A good read into the window's boxes: items, category row (a file without a row leaves
 // no row chosen; other rows keep their boxes), snow and wind rows and snow parameters
-// (the parapet into both of its boxes; the loads in the window's form, "0,50"), then the
-// sums. The partition class becomes the one item 10's value belongs to. The wind
+// (the parapet into both of its boxes; the loads in the window's form, "0,50"), what the
+// rows were computed with as far as the file says it, then the sums. The partition class becomes the one item 10's value belongs to. The wind
 // parameters and the item descriptions, which the file does not hold, stay as they were. The snow and wind switches of
 // the record follow the check boxes through the window's own reaction.
 void ApplicaDatiLetti(const DatiFileAnalisi &d, BoxCarichi &b);
@@ -65,7 +68,8 @@ QString MessaggioNonNelFile(const DatiFileAnalisi &d, const BoxCarichi &b,
 // Version text of the files this program writes: major "." minor.
 QString VersioneFileAnalisi();
 
-// Writes the whole file to `dev`, record 1 holding `versione`. False, with `*errore`
+// Writes the whole file to `dev`, record 1 holding `versione` and, in its filler, what the
+// rows were computed with (FormatoAnalisi.h; not when nothing is known of it). False, with `*errore`
 // filled, when a text does not fit its record or holds characters outside Windows-1252,
 // or a value text is neither empty nor a number within the domain of the project record
 // that takes it over (then nothing is written, and the message names the field), or when
@@ -92,8 +96,10 @@ struct LetturaAnalisi
 // not-a-number included), a value text neither empty nor a number within that domain
 // ("0,5x"), a check state other than 0 or 1,
 // a category row, snow or wind switch, roof pitch count, parapet or snow zone outside
-// those the program writes, by the ranges of the project file) makes it Danneggiato,
-// naming the record; a damaged version record is no other version.
+// those the program writes, by the ranges of the project file), or a text of what the rows
+// were computed with in the filler of record 1 that does not go on as it starts, makes it
+// Danneggiato, naming the record; a damaged version record is no other version. Filler that
+// holds no such text (a file of an earlier version) knows nothing of it.
 LetturaAnalisi LeggiAnalisi(QIODevice &dev, const QString &versioneAttesa);
 
 // --- Whole files ------------------------------------------------------------------

@@ -8,6 +8,14 @@
 namespace FormatoAnalisi {
 
 inline constexpr int RecVersione = 1;
+// What the snow and wind rows were computed with (core/CalcoloNeveVentoFile.h) rides in the
+// bytes of record 1 after the version text, which the layout leaves as filler: at a fixed
+// place in them, as a text (length word and bytes). A file of an earlier version holds zeros
+// or anything else there, and is read as knowing nothing of it.
+inline constexpr int RecCalcoloNeveVento = RecVersione;
+inline constexpr int PosCalcoloNeveVento = 16;           // byte of the record where it starts
+inline constexpr int MaxTestoVersione = PosCalcoloNeveVento - 2; // the version text before it
+inline constexpr int MaxTestoCalcoloNeveVento = 128 - PosCalcoloNeveVento - 2;
 // Permanent item k (1..13): check state, then value text.
 constexpr int RecSelPermanente(int k)
 {

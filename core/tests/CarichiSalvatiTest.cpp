@@ -145,7 +145,8 @@ TEST(CarichiSalvati, AReadProjectsLoadIsStaleExactlyWhenItWasBeforeTheSave)
 
 // A file of an earlier version keeps nothing in the record: its loads are judged as they were,
 // by their own parameters against the slope's coefficient; the one of an earlier save with
-// μ1 typed is refused with the account of the coefficient, one with the slope's is taken.
+// μ1 typed is refused with the account of the coefficient (the typed one and the slope's,
+// without leading the user to the lower load the slope's gives), one with the slope's is taken.
 TEST(CarichiSalvati, AFileWithoutTheRecordIsJudgedAsBefore)
 {
     for (const bool digitato : {false, true}) {
@@ -157,7 +158,8 @@ TEST(CarichiSalvati, AFileWithoutTheRecordIsJudgedAsBefore)
         EXPECT_EQ(c.has_value(), digitato);
         if (c) {
             EXPECT_TRUE(c->descrizione.contains(QStringLiteral("(μ1 = 0,50)"))) << c->descrizione.toStdString();
-            EXPECT_TRUE(c->descrizione.contains(QStringLiteral("è 0,71 kN/m²"))) << c->descrizione.toStdString();
+            EXPECT_TRUE(c->descrizione.contains(QStringLiteral("(μ1 = 0,40)"))) << c->descrizione.toStdString();
+            EXPECT_FALSE(c->descrizione.contains(QStringLiteral("0,71 kN/m²"))) << c->descrizione.toStdString();
         }
     }
     // The wind of an earlier version, with its description in the form then written.

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "loads/CaricoNeve.h"
-#include "loads/CaricoVento.h"
+#include "core/CaricoNeve.h"
+#include "core/CaricoVento.h"
 
 using namespace Qt::StringLiterals;
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "loads/CaricoNeve.h"
+#include "core/CaricoNeve.h"
 
 namespace {
 

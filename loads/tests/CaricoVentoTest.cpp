@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "TestSupport.h"
-#include "loads/CaricoVento.h"
+#include "core/CaricoVento.h"
 #include "platform/Regionale.h"
 
 namespace {

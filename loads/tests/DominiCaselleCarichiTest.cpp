@@ -13,9 +13,9 @@
 #include "core/FileProgetto.h"
 #include "core/FormatoProgetto.h"
 #include "loads/AnalisiCarichi.h"
-#include "loads/CaricoNeve.h"
-#include "loads/CaricoVento.h"
-#include "loads/IntervalliCarichi.h"
+#include "core/CaricoNeve.h"
+#include "core/CaricoVento.h"
+#include "core/IntervalliCarichi.h"
 #include "platform/Regionale.h"
 
 namespace {

@@ -14,8 +14,8 @@
 #include "core/DominiValori.h"
 #include "core/FileProgetto.h"
 #include "core/FormatoProgetto.h"
-#include "loads/CaricoNeve.h"
-#include "loads/CaricoVento.h"
+#include "core/CaricoNeve.h"
+#include "core/CaricoVento.h"
 #include "loads/FormatoAnalisi.h"
 
 using namespace ProvaFileAnalisi;

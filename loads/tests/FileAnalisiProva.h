@@ -173,6 +173,7 @@ inline void AttendiUguali(const DatiFileAnalisi &a, const DatiFileAnalisi &b)
     EXPECT_EQ(a.ConVento, b.ConVento);
     EXPECT_EQ(a.DescrCaricoVento, b.DescrCaricoVento);
     EXPECT_EQ(a.CaricoVento, b.CaricoVento);
+    EXPECT_EQ(a.calcolo, b.calcolo);
 }
 
 } // namespace ProvaFileAnalisi

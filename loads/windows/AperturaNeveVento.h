@@ -8,8 +8,8 @@
 #include <optional>
 #include <utility>
 
-#include "loads/CaricoNeve.h"
-#include "loads/CaricoVento.h"
+#include "core/CaricoNeve.h"
+#include "core/CaricoVento.h"
 
 // `altroIncluso` and `altitudine`: whether the other load is included in the analysis the
 // load window holds, and the altitude it holds; "Applica" compares the altitude with it.

@@ -11,7 +11,7 @@
 #include <cmath>
 #include <vector>
 
-#include "loads/CaricoVento.h"
+#include "core/CaricoVento.h"
 
 namespace {
 

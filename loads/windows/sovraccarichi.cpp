@@ -33,7 +33,7 @@
 #include "finestre/SeguiCaselle.h"
 #include "core/FileProgetto.h"
 #include "loads/FileAnalisi.h"
-#include "loads/NumeroTesto.h"
+#include "core/NumeroTesto.h"
 #include "platform/Prompts.h"
 #include "platform/SettingsStore.h"
 #include "platform/widgets/SelezionaTesto.h"

@@ -18,7 +18,7 @@
 #include "ControlliNeveVento.h"
 #include "DisegniNeveVento.h"
 #include "core/ModOrvantoSL.h"
-#include "loads/NumeroTesto.h"
+#include "core/NumeroTesto.h"
 #include "core/Programma.h"
 #include "platform/Prompts.h"
 #include "platform/widgets/SelezionaTesto.h"

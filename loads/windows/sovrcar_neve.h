@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "FinestraNeveVento.h"
-#include "loads/CaricoNeve.h"
+#include "core/CaricoNeve.h"
 
 class QLabel;
 class QLineEdit;

@@ -19,7 +19,7 @@
 #include "ControlliNeveVento.h"
 #include "DisegniNeveVento.h"
 #include "core/ModOrvantoSL.h"
-#include "loads/CaricoNeve.h"
+#include "core/CaricoNeve.h"
 #include "core/Programma.h"
 #include "platform/Prompts.h"
 #include "platform/widgets/SelezionaTesto.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "FinestraNeveVento.h"
-#include "loads/CaricoVento.h"
+#include "core/CaricoVento.h"
 
 class QLabel;
 class QLineEdit;

@@ -19,7 +19,7 @@
 #include "core/FileProgetto.h"
 #include "core/FormatoProgetto.h"
 #include "loads/AnalisiCarichi.h"
-#include "loads/NumeroTesto.h"
+#include "core/NumeroTesto.h"
 #include "loads/windows/sovraccarichi.h"
 #include "ui/CaselleGeometria.h"
 #include "ui/Vincolo.h"

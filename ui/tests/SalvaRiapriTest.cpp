@@ -10,8 +10,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
+#include <cctype>
 #include <functional>
+#include <iterator>
+#include <string>
 #include <gtest/gtest.h>
 
 #include "GuidaModale.h"
@@ -214,101 +218,147 @@ public:
     }
 };
 
+// A state the user reaches in the windows and registers.
+struct StatoRegistrato
+{
+    const char *nome;
+    std::function<void(SalvaRiapri &, frmMain &)> prepara;
+    bool stantio;              // a load no longer the one the project's values give
+    bool incongruente = false; // the building category refuses the medium-duration load
+};
+
+const StatoRegistrato kStati[] = {
+    {"no snow or wind", [](SalvaRiapri &, frmMain &) {}, false},
+    {"snow, μ1 typed over the slope's",
+     [](SalvaRiapri &t, frmMain &m) {
+         t.inclina(m, "45");
+         t.neve(m, "500", false, false, "0,50");
+     },
+     false},
+    {"snow, μ1 typed, then the slope changed",
+     [](SalvaRiapri &t, frmMain &m) {
+         t.inclina(m, "45");
+         t.neve(m, "500", false, false, "0,50");
+         t.inclina(m, "40");
+     },
+     true},
+    {"snow of the slope, then the slope changed",
+     [](SalvaRiapri &t, frmMain &m) {
+         t.inclina(m, "45");
+         t.neve(m, "500", false, false, nullptr);
+         t.inclina(m, "50");
+     },
+     true},
+    {"snow with parapet on two pitches",
+     [](SalvaRiapri &t, frmMain &m) {
+         t.inclina(m, "45");
+         t.neve(m, "500", true, true, nullptr);
+     },
+     false},
+    {"snow read from a load-analysis file", [](SalvaRiapri &t, frmMain &m) { t.neveDaFile(m); }, false},
+    {"wind at 1200 m (qr above 1000 N/m²)", [](SalvaRiapri &t, frmMain &m) { t.vento(m, "1200", "0,50"); }, false},
+    {"wind suction", [](SalvaRiapri &t, frmMain &m) { t.vento(m, "1200", "-0,50"); }, false},
+    {"constraint semi-fixed", [](SalvaRiapri &t, frmMain &m) { t.semincastro(m); }, false},
+    {"floor with the other filling",
+     [](SalvaRiapri &t, frmMain &m) {
+         t.geometria(m, [](cargeom &g) { (g.Option1->isChecked() ? g.Option2 : g.Option1)->click(); });
+     },
+     false},
+    {"another building category, with snow",
+     [](SalvaRiapri &t, frmMain &m) {
+         t.geometria(
+             m, [](cargeom &g) { g.Combo2->setCurrentIndex((g.Combo2->currentIndex() + 1) % g.Combo2->count()); });
+         t.neve(m, "500", false, false, nullptr);
+     },
+     false, true},
+};
+
+// One row a test, so that no single test comes near its time limit.
+class SalvaRiapriStati : public SalvaRiapri, public ::testing::WithParamInterface<std::size_t>
+{
+};
+
 } // namespace
 
-TEST_F(SalvaRiapri, EveryRegisteredStateDoesAfterReopeningWhatItDidBefore)
+TEST_P(SalvaRiapriStati, EveryRegisteredStateDoesAfterReopeningWhatItDidBefore)
 {
-    const struct
+    const StatoRegistrato &s = kStati[GetParam()];
+    SCOPED_TRACE(s.nome);
+    frmMain &m = avvia(kEsempio);
+    s.prepara(*this, m);
+    if (HasFatalFailure())
+        return;
+    const Esiti prima = esiti(m);
+    EXPECT_EQ(prima.verificaEseguita, s.stantio || s.incongruente ? 0 : 1) << prima.verificaDetto.toStdString();
+    EXPECT_EQ(prima.registrato, !s.stantio) << prima.registraDetto.toStdString();
+
+    // Saved (after "Registra" the project is as before, only marked changed).
+    chiudiCarichi();
+    const QString file = percorso(QStringLiteral("salvato.ORX"));
+    QFile::remove(file);
+    Prog.PercorsoProgetto = file;
+    esegui(m, "mnuSalva");
+    ASSERT_TRUE(QFile::exists(file));
+
+    // A freshly started program.
+    TearDown();
+    SetUp();
+    frmMain &riaperto = avvia(file);
+    ASSERT_EQ(Prog.PercorsoProgetto, file);
+    const Esiti dopo = esiti(riaperto);
+    EXPECT_EQ(dopo.verificaEseguita, prima.verificaEseguita) << dopo.verificaDetto.toStdString();
+    EXPECT_EQ(dopo.verificaDetto, prima.verificaDetto);
+    EXPECT_EQ(dopo.capitoliFalliti, prima.capitoliFalliti);
+    EXPECT_EQ(dopo.relazioneVerifica, prima.relazioneVerifica);
+    EXPECT_EQ(dopo.relazioneCarichi, prima.relazioneCarichi);
+    EXPECT_EQ(dopo.coefficienteFormaFinestra, prima.coefficienteFormaFinestra);
+    EXPECT_EQ(dopo.registrato, prima.registrato) << dopo.registraDetto.toStdString();
+    EXPECT_EQ(dopo.registraDetto, prima.registraDetto);
+    // The snow window writes μ1 as it does every other time.
+    if (!prima.coefficienteFormaFinestra.isEmpty()) {
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9],[0-9][0-9]$"))
+                        .match(dopo.coefficienteFormaFinestra)
+                        .hasMatch())
+            << dopo.coefficienteFormaFinestra.toStdString();
+    }
+
+    // The loads written to a load-analysis file and read back into the same project:
+    // "Registra" takes them as it took the project's own, and the rest follows.
     {
-        const char *nome;
-        std::function<void(SalvaRiapri &, frmMain &)> prepara;
-        bool stantio;              // a load no longer the one the project's values give
-        bool incongruente = false; // the building category refuses the medium-duration load
-    } stati[] = {
-        {"no snow or wind", [](SalvaRiapri &, frmMain &) {}, false},
-        {"snow, μ1 typed over the slope's",
-         [](SalvaRiapri &t, frmMain &m) {
-             t.inclina(m, "45");
-             t.neve(m, "500", false, false, "0,50");
-         },
-         false},
-        {"snow, μ1 typed, then the slope changed",
-         [](SalvaRiapri &t, frmMain &m) {
-             t.inclina(m, "45");
-             t.neve(m, "500", false, false, "0,50");
-             t.inclina(m, "40");
-         },
-         true},
-        {"snow of the slope, then the slope changed",
-         [](SalvaRiapri &t, frmMain &m) {
-             t.inclina(m, "45");
-             t.neve(m, "500", false, false, nullptr);
-             t.inclina(m, "50");
-         },
-         true},
-        {"snow with parapet on two pitches",
-         [](SalvaRiapri &t, frmMain &m) {
-             t.inclina(m, "45");
-             t.neve(m, "500", true, true, nullptr);
-         },
-         false},
-        {"snow read from a load-analysis file", [](SalvaRiapri &t, frmMain &m) { t.neveDaFile(m); }, false},
-        {"wind at 1200 m (qr above 1000 N/m²)", [](SalvaRiapri &t, frmMain &m) { t.vento(m, "1200", "0,50"); }, false},
-        {"wind suction", [](SalvaRiapri &t, frmMain &m) { t.vento(m, "1200", "-0,50"); }, false},
-        {"constraint semi-fixed", [](SalvaRiapri &t, frmMain &m) { t.semincastro(m); }, false},
-        {"floor with the other filling",
-         [](SalvaRiapri &t, frmMain &m) {
-             t.geometria(m, [](cargeom &g) { (g.Option1->isChecked() ? g.Option2 : g.Option1)->click(); });
-         },
-         false},
-        {"another building category, with snow",
-         [](SalvaRiapri &t, frmMain &m) {
-             t.geometria(
-                 m, [](cargeom &g) { g.Combo2->setCurrentIndex((g.Combo2->currentIndex() + 1) % g.Combo2->count()); });
-             t.neve(m, "500", false, false, nullptr);
-         },
-         false, true},
-    };
-    for (const auto &s : stati) {
-        SCOPED_TRACE(s.nome);
-        frmMain &m = avvia(kEsempio);
-        s.prepara(*this, m);
-        if (HasFatalFailure())
-            return;
-        const Esiti prima = esiti(m);
-        EXPECT_EQ(prima.verificaEseguita, s.stantio || s.incongruente ? 0 : 1) << prima.verificaDetto.toStdString();
-        EXPECT_EQ(prima.registrato, !s.stantio) << prima.registraDetto.toStdString();
-
-        // Saved (after "Registra" the project is as before, only marked changed).
+        SCOPED_TRACE("load-analysis file");
+        sovraccarichi &w = carichi(riaperto);
+        const QString analisi = percorso(QStringLiteral("salvato.ACS"));
+        QFile::remove(analisi);
+        prompts.nomeFile(analisi);
+        w.aprisalv(QStringLiteral("SalvaConNome"));
+        ASSERT_TRUE(QFile::exists(analisi));
         chiudiCarichi();
-        const QString file = percorso(QStringLiteral("salvato.ORX"));
-        QFile::remove(file);
-        Prog.PercorsoProgetto = file;
-        esegui(m, "mnuSalva");
-        ASSERT_TRUE(QFile::exists(file));
-
-        // A freshly started program.
-        TearDown();
-        SetUp();
-        frmMain &riaperto = avvia(file);
-        ASSERT_EQ(Prog.PercorsoProgetto, file);
-        const Esiti dopo = esiti(riaperto);
-        EXPECT_EQ(dopo.verificaEseguita, prima.verificaEseguita) << dopo.verificaDetto.toStdString();
-        EXPECT_EQ(dopo.verificaDetto, prima.verificaDetto);
-        EXPECT_EQ(dopo.capitoliFalliti, prima.capitoliFalliti);
-        EXPECT_EQ(dopo.relazioneVerifica, prima.relazioneVerifica);
-        EXPECT_EQ(dopo.relazioneCarichi, prima.relazioneCarichi);
-        EXPECT_EQ(dopo.coefficienteFormaFinestra, prima.coefficienteFormaFinestra);
-        EXPECT_EQ(dopo.registrato, prima.registrato) << dopo.registraDetto.toStdString();
-        EXPECT_EQ(dopo.registraDetto, prima.registraDetto);
-
-        TearDown();
-        SetUp();
-        prompts.risposte.clear();
-        prompts.nomiFile.clear();
-        prompts.messaggi.clear();
+        sovraccarichi &letta = carichi(riaperto);
+        prompts.nomeFile(analisi);
+        letta.aprisalv(QStringLiteral("Apri"));
+        ASSERT_EQ(letta.Text13->text(), analisi);
+        const qsizetype da = prompts.messaggi.size();
+        EXPECT_EQ(letta.Command1_Click(), prima.registrato) << dettoDa(da).toStdString();
+        EXPECT_EQ(dettoDa(da), prima.registraDetto);
+        const Esiti daFile = esiti(riaperto);
+        EXPECT_EQ(daFile.verificaEseguita, prima.verificaEseguita) << daFile.verificaDetto.toStdString();
+        EXPECT_EQ(daFile.verificaDetto, prima.verificaDetto);
+        EXPECT_EQ(daFile.capitoliFalliti, prima.capitoliFalliti);
+        EXPECT_EQ(daFile.relazioneVerifica, prima.relazioneVerifica);
+        EXPECT_EQ(daFile.relazioneCarichi, prima.relazioneCarichi);
+        EXPECT_EQ(daFile.coefficienteFormaFinestra, prima.coefficienteFormaFinestra);
+        EXPECT_EQ(daFile.registrato, prima.registrato) << daFile.registraDetto.toStdString();
+        EXPECT_EQ(daFile.registraDetto, prima.registraDetto);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Stati, SalvaRiapriStati, ::testing::Range(std::size_t(0), std::size(kStati)),
+                         [](const ::testing::TestParamInfo<std::size_t> &i) {
+                             std::string n;
+                             for (const char ch : std::string(kStati[i.param].nome))
+                                 n += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+                             return std::to_string(i.param) + "_" + n;
+                         });
 
 // The case as it was met: slope 45°, snow zone II at 500 m with μ1 typed 0,50 over the
 // slope's 0,40 (qs 0,88), registered, verified, saved without a warning; opened again: the
@@ -333,7 +383,7 @@ TEST_F(SalvaRiapri, ATypedShapeCoefficientIsStillTheLoadsAfterReopening)
     EXPECT_FLOAT_EQ(Prog.CoefFormaNeve, 0.5f);
     const Esiti e = esiti(r);
     EXPECT_EQ(e.verificaEseguita, 1) << e.verificaDetto.toStdString();
-    EXPECT_EQ(e.coefficienteFormaFinestra, QStringLiteral("0,5"));
+    EXPECT_EQ(e.coefficienteFormaFinestra, QStringLiteral("0,50"));
     EXPECT_TRUE(e.registrato) << e.registraDetto.toStdString();
     EXPECT_FLOAT_EQ(Prog.CoefFormaNeve, 0.5f);
 }

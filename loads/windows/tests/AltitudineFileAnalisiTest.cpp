@@ -56,7 +56,8 @@ TEST_F(Sovraccarichi, ALoadFileAltitudeServesBothLoadsInEitherOrder)
                 SCOPED_TRACE(calcolo == w.Command7 ? "neve" : "vento");
                 prompts.messaggi.clear();
                 bool chiusa = false;
-                TestSupport::GuidaProssimoModale([&](QWidget *m) {
+                GuidaFinestraCarico<FinestraNeveVento>([&](FinestraNeveVento &finestra) {
+                    QWidget *m = &finestra;
                     EXPECT_EQ(m->findChild<QLineEdit *>(u"Text7"_s)->text(), Regionale::TestoNumero(quotaFile));
                     QTest::mouseClick(m->findChild<QPushButton *>(u"Command1"_s), Qt::LeftButton);
                     chiusa = !m->isVisible();

@@ -73,9 +73,8 @@ protected:
 
         w.SSTab1->setCurrentIndex(3);
         w.CheckNeve->click();
-        TestSupport::GuidaProssimoModale([](QWidget *m) {
-            auto *n = qobject_cast<sovrcar_neve *>(m);
-            ASSERT_NE(n, nullptr);
+        GuidaFinestraCarico<sovrcar_neve>([](sovrcar_neve &finestra) {
+            auto *n = &finestra;
             n->Option3->click();
             n->Option7->click();
             n->Option4->click();
@@ -87,9 +86,8 @@ protected:
         QTest::mouseClick(w.Command7, Qt::LeftButton);
         ASSERT_FALSE(w.txtCarNeve->text().isEmpty());
         w.CheckVento->click();
-        TestSupport::GuidaProssimoModale([this](QWidget *m) {
-            auto *v = qobject_cast<sovrcar_vento *>(m);
-            ASSERT_NE(v, nullptr);
+        GuidaFinestraCarico<sovrcar_vento>([this](sovrcar_vento &finestra) {
+            auto *v = &finestra;
             const int messaggi = prompts.messaggi.size();
             Digita(v->Text16, QStringLiteral("-0,6")); // a minus sign first, then the rest
             EXPECT_EQ(v->Text16->text(), QStringLiteral("-0,6"));
@@ -104,7 +102,8 @@ protected:
     QMap<QString, QString> finestraAperta(QPushButton *pulsante, QString *avviso = nullptr)
     {
         QMap<QString, QString> m;
-        TestSupport::GuidaProssimoModale([&](QWidget *f) {
+        GuidaFinestraCarico<FinestraNeveVento>([&](FinestraNeveVento &finestra) {
+            QWidget *f = &finestra;
             m = Mostrato(f);
             if (avviso)
                 if (auto *l = f->findChild<QLabel *>(QStringLiteral("lblAvviso")))
@@ -184,7 +183,8 @@ TEST_F(AnalisiSalvaApri, EveryBoxComesBackOrTheUserIsTold)
             EXPECT_EQ(Prog.DescrCaricoVento, primaDiRegistra.DescrCaricoVento);
             EXPECT_EQ(Prog.CaricoVento, primaDiRegistra.CaricoVento);
         }
-        TestSupport::GuidaProssimoModale([](QWidget *m) {
+        GuidaFinestraCarico<FinestraNeveVento>([](FinestraNeveVento &finestra) {
+            QWidget *m = &finestra;
             QTest::mouseClick(m->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
         });
         const BoxCarichi primaDiApplica = w.box();
@@ -233,9 +233,8 @@ TEST_F(AnalisiSalvaApri, ANewProjectsWindWindowShowsTheDefaultsANegativeCpKept)
     sovraccarichi &w = apri();
     w.SSTab1->setCurrentIndex(3);
     w.CheckVento->click();
-    TestSupport::GuidaProssimoModale([](QWidget *m) {
-        auto *v = qobject_cast<sovrcar_vento *>(m);
-        ASSERT_NE(v, nullptr);
+    GuidaFinestraCarico<sovrcar_vento>([](sovrcar_vento &finestra) {
+        auto *v = &finestra;
         Digita(v->Text16, QStringLiteral("-0,6"));
         Digita(v->Text3, QStringLiteral("7,5"));
         QTest::mouseClick(v->Command1, Qt::LeftButton);

@@ -23,9 +23,8 @@ namespace {
 // edited it.
 void ApplicaFinestra(sovraccarichi &w, bool neve, const std::function<void(FinestraNeveVento *)> &modifica = {})
 {
-    TestSupport::GuidaProssimoModale([&](QWidget *m) {
-        auto *f = qobject_cast<FinestraNeveVento *>(m);
-        ASSERT_NE(f, nullptr);
+    GuidaFinestraCarico<FinestraNeveVento>([&](FinestraNeveVento &finestra) {
+        auto *f = &finestra;
         if (modifica)
             modifica(f);
         QTest::mouseClick(f->Command1, Qt::LeftButton);
@@ -279,4 +278,74 @@ TEST_F(NeveVentoAggiornati, ATypedShapeCoefficientHoldsWhileTheSlopeStays)
     EXPECT_FALSE(w.Command1_Click());
     EXPECT_TRUE(prompts.messaggi.last().testo.contains(QStringLiteral("Inclinazione del solaio: calcolato con 0°, ora 10°")))
         << prompts.messaggi.last().testo.toStdString();
+}
+
+// The snow window "*" opens on a registered snow load shows the shape coefficient the load
+// holds, written as the window writes it, while the slope is the one it was computed at
+// (the load window kept open, or opened again); after the slope changed, the new slope's
+// own, and the load it gives. Zone I Alpina at 150 m: qsk 1,50; at 45° μ1 0,40, at 30° 0,80.
+TEST_F(NeveVentoAggiornati, TheSnowWindowOpensWithTheShapeCoefficientOfTheLoadAtItsSlope)
+{
+    enum class Dopo
+    {
+        Nulla,              // the load window kept open
+        Riaperta,           // the load window closed and opened again
+        Inclinazione,       // the slope changed with the load window open
+        InclinazioneChiusa  // the slope changed with the load window closed, opened again
+    };
+    const struct
+    {
+        const char *nome;
+        const char *digitato; // μ1 typed over the slope's, or nothing
+        Dopo dopo;
+        const char *mu, *qs; // what the snow window then shows
+    } casi[] = {
+        {"typed, kept open", "0,50", Dopo::Nulla, "0,50", "0,75"},
+        {"typed, opened again", "0,50", Dopo::Riaperta, "0,50", "0,75"},
+        {"typed, slope changed", "0,50", Dopo::Inclinazione, "0,80", "1,20"},
+        {"typed, slope changed, closed", "0,50", Dopo::InclinazioneChiusa, "0,80", "1,20"},
+        {"typed 0,3, opened again", "0,3", Dopo::Riaperta, "0,30", "0,45"},
+        {"slope's, opened again", nullptr, Dopo::Riaperta, "0,40", "0,60"},
+        {"slope's, slope changed", nullptr, Dopo::Inclinazione, "0,80", "1,20"},
+    };
+    Prog.InclinazioneSolaio = 45;
+    const ModOrvantoSL progetto = Prog;
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.nome);
+        sovraccarichi *w = &apri();
+        w->SSTab1->setCurrentIndex(3);
+        Spunta(w->CheckNeve, true);
+        ApplicaFinestra(*w, true, [&](FinestraNeveVento *f) {
+            if (c.digitato)
+                static_cast<sovrcar_neve *>(f)->Text5->setText(QString::fromUtf8(c.digitato));
+        });
+        ASSERT_TRUE(w->Command1_Click());
+        if (c.dopo == Dopo::Riaperta || c.dopo == Dopo::InclinazioneChiusa) {
+            w->Modificato = 0;
+            sovraccarichi::scarica();
+        }
+        if (c.dopo == Dopo::Inclinazione || c.dopo == Dopo::InclinazioneChiusa)
+            Prog.InclinazioneSolaio = 30;
+        if (c.dopo == Dopo::Inclinazione)
+            w->aggQtot();
+        if (c.dopo == Dopo::Riaperta || c.dopo == Dopo::InclinazioneChiusa) {
+            w = &apri();
+            w->SSTab1->setCurrentIndex(3);
+        }
+
+        QString mu, qs;
+        GuidaFinestraCarico<sovrcar_neve>([&](sovrcar_neve &finestra) {
+            auto *n = &finestra;
+            mu = n->Text5->text();
+            qs = n->Text1->text();
+            n->Command2->click();
+        });
+        QTest::mouseClick(w->Command7, Qt::LeftButton);
+        EXPECT_EQ(mu, QString::fromUtf8(c.mu));
+        EXPECT_EQ(qs, QString::fromUtf8(c.qs));
+
+        w->Modificato = 0;
+        sovraccarichi::scarica();
+        Prog = progetto;
+    }
 }

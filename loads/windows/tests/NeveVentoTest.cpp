@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 
-#include "GuidaModale.h"
+#include "GuidaFinestraCarico.h"
 #include "StatoProgramma.h"
 #include "TestSupport.h"
 #include "core/ModOrvantoSL.h"
@@ -172,8 +172,7 @@ TEST_F(NeveVentoTest, SnowApplyHandsOverAndStoresAltitudeAndSwitchAtOnce)
     pre.parapetto = true;
     std::optional<ConsegnaNeve> ricevuta;
     float hslAllaConsegna = -1;
-    TestSupport::GuidaProssimoModale([](QWidget *m) {
-        auto &w = *qobject_cast<sovrcar_neve *>(m);
+    GuidaFinestraCarico<sovrcar_neve>([](sovrcar_neve &w) {
         EXPECT_TRUE(w.Option1->isChecked());
         EXPECT_TRUE(w.schizzoDueFalde());
         QTest::keyClick(w.Text3, Qt::Key_Return); // Enter in any box presses "Applica"
@@ -201,8 +200,7 @@ TEST_F(NeveVentoTest, WindApplyHandsOverTheLastCalculation)
 {
     Prog.ConNeve = 1, Prog.Hsl = 750; // the snow load agrees on the altitude
     std::optional<ConsegnaVento> ricevuta;
-    TestSupport::GuidaProssimoModale([](QWidget *m) {
-        auto &w = *qobject_cast<sovrcar_vento *>(m);
+    GuidaFinestraCarico<sovrcar_vento>([](sovrcar_vento &w) {
         EXPECT_EQ(w.Text1->text(), "0,47"); // computed before showing
         QTest::keyClick(w.Text16, Qt::Key_Return);
     });
@@ -231,7 +229,8 @@ TEST_F(NeveVentoTest, CancelStoresNothing)
             Prog.ConNeve = 0, Prog.ConVento = 0, Prog.Hsl = 120;
             bool chiamata = false;
             prompts.rispondi(Risposta::No); // the edit given up at the question
-            TestSupport::GuidaProssimoModale([tasto](QWidget *m) {
+            GuidaFinestraCarico<FinestraNeveVento>([tasto](FinestraNeveVento &finestra) {
+                QWidget *m = &finestra;
                 auto *quota = m->findChild<QLineEdit *>("Text7");
                 Scrivi(quota, "900");
                 if (tasto)
@@ -478,8 +477,7 @@ TEST_F(NeveVentoTest, SnowCancelWithAFaultyBoxTellsNothing)
 {
     bool chiamata = false;
     prompts.rispondi(Risposta::No); // the typing given up at the closing question
-    TestSupport::GuidaProssimoModale([](QWidget *m) {
-        auto &w = *qobject_cast<sovrcar_neve *>(m);
+    GuidaFinestraCarico<sovrcar_neve>([](sovrcar_neve &w) {
         ASSERT_TRUE(QTest::qWaitForWindowActive(&w, 10000));
         Scrivi(w.Text7, "-5");
         QTest::mouseClick(w.Command2, Qt::LeftButton);

@@ -212,14 +212,20 @@ TEST_F(ParametriNeveVento, EveryParameterChangedInAProjectFileIsRefusedNamingThe
 
 // The same in a load-analysis file, which keeps the snow's parameters and both description
 // lines (not the wind's parameters):
-// the file saved from the project, one parameter changed, opened, "Registra".
+// the file saved from the project, one parameter changed, opened, "Registra". A file that
+// says what the loads were computed with, written again with the parameter changed, says
+// that the snow's shape coefficient was chosen at this slope: the parapet, which only
+// gives the coefficient the window proposes, then leaves the load as it is.
 TEST_F(ParametriNeveVento, EveryParameterALoadFileKeepsChangedIsRefusedNamingTheLoad)
 {
     const ModOrvantoSL base = Prog;
     const QString file = percorso(QStringLiteral("analisi.ACS"));
     int provati = 0;
-    for (const Parametro &c : Parametri()) {
-        SCOPED_TRACE(c.nome.toStdString());
+    for (const bool dice : {false, true})
+    for (Parametro c : Parametri()) {
+        SCOPED_TRACE(c.nome.toStdString() + (dice ? " / computed with said" : " / earlier file"));
+        if (dice && c.record == RecParapetto)
+            c.caricoCambia = false;
         sovraccarichi &w = apri();
         prompts.nomeFile(file);
         w.aprisalv(QStringLiteral("SalvaConNome"));
@@ -233,6 +239,8 @@ TEST_F(ParametriNeveVento, EveryParameterALoadFileKeepsChangedIsRefusedNamingThe
             continue;
         }
         ++provati;
+        if (!dice)
+            l.dati.calcolo = {};
         ASSERT_TRUE(SalvaFileAnalisi(file, l.dati));
         prompts.nomeFile(file);
         w.aprisalv(QStringLiteral("Apri"));

@@ -208,9 +208,8 @@ TEST_F(Sovraccarichi, WindWindowOpensWithTheCoefficientOfTheProjectOpened)
 
     w.SSTab1->setCurrentIndex(3);
     bool aperta = false;
-    TestSupport::GuidaProssimoModale([&](QWidget *m) {
-        auto *v = qobject_cast<sovrcar_vento *>(m);
-        ASSERT_NE(v, nullptr);
+    GuidaFinestraCarico<sovrcar_vento>([&](sovrcar_vento &finestra) {
+        auto *v = &finestra;
         aperta = true;
         EXPECT_EQ(v->Text16->text(), QStringLiteral("0,6"));
         EXPECT_EQ(v->findChild<QLineEdit *>(QStringLiteral("Text1"))->text(), QStringLiteral("0,70"));

@@ -18,6 +18,7 @@
 #include <functional>
 
 #include "FinestreDiProva.h"
+#include "GuidaFinestraCarico.h"
 #include "StatoProgramma.h"
 #include "core/ComandiProgetto.h"
 #include "core/FileProgetto.h"
