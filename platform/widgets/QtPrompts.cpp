@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QIdentityProxyModel>
@@ -251,6 +253,15 @@ void Prepara(QFileDialog &dialogo)
     const QDir cartella = dialogo.directory();
     dialogo.setProxyModel(new ElencoFileItaliano(&dialogo));
     dialogo.setDirectory(cartella);
+    // The size, type and date take what they show, their Italian titles included, which are
+    // longer than the toolkit's English widths; the name takes the rest.
+    if (auto *albero = dialogo.findChild<QTreeView *>(QStringLiteral("treeView"))) {
+        QHeaderView *testata = albero->header();
+        testata->setStretchLastSection(false);
+        testata->setSectionResizeMode(ElencoFileItaliano::Nome, QHeaderView::Stretch);
+        for (const int c : {ElencoFileItaliano::Dimensione, ElencoFileItaliano::Tipo, ElencoFileItaliano::Data})
+            testata->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    }
 }
 
 } // namespace

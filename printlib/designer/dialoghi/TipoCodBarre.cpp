@@ -282,6 +282,9 @@ bool TipoCodBarre::controlladati()
                                          QStringLiteral("Inserire Numero Caratteri da Stampare per il campo "
                                                         "selezionato con Formato numerico Corretto."),
                                          Grandezza::Conteggio));
+        if (valore(Text8) <= 0)
+            return Rifiuta(Text8, QStringLiteral("Il Numero di Caratteri da Stampare per il campo selezionato deve "
+                                                 "essere > 0."));
     }
     // Several codes keep each its own field: a blank box there means "leave each as it is".
     const bool campo = !(m_modo.operazione == ModoDialogo::Proprieta && m_modo.vari) && Frame4->isVisibleTo(this)
