@@ -514,8 +514,8 @@ TEST_F(QtPromptsTest, FileListInItalianWhateverTheSystemLanguage)
 }
 
 // Nothing of the file list is cut at the screen the program is used on (1366 x 768): every
-// column title, and every size, type and date of a folder holding files of several kinds,
-// in the open and in the save dialog.
+// column title, and every name, size, type and date of a folder holding files of several
+// kinds, in the open and in the save dialog.
 TEST_F(QtPromptsTest, FileListColumnsShowEveryTextWhole)
 {
     ASSERT_NE(traduzione, nullptr) << "Qt's Italian translation is not installed";
@@ -558,6 +558,13 @@ TEST_F(QtPromptsTest, FileListColumnsShowEveryTextWhole)
             const int margine = albero->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, albero) + 1;
             const QFontMetrics fm(albero->font());
             const QFontMetrics fmTitolo(albero->header()->font());
+            // The names, short as these, keep their room beside their icon.
+            const int icona = albero->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, albero);
+            for (int r = 0; r < m->rowCount(radice); ++r) {
+                const QString t = m->index(r, 0, radice).data().toString();
+                if (fm.horizontalAdvance(t) + icona + 4 * margine > albero->header()->sectionSize(0))
+                    tagliati << t;
+            }
             for (int c = 1; c < 4; ++c) {
                 const int larghezza = albero->header()->sectionSize(c);
                 const QString titolo = m->headerData(c, Qt::Horizontal).toString();
