@@ -6,8 +6,11 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QGuiApplication>
 #include <QIdentityProxyModel>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -251,6 +254,18 @@ void Prepara(QFileDialog &dialogo)
     const QDir cartella = dialogo.directory();
     dialogo.setProxyModel(new ElencoFileItaliano(&dialogo));
     dialogo.setDirectory(cartella);
+    // The size, type and date take what they show, their Italian titles included, which are
+    // longer than the toolkit's English widths; the name keeps its width, and the dialog is
+    // wide enough for all four where the screen allows.
+    if (auto *albero = dialogo.findChild<QTreeView *>(QStringLiteral("treeView"))) {
+        QHeaderView *testata = albero->header();
+        for (const int c : {ElencoFileItaliano::Dimensione, ElencoFileItaliano::Tipo, ElencoFileItaliano::Data})
+            testata->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+        const QScreen *schermo = dialogo.screen() ? dialogo.screen() : QGuiApplication::primaryScreen();
+        const int larghezza = qMax(dialogo.width(), albero->fontMetrics().horizontalAdvance(QLatin1Char('w')) * 95);
+        if (schermo)
+            dialogo.resize(qMin(larghezza, schermo->availableGeometry().width() - 40), dialogo.height());
+    }
 }
 
 } // namespace

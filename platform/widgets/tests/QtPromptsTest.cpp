@@ -9,6 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QStyle>
+#include <QApplication>
 #include <QLineEdit>
 #include <QListView>
 #include <QTreeView>
@@ -507,6 +510,82 @@ TEST_F(QtPromptsTest, FileListInItalianWhateverTheSystemLanguage)
         for (const char *inglese :
              {"Name", "Size", "Type", "Kind", "Date Modified", "Look in:", "File &name:", "Files of type:"})
             EXPECT_FALSE(titoli.contains(QLatin1String(inglese))) << titoli.join(", ").toStdString();
+    }
+}
+
+// Nothing of the file list is cut at the screen the program is used on (1366 x 768): every
+// column title, and every name, size, type and date of a folder holding files of several
+// kinds, in the open and in the save dialog.
+TEST_F(QtPromptsTest, FileListColumnsShowEveryTextWhole)
+{
+    ASSERT_NE(traduzione, nullptr) << "Qt's Italian translation is not installed";
+    const QString cartella = percorso("colonne");
+    ASSERT_TRUE(QDir().mkpath(cartella + QStringLiteral("/Una cartella")));
+    const struct
+    {
+        const char *nome;
+        qint64 byte;
+    } files[] = {{"nota.txt", 12}, {"modello.qtz", 4000}, {"stampa.pdf", 250000}, {"foto.png", 3},
+                 {"relazione.rtf", 70}, {"senza estensione", 1}, {"archivio.zip", 1200000}};
+    for (const auto &f : files) {
+        QFile file(cartella + QLatin1Char('/') + QLatin1String(f.nome));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(f.byte, 'x'));
+    }
+    for (const bool salva : {false, true}) {
+        SCOPED_TRACE(salva ? "save dialog" : "open dialog");
+        QStringList tagliati;
+        int controllati = 0;
+        TestSupport::GuidaProssimoModale([&](QWidget *w) {
+            auto *d = qobject_cast<QFileDialog *>(w);
+            ASSERT_NE(d, nullptr);
+            d->resize(d->size().boundedTo(QSize(1366, 768)));
+            d->setViewMode(QFileDialog::Detail);
+            auto *albero = d->findChild<QTreeView *>(QStringLiteral("treeView"));
+            ASSERT_NE(albero, nullptr);
+            const QAbstractItemModel *m = albero->model();
+            const QModelIndex radice = albero->rootIndex();
+            const int attese = int(std::size(files)) + 1;
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] {
+                    return m->rowCount(radice) >= attese
+                        && !m->index(attese - 1, 2, radice).data().toString().isEmpty();
+                },
+                5000));
+            QApplication::processEvents();
+            // A text is drawn whole when it fits within its section less the view's margins
+            // on either side; the title as the header's own style measures it.
+            const int margine = albero->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, albero) + 1;
+            const QFontMetrics fm(albero->font());
+            const QFontMetrics fmTitolo(albero->header()->font());
+            // The names, short as these, keep their room beside their icon.
+            const int icona = albero->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, albero);
+            for (int r = 0; r < m->rowCount(radice); ++r) {
+                const QString t = m->index(r, 0, radice).data().toString();
+                if (fm.horizontalAdvance(t) + icona + 4 * margine > albero->header()->sectionSize(0))
+                    tagliati << t;
+            }
+            for (int c = 1; c < 4; ++c) {
+                const int larghezza = albero->header()->sectionSize(c);
+                const QString titolo = m->headerData(c, Qt::Horizontal).toString();
+                if (fmTitolo.horizontalAdvance(titolo) + 2 * margine > larghezza)
+                    tagliati << titolo;
+                for (int r = 0; r < m->rowCount(radice); ++r) {
+                    const QString t = m->index(r, c, radice).data().toString();
+                    ++controllati;
+                    if (fm.horizontalAdvance(t) + 2 * margine > larghezza)
+                        tagliati << titolo + QStringLiteral(": ") + t;
+                }
+            }
+            d->reject();
+        });
+        QtPrompts prompts;
+        if (salva)
+            prompts.fileSalva(QString(), cartella + QStringLiteral("/nuovo.qtz"), QStringLiteral("Tutti i file (*)"));
+        else
+            prompts.fileApri(QString(), cartella, QStringLiteral("Tutti i file (*)"));
+        EXPECT_GE(controllati, 3 * int(std::size(files)));
+        EXPECT_TRUE(tagliati.isEmpty()) << tagliati.join(QStringLiteral(" | ")).toStdString();
     }
 }
 

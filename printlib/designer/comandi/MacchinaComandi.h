@@ -123,6 +123,9 @@ public:
     virtual void CopiaInAppunti() {}
     // An editing verb on the selection, with the command's points.
     virtual void EseguiModifica(const QString &, const ComandoDisegno &) {}
+    // What the user typed into the awaiting box is not what the command takes: the command
+    // waits, and the window tells how it is written (`comeSiScrive`, as ComeSiScrive gives it).
+    virtual void TestoRifiutato(int, const QString &) {}
 };
 
 class MacchinaComandi
@@ -181,6 +184,9 @@ public:
     // The box that awaits what the user types while a command is in progress: 2 the second,
     // 1 the first, 0 none (no command, or both boxes disabled or holding a measure).
     int CasellaInAttesa() const;
+    // How what the awaiting box takes is written, for the user: a point always, and the radius
+    // of "Cerchio" or the angle of "Ruota" where they are asked; empty when no box awaits.
+    QString ComeSiScrive() const;
     // True when box 1 or 2 holds what the machine wrote there (the pointer's place, a radius),
     // not what the user typed: a key typed there starts the box afresh.
     bool TestoScritto(int casella) const
@@ -244,8 +250,11 @@ private:
     void Clic(QPointF p);
     void TracciaPuntatore(QPointF p);
     // What the user typed into the awaiting box and Enter gives: true when it was taken (or
-    // refused with a beep, the command waiting), false when the box holds nothing typed.
+    // refused with a beep, the command waiting), false when the box holds nothing typed or the
+    // angle of "Ruota", which Invio reads.
     bool InvioDigitato();
+    // A typed text that is not taken: a beep, and the window tells how it is written.
+    void Rifiuta(int casella);
     double Mostrato(double v) const; // shown value of a paper coordinate
     // A point in one box: "x; y" (the comma is the decimal separator).
     QString Punto(double x, double y) const { return Coordinata(x) + QLatin1Char(';') + Coordinata(y); }

@@ -295,7 +295,7 @@ bool MacchinaComandi::InvioDigitato()
             TracciaPuntatore(QPointF(*x, *y));
             Clic(QPointF(*x, *y));
         } else
-            m_amb.Beep();
+            Rifiuta(casella);
         return true;
     }
     // The radius of a circle, read from the box as the click reads it.
@@ -304,10 +304,35 @@ bool MacchinaComandi::InvioDigitato()
         if (r && *r > 0)
             Clic(traccia.puntatore);
         else
-            m_amb.Beep();
+            Rifiuta(casella);
         return true;
     }
-    return false; // an angle, or what Enter confirms
+    if (casella == 2 && FaseComando == 3 && NomeNormalizzato() == QLatin1String("Ruota"))
+        return false; // the angle
+    // Anything else typed is not what the command awaits ("50,60" for a point): it waits, as
+    // it waits for a click, rather than taking the Enter as the end of the command.
+    Rifiuta(casella);
+    return true;
+}
+
+void MacchinaComandi::Rifiuta(int casella)
+{
+    m_amb.Beep();
+    m_amb.TestoRifiutato(casella, ComeSiScrive());
+}
+
+QString MacchinaComandi::ComeSiScrive() const
+{
+    const int casella = CasellaInAttesa();
+    if (casella == 0)
+        return {};
+    const QString punto = QStringLiteral("un punto come x;y in mm. (es. 50;60 oppure 12,5;-7)");
+    const QString s = NomeNormalizzato();
+    if (casella == 2 && FaseComando == 1 && s == QLatin1String("Cerchio"))
+        return QStringLiteral("Raggio in mm. (es. 25), oppure ") + punto;
+    if (casella == 2 && FaseComando == 3 && s == QLatin1String("Ruota"))
+        return QStringLiteral("Angolo in gradi (es. 30), oppure ") + punto;
+    return QStringLiteral("Digitare ") + punto;
 }
 
 void MacchinaComandi::Invio()
@@ -320,7 +345,7 @@ void MacchinaComandi::Invio()
         if (!Regionale::ToNumber(angolo)
             && !(angolo.front().isDigit() || angolo.front() == QLatin1Char('-')
                  || angolo.front() == QLatin1Char('.'))) {
-            m_amb.Beep();
+            Rifiuta(2);
             return;
         }
         PuntoFinale(traccia.puntatore);

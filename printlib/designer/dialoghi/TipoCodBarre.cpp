@@ -164,7 +164,8 @@ TipoCodBarre::TipoCodBarre(clsModStampa &cls, QWidget *parent)
     ImpostaRegolaCasella(Text1, RegolaCasella::Testo);
     for (QLineEdit *b : {Text3, Text4, Text2})
         ImpostaGrandezza(b, Grandezza::Misura);
-    ImpostaGrandezza(Text8, Grandezza::Conteggio);
+    // At least one character; a barcode holding 0 (its whole field) shows it beyond that.
+    ImpostaGrandezza(Text8, ValoreCasella::ConteggioPositivo);
     ImpostaCasellaTesto(Text1); // the example's text
 
     connect(Command1, &QPushButton::clicked, this, &TipoCodBarre::Command1_Click);
@@ -282,6 +283,12 @@ bool TipoCodBarre::controlladati()
                                          QStringLiteral("Inserire Numero Caratteri da Stampare per il campo "
                                                         "selezionato con Formato numerico Corretto."),
                                          Grandezza::Conteggio));
+        // A barcode that holds 0 (its whole field, as stored templates write it) keeps it
+        // through its properties while the user leaves the box alone.
+        const bool comeAperto = m_modo.operazione == ModoDialogo::Proprieta && !Text8->isModified();
+        if (valore(Text8) <= 0 && !comeAperto)
+            return Rifiuta(Text8, QStringLiteral("Il Numero di Caratteri da Stampare per il campo selezionato deve "
+                                                 "essere > 0."));
     }
     // Several codes keep each its own field: a blank box there means "leave each as it is".
     const bool campo = !(m_modo.operazione == ModoDialogo::Proprieta && m_modo.vari) && Frame4->isVisibleTo(this)

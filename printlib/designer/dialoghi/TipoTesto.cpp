@@ -327,6 +327,11 @@ void TipoTesto::LayoutPerTipo(const QString &tipo)
         // The frames say what their boxes hold: the labels across, then down.
         Frame3->setTitle(QStringLiteral("N° Etichette e Distanza DX (mm.)"));
         Frame5->setTitle(QStringLiteral("N° Etichette e Distanza DY (mm.)"));
+        // The row across under its own caption, then the frame of the row down below it.
+        if (auto *griglia = qobject_cast<QGridLayout *>(Frame3->layout())) {
+            griglia->removeWidget(Frame5);
+            griglia->addWidget(Frame5, 2, 0, 1, 8);
+        }
         Frame5->show();
         Label5->setText(QStringLiteral("NX="));
         Label6->setText(QStringLiteral("DX="));

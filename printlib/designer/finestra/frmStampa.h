@@ -358,6 +358,8 @@ private:
     // prompt) goes to the command's box instead: the focus stays where it is. True when the
     // key was taken so. Tab, the shortcuts (Ctrl, Alt) and the function keys are left alone.
     bool TastoAlPrompt(QObject *o, QKeyEvent *e);
+    // The prompt's box that awaits what the user types (enabled, on the command bar), or none.
+    QLineEdit *PromptInAttesa() const;
     class InstradaTasti;
     bool m_tastoInoltrato = false; // a key on its way to the prompt: not routed again
     // A point of the page box in pixels, in paper millimetres.
@@ -365,6 +367,12 @@ private:
     std::shared_ptr<AmbienteFinestra> m_ambiente;
     std::shared_ptr<MacchinaComandi> m_macchina;
     SovrapposizioneDisegno *m_sovrapposizione = nullptr;
+    // Said over the box that refused what was typed: how it is written. It stays until the
+    // box changes (an edit, another step, another command).
+    void AvvisaPrompt(QLineEdit *box, const QString &testo);
+    QLabel *m_avvisoPrompt = nullptr;
+    QLineEdit *m_boxAvvisato = nullptr;
+    QString m_testoAvvisato;
     bool m_trascinaPagina = false; // TrascinaPagina
     QPointF m_trascina;            // XTrascina, YTrascina: page-box mm where the drag began
     // ======== end of the designer block ========
@@ -422,7 +430,8 @@ private:
     void RipristinaOggettoDB();
     void SelezionaRigaDB(int i);
     void DimensionaPannelloDB();
-    // "-" while the panel shows hides it (true), as its "( x ) Nacondi" button does.
+    // "-" while the panel shows hides it (true), as its "( x ) Nacondi" button does, unless a
+    // command awaits what is typed: then it is the sign of the number being typed.
     bool TastoNascondiPannelloDB(const QKeyEvent *e);
     // Where the line's command sits in the page on show; -1 when it is there no more.
     qsizetype IndiceComandoDellaRiga(const QTreeWidgetItem *riga) const;

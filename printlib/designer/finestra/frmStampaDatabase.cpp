@@ -365,7 +365,7 @@ void frmStampa::NascondiPannelloDB()
 bool frmStampa::TastoNascondiPannelloDB(const QKeyEvent *e)
 {
     // "-" acts as the panel's "( x ) Nacondi" while the panel shows.
-    if (e->text() != QLatin1String("-") || !picDB->isVisible())
+    if (e->text() != QLatin1String("-") || !picDB->isVisible() || PromptInAttesa())
         return false;
     NascondiPannelloDB();
     return true;

@@ -79,6 +79,11 @@ public:
     int Seleziona(const RichiestaSelezione &r) override { return f.SelezionaOggetti(r); }
     void AnnullaStatoComandi() override { f.AnnullaSelezioneOggetti(); }
     void CopiaInAppunti() override { f.CopiaOggettiInAppunti(); }
+    void TestoRifiutato(int casella, const QString &comeSiScrive) override
+    {
+        // Said at the box, where the user is looking: the box keeps what was typed.
+        f.AvvisaPrompt(casella == 2 ? f.Text2 : f.Text1, comeSiScrive);
+    }
     void EseguiModifica(const QString &verbo, const ComandoDisegno &c) override
     {
         f.SegnaSeCambia([&] {
@@ -190,6 +195,11 @@ void frmStampa::CreaDisegno()
 
     connect(Text1, &QLineEdit::textEdited, this, [this](const QString &t) { m_macchina->ImpostaText1(t); });
     connect(Text2, &QLineEdit::textEdited, this, [this](const QString &t) { m_macchina->ImpostaText2(t); });
+    for (QLineEdit *box : {Text1, Text2})
+        connect(box, &QLineEdit::textEdited, this, [this] {
+            if (m_avvisoPrompt)
+                m_avvisoPrompt->hide(); // the user puts it right
+        });
     // A click anywhere on the prompts, their boxes greyed or not, gives the keyboard to the box
     // that awaits it.
     for (QWidget *w : std::initializer_list<QWidget *>{PicComandi, Label1, Label2, Text1, Text2})
@@ -388,9 +398,8 @@ bool frmStampa::TastoAlPrompt(QObject *o, QKeyEvent *e)
     QWidget *fuoco = QApplication::focusWidget();
     if (w->window() != this || w == Text1 || w == Text2 || (fuoco ? w != fuoco : w != this))
         return false;
-    const int casella = m_macchina->CasellaInAttesa();
-    QLineEdit *box = casella == 2 ? Text2 : casella == 1 ? Text1 : nullptr;
-    if (!box || !box->isEnabled() || !box->isVisibleTo(this))
+    QLineEdit *box = PromptInAttesa();
+    if (!box)
         return false;
     const int k = e->key();
     if (k == Qt::Key_Tab || k == Qt::Key_Backtab || (k >= Qt::Key_F1 && k <= Qt::Key_F35)
@@ -403,6 +412,15 @@ bool frmStampa::TastoAlPrompt(QObject *o, QKeyEvent *e)
     QCoreApplication::sendEvent(box, &copia);
     m_tastoInoltrato = false;
     return true;
+}
+
+QLineEdit *frmStampa::PromptInAttesa() const
+{
+    if (!m_macchina)
+        return nullptr;
+    const int casella = m_macchina->CasellaInAttesa();
+    QLineEdit *box = casella == 2 ? Text2 : casella == 1 ? Text1 : nullptr;
+    return box && box->isEnabled() && box->isVisibleTo(this) ? box : nullptr;
 }
 
 void frmStampa::keyPressEvent(QKeyEvent *e)
@@ -441,6 +459,23 @@ void frmStampa::AggiornaBarre()
     Sfondo(Text1, b.Text1Misura ? BluPalette : QColor(Qt::black), QPalette::Text);
     Text2->setEnabled(b.Text2Abilitato);
     Sfondo(Text2, b.Text2Abilitato ? Qt::white : GrigioPalette);
+    // The box that awaits what is typed tells how it is written.
+    const int casella = m_macchina->CasellaInAttesa();
+    if (m_avvisoPrompt && m_avvisoPrompt->isVisible()
+        && (m_boxAvvisato != (casella == 2 ? Text2 : casella == 1 ? Text1 : nullptr)
+            || m_boxAvvisato->text() != m_testoAvvisato))
+        m_avvisoPrompt->hide();
+    const QString comeSiScrive = m_macchina->ComeSiScrive();
+    for (QLineEdit *box : {Text1, Text2}) {
+        const QString t = (box == Text2) == (casella == 2) && casella != 0 ? comeSiScrive : QString();
+        box->setToolTip(t);
+        // Short, within the box: "x;y", or the radius or the angle before it.
+        const QString breve = t.isEmpty()                            ? QString()
+            : t.startsWith(QLatin1String("Raggio"))                  ? QStringLiteral("raggio, oppure x;y")
+            : t.startsWith(QLatin1String("Angolo"))                  ? QStringLiteral("gradi, oppure x;y")
+                                                                     : QStringLiteral("x;y");
+        box->setPlaceholderText(breve);
+    }
     if (!b.Text3.isEmpty()) {
         Text3->setText(b.Text3);
         Text4->setText(b.Text4);
@@ -451,6 +486,34 @@ void frmStampa::AggiornaBarre()
     m_sovrapposizione->Imposta(&m_macchina->traccia, &m_macchina->aiuti,
                                PxPerMm() * (m_scalaPagina > 0 ? m_scalaPagina : 1.0));
     PromptAllaTastiera(false);
+}
+
+void frmStampa::AvvisaPrompt(QLineEdit *box, const QString &testo)
+{
+    if (!box->isVisible())
+        return;
+    if (!m_avvisoPrompt) {
+        // A label of the window in the tip's colours: a tool tip goes at the next key released.
+        m_avvisoPrompt = new QLabel(this);
+        m_avvisoPrompt->setObjectName(QStringLiteral("AvvisoPrompt"));
+        m_avvisoPrompt->setForegroundRole(QPalette::ToolTipText);
+        m_avvisoPrompt->setBackgroundRole(QPalette::ToolTipBase);
+        m_avvisoPrompt->setAutoFillBackground(true);
+        m_avvisoPrompt->setFrameShape(QFrame::Box);
+        m_avvisoPrompt->setMargin(3);
+        m_avvisoPrompt->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    m_avvisoPrompt->setText(testo);
+    m_avvisoPrompt->adjustSize();
+    // Just above the box (the command bar is at the window's foot), inside the window.
+    const QPoint angolo = box->mapTo(this, QPoint(0, 0));
+    const int x = qBound(0, angolo.x(), qMax(0, width() - m_avvisoPrompt->width()));
+    const int y = qMax(0, angolo.y() - m_avvisoPrompt->height() - 2);
+    m_avvisoPrompt->move(x, y);
+    m_avvisoPrompt->raise();
+    m_avvisoPrompt->show();
+    m_boxAvvisato = box;
+    m_testoAvvisato = box->text();
 }
 
 void frmStampa::PromptAllaTastiera(bool clic)

@@ -106,6 +106,8 @@ const Proprio Propri[] = {
     {"TipoTesto", "Array Etichette", "Text4", "0", "-0,01", "da 0 a 100000"},
     {"TipoTesto", "Array Etichette", "Text6", "0", "-0,01", "da 0 a 100000"},
     {"TipoTesto", "Campo Colonna", "Text7", "1", "0", "da 1 a 32767"},
+    // The characters of a barcode's field: at least one.
+    {"TipoCodBarre", "Codice a Barre", "Text8", "1", "0", "da 1 a 32767"},
 };
 
 // The box's own row of that table, if it has one.
@@ -419,12 +421,14 @@ TEST_F(CaselleDialoghi, IlSegnoDellaCasellaEIlRifiutoDiOkConcordanoAiDueEstremi)
                               QStringLiteral("Il valore %1 è fuori dai limiti ammessi (%2).").arg(c.valore, limiti));
                 }
                 // A value the box takes may still make one worked out with the other boxes
-                // unfit (a text box's far corner, a dimension's measured value, a column's edges):
-                // refused for that, which the box alone cannot show.
+                // unfit (a text box's far corner, a dimension's measured value, a column's edges,
+                // a barcode's code cut to its count of characters): refused for that, which the
+                // box alone cannot show.
                 const QString ultimo = prompts.ultimoTesto();
                 if (aperto && !rosso
                     && (ultimo.contains(u"x1+L ="_s) || ultimo.contains(u"y1+H ="_s)
-                        || ultimo.startsWith(u"Casella \"Quota ("_s) || ultimo.contains(u"Deve essere Minore di"_s))) {
+                        || ultimo.startsWith(u"Casella \"Quota ("_s) || ultimo.contains(u"Deve essere Minore di"_s)
+                        || ultimo.startsWith(u"Il codice "_s))) {
                     ++derivati;
                     continue;
                 }

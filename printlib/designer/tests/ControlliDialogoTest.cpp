@@ -313,3 +313,83 @@ TEST(LetturaCarattere, DimensioneConLaVirgolaDecimale)
 }
 
 } // namespace
+
+// A box's mark follows what the box takes now. Marked red beyond its range with the range in
+// its tip, a box switched to take any text (another kind's layout) shows no mark and its own tip
+// again, whatever number it holds or is typed into it; switched to another range, the mark and
+// the tip give the new range. Every range a box takes, to every other and to text.
+TEST(MarcaCasella, SegueCioCheLaCasellaPrendeOra)
+{
+    // Each range as the user reads it in the tip, with a value beyond it and one within it.
+    const struct
+    {
+        ValoreCasella v;
+        const char *nome, *limiti, *oltre, *dentro;
+        bool (*prende)(double);
+    } righe[] = {
+        {ValoreCasella::Misura, "Misura", "da -100000 a 100000", "-100001", "-5",
+         [](double v) { return v >= -100000 && v <= 100000; }},
+        {ValoreCasella::MisuraNonNegativa, "MisuraNonNegativa", "da 0 a 100000", "-1", "0",
+         [](double v) { return v >= 0 && v <= 100000; }},
+        {ValoreCasella::MisuraPositiva, "MisuraPositiva", "maggiore di 0, fino a 100000", "0", "0,5",
+         [](double v) { return v > 0 && v <= 100000; }},
+        {ValoreCasella::Conteggio, "Conteggio", "da -32767 a 32767", "40000", "-3",
+         [](double v) { return v >= -32767 && v <= 32767; }},
+        {ValoreCasella::ConteggioPositivo, "ConteggioPositivo", "da 1 a 32767", "0", "1",
+         [](double v) { return v >= 1 && v <= 32767; }},
+        {ValoreCasella::FattoreTesto, "FattoreTesto", "maggiore di 0, fino a 1", "2", "0,5",
+         [](double v) { return v > 0 && v <= 1; }},
+    };
+    const QString proprio = QStringLiteral("Suggerimento della casella");
+    const auto rosso = [](const QLineEdit &b) { return b.palette().color(QPalette::Text) == QColor(Qt::red); };
+    for (const auto &da : righe) {
+        SCOPED_TRACE(da.nome);
+        // Switched to text, then typed into.
+        {
+            QLineEdit box;
+            box.setToolTip(proprio);
+            const QColor colore = box.palette().color(QPalette::Text);
+            ImpostaGrandezza(&box, da.v);
+            box.setText(QString::fromLatin1(da.oltre));
+            ASSERT_TRUE(CasellaFuoriLimiti(&box));
+            ASSERT_TRUE(rosso(box));
+            EXPECT_EQ(box.toolTip(), QStringLiteral("Il valore %1 è fuori dai limiti ammessi (%2).")
+                                         .arg(QString::fromLatin1(da.oltre), QString::fromUtf8(da.limiti)));
+            ImpostaCasellaTesto(&box);
+            EXPECT_FALSE(CasellaFuoriLimiti(&box));
+            EXPECT_EQ(box.palette().color(QPalette::Text), colore);
+            EXPECT_EQ(box.toolTip(), proprio);
+            for (const char *t : {"999999", "-1E300", "0"}) {
+                box.setText(QString::fromLatin1(t));
+                EXPECT_FALSE(CasellaFuoriLimiti(&box)) << t;
+                EXPECT_FALSE(rosso(box)) << t;
+                EXPECT_EQ(box.toolTip(), proprio) << t;
+            }
+            // A number again: the value it holds is looked at anew.
+            box.setText(QString::fromLatin1(da.oltre));
+            ImpostaGrandezza(&box, da.v);
+            EXPECT_TRUE(CasellaFuoriLimiti(&box));
+            EXPECT_TRUE(rosso(box));
+        }
+        // Switched to every other range, holding a value beyond the first.
+        for (const auto &a : righe) {
+            SCOPED_TRACE(std::string("-> ") + a.nome);
+            QLineEdit box;
+            box.setToolTip(proprio);
+            ImpostaGrandezza(&box, da.v);
+            box.setText(QString::fromLatin1(da.oltre));
+            ImpostaGrandezza(&box, a.v);
+            // Beyond the new range exactly when the value is: the tip names the new range.
+            const bool fuori = !a.prende(QString::fromLatin1(da.oltre).replace(u',', u'.').toDouble());
+            EXPECT_EQ(CasellaFuoriLimiti(&box), fuori);
+            EXPECT_EQ(rosso(box), fuori);
+            EXPECT_EQ(box.toolTip(), fuori ? QStringLiteral("Il valore %1 è fuori dai limiti ammessi (%2).")
+                                                 .arg(QString::fromLatin1(da.oltre), QString::fromUtf8(a.limiti))
+                                           : proprio);
+            // Within the new range: no mark.
+            box.setText(QString::fromLatin1(a.dentro));
+            EXPECT_FALSE(CasellaFuoriLimiti(&box));
+            EXPECT_EQ(box.toolTip(), proprio);
+        }
+    }
+}

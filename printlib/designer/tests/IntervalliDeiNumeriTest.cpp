@@ -222,7 +222,7 @@ const CasoIntervallo casiIntervallo[] = {
                                     QStringLiteral("Inserisci Codice a Barre"));
      },
      {{"Text3", QStringLiteral("10")}, {"Text4", QStringLiteral("10")}, {"Text8", Enorme}},
-     "Casella \"NCar\": Il valore 99999999999 è fuori dai limiti ammessi (da -32767 a 32767).",
+     "Casella \"NCar\": Il valore 99999999999 è fuori dai limiti ammessi (da 1 a 32767).",
      "Quadrel"},
     {"casella: spaziatura enorme",
      [](clsModStampa &c) {

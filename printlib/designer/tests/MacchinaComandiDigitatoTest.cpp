@@ -40,7 +40,12 @@ struct Registro : AmbienteComandi
     {
         chiamate << QStringLiteral("Modifica %1 %2 %3 %4 %5").arg(verbo).arg(c.x1).arg(c.y1).arg(c.x2).arg(c.y2);
     }
+    void TestoRifiutato(int casella, const QString &come) override
+    {
+        rifiuti << QStringLiteral("%1 %2").arg(casella).arg(come);
+    }
     QStringList chiamate;
+    QStringList rifiuti;
     int beep = 0;
 };
 
@@ -196,6 +201,70 @@ TEST(PuntoDigitato, LaPosizioneScrittaDalPuntatoreNonEDigitata)
             }
     // The pointer's place stood in the awaited box in most of them.
     EXPECT_GT(scritte, 40);
+}
+
+// At every step of every command that awaits what is typed, a text the box cannot take ("50,60"
+// for a point, a word, a lone number where only a point goes) keeps the command waiting as it
+// was, with one beep, and the user is told at that box that a point is written as x;y; Enter
+// does not end the command.
+TEST(PuntoDigitato, OgniTestoCheNonSiPrendeFaAttendereConUnBeep)
+{
+    const QStringList comandi = RegoleComandi::StrumentiDisegno + RegoleComandi::ComandiModifica;
+    int provati = 0;
+    for (const QString &comando : comandi)
+        for (int filtro : {1, 2, 3}) {
+            SCOPED_TRACE(comando.toStdString() + ", filtro " + std::to_string(filtro));
+            Registro r;
+            MacchinaComandi m(r);
+            m.ImpostaFiltroMenu(filtro);
+            if (RegoleComandi::ComandiModifica.contains(comando))
+                m.AvviaComandoModifica(comando);
+            else
+                m.AvviaComandoDisegno(comando);
+            for (size_t i = 0; i < Percorso.size() && m.InCorso(); ++i) {
+                const int casella = m.CasellaInAttesa();
+                if (casella != 0) {
+                    // A radius or an angle is a number of its own there: only what is neither.
+                    const bool numero = casella == 2
+                        && ((m.NomeNormalizzato() == QLatin1String("Cerchio") && m.FaseComando == 1)
+                            || (m.NomeNormalizzato() == QLatin1String("Ruota") && m.FaseComando == 3));
+                    QStringList testi = {QStringLiteral("abc"), QStringLiteral("x;5"), QStringLiteral("50;60;70")};
+                    if (!numero)
+                        testi << QStringLiteral("50,60") << QStringLiteral("50") << QStringLiteral("-")
+                              << QStringLiteral("50 60");
+                    for (const QString &t : testi) {
+                        SCOPED_TRACE("passo " + std::to_string(i) + ", " + t.toStdString());
+                        const QString prima = Stato(m);
+                        const QStringList chiamate = r.chiamate;
+                        const int beep = r.beep;
+                        const qsizetype rifiuti = r.rifiuti.size();
+                        if (casella == 1)
+                            m.ImpostaText1(t);
+                        else
+                            m.ImpostaText2(t);
+                        m.Invio();
+                        ++provati;
+                        EXPECT_EQ(r.beep, beep + 1);
+                        EXPECT_EQ(Stato(m), prima);
+                        EXPECT_EQ(r.chiamate, chiamate);
+                        ASSERT_EQ(r.rifiuti.size(), rifiuti + 1);
+                        EXPECT_TRUE(r.rifiuti.last().startsWith(QString::number(casella) + QLatin1Char(' ')))
+                            << r.rifiuti.last().toStdString();
+                        EXPECT_TRUE(r.rifiuti.last().contains(QStringLiteral("x;y"))) << r.rifiuti.last().toStdString();
+                        EXPECT_EQ(m.CasellaInAttesa(), casella);
+                    }
+                    (casella == 1 ? m.ImpostaText1(QString()) : m.ImpostaText2(QString()));
+                }
+                const Passo &p = Percorso.at(i);
+                if (p.tipo == 'd') {
+                    m.ClicDestro();
+                } else {
+                    m.mousesposta({p.x, p.y});
+                    m.ClicSinistro({p.x, p.y});
+                }
+            }
+        }
+    EXPECT_GT(provati, 200);
 }
 
 } // namespace

@@ -8,6 +8,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeySequence>
 #include <QComboBox>
 #include <QDialog>
 #include <QPushButton>
@@ -15,6 +18,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -286,6 +290,176 @@ TEST_F(TastiAlPrompt, UnDialogoTieneLaTastieraELaRendeDoveEra)
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1;5"));
     EXPECT_EQ(win->Macchina().barra.Text1, QStringLiteral("1;5"));
     EXPECT_EQ(pagina->text(), QStringLiteral("1 / %1").arg(Pagine));
+}
+
+// A text the waiting command cannot take, typed wherever the keyboard is and confirmed with
+// Enter ("50,60" for a point, a word): one beep, the command waits as it was, and the box says
+// at once how a point is written; the box that awaits a point says so before anything is typed.
+TEST_F(TastiAlPrompt, UnTestoCheIlComandoNonPrendeLoFaAttendereEDiceComeSiScrive)
+{
+    ASSERT_NO_FATAL_FAILURE(Apri());
+    auto *prompt = win->findChild<QLineEdit *>(QStringLiteral("Text1"));
+    ASSERT_NE(prompt, nullptr);
+    QList<QWidget *> posti = PostiDellaTastiera();
+    posti << prompt;
+    for (QWidget *w : posti)
+        for (const char *testo : {"50,60", "abc", "50"}) {
+            SCOPED_TRACE(Nome(w) + ", " + testo);
+            win->AvviaComandoDisegno(QStringLiteral("Rettangolo"));
+            ASSERT_EQ(win->Macchina().CasellaInAttesa(), 1);
+            EXPECT_TRUE(prompt->toolTip().contains(QStringLiteral("x;y"))) << prompt->toolTip().toStdString();
+            EXPECT_EQ(prompt->placeholderText(), QStringLiteral("x;y"));
+            const QString prima = Stato(win->Macchina());
+            const int beep = prompts.beeps;
+            win->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(win.get()));
+            w->setFocus(Qt::OtherFocusReason);
+            ASSERT_TRUE(QTest::qWaitFor([w] { return w->hasFocus(); }, 5000));
+            QTest::keyClicks(w, QString::fromLatin1(testo));
+            ASSERT_EQ(prompt->text(), QString::fromLatin1(testo));
+            QTest::keyClick(w, Qt::Key_Return);
+            EXPECT_EQ(prompts.beeps, beep + 1);
+            EXPECT_EQ(Stato(win->Macchina()), prima);
+            EXPECT_EQ(win->Macchina().NomeNormalizzato(), QStringLiteral("Rettangolo"));
+            EXPECT_EQ(prompt->text(), QString::fromLatin1(testo)); // kept, to be put right
+            // Said over the box, and still there once the keys are let go.
+            auto *avviso = win->findChild<QLabel *>(QStringLiteral("AvvisoPrompt"));
+            ASSERT_NE(avviso, nullptr);
+            EXPECT_TRUE(avviso->isVisible());
+            EXPECT_TRUE(avviso->text().contains(QStringLiteral("x;y"))) << avviso->text().toStdString();
+            EXPECT_TRUE(avviso->geometry().bottom() <= prompt->mapTo(win.get(), QPoint(0, 0)).y())
+                << "not over the box";
+            // Put right: the notice goes.
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+            EXPECT_FALSE(avviso->isVisible());
+            EXPECT_TRUE(prompts.messaggi.isEmpty()) << prompts.ultimoTesto().toStdString();
+            win->Macchina().annullacomandoDis();
+            win->Macchina().UltimoComando.clear();
+            win->Macchina().ImpostaText1(QString());
+        }
+    // No command: the box awaits nothing and says nothing.
+    win->AvviaComandoDisegno(QStringLiteral("Rettangolo"));
+    QTest::keyClick(win.get(), Qt::Key_Escape);
+    ASSERT_FALSE(win->Macchina().InCorso());
+    EXPECT_TRUE(prompt->toolTip().isEmpty());
+    EXPECT_TRUE(prompt->placeholderText().isEmpty());
+}
+
+// Every sign a typed point, length or angle can hold, typed wherever the keyboard is, with the
+// object panel shown and hidden: it reaches the command's prompt as typed, and the panel stays
+// as it was ("-" hides it only when no command waits). Then whole points with their signs, as
+// the command takes them.
+class SegniAlPrompt : public TastiAlPrompt, public testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(SegniAlPrompt, OgniSegnoDiUnNumeroArrivaAlPromptEIlPannelloResta)
+{
+    const bool pannelloMostrato = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Apri());
+    auto *voce = win->findChild<QAction *>(QStringLiteral("mnuDBoggetti"));
+    voce->setChecked(pannelloMostrato);
+    QWidget *pannello = win->findChild<QWidget *>(QStringLiteral("picDB"));
+    ASSERT_NE(pannello, nullptr);
+    ASSERT_EQ(pannello->isVisible(), pannelloMostrato);
+    auto *prompt = win->findChild<QLineEdit *>(QStringLiteral("Text1"));
+    ASSERT_NE(prompt, nullptr);
+    QList<QWidget *> posti = PostiDellaTastiera();
+    posti << prompt; // the prompt's own box as well
+    if (pannelloMostrato) {
+        EXPECT_TRUE(std::any_of(posti.begin(), posti.end(),
+                                [](const QWidget *w) { return w->objectName() == QLatin1String("ListVdb"); }));
+    }
+    const QString segni = QStringLiteral("-+0123456789;,.");
+    zoom0 = zoom->currentData().toInt();
+    for (QWidget *w : posti) {
+        SCOPED_TRACE(Nome(w));
+        win->AvviaComandoDisegno(QStringLiteral("Polilinea"));
+        ASSERT_EQ(win->Macchina().CasellaInAttesa(), 1);
+        for (const QChar c : segni) {
+            SCOPED_TRACE(std::string(1, char(c.unicode())));
+            win->Macchina().ImpostaText1(QString());
+            prompt->clear();
+            w->setFocus(Qt::OtherFocusReason);
+            ASSERT_TRUE(QTest::qWaitFor([w] { return w->hasFocus(); }, 5000));
+            QTest::keyClick(w, char(c.unicode()));
+            EXPECT_EQ(prompt->text(), QString(c));
+            EXPECT_EQ(win->Macchina().barra.Text1, QString(c));
+            EXPECT_EQ(pannello->isVisible(), pannelloMostrato);
+            EXPECT_EQ(voce->isChecked(), pannelloMostrato);
+        }
+        win->Macchina().annullacomandoDis();
+        win->Macchina().UltimoComando.clear();
+    }
+
+    // Whole points: the first vertex of a polyline, the first point of a line.
+    const struct
+    {
+        const char *comando, *testo;
+        const char *chiavi; // as the command string or the command keeps the point
+    } punti[] = {
+        {"Polilinea", "-20;-10", "|x1=-20,000|y1=-10,000|"},
+        {"Polilinea", "+5;4.5", "|x1=5,000|y1=4,500|"},
+        {"Polilinea", "-0,5;+7", "|x1=-0,500|y1=7,000|"},
+        {"Linea", "-5;40", "-5 40"},
+    };
+    for (QWidget *w : posti)
+        for (const auto &p : punti) {
+            SCOPED_TRACE(Nome(w) + ", " + p.comando + " " + p.testo);
+            win->AvviaComandoDisegno(QString::fromLatin1(p.comando));
+            ASSERT_NO_FATAL_FAILURE(Digita(w, QString::fromLatin1(p.testo)));
+            const ComandoDisegno &c = win->Macchina().ComandoInCorso;
+            if (QByteArray(p.comando) == "Polilinea")
+                EXPECT_TRUE(c.Nome.contains(QString::fromLatin1(p.chiavi))) << c.Nome.toStdString();
+            else
+                EXPECT_EQ(QStringLiteral("%1 %2").arg(c.x1).arg(c.y1), QString::fromLatin1(p.chiavi));
+            EXPECT_EQ(pannello->isVisible(), pannelloMostrato);
+            NullaAltroCambia(w);
+            win->Macchina().annullacomandoDis();
+            win->Macchina().UltimoComando.clear();
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pannello, SegniAlPrompt, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool> &i) { return i.param ? "Mostrato" : "Nascosto"; });
+
+// While a command waits, the combinations typed into another control (copy, paste, select all)
+// stay that control's: the prompt's text and its selection are untouched, and its selection is
+// not copied.
+TEST_F(TastiAlPrompt, LeCombinazioniNonVannoAlPrompt)
+{
+    ASSERT_NO_FATAL_FAILURE(Apri());
+    auto *prompt = win->findChild<QLineEdit *>(QStringLiteral("Text1"));
+    ASSERT_NE(prompt, nullptr);
+    QClipboard *appunti = QGuiApplication::clipboard();
+    const QString incollato = QStringLiteral("7;7");
+    const QString scritto = QStringLiteral("12;34");
+    for (QWidget *w : PostiDellaTastiera())
+        for (const Qt::Key k : {Qt::Key_C, Qt::Key_V, Qt::Key_A, Qt::Key_X}) {
+            SCOPED_TRACE(Nome(w) + ", Ctrl+" + QKeySequence(k).toString().toStdString());
+            win->AvviaComandoDisegno(QStringLiteral("Linea"));
+            ASSERT_EQ(win->Macchina().CasellaInAttesa(), 1);
+            // What the user typed in the prompt, its caret at the end and nothing selected.
+            prompt->setFocus(Qt::OtherFocusReason);
+            ASSERT_TRUE(QTest::qWaitFor([prompt] { return prompt->hasFocus(); }, 5000));
+            prompt->clear();
+            QTest::keyClicks(prompt, scritto);
+            ASSERT_EQ(prompt->text(), scritto);
+            appunti->setText(incollato);
+            w->setFocus(Qt::OtherFocusReason);
+            ASSERT_TRUE(QTest::qWaitFor([w] { return w->hasFocus(); }, 5000));
+            prompt->setSelection(0, 2); // "12": what a copy there would take
+            QTest::keyClick(w, k, Qt::ControlModifier);
+            EXPECT_EQ(prompt->text(), scritto);
+            EXPECT_EQ(win->Macchina().barra.Text1, scritto);
+            EXPECT_EQ(prompt->selectedText(), QStringLiteral("12"));
+            // What the control itself copies is its own (a line of the object list): never the
+            // prompt's selection.
+            EXPECT_NE(appunti->text(), QStringLiteral("12"));
+            EXPECT_EQ(win->Macchina().NomeNormalizzato(), QStringLiteral("Linea"));
+            win->Macchina().annullacomandoDis();
+            win->Macchina().UltimoComando.clear();
+        }
 }
 
 } // namespace

@@ -24,6 +24,8 @@
 
 #include <functional>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class DialogoCodBarre : public DialogoDiProva
@@ -168,9 +170,19 @@ const CasoControllo casiControllo[] = {
      {},
      "Inserire Numero Caratteri da Stampare per il campo selezionato con Formato numerico Corretto.",
      false},
-    // A count of 0 uses the whole field, as the page draws it.
+    // A count of characters is at least one.
     {"NCar 0",
      [](clsModStampa &, TipoCodBarre &d) { d.Text8->setText(QStringLiteral("0")); },
+     {},
+     "Il Numero di Caratteri da Stampare per il campo selezionato deve essere > 0.",
+     false},
+    {"NCar negativo",
+     [](clsModStampa &, TipoCodBarre &d) { d.Text8->setText(QStringLiteral("-3")); },
+     {},
+     "Il Numero di Caratteri da Stampare per il campo selezionato deve essere > 0.",
+     false},
+    {"NCar 1",
+     [](clsModStampa &, TipoCodBarre &d) { d.Text8->setText(QStringLiteral("1")); },
      {},
      "",
      true},
@@ -312,6 +324,52 @@ TEST_F(DialogoCodBarre, ApriDialogoCodBarreInserisce)
     EXPECT_EQ(Comandi().at(0).StringaComando.toStdString(),
               "|TipoCodice=UPC-A|Campo=CodiceArticolo|x1=10|y1=20,5|Carattere=Barre EAN|Altezza=24,00|Col=255|"
               "Angolo=0|Grassetto=False|Sottolineato=False|Barrato=False|Corsivo=False|NCar=50|");
+}
+
+// A barcode that holds a count of 0 (its whole field, as templates store it) keeps it through
+// the properties when the user leaves the box alone; a count of 0 or less the user types is
+// refused as on insertion, the dialog staying open with the box selected.
+TEST_F(DialogoCodBarre, IlConteggioZeroSalvatoRestaQuelloDigitatoERifiutato)
+{
+    const QString a =
+        QStringLiteral("|TipoCodice=EAN13|Campo=Art|x1=1|y1=2|Carattere=Barre EAN|Altezza=20,00|Col=0|"
+                       "Angolo=0|Grassetto=False|Sottolineato=False|Barrato=False|Corsivo=False|NCar=0|");
+    const struct
+    {
+        const char *digitato; // nothing: left as shown
+        bool accettato;
+    } casi[] = {{nullptr, true}, {"0", false}, {"-1", false}, {"00", false}, {"5", true}};
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.digitato ? c.digitato : "invariato");
+        Comandi().clear();
+        prompts.messaggi.clear();
+        ClsComandi oggetto(QStringLiteral("Codice a Barre"), a);
+        oggetto.StatoComando = QStringLiteral("Selezionato");
+        Comandi().append(oggetto);
+        TipoCodBarre d(cls);
+        d.setWindowTitle(QStringLiteral("Proprietà Codice a Barre Selezionato"));
+        d.ImpostaModo(ModoDialogo::DiProprieta(QStringLiteral("Codice a Barre"), false));
+        d.Combo1->addItem(QStringLiteral("Art"));
+        d.Combo1->setCurrentIndex(0);
+        d.Text3->setText(QStringLiteral("1"));
+        d.Text4->setText(QStringLiteral("2"));
+        d.Text2->setText(QStringLiteral("0"));
+        d.Text8->setText(QStringLiteral("0"));
+        d.show();
+        if (c.digitato) {
+            d.Text8->clear();
+            QTest::keyClicks(d.Text8, QString::fromLatin1(c.digitato));
+        }
+        d.Command1->click();
+        EXPECT_EQ(d.isVisible(), !c.accettato);
+        EXPECT_EQ(prompts.ultimoTesto(),
+                  c.accettato ? QString()
+                              : u"Il Numero di Caratteri da Stampare per il campo selezionato deve essere > 0."_s);
+        if (!c.accettato) {
+            EXPECT_EQ(Comandi().first().StringaComando, a);
+            EXPECT_EQ(d.focusWidget(), d.Text8);
+        }
+    }
 }
 
 } // namespace

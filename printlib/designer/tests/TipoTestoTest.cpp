@@ -462,3 +462,50 @@ TEST_F(DialogoTesto, IlMenuDeiPredefinitiApreIlDialogo)
 }
 
 } // namespace
+
+namespace {
+
+// Each box of a label array stands under the frame caption that names its direction: the
+// nearest caption above it is the one of its own frame ("... DX" for NX and DX, "... DY" for NY
+// and DY), and the row across comes before the row down.
+TEST_F(DialogoTesto, OgniRigaDelleEtichetteStaSottoLaSuaDidascalia)
+{
+    TipoTesto d(cls);
+    d.setWindowTitle(QStringLiteral("Inserisci Array Etichette"));
+    d.ImpostaModo(ModoDialogo::DiInserimento(QStringLiteral("Array Etichette")));
+    d.LayoutPerTipo(QStringLiteral("Array Etichette"));
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    QList<QGroupBox *> cornici;
+    for (QGroupBox *g : d.findChildren<QGroupBox *>())
+        if (g->isVisible() && !g->title().isEmpty())
+            cornici << g;
+    const auto sopra = [&](const QWidget *b) -> QString {
+        // The caption is drawn at the top of its frame: the lowest such top above the box.
+        const QRect r(b->mapTo(&d, QPoint(0, 0)), b->size());
+        const QGroupBox *scelta = nullptr;
+        int alto = -1;
+        for (const QGroupBox *g : cornici) {
+            const QRect c(g->mapTo(&d, QPoint(0, 0)), g->size());
+            if (c.top() < r.top() && c.left() < r.right() && c.right() > r.left() && c.top() > alto) {
+                alto = c.top();
+                scelta = g;
+            }
+        }
+        return scelta ? scelta->title() : QString();
+    };
+    const struct
+    {
+        QLineEdit *box;
+        const char *etichetta, *direzione;
+    } caselle[] = {{d.Text3, "NX=", "DX"}, {d.Text4, "DX=", "DX"}, {d.Text5, "NY=", "DY"}, {d.Text6, "DY=", "DY"}};
+    for (const auto &c : caselle) {
+        SCOPED_TRACE(c.etichetta);
+        ASSERT_TRUE(c.box->isVisible());
+        EXPECT_TRUE(sopra(c.box).endsWith(QStringLiteral("Distanza %1 (mm.)").arg(QLatin1String(c.direzione))))
+            << sopra(c.box).toStdString();
+    }
+    EXPECT_LT(d.Text3->mapTo(&d, QPoint(0, 0)).y(), d.Text5->mapTo(&d, QPoint(0, 0)).y());
+}
+
+} // namespace

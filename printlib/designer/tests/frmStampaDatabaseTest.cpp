@@ -7,6 +7,7 @@
 #include "clsModStampaImpl.h"
 #include "FinestraStampaDiProva.h"
 #include "frmStampa.h"
+#include "MacchinaComandi.h"
 
 #include "platform/Prompts.h"
 #include "platform/widgets/PictureBox.h"
@@ -544,17 +545,15 @@ TEST_F(PannelloOggetti, OgniColonnaMostraInteriINomiDiOgniTipo)
     }
 }
 
-// "-" hides the shown panel as its "( x ) Nacondi" button does, from the page, from the list and
-// from the prompt of a command, which has the keyboard while the command awaits input.
+// With no command waiting for what is typed, "-" hides the shown panel as its "( x ) Nacondi"
+// button does, from the page, from the list and from the prompt. (Under a command it is the
+// sign of a number: see the keys that reach the prompt.)
 TEST_F(PannelloOggetti, IlTastoMenoNascondeIlPannello)
 {
     auto *pannello = win->findChild<QWidget *>(QStringLiteral("picDB"));
     QAction *voce = Azione(QStringLiteral("mnuDBoggetti"));
-    auto *strumenti = win->findChild<QToolBar *>(QStringLiteral("Toolbar1_2"));
-    ASSERT_NE(strumenti, nullptr);
-    strumenti->findChild<QAction *>(QStringLiteral("Linea"))->trigger();
     auto *prompt = win->findChild<QLineEdit *>(QStringLiteral("Text1"));
-    ASSERT_TRUE(prompt->isEnabled());
+    ASSERT_FALSE(win->Macchina().InCorso());
     for (QWidget *dove :
          {static_cast<QWidget *>(win.get()), static_cast<QWidget *>(lista), static_cast<QWidget *>(prompt)}) {
         SCOPED_TRACE(qPrintable(dove->objectName()));

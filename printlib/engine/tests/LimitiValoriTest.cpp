@@ -160,7 +160,9 @@ TEST(LimitiDeiValori, LetturaDellaStringa)
         {"Testo", "|x1=1.000|y1=1e5|Altezza=,5|Angolo=|", ""},
         {"Testo", "|x1=1,5e5|", "x1=1,5e5"},
         {"Testo", "|x1=000000000012345|", ""},
-        {"Testo", "|x1=12345,|y1=1e400|", ""},
+        {"Testo", "|x1=12345,|y1=1e400|", "y1=1e400"}, // a number no double holds is beyond them
+        {"Testo", "|NCar=1e999|", "NCar=1e999"},
+        {"Testo", "|x1=inf|y1=nan|", ""}, // not numbers: the renderer says so as it reads them
         {"Testo", "|NCar=9999,9|x1=200000|", "x1=200000"},
         {"Testo", "|NCar=32767,5|", "NCar=32767,5"},
         {"Testo", "|NCar=32.768|", "NCar=32.768"},
@@ -334,11 +336,14 @@ TEST_F(TabellaLimiti, OgniChiaveNumericaDiOgniTipoPerOgniIngresso)
                     EXPECT_TRUE(DaAppunti(tipo, s).accettato) << s.toStdString();
                     EXPECT_TRUE(DaOspite(tipo, s).accettato) << s.toStdString();
                 }
-                // One past the limit on either side, then far past it.
-                const QStringList oltre = conteggio
+                // One past the limit on either side, then far past it, up to numbers written in a
+                // number's form that no double holds.
+                const QString cifre400 = u"1"_s + QString(400, u'0');
+                QStringList oltre = conteggio
                     ? QStringList{u"32768"_s, u"-32768"_s, u"40000"_s, u"-1e12"_s}
                     : QStringList{u"100000,001"_s, u"-100000,001"_s, u"100001"_s, u"150000"_s, u"-100000,5"_s,
                                   u"1E+300"_s};
+                oltre << u"1e999"_s << u"-1E999"_s << cifre400;
                 for (const QString &v : oltre) {
                     const QString s = stringa(v);
                     const QString detto = u"Overflow: %1=%2 supera il limite di %3."_s.arg(chiave, v, limite);

@@ -122,8 +122,9 @@ std::optional<double> NumeroDi(QStringView valore)
     return Regionale::ToNumber(valore.toString());
 }
 
-// True when `valore` is a number beyond the limits of `g`. A value that is not a number is
-// within them: the renderer reports it as it reads it.
+// True when `valore` is a number beyond the limits of `g`, among them a number written in a
+// number's form too large for any double ("1e999"). A value that is not a number is within
+// them: the renderer reports it as it reads it.
 bool Oltre(QStringView valore, Grandezza g)
 {
     // The common case read in place: a sign, at most 5 digits (4 for a count) and decimals
@@ -145,7 +146,9 @@ bool Oltre(QStringView valore, Grandezza g)
             return false;
     }
     const std::optional<double> v = NumeroDi(valore);
-    return v && !NumeroNeiLimiti(*v, g);
+    if (!v)
+        return Regionale::IsNumeric(valore.toString()); // a number's form that overflows
+    return !NumeroNeiLimiti(*v, g);
 }
 
 // A vertex key of a polygon, "x<i>" or "y<i>" with i written as QString::number writes it
