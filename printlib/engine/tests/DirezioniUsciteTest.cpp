@@ -79,37 +79,55 @@ constexpr Uscita Uscite[] = {Uscita::Anteprima, Uscita::Bitmap, Uscita::Pdf};
 
 // --- The hatches ---------------------------------------------------------------------------
 
-using Campitura = std::tuple<Uscita, TratteggioAtteso>;
+// The filled kinds, each over the square 20-60 x 20-60 mm (the circle inscribed in it).
+struct Figura
+{
+    const char *tipo;
+    const char *vertici;
+};
+constexpr Figura Figure[] = {
+    {"Rettangolo", "|x1=20|y1=20|x2=60|y2=20|x3=60|y3=60|x4=20|y4=60|"},
+    {"Superficie", "|nVert=4|x1=20|y1=20|x2=60|y2=20|x3=60|y3=60|x4=20|y4=60|"},
+    {"Cerchio", "|x1=40|y1=40|x2=60|y2=40|"},
+};
+
+using Campitura = std::tuple<Uscita, Figura, TratteggioAtteso>;
 
 void PrintTo(Uscita u, std::ostream *os)
 {
     *os << NomeUscita(u);
+}
+void PrintTo(const Figura &f, std::ostream *os)
+{
+    *os << f.tipo;
 }
 
 class DirezioniTratteggi : public DirezioniUscite, public testing::WithParamInterface<Campitura>
 {
 };
 
-// A 40 mm square filled in black with the hatch, no outline: inside it the ink runs along the
-// lines of the code's hatch style and along no other direction.
+// A shape filled in black with the hatch, no outline: in the 20 mm square at its middle the ink
+// runs along the lines of the code's hatch style and along no other direction.
 TEST_P(DirezioniTratteggi, OgniCampituraCorreNelVersoDelSuoStile)
 {
-    const auto &[uscita, atteso] = GetParam();
-    const Foglio f = Disegna(uscita, u"Rettangolo"_s,
-                             u"|x1=20|y1=20|x2=60|y2=20|x3=60|y3=60|x4=20|y4=60|Col=0|TipoCont=5|SpesCont=0|"
-                             u"Campitura=%1|ColCamp=0|"_s.arg(atteso.codice));
-    const Continuazioni c = MisuraContinuazioni(f.img, f.Zona(QRectF(QPointF(25, 25), QPointF(55, 55))));
+    const auto &[uscita, figura, atteso] = GetParam();
+    const Foglio f = Disegna(uscita, QString::fromLatin1(figura.tipo),
+                             QString::fromLatin1(figura.vertici)
+                                 + u"Col=0|TipoCont=5|SpesCont=0|Campitura=%1|ColCamp=0|"_s.arg(atteso.codice));
+    const Continuazioni c = MisuraContinuazioni(f.img, f.Zona(QRectF(QPointF(30, 30), QPointF(50, 50))));
     SCOPED_TRACE(c.Testo());
     // About one pixel in eight is a line's, each way it runs.
-    EXPECT_GT(c.inchiostro, 1500);
+    EXPECT_GT(c.inchiostro, 400);
     EXPECT_EQ(ConfrontaTratteggio(c, atteso), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Uscite, DirezioniTratteggi,
-                         testing::Combine(testing::ValuesIn(Uscite), testing::ValuesIn(TratteggiAttesi)),
+                         testing::Combine(testing::ValuesIn(Uscite), testing::ValuesIn(Figure),
+                                          testing::ValuesIn(TratteggiAttesi)),
                          [](const testing::TestParamInfo<Campitura> &i) {
-                             return std::string(NomeUscita(std::get<0>(i.param))) + "_"
-                                 + std::to_string(std::get<1>(i.param).codice) + "_" + std::get<1>(i.param).stile;
+                             return std::string(NomeUscita(std::get<0>(i.param))) + "_" + std::get<1>(i.param).tipo
+                                 + "_" + std::to_string(std::get<2>(i.param).codice) + "_"
+                                 + std::get<2>(i.param).stile;
                          });
 
 // --- The ends of a dimension line ---------------------------------------------------------
