@@ -97,18 +97,15 @@ protected:
         atteso = Atteso(nome, &noto);
         ASSERT_TRUE(noto) << "a fixture without its expected outcome";
         Apri(DatiLavoro().filePath(nome));
-        if (HasFatalFailure())
-            return;
-        esito = MisuraPagina(cls, 1);
     }
 
     QString nome, atteso;
-    EsitoPagina esito;
 };
 
 // The page's one decision.
 TEST_P(OgniUscita, LaPaginaDecideUnaVolta)
 {
+    const EsitoPagina esito = MisuraPagina(cls, 1);
     EXPECT_EQ(esito.stato == EsitoPagina::Intera, atteso.isEmpty());
     EXPECT_TRUE(esito.avviso.startsWith(atteso)) << esito.avviso.toStdString();
 }
@@ -129,6 +126,7 @@ TEST_P(OgniUscita, LaBitmapDiceLaStessaCosa)
 // PDF: the same words on the page.
 TEST_P(OgniUscita, IlPdfDiceLaStessaCosa)
 {
+    const EsitoPagina esito = MisuraPagina(cls, 1);
     QFile::remove(pdf);
     ASSERT_TRUE(StampaPagine(cls, 1, 1));
     const QString suCarta = TestoDelPdf(pdf, 1);
@@ -142,6 +140,7 @@ TEST_P(OgniUscita, IlPdfDiceLaStessaCosa)
 // DXF: the same words in the page's frame, and the export's message never says whole.
 TEST_P(OgniUscita, IlDxfDiceLaStessaCosa)
 {
+    const EsitoPagina esito = MisuraPagina(cls, 1);
     QBuffer dxf;
     dxf.open(QIODevice::WriteOnly);
     const QList<EsitoPagina> esiti{esito};
