@@ -3,7 +3,7 @@
 // the line dialog's preview, every end symbol of the dimension dialog's list, and the text styles
 // of the text and text-box dialogs' example give the same pixels' pattern as a page object of
 // that code or style, drawn by its renderer on a bitmap as the preview at 100 %.
-#include "../../engine/tests/DirezioniInchiostro.h"
+#include "DirezioniInchiostro.h"
 #include "FinestraDiProva.h"
 #include "ModiDiProva.h"
 #include "ControlliDialogo.h"
