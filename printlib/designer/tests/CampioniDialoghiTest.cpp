@@ -3,6 +3,7 @@
 // the line dialog's preview, every end symbol of the dimension dialog's list, and the text styles
 // of the text and text-box dialogs' example give the same pixels' pattern as a page object of
 // that code or style, drawn by its renderer on a bitmap as the preview at 100 %.
+#include "DirezioniInchiostro.h"
 #include "FinestraDiProva.h"
 #include "ModiDiProva.h"
 #include "ControlliDialogo.h"
@@ -28,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -239,6 +241,93 @@ TEST_F(CampioniDialoghi, OgniTipoDiLineaDeiCampioniEQuelloDellaPagina)
     }
     s.close();
     l.close();
+}
+
+// Each hatch of the fill list runs in its sample as its code's hatch style runs on the sheet,
+// read on the sample's own pixels: comparing the sample with the page could not see a direction
+// both had wrong. "Diagonale su" (2) is the forward diagonal, its lines falling to the right as
+// on the page; "Diagonale giù" (3) the backward one, rising to the right.
+TEST_F(CampioniDialoghi, OgniTratteggioDelCampioneCorreNelVersoDelSuoStile)
+{
+    TipoSuperficie d(cls);
+    d.setWindowTitle(u"Inserisci Rettangolo"_s);
+    d.ImpostaModo(ModoDialogo::DiInserimento(u"Rettangolo"_s));
+    d.LayoutPerTipo(u"Rettangolo"_s);
+    d.MostraPredefiniti(StiliPredefiniti{});
+    d.Label10->setText(u"0"_s); // black fill
+    d.show();
+    ASSERT_EQ(d.List2->count(), 9);
+    // Every hatch of the list (the entries before "Solido").
+    for (int codice = 0; codice < d.List2->count(); ++codice) {
+        if (d.List2->item(codice)->text() == u"Solido"_s)
+            break;
+        SCOPED_TRACE(d.List2->item(codice)->text().toStdString());
+        const direzioni::TratteggioAtteso *atteso = nullptr;
+        for (const direzioni::TratteggioAtteso &t : direzioni::TratteggiAttesi)
+            if (t.codice == codice)
+                atteso = &t;
+        ASSERT_NE(atteso, nullptr) << "a hatch without its style";
+        d.List2->setCurrentRow(codice);
+        const QImage campione = Immagine(d.Picture2);
+        const QPoint centro = d.Picture2->rect().center();
+        const direzioni::Continuazioni c =
+            direzioni::MisuraContinuazioni(campione, QRect(centro - QPoint(15, 15), QSize(30, 30)));
+        SCOPED_TRACE(c.Testo());
+        EXPECT_GT(c.inchiostro, 80);
+        EXPECT_EQ(direzioni::ConfrontaTratteggio(c, *atteso), "");
+    }
+    d.close();
+}
+
+// Each end symbol of the dimension dialog's sample points as on the sheet, read on the sample's
+// own pixels around each end of its line (left to right): ticks cross the end rising to the right,
+// from (x - s, y0 + s) to (x + s, y0 - s); an arrow head's strokes leave its end towards the other
+// end; a ring covers its end all round.
+TEST_F(CampioniDialoghi, OgniSimboloDelCampioneHaIlSuoVerso)
+{
+    // Ink in the quarters up-right, up-left, down-right, down-left of the left and the right end.
+    struct Verso
+    {
+        const char *chiave;
+        std::array<bool, 4> sinistra, destra;
+    };
+    const Verso versi[] = {
+        {"Frecce", {true, false, true, false}, {false, true, false, true}},
+        {"Tacche", {true, false, false, true}, {true, false, false, true}},
+        {"Anelli", {true, true, true, true}, {true, true, true, true}},
+    };
+    TipoQuota d(cls);
+    d.CaricaSimboli(u"Frecce"_s);
+    d.Text1->setText(u"2"_s);
+    d.Label2->setText(u"0"_s);
+    d.show();
+    ASSERT_EQ(d.logicalDpiX(), 96);
+    const double s = 2.5 * 2.0 * 96.0 / 25.4; // the symbol's size in the sample, pixels
+    for (int i = 0; i < d.ListView1->count(); ++i) {
+        const QString simbolo = d.ListView1->item(i)->data(Qt::UserRole).toString();
+        SCOPED_TRACE(simbolo.toStdString());
+        const Verso *atteso = nullptr;
+        for (const Verso &v : versi)
+            if (simbolo == QLatin1String(v.chiave))
+                atteso = &v;
+        ASSERT_NE(atteso, nullptr) << "a symbol without its direction";
+        d.CaricaSimboli(simbolo);
+        const QImage campione = Immagine(d.Picture4);
+        const QRect r = d.Picture4->rect();
+        const double y0 = r.height() * 0.55;
+        for (const auto &[x, quarti] : {std::pair(r.width() * 0.15, atteso->sinistra), std::pair(r.width() * 0.85, atteso->destra)}) {
+            const direzioni::Quarti q = direzioni::MisuraQuarti(campione, QPointF(x, y0), s, 2.5);
+            SCOPED_TRACE(q.Testo());
+            const int misurati[] = {q.suDestra, q.suSinistra, q.giuDestra, q.giuSinistra};
+            for (int k = 0; k < 4; ++k) {
+                if (quarti[k])
+                    EXPECT_GE(misurati[k], 3) << "no ink in quarter " << k;
+                else
+                    EXPECT_EQ(misurati[k], 0) << "ink in quarter " << k;
+            }
+        }
+    }
+    d.close();
 }
 
 // Every pixel of ink of `a` in `zona` has ink of `b` within a pixel at `spostamento` from it.

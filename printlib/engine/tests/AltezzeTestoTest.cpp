@@ -19,7 +19,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
 
 using namespace lettura;
 using namespace Qt::StringLiterals;
@@ -76,62 +81,66 @@ struct Riga
     Posa posa;
 };
 
-// A string for each kind whose "Altezza" is the height of a text, built from the list of kinds:
-// a kind added later without a row here fails the table.
-QList<Riga> Righe()
+// Every kind whose "Altezza" is the height of a text, from the list of kinds.
+QStringList TipiConAltezza()
 {
-    QList<Riga> righe;
-    const QString coda = u"Carattere={f}|Altezza={h}|"_s;
+    QStringList tipi;
     for (const QString &tipo : NomiComandi()) {
         if (!ChiaviMisura(tipo).contains(u"Altezza"_s))
             continue;
         // Its height is the rows' height in millimetres, not a text's.
         if (tipo == u"Impostazioni Righe"_s)
             continue;
-        Riga r{tipo, QString(), u"I"_s, Posa::Cella};
-        if (tipo == u"Testo"_s || tipo == u"Data Stampa"_s || tipo == u"Titolo Documento"_s) {
-            r.specifica = u"|Testo=I|x1={x}|y1={y}|"_s + coda + Stile + u"NCar=0|"_s;
-        } else if (tipo == u"Testo Esteso"_s) {
-            r.specifica = u"|Testo=I|x1={x}|y1={y}|"_s + coda + Stile + u"Interlinea=10|NCar=20|"_s;
-        } else if (tipo == u"Quota"_s) {
-            // A line of 1 mm under the opaque cell of its value.
-            r.specifica = u"|Quota=I|x1={x}|y1={y}|x2={o}|y2={y}|ColLinea=0|Simbolo=Frecce|DimSimbolo=0,1|AngoloQuota=0|"_s
-                + coda + u"Col=0|"_s;
-            r.posa = Posa::Quota;
-        } else if (tipo == u"Casella di Testo"_s) {
-            r.specifica = u"|x1={x}|y1={y}|L={o}|H=1|Valore=I|Campo=Nome|"_s + coda + Stile
-                + u"NCar=0|SpaceCar=0|Allineamento=Destra|BordoSup=0|BordoInf=0|BordoSx=0|BordoDx=0|"_s;
-            r.posa = Posa::Destra;
-        } else if (tipo == u"Codice a Barre"_s) {
-            // Drawn in a face of letters: the characters that encode the code.
-            r.specifica = u"|TipoCodice=EAN8|Campo=96385074|x1={x}|y1={y}|"_s + coda + Stile + u"NCar=0|"_s;
-            r.testo = UPCEAN::TestoCodiceABarre(u"EAN8"_s, u"96385074"_s, 0).testo;
-            EXPECT_FALSE(r.testo.isEmpty());
-        } else if (tipo == u"IdCarcassa"_s) {
-            // Its 14 fields in their order; the slice (1,1) of the identifier is its first digit.
-            r.specifica = u"|NCaratteri=(1,1)|x1={x}|y1={y}|"_s + coda + Stile + u"NCar=0|"_s;
-            r.testo = u"1"_s;
-        } else if (tipo.startsWith(u"Campo Colonna"_s)) {
-            // Its 16 fields in their order; one character of its placeholder, "<".
-            r.specifica = u"|Campo=Nome|x1={x}|x2=1000|Y={y}|"_s + coda + Stile + u"DX=0|NCar=1|"_s;
-            r.testo = u"<"_s;
-            r.posa = Posa::Colonna;
-        } else if (tipo.startsWith(u"Campo"_s)) {
-            r.specifica = u"|Campo=Nome|x1={x}|y1={y}|"_s + coda + Stile + u"NCar=1|"_s;
-            r.testo = u"<"_s;
-        } else if (tipo.startsWith(u"Riepilogo"_s)) {
-            r.specifica = u"|IVA=22|x1={x}|y1={y}|"_s + coda + Stile + u"NCar=1|"_s;
-            r.testo = u"<"_s;
-        } else if (tipo == u"Rigo DDTMac"_s) {
-            r.specifica = u"|Rigo=Peso_001|x1={x}|y1={y}|"_s + coda + Stile + u"NCar=1|"_s;
-            r.testo = u"<"_s;
-        } else {
-            ADD_FAILURE() << "a kind with a text's height and no row: " << tipo.toStdString();
-            continue;
-        }
-        righe << r;
+        tipi << tipo;
     }
-    return righe;
+    return tipi;
+}
+
+// The string of `tipo` with a text of that height; none for a kind without a row here, which
+// fails the table: a kind added later has to get its row.
+std::optional<Riga> RigaDi(const QString &tipo)
+{
+    const QString coda = u"Carattere={f}|Altezza={h}|"_s;
+    Riga r{tipo, QString(), u"I"_s, Posa::Cella};
+    if (tipo == u"Testo"_s || tipo == u"Data Stampa"_s || tipo == u"Titolo Documento"_s) {
+        r.specifica = u"|Testo=I|x1={x}|y1={y}|"_s + coda + Stile + u"NCar=0|"_s;
+    } else if (tipo == u"Testo Esteso"_s) {
+        r.specifica = u"|Testo=I|x1={x}|y1={y}|"_s + coda + Stile + u"Interlinea=10|NCar=20|"_s;
+    } else if (tipo == u"Quota"_s) {
+        // A line of 1 mm under the opaque cell of its value.
+        r.specifica = u"|Quota=I|x1={x}|y1={y}|x2={o}|y2={y}|ColLinea=0|Simbolo=Frecce|DimSimbolo=0,1|AngoloQuota=0|"_s
+            + coda + u"Col=0|"_s;
+        r.posa = Posa::Quota;
+    } else if (tipo == u"Casella di Testo"_s) {
+        r.specifica = u"|x1={x}|y1={y}|L={o}|H=1|Valore=I|Campo=Nome|"_s + coda + Stile
+            + u"NCar=0|SpaceCar=0|Allineamento=Destra|BordoSup=0|BordoInf=0|BordoSx=0|BordoDx=0|"_s;
+        r.posa = Posa::Destra;
+    } else if (tipo == u"Codice a Barre"_s) {
+        // Drawn in a face of letters: the characters that encode the code.
+        r.specifica = u"|TipoCodice=EAN8|Campo=96385074|x1={x}|y1={y}|"_s + coda + Stile + u"NCar=0|"_s;
+        r.testo = UPCEAN::TestoCodiceABarre(u"EAN8"_s, u"96385074"_s, 0).testo;
+    } else if (tipo == u"IdCarcassa"_s) {
+        // Its 14 fields in their order; the slice (1,1) of the identifier is its first digit.
+        r.specifica = u"|NCaratteri=(1,1)|x1={x}|y1={y}|"_s + coda + Stile + u"NCar=0|"_s;
+        r.testo = u"1"_s;
+    } else if (tipo.startsWith(u"Campo Colonna"_s)) {
+        // Its 16 fields in their order; one character of its placeholder, "<".
+        r.specifica = u"|Campo=Nome|x1={x}|x2=1000|Y={y}|"_s + coda + Stile + u"DX=0|NCar=1|"_s;
+        r.testo = u"<"_s;
+        r.posa = Posa::Colonna;
+    } else if (tipo.startsWith(u"Campo"_s)) {
+        r.specifica = u"|Campo=Nome|x1={x}|y1={y}|"_s + coda + Stile + u"NCar=1|"_s;
+        r.testo = u"<"_s;
+    } else if (tipo.startsWith(u"Riepilogo"_s)) {
+        r.specifica = u"|IVA=22|x1={x}|y1={y}|"_s + coda + Stile + u"NCar=1|"_s;
+        r.testo = u"<"_s;
+    } else if (tipo == u"Rigo DDTMac"_s) {
+        r.specifica = u"|Rigo=Peso_001|x1={x}|y1={y}|"_s + coda + Stile + u"NCar=1|"_s;
+        r.testo = u"<"_s;
+    } else {
+        return std::nullopt;
+    }
+    return r;
 }
 
 class AltezzeTesto : public ProvaStampa
@@ -193,89 +202,126 @@ QString Mm(double v)
     return DueDecimali(v);
 }
 
-TEST_F(AltezzeTesto, OgniTipoDisegnaIlSuoTestoAOgniAltezzaSuOgniUscita)
+// Every kind with a text's height has its row, and they are all there: every text, field,
+// column, summary, row, slice, box, dimension, barcode.
+TEST(AltezzeTestoTipi, OgniTipoHaLaSuaRiga)
 {
-    const QList<Riga> righe = Righe();
-    ASSERT_GE(righe.size(), 40); // every text, field, column, summary, row, slice, box, dimension, barcode
-    const QPointF centro(105.0, 148.5); // the middle of the A4 sheet, mm
-    for (const Uscita uscita : {Uscita::Anteprima, Uscita::Bitmap, Uscita::Pdf}) {
-        // Both sides of the largest em a font is made at on this output, and the measures' limit.
-        const double bordo = AltezzaDiEm(uscita, PixelCarattereMassimo);
-        for (const double altezza : {bordo * 0.995, bordo * 1.005, 99999.0, 100000.0})
-            for (const Riga &r : righe) {
-                // On paper a barcode's characters come out of a PDF in strokes a few millimetres
-                // thinner than the face's outline, at their size and place: the preview and the
-                // bitmap show them against it.
-                if (uscita == Uscita::Pdf && r.tipo == u"Codice a Barre"_s)
-                    continue;
-                SCOPED_TRACE(r.tipo.toStdString() + " / " + NomeUscita(uscita) + " / Altezza "
-                             + std::to_string(altezza));
-                const double s = EmMm(uscita, altezza) / 1000.0; // mm per pixel of the 1000-pixel em
-                const QPainterPath glifo = faccia.Contorno(r.testo);
-                // The left edge of the first character, half way down it, at the middle of the sheet.
-                const QRectF box = faccia.Contorno(r.testo.left(1)).boundingRect();
-                double bx = box.left();
-                while (bx < box.right() && !glifo.contains(QPointF(bx, box.center().y())))
-                    bx += 1.0;
-                const QPointF cella = centro - QPointF(bx, box.center().y()) * s; // the cell's corner, mm
-                const double larghezza = faccia.Avanzamento(r.testo) * s;
-                const double alto = faccia.cella * s;
-                QPointF punto = cella; // x1, y1 (or Y) as the kind reads them
-                QString altro;
-                switch (r.posa) {
-                case Posa::Cella:
-                    break;
-                case Posa::Colonna:
-                    punto.ry() -= 1.0;
-                    break;
-                case Posa::Quota: {
-                    const QPointF mezzo = cella + QPointF(larghezza / 2.0, alto / 2.0);
-                    punto = mezzo - QPointF(0.5, 0.0);
-                    altro = Mm(mezzo.x() + 0.5);
-                    break;
-                }
-                case Posa::Destra: {
-                    // A box 1 mm wider than the text, ending where the text ends.
-                    const double l = larghezza + 1.0;
-                    punto.rx() += larghezza - l;
-                    altro = Mm(l);
-                    break;
-                }
-                }
-                QString specifica = r.specifica;
-                specifica.replace(u"{x}"_s, Mm(punto.x())).replace(u"{y}"_s, Mm(punto.y()));
-                specifica.replace(u"{h}"_s, Mm(altezza)).replace(u"{o}"_s, altro).replace(u"{f}"_s, Faccia);
-                Registra({{r.tipo, specifica}});
-                prompts.messaggi.clear();
-                double pxPerMm = 0;
-                const QImage img = Pagina(uscita, pxPerMm);
-                ASSERT_FALSE(img.isNull());
-                EXPECT_TRUE(prompts.messaggi.isEmpty()) << prompts.ultimoTesto().toStdString();
-                // Every 2 mm of the sheet, 5 mm or more within the text or off it.
-                const QPainterPath contorno = QTransform::fromScale(s, s).map(glifo).translated(cella);
-                const double finePrimo = cella.x() + faccia.Avanzamento(r.testo.left(1)) * s;
-                int dentro = 0, fuori = 0, errati = 0;
-                for (double y = 5.0; y < 292.0; y += 2.0)
-                    for (double x = 5.0; x < 205.0; x += 2.0) {
-                        int quanti = 0;
-                        for (const QPointF d : {QPointF(0, 0), QPointF(5, 0), QPointF(-5, 0), QPointF(0, 5), QPointF(0, -5)})
-                            quanti += contorno.contains(QPointF(x, y) + d);
-                        // Its first character only: the others of a barcode's are laid out by shaping.
-                        if ((quanti != 0 && quanti != 5) || x + 5.0 > finePrimo)
-                            continue;
-                        const QRgb px = img.pixel(int(x * pxPerMm), int(y * pxPerMm));
-                        const bool inchiostro = qGray(px) < 128;
-                        (quanti == 5 ? dentro : fuori) += 1;
-                        if (inchiostro != (quanti == 5) && ++errati <= 3)
-                            ADD_FAILURE() << (quanti == 5 ? "paper within" : "ink off") << " the text at " << x
-                                          << ", " << y << " mm";
-                    }
-                EXPECT_GT(dentro, 20);
-                EXPECT_GT(fuori, 20);
-                EXPECT_EQ(errati, 0);
-            }
+    const QStringList tipi = TipiConAltezza();
+    EXPECT_GE(tipi.size(), 40);
+    for (const QString &tipo : tipi) {
+        const std::optional<Riga> r = RigaDi(tipo);
+        EXPECT_TRUE(r.has_value()) << "a kind with a text's height and no row: " << tipo.toStdString();
+        if (r && tipo == u"Codice a Barre"_s) {
+            EXPECT_FALSE(r->testo.isEmpty());
+        }
     }
 }
+
+using TipoSuUscita = std::tuple<Uscita, std::string>;
+
+// Every kind on every output, each a test of its own. On paper a barcode's characters come out of
+// a PDF in strokes a few millimetres thinner than the face's outline, at their size and place:
+// the preview and the bitmap show them against it.
+std::vector<TipoSuUscita> TipiSuUscite()
+{
+    std::vector<TipoSuUscita> r;
+    for (const Uscita uscita : {Uscita::Anteprima, Uscita::Bitmap, Uscita::Pdf})
+        for (const QString &tipo : TipiConAltezza())
+            if (!(uscita == Uscita::Pdf && tipo == u"Codice a Barre"_s))
+                r.emplace_back(uscita, tipo.toStdString());
+    return r;
+}
+
+class AltezzeTestoPerTipo : public AltezzeTesto, public testing::WithParamInterface<TipoSuUscita>
+{
+};
+
+TEST_P(AltezzeTestoPerTipo, DisegnaIlSuoTestoAOgniAltezza)
+{
+    const Uscita uscita = std::get<0>(GetParam());
+    const std::optional<Riga> riga = RigaDi(QString::fromStdString(std::get<1>(GetParam())));
+    ASSERT_TRUE(riga.has_value()) << "a kind with a text's height and no row";
+    const Riga &r = *riga;
+    const QPointF centro(105.0, 148.5); // the middle of the A4 sheet, mm
+    // Both sides of the largest em a font is made at on this output, and the measures' limit.
+    const double bordo = AltezzaDiEm(uscita, PixelCarattereMassimo);
+    for (const double altezza : {bordo * 0.995, bordo * 1.005, 99999.0, 100000.0}) {
+        SCOPED_TRACE(r.tipo.toStdString() + " / " + NomeUscita(uscita) + " / Altezza "
+                     + std::to_string(altezza));
+        const double s = EmMm(uscita, altezza) / 1000.0; // mm per pixel of the 1000-pixel em
+        const QPainterPath glifo = faccia.Contorno(r.testo);
+        // The left edge of the first character, half way down it, at the middle of the sheet.
+        const QRectF box = faccia.Contorno(r.testo.left(1)).boundingRect();
+        double bx = box.left();
+        while (bx < box.right() && !glifo.contains(QPointF(bx, box.center().y())))
+            bx += 1.0;
+        const QPointF cella = centro - QPointF(bx, box.center().y()) * s; // the cell's corner, mm
+        const double larghezza = faccia.Avanzamento(r.testo) * s;
+        const double alto = faccia.cella * s;
+        QPointF punto = cella; // x1, y1 (or Y) as the kind reads them
+        QString altro;
+        switch (r.posa) {
+        case Posa::Cella:
+            break;
+        case Posa::Colonna:
+            punto.ry() -= 1.0;
+            break;
+        case Posa::Quota: {
+            const QPointF mezzo = cella + QPointF(larghezza / 2.0, alto / 2.0);
+            punto = mezzo - QPointF(0.5, 0.0);
+            altro = Mm(mezzo.x() + 0.5);
+            break;
+        }
+        case Posa::Destra: {
+            // A box 1 mm wider than the text, ending where the text ends.
+            const double l = larghezza + 1.0;
+            punto.rx() += larghezza - l;
+            altro = Mm(l);
+            break;
+        }
+        }
+        QString specifica = r.specifica;
+        specifica.replace(u"{x}"_s, Mm(punto.x())).replace(u"{y}"_s, Mm(punto.y()));
+        specifica.replace(u"{h}"_s, Mm(altezza)).replace(u"{o}"_s, altro).replace(u"{f}"_s, Faccia);
+        Registra({{r.tipo, specifica}});
+        prompts.messaggi.clear();
+        double pxPerMm = 0;
+        const QImage img = Pagina(uscita, pxPerMm);
+        ASSERT_FALSE(img.isNull());
+        EXPECT_TRUE(prompts.messaggi.isEmpty()) << prompts.ultimoTesto().toStdString();
+        // Every 2 mm of the sheet, 5 mm or more within the text or off it.
+        const QPainterPath contorno = QTransform::fromScale(s, s).map(glifo).translated(cella);
+        const double finePrimo = cella.x() + faccia.Avanzamento(r.testo.left(1)) * s;
+        int dentro = 0, fuori = 0, errati = 0;
+        for (double y = 5.0; y < 292.0; y += 2.0)
+            for (double x = 5.0; x < 205.0; x += 2.0) {
+                int quanti = 0;
+                for (const QPointF d : {QPointF(0, 0), QPointF(5, 0), QPointF(-5, 0), QPointF(0, 5), QPointF(0, -5)})
+                    quanti += contorno.contains(QPointF(x, y) + d);
+                // Its first character only: the others of a barcode's are laid out by shaping.
+                if ((quanti != 0 && quanti != 5) || x + 5.0 > finePrimo)
+                    continue;
+                const QRgb px = img.pixel(int(x * pxPerMm), int(y * pxPerMm));
+                const bool inchiostro = qGray(px) < 128;
+                (quanti == 5 ? dentro : fuori) += 1;
+                if (inchiostro != (quanti == 5) && ++errati <= 3)
+                    ADD_FAILURE() << (quanti == 5 ? "paper within" : "ink off") << " the text at " << x
+                                  << ", " << y << " mm";
+            }
+        EXPECT_GT(dentro, 20);
+        EXPECT_GT(fuori, 20);
+        EXPECT_EQ(errati, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AltezzeTesto, AltezzeTestoPerTipo, testing::ValuesIn(TipiSuUscite()),
+                         [](const testing::TestParamInfo<TipoSuUscita> &i) {
+                             std::string n = std::string(NomeUscita(std::get<0>(i.param))) + "_" + std::get<1>(i.param);
+                             for (char &c : n)
+                                 if (!std::isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             return n;
+                         });
 
 // Beyond the largest em a font is made at, a text stands on every output where the text of that
 // size in points stands on paper: the top-left corner of the stem of an "I" falls within a pixel

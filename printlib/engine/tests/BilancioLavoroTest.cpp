@@ -18,6 +18,9 @@
 #include <QImage>
 
 #include <algorithm>
+#include <cctype>
+#include <ostream>
+#include <string>
 #include <iterator>
 
 #include <gtest/gtest.h>
@@ -59,83 +62,115 @@ protected:
 // give its output far more than a page may. Each is either refused before drawing or stopped
 // when its budget runs out, said once, naming the command; and the work the output got stays
 // within the budget, the calls that drew it too.
-TEST_F(BilancioPagina, DocumentiCostosiEntroIlLimite)
+struct DocumentoCostoso
 {
-    const struct
-    {
-        const char *file;
-        const char *comando; // the command the message names; "" when the page is drawn, bounded
-        bool disegnando = false; // stopped while drawing, by the budget, rather than refused before
-    } casi[] = {
-        {"testo_lungo_in_array.qsz", "Array Etichette"},
-        {"casella_lunga_in_array.qsz", "Array Etichette"},
-        {"codice_barre_lungo_in_array.qsz", "Array Etichette"},
-        {"griglia_campi_lunghi.qsz", "Impostazioni Righe"},
-        {"cerchio_tratteggiato_99m.qsz", ""},
-        // 121 copies of a text wrapped one character a line: its glyphs fit the count made
-        // before drawing, the calls drawing them one by one do not.
-        {"testo_esteso_una_lettera_per_riga.qsz", "Array Etichette", true},
-        // The same with a spaced text, drawn one character at a time.
-        {"testo_spaziato_in_array.qsz", "Array Etichette", true},
-    };
-    const QDir dati(QStringLiteral(TEST_DATA_DIR "/lavoro"));
-    // Every fixture of the folder has its row (the wrapped text is drawn whole, below).
-    QStringList senzaRiga = dati.entryList({u"*.qsz"_s}, QDir::Files);
+    const char *file;
+    const char *comando; // the command the message names; "" when the page is drawn, bounded
+    bool disegnando = false; // stopped while drawing, by the budget, rather than refused before
+};
+void PrintTo(const DocumentoCostoso &c, std::ostream *os)
+{
+    *os << c.file;
+}
+
+const DocumentoCostoso DocumentiCostosi[] = {
+    {"testo_lungo_in_array.qsz", "Array Etichette"},
+    {"casella_lunga_in_array.qsz", "Array Etichette"},
+    {"codice_barre_lungo_in_array.qsz", "Array Etichette"},
+    {"griglia_campi_lunghi.qsz", "Impostazioni Righe"},
+    {"cerchio_tratteggiato_99m.qsz", ""},
+    // 121 copies of a text wrapped one character a line: its glyphs fit the count made
+    // before drawing, the calls drawing them one by one do not.
+    {"testo_esteso_una_lettera_per_riga.qsz", "Array Etichette", true},
+    // The same with a spaced text, drawn one character at a time.
+    {"testo_spaziato_in_array.qsz", "Array Etichette", true},
+};
+
+const QDir &DatiLavoro()
+{
+    static const QDir d(QStringLiteral(TEST_DATA_DIR "/lavoro"));
+    return d;
+}
+
+// Every fixture of the folder has its row (the wrapped text is drawn whole, below; the polygons
+// that only name their vertices have a test of their own).
+TEST(BilancioPaginaFile, OgniDocumentoHaLaSuaRiga)
+{
+    QStringList senzaRiga = DatiLavoro().entryList({u"*.qsz"_s}, QDir::Files);
     senzaRiga.removeAll(u"testo_esteso_lungo.qsz"_s);
-    for (const auto &c : casi) {
-        SCOPED_TRACE(c.file);
+    senzaRiga.removeAll(u"poligoni_solo_nvert.qsz"_s);
+    for (const DocumentoCostoso &c : DocumentiCostosi)
         senzaRiga.removeAll(QString::fromUtf8(c.file));
-        QFile f(dati.filePath(QString::fromUtf8(c.file)));
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        const QByteArray contenuto = f.readAll();
-        EXPECT_LT(contenuto.size(), 2000);
-        prompts.messaggi.clear();
-        Apri(contenuto);
+    EXPECT_TRUE(senzaRiga.isEmpty()) << senzaRiga.join(u", "_s).toStdString();
+}
+
+class BilancioPaginaPerDocumento : public BilancioPagina, public testing::WithParamInterface<DocumentoCostoso>
+{
+};
+
+TEST_P(BilancioPaginaPerDocumento, DocumentiCostosiEntroIlLimite)
+{
+    const DocumentoCostoso &c = GetParam();
+    QFile f(DatiLavoro().filePath(QString::fromUtf8(c.file)));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray contenuto = f.readAll();
+    EXPECT_LT(contenuto.size(), 2000);
+    prompts.messaggi.clear();
+    Apri(contenuto);
+    DispositivoContatore foglio;
+    Disegna(foglio);
+    // A page stopped while drawing shows on itself why (a notice beyond the budget).
+    const qint64 avviso = c.disegnando ? 200 : 0;
+    EXPECT_LE(foglio.motore.lavoro(), LavoroPaginaMassimo + avviso);
+    EXPECT_LE(foglio.motore.elementi, LavoroPaginaMassimo + avviso);
+    if (!*c.comando) {
+        EXPECT_TRUE(prompts.messaggi.isEmpty()) << prompts.ultimoTesto().toStdString();
+        EXPECT_GT(foglio.motore.lavoro(), 0);
+        return;
+    }
+    ASSERT_EQ(prompts.messaggi.size(), 1);
+    const QString detto = prompts.messaggi.first().testo;
+    // Refused before drawing: the count sees the glyphs, placeholders and vertices it asks for;
+    // or stopped where the budget ran out.
+    EXPECT_TRUE(detto.startsWith(c.disegnando ? u"Pagina 1 non disegnata tutta: "_s
+                                              : u"Pagina 1 non disegnata: disegnerebbe "_s))
+        << detto.toStdString();
+    EXPECT_TRUE(detto.contains(u"comando "_s + QString::fromUtf8(c.comando) + u":\n|"_s)) << detto.toStdString();
+    // Drawn again (a repaint): bounded again, not said again.
+    DispositivoContatore ancora;
+    Disegna(ancora);
+    EXPECT_LE(ancora.motore.lavoro(), LavoroPaginaMassimo + avviso);
+    EXPECT_EQ(prompts.messaggi.size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(BilancioPagina, BilancioPaginaPerDocumento, testing::ValuesIn(DocumentiCostosi),
+                         [](const testing::TestParamInfo<DocumentoCostoso> &i) {
+                             std::string n = i.param.file;
+                             n = n.substr(0, n.rfind('.'));
+                             for (char &ch : n)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch)))
+                                     ch = '_';
+                             return n;
+                         });
+
+// Polygons that name 32767 vertices and hold none draw nothing, and are not charged for what
+// they name: the page is drawn. Their copies cannot be placed (a copy moves the vertices a
+// polygon holds): the array says so, once.
+TEST_F(BilancioPagina, PoligoniCheNominanoSoloIVertici)
+{
+    QFile f(DatiLavoro().filePath(u"poligoni_solo_nvert.qsz"_s));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    prompts.messaggi.clear();
+    Apri(f.readAll());
+    for (int volta = 0; volta < 2; ++volta) {
         DispositivoContatore foglio;
         Disegna(foglio);
-        // A page stopped while drawing shows on itself why (a notice beyond the budget).
-        const qint64 avviso = c.disegnando ? 200 : 0;
-        EXPECT_LE(foglio.motore.lavoro(), LavoroPaginaMassimo + avviso);
-        EXPECT_LE(foglio.motore.elementi, LavoroPaginaMassimo + avviso);
-        if (!*c.comando) {
-            EXPECT_TRUE(prompts.messaggi.isEmpty()) << prompts.ultimoTesto().toStdString();
-            EXPECT_GT(foglio.motore.lavoro(), 0);
-            continue;
-        }
+        EXPECT_LT(foglio.motore.lavoro(), 1000);
         ASSERT_EQ(prompts.messaggi.size(), 1);
-        const QString detto = prompts.messaggi.first().testo;
-        // Refused before drawing: the count sees the glyphs, placeholders and vertices it asks for;
-        // or stopped where the budget ran out.
-        EXPECT_TRUE(detto.startsWith(c.disegnando ? u"Pagina 1 non disegnata tutta: "_s
-                                                  : u"Pagina 1 non disegnata: disegnerebbe "_s))
-            << detto.toStdString();
-        EXPECT_TRUE(detto.contains(u"comando "_s + QString::fromUtf8(c.comando) + u":\n|"_s)) << detto.toStdString();
-        // Drawn again (a repaint): bounded again, not said again.
-        DispositivoContatore ancora;
-        Disegna(ancora);
-        EXPECT_LE(ancora.motore.lavoro(), LavoroPaginaMassimo + avviso);
-        EXPECT_EQ(prompts.messaggi.size(), 1);
+        EXPECT_TRUE(prompts.messaggi.first().testo.startsWith(
+            u"Errore nella Stampa degli Oggetti Array\nTipo non corrispondente (x1=\"\")."_s))
+            << prompts.ultimoTesto().toStdString();
     }
-    // Polygons that name 32767 vertices and hold none draw nothing, and are not charged for
-    // what they name: the page is drawn. Their copies cannot be placed (a copy moves the
-    // vertices a polygon holds): the array says so, once.
-    {
-        senzaRiga.removeAll(u"poligoni_solo_nvert.qsz"_s);
-        QFile f(dati.filePath(u"poligoni_solo_nvert.qsz"_s));
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        prompts.messaggi.clear();
-        Apri(f.readAll());
-        for (int volta = 0; volta < 2; ++volta) {
-            DispositivoContatore foglio;
-            Disegna(foglio);
-            EXPECT_LT(foglio.motore.lavoro(), 1000);
-            ASSERT_EQ(prompts.messaggi.size(), 1);
-            EXPECT_TRUE(prompts.messaggi.first().testo.startsWith(
-                u"Errore nella Stampa degli Oggetti Array\nTipo non corrispondente (x1=\"\")."_s))
-                << prompts.ultimoTesto().toStdString();
-        }
-    }
-    EXPECT_TRUE(senzaRiga.isEmpty()) << senzaRiga.join(u", "_s).toStdString();
 }
 
 // The same page spends the same budget wherever it is drawn: a hatch on a shape of 99 m

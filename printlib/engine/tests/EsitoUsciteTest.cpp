@@ -12,6 +12,10 @@
 #include <QFile>
 #include <QHash>
 
+#include <cctype>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 using namespace lettura;
@@ -41,12 +45,25 @@ int Rossi(const QImage &img)
     return n;
 }
 
-// The work fixtures (each small, each made to cost much) × every output.
-TEST_F(EsitoUscite, OgniUscitaDiceLaStessaCosa)
+const QDir &DatiLavoro()
 {
-    // What each fixture's page comes to, from what it asks: its count beyond the limit
-    // (refused), its glyphs within the count but its drawing calls beyond the budget (cut), or
-    // drawn whole.
+    static const QDir d(QStringLiteral(TEST_DATA_DIR "/lavoro"));
+    return d;
+}
+
+// The work fixtures, each small, each made to cost much: every one in the folder.
+std::vector<std::string> FileLavoro()
+{
+    std::vector<std::string> r;
+    for (const QString &nome : DatiLavoro().entryList({u"*.qsz"_s}, QDir::Files))
+        r.push_back(nome.toStdString());
+    return r;
+}
+
+// What each fixture's page comes to, from what it asks: its count beyond the limit (refused),
+// its glyphs within the count but its drawing calls beyond the budget (cut), or drawn whole.
+QString Atteso(const QString &nome, bool *noto)
+{
     const QString rifiutata = u"Pagina 1 non disegnata: disegnerebbe "_s;
     const QString tagliata = u"Pagina 1 non disegnata tutta: oltre il limite di 200000 elementi per pagina."_s;
     const QHash<QString, QString> attesi = {
@@ -60,54 +77,95 @@ TEST_F(EsitoUscite, OgniUscitaDiceLaStessaCosa)
         {u"testo_esteso_una_lettera_per_riga.qsz"_s, tagliata},
         {u"testo_spaziato_in_array.qsz"_s, tagliata},
     };
-    const QDir dati(QStringLiteral(TEST_DATA_DIR "/lavoro"));
-    const QStringList file = dati.entryList({u"*.qsz"_s}, QDir::Files);
-    ASSERT_GE(file.size(), 9);
-    for (const QString &nome : file) {
-        SCOPED_TRACE(nome.toStdString());
-        ASSERT_TRUE(attesi.contains(nome)) << "a fixture without its expected outcome";
-        const QString atteso = attesi.value(nome);
-        Apri(dati.filePath(nome));
+    *noto = attesi.contains(nome);
+    return attesi.value(nome);
+}
 
-        // The page's one decision.
-        const EsitoPagina esito = MisuraPagina(cls, 1);
-        EXPECT_EQ(esito.stato == EsitoPagina::Intera, atteso.isEmpty());
-        EXPECT_TRUE(esito.avviso.startsWith(atteso)) << esito.avviso.toStdString();
+TEST(EsitoUsciteFile, CeNeSonoAlmenoNove)
+{
+    EXPECT_GE(FileLavoro().size(), 9u);
+}
 
-        // Preview and bitmap: the notice in red at the top of the page.
-        const QImage anteprima = SuBitmap();
-        const QImage bitmap = ImmaginePagina(cls, 1, QSize(794, 1123), 96.0);
-        EXPECT_EQ(Rossi(anteprima) > 50, !atteso.isEmpty()) << Rossi(anteprima);
-        EXPECT_EQ(Rossi(bitmap) > 50, !atteso.isEmpty()) << Rossi(bitmap);
+class OgniUscita : public EsitoUscite, public testing::WithParamInterface<std::string>
+{
+protected:
+    void SetUp() override
+    {
+        EsitoUscite::SetUp();
+        nome = QString::fromStdString(GetParam());
+        bool noto = false;
+        atteso = Atteso(nome, &noto);
+        ASSERT_TRUE(noto) << "a fixture without its expected outcome";
+        Apri(DatiLavoro().filePath(nome));
+    }
 
-        // PDF: the same words on the page.
-        QFile::remove(pdf);
-        ASSERT_TRUE(StampaPagine(cls, 1, 1));
-        const QString suCarta = TestoDelPdf(pdf, 1);
-        if (atteso.isEmpty())
-            EXPECT_FALSE(suCarta.contains(u"non disegnata"_s)) << suCarta.toStdString();
-        else // each line of the notice (what the page drew before it was cut may stand between)
-            for (const QString &riga : esito.avviso.split(u'\n'))
-                EXPECT_TRUE(suCarta.contains(riga.simplified())) << suCarta.toStdString();
+    QString nome, atteso;
+};
 
-        // DXF: the same words in the page's frame, and the export's message never says whole.
-        QBuffer dxf;
-        dxf.open(QIODevice::WriteOnly);
-        const QList<EsitoPagina> esiti{esito};
-        QString errore;
-        ASSERT_TRUE(ScriviDXF(dxf, *cls.dati().pagine, FoglioDXF{200, 287}, &errore, &esiti)) << errore.toStdString();
-        const QString messaggio = EsitoEsportazioneDXF(1, esiti, {});
-        if (atteso.isEmpty()) {
-            EXPECT_FALSE(dxf.data().contains("non disegnata"));
-            EXPECT_TRUE(messaggio.startsWith(u"Il contenuto delle N= 1 pagine, è stato esportato"_s));
-        } else {
-            for (const QString &riga : esito.avviso.split(u'\n'))
-                EXPECT_TRUE(dxf.data().contains("\r\n1\r\n" + riga.toLatin1() + "\r\n")) << riga.toStdString();
-            EXPECT_FALSE(messaggio.contains(u"è stato esportato"_s)) << messaggio.toStdString();
-            EXPECT_TRUE(messaggio.contains(esito.avviso)) << messaggio.toStdString();
-        }
+// The page's one decision.
+TEST_P(OgniUscita, LaPaginaDecideUnaVolta)
+{
+    const EsitoPagina esito = MisuraPagina(cls, 1);
+    EXPECT_EQ(esito.stato == EsitoPagina::Intera, atteso.isEmpty());
+    EXPECT_TRUE(esito.avviso.startsWith(atteso)) << esito.avviso.toStdString();
+}
+
+// Preview and bitmap: the notice in red at the top of the page.
+TEST_P(OgniUscita, LAnteprimaDiceLaStessaCosa)
+{
+    const QImage anteprima = SuBitmap();
+    EXPECT_EQ(Rossi(anteprima) > 50, !atteso.isEmpty()) << Rossi(anteprima);
+}
+
+TEST_P(OgniUscita, LaBitmapDiceLaStessaCosa)
+{
+    const QImage bitmap = ImmaginePagina(cls, 1, QSize(794, 1123), 96.0);
+    EXPECT_EQ(Rossi(bitmap) > 50, !atteso.isEmpty()) << Rossi(bitmap);
+}
+
+// PDF: the same words on the page.
+TEST_P(OgniUscita, IlPdfDiceLaStessaCosa)
+{
+    const EsitoPagina esito = MisuraPagina(cls, 1);
+    QFile::remove(pdf);
+    ASSERT_TRUE(StampaPagine(cls, 1, 1));
+    const QString suCarta = TestoDelPdf(pdf, 1);
+    if (atteso.isEmpty())
+        EXPECT_FALSE(suCarta.contains(u"non disegnata"_s)) << suCarta.toStdString();
+    else // each line of the notice (what the page drew before it was cut may stand between)
+        for (const QString &riga : esito.avviso.split(u'\n'))
+            EXPECT_TRUE(suCarta.contains(riga.simplified())) << suCarta.toStdString();
+}
+
+// DXF: the same words in the page's frame, and the export's message never says whole.
+TEST_P(OgniUscita, IlDxfDiceLaStessaCosa)
+{
+    const EsitoPagina esito = MisuraPagina(cls, 1);
+    QBuffer dxf;
+    dxf.open(QIODevice::WriteOnly);
+    const QList<EsitoPagina> esiti{esito};
+    QString errore;
+    ASSERT_TRUE(ScriviDXF(dxf, *cls.dati().pagine, FoglioDXF{200, 287}, &errore, &esiti)) << errore.toStdString();
+    const QString messaggio = EsitoEsportazioneDXF(1, esiti, {});
+    if (atteso.isEmpty()) {
+        EXPECT_FALSE(dxf.data().contains("non disegnata"));
+        EXPECT_TRUE(messaggio.startsWith(u"Il contenuto delle N= 1 pagine, è stato esportato"_s));
+    } else {
+        for (const QString &riga : esito.avviso.split(u'\n'))
+            EXPECT_TRUE(dxf.data().contains("\r\n1\r\n" + riga.toLatin1() + "\r\n")) << riga.toStdString();
+        EXPECT_FALSE(messaggio.contains(u"è stato esportato"_s)) << messaggio.toStdString();
+        EXPECT_TRUE(messaggio.contains(esito.avviso)) << messaggio.toStdString();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EsitoUscite, OgniUscita, testing::ValuesIn(FileLavoro()),
+                         [](const testing::TestParamInfo<std::string> &i) {
+                             std::string n = i.param.substr(0, i.param.rfind('.'));
+                             for (char &c : n)
+                                 if (!std::isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             return n;
+                         });
 
 // The kinds a DXF cannot hold are named once each, with their number.
 TEST_F(EsitoUscite, TipiNonEsportatiDettiUnaVolta)

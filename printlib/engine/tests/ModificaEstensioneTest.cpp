@@ -10,7 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <map>
+#include <string>
+#include <vector>
 
 using namespace lettura;
 
@@ -172,10 +175,24 @@ protected:
     QString immagine;
 };
 
-TEST_F(ModificaEstensione, EstensioneDopoIlVerbo)
+// Every kind the editing families handle, each a test of its own.
+std::vector<std::string> TipiModificati()
 {
-    // Each object alone on a page before the verb, and what the verb left alone on a page
-    // after it, all printed, then read back as images.
+    std::vector<std::string> tipi;
+    for (const FamigliaModifica f : FamiglieModifica())
+        for (const QString &tipo : TipiDellaFamiglia(f, Modelli()))
+            tipi.push_back(tipo.toStdString());
+    return tipi;
+}
+
+class ModificaEstensionePerTipo : public ModificaEstensione, public testing::WithParamInterface<std::string>
+{
+};
+
+TEST_P(ModificaEstensionePerTipo, EstensioneDopoIlVerbo)
+{
+    // Each object of the kind alone on a page before the verb, and what the verb left alone on a
+    // page after it, all printed, then read back as images.
     struct Caso
     {
         QString tipo, dopo;
@@ -191,35 +208,30 @@ TEST_F(ModificaEstensione, EstensioneDopoIlVerbo)
         comandi.append({tipo, s});
         return pagine;
     };
-    for (const FamigliaModifica f : FamiglieModifica()) {
-        for (const QString &tipo : TipiDellaFamiglia(f, Modelli())) {
-            SCOPED_TRACE(tipo.toStdString());
-            const auto [primo, ultimo] = Campioni().equal_range(tipo);
-            ASSERT_NE(primo, ultimo) << "no sample for this kind";
-            for (auto campione = primo; campione != ultimo; ++campione) {
-                const QString stringa =
-                    tipo == QLatin1String("Immagine") ? campione->second.arg(immagine) : campione->second;
-                const int prima = pagina(tipo, stringa);
-                for (const Trasformazione &t : trasformazioni) {
-                    SCOPED_TRACE(t.nota);
-                    ClsPagina p;
-                    ClsComandi c(tipo, stringa);
-                    c.StatoComando = Sel;
-                    c.nvert(8);
-                    for (int j = 1; j <= 8; ++j)
-                        c.VerticeSel(j, true);
-                    p.Comandi.append(c);
-                    const auto errore = EseguiModificaPagina(p, QString::fromUtf8(t.verbo), t.punti, Modelli(),
-                                                             [&](const QString &k, const QString &s) {
-                                                                 p.Comandi.append(ClsComandi(k, s));
-                                                                 return true;
-                                                             });
-                    ASSERT_FALSE(errore) << errore->toStdString();
-                    ASSERT_EQ(p.Comandi.size(), t.copia ? 2 : 1);
-                    const QString dopo = p.Comandi.last().StringaComando;
-                    casi.append({tipo, dopo, &t, prima, pagina(tipo, dopo)});
-                }
-            }
+    const QString tipo = QString::fromStdString(GetParam());
+    const auto [primo, ultimo] = Campioni().equal_range(tipo);
+    ASSERT_NE(primo, ultimo) << "no sample for this kind";
+    for (auto campione = primo; campione != ultimo; ++campione) {
+        const QString stringa = tipo == QLatin1String("Immagine") ? campione->second.arg(immagine) : campione->second;
+        const int prima = pagina(tipo, stringa);
+        for (const Trasformazione &t : trasformazioni) {
+            SCOPED_TRACE(t.nota);
+            ClsPagina p;
+            ClsComandi c(tipo, stringa);
+            c.StatoComando = Sel;
+            c.nvert(8);
+            for (int j = 1; j <= 8; ++j)
+                c.VerticeSel(j, true);
+            p.Comandi.append(c);
+            const auto errore = EseguiModificaPagina(p, QString::fromUtf8(t.verbo), t.punti, Modelli(),
+                                                     [&](const QString &k, const QString &s) {
+                                                         p.Comandi.append(ClsComandi(k, s));
+                                                         return true;
+                                                     });
+            ASSERT_FALSE(errore) << errore->toStdString();
+            ASSERT_EQ(p.Comandi.size(), t.copia ? 2 : 1);
+            const QString dopo = p.Comandi.last().StringaComando;
+            casi.append({tipo, dopo, &t, prima, pagina(tipo, dopo)});
         }
     }
     Registra(comandi);
@@ -253,7 +265,22 @@ TEST_F(ModificaEstensione, EstensioneDopoIlVerbo)
         EXPECT_NEAR(disegnato.top(), atteso.top(), tolleranza) << c.dopo.toStdString();
         EXPECT_NEAR(disegnato.bottom(), atteso.bottom(), tolleranza) << c.dopo.toStdString();
     }
-    EXPECT_GE(casi.size(), 16 * 13);
+    EXPECT_EQ(casi.size(), std::distance(primo, ultimo) * std::ssize(trasformazioni));
 }
+
+// Every family's kinds are there, and the host's model objects with them.
+TEST(ModificaEstensioneTipi, SediciTipiAlmeno)
+{
+    EXPECT_GE(TipiModificati().size(), 16u);
+}
+
+INSTANTIATE_TEST_SUITE_P(ModificaEstensione, ModificaEstensionePerTipo, testing::ValuesIn(TipiModificati()),
+                         [](const testing::TestParamInfo<std::string> &i) {
+                             std::string n = i.param;
+                             for (char &c : n)
+                                 if (!std::isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             return n;
+                         });
 
 } // namespace
