@@ -32,13 +32,18 @@ namespace GuidaDialoghi {
 // a test waits for it: far beyond any dialog of the program, well within a test's limit.
 inline constexpr int AttesaMassimaMs = 10000;
 
-// Closes a dialog still open after its test was done with it.
+// Closes a dialog still open after its test was done with it. A dialog that asks before
+// closing (and is answered "Annulla") stays open on reject(): it is then ended without asking,
+// so that no exec() waits for ever.
 inline void Chiudi(QWidget *dialogo)
 {
-    if (auto *d = qobject_cast<QDialog *>(dialogo))
+    if (auto *d = qobject_cast<QDialog *>(dialogo)) {
         d->reject();
-    else
+        if (d->isVisible())
+            d->QDialog::done(QDialog::Rejected);
+    } else {
         dialogo->close();
+    }
 }
 
 // The messages shown so far, where the test scripts them.
@@ -62,7 +67,7 @@ inline void RifiutoAtteso(QWidget *dialogo)
 }
 
 // A button that confirms its dialog: "OK", "Registra" (and "Registra Modifica"), "Conferma
-// ...", or the accepting button of a button box.
+// ...", "Applica" (the snow and wind windows), or the accepting button of a button box.
 inline bool PulsanteOk(const QAbstractButton *b)
 {
     if (auto *scatola = qobject_cast<QDialogButtonBox *>(b->parentWidget())) {
@@ -72,7 +77,7 @@ inline bool PulsanteOk(const QAbstractButton *b)
     }
     const QString testo = b->text().remove(u'&').trimmed();
     return testo.compare(QLatin1String("OK"), Qt::CaseInsensitive) == 0 || testo.startsWith(QLatin1String("Registra"))
-        || testo.startsWith(QLatin1String("Conferma"));
+        || testo.startsWith(QLatin1String("Conferma")) || testo == QLatin1String("Applica");
 }
 
 // Counts the dialogs other than `dialogo` that show while it lives.

@@ -132,6 +132,9 @@ private:
                               << Descrizione(d);
                 ++chiusi;
                 d->reject();
+                // A dialog that asks before closing may stay open on reject(): ended without asking.
+                if (d && d->isVisible())
+                    d->QDialog::done(QDialog::Rejected);
             });
         }
     }

@@ -199,4 +199,35 @@ TEST(ReteDialoghi, ADialogOpenedWhileAnsweringAnotherIsCaughtToo)
     EXPECT_NE(detto.find("Impossibile eseguire Verifica!"), std::string::npos) << detto;
 }
 
+// A dialog that asks before closing and is told "Annulla" refuses reject(): the net and the
+// drivers' own closing end it all the same, so no exec() waits for ever.
+class DialogoCheChiede : public QDialog
+{
+public:
+    int richieste = 0;
+    void reject() override { ++richieste; } // the question answered "Annulla": stays open
+};
+
+TEST(ReteDialoghi, ADialogThatRefusesToBeCancelledIsEndedAllTheSame)
+{
+    for (const bool dallaGuida : {false, true}) {
+        SCOPED_TRACE(dallaGuida ? "chiuso dalla guida" : "chiuso dalla rete");
+        DialogoCheChiede d;
+        d.setWindowTitle(u"Carico da neve"_s);
+        testing::TestPartResultArray fallimenti;
+        int esito = -1;
+        {
+            const testing::ScopedFakeTestPartResultReporter registra(
+                testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &fallimenti);
+            if (dallaGuida)
+                GuidaDialoghi::ProssimoModale([](QWidget *w) { GuidaDialoghi::Chiudi(w); });
+            esito = d.exec();
+        }
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_EQ(esito, QDialog::Rejected);
+        EXPECT_GE(d.richieste, 1);
+        EXPECT_EQ(fallimenti.size(), dallaGuida ? 0 : 1);
+    }
+}
+
 } // namespace
