@@ -7,7 +7,9 @@
 #include <QLineEdit>
 #include <QString>
 #include <QTest>
+#include <cctype>
 #include <gtest/gtest.h>
+#include <string>
 
 #include "ui/frmMain.h"
 
@@ -26,6 +28,16 @@ inline void Digita(QWidget *finestra, const char *casella, const QString &testo)
     ASSERT_NE(box, nullptr) << casella;
     box->selectAll();
     QTest::keyClicks(box, testo);
+}
+
+// The name of a table's row as a test's name: its letters and digits.
+inline std::string NomeDiRiga(const std::string &nome)
+{
+    std::string n;
+    for (const char c : nome)
+        if (std::isalnum(static_cast<unsigned char>(c)))
+            n += c;
+    return n;
 }
 
 } // namespace ComandiUtente

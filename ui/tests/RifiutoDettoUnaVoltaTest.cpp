@@ -99,32 +99,19 @@ void NeveSuperata(ModOrvantoSL &p)
     p.CaricoNeve = 1.5f;
 }
 
-// The first building category (geometry list entry) that does not suit `p`'s medium-duration
-// load, or the first load row that does not suit its category.
-int CategoriaNonAdatta(ModOrvantoSL p)
+// The first value from 1 to `ultimo` of `campo` (the geometry list's building category, or the
+// load row) that does not suit the rest of `p`.
+int PrimoNonAdatto(ModOrvantoSL p, qint16 ModOrvantoSL::*campo, qint16 ultimo)
 {
-    for (qint16 c = 1; c <= 8; ++c) {
-        p.CatEdif = c;
+    for (qint16 v = 1; v <= ultimo; ++v) {
+        p.*campo = v;
         bool adatta = true;
         QString testo;
         Descrivi_CategoriaEdificio(p, adatta, testo);
         if (!adatta)
-            return c;
+            return v;
     }
-    ADD_FAILURE() << "every category suits the load";
-    return 1;
-}
-int RigaNonAdatta(ModOrvantoSL p)
-{
-    for (qint16 r = 1; r <= 18; ++r) {
-        p.TipoVarMedia = r;
-        bool adatta = true;
-        QString testo;
-        Descrivi_CategoriaEdificio(p, adatta, testo);
-        if (!adatta)
-            return r;
-    }
-    ADD_FAILURE() << "every load row suits the category";
+    ADD_FAILURE() << "every value suits the rest of the project";
     return 1;
 }
 
@@ -190,7 +177,7 @@ const std::vector<Caso> &Casi()
          [](frmMain &w, PromptsCheGuardano &, const QString &) {
              Comando(w, "mnuGeom");
              cargeom &g = *cargeom::istanza();
-             g.Combo2->setCurrentIndex(CategoriaNonAdatta(Prog) - 1);
+             g.Combo2->setCurrentIndex(PrimoNonAdatto(Prog, &ModOrvantoSL::CatEdif, 8) - 1);
              QTest::mouseClick(g.Command1, Qt::LeftButton);
          },
          1, "non è congruente", [] { EXPECT_FALSE(frmVerifica::isLoaded()); }},
@@ -198,7 +185,7 @@ const std::vector<Caso> &Casi()
          [](frmMain &w, PromptsCheGuardano &, const QString &) {
              sovraccarichi &s = FinestraCarichi(w);
              s.SSTab1->setCurrentIndex(2);
-             s.Option1[RigaNonAdatta(Prog)]->click();
+             s.Option1[PrimoNonAdatto(Prog, &ModOrvantoSL::TipoVarMedia, 18)]->click();
              QTest::mouseClick(s.Command1, Qt::LeftButton);
          },
          1, "non è congruente", [] { EXPECT_FALSE(frmVerifica::isLoaded()); }},
@@ -297,11 +284,7 @@ TEST_P(RifiutoDettoUnaVoltaTest, OneRefusalOneMessageWithTheProjectOnScreen)
 
 INSTANTIATE_TEST_SUITE_P(Rifiuti, RifiutoDettoUnaVoltaTest, ::testing::Range(size_t(0), Casi().size()),
                          [](const ::testing::TestParamInfo<size_t> &info) {
-                             std::string nome;
-                             for (const char ch : std::string(Casi()[info.param].nome))
-                                 if (std::isalnum(static_cast<unsigned char>(ch)))
-                                     nome += ch;
-                             return nome;
+                             return ComandiUtente::NomeDiRiga(Casi()[info.param].nome);
                          });
 
 } // namespace

@@ -119,11 +119,7 @@ TEST_P(ValoriGiaPresentiTest, NothingNewChangesNothing)
 
 INSTANTIATE_TEST_SUITE_P(Comandi, ValoriGiaPresentiTest, ::testing::Range(size_t(0), Casi().size()),
                          [](const ::testing::TestParamInfo<size_t> &info) {
-                             std::string nome;
-                             for (const char ch : std::string(Casi()[info.param].nome))
-                                 if (std::isalnum(static_cast<unsigned char>(ch)))
-                                     nome += ch;
-                             return nome;
+                             return ComandiUtente::NomeDiRiga(Casi()[info.param].nome);
                          });
 
 } // namespace

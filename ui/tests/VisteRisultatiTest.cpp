@@ -427,11 +427,7 @@ TEST_P(VisteRisultatiTest, NoViewShowsAResultTheProjectNoLongerGives)
 
 INSTANTIATE_TEST_SUITE_P(VieScrittura, VisteRisultatiTest, ::testing::ValuesIn(VieScrittura()),
                          [](const ::testing::TestParamInfo<ViaScrittura> &info) {
-                             std::string nome;
-                             for (const char c : std::string(info.param.nome))
-                                 if (std::isalnum(static_cast<unsigned char>(c)))
-                                     nome += c;
-                             return nome;
+                             return ComandiUtente::NomeDiRiga(info.param.nome);
                          });
 
 } // namespace
