@@ -243,6 +243,18 @@ bool disegnoDaSolo(const QTemporaryDir &temp, int comandi)
         return false;
     }
     std::printf("%s\t%.3f\n", qPrintable(nome), mediana);
+    // As the ratios take it: the document read anew, its page drawn once (its strings walked and
+    // their limits looked at for the first time), each round.
+    std::vector<double> prime;
+    for (int g = 0; g < 5; ++g) {
+        double t = 0.0;
+        if (!medianaPagina(percorso, 1, t)) {
+            std::fprintf(stderr, "%s: non riuscito\n", qPrintable(nome));
+            return false;
+        }
+        prime.push_back(t);
+    }
+    std::printf("pagina_disegna_letta_ora_%d_comandi\t%.3f\n", comandi, Mediana(prime));
     QImage nuda(794, 1123, QImage::Format_RGB32);
     std::vector<double> tempi;
     for (int g = 0; g < 5; ++g)
