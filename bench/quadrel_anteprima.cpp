@@ -243,11 +243,51 @@ bool disegnoDaSolo(const QTemporaryDir &temp, int comandi)
         return false;
     }
     std::printf("%s\t%.3f\n", qPrintable(nome), mediana);
+    // As the ratios take it: the document read anew, its page drawn once (its strings walked and
+    // their limits looked at for the first time), each round.
+    std::vector<double> prime;
+    for (int g = 0; g < 5; ++g) {
+        double t = 0.0;
+        if (!medianaPagina(percorso, 1, t)) {
+            std::fprintf(stderr, "%s: non riuscito\n", qPrintable(nome));
+            return false;
+        }
+        prime.push_back(t);
+    }
+    std::printf("pagina_disegna_letta_ora_%d_comandi\t%.3f\n", comandi, Mediana(prime));
     QImage nuda(794, 1123, QImage::Format_RGB32);
     std::vector<double> tempi;
     for (int g = 0; g < 5; ++g)
         tempi.push_back(DipingiPaginaDiretta(nuda, comandi));
     std::printf("pagina_qpainter_%d_comandi\t%.3f\n", comandi, Mediana(tempi));
+    // How far the floor is from the page: the pixels the two paint differently.
+    {
+        clsModStampa cls;
+        cls.NomeDocumento(percorso);
+        if (!cls.LeggiModello())
+            return false;
+        QImage pagina(794, 1123, QImage::Format_RGB32);
+        pagina.fill(Qt::white);
+        cls.dati().scalaPagina = 1.0;
+        cls.dati().ImpostaUscita(&pagina);
+        const bool ok = VisualizzaPaginaAnteprima(cls, 1);
+        cls.dati().UscitaSuStampante();
+        if (!ok)
+            return false;
+        DipingiPaginaDiretta(nuda, comandi);
+        qint64 diversi = 0;
+        for (int y = 0; y < pagina.height(); ++y) {
+            const auto *a = reinterpret_cast<const QRgb *>(pagina.constScanLine(y));
+            const auto *b = reinterpret_cast<const QRgb *>(nuda.constScanLine(y));
+            for (int x = 0; x < pagina.width(); ++x)
+                diversi += a[x] != b[x];
+        }
+        std::printf("pixel_diversi_pagina_qpainter_%d_comandi\t%lld\n", comandi, static_cast<long long>(diversi));
+        if (const QByteArray dove = qgetenv("QUADREL_BENCH_PAGINE"); !dove.isEmpty()) {
+            pagina.save(QString::fromLocal8Bit(dove) + QStringLiteral("/pagina.png"));
+            nuda.save(QString::fromLocal8Bit(dove) + QStringLiteral("/qpainter.png"));
+        }
+    }
     Prompts::setInstance(nullptr);
     return risposte.messaggi.isEmpty();
 }

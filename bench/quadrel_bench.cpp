@@ -14,7 +14,8 @@
 // shapes of a page of 1,000 and of 10,000 painted straight with plain QPainter calls (no library
 // code: the floor), and the two ratios of the library's drawing and opening of that page over it,
 // each the median of rounds taken back to back. With --anteprima only these. With --disegno N
-// only a page of N commands, drawn alone and painted straight (for a profiler).
+// only a page of N commands, drawn alone again and again, drawn once from a document read anew
+// (as the ratios take it), and painted straight (for a profiler).
 // The count made before a page is drawn, for a page of n labels each with an array of its own
 // (n texts and n arrays), at n = 100 and 1,000: ten times the page should take about ten
 // times as long.

@@ -18,8 +18,16 @@ double DipingiPaginaDiretta(QImage &img, int comandi, int pagina)
     const double k = img.logicalDpiX() / 25.4; // pixels per millimetre
     const QPen nera(Qt::black, 1.0), rossa(QColor(255, 0, 0), 1.0);
     const QBrush grigio(QColor(192, 192, 192));
+    // A rectangle's string names no fill: it reads 0, the horizontal hatch, in black.
+    const QBrush tratteggio(Qt::black, Qt::HorPattern);
+    // A text of 8 points is given, on a 96 dpi sheet at 100 %, a cell of 22,388 / 20 of its size
+    // (12 pixels, rounded): the em of Arial whose ascent and descent make that cell.
     QFont arial(QStringLiteral("Arial"));
-    arial.setPixelSize(12);
+    arial.setHintingPreference(QFont::PreferNoHinting);
+    arial.setPixelSize(1000);
+    const double cella1000 = QFontMetricsF(arial, &img).ascent() + QFontMetricsF(arial, &img).descent();
+    const int cella = int(std::nearbyint(8 * 22.388 / 1440.0 * img.logicalDpiY()));
+    arial.setPixelSize(qMax(1, int(std::nearbyint(cella * 1000.0 / cella1000))));
     p.setFont(arial);
     const double salita = QFontMetricsF(arial, &img).ascent();
     const QString seconda = QStringLiteral("seconda riga"), quota = QStringLiteral(" 15,00 ");
@@ -62,7 +70,7 @@ double DipingiPaginaDiretta(QImage &img, int comandi, int pagina)
         }
         case 6: {
             p.setPen(nera);
-            p.setBrush(Qt::NoBrush);
+            p.setBrush(tratteggio);
             const QPointF punti[] = {{x, y}, {x + 9 * k, y}, {x + 9 * k, y + 4 * k}, {x, y + 4 * k}};
             p.drawPolygon(punti, 4);
             break;

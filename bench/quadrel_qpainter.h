@@ -2,7 +2,9 @@
 // The bench's page of commands (lines, circles, texts, extended texts, polylines, surfaces,
 // rectangles and dimension lines spread over an A4 sheet), and the same shapes painted straight
 // with plain QPainter calls: no command string, no library code, one pen, brush and font set
-// when they change. It is the floor the library's drawing of the page is measured against.
+// when they change. It is the floor the library's drawing of the page is measured against: the
+// same shapes, fills and font sizes as the library draws them (the rectangles hatched, as their
+// strings name no fill), near enough in pixels for the work to be the same.
 
 #include <QImage>
 #include <QString>
