@@ -260,8 +260,11 @@ CarichiDelCalcolo CarichiDelFile(const DatiFileAnalisi &d)
 void ScriviCalcoloNeveVento(QByteArray &dati, const DatiFileAnalisi &d, const QString &versione)
 {
     const QByteArray testo = TestoCalcoloNeveVento(d.calcolo, CarichiDelFile(d)).toLatin1();
-    if (testo.isEmpty() || testo.size() > MaxTestoCalcoloNeveVento
-        || Cp1252::fromUnicode(versione).size() > MaxTestoVersione)
+    // The version text the record holds (the writer has refused one it cannot hold whole).
+    bool versioneIntera = true;
+    const qsizetype lunghezzaVersione = Cp1252::fromUnicode(versione, &versioneIntera).size();
+    if (testo.isEmpty() || testo.size() > MaxTestoCalcoloNeveVento || !versioneIntera
+        || lunghezzaVersione > MaxTestoVersione)
         return;
     const qsizetype inizio = RecordFissi::Posizione(RecCalcoloNeveVento) + PosCalcoloNeveVento;
     qToLittleEndian(quint16(testo.size()), dati.data() + inizio);

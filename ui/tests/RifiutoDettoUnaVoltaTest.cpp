@@ -149,26 +149,24 @@ struct Caso
     std::function<void()> poi = nullptr; // what else holds afterwards
 };
 
+// "Apri" of a project saved as verified whose snow load its parameters no longer give.
+void ApriNeveSuperata(frmMain &w, PromptsCheGuardano &p, const QString &cartella)
+{
+    p.nomeFile(ScriviProgetto(cartella + u"/neve.ORX"_s, [](ModOrvantoSL &q) {
+        NeveSuperata(q);
+        q.VerificaEseguita = 1;
+    }));
+    Comando(w, "mnuApri");
+}
+
 const std::vector<Caso> &Casi()
 {
     static const std::vector<Caso> casi = {
         {"Apri: carico da neve superato, verifica aperta", nullptr, true,
-         [](frmMain &w, PromptsCheGuardano &p, const QString &cartella) {
-             p.nomeFile(ScriviProgetto(cartella + u"/neve.ORX"_s, [](ModOrvantoSL &q) {
-                 NeveSuperata(q);
-                 q.VerificaEseguita = 1;
-             }));
-             Comando(w, "mnuApri");
-         },
+         ApriNeveSuperata,
          1, "Impossibile eseguire Verifica!", [] { EXPECT_FALSE(frmVerifica::isLoaded()); }},
         {"Apri: carico da neve superato, verifica chiusa", nullptr, false,
-         [](frmMain &w, PromptsCheGuardano &p, const QString &cartella) {
-             p.nomeFile(ScriviProgetto(cartella + u"/neve.ORX"_s, [](ModOrvantoSL &q) {
-                 NeveSuperata(q);
-                 q.VerificaEseguita = 1;
-             }));
-             Comando(w, "mnuApri");
-         },
+         ApriNeveSuperata,
          1, "Impossibile eseguire Verifica!", [] { EXPECT_FALSE(frmVerifica::isLoaded()); }},
         {"Verifica: carico da neve superato", NeveSuperata, false,
          [](frmMain &w, PromptsCheGuardano &, const QString &) { Comando(w, "mnuVerifica"); }, 1,
