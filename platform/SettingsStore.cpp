@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QTextStream>
 
+#include "FileRegolare.h"
 #include "Prompts.h"
 #include "SalvataggioSicuro.h"
 
@@ -87,10 +88,19 @@ SettingsStore &SettingsStore::instance()
     return store;
 }
 
-void SettingsStore::setFilePath(const QString &path)
+namespace {
+
+// A failed write has been reported, and no write has succeeded since.
+bool segnalato = false;
+
+} // namespace
+
+QString SettingsStore::setFilePath(const QString &path)
 {
     m_path = path;
+    segnalato = false; // another file: its own failures are its own to tell
     load();
+    return m_nonUsato;
 }
 
 QString SettingsStore::filePath() const
@@ -102,8 +112,13 @@ void SettingsStore::load()
 {
     m_entries.clear();
     m_index.clear();
-    QFile f(m_path);
-    if (!f.open(QIODevice::ReadOnly))
+    // A pipe would hold the program here until someone wrote into it, a device would be read
+    // without end.
+    m_nonUsato = MotivoNonRegolare(m_path, usoDelFile());
+    if (!m_nonUsato.isEmpty())
+        return;
+    QFile f;
+    if (!ApriSeRegolare(f, m_path, usoDelFile()).isEmpty())
         return;
     QTextStream in(&f);
     in.setEncoding(QStringConverter::Utf8);
@@ -120,6 +135,14 @@ void SettingsStore::load()
 
 bool SettingsStore::save()
 {
+    // Never written in place of what is not a regular file (also one put there since it was
+    // read): the file would take the place of the pipe, the device or the socket.
+    if (m_nonUsato.isEmpty())
+        m_nonUsato = MotivoNonRegolare(m_path, usoDelFile());
+    if (!m_nonUsato.isEmpty()) {
+        m_lastError = QStringLiteral("\"%1\" %2").arg(QDir::toNativeSeparators(m_path), m_nonUsato);
+        return false;
+    }
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     QByteArray data = "# " + m_programName.toUtf8() + " settings: application, section, key, value separated by TAB\n";
     for (const Entry &e : m_entries) {
@@ -241,7 +264,6 @@ namespace {
 
 bool reported(bool ok)
 {
-    static bool segnalato = false;
     if (ok) {
         segnalato = false;
         return true;
@@ -249,11 +271,14 @@ bool reported(bool ok)
     if (!segnalato) {
         segnalato = true;
         const SettingsStore &s = SettingsStore::instance();
+        // A file the store does not use is not a matter of room or permissions.
+        const QString consiglio = s.motivoFileNonUsato().isEmpty()
+            ? QStringLiteral(" Verificare lo spazio libero sul disco e i permessi della cartella.")
+            : QString();
         MsgSalvataggioFallito(QStringLiteral("Impossibile salvare le impostazioni del programma nel file:\n")
                               + s.filePath()
-                              + QStringLiteral("\n\nLe ultime modifiche alle impostazioni non sono state registrate. "
-                                               "Verificare lo spazio libero sul disco e i permessi della cartella.\n\n")
-                              + s.lastError());
+                              + QStringLiteral("\n\nLe ultime modifiche alle impostazioni non sono state registrate.")
+                              + consiglio + QStringLiteral("\n\n") + s.lastError());
     }
     return false;
 }

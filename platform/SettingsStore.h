@@ -4,6 +4,10 @@
 // letter case; any key text works (leading blanks, accents, '=', ...).
 // Every change is written at once, atomically, to one UTF-8 text file; a change whose
 // write fails is undone, so what is read always matches the file.
+// Only a regular file is the store's: where its name stands for a folder, a device, a pipe
+// or a socket (a link followed to what it names), nothing is read from it or written in its
+// place, and nothing waits on it; the store holds no value and every write fails, as for a
+// file that cannot be written, in words that name the cause.
 
 #include <QHash>
 #include <QString>
@@ -18,9 +22,19 @@ public:
     // unless setFilePath() pointed it elsewhere (tests do).
     static SettingsStore &instance();
 
-    // Points the store at another file and reloads it (test hook).
-    void setFilePath(const QString &path);
+    // Points the store at another file and reloads it (a host program names its own; tests
+    // do). Returns why the file is not used, in the words that follow its name in a message
+    // ("non è un file regolare (è una coda ...): le impostazioni non vi si leggono né
+    // scrivono."); empty when it is used, also when it is not there yet (the first write
+    // makes it).
+    QString setFilePath(const QString &path);
     QString filePath() const;
+    // Why the file is not used, as setFilePath() said (or as found at a write since); empty
+    // when it is used.
+    QString motivoFileNonUsato() const { return m_nonUsato; }
+    // What is not done with a file the store does not use, in the words that follow its
+    // reason ("non è un file regolare (...): " and this).
+    static QString usoDelFile() { return QStringLiteral("le impostazioni non vi si leggono né scrivono."); }
     // The program named in the file's first line ("Orvanto" unless set).
     void setProgramName(const QString &name) { m_programName = name; }
 
@@ -63,6 +77,7 @@ private:
     QVector<Entry> m_entries;
     QHash<QString, qsizetype> m_index; // folded names -> position in m_entries
     QString m_lastError;
+    QString m_nonUsato; // why the file is neither read nor written; empty when it is used
 };
 
 // Shorthands in the shape of the old GetSetting/SaveSetting calls. A failed write is

@@ -66,13 +66,12 @@ QString FileImpostazioniOspite()
 QString ImpostaArchivioOspite(const QString &percorso)
 {
     SettingsStore::instance().setProgramName(QStringLiteral("quadrel-host"));
-    // A pipe or a device in the file's place would hold the program at its start: the settings
-    // are then kept for this run only.
-    const QString motivo = MotivoFileNonRegolare(percorso, AperturaFile::ImpostazioniOspite);
-    SettingsStore::instance().setFilePath(motivo.isEmpty() ? percorso : QString());
+    // The store itself neither reads nor writes what is not a regular file.
+    const QString motivo = SettingsStore::instance().setFilePath(percorso);
     if (motivo.isEmpty())
         return QString();
-    return QStringLiteral("Il file delle impostazioni \"%1\" %2 Le impostazioni valgono per questa sola esecuzione.")
+    return QStringLiteral("Il file delle impostazioni \"%1\" %2 Si usano i valori predefiniti e le modifiche "
+                          "alle impostazioni non vengono registrate.")
         .arg(QDir::toNativeSeparators(percorso), motivo);
 }
 

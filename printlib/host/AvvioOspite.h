@@ -27,8 +27,8 @@ QString UsoOspite();
 QString FileImpostazioniOspite();
 
 // Points the settings store at `percorso`, whose first line names this program. Where a folder, a
-// device, a pipe or a socket stands the settings are kept for this run only, and the returned
-// text says why (empty when the file is used).
+// device, a pipe or a socket stands the store neither reads nor writes it (the defaults hold, a
+// change is not kept), and the returned text says why (empty when the file is used).
 QString ImpostaArchivioOspite(const QString &percorso);
 
 // Why `pdf` cannot be written, in Italian: a folder that does not exist or cannot be written,

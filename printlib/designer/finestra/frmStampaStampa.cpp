@@ -3,6 +3,7 @@
 #include "frmStampa.h"
 
 #include "DispatchComandi.h"
+#include "FileUtente.h"
 #include "FormatiCarta.h"
 #include "InterfacciaFinestra.h"
 #include "LimitiValori.h"
@@ -23,13 +24,15 @@ namespace {
 // While a print job runs, a PDF file that stands for the printer is never written over an
 // existing one: the job takes the first free name "Nome (2).pdf", "Nome (3).pdf", ... beside
 // it, and the printer keeps the name it had for the next job. Closing tells the user the
-// file written.
+// file written. A name that stands for what is not a regular file (a folder, a device, a pipe,
+// a socket) is kept: the job refuses it when it opens, and nothing is written beside it.
 class FilePdfDellaStampa
 {
 public:
     explicit FilePdfDellaStampa(QPrinter &p) : m_p(p), m_richiesto(p.outputFileName())
     {
-        if (p.outputFormat() != QPrinter::PdfFormat || m_richiesto.isEmpty())
+        if (p.outputFormat() != QPrinter::PdfFormat || m_richiesto.isEmpty()
+            || !MotivoFileNonRegolare(m_richiesto, AperturaFile::StampaSuFile).isEmpty())
             return;
         const QFileInfo f(m_richiesto);
         QString libero = m_richiesto;

@@ -1,17 +1,8 @@
 // Files a user names, looked at before they are opened (FileUtente.h).
 #include "FileUtente.h"
 
-#include <QFile>
-#include <QFileInfo>
-
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
-
-#include <cerrno>
-#include <cstring>
+#include "platform/FileRegolare.h"
+#include "platform/SettingsStore.h"
 
 namespace {
 
@@ -26,31 +17,15 @@ QString Uso(AperturaFile apertura)
     case AperturaFile::SalvaConNome:
     case AperturaFile::CreaDXF:
     case AperturaFile::CreaBMP:
-    case AperturaFile::PdfDellOspite: return QStringLiteral("non vi si scrive.");
+    case AperturaFile::PdfDellOspite:
+    case AperturaFile::StampaSuFile: return QStringLiteral("non vi si scrive.");
     case AperturaFile::Immagine:
     case AperturaFile::Campitura:
     case AperturaFile::ImmagineProdotto: return QStringLiteral("non si legge come immagine.");
-    case AperturaFile::ImpostazioniOspite: return QStringLiteral("le impostazioni non vi si leggono né scrivono.");
+    case AperturaFile::ImpostazioniOspite:
+    case AperturaFile::ImpostazioniLibreria: return SettingsStore::usoDelFile();
     }
     return QString();
-}
-
-QString NonRegolare(bool cartella, AperturaFile apertura)
-{
-    return QStringLiteral("non è un file regolare (%1): %2")
-        .arg(cartella ? QStringLiteral("è una cartella") : QStringLiteral("è un dispositivo, una coda o un socket"),
-             Uso(apertura));
-}
-
-QString MotivoApertura(int numero)
-{
-    switch (numero) {
-    case ENOENT: return QStringLiteral("il file non esiste.");
-    case ENOTDIR: return QStringLiteral("una cartella del percorso non esiste.");
-    case EACCES:
-    case EPERM: return QStringLiteral("accesso negato dal sistema.");
-    default: return QString::fromLocal8Bit(std::strerror(numero));
-    }
 }
 
 } // namespace
@@ -63,58 +38,19 @@ bool ScriveIlFile(AperturaFile apertura)
     case AperturaFile::CreaDXF:
     case AperturaFile::CreaBMP:
     case AperturaFile::PdfDellOspite:
-    case AperturaFile::ImpostazioniOspite: return true;
+    case AperturaFile::StampaSuFile:
+    case AperturaFile::ImpostazioniOspite:
+    case AperturaFile::ImpostazioniLibreria: return true;
     default: return false;
     }
 }
 
 QString MotivoFileNonRegolare(const QString &percorso, AperturaFile apertura)
 {
-    if (percorso.isEmpty())
-        return QString();
-#ifdef Q_OS_UNIX
-    // stat, not lstat: a link stands for what it names.
-    struct stat info;
-    if (::stat(QFile::encodeName(percorso).constData(), &info) != 0)
-        return QString();
-    if (S_ISREG(info.st_mode))
-        return QString();
-    return NonRegolare(S_ISDIR(info.st_mode), apertura);
-#else
-    const QFileInfo info(percorso);
-    if (!info.exists() || info.isFile())
-        return QString();
-    return NonRegolare(info.isDir(), apertura);
-#endif
+    return MotivoNonRegolare(percorso, Uso(apertura));
 }
 
 QString ApriFileRegolare(QFile &f, const QString &percorso, AperturaFile apertura)
 {
-    if (const QString motivo = MotivoFileNonRegolare(percorso, apertura); !motivo.isEmpty())
-        return motivo;
-#ifdef Q_OS_UNIX
-    // Opened without waiting (a pipe put in the file's place since would wait for a writer) and
-    // looked at again once open.
-    const int fd = ::open(QFile::encodeName(percorso).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return MotivoApertura(errno);
-    struct stat info;
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        const bool cartella = S_ISDIR(info.st_mode);
-        ::close(fd);
-        return NonRegolare(cartella, apertura);
-    }
-    const int modo = ::fcntl(fd, F_GETFL);
-    if (modo < 0 || ::fcntl(fd, F_SETFL, modo & ~O_NONBLOCK) != 0
-        || !f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return f.errorString().isEmpty() ? QStringLiteral("Lettura non riuscita.") : f.errorString();
-    }
-    return QString();
-#else
-    f.setFileName(percorso);
-    if (!f.open(QIODevice::ReadOnly))
-        return f.errorString();
-    return QString();
-#endif
+    return ApriSeRegolare(f, percorso, Uso(apertura));
 }

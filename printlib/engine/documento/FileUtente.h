@@ -1,9 +1,10 @@
 #pragma once
-// Files a user names (a template or document to open, a file to save or export to, a picture,
-// the host's settings), looked at before they are opened: only a regular file is read or
+// Files a user names (a template or document to open, a file to save, export or print to, a
+// picture, the settings), looked at before they are opened: only a regular file is read or
 // written. A folder, a device (read without end), a named pipe (which waits for whoever holds
 // its other end) or a socket is refused at once, in the same words wherever it is named; a
-// link is followed to what it names. Nothing waits on such a file, nothing is left open.
+// link is followed to what it names. Nothing waits on such a file, nothing is left open. The
+// look itself is the platform's (FileRegolare.h), which the settings store shares.
 
 #include <QString>
 
@@ -25,6 +26,8 @@ enum class AperturaFile
     Campitura,            // the picture that fills a surface
     ImmagineProdotto,     // the file quadrel-host keeps a product's picture in, in its own folder
     ImpostazioniOspite,   // the settings file of quadrel-host
+    StampaSuFile,         // the PDF file that stands for the printer: the window's printing, a host's
+    ImpostazioniLibreria, // the library's settings file, as a host program names it to the store
 };
 
 // The program's openers, each once.
@@ -33,7 +36,7 @@ inline constexpr AperturaFile OgniAperturaFile[] = {
     AperturaFile::FileDellOspite,    AperturaFile::Salva,        AperturaFile::SalvaConNome,
     AperturaFile::CreaDXF,           AperturaFile::CreaBMP,      AperturaFile::PdfDellOspite,
     AperturaFile::Immagine,          AperturaFile::Campitura,    AperturaFile::ImmagineProdotto,
-    AperturaFile::ImpostazioniOspite,
+    AperturaFile::ImpostazioniOspite, AperturaFile::StampaSuFile, AperturaFile::ImpostazioniLibreria,
 };
 
 // True for an opener that writes its file.

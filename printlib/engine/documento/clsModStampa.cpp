@@ -3,6 +3,7 @@
 #include "clsModStampa.h"
 #include "LimitiValori.h"
 
+#include "FileUtente.h"
 #include "FinestraAnteprima.h"
 #include "FormatiCarta.h"
 #include "clsModStampaImpl.h"
@@ -122,6 +123,12 @@ SuperficieDisegno clsModStampa::Impl::Superficie()
             if (stampante.outputFormat() == QPrinter::PdfFormat && !stampante.outputFileName().isEmpty()
                 && cartella == QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
                 QDir().mkpath(cartella);
+            // The job would wait on a pipe for a reader, or write into a device, before it began.
+            if (stampante.outputFormat() == QPrinter::PdfFormat)
+                if (const QString motivo = MotivoFileNonRegolare(stampante.outputFileName(), AperturaFile::StampaSuFile);
+                    !motivo.isEmpty())
+                    Solleva(482, QStringLiteral("Impossibile avviare la stampa: \"%1\" %2")
+                                     .arg(QDir::toNativeSeparators(stampante.outputFileName()), motivo));
             if (!pittoreStampante.begin(&stampante))
                 Solleva(482, QStringLiteral("Impossibile avviare la stampa su \"%1\".").arg(NomeStampante()));
             paginaStampante = 1;

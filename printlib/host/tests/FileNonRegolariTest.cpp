@@ -9,6 +9,7 @@
 #include "FileUtente.h"
 #include "ImmaginiOspite.h"
 #include "FinestraStampaDiProva.h"
+#include "InterfacciaFinestra.h"
 #include "TipoSuperficie.h"
 #include "clsModStampa.h"
 #include "clsModStampaImpl.h"
@@ -19,8 +20,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QAction>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -135,6 +138,8 @@ const char *Nome(AperturaFile a)
     case AperturaFile::Campitura: return "Campitura";
     case AperturaFile::ImmagineProdotto: return "ImmagineProdotto";
     case AperturaFile::ImpostazioniOspite: return "ImpostazioniOspite";
+    case AperturaFile::StampaSuFile: return "StampaSuFile";
+    case AperturaFile::ImpostazioniLibreria: return "ImpostazioniLibreria";
     }
     return "?";
 }
@@ -359,6 +364,45 @@ protected:
             const QString prima = SettingsStore::instance().filePath();
             detto = ImpostaArchivioOspite(percorso);
             SettingsStore::instance().setFilePath(prima);
+            break;
+        }
+        case AperturaFile::StampaSuFile: {
+            // The printer is a PDF file under that name; "Tutte le Pagine" of the window.
+            Finestra();
+            QPrinter &stampante = cls.dati().stampante;
+            stampante.setOutputFormat(QPrinter::PdfFormat);
+            stampante.setOutputFileName(percorso);
+            const auto nomi = [&] {
+                return QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).join(u" | "_s);
+            };
+            const QString prima = nomi();
+            auto *tutte = win->findChild<QAction *>(u"stampaT"_s);
+            EXPECT_TRUE(tutte);
+            if (tutte)
+                tutte->trigger();
+            messaggi();
+            EXPECT_EQ(prompts.messaggi.size(), 1);
+            EXPECT_EQ(prompts.messaggi.value(0).titolo, u"Stampa Tutto"_s);
+            // Nothing written, under that name or beside it; the printer keeps its name and the
+            // window draws its page again.
+            EXPECT_EQ(nomi().toStdString(), prima.toStdString());
+            EXPECT_EQ(stampante.outputFileName(), percorso);
+            EXPECT_EQ(cls.OutputStampa(), win->PicPrinter());
+            EXPECT_FALSE(InterfacciaFinestra(cls).LavoroStampaAperto());
+            break;
+        }
+        case AperturaFile::ImpostazioniLibreria: {
+            // A host program names the library's settings file; the library reads its text scale
+            // from it and writes a new one.
+            SettingsStore &s = SettingsStore::instance();
+            const QString prima = s.filePath();
+            s.setFilePath(percorso);
+            EXPECT_FLOAT_EQ(cls.PercText(), 1.0f);
+            cls.PercText(0.5f);
+            messaggi();
+            EXPECT_EQ(prompts.messaggi.size(), 1);
+            EXPECT_FLOAT_EQ(cls.PercText(), 1.0f);
+            s.setFilePath(prima);
             break;
         }
         }
