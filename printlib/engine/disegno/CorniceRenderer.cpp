@@ -131,46 +131,6 @@ ComandoInDisegno::~ComandoInDisegno()
     m_cls.dati().comandoInDisegno = m_prima;
 }
 
-// The limits of a string as it stands are the same at every drawing of it: a page drawn again
-// finds the answer with the string (kept as a copy: its data stay the same while kept), for the
-// kind that asked, with what looking at it read charged again. A string read changed (an array's
-// copy, a line of an extended text) is looked at each time.
-std::optional<ValoreFuori> ValoreFuoriLimitiTenuto(const QString &tipo, const QString &specifica)
-{
-    const LetturaComando *lettura = LetturaDi(specifica);
-    if (specifica.isEmpty() || (lettura && !lettura->Invariata()))
-        return ValoreFuoriLimiti(tipo, specifica);
-    struct Tenuto
-    {
-        QString specifica;
-        QString tipo;
-        std::optional<ValoreFuori> fuori;
-        qint64 letti;
-    };
-    // Never destroyed: strings outliving the application at exit must not be released then.
-    static thread_local QHash<const QChar *, Tenuto> &tenuti = *new QHash<const QChar *, Tenuto>;
-    if (const auto it = tenuti.constFind(specifica.constData());
-        it != tenuti.constEnd() && it->tipo == tipo && it->specifica == specifica) {
-        ContaCaratteriLetti(it->letti);
-        return it->fuori;
-    }
-    const qint64 prima = CaratteriLetti();
-    std::optional<ValoreFuori> fuori = ValoreFuoriLimiti(tipo, specifica);
-    const qint64 letti = CaratteriLetti() - prima;
-    // The strings kept stay alive with their answers: a few pages' worth, never a closed
-    // document's huge strings for long.
-    static thread_local qint64 caratteriTenuti = 0;
-    if (tenuti.size() >= 65536 || caratteriTenuti + specifica.size() > 8 * 1024 * 1024) {
-        tenuti.clear();
-        caratteriTenuti = 0;
-    }
-    if (specifica.size() <= 8 * 1024 * 1024) {
-        caratteriTenuti += specifica.size();
-        tenuti.insert(specifica.constData(), Tenuto{specifica, tipo, fuori, letti});
-    }
-    return fuori;
-}
-
 bool ValoriNeiLimiti(clsModStampa &cls, const QString &tipo, const QString &primaRiga, const QString &specifica)
 {
     const std::optional<ValoreFuori> fuori = ValoreFuoriLimitiTenuto(tipo, specifica);

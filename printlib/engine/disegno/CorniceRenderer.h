@@ -75,8 +75,6 @@ bool EseguiRenderer(clsModStampa &cls, const QString &tipoRegistrazione, const Q
 // well, and the result is false: the command is neither stored nor drawn. EseguiRenderer
 // checks this first, with its kind; a member that records before it calls this itself.
 bool ValoriNeiLimiti(clsModStampa &cls, const QString &tipo, const QString &primaRiga, const QString &specifica);
-// ValoreFuoriLimiti, its answer for a string read as it stands kept for the next drawing of it.
-std::optional<ValoreFuori> ValoreFuoriLimitiTenuto(const QString &tipo, const QString &specifica);
 
 // While it lives, an error a renderer tells is told for `comando`, the stored command being drawn
 // (Impl::comandoInDisegno): a copy or a row drawn from it, or a part it hands to another renderer,

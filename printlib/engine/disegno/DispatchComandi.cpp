@@ -7,6 +7,7 @@
 #include "ImmaginiLette.h"
 #include "LavoroPagina.h"
 #include "PaginaInDisegno.h"
+#include "Primitive.h"
 #include "clsModStampaImpl.h"
 
 #include "platform/Prompts.h"
@@ -210,6 +211,8 @@ EsitoPagina DisegnaComandi(clsModStampa &cls, qint32 n, bool eventiTraComandi, b
     BilancioLavoro bilancio(LavoroPaginaMassimo);
     // Its pictures are read and decoded at once, on other threads, while its commands draw.
     const DecodificheInAnticipo anticipo(ImmaginiAttese(cls, comandi, elementi));
+    // Its texts drawn again are shaped once.
+    const FormatiDellaPagina formati;
     QStringList sconosciuti;
     for (qsizetype k = 0; k < comandi.size(); ++k) {
         const ClsComandi &c = comandi.at(k);

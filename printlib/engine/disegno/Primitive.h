@@ -53,6 +53,17 @@ qreal LarghezzaTesto(const QFont &f, const QString &t, const QPaintDevice *dispo
 // text is drawn with a font of this em, scaled, and its output clips it as any large shape.
 inline constexpr int PixelCarattereMassimo = 8192;
 
+// While it lives, a text drawn again on a raster sheet is drawn from the glyphs it was laid out
+// in when it came back the first time: the page being drawn repeats its texts.
+class FormatiDellaPagina
+{
+public:
+    FormatiDellaPagina();
+    ~FormatiDellaPagina();
+    FormatiDellaPagina(const FormatiDellaPagina &) = delete;
+    FormatiDellaPagina &operator=(const FormatiDellaPagina &) = delete;
+};
+
 // One line of text. The cell's top-left corner is at (pos_testox, pos_testoy); the text
 // turns about it by ang_testo degrees counter-clockwise.
 class testo : public DatiGestione

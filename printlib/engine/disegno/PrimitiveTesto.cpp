@@ -11,6 +11,8 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
+#include <QGlyphRun>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -22,7 +24,84 @@ namespace {
 // The preview's cell of a text per em the printer gives it: 22,388 twips against 20 a point.
 constexpr double CellaPerEm = 22.388 / 20.0;
 
+// The texts of the page being drawn on a raster sheet, each laid out into its glyphs the first
+// time it comes back: a page repeats its values, its captions and its notes, shaped once each.
+// They are kept while the page draws (FormatiDellaPagina), with the font, the text and the
+// resolution they were laid out for.
+struct ChiaveFormato
+{
+    QFont font;
+    QString testo;
+    int dpi;
+    bool operator==(const ChiaveFormato &o) const { return dpi == o.dpi && testo == o.testo && font == o.font; }
+};
+struct HashFormato
+{
+    size_t operator()(const ChiaveFormato &k) const { return qHashMulti(0, k.font, k.testo, k.dpi); }
+};
+struct Formato
+{
+    QList<QGlyphRun> righe;
+    qreal ascesa = 0.0;
+    bool pronto = false; // seen once: laid out when it comes back
+};
+struct FormatiTenuti
+{
+    int pagine = 0; // drawings of a page under way
+    std::unordered_map<ChiaveFormato, Formato, HashFormato> formati;
+};
+// Never destroyed: fonts outliving the application at exit must not be released then.
+FormatiTenuti &Tenuti()
+{
+    static thread_local FormatiTenuti &t = *new FormatiTenuti;
+    return t;
+}
+
+// Draws `t` with `f` at (0, ascesa) from its glyphs when it is a text of the page drawn again;
+// false when it is to be drawn as any text is.
+bool DisegnaFormato(QPainter &p, const QFont &f, const QString &t, qreal ascesa)
+{
+    FormatiTenuti &tenuti = Tenuti();
+    const int tipo = p.device()->devType();
+    if (tenuti.pagine == 0 || (tipo != QInternal::Image && tipo != QInternal::Pixmap && tipo != QInternal::Widget)
+        || f.underline() || f.strikeOut() || t.isEmpty() || t.size() > 256)
+        return false;
+    for (QChar c : t)
+        if (c.unicode() < 0x20 || c.isSurrogate() || c.isMark())
+            return false;
+    ChiaveFormato chiave{f, t, p.device()->logicalDpiY()};
+    auto it = tenuti.formati.find(chiave);
+    if (it == tenuti.formati.end()) {
+        if (tenuti.formati.size() >= 65536)
+            tenuti.formati.clear();
+        tenuti.formati.emplace(std::move(chiave), Formato{});
+        return false;
+    }
+    if (!it->second.pronto) {
+        QTextLayout layout(t, f, p.device());
+        layout.beginLayout();
+        const QTextLine riga = layout.createLine();
+        layout.endLayout();
+        it->second = Formato{layout.glyphRuns(), riga.ascent(), true};
+    }
+    for (const QGlyphRun &r : std::as_const(it->second.righe))
+        p.drawGlyphRun(QPointF(0, ascesa - it->second.ascesa), r);
+    return true;
+}
+
 } // namespace
+
+FormatiDellaPagina::FormatiDellaPagina()
+{
+    ++Tenuti().pagine;
+}
+
+FormatiDellaPagina::~FormatiDellaPagina()
+{
+    FormatiTenuti &tenuti = Tenuti();
+    if (--tenuti.pagine == 0)
+        tenuti.formati.clear();
+}
 
 QString testo::TestoDaDisegnare() const
 {
@@ -214,5 +293,7 @@ void testo::dis_testo() const
     }
     DC->setFont(f);
     DC->setPen(colore);
+    if (DisegnaFormato(*DC, f, t, fm.ascent()))
+        return;
     DC->drawText(QPointF(0, fm.ascent()), t);
 }

@@ -194,6 +194,10 @@ QString CodificaAcapo(const QString &t)
 
 QString DecodificaAcapo(QString t)
 {
+    // A text without breaks is given back as it is, its data shared.
+    const auto segno = [](QChar c) { return c.unicode() == SegnoCR || c.unicode() == SegnoLF; };
+    if (std::none_of(t.cbegin(), t.cend(), segno))
+        return t;
     for (QChar &c : t) {
         if (c.unicode() == SegnoCR)
             c = QLatin1Char('\r');
@@ -463,7 +467,7 @@ EsitoLettura LeggiFileModello(QIODevice &ingresso, const StiliPredefiniti &stili
     // any other: the values are read as the kind's renderer reads them.
     const auto fuoriLimiti = [&esito](const QString &nome, const QString &stringa, qsizetype riga) {
         const std::optional<ValoreFuori> fuori =
-            ValoreFuoriLimiti(nome == QLatin1String("Label") ? QStringLiteral("Testo") : nome, stringa);
+            ValoreFuoriLimitiTenuto(nome == QLatin1String("Label") ? QStringLiteral("Testo") : nome, stringa);
         if (!fuori)
             return false;
         esito.descrizione = QStringLiteral("Riga %1: %2").arg(riga).arg(DescrizioneFuoriLimiti(*fuori));
@@ -492,9 +496,11 @@ EsitoLettura LeggiFileModello(QIODevice &ingresso, const StiliPredefiniti &stili
         const QString &stringa = righe.at(++i);
         if (nome == NomeNewPage || stringa.trimmed().isEmpty())
             continue; // a page break carries no string: whatever stands there is passed over
-        if (fuoriLimiti(nome, stringa, i + 1))
+        // An extended text's string is looked at as it is kept and drawn, its breaks restored.
+        const QString letta = nome == NomeTestoEsteso ? DecodificaAcapo(stringa) : stringa;
+        if (fuoriLimiti(nome, letta, i + 1))
             return esito;
-        grezzi.append({nome, stringa, false, i + 1});
+        grezzi.append({nome, letta, false, i + 1});
     }
 
     ModelloLetto m;
@@ -509,7 +515,8 @@ EsitoLettura LeggiFileModello(QIODevice &ingresso, const StiliPredefiniti &stili
         for (;;) {
             if (ComandoValido(nome)) {
                 // A renamed command is read as its new kind reads its string.
-                if (nome != g.nome && fuoriLimiti(nome, g.stringa, g.riga))
+                const QString stringa = nome == NomeTestoEsteso ? DecodificaAcapo(g.stringa) : g.stringa;
+                if (nome != g.nome && fuoriLimiti(nome, stringa, g.riga))
                     return esito;
                 if (m.pagine.isEmpty())
                     ChiudiPagina(m.pagine);
@@ -518,8 +525,8 @@ EsitoLettura LeggiFileModello(QIODevice &ingresso, const StiliPredefiniti &stili
                 else
                     // A picture fill's number meant a picture of the session that wrote
                     // the file: here it names none.
-                    m.pagine.last()->Comandi.append(ClsComandi(
-                        nome, nome == NomeTestoEsteso ? DecodificaAcapo(g.stringa) : MotiviDaAltraSessione(g.stringa)));
+                    m.pagine.last()->Comandi.append(
+                        ClsComandi(nome, nome == NomeTestoEsteso ? stringa : MotiviDaAltraSessione(stringa)));
                 break;
             }
             nome = rinomina ? rinomina(nome) : QString();

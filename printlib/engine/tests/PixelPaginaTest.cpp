@@ -93,6 +93,43 @@ Comandi Testi()
     return c;
 }
 
+// Texts that come back on the page, each at two places or more: turned, with every flag, on an
+// opaque ground, cut, in scripts written both ways, in the lines of extended texts and in the
+// values of dimension lines.
+Comandi Ripetuti()
+{
+    Comandi c;
+    const QString testi[] = {u"Trave àèìòù"_s, u"HEB 200 – S275"_s, u"שלום עולם"_s, u"مرحبا بالعالم"_s,
+                             u"Ω ≤ 0,5 · q"_s, u"a\u0301e\u0301"_s};
+    const char *const flag[] = {"", "Grassetto=True|", "Corsivo=True|", "Sottolineato=True|", "Barrato=True|",
+                                "Opaco=True|ColoreOpaco=65280|"};
+    int riga = 0;
+    for (const QString &t : testi)
+        for (int f = 0; f < 6; ++f) {
+            const QString stile = u"Carattere=%1|Altezza=%2|Col=%3|Angolo=%4|%5"_s
+                                      .arg(f % 2 ? u"DejaVu Serif"_s : u"DejaVu Sans"_s)
+                                      .arg(7 + f)
+                                      .arg(f * 2000000)
+                                      .arg(f == 4 ? 30 : f == 5 ? 270 : 0)
+                                      .arg(QLatin1String(flag[f]));
+            for (int volta = 0; volta < 3; ++volta)
+                c.append({u"Testo"_s, u"|Testo=%1|x1=%2|y1=%3|%4NCar=%5|"_s.arg(t)
+                                          .arg(N(10 + 62 * volta + 0.37 * volta))
+                                          .arg(N(8 + 7.0 * riga))
+                                          .arg(stile)
+                                          .arg(volta == 2 ? 4 : 0)});
+            ++riga;
+        }
+    for (int volta = 0; volta < 3; ++volta) {
+        c.append({u"Testo Esteso"_s, u"|Testo=Nota\r\nseconda riga\r\nterza riga|x1=%1|y1=275|x2=%2|"
+                                     u"Interlinea=4,5|NCar=40|Carattere=Arial|Altezza=8|Col=0|"_s.arg(N(10 + 60 * volta), N(50 + 60 * volta))});
+        c.append({u"Quota"_s, u"|Quota= 15,00 |x1=%1|y1=%2|x2=%3|y2=%4|Altezza=8|AngoloQuota=%5|Carattere=Arial|"_s
+                                  .arg(N(10 + 60 * volta), N(268), N(50 + 60 * volta), N(268 - 10 * volta))
+                                  .arg(volta * 15)});
+    }
+    return c;
+}
+
 // Dimension lines of both symbols, turned and at every side.
 Comandi Quote()
 {
@@ -260,6 +297,10 @@ const Caso Casi[] = {
      "1875336da89b9616c5b10ef76679ad0fb8e7769e",
      "ed568444e1949d44376ac4a4447d8c491262eae8",
      "399a5dd7fb2d93606613f3ea9d75a6c33454dbdd"},
+    {"ripetuti", [](const QString &) { return Ripetuti(); },
+     "6c32872a45bae6cc496fff792cee5a76b21f8f84",
+     "ec00d88a63ed0d890ecf996d41bc74497535d1e6",
+     "12b12af9b10d646f9396347e0ec8fca1a62b0f37"},
     {"banco", [](const QString &) { return Banco(); },
      "92648385e6712058eb8aa25ede2ea73990e21eb3",
      "d4f4bf6c09dc01d8d01f4c00b714f637072ba1f8",
@@ -279,7 +320,7 @@ TEST_P(PixelPagina, StessiPixelDiPrima)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pagine, PixelPagina,
-                         ::testing::Values(&Casi[0], &Casi[1], &Casi[2], &Casi[3], &Casi[4]),
+                         ::testing::Values(&Casi[0], &Casi[1], &Casi[2], &Casi[3], &Casi[4], &Casi[5]),
                          [](const ::testing::TestParamInfo<const Caso *> &i) { return std::string(i.param->nome); });
 
 } // namespace

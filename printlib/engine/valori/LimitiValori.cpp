@@ -1,7 +1,9 @@
 // The limits of the numbers of command strings.
 #include "LimitiValori.h"
 
+#include "CaratteriLetti.h"
 #include "EstraiValore.h"
+#include "LetturaComando.h"
 
 #include "platform/Regionale.h"
 
@@ -447,4 +449,70 @@ QString MessaggioFuoriLimiti(const QString &valore, ValoreCasella v)
 QString MessaggioFuoriLimiti(const QString &valore, Grandezza g)
 {
     return MessaggioFuoriLimiti(valore, g == Grandezza::Conteggio ? ValoreCasella::Conteggio : ValoreCasella::Misura);
+}
+
+// The limits of a string as it stands are the same whoever asks: the reader of a file asks for
+// each command it reads, and the drawings of the command it stores (the same string, shared) find
+// the answer with the string (kept as a copy: its data stay the same while kept), for the kind
+// that asked, with what looking at it read charged again. A string read changed (an array's copy,
+// a line of an extended text) is looked at each time.
+namespace {
+
+// `a`, kept, is `b`: the same data held (a copy of it, which no one can change while both hold
+// it), or the same characters.
+bool StessaStringa(const QString &a, const QString &b)
+{
+    if (a.size() != b.size())
+        return false;
+    const auto *d = const_cast<QString &>(a).data_ptr().d_ptr();
+    return (d && d == const_cast<QString &>(b).data_ptr().d_ptr()) || a == b;
+}
+
+} // namespace
+
+std::optional<ValoreFuori> ValoreFuoriLimitiTenuto(const QString &tipo, const QString &specifica)
+{
+    const LetturaComando *lettura = LetturaDi(specifica);
+    if (specifica.isEmpty() || (lettura && !lettura->Invariata()))
+        return ValoreFuoriLimiti(tipo, specifica);
+    struct Tenuto
+    {
+        QString specifica;
+        QString tipo;
+        std::optional<ValoreFuori> fuori;
+        qint64 letti;
+    };
+    // Never destroyed: strings outliving the application at exit must not be released then.
+    static thread_local QHash<const QChar *, Tenuto> &tenuti = *new QHash<const QChar *, Tenuto>;
+    if (const auto it = tenuti.constFind(specifica.constData());
+        it != tenuti.constEnd() && it->tipo == tipo && StessaStringa(it->specifica, specifica)) {
+        ContaCaratteriLetti(it->letti);
+        return it->fuori;
+    }
+    const qint64 prima = CaratteriLetti();
+    std::optional<ValoreFuori> fuori = ValoreFuoriLimiti(tipo, specifica);
+    const qint64 letti = CaratteriLetti() - prima;
+    // The strings kept stay alive with their answers: a few pages' worth, never a closed
+    // document's huge strings for long. Those no one else holds any longer (a document closed,
+    // a command changed) go first.
+    static thread_local qint64 caratteriTenuti = 0;
+    if (tenuti.size() >= 65536 || caratteriTenuti + specifica.size() > 8 * 1024 * 1024) {
+        for (auto it = tenuti.begin(); it != tenuti.end();) {
+            if (it->specifica.isDetached()) {
+                caratteriTenuti -= it->specifica.size();
+                it = tenuti.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    if (tenuti.size() >= 65536 || caratteriTenuti + specifica.size() > 8 * 1024 * 1024) {
+        tenuti.clear();
+        caratteriTenuti = 0;
+    }
+    if (specifica.size() <= 8 * 1024 * 1024) {
+        caratteriTenuti += specifica.size();
+        tenuti.insert(specifica.constData(), Tenuto{specifica, tipo, fuori, letti});
+    }
+    return fuori;
 }

@@ -60,6 +60,9 @@ struct ValoreFuori
 // all are within them. A value that is not a number is left to
 // the renderer, which reports it as it reads it.
 std::optional<ValoreFuori> ValoreFuoriLimiti(const QString &tipo, const QString &specifica);
+// ValoreFuoriLimiti, its answer for a string read as it stands kept with the string: the reader
+// of a file and every drawing of the command it stores ask once.
+std::optional<ValoreFuori> ValoreFuoriLimitiTenuto(const QString &tipo, const QString &specifica);
 
 // The frame of a text box at x1, y1, L wide and H high, turned by `angolo` degrees, as its
 // renderer draws it: a corner beyond the measures' limits (named "x1+L" for its abscissa,
