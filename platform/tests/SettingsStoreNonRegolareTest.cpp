@@ -6,13 +6,7 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
-#include <sys/un.h>
-#include <unistd.h>
-
+#include "FileNonRegolari.h"
 #include "TestSupport.h"
 #include "platform/SettingsStore.h"
 
@@ -20,55 +14,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-enum class Natura
-{
-    Coda,
-    Dispositivo,
-    Cartella,
-    Socket,
-};
+using prova::Natura;
 
-struct Caso
+class SettingsStoreNonRegolare : public TestSupport::Sandbox, public testing::WithParamInterface<prova::NonRegolare>
 {
-    Natura natura;
-    bool collegamento; // the store's name is a link to it
-    const char *nome;
-};
-
-const Caso Casi[] = {
-    {Natura::Coda, false, "Coda"},           {Natura::Dispositivo, false, "Dispositivo"},
-    {Natura::Cartella, false, "Cartella"},   {Natura::Socket, false, "Socket"},
-    {Natura::Coda, true, "LinkCoda"},        {Natura::Dispositivo, true, "LinkDispositivo"},
-    {Natura::Cartella, true, "LinkCartella"}, {Natura::Socket, true, "LinkSocket"},
-};
-
-class SettingsStoreNonRegolare : public TestSupport::Sandbox, public testing::WithParamInterface<Caso>
-{
-protected:
-    // Makes what the case names at `qui`; false (the test skipped) where it cannot be made.
-    bool Crea(const QString &qui)
-    {
-        const QByteArray n = QFile::encodeName(qui);
-        switch (GetParam().natura) {
-        case Natura::Coda: return ::mkfifo(n.constData(), 0600) == 0;
-        case Natura::Dispositivo:
-            // Only a device of the test's own: a writer that failed to refuse it would replace it.
-            return ::mknod(n.constData(), S_IFCHR | 0666, makedev(1, 5)) == 0;
-        case Natura::Cartella: return QDir().mkdir(qui);
-        case Natura::Socket: {
-            const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
-            sockaddr_un a{};
-            a.sun_family = AF_UNIX;
-            if (s < 0 || size_t(n.size()) >= sizeof a.sun_path)
-                return false;
-            std::memcpy(a.sun_path, n.constData(), size_t(n.size()));
-            const bool fatto = ::bind(s, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0;
-            ::close(s); // its name stays
-            return fatto;
-        }
-        }
-        return false;
-    }
 };
 
 TEST_P(SettingsStoreNonRegolare, ScritturaRifiutataENienteAlSuoPosto)
@@ -81,7 +30,7 @@ TEST_P(SettingsStoreNonRegolare, ScritturaRifiutataENienteAlSuoPosto)
 
     // Something else takes the file's place once it has been read.
     ASSERT_TRUE(QFile::remove(file));
-    if (!Crea(cosa))
+    if (!prova::Crea(GetParam().natura, cosa))
         GTEST_SKIP() << "what the case names cannot be made here";
     if (GetParam().collegamento) {
         ASSERT_TRUE(QFile::link(cosa, file));
@@ -106,7 +55,7 @@ TEST_P(SettingsStoreNonRegolare, ScritturaRifiutataENienteAlSuoPosto)
     EXPECT_FALSE(QFileInfo(file).isFile());
 }
 
-INSTANTIATE_TEST_SUITE_P(OgniCaso, SettingsStoreNonRegolare, testing::ValuesIn(Casi),
-                         [](const testing::TestParamInfo<Caso> &i) { return std::string(i.param.nome); });
+INSTANTIATE_TEST_SUITE_P(OgniCaso, SettingsStoreNonRegolare, testing::ValuesIn(prova::OgniNonRegolare),
+                         [](const testing::TestParamInfo<prova::NonRegolare> &i) { return std::string(i.param.nome); });
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "frmStampa.h"
 
 #include "platform/Prompts.h"
+#include "platform/tests/FileNonRegolari.h"
 #include "platform/SettingsStore.h"
 
 #include <QDir>
@@ -34,10 +35,7 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
-#include <sys/un.h>
 #include <thread>
 #include <unistd.h>
 
@@ -45,25 +43,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// What stands at the name given to the opener.
-enum class Natura
-{
-    Coda,
-    Dispositivo,
-    Cartella,
-    Socket,
-};
-
-struct Caso
-{
-    Natura natura;
-    bool collegamento; // a link to it, not the thing itself
-};
-
-const Caso Casi[] = {
-    {Natura::Coda, false},     {Natura::Dispositivo, false}, {Natura::Cartella, false}, {Natura::Socket, false},
-    {Natura::Coda, true},      {Natura::Dispositivo, true},  {Natura::Cartella, true},  {Natura::Socket, true},
-};
+using prova::Natura;
+using Caso = prova::NonRegolare;
 
 // The words every opener says of each, after the file's name.
 QString Parole(Natura n)
@@ -144,13 +125,6 @@ const char *Nome(AperturaFile a)
     return "?";
 }
 
-const char *Nome(const Caso &c)
-{
-    static const char *nomi[2][4] = {{"Coda", "Dispositivo", "Cartella", "Socket"},
-                                     {"LinkCoda", "LinkDispositivo", "LinkCartella", "LinkSocket"}};
-    return nomi[c.collegamento][int(c.natura)];
-}
-
 // A template of one page with one line, written as the library writes it.
 QByteArray Modello()
 {
@@ -169,31 +143,14 @@ protected:
         Prompts::setInstance(&prompts);
         const Caso c = std::get<1>(GetParam());
         QString qui = dir.filePath(u"oggetto.qtz"_s);
-        switch (c.natura) {
-        case Natura::Coda: ASSERT_EQ(::mkfifo(QFile::encodeName(qui).constData(), 0600), 0); break;
-        case Natura::Dispositivo:
-            // A device of the test's own where it may make one: a writer that failed to refuse it
-            // would put a file in its place, never in place of the system's.
-            if (::mknod(QFile::encodeName(qui).constData(), S_IFCHR | 0666, makedev(1, 5)) != 0) {
-                if (::geteuid() == 0)
-                    GTEST_SKIP() << "no device of its own can be made, and the system's would be at stake";
-                ASSERT_TRUE(QFileInfo(u"/dev/zero"_s).exists()); // out of an ordinary user's reach
-                qui = u"/dev/zero"_s;
-            }
-            break;
-        case Natura::Cartella: ASSERT_TRUE(QDir(dir.path()).mkdir(u"oggetto.qtz"_s)); break;
-        case Natura::Socket: {
-            const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
-            ASSERT_GE(s, 0);
-            sockaddr_un a{};
-            a.sun_family = AF_UNIX;
-            const QByteArray n = QFile::encodeName(qui);
-            ASSERT_LT(size_t(n.size()), sizeof a.sun_path);
-            std::memcpy(a.sun_path, n.constData(), size_t(n.size()));
-            ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr *>(&a), sizeof a), 0);
-            ::close(s); // its name stays
-            break;
-        }
+        if (!prova::Crea(c.natura, qui)) {
+            // Only a device may be out of reach: an ordinary user reads the system's zero device,
+            // which no writer of a test run by such a user could replace.
+            ASSERT_EQ(c.natura, Natura::Dispositivo) << "what the case names could not be made";
+            if (::geteuid() == 0)
+                GTEST_SKIP() << "no device of its own can be made, and the system's would be at stake";
+            ASSERT_TRUE(QFileInfo(u"/dev/zero"_s).exists());
+            qui = u"/dev/zero"_s;
         }
         cosa = qui;
         percorso = cosa;
@@ -446,9 +403,9 @@ TEST_P(FileNonRegolari, RifiutatoSubitoSenzaAprirlo)
 }
 
 INSTANTIATE_TEST_SUITE_P(OgniApertura, FileNonRegolari,
-                         testing::Combine(testing::ValuesIn(OgniAperturaFile), testing::ValuesIn(Casi)),
+                         testing::Combine(testing::ValuesIn(OgniAperturaFile), testing::ValuesIn(prova::OgniNonRegolare)),
                          [](const testing::TestParamInfo<FileNonRegolari::ParamType> &i) {
-                             return std::string(Nome(std::get<0>(i.param))) + "_" + Nome(std::get<1>(i.param));
+                             return std::string(Nome(std::get<0>(i.param))) + "_" + std::get<1>(i.param).nome;
                          });
 
 } // namespace
