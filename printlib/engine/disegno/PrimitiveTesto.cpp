@@ -24,21 +24,23 @@ namespace {
 // The preview's cell of a text per em the printer gives it: 22,388 twips against 20 a point.
 constexpr double CellaPerEm = 22.388 / 20.0;
 
-// The texts of the page being drawn on a raster sheet, each laid out into its glyphs the first
-// time it comes back: a page repeats its values, its captions and its notes, shaped once each.
-// They are kept while the page draws (FormatiDellaPagina), with the font, the text and the
-// resolution they were laid out for.
-struct ChiaveFormato
+// A text in a font at a resolution: what its measures and its glyphs are kept under.
+struct TestoInCarattere
 {
     QFont font;
     QString testo;
     int dpi;
-    bool operator==(const ChiaveFormato &o) const { return dpi == o.dpi && testo == o.testo && font == o.font; }
+    bool operator==(const TestoInCarattere &o) const { return dpi == o.dpi && testo == o.testo && font == o.font; }
 };
-struct HashFormato
+struct HashTestoInCarattere
 {
-    size_t operator()(const ChiaveFormato &k) const { return qHashMulti(0, k.font, k.testo, k.dpi); }
+    size_t operator()(const TestoInCarattere &k) const { return qHashMulti(0, k.font, k.testo, k.dpi); }
 };
+
+// The texts of the page being drawn on a raster sheet, each laid out into its glyphs the first
+// time it comes back: a page repeats its values, its captions and its notes, shaped once each.
+// They are kept while the page draws (FormatiDellaPagina), with the font, the text and the
+// resolution they were laid out for.
 struct Formato
 {
     QList<QGlyphRun> righe;
@@ -48,7 +50,7 @@ struct Formato
 struct FormatiTenuti
 {
     int pagine = 0; // drawings of a page under way
-    std::unordered_map<ChiaveFormato, Formato, HashFormato> formati;
+    std::unordered_map<TestoInCarattere, Formato, HashTestoInCarattere> formati;
 };
 // Never destroyed: fonts outliving the application at exit must not be released then.
 FormatiTenuti &Tenuti()
@@ -69,7 +71,7 @@ bool DisegnaFormato(QPainter &p, const QFont &f, const QString &t, qreal ascesa)
     for (QChar c : t)
         if (c.unicode() < 0x20 || c.isSurrogate() || c.isMark())
             return false;
-    ChiaveFormato chiave{f, t, p.device()->logicalDpiY()};
+    TestoInCarattere chiave{f, t, p.device()->logicalDpiY()};
     auto it = tenuti.formati.find(chiave);
     if (it == tenuti.formati.end()) {
         if (tenuti.formati.size() >= 65536)
@@ -192,20 +194,10 @@ std::pair<QFont, qreal> testo::CarattereInScala() const
 
 qreal LarghezzaTesto(const QFont &f, const QString &t, const QPaintDevice *dispositivo)
 {
-    struct Chiave
-    {
-        QFont font;
-        QString testo;
-        int dpi;
-        bool operator==(const Chiave &o) const { return dpi == o.dpi && testo == o.testo && font == o.font; }
-    };
-    struct Hash
-    {
-        size_t operator()(const Chiave &k) const { return qHashMulti(0, k.font, k.testo, k.dpi); }
-    };
     // Never destroyed: fonts outliving the application at exit must not be released then.
-    static thread_local std::unordered_map<Chiave, qreal, Hash> &misure = *new std::unordered_map<Chiave, qreal, Hash>;
-    Chiave chiave{f, t, dispositivo ? dispositivo->logicalDpiY() : 0};
+    static thread_local std::unordered_map<TestoInCarattere, qreal, HashTestoInCarattere> &misure =
+        *new std::unordered_map<TestoInCarattere, qreal, HashTestoInCarattere>;
+    TestoInCarattere chiave{f, t, dispositivo ? dispositivo->logicalDpiY() : 0};
     if (const auto trovata = misure.find(chiave); trovata != misure.end())
         return trovata->second;
     const qreal larghezza = QFontMetricsF(f, dispositivo).horizontalAdvance(t);
