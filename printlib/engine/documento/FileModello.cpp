@@ -471,7 +471,12 @@ EsitoLettura LeggiFileModello(QIODevice &ingresso, const StiliPredefiniti &stili
         esito.fase = Fase(nome, stringa);
         return true;
     };
+    // Blanks only (what trimming would leave empty), without making the trimmed copy.
+    const auto bianca = [](const QString &s) {
+        return std::all_of(s.cbegin(), s.cend(), [](QChar c) { return c.isSpace(); });
+    };
     QList<Grezzo> grezzi;
+    grezzi.reserve(n / 4 + 1); // four lines a command
     for (qsizetype i = 0; i < n; ++i) {
         if (!righe.at(i).startsWith(QLatin1String("OGGETTO")))
             continue;
@@ -483,14 +488,14 @@ EsitoLettura LeggiFileModello(QIODevice &ingresso, const StiliPredefiniti &stili
             return esito;
         }
         const QString nome = righe.at(++i);
-        if (nome.trimmed().isEmpty())
+        if (bianca(nome))
             continue;
         if (nome == NomeNewPage)
             grezzi.append({QString(), QString(), true, 0});
         if (!righe.at(++i).startsWith(QLatin1String("SPECIFICA")))
             continue; // the command is dropped, the line in its place consumed
         const QString &stringa = righe.at(++i);
-        if (nome == NomeNewPage || stringa.trimmed().isEmpty())
+        if (nome == NomeNewPage || bianca(stringa))
             continue; // a page break carries no string: whatever stands there is passed over
         if (fuoriLimiti(nome, stringa, i + 1))
             return esito;

@@ -45,10 +45,36 @@ FileRighe LeggiRighe(QIODevice &ingresso)
             c[size_t(b)] = 2;
         return c;
     }();
+    // Short lines come back again and again (the markers of each command, its kind name): one
+    // string for each, shared by every line that reads the same, instead of one made per line.
+    // A small table keyed by the line's length and its first and last bytes; a line that meets
+    // another in its place takes it over.
+    struct Corta
+    {
+        qsizetype da = -1, l = 0; // where the line the string was made of stands in the bytes
+        QString testo;
+    };
+    constexpr qsizetype LungaAlPiu = 32;
+    std::array<Corta, 64> corte;
+    const auto corta = [&](qsizetype da, qsizetype a) -> const QString & {
+        const qsizetype l = a - da;
+        const auto primo = static_cast<unsigned char>(l > 0 ? p[da] : 0);
+        const auto ultimo = static_cast<unsigned char>(l > 0 ? p[a - 1] : 0);
+        Corta &c = corte[size_t((l * 7 + primo * 3 + ultimo) & 63)];
+        if (c.da < 0 || c.l != l || (l > 0 && std::memcmp(p + c.da, p + da, size_t(l)) != 0)) {
+            c.da = da;
+            c.l = l;
+            c.testo = QString::fromLatin1(p + da, l);
+        }
+        return c.testo;
+    };
     // A line: Latin-1 at once when it holds none of the bytes where code page 1252 differs.
     const auto riga = [&](qsizetype da, qsizetype a, bool cp1252) {
-        return cp1252 ? Cp1252::toUnicode(QByteArray::fromRawData(p + da, a - da))
-                      : QString::fromLatin1(p + da, a - da);
+        if (cp1252)
+            return Cp1252::toUnicode(QByteArray::fromRawData(p + da, a - da));
+        if (a - da <= LungaAlPiu)
+            return corta(da, a);
+        return QString::fromLatin1(p + da, a - da);
     };
     qsizetype inizio = 0;
     qint64 numero = 1;
