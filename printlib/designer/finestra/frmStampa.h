@@ -205,6 +205,15 @@ private:
         bool operator==(const RighelloDisegnato &) const = default;
     };
     RighelloDisegnato m_righelliDisegnati[2];
+    // Likewise the page area's background: its size and mode, and its picture as then drawn.
+    struct SfondoDisegnato
+    {
+        QSize misura;
+        bool modello = false;
+        qint64 immagine = 0;
+        bool operator==(const SfondoDisegnato &) const = default;
+    };
+    SfondoDisegnato m_sfondoDisegnato;
 
     struct ParametriStampante
     {
