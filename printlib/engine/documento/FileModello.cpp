@@ -454,10 +454,8 @@ EsitoLettura LeggiFileModello(QIODevice &ingresso, const StiliPredefiniti &stili
     // a command: that is checked before anyone is asked to rename.
     struct Grezzo
     {
-        QString nome;
-        QString stringa;
-        bool nuovaPagina = false;
-        qsizetype riga = 0; // of the string, from 1
+        qsizetype nome = -1;    // index of the kind's line (-1: a page break)
+        qsizetype stringa = -1; // index of the string's line; the string's line number is one more
     };
     // A count or a measure no dialog would take (a damaged or hand-made file) is damage like
     // any other: the values are read as the kind's renderer reads them.
@@ -487,11 +485,11 @@ EsitoLettura LeggiFileModello(QIODevice &ingresso, const StiliPredefiniti &stili
                 esito.fase = Fase(righe.at(i + 1), i + 3 < n ? righe.at(i + 3) : QString());
             return esito;
         }
-        const QString nome = righe.at(++i);
+        const QString &nome = righe.at(++i);
         if (bianca(nome))
             continue;
         if (nome == NomeNewPage)
-            grezzi.append({QString(), QString(), true, 0});
+            grezzi.append(Grezzo{});
         if (!righe.at(++i).startsWith(QLatin1String("SPECIFICA")))
             continue; // the command is dropped, the line in its place consumed
         const QString &stringa = righe.at(++i);
@@ -499,22 +497,24 @@ EsitoLettura LeggiFileModello(QIODevice &ingresso, const StiliPredefiniti &stili
             continue; // a page break carries no string: whatever stands there is passed over
         if (fuoriLimiti(nome, stringa, i + 1))
             return esito;
-        grezzi.append({nome, stringa, false, i + 1});
+        grezzi.append(Grezzo{i - 2, i});
     }
 
     ModelloLetto m;
     m.stili = stiliIniziali;
     m.stampante = LeggiIntestazione(righe, m.stili);
     for (const Grezzo &g : std::as_const(grezzi)) {
-        if (g.nuovaPagina) {
+        if (g.nome < 0) {
             ChiudiPagina(m.pagine);
             continue;
         }
-        QString nome = g.nome == QLatin1String("Label") ? QStringLiteral("Testo") : g.nome;
+        const QString &letto = righe.at(g.nome);
+        const QString &stringa = righe.at(g.stringa);
+        QString nome = letto == QLatin1String("Label") ? QStringLiteral("Testo") : letto;
         for (;;) {
             if (ComandoValido(nome)) {
                 // A renamed command is read as its new kind reads its string.
-                if (nome != g.nome && fuoriLimiti(nome, g.stringa, g.riga))
+                if (nome != letto && fuoriLimiti(nome, stringa, g.stringa + 1))
                     return esito;
                 if (m.pagine.isEmpty())
                     ChiudiPagina(m.pagine);
@@ -524,7 +524,7 @@ EsitoLettura LeggiFileModello(QIODevice &ingresso, const StiliPredefiniti &stili
                     // A picture fill's number meant a picture of the session that wrote
                     // the file: here it names none.
                     m.pagine.last()->Comandi.append(ClsComandi(
-                        nome, nome == NomeTestoEsteso ? DecodificaAcapo(g.stringa) : MotiviDaAltraSessione(g.stringa)));
+                        nome, nome == NomeTestoEsteso ? DecodificaAcapo(stringa) : MotiviDaAltraSessione(stringa)));
                 break;
             }
             nome = rinomina ? rinomina(nome) : QString();
