@@ -193,6 +193,27 @@ private:
     bool m_caricamentoStampanti = false;
     bool m_inVaiAPagina = false;
     double m_dimCursore = 0.0;
+    // What each ruler was last drawn for, and its picture as then drawn: the window lays itself
+    // out several times while it opens, mostly with the same rulers.
+    struct RighelloDisegnato
+    {
+        int zoom = 0;
+        QSizeF carta;
+        QSize misura;
+        QRgb sfondo = 0;
+        qint64 immagine = 0;
+        bool operator==(const RighelloDisegnato &) const = default;
+    };
+    RighelloDisegnato m_righelliDisegnati[2];
+    // Likewise the page area's background: its size and mode, and its picture as then drawn.
+    struct SfondoDisegnato
+    {
+        QSize misura;
+        bool modello = false;
+        qint64 immagine = 0;
+        bool operator==(const SfondoDisegnato &) const = default;
+    };
+    SfondoDisegnato m_sfondoDisegnato;
 
     struct ParametriStampante
     {
@@ -411,6 +432,8 @@ private:
 public:
     // The list of the page on show; "Modifica" and "Elimina" only with a line to act on.
     void RiempiListaOggetti(const QList<RigaListaOggetti> &righe) override;
+    // The list is on show while the panel is switched on ("DataBase Oggetti").
+    bool ListaOggettiMostrata() const override { return m_dbOggettiAttivo != 0; }
     // Opens the property dialog of one command, given its kind and string. Until one is
     // set, "Modifica" stays disabled.
     using ProprietaOggetto = std::function<void(QString &tipo, QString &specifica)>;

@@ -202,13 +202,19 @@ void frmStampa::MuoviOmbra()
 
 void frmStampa::ImpostaSfondo()
 {
+    const bool modello = ModalitaModello();
+    // The same background on a picture nobody drew on since is not drawn again.
+    SfondoDisegnato fatto{PicContainer->size(), modello, PicContainer->image().cacheKey()};
+    if (fatto == m_sfondoDisegnato)
+        return;
     PicContainer->clear();
+    fatto.immagine = PicContainer->image().cacheKey();
+    m_sfondoDisegnato = fatto;
     const double k = PxPerMm();
     const double h = PicContainer->height() / k;
     const double w = PicContainer->width() / k;
     if (h <= 0 || w <= 0)
         return;
-    const bool modello = ModalitaModello();
     double c = h > 500 ? 10 : 0;
     QPainter p(&PicContainer->image());
     // Darkest at the bottom, lightest at the top; each band is as thick as a step.
@@ -220,5 +226,7 @@ void frmStampa::ImpostaSfondo()
         const QColor colore = modello ? QColor(v, v, v) : QColor(0, v, 255);
         p.fillRect(QRectF(0, (y - passo) * k, w * k, passo * k + 1), colore);
     }
+    p.end();
+    m_sfondoDisegnato.immagine = PicContainer->image().cacheKey();
     PicContainer->update();
 }

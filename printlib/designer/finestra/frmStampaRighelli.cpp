@@ -96,13 +96,21 @@ void frmStampa::DisegnaScalaMillimetri()
 
     for (int r = 0; r < 2; ++r) {
         PictureBox *righello = PicRighello[r];
-        righello->setBackColor(PicContainerRighello[r]->palette().color(QPalette::Window));
+        const QColor sfondo = PicContainerRighello[r]->palette().color(QPalette::Window);
+        // The same ruler on a picture nobody drew on since is not drawn again.
+        RighelloDisegnato fatto{z, m_boxMm, righello->size(), sfondo.rgba(), righello->image().cacheKey()};
+        if (fatto == m_righelliDisegnati[r])
+            continue;
+        righello->setBackColor(sfondo);
         righello->clear();
         const bool verticale = r == 0;
         // Paper millimetres along the ruler, 15 units across it.
         const double lungo = (verticale ? m_boxMm.height() : m_boxMm.width()) * d;
-        if (lungo <= 0)
+        if (lungo <= 0) {
+            fatto.immagine = righello->image().cacheKey();
+            m_righelliDisegnati[r] = fatto;
             continue;
+        }
         const double pxLungo = (verticale ? righello->height() : righello->width()) / lungo;
         const double pxLargo = (verticale ? righello->width() : righello->height()) / 15.0;
         QPainter p(&righello->image());
@@ -114,6 +122,8 @@ void frmStampa::DisegnaScalaMillimetri()
         for (const NumeroRighello &n : disegno.numeri)
             p.drawText(n.base, n.testo);
         p.end();
+        fatto.immagine = righello->image().cacheKey();
+        m_righelliDisegnati[r] = fatto;
         righello->update();
     }
 }

@@ -8,6 +8,7 @@
 #include "FinestraStampaDiProva.h"
 #include "frmStampa.h"
 #include "MacchinaComandi.h"
+#include "ParametriFinestra.h"
 
 #include "platform/Prompts.h"
 #include "platform/widgets/PictureBox.h"
@@ -25,6 +26,8 @@
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -217,6 +220,7 @@ TEST_F(PannelloOggetti, LaListaMostraGliOggettiDellaPaginaESegueIlCambioDiPagina
          {},
          {QString(), QString(), QString()}},
     };
+    MostraPannello(); // the list as the user sees it
     for (const Passo &p : passi) {
         SCOPED_TRACE(p.tasto);
         if (*p.tasto)
@@ -258,35 +262,126 @@ TEST_F(PannelloOggetti, LaListaMostraGliOggettiDellaPaginaESegueIlCambioDiPagina
     }
 }
 
+// The window that ending a document opens lists page 1 at once when the panel was left shown,
+// and as soon as it is shown from the menu when it was left hidden.
 TEST(PannelloOggettiEndDoc, LaFinestraApertaDallaClasseHaGiaLaLista)
 {
     ScriptedPrompts prompts;
     Prompts::setInstance(&prompts);
     QTemporaryDir dir;
-    clsModStampa cls;
-    cls.dati().stampante.setOutputFormat(QPrinter::PdfFormat);
-    cls.dati().stampante.setOutputFileName(dir.filePath(QStringLiteral("uscita.pdf")));
-    cls.Anteprima(true);
-    cls.PaperSize(Dimensioni_Foglio::a4);
-    cls.AggiungiClasseComando(Linea, QStringLiteral("|x1=1|y1=1|x2=2|y2=2|Col=0|"));
-    cls.NewPage();
-    cls.AggiungiClasseComando(Testo,
-                              QStringLiteral("|Testo=Copyright|x1=1|y1=9|Carattere=DejaVu Sans|Altezza=8|Col=0|"));
-    RegistraFinestraAnteprima([] { return std::make_unique<frmStampa>(); });
-    QStringList oggetti;
-    QTimer::singleShot(0, [&] {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *f = qobject_cast<frmStampa *>(w); f && f->isVisible()) {
-                const auto *l = f->findChild<QTreeWidget *>(QStringLiteral("ListVdb"));
-                for (int i = 0; i < l->topLevelItemCount(); ++i)
-                    oggetti << l->topLevelItem(i)->text(1);
-                f->close();
-            }
-    });
-    cls.EndDoc();
-    RegistraFinestraAnteprima({});
+    ParametriFinestra memorizzati;
+    LeggiParametriFinestra(memorizzati);
+    for (const bool pannelloMostrato : {true, false}) {
+        SCOPED_TRACE(pannelloMostrato ? "pannello mostrato" : "pannello nascosto");
+        ParametriFinestra p = memorizzati;
+        p.DBoggettiAttivo = pannelloMostrato ? 1 : 0;
+        ASSERT_TRUE(SalvaParametriFinestra(p));
+        clsModStampa cls;
+        cls.dati().stampante.setOutputFormat(QPrinter::PdfFormat);
+        cls.dati().stampante.setOutputFileName(dir.filePath(QStringLiteral("uscita.pdf")));
+        cls.Anteprima(true);
+        cls.PaperSize(Dimensioni_Foglio::a4);
+        cls.AggiungiClasseComando(Linea, QStringLiteral("|x1=1|y1=1|x2=2|y2=2|Col=0|"));
+        cls.NewPage();
+        cls.AggiungiClasseComando(Testo,
+                                  QStringLiteral("|Testo=Copyright|x1=1|y1=9|Carattere=DejaVu Sans|Altezza=8|Col=0|"));
+        RegistraFinestraAnteprima([] { return std::make_unique<frmStampa>(); });
+        QStringList oggetti;
+        int righeNascoste = -1;
+        QTimer::singleShot(0, [&] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *f = qobject_cast<frmStampa *>(w); f && f->isVisible()) {
+                    const auto *l = f->findChild<QTreeWidget *>(QStringLiteral("ListVdb"));
+                    auto *voce = f->findChild<QAction *>(QStringLiteral("mnuDBoggetti"));
+                    if (!voce->isChecked()) {
+                        righeNascoste = l->topLevelItemCount();
+                        voce->trigger();
+                    }
+                    for (int i = 0; i < l->topLevelItemCount(); ++i)
+                        oggetti << l->topLevelItem(i)->text(1);
+                    f->close();
+                }
+        });
+        cls.EndDoc();
+        RegistraFinestraAnteprima({});
+        EXPECT_EQ(oggetti, QStringList({Linea})); // page 1, without its page break
+        // Hidden, nothing was listed for nobody to see.
+        EXPECT_EQ(righeNascoste, pannelloMostrato ? -1 : 0);
+    }
+    ASSERT_TRUE(SalvaParametriFinestra(memorizzati));
     Prompts::setInstance(nullptr);
-    EXPECT_EQ(oggetti, QStringList({Linea})); // page 1, without its page break
+}
+
+// The list is filled when the panel is shown, from the page on show as it is then: whatever
+// happened while it was hidden (an object added or removed, another page, another document
+// read), it shows the lines it would have shown had it been on show all along.
+TEST_F(PannelloOggetti, LaListaNascostaSiRiempieQuandoSiMostra)
+{
+    const QString file = m_dir.filePath(QStringLiteral("documento.qsz"));
+    cls.NomeDocumento(file);
+    cls.SalvaModello(); // the three pages as recorded
+    struct Passo
+    {
+        const char *nota;
+        std::function<void()> mentreNascosta; // done while the panel is hidden
+        QString didascalia;
+        QStringList oggetti, specifica;
+    };
+    const QString aggiunta = QStringLiteral("|x1=1|y1=1|x2=2|y2=2|Col=0|");
+    const Passo passi[] = {
+        {"appena aperta", [] {}, QStringLiteral("DB Oggetti - Pag. 1 / 3"), {Linea, Rettangolo, Testo},
+         {QStringLiteral("|x1=20|y1=20|x2=150|y2=20|Col=0|SpesCont=3|"),
+          QStringLiteral("|x1=30|y1=40|x2=100|y2=40|x3=100|y3=90|x4=30|y4=90|Col=0|SpesCont=3|Campitura=7|ColCamp=0|"),
+          QStringLiteral("|Testo=copyright minuscolo|x1=20|y1=150|Carattere=DejaVu Sans|Altezza=10|Col=0|")}},
+        {"oggetto aggiunto",
+         [&] {
+             ASSERT_TRUE(cls.AggiungiClasseComando(Linea, aggiunta));
+             win->VisualizzaPagina();
+         },
+         QStringLiteral("DB Oggetti - Pag. 1 / 3"), {Linea, Rettangolo, Testo, Linea},
+         {QStringLiteral("|x1=20|y1=20|x2=150|y2=20|Col=0|SpesCont=3|"),
+          QStringLiteral("|x1=30|y1=40|x2=100|y2=40|x3=100|y3=90|x4=30|y4=90|Col=0|SpesCont=3|Campitura=7|ColCamp=0|"),
+          QStringLiteral("|Testo=copyright minuscolo|x1=20|y1=150|Carattere=DejaVu Sans|Altezza=10|Col=0|"),
+          aggiunta}},
+        {"pagina cambiata", [&] { Clic(QStringLiteral("Toolbar2"), QStringLiteral("Successiva")); },
+         QStringLiteral("DB Oggetti - Pag. 2 / 3"), {Testo, Linea},
+         {QStringLiteral("|Testo=Pagina due|x1=20|y1=30|Carattere=DejaVu Sans|Altezza=12|Col=0|"),
+          QStringLiteral("|x1=10|y1=200|x2=100|y2=200|Col=255|")}},
+        {"oggetto tolto",
+         [&] {
+             cls.dati().Pagina(2).Comandi.removeAt(0);
+             win->VisualizzaPagina();
+         },
+         QStringLiteral("DB Oggetti - Pag. 2 / 3"), {Linea}, {QStringLiteral("|x1=10|y1=200|x2=100|y2=200|Col=255|")}},
+        // The file read shows its last page: the one written above, not the page changed here.
+        {"altro documento",
+         [&] {
+             cls.dati().Pagina(3).Comandi.clear();
+             ASSERT_TRUE(cls.ApriDocumento(file));
+         },
+         QStringLiteral("DB Oggetti - Pag. 3 / 3"), TipiPagina3, Pagina3},
+    };
+    QAction *voce = Azione(QStringLiteral("mnuDBoggetti"));
+    for (const Passo &p : passi) {
+        SCOPED_TRACE(p.nota);
+        if (voce->isChecked())
+            voce->trigger();
+        ASSERT_FALSE(voce->isChecked());
+        ASSERT_NO_FATAL_FAILURE(p.mentreNascosta());
+        // Hidden, the page's lines are not made.
+        EXPECT_EQ(lista->topLevelItemCount(), 0);
+        MostraPannello();
+        EXPECT_EQ(win->findChild<QLabel *>(QStringLiteral("Label11"))->text(), p.didascalia);
+        EXPECT_EQ(Colonna(1), p.oggetti);
+        EXPECT_EQ(Colonna(2), p.specifica);
+        QStringList numeri;
+        for (int i = 1; i <= p.oggetti.size(); ++i)
+            numeri << QString::number(i);
+        EXPECT_EQ(Colonna(0), numeri);
+        EXPECT_EQ(RigaCorrente(), p.oggetti.size() - 1); // the last line is selected
+        EXPECT_TRUE(Azione(QStringLiteral("Elimina"))->isEnabled());
+        EXPECT_TRUE(Azione(QStringLiteral("Modifica"))->isEnabled());
+    }
 }
 
 TEST_F(PannelloOggetti, LaRigaSceltaEvidenziaIlSuoOggettoSullaPagina)

@@ -5,6 +5,8 @@
 #include "frmStampaMisure.h"
 #include "Risponditore.h"
 
+#include "platform/widgets/PictureBox.h"
+
 #include <QWheelEvent>
 
 #include <QToolTip>
@@ -382,6 +384,74 @@ TEST(Righelli, PassoDeiNumeri)
         if (c.pxPerCm > 0) {
             EXPECT_GE(n * c.pxPerCm, c.ingombro);
         }
+    }
+}
+
+// The rulers and the page area's background, through any run of zooms, sizes, modes and the
+// object panel, are the pictures a window opened straight at the last state draws.
+TEST_F(Anteprima, RighelliESfondoComeInUnaFinestraNuova)
+{
+    Apri();
+    struct Stato
+    {
+        const char *nota;
+        int zoom;
+        bool modello, pannello;
+        QSize misura;
+    };
+    const Stato stati[] = {
+        {"zoom 50", 50, false, false, {1366, 768}},       {"zoom 200", 200, false, false, {1366, 768}},
+        {"modello", 200, true, false, {1366, 768}},       {"pannello", 200, true, true, {1366, 768}},
+        {"piu' piccola", 200, true, true, {1000, 700}},   {"di nuovo 100", 100, false, false, {1000, 700}},
+        {"di nuovo grande", 100, false, false, {1366, 768}},
+    };
+    const auto porta = [this](frmStampa &f, const Stato &st) {
+        cls.TipoDocumento(st.modello ? QStringLiteral("Modello Fattura") : QStringLiteral("Fattura"));
+        f.ImpostaForm();
+        auto *zoom = f.findChild<QComboBox *>(QStringLiteral("CmbZoom"));
+        zoom->setCurrentIndex(zoom->findData(st.zoom));
+        f.findChild<QAction *>(QStringLiteral("mnuDBoggetti"))->setChecked(st.pannello);
+        f.resize(st.misura);
+        return QTest::qWaitFor(
+            [&] { return f.size() == st.misura && f.centralWidget()->width() == f.width(); }, 5000);
+    };
+    const auto immagini = [](const frmStampa &f) {
+        QList<QImage> v;
+        for (const char *nome : {"PicRighello_0", "PicRighello_1", "PicContainer"})
+            v << f.findChild<PictureBox *>(QString::fromLatin1(nome))->image();
+        return v;
+    };
+    for (const Stato &st : stati) {
+        SCOPED_TRACE(st.nota);
+        ASSERT_TRUE(porta(*win, st));
+        QApplication::processEvents();
+        const QList<QImage> viste = immagini(*win);
+        // A window opened now, brought straight to the same state.
+        std::unique_ptr<frmStampa> nuova = CreaFinestraStampa(cls);
+        ASSERT_NO_FATAL_FAILURE(MostraFinestraStampa(*nuova, false));
+        ASSERT_TRUE(porta(*nuova, st));
+        QApplication::processEvents();
+        const QList<QImage> attese = immagini(*nuova);
+        nuova.reset();
+        cls.dati().finestra = win.get();
+        cls.dati().ImpostaUscita(win->PicPrinter());
+        ASSERT_EQ(viste.size(), attese.size());
+        for (qsizetype i = 0; i < viste.size(); ++i) {
+            EXPECT_FALSE(attese.at(i).isNull()) << i;
+            EXPECT_TRUE(viste.at(i) == attese.at(i)) << i;
+        }
+        // The centimetre ticks of the ruler along the top stand one centimetre of paper apart at
+        // this zoom: across the first fifth of the strip only they are drawn, in blue.
+        const QImage &righello = viste.at(1);
+        const int y = righello.height() * 3 / 15;
+        QList<int> tacche;
+        for (int x = 0; x < righello.width(); ++x)
+            if ((righello.pixel(x, y) & 0xFFFFFF) == 0x0000FF && (x == 0 || (righello.pixel(x - 1, y) & 0xFFFFFF) != 0x0000FF))
+                tacche << x;
+        ASSERT_GE(tacche.size(), 3);
+        const double centimetro = 10.0 * frmStampa::PxPerMm() * st.zoom / 100.0;
+        for (qsizetype i = 1; i < tacche.size(); ++i)
+            EXPECT_NEAR(tacche.at(i) - tacche.at(i - 1), centimetro, 1.5) << i;
     }
 }
 

@@ -458,10 +458,8 @@ EsitoLettura LeggiFileModello(QIODevice &ingresso, const StiliPredefiniti &stili
     // a command: that is checked before anyone is asked to rename.
     struct Grezzo
     {
-        QString nome;
-        QString stringa;
-        bool nuovaPagina = false;
-        qsizetype riga = 0; // of the string, from 1
+        qsizetype nome = -1;    // index of the kind's line (-1: a page break)
+        qsizetype stringa = -1; // index of the string's line; the string's line number is one more
     };
     // A count or a measure no dialog would take (a damaged or hand-made file) is damage like
     // any other: the values are read as the kind's renderer reads them.
@@ -475,7 +473,13 @@ EsitoLettura LeggiFileModello(QIODevice &ingresso, const StiliPredefiniti &stili
         esito.fase = Fase(nome, stringa);
         return true;
     };
+    // Blanks only (what trimming would leave empty), without making the trimmed copy.
+    const auto bianca = [](const QString &s) {
+        return std::all_of(s.cbegin(), s.cend(), [](QChar c) { return c.isSpace(); });
+    };
     QList<Grezzo> grezzi;
+    grezzi.reserve(n / 4 + 1); // four lines a command
+    QHash<qsizetype, QString> decodificate; // extended texts with breaks, by their string's line
     for (qsizetype i = 0; i < n; ++i) {
         if (!righe.at(i).startsWith(QLatin1String("OGGETTO")))
             continue;
@@ -486,37 +490,43 @@ EsitoLettura LeggiFileModello(QIODevice &ingresso, const StiliPredefiniti &stili
                 esito.fase = Fase(righe.at(i + 1), i + 3 < n ? righe.at(i + 3) : QString());
             return esito;
         }
-        const QString nome = righe.at(++i);
-        if (nome.trimmed().isEmpty())
+        const QString &nome = righe.at(++i);
+        if (bianca(nome))
             continue;
         if (nome == NomeNewPage)
-            grezzi.append({QString(), QString(), true, 0});
+            grezzi.append(Grezzo{});
         if (!righe.at(++i).startsWith(QLatin1String("SPECIFICA")))
             continue; // the command is dropped, the line in its place consumed
         const QString &stringa = righe.at(++i);
-        if (nome == NomeNewPage || stringa.trimmed().isEmpty())
+        if (nome == NomeNewPage || bianca(stringa))
             continue; // a page break carries no string: whatever stands there is passed over
         // An extended text's string is looked at as it is kept and drawn, its breaks restored.
         const QString letta = nome == NomeTestoEsteso ? DecodificaAcapo(stringa) : stringa;
         if (fuoriLimiti(nome, letta, i + 1))
             return esito;
-        grezzi.append({nome, letta, false, i + 1});
+        if (letta.constData() != stringa.constData())
+            decodificate.insert(i, letta); // kept as looked at: its drawings find the answer with it
+        grezzi.append(Grezzo{i - 2, i});
     }
 
     ModelloLetto m;
     m.stili = stiliIniziali;
     m.stampante = LeggiIntestazione(righe, m.stili);
     for (const Grezzo &g : std::as_const(grezzi)) {
-        if (g.nuovaPagina) {
+        if (g.nome < 0) {
             ChiudiPagina(m.pagine);
             continue;
         }
-        QString nome = g.nome == QLatin1String("Label") ? QStringLiteral("Testo") : g.nome;
+        const QString &letto = righe.at(g.nome);
+        const QString &stringa = righe.at(g.stringa);
+        QString nome = letto == QLatin1String("Label") ? QStringLiteral("Testo") : letto;
         for (;;) {
             if (ComandoValido(nome)) {
                 // A renamed command is read as its new kind reads its string.
-                const QString stringa = nome == NomeTestoEsteso ? DecodificaAcapo(g.stringa) : g.stringa;
-                if (nome != g.nome && fuoriLimiti(nome, stringa, g.riga))
+                const QString tenuta = nome != NomeTestoEsteso ? stringa
+                    : decodificate.contains(g.stringa)     ? decodificate.value(g.stringa)
+                                                           : DecodificaAcapo(stringa);
+                if (nome != letto && fuoriLimiti(nome, tenuta, g.stringa + 1))
                     return esito;
                 if (m.pagine.isEmpty())
                     ChiudiPagina(m.pagine);
@@ -526,7 +536,7 @@ EsitoLettura LeggiFileModello(QIODevice &ingresso, const StiliPredefiniti &stili
                     // A picture fill's number meant a picture of the session that wrote
                     // the file: here it names none.
                     m.pagine.last()->Comandi.append(
-                        ClsComandi(nome, nome == NomeTestoEsteso ? stringa : MotiviDaAltraSessione(stringa)));
+                        ClsComandi(nome, nome == NomeTestoEsteso ? tenuta : MotiviDaAltraSessione(tenuta)));
                 break;
             }
             nome = rinomina ? rinomina(nome) : QString();

@@ -34,6 +34,9 @@ public:
     virtual void VisualizzaPagina() {}
     // Shows `righe` as the object list of the page on show (empty: no page or no objects).
     virtual void RiempiListaOggetti(const QList<RigaListaOggetti> &righe) { Q_UNUSED(righe); }
+    // Whether the object list is on show. A hidden list is left empty and filled when it is
+    // shown: a page of many commands is not listed for nobody to see.
+    virtual bool ListaOggettiMostrata() const { return true; }
 };
 
 using FabbricaFinestraAnteprima = std::function<std::unique_ptr<FinestraAnteprima>()>;

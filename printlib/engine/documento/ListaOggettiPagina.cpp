@@ -30,8 +30,8 @@ void clsModStampa::RiempiListaDB()
     // The page on show in the window, also while another page is being drawn or printed.
     const qint32 n = d->finestra->nPagCorr();
     // A page number the document does not have (yet) lists nothing rather than failing
-    // inside a window event.
-    if (n > 0 && d->pagine && n <= d->pagine->size())
+    // inside a window event. A hidden list stays empty until it is shown.
+    if (d->finestra->ListaOggettiMostrata() && n > 0 && d->pagine && n <= d->pagine->size())
         righe = ElencoOggettiPagina(d->Pagina(n));
     d->finestra->RiempiListaOggetti(righe);
 }

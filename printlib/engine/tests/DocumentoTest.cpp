@@ -203,6 +203,26 @@ TEST(Documento, VerticiSelezionatiSiRidimensionano)
     c.nvert(2);
     c.nvert(3);
     EXPECT_FALSE(c.VerticeSel(3)); // dropped when the list shrank
+
+    // A command as read or recorded has vertex 0 only, unselected, and takes its flag.
+    for (const bool flag : {true, false}) {
+        SCOPED_TRACE(flag);
+        ClsComandi nuovo(QStringLiteral("Linea"), QStringLiteral("|x1=1|"));
+        EXPECT_EQ(nuovo.nvert(), 0);
+        EXPECT_FALSE(nuovo.VerticeSel(0));
+        EXPECT_FALSE(nuovo.VerticeSel(1));
+        nuovo.VerticeSel(0, flag);
+        nuovo.VerticeSel(1, true); // outside 0..nvert: ignored
+        EXPECT_EQ(nuovo.VerticeSel(0), flag);
+        EXPECT_EQ(nuovo.nvert(), 0);
+        nuovo.nvert(2);
+        EXPECT_EQ(nuovo.nvert(), 2);
+        EXPECT_EQ(nuovo.VerticeSel(0), flag); // kept across resizing
+        EXPECT_FALSE(nuovo.VerticeSel(1));
+        const ClsComandi copia = nuovo;
+        EXPECT_EQ(copia.VerticeSel(0), flag);
+        EXPECT_EQ(copia.nvert(), 2);
+    }
 }
 
 } // namespace

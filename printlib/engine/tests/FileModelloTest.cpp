@@ -418,6 +418,15 @@ TEST(RigheDelFile, TestoEGuasti)
         {"control character inside a long line", "a\r\n0123456789abcde\x02" "fghijklmnop\r\n", {u"a"_s},
          u"Riga 2: il file contiene caratteri di controllo"_s, 2},
         {"empty", "", {}, {}, 0},
+        // Short lines that read the same share one string: lines of the same length with the
+        // same first and last byte, one after the other and in turn, each read as it is.
+        {"short lines alike", "Linea\r\nLinea\r\nLxxxa\r\nLinea\r\nLxxxa\r\n\r\nab\r\n\r\nba\r\nab\r\n",
+         {u"Linea"_s, u"Linea"_s, u"Lxxxa"_s, u"Linea"_s, u"Lxxxa"_s, QString(), u"ab"_s, QString(), u"ba"_s, u"ab"_s}, {}, 0},
+        {"short lines at the edge", QByteArray(32, 'a') + "\r\n" + QByteArray(31, 'a') + "b\r\n" + QByteArray(32, 'a')
+             + "\r\n" + QByteArray(33, 'a') + "\r\n" + QByteArray(32, 'a') + "\r\n",
+         {QString(32, u'a'), QString(31, u'a') + u'b', QString(32, u'a'), QString(33, u'a'), QString(32, u'a')}, {}, 0},
+        {"short lines and the code page", "OGGETTO\r\n\x80x\r\nOGGETTO\r\n\xE0x\r\n\x80x\r\n",
+         {u"OGGETTO"_s, u"€x"_s, u"OGGETTO"_s, u"àx"_s, u"€x"_s}, {}, 0},
     };
     for (const auto &c : casi) {
         SCOPED_TRACE(c.nome);
