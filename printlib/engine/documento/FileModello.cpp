@@ -10,6 +10,7 @@
 #include "platform/Cp1252.h"
 #include "platform/Regionale.h"
 
+#include <QHash>
 #include <QIODevice>
 
 #include <algorithm>
