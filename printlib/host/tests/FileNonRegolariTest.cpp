@@ -31,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <mutex>
 #include <optional>
 #include <csignal>
 #include <cstring>
@@ -64,6 +65,11 @@ int DescrittoriAperti(const QString &percorso)
     return n;
 }
 
+// Held while the watch below holds an end of the pipe, and while a program is started: a child
+// forked in that moment would hold a copy of the watch's reading end until it runs its program,
+// and be counted as a reader of the pipe.
+std::mutex EstremiDellaGuardia;
+
 // While it lives, nobody waits on the pipe at `percorso`: it opens the pipe's ends in turn, for
 // a moment each, so that a reader waiting for a writer and a writer waiting for a reader are
 // both let through (the reader then reads nothing, the writer's bytes are refused). It counts
@@ -75,13 +81,16 @@ public:
     {
         m_filo = std::thread([this] {
             while (!m_fine.load()) {
-                // Succeeds only while someone holds (or waits to hold) the reading end.
-                if (const int w = ::open(m_nome.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC); w >= 0) {
-                    ++m_lettori;
-                    ::close(w);
+                {
+                    const std::lock_guard<std::mutex> estremi(EstremiDellaGuardia);
+                    // Succeeds only while someone holds (or waits to hold) the reading end.
+                    if (const int w = ::open(m_nome.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC); w >= 0) {
+                        ++m_lettori;
+                        ::close(w);
+                    }
+                    if (const int r = ::open(m_nome.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC); r >= 0)
+                        ::close(r);
                 }
-                if (const int r = ::open(m_nome.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC); r >= 0)
-                    ::close(r);
                 std::this_thread::yield();
             }
         });
@@ -192,7 +201,12 @@ protected:
         env.insert(u"XDG_CONFIG_HOME"_s, dir.filePath(u"config"_s));
         env.insert(u"XDG_CACHE_HOME"_s, dir.filePath(u"cache"_s));
         p.setProcessEnvironment(env);
-        p.start(QStringLiteral(QUADREL_HOST), argomenti);
+        {
+            // Running its own program, the child holds none of the watch's ends.
+            const std::lock_guard<std::mutex> estremi(EstremiDellaGuardia);
+            p.start(QStringLiteral(QUADREL_HOST), argomenti);
+            p.waitForStarted(-1);
+        }
         // Never waits for ever: the pipe it might wait on is watched.
         p.waitForFinished(-1);
         *uscita = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
