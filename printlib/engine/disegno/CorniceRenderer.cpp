@@ -78,14 +78,20 @@ void Segnala(clsModStampa::Impl &d, const QString &primaRiga, const QString &des
 
 } // namespace
 
-bool EseguiRenderer(clsModStampa &cls, const QString &tipoRegistrazione, const QString &primaRiga,
-                    const QString &specifica, CorpoRenderer disegna)
+namespace {
+
+// EseguiRenderer, with what was found beyond the limits when its caller looked (`noti`), or
+// looking itself.
+bool Esegui(clsModStampa &cls, const QString &tipoRegistrazione, const QString &primaRiga, const QString &specifica,
+            const std::optional<ValoreFuori> *noti, CorpoRenderer disegna)
 {
     clsModStampa::Impl &d = cls.dati();
     // The string is read once, whatever the keys looked up: as it stands, or as the reading in
     // force reads it (an array's copy, a line of an extended text).
     const LetturaComando lettura(specifica);
-    if (!ValoriNeiLimiti(cls, tipoRegistrazione, primaRiga, specifica))
+    if (noti && *noti)
+        Segnala(d, primaRiga, DescrizioneFuoriLimiti(**noti), specifica);
+    if (noti ? bool(*noti) : !ValoriNeiLimiti(cls, tipoRegistrazione, primaRiga, specifica))
         return !d.anteprima;
     if (d.anteprima) {
         cls.AggiungiClasseComando(tipoRegistrazione, specifica);
@@ -116,6 +122,21 @@ bool EseguiRenderer(clsModStampa &cls, const QString &tipoRegistrazione, const Q
         Segnala(d, primaRiga, QString::fromLocal8Bit(e.what()), specifica);
     }
     return true;
+}
+
+} // namespace
+
+bool EseguiRenderer(clsModStampa &cls, const QString &tipoRegistrazione, const QString &primaRiga,
+                    const QString &specifica, CorpoRenderer disegna)
+{
+    return Esegui(cls, tipoRegistrazione, primaRiga, specifica, nullptr, disegna);
+}
+
+bool EseguiRendererNeiLimiti(clsModStampa &cls, const QString &tipoRegistrazione, const QString &primaRiga,
+                             const QString &specifica, const std::optional<ValoreFuori> &fuori,
+                             CorpoRenderer disegna)
+{
+    return Esegui(cls, tipoRegistrazione, primaRiga, specifica, &fuori, disegna);
 }
 
 ComandoInDisegno::ComandoInDisegno(clsModStampa &cls, const QString &comando, bool inVece)

@@ -69,6 +69,11 @@ private:
 // as an error of the command.
 bool EseguiRenderer(clsModStampa &cls, const QString &tipoRegistrazione, const QString &primaRiga,
                     const QString &specifica, CorpoRenderer disegna);
+// The same for a string whose limits its caller has looked at: `fuori` is the value it found
+// beyond them, reported as ValoriNeiLimiti reports it, or nothing.
+bool EseguiRendererNeiLimiti(clsModStampa &cls, const QString &tipoRegistrazione, const QString &primaRiga,
+                             const QString &specifica, const std::optional<ValoreFuori> &fuori,
+                             CorpoRenderer disegna);
 
 // A count or a measure of `specifica` beyond the limits (LimitiValori.h, read as the kind
 // `tipo` reads them) is reported as a drawing error under `primaRiga`, in record mode as

@@ -182,15 +182,17 @@ void clsModStampa::StampaMemo(QString &Specifica, bool attivo)
     const auto riga = [&](const QString &linea) {
         if (!registra && !rifiutoDetto) {
             LetturaComando letta(Specifica);
+            const QString testoY = DueDecimali(y);
             letta.Anteponi(QStringLiteral("Testo"), linea);
             letta.Anteponi(QStringLiteral("x1"), testoX1);
-            letta.Anteponi(QStringLiteral("y1"), DueDecimali(y));
+            letta.Anteponi(QStringLiteral("y1"), testoY);
             QString comando = Specifica;
             if (rifiuto == RifiutoRighe::Nessuno) {
                 // A "Testo" of its own, drawn with what was read for all the lines: only its place
-                // is read from it.
-                EseguiRenderer(*this, QStringLiteral("Testo"), QStringLiteral("Errore nella Stampa del Testo."),
-                               comando, [&](Cornice &c) {
+                // is read from it. The first line was found within the limits but for its y1, and
+                // a line reads as the first one but for its text and its y1: its y1 is looked at.
+                EseguiRendererNeiLimiti(*this, QStringLiteral("Testo"), QStringLiteral("Errore nella Stampa del Testo."),
+                               comando, MisuraFuoriLimiti(QStringLiteral("y1"), testoY), [&](Cornice &c) {
                                    const double x = LeggiNumero(comando, QStringLiteral("|x1=")) + c.dx;
                                    const double yRiga = LeggiNumero(comando, QStringLiteral("|y1=")) + c.dy;
                                    QString t = linea;

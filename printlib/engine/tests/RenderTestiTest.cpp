@@ -402,6 +402,45 @@ TEST_F(RenderTesti, TestoEstesoStileLettoUnaVolta)
     }
 }
 
+// Each line of an extended text stands at its own place: a line that goes beyond the limits of
+// the measures there fails alone, told with its own place, and the lines before it are drawn.
+TEST_F(RenderTesti, TestoEstesoRigaOltreILimiti)
+{
+    const QString coda = QStringLiteral("Carattere=DejaVu Sans|Altezza=12|Col=0|");
+    QString memo = QStringLiteral("|Testo=abc def ghi jkl|x1=10|y1=%1|%2Interlinea=-4|NCar=4|");
+    const auto riga = [&](const char *t, const char *y) {
+        return QStringLiteral("Errore nella Stampa del Testo.\nOverflow: y1=%2 supera il limite di 100000.\n"
+                              "Specifica di Stampa:\n|Testo=%1|x1=10,00|y1=%2|")
+                   .arg(QLatin1String(t), QLatin1String(y))
+            + coda + QStringLiteral("Interlinea=-4|NCar=4|");
+    };
+    const struct
+    {
+        const char *y1;
+        QStringList detti; // one for each line beyond the limits, in order
+    } casi[] = {
+        {"-99988", {}},
+        {"-99989", {riga("jkl", "-100001,00")}},
+        {"-99993", {riga("ghi", "-100001,00"), riga("jkl", "-100005,00")}},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.y1);
+        prompts.messaggi.clear();
+        cls.dati().erroriMostrati.clear();
+        QImage img(400, 300, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        cls.dati().scalaPagina = 1.0;
+        cls.dati().ImpostaUscita(&img);
+        QString s = memo.arg(QLatin1String(c.y1), coda);
+        cls.StampaMemo(s, false);
+        cls.dati().UscitaSuStampante();
+        QStringList detti;
+        for (const auto &m : std::as_const(prompts.messaggi))
+            detti << m.testo;
+        EXPECT_EQ(detti, c.detti);
+    }
+}
+
 TEST_F(RenderTesti, RegistrazioneConservaIComandi)
 {
     cls.Anteprima(true);

@@ -456,6 +456,13 @@ QString MessaggioFuoriLimiti(const QString &valore, Grandezza g)
 // the answer with the string (kept as a copy: its data stay the same while kept), for the kind
 // that asked, with what looking at it read charged again. A string read changed (an array's copy,
 // a line of an extended text) is looked at each time.
+std::optional<ValoreFuori> MisuraFuoriLimiti(const QString &chiave, const QString &valore)
+{
+    if (!Oltre(valore, Grandezza::Misura))
+        return std::nullopt;
+    return ValoreFuori{chiave, valore, Grandezza::Misura};
+}
+
 namespace {
 
 // `a`, kept, is `b`: the same data held (a copy of it, which no one can change while both hold

@@ -60,6 +60,9 @@ struct ValoreFuori
 // all are within them. A value that is not a number is left to
 // the renderer, which reports it as it reads it.
 std::optional<ValoreFuori> ValoreFuoriLimiti(const QString &tipo, const QString &specifica);
+// The measure `chiave` = `valore` beyond the limits, as ValoreFuoriLimiti tells it; nothing when
+// it is within them or not a number.
+std::optional<ValoreFuori> MisuraFuoriLimiti(const QString &chiave, const QString &valore);
 // ValoreFuoriLimiti, its answer for a string read as it stands kept with the string: the reader
 // of a file and every drawing of the command it stores ask once.
 std::optional<ValoreFuori> ValoreFuoriLimitiTenuto(const QString &tipo, const QString &specifica);
