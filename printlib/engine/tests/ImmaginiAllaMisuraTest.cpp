@@ -67,17 +67,6 @@ protected:
         return percorso;
     }
 
-    // Page 1 on a white A4 bitmap at 96 dpi shown at `scala` (1 is 100 %).
-    QImage SuBitmapInScala(double scala)
-    {
-        QImage img(int(std::lround(794 * scala)), int(std::lround(1123 * scala)), QImage::Format_RGB32);
-        img.fill(Qt::white);
-        cls.dati().scalaPagina = scala;
-        cls.dati().ImpostaUscita(&img);
-        EXPECT_TRUE(VisualizzaPaginaAnteprima(cls, 1));
-        cls.dati().UscitaSuStampante();
-        return img;
-    }
 };
 
 // The pixels of `img` inside `riquadro` (its border left out, where the picture meets the page)
@@ -141,7 +130,7 @@ TEST_F(ImmaginiAllaMisura, TenutaAllaMisuraDisegnata)
         prompts.messaggi.clear();
         const bool specchiata = c.l < 0;
         if (c.uscita == Bitmap) {
-            const QImage pagina = SuBitmapInScala(c.scala);
+            const QImage pagina = SuBitmap(1, c.scala);
             EXPECT_EQ(ByteImmaginiTenute(), 4LL * tenuta.width() * tenuta.height());
             // Where it is drawn and how large: its millimetres at 96 dpi and the zoom, or its
             // own 600 pixels at the zoom.

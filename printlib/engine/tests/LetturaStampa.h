@@ -15,6 +15,8 @@
 
 #include <QTemporaryDir>
 
+#include <cmath>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -258,12 +260,12 @@ protected:
         cls.EndDoc();
     }
 
-    // Page n on a white A4 bitmap at 96 dpi, as the preview at 100 %.
-    QImage SuBitmap(qint32 n = 1)
+    // Page n on a white A4 bitmap at 96 dpi, as the preview shows it at `scala` (1 is 100 %).
+    QImage SuBitmap(qint32 n = 1, double scala = 1.0)
     {
-        QImage img(794, 1123, QImage::Format_RGB32);
+        QImage img(int(std::lround(794 * scala)), int(std::lround(1123 * scala)), QImage::Format_RGB32);
         img.fill(Qt::white);
-        cls.dati().scalaPagina = 1.0;
+        cls.dati().scalaPagina = scala;
         cls.dati().ImpostaUscita(&img);
         EXPECT_TRUE(VisualizzaPaginaAnteprima(cls, n));
         cls.dati().UscitaSuStampante();

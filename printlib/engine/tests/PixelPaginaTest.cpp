@@ -229,17 +229,6 @@ protected:
         ProvaStampa::TearDown();
     }
 
-    QImage Pagina(double scala)
-    {
-        QImage img(int(std::lround(794 * scala)), int(std::lround(1123 * scala)), QImage::Format_RGB32);
-        img.fill(Qt::white);
-        cls.dati().scalaPagina = scala;
-        cls.dati().ImpostaUscita(&img);
-        EXPECT_TRUE(VisualizzaPaginaAnteprima(cls, 1));
-        cls.dati().UscitaSuStampante();
-        return img;
-    }
-
     // Each object drawn alone, one after the other on one sheet, in the selection colours.
     QImage Selezione(const Comandi &comandi)
     {
@@ -313,8 +302,8 @@ TEST_P(PixelPagina, StessiPixelDiPrima)
     const Comandi comandi = c.comandi(immagine);
     Registra(comandi);
     ASSERT_EQ(cls.PagineTotAnteprima(), 1);
-    Confronta(Pagina(1.0), (std::string(c.nome) + "_100").c_str(), c.a100);
-    Confronta(Pagina(1.73), (std::string(c.nome) + "_173").c_str(), c.a173);
+    Confronta(SuBitmap(1, 1.0), (std::string(c.nome) + "_100").c_str(), c.a100);
+    Confronta(SuBitmap(1, 1.73), (std::string(c.nome) + "_173").c_str(), c.a173);
     Confronta(Selezione(comandi), (std::string(c.nome) + "_scelti").c_str(), c.scelti);
     EXPECT_TRUE(prompts.messaggi.isEmpty()) << prompts.ultimoTesto().toStdString();
 }
