@@ -44,6 +44,19 @@ struct Esiti
     QString coefficienteFormaFinestra; // μ1 the snow window opens with ("" when not opened)
 };
 
+// What the program gives now is what it gave before.
+void AttesiComePrima(const Esiti &ora, const Esiti &prima)
+{
+    EXPECT_EQ(ora.verificaEseguita, prima.verificaEseguita) << ora.verificaDetto.toStdString();
+    EXPECT_EQ(ora.verificaDetto, prima.verificaDetto);
+    EXPECT_EQ(ora.capitoliFalliti, prima.capitoliFalliti);
+    EXPECT_EQ(ora.relazioneVerifica, prima.relazioneVerifica);
+    EXPECT_EQ(ora.relazioneCarichi, prima.relazioneCarichi);
+    EXPECT_EQ(ora.coefficienteFormaFinestra, prima.coefficienteFormaFinestra);
+    EXPECT_EQ(ora.registrato, prima.registrato) << ora.registraDetto.toStdString();
+    EXPECT_EQ(ora.registraDetto, prima.registraDetto);
+}
+
 class SalvaRiapri : public ProgrammaAvviato
 {
 protected:
@@ -306,14 +319,7 @@ TEST_P(SalvaRiapriStati, EveryRegisteredStateDoesAfterReopeningWhatItDidBefore)
     frmMain &riaperto = avvia(file);
     ASSERT_EQ(Prog.PercorsoProgetto, file);
     const Esiti dopo = esiti(riaperto);
-    EXPECT_EQ(dopo.verificaEseguita, prima.verificaEseguita) << dopo.verificaDetto.toStdString();
-    EXPECT_EQ(dopo.verificaDetto, prima.verificaDetto);
-    EXPECT_EQ(dopo.capitoliFalliti, prima.capitoliFalliti);
-    EXPECT_EQ(dopo.relazioneVerifica, prima.relazioneVerifica);
-    EXPECT_EQ(dopo.relazioneCarichi, prima.relazioneCarichi);
-    EXPECT_EQ(dopo.coefficienteFormaFinestra, prima.coefficienteFormaFinestra);
-    EXPECT_EQ(dopo.registrato, prima.registrato) << dopo.registraDetto.toStdString();
-    EXPECT_EQ(dopo.registraDetto, prima.registraDetto);
+    AttesiComePrima(dopo, prima);
     // The snow window writes μ1 as it does every other time.
     if (!prima.coefficienteFormaFinestra.isEmpty()) {
         EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9],[0-9][0-9]$"))
@@ -341,14 +347,7 @@ TEST_P(SalvaRiapriStati, EveryRegisteredStateDoesAfterReopeningWhatItDidBefore)
         EXPECT_EQ(letta.Command1_Click(), prima.registrato) << dettoDa(da).toStdString();
         EXPECT_EQ(dettoDa(da), prima.registraDetto);
         const Esiti daFile = esiti(riaperto);
-        EXPECT_EQ(daFile.verificaEseguita, prima.verificaEseguita) << daFile.verificaDetto.toStdString();
-        EXPECT_EQ(daFile.verificaDetto, prima.verificaDetto);
-        EXPECT_EQ(daFile.capitoliFalliti, prima.capitoliFalliti);
-        EXPECT_EQ(daFile.relazioneVerifica, prima.relazioneVerifica);
-        EXPECT_EQ(daFile.relazioneCarichi, prima.relazioneCarichi);
-        EXPECT_EQ(daFile.coefficienteFormaFinestra, prima.coefficienteFormaFinestra);
-        EXPECT_EQ(daFile.registrato, prima.registrato) << daFile.registraDetto.toStdString();
-        EXPECT_EQ(daFile.registraDetto, prima.registraDetto);
+        AttesiComePrima(daFile, prima);
     }
 }
 

@@ -107,6 +107,17 @@ protected:
         Prompts::setInstance(nullptr);
     }
 
+    // The rectangle's insert dialog, shown on a black fill.
+    static void RettangoloNero(TipoSuperficie &d)
+    {
+        d.setWindowTitle(u"Inserisci Rettangolo"_s);
+        d.ImpostaModo(ModoDialogo::DiInserimento(u"Rettangolo"_s));
+        d.LayoutPerTipo(u"Rettangolo"_s);
+        d.MostraPredefiniti(StiliPredefiniti{});
+        d.Label10->setText(u"0"_s); // black fill
+        d.show();
+    }
+
     // One command drawn by its renderer on a white 96 dpi bitmap, as the preview at 100 % draws it.
     QImage Pagina(const QString &tipo, QString specifica)
     {
@@ -176,12 +187,7 @@ TEST_F(CampioniDialoghi, OgniCampituraDelDialogoEQuellaDellaPagina)
     ASSERT_TRUE(motivo.save(file, "BMP"));
 
     TipoSuperficie d(cls);
-    d.setWindowTitle(u"Inserisci Rettangolo"_s);
-    d.ImpostaModo(ModoDialogo::DiInserimento(u"Rettangolo"_s));
-    d.LayoutPerTipo(u"Rettangolo"_s);
-    d.MostraPredefiniti(StiliPredefiniti{});
-    d.Label10->setText(u"0"_s); // black fill
-    d.show();
+    RettangoloNero(d);
     const int voci = d.List2->count();
     ASSERT_EQ(voci, 9);
     for (int codice = 0; codice < voci; ++codice) {
@@ -250,12 +256,7 @@ TEST_F(CampioniDialoghi, OgniTipoDiLineaDeiCampioniEQuelloDellaPagina)
 TEST_F(CampioniDialoghi, OgniTratteggioDelCampioneCorreNelVersoDelSuoStile)
 {
     TipoSuperficie d(cls);
-    d.setWindowTitle(u"Inserisci Rettangolo"_s);
-    d.ImpostaModo(ModoDialogo::DiInserimento(u"Rettangolo"_s));
-    d.LayoutPerTipo(u"Rettangolo"_s);
-    d.MostraPredefiniti(StiliPredefiniti{});
-    d.Label10->setText(u"0"_s); // black fill
-    d.show();
+    RettangoloNero(d);
     ASSERT_EQ(d.List2->count(), 9);
     // Every hatch of the list (the entries before "Solido").
     for (int codice = 0; codice < d.List2->count(); ++codice) {
