@@ -97,6 +97,15 @@ bool Esegui(clsModStampa &cls, const QString &tipoRegistrazione, const QString &
         cls.AggiungiClasseComando(tipoRegistrazione, specifica);
         return false;
     }
+    EseguiCorpo(cls, primaRiga, specifica, disegna);
+    return true;
+}
+
+} // namespace
+
+void EseguiCorpo(clsModStampa &cls, const QString &primaRiga, const QString &specifica, CorpoRenderer disegna)
+{
+    clsModStampa::Impl &d = cls.dati();
     // A command drawn on its own (the designer's redraw, a host's call) has a page's budget;
     // inside a page's drawing the page's own is in force, and its end goes to the page.
     BilancioLavoro bilancio(LavoroPaginaMassimo);
@@ -121,10 +130,7 @@ bool Esegui(clsModStampa &cls, const QString &tipoRegistrazione, const QString &
     } catch (const std::exception &e) {
         Segnala(d, primaRiga, QString::fromLocal8Bit(e.what()), specifica);
     }
-    return true;
 }
-
-} // namespace
 
 bool EseguiRenderer(clsModStampa &cls, const QString &tipoRegistrazione, const QString &primaRiga,
                     const QString &specifica, CorpoRenderer disegna)

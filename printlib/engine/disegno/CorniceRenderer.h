@@ -59,6 +59,11 @@ private:
     void (*m_chiama)(void *, Cornice &);
 };
 
+// What EseguiRenderer does once the string is within its limits and drawn, not recorded: runs
+// `disegna` on the output with the painter's state saved and restored, trapping and reporting
+// its errors under `primaRiga`, within the budget in force.
+void EseguiCorpo(clsModStampa &cls, const QString &primaRiga, const QString &specifica, CorpoRenderer disegna);
+
 // A value beyond its limit: reported, nothing stored or drawn (ValoriNeiLimiti).
 // Record mode: stores (tipoRegistrazione, specifica) on the page being recorded and
 // returns false. Otherwise runs `disegna` on the output with the painter's state saved

@@ -296,14 +296,15 @@ qint64 ElementiComando(const ClsComandi &comando, const QList<ClsComandi> &pagin
 }
 
 std::optional<PaginaTroppoGrande> LavoroOltreIlLimite(const QList<ClsComandi> &pagina, const QSizeF &foglioMm,
-                                                      QList<qint64> *perComando)
+                                                      QList<qint64> *perComando, const QList<qint64> &noti)
 {
     MisuraPagina misura(pagina, foglioMm);
     PaginaTroppoGrande r;
     if (perComando)
         perComando->clear();
-    for (const ClsComandi &c : pagina) {
-        const qint64 n = misura.Elementi(c);
+    for (qsizetype k = 0; k < pagina.size(); ++k) {
+        const ClsComandi &c = pagina.at(k);
+        const qint64 n = k < noti.size() && noti.at(k) >= 0 ? noti.at(k) : misura.Elementi(c);
         if (perComando)
             perComando->append(n);
         r.elementi = Somma(r.elementi, n);

@@ -54,9 +54,11 @@ struct PaginaTroppoGrande
     ClsComandi comando;
     qint64 elementiComando = 0;
 };
-// `perComando`, when given, gets the elements of each command, in order.
+// `perComando`, when given, gets the elements of each command, in order; `noti` holds those
+// already counted (-1 for the others).
 std::optional<PaginaTroppoGrande> LavoroOltreIlLimite(const QList<ClsComandi> &pagina, const QSizeF &foglioMm,
-                                                      QList<qint64> *perComando = nullptr);
+                                                      QList<qint64> *perComando = nullptr,
+                                                      const QList<qint64> &noti = {});
 
 // "Pagina 2 non disegnata: ..." naming that command.
 QString DescrizionePaginaTroppoGrande(qint32 pagina, const PaginaTroppoGrande &p);

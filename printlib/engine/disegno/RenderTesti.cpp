@@ -2,7 +2,9 @@
 // lines.
 #include "CorniceRenderer.h"
 #include "EstraiValore.h"
+#include "LettoriComando.h"
 #include "LimitiValori.h"
+#include "PaginaCompilata.h"
 #include "Primitive.h"
 #include "RenderAusiliari.h"
 #include "clsModStampa.h"
@@ -33,15 +35,6 @@ enum class RifiutoRighe {
     Nessuno,      // the lines read it
     OgniRiga,     // every line fails before its text: a value beyond a text's limits, the height, NCar
     RigheConTesto // every line with characters to draw fails on its style: font, colours, pitch
-};
-
-// What a text takes from its string besides its text and its place.
-struct AspettoTesto
-{
-    double altezza = 0.0; // points
-    qint32 nCar = 0;
-    testo pr;             // the style (StileTesto)
-    double passo = 0.0;   // SpaceCar, mm
 };
 
 // Draws `t`, the characters TestoDaMostrare kept, with the anchor at (x, y) mm of the output (its
@@ -106,37 +99,64 @@ RifiutoRighe RifiutoDelleRighe(const QString &riga, bool attivo, AspettoTesto &a
 
 } // namespace
 
-void StileTesto(testo &pr, QPainter *pittore, const QString &s, bool attivo)
+namespace {
+
+template <class L> void StileTestoDa(testo &pr, QPainter *pittore, const L &l, bool attivo)
 {
     pr.DC = pittore;
-    pr.ang_testo = float(LeggiNumero(s, QStringLiteral("|Angolo=")));
-    pr.barrato_testo = LeggiBooleano(s, QStringLiteral("|Barrato="));
-    pr.bold_testo = LeggiBooleano(s, QStringLiteral("|Grassetto="));
-    pr.carattere_testo(LeggiTesto(s, QStringLiteral("|Carattere=")));
-    pr.colore_testo = ColoreSelezione(LeggiIntero(s, QStringLiteral("|Col=")), attivo);
-    pr.corsivo_testo = LeggiBooleano(s, QStringLiteral("|Corsivo="));
-    pr.colore_opaco_testo = LeggiIntero(s, QStringLiteral("|ColoreOpaco="));
-    pr.opaco_testo = LeggiBooleano(s, QStringLiteral("|Opaco="));
-    pr.sottolineato_testo = LeggiBooleano(s, QStringLiteral("|Sottolineato="));
+    pr.ang_testo = float(l.Numero(QStringLiteral("|Angolo=")));
+    pr.barrato_testo = l.Booleano(QStringLiteral("|Barrato="));
+    pr.bold_testo = l.Booleano(QStringLiteral("|Grassetto="));
+    pr.carattere_testo(l.Testo(QStringLiteral("|Carattere=")));
+    pr.colore_testo = ColoreSelezione(l.Intero(QStringLiteral("|Col=")), attivo);
+    pr.corsivo_testo = l.Booleano(QStringLiteral("|Corsivo="));
+    pr.colore_opaco_testo = l.Intero(QStringLiteral("|ColoreOpaco="));
+    pr.opaco_testo = l.Booleano(QStringLiteral("|Opaco="));
+    pr.sottolineato_testo = l.Booleano(QStringLiteral("|Sottolineato="));
+}
+
+// A line of text as its renderer reads it: nothing past its text when it shows nothing.
+template <class L> DatiTesto LeggiTestoDa(const L &l, QPainter *pittore, bool attivo)
+{
+    DatiTesto d;
+    d.aspetto.altezza = l.Numero(QStringLiteral("|Altezza="));
+    d.x = l.Numero(QStringLiteral("|x1="));
+    d.y = l.Numero(QStringLiteral("|y1="));
+    d.aspetto.nCar = l.Intero(QStringLiteral("|NCar="));
+    d.testo = l.Testo(QStringLiteral("|Testo="));
+    d.mostrato = TestoDaMostrare(d.aspetto.altezza, d.aspetto.nCar, d.testo);
+    if (!d.mostrato)
+        return d;
+    StileTestoDa(d.aspetto.pr, pittore, l, attivo);
+    d.aspetto.passo = l.Numero(QStringLiteral("|SpaceCar="));
+    return d;
+}
+
+} // namespace
+
+void StileTesto(testo &pr, QPainter *pittore, const QString &s, bool attivo)
+{
+    StileTestoDa(pr, pittore, LettoreStringa{s}, attivo);
+}
+
+DatiTesto LeggiTestoSemplice(const CampiComando &campi, bool attivo)
+{
+    return LeggiTestoDa(LettoreCampi{campi}, nullptr, attivo);
+}
+
+void DisegnaTestoLetto(Cornice &c, const DatiTesto &d)
+{
+    if (!d.mostrato)
+        return;
+    AspettoTesto a = d.aspetto;
+    DisegnaTesto(c, a, d.testo, d.x + c.dx, d.y + c.dy);
 }
 
 void clsModStampa::StampaTesto(QString &Specifica, bool attivo)
 {
     const QString s = Specifica;
     EseguiRenderer(*this, QStringLiteral("Testo"), QStringLiteral("Errore nella Stampa del Testo."), s,
-                   [&](Cornice &c) {
-                       AspettoTesto a;
-                       a.altezza = LeggiNumero(s, QStringLiteral("|Altezza="));
-                       const double x = LeggiNumero(s, QStringLiteral("|x1=")) + c.dx;
-                       const double y = LeggiNumero(s, QStringLiteral("|y1=")) + c.dy;
-                       a.nCar = LeggiIntero(s, QStringLiteral("|NCar="));
-                       QString t = LeggiTesto(s, QStringLiteral("|Testo="));
-                       if (!TestoDaMostrare(a.altezza, a.nCar, t))
-                           return;
-                       StileTesto(a.pr, c.pittore(), s, attivo);
-                       a.passo = LeggiNumero(s, QStringLiteral("|SpaceCar="));
-                       DisegnaTesto(c, a, t, x, y);
-                   });
+                   [&](Cornice &c) { DisegnaTestoLetto(c, LeggiTestoDa(LettoreStringa{s}, c.pittore(), attivo)); });
 }
 
 void clsModStampa::StampaMemo(QString &Specifica, bool attivo)

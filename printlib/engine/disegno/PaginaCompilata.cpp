@@ -1,0 +1,145 @@
+// A page's commands of the common kinds read once, before the page is drawn, and drawn from
+// what was read.
+#include "PaginaCompilata.h"
+
+#include "DispatchComandi.h"
+#include "LettoriComando.h"
+#include "LimitiValori.h"
+
+#include <algorithm>
+#include <type_traits>
+
+namespace {
+
+// The kinds read ahead, each under the name its renderer records and reports it with.
+enum class Tipo { Nessuno, Linea, Polilinea, Superficie, Rettangolo, Cerchio, Testo, Quota };
+
+struct Nome
+{
+    Tipo tipo;
+    QString nome;
+    QString primaRiga;
+};
+
+const Nome *NomeDi(const QString &tipo)
+{
+    static const Nome nomi[] = {
+        {Tipo::Linea, QStringLiteral("Linea"), QStringLiteral("Errore nella Stampa della Linea.")},
+        {Tipo::Polilinea, QStringLiteral("Polilinea"), QStringLiteral("Errore nella Stampa della Polilinea.")},
+        {Tipo::Superficie, QStringLiteral("Superficie"), QStringLiteral("Errore nella Stampa della Superficie.")},
+        {Tipo::Rettangolo, QStringLiteral("Rettangolo"), QStringLiteral("Errore nella Stampa del Rettangolo.")},
+        {Tipo::Cerchio, QStringLiteral("Cerchio"), QStringLiteral("Errore nella Stampa del Cerchio.")},
+        {Tipo::Testo, QStringLiteral("Testo"), QStringLiteral("Errore nella Stampa del Testo.")},
+        {Tipo::Quota, QStringLiteral("Quota"), QStringLiteral("Errore nella Stampa della Quota.")},
+    };
+    for (const Nome &n : nomi)
+        if (tipo == n.nome)
+            return &n;
+    return nullptr;
+}
+
+// Kinds that read the page's other commands as they draw them.
+bool LeggeLaPagina(const QString &tipo)
+{
+    return tipo == u"Array Etichette" || tipo == u"Impostazioni Righe";
+}
+
+} // namespace
+
+PaginaCompilata::PaginaCompilata(const QList<ClsComandi> &comandi)
+{
+    m_elementi.fill(-1, comandi.size());
+    if (std::any_of(comandi.cbegin(), comandi.cend(), [](const ClsComandi &c) { return LeggeLaPagina(c.NomeComando); }))
+        return;
+    m_letti.resize(size_t(comandi.size()));
+    for (qsizetype k = 0; k < comandi.size(); ++k) {
+        const ClsComandi &c = comandi.at(k);
+        const Nome *nome = NomeDi(c.NomeComando);
+        if (!nome || c.StringaComando.isEmpty() || !RendererProprio(c.NomeComando))
+            continue;
+        const CampiComando campi(c.StringaComando);
+        try {
+            // The elements as the count before drawing finds them (ElementiOggetto): the vertices
+            // a polygon's string holds, the characters of a text.
+            switch (nome->tipo) {
+            case Tipo::Linea:
+                m_letti[size_t(k)] = LeggiLinea(campi);
+                m_elementi[k] = 2;
+                break;
+            case Tipo::Cerchio:
+                m_letti[size_t(k)] = LeggiCerchio(campi);
+                m_elementi[k] = 2;
+                break;
+            case Tipo::Quota:
+                m_letti[size_t(k)] = LeggiQuota(campi);
+                m_elementi[k] = 2;
+                break;
+            case Tipo::Rettangolo:
+                m_letti[size_t(k)] = LeggiRettangolo(campi);
+                m_elementi[k] = 4;
+                break;
+            case Tipo::Polilinea:
+            case Tipo::Superficie: {
+                const qint32 n = LettoreCampi{campi}.Intero(QStringLiteral("|nVert="));
+                if (nome->tipo == Tipo::Polilinea)
+                    m_letti[size_t(k)] = LeggiPolilinea(campi);
+                else
+                    m_letti[size_t(k)] = LeggiSuperficie(campi);
+                m_elementi[k] = std::max<qint64>(1, campi.NumeroPuntiPoligono(n));
+                break;
+            }
+            case Tipo::Testo: {
+                // A count beyond its limits is clamped by the count and refused by the drawing.
+                const qint32 nCar = LettoreCampi{campi}.Intero(QStringLiteral("|NCar="));
+                if (nCar < -ConteggioMassimo || nCar > ConteggioMassimo)
+                    throw ComandoNonCompilato();
+                DatiTesto d = LeggiTestoSemplice(campi, true);
+                m_elementi[k] = std::max<qint64>(1, d.testo.size());
+                m_letti[size_t(k)] = std::move(d);
+                break;
+            }
+            case Tipo::Nessuno: break;
+            }
+        } catch (const ComandoNonCompilato &) {
+            m_letti[size_t(k)] = std::monostate();
+            m_elementi[k] = -1;
+        }
+    }
+}
+
+bool PaginaCompilata::Disegna(clsModStampa &cls, qsizetype k, const ClsComandi &comando) const
+{
+    if (size_t(k) >= m_letti.size() || std::holds_alternative<std::monostate>(m_letti[size_t(k)]))
+        return false;
+    const Nome *nome = NomeDi(comando.NomeComando);
+    const QString &s = comando.StringaComando;
+    const QString &tipo = nome->nome;
+    // Its limits looked at as its renderer looks at them (and charged so): beyond them its
+    // renderer reports it.
+    if (ValoreFuoriLimitiTenuto(tipo, s))
+        return false;
+    const ComandoInDisegno inDisegno(cls, s, false);
+    const Letto &letto = m_letti[size_t(k)];
+    EseguiCorpo(cls, nome->primaRiga, s, [&](Cornice &c) {
+        std::visit(
+            [&](const auto &d) {
+                using D = std::decay_t<decltype(d)>;
+                if constexpr (std::is_same_v<D, DatiLinea>)
+                    DisegnaLineaLetta(c, d, true);
+                else if constexpr (std::is_same_v<D, DatiPolilinea>)
+                    DisegnaPolilineaLetta(c, d, true);
+                else if constexpr (std::is_same_v<D, DatiSuperficie>)
+                    DisegnaSuperficieLetta(c, d, true);
+                else if constexpr (std::is_same_v<D, DatiRettangolo>)
+                    DisegnaRettangoloLetto(c, d, true);
+                else if constexpr (std::is_same_v<D, DatiCerchio>)
+                    DisegnaCerchioLetto(c, d, true);
+                else if constexpr (std::is_same_v<D, DatiTesto>)
+                    DisegnaTestoLetto(c, d);
+                else if constexpr (std::is_same_v<D, DatiQuota>)
+                    DisegnaQuotaLetta(c, d, true);
+            },
+            letto);
+    });
+    return true;
+}

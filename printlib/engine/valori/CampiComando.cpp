@@ -1,0 +1,113 @@
+// A command string walked once and its keys looked up in place.
+#include "CampiComando.h"
+
+#include "IndiceComando.h"
+
+#include "platform/Regionale.h"
+
+#include <limits>
+#include <new>
+
+namespace {
+
+// "|x1=" as the key "x1"; a key with a bar or '=' inside is no simple key.
+std::optional<QStringView> Chiave(QStringView chiave)
+{
+    const qsizetype n = chiave.size();
+    if (n < 3 || chiave[0] != u'|' || chiave[n - 1] != u'=')
+        return std::nullopt;
+    const QStringView k = chiave.mid(1, n - 2);
+    if (k.contains(u'|') || k.contains(u'='))
+        return std::nullopt;
+    return k;
+}
+
+} // namespace
+
+CampiComando::CampiComando(const QString &specifica)
+{
+    static_assert(sizeof(IndiceComando) <= sizeof(m_spazio) && alignof(IndiceComando) <= alignof(std::max_align_t));
+    new (m_spazio) IndiceComando(specifica);
+}
+
+CampiComando::~CampiComando()
+{
+    Indice().~IndiceComando();
+}
+
+const IndiceComando &CampiComando::Indice() const
+{
+    return *std::launder(reinterpret_cast<const IndiceComando *>(m_spazio));
+}
+
+const QString &CampiComando::Specifica() const
+{
+    return Indice().testo;
+}
+
+std::optional<double> CampiComando::Numero(QStringView chiave) const
+{
+    const std::optional<QStringView> k = Chiave(chiave);
+    if (!k)
+        return std::nullopt;
+    const IndiceComando &indice = Indice();
+    const int campo = indice.Primo(*k, 1, indice.Numero(), [&](int j) { return indice.Chiuso(j); });
+    if (campo < 0)
+        return 0.0; // as a null value
+    const QStringView valore = QStringView(indice.testo).mid(indice.InizioValore(campo), indice.LunghezzaValore(campo));
+    if (BiancoRaggruppato(valore))
+        return 16711680.0;
+    return Regionale::ToNumber(valore);
+}
+
+std::optional<qint32> CampiComando::Intero(QStringView chiave) const
+{
+    const std::optional<double> v = Numero(chiave);
+    // Range test before rounding to the integer type, as InteroChiave makes it.
+    if (!v || *v < double(std::numeric_limits<qint32>::min()) - 0.5
+        || *v >= double(std::numeric_limits<qint32>::max()) + 0.5)
+        return std::nullopt;
+    return qint32(Regionale::ArrotondaPari(*v));
+}
+
+QString CampiComando::Testo(QStringView chiave) const
+{
+    const std::optional<QStringView> k = Chiave(chiave);
+    if (!k)
+        return QLatin1String("");
+    const IndiceComando &indice = Indice();
+    const int campo = indice.Primo(*k, 1, indice.Numero(), [&](int j) { return indice.Chiuso(j); });
+    if (campo < 0)
+        return QLatin1String("");
+    QString valore = indice.Valore(campo);
+    if (valore.isNull())
+        return QLatin1String("");
+    if (valore == QLatin1String("Falso"))
+        return QStringLiteral("False");
+    if (valore == QLatin1String("Vero"))
+        return QStringLiteral("True");
+    if (BiancoRaggruppato(valore))
+        return QStringLiteral("16711680");
+    return valore;
+}
+
+std::optional<bool> CampiComando::Booleano(QStringView chiave) const
+{
+    const std::optional<QStringView> k = Chiave(chiave);
+    if (!k)
+        return false;
+    const IndiceComando &indice = Indice();
+    if (indice.Primo(*k, 1, indice.Numero(), [&](int j) { return indice.Chiuso(j); }) < 0)
+        return false; // a missing value reads False
+    return BooleanoValore(Testo(chiave));
+}
+
+QList<QPointF> CampiComando::PuntiPoligono(qint32 n, std::pair<QString, QString> *illeggibile) const
+{
+    return ::PuntiPoligono(Indice(), n, illeggibile);
+}
+
+qsizetype CampiComando::NumeroPuntiPoligono(qint32 n) const
+{
+    return ::NumeroPuntiPoligono(Indice(), n);
+}
