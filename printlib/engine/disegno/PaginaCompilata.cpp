@@ -19,6 +19,7 @@ struct Nome
     Tipo tipo;
     QString nome;
     QString primaRiga;
+    LimitiDelTipo limiti{nome};
 };
 
 const Nome *NomeDi(const QString &tipo)
@@ -58,6 +59,9 @@ PaginaCompilata::PaginaCompilata(const QList<ClsComandi> &comandi)
         if (!nome || c.StringaComando.isEmpty() || !RendererProprio(c.NomeComando))
             continue;
         const CampiComando campi(c.StringaComando);
+        // A value beyond the limits is its renderer's to report.
+        if (campi.OltreILimiti(nome->limiti))
+            continue;
         try {
             // The elements as the count before drawing finds them (ElementiOggetto): the vertices
             // a polygon's string holds, the characters of a text.
@@ -89,10 +93,6 @@ PaginaCompilata::PaginaCompilata(const QList<ClsComandi> &comandi)
                 break;
             }
             case Tipo::Testo: {
-                // A count beyond its limits is clamped by the count and refused by the drawing.
-                const qint32 nCar = LettoreCampi{campi}.Intero(QStringLiteral("|NCar="));
-                if (nCar < -ConteggioMassimo || nCar > ConteggioMassimo)
-                    throw ComandoNonCompilato();
                 DatiTesto d = LeggiTestoSemplice(campi, true);
                 m_elementi[k] = std::max<qint64>(1, d.testo.size());
                 m_letti[size_t(k)] = std::move(d);
@@ -113,11 +113,6 @@ bool PaginaCompilata::Disegna(clsModStampa &cls, qsizetype k, const ClsComandi &
         return false;
     const Nome *nome = NomeDi(comando.NomeComando);
     const QString &s = comando.StringaComando;
-    const QString &tipo = nome->nome;
-    // Its limits looked at as its renderer looks at them (and charged so): beyond them its
-    // renderer reports it.
-    if (ValoreFuoriLimitiTenuto(tipo, s))
-        return false;
     const ComandoInDisegno inDisegno(cls, s, false);
     const Letto &letto = m_letti[size_t(k)];
     EseguiCorpo(cls, nome->primaRiga, s, [&](Cornice &c) {

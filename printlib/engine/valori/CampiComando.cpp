@@ -2,6 +2,7 @@
 #include "CampiComando.h"
 
 #include "IndiceComando.h"
+#include "LimitiValori.h"
 
 #include "platform/Regionale.h"
 
@@ -17,8 +18,9 @@ std::optional<QStringView> Chiave(QStringView chiave)
     if (n < 3 || chiave[0] != u'|' || chiave[n - 1] != u'=')
         return std::nullopt;
     const QStringView k = chiave.mid(1, n - 2);
-    if (k.contains(u'|') || k.contains(u'='))
-        return std::nullopt;
+    for (const QChar c : k)
+        if (c == u'|' || c == u'=')
+            return std::nullopt;
     return k;
 }
 
@@ -110,4 +112,14 @@ QList<QPointF> CampiComando::PuntiPoligono(qint32 n, std::pair<QString, QString>
 qsizetype CampiComando::NumeroPuntiPoligono(qint32 n) const
 {
     return ::NumeroPuntiPoligono(Indice(), n);
+}
+
+bool CampiComando::OltreILimiti(const LimitiDelTipo &limiti) const
+{
+    bool oltre = false;
+    Indice().PerOgniCampo([&](QStringView chiave, QStringView valore) {
+        if (!oltre && limiti.Oltre(chiave, valore))
+            oltre = true;
+    });
+    return oltre;
 }

@@ -16,6 +16,7 @@
 #include <utility>
 
 class IndiceComando;
+class LimitiDelTipo;
 
 class CampiComando
 {
@@ -38,6 +39,9 @@ public:
     // before drawing finds (NumeroPuntiPoligono). Each answer is charged as those charge it.
     QList<QPointF> PuntiPoligono(qint32 n, std::pair<QString, QString> *illeggibile) const;
     qsizetype NumeroPuntiPoligono(qint32 n) const;
+
+    // True when a field of the string holds a value beyond the limits of the kind (LimitiDelTipo).
+    bool OltreILimiti(const LimitiDelTipo &limiti) const;
 
     const QString &Specifica() const;
 

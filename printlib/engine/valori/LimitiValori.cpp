@@ -347,6 +347,26 @@ QStringList ChiaviMisura(const QString &tipo)
     return m ? m->chiavi : QStringList();
 }
 
+LimitiDelTipo::LimitiDelTipo(const QString &tipo)
+{
+    if (const Misure *m = MisureDi(tipo)) {
+        m_misure = &m->chiavi;
+        m_vertici = m->vertici;
+    }
+}
+
+bool LimitiDelTipo::Oltre(QStringView chiave, QStringView valore) const
+{
+    for (const QString &c : ChiaviConteggio)
+        if (chiave == c)
+            return ::Oltre(valore, Grandezza::Conteggio);
+    if (m_misure)
+        for (const QString &c : *m_misure)
+            if (chiave == c)
+                return ::Oltre(valore, Grandezza::Misura);
+    return m_vertici && RangoVertice(chiave, ConteggioMassimo) >= 0 && ::Oltre(valore, Grandezza::Misura);
+}
+
 std::optional<ValoreFuori> ValoreFuoriLimiti(const QString &tipo, const QString &specifica)
 {
     // One pass over the string, nothing allocated while every value is within its limits.
