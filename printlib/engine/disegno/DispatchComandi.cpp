@@ -203,7 +203,7 @@ EsitoPagina DisegnaComandi(clsModStampa &cls, qint32 n, bool eventiTraComandi, b
     EsitoPagina esito;
     // The page's strings are read once, for the count and for the label arrays that copy them:
     // those of the common kinds into what they draw, the others kept with their indexes.
-    const PaginaCompilata compilata(comandi);
+    const PaginaCompilata compilata(cls, comandi);
     MemoriaLetture memoria(comandi.size());
     QList<qint64> elementi;
     if (const std::optional<PaginaTroppoGrande> troppo =

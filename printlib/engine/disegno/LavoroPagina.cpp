@@ -20,9 +20,6 @@ namespace {
 // Sums and products stop here: far beyond any limit, and never an overflow.
 constexpr qint64 Saturazione = std::numeric_limits<qint64>::max() / 4;
 
-// Characters of the notice an extended text ends with when it runs past the sheet.
-constexpr qint64 NotaTestoOltre = 38;
-
 qint64 Somma(qint64 a, qint64 b)
 {
     return std::min(Saturazione, a + b);

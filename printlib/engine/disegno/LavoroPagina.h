@@ -38,6 +38,8 @@ CopieSulFoglio CopieDiUnOggetto(qint32 nx, double dx, qint32 ny, double dy, doub
 // others are not drawn (nor counted).
 bool RigaSulFoglio(double y, const QSizeF &foglioMm);
 
+// Characters of the notice an extended text ends with when it runs past the sheet.
+inline constexpr qint64 NotaTestoOltre = 38;
 // The elements one object draws by itself: at least 1.
 qint64 ElementiOggetto(const QString &tipo, const QString &specifica);
 

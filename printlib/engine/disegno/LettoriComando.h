@@ -23,13 +23,15 @@ struct LettoreStringa
     QString Testo(const QString &chiave) const { return LeggiTesto(s, chiave); }
 };
 
+// `da`: the fields from that one on (CampiComando).
 struct LettoreCampi
 {
     const CampiComando &campi;
-    double Numero(const QString &chiave) const { return Valido(campi.Numero(chiave)); }
-    qint32 Intero(const QString &chiave) const { return Valido(campi.Intero(chiave)); }
-    bool Booleano(const QString &chiave) const { return Valido(campi.Booleano(chiave)); }
-    QString Testo(const QString &chiave) const { return campi.Testo(chiave); }
+    int da = 1;
+    double Numero(const QString &chiave) const { return Valido(campi.Numero(chiave, da)); }
+    qint32 Intero(const QString &chiave) const { return Valido(campi.Intero(chiave, da)); }
+    bool Booleano(const QString &chiave) const { return Valido(campi.Booleano(chiave, da)); }
+    QString Testo(const QString &chiave) const { return campi.Testo(chiave, da); }
 
 private:
     template <class T> static T Valido(const std::optional<T> &v)

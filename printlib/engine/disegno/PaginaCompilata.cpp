@@ -3,6 +3,7 @@
 #include "PaginaCompilata.h"
 
 #include "DispatchComandi.h"
+#include "LavoroPagina.h"
 #include "LettoriComando.h"
 #include "LimitiValori.h"
 
@@ -12,7 +13,7 @@
 namespace {
 
 // The kinds read ahead, each under the name its renderer records and reports it with.
-enum class Tipo { Nessuno, Linea, Polilinea, Superficie, Rettangolo, Cerchio, Testo, Quota };
+enum class Tipo { Nessuno, Linea, Polilinea, Superficie, Rettangolo, Cerchio, Testo, TestoEsteso, Quota };
 
 struct Nome
 {
@@ -32,6 +33,8 @@ const Nome *NomeDi(const QString &tipo)
         {Tipo::Cerchio, QStringLiteral("Cerchio"), QStringLiteral("Errore nella Stampa del Cerchio.")},
         {Tipo::Testo, QStringLiteral("Testo"), QStringLiteral("Errore nella Stampa del Testo.")},
         {Tipo::Quota, QStringLiteral("Quota"), QStringLiteral("Errore nella Stampa della Quota.")},
+        // Each line reports under the text's title.
+        {Tipo::TestoEsteso, QStringLiteral("Testo Esteso"), QStringLiteral("Errore nella Stampa del Testo.")},
     };
     for (const Nome &n : nomi)
         if (tipo == n.nome)
@@ -47,7 +50,7 @@ bool LeggeLaPagina(const QString &tipo)
 
 } // namespace
 
-PaginaCompilata::PaginaCompilata(const QList<ClsComandi> &comandi)
+PaginaCompilata::PaginaCompilata(clsModStampa &cls, const QList<ClsComandi> &comandi)
 {
     m_elementi.fill(-1, comandi.size());
     if (std::any_of(comandi.cbegin(), comandi.cend(), [](const ClsComandi &c) { return LeggeLaPagina(c.NomeComando); }))
@@ -98,6 +101,14 @@ PaginaCompilata::PaginaCompilata(const QList<ClsComandi> &comandi)
                 m_letti[size_t(k)] = std::move(d);
                 break;
             }
+            case Tipo::TestoEsteso: {
+                DatiTestoEsteso d = LeggiTestoEsteso(campi, AltezzaUtileMm(cls));
+                // Its characters and the notice it may end with, whatever its lines (ElementiOggetto).
+                const qint64 caratteri = campi.Testo(QStringLiteral("|Testo=")).size();
+                m_elementi[k] = caratteri > 0 ? caratteri + NotaTestoOltre : 1;
+                m_letti[size_t(k)] = std::move(d);
+                break;
+            }
             case Tipo::Nessuno: break;
             }
         } catch (const ComandoNonCompilato &) {
@@ -115,6 +126,10 @@ bool PaginaCompilata::Disegna(clsModStampa &cls, qsizetype k, const ClsComandi &
     const QString &s = comando.StringaComando;
     const ComandoInDisegno inDisegno(cls, s, false);
     const Letto &letto = m_letti[size_t(k)];
+    if (const auto *esteso = std::get_if<DatiTestoEsteso>(&letto)) {
+        DisegnaTestoEstesoLetto(cls, *esteso);
+        return true;
+    }
     EseguiCorpo(cls, nome->primaRiga, s, [&](Cornice &c) {
         std::visit(
             [&](const auto &d) {
@@ -133,6 +148,8 @@ bool PaginaCompilata::Disegna(clsModStampa &cls, qsizetype k, const ClsComandi &
                     DisegnaTestoLetto(c, d);
                 else if constexpr (std::is_same_v<D, DatiQuota>)
                     DisegnaQuotaLetta(c, d, true);
+                else
+                    static_assert(std::is_same_v<D, std::monostate> || std::is_same_v<D, DatiTestoEsteso>);
             },
             letto);
     });

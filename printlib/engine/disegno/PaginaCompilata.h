@@ -16,6 +16,7 @@
 #include <QPointF>
 #include <QString>
 
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -76,6 +77,23 @@ struct DatiTesto
     double x = 0, y = 0;   // mm, without the printer shift
 };
 
+// An extended text: the style its lines take from its string, and each line with its place.
+struct RigaTestoEsteso
+{
+    QString testo;
+    QString y1;            // as the line reads it, two decimals
+    double y = 0;          // mm, without the printer shift
+};
+struct DatiTestoEsteso
+{
+    AspettoTesto aspetto;
+    QString x1;            // as each line reads it, two decimals
+    double x = 0;          // mm, without the printer shift
+    QString coda;          // the string from its font on, which each line reads after its place
+    QList<RigaTestoEsteso> righe;
+    std::optional<double> oltreLaPagina; // the page's height when the text runs past it
+};
+
 struct DatiQuota
 {
     QString valore;        // with its margin blanks, or empty
@@ -95,6 +113,8 @@ void DisegnaRettangoloLetto(Cornice &c, const DatiRettangolo &d, bool attivo);
 void DisegnaCerchioLetto(Cornice &c, const DatiCerchio &d, bool attivo);
 void DisegnaTestoLetto(Cornice &c, const DatiTesto &d);
 void DisegnaQuotaLetta(Cornice &c, const DatiQuota &d, bool attivo);
+// Each line in a frame of its own, as its renderer draws them.
+void DisegnaTestoEstesoLetto(clsModStampa &cls, const DatiTestoEsteso &d);
 
 // The readings from a string walked once; ComandoNonCompilato when it does not read whole.
 DatiLinea LeggiLinea(const CampiComando &campi);
@@ -104,6 +124,8 @@ DatiRettangolo LeggiRettangolo(const CampiComando &campi);
 DatiCerchio LeggiCerchio(const CampiComando &campi);
 DatiTesto LeggiTestoSemplice(const CampiComando &campi, bool attivo);
 DatiQuota LeggiQuota(const CampiComando &campi);
+// `altezzaUtile`: the output's usable height (AltezzaUtileMm).
+DatiTestoEsteso LeggiTestoEsteso(const CampiComando &campi, double altezzaUtile);
 
 class PaginaCompilata
 {
@@ -111,7 +133,7 @@ public:
     // The commands of `comandi` read ahead, each whose kind still has its own renderer; none when
     // the page holds a label array or a row grid, which read the page's other commands as they
     // draw and find them read once for all.
-    explicit PaginaCompilata(const QList<ClsComandi> &comandi);
+    explicit PaginaCompilata(clsModStampa &cls, const QList<ClsComandi> &comandi);
 
     // The elements each command draws (ElementiOggetto), -1 for a command not read ahead.
     const QList<qint64> &Elementi() const { return m_elementi; }
@@ -121,7 +143,7 @@ public:
 
 private:
     using Letto = std::variant<std::monostate, DatiLinea, DatiPolilinea, DatiSuperficie, DatiRettangolo, DatiCerchio,
-                               DatiTesto, DatiQuota>;
+                               DatiTesto, DatiQuota, DatiTestoEsteso>;
     std::vector<Letto> m_letti;
     QList<qint64> m_elementi;
 };

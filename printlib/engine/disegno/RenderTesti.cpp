@@ -7,6 +7,7 @@
 #include "PaginaCompilata.h"
 #include "Primitive.h"
 #include "RenderAusiliari.h"
+#include "RigheTestoEsteso.h"
 #include "clsModStampa.h"
 #include "clsModStampaImpl.h"
 
@@ -101,6 +102,17 @@ RifiutoRighe RifiutoDelleRighe(const QString &riga, bool attivo, AspettoTesto &a
 
 namespace {
 
+// The notice an extended text that runs past the page ends with, at the page's foot.
+QString AvvisoOltreLaPagina(double altezzaUtile)
+{
+    return QStringLiteral("|Testo=Rimanente Testo oltre la pagina.|x1=100|y1=%1"
+                          "|Carattere=Courier New|Altezza=8|Col=0|Angolo=0|Grassetto=False"
+                          "|Sottolineato=False|Barrato=False|Corsivo=False|Opaco=True"
+                          "|ColoreOpaco=%2|NCar=0|")
+        .arg(DueDecimali(altezzaUtile))
+        .arg(VerdeSelezione);
+}
+
 template <class L> void StileTestoDa(testo &pr, QPainter *pittore, const L &l, bool attivo)
 {
     pr.DC = pittore;
@@ -157,6 +169,87 @@ void clsModStampa::StampaTesto(QString &Specifica, bool attivo)
     const QString s = Specifica;
     EseguiRenderer(*this, QStringLiteral("Testo"), QStringLiteral("Errore nella Stampa del Testo."), s,
                    [&](Cornice &c) { DisegnaTestoLetto(c, LeggiTestoDa(LettoreStringa{s}, c.pittore(), attivo)); });
+}
+
+DatiTestoEsteso LeggiTestoEsteso(const CampiComando &campi, double altezzaUtile)
+{
+    // As its renderer reads it: the font must be there; the text, its place, its width and its
+    // pitch from the whole string; what each line takes besides from the font on.
+    const int carattere = campi.Campo(u"Carattere");
+    if (carattere < 0)
+        throw ComandoNonCompilato();
+    const LettoreCampi l{campi};
+    const QString t = l.Testo(QStringLiteral("|Testo="));
+    const double x1 = l.Numero(QStringLiteral("|x1="));
+    double y = l.Numero(QStringLiteral("|y1="));
+    const qint32 nCar = l.Intero(QStringLiteral("|NCar="));
+    const double interlinea = l.Numero(QStringLiteral("|Interlinea="));
+    DatiTestoEsteso d;
+    d.x1 = DueDecimali(x1);
+    d.x = Regionale::ToNumber(d.x1).value_or(0.0);
+    d.coda = campi.Specifica().mid(campi.InizioCampo(carattere) - 1);
+    // The lines' style, as the first line reads it (RifiutoDelleRighe): a value that does not
+    // read leaves the text to its renderer, which reports it.
+    const LettoreCampi coda{campi, carattere};
+    d.aspetto.altezza = coda.Numero(QStringLiteral("|Altezza="));
+    d.aspetto.nCar = coda.Intero(QStringLiteral("|NCar="));
+    if (d.aspetto.altezza > 0.0) {
+        StileTestoDa(d.aspetto.pr, nullptr, coda, true);
+        d.aspetto.passo = coda.Numero(QStringLiteral("|SpaceCar="));
+    }
+    const auto riga = [&](const QString &linea) {
+        RigaTestoEsteso r;
+        r.testo = linea;
+        r.y1 = DueDecimali(y);
+        // A line beyond the limits is its renderer's to report.
+        if (MisuraFuoriLimiti(QStringLiteral("y1"), r.y1))
+            throw ComandoNonCompilato();
+        r.y = Regionale::ToNumber(r.y1).value_or(0.0);
+        d.righe.append(std::move(r));
+        y += interlinea;
+    };
+    if (nCar > 0) {
+        const short n = short(qMin<qint32>(nCar, 32767));
+        if (t.size() < nCar && !t.contains(QLatin1Char('\r'))) {
+            riga(t);
+        } else {
+            RigheTestoEsteso righeTesto(t, n);
+            for (short i = 1;; ++i) {
+                const QString linea = righeTesto.Seguente();
+                if (linea.isEmpty())
+                    break;
+                riga(linea);
+                RigheTestoEsteso dopo = righeTesto;
+                if (y + interlinea > altezzaUtile && !dopo.Seguente().isEmpty()) {
+                    d.oltreLaPagina = altezzaUtile;
+                    break;
+                }
+                if (i == 32767)
+                    break;
+            }
+        }
+    }
+    return d;
+}
+
+void DisegnaTestoEstesoLetto(clsModStampa &cls, const DatiTestoEsteso &d)
+{
+    for (const RigaTestoEsteso &r : d.righe) {
+        // Reported, should it fail, as the line reads: its text and place, then the font on.
+        const QString comando = QStringLiteral("|Testo=") + r.testo + QStringLiteral("|x1=") + d.x1
+            + QStringLiteral("|y1=") + r.y1 + d.coda;
+        EseguiCorpo(cls, QStringLiteral("Errore nella Stampa del Testo."), comando, [&](Cornice &c) {
+            QString t = r.testo;
+            if (!TestoDaMostrare(d.aspetto.altezza, d.aspetto.nCar, t))
+                return;
+            AspettoTesto a = d.aspetto;
+            DisegnaTesto(c, a, t, d.x + c.dx, r.y + c.dy);
+        });
+    }
+    if (d.oltreLaPagina) {
+        QString avviso = AvvisoOltreLaPagina(*d.oltreLaPagina);
+        cls.StampaTesto(avviso, true);
+    }
 }
 
 void clsModStampa::StampaMemo(QString &Specifica, bool attivo)
@@ -247,12 +340,7 @@ void clsModStampa::StampaMemo(QString &Specifica, bool attivo)
                 riga(linea);
                 RigheTestoEsteso dopo = righeTesto;
                 if (y + interlinea > altezzaUtile && !dopo.Seguente().isEmpty()) {
-                    QString avviso = QStringLiteral("|Testo=Rimanente Testo oltre la pagina.|x1=100|y1=%1"
-                                                    "|Carattere=Courier New|Altezza=8|Col=0|Angolo=0|Grassetto=False"
-                                                    "|Sottolineato=False|Barrato=False|Corsivo=False|Opaco=True"
-                                                    "|ColoreOpaco=%2|NCar=0|")
-                                         .arg(DueDecimali(altezzaUtile))
-                                         .arg(VerdeSelezione);
+                    QString avviso = AvvisoOltreLaPagina(altezzaUtile);
                     if (!registra)
                         StampaTesto(avviso, attivo);
                     ++righe;

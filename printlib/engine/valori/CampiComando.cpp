@@ -47,13 +47,13 @@ const QString &CampiComando::Specifica() const
     return Indice().testo;
 }
 
-std::optional<double> CampiComando::Numero(QStringView chiave) const
+std::optional<double> CampiComando::Numero(QStringView chiave, int da) const
 {
     const std::optional<QStringView> k = Chiave(chiave);
     if (!k)
         return std::nullopt;
     const IndiceComando &indice = Indice();
-    const int campo = indice.Primo(*k, 1, indice.Numero(), [&](int j) { return indice.Chiuso(j); });
+    const int campo = indice.Primo(*k, da, indice.Numero(), [&](int j) { return indice.Chiuso(j); });
     if (campo < 0)
         return 0.0; // as a null value
     const QStringView valore = QStringView(indice.testo).mid(indice.InizioValore(campo), indice.LunghezzaValore(campo));
@@ -62,9 +62,9 @@ std::optional<double> CampiComando::Numero(QStringView chiave) const
     return Regionale::ToNumber(valore);
 }
 
-std::optional<qint32> CampiComando::Intero(QStringView chiave) const
+std::optional<qint32> CampiComando::Intero(QStringView chiave, int da) const
 {
-    const std::optional<double> v = Numero(chiave);
+    const std::optional<double> v = Numero(chiave, da);
     // Range test before rounding to the integer type, as InteroChiave makes it.
     if (!v || *v < double(std::numeric_limits<qint32>::min()) - 0.5
         || *v >= double(std::numeric_limits<qint32>::max()) + 0.5)
@@ -72,13 +72,13 @@ std::optional<qint32> CampiComando::Intero(QStringView chiave) const
     return qint32(Regionale::ArrotondaPari(*v));
 }
 
-QString CampiComando::Testo(QStringView chiave) const
+QString CampiComando::Testo(QStringView chiave, int da) const
 {
     const std::optional<QStringView> k = Chiave(chiave);
     if (!k)
         return QLatin1String("");
     const IndiceComando &indice = Indice();
-    const int campo = indice.Primo(*k, 1, indice.Numero(), [&](int j) { return indice.Chiuso(j); });
+    const int campo = indice.Primo(*k, da, indice.Numero(), [&](int j) { return indice.Chiuso(j); });
     if (campo < 0)
         return QLatin1String("");
     QString valore = indice.Valore(campo);
@@ -93,15 +93,15 @@ QString CampiComando::Testo(QStringView chiave) const
     return valore;
 }
 
-std::optional<bool> CampiComando::Booleano(QStringView chiave) const
+std::optional<bool> CampiComando::Booleano(QStringView chiave, int da) const
 {
     const std::optional<QStringView> k = Chiave(chiave);
     if (!k)
         return false;
     const IndiceComando &indice = Indice();
-    if (indice.Primo(*k, 1, indice.Numero(), [&](int j) { return indice.Chiuso(j); }) < 0)
+    if (indice.Primo(*k, da, indice.Numero(), [&](int j) { return indice.Chiuso(j); }) < 0)
         return false; // a missing value reads False
-    return BooleanoValore(Testo(chiave));
+    return BooleanoValore(Testo(chiave, da));
 }
 
 QList<QPointF> CampiComando::PuntiPoligono(qint32 n, std::pair<QString, QString> *illeggibile) const
@@ -122,4 +122,15 @@ bool CampiComando::OltreILimiti(const LimitiDelTipo &limiti) const
             oltre = true;
     });
     return oltre;
+}
+
+int CampiComando::Campo(QStringView chiave) const
+{
+    const IndiceComando &indice = Indice();
+    return indice.Primo(chiave, 1, indice.Numero(), [](int) { return true; });
+}
+
+qsizetype CampiComando::InizioCampo(int campo) const
+{
+    return Indice().InizioValore(campo) - Indice().Chiave(campo).size() - 1;
 }

@@ -27,12 +27,17 @@ public:
     CampiComando(const CampiComando &) = delete;
     CampiComando &operator=(const CampiComando &) = delete;
 
-    // `chiave` as the renderers name it, with its bar and equals sign: "|x1=".
-    std::optional<double> Numero(QStringView chiave) const;
-    std::optional<qint32> Intero(QStringView chiave) const;
-    std::optional<bool> Booleano(QStringView chiave) const;
+    // `chiave` as the renderers name it, with its bar and equals sign: "|x1=". With `da`, only the
+    // fields from field `da` on are looked at (a reading from a field on, LetturaComando::DalCampo).
+    std::optional<double> Numero(QStringView chiave, int da = 1) const;
+    std::optional<qint32> Intero(QStringView chiave, int da = 1) const;
+    std::optional<bool> Booleano(QStringView chiave, int da = 1) const;
     // As clsEstrai_Valore gives it, a missing key as "".
-    QString Testo(QStringView chiave) const;
+    QString Testo(QStringView chiave, int da = 1) const;
+    // The first field whose key is `chiave` ("Carattere"), closed or not, as DalCampo finds it, and
+    // where it starts in the string (after its bar); -1 when there is none.
+    int Campo(QStringView chiave) const;
+    qsizetype InizioCampo(int campo) const;
 
     // The points of a polygon of n vertices, as PuntiPoligono gives them for the string read as
     // it stands (empty, `illeggibile` set, at an unreadable value), and how many points the count
