@@ -2,6 +2,7 @@
 // what was read.
 #include "PaginaCompilata.h"
 
+#include "CaratteriLetti.h"
 #include "DispatchComandi.h"
 #include "LavoroPagina.h"
 #include "LettoriComando.h"
@@ -23,7 +24,7 @@ struct Nome
     LimitiDelTipo limiti{nome};
 };
 
-const Nome *NomeDi(const QString &tipo)
+const auto &Nomi()
 {
     static const Nome nomi[] = {
         {Tipo::Linea, QStringLiteral("Linea"), QStringLiteral("Errore nella Stampa della Linea.")},
@@ -36,7 +37,12 @@ const Nome *NomeDi(const QString &tipo)
         // Each line reports under the text's title.
         {Tipo::TestoEsteso, QStringLiteral("Testo Esteso"), QStringLiteral("Errore nella Stampa del Testo.")},
     };
-    for (const Nome &n : nomi)
+    return nomi;
+}
+
+const Nome *NomeDi(const QString &tipo)
+{
+    for (const Nome &n : Nomi())
         if (tipo == n.nome)
             return &n;
     return nullptr;
@@ -50,6 +56,14 @@ bool LeggeLaPagina(const QString &tipo)
 
 } // namespace
 
+QStringList TipiLettiPrima()
+{
+    QStringList tipi;
+    for (const Nome &n : Nomi())
+        tipi << n.nome;
+    return tipi;
+}
+
 PaginaCompilata::PaginaCompilata(clsModStampa &cls, const QList<ClsComandi> &comandi)
 {
     m_elementi.fill(-1, comandi.size());
@@ -61,6 +75,9 @@ PaginaCompilata::PaginaCompilata(clsModStampa &cls, const QList<ClsComandi> &com
         const Nome *nome = NomeDi(c.NomeComando);
         if (!nome || c.StringaComando.isEmpty() || !RendererProprio(c.NomeComando))
             continue;
+        // Its walk is charged when it is drawn from it; a command left to its renderer is charged
+        // as its renderer reads it.
+        LettureInSospeso sospese;
         const CampiComando campi(c.StringaComando);
         // A value beyond the limits is its renderer's to report.
         if (campi.OltreILimiti(nome->limiti))
@@ -111,6 +128,7 @@ PaginaCompilata::PaginaCompilata(clsModStampa &cls, const QList<ClsComandi> &com
             }
             case Tipo::Nessuno: break;
             }
+            sospese.Applica();
         } catch (const ComandoNonCompilato &) {
             m_letti[size_t(k)] = std::monostate();
             m_elementi[k] = -1;

@@ -15,6 +15,7 @@
 #include <QList>
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <variant>
@@ -126,6 +127,9 @@ DatiTesto LeggiTestoSemplice(const CampiComando &campi, bool attivo);
 DatiQuota LeggiQuota(const CampiComando &campi);
 // `altezzaUtile`: the output's usable height (AltezzaUtileMm).
 DatiTestoEsteso LeggiTestoEsteso(const CampiComando &campi, double altezzaUtile);
+
+// The kinds whose commands a page reads ahead.
+QStringList TipiLettiPrima();
 
 class PaginaCompilata
 {
