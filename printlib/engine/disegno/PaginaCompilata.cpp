@@ -48,6 +48,14 @@ const Nome *NomeDi(const QString &tipo)
     return nullptr;
 }
 
+const Nome &NomeDi(Tipo tipo)
+{
+    for (const Nome &n : Nomi())
+        if (n.tipo == tipo)
+            return n;
+    return Nomi()[0];
+}
+
 // Kinds that read the page's other commands as they draw them.
 bool LeggeLaPagina(const QString &tipo)
 {
@@ -64,6 +72,80 @@ QStringList TipiLettiPrima()
     return tipi;
 }
 
+namespace {
+
+// The elements of the kinds whose count does not depend on their strings (ElementiOggetto: the
+// points a label array would move), or -1.
+qint64 ElementiFissi(Tipo tipo)
+{
+    switch (tipo) {
+    case Tipo::Linea:
+    case Tipo::Cerchio:
+    case Tipo::Quota: return 2;
+    case Tipo::Rettangolo: return 4;
+    default: return -1;
+    }
+}
+
+} // namespace
+
+PaginaCompilata::Letto PaginaCompilata::Leggi(clsModStampa &cls, int tipo, const CampiComando &campi, qint64 &elementi)
+{
+    // The elements as the count before drawing finds them (ElementiOggetto): the vertices a
+    // polygon's string holds, the characters of a text.
+    elementi = ElementiFissi(Tipo(tipo));
+    switch (Tipo(tipo)) {
+    case Tipo::Linea: return LeggiLinea(campi);
+    case Tipo::Cerchio: return LeggiCerchio(campi);
+    case Tipo::Quota: return LeggiQuota(campi);
+    case Tipo::Rettangolo: return LeggiRettangolo(campi);
+    case Tipo::Polilinea:
+    case Tipo::Superficie: {
+        const qint32 n = LettoreCampi{campi}.Intero(QStringLiteral("|nVert="));
+        Letto d;
+        if (Tipo(tipo) == Tipo::Polilinea)
+            d = LeggiPolilinea(campi);
+        else
+            d = LeggiSuperficie(campi);
+        elementi = std::max<qint64>(1, campi.NumeroPuntiPoligono(n));
+        return d;
+    }
+    case Tipo::Testo: {
+        DatiTesto d = LeggiTestoSemplice(campi, true);
+        elementi = std::max<qint64>(1, d.testo.size());
+        return d;
+    }
+    case Tipo::TestoEsteso: {
+        DatiTestoEsteso d = LeggiTestoEsteso(campi, AltezzaUtileMm(cls));
+        // Its characters and the notice it may end with, whatever its lines.
+        const qint64 caratteri = campi.Testo(QStringLiteral("|Testo=")).size();
+        elementi = caratteri > 0 ? caratteri + NotaTestoOltre : 1;
+        return d;
+    }
+    case Tipo::Nessuno: break;
+    }
+    throw ComandoNonCompilato();
+}
+
+std::optional<PaginaCompilata::Letto> PaginaCompilata::LeggiComando(clsModStampa &cls, const QString &specifica,
+                                                                    int tipo, qint64 &elementi)
+{
+    // Its walk is charged when it is drawn from it; a command left to its renderer is charged as
+    // its renderer reads it.
+    LettureInSospeso sospese;
+    const CampiComando campi(specifica);
+    // A value beyond the limits is its renderer's to report.
+    if (campi.OltreILimiti(NomeDi(Tipo(tipo)).limiti))
+        return std::nullopt;
+    try {
+        Letto letto = Leggi(cls, tipo, campi, elementi);
+        sospese.Applica();
+        return letto;
+    } catch (const ComandoNonCompilato &) {
+        return std::nullopt;
+    }
+}
+
 PaginaCompilata::PaginaCompilata(clsModStampa &cls, const QList<ClsComandi> &comandi)
 {
     m_elementi.fill(-1, comandi.size());
@@ -75,63 +157,17 @@ PaginaCompilata::PaginaCompilata(clsModStampa &cls, const QList<ClsComandi> &com
         const Nome *nome = NomeDi(c.NomeComando);
         if (!nome || c.StringaComando.isEmpty() || !RendererProprio(c.NomeComando))
             continue;
-        // Its walk is charged when it is drawn from it; a command left to its renderer is charged
-        // as its renderer reads it.
-        LettureInSospeso sospese;
-        const CampiComando campi(c.StringaComando);
-        // A value beyond the limits is its renderer's to report.
-        if (campi.OltreILimiti(nome->limiti))
+        // What the count needs of a kind whose count is fixed is nothing: it is read when it is
+        // drawn, where its string and what is read of it are at hand.
+        if (const qint64 fissi = ElementiFissi(nome->tipo); fissi >= 0) {
+            m_letti[size_t(k)] = DaLeggere{int(nome->tipo)};
+            m_elementi[k] = fissi;
             continue;
-        try {
-            // The elements as the count before drawing finds them (ElementiOggetto): the vertices
-            // a polygon's string holds, the characters of a text.
-            switch (nome->tipo) {
-            case Tipo::Linea:
-                m_letti[size_t(k)] = LeggiLinea(campi);
-                m_elementi[k] = 2;
-                break;
-            case Tipo::Cerchio:
-                m_letti[size_t(k)] = LeggiCerchio(campi);
-                m_elementi[k] = 2;
-                break;
-            case Tipo::Quota:
-                m_letti[size_t(k)] = LeggiQuota(campi);
-                m_elementi[k] = 2;
-                break;
-            case Tipo::Rettangolo:
-                m_letti[size_t(k)] = LeggiRettangolo(campi);
-                m_elementi[k] = 4;
-                break;
-            case Tipo::Polilinea:
-            case Tipo::Superficie: {
-                const qint32 n = LettoreCampi{campi}.Intero(QStringLiteral("|nVert="));
-                if (nome->tipo == Tipo::Polilinea)
-                    m_letti[size_t(k)] = LeggiPolilinea(campi);
-                else
-                    m_letti[size_t(k)] = LeggiSuperficie(campi);
-                m_elementi[k] = std::max<qint64>(1, campi.NumeroPuntiPoligono(n));
-                break;
-            }
-            case Tipo::Testo: {
-                DatiTesto d = LeggiTestoSemplice(campi, true);
-                m_elementi[k] = std::max<qint64>(1, d.testo.size());
-                m_letti[size_t(k)] = std::move(d);
-                break;
-            }
-            case Tipo::TestoEsteso: {
-                DatiTestoEsteso d = LeggiTestoEsteso(campi, AltezzaUtileMm(cls));
-                // Its characters and the notice it may end with, whatever its lines (ElementiOggetto).
-                const qint64 caratteri = campi.Testo(QStringLiteral("|Testo=")).size();
-                m_elementi[k] = caratteri > 0 ? caratteri + NotaTestoOltre : 1;
-                m_letti[size_t(k)] = std::move(d);
-                break;
-            }
-            case Tipo::Nessuno: break;
-            }
-            sospese.Applica();
-        } catch (const ComandoNonCompilato &) {
-            m_letti[size_t(k)] = std::monostate();
-            m_elementi[k] = -1;
+        }
+        qint64 elementi = -1;
+        if (std::optional<Letto> letto = LeggiComando(cls, c.StringaComando, int(nome->tipo), elementi)) {
+            m_letti[size_t(k)] = std::move(*letto);
+            m_elementi[k] = elementi;
         }
     }
 }
@@ -142,8 +178,15 @@ bool PaginaCompilata::Disegna(clsModStampa &cls, qsizetype k, const ClsComandi &
         return false;
     const Nome *nome = NomeDi(comando.NomeComando);
     const QString &s = comando.StringaComando;
+    std::optional<Letto> lettoOra;
+    if (const auto *daLeggere = std::get_if<DaLeggere>(&m_letti[size_t(k)])) {
+        qint64 elementi = -1;
+        lettoOra = LeggiComando(cls, s, daLeggere->tipo, elementi);
+        if (!lettoOra)
+            return false;
+    }
     const ComandoInDisegno inDisegno(cls, s, false);
-    const Letto &letto = m_letti[size_t(k)];
+    const Letto &letto = lettoOra ? *lettoOra : m_letti[size_t(k)];
     if (const auto *esteso = std::get_if<DatiTestoEsteso>(&letto)) {
         DisegnaTestoEstesoLetto(cls, *esteso);
         return true;
@@ -167,7 +210,8 @@ bool PaginaCompilata::Disegna(clsModStampa &cls, qsizetype k, const ClsComandi &
                 else if constexpr (std::is_same_v<D, DatiQuota>)
                     DisegnaQuotaLetta(c, d, true);
                 else
-                    static_assert(std::is_same_v<D, std::monostate> || std::is_same_v<D, DatiTestoEsteso>);
+                    static_assert(std::is_same_v<D, std::monostate> || std::is_same_v<D, DatiTestoEsteso>
+                                  || std::is_same_v<D, DaLeggere>);
             },
             letto);
     });

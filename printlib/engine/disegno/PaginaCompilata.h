@@ -146,8 +146,16 @@ public:
     bool Disegna(clsModStampa &cls, qsizetype k, const ClsComandi &comando) const;
 
 private:
-    using Letto = std::variant<std::monostate, DatiLinea, DatiPolilinea, DatiSuperficie, DatiRettangolo, DatiCerchio,
-                               DatiTesto, DatiQuota, DatiTestoEsteso>;
+    // A command whose count does not need its string: read when it is drawn.
+    struct DaLeggere
+    {
+        int tipo;
+    };
+    using Letto = std::variant<std::monostate, DaLeggere, DatiLinea, DatiPolilinea, DatiSuperficie, DatiRettangolo,
+                               DatiCerchio, DatiTesto, DatiQuota, DatiTestoEsteso>;
+    static Letto Leggi(clsModStampa &cls, int tipo, const CampiComando &campi, qint64 &elementi);
+    // The command read, its reading charged; nothing, nothing charged, when its renderer is to draw it.
+    static std::optional<Letto> LeggiComando(clsModStampa &cls, const QString &specifica, int tipo, qint64 &elementi);
     std::vector<Letto> m_letti;
     QList<qint64> m_elementi;
 };
