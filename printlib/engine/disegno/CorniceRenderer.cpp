@@ -103,9 +103,12 @@ bool Esegui(clsModStampa &cls, const QString &tipoRegistrazione, const QString &
 
 } // namespace
 
-void EseguiCorpo(clsModStampa &cls, const QString &primaRiga, const QString &specifica, CorpoRenderer disegna)
+void EseguiCorpo(clsModStampa &cls, const QString &primaRiga, const QString &specifica, CorpoRenderer disegna,
+                 QString (*scritta)(const void *), const void *contesto)
 {
     clsModStampa::Impl &d = cls.dati();
+    // What a report shows of the command, made when there is one to make.
+    const auto riferita = [&] { return scritta ? scritta(contesto) : specifica; };
     // A command drawn on its own (the designer's redraw, a host's call) has a page's budget;
     // inside a page's drawing the page's own is in force, and its end goes to the page.
     BilancioLavoro bilancio(LavoroPaginaMassimo);
@@ -124,11 +127,11 @@ void EseguiCorpo(clsModStampa &cls, const QString &primaRiga, const QString &spe
                 QStringLiteral("Non disegnato tutto: oltre il limite di %1 elementi (caratteri, linee, tratteggi, "
                                "barre, vertici, punti delle immagini).")
                     .arg(LavoroPaginaMassimo),
-                specifica);
+                riferita());
     } catch (const ErroreQuadrel &e) {
-        Segnala(d, primaRiga, e.descrizione(), specifica);
+        Segnala(d, primaRiga, e.descrizione(), riferita());
     } catch (const std::exception &e) {
-        Segnala(d, primaRiga, QString::fromLocal8Bit(e.what()), specifica);
+        Segnala(d, primaRiga, QString::fromLocal8Bit(e.what()), riferita());
     }
 }
 

@@ -62,7 +62,10 @@ private:
 // What EseguiRenderer does once the string is within its limits and drawn, not recorded: runs
 // `disegna` on the output with the painter's state saved and restored, trapping and reporting
 // its errors under `primaRiga`, within the budget in force.
-void EseguiCorpo(clsModStampa &cls, const QString &primaRiga, const QString &specifica, CorpoRenderer disegna);
+// `scritta`, when given, writes the string a report shows in place of `specifica` (called with
+// `contesto`, only when there is a report to make).
+void EseguiCorpo(clsModStampa &cls, const QString &primaRiga, const QString &specifica, CorpoRenderer disegna,
+                 QString (*scritta)(const void *contesto) = nullptr, const void *contesto = nullptr);
 
 // A value beyond its limit: reported, nothing stored or drawn (ValoriNeiLimiti).
 // Record mode: stores (tipoRegistrazione, specifica) on the page being recorded and

@@ -56,6 +56,34 @@ const Nome &NomeDi(Tipo tipo)
     return Nomi()[0];
 }
 
+// The kind a command was read as.
+template <class L> Tipo TipoDi(const L &letto)
+{
+    return std::visit(
+        [](const auto &d) {
+            using D = std::decay_t<decltype(d)>;
+            if constexpr (std::is_same_v<D, DatiLinea>)
+                return Tipo::Linea;
+            else if constexpr (std::is_same_v<D, DatiPolilinea>)
+                return Tipo::Polilinea;
+            else if constexpr (std::is_same_v<D, DatiSuperficie>)
+                return Tipo::Superficie;
+            else if constexpr (std::is_same_v<D, DatiRettangolo>)
+                return Tipo::Rettangolo;
+            else if constexpr (std::is_same_v<D, DatiCerchio>)
+                return Tipo::Cerchio;
+            else if constexpr (std::is_same_v<D, DatiTesto>)
+                return Tipo::Testo;
+            else if constexpr (std::is_same_v<D, DatiQuota>)
+                return Tipo::Quota;
+            else if constexpr (std::is_same_v<D, DatiTestoEsteso>)
+                return Tipo::TestoEsteso;
+            else
+                return Tipo::Nessuno;
+        },
+        letto);
+}
+
 // Kinds that read the page's other commands as they draw them.
 bool LeggeLaPagina(const QString &tipo)
 {
@@ -176,7 +204,6 @@ bool PaginaCompilata::Disegna(clsModStampa &cls, qsizetype k, const ClsComandi &
 {
     if (size_t(k) >= m_letti.size() || std::holds_alternative<std::monostate>(m_letti[size_t(k)]))
         return false;
-    const Nome *nome = NomeDi(comando.NomeComando);
     const QString &s = comando.StringaComando;
     std::optional<Letto> lettoOra;
     if (const auto *daLeggere = std::get_if<DaLeggere>(&m_letti[size_t(k)])) {
@@ -186,12 +213,14 @@ bool PaginaCompilata::Disegna(clsModStampa &cls, qsizetype k, const ClsComandi &
             return false;
     }
     const ComandoInDisegno inDisegno(cls, s, false);
-    const Letto &letto = lettoOra ? *lettoOra : m_letti[size_t(k)];
+    const Letto *lettoPtr = lettoOra ? &*lettoOra : &m_letti[size_t(k)];
+    const Letto &letto = *lettoPtr;
+    const Nome &nome = NomeDi(TipoDi(letto));
     if (const auto *esteso = std::get_if<DatiTestoEsteso>(&letto)) {
         DisegnaTestoEstesoLetto(cls, *esteso);
         return true;
     }
-    EseguiCorpo(cls, nome->primaRiga, s, [&](Cornice &c) {
+    EseguiCorpo(cls, nome.primaRiga, s, [&](Cornice &c) {
         std::visit(
             [&](const auto &d) {
                 using D = std::decay_t<decltype(d)>;

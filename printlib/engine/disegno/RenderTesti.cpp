@@ -234,17 +234,29 @@ DatiTestoEsteso LeggiTestoEsteso(const CampiComando &campi, double altezzaUtile)
 
 void DisegnaTestoEstesoLetto(clsModStampa &cls, const DatiTestoEsteso &d)
 {
+    struct Riga
+    {
+        const DatiTestoEsteso &testo;
+        const RigaTestoEsteso &riga;
+    };
+    // Reported, should a line fail, as the line reads: its text and place, then the font on.
+    const auto scritta = [](const void *contesto) {
+        const Riga &r = *static_cast<const Riga *>(contesto);
+        return QStringLiteral("|Testo=") + r.riga.testo + QStringLiteral("|x1=") + r.testo.x1 + QStringLiteral("|y1=")
+            + r.riga.y1 + r.testo.coda;
+    };
     for (const RigaTestoEsteso &r : d.righe) {
-        // Reported, should it fail, as the line reads: its text and place, then the font on.
-        const QString comando = QStringLiteral("|Testo=") + r.testo + QStringLiteral("|x1=") + d.x1
-            + QStringLiteral("|y1=") + r.y1 + d.coda;
-        EseguiCorpo(cls, QStringLiteral("Errore nella Stampa del Testo."), comando, [&](Cornice &c) {
-            QString t = r.testo;
-            if (!TestoDaMostrare(d.aspetto.altezza, d.aspetto.nCar, t))
-                return;
-            AspettoTesto a = d.aspetto;
-            DisegnaTesto(c, a, t, d.x + c.dx, r.y + c.dy);
-        });
+        const Riga riga{d, r};
+        EseguiCorpo(
+            cls, QStringLiteral("Errore nella Stampa del Testo."), d.coda,
+            [&](Cornice &c) {
+                QString t = r.testo;
+                if (!TestoDaMostrare(d.aspetto.altezza, d.aspetto.nCar, t))
+                    return;
+                AspettoTesto a = d.aspetto;
+                DisegnaTesto(c, a, t, d.x + c.dx, r.y + c.dy);
+            },
+            scritta, &riga);
     }
     if (d.oltreLaPagina) {
         QString avviso = AvvisoOltreLaPagina(*d.oltreLaPagina);

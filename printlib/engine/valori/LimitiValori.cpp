@@ -357,12 +357,19 @@ LimitiDelTipo::LimitiDelTipo(const QString &tipo)
 
 bool LimitiDelTipo::Oltre(QStringView chiave, QStringView valore) const
 {
+    // A key is looked for among those of its length and initial only: a string has a dozen
+    // fields, and most of them are none of these keys.
+    const qsizetype n = chiave.size();
+    if (n == 0)
+        return false;
+    const QChar iniziale = chiave.front();
+    const auto uguale = [&](const QString &c) { return c.size() == n && c.front() == iniziale && chiave == c; };
     for (const QString &c : ChiaviConteggio)
-        if (chiave == c)
+        if (uguale(c))
             return ::Oltre(valore, Grandezza::Conteggio);
     if (m_misure)
         for (const QString &c : *m_misure)
-            if (chiave == c)
+            if (uguale(c))
                 return ::Oltre(valore, Grandezza::Misura);
     return m_vertici && RangoVertice(chiave, ConteggioMassimo) >= 0 && ::Oltre(valore, Grandezza::Misura);
 }
