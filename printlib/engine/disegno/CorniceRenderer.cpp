@@ -11,6 +11,8 @@
 
 #include "platform/Prompts.h"
 
+#include <QPaintEngine>
+
 #include <charconv>
 #include <cmath>
 #include <exception>
@@ -97,14 +99,14 @@ bool Esegui(clsModStampa &cls, const QString &tipoRegistrazione, const QString &
         cls.AggiungiClasseComando(tipoRegistrazione, specifica);
         return false;
     }
-    EseguiCorpo(cls, primaRiga, specifica, disegna);
+    EseguiCorpo(cls, primaRiga, specifica, disegna, StatoPittore::Salvato);
     return true;
 }
 
 } // namespace
 
 void EseguiCorpo(clsModStampa &cls, const QString &primaRiga, const QString &specifica, CorpoRenderer disegna,
-                 QString (*scritta)(const void *), const void *contesto)
+                 StatoPittore stato, QString (*scritta)(const void *), const void *contesto)
 {
     clsModStampa::Impl &d = cls.dati();
     // What a report shows of the command, made when there is one to make.
@@ -118,7 +120,10 @@ void EseguiCorpo(clsModStampa &cls, const QString &primaRiga, const QString &spe
             c.dx = cls.MargineX() + 1.0;
             c.dy = cls.MargineY() + 1.0;
         }
-        GuardiaPittore guardia(c.superficie.pittore);
+        // A page-description output (the PDF, the printer) has its state saved whole all the same.
+        const bool primitivi = stato == StatoPittore::DeiPrimitivi && c.superficie.pittore
+            && c.superficie.pittore->paintEngine() && c.superficie.pittore->paintEngine()->type() == QPaintEngine::Raster;
+        GuardiaPittore guardia(primitivi ? nullptr : c.superficie.pittore);
         disegna(c);
     } catch (const LavoroEsaurito &) {
         if (!bilancio.proprio())

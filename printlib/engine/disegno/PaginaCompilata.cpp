@@ -243,6 +243,6 @@ bool PaginaCompilata::Disegna(clsModStampa &cls, qsizetype k, const ClsComandi &
                                   || std::is_same_v<D, DaLeggere>);
             },
             letto);
-    });
+    }, StatoPittore::DeiPrimitivi);
     return true;
 }

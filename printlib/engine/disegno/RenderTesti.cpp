@@ -256,7 +256,7 @@ void DisegnaTestoEstesoLetto(clsModStampa &cls, const DatiTestoEsteso &d)
                 AspettoTesto a = d.aspetto;
                 DisegnaTesto(c, a, t, d.x + c.dx, r.y + c.dy);
             },
-            scritta, &riga);
+            StatoPittore::DeiPrimitivi, scritta, &riga);
     }
     if (d.oltreLaPagina) {
         QString avviso = AvvisoOltreLaPagina(*d.oltreLaPagina);
