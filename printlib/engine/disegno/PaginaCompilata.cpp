@@ -174,11 +174,36 @@ std::optional<PaginaCompilata::Letto> PaginaCompilata::LeggiComando(clsModStampa
     }
 }
 
+namespace {
+
+// The records of the pages drawn lately, their room kept for the next page: a page is drawn again
+// and again (a repaint, a zoom, the next page) and its records need as much room each time.
+template <class L> std::vector<std::vector<L>> &Riserva()
+{
+    static thread_local std::vector<std::vector<L>> riserva;
+    return riserva;
+}
+constexpr size_t RiservaMassima = 65536; // records a kept room holds at most
+
+} // namespace
+
+PaginaCompilata::~PaginaCompilata()
+{
+    m_letti.clear();
+    auto &riserva = Riserva<Letto>();
+    if (m_letti.capacity() > 0 && m_letti.capacity() <= RiservaMassima && riserva.size() < 2)
+        riserva.push_back(std::move(m_letti));
+}
+
 PaginaCompilata::PaginaCompilata(clsModStampa &cls, const QList<ClsComandi> &comandi)
 {
     m_elementi.fill(-1, comandi.size());
     if (std::any_of(comandi.cbegin(), comandi.cend(), [](const ClsComandi &c) { return LeggeLaPagina(c.NomeComando); }))
         return;
+    if (auto &riserva = Riserva<Letto>(); !riserva.empty()) {
+        m_letti = std::move(riserva.back());
+        riserva.pop_back();
+    }
     m_letti.resize(size_t(comandi.size()));
     for (qsizetype k = 0; k < comandi.size(); ++k) {
         const ClsComandi &c = comandi.at(k);
@@ -212,14 +237,17 @@ bool PaginaCompilata::Disegna(clsModStampa &cls, qsizetype k, const ClsComandi &
         if (!lettoOra)
             return false;
     }
-    const ComandoInDisegno inDisegno(cls, s, false);
     const Letto *lettoPtr = lettoOra ? &*lettoOra : &m_letti[size_t(k)];
     const Letto &letto = *lettoPtr;
     const Nome &nome = NomeDi(TipoDi(letto));
     if (const auto *esteso = std::get_if<DatiTestoEsteso>(&letto)) {
+        // Its lines, and the notice a text that runs past the page ends with, are told as its own.
+        const ComandoInDisegno inDisegno(cls, s, false);
         DisegnaTestoEstesoLetto(cls, *esteso);
         return true;
     }
+    // A command drawn in one frame is told with its own string (Segnala), as ComandoInDisegno
+    // would have it.
     EseguiCorpo(cls, nome.primaRiga, s, [&](Cornice &c) {
         std::visit(
             [&](const auto &d) {

@@ -138,6 +138,9 @@ public:
     // the page holds a label array or a row grid, which read the page's other commands as they
     // draw and find them read once for all.
     explicit PaginaCompilata(clsModStampa &cls, const QList<ClsComandi> &comandi);
+    ~PaginaCompilata();
+    PaginaCompilata(const PaginaCompilata &) = delete;
+    PaginaCompilata &operator=(const PaginaCompilata &) = delete;
 
     // The elements each command draws (ElementiOggetto), -1 for a command not read ahead.
     const QList<qint64> &Elementi() const { return m_elementi; }
