@@ -253,7 +253,7 @@ void frmStampa::ImpostaSfondo()
     SfondoDisegnato fatto{PicContainer->size(), modello, PicContainer->image().cacheKey()};
     if (fatto == m_sfondoDisegnato)
         return;
-    const ChiaveSfondo chiave{PicContainer->size().expandedTo(QSize(1, 1)), modello, PicContainer->backColor().rgba()};
+    const ChiaveSfondo chiave{PicContainer->size(), modello, PicContainer->backColor().rgba()};
     auto &recenti = SfondiRecenti();
     const auto trovato =
         std::find_if(recenti.begin(), recenti.end(), [&chiave](const auto &voce) { return voce.first == chiave; });

@@ -159,7 +159,7 @@ void frmStampa::DisegnaScalaMillimetri()
             continue;
         righello->setBackColor(sfondo);
         const bool verticale = r == 0;
-        const QSize misura = righello->size().expandedTo(QSize(1, 1));
+        const QSize misura = righello->size();
         const QFontInfo risolto(CarattereRighelli());
         const ChiaveRighello chiave{verticale,          z, m_boxMm, misura, sfondo.rgba(), risolto.family(),
                                     risolto.styleName()};
