@@ -205,10 +205,18 @@ PaginaCompilata::PaginaCompilata(clsModStampa &cls, const QList<ClsComandi> &com
         riserva.pop_back();
     }
     m_letti.resize(size_t(comandi.size()));
+    // Whether each kind still has its own renderer, looked up once for the page.
+    enum : char { DaVedere, Proprio, Sostituito };
+    char renderer[int(Tipo::Quota) + 1] = {};
     for (qsizetype k = 0; k < comandi.size(); ++k) {
         const ClsComandi &c = comandi.at(k);
         const Nome *nome = NomeDi(c.NomeComando);
-        if (!nome || c.StringaComando.isEmpty() || !RendererProprio(c.NomeComando))
+        if (!nome || c.StringaComando.isEmpty())
+            continue;
+        char &proprio = renderer[int(nome->tipo)];
+        if (proprio == DaVedere)
+            proprio = RendererProprio(nome->nome) ? Proprio : Sostituito;
+        if (proprio == Sostituito)
             continue;
         // What the count needs of a kind whose count is fixed is nothing: it is read when it is
         // drawn, where its string and what is read of it are at hand.
@@ -227,7 +235,15 @@ PaginaCompilata::PaginaCompilata(clsModStampa &cls, const QList<ClsComandi> &com
 
 bool PaginaCompilata::Disegna(clsModStampa &cls, qsizetype k, const ClsComandi &comando) const
 {
-    if (size_t(k) >= m_letti.size() || std::holds_alternative<std::monostate>(m_letti[size_t(k)]))
+    if (size_t(k) >= m_letti.size())
+        return false;
+    // The next record is read while this one draws: a page's records are read one after another.
+    if (size_t(k) + 1 < m_letti.size()) {
+        const char *seguente = reinterpret_cast<const char *>(&m_letti[size_t(k) + 1]);
+        __builtin_prefetch(seguente);
+        __builtin_prefetch(seguente + sizeof(Letto) - 1);
+    }
+    if (std::holds_alternative<std::monostate>(m_letti[size_t(k)]))
         return false;
     const QString &s = comando.StringaComando;
     std::optional<Letto> lettoOra;
