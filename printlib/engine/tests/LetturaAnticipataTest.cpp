@@ -126,8 +126,18 @@ private:
         static std::map<QString, RendererComando> p;
         return p;
     }
+public:
+    // Commands each kind's renderer was handed.
+    static std::map<QString, int> &chiamate()
+    {
+        static std::map<QString, int> c;
+        return c;
+    }
+
+private:
     static void Chiama(clsModStampa &cls, QString &tipo, QString &specifica, bool attivo)
     {
+        ++chiamate()[tipo];
         propri().at(tipo)(cls, tipo, specifica, attivo);
     }
 };
@@ -188,7 +198,10 @@ TEST_F(LetturaAnticipata, OgniTipoDisegnaComeIlSuoRenderer)
                 Esito dalleStringhe;
                 {
                     const RendererDalleStringhe renderer;
+                    RendererDalleStringhe::chiamate().clear();
                     dalleStringhe = Pagina(comandi, scala);
+                    // A renderer put in place of a kind's own draws every command of that kind.
+                    EXPECT_EQ(RendererDalleStringhe::chiamate()[tipo], tipo == primo.NomeComando ? 2 : 1);
                 }
                 EXPECT_TRUE(anticipata.immagine == dalleStringhe.immagine);
                 EXPECT_EQ(anticipata.messaggi, dalleStringhe.messaggi);
