@@ -128,12 +128,12 @@ void frmStampa::ImpostaForm()
     mnuModello->setTitle(modello ? QStringLiteral("&Modello") : QStringLiteral("&Documento"));
     Label4->setText(modello ? QStringLiteral("Modello") : QStringLiteral("Documento"));
     lblPag->setText(modello ? QStringLiteral("Pagine Modello") : QStringLiteral("Pag. Documento"));
-    findChild<QAction *>(QStringLiteral("opfile_1"))->setVisible(modello);
+    Azione(QStringLiteral("opfile_1"))->setVisible(modello);
     Toolbar1[1]->findChild<QAction *>(QStringLiteral("Nuovo"))->setVisible(modello);
     Toolbar3->findChild<QAction *>(QStringLiteral("Aggiungi"))->setVisible(modello);
-    findChild<QAction *>(QStringLiteral("mnuOggettoModello"))->setVisible(modello);
+    Azione(QStringLiteral("mnuOggettoModello"))->setVisible(modello);
     QAction *compila = Toolbar1[3]->findChild<QAction *>(QStringLiteral("Compila Moduli"));
-    QAction *compilaMenu = findChild<QAction *>(QStringLiteral("Edita_12"));
+    QAction *compilaMenu = Azione(QStringLiteral("Edita_12"));
     compila->setVisible(!modello);
     compilaMenu->setVisible(!modello);
     if (modello)

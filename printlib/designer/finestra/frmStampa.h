@@ -9,7 +9,9 @@
 #include "StiliPredefiniti.h"
 
 #include <QImage>
+#include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 #include <QList>
 #include <QSet>
 #include <QSizeF>
@@ -163,6 +165,8 @@ private:
     void CreaMenuImpostazioni();
     void SegnaNonDisponibili(QMenu *disegno, QMenu *impo);
     QAction *Pulsante(QToolBar *barra, const QString &chiave, const QString &suggerimento);
+    // The window's action named `nome`, the one findChild finds.
+    QAction *Azione(const QString &nome) const;
     QAction *VoceMenu(QMenu *menu, const QString &nome, const QString &testo);
     void NavigaA(const QString &chiave);
     void VaiAPaginaDigitata();
@@ -205,6 +209,9 @@ private:
         bool operator==(const RighelloDisegnato &) const = default;
     };
     RighelloDisegnato m_righelliDisegnati[2];
+    // The actions by name, each the one findChild finds first: every action is made with the
+    // window and keeps its name, yet one that went away or was renamed is looked up again.
+    mutable QHash<QString, QPointer<QAction>> m_azioni;
     // Likewise the page area's background: its size and mode, and its picture as then drawn.
     struct SfondoDisegnato
     {

@@ -54,6 +54,38 @@ QAction *frmStampa::Pulsante(QToolBar *barra, const QString &chiave, const QStri
     return a;
 }
 
+namespace {
+
+// Every named action under `padre`, each name with the first action findChild meets: the
+// direct children first, then each child's own in turn.
+void IndicizzaAzioni(const QObject *padre, QHash<QString, QPointer<QAction>> &azioni)
+{
+    const QObjectList &figli = padre->children();
+    for (QObject *o : figli)
+        if (auto *a = qobject_cast<QAction *>(o); a && !a->objectName().isEmpty() && !azioni.contains(a->objectName()))
+            azioni.insert(a->objectName(), a);
+    for (QObject *o : figli)
+        IndicizzaAzioni(o, azioni);
+}
+
+} // namespace
+
+QAction *frmStampa::Azione(const QString &nome) const
+{
+    if (m_azioni.isEmpty())
+        IndicizzaAzioni(this, m_azioni);
+    if (const auto trovata = m_azioni.constFind(nome);
+        trovata != m_azioni.constEnd() && *trovata && (*trovata)->objectName() == nome)
+        for (const QObject *o = (*trovata)->parent(); o; o = o->parent())
+            if (o == this)
+                return *trovata;
+    // Not there when the list was made, or gone or moved since: looked up as ever.
+    QAction *a = findChild<QAction *>(nome);
+    if (a)
+        m_azioni.insert(nome, a);
+    return a;
+}
+
 QAction *frmStampa::VoceMenu(QMenu *menu, const QString &nome, const QString &testo)
 {
     QAction *a = menu->addAction(testo);

@@ -149,19 +149,19 @@ void frmStampa::CreaDisegno()
     // Editing commands: every entry point is wired; the measure works now, the verbs wait for
     // the selection and the editing methods of the document.
     for (int i = 3; i <= 10; ++i)
-        if (QAction *a = findChild<QAction *>(QStringLiteral("Edita_%1").arg(i)))
+        if (QAction *a = Azione(QStringLiteral("Edita_%1").arg(i)))
             connect(a, &QAction::triggered, this, [this, a] { AvviaComandoModifica(a->text()); });
     for (const char *k : {"Cancella", "Sposta", "Copia", "Ruota", "Specchio", "Stira", "Proprietà Oggetto",
                           "Distanza-Angolo", "Copia negli Appunti"})
         if (QAction *a = Toolbar1[3]->findChild<QAction *>(QString::fromUtf8(k)))
             connect(a, &QAction::triggered, this, [this, a] { AvviaComandoModifica(a->objectName()); });
-    rendiDisponibile(findChild<QAction *>(QStringLiteral("Edita_10")));
+    rendiDisponibile(Azione(QStringLiteral("Edita_10")));
     CreaSelezione();
     rendiDisponibile(Toolbar1[3]->findChild<QAction *>(QStringLiteral("Distanza-Angolo")));
 
     // The selection filter: one item ticked.
     for (int i = 1; i <= 4; ++i)
-        if (QAction *a = findChild<QAction *>(QStringLiteral("impo_%1").arg(i))) {
+        if (QAction *a = Azione(QStringLiteral("impo_%1").arg(i))) {
             rendiDisponibile(a);
             connect(a, &QAction::triggered, this, [this, i] { ImpostaFiltroSelezione(i); });
         }
@@ -180,12 +180,12 @@ void frmStampa::CreaDisegno()
 
     // The drawing aids.
     for (int i = 1; i <= 3; ++i)
-        if (QAction *a = findChild<QAction *>(QStringLiteral("aiutdis_%1").arg(i))) {
+        if (QAction *a = Azione(QStringLiteral("aiutdis_%1").arg(i))) {
             rendiDisponibile(a);
             a->setShortcutContext(Qt::WindowShortcut);
             connect(a, &QAction::triggered, this, [this, i] { CommutaAiutDis(i); });
         }
-    if (QAction *a = findChild<QAction *>(QStringLiteral("mnuPassoGridStep"))) {
+    if (QAction *a = Azione(QStringLiteral("mnuPassoGridStep"))) {
         rendiDisponibile(a);
         connect(a, &QAction::triggered, this, &frmStampa::mnuPassoGridStep_Click);
     }
@@ -215,7 +215,7 @@ void frmStampa::ImpostaFiltroSelezione(int voce)
     if (voce < 1 || voce > 4)
         return;
     for (int k = 1; k <= 4; ++k)
-        if (QAction *v = findChild<QAction *>(QStringLiteral("impo_%1").arg(k)))
+        if (QAction *v = Azione(QStringLiteral("impo_%1").arg(k)))
             v->setChecked(k == voce);
     m_macchina->ImpostaFiltroMenu(voce);
     AggiornaBarre();
@@ -546,7 +546,7 @@ void frmStampa::ImpostaAiutDis()
 {
     const AiutiDisegno &a = m_macchina->aiuti;
     const QString passo = Regionale::Format(a.PassoGridStep, QStringLiteral("0.00"));
-    if (QAction *m = findChild<QAction *>(QStringLiteral("mnuPassoGridStep")))
+    if (QAction *m = Azione(QStringLiteral("mnuPassoGridStep")))
         m->setText(m_macchina->DidascaliaPasso());
     const struct
     {
@@ -556,7 +556,7 @@ void frmStampa::ImpostaAiutDis()
     } aiuti[] = {{a.StepAttivo, Label8, true}, {a.GridAttivo, Label9, true}, {a.OrtoAttivo, Label10, false}};
     int i = 1;
     for (const auto &x : aiuti) {
-        if (QAction *m = findChild<QAction *>(QStringLiteral("aiutdis_%1").arg(i)))
+        if (QAction *m = Azione(QStringLiteral("aiutdis_%1").arg(i)))
             m->setChecked(x.flag != 0);
         ++i;
         Sfondo(x.etichetta, x.flag != 0 ? GialloPallido : QColor(Qt::white), QPalette::Window);

@@ -379,7 +379,7 @@ void frmStampa::ApplicaAiutiAlDisegnatore()
     const int voce = filtri.indexOf(m_aiuti.TipoSelezione) + 1;
     if (!m_macchina) {
         for (int i = 1; i <= 4; ++i)
-            if (QAction *a = findChild<QAction *>(QStringLiteral("impo_%1").arg(i)))
+            if (QAction *a = Azione(QStringLiteral("impo_%1").arg(i)))
                 a->setChecked(i == voce);
         return;
     }

@@ -200,23 +200,40 @@ void frmStampa::MuoviOmbra()
     Ombra->stackUnder(m_pic);
 }
 
-void frmStampa::ImpostaSfondo()
+namespace {
+
+// What the page area's background depends on: its size, the mode and the colour under it.
+struct ChiaveSfondo
 {
-    const bool modello = ModalitaModello();
-    // The same background on a picture nobody drew on since is not drawn again.
-    SfondoDisegnato fatto{PicContainer->size(), modello, PicContainer->image().cacheKey()};
-    if (fatto == m_sfondoDisegnato)
-        return;
-    PicContainer->clear();
-    fatto.immagine = PicContainer->image().cacheKey();
-    m_sfondoDisegnato = fatto;
-    const double k = PxPerMm();
-    const double h = PicContainer->height() / k;
-    const double w = PicContainer->width() / k;
+    QSize misura;
+    bool modello = false;
+    QRgb fondo = 0;
+    bool operator==(const ChiaveSfondo &) const = default;
+};
+
+// The backgrounds drawn lately by any window, one a mode as a rule: every window opened at the
+// same size shows the same picture. Never destroyed: no picture is released after the
+// application at exit.
+QList<std::pair<ChiaveSfondo, QImage>> &SfondiRecenti()
+{
+    static auto &recenti = *new QList<std::pair<ChiaveSfondo, QImage>>;
+    return recenti;
+}
+constexpr qsizetype SfondiTenuti = 2;
+
+} // namespace
+
+QImage MisureFinestra::ImmagineSfondo(const QSize &misura, bool modello, const QColor &fondo)
+{
+    QImage img(misura.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    img.fill(fondo);
+    const double k = frmStampa::PxPerMm();
+    const double h = misura.height() / k;
+    const double w = misura.width() / k;
     if (h <= 0 || w <= 0)
-        return;
+        return img;
     double c = h > 500 ? 10 : 0;
-    QPainter p(&PicContainer->image());
+    QPainter p(&img);
     // Darkest at the bottom, lightest at the top; each band is as thick as a step.
     const double passo = h / 1000.0;
     for (int i = 0; i <= 1000; ++i) {
@@ -226,7 +243,31 @@ void frmStampa::ImpostaSfondo()
         const QColor colore = modello ? QColor(v, v, v) : QColor(0, v, 255);
         p.fillRect(QRectF(0, (y - passo) * k, w * k, passo * k + 1), colore);
     }
-    p.end();
-    m_sfondoDisegnato.immagine = PicContainer->image().cacheKey();
+    return img;
+}
+
+void frmStampa::ImpostaSfondo()
+{
+    const bool modello = ModalitaModello();
+    // The same background on a picture nobody drew on since is not drawn again.
+    SfondoDisegnato fatto{PicContainer->size(), modello, PicContainer->image().cacheKey()};
+    if (fatto == m_sfondoDisegnato)
+        return;
+    const ChiaveSfondo chiave{PicContainer->size(), modello, PicContainer->backColor().rgba()};
+    auto &recenti = SfondiRecenti();
+    const auto trovato =
+        std::find_if(recenti.begin(), recenti.end(), [&chiave](const auto &voce) { return voce.first == chiave; });
+    if (trovato != recenti.end()) {
+        PicContainer->image() = trovato->second;
+        if (trovato != recenti.begin())
+            recenti.move(trovato - recenti.begin(), 0);
+    } else {
+        PicContainer->image() = ImmagineSfondo(chiave.misura, modello, PicContainer->backColor());
+        recenti.prepend({chiave, PicContainer->image()});
+        if (recenti.size() > SfondiTenuti)
+            recenti.removeLast();
+    }
+    fatto.immagine = PicContainer->image().cacheKey();
+    m_sfondoDisegnato = fatto;
     PicContainer->update();
 }

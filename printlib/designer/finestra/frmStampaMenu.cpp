@@ -187,7 +187,7 @@ void frmStampa::SegnaNonDisponibili(QMenu *disegno, QMenu *impo)
         m_nonDisponibili.insert(a);
     for (QAction *a : disegno->actions())
         m_nonDisponibili.insert(a);
-    m_nonDisponibili.insert(findChild<QAction *>(QStringLiteral("mnuOggettoModello")));
+    m_nonDisponibili.insert(Azione(QStringLiteral("mnuOggettoModello")));
     for (QAction *a : impo->actions())
         m_nonDisponibili.insert(a);
     for (QAction *a : mnuEdita->actions())

@@ -6,7 +6,9 @@
 
 #include "platform/Regionale.h"
 
+#include <QColor>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QLineF>
 #include <QList>
 #include <QRectF>
@@ -73,5 +75,13 @@ struct DisegnoRighello
 // allows; a tick never runs into a number's digits, and millimetre and half-centimetre ticks
 // closer than two pixels to each other are left out.
 DisegnoRighello ComponiRighello(bool verticale, double lungo, double pxLungo, double pxLargo, const QFontMetricsF &fm);
+
+// The picture of a ruler `misura` pixels large on `sfondo`, along a page box of `boxMm`
+// millimetres of the page area at `zoom` per cent, drawn now.
+QImage ImmagineRighello(bool verticale, int zoom, const QSizeF &boxMm, const QSize &misura, const QColor &sfondo);
+
+// The page area's background, `misura` pixels large, over `fondo`: bands from dark at the
+// bottom to light at the top, blue for a document and grey for a template; drawn now.
+QImage ImmagineSfondo(const QSize &misura, bool modello, const QColor &fondo);
 
 } // namespace MisureFinestra

@@ -72,7 +72,7 @@ void frmStampa::CollegaModelli()
     ListObjModel->hide();
     connect(ListObjModel, &QListWidget::itemDoubleClicked, this, [this] { ListObjModel_DblClick(); });
 
-    if (QAction *a = findChild<QAction *>(QStringLiteral("mnuOggettoModello"))) {
+    if (QAction *a = Azione(QStringLiteral("mnuOggettoModello"))) {
         m_nonDisponibili.remove(a);
         a->setEnabled(true);
         connect(a, &QAction::triggered, this, &frmStampa::MostraListaObjModel);

@@ -107,7 +107,7 @@ int Pixel(double mm)
 void frmStampa::CollegaCompilaModuli()
 {
     m_compilaPulsante = Toolbar1[3]->findChild<QAction *>(QStringLiteral("Compila Moduli"));
-    m_compilaMenu = findChild<QAction *>(QStringLiteral("Edita_12"));
+    m_compilaMenu = Azione(QStringLiteral("Edita_12"));
     for (QAction *a : {m_compilaPulsante, m_compilaMenu}) {
         m_nonDisponibili.remove(a);
         a->setEnabled(true);

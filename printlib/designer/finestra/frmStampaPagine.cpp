@@ -98,8 +98,8 @@ void frmStampa::AbilitaPulsanti()
         Abilita(Toolbar1[1]->findChild<QAction *>(QString::fromUtf8(k)), ci);
     Abilita(Toolbar1[1]->findChild<QAction *>(QStringLiteral("Pagine")), aggiungi); // it holds "Aggiungi Pagina"
     for (const char *k : {"stampaP", "stampaT", "delPage"})
-        Abilita(findChild<QAction *>(QString::fromUtf8(k)), ci);
-    Abilita(findChild<QAction *>(QStringLiteral("newPage")), aggiungi);
+        Abilita(Azione(QString::fromUtf8(k)), ci);
+    Abilita(Azione(QStringLiteral("newPage")), aggiungi);
     Abilita(m_pagineMenu[1], aggiungi);
     mnuInserisci->setEnabled(ci);
     mnuEdita->setEnabled(ci);

@@ -20,8 +20,8 @@ void frmStampa::ProprietaOggettiSelezionati()
 
 void frmStampa::CollegaProprieta()
 {
-    for (QAction *a : {findChild<QAction *>(QStringLiteral("Edita_9")),
-                       Toolbar1[3]->findChild<QAction *>(QStringLiteral("Proprietà Oggetto"))})
+    for (QAction *a :
+         {Azione(QStringLiteral("Edita_9")), Toolbar1[3]->findChild<QAction *>(QStringLiteral("Proprietà Oggetto"))})
         if (a) {
             m_nonDisponibili.remove(a);
             a->setEnabled(true);

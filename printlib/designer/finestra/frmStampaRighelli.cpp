@@ -5,7 +5,10 @@
 
 #include "platform/widgets/PictureBox.h"
 
+#include <QFontInfo>
 #include <QPainter>
+
+#include <algorithm>
 
 using namespace MisureFinestra;
 
@@ -86,14 +89,67 @@ DisegnoRighello MisureFinestra::ComponiRighello(bool verticale, double lungo, do
     return r;
 }
 
+namespace {
+
+QFont CarattereRighelli()
+{
+    QFont carattere(QStringLiteral("Arial"));
+    carattere.setPointSizeF(6.75);
+    return carattere;
+}
+
+// What a ruler's picture depends on, the font its numbers are drawn in as this system
+// resolves it included.
+struct ChiaveRighello
+{
+    bool verticale = false;
+    int zoom = 0;
+    QSizeF boxMm;
+    QSize misura;
+    QRgb sfondo = 0;
+    QString famiglia, stile;
+    bool operator==(const ChiaveRighello &) const = default;
+};
+
+// The rulers drawn lately by any window: every window opened on the same sheet at the same
+// zoom shows the same two pictures. Never destroyed: no picture is released after the
+// application at exit.
+QList<std::pair<ChiaveRighello, QImage>> &RighelliRecenti()
+{
+    static auto &recenti = *new QList<std::pair<ChiaveRighello, QImage>>;
+    return recenti;
+}
+constexpr qsizetype RighelliTenuti = 8;
+
+} // namespace
+
+QImage MisureFinestra::ImmagineRighello(bool verticale, int zoom, const QSizeF &boxMm, const QSize &misura,
+                                        const QColor &sfondo)
+{
+    QImage img(misura.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    img.fill(sfondo);
+    const double d = 100.0 / (zoom > 0 ? zoom : 100);
+    // Paper millimetres along the ruler, 15 units across it.
+    const double lungo = (verticale ? boxMm.height() : boxMm.width()) * d;
+    if (!(lungo > 0))
+        return img;
+    const double pxLungo = (verticale ? misura.height() : misura.width()) / lungo;
+    const double pxLargo = (verticale ? misura.width() : misura.height()) / 15.0;
+    const QFont carattere = CarattereRighelli();
+    QPainter p(&img);
+    p.setPen(QPen(BluPalette, 1));
+    p.setFont(carattere);
+    const QFontMetricsF fm(carattere, &img);
+    const DisegnoRighello disegno = ComponiRighello(verticale, lungo, pxLungo, pxLargo, fm);
+    p.drawLines(disegno.tacche);
+    for (const NumeroRighello &n : disegno.numeri)
+        p.drawText(n.base, n.testo);
+    return img;
+}
+
 void frmStampa::DisegnaScalaMillimetri()
 {
     const int z = Zoom() > 0 ? Zoom() : 100;
-    const double d = 100.0 / z;
-    QFont carattere(QStringLiteral("Arial"));
-    carattere.setPointSizeF(6.75);
-    const QPen penna(BluPalette, 1);
-
     for (int r = 0; r < 2; ++r) {
         PictureBox *righello = PicRighello[r];
         const QColor sfondo = PicContainerRighello[r]->palette().color(QPalette::Window);
@@ -102,26 +158,24 @@ void frmStampa::DisegnaScalaMillimetri()
         if (fatto == m_righelliDisegnati[r])
             continue;
         righello->setBackColor(sfondo);
-        righello->clear();
         const bool verticale = r == 0;
-        // Paper millimetres along the ruler, 15 units across it.
-        const double lungo = (verticale ? m_boxMm.height() : m_boxMm.width()) * d;
-        if (lungo <= 0) {
-            fatto.immagine = righello->image().cacheKey();
-            m_righelliDisegnati[r] = fatto;
-            continue;
+        const QSize misura = righello->size();
+        const QFontInfo risolto(CarattereRighelli());
+        const ChiaveRighello chiave{verticale,          z, m_boxMm, misura, sfondo.rgba(), risolto.family(),
+                                    risolto.styleName()};
+        auto &recenti = RighelliRecenti();
+        const auto trovato =
+            std::find_if(recenti.begin(), recenti.end(), [&chiave](const auto &voce) { return voce.first == chiave; });
+        if (trovato != recenti.end()) {
+            righello->image() = trovato->second;
+            if (trovato != recenti.begin())
+                recenti.move(trovato - recenti.begin(), 0);
+        } else {
+            righello->image() = ImmagineRighello(verticale, z, m_boxMm, misura, sfondo);
+            recenti.prepend({chiave, righello->image()});
+            if (recenti.size() > RighelliTenuti)
+                recenti.removeLast();
         }
-        const double pxLungo = (verticale ? righello->height() : righello->width()) / lungo;
-        const double pxLargo = (verticale ? righello->width() : righello->height()) / 15.0;
-        QPainter p(&righello->image());
-        p.setPen(penna);
-        p.setFont(carattere);
-        const QFontMetricsF fm(carattere, &righello->image());
-        const DisegnoRighello disegno = ComponiRighello(verticale, lungo, pxLungo, pxLargo, fm);
-        p.drawLines(disegno.tacche);
-        for (const NumeroRighello &n : disegno.numeri)
-            p.drawText(n.base, n.testo);
-        p.end();
         fatto.immagine = righello->image().cacheKey();
         m_righelliDisegnati[r] = fatto;
         righello->update();

@@ -63,7 +63,7 @@ void frmStampa::CreaSelezione()
     };
     // The six verbs (menu items Edita_3..Edita_8) and their buttons, and the clipboard.
     for (int i = 3; i <= 8; ++i)
-        rendiDisponibile(findChild<QAction *>(QStringLiteral("Edita_%1").arg(i)));
+        rendiDisponibile(Azione(QStringLiteral("Edita_%1").arg(i)));
     for (const char *k : {"Cancella", "Sposta", "Copia", "Ruota", "Specchio", "Stira", "Copia negli Appunti"})
         rendiDisponibile(Toolbar1[3]->findChild<QAction *>(QString::fromUtf8(k)));
     if (QAction *a = Toolbar1[3]->findChild<QAction *>(QStringLiteral("Incolla Appunti"))) {

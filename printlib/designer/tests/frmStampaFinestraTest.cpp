@@ -8,14 +8,17 @@
 #include "clsModStampaImpl.h"
 
 #include "platform/SettingsStore.h"
+#include "platform/widgets/PictureBox.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QScreen>
 #include <QStyle>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
@@ -117,6 +120,117 @@ TEST_F(FinestraIntera, RiapertaConLaCorniceNelloSchermo)
                                               << intera.height();
         ChiudiFinestra();
     }
+}
+
+// Every window shows the rulers of its own sheet and zoom, whatever windows were opened before
+// it: a Tabloid sheet at 100 % and a Statement sheet (its half) at 200 % make page boxes of the
+// same size, not the same rulers.
+TEST(RighelliDiOgniFinestra, QuelliDelSuoFoglioEDelSuoZoom)
+{
+    ScriptedPrompts risposte;
+    Prompts::setInstance(&risposte);
+    struct Caso
+    {
+        const char *nota;
+        Dimensioni_Foglio foglio;
+        OrientamentoDelFoglio verso;
+        QSizeF cartaMm; // the sheet as placed, width by height
+        int zoom;
+    };
+    const Caso casi[] = {
+        {"Tabloid al 100 %", Dimensioni_Foglio::Tabloid, OrientamentoDelFoglio::Verticale, {279.4, 431.8}, 100},
+        {"Statement al 200 %", Dimensioni_Foglio::Statement, OrientamentoDelFoglio::Verticale, {139.7, 215.9}, 200},
+        {"A4 orizzontale al 200 %", Dimensioni_Foglio::a4, OrientamentoDelFoglio::Orizzontale, {297, 210}, 200},
+        {"A4 verticale al 50 %", Dimensioni_Foglio::a4, OrientamentoDelFoglio::Verticale, {210, 297}, 50},
+        {"Tabloid al 100 %, di nuovo",
+         Dimensioni_Foglio::Tabloid,
+         OrientamentoDelFoglio::Verticale,
+         {279.4, 431.8},
+         100},
+        {"Statement al 200 %, di nuovo",
+         Dimensioni_Foglio::Statement,
+         OrientamentoDelFoglio::Verticale,
+         {139.7, 215.9},
+         200},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nota);
+        clsModStampa cls;
+        IniziaDocumentoDiProva(cls);
+        cls.PaperSize(c.foglio);
+        cls.Orientation(c.verso);
+        cls.AggiungiClasseComando(QStringLiteral("Linea"), QStringLiteral("|x1=10|y1=10|x2=50|y2=10|Col=0|"));
+        std::unique_ptr<frmStampa> win = CreaFinestraStampa(cls);
+        ASSERT_NO_FATAL_FAILURE(MostraFinestraStampa(*win));
+        auto *zoom = win->findChild<QComboBox *>(QStringLiteral("CmbZoom"));
+        zoom->setCurrentIndex(zoom->findData(c.zoom));
+        QApplication::processEvents();
+        const QSizeF boxMm = c.cartaMm * c.zoom / 100.0;
+        for (const bool verticale : {true, false}) {
+            SCOPED_TRACE(verticale ? "verticale" : "orizzontale");
+            const auto *righello = win->findChild<PictureBox *>(verticale ? QStringLiteral("PicRighello_0")
+                                                                          : QStringLiteral("PicRighello_1"));
+            ASSERT_NE(righello, nullptr);
+            // Along the page box, one of its sides long.
+            EXPECT_EQ(verticale ? righello->height() : righello->width(),
+                      MisureFinestra::Px(verticale ? boxMm.height() : boxMm.width()));
+            const QImage atteso =
+                MisureFinestra::ImmagineRighello(verticale, c.zoom, boxMm, righello->size(), righello->backColor());
+            EXPECT_TRUE(righello->image() == atteso);
+        }
+        cls.dati().finestra = nullptr;
+        win.reset();
+    }
+    Prompts::setInstance(nullptr);
+}
+
+// Every window shows the page area's background of its own mode and size, whatever windows were
+// opened before it: blue bands under a document, grey ones under a template, from dark at the
+// bottom to light at the top.
+TEST(SfondoDiOgniFinestra, QuelloDelSuoModoEDellaSuaMisura)
+{
+    ScriptedPrompts risposte;
+    Prompts::setInstance(&risposte);
+    struct Caso
+    {
+        const char *nota;
+        bool modello;
+        QSize misura;
+    };
+    const Caso casi[] = {
+        {"documento", false, {1366, 768}},           {"modello", true, {1366, 768}},
+        {"documento piccolo", false, {1000, 700}},   {"modello piccolo", true, {1000, 700}},
+        {"documento, di nuovo", false, {1366, 768}}, {"modello, di nuovo", true, {1366, 768}},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nota);
+        clsModStampa cls;
+        IniziaDocumentoDiProva(cls, c.modello ? QStringLiteral("Modello Fattura") : QStringLiteral("Fattura"));
+        cls.AggiungiClasseComando(QStringLiteral("Linea"), QStringLiteral("|x1=10|y1=10|x2=50|y2=10|Col=0|"));
+        std::unique_ptr<frmStampa> win = CreaFinestraStampa(cls);
+        win->resize(c.misura);
+        ASSERT_NO_FATAL_FAILURE(MostraFinestraStampa(*win, false));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return win->size() == c.misura; }, 5000));
+        QApplication::processEvents();
+        const auto *area = win->findChild<PictureBox *>(QStringLiteral("PicContainer"));
+        ASSERT_NE(area, nullptr);
+        const QImage &sfondo = area->image();
+        ASSERT_EQ(sfondo.size(), area->size());
+        const QColor alto = sfondo.pixelColor(sfondo.width() / 2, 2);
+        const QColor basso = sfondo.pixelColor(sfondo.width() / 2, sfondo.height() - 3);
+        for (const QColor &k : {alto, basso}) {
+            if (c.modello) {
+                EXPECT_TRUE(k.red() == k.green() && k.green() == k.blue()) << k.name().toStdString();
+            } else {
+                EXPECT_TRUE(k.red() == 0 && k.blue() == 255) << k.name().toStdString();
+            }
+        }
+        EXPECT_GT(alto.green(), basso.green());
+        EXPECT_TRUE(sfondo == MisureFinestra::ImmagineSfondo(area->size(), c.modello, area->backColor()));
+        cls.dati().finestra = nullptr;
+        win.reset();
+    }
+    Prompts::setInstance(nullptr);
 }
 
 // At every step of the zoom list no tick of either ruler runs into a number's digits, and

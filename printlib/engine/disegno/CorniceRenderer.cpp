@@ -11,6 +11,8 @@
 
 #include "platform/Prompts.h"
 
+#include <QPaintEngine>
+
 #include <charconv>
 #include <cmath>
 #include <exception>
@@ -97,6 +99,18 @@ bool Esegui(clsModStampa &cls, const QString &tipoRegistrazione, const QString &
         cls.AggiungiClasseComando(tipoRegistrazione, specifica);
         return false;
     }
+    EseguiCorpo(cls, primaRiga, specifica, disegna, StatoPittore::Salvato);
+    return true;
+}
+
+} // namespace
+
+void EseguiCorpo(clsModStampa &cls, const QString &primaRiga, const QString &specifica, CorpoRenderer disegna,
+                 StatoPittore stato, QString (*scritta)(const void *), const void *contesto)
+{
+    clsModStampa::Impl &d = cls.dati();
+    // What a report shows of the command, made when there is one to make.
+    const auto riferita = [&] { return scritta ? scritta(contesto) : specifica; };
     // A command drawn on its own (the designer's redraw, a host's call) has a page's budget;
     // inside a page's drawing the page's own is in force, and its end goes to the page.
     BilancioLavoro bilancio(LavoroPaginaMassimo);
@@ -106,7 +120,10 @@ bool Esegui(clsModStampa &cls, const QString &tipoRegistrazione, const QString &
             c.dx = cls.MargineX() + 1.0;
             c.dy = cls.MargineY() + 1.0;
         }
-        GuardiaPittore guardia(c.superficie.pittore);
+        // A page-description output (the PDF, the printer) has its state saved whole all the same.
+        const bool primitivi = stato == StatoPittore::DeiPrimitivi && c.superficie.pittore
+            && c.superficie.pittore->paintEngine() && c.superficie.pittore->paintEngine()->type() == QPaintEngine::Raster;
+        GuardiaPittore guardia(primitivi ? nullptr : c.superficie.pittore);
         disegna(c);
     } catch (const LavoroEsaurito &) {
         if (!bilancio.proprio())
@@ -115,16 +132,13 @@ bool Esegui(clsModStampa &cls, const QString &tipoRegistrazione, const QString &
                 QStringLiteral("Non disegnato tutto: oltre il limite di %1 elementi (caratteri, linee, tratteggi, "
                                "barre, vertici, punti delle immagini).")
                     .arg(LavoroPaginaMassimo),
-                specifica);
+                riferita());
     } catch (const ErroreQuadrel &e) {
-        Segnala(d, primaRiga, e.descrizione(), specifica);
+        Segnala(d, primaRiga, e.descrizione(), riferita());
     } catch (const std::exception &e) {
-        Segnala(d, primaRiga, QString::fromLocal8Bit(e.what()), specifica);
+        Segnala(d, primaRiga, QString::fromLocal8Bit(e.what()), riferita());
     }
-    return true;
 }
-
-} // namespace
 
 bool EseguiRenderer(clsModStampa &cls, const QString &tipoRegistrazione, const QString &primaRiga,
                     const QString &specifica, CorpoRenderer disegna)

@@ -59,6 +59,18 @@ private:
     void (*m_chiama)(void *, Cornice &);
 };
 
+// What EseguiRenderer does once the string is within its limits and drawn, not recorded: runs
+// `disegna` on the output with the painter's state saved and restored, trapping and reporting
+// its errors under `primaRiga`, within the budget in force.
+// `StatoPittore::DeiPrimitivi` leaves the painter's state of a raster output to the primitives
+// drawn, each of which puts back what it changes (Primitive.h): no copy of the whole state is made. `scritta`, when
+// given, writes the string a report shows in place of `specifica` (called with `contesto`, only
+// when there is a report to make).
+enum class StatoPittore { Salvato, DeiPrimitivi };
+void EseguiCorpo(clsModStampa &cls, const QString &primaRiga, const QString &specifica, CorpoRenderer disegna,
+                 StatoPittore stato, QString (*scritta)(const void *contesto) = nullptr,
+                 const void *contesto = nullptr);
+
 // A value beyond its limit: reported, nothing stored or drawn (ValoriNeiLimiti).
 // Record mode: stores (tipoRegistrazione, specifica) on the page being recorded and
 // returns false. Otherwise runs `disegna` on the output with the painter's state saved

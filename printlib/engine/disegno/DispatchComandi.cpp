@@ -6,6 +6,7 @@
 #include "EstraiValore.h"
 #include "ImmaginiLette.h"
 #include "LavoroPagina.h"
+#include "PaginaCompilata.h"
 #include "PaginaInDisegno.h"
 #include "Primitive.h"
 #include "clsModStampaImpl.h"
@@ -42,9 +43,10 @@ void RendererImmagine(clsModStampa &cls, QString &, QString &specifica, bool att
     cls.StampaImmagine(specifica, attivo);
 }
 
-QHash<QString, RendererComando> &tabella()
+// The kinds' own renderers, as the library is built.
+const QHash<QString, RendererComando> &TabellaPropria()
 {
-    static QHash<QString, RendererComando> t = {
+    static const QHash<QString, RendererComando> t = {
         {QStringLiteral("Testo"), &RendererTesto},
         {QStringLiteral("Data Stampa"), &RendererTesto},
         {QStringLiteral("Titolo Documento"), &RendererTesto},
@@ -90,6 +92,13 @@ QHash<QString, RendererComando> &tabella()
         {QStringLiteral("Immagine Prodotto"),
          [](clsModStampa &c, QString &, QString &s, bool a) { c.StampaImmagineProdotto(s, a); }},
     };
+    return t;
+}
+
+// The renderers in force: those a host or a test registered in place of the own ones.
+QHash<QString, RendererComando> &tabella()
+{
+    static QHash<QString, RendererComando> t = TabellaPropria();
     return t;
 }
 
@@ -192,10 +201,13 @@ EsitoPagina DisegnaComandi(clsModStampa &cls, qint32 n, bool eventiTraComandi, b
     ImmaginiNuovaLettura();
     const QSizeF foglio = cls.dati().stampante.pageLayout().fullRect(QPageLayout::Millimeter).size();
     EsitoPagina esito;
-    // The page's strings are read once, for the count and for the label arrays that copy them.
+    // The page's strings are read once, for the count and for the label arrays that copy them:
+    // those of the common kinds into what they draw, the others kept with their indexes.
+    const PaginaCompilata compilata(cls, comandi);
     MemoriaLetture memoria(comandi.size());
     QList<qint64> elementi;
-    if (const std::optional<PaginaTroppoGrande> troppo = LavoroOltreIlLimite(comandi, foglio, &elementi)) {
+    if (const std::optional<PaginaTroppoGrande> troppo =
+            LavoroOltreIlLimite(comandi, foglio, &elementi, compilata.Elementi())) {
         esito.stato = EsitoPagina::Rifiutata;
         esito.descrizione = DescrizionePaginaTroppoGrande(n, *troppo);
         esito.avviso = esito.descrizione.left(esito.descrizione.indexOf(QLatin1Char('\n'))) + QLatin1Char('\n')
@@ -218,9 +230,11 @@ EsitoPagina DisegnaComandi(clsModStampa &cls, qint32 n, bool eventiTraComandi, b
         const ClsComandi &c = comandi.at(k);
         if (eventiTraComandi)
             QCoreApplication::processEvents();
-        QString tipo = c.NomeComando;
-        QString specifica = c.StringaComando;
         try {
+            if (compilata.Disegna(cls, k, c))
+                continue;
+            QString tipo = c.NomeComando;
+            QString specifica = c.StringaComando;
             if (!InstradaComando(cls, tipo, specifica, true) && !sconosciuti.contains(c.NomeComando))
                 sconosciuti << c.NomeComando;
         } catch (const LavoroEsaurito &) {
@@ -316,6 +330,12 @@ QString DescrizioneErrore(const std::exception &e)
 }
 
 } // namespace
+
+bool RendererProprio(const QString &tipo)
+{
+    const RendererComando r = tabella().value(tipo, nullptr);
+    return r && r == TabellaPropria().value(tipo, nullptr);
+}
 
 RendererComando RendererDi(const QString &tipo)
 {

@@ -44,6 +44,8 @@ using RendererComando = void (*)(clsModStampa &cls, QString &tipo, QString &spec
 // kinds themselves the table has the rows "Campo" (every kind beginning "Campo" but not
 // "Campo Colonna") and "Campo Colonna" (every kind beginning so).
 RendererComando RendererDi(const QString &tipo);
+// True when `tipo` is drawn by the library's own renderer of its kind (none registered in its place).
+bool RendererProprio(const QString &tipo);
 // Sets the renderer of a row and returns the one it replaces; null removes it.
 RendererComando RegistraRenderer(const QString &tipo, RendererComando renderer);
 // The renderer that draws a kind: its exact row, else the row of its second-level name

@@ -20,9 +20,6 @@ namespace {
 // Sums and products stop here: far beyond any limit, and never an overflow.
 constexpr qint64 Saturazione = std::numeric_limits<qint64>::max() / 4;
 
-// Characters of the notice an extended text ends with when it runs past the sheet.
-constexpr qint64 NotaTestoOltre = 38;
-
 qint64 Somma(qint64 a, qint64 b)
 {
     return std::min(Saturazione, a + b);
@@ -296,14 +293,15 @@ qint64 ElementiComando(const ClsComandi &comando, const QList<ClsComandi> &pagin
 }
 
 std::optional<PaginaTroppoGrande> LavoroOltreIlLimite(const QList<ClsComandi> &pagina, const QSizeF &foglioMm,
-                                                      QList<qint64> *perComando)
+                                                      QList<qint64> *perComando, const QList<qint64> &noti)
 {
     MisuraPagina misura(pagina, foglioMm);
     PaginaTroppoGrande r;
     if (perComando)
         perComando->clear();
-    for (const ClsComandi &c : pagina) {
-        const qint64 n = misura.Elementi(c);
+    for (qsizetype k = 0; k < pagina.size(); ++k) {
+        const ClsComandi &c = pagina.at(k);
+        const qint64 n = k < noti.size() && noti.at(k) >= 0 ? noti.at(k) : misura.Elementi(c);
         if (perComando)
             perComando->append(n);
         r.elementi = Somma(r.elementi, n);

@@ -38,6 +38,8 @@ CopieSulFoglio CopieDiUnOggetto(qint32 nx, double dx, qint32 ny, double dy, doub
 // others are not drawn (nor counted).
 bool RigaSulFoglio(double y, const QSizeF &foglioMm);
 
+// Characters of the notice an extended text ends with when it runs past the sheet.
+inline constexpr qint64 NotaTestoOltre = 38;
 // The elements one object draws by itself: at least 1.
 qint64 ElementiOggetto(const QString &tipo, const QString &specifica);
 
@@ -54,9 +56,11 @@ struct PaginaTroppoGrande
     ClsComandi comando;
     qint64 elementiComando = 0;
 };
-// `perComando`, when given, gets the elements of each command, in order.
+// `perComando`, when given, gets the elements of each command, in order; `noti` holds those
+// already counted (-1 for the others).
 std::optional<PaginaTroppoGrande> LavoroOltreIlLimite(const QList<ClsComandi> &pagina, const QSizeF &foglioMm,
-                                                      QList<qint64> *perComando = nullptr);
+                                                      QList<qint64> *perComando = nullptr,
+                                                      const QList<qint64> &noti = {});
 
 // "Pagina 2 non disegnata: ..." naming that command.
 QString DescrizionePaginaTroppoGrande(qint32 pagina, const PaginaTroppoGrande &p);

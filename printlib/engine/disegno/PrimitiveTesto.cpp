@@ -69,7 +69,7 @@ bool DisegnaFormato(QPainter &p, const QFont &f, const QString &t, qreal ascesa)
         || f.underline() || f.strikeOut() || t.isEmpty() || t.size() > 256)
         return false;
     for (QChar c : t)
-        if (c.unicode() < 0x20 || c.isSurrogate() || c.isMark())
+        if (c.unicode() < 0x20 || (c.unicode() >= 0x7f && (c.isSurrogate() || c.isMark())))
             return false;
     TestoInCarattere chiave{f, t, p.device()->logicalDpiY()};
     auto it = tenuti.formati.find(chiave);
@@ -243,7 +243,7 @@ void testo::dis_testo() const
         return;
     const QString t = TestoDaDisegnare();
     const bool barre =
-        m_carattere.trimmed().compare(QString::fromUtf16(FacciaBarreEAN::NomeFaccia), Qt::CaseInsensitive) == 0;
+        QStringView(m_carattere).trimmed().compare(QStringView(FacciaBarreEAN::NomeFaccia), Qt::CaseInsensitive) == 0;
     // A text changes the painter's place, font and pen; the bars whatever they draw with.
     std::optional<StatoSalvato> tutto;
     std::optional<PartiSalvate> parti;

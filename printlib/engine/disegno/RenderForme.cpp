@@ -5,9 +5,11 @@
 #include "EstraiValore.h"
 #include "ImmaginiLette.h"
 #include "LavoroPagina.h"
+#include "LettoriComando.h"
 #include "LimitiValori.h"
 #include "ModuloFunzioniGeometria.h"
 #include "MotiviBitmap.h"
+#include "PaginaCompilata.h"
 #include "Primitive.h"
 #include "SpessoreTratto.h"
 #include "clsModStampa.h"
@@ -50,14 +52,29 @@ template <class Primitiva> void ApplicaTratto(Primitiva &p, const Tratto &t)
     p.colcont = t.colore;
 }
 
+// The outline's keys, in the order the renderers read them.
+template <class L> TrattoLetto LeggiTrattoDa(const L &l)
+{
+    TrattoLetto t;
+    t.colore = l.Intero(QStringLiteral("|Col="));
+    t.tipo = l.Intero(QStringLiteral("|TipoCont="));
+    t.spessore = l.Numero(QStringLiteral("|SpesCont="));
+    return t;
+}
+
 // Outline colour (selection swap, then white as black), line type and pen width.
-Tratto LeggiTratto(const Cornice &c, const QString &s, bool attivo)
+Tratto TrattoDa(const Cornice &c, const TrattoLetto &l, bool attivo)
 {
     Tratto t;
-    t.colore = MaiBianco(ColoreSelezione(LeggiIntero(s, QStringLiteral("|Col=")), attivo));
-    t.tipo = short(LeggiIntero(s, QStringLiteral("|TipoCont=")));
-    t.spessore = SpessorePenna(c, LeggiNumero(s, QStringLiteral("|SpesCont=")));
+    t.colore = MaiBianco(ColoreSelezione(l.colore, attivo));
+    t.tipo = short(l.tipo);
+    t.spessore = SpessorePenna(c, l.spessore);
     return t;
+}
+
+Tratto LeggiTratto(const Cornice &c, const QString &s, bool attivo)
+{
+    return TrattoDa(c, LeggiTrattoDa(LettoreStringa{s}), attivo);
 }
 
 // nVert of a vertex list: at least one, and within a 16-bit count.
@@ -71,6 +88,14 @@ short NumeroVertici(const QString &s)
     return short(n);
 }
 
+// The points in device pixels with the printer shift.
+void InserisciVertici(const Cornice &c, const QList<QPointF> &punti, ListaVertici &lista)
+{
+    lista.vertic(short(punti.size()));
+    for (qsizetype i = 0; i < punti.size(); ++i)
+        lista.inserisci(float(c.X(punti.at(i).x())), float(c.Y(punti.at(i).y())), short(i + 1));
+}
+
 // Vertices 1..n of the string, in device pixels with the printer shift, read in one walk
 // (PuntiPoligono: a run of vertices the string lacks is one point at the origin).
 void LeggiVertici(const Cornice &c, const QString &s, ListaVertici &lista, short n)
@@ -80,17 +105,40 @@ void LeggiVertici(const Cornice &c, const QString &s, ListaVertici &lista, short
     if (punti.isEmpty() && !illeggibile.first.isEmpty())
         throw ErroreQuadrel(ErrTipo, QStringLiteral("Tipo non corrispondente (%1\"%2\").")
                                          .arg(illeggibile.first.mid(1), illeggibile.second));
-    lista.vertic(short(punti.size()));
-    for (qsizetype i = 0; i < punti.size(); ++i)
-        lista.inserisci(float(c.X(punti.at(i).x())), float(c.Y(punti.at(i).y())), short(i + 1));
+    InserisciVertici(c, punti, lista);
+}
+
+// The same from a string walked ahead: nVert out of its range or a value that does not read
+// leave the command to its renderer.
+QList<QPointF> PuntiLetti(const CampiComando &campi, qint32 n)
+{
+    if (n < 1 || n > ConteggioMassimo)
+        throw ComandoNonCompilato();
+    std::pair<QString, QString> illeggibile;
+    QList<QPointF> punti = campi.PuntiPoligono(n, &illeggibile);
+    if (punti.isEmpty() && !illeggibile.first.isEmpty())
+        throw ComandoNonCompilato();
+    return punti;
 }
 
 // Fill code and mask mode of rectangles and surfaces: -1 is a solid fill in mask-pen mode.
-void LeggiCampitura(const QString &s, short &campitura, bool &maschera)
+void CampituraDa(qint32 codice, short &campitura, bool &maschera)
 {
-    const qint32 codice = LeggiIntero(s, QStringLiteral("|Campitura="));
     maschera = codice == -1;
     campitura = maschera ? short(6) : short(codice);
+}
+
+void LeggiCampitura(const QString &s, short &campitura, bool &maschera)
+{
+    CampituraDa(LeggiIntero(s, QStringLiteral("|Campitura=")), campitura, maschera);
+}
+
+// Fill 8, a picture, reads its picture as it draws: a command with it is left to its renderer.
+qint32 CampituraSenzaMotivo(qint32 codice)
+{
+    if (codice != -1 && short(codice) == 8)
+        throw ComandoNonCompilato();
+    return codice;
 }
 
 // Three points of an arc on one line, or two of them on one place: the area of the triangle
@@ -188,26 +236,94 @@ std::optional<ImmagineAttesa> ImmagineDelComando(const QString &specifica, const
                           0};
 }
 
+void DisegnaLineaLetta(Cornice &c, const DatiLinea &d, bool attivo)
+{
+    const Tratto t = TrattoDa(c, d.tratto, attivo);
+    polilinea p;
+    p.DC = c.pittore();
+    p.vertic(2);
+    p.inserisci(float(c.X(d.x1)), float(c.Y(d.y1)), 1);
+    p.inserisci(float(c.X(d.x2)), float(c.Y(d.y2)), 2);
+    p.trattcont = t.tipo;
+    p.spescont = float(PixelIntero(t.spessore));
+    p.colcont = t.colore;
+    p.disPolyline();
+}
+
+namespace {
+
+template <class L> DatiLinea LeggiLineaDa(const L &l)
+{
+    DatiLinea d;
+    d.x1 = l.Numero(QStringLiteral("|x1="));
+    d.y1 = l.Numero(QStringLiteral("|y1="));
+    d.x2 = l.Numero(QStringLiteral("|x2="));
+    d.y2 = l.Numero(QStringLiteral("|y2="));
+    d.tratto = LeggiTrattoDa(l);
+    return d;
+}
+
+// Circle keys before the fill's picture, and after it.
+template <class L> void LeggiCerchioDa(const L &l, DatiCerchio &d)
+{
+    d.x1 = l.Numero(QStringLiteral("|x1="));
+    d.y1 = l.Numero(QStringLiteral("|y1="));
+    d.x2 = l.Numero(QStringLiteral("|x2="));
+    d.y2 = l.Numero(QStringLiteral("|y2="));
+    d.campitura = short(l.Intero(QStringLiteral("|Campitura=")));
+}
+template <class L> void LeggiCerchioDopoMotivo(const L &l, DatiCerchio &d)
+{
+    d.colCampitura = l.Intero(QStringLiteral("|ColCamp="));
+    d.tratto = LeggiTrattoDa(l);
+}
+
+// The circle drawn, its fill's picture already given to it (LeggiMotivo).
+void DisegnaCerchio(Cornice &c, const DatiCerchio &d, bool attivo, Cerchio &cerchio)
+{
+    // Both coordinates with the horizontal scale, so that the circle stays round.
+    const auto px = [&](double mm, double shift) { return float((mm + shift) * c.superficie.pxPerMmX); };
+    cerchio.DC = c.pittore();
+    cerchio.Xcentro = px(d.x1, c.dx);
+    cerchio.Ycentro = px(d.y1, c.dy);
+    cerchio.Xpunto = px(d.x2, c.dx);
+    cerchio.YPunto = px(d.y2, c.dy);
+    cerchio.campitura = short(d.campitura);
+    cerchio.colocampitura = MaiBianco(ColoreSelezione(d.colCampitura, attivo));
+    ApplicaTratto(cerchio, TrattoDa(c, d.tratto, attivo));
+    cerchio.discerchio();
+}
+
+} // namespace
+
+DatiLinea LeggiLinea(const CampiComando &campi)
+{
+    return LeggiLineaDa(LettoreCampi{campi});
+}
+
 void clsModStampa::stampaLinea(QString &Specifica, bool attivo)
 {
     const QString s = Specifica;
     EseguiRenderer(*this, QStringLiteral("Linea"), QStringLiteral("Errore nella Stampa della Linea."), s,
-                   [&](Cornice &c) {
-                       const double x1 = LeggiNumero(s, QStringLiteral("|x1="));
-                       const double y1 = LeggiNumero(s, QStringLiteral("|y1="));
-                       const double x2 = LeggiNumero(s, QStringLiteral("|x2="));
-                       const double y2 = LeggiNumero(s, QStringLiteral("|y2="));
-                       const Tratto t = LeggiTratto(c, s, attivo);
-                       polilinea p;
-                       p.DC = c.pittore();
-                       p.vertic(2);
-                       p.inserisci(float(c.X(x1)), float(c.Y(y1)), 1);
-                       p.inserisci(float(c.X(x2)), float(c.Y(y2)), 2);
-                       p.trattcont = t.tipo;
-                       p.spescont = float(PixelIntero(t.spessore));
-                       p.colcont = t.colore;
-                       p.disPolyline();
-                   });
+                   [&](Cornice &c) { DisegnaLineaLetta(c, LeggiLineaDa(LettoreStringa{s}), attivo); });
+}
+
+void DisegnaPolilineaLetta(Cornice &c, const DatiPolilinea &d, bool attivo)
+{
+    polilinea p;
+    p.DC = c.pittore();
+    InserisciVertici(c, d.punti, p);
+    ApplicaTratto(p, TrattoDa(c, d.tratto, attivo));
+    p.disPolyline();
+}
+
+DatiPolilinea LeggiPolilinea(const CampiComando &campi)
+{
+    const LettoreCampi l{campi};
+    DatiPolilinea d;
+    d.punti = PuntiLetti(campi, l.Intero(QStringLiteral("|nVert=")));
+    d.tratto = LeggiTrattoDa(l);
+    return d;
 }
 
 void clsModStampa::stampaPolilinea(QString &Specifica, bool attivo)
@@ -223,24 +339,34 @@ void clsModStampa::stampaPolilinea(QString &Specifica, bool attivo)
                    });
 }
 
+void DisegnaCerchioLetto(Cornice &c, const DatiCerchio &d, bool attivo)
+{
+    Cerchio cerchio;
+    DisegnaCerchio(c, d, attivo, cerchio);
+}
+
+DatiCerchio LeggiCerchio(const CampiComando &campi)
+{
+    const LettoreCampi l{campi};
+    DatiCerchio d;
+    LeggiCerchioDa(l, d);
+    CampituraSenzaMotivo(d.campitura);
+    LeggiCerchioDopoMotivo(l, d);
+    return d;
+}
+
 void clsModStampa::stampacerchio(QString &Specifica, bool attivo)
 {
     const QString s = Specifica;
     EseguiRenderer(
         *this, QStringLiteral("Cerchio"), QStringLiteral("Errore nella Stampa del Cerchio."), s, [&](Cornice &c) {
-            // Both coordinates with the horizontal scale, so that the circle stays round.
-            const auto px = [&](double mm, double shift) { return float((mm + shift) * c.superficie.pxPerMmX); };
+            const LettoreStringa l{s};
+            DatiCerchio d;
             Cerchio cerchio;
-            cerchio.DC = c.pittore();
-            cerchio.Xcentro = px(LeggiNumero(s, QStringLiteral("|x1=")), c.dx);
-            cerchio.Ycentro = px(LeggiNumero(s, QStringLiteral("|y1=")), c.dy);
-            cerchio.Xpunto = px(LeggiNumero(s, QStringLiteral("|x2=")), c.dx);
-            cerchio.YPunto = px(LeggiNumero(s, QStringLiteral("|y2=")), c.dy);
-            cerchio.campitura = short(LeggiIntero(s, QStringLiteral("|Campitura=")));
-            LeggiMotivo(*this, c, s, cerchio.campitura, cerchio);
-            cerchio.colocampitura = MaiBianco(ColoreSelezione(LeggiIntero(s, QStringLiteral("|ColCamp=")), attivo));
-            ApplicaTratto(cerchio, LeggiTratto(c, s, attivo));
-            cerchio.discerchio();
+            LeggiCerchioDa(l, d);
+            LeggiMotivo(*this, c, s, short(d.campitura), cerchio);
+            LeggiCerchioDopoMotivo(l, d);
+            DisegnaCerchio(c, d, attivo, cerchio);
         });
 }
 
@@ -281,6 +407,54 @@ void clsModStampa::stampaarco(QString &Specifica, bool attivo)
             throw;
         }
     });
+}
+
+namespace {
+
+// Fill code and fill colour of a surface or a rectangle read ahead, after its vertices.
+template <class D> D PoligonoLetto(const CampiComando &campi, qint32 vertici)
+{
+    const LettoreCampi l{campi};
+    D d;
+    d.punti = PuntiLetti(campi, vertici);
+    d.campitura = CampituraSenzaMotivo(l.Intero(QStringLiteral("|Campitura=")));
+    d.colCampitura = l.Intero(QStringLiteral("|ColCamp="));
+    d.tratto = LeggiTrattoDa(l);
+    return d;
+}
+
+} // namespace
+
+DatiSuperficie LeggiSuperficie(const CampiComando &campi)
+{
+    return PoligonoLetto<DatiSuperficie>(campi, LettoreCampi{campi}.Intero(QStringLiteral("|nVert=")));
+}
+
+void DisegnaSuperficieLetta(Cornice &c, const DatiSuperficie &d, bool attivo)
+{
+    superficie sup;
+    sup.DC = c.pittore();
+    InserisciVertici(c, d.punti, sup);
+    CampituraDa(d.campitura, sup.campitura, sup.mascheraPenna);
+    sup.colocampitura = ColoreSelezione(d.colCampitura, attivo);
+    ApplicaTratto(sup, TrattoDa(c, d.tratto, attivo));
+    sup.DisSup();
+}
+
+DatiRettangolo LeggiRettangolo(const CampiComando &campi)
+{
+    return PoligonoLetto<DatiRettangolo>(campi, 4);
+}
+
+void DisegnaRettangoloLetto(Cornice &c, const DatiRettangolo &d, bool attivo)
+{
+    Rettangolo r;
+    r.DC = c.pittore();
+    InserisciVertici(c, d.punti, r);
+    CampituraDa(d.campitura, r.campitura, r.mascheraPenna);
+    r.colocampitura = MaiBianco(ColoreSelezione(d.colCampitura, attivo));
+    ApplicaTratto(r, TrattoDa(c, d.tratto, attivo));
+    r.disrettangolo();
 }
 
 void clsModStampa::stampaSuperficie(QString &Specifica, bool attivo)

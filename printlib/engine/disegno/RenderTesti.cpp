@@ -2,9 +2,12 @@
 // lines.
 #include "CorniceRenderer.h"
 #include "EstraiValore.h"
+#include "LettoriComando.h"
 #include "LimitiValori.h"
+#include "PaginaCompilata.h"
 #include "Primitive.h"
 #include "RenderAusiliari.h"
+#include "RigheTestoEsteso.h"
 #include "clsModStampa.h"
 #include "clsModStampaImpl.h"
 
@@ -33,15 +36,6 @@ enum class RifiutoRighe {
     Nessuno,      // the lines read it
     OgniRiga,     // every line fails before its text: a value beyond a text's limits, the height, NCar
     RigheConTesto // every line with characters to draw fails on its style: font, colours, pitch
-};
-
-// What a text takes from its string besides its text and its place.
-struct AspettoTesto
-{
-    double altezza = 0.0; // points
-    qint32 nCar = 0;
-    testo pr;             // the style (StileTesto)
-    double passo = 0.0;   // SpaceCar, mm
 };
 
 // Draws `t`, the characters TestoDaMostrare kept, with the anchor at (x, y) mm of the output (its
@@ -106,37 +100,168 @@ RifiutoRighe RifiutoDelleRighe(const QString &riga, bool attivo, AspettoTesto &a
 
 } // namespace
 
-void StileTesto(testo &pr, QPainter *pittore, const QString &s, bool attivo)
+namespace {
+
+// The notice an extended text that runs past the page ends with, at the page's foot.
+QString AvvisoOltreLaPagina(double altezzaUtile)
+{
+    return QStringLiteral("|Testo=Rimanente Testo oltre la pagina.|x1=100|y1=%1"
+                          "|Carattere=Courier New|Altezza=8|Col=0|Angolo=0|Grassetto=False"
+                          "|Sottolineato=False|Barrato=False|Corsivo=False|Opaco=True"
+                          "|ColoreOpaco=%2|NCar=0|")
+        .arg(DueDecimali(altezzaUtile))
+        .arg(VerdeSelezione);
+}
+
+template <class L> void StileTestoDa(testo &pr, QPainter *pittore, const L &l, bool attivo)
 {
     pr.DC = pittore;
-    pr.ang_testo = float(LeggiNumero(s, QStringLiteral("|Angolo=")));
-    pr.barrato_testo = LeggiBooleano(s, QStringLiteral("|Barrato="));
-    pr.bold_testo = LeggiBooleano(s, QStringLiteral("|Grassetto="));
-    pr.carattere_testo(LeggiTesto(s, QStringLiteral("|Carattere=")));
-    pr.colore_testo = ColoreSelezione(LeggiIntero(s, QStringLiteral("|Col=")), attivo);
-    pr.corsivo_testo = LeggiBooleano(s, QStringLiteral("|Corsivo="));
-    pr.colore_opaco_testo = LeggiIntero(s, QStringLiteral("|ColoreOpaco="));
-    pr.opaco_testo = LeggiBooleano(s, QStringLiteral("|Opaco="));
-    pr.sottolineato_testo = LeggiBooleano(s, QStringLiteral("|Sottolineato="));
+    pr.ang_testo = float(l.Numero(QStringLiteral("|Angolo=")));
+    pr.barrato_testo = l.Booleano(QStringLiteral("|Barrato="));
+    pr.bold_testo = l.Booleano(QStringLiteral("|Grassetto="));
+    pr.carattere_testo(l.Testo(QStringLiteral("|Carattere=")));
+    pr.colore_testo = ColoreSelezione(l.Intero(QStringLiteral("|Col=")), attivo);
+    pr.corsivo_testo = l.Booleano(QStringLiteral("|Corsivo="));
+    pr.colore_opaco_testo = l.Intero(QStringLiteral("|ColoreOpaco="));
+    pr.opaco_testo = l.Booleano(QStringLiteral("|Opaco="));
+    pr.sottolineato_testo = l.Booleano(QStringLiteral("|Sottolineato="));
+}
+
+// A line of text as its renderer reads it: nothing past its text when it shows nothing.
+template <class L> DatiTesto LeggiTestoDa(const L &l, QPainter *pittore, bool attivo)
+{
+    DatiTesto d;
+    d.aspetto.altezza = l.Numero(QStringLiteral("|Altezza="));
+    d.x = l.Numero(QStringLiteral("|x1="));
+    d.y = l.Numero(QStringLiteral("|y1="));
+    d.aspetto.nCar = l.Intero(QStringLiteral("|NCar="));
+    d.testo = l.Testo(QStringLiteral("|Testo="));
+    d.mostrato = TestoDaMostrare(d.aspetto.altezza, d.aspetto.nCar, d.testo);
+    if (!d.mostrato)
+        return d;
+    StileTestoDa(d.aspetto.pr, pittore, l, attivo);
+    d.aspetto.passo = l.Numero(QStringLiteral("|SpaceCar="));
+    return d;
+}
+
+} // namespace
+
+void StileTesto(testo &pr, QPainter *pittore, const QString &s, bool attivo)
+{
+    StileTestoDa(pr, pittore, LettoreStringa{s}, attivo);
+}
+
+DatiTesto LeggiTestoSemplice(const CampiComando &campi, bool attivo)
+{
+    return LeggiTestoDa(LettoreCampi{campi}, nullptr, attivo);
+}
+
+void DisegnaTestoLetto(Cornice &c, const DatiTesto &d)
+{
+    if (!d.mostrato)
+        return;
+    AspettoTesto a = d.aspetto;
+    DisegnaTesto(c, a, d.testo, d.x + c.dx, d.y + c.dy);
 }
 
 void clsModStampa::StampaTesto(QString &Specifica, bool attivo)
 {
     const QString s = Specifica;
     EseguiRenderer(*this, QStringLiteral("Testo"), QStringLiteral("Errore nella Stampa del Testo."), s,
-                   [&](Cornice &c) {
-                       AspettoTesto a;
-                       a.altezza = LeggiNumero(s, QStringLiteral("|Altezza="));
-                       const double x = LeggiNumero(s, QStringLiteral("|x1=")) + c.dx;
-                       const double y = LeggiNumero(s, QStringLiteral("|y1=")) + c.dy;
-                       a.nCar = LeggiIntero(s, QStringLiteral("|NCar="));
-                       QString t = LeggiTesto(s, QStringLiteral("|Testo="));
-                       if (!TestoDaMostrare(a.altezza, a.nCar, t))
-                           return;
-                       StileTesto(a.pr, c.pittore(), s, attivo);
-                       a.passo = LeggiNumero(s, QStringLiteral("|SpaceCar="));
-                       DisegnaTesto(c, a, t, x, y);
-                   });
+                   [&](Cornice &c) { DisegnaTestoLetto(c, LeggiTestoDa(LettoreStringa{s}, c.pittore(), attivo)); });
+}
+
+DatiTestoEsteso LeggiTestoEsteso(const CampiComando &campi, double altezzaUtile)
+{
+    // As its renderer reads it: the font must be there; the text, its place, its width and its
+    // pitch from the whole string; what each line takes besides from the font on.
+    const int carattere = campi.Campo(u"Carattere");
+    if (carattere < 0)
+        throw ComandoNonCompilato();
+    const LettoreCampi l{campi};
+    const QString t = l.Testo(QStringLiteral("|Testo="));
+    const double x1 = l.Numero(QStringLiteral("|x1="));
+    double y = l.Numero(QStringLiteral("|y1="));
+    const qint32 nCar = l.Intero(QStringLiteral("|NCar="));
+    const double interlinea = l.Numero(QStringLiteral("|Interlinea="));
+    DatiTestoEsteso d;
+    d.x1 = DueDecimali(x1);
+    d.x = Regionale::ToNumber(d.x1).value_or(0.0);
+    d.coda = campi.Specifica().mid(campi.InizioCampo(carattere) - 1);
+    // The lines' style, as the first line reads it (RifiutoDelleRighe): a value that does not
+    // read leaves the text to its renderer, which reports it.
+    const LettoreCampi coda{campi, carattere};
+    d.aspetto.altezza = coda.Numero(QStringLiteral("|Altezza="));
+    d.aspetto.nCar = coda.Intero(QStringLiteral("|NCar="));
+    if (d.aspetto.altezza > 0.0) {
+        StileTestoDa(d.aspetto.pr, nullptr, coda, true);
+        d.aspetto.passo = coda.Numero(QStringLiteral("|SpaceCar="));
+    }
+    const auto riga = [&](const QString &linea) {
+        RigaTestoEsteso r;
+        r.testo = linea;
+        r.y1 = DueDecimali(y);
+        // A line beyond the limits is its renderer's to report.
+        if (MisuraFuoriLimiti(QStringLiteral("y1"), r.y1))
+            throw ComandoNonCompilato();
+        r.y = Regionale::ToNumber(r.y1).value_or(0.0);
+        d.righe.append(std::move(r));
+        y += interlinea;
+    };
+    if (nCar > 0) {
+        const short n = short(qMin<qint32>(nCar, 32767));
+        if (t.size() < nCar && !t.contains(QLatin1Char('\r'))) {
+            riga(t);
+        } else {
+            RigheTestoEsteso righeTesto(t, n);
+            for (short i = 1;; ++i) {
+                const QString linea = righeTesto.Seguente();
+                if (linea.isEmpty())
+                    break;
+                riga(linea);
+                RigheTestoEsteso dopo = righeTesto;
+                if (y + interlinea > altezzaUtile && !dopo.Seguente().isEmpty()) {
+                    d.oltreLaPagina = altezzaUtile;
+                    break;
+                }
+                if (i == 32767)
+                    break;
+            }
+        }
+    }
+    return d;
+}
+
+void DisegnaTestoEstesoLetto(clsModStampa &cls, const DatiTestoEsteso &d)
+{
+    struct Riga
+    {
+        const DatiTestoEsteso &testo;
+        const RigaTestoEsteso &riga;
+    };
+    // Reported, should a line fail, as the line reads: its text and place, then the font on.
+    const auto scritta = [](const void *contesto) {
+        const Riga &r = *static_cast<const Riga *>(contesto);
+        return QStringLiteral("|Testo=") + r.riga.testo + QStringLiteral("|x1=") + r.testo.x1 + QStringLiteral("|y1=")
+            + r.riga.y1 + r.testo.coda;
+    };
+    for (const RigaTestoEsteso &r : d.righe) {
+        const Riga riga{d, r};
+        EseguiCorpo(
+            cls, QStringLiteral("Errore nella Stampa del Testo."), d.coda,
+            [&](Cornice &c) {
+                QString t = r.testo;
+                if (!TestoDaMostrare(d.aspetto.altezza, d.aspetto.nCar, t))
+                    return;
+                AspettoTesto a = d.aspetto;
+                DisegnaTesto(c, a, t, d.x + c.dx, r.y + c.dy);
+            },
+            StatoPittore::DeiPrimitivi, scritta, &riga);
+    }
+    if (d.oltreLaPagina) {
+        QString avviso = AvvisoOltreLaPagina(*d.oltreLaPagina);
+        cls.StampaTesto(avviso, true);
+    }
 }
 
 void clsModStampa::StampaMemo(QString &Specifica, bool attivo)
@@ -227,12 +352,7 @@ void clsModStampa::StampaMemo(QString &Specifica, bool attivo)
                 riga(linea);
                 RigheTestoEsteso dopo = righeTesto;
                 if (y + interlinea > altezzaUtile && !dopo.Seguente().isEmpty()) {
-                    QString avviso = QStringLiteral("|Testo=Rimanente Testo oltre la pagina.|x1=100|y1=%1"
-                                                    "|Carattere=Courier New|Altezza=8|Col=0|Angolo=0|Grassetto=False"
-                                                    "|Sottolineato=False|Barrato=False|Corsivo=False|Opaco=True"
-                                                    "|ColoreOpaco=%2|NCar=0|")
-                                         .arg(DueDecimali(altezzaUtile))
-                                         .arg(VerdeSelezione);
+                    QString avviso = AvvisoOltreLaPagina(altezzaUtile);
                     if (!registra)
                         StampaTesto(avviso, attivo);
                     ++righe;

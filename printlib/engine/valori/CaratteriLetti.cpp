@@ -8,6 +8,7 @@ namespace {
 thread_local qint64 caratteriLetti = 0;
 thread_local qint64 sogliaLetture = std::numeric_limits<qint64>::max();
 thread_local void (*osservatoreLetture)() = nullptr;
+thread_local qint64 *sospese = nullptr;
 // Set once, as the page's work loads, for every thread.
 void (*spesaLetture)(qint64) = nullptr;
 
@@ -22,6 +23,10 @@ void ContaCaratteriLetti(qint64 n)
 {
     if (n <= 0)
         return;
+    if (sospese) {
+        *sospese += n;
+        return;
+    }
     caratteriLetti += n;
     if (caratteriLetti > sogliaLetture && osservatoreLetture) {
         sogliaLetture = std::numeric_limits<qint64>::max();
@@ -40,4 +45,22 @@ void OsservaLetture(qint64 soglia, void (*osservatore)())
 {
     sogliaLetture = osservatore ? soglia : std::numeric_limits<qint64>::max();
     osservatoreLetture = osservatore;
+}
+
+LettureInSospeso::LettureInSospeso() : m_prima(sospese)
+{
+    sospese = &m_sospese;
+}
+
+LettureInSospeso::~LettureInSospeso()
+{
+    sospese = m_prima;
+}
+
+void LettureInSospeso::Applica()
+{
+    sospese = m_prima;
+    const qint64 n = m_sospese;
+    m_sospese = 0;
+    ContaCaratteriLetti(n);
 }

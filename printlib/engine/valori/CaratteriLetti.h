@@ -23,6 +23,24 @@ void OsservaLetture(qint64 soglia, void (*osservatore)());
 // above the reading, registers its reading budget here as it loads. Null: charged nowhere.
 void RegistraSpesaLetture(void (*spendi)(qint64 caratteri));
 
+// While it lives, the characters read on this thread are held instead of charged: Applica charges
+// them, once; what is not applied is never charged (a reading made ahead that is then made again
+// the usual way is charged there, once).
+class LettureInSospeso
+{
+public:
+    LettureInSospeso();
+    ~LettureInSospeso();
+    LettureInSospeso(const LettureInSospeso &) = delete;
+    LettureInSospeso &operator=(const LettureInSospeso &) = delete;
+    // Charges what was held and ends the suspension.
+    void Applica();
+
+private:
+    qint64 *m_prima;
+    qint64 m_sospese = 0;
+};
+
 // Calls f(key, value, start of the value in `specifica`) for each closed field, in order.
 template <class F> void PerOgniCampoComando(QStringView specifica, F &&f)
 {

@@ -239,6 +239,11 @@ struct LetturaComando::Stato
 // The reading in force for `s` (one sharing its data) on this thread, or null.
 const LetturaComando::Stato *StatoDi(const QString &s);
 
+// NumeroPuntiPoligono and PuntiPoligono (VerticiComando.h) of the string of `indice` read as it
+// stands, charged as a reading in force charges them.
+qsizetype NumeroPuntiPoligono(const IndiceComando &indice, qint32 n);
+QList<QPointF> PuntiPoligono(const IndiceComando &indice, qint32 n, std::pair<QString, QString> *illeggibile);
+
 // The white colour written with digit grouping, which reads as 16711680.
 inline bool BiancoRaggruppato(QStringView valore)
 {

@@ -347,6 +347,33 @@ QStringList ChiaviMisura(const QString &tipo)
     return m ? m->chiavi : QStringList();
 }
 
+LimitiDelTipo::LimitiDelTipo(const QString &tipo)
+{
+    if (const Misure *m = MisureDi(tipo)) {
+        m_misure = &m->chiavi;
+        m_vertici = m->vertici;
+    }
+}
+
+bool LimitiDelTipo::Oltre(QStringView chiave, QStringView valore) const
+{
+    // A key is looked for among those of its length and initial only: a string has a dozen
+    // fields, and most of them are none of these keys.
+    const qsizetype n = chiave.size();
+    if (n == 0)
+        return false;
+    const QChar iniziale = chiave.front();
+    const auto uguale = [&](const QString &c) { return c.size() == n && c.front() == iniziale && chiave == c; };
+    for (const QString &c : ChiaviConteggio)
+        if (uguale(c))
+            return ::Oltre(valore, Grandezza::Conteggio);
+    if (m_misure)
+        for (const QString &c : *m_misure)
+            if (uguale(c))
+                return ::Oltre(valore, Grandezza::Misura);
+    return m_vertici && RangoVertice(chiave, ConteggioMassimo) >= 0 && ::Oltre(valore, Grandezza::Misura);
+}
+
 std::optional<ValoreFuori> ValoreFuoriLimiti(const QString &tipo, const QString &specifica)
 {
     // One pass over the string, nothing allocated while every value is within its limits.

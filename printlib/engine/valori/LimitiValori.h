@@ -60,6 +60,20 @@ struct ValoreFuori
 // all are within them. A value that is not a number is left to
 // the renderer, which reports it as it reads it.
 std::optional<ValoreFuori> ValoreFuoriLimiti(const QString &tipo, const QString &specifica);
+// The keys ValoreFuoriLimiti looks at for a kind, to look at every field of a string in one walk.
+class LimitiDelTipo
+{
+public:
+    explicit LimitiDelTipo(const QString &tipo);
+    // True when the field holds a number beyond the limits of what its key stands for in the kind
+    // (a count key of any kind, a measure key of this one, a vertex key of a polygon): a string
+    // with such a field, wherever it stands, may be one ValoreFuoriLimiti finds beyond them.
+    bool Oltre(QStringView chiave, QStringView valore) const;
+
+private:
+    const QStringList *m_misure = nullptr;
+    bool m_vertici = false;
+};
 // The measure `chiave` = `valore` beyond the limits, as ValoreFuoriLimiti tells it; nothing when
 // it is within them or not a number.
 std::optional<ValoreFuori> MisuraFuoriLimiti(const QString &chiave, const QString &valore);

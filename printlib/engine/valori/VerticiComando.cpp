@@ -195,9 +195,9 @@ namespace {
 // The vertex fields of a string read as it stands, from its index: charged what writing them
 // out as a string of their own and walking that would cost, "|" and "x<k>=<value>|" for each
 // field, as a changed reading costs in PuntiPoligono.
-const QList<VerticeComando> &VerticiLettiContati(const LetturaComando::Stato &st, qint32 n)
+const QList<VerticeComando> &VerticiLettiContati(const IndiceComando &indice, qint32 n)
 {
-    const QList<VerticeComando> &vertici = st.indice->Vertici();
+    const QList<VerticeComando> &vertici = indice.Vertici();
     qsizetype caratteri = 1;
     for (const VerticeComando &v : vertici) {
         if (v.k > n)
@@ -219,7 +219,7 @@ qsizetype NumeroPuntiPoligono(const QString &specifica, qint32 n)
         return 0;
     const LetturaComando::Stato *st = StatoDi(specifica);
     if (st && st->Invariata())
-        return NumeroPuntiDeiVertici(VerticiLettiContati(*st, n), n);
+        return NumeroPuntiDeiVertici(VerticiLettiContati(*st->indice, n), n);
     if (!st)
         return NumeroPuntiDeiVertici(VerticiComando(specifica, n), n);
     return PuntiPoligono(specifica, n).size();
@@ -232,7 +232,7 @@ QList<QPointF> PuntiPoligono(const QString &specifica, qint32 n, std::pair<QStri
     if (const LetturaComando::Stato *st = StatoDi(specifica)) {
         if (st->Invariata()) {
             // Read as it stands: the vertex fields of its index, walked once for all its readings.
-            return PuntiDeiVertici(st->indice->testo, VerticiLettiContati(*st, n), n, illeggibile);
+            return PuntiDeiVertici(st->indice->testo, VerticiLettiContati(*st->indice, n), n, illeggibile);
         }
         // Read changed (a label array's copy): its vertex fields as read, written out as a string
         // of their own, whose walk gives the points as the copy's would.
@@ -242,4 +242,16 @@ QList<QPointF> PuntiPoligono(const QString &specifica, qint32 n, std::pair<QStri
         return PuntiPoligono(vertici, n, illeggibile);
     }
     return PuntiDeiVertici(specifica, VerticiComando(specifica, n), n, illeggibile);
+}
+
+qsizetype NumeroPuntiPoligono(const IndiceComando &indice, qint32 n)
+{
+    return n < 1 ? 0 : NumeroPuntiDeiVertici(VerticiLettiContati(indice, n), n);
+}
+
+QList<QPointF> PuntiPoligono(const IndiceComando &indice, qint32 n, std::pair<QString, QString> *illeggibile)
+{
+    if (n < 1)
+        return {};
+    return PuntiDeiVertici(indice.testo, VerticiLettiContati(indice, n), n, illeggibile);
 }

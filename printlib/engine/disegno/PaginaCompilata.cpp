@@ -1,0 +1,292 @@
+// A page's commands of the common kinds read once, before the page is drawn, and drawn from
+// what was read.
+#include "PaginaCompilata.h"
+
+#include "CaratteriLetti.h"
+#include "DispatchComandi.h"
+#include "LavoroPagina.h"
+#include "LettoriComando.h"
+#include "LimitiValori.h"
+
+#include <algorithm>
+#include <type_traits>
+
+namespace {
+
+// The kinds read ahead, each under the name its renderer records and reports it with.
+enum class Tipo { Nessuno, Linea, Polilinea, Superficie, Rettangolo, Cerchio, Testo, TestoEsteso, Quota };
+
+struct Nome
+{
+    Tipo tipo;
+    QString nome;
+    QString primaRiga;
+    LimitiDelTipo limiti{nome};
+};
+
+const auto &Nomi()
+{
+    static const Nome nomi[] = {
+        {Tipo::Linea, QStringLiteral("Linea"), QStringLiteral("Errore nella Stampa della Linea.")},
+        {Tipo::Polilinea, QStringLiteral("Polilinea"), QStringLiteral("Errore nella Stampa della Polilinea.")},
+        {Tipo::Superficie, QStringLiteral("Superficie"), QStringLiteral("Errore nella Stampa della Superficie.")},
+        {Tipo::Rettangolo, QStringLiteral("Rettangolo"), QStringLiteral("Errore nella Stampa del Rettangolo.")},
+        {Tipo::Cerchio, QStringLiteral("Cerchio"), QStringLiteral("Errore nella Stampa del Cerchio.")},
+        {Tipo::Testo, QStringLiteral("Testo"), QStringLiteral("Errore nella Stampa del Testo.")},
+        {Tipo::Quota, QStringLiteral("Quota"), QStringLiteral("Errore nella Stampa della Quota.")},
+        // Each line reports under the text's title.
+        {Tipo::TestoEsteso, QStringLiteral("Testo Esteso"), QStringLiteral("Errore nella Stampa del Testo.")},
+    };
+    return nomi;
+}
+
+const Nome *NomeDi(const QString &tipo)
+{
+    for (const Nome &n : Nomi())
+        if (tipo == n.nome)
+            return &n;
+    return nullptr;
+}
+
+const Nome &NomeDi(Tipo tipo)
+{
+    for (const Nome &n : Nomi())
+        if (n.tipo == tipo)
+            return n;
+    return Nomi()[0];
+}
+
+// The kind a command was read as.
+template <class L> Tipo TipoDi(const L &letto)
+{
+    return std::visit(
+        [](const auto &d) {
+            using D = std::decay_t<decltype(d)>;
+            if constexpr (std::is_same_v<D, DatiLinea>)
+                return Tipo::Linea;
+            else if constexpr (std::is_same_v<D, DatiPolilinea>)
+                return Tipo::Polilinea;
+            else if constexpr (std::is_same_v<D, DatiSuperficie>)
+                return Tipo::Superficie;
+            else if constexpr (std::is_same_v<D, DatiRettangolo>)
+                return Tipo::Rettangolo;
+            else if constexpr (std::is_same_v<D, DatiCerchio>)
+                return Tipo::Cerchio;
+            else if constexpr (std::is_same_v<D, DatiTesto>)
+                return Tipo::Testo;
+            else if constexpr (std::is_same_v<D, DatiQuota>)
+                return Tipo::Quota;
+            else if constexpr (std::is_same_v<D, DatiTestoEsteso>)
+                return Tipo::TestoEsteso;
+            else
+                return Tipo::Nessuno;
+        },
+        letto);
+}
+
+// Kinds that read the page's other commands as they draw them.
+bool LeggeLaPagina(const QString &tipo)
+{
+    return tipo == u"Array Etichette" || tipo == u"Impostazioni Righe";
+}
+
+} // namespace
+
+QStringList TipiLettiPrima()
+{
+    QStringList tipi;
+    for (const Nome &n : Nomi())
+        tipi << n.nome;
+    return tipi;
+}
+
+namespace {
+
+// The elements of the kinds whose count does not depend on their strings (ElementiOggetto: the
+// points a label array would move), or -1.
+qint64 ElementiFissi(Tipo tipo)
+{
+    switch (tipo) {
+    case Tipo::Linea:
+    case Tipo::Cerchio:
+    case Tipo::Quota: return 2;
+    case Tipo::Rettangolo: return 4;
+    default: return -1;
+    }
+}
+
+} // namespace
+
+PaginaCompilata::Letto PaginaCompilata::Leggi(clsModStampa &cls, int tipo, const CampiComando &campi, qint64 &elementi)
+{
+    // The elements as the count before drawing finds them (ElementiOggetto): the vertices a
+    // polygon's string holds, the characters of a text.
+    elementi = ElementiFissi(Tipo(tipo));
+    switch (Tipo(tipo)) {
+    case Tipo::Linea: return LeggiLinea(campi);
+    case Tipo::Cerchio: return LeggiCerchio(campi);
+    case Tipo::Quota: return LeggiQuota(campi);
+    case Tipo::Rettangolo: return LeggiRettangolo(campi);
+    case Tipo::Polilinea:
+    case Tipo::Superficie: {
+        const qint32 n = LettoreCampi{campi}.Intero(QStringLiteral("|nVert="));
+        Letto d;
+        if (Tipo(tipo) == Tipo::Polilinea)
+            d = LeggiPolilinea(campi);
+        else
+            d = LeggiSuperficie(campi);
+        elementi = std::max<qint64>(1, campi.NumeroPuntiPoligono(n));
+        return d;
+    }
+    case Tipo::Testo: {
+        DatiTesto d = LeggiTestoSemplice(campi, true);
+        elementi = std::max<qint64>(1, d.testo.size());
+        return d;
+    }
+    case Tipo::TestoEsteso: {
+        DatiTestoEsteso d = LeggiTestoEsteso(campi, AltezzaUtileMm(cls));
+        // Its characters and the notice it may end with, whatever its lines.
+        const qint64 caratteri = campi.Testo(QStringLiteral("|Testo=")).size();
+        elementi = caratteri > 0 ? caratteri + NotaTestoOltre : 1;
+        return d;
+    }
+    case Tipo::Nessuno: break;
+    }
+    throw ComandoNonCompilato();
+}
+
+std::optional<PaginaCompilata::Letto> PaginaCompilata::LeggiComando(clsModStampa &cls, const QString &specifica,
+                                                                    int tipo, qint64 &elementi)
+{
+    // Its walk is charged when it is drawn from it; a command left to its renderer is charged as
+    // its renderer reads it.
+    LettureInSospeso sospese;
+    const CampiComando campi(specifica);
+    // A value beyond the limits is its renderer's to report.
+    if (campi.OltreILimiti(NomeDi(Tipo(tipo)).limiti))
+        return std::nullopt;
+    try {
+        Letto letto = Leggi(cls, tipo, campi, elementi);
+        sospese.Applica();
+        return letto;
+    } catch (const ComandoNonCompilato &) {
+        return std::nullopt;
+    }
+}
+
+namespace {
+
+// The records of the pages drawn lately, their room kept for the next page: a page is drawn again
+// and again (a repaint, a zoom, the next page) and its records need as much room each time.
+template <class L> std::vector<std::vector<L>> &Riserva()
+{
+    static thread_local std::vector<std::vector<L>> riserva;
+    return riserva;
+}
+constexpr size_t RiservaMassima = 65536; // records a kept room holds at most
+
+} // namespace
+
+PaginaCompilata::~PaginaCompilata()
+{
+    m_letti.clear();
+    auto &riserva = Riserva<Letto>();
+    if (m_letti.capacity() > 0 && m_letti.capacity() <= RiservaMassima && riserva.size() < 2)
+        riserva.push_back(std::move(m_letti));
+}
+
+PaginaCompilata::PaginaCompilata(clsModStampa &cls, const QList<ClsComandi> &comandi)
+{
+    m_elementi.fill(-1, comandi.size());
+    if (std::any_of(comandi.cbegin(), comandi.cend(), [](const ClsComandi &c) { return LeggeLaPagina(c.NomeComando); }))
+        return;
+    if (auto &riserva = Riserva<Letto>(); !riserva.empty()) {
+        m_letti = std::move(riserva.back());
+        riserva.pop_back();
+    }
+    m_letti.resize(size_t(comandi.size()));
+    // Whether each kind still has its own renderer, looked up once for the page.
+    enum : char { DaVedere, Proprio, Sostituito };
+    char renderer[int(Tipo::Quota) + 1] = {};
+    for (qsizetype k = 0; k < comandi.size(); ++k) {
+        const ClsComandi &c = comandi.at(k);
+        const Nome *nome = NomeDi(c.NomeComando);
+        if (!nome || c.StringaComando.isEmpty())
+            continue;
+        char &proprio = renderer[int(nome->tipo)];
+        if (proprio == DaVedere)
+            proprio = RendererProprio(nome->nome) ? Proprio : Sostituito;
+        if (proprio == Sostituito)
+            continue;
+        // What the count needs of a kind whose count is fixed is nothing: it is read when it is
+        // drawn, where its string and what is read of it are at hand.
+        if (const qint64 fissi = ElementiFissi(nome->tipo); fissi >= 0) {
+            m_letti[size_t(k)] = DaLeggere{int(nome->tipo)};
+            m_elementi[k] = fissi;
+            continue;
+        }
+        qint64 elementi = -1;
+        if (std::optional<Letto> letto = LeggiComando(cls, c.StringaComando, int(nome->tipo), elementi)) {
+            m_letti[size_t(k)] = std::move(*letto);
+            m_elementi[k] = elementi;
+        }
+    }
+}
+
+bool PaginaCompilata::Disegna(clsModStampa &cls, qsizetype k, const ClsComandi &comando) const
+{
+    if (size_t(k) >= m_letti.size())
+        return false;
+    // The next record is read while this one draws: a page's records are read one after another.
+    if (size_t(k) + 1 < m_letti.size()) {
+        const char *seguente = reinterpret_cast<const char *>(&m_letti[size_t(k) + 1]);
+        __builtin_prefetch(seguente);
+        __builtin_prefetch(seguente + sizeof(Letto) - 1);
+    }
+    if (std::holds_alternative<std::monostate>(m_letti[size_t(k)]))
+        return false;
+    const QString &s = comando.StringaComando;
+    std::optional<Letto> lettoOra;
+    if (const auto *daLeggere = std::get_if<DaLeggere>(&m_letti[size_t(k)])) {
+        qint64 elementi = -1;
+        lettoOra = LeggiComando(cls, s, daLeggere->tipo, elementi);
+        if (!lettoOra)
+            return false;
+    }
+    const Letto *lettoPtr = lettoOra ? &*lettoOra : &m_letti[size_t(k)];
+    const Letto &letto = *lettoPtr;
+    const Nome &nome = NomeDi(TipoDi(letto));
+    if (const auto *esteso = std::get_if<DatiTestoEsteso>(&letto)) {
+        // Its lines, and the notice a text that runs past the page ends with, are told as its own.
+        const ComandoInDisegno inDisegno(cls, s, false);
+        DisegnaTestoEstesoLetto(cls, *esteso);
+        return true;
+    }
+    // A command drawn in one frame is told with its own string (Segnala), as ComandoInDisegno
+    // would have it.
+    EseguiCorpo(cls, nome.primaRiga, s, [&](Cornice &c) {
+        std::visit(
+            [&](const auto &d) {
+                using D = std::decay_t<decltype(d)>;
+                if constexpr (std::is_same_v<D, DatiLinea>)
+                    DisegnaLineaLetta(c, d, true);
+                else if constexpr (std::is_same_v<D, DatiPolilinea>)
+                    DisegnaPolilineaLetta(c, d, true);
+                else if constexpr (std::is_same_v<D, DatiSuperficie>)
+                    DisegnaSuperficieLetta(c, d, true);
+                else if constexpr (std::is_same_v<D, DatiRettangolo>)
+                    DisegnaRettangoloLetto(c, d, true);
+                else if constexpr (std::is_same_v<D, DatiCerchio>)
+                    DisegnaCerchioLetto(c, d, true);
+                else if constexpr (std::is_same_v<D, DatiTesto>)
+                    DisegnaTestoLetto(c, d);
+                else if constexpr (std::is_same_v<D, DatiQuota>)
+                    DisegnaQuotaLetta(c, d, true);
+                else
+                    static_assert(std::is_same_v<D, std::monostate> || std::is_same_v<D, DatiTestoEsteso>
+                                  || std::is_same_v<D, DaLeggere>);
+            },
+            letto);
+    }, StatoPittore::DeiPrimitivi);
+    return true;
+}

@@ -1,0 +1,164 @@
+#pragma once
+// A page's commands read before the page is drawn: each string of the common kinds (lines,
+// polylines, circles, surfaces, rectangles, texts, dimension lines) walked once, its keys read
+// into what its renderer draws from, the elements it draws counted from them, and then drawn
+// from what was read, one after the other, by the very drawing its renderer makes. A string
+// that does not read whole, beyond its limits or of a kind whose renderer was replaced is left
+// to its renderer, which reads it, draws it and reports it as it always does.
+
+#include "CampiComando.h"
+#include "CorniceRenderer.h"
+#include "Primitive.h"
+
+#include "ClsComandi.h"
+
+#include <QList>
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <variant>
+#include <vector>
+
+// An outline as its string holds it: colour, line type, pen width (mm).
+struct TrattoLetto
+{
+    qint32 colore = 0;
+    qint32 tipo = 0;
+    double spessore = 0.0;
+};
+
+struct DatiLinea
+{
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    TrattoLetto tratto;
+};
+
+// The points of a polygon (PuntiPoligono), its fill and outline.
+struct DatiPoligono
+{
+    QList<QPointF> punti;
+    qint32 campitura = 0;
+    qint32 colCampitura = 0;
+    TrattoLetto tratto;
+};
+struct DatiPolilinea : DatiPoligono
+{
+};
+struct DatiSuperficie : DatiPoligono
+{
+};
+struct DatiRettangolo : DatiPoligono
+{
+};
+
+struct DatiCerchio
+{
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    qint32 campitura = 0;
+    qint32 colCampitura = 0;
+    TrattoLetto tratto;
+};
+
+// What a text takes from its string besides its text and its place.
+struct AspettoTesto
+{
+    double altezza = 0.0; // points
+    qint32 nCar = 0;
+    testo pr;             // the style (StileTesto)
+    double passo = 0.0;   // SpaceCar, mm
+};
+
+struct DatiTesto
+{
+    bool mostrato = false; // false: nothing to draw (no height, blanks only)
+    AspettoTesto aspetto;
+    QString testo;
+    double x = 0, y = 0;   // mm, without the printer shift
+};
+
+// An extended text: the style its lines take from its string, and each line with its place.
+struct RigaTestoEsteso
+{
+    QString testo;
+    QString y1;            // as the line reads it, two decimals
+    double y = 0;          // mm, without the printer shift
+};
+struct DatiTestoEsteso
+{
+    AspettoTesto aspetto;
+    QString x1;            // as each line reads it, two decimals
+    double x = 0;          // mm, without the printer shift
+    QString coda;          // the string from its font on, which each line reads after its place
+    QList<RigaTestoEsteso> righe;
+    std::optional<double> oltreLaPagina; // the page's height when the text runs past it
+};
+
+struct DatiQuota
+{
+    QString valore;        // with its margin blanks, or empty
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    QString simbolo;
+    double angoloQuota = 0, dimSimbolo = 0;
+    qint32 colLinea = 0, colTesto = 0, tipoCont = 0;
+    QString carattere;
+    double altezza = 0;
+};
+
+// The drawing of each kind from what was read; `attivo` as the renderers take it.
+void DisegnaLineaLetta(Cornice &c, const DatiLinea &d, bool attivo);
+void DisegnaPolilineaLetta(Cornice &c, const DatiPolilinea &d, bool attivo);
+void DisegnaSuperficieLetta(Cornice &c, const DatiSuperficie &d, bool attivo);
+void DisegnaRettangoloLetto(Cornice &c, const DatiRettangolo &d, bool attivo);
+void DisegnaCerchioLetto(Cornice &c, const DatiCerchio &d, bool attivo);
+void DisegnaTestoLetto(Cornice &c, const DatiTesto &d);
+void DisegnaQuotaLetta(Cornice &c, const DatiQuota &d, bool attivo);
+// Each line in a frame of its own, as its renderer draws them.
+void DisegnaTestoEstesoLetto(clsModStampa &cls, const DatiTestoEsteso &d);
+
+// The readings from a string walked once; ComandoNonCompilato when it does not read whole.
+DatiLinea LeggiLinea(const CampiComando &campi);
+DatiPolilinea LeggiPolilinea(const CampiComando &campi);
+DatiSuperficie LeggiSuperficie(const CampiComando &campi);
+DatiRettangolo LeggiRettangolo(const CampiComando &campi);
+DatiCerchio LeggiCerchio(const CampiComando &campi);
+DatiTesto LeggiTestoSemplice(const CampiComando &campi, bool attivo);
+DatiQuota LeggiQuota(const CampiComando &campi);
+// `altezzaUtile`: the output's usable height (AltezzaUtileMm).
+DatiTestoEsteso LeggiTestoEsteso(const CampiComando &campi, double altezzaUtile);
+
+// The kinds whose commands a page reads ahead.
+QStringList TipiLettiPrima();
+
+class PaginaCompilata
+{
+public:
+    // The commands of `comandi` read ahead, each whose kind still has its own renderer; none when
+    // the page holds a label array or a row grid, which read the page's other commands as they
+    // draw and find them read once for all.
+    explicit PaginaCompilata(clsModStampa &cls, const QList<ClsComandi> &comandi);
+    ~PaginaCompilata();
+    PaginaCompilata(const PaginaCompilata &) = delete;
+    PaginaCompilata &operator=(const PaginaCompilata &) = delete;
+
+    // The elements each command draws (ElementiOggetto), -1 for a command not read ahead.
+    const QList<qint64> &Elementi() const { return m_elementi; }
+    // Draws command k when it was read ahead and is within its limits, as its renderer would
+    // (its frame, its errors, its budget): true; false when its renderer is to draw it.
+    bool Disegna(clsModStampa &cls, qsizetype k, const ClsComandi &comando) const;
+
+private:
+    // A command whose count does not need its string: read when it is drawn.
+    struct DaLeggere
+    {
+        int tipo;
+    };
+    using Letto = std::variant<std::monostate, DaLeggere, DatiLinea, DatiPolilinea, DatiSuperficie, DatiRettangolo,
+                               DatiCerchio, DatiTesto, DatiQuota, DatiTestoEsteso>;
+    static Letto Leggi(clsModStampa &cls, int tipo, const CampiComando &campi, qint64 &elementi);
+    // The command read, its reading charged; nothing, nothing charged, when its renderer is to draw it.
+    static std::optional<Letto> LeggiComando(clsModStampa &cls, const QString &specifica, int tipo, qint64 &elementi);
+    std::vector<Letto> m_letti;
+    QList<qint64> m_elementi;
+};
