@@ -113,6 +113,31 @@ QString AvvisoOltreLaPagina(double altezzaUtile)
         .arg(VerdeSelezione);
 }
 
+// The lines of an extended text `t` of nCar (1 or more) characters a line, each given to `riga`,
+// which moves `y` on by `interlinea`: true when the text runs past the page, `altezzaUtile` high
+// (the next line would start below it, and there is one).
+template <class F> bool RigheDelTesto(const QString &t, qint32 nCar, const double &y, double interlinea,
+                                      double altezzaUtile, F &&riga)
+{
+    const short n = short(qMin<qint32>(nCar, 32767));
+    if (t.size() < nCar && !t.contains(QLatin1Char('\r'))) {
+        riga(t);
+        return false;
+    }
+    RigheTestoEsteso righeTesto(t, n);
+    for (short i = 1;; ++i) {
+        const QString linea = righeTesto.Seguente();
+        if (linea.isEmpty())
+            return false;
+        riga(linea);
+        RigheTestoEsteso dopo = righeTesto;
+        if (y + interlinea > altezzaUtile && !dopo.Seguente().isEmpty())
+            return true;
+        if (i == 32767)
+            return false;
+    }
+}
+
 template <class L> void StileTestoDa(testo &pr, QPainter *pittore, const L &l, bool attivo)
 {
     pr.DC = pittore;
@@ -208,27 +233,8 @@ DatiTestoEsteso LeggiTestoEsteso(const CampiComando &campi, double altezzaUtile)
         d.righe.append(std::move(r));
         y += interlinea;
     };
-    if (nCar > 0) {
-        const short n = short(qMin<qint32>(nCar, 32767));
-        if (t.size() < nCar && !t.contains(QLatin1Char('\r'))) {
-            riga(t);
-        } else {
-            RigheTestoEsteso righeTesto(t, n);
-            for (short i = 1;; ++i) {
-                const QString linea = righeTesto.Seguente();
-                if (linea.isEmpty())
-                    break;
-                riga(linea);
-                RigheTestoEsteso dopo = righeTesto;
-                if (y + interlinea > altezzaUtile && !dopo.Seguente().isEmpty()) {
-                    d.oltreLaPagina = altezzaUtile;
-                    break;
-                }
-                if (i == 32767)
-                    break;
-            }
-        }
-    }
+    if (nCar > 0 && RigheDelTesto(t, nCar, y, interlinea, altezzaUtile, riga))
+        d.oltreLaPagina = altezzaUtile;
     return d;
 }
 
@@ -339,28 +345,12 @@ void clsModStampa::StampaMemo(QString &Specifica, bool attivo)
     };
 
     if (nCar > 0) {
-        const short n = short(qMin<qint32>(nCar, 32767));
-        if (t.size() < nCar && !t.contains(QLatin1Char('\r'))) {
-            riga(t);
-        } else {
-            const double altezzaUtile = AltezzaUtileMm(*this);
-            RigheTestoEsteso righeTesto(t, n);
-            for (short i = 1;; ++i) {
-                const QString linea = righeTesto.Seguente();
-                if (linea.isEmpty())
-                    break;
-                riga(linea);
-                RigheTestoEsteso dopo = righeTesto;
-                if (y + interlinea > altezzaUtile && !dopo.Seguente().isEmpty()) {
-                    QString avviso = AvvisoOltreLaPagina(altezzaUtile);
-                    if (!registra)
-                        StampaTesto(avviso, attivo);
-                    ++righe;
-                    break;
-                }
-                if (i == 32767)
-                    break;
-            }
+        const double altezzaUtile = AltezzaUtileMm(*this);
+        if (RigheDelTesto(t, nCar, y, interlinea, altezzaUtile, riga)) {
+            QString avviso = AvvisoOltreLaPagina(altezzaUtile);
+            if (!registra)
+                StampaTesto(avviso, attivo);
+            ++righe;
         }
     }
     Specifica = QStringLiteral("|y1=%1|nRig=%2|").arg(DueDecimali(y)).arg(righe);

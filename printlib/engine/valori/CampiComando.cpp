@@ -81,16 +81,8 @@ QString CampiComando::Testo(QStringView chiave, int da) const
     const int campo = indice.Primo(*k, da, indice.Numero(), [&](int j) { return indice.Chiuso(j); });
     if (campo < 0)
         return QLatin1String("");
-    QString valore = indice.Valore(campo);
-    if (valore.isNull())
-        return QLatin1String("");
-    if (valore == QLatin1String("Falso"))
-        return QStringLiteral("False");
-    if (valore == QLatin1String("Vero"))
-        return QStringLiteral("True");
-    if (BiancoRaggruppato(valore))
-        return QStringLiteral("16711680");
-    return valore;
+    const QString valore = indice.Valore(campo);
+    return valore.isNull() ? QLatin1String("") : ValoreComeLetto(valore);
 }
 
 std::optional<bool> CampiComando::Booleano(QStringView chiave, int da) const

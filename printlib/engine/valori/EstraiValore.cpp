@@ -135,6 +135,11 @@ QString clsEstrai_Valore(const QString &Variabile, const QString &Specifica)
         if (valore.isNull())
             valore = QLatin1String("");
     }
+    return ValoreComeLetto(valore);
+}
+
+QString ValoreComeLetto(const QString &valore)
+{
     if (valore == QLatin1String("Falso"))
         return QStringLiteral("False");
     if (valore == QLatin1String("Vero"))

@@ -26,6 +26,9 @@
 // "Vero"/"Falso" come back as "True"/"False", and the white colour written with grouping
 // ("16.711.680", "16 711 680") as "16711680".
 QString clsEstrai_Valore(const QString &Variabile, const QString &Specifica);
+// A value found in a string as clsEstrai_Valore gives it back: "Vero", "Falso" and the white
+// written with grouping in their plain form.
+QString ValoreComeLetto(const QString &valore);
 
 // True when `valore` can stand as a value inside a command string: it holds no bar (which
 // would close it early) and no line break (a command string is one line of its file).
