@@ -8,8 +8,14 @@
 #include "LettoriComando.h"
 #include "LimitiValori.h"
 
+#include <QSemaphore>
+#include <QSet>
+#include <QThreadPool>
+
 #include <algorithm>
+#include <atomic>
 #include <type_traits>
+#include <unordered_map>
 
 namespace {
 
@@ -117,7 +123,7 @@ qint64 ElementiFissi(Tipo tipo)
 
 } // namespace
 
-PaginaCompilata::Letto PaginaCompilata::Leggi(clsModStampa &cls, int tipo, const CampiComando &campi, qint64 &elementi)
+PaginaCompilata::Letto PaginaCompilata::Leggi(double altezzaUtile, int tipo, const CampiComando &campi, qint64 &elementi)
 {
     // The elements as the count before drawing finds them (ElementiOggetto): the vertices a
     // polygon's string holds, the characters of a text.
@@ -144,7 +150,7 @@ PaginaCompilata::Letto PaginaCompilata::Leggi(clsModStampa &cls, int tipo, const
         return d;
     }
     case Tipo::TestoEsteso: {
-        DatiTestoEsteso d = LeggiTestoEsteso(campi, AltezzaUtileMm(cls));
+        DatiTestoEsteso d = LeggiTestoEsteso(campi, altezzaUtile);
         // Its characters and the notice it may end with, whatever its lines.
         const qint64 caratteri = campi.Testo(QStringLiteral("|Testo=")).size();
         elementi = caratteri > 0 ? caratteri + NotaTestoOltre : 1;
@@ -155,23 +161,85 @@ PaginaCompilata::Letto PaginaCompilata::Leggi(clsModStampa &cls, int tipo, const
     throw ComandoNonCompilato();
 }
 
-std::optional<PaginaCompilata::Letto> PaginaCompilata::LeggiComando(clsModStampa &cls, const QString &specifica,
-                                                                    int tipo, qint64 &elementi)
+std::optional<PaginaCompilata::Letto> PaginaCompilata::LeggiComando(double altezzaUtile, const QString &specifica,
+                                                                    int tipo, qint64 &elementi, qint64 &letti,
+                                                                    qint64 &perCopia, bool applica)
 {
     // Its walk is charged when it is drawn from it; a command left to its renderer is charged as
-    // its renderer reads it.
+    // its renderer reads it. What it costs is given in `letti`, charged here with `applica`.
     LettureInSospeso sospese;
     const CampiComando campi(specifica);
     // A value beyond the limits is its renderer's to report.
     if (campi.OltreILimiti(NomeDi(Tipo(tipo)).limiti))
         return std::nullopt;
     try {
-        Letto letto = Leggi(cls, tipo, campi, elementi);
-        sospese.Applica();
+        Letto letto = Leggi(altezzaUtile, tipo, campi, elementi);
+        letti = sospese.Sospese();
+        // A copy of the string reads it again but for its walks, which its renderers make once.
+        perCopia = letti - campi.Letti();
+        if (applica)
+            sospese.Applica();
         return letto;
     } catch (const ComandoNonCompilato &) {
         return std::nullopt;
     }
+}
+
+namespace {
+
+// Pages of at least so many commands to read are read by several threads at once, in runs of
+// `ComandiPerTurno` commands taken in turn: the strings are read apart from one another.
+constexpr size_t ComandiInParallelo = 1024;
+constexpr size_t ComandiPerTurno = 256;
+
+} // namespace
+
+void PaginaCompilata::LeggiInParallelo(double altezzaUtile, const QList<ClsComandi> &comandi,
+                                       const std::vector<std::pair<qsizetype, int>> &daLeggere)
+{
+    std::vector<qint64> elementi(daLeggere.size(), -1), letti(daLeggere.size(), 0), perCopia(daLeggere.size(), 0);
+    std::atomic<size_t> prossimo{0};
+    const size_t turni = (daLeggere.size() + ComandiPerTurno - 1) / ComandiPerTurno;
+    const auto leggi = [&] {
+        for (size_t t = prossimo.fetch_add(1); t < turni; t = prossimo.fetch_add(1))
+            for (size_t i = t * ComandiPerTurno; i < std::min(daLeggere.size(), (t + 1) * ComandiPerTurno); ++i) {
+                const auto [k, tipo] = daLeggere[i];
+                try {
+                    if (std::optional<Letto> letto =
+                            LeggiComando(altezzaUtile, comandi.at(k).StringaComando, tipo, elementi[i], letti[i],
+                                         perCopia[i], false))
+                        m_letti[size_t(k)] = std::move(*letto);
+                    else
+                        elementi[i] = -1;
+                } catch (...) {
+                    // Whatever went wrong reading it ahead, its renderer reads it.
+                    m_letti[size_t(k)] = std::monostate();
+                    elementi[i] = -1;
+                }
+            }
+    };
+    // Helpers from the pool, as many as it has free threads; this thread reads as well, and waits
+    // for every helper started before the records are used.
+    QSemaphore finiti;
+    int avviati = 0;
+    QThreadPool &pool = *QThreadPool::globalInstance();
+    for (size_t h = 1; h < std::min<size_t>(turni, size_t(std::max(1, pool.maxThreadCount()))); ++h) {
+        if (!pool.tryStart([&] {
+                leggi();
+                finiti.release();
+            }))
+            break;
+        ++avviati;
+    }
+    leggi();
+    finiti.acquire(avviati);
+    // Charged here, in the page's order, as each would be read alone.
+    for (size_t i = 0; i < daLeggere.size(); ++i)
+        if (elementi[i] >= 0) {
+            m_elementi[daLeggere[i].first] = elementi[i];
+            m_letti_carico[size_t(daLeggere[i].first)] = perCopia[i];
+            ContaCaratteriLetti(letti[i]);
+        }
 }
 
 namespace {
@@ -205,9 +273,15 @@ PaginaCompilata::PaginaCompilata(clsModStampa &cls, const QList<ClsComandi> &com
         riserva.pop_back();
     }
     m_letti.resize(size_t(comandi.size()));
-    // Whether each kind still has its own renderer, looked up once for the page.
+    // The commands to read: those of a kind read ahead that still has its own renderer (looked up
+    // once for the page).
     enum : char { DaVedere, Proprio, Sostituito };
     char renderer[int(Tipo::Quota) + 1] = {};
+    std::vector<std::pair<qsizetype, int>> daLeggere;
+    std::vector<std::pair<qsizetype, qsizetype>> copie; // (command, the one it is a copy of)
+    std::unordered_map<const QChar *, qsizetype> primi;
+    primi.reserve(size_t(comandi.size()));
+    QSet<qsizetype> ripetuti;
     for (qsizetype k = 0; k < comandi.size(); ++k) {
         const ClsComandi &c = comandi.at(k);
         const Nome *nome = NomeDi(c.NomeComando);
@@ -218,17 +292,56 @@ PaginaCompilata::PaginaCompilata(clsModStampa &cls, const QList<ClsComandi> &com
             proprio = RendererProprio(nome->nome) ? Proprio : Sostituito;
         if (proprio == Sostituito)
             continue;
+        // A string the page holds more than once (a copy sharing its data) is read once, as its
+        // renderers read it once for the page (MemoriaLetture): its copies draw from that reading.
+        const auto [primo, nuovo] = primi.try_emplace(c.StringaComando.constData(), k);
+        if (!nuovo) {
+            const ClsComandi &p = comandi.at(primo->second);
+            if (p.StringaComando.size() == c.StringaComando.size() && p.NomeComando == c.NomeComando) {
+                copie.emplace_back(k, primo->second);
+                ripetuti.insert(primo->second);
+                continue;
+            }
+        }
+        daLeggere.emplace_back(k, int(nome->tipo));
+    }
+    m_altezzaUtile = AltezzaUtileMm(cls);
+    m_letti_carico.assign(size_t(comandi.size()), 0);
+    if (daLeggere.size() >= ComandiInParallelo) {
+        LeggiInParallelo(m_altezzaUtile, comandi, daLeggere);
+    } else {
+        LeggiInOrdine(comandi, daLeggere, ripetuti);
+    }
+    // A copy costs what its renderers would read again for it: its vertices, counted and drawn
+    // (the reading of the string itself, its walk, is its first one's).
+    for (const auto &[k, primo] : copie) {
+        m_letti[size_t(k)] = Copia{primo};
+        m_elementi[k] = m_elementi[primo];
+        if (m_elementi[primo] >= 0)
+            ContaCaratteriLetti(m_letti_carico[size_t(primo)]);
+    }
+    m_letti_carico.clear();
+}
+
+void PaginaCompilata::LeggiInOrdine(const QList<ClsComandi> &comandi,
+                                    const std::vector<std::pair<qsizetype, int>> &daLeggere,
+                                    const QSet<qsizetype> &ripetuti)
+{
+    for (const auto &[k, tipo] : daLeggere) {
         // What the count needs of a kind whose count is fixed is nothing: it is read when it is
-        // drawn, where its string and what is read of it are at hand.
-        if (const qint64 fissi = ElementiFissi(nome->tipo); fissi >= 0) {
-            m_letti[size_t(k)] = DaLeggere{int(nome->tipo)};
+        // drawn, where its string and what is read of it are at hand (a string with copies is read
+        // now, once for all of them).
+        if (const qint64 fissi = ElementiFissi(Tipo(tipo)); fissi >= 0 && !ripetuti.contains(k)) {
+            m_letti[size_t(k)] = DaLeggere{tipo};
             m_elementi[k] = fissi;
             continue;
         }
-        qint64 elementi = -1;
-        if (std::optional<Letto> letto = LeggiComando(cls, c.StringaComando, int(nome->tipo), elementi)) {
+        qint64 elementi = -1, letti = 0, perCopia = 0;
+        if (std::optional<Letto> letto =
+                LeggiComando(m_altezzaUtile, comandi.at(k).StringaComando, tipo, elementi, letti, perCopia, true)) {
             m_letti[size_t(k)] = std::move(*letto);
             m_elementi[k] = elementi;
+            m_letti_carico[size_t(k)] = perCopia;
         }
     }
 }
@@ -249,11 +362,17 @@ bool PaginaCompilata::Disegna(clsModStampa &cls, qsizetype k, const ClsComandi &
     std::optional<Letto> lettoOra;
     if (const auto *daLeggere = std::get_if<DaLeggere>(&m_letti[size_t(k)])) {
         qint64 elementi = -1;
-        lettoOra = LeggiComando(cls, s, daLeggere->tipo, elementi);
+        qint64 letti = 0, perCopia = 0;
+        lettoOra = LeggiComando(m_altezzaUtile, s, daLeggere->tipo, elementi, letti, perCopia, true);
         if (!lettoOra)
             return false;
     }
     const Letto *lettoPtr = lettoOra ? &*lettoOra : &m_letti[size_t(k)];
+    if (const auto *copia = std::get_if<Copia>(lettoPtr)) {
+        lettoPtr = &m_letti[size_t(copia->primo)];
+        if (std::holds_alternative<std::monostate>(*lettoPtr))
+            return false;
+    }
     const Letto &letto = *lettoPtr;
     const Nome &nome = NomeDi(TipoDi(letto));
     if (const auto *esteso = std::get_if<DatiTestoEsteso>(&letto)) {
@@ -284,7 +403,7 @@ bool PaginaCompilata::Disegna(clsModStampa &cls, qsizetype k, const ClsComandi &
                     DisegnaQuotaLetta(c, d, true);
                 else
                     static_assert(std::is_same_v<D, std::monostate> || std::is_same_v<D, DatiTestoEsteso>
-                                  || std::is_same_v<D, DaLeggere>);
+                                  || std::is_same_v<D, DaLeggere> || std::is_same_v<D, Copia>);
             },
             letto);
     }, StatoPittore::DeiPrimitivi);

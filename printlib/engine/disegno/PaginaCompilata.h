@@ -15,6 +15,7 @@
 #include <QList>
 #include <QPointF>
 #include <QString>
+#include <QSet>
 #include <QStringList>
 
 #include <optional>
@@ -154,11 +155,28 @@ private:
     {
         int tipo;
     };
-    using Letto = std::variant<std::monostate, DaLeggere, DatiLinea, DatiPolilinea, DatiSuperficie, DatiRettangolo,
-                               DatiCerchio, DatiTesto, DatiQuota, DatiTestoEsteso>;
-    static Letto Leggi(clsModStampa &cls, int tipo, const CampiComando &campi, qint64 &elementi);
-    // The command read, its reading charged; nothing, nothing charged, when its renderer is to draw it.
-    static std::optional<Letto> LeggiComando(clsModStampa &cls, const QString &specifica, int tipo, qint64 &elementi);
+    // A command whose string is another's of the page (their data shared): drawn from its reading.
+    struct Copia
+    {
+        qsizetype primo;
+    };
+    using Letto = std::variant<std::monostate, DaLeggere, Copia, DatiLinea, DatiPolilinea, DatiSuperficie,
+                               DatiRettangolo, DatiCerchio, DatiTesto, DatiQuota, DatiTestoEsteso>;
+    static Letto Leggi(double altezzaUtile, int tipo, const CampiComando &campi, qint64 &elementi);
+    // The command read, what its reading cost given in `letti` (and what a copy's costs in
+    // `perCopia`) and charged with `applica`; nothing, nothing charged, when its renderer is to draw
+    // it. `altezzaUtile`: the output's (AltezzaUtileMm).
+    static std::optional<Letto> LeggiComando(double altezzaUtile, const QString &specifica, int tipo,
+                                             qint64 &elementi, qint64 &letti, qint64 &perCopia, bool applica);
+    // The commands `daLeggere` (index, kind) read one after the other; those of a fixed count left
+    // to their drawing, unless `ripetuti` (strings the page holds more than once) has them.
+    void LeggiInOrdine(const QList<ClsComandi> &comandi, const std::vector<std::pair<qsizetype, int>> &daLeggere,
+                       const QSet<qsizetype> &ripetuti);
+    // The commands `daLeggere` (index, kind) read by several threads, then charged in order.
+    void LeggiInParallelo(double altezzaUtile, const QList<ClsComandi> &comandi,
+                          const std::vector<std::pair<qsizetype, int>> &daLeggere);
     std::vector<Letto> m_letti;
     QList<qint64> m_elementi;
+    double m_altezzaUtile = 0.0;
+    std::vector<qint64> m_letti_carico; // while reading: what a copy of each command read costs
 };

@@ -214,4 +214,54 @@ TEST_F(LetturaAnticipata, OgniTipoDisegnaComeIlSuoRenderer)
     }
 }
 
+// A page of many commands is read by several threads at once: it draws, tells, spends and reads
+// as its renderers do, whatever thread read which command and however many times it holds a
+// string, and it counts as they count.
+TEST_F(LetturaAnticipata, UnaPaginaGrandeLettaInParallelo)
+{
+    Registra({{u"Linea"_s, u"|x1=1|y1=1|x2=2|y2=2|"_s}});
+    // The cases that leave the page going (an error of a command that stops the page stops it
+    // alike either way, and what the rest of it would have read is not read): each many times,
+    // copies sharing their strings, as a page pasted over and over holds them.
+    QList<ClsComandi> casi;
+    for (const auto &[tipo, stringhe] : Casi())
+        for (const QString &s : stringhe) {
+            const RendererDalleStringhe renderer;
+            if (Pagina({ClsComandi(tipo, s)}, 1.0).finita)
+                casi.append(ClsComandi(tipo, s));
+        }
+    ASSERT_GT(casi.size(), 30);
+    // Each case over and over, each time a string of its own (a key no renderer reads makes it
+    // another), and after them the same strings again, copies of the first ones.
+    QList<ClsComandi> comandi;
+    for (int volta = 0; comandi.size() < 1500; ++volta)
+        for (const ClsComandi &c : casi)
+            comandi.append(ClsComandi(c.NomeComando, c.StringaComando + u"Nota=%1|"_s.arg(volta)));
+    comandi += comandi.mid(0, 300);
+    const PaginaCompilata letta(cls, comandi);
+    qsizetype lette = 0;
+    for (qsizetype k = 0; k < comandi.size(); ++k)
+        if (letta.Elementi().at(k) >= 0) {
+            ++lette;
+            EXPECT_EQ(letta.Elementi().at(k), ElementiOggetto(comandi.at(k).NomeComando, comandi.at(k).StringaComando))
+                << comandi.at(k).StringaComando.toStdString();
+        }
+    EXPECT_GT(lette, comandi.size() / 2);
+    for (int volta = 0; volta < 2; ++volta) {
+        SCOPED_TRACE(volta);
+        const Esito anticipata = Pagina(comandi, 1.0);
+        Esito dalleStringhe;
+        {
+            const RendererDalleStringhe renderer;
+            dalleStringhe = Pagina(comandi, 1.0);
+        }
+        EXPECT_TRUE(anticipata.immagine == dalleStringhe.immagine);
+        EXPECT_EQ(anticipata.messaggi, dalleStringhe.messaggi);
+        EXPECT_EQ(anticipata.finita, dalleStringhe.finita);
+        EXPECT_EQ(anticipata.speso, dalleStringhe.speso);
+        EXPECT_EQ(anticipata.letti, dalleStringhe.letti);
+        EXPECT_EQ(anticipata.contati, dalleStringhe.contati);
+    }
+}
+
 } // namespace

@@ -126,3 +126,8 @@ qsizetype CampiComando::InizioCampo(int campo) const
 {
     return Indice().InizioValore(campo) - Indice().Chiave(campo).size() - 1;
 }
+
+qint64 CampiComando::Letti() const
+{
+    return Indice().testo.size() + Indice().LettiDopo();
+}

@@ -49,6 +49,8 @@ public:
     bool OltreILimiti(const LimitiDelTipo &limiti) const;
 
     const QString &Specifica() const;
+    // What its walks have cost: the string's, and its vertex fields' once they were looked for.
+    qint64 Letti() const;
 
 private:
     const IndiceComando &Indice() const;

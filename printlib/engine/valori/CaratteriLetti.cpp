@@ -9,6 +9,7 @@ thread_local qint64 caratteriLetti = 0;
 thread_local qint64 sogliaLetture = std::numeric_limits<qint64>::max();
 thread_local void (*osservatoreLetture)() = nullptr;
 thread_local qint64 *sospese = nullptr;
+thread_local qint64 totaleSospese = 0; // held by every suspension in force
 // Set once, as the page's work loads, for every thread.
 void (*spesaLetture)(qint64) = nullptr;
 
@@ -16,7 +17,8 @@ void (*spesaLetture)(qint64) = nullptr;
 
 qint64 CaratteriLetti()
 {
-    return caratteriLetti;
+    // What is held was read all the same.
+    return caratteriLetti + totaleSospese;
 }
 
 void ContaCaratteriLetti(qint64 n)
@@ -25,6 +27,7 @@ void ContaCaratteriLetti(qint64 n)
         return;
     if (sospese) {
         *sospese += n;
+        totaleSospese += n;
         return;
     }
     caratteriLetti += n;
@@ -54,12 +57,18 @@ LettureInSospeso::LettureInSospeso() : m_prima(sospese)
 
 LettureInSospeso::~LettureInSospeso()
 {
-    sospese = m_prima;
+    if (sospese == &m_sospese) {
+        sospese = m_prima;
+        totaleSospese -= m_sospese;
+    }
 }
 
 void LettureInSospeso::Applica()
 {
+    if (sospese != &m_sospese)
+        return;
     sospese = m_prima;
+    totaleSospese -= m_sospese;
     const qint64 n = m_sospese;
     m_sospese = 0;
     ContaCaratteriLetti(n);

@@ -25,7 +25,7 @@ void RegistraSpesaLetture(void (*spendi)(qint64 caratteri));
 
 // While it lives, the characters read on this thread are held instead of charged: Applica charges
 // them, once; what is not applied is never charged (a reading made ahead that is then made again
-// the usual way is charged there, once).
+// the usual way is charged there, once). CaratteriLetti counts what is held as read.
 class LettureInSospeso
 {
 public:
@@ -35,6 +35,8 @@ public:
     LettureInSospeso &operator=(const LettureInSospeso &) = delete;
     // Charges what was held and ends the suspension.
     void Applica();
+    // What is held so far.
+    qint64 Sospese() const { return m_sospese; }
 
 private:
     qint64 *m_prima;
