@@ -1,6 +1,7 @@
 // The preview window's layout: the strips, rulers, page area and scroll bars placed in the
 // client area, the page box sized and centred, its shadow and the page area's background.
 #include "frmStampa.h"
+#include "ImmaginiRecenti.h"
 #include "frmStampaMisure.h"
 
 #include "DispatchComandi.h"
@@ -254,19 +255,9 @@ void frmStampa::ImpostaSfondo()
     if (fatto == m_sfondoDisegnato)
         return;
     const ChiaveSfondo chiave{PicContainer->size(), modello, PicContainer->backColor().rgba()};
-    auto &recenti = SfondiRecenti();
-    const auto trovato =
-        std::find_if(recenti.begin(), recenti.end(), [&chiave](const auto &voce) { return voce.first == chiave; });
-    if (trovato != recenti.end()) {
-        PicContainer->image() = trovato->second;
-        if (trovato != recenti.begin())
-            recenti.move(trovato - recenti.begin(), 0);
-    } else {
-        PicContainer->image() = ImmagineSfondo(chiave.misura, modello, PicContainer->backColor());
-        recenti.prepend({chiave, PicContainer->image()});
-        if (recenti.size() > SfondiTenuti)
-            recenti.removeLast();
-    }
+    PicContainer->image() = ImmagineRecente(SfondiRecenti(), chiave, SfondiTenuti, [&] {
+        return ImmagineSfondo(chiave.misura, modello, PicContainer->backColor());
+    });
     fatto.immagine = PicContainer->image().cacheKey();
     m_sfondoDisegnato = fatto;
     PicContainer->update();

@@ -1,6 +1,7 @@
 // The preview window's rulers: millimetre ticks and centimetre numbers along the page box,
 // counting paper millimetres whatever the zoom.
 #include "frmStampa.h"
+#include "ImmaginiRecenti.h"
 #include "frmStampaMisure.h"
 
 #include "platform/widgets/PictureBox.h"
@@ -163,19 +164,9 @@ void frmStampa::DisegnaScalaMillimetri()
         const QFontInfo risolto(CarattereRighelli());
         const ChiaveRighello chiave{verticale,          z, m_boxMm, misura, sfondo.rgba(), risolto.family(),
                                     risolto.styleName()};
-        auto &recenti = RighelliRecenti();
-        const auto trovato =
-            std::find_if(recenti.begin(), recenti.end(), [&chiave](const auto &voce) { return voce.first == chiave; });
-        if (trovato != recenti.end()) {
-            righello->image() = trovato->second;
-            if (trovato != recenti.begin())
-                recenti.move(trovato - recenti.begin(), 0);
-        } else {
-            righello->image() = ImmagineRighello(verticale, z, m_boxMm, misura, sfondo);
-            recenti.prepend({chiave, righello->image()});
-            if (recenti.size() > RighelliTenuti)
-                recenti.removeLast();
-        }
+        righello->image() = ImmagineRecente(RighelliRecenti(), chiave, RighelliTenuti, [&] {
+            return ImmagineRighello(verticale, z, m_boxMm, misura, sfondo);
+        });
         fatto.immagine = righello->image().cacheKey();
         m_righelliDisegnati[r] = fatto;
         righello->update();

@@ -101,6 +101,16 @@ struct Esito
     qint64 speso = 0, letti = 0, contati = 0;
 };
 
+void Uguali(const Esito &a, const Esito &b)
+{
+    EXPECT_TRUE(a.immagine == b.immagine);
+    EXPECT_EQ(a.messaggi, b.messaggi);
+    EXPECT_EQ(a.finita, b.finita);
+    EXPECT_EQ(a.speso, b.speso);
+    EXPECT_EQ(a.letti, b.letti);
+    EXPECT_EQ(a.contati, b.contati);
+}
+
 // Stands in for the renderers of the kinds read ahead, calling each, so that every command is
 // drawn by its renderer from its string.
 class RendererDalleStringhe
@@ -203,12 +213,7 @@ TEST_F(LetturaAnticipata, OgniTipoDisegnaComeIlSuoRenderer)
                     // A renderer put in place of a kind's own draws every command of that kind.
                     EXPECT_EQ(RendererDalleStringhe::chiamate()[tipo], tipo == primo.NomeComando ? 2 : 1);
                 }
-                EXPECT_TRUE(anticipata.immagine == dalleStringhe.immagine);
-                EXPECT_EQ(anticipata.messaggi, dalleStringhe.messaggi);
-                EXPECT_EQ(anticipata.finita, dalleStringhe.finita);
-                EXPECT_EQ(anticipata.speso, dalleStringhe.speso);
-                EXPECT_EQ(anticipata.letti, dalleStringhe.letti);
-                EXPECT_EQ(anticipata.contati, dalleStringhe.contati);
+                Uguali(anticipata, dalleStringhe);
             }
         }
     }
@@ -255,12 +260,7 @@ TEST_F(LetturaAnticipata, UnaPaginaGrandeLettaInParallelo)
             const RendererDalleStringhe renderer;
             dalleStringhe = Pagina(comandi, 1.0);
         }
-        EXPECT_TRUE(anticipata.immagine == dalleStringhe.immagine);
-        EXPECT_EQ(anticipata.messaggi, dalleStringhe.messaggi);
-        EXPECT_EQ(anticipata.finita, dalleStringhe.finita);
-        EXPECT_EQ(anticipata.speso, dalleStringhe.speso);
-        EXPECT_EQ(anticipata.letti, dalleStringhe.letti);
-        EXPECT_EQ(anticipata.contati, dalleStringhe.contati);
+        Uguali(anticipata, dalleStringhe);
     }
 }
 
