@@ -24,8 +24,9 @@ namespace {
 // A working file the engine finds empty, not a database or damaged (once it has opened it
 // as at any open, a journal left by a cut-off write rolled back) is replaced by the shipped
 // copy when the user agrees; the old file is kept beside it with the engine's files that
-// belong to it. False when the archive stays unavailable (the user has been told).
-bool RipristinaSeDanneggiato(const DescrizioneArchivio &a, const QString &nomeArchivio)
+// belong to it. False when the archive stays unavailable (the user has been told; `causa`
+// says why).
+bool RipristinaSeDanneggiato(const DescrizioneArchivio &a, const QString &nomeArchivio, QString &causa)
 {
     if (!EsaminaArchivio(a.percorsoLavoro).danneggiato || !QFileInfo(a.percorsoDef).isFile()
         || EsaminaArchivio(a.percorsoDef).errore.presente())
@@ -86,6 +87,7 @@ bool RipristinaSeDanneggiato(const DescrizioneArchivio &a, const QString &nomeAr
         }
     }
     if (!errore.isEmpty()) {
+        causa = QStringLiteral("Il file non è stato sostituito con la copia distribuita: ") + errore;
         MsgBox(a.primaRiga + QStringLiteral("\n\nIl file:\n") + a.percorsoLavoro
                    + QStringLiteral("\nnon è stato sostituito: ") + errore
                    + QStringLiteral("\n\nChiudere il programma, eliminare o rinominare il file e riavviare: "
@@ -105,11 +107,17 @@ void ApriDatabase_MaterialiVelk()
 {
     ImpostaPercorsoDef_Materiali();
     PercorsoDBMateriali = QDir(CartellaDatiUtente()).filePath(QStringLiteral("MaterialiVelk.QMZ"));
-    const DescrizioneArchivio a{PercorsoDBMateriali, PercorsoDefMateriali,
-                                QStringLiteral("Impossibile gestire il database dei materiali."),
-                                QStringLiteral("ERRORE CREAZIONE DATABASE MATERIALI"), 5};
-    if (!PreparaArchivioLavoro(a) || !RipristinaSeDanneggiato(a, QStringLiteral("dei materiali")))
+    const DescrizioneArchivio a{PercorsoDBMateriali,
+                                PercorsoDefMateriali,
+                                QStringLiteral("Impossibile gestire il ") + NomeArchivioMateriali + QLatin1Char('.'),
+                                QStringLiteral("ERRORE CREAZIONE DATABASE MATERIALI"),
+                                5,
+                                FileNominato::ArchivioMateriali};
+    QString causa;
+    if (!PreparaArchivioLavoro(a, &causa) || !RipristinaSeDanneggiato(a, QStringLiteral("dei materiali"), causa)) {
+        RegistraArchivioNonAperto(ConnMateriali, NomeArchivioMateriali, a.percorsoLavoro, causa);
         return;
+    }
     ApriDatabase_Materiali();
 }
 
@@ -117,10 +125,16 @@ void ApriDatabase_SezioniVelk()
 {
     ImpostaPercorsoDef_Sezioni();
     PercorsoDBSezioni = QDir(CartellaDatiUtente()).filePath(QStringLiteral("SezioniVelk.QSZ"));
-    const DescrizioneArchivio a{PercorsoDBSezioni, PercorsoDefSezioni,
-                                QStringLiteral("Impossibile gestire il database dei Profili."),
-                                QStringLiteral("ERRORE CREAZIONE DATABASE PROFILI ACCIAIO"), 6};
-    if (!PreparaArchivioLavoro(a) || !RipristinaSeDanneggiato(a, QStringLiteral("dei profili")))
+    const DescrizioneArchivio a{PercorsoDBSezioni,
+                                PercorsoDefSezioni,
+                                QStringLiteral("Impossibile gestire il ") + NomeArchivioProfili + QLatin1Char('.'),
+                                QStringLiteral("ERRORE CREAZIONE DATABASE PROFILI ACCIAIO"),
+                                6,
+                                FileNominato::ArchivioProfili};
+    QString causa;
+    if (!PreparaArchivioLavoro(a, &causa) || !RipristinaSeDanneggiato(a, QStringLiteral("dei profili"), causa)) {
+        RegistraArchivioNonAperto(ConnSezioni, NomeArchivioProfili, a.percorsoLavoro, causa);
         return;
+    }
     ApriDatabase_Sezioni();
 }

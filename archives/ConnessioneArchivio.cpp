@@ -2,14 +2,40 @@
 // behind LeggiRecordset_*.
 #include "ConnessioneArchivio.h"
 #include "ErroreArchivio.h"
+#include "platform/FileRegolare.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 
 namespace {
 constexpr int FileInesistente = 3008;
+
+struct ArchivioNonAperto
+{
+    QString archivio;
+    QString file;
+    QString causa;
+};
+// By connection name.
+QHash<QString, ArchivioNonAperto> &NonAperti()
+{
+    static QHash<QString, ArchivioNonAperto> n;
+    return n;
+}
+} // namespace
+
+void RegistraArchivioNonAperto(const QString &nome, const QString &archivio, const QString &file,
+                               const QString &causa)
+{
+    NonAperti().insert(nome, {archivio, file, causa});
+}
+
+QString FileArchivioNonAperto(const QString &nome)
+{
+    return NonAperti().value(nome).file;
 }
 
 QString TestoErroreDatabase(const ErroreDb &errore)
@@ -61,6 +87,12 @@ EsameArchivio apriEConta(const QString &nome, const QString &percorso)
                              false};
     };
     const QFileInfo info(percorso);
+    // A pipe would hold the open for good; what is not a regular file is told as what it is.
+    if (const QString motivo = MotivoNonRegolare(percorso, QStringLiteral("non si apre come archivio."));
+        !motivo.isEmpty())
+        return {{FileInesistente, QStringLiteral("Impossibile aprire l'archivio:\n") + percorso + QLatin1Char('\n')
+                                      + motivo},
+                false};
     if (percorso.trimmed().isEmpty() || !info.isFile())
         return {{FileInesistente, QStringLiteral("Impossibile trovare il file '") + percorso + QStringLiteral("'.")},
                 false};
@@ -86,7 +118,10 @@ EsameArchivio apriEConta(const QString &nome, const QString &percorso)
 ErroreDb ApriConnessioneArchivio(const QString &nome, const QString &percorso)
 {
     ChiudiConnessioneArchivio(nome);
-    return apriEConta(nome, percorso).errore;
+    const ErroreDb e = apriEConta(nome, percorso).errore;
+    if (!e.presente())
+        NonAperti().remove(nome);
+    return e;
 }
 
 EsameArchivio EsaminaArchivio(const QString &percorso)
@@ -121,6 +156,11 @@ void LeggiRecordsetArchivio(const QString &connessione, const QString &campoOrdi
     ErroreDb e;
     RecordsetRef nuovo = Recordset::apri(connessione, sql, parametri, &e);
     if (!nuovo) {
+        const auto nonAperto = NonAperti().constFind(connessione);
+        if (e.numero == CodiciErroreDb::ConnessioneChiusa && nonAperto != NonAperti().cend())
+            e.descrizione = QStringLiteral("Il ") + nonAperto->archivio
+                + QStringLiteral(" non è stato aperto all'avvio del programma.\nFile: ") + nonAperto->file
+                + QStringLiteral("\n\n") + nonAperto->causa;
         errore = TestoErroreDatabase(e);
         return;
     }

@@ -31,6 +31,14 @@ struct EsameArchivio
 // Opens the file as ApriConnessioneArchivio does (a pending journal is rolled back, as
 // at any open) and closes it.
 EsameArchivio EsaminaArchivio(const QString &percorso);
+// What kept the archive of connection `nome` closed at start-up: the archive as its messages
+// name it ("database dei materiali"), its file and the cause, as the start-up told them.
+// Every query on that connection then says it, and the list windows name the file. A
+// successful open forgets it.
+void RegistraArchivioNonAperto(const QString &nome, const QString &archivio, const QString &file,
+                               const QString &causa);
+// The file of the archive of connection `nome` that could not be opened; empty when none failed.
+QString FileArchivioNonAperto(const QString &nome);
 // Closes and releases the connection; nothing happens when it does not exist.
 void ChiudiConnessioneArchivio(const QString &nome);
 bool ConnessioneArchivioAperta(const QString &nome);
@@ -38,6 +46,7 @@ bool ConnessioneArchivioAperta(const QString &nome);
 // Runs `sql` (values typed by the user go in `parametri`, one per "?") on the connection
 // into a new record set sorted by `campoOrdine`. On success `rs` designates it and
 // `errore` is empty; on failure `rs` is left as it was and `errore` holds the text of
-// TestoErroreDatabase.
+// TestoErroreDatabase (on a connection that failed at start-up, naming the archive, its
+// file and the cause).
 void LeggiRecordsetArchivio(const QString &connessione, const QString &campoOrdine, RecordsetRef &rs,
                             const QString &sql, QString &errore, const QVariantList &parametri);

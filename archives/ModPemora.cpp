@@ -39,6 +39,7 @@ void ApriDatabase_Sezioni()
 {
     const ErroreDb e = ApriConnessioneArchivio(ConnSezioni, PercorsoDBSezioni);
     if (e.presente()) {
+        RegistraArchivioNonAperto(ConnSezioni, NomeArchivioProfili, PercorsoDBSezioni, e.descrizione);
         MsgBox(e.descrizione, Pulsanti::Ok, Icona::Critico, QStringLiteral("Sub: Apri Database Sezioni"));
         PercorsoDBSezioni.clear();
         ChiudiDatabase_Sezioni();

@@ -11,6 +11,8 @@ extern QString PercorsoDBSezioni;  // working database; empty when none is in us
 extern QString PercorsoDefSezioni; // shipped copy
 // Name of the one connection to the sections database.
 inline const QString ConnSezioni = QStringLiteral("ConnSezioni");
+// The archive as the messages name it.
+inline const QString NomeArchivioProfili = QStringLiteral("database dei Profili");
 // Every row of DatiDefault sorted by ID_Dati, from a successful open to the close;
 // null when the table could not be read. Carries the filter of the routines below.
 extern RecordsetRef RsDatiDefault;

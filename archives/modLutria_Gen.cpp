@@ -21,6 +21,7 @@ void ApriDatabase_Materiali()
 {
     const ErroreDb e = ApriConnessioneArchivio(ConnMateriali, PercorsoDBMateriali);
     if (e.presente()) {
+        RegistraArchivioNonAperto(ConnMateriali, NomeArchivioMateriali, PercorsoDBMateriali, e.descrizione);
         MsgBox(e.descrizione, Pulsanti::Ok, Icona::Critico, QStringLiteral("Sub: Apri Database Materiali"));
         PercorsoDBMateriali.clear();
         ChiudiDatabase_Materiali();

@@ -10,6 +10,8 @@ extern QString PercorsoDBMateriali;  // working database; empty when none is in 
 extern QString PercorsoDefMateriali; // shipped copy
 // Name of the one connection to the materials database.
 inline const QString ConnMateriali = QStringLiteral("ConnMateriali");
+// The archive as the messages name it.
+inline const QString NomeArchivioMateriali = QStringLiteral("database dei materiali");
 
 // Empties the working path and sets the path of the shipped copy: the program folder
 // and "ArchMatVelk.DEF".

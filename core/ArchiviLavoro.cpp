@@ -39,21 +39,34 @@ void ImpostaCartellaDatiUtente(const QString &cartella)
     g_cartellaDati = cartella;
 }
 
-bool PreparaArchivioLavoro(const DescrizioneArchivio &a)
+bool PreparaArchivioLavoro(const DescrizioneArchivio &a, QString *causa)
 {
+    // The cause follows the first line of the message, which names the archive.
+    auto fallito = [&](const QString &dettaglio, const QString &titolo) {
+        Beep();
+        MsgBox(a.primaRiga + QStringLiteral("\n\n") + dettaglio, Pulsanti::Ok, Icona::Nessuna, titolo);
+        Finestre().MostraToggle(ToggleNumero(a.toggle), false);
+        if (causa)
+            *causa = dettaglio.trimmed();
+        return false;
+    };
+    // Something that is not a regular file in the working file's place is never opened (a pipe
+    // would hold the start-up) nor copied over: it is told as what it is.
+    if (const QString motivo = MotivoFileNominato(a.percorsoLavoro, a.apertura); !motivo.isEmpty())
+        return fallito(QStringLiteral("Il file dell'archivio:\r") + a.percorsoLavoro + QStringLiteral("\r\n") + motivo
+                           + QStringLiteral("\n\nEliminare o rinominare ciò che occupa quel percorso e riavviare "
+                                            "il programma: il file sarà ricreato dalla copia distribuita con il "
+                                            "programma.\n"),
+                       a.titoloCopia);
     if (QFileInfo(a.percorsoLavoro).isFile())
         return true;
 
-    if (!QFileInfo(a.percorsoDef).isFile()) {
-        Beep();
-        MsgBox(a.primaRiga + QStringLiteral("\n\nIl file distribuito con il programma: \r") + a.percorsoDef
-                   + QStringLiteral("\r\nnon esiste.\n\n"
-                                    "Copiare tale file nella directory di installazione del software o "
-                                    "reinstallare lo stesso.\n"),
-               Pulsanti::Ok, Icona::Nessuna, QStringLiteral("ERRORE SISTEMA SOFTWARE"));
-        Finestre().MostraToggle(ToggleNumero(a.toggle), false);
-        return false;
-    }
+    if (!QFileInfo(a.percorsoDef).isFile())
+        return fallito(QStringLiteral("Il file distribuito con il programma: \r") + a.percorsoDef
+                           + QStringLiteral("\r\nnon esiste.\n\n"
+                                            "Copiare tale file nella directory di installazione del software o "
+                                            "reinstallare lo stesso.\n"),
+                       QStringLiteral("ERRORE SISTEMA SOFTWARE"));
 
     QFile sorgente(a.percorsoDef);
     QString errore;
@@ -72,14 +85,10 @@ bool PreparaArchivioLavoro(const DescrizioneArchivio &a)
                                 "consentire la scrittura o il disco essere pieno. Dettaglio del sistema: ")
             + sorgente.errorString();
     }
-    if (!errore.isEmpty()) {
-        Beep();
-        MsgBox(a.primaRiga + QStringLiteral("\n\nErrore nella inizializzazione dello stesso \r") + a.percorsoLavoro
-                   + QStringLiteral("\r\n") + errore + QStringLiteral("\n\n"),
-               Pulsanti::Ok, Icona::Nessuna, a.titoloCopia);
-        Finestre().MostraToggle(ToggleNumero(a.toggle), false);
-        return false;
-    }
+    if (!errore.isEmpty())
+        return fallito(QStringLiteral("Errore nella inizializzazione dello stesso \r") + a.percorsoLavoro
+                           + QStringLiteral("\r\n") + errore + QStringLiteral("\n\n"),
+                       a.titoloCopia);
     // The shipped copy may be read-only; the working file must be writable.
     QFile(a.percorsoLavoro).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     return true;

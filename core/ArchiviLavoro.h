@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "FileNominati.h"
+
 // The drive-root rule for a program folder written as a Windows path: when its third
 // character is "\" or "/", its first three characters followed by the file name
 // ("D:\Programmi\X" gives "D:\MaterialiVelk.QMZ"); otherwise its first two characters,
@@ -25,6 +27,7 @@ struct DescrizioneArchivio
     QString primaRiga;      // "Impossibile gestire il database dei ..."
     QString titoloCopia;    // title of the message when the copy fails
     int toggle = -1;        // side-panel toggle hidden on failure
+    FileNominato apertura = FileNominato::ArchivioMateriali; // the archive among the files a user names
 };
 
 // The files the database engine keeps beside a database file "x" while it writes or
@@ -33,8 +36,10 @@ struct DescrizioneArchivio
 extern const QStringList SuffissiFileCompagni;
 
 // Makes sure the working file exists, copying the shipped copy when it is missing.
-// On failure beeps, shows the message, hides the toggle and returns false; a working
-// file that exists is never touched. The engine's files left beside a missing working
+// On failure beeps, shows the message, hides the toggle and returns false, with the cause
+// (the message without its first line) in `*causa` when given; a working file that exists
+// is never touched. What stands at the working file's name and is not a regular file (a
+// folder, a pipe, a device, a socket, a loop of links) is told as what it is. The engine's files left beside a missing working
 // file belong to no file any more and are removed before the copy, which they would
 // otherwise damage.
-bool PreparaArchivioLavoro(const DescrizioneArchivio &archivio);
+bool PreparaArchivioLavoro(const DescrizioneArchivio &archivio, QString *causa = nullptr);

@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 
 #include "Finestre.h"
+#include "FileNominati.h"
 #include "FileProgetto.h"
 #include "ModOrvantoSL.h"
 #include "Programma.h"
@@ -26,10 +27,27 @@ void ridisegnaStato()
         Finestre().Dis_StatoProgetto();
 }
 
-bool leggibile(const QString &percorso)
+} // namespace
+
+bool ProgettoLeggibile(const QString &percorso, FileNominato apertura)
 {
-    QFile f(percorso);
-    return QFileInfo(percorso).isFile() && f.open(QIODevice::ReadOnly);
+    const FileRegolareAperto f = ApriFileNominato(percorso, apertura);
+    if (f.aperto())
+        return true;
+    const QString motivo = MotivoFileNominato(percorso, apertura);
+    Beep();
+    MsgBox(QStringLiteral("File: ") + tra(percorso)
+               + (motivo.isEmpty() ? QStringLiteral(" inesistente o non leggibile dal programma")
+                                   : QLatin1Char(' ') + motivo),
+           Pulsanti::Ok, Icona::Nessuna, TitoloProgramma);
+    return false;
+}
+
+namespace {
+
+bool leggibile(const QString &percorso, FileNominato apertura)
+{
+    return ProgettoLeggibile(percorso, apertura);
 }
 
 // Reads a chosen file into the project. A file that is refused or cannot be read whole
@@ -116,16 +134,8 @@ bool ApriSalvaProgetto(const QString &comando)
         fatto = salvaConNome();
     } else if (comando == QLatin1String("Apri")) {
         const QString scelto = Prompts::instance().fileApri(QString(), CartellaProgetti(), FiltroProgetti());
-        if (!scelto.isEmpty()) {
-            if (!leggibile(scelto)) {
-                Beep();
-                MsgBox(QStringLiteral("File: ") + tra(scelto)
-                           + QStringLiteral(" inesistente o non leggibile dal programma"),
-                       Pulsanti::Ok, Icona::Nessuna, TitoloProgramma);
-            } else {
-                fatto = leggiFile(scelto);
-            }
-        }
+        if (!scelto.isEmpty() && leggibile(scelto, FileNominato::ApriProgetto))
+            fatto = leggiFile(scelto);
     }
     ridisegnaStato();
     return fatto;
@@ -189,18 +199,14 @@ void ApriFileRecente(const QString &percorso)
 {
     if (percorso.trimmed().isEmpty())
         return;
-    if (!QFileInfo(percorso).isFile()) {
+    // Something that is not a regular file is told as what it is, not as missing.
+    if (MotivoFileNominato(percorso, FileNominato::ProgettoRecente).isEmpty() && !QFileInfo(percorso).isFile()) {
         Beep();
         MsgBox(QStringLiteral("File: ") + tra(percorso) + QStringLiteral(" inesistente."), Pulsanti::Ok, Icona::Nessuna,
                TitoloProgramma);
         return;
     }
-    if (!leggibile(percorso)) {
-        Beep();
-        MsgBox(QStringLiteral("File: ") + tra(percorso) + QStringLiteral(" inesistente o non leggibile dal programma"),
-               Pulsanti::Ok, Icona::Nessuna, TitoloProgramma);
-    } else {
+    if (leggibile(percorso, FileNominato::ProgettoRecente))
         leggiFile(percorso);
-    }
     ridisegnaStato();
 }

@@ -3,7 +3,14 @@
 
 #include <QString>
 
+#include "FileNominati.h"
 #include "platform/Prompts.h"
+
+// Whether the project file `percorso`, named by `apertura`, can be read; when not, the user
+// is told why (beep, program title): "File: " and the quoted path, then what it is when it
+// is not a regular file (the platform's words), else " inesistente o non leggibile dal
+// programma". Never waits on the file.
+bool ProgettoLeggibile(const QString &percorso, FileNominato apertura);
 
 // The one question about a changed project: `domanda` followed by the project's name in
 // double quotes, Yes/No/Cancel. "Sì" saves it ("Salva", or "SalvaConNome" for a project

@@ -1,6 +1,7 @@
 // The project file (*.ORX): the project fields of the record written to and read from
 // fixed 128-byte records (layout in FormatoProgetto.h).
 #include "FileProgetto.h"
+#include "FileNominati.h"
 #include "CarichiNeveVento.h"
 
 #include <QFile>
@@ -436,7 +437,12 @@ bool SalvaProgetto()
     // the file cannot hold stops the save before the file is touched.
     const std::optional<QByteArray> dati = ComponiProgetto(Prog, VersioneFileProgetto(), &errore);
     const bool inPosto = dati && CartellaProtetta(percorso);
-    const bool ok = dati && SalvaFileSicuro(percorso, *dati, &errore, ScritturaDiretta::SeCartellaProtetta);
+    // Nothing is written in place of a folder, a pipe, a device or a socket.
+    const QString nonRegolare = MotivoFileNominato(percorso, FileNominato::SalvaProgettoConNome);
+    if (!nonRegolare.isEmpty())
+        errore = nonRegolare;
+    const bool ok =
+        dati && nonRegolare.isEmpty() && SalvaFileSicuro(percorso, *dati, &errore, ScritturaDiretta::SeCartellaProtetta);
     if (!ok) {
         const QString integro = QFileInfo::exists(percorso) && !inPosto
             ? QStringLiteral("\n\nIl file già presente non è stato modificato.")
@@ -476,18 +482,17 @@ bool LeggiProgetto()
             AzzeraModificato(finestra);
 
     const QString percorso = Prog.PercorsoProgetto;
-    QFile file(percorso);
+    // Opened only as a regular file: a pipe put in its place since it was chosen never waits.
+    FileRegolareAperto file = ApriFileNominato(percorso, FileNominato::ApriProgetto);
     LetturaProgetto esito;
     ModOrvantoSL letto = Prog;
     letto.Cpres = CpresImpostazioni();
     // What the loads of the project open before were computed with says nothing of these.
     letto.CalcoloNeveVento = {};
-    if (file.open(QIODevice::ReadOnly)) {
-        esito = LeggiDatiProgetto(file, letto, VersioneFileProgetto());
-        file.close();
-    } else {
-        esito.errore = file.errorString();
-    }
+    if (file.aperto())
+        esito = LeggiDatiProgetto(file.dispositivo(), letto, VersioneFileProgetto());
+    else
+        esito.errore = file.motivo();
 
     switch (esito.esito) {
     case LetturaProgetto::Esito::AltraVersione:

@@ -12,6 +12,7 @@
 #include "FileDisegnoCad.h"
 #include "OpzioniPartBord.h"
 #include "core/ArchiviLavoro.h"
+#include "core/FileNominati.h"
 #include "core/Programma.h"
 #include "platform/CursoreAttesa.h"
 #include "platform/Prompts.h"
@@ -61,9 +62,28 @@ bool NomeProgrammaCadValido(const QString &percorso)
     return percorso.toUpper().endsWith(NomeProgrammaCad, Qt::CaseInsensitive);
 }
 
+namespace {
+
+// Tells why the program at `percorso` is not started when it is not a regular file; false then.
+bool programmaRegolare(const QString &percorso)
+{
+    const QString motivo = MotivoFileNominato(percorso, FileNominato::ProgrammaCad);
+    if (motivo.isEmpty())
+        return true;
+    Beep();
+    MsgBox(QStringLiteral("Il programma ") + QDir::toNativeSeparators(percorso) + QLatin1Char(' ') + motivo,
+           Pulsanti::Ok, Icona::Nessuna, TitoloProgramma);
+    return false;
+}
+
+} // namespace
+
 void ricercacad(const QString &nome, QString &percorsoCad, const AmbienteCad &ambiente)
 {
     const QString n = nome.trimmed();
+    // A name that stands for no regular file is told as what it is, and not searched further.
+    if (!n.isEmpty() && !programmaRegolare(n))
+        return;
     if (const QString trovato = fileEsistente(n); !n.isEmpty() && !trovato.isEmpty()) {
         percorsoCad = trovato;
         return;
@@ -108,6 +128,9 @@ bool GeneraParticolareCad(QString &percorsoCad, const QString &percorsoProgetto,
                           const AmbienteCad &ambiente, QString *fileParticolare)
 {
     bool nuovo = false;
+    // A stored path to what is not a regular file is refused as it is: nothing is written or started.
+    if (!percorsoCad.trimmed().isEmpty() && !programmaRegolare(percorsoCad.trimmed()))
+        return false;
     if (fileEsistente(percorsoCad).isEmpty() || !NomeProgrammaCadValido(percorsoCad)) {
         percorsoCad.clear();
         ricercacad(NomeProgrammaCad, percorsoCad, ambiente);
@@ -132,6 +155,14 @@ bool GeneraParticolareCad(QString &percorsoCad, const QString &percorsoProgetto,
     const QString file = NomeFileParticolare(percorsoProgetto, ambiente.cartellaProgramma, ambiente.cartellaDati);
     if (fileParticolare)
         *fileParticolare = file;
+    // Nothing is written in place of a folder, a pipe, a device or a socket.
+    if (const QString motivo = MotivoFileNominato(file, FileNominato::FileCad); !motivo.isEmpty()) {
+        Beep();
+        MsgSalvataggioFallito(QStringLiteral("Impossibile scrivere il file del particolare:\r\n") + file
+                                  + QStringLiteral("\r\n\r\n") + motivo,
+                              TitoloProgramma);
+        return false;
+    }
     // The name comes from the project's: a file of the user's under it is replaced only on Yes.
     if (!SostituzioneConsentita(file, IntestazioneCad().size(), FileDisegnoCadRiconosciuto,
                                 QStringLiteral("il disegno del particolare costruttivo per ") + NomeProgrammaCad,

@@ -195,7 +195,9 @@ EsitoFileAnalisi ApriAnalisi(const QString &percorso, BoxCarichi &b)
     EsitoFileAnalisi esito;
     const LetturaAnalisi l = LeggiFileAnalisi(percorso);
     if (l.esito == LetturaAnalisi::Esito::NonLeggibile) {
-        esito.messaggi.append({MessaggioFileNonLeggibile(percorso, l.errore), QString(), false});
+        esito.messaggi.append({l.nonRegolare ? QStringLiteral("File: \"") + percorso + QStringLiteral("\" ") + l.errore
+                                             : MessaggioFileNonLeggibile(percorso, l.errore),
+                               QString(), false});
         return esito;
     }
     if (l.altraVersione)

@@ -15,6 +15,7 @@
 
 #include "FormatoAnalisi.h"
 #include "core/CalcoloNeveVentoFile.h"
+#include "core/FileNominati.h"
 #include "core/FileProgetto.h"
 #include "core/FormatoProgetto.h"
 #include "core/DominiValori.h"
@@ -418,6 +419,11 @@ LetturaAnalisi LeggiAnalisi(QIODevice &dev, const QString &versioneAttesa)
 
 bool SalvaFileAnalisi(const QString &percorso, const DatiFileAnalisi &d, QString *errore)
 {
+    if (const QString motivo = MotivoFileNominato(percorso, FileNominato::SalvaAnalisiConNome); !motivo.isEmpty()) {
+        if (errore)
+            *errore = motivo;
+        return false;
+    }
     return SalvaFileSicuro(
         percorso,
         [&d](QIODevice &dev, QString *perche) { return ScriviAnalisi(dev, d, VersioneFileAnalisi(), perche); }, errore);
@@ -425,12 +431,13 @@ bool SalvaFileAnalisi(const QString &percorso, const DatiFileAnalisi &d, QString
 
 LetturaAnalisi LeggiFileAnalisi(const QString &percorso)
 {
-    QFile file(percorso);
-    if (!file.open(QIODevice::ReadOnly)) {
+    FileRegolareAperto file = ApriFileNominato(percorso, FileNominato::ApriAnalisi);
+    if (!file.aperto()) {
         LetturaAnalisi esito;
         esito.esito = LetturaAnalisi::Esito::NonLeggibile;
-        esito.errore = file.errorString();
+        esito.errore = file.motivo();
+        esito.nonRegolare = !MotivoFileNominato(percorso, FileNominato::ApriAnalisi).isEmpty();
         return esito;
     }
-    return LeggiAnalisi(file, VersioneFileAnalisi());
+    return LeggiAnalisi(file.dispositivo(), VersioneFileAnalisi());
 }

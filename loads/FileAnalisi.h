@@ -88,6 +88,7 @@ struct LetturaAnalisi
     QString versione;           // text of record 1, blanks trimmed
     bool altraVersione = false; // it differs from the running one (a warning, not a refusal)
     QString errore;             // what went wrong and where
+    bool nonRegolare = false;   // NonLeggibile: not a regular file, `errore` says what it is
     DatiFileAnalisi dati;       // whole only when Letto
 };
 // Reads a whole file from `dev`. A record that does not hold what the layout says (a
@@ -105,9 +106,11 @@ LetturaAnalisi LeggiAnalisi(QIODevice &dev, const QString &versioneAttesa);
 // --- Whole files ------------------------------------------------------------------
 
 // Saves through a temporary file that replaces `percorso` only once complete: a failed
-// save leaves the old file whole. False with `*errore` on failure.
+// save leaves the old file whole. False with `*errore` on failure; a folder, a pipe, a
+// device or a socket at `percorso` is refused before anything is written, saying what it is.
 bool SalvaFileAnalisi(const QString &percorso, const DatiFileAnalisi &d, QString *errore = nullptr);
-// Opens and reads `percorso` (NonLeggibile when it cannot be opened).
+// Opens and reads `percorso` (NonLeggibile when it cannot be opened; a file that is not a
+// regular file is refused at once, never waited on, saying what it is).
 LetturaAnalisi LeggiFileAnalisi(const QString &percorso);
 
 // What a file command has to tell the user, in order (each message with an OK button).

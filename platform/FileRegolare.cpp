@@ -15,11 +15,25 @@
 
 namespace {
 
-QString NonRegolare(bool cartella, const QString &uso)
+enum class Cosa
 {
-    return QStringLiteral("non è un file regolare (%1): %2")
-        .arg(cartella ? QStringLiteral("è una cartella") : QStringLiteral("è un dispositivo, una coda o un socket"),
-             uso);
+    Cartella,
+    Speciale, // a device, a pipe or a socket
+    Giro,     // a loop of links
+};
+
+QString NonRegolare(Cosa cosa, const QString &uso)
+{
+    QString che;
+    switch (cosa) {
+    case Cosa::Cartella: che = QStringLiteral("è una cartella"); break;
+    case Cosa::Speciale: che = QStringLiteral("è un dispositivo, una coda o un socket"); break;
+    case Cosa::Giro:
+        che = QStringLiteral("è un collegamento che rimanda a se stesso, direttamente o attraverso altri "
+                             "collegamenti");
+        break;
+    }
+    return QStringLiteral("non è un file regolare (%1): %2").arg(che, uso);
 }
 
 #ifdef Q_OS_UNIX
@@ -45,15 +59,15 @@ QString MotivoNonRegolare(const QString &percorso, const QString &uso)
     // stat, not lstat: a link stands for what it names.
     struct stat info;
     if (::stat(QFile::encodeName(percorso).constData(), &info) != 0)
-        return QString();
+        return errno == ELOOP ? NonRegolare(Cosa::Giro, uso) : QString();
     if (S_ISREG(info.st_mode))
         return QString();
-    return NonRegolare(S_ISDIR(info.st_mode), uso);
+    return NonRegolare(S_ISDIR(info.st_mode) ? Cosa::Cartella : Cosa::Speciale, uso);
 #else
     const QFileInfo info(percorso);
     if (!info.exists() || info.isFile())
         return QString();
-    return NonRegolare(info.isDir(), uso);
+    return NonRegolare(info.isDir() ? Cosa::Cartella : Cosa::Speciale, uso);
 #endif
 }
 
@@ -66,12 +80,12 @@ QString ApriSeRegolare(QFile &f, const QString &percorso, const QString &uso)
     // looked at again once open.
     const int fd = ::open(QFile::encodeName(percorso).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return MotivoApertura(errno);
+        return errno == ELOOP ? NonRegolare(Cosa::Giro, uso) : MotivoApertura(errno);
     struct stat info;
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         const bool cartella = S_ISDIR(info.st_mode);
         ::close(fd);
-        return NonRegolare(cartella, uso);
+        return NonRegolare(cartella ? Cosa::Cartella : Cosa::Speciale, uso);
     }
     const int modo = ::fcntl(fd, F_GETFL);
     if (modo < 0 || ::fcntl(fd, F_SETFL, modo & ~O_NONBLOCK) != 0
@@ -86,4 +100,19 @@ QString ApriSeRegolare(QFile &f, const QString &percorso, const QString &uso)
         return f.errorString();
     return QString();
 #endif
+}
+
+FileRegolareAperto::FileRegolareAperto(const QString &percorso, const QString &uso)
+    : m_file(std::make_unique<QFile>()), m_percorso(percorso)
+{
+    m_motivo = ApriSeRegolare(*m_file, percorso, uso);
+}
+
+FileRegolareAperto::~FileRegolareAperto() = default;
+FileRegolareAperto::FileRegolareAperto(FileRegolareAperto &&) noexcept = default;
+FileRegolareAperto &FileRegolareAperto::operator=(FileRegolareAperto &&) noexcept = default;
+
+QIODevice &FileRegolareAperto::dispositivo()
+{
+    return *m_file;
 }

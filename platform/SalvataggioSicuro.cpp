@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include "FileRegolare.h"
+
 #include <cerrno>
 #include <unistd.h>
 
@@ -59,8 +61,26 @@ QString MotivoScrittura(const QString &percorso, int numero)
     return QStringLiteral("errore del sistema numero %1.").arg(numero);
 }
 
+namespace {
+
+// A device, a pipe, a socket or a loop of links at the name: opening it to probe it would wait
+// for a reader or write into the device. (A folder is told by the system's own refusal.)
+QString NonScrivibileSpeciale(const QString &percorso)
+{
+    if (QFileInfo(percorso).isDir())
+        return QString();
+    return MotivoNonRegolare(percorso, QStringLiteral("non vi si scrive."));
+}
+
+} // namespace
+
 bool FileScrivibile(const QString &percorso, QString *errore)
 {
+    if (const QString motivo = NonScrivibileSpeciale(percorso); !motivo.isEmpty()) {
+        if (errore)
+            *errore = QStringLiteral("Il file non può essere scritto: ") + motivo;
+        return false;
+    }
     const bool esisteva = QFileInfo::exists(percorso);
     QFile f(percorso);
     errno = 0;

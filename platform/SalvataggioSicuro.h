@@ -65,7 +65,8 @@ QString MotivoScrittura(const QString &percorso, int numero);
 // appending and left as it was; one made by the probe is removed again), so the save that
 // follows replaces it only once the new content is whole. False, with the reason in
 // *errore (when given, in Italian, MotivoScrittura), for an empty path or a file that
-// cannot be opened for writing.
+// cannot be opened for writing; a device, a pipe, a socket or a loop of links is refused
+// without being opened (MotivoNonRegolare): nothing waits on it.
 bool FileScrivibile(const QString &percorso, QString *errore = nullptr);
 
 // True when the file exists and may be written but its folder may not: a save allowed

@@ -1,6 +1,7 @@
 // Cover page and introduction.
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
@@ -8,6 +9,7 @@
 
 #include "CapitoliRelazione.h"
 #include "ScritturaRelazione.h"
+#include "core/FileNominati.h"
 #include "core/ModOrvantoSL.h"
 #include "core/ScritturaVerifiche.h"
 #include "platform/Prompts.h"
@@ -154,9 +156,16 @@ bool Scrivi_Relazione_Frontespizio(ScritturaRelazione &w, const DatiTestata &t)
     const QString logo = t.FileLogo.trimmed();
     if (!logo.isEmpty()) {
         const QFileInfo info(logo);
-        if (info.isFile() && info.size() > 0) {
+        // Read only as a regular file: a pipe would hold the report until someone wrote into it.
+        if (const QString motivo = MotivoFileNominato(logo, FileNominato::LogoRelazione); !motivo.isEmpty()) {
+            Beep();
+            MsgBox(QStringLiteral("File Logo specificato: ") + logo + QLatin1Char('\n') + motivo, Pulsanti::Ok,
+                   Icona::Critico, QStringLiteral("Crea Relazione di Calcolo"));
+        } else if (FileRegolareAperto file = ApriFileNominato(logo, FileNominato::LogoRelazione);
+                   file.aperto() && info.size() > 0) {
             // The picture goes into the document itself, never through the clipboard.
-            const QImage immagine(logo);
+            QImageReader lettore(&file.dispositivo());
+            const QImage immagine = lettore.read();
             if (immagine.isNull() || !b.insertPicture(immagine))
                 return false;
             b.setSelText(QStringLiteral("\n"));

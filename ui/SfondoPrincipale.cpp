@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QFontMetricsF>
+#include <QImageReader>
 #include <QLineEdit>
 #include <QPen>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <cmath>
 #include <optional>
 
+#include "core/FileNominati.h"
 #include "logovendit.h"
 #include "platform/widgets/PictureBox.h"
 
@@ -97,20 +99,27 @@ const QColor CianoScuro(0, 128, 128);
 const QColor BluChiaro(0, 0, 255);
 const QColor Bianco(255, 255, 255);
 
-// The studio logo of the file named in `fileLogo`: none when the name is blank (only blanks
-// at the end are padding of the fixed-length field), a null image when the file cannot be
-// read.
-std::optional<QImage> LogoStudio(QString fileLogo)
+} // namespace
+
+std::optional<LogoLetto> LogoStudio(QString fileLogo)
 {
     while (fileLogo.endsWith(QLatin1Char(' ')))
         fileLogo.chop(1);
     if (fileLogo.trimmed().isEmpty())
         return std::nullopt;
-    return QImage(fileLogo);
+    if (QString motivo = MotivoFileNominato(fileLogo, FileNominato::LogoStudio); !motivo.isEmpty())
+        return LogoLetto{QImage(), std::move(motivo)};
+    FileRegolareAperto file = ApriFileNominato(fileLogo, FileNominato::LogoStudio);
+    if (!file.aperto())
+        return LogoLetto{};
+    QImageReader lettore(&file.dispositivo());
+    return LogoLetto{lettore.read(), QString()};
 }
 
+namespace {
+
 // Draws (or measures) the whole background with `penna`.
-void traccia(Penna &penna, const DatiSfondo &d, const std::optional<QImage> &logoStudio,
+void traccia(Penna &penna, const DatiSfondo &d, const std::optional<LogoLetto> &logoStudio,
              const std::function<void()> &mostraParziale)
 {
     const QString arial = QStringLiteral("Arial");
@@ -165,11 +174,13 @@ void traccia(Penna &penna, const DatiSfondo &d, const std::optional<QImage> &log
 
     y += 400;
     if (logoStudio) {
-        if (!logoStudio->isNull())
-            penna.immagine(x, y, *logoStudio);
+        if (!logoStudio->immagine.isNull())
+            penna.immagine(x, y, logoStudio->immagine);
         else
-            penna.scrivi(x, y, QStringLiteral("File Logo Studio Inesistente"), carattere(arial, 10, true, false),
-                         QColor(255, 0, 0));
+            penna.scrivi(x, y,
+                         logoStudio->motivo.isEmpty() ? QStringLiteral("File Logo Studio Inesistente")
+                                                      : QStringLiteral("File Logo Studio: ") + logoStudio->motivo,
+                         carattere(arial, 10, true, false), QColor(255, 0, 0));
         return;
     }
 
@@ -199,7 +210,7 @@ void A96Dpi(QImage &img)
     img.setDotsPerMeterY(PuntiPerMetro96Dpi);
 }
 
-void disegna(QImage &tela, const DatiSfondo &d, const std::optional<QImage> &logoStudio,
+void disegna(QImage &tela, const DatiSfondo &d, const std::optional<LogoLetto> &logoStudio,
              const std::function<void()> &mostraParziale)
 {
     A96Dpi(tela);
@@ -218,7 +229,7 @@ void ComponiSfondo(QImage &tela, const DatiSfondo &d, const std::function<void()
 
 QImage SfondoComposto(const DatiSfondo &d, QSize area, const QColor &fondo)
 {
-    const std::optional<QImage> logoStudio = LogoStudio(d.fileLogo);
+    const std::optional<LogoLetto> logoStudio = LogoStudio(d.fileLogo);
     QImage metrica(1, 1, QImage::Format_ARGB32_Premultiplied);
     A96Dpi(metrica);
     Penna misura(&metrica);

@@ -7,6 +7,7 @@
 #include <QVector>
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "core/ModOrvantoSL.h"
 #include "core/VersioneProgramma.h"
@@ -27,9 +28,21 @@ struct DatiSfondo
     VersioneProgramma versione;
 };
 
+// The studio logo as read: its picture (null when the file cannot be read) or why the file
+// is not read at all (a folder, a pipe, a device, a socket: never waited on).
+struct LogoLetto
+{
+    QImage immagine;
+    QString motivo;
+};
+// The studio logo of the file named in `fileLogo`: none when the name is blank (only blanks
+// at the end are padding of the fixed-length field).
+std::optional<LogoLetto> LogoStudio(QString fileLogo);
+
 // Draws the titles, the version, the description lines and the studio logo or data on
 // `tela` (already cleared). `mostraParziale` runs once the program name is drawn. A logo
-// file that cannot be read shows "File Logo Studio Inesistente" in its place.
+// file that cannot be read shows "File Logo Studio Inesistente" in its place, one that is
+// not a regular file "File Logo Studio: " and what it is.
 void ComponiSfondo(QImage &tela, const DatiSfondo &dati, const std::function<void()> &mostraParziale = {});
 
 // The background of a work area `area` pixels large on `fondo`: a canvas from the top-left

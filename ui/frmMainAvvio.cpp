@@ -20,6 +20,7 @@
 #include "ModAvvio.h"
 #include "maschera.h"
 #include "core/ChiaviImpostazioni.h"
+#include "core/ComandiProgetto.h"
 #include "core/FileProgetto.h"
 #include "core/FileRecenti.h"
 #include "core/ModOrvantoSL.h"
@@ -151,19 +152,14 @@ void frmMain::apriDaRigaDiComando()
                               : QCoreApplication::arguments().mid(1).join(QLatin1Char(' ')).isEmpty())
         return;
     const QString s = fileRigaDiComando();
-    if (!QFileInfo(s).isFile()) {
+    // Something that is not a regular file is told as what it is, not as missing.
+    if (MotivoFileNominato(s, FileNominato::ProgettoRigaComando).isEmpty() && !QFileInfo(s).isFile()) {
         Beep();
         MsgBox(QStringLiteral("File non trovato:\n") + s, Pulsanti::Ok, Icona::Nessuna, TitoloProgramma);
         return;
     }
-    QFile f(s);
-    if (!f.open(QIODevice::ReadOnly)) {
-        Beep();
-        MsgBox(QStringLiteral("File: ") + tra(s) + QStringLiteral(" inesistente o non leggibile dal programma."),
-               Pulsanti::Ok, Icona::Nessuna, TitoloProgramma);
+    if (!ProgettoLeggibile(s, FileNominato::ProgettoRigaComando))
         return;
-    }
-    f.close();
     // The reader reports its own faults and leaves the project whole when it fails.
     const QString prima = Prog.PercorsoProgetto;
     Prog.PercorsoProgetto = s;

@@ -7,6 +7,7 @@
 
 #include "ModLutria_Acciaio.h"
 #include "ModelloRecordset.h"
+#include "archives/ConnessioneArchivio.h"
 #include "archives/modLutria_Gen.h"
 
 FrmListaAcciaio *FrmListaAcciaio::mostra(QMdiArea *area)
@@ -38,7 +39,10 @@ FrmListaAcciaio::FrmListaAcciaio()
 
 void FrmListaAcciaio::Form_Load()
 {
-    Text1->setText(QStringLiteral("Archivio: \"") + PercorsoDBMateriali.trimmed()
+    // An archive that could not be opened still names its file.
+    const QString file = PercorsoDBMateriali.trimmed().isEmpty() ? FileArchivioNonAperto(ConnMateriali)
+                                                                 : PercorsoDBMateriali.trimmed();
+    Text1->setText(QStringLiteral("Archivio: \"") + file
                    + QStringLiteral("\"   [ Valori in N/mm² ]"));
     Leggi_Parametri_Registro_ListaAcciaio();
     Requery_Lista();

@@ -13,6 +13,7 @@
 
 #include "ModelloRecordset.h"
 #include "SchedeProfili.h"
+#include "archives/ConnessioneArchivio.h"
 #include "archives/ModPemora.h"
 #include "archives/ModProfili.h"
 #include "archives/widgets/ComboDatiDefault.h"
@@ -55,7 +56,10 @@ FrmListaSezProf::FrmListaSezProf()
 
 void FrmListaSezProf::Form_Load()
 {
-    Text2->setText(QStringLiteral("Archivio: \"") + PercorsoDBSezioni.trimmed() + QLatin1Char('"'));
+    // An archive that could not be opened still names its file.
+    const QString file =
+        PercorsoDBSezioni.trimmed().isEmpty() ? FileArchivioNonAperto(ConnSezioni) : PercorsoDBSezioni.trimmed();
+    Text2->setText(QStringLiteral("Archivio: \"") + file + QLatin1Char('"'));
     Leggi_Parametri_Registro_ListaProfili();
     Requery_Lista();
     posizionaoggetti();

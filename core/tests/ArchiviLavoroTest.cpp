@@ -114,8 +114,9 @@ TEST_F(ArchiviLavoroTest, FailedCopyIsExplainedInItalianBeforeTheSystemText)
 {
     auto a = archivio();
     scrivi(a.percorsoDef, "distribuito");
-    // A folder stands where the working file should go: the copy is refused.
-    ASSERT_TRUE(QDir().mkpath(a.percorsoLavoro));
+    // A name the system refuses to make (longer than a file name may be): the copy fails.
+    a.percorsoLavoro = percorso("lavoro/" + QString(300, u'M'));
+    ASSERT_TRUE(QDir().mkpath(percorso("lavoro")));
     EXPECT_FALSE(PreparaArchivioLavoro(a));
     ASSERT_EQ(prompts.messaggi.size(), 1);
     const QString testo = prompts.messaggi[0].testo;

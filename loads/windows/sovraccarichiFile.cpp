@@ -3,7 +3,6 @@
 #include "sovraccarichi.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 
@@ -70,9 +69,9 @@ void sovraccarichi::aprisalv(const QString &azione)
             const QString percorso = ConEstensioneAnalisi(scelto);
             // The save dialog has asked about the name chosen in it: the question is asked
             // here only for the name the extension completed, which the dialog never saw.
-            QFile esistente(percorso);
-            if (percorso != scelto && esistente.open(QIODevice::ReadOnly)) {
-                esistente.close();
+            // Only a regular file is asked about, and only looked at: opening a pipe would wait
+            // for a writer (the save refuses what is not a regular file, saying what it is).
+            if (percorso != scelto && QFileInfo(percorso).isFile()) {
                 Beep();
                 const Risposta r =
                     MsgBox(DomandaSovrascrivi(percorso), Pulsanti::SiNoAnnulla, Icona::Nessuna, TitoloProgramma);

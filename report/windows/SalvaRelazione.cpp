@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 #include <QStringList>
 
+#include "core/FileNominati.h"
 #include "core/ModOrvantoSL.h"
 #include "core/Programma.h"
 #include "core/ServiziComuni.h"
@@ -103,9 +104,10 @@ bool SalvaRelazione(const RichTextBox &box, ModOrvantoSL &p)
 
     // The busy pointer only while the file is worked on: the dialog and the messages
     // keep the normal one.
-    QString motivo;
-    bool fatto = false;
-    {
+    // A folder, a pipe, a device or a socket is refused at once, saying what it is.
+    QString motivo = MotivoFileNominato(scelto, FileNominato::FileRelazione);
+    bool fatto = motivo.isEmpty();
+    if (fatto) {
         CursoreAttesa attesa;
         fatto = FileScrivibile(scelto, &motivo);
     }

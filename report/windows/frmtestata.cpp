@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "core/FileNominati.h"
 #include "core/Finestre.h"
 #include "core/ModOrvantoSL.h"
 #include "core/ParametriRegistro.h"
@@ -171,6 +172,13 @@ void frmtestata::Command5_Click()
                QStringLiteral("Apri File"));
         return;
     }
+    // What is not a regular file is never handed to another program: it would wait on it.
+    if (const QString motivo = MotivoFileNominato(logo, FileNominato::ApriLogoTestata); !motivo.isEmpty()) {
+        Beep();
+        MsgBox(QStringLiteral("File Logo: ") + logo + QLatin1Char('\n') + motivo, Pulsanti::Ok, Icona::Critico,
+               QStringLiteral("Apri File"));
+        return;
+    }
     Apri_FileAssociato(logo, VoceApertura::LogoTestata);
 }
 
@@ -181,6 +189,12 @@ void frmtestata::Command6_Click()
         const QString scelto = Prompts::instance().fileApri(QString(), QString(), filtro);
         if (scelto.isEmpty())
             return;
+        if (const QString motivo = MotivoFileNominato(scelto, FileNominato::ScegliLogoTestata); !motivo.isEmpty()) {
+            Beep();
+            MsgBox(QStringLiteral("File Logo: ") + scelto + QLatin1Char('\n') + motivo, Pulsanti::Ok, Icona::Nessuna,
+                   TitoloProgramma);
+            continue;
+        }
         const QFileInfo info(scelto);
         if (!info.exists() || info.isDir()) {
             Beep();
