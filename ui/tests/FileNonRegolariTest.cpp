@@ -110,6 +110,7 @@ protected:
 // How each opener is reached, and what it says it would have done with its file.
 struct Innesco
 {
+    QString opener;                             // its name, in the test's messages
     const char *uso;                            // the opener's own words
     std::function<QString(int n)> nome;         // where the thing goes for case n
     std::function<void(const QString &)> apri;  // runs the opener as the user does
@@ -141,9 +142,9 @@ TEST_F(FileNonRegolariTest, EveryOpenerRefusesAtOnceSayingWhatItIsAndChangesNoth
     QString testoLogoStudio;
     const QString dati = CartellaDatiUtente();
     // The working file of an archive is moved aside while something else stands at its name.
-    auto archivio = [&](const char *file, void (*avvio)()) {
+    auto archivio = [&](const QString &opener, const char *file, void (*avvio)()) {
         const QString nome = QDir(dati).filePath(QString::fromUtf8(file));
-        return Innesco{"non si apre come archivio.",
+        return Innesco{opener, "non si apre come archivio.",
                        [nome](int) {
                            QFile::rename(nome, nome + u".vero"_s);
                            return nome;
@@ -164,14 +165,14 @@ TEST_F(FileNonRegolariTest, EveryOpenerRefusesAtOnceSayingWhatItIsAndChangesNoth
 
     const std::map<FileNominato, Innesco> inneschi = {
         {FileNominato::ApriProgetto,
-         {"non si legge come progetto.", nomeIn("apri %1.ORX"), [&](const QString &p) {
+         {u"ApriProgetto"_s, "non si legge come progetto.", nomeIn("apri %1.ORX"), [&](const QString &p) {
               prompts.nomeFile(p);
               esegui(*w, "mnuApri");
           }}},
         {FileNominato::ProgettoRecente,
-         {"non si legge come progetto.", nomeIn("recente %1.ORX"), [&](const QString &p) { ApriFileRecente(p); }}},
+         {u"ProgettoRecente"_s, "non si legge come progetto.", nomeIn("recente %1.ORX"), [&](const QString &p) { ApriFileRecente(p); }}},
         {FileNominato::ProgettoRigaComando,
-         {"non si legge come progetto.", nomeIn("riga %1.ORX"),
+         {u"ProgettoRigaComando"_s, "non si legge come progetto.", nomeIn("riga %1.ORX"),
           [&](const QString &p) {
               // The program closes and starts again on the file; then the example is opened
               // again, as before the case.
@@ -188,22 +189,22 @@ TEST_F(FileNonRegolariTest, EveryOpenerRefusesAtOnceSayingWhatItIsAndChangesNoth
               esegui(*w, "mnuApri");
           }}},
         {FileNominato::SalvaProgettoConNome,
-         {"non vi si scrive.", nomeIn("salva %1.ORX"), [&](const QString &p) {
+         {u"SalvaProgettoConNome"_s, "non vi si scrive.", nomeIn("salva %1.ORX"), [&](const QString &p) {
               prompts.nomeFile(p);
               esegui(*w, "mnuSalvaNome");
           }}},
         {FileNominato::ApriAnalisi,
-         {"non si legge come analisi dei carichi.", nomeIn("carichi %1.ACS"), [&](const QString &p) {
+         {u"ApriAnalisi"_s, "non si legge come analisi dei carichi.", nomeIn("carichi %1.ACS"), [&](const QString &p) {
               prompts.nomeFile(p);
               caricoAperto()->Command4->click();
           }}},
         {FileNominato::SalvaAnalisiConNome,
-         {"non vi si scrive.", nomeIn("salva carichi %1.ACS"), [&](const QString &p) {
+         {u"SalvaAnalisiConNome"_s, "non vi si scrive.", nomeIn("salva carichi %1.ACS"), [&](const QString &p) {
               prompts.nomeFile(p);
               caricoAperto()->Command5->click();
           }}},
         {FileNominato::FileRelazione,
-         {"non vi si scrive.", nomeIn("relazione %1.rtf"), [&](const QString &p) {
+         {u"FileRelazione"_s, "non vi si scrive.", nomeIn("relazione %1.rtf"), [&](const QString &p) {
               if (!frmRel::isLoaded())
                   esegui(*w, "mnuRelCalc");
               frmRel::istanza()->SelezionaParagrafi();
@@ -213,7 +214,7 @@ TEST_F(FileNonRegolariTest, EveryOpenerRefusesAtOnceSayingWhatItIsAndChangesNoth
               frmRel::istanza()->Command1_Click();
           }}},
         {FileNominato::ScegliLogoTestata,
-         {"non si legge come immagine.", nomeIn("scelto %1.bmp"), [&](const QString &p) {
+         {u"ScegliLogoTestata"_s, "non si legge come immagine.", nomeIn("scelto %1.bmp"), [&](const QString &p) {
               frmtestata d;
               const QString prima = d.Text(8)->text();
               prompts.nomeFile(p); // then the dialog is cancelled
@@ -221,14 +222,14 @@ TEST_F(FileNonRegolariTest, EveryOpenerRefusesAtOnceSayingWhatItIsAndChangesNoth
               EXPECT_EQ(d.Text(8)->text(), prima);
           }}},
         {FileNominato::ApriLogoTestata,
-         {"non si legge come immagine.", nomeIn("aperto %1.bmp"), [&](const QString &p) {
+         {u"ApriLogoTestata"_s, "non si legge come immagine.", nomeIn("aperto %1.bmp"), [&](const QString &p) {
               frmtestata d;
               d.Text(8)->setText(p);
               d.Command5_Click();
               EXPECT_TRUE(shell.richieste.isEmpty()) << "handed to another program";
           }}},
         {FileNominato::LogoRelazione,
-         {"non si legge come immagine.", nomeIn("relazione logo %1.bmp"),
+         {u"LogoRelazione"_s, "non si legge come immagine.", nomeIn("relazione logo %1.bmp"),
           [&](const QString &p) {
               Prog.TestataRelazione.FileLogo = p.leftJustified(LunghezzaFileLogo, u' ');
               if (!frmRel::isLoaded())
@@ -239,7 +240,7 @@ TEST_F(FileNonRegolariTest, EveryOpenerRefusesAtOnceSayingWhatItIsAndChangesNoth
           },
           nullptr, [&] { Prog.TestataRelazione.FileLogo = QString(LunghezzaFileLogo, u' '); }}},
         {FileNominato::LogoStudio,
-         {"non si legge come immagine.", nomeIn("studio %1.bmp"),
+         {u"LogoStudio"_s, "non si legge come immagine.", nomeIn("studio %1.bmp"),
           [&](const QString &p) {
               Prog.TestataRelazione.FileLogo = p.leftJustified(LunghezzaFileLogo, u' ');
               w->ImpostaSfondo();
@@ -249,7 +250,7 @@ TEST_F(FileNonRegolariTest, EveryOpenerRefusesAtOnceSayingWhatItIsAndChangesNoth
           [&] { return u"File: "_s + testoLogoStudio; },
           [&] { Prog.TestataRelazione.FileLogo = QString(LunghezzaFileLogo, u' '); }}},
         {FileNominato::FileCad,
-         {"non vi si scrive.", nomeIn("disegno %1.txt"),
+         {u"FileCad"_s, "non vi si scrive.", nomeIn("disegno %1.txt"),
           [&](const QString &p) {
               Prog.PercorsoCAD = programmaCad;
               const QString prima = Prog.PercorsoProgetto;
@@ -260,7 +261,7 @@ TEST_F(FileNonRegolariTest, EveryOpenerRefusesAtOnceSayingWhatItIsAndChangesNoth
               Prog.PercorsoProgetto = prima;
           }}},
         {FileNominato::ProgrammaCad,
-         {"non si avvia come programma.", nomeIn("cad %1/Velk-CAD"),
+         {u"ProgrammaCad"_s, "non si avvia come programma.", nomeIn("cad %1/Velk-CAD"),
           [&](const QString &p) {
               Prog.PercorsoCAD = p;
               partbord &d = partbord::instance();
@@ -268,10 +269,10 @@ TEST_F(FileNonRegolariTest, EveryOpenerRefusesAtOnceSayingWhatItIsAndChangesNoth
               d.Command1->click();
               EXPECT_FALSE(QFileInfo::exists(percorso(u"solaio.txt"_s))) << "the drawing was written";
           }}},
-        {FileNominato::ArchivioMateriali, archivio("MaterialiVelk.QMZ", ApriDatabase_MaterialiVelk)},
-        {FileNominato::ArchivioProfili, archivio("SezioniVelk.QSZ", ApriDatabase_SezioniVelk)},
+        {FileNominato::ArchivioMateriali, archivio(u"ArchivioMateriali"_s, "MaterialiVelk.QMZ", ApriDatabase_MaterialiVelk)},
+        {FileNominato::ArchivioProfili, archivio(u"ArchivioProfili"_s, "SezioniVelk.QSZ", ApriDatabase_SezioniVelk)},
         {FileNominato::Impostazioni,
-         {"le impostazioni non vi si leggono né scrivono.", nomeIn("impostazioni %1.txt"),
+         {u"Impostazioni"_s, "le impostazioni non vi si leggono né scrivono.", nomeIn("impostazioni %1.txt"),
           [&](const QString &p) { testoLogoStudio = SettingsStore::instance().setFilePath(p); },
           [&] { return u"File: "_s + testoLogoStudio; },
           [&] { SettingsStore::instance().setFilePath(percorso(u"impostazioni.txt"_s)); }}},
@@ -304,7 +305,7 @@ TEST_F(FileNonRegolariTest, EveryOpenerRefusesAtOnceSayingWhatItIsAndChangesNoth
                 if (std::string(c.nome) == natura.nome)
                     caso = &c;
             ASSERT_NE(caso, nullptr);
-            SCOPED_TRACE(std::string("opener ") + std::to_string(int(apertura)) + ", " + natura.nome);
+            SCOPED_TRACE(i.opener.toStdString() + ", " + natura.nome);
             const QString p = i.nome(++n);
             ASSERT_TRUE(QDir().mkpath(QFileInfo(p).absolutePath()));
             QString bersaglio = p;
