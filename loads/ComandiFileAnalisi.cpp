@@ -115,25 +115,25 @@ QString MessaggioNonNelFile(const DatiFileAnalisi &d, const BoxCarichi &b, const
                                 "dell'apertura")
                      .arg(lunga.join(QStringLiteral(", ")));
     // A wind row the parameters in the boxes give at the altitude held before the file, but not
-    // at the file's own: what changed is the altitude, not parameters the file lacks.
+    // at the file's own: what changed is the altitude, not parameters the file lacks. One they
+    // give at the altitude the file says it was computed at is told with the rows below.
     QString altitudineVento;
     bool ventoDetto = false;
     const float quota = NumeroOZero(b.altitudine);
     if (b.ventoIncluso && !b.descrizioneVento.isEmpty() && !ParametriVentoDelCarico(b, quota)) {
-        ventoDetto = true;
-        // The altitude the file says the row was computed at, where the parameters give it.
         const auto calcolato = d.calcolo.altitudineVento;
-        if (altitudinePrima && *altitudinePrima != quota && ParametriVentoDelCarico(b, *altitudinePrima))
+        if (altitudinePrima && *altitudinePrima != quota && ParametriVentoDelCarico(b, *altitudinePrima)) {
             altitudineVento = QStringLiteral("Il carico da vento letto è quello calcolato a un'altitudine di %1 m, "
                                              "diversa da quella del File (%2 m): non si può registrare finché non "
                                              "lo si ricalcola con il pulsante \"*\" all'altitudine del File.")
                                   .arg(TestoNumero(*altitudinePrima), TestoNumero(quota));
-        else if (calcolato && *calcolato != quota && ParametriVentoDelCarico(b, *calcolato))
-            ventoDetto = false; // the altitude, told with the rows that no longer hold below
-        else
+            ventoDetto = true;
+        } else if (!calcolato || *calcolato == quota || !ParametriVentoDelCarico(b, *calcolato)) {
             righe << QStringLiteral("i parametri del carico da vento (zona, classe di rugosità, distanza dal mare, "
                                     "altezza dell'edificio, coefficienti): il carico da vento letto non si può "
                                     "registrare finché non lo si ricalcola con il pulsante \"*\"");
+            ventoDetto = true;
+        }
     }
     QStringList parti;
     if (!righe.isEmpty())
@@ -146,9 +146,10 @@ QString MessaggioNonNelFile(const DatiFileAnalisi &d, const BoxCarichi &b, const
     const ModOrvantoSL registrata = RegistrataDaBox(b, p);
     for (const auto &c : {NeveNonAggiornata(registrata), VentoNonAggiornato(registrata)})
         if (c && (c->neve || !ventoDetto))
-            parti << c->descrizione + QStringLiteral("\nIl pulsante \"*\" lo ricalcola con i valori del progetto: "
-                                                     "finché non lo si ricalcola (o lo si esclude) non si può "
-                                                     "registrare.");
+            parti << c->descrizione
+                    + QStringLiteral("\nIl pulsante \"*\" lo ricalcola con i valori del progetto: "
+                                     "finché non lo si ricalcola (o lo si esclude) non si può "
+                                     "registrare.");
     if (parti.isEmpty())
         return QString();
     return parti.join(QStringLiteral("\n\n")) + QStringLiteral("\n\nControllare questi dati prima di registrare.");

@@ -42,8 +42,7 @@ ModOrvantoSL Progetto(float hsl, float inclinazione, qint16 zonaVento)
 void CalcolaNeve(ModOrvantoSL &p)
 {
     p.ConNeve = 1;
-    p.CoefFormaNeve =
-        DeterminaMiu(Regionale::TestoNumero(p.InclinazioneSolaio), false, false).mu;
+    p.CoefFormaNeve = DeterminaMiu(Regionale::TestoNumero(p.InclinazioneSolaio), false, false).mu;
     p.CalcoloNeveVento.altitudineNeve = p.Hsl;
     p.CalcoloNeveVento.inclinazioneNeve = p.InclinazioneSolaio;
     const RisultatoNeve r = NeveDelProgetto(p);
@@ -88,6 +87,7 @@ TEST(AnalisiInAltroProgetto, OneMessageNamesEachValueThatNoLongerHolds)
     const QString neve = u"Carico da neve"_s, vento = u"Carico da vento"_s;
     const QString parametriVento = u"i parametri del carico da vento"_s;
     const QString ricalcola = u"Il pulsante \"*\" lo ricalcola"_s;
+    // clang-format off
     const Caso casi[] = {
         {"every value holds", true, 750, 750, 45, 750, 45, 3, {}, {}},
         {"another altitude, carried by the snow", true, 750, 750, 45, 400, 45, 3, {}, {}},
@@ -116,6 +116,7 @@ TEST(AnalisiInAltroProgetto, OneMessageNamesEachValueThatNoLongerHolds)
           u"Altezza sul Livello del Mare: calcolato con 1200 m, ora 800 m"_s},
          {parametriVento}},
     };
+    // clang-format on
     QTemporaryDir cartella;
     ASSERT_TRUE(cartella.isValid());
     for (const Caso &c : casi) {

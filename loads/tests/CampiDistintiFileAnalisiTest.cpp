@@ -53,7 +53,7 @@ struct Caso
 {
     const char *nome;
     DatiFileAnalisi dati;
-    std::vector<RecordAtteso> record; // from the file's record table
+    std::vector<RecordAtteso> record;       // from the file's record table
     const char *calcoloNeve, *calcoloVento; // the text in record 1 after the version text
     std::vector<Casella> caselle;
     bool neve, vento;

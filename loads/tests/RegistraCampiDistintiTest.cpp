@@ -84,10 +84,8 @@ TEST(RegistraCampiDistinti, EachSnowAndWindBoxGoesToItsOwnField)
         qint16 ModOrvantoSL::*membro;
         qint16 atteso;
     } interi[] = {
-        {"ConNeve", &ModOrvantoSL::ConNeve, 1},
-        {"NumFalde", &ModOrvantoSL::NumFalde, 2},
-        {"Parapetto", &ModOrvantoSL::Parapetto, 1},
-        {"ConVento", &ModOrvantoSL::ConVento, 1},
+        {"ConNeve", &ModOrvantoSL::ConNeve, 1},     {"NumFalde", &ModOrvantoSL::NumFalde, 2},
+        {"Parapetto", &ModOrvantoSL::Parapetto, 1}, {"ConVento", &ModOrvantoSL::ConVento, 1},
         {"ZonaVento", &ModOrvantoSL::ZonaVento, 7},
     };
     for (const auto &i : interi)

@@ -57,8 +57,8 @@ TEST_F(FrmRelCapitoliTest, CheckChaptersComeBackAsLeftAfterAnyNumberOfRegistrati
         bool capitolo5, capitolo6; // the ticks left before the verification is reset
         int registrazioni;         // between the two verifications
     } casi[] = {
-        {true, true, 1},  {true, true, 2},  {true, true, 3},  {true, false, 1}, {true, false, 2},
-        {false, true, 2}, {false, true, 3}, {false, false, 2},
+        {true, true, 1},  {true, true, 2},  {true, true, 3},  {true, false, 1},
+        {true, false, 2}, {false, true, 2}, {false, true, 3}, {false, false, 2},
     };
     const std::array<bool, 7> tutti{false, true, true, true, true, true, true};
     const std::array<bool, 7> senzaVerifiche{false, true, true, true, true, false, false};
