@@ -95,7 +95,8 @@ void ApplicaDatiLetti(const DatiFileAnalisi &d, BoxCarichi &b)
     AggiornaSomme(b);
 }
 
-QString MessaggioNonNelFile(const DatiFileAnalisi &d, const BoxCarichi &b, std::optional<float> altitudinePrima)
+QString MessaggioNonNelFile(const DatiFileAnalisi &d, const BoxCarichi &b, const ModOrvantoSL &p,
+                            std::optional<float> altitudinePrima)
 {
     QStringList permanenti, lunga;
     for (int k = 11; k <= NumPermanenti; ++k)
@@ -114,19 +115,25 @@ QString MessaggioNonNelFile(const DatiFileAnalisi &d, const BoxCarichi &b, std::
                                 "dell'apertura")
                      .arg(lunga.join(QStringLiteral(", ")));
     // A wind row the parameters in the boxes give at the altitude held before the file, but not
-    // at the file's own: what changed is the altitude, not parameters the file lacks.
+    // at the file's own: what changed is the altitude, not parameters the file lacks. One they
+    // give at the altitude the file says it was computed at is told with the rows below.
     QString altitudineVento;
+    bool ventoDetto = false;
     const float quota = NumeroOZero(b.altitudine);
     if (b.ventoIncluso && !b.descrizioneVento.isEmpty() && !ParametriVentoDelCarico(b, quota)) {
-        if (altitudinePrima && *altitudinePrima != quota && ParametriVentoDelCarico(b, *altitudinePrima))
+        const auto calcolato = d.calcolo.altitudineVento;
+        if (altitudinePrima && *altitudinePrima != quota && ParametriVentoDelCarico(b, *altitudinePrima)) {
             altitudineVento = QStringLiteral("Il carico da vento letto è quello calcolato a un'altitudine di %1 m, "
                                              "diversa da quella del File (%2 m): non si può registrare finché non "
                                              "lo si ricalcola con il pulsante \"*\" all'altitudine del File.")
                                   .arg(TestoNumero(*altitudinePrima), TestoNumero(quota));
-        else
+            ventoDetto = true;
+        } else if (!calcolato || *calcolato == quota || !ParametriVentoDelCarico(b, *calcolato)) {
             righe << QStringLiteral("i parametri del carico da vento (zona, classe di rugosità, distanza dal mare, "
                                     "altezza dell'edificio, coefficienti): il carico da vento letto non si può "
                                     "registrare finché non lo si ricalcola con il pulsante \"*\"");
+            ventoDetto = true;
+        }
     }
     QStringList parti;
     if (!righe.isEmpty())
@@ -134,6 +141,15 @@ QString MessaggioNonNelFile(const DatiFileAnalisi &d, const BoxCarichi &b, std::
                 + QStringLiteral(".");
     if (!altitudineVento.isEmpty())
         parti << altitudineVento;
+    // A row read that the project's values no longer give (another slope, another altitude),
+    // checked as "Registra" will check it: what changed, the load "*" gives now.
+    const ModOrvantoSL registrata = RegistrataDaBox(b, p);
+    for (const auto &c : {NeveNonAggiornata(registrata), VentoNonAggiornato(registrata)})
+        if (c && (c->neve || !ventoDetto))
+            parti << c->descrizione
+                    + QStringLiteral("\nIl pulsante \"*\" lo ricalcola con i valori del progetto: "
+                                     "finché non lo si ricalcola (o lo si esclude) non si può "
+                                     "registrare.");
     if (parti.isEmpty())
         return QString();
     return parti.join(QStringLiteral("\n\n")) + QStringLiteral("\n\nControllare questi dati prima di registrare.");
@@ -190,7 +206,7 @@ QString MessaggioSalvataggioFallito(const QString &percorso, const QString &erro
         + QStringLiteral("\n\n") + errore;
 }
 
-EsitoFileAnalisi ApriAnalisi(const QString &percorso, BoxCarichi &b)
+EsitoFileAnalisi ApriAnalisi(const QString &percorso, BoxCarichi &b, const ModOrvantoSL &p)
 {
     EsitoFileAnalisi esito;
     const LetturaAnalisi l = LeggiFileAnalisi(percorso);
@@ -209,7 +225,7 @@ EsitoFileAnalisi ApriAnalisi(const QString &percorso, BoxCarichi &b)
     const float altitudinePrima = NumeroOZero(b.altitudine);
     ApplicaDatiLetti(l.dati, b);
     b.NomeFileAnalisi = percorso;
-    if (const QString nonNelFile = MessaggioNonNelFile(l.dati, b, altitudinePrima); !nonNelFile.isEmpty())
+    if (const QString nonNelFile = MessaggioNonNelFile(l.dati, b, p, altitudinePrima); !nonNelFile.isEmpty())
         esito.messaggi.append({nonNelFile, QString(), false});
     esito.riuscito = true;
     return esito;

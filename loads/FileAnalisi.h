@@ -57,12 +57,15 @@ DatiFileAnalisi DatiDaSalvare(const BoxCarichi &b);
 // the record follow the check boxes through the window's own reaction.
 void ApplicaDatiLetti(const DatiFileAnalisi &d, BoxCarichi &b);
 
-// What a file just read into `b` could not bring (MessaggioNonNelFile: empty when nothing):
-// the descriptions of the ticked items 11 to 13 and of the ticked long-duration items, and
-// the wind parameters when those in the boxes do not give the wind row read and included.
-// When they give it at `altitudinePrima` (the altitude the window held before the read) but
-// not at the file's, the cause told is the altitude.
-QString MessaggioNonNelFile(const DatiFileAnalisi &d, const BoxCarichi &b,
+// What a file just read into `b` could not bring, and what no longer holds in the project
+// `p` it is read into, as one message (empty when nothing): the descriptions of the ticked
+// items 11 to 13 and of the ticked long-duration items; the wind parameters when those in
+// the boxes do not give the wind row read and included (when they give it at
+// `altitudinePrima`, the altitude the window held before the read, but not at the file's,
+// the cause told is the altitude); and each row read that the project's values do not give
+// as "Registra" would record it (computed at another slope or altitude), with what changed
+// and what "*" gives now.
+QString MessaggioNonNelFile(const DatiFileAnalisi &d, const BoxCarichi &b, const ModOrvantoSL &p,
                             std::optional<float> altitudinePrima = std::nullopt);
 
 // Version text of the files this program writes: major "." minor.
@@ -128,9 +131,9 @@ struct EsitoFileAnalisi
 };
 // "Apri" once a path is chosen: reads the file; only a whole good read fills the boxes
 // and names the file (NomeFileAnalisi), and what the file could not bring is told after
-// it. A file of another version is read after its warning; an unreadable or damaged one
-// leaves the boxes exactly as they were.
-EsitoFileAnalisi ApriAnalisi(const QString &percorso, BoxCarichi &b);
+// it (MessaggioNonNelFile, against the project `p`). A file of another version is read after
+// its warning; an unreadable or damaged one leaves the boxes exactly as they were.
+EsitoFileAnalisi ApriAnalisi(const QString &percorso, BoxCarichi &b, const ModOrvantoSL &p = Prog);
 // "Salva" once a path is known: writes the file; only a completed save names it. A failed
 // save is reported and leaves any old file whole.
 // The file is written as the boxes hold it; a snow or wind row that is not the load the

@@ -54,8 +54,10 @@ TEST(CalcoloFileAnalisi, TheLayoutKeepsEveryRecordAndTheFileReadsBack)
         BoxCarichi box;
         Calcolo calcolo;
     } casi[] = {
-        {"row 12, both loads", BoxRiga12(), {750.0f, 45.0f, 750.0f}},
-        {"row 19, both loads", BoxRiga19(), {1234.5f, 33.333332f, 1234.5f}},
+        // Each value its own, so that one read into another's place fails.
+        {"row 12, both loads", BoxRiga12(), {750.0f, 45.0f, 1200.0f}},
+        {"row 19, both loads", BoxRiga19(), {1234.5f, 33.333332f, 612.25f}},
+        {"row 12, both loads at one altitude", BoxRiga12(), {750.0f, 45.0f, 750.0f}},
         {"row 12, snow only", BoxRiga12(), {750.0f, 0.0f, std::nullopt}},
         {"row 12, wind only", BoxRiga12(), {std::nullopt, std::nullopt, 0.0f}},
         {"row 12, snow slope only", BoxRiga12(), {std::nullopt, 60.0f, std::nullopt}},
@@ -86,7 +88,8 @@ TEST(CalcoloFileAnalisi, TheLayoutKeepsEveryRecordAndTheFileReadsBack)
 // told at record 1.
 TEST(CalcoloFileAnalisi, TheFillerIsReadForWhatItIs)
 {
-    const Calcolo calcolo{750.0f, 45.0f, 750.0f};
+    // The snow and the wind at altitudes of their own.
+    const Calcolo calcolo{750.0f, 45.0f, 1200.0f};
     const DatiFileAnalisi d = Dati(BoxRiga12(), calcolo);
     const QByteArray buono = Scrivi(d);
     const qsizetype pos = PosizioneTesto(buono);
@@ -136,6 +139,8 @@ TEST(CalcoloFileAnalisi, TheFillerIsReadForWhatItIs)
          Esito::Danneggiato},
         {"an altitude out of range", ConTesto(buono, pos, QByteArray(proprio).replace("Hsl=750", "Hsl=9e9")),
          Esito::Danneggiato},
+        {"a wind altitude out of range",
+         ConTesto(buono, pos, QByteArray(proprio).replace("vento Hsl=1200", "vento Hsl=9e9")), Esito::Danneggiato},
         {"only its opening words", ConTesto(buono, pos, Inizio), Esito::Danneggiato},
     };
     for (const auto &c : casi) {

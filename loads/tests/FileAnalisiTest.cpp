@@ -128,7 +128,8 @@ TEST(FileAnalisi, RoundTripForEveryKindOfRow)
         d.CoefEsposizione = 1.1f;
         d.CoefTermico = 0.9f;
         d.NumFalde = 2;
-        d.Parapetto = 1;
+        // Not always the snow's switch nor always the wind's.
+        d.Parapetto = qint16(riga % 2);
         d.ConVento = 0;
         d.DescrCaricoVento = QStringLiteral("vento");
         d.CaricoVento = 0.466f;

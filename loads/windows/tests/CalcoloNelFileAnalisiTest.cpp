@@ -1,7 +1,8 @@
 // A load-analysis file gives back the snow and wind loads as they were registered: what
 // they were computed with travels with them, so the program's own file read back into the
 // project it came from registers them unchanged (a shape coefficient typed over the slope's
-// included), while a file whose loads were computed at another slope is refused, naming it.
+// included), while a file whose loads were computed at another slope is told as it is read and
+// refused on "Registra", naming it.
 // A file that does not say (written before the file kept it) is judged by its shape
 // coefficient, and the user is not steered to a lower load.
 #include <QCheckBox>
@@ -185,7 +186,14 @@ TEST_P(CalcoloNelFileAnalisi, RegisteredAsSavedOrRefusedNamingTheSlope)
     prompts.nomeFile(file);
     w->aprisalv(QStringLiteral("Apri"));
     ASSERT_EQ(w->Text13->text(), file);
-    EXPECT_EQ(prompts.messaggi.size(), messaggi) << prompts.ultimoTesto().toStdString();
+    // A load that will not register is told once as the file is read, naming the slope.
+    ASSERT_EQ(prompts.messaggi.size(), messaggi + (c.registrato ? 0 : 1)) << prompts.ultimoTesto().toStdString();
+    if (!c.registrato) {
+        const QString letto = prompts.ultimoTesto();
+        EXPECT_TRUE(letto.contains(QStringLiteral("Carico da neve"))) << letto.toStdString();
+        EXPECT_TRUE(letto.contains(QStringLiteral("Inclinazione del solaio"))) << letto.toStdString();
+        EXPECT_FALSE(letto.contains(QStringLiteral("Carico da vento"))) << letto.toStdString();
+    }
     const bool registrata = w->Command1_Click();
     EXPECT_EQ(registrata, c.registrato) << prompts.ultimoTesto().toStdString();
     if (registrata) {

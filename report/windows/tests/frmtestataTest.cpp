@@ -193,3 +193,40 @@ TEST_F(FrmTestataTest, LogoOpenedForViewing)
     EXPECT_EQ(prompts.messaggi[0].titolo, "Apri File");
     EXPECT_EQ(prompts.messaggi[0].icona, Icona::Critico);
 }
+
+// Each box is its own field of the project's header and its own key of the settings, both on
+// opening and on "OK": every field holds a text no other holds, so a box shown or stored in
+// another's place fails.
+TEST_F(FrmTestataTest, EachBoxIsItsOwnFieldAndKey)
+{
+    const struct
+    {
+        int box;
+        QString DatiTestata::*campo;
+        const char *chiave;
+        const char *aperto, *digitato; // the field's text on opening, the box's typed over it
+    } caselle[] = {
+        {1, &DatiTestata::Comune, "Comune", "Lugo", "Faenza"},
+        {2, &DatiTestata::Provincia, "Provincia", "Ravenna", "Rimini"},
+        {3, &DatiTestata::Oggetto, "Oggetto", "Solaio piano primo", "Solaio sottotetto"},
+        {4, &DatiTestata::Committente, "Committente", "Ditta Bàrberi", "Condominio Aurora"},
+        {5, &DatiTestata::Mater1, "Mater1", "Acciaio S235", "Acciaio S355"},
+        {6, &DatiTestata::Mater2, "Mater2", "Cls C25/30", "Cls C30/37"},
+        {7, &DatiTestata::Progettista, "Progettista", "Ing. Rossi", "Ing. Ferrè"},
+        {9, &DatiTestata::Indirizzo, "Indirizzo", "Via Emilia 1", "Corso Mazzini 12"},
+    };
+    Prog = ModOrvantoSL{};
+    for (const auto &c : caselle)
+        Prog.TestataRelazione.*c.campo = QString::fromUtf8(c.aperto);
+    frmtestata d;
+    for (const auto &c : caselle) {
+        EXPECT_EQ(d.Text(c.box)->text(), QString::fromUtf8(c.aperto)) << "Text" << c.box;
+        d.Text(c.box)->setText(QString::fromUtf8(c.digitato));
+    }
+    clic(d, "Command1");
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    for (const auto &c : caselle) {
+        EXPECT_EQ(Prog.TestataRelazione.*c.campo, QString::fromUtf8(c.digitato)) << "Text" << c.box;
+        EXPECT_EQ(GetSetting(TitoloProgramma, "Testata", c.chiave), QString::fromUtf8(c.digitato)) << c.chiave;
+    }
+}
