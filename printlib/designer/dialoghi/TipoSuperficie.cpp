@@ -412,7 +412,9 @@ void TipoSuperficie::CaricaOggetti(const QString &tipo, const QStringList &strin
         Label9->show();
     } else {
         const int c = int(NumeroOZero(valore("Campitura", primo)));
+        m_riempimento = true;
         List2->setCurrentRow(c >= 0 && c < List2->count() ? c : -1);
+        m_riempimento = false;
         Label9->setText(valore("Campitura", primo));
     }
 
@@ -495,7 +497,9 @@ void TipoSuperficie::List2_Click()
     Label9->hide();
     Label9->setText(QString::number(r));
     if (r == 8) {
-        if (m_percorso.isEmpty() && m_motivo == 0) // a picture held already stays
+        // A picture held already stays; the user who chooses the fill is asked for one, not
+        // the opener that shows it.
+        if (m_percorso.isEmpty() && m_motivo == 0 && !m_riempimento)
             ChiediMotivo();
     } else {
         m_percorso.clear();
