@@ -65,7 +65,7 @@ QString FileImpostazioniOspite()
 
 QString ImpostaArchivioOspite(const QString &percorso)
 {
-    SettingsStore::instance().setProgramName(QStringLiteral("quadrel-host"));
+    SettingsStore::instance().setProgramName(NomeOspite);
     // The store itself neither reads nor writes what is not a regular file.
     const QString motivo = SettingsStore::instance().setFilePath(percorso);
     if (motivo.isEmpty())

@@ -43,6 +43,37 @@ QString TipoDocumentoDelFile(const QString &file);
 // Why `file` cannot be read: missing, a folder, not readable. Empty when it can be.
 QString MotivoFileNonLeggibile(const QString &file);
 
+// The host's own name, which titles its settings file and its messages.
+inline const QString NomeOspite = QStringLiteral("quadrel-host");
+
+// The prompts `interni` with the host's name as the title of every message that has none of
+// its own (a failed save of the settings among them), as a program's messages are titled.
+class PromptsConNomeOspite : public Prompts
+{
+public:
+    explicit PromptsConNomeOspite(Prompts &interni) : m_interni(interni) {}
+    Risposta msgBox(const QString &testo, Pulsanti pulsanti, Icona icona, const QString &titolo) override
+    {
+        return m_interni.msgBox(testo, pulsanti, icona, titolo.isEmpty() ? NomeOspite : titolo);
+    }
+    void beep() override { m_interni.beep(); }
+    QString fileApri(const QString &titolo, const QString &cartella, const QString &filtro) override
+    {
+        return m_interni.fileApri(titolo, cartella, filtro);
+    }
+    QString fileSalva(const QString &titolo, const QString &percorso, const QString &filtro) override
+    {
+        return m_interni.fileSalva(titolo, percorso, filtro);
+    }
+    QString inputBox(const QString &prompt, const QString &titolo, const QString &predefinito) override
+    {
+        return m_interni.inputBox(prompt, titolo, predefinito);
+    }
+
+private:
+    Prompts &m_interni;
+};
+
 // The library's messages on a text stream, for a run without windows: each one written as
 // "titolo: testo"; a question gets its cancelling answer, a file dialog no file, and an input
 // box (a command of a kind the library does not know, to rename) no answer, which leaves the

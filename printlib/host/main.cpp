@@ -55,7 +55,7 @@ int main(int argc, char **argv)
         });
     }
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("quadrel-host"));
+    QApplication::setApplicationName(NomeOspite);
     // Not the other program's folder.
     if (const QString motivo = ImpostaArchivioOspite(FileImpostazioniOspite()); !motivo.isEmpty())
         QTextStream(stderr) << motivo << "\n";
@@ -65,7 +65,8 @@ int main(int argc, char **argv)
     RegistraImmaginiProdotto(); // the host draws its products' pictures
     RegistraValoriOspite();     // and fills its documents' fields
     // Without a window the library's messages go to the error stream.
-    QtPrompts prompts;
+    QtPrompts finestre;
+    PromptsConNomeOspite prompts(finestre);
     PromptsSuFlusso messaggi(err);
     Prompts::setInstance(suFile ? static_cast<Prompts *>(&messaggi) : &prompts);
     if (!suFile) {

@@ -124,7 +124,8 @@ public:
     // An editing verb on the selection, with the command's points.
     virtual void EseguiModifica(const QString &, const ComandoDisegno &) {}
     // What the user typed into the awaiting box is not what the command takes: the command
-    // waits, and the window tells how it is written (`comeSiScrive`, as ComeSiScrive gives it).
+    // waits, and the window tells why: how it is written (`comeSiScrive`, as ComeSiScrive gives
+    // it), or the limits a number typed passes.
     virtual void TestoRifiutato(int, const QString &) {}
 };
 
@@ -253,8 +254,9 @@ private:
     // refused with a beep, the command waiting), false when the box holds nothing typed or the
     // angle of "Ruota", which Invio reads.
     bool InvioDigitato();
-    // A typed text that is not taken: a beep, and the window tells how it is written.
-    void Rifiuta(int casella);
+    // A typed text that is not taken: a beep, and the window tells `perche` (a number beyond the
+    // limits), or else how it is written.
+    void Rifiuta(int casella, const QString &perche = QString());
     double Mostrato(double v) const; // shown value of a paper coordinate
     // A point in one box: "x; y" (the comma is the decimal separator).
     QString Punto(double x, double y) const { return Coordinata(x) + QLatin1Char(';') + Coordinata(y); }

@@ -277,10 +277,21 @@ bool MacchinaComandi::InvioDigitato()
     const QString &digitato = casella == 2 ? m_digitato2 : m_digitato1;
     if (casella == 0 || testo.trimmed().isEmpty() || testo != digitato)
         return false;
-    const auto numero = [](QString t) -> std::optional<double> {
+    // A number as typed, with the decimal comma or point; and the first one typed beyond the
+    // measures' limits, which the refusal names with them.
+    std::optional<QString> oltre;
+    const auto numero = [&oltre](QString t) -> std::optional<double> {
         t = t.trimmed().replace(QLatin1Char('.'), QLatin1Char(','));
         const std::optional<double> v = t.isEmpty() ? std::nullopt : Regionale::ToNumber(t);
-        return v && NumeroNeiLimiti(*v, Grandezza::Misura) ? v : std::nullopt;
+        if (v && NumeroNeiLimiti(*v, Grandezza::Misura))
+            return v;
+        // A number too large for a double (1e999) is beyond them as well.
+        if (!oltre && !t.isEmpty() && Regionale::IsNumeric(t))
+            oltre = t;
+        return std::nullopt;
+    };
+    const auto rifiuta = [&] {
+        Rifiuta(casella, oltre ? MessaggioFuoriLimiti(*oltre, Grandezza::Misura) : ComeSiScrive());
     };
     // A point: two numbers split by ";", with the decimal comma or point, within the measures'
     // limits. A point that does not read so is not taken: the command waits, as it waits for a
@@ -289,13 +300,19 @@ bool MacchinaComandi::InvioDigitato()
         const QStringList parti = testo.split(QLatin1Char(';'));
         const std::optional<double> x = parti.size() == 2 ? numero(parti.at(0)) : std::nullopt;
         const std::optional<double> y = parti.size() == 2 ? numero(parti.at(1)) : std::nullopt;
+        // A point not written as one is told how it is written, whatever its numbers.
+        for (const QString &parte : parti)
+            if (!Regionale::IsNumeric(parte.trimmed().replace(QLatin1Char('.'), QLatin1Char(','))))
+                oltre.reset();
+        if (parti.size() != 2)
+            oltre.reset();
         if (x && y) {
             // As the pointer brought there and clicked, without the step's snap: the trace
             // writes what the click reads (a circle's radius, a rotation's angle).
             TracciaPuntatore(QPointF(*x, *y));
             Clic(QPointF(*x, *y));
         } else
-            Rifiuta(casella);
+            rifiuta();
         return true;
     }
     // The radius of a circle, read from the box as the click reads it.
@@ -304,7 +321,7 @@ bool MacchinaComandi::InvioDigitato()
         if (r && *r > 0)
             Clic(traccia.puntatore);
         else
-            Rifiuta(casella);
+            rifiuta();
         return true;
     }
     if (casella == 2 && FaseComando == 3 && NomeNormalizzato() == QLatin1String("Ruota"))
@@ -315,10 +332,10 @@ bool MacchinaComandi::InvioDigitato()
     return true;
 }
 
-void MacchinaComandi::Rifiuta(int casella)
+void MacchinaComandi::Rifiuta(int casella, const QString &perche)
 {
     m_amb.Beep();
-    m_amb.TestoRifiutato(casella, ComeSiScrive());
+    m_amb.TestoRifiutato(casella, perche.isEmpty() ? ComeSiScrive() : perche);
 }
 
 QString MacchinaComandi::ComeSiScrive() const

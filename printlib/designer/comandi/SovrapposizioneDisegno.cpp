@@ -2,6 +2,7 @@
 // the rubber band and the traces, drawn from the command machine's state.
 #include "SovrapposizioneDisegno.h"
 
+#include "CampioniStileTela.h"
 #include "MacchinaComandi.h"
 
 #include <QEvent>
@@ -38,6 +39,7 @@ Qt::BrushStyle Riempimento(int stile)
 
 SovrapposizioneDisegno::SovrapposizioneDisegno(QWidget *pagina) : QWidget(pagina)
 {
+    SegnaDipinto(this);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     setGeometry(pagina->rect());
@@ -68,6 +70,11 @@ bool SovrapposizioneDisegno::eventFilter(QObject *o, QEvent *e)
 }
 
 void SovrapposizioneDisegno::paintEvent(QPaintEvent *)
+{
+    DipintoProtetto(this, [this] { Dipingi(); });
+}
+
+void SovrapposizioneDisegno::Dipingi()
 {
     QPainter p(this);
     const auto px = [this](QPointF mm) { return mm * m_pxPerMm; };

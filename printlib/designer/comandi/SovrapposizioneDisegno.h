@@ -25,6 +25,7 @@ protected:
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
+    void Dipingi();
     const Traccia *m_traccia = nullptr;
     const AiutiDisegno *m_aiuti = nullptr;
     double m_pxPerMm = 1.0;

@@ -4,6 +4,7 @@
 // (replaceable, so tests answer instead of a modal dialog).
 
 #include "ApplicaDialoghi.h"
+#include "CampioniStile.h"
 #include "LimitiValori.h"
 
 #include <QObject>
@@ -72,6 +73,17 @@ bool NumeroAmmesso(const QString &testo, Grandezza g = Grandezza::Misura);
 // under it). OK refuses it (ControllaLimitiDialogo); a text that is no number is left to the
 // dialog's checks.
 void LimitaNumeroCasella(QLineEdit *box, ValoreCasella v);
+// The number in `box` checked against the row it was marked with (ValoreNeiLimiti): nothing for a
+// text that is no number, a number beyond the row, or a box not marked with one.
+std::optional<ValoreVerificato> ValoreDellaCasella(const QLineEdit *box);
+// Feeds a dialog's sample from `box` (marked with its row first): at every change of its text the
+// number it holds within its limits is handed to `prendi`, checked; a text that is no number
+// (empty, "Vari", a number being typed) hands `seNonNumero`; a number beyond the limits hands
+// nothing, so the sample stays as it was while the box shows the mark. Once now as well.
+void AlimentaCampione(QLineEdit *box, const ValoreVerificato &seNonNumero,
+                      const std::function<void(const ValoreVerificato &)> &prendi);
+// The boxes of `dialogo` that feed a sample, as AlimentaCampione listed them.
+QList<QLineEdit *> CaselleCampione(const QWidget *dialogo);
 // True while `box` holds a number beyond its limits (and shows the mark).
 bool CasellaFuoriLimiti(const QLineEdit *box);
 // The refusal of a number box holding `testo`: `formato` (the dialog's "con Formato numerico

@@ -19,6 +19,7 @@
 namespace {
 
 const char *const ProprietaGrandezza = "grandezzaCasella";
+const char *const ProprietaCampione = "alimentaCampione";
 
 std::optional<double> Numero(const QString &testo)
 {
@@ -31,7 +32,7 @@ std::optional<double> Numero(const QString &testo)
 class MarcaLimiti : public QObject
 {
 public:
-    MarcaLimiti(QLineEdit *box, const LimitiCasella &limiti) : QObject(box), m_box(box), m_limiti(limiti)
+    MarcaLimiti(QLineEdit *box, ValoreCasella riga) : QObject(box), m_box(box), m_riga(riga), m_limiti(LimitiDi(riga))
     {
         connect(box, &QLineEdit::textChanged, this, [this] { Aggiorna(); });
         connect(box, &QLineEdit::textEdited, this, [this](const QString &testo) {
@@ -41,20 +42,26 @@ public:
         Aggiorna();
     }
     // The box takes another row; nothing: it takes any text now.
-    void Limiti(std::optional<LimitiCasella> limiti)
+    void Limiti(std::optional<ValoreCasella> riga)
     {
-        m_attiva = limiti.has_value();
-        if (limiti)
-            m_limiti = *limiti;
+        m_attiva = riga.has_value();
+        if (riga) {
+            m_riga = *riga;
+            m_limiti = LimitiDi(*riga);
+        }
         Aggiorna();
     }
+    ValoreCasella Riga() const { return m_riga; }
     const LimitiCasella &Limiti() const { return m_limiti; }
     bool Attiva() const { return m_attiva; }
     bool Marcata() const { return m_marcata; }
+    // A number too large for a double (1e999) is a number beyond every limit.
     bool Fuori(const QString &testo) const
     {
-        const std::optional<double> v = Numero(testo);
-        return m_attiva && v && !NumeroNeiLimiti(*v, m_limiti);
+        if (!m_attiva || !Regionale::IsNumeric(testo))
+            return false;
+        const std::optional<double> v = Regionale::ToNumber(testo);
+        return !v || !NumeroNeiLimiti(*v, m_limiti);
     }
     QString Messaggio(const QString &testo) const { return MessaggioFuoriLimiti(testo.trimmed(), m_limiti); }
 
@@ -81,6 +88,7 @@ private:
     }
 
     QLineEdit *m_box;
+    ValoreCasella m_riga;
     LimitiCasella m_limiti;
     bool m_attiva = true;
     bool m_marcata = false;
@@ -167,10 +175,45 @@ void LimitaNumeroCasella(QLineEdit *box, ValoreCasella v)
 {
     // Limited again: the box's own mark takes the new range.
     if (MarcaLimiti *m = MarcaDi(box)) {
-        m->Limiti(LimitiDi(v));
+        m->Limiti(v);
         return;
     }
-    new MarcaLimiti(box, LimitiDi(v));
+    new MarcaLimiti(box, v);
+}
+
+std::optional<ValoreVerificato> ValoreDellaCasella(const QLineEdit *box)
+{
+    const MarcaLimiti *m = MarcaDi(box);
+    const std::optional<double> v = Numero(box->text());
+    if (!m || !m->Attiva() || !v)
+        return std::nullopt;
+    return ValoreNeiLimiti(*v, m->Riga());
+}
+
+void AlimentaCampione(QLineEdit *box, const ValoreVerificato &seNonNumero,
+                      const std::function<void(const ValoreVerificato &)> &prendi)
+{
+    box->setProperty(ProprietaCampione, true);
+    const auto leggi = [box, seNonNumero, prendi] {
+        if (!Regionale::IsNumeric(box->text())) {
+            prendi(seNonNumero);
+            return;
+        }
+        // A number beyond the box's limits leaves the sample as it was: the box shows the mark.
+        if (const std::optional<ValoreVerificato> v = ValoreDellaCasella(box))
+            prendi(*v);
+    };
+    QObject::connect(box, &QLineEdit::textChanged, box, leggi);
+    leggi();
+}
+
+QList<QLineEdit *> CaselleCampione(const QWidget *dialogo)
+{
+    QList<QLineEdit *> r;
+    for (QLineEdit *b : dialogo->findChildren<QLineEdit *>())
+        if (b->property(ProprietaCampione).toBool())
+            r.append(b);
+    return r;
 }
 
 bool CasellaFuoriLimiti(const QLineEdit *box)

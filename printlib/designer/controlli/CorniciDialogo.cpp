@@ -3,6 +3,7 @@
 #include "CorniciDialogo.h"
 
 #include "CampioniStile.h"
+#include "CampioniStileTela.h"
 #include "ControlliDialogo.h"
 #include "platform/Regionale.h"
 
@@ -20,10 +21,10 @@
 namespace {
 
 // A label whose text is painted by the text primitive of the page, in the label's font and colour.
-class EsempioTesto : public QLabel
+class EsempioTesto : public Dipinto<QLabel>
 {
 public:
-    using QLabel::QLabel;
+    using Dipinto<QLabel>::Dipinto;
 
     // Room for the text as it is drawn, not as the label would write it.
     QSize sizeHint() const override
@@ -35,7 +36,7 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent *) override
+    void Dipingi(QPaintEvent *) override
     {
         QPainter p(this);
         const QColor c = palette().color(QPalette::WindowText);

@@ -4,6 +4,7 @@
 
 #include "OggettiModello.h"
 
+#include "CampioniStileTela.h"
 #include "ControlliDialogo.h"
 #include "CorniciDialogo.h"
 #include "FacciaBarreEAN.h"
@@ -41,6 +42,7 @@ using Controlli::Nuovo;
 
 EsempioCodiceBarre::EsempioCodiceBarre(QWidget *parent) : QLabel(parent)
 {
+    SegnaDipinto(this);
     setObjectName(QStringLiteral("Label2"));
     setAlignment(Qt::AlignCenter);
 }
@@ -77,16 +79,18 @@ QSize EsempioCodiceBarre::sizeHint() const
 
 void EsempioCodiceBarre::paintEvent(QPaintEvent *e)
 {
-    if (!Barre()) {
-        QLabel::paintEvent(e);
-        return;
-    }
-    QPainter p(this);
-    const FacciaBarreEAN::Impaginazione l = FacciaBarreEAN::Impagina(text());
-    const qreal m = Modulo();
-    const QPointF origine(std::round((width() - l.larghezza * m) / 2),
-                          std::round((height() - FacciaBarreEAN::ModuliPerEm * m) / 2));
-    FacciaBarreEAN::Disegna(p, l, origine, m, colore);
+    DipintoProtetto(this, [&] {
+        if (!Barre()) {
+            QLabel::paintEvent(e);
+            return;
+        }
+        QPainter p(this);
+        const FacciaBarreEAN::Impaginazione l = FacciaBarreEAN::Impagina(text());
+        const qreal m = Modulo();
+        const QPointF origine(std::round((width() - l.larghezza * m) / 2),
+                              std::round((height() - FacciaBarreEAN::ModuliPerEm * m) / 2));
+        FacciaBarreEAN::Disegna(p, l, origine, m, colore);
+    });
 }
 
 // ---------------------------------------------------------------- the dialog

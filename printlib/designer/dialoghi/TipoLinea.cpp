@@ -3,6 +3,7 @@
 #include "TipoLinea.h"
 
 #include "CampioniStile.h"
+#include "CampioniStileTela.h"
 #include "ControlliDialogo.h"
 #include "EstraiValore.h"
 #include "FinestraAnteprima.h"
@@ -44,17 +45,17 @@ double Numero(const QString &t, double altrimenti)
 }
 
 // A painted surface: swatches and the preview.
-class Superficie : public QWidget
+class Superficie : public Dipinto<QWidget>
 {
 public:
     Superficie(QWidget *parent, std::function<void(QPainter &, const QRect &)> disegna,
                std::function<void()> click = {})
-        : QWidget(parent), m_disegna(std::move(disegna)), m_click(std::move(click))
+        : Dipinto<QWidget>(parent), m_disegna(std::move(disegna)), m_click(std::move(click))
     {
     }
 
 protected:
-    void paintEvent(QPaintEvent *) override
+    void Dipingi(QPaintEvent *) override
     {
         QPainter p(this);
         m_disegna(p, rect());
@@ -173,7 +174,7 @@ TipoLinea::TipoLinea(clsModStampa &cls, QWidget *parent)
                 p.fillRect(r, scelto ? ciano : bianco);
                 // The line type as the page draws it.
                 CampioneTratto(p, QPointF(r.left() + 4, r.center().y()), QPointF(r.right() - 4, r.center().y()),
-                               TipoContDelCampione(i), 2.0f, 0);
+                               TipoContDelCampione(i), PixelCampione(2.0), 0);
                 p.setPen(Qt::gray);
                 p.drawRect(r.adjusted(0, 0, -1, -1));
             },
@@ -266,8 +267,8 @@ TipoLinea::TipoLinea(clsModStampa &cls, QWidget *parent)
         p.setRenderHint(QPainter::Antialiasing);
         for (int k = 1; k <= 5; ++k) {
             const int y = r.top() + k * r.height() / 6;
-            CampioneTratto(p, QPointF(r.left() + 10, y), QPointF(r.right() - 10, y), TipoContDelCampione(k), float(k),
-                           0x800000);
+            CampioneTratto(p, QPointF(r.left() + 10, y), QPointF(r.right() - 10, y), TipoContDelCampione(k),
+                           PixelCampione(k), 0x800000);
         }
     });
     figura->setMinimumHeight(70);
@@ -367,6 +368,20 @@ void TipoLinea::CollegaControlli()
     // has at least one row.
     ImpostaGrandezza(Text1, ValoreCasella::MisuraNonNegativa);
     ImpostaGrandezza(Text13, ValoreCasella::ConteggioPositivo);
+    // The previews take the width and the rows only within the boxes' limits: a width that is no
+    // number is 0, a row height or a count of rows that is none is 1.
+    AlimentaCampione(Text1, *ValoreNeiLimiti(0.0, ValoreCasella::MisuraNonNegativa), [this](const ValoreVerificato &v) {
+        m_spessore = v;
+        Anteprima();
+    });
+    AlimentaCampione(Text12, *ValoreNeiLimiti(1.0, ValoreCasella::Misura), [this](const ValoreVerificato &v) {
+        m_altezzaRighe = v;
+        Anteprima();
+    });
+    AlimentaCampione(Text13, *ValoreNeiLimiti(1.0, ValoreCasella::ConteggioPositivo), [this](const ValoreVerificato &v) {
+        m_righe = v;
+        Anteprima();
+    });
     // The third point follows only when it shows.
     connect(Text3, &QLineEdit::returnPressed, this, [this] {
         if (Text7->isVisibleTo(this))
@@ -394,8 +409,6 @@ void TipoLinea::CollegaControlli()
             if (Frame4->title() == QLatin1String("Linea"))
                 MostraInfoLinea();
         });
-    for (QLineEdit *b : {Text12, Text13})
-        connect(b, &QLineEdit::textChanged, this, &TipoLinea::Anteprima);
     for (QCheckBox *c : {Check1, Check2})
         connect(c, &QCheckBox::toggled, this, &TipoLinea::Anteprima);
 }

@@ -4,6 +4,7 @@
 // object, several, or a new object.
 
 #include "ApplicaDialoghi.h"
+#include "CampioniStile.h"
 #include "CoordVert.h"
 
 #include <QDialog>
@@ -114,6 +115,11 @@ private:
     clsModStampa &m_cls;
     DialogoAperto m_aperto;
     ModoDialogo m_modo = ModoDialogo::DiPredefiniti();
+    // What the previews draw: the boxes' last numbers within their limits (width in mm, row
+    // height in mm, rows a page).
+    ValoreVerificato m_spessore = *ValoreNeiLimiti(0.0, ValoreCasella::MisuraNonNegativa);
+    ValoreVerificato m_altezzaRighe = *ValoreNeiLimiti(1.0, ValoreCasella::Misura);
+    ValoreVerificato m_righe = *ValoreNeiLimiti(1.0, ValoreCasella::ConteggioPositivo);
 };
 
 // Opens the line dialog with caption `titolo` over `parent` and waits until it closes.

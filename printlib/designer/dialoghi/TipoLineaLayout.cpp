@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -78,19 +79,20 @@ void TipoLinea::DisegnaAnteprima(QPainter &p, const QRect &r) const
     const short tipo = TipoContDelCampione(stile);
     if (!ModoDiLinea(m_modo).tipo.startsWith(QLatin1String("Impostazioni Righe"))) {
         // One pixel per tenth of a millimetre.
-        const int w = std::max(1, int(std::lround(Numero(Label1->text(), 0))));
         CampioneTratto(p, QPointF(r.left() + 20, r.center().y()), QPointF(r.right() - 20, r.center().y()), tipo,
-                       float(w), colore);
+                       MisuraCampione{m_spessore, 10.0}, colore);
         return;
     }
     // A miniature page: header, rows of the body, footer, margins.
     const double W = r.width(), H = r.height();
-    const int w = std::max(1, int(std::lround(Numero(Label1->text(), 0) / 18)));
-    const double n = Numero(Text13->text(), 1), h = Numero(Text12->text(), 1);
+    const MisuraCampione spessore{m_spessore, 10.0 / 18.0};
+    const double n = m_righe.valore(), h = m_altezzaRighe.valore();
     const double altezzaPagina =
         InterfacciaFinestra(m_cls).Stampante().pageLayout().fullRect(QPageLayout::Millimeter).height();
     const double rr = H / (altezzaPagina > 0 ? altezzaPagina : 297.0);
-    const double t = 90 * rr, b = t + n * h * rr;
+    // The body's bottom kept within reach of the surface: many tall rows would put it beyond
+    // what a painter's coordinates hold, where nothing of it shows anyway.
+    const double t = 90 * rr, b = std::clamp(t + n * h * rr, -1e6, 1e6);
     QFont f = p.font();
     f.setPointSizeF(6);
     p.setFont(f);
@@ -99,12 +101,12 @@ void TipoLinea::DisegnaAnteprima(QPainter &p, const QRect &r) const
     if (Check1->isChecked())
         for (int k = 0; k <= 5; ++k) {
             const double x = 0.15 * W + k * (0.85 * W - 0.15 * W) / 5;
-            CampioneTratto(p, QPointF(x, t), QPointF(x, b), tipo, float(w), colore);
+            CampioneTratto(p, QPointF(x, t), QPointF(x, b), tipo, spessore, colore);
         }
     // Only the lines the surface shows: a long body runs past its bottom.
     if (Check2->isChecked() && h * rr > 0.5)
         for (double y = t; y <= std::min(b + 1, H); y += h * rr)
-            CampioneTratto(p, QPointF(0.15 * W, y), QPointF(0.85 * W, y), tipo, float(w), colore);
+            CampioneTratto(p, QPointF(0.15 * W, y), QPointF(0.85 * W, y), tipo, spessore, colore);
     p.setPen(Qt::black);
     p.drawText(QRectF(0, b, W, std::max(0.0, H - b)), Qt::AlignCenter, QStringLiteral("Fine Documento"));
     p.setPen(QPen(Qt::black, 1));

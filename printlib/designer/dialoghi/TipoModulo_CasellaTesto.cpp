@@ -2,6 +2,7 @@
 // and action of OK, and its opener.
 #include "TipoModulo_CasellaTesto.h"
 
+#include "CampioniStileTela.h"
 #include "ControlliDialogo.h"
 #include "CorniciDialogo.h"
 #include "FinestraAnteprima.h"
@@ -53,10 +54,10 @@ short Spunta(const QCheckBox *c)
 }
 
 // The small picture of the borders: each side drawn while its check box is ticked.
-class PicBordi : public QFrame
+class PicBordi : public Dipinto<QFrame>
 {
 public:
-    explicit PicBordi(QWidget *parent) : QFrame(parent)
+    explicit PicBordi(QWidget *parent) : Dipinto<QFrame>(parent)
     {
         setObjectName(QStringLiteral("Picture1"));
         setMinimumSize(70, 40);
@@ -64,7 +65,7 @@ public:
     std::array<QCheckBox *, 4> lati{}; // top, bottom, left, right
 
 protected:
-    void paintEvent(QPaintEvent *) override
+    void Dipingi(QPaintEvent *) override
     {
         QPainter p(this);
         p.fillRect(rect(), Qt::white);

@@ -3,6 +3,7 @@
 #include "TipoQuota.h"
 
 #include "CampioniStile.h"
+#include "CampioniStileTela.h"
 #include "ControlliDialogo.h"
 #include "EstraiValore.h"
 #include "FinestraAnteprima.h"
@@ -39,17 +40,17 @@ double Numero(const QString &t)
 const std::pair<const char *, const char *> simboli[] = {
     {"Frecce", "Frecce"}, {"Architectural", "Tacche"}, {"Anelli", "Anelli"}};
 
-class Superficie : public QWidget
+class Superficie : public Dipinto<QWidget>
 {
 public:
     Superficie(QWidget *parent, std::function<void(QPainter &, const QRect &)> d)
-        : QWidget(parent), m_disegna(std::move(d))
+        : Dipinto<QWidget>(parent), m_disegna(std::move(d))
     {
     }
     std::function<void()> ridimensionata;
 
 protected:
-    void paintEvent(QPaintEvent *) override
+    void Dipingi(QPaintEvent *) override
     {
         QPainter p(this);
         m_disegna(p, rect());
@@ -69,14 +70,15 @@ QIcon IconaSimbolo(const QString &chiave)
     QPixmap px(32, 16);
     px.fill(Qt::white);
     QPainter p(&px);
-    CampioneQuota(p, QPointF(8, 8), QPointF(24, 8), 4, chiave, 0);
+    CampioneQuota(p, QPointF(8, 8), QPointF(24, 8), PixelCampione(4.0), chiave, 0);
     return QIcon(px);
 }
 
 } // namespace
 
 TipoQuota::TipoQuota(clsModStampa &cls, QWidget *parent)
-    : QDialog(parent), m_cls(cls), m_aperto(DialogoStile::Quota, *this)
+    : QDialog(parent), m_cls(cls), m_aperto(DialogoStile::Quota, *this),
+      m_dimSimbolo(*ValoreNeiLimiti(1.0, ValoreCasella::Misura))
 {
     setObjectName(QStringLiteral("TipoQuota"));
     setWindowTitle(QStringLiteral("Caratteristiche Generali Quote"));
@@ -114,7 +116,8 @@ TipoQuota::TipoQuota(clsModStampa &cls, QWidget *parent)
     auto *figura = new Superficie(Frame4, [](QPainter &p, const QRect &r) {
         p.fillRect(r, Qt::white);
         const double y = r.center().y() + 6, xl = r.left() + 30, xr = r.right() - 30;
-        CampioneQuota(p, QPointF(xl, y), QPointF(xr, y), 8, QStringLiteral("Frecce"), 0x800000);
+        CampioneQuota(p, QPointF(xl, y), QPointF(xr, y), PixelCampione(8.0), QStringLiteral("Frecce"),
+                      0x800000);
         p.setPen(QColor(0, 0, 128));
         p.drawText(QRectF(xl, y - 22, xr - xl, 18), Qt::AlignCenter, QStringLiteral("100,00"));
     });
@@ -204,7 +207,12 @@ TipoQuota::TipoQuota(clsModStampa &cls, QWidget *parent)
     // A value typed by the user is a substitute until the box is emptied.
     connect(Text7, &QLineEdit::textEdited, this,
             [this](const QString &testo) { m_sostituto = !testo.trimmed().isEmpty(); });
-    connect(Text1, &QLineEdit::textChanged, this, &TipoQuota::disLineaQuota);
+    // The preview's symbol takes the size only within the box's limits; a size that is no number
+    // is 0, that is 1 mm as on the page.
+    AlimentaCampione(Text1, *ValoreNeiLimiti(0.0, ValoreCasella::Misura), [this](const ValoreVerificato &v) {
+        m_dimSimbolo = v;
+        disLineaQuota();
+    });
 
     // The state every opening starts from.
     carattere = BloccoCarattere{QStringLiteral("Courier New"), 8, 0};
@@ -334,13 +342,10 @@ void TipoQuota::DisegnaQuota(QPainter &p, const QRect &r) const
 {
     p.fillRect(r, Qt::white);
     // The line and its ends as the page draws them, the symbol two and a half times the size it
-    // has on the sheet; a size of 0 or less is 1 mm, as on the page.
-    double dim = Numero(Text1->text());
-    if (dim <= 0.0)
-        dim = 1.0;
-    const double s = 2.5 * dim * logicalDpiX() / 25.4;
+    // has on the sheet.
+    const MisuraCampione dim{m_dimSimbolo, 2.5 * logicalDpiX() / 25.4};
     const double y0 = r.height() * 0.55, xl = r.width() * 0.15, xr = r.width() * 0.85;
-    CampioneQuota(p, QPointF(xl, y0), QPointF(xr, y0), s, Label9->text(), qint32(Numero(Label2->text())));
+    CampioneQuota(p, QPointF(xl, y0), QPointF(xr, y0), dim, Label9->text(), InteroOZero(Label2->text()));
 }
 
 void TipoQuota::impost_TipoQuota(StiliPredefiniti &stili)

@@ -4,6 +4,7 @@
 // defaults, one selected dimension line, several, or a new one.
 
 #include "ApplicaDialoghi.h"
+#include "CampioniStile.h"
 
 #include <QDialog>
 
@@ -80,6 +81,8 @@ private:
     // The value box holds a substitute (typed by the user, or stored unlike the length): a
     // change of the points leaves it.
     bool m_sostituto = false;
+    // The symbol's size the preview draws: the size box's last number within its limits.
+    ValoreVerificato m_dimSimbolo;
 };
 
 // Opens the dimension-line dialog with caption `titolo` and waits until it closes. Defaults

@@ -4,6 +4,7 @@
 
 #include "ApplicaSuperficie.h"
 #include "CampioniStile.h"
+#include "CampioniStileTela.h"
 #include "ControlliDialogo.h"
 #include "CoordVert.h"
 #include "EstraiValore.h"
@@ -45,11 +46,11 @@ QString Suggerimento(int i)
 }
 
 // One of the six line-type swatches: a sample line on its back colour; a click chooses it.
-class Campione : public QWidget
+class Campione : public Dipinto<QWidget>
 {
 public:
     Campione(int indice, QWidget *parent, std::function<void(int)> scelta)
-        : QWidget(parent), m_indice(indice), m_scelta(std::move(scelta))
+        : Dipinto<QWidget>(parent), m_indice(indice), m_scelta(std::move(scelta))
     {
         setObjectName(QStringLiteral("picture1_%1").arg(indice));
         setToolTip(Suggerimento(indice));
@@ -64,7 +65,7 @@ public:
     QColor fondo() const { return m_fondo; }
 
 protected:
-    void paintEvent(QPaintEvent *) override
+    void Dipingi(QPaintEvent *) override
     {
         QPainter p(this);
         p.fillRect(rect(), m_fondo);
@@ -72,7 +73,7 @@ protected:
         p.drawRect(rect().adjusted(0, 0, -1, -1));
         // The line type as the page draws it.
         CampioneTratto(p, QPointF(4, height() / 2), QPointF(width() - 4, height() / 2),
-                       TipoContDelCampione(m_indice), 2.0f, 0);
+                       TipoContDelCampione(m_indice), PixelCampione(2.0), 0);
     }
     void mousePressEvent(QMouseEvent *e) override
     {
@@ -87,10 +88,11 @@ private:
 };
 
 // A white surface that paints through a callback.
-class Tela : public QWidget
+class Tela : public Dipinto<QWidget>
 {
 public:
-    Tela(QWidget *parent, std::function<void(QPainter &)> disegno) : QWidget(parent), m_disegno(std::move(disegno))
+    Tela(QWidget *parent, std::function<void(QPainter &)> disegno)
+        : Dipinto<QWidget>(parent), m_disegno(std::move(disegno))
     {
         setAutoFillBackground(true);
         QPalette p = palette();
@@ -99,7 +101,7 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent *) override
+    void Dipingi(QPaintEvent *) override
     {
         QPainter p(this);
         m_disegno(p);
@@ -296,6 +298,11 @@ TipoSuperficie::TipoSuperficie(clsModStampa &cls, QWidget *parent)
     ImpostaGrandezza(Text1, ValoreCasella::MisuraNonNegativa);
 
     connect(Text1, &QLineEdit::textChanged, this, &TipoSuperficie::Text1_Change);
+    // The preview takes the width only within the box's limits; a width that is no number is 0.
+    AlimentaCampione(Text1, *ValoreNeiLimiti(0.0, ValoreCasella::MisuraNonNegativa), [this](const ValoreVerificato &v) {
+        m_spessore = v;
+        anteprimasuperficie();
+    });
     connect(Command1, &QPushButton::clicked, this, &TipoSuperficie::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
     connect(Command3, &QPushButton::clicked, this, &TipoSuperficie::Command3_Click);
@@ -405,7 +412,9 @@ void TipoSuperficie::CaricaOggetti(const QString &tipo, const QStringList &strin
         Label9->show();
     } else {
         const int c = int(NumeroOZero(valore("Campitura", primo)));
+        m_riempimento = true;
         List2->setCurrentRow(c >= 0 && c < List2->count() ? c : -1);
+        m_riempimento = false;
         Label9->setText(valore("Campitura", primo));
     }
 
@@ -488,7 +497,9 @@ void TipoSuperficie::List2_Click()
     Label9->hide();
     Label9->setText(QString::number(r));
     if (r == 8) {
-        if (m_percorso.isEmpty() && m_motivo == 0) // a picture held already stays
+        // A picture held already stays; the user who chooses the fill is asked for one, not
+        // the opener that shows it.
+        if (m_percorso.isEmpty() && m_motivo == 0 && !m_riempimento)
             ChiediMotivo();
     } else {
         m_percorso.clear();
@@ -541,15 +552,15 @@ void TipoSuperficie::DisegnaAnteprima(QPainter &p) const
     const int riga = List2->currentRow();
     const short campitura = riga >= 0 && riga <= 8 ? short(riga) : short(7);
     const int tratto = int(NumeroO(Label8->text(), 0));
-    const std::optional<double> dieci = Regionale::ToNumber(Label7->text());
-    const int larghezza = dieci ? std::max(1, int(std::lround(*dieci / 2))) : 1;
+    // A pixel for every two tenths of a millimetre.
+    const MisuraCampione larghezza{m_spessore, 5.0};
     const QRect area = Picture2->rect().adjusted(20, 15, -20, -15);
     QRectF figura(area);
     if (m_cerchio) {
         const int d = std::min(area.width(), area.height());
         figura = QRectF(area.center().x() - d / 2, area.center().y() - d / 2, d, d);
     }
-    CampioneFigura(p, figura, m_cerchio, TipoContDelCampione(tratto), float(larghezza),
-                   qint32(NumeroO(Label6->text(), 0)), campitura, qint32(NumeroO(Label10->text(), 0)),
+    CampioneFigura(p, figura, m_cerchio, TipoContDelCampione(tratto), larghezza, InteroOZero(Label6->text()),
+                   campitura, InteroOZero(Label10->text()),
                    campitura == 8 ? m_immagine : QImage());
 }

@@ -5,6 +5,7 @@
 // new surface, rectangle or circle.
 
 #include "ApplicaDialoghi.h"
+#include "CampioniStile.h"
 
 #include <QDialog>
 #include <QImage>
@@ -97,6 +98,8 @@ private:
     qint32 m_motivo = 0;
     bool m_motivoConsegnato = false;
     bool m_riempimento = false; // the opener is filling the controls
+    // The outline's width the preview draws: the width box's last number within its limits.
+    ValoreVerificato m_spessore = *ValoreNeiLimiti(0.0, ValoreCasella::MisuraNonNegativa);
 };
 
 // Opens the surface dialog with caption `titolo` over `parent` and waits until it closes.

@@ -271,7 +271,7 @@ void TipoSuperficie::MostraPredefiniti(const StiliPredefiniti &stili)
     Label9->setText(QString::number(stili.tipo_camp_Sup));
     Label10->setText(QString::number(stili.col_camp_Sup));
     // The default picture fill shows its picture; the defaults keep it, the dialog never
-    // releases it. Without one, choosing the picture fill asks for the file.
+    // releases it. Without one, the user's choice of the picture fill asks for the file.
     if (stili.tipo_camp_Sup == 8 && stili.motivo_camp_Sup != 0) {
         if (const QImage img = MotivoRegistrato(stili.motivo_camp_Sup); !img.isNull()) {
             m_motivo = stili.motivo_camp_Sup;
@@ -279,7 +279,9 @@ void TipoSuperficie::MostraPredefiniti(const StiliPredefiniti &stili)
             m_motivoConsegnato = true;
         }
     }
+    m_riempimento = true;
     List2->setCurrentRow(stili.tipo_camp_Sup >= 0 && stili.tipo_camp_Sup < List2->count() ? stili.tipo_camp_Sup : -1);
+    m_riempimento = false;
     MostraTipoCont(stili.tipo_contorno_Sup);
 }
 

@@ -164,6 +164,11 @@ void TipoTesto::AnteprimaCarcassa()
         return;
     }
     const int s = r.left(virgola).trimmed().toInt(), e = r.mid(virgola + 1).trimmed().toInt();
+    // Positions beyond a count's limits would spell out that many digits: the example stays as
+    // it was.
+    const auto oltre = [](int n) { return !ValoreNeiLimiti(n, ValoreCasella::Conteggio); };
+    if (oltre(s) || oltre(e))
+        return;
     const auto cifre = [](int da, int a) {
         QString c;
         for (int p = da; p <= a; ++p)

@@ -329,7 +329,8 @@ private:
     bool m_moduliPianificati = false;
     // ---- end of form filling ----
 
-    // ======== Designer: commands and drawing aids (frmStampaDisegno.cpp) =
+    // ======== Designer: commands (frmStampaDisegno.cpp), the command bar (frmStampaPrompt.cpp),
+    // the drawing aids (frmStampaAiuti.cpp) ========
 public:
     // The command state machine the page box feeds.
     MacchinaComandi &Macchina() { return *m_macchina; }

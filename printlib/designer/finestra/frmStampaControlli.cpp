@@ -3,6 +3,7 @@
 #include "frmStampa.h"
 #include "frmStampaMisure.h"
 
+#include "CampioniStileTela.h"
 #include "ControlliDialogo.h"
 #include "IconeAnteprima.h"
 #include "MacchinaComandiRegole.h"
@@ -304,6 +305,7 @@ void frmStampa::CreaPannelloOggetti()
         {QStringLiteral("N."), QStringLiteral("Oggetto"), QStringLiteral("Specifica"), QStringLiteral("Stato")});
     picScroll = new QWidget(m_centro);
     picScroll->setObjectName(QStringLiteral("picScroll"));
+    SegnaDipinto(picScroll); // its border lines are painted by the window (FiltroPannelloDB)
     picScroll->setCursor(Qt::SizeHorCursor);
     picScroll->hide();
 }

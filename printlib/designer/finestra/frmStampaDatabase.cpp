@@ -10,6 +10,7 @@
 
 #include <algorithm>
 
+#include "CampioniStileTela.h"
 #include "InterfacciaFinestra.h"
 
 #include "platform/Prompts.h"
@@ -416,13 +417,14 @@ bool frmStampa::FiltroPannelloDB(QObject *o, QEvent *e)
             }
             return true;
         case QEvent::MouseButtonRelease: m_trascinaDivisore = false; return true;
-        case QEvent::Paint: {
-            // Its two border lines: grey at the panel's side, white at the page's side.
-            QPainter p(picScroll);
-            p.fillRect(0, 0, 2, picScroll->height(), QColor(0x80, 0x80, 0x80));
-            p.fillRect(picScroll->width() - 3, 0, 3, picScroll->height(), Qt::white);
+        case QEvent::Paint:
+            DipintoProtetto(picScroll, [this] {
+                // Its two border lines: grey at the panel's side, white at the page's side.
+                QPainter p(picScroll);
+                p.fillRect(0, 0, 2, picScroll->height(), QColor(0x80, 0x80, 0x80));
+                p.fillRect(picScroll->width() - 3, 0, 3, picScroll->height(), Qt::white);
+            });
             return true;
-        }
         default: break;
         }
     }

@@ -267,4 +267,61 @@ TEST(PuntoDigitato, OgniTestoCheNonSiPrendeFaAttendereConUnBeep)
     EXPECT_GT(provati, 200);
 }
 
+// At every step of every command that awaits a point, a point written as it should be but with
+// a number beyond the measures' limits keeps the command waiting, and the user is told the
+// limits the number passes, not how a point is written; where a radius goes, a radius beyond
+// them alike.
+TEST(PuntoDigitato, UnNumeroOltreILimitiEDettoConILimiti)
+{
+    const QStringList comandi = RegoleComandi::StrumentiDisegno + RegoleComandi::ComandiModifica;
+    // What is typed, and the number the refusal names.
+    const std::pair<const char *, const char *> punti[] = {
+        {"200000;5", "200000"},   {"5;-200000", "-200000"}, {"100000,01;0", "100000,01"},
+        {"1e10;5", "1e10"},       {"3e38;3e38", "3e38"},    {"1e999;5", "1e999"},
+    };
+    int provati = 0;
+    for (const QString &comando : comandi) {
+        SCOPED_TRACE(comando.toStdString());
+        Registro r;
+        MacchinaComandi m(r);
+        if (RegoleComandi::ComandiModifica.contains(comando))
+            m.AvviaComandoModifica(comando);
+        else
+            m.AvviaComandoDisegno(comando);
+        for (size_t i = 0; i < Percorso.size() && m.InCorso(); ++i) {
+            const int casella = m.CasellaInAttesa();
+            if (casella != 0) {
+                QList<std::pair<QString, QString>> testi;
+                for (const auto &[t, n] : punti)
+                    testi.append({QString::fromLatin1(t), QString::fromLatin1(n)});
+                if (casella == 2 && m.NomeNormalizzato() == QLatin1String("Cerchio") && m.FaseComando == 1)
+                    testi.append({QStringLiteral("200000"), QStringLiteral("200000")});
+                for (const auto &[t, numero] : testi) {
+                    SCOPED_TRACE("passo " + std::to_string(i) + ", " + t.toStdString());
+                    const QString prima = Stato(m);
+                    const qsizetype rifiuti = r.rifiuti.size();
+                    (casella == 1 ? m.ImpostaText1(t) : m.ImpostaText2(t));
+                    m.Invio();
+                    ++provati;
+                    EXPECT_EQ(Stato(m), prima);
+                    ASSERT_EQ(r.rifiuti.size(), rifiuti + 1);
+                    EXPECT_EQ(r.rifiuti.last(),
+                              QStringLiteral("%1 Il valore %2 è fuori dai limiti ammessi (da -100000 a 100000).")
+                                  .arg(casella)
+                                  .arg(numero));
+                }
+                (casella == 1 ? m.ImpostaText1(QString()) : m.ImpostaText2(QString()));
+            }
+            const Passo &p = Percorso.at(i);
+            if (p.tipo == 'd') {
+                m.ClicDestro();
+            } else {
+                m.mousesposta({p.x, p.y});
+                m.ClicSinistro({p.x, p.y});
+            }
+        }
+    }
+    EXPECT_GT(provati, 100);
+}
+
 } // namespace

@@ -9,6 +9,29 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
+
+std::optional<ValoreVerificato> ValoreNeiLimiti(double v, ValoreCasella riga)
+{
+    if (!NumeroNeiLimiti(v, LimitiDi(riga)))
+        return std::nullopt;
+    return ValoreVerificato(v, riga);
+}
+
+MisuraCampione PixelCampione(double pixel)
+{
+    return MisuraCampione{ValoreNeiLimiti(pixel, ValoreCasella::Misura).value(), 1.0};
+}
+
+namespace {
+
+// A pen of whole pixels, at least one: a checked width times its pixels a unit.
+float PixelPenna(const MisuraCampione &spessore)
+{
+    return float(std::max(1.0, std::round(spessore.Pixel())));
+}
+
+} // namespace
 
 short TipoContDelCampione(int indice)
 {
@@ -19,7 +42,8 @@ short TipoContDelCampione(int indice)
     return 0;
 }
 
-void CampioneTratto(QPainter &p, QPointF da, QPointF a, short tipoCont, float spessore, qint32 colore)
+void CampioneTratto(QPainter &p, QPointF da, QPointF a, short tipoCont, const MisuraCampione &spessore,
+                    qint32 colore)
 {
     polilinea linea;
     linea.DC = &p;
@@ -27,14 +51,15 @@ void CampioneTratto(QPainter &p, QPointF da, QPointF a, short tipoCont, float sp
     linea.inser_vert_pol(float(da.x()), float(da.y()), 1);
     linea.inser_vert_pol(float(a.x()), float(a.y()), 2);
     linea.trattcont = tipoCont;
-    linea.spescont = spessore;
+    linea.spescont = PixelPenna(spessore);
     linea.colcont = colore;
     linea.disPolyline();
 }
 
-void CampioneFigura(QPainter &p, const QRectF &area, bool cerchio, short tipoCont, float spessore, qint32 colcont,
-                    short campitura, qint32 colCamp, const QImage &motivo)
+void CampioneFigura(QPainter &p, const QRectF &area, bool cerchio, short tipoCont, const MisuraCampione &larghezza,
+                    qint32 colcont, short campitura, qint32 colCamp, const QImage &motivo)
 {
+    const float spessore = PixelPenna(larghezza);
     if (cerchio) {
         const double r = std::min(area.width(), area.height()) / 2.0;
         Cerchio c;
@@ -68,11 +93,13 @@ void CampioneFigura(QPainter &p, const QRectF &area, bool cerchio, short tipoCon
     s.DisSup();
 }
 
-void CampioneQuota(QPainter &p, QPointF p1, QPointF p2, double dim, const QString &simbolo, qint32 colore)
+void CampioneQuota(QPainter &p, QPointF p1, QPointF p2, const MisuraCampione &dim, const QString &simbolo,
+                   qint32 colore)
 {
-    const FiguraQuota figura = FiguraDiQuota(p1, p2, dim, simbolo);
+    const double unita = dim.valore.valore() > 0.0 ? dim.valore.valore() : 1.0;
+    const FiguraQuota figura = FiguraDiQuota(p1, p2, unita * dim.pixelPerUnita, simbolo);
     for (const QLineF &t : figura.tratti)
-        CampioneTratto(p, t.p1(), t.p2(), 0, 1.0f, colore);
+        CampioneTratto(p, t.p1(), t.p2(), 0, PixelCampione(1.0), colore);
     for (const QPointF &c : figura.anelli) {
         Cerchio anello;
         anello.DC = &p;

@@ -1,10 +1,13 @@
 // The host's command line, read before any display is needed, and its own settings folder.
 #include "AvvioOspite.h"
 
+#include "platform/SettingsStore.h"
+
 #include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -74,6 +77,35 @@ TEST(Ospite, LeImpostazioniStannoInUnaCartellaPropria)
 {
     const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     EXPECT_EQ(FileImpostazioniOspite(), QDir(config).filePath(QStringLiteral("Quadrel/impostazioni.txt")));
+}
+
+// A failed save of the host's settings, and any message of the library without a title of its
+// own, is titled with the host's name in the host's prompts; a title of its own is kept.
+TEST(Ospite, IMessaggiSenzaTitoloPortanoIlNomeDellOspite)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    SettingsStore &store = SettingsStore::instance();
+    const QString prima = store.filePath();
+    ScriptedPrompts finestre;
+    PromptsConNomeOspite prompts(finestre);
+    Prompts::setInstance(&prompts);
+    // A write that succeeds first: the failure after it is told.
+    ASSERT_TRUE(ImpostaArchivioOspite(dir.filePath(QStringLiteral("impostazioni.txt"))).isEmpty());
+    ASSERT_TRUE(SaveSetting(QStringLiteral("Quadrel"), QStringLiteral("Zoom"), QStringLiteral("Valore"),
+                            QStringLiteral("100")));
+    // A folder where the file should be: the store writes nothing there.
+    EXPECT_FALSE(ImpostaArchivioOspite(dir.path()).isEmpty());
+    EXPECT_FALSE(SaveSetting(QStringLiteral("Quadrel"), QStringLiteral("Zoom"), QStringLiteral("Valore"),
+                             QStringLiteral("120")));
+    MsgBox(QStringLiteral("Con titolo"), Pulsanti::Ok, Icona::Nessuna, QStringLiteral("Stampa Pagina"));
+    Prompts::setInstance(nullptr);
+    store.setProgramName(QStringLiteral("Orvanto"));
+    store.setFilePath(prima);
+    ASSERT_EQ(finestre.messaggi.size(), 2);
+    EXPECT_TRUE(finestre.messaggi.at(0).testo.startsWith(QStringLiteral("Impossibile salvare le impostazioni")));
+    EXPECT_EQ(finestre.messaggi.at(0).titolo, QStringLiteral("quadrel-host"));
+    EXPECT_EQ(finestre.messaggi.at(1).titolo, QStringLiteral("Stampa Pagina"));
 }
 
 } // namespace
