@@ -72,6 +72,17 @@ QString NonScrivibileSpeciale(const QString &percorso)
     return MotivoNonRegolare(percorso, QStringLiteral("non vi si scrive."));
 }
 
+// The file opening `percorso` reaches: through its links to what the last one names, so that a
+// probe that made a file through a link removes that file and leaves the link. A loop of links
+// reaches nothing that opens.
+QString FileRaggiunto(const QString &percorso)
+{
+    QString p = percorso;
+    for (int i = 0; i < 40 && QFileInfo(p).isSymLink(); ++i)
+        p = QFileInfo(p).symLinkTarget();
+    return p;
+}
+
 } // namespace
 
 bool FileScrivibile(const QString &percorso, QString *errore)
@@ -95,7 +106,7 @@ bool FileScrivibile(const QString &percorso, QString *errore)
     }
     f.close();
     if (!esisteva)
-        f.remove();
+        QFile::remove(FileRaggiunto(percorso));
     return true;
 }
 

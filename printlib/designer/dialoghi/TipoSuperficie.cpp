@@ -134,27 +134,15 @@ double NumeroO(const QString &t, double seNo)
     return Regionale::ToNumber(t).value_or(seNo);
 }
 
-// Reads a picture file whole and closes it; a null image with the reason when it cannot: what is
-// no picture is refused by its header (MotivoImmagineNonLeggibile), a folder, a device or a pipe
-// without being opened.
+// The picture of a fill, taken only once it decodes whole, as a page decodes it: at its own
+// size, since a fill repeats it at the size the screen shows it. A null image with the reason
+// when it is not taken.
 QImage CaricaImmagine(const QString &nome, QString *errore)
 {
-    QImage img;
-    QString motivo = MotivoImmagineNonLeggibile(nome);
-    if (motivo.isEmpty()) {
-        QFile f;
-        motivo = ApriFileRegolare(f, nome.trimmed(), AperturaFile::Campitura);
-        if (motivo.isEmpty()) {
-            QImageReader r(&f);
-            r.setDecideFormatFromContent(true);
-            img = r.read();
-            if (img.isNull())
-                motivo = QStringLiteral("non è un'immagine leggibile: ") + r.errorString();
-        }
-    }
-    if (img.isNull())
-        *errore = QStringLiteral("Impossibile caricare l'immagine: il file \"%1\" %2").arg(nome, motivo);
-    return img;
+    const ImmagineLetta letta = ImmagineDaScegliere(nome);
+    if (letta.immagine.isNull())
+        *errore = QStringLiteral("Impossibile caricare l'immagine: il file \"%1\" %2").arg(nome, letta.errore);
+    return letta.immagine;
 }
 
 const QString Vari = QStringLiteral("Vari");

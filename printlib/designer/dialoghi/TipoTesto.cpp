@@ -199,8 +199,10 @@ ValoriDialogo TipoTesto::Valori() const
     // A box hidden by the opener (the count of plain texts) is not the user's.
     if (Text8->isHidden())
         v.testi.remove(QStringLiteral("Text8"));
-    // The command string holds a line break as a carriage return.
-    v.testi.insert(QStringLiteral("Text9"), Text9->toPlainText().replace(QLatin1Char('\n'), QLatin1Char('\r')));
+    // The command string holds a line break as a carriage return and a line feed: the lines of an
+    // extended text are read so, and an empty line between two breaks stays a line (two bare
+    // carriage returns read as one break).
+    v.testi.insert(QStringLiteral("Text9"), Text9->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n")));
     for (const QComboBox *c : {Combo1, Combo2, Combo4, ComboRigo})
         v.testi.insert(c->objectName(), c->currentText());
     if (Frame4->isHidden() || Combo1->isHidden())

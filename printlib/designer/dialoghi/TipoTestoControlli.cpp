@@ -4,6 +4,7 @@
 
 #include "ControlliDialogo.h"
 #include "ImmaginiLette.h"
+#include "LavoroPagina.h"
 #include "InterfacciaFinestra.h"
 #include "clsModStampa.h"
 
@@ -148,9 +149,8 @@ bool TipoTesto::controlladati()
     if (immagine && !Invariato(Text1)) {
         if (Vuoto(Text1->text()))
             return Rifiuta(Text1, QStringLiteral("Inserire Percorso completo File Immagine."));
-        // What the page could not read as a picture is not added: a missing file, a folder, a
-        // device, a file of no picture format.
-        if (const QString motivo = MotivoImmagineNonLeggibile(Text1->text()); !motivo.isEmpty())
+        // A missing file, a folder, a device: no picture to look at.
+        if (const QString motivo = MotivoFileImmagine(Text1->text()); !motivo.isEmpty())
             return Rifiuta(Text1, QStringLiteral("Il File Immagine specificato ") + motivo, false);
     }
     if (immagine || prodotto) {
@@ -168,6 +168,18 @@ bool TipoTesto::controlladati()
             return Rifiuta(Text5, QStringLiteral("L deve essere maggiore di zero"));
         if (!NumeroDellaCasella(Text6) && !Invariato(Text6))
             return Rifiuta(Text6, QStringLiteral("H deve essere maggiore di zero"));
+    }
+    // What the page could not draw whole is not added: a file of no picture format, one cut
+    // short, one its decoder refuses. Decoded as the page decodes it, at the size the preview
+    // shows it at 100 %.
+    if (immagine && !Invariato(Text1)) {
+        const double l = Valore(Text5), h = Valore(Text6);
+        const double pxMm = DpiAnteprimaAlCento / 25.4;
+        const ImmagineLetta letta = ImmagineDaScegliere(Text1->text(), [&](QSize propria) {
+            return MisuraImmagineDisegnata(propria, l, h, pxMm, pxMm, QTransform());
+        });
+        if (letta.immagine.isNull())
+            return Rifiuta(Text1, QStringLiteral("Il File Immagine specificato ") + letta.errore, false);
     }
     // Several pictures take a new width or height, or keep each its own ("Vari"); what they
     // take must be a size, never a word written into every string.

@@ -1,10 +1,11 @@
-// A picture is refused where it is chosen when it is none the pages can draw (an empty file,
-// bytes of no format, text, a JPEG cut before its picture begins), in words of choosing, never
-// of printing; what is taken is drawn without a word. For the "Immagine" object and for the
-// picture that fills a surface.
+// A picture is refused where it is chosen when it is none the pages can draw whole (an empty
+// file, bytes of no format, text, a picture cut short), in words of choosing, never of printing;
+// what is taken is drawn without a word. For the "Immagine" object and for the picture that
+// fills a surface.
 #include "FinestraDiProva.h"
 #include "ApplicaDialoghi.h"
 #include "EsportaBMP.h"
+#include "ImmaginiDiProva.h"
 #include "ImmaginiLette.h"
 #include "MotiviBitmap.h"
 #include "StiliPredefiniti.h"
@@ -26,61 +27,19 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// A red picture of 200 x 200 pixels as a JPEG file.
-QByteArray JpegRosso()
-{
-    QImage img(200, 200, QImage::Format_RGB32);
-    img.fill(Qt::red);
-    QByteArray b;
-    QBuffer buf(&b);
-    buf.open(QIODevice::WriteOnly);
-    img.save(&buf, "JPG", 90);
-    return b;
-}
+using namespace immaginidiprova;
 
-QByteArray Casuali(int n)
+// A refusal where a picture is chosen speaks of the file, in Italian: not of printing, not in
+// the decoder's English.
+bool ParoleDiScelta(const QString &t)
 {
-    std::mt19937 g(86);
-    QByteArray b(n, '\0');
-    for (char &c : b)
-        c = char(g());
-    return b;
-}
-
-struct CasoImmagine
-{
-    const char *nome;
-    const char *file;
-    QByteArray contenuto;
-    bool disegnata; // taken and drawn; else refused where it is chosen
-};
-
-std::vector<CasoImmagine> Casi()
-{
-    const QByteArray jpeg = JpegRosso();
-    const qsizetype inizioDati = jpeg.indexOf("\xFF\xDA");
-    return {
-        {"vuoto", "vuoto.bmp", QByteArray(), false},
-        {"byte a caso", "junk.jpg", Casuali(5 * 1024), false},
-        {"testo chiamato bmp", "testo.bmp", QByteArrayLiteral("Questo non e' un'immagine.\r\n"), false},
-        // Cut before the frame that tells its size: no picture begins.
-        {"jpeg tagliato prima dell'immagine", "tagliato.jpg", jpeg.left(jpeg.indexOf("\xFF\xC0")), false},
-        // Cut in its coded data: what is there is drawn, the rest as the decoder fills it.
-        {"jpeg tagliato nei dati", "mezzo.jpg", jpeg.left(inizioDati + (jpeg.size() - inizioDati) / 2), true},
-        {"immagine buona", "buona.jpg", jpeg, true},
-    };
-}
-
-// Red as a JPEG keeps it.
-bool Rosso(QRgb c)
-{
-    return qRed(c) > 200 && qGreen(c) < 70 && qBlue(c) < 70;
+    return !t.contains(u"stampa"_s, Qt::CaseInsensitive) && !t.contains(u"Unable"_s) && !t.contains(u"error"_s)
+        && !t.contains(u"image"_s);
 }
 
 class ImmaginiScelte : public DialogoDiProva
@@ -115,10 +74,11 @@ TEST_F(ImmaginiScelte, OggettoImmagine)
         d.Text6->setText(u"20"_s);
         d.show();
         d.Command1->click();
-        if (!c.disegnata) {
+        if (!c.buona) {
             ASSERT_EQ(prompts.messaggi.size(), 1);
-            EXPECT_TRUE(prompts.ultimoTesto().startsWith(u"Il File Immagine specificato non è un'immagine leggibile: "_s))
+            EXPECT_TRUE(prompts.ultimoTesto().startsWith(u"Il File Immagine specificato non è un'immagine leggibile"_s))
                 << prompts.ultimoTesto().toStdString();
+            EXPECT_PRED1(ParoleDiScelta, prompts.ultimoTesto());
             EXPECT_TRUE(Comandi().isEmpty());
             EXPECT_TRUE(d.isVisible());
             continue;
@@ -152,11 +112,12 @@ TEST_F(ImmaginiScelte, CampituraImmagine)
         d.MostraPredefiniti(StiliPredefiniti{});
         prompts.nomiFile = {file}; // then the dialog again, cancelled
         d.List2->setCurrentRow(8);
-        if (!c.disegnata) {
+        if (!c.buona) {
             ASSERT_EQ(prompts.messaggi.size(), 1);
             EXPECT_TRUE(prompts.ultimoTesto().startsWith(u"Impossibile caricare l'immagine: il file \"%1\" non è "
                                                          u"un'immagine leggibile"_s.arg(file)))
                 << prompts.ultimoTesto().toStdString();
+            EXPECT_PRED1(ParoleDiScelta, prompts.ultimoTesto());
             EXPECT_EQ(prompts.dialoghi.size(), 2);
             EXPECT_EQ(d.MotivoCorrente(), 0);
             continue;

@@ -1,6 +1,7 @@
 // The text dialog, headless: typing, checks, OK in each mode its opener gives, and the
 // defaults.
 #include "FinestraDiProva.h"
+#include "LetturaStampa.h"
 #include "ApplicaDialoghi.h"
 #include "ControlliDialogo.h"
 #include "EstraiValore.h"
@@ -23,6 +24,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPrinter>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QAction>
 #include <QApplication>
@@ -239,7 +242,7 @@ TEST_F(DialogoTesto, IlTestoEstesoVaACapo)
     EXPECT_TRUE(prompts.messaggi.isEmpty()) << qPrintable(prompts.ultimoTesto());
     ASSERT_EQ(Comandi().size(), 1);
     const QString s = Comandi().at(0).StringaComando;
-    EXPECT_EQ(clsEstrai_Valore(QStringLiteral("|Testo="), s), QStringLiteral("uno\rdue\rtre\rquattro"));
+    EXPECT_EQ(clsEstrai_Valore(QStringLiteral("|Testo="), s), QStringLiteral("uno\r\ndue\r\ntre\r\nquattro"));
 
     Comandi()[0].StatoComando = QStringLiteral("Selezionato");
     int righe = 0;
@@ -250,11 +253,11 @@ TEST_F(DialogoTesto, IlTestoEstesoVaACapo)
     ApriProprietaOggetto(cls, 1, QStringLiteral("Testo Esteso"), s);
     EXPECT_EQ(righe, 4);
     EXPECT_EQ(clsEstrai_Valore(QStringLiteral("|Testo="), Comandi().at(0).StringaComando),
-              QStringLiteral("uno\rdue\rtre\rquattro"));
+              QStringLiteral("uno\r\ndue\r\ntre\r\nquattro"));
 }
 
 // A pasted text keeps its line breaks whatever ended its lines: Windows (CR LF), Unix (LF),
-// old Mac (a lone CR) or a mix; each is one carriage return in the command.
+// old Mac (a lone CR) or a mix; each is a carriage return and a line feed in the command.
 TEST_F(DialogoTesto, IlTestoEstesoIncollatoTieneOgniFineRiga)
 {
     const struct
@@ -287,7 +290,70 @@ TEST_F(DialogoTesto, IlTestoEstesoIncollatoTieneOgniFineRiga)
         EXPECT_TRUE(prompts.messaggi.isEmpty()) << qPrintable(prompts.ultimoTesto());
         ASSERT_EQ(Comandi().size(), 1);
         EXPECT_EQ(clsEstrai_Valore(QStringLiteral("|Testo="), Comandi().at(0).StringaComando),
-                  QStringLiteral("uno\rdue\rtre"));
+                  QStringLiteral("uno\r\ndue\r\ntre"));
+    }
+}
+
+// Every line typed is a line of the page: an empty one between two breaks (Enter, Enter) keeps
+// its place, typed key by key or pasted with CR LF. Read back from the PDF (pdftotext): the
+// fourth line lies two pitches below the second.
+TEST_F(DialogoTesto, IlTestoEstesoTieneOgniRigaDigitata)
+{
+    const struct
+    {
+        const char *nome;
+        std::function<void(QPlainTextEdit *)> scrivi;
+    } casi[] = {
+        {"digitato",
+         [](QPlainTextEdit *t) {
+             QTest::keyClicks(t, QStringLiteral("Riga uno"));
+             QTest::keyClick(t, Qt::Key_Return);
+             QTest::keyClicks(t, QStringLiteral("Riga due"));
+             QTest::keyClick(t, Qt::Key_Return);
+             QTest::keyClick(t, Qt::Key_Enter);
+             QTest::keyClicks(t, QStringLiteral("Riga quattro"));
+         }},
+        {"incollato con CR LF",
+         [](QPlainTextEdit *t) {
+             QApplication::clipboard()->setText(QStringLiteral("Riga uno\r\nRiga due\r\n\r\nRiga quattro"));
+             t->paste();
+         }},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.nome);
+        Comandi().clear();
+        prompts.messaggi.clear();
+        TipoTesto d(cls);
+        d.setWindowTitle(QStringLiteral("Inserisci Testo Esteso"));
+        d.ImpostaModo(ModoDialogo::DiInserimento(QStringLiteral("Testo Esteso")));
+        d.LayoutPerTipo(QStringLiteral("Testo Esteso"));
+        d.Text3->setText(QStringLiteral("20"));
+        d.Text4->setText(QStringLiteral("30"));
+        d.Text2->setText(QStringLiteral("8"));
+        d.Text8->setText(QStringLiteral("40"));
+        d.show();
+        d.Text9->setFocus();
+        c.scrivi(d.Text9);
+        d.Command1->click();
+        EXPECT_TRUE(prompts.messaggi.isEmpty()) << qPrintable(prompts.ultimoTesto());
+        ASSERT_EQ(Comandi().size(), 1);
+
+        QPrinter &p = cls.dati().stampante;
+        p.setOutputFormat(QPrinter::PdfFormat);
+        const QString pdf = dir.filePath(QStringLiteral("righe.pdf"));
+        QFile::remove(pdf);
+        p.setOutputFileName(pdf);
+        ASSERT_TRUE(StampaPagine(cls, 1, 1));
+        const QList<lettura::Parola> parole = lettura::ParoleDelPdf(pdf);
+        const auto uno = lettura::Cerca(parole, QStringLiteral("uno"));
+        const auto due = lettura::Cerca(parole, QStringLiteral("due"));
+        const auto quattro = lettura::Cerca(parole, QStringLiteral("quattro"));
+        ASSERT_TRUE(uno && due && quattro) << lettura::TestoDelPdf(pdf).toStdString();
+        const double passo = due->mm.top() - uno->mm.top();
+        EXPECT_NEAR(passo, 8.0, 0.5);
+        EXPECT_NEAR(quattro->mm.top() - due->mm.top(), 2 * passo, 0.5);
     }
 }
 

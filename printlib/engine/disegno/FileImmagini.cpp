@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <vector>
@@ -93,7 +94,9 @@ QString Megabyte(qint64 byte)
 // The scans of a JPEG file, counted as its bytes go by: each start-of-scan marker (FF DA; inside
 // the coded data an FF byte is always followed by 00 or a restart marker, so the pair is never
 // data). A progressive picture holds many, and its decoder passes over the whole picture for
-// each; 1 for any other file.
+// each; 1 for any other file. Whether the last scan is followed by the end-of-image marker
+// (FF D9) tells a file cut in its coded data: its decoder fills what is missing with grey and
+// says nothing.
 class Scansioni
 {
 public:
@@ -103,22 +106,122 @@ public:
             return;
         for (qsizetype i = 0; m_testa.size() < 2 && i < n; ++i)
             m_testa += pezzo[i];
-        if (m_ultimoFF && uchar(pezzo[0]) == 0xDA)
-            ++m_n;
+        if (m_ultimoFF)
+            Segno(uchar(pezzo[0]));
         const char *fine = pezzo + n;
         for (auto q = static_cast<const char *>(std::memchr(pezzo, 0xFF, size_t(n))); q;
              q = static_cast<const char *>(std::memchr(q + 1, 0xFF, size_t(fine - q - 1))))
-            if (q + 1 < fine && uchar(q[1]) == 0xDA)
-                ++m_n;
+            if (q + 1 < fine)
+                Segno(uchar(q[1]));
         m_ultimoFF = uchar(fine[-1]) == 0xFF;
     }
-    qint64 Totale() const { return m_testa == "\xFF\xD8" ? qMax<qint64>(1, m_n) : 1; }
+    bool Jpeg() const { return m_testa == "\xFF\xD8"; }
+    qint64 Totale() const { return Jpeg() ? qMax<qint64>(1, m_n) : 1; }
+    // A JPEG whose last scan is ended by the end-of-image marker.
+    bool Finito() const { return m_n > 0 && m_finito; }
 
 private:
+    void Segno(uchar c)
+    {
+        if (c == 0xDA) {
+            ++m_n;
+            m_finito = false;
+        } else if (c == 0xD9 && m_n > 0) {
+            m_finito = true;
+        }
+    }
     QByteArray m_testa;
     bool m_ultimoFF = false;
     qint64 m_n = 0;
+    bool m_finito = false;
 };
+
+// The first and the last bytes of a file: what a GIF, a PNG or a BMP needs to tell whether it
+// is whole.
+class TestaECoda
+{
+public:
+    void Aggiungi(const char *pezzo, qsizetype n)
+    {
+        if (m_testa.size() < 64)
+            m_testa.append(pezzo, qMin<qsizetype>(n, 64 - m_testa.size()));
+        m_coda.append(pezzo + qMax<qsizetype>(0, n - 16), qMin<qsizetype>(n, 16));
+        m_coda = m_coda.right(16);
+    }
+    const QByteArray &testa() const { return m_testa; }
+    // The last bytes, without the zeros some writers pad a file with.
+    QByteArray coda() const
+    {
+        QByteArray c = m_coda;
+        while (c.endsWith('\0'))
+            c.chop(1);
+        return c;
+    }
+
+private:
+    QByteArray m_testa;
+    QByteArray m_coda;
+};
+
+quint32 Parola32(const QByteArray &b, int i)
+{
+    return quint32(uchar(b[i])) | quint32(uchar(b[i + 1])) << 8 | quint32(uchar(b[i + 2])) << 16
+        | quint32(uchar(b[i + 3])) << 24;
+}
+
+quint16 Parola16(const QByteArray &b, int i)
+{
+    return quint16(uchar(b[i]) | uchar(b[i + 1]) << 8);
+}
+
+// The bytes a BMP file must hold for the pixels its header tells, or 0 when it does not say
+// (a compressed picture without its size, a header of another form).
+qint64 ByteBmp(const QByteArray &t)
+{
+    if (t.size() < 26 || !t.startsWith("BM"))
+        return 0;
+    const qint64 inizio = Parola32(t, 10);
+    const quint32 testa = Parola32(t, 14);
+    qint64 larghezza = 0, altezza = 0, bit = 0, compressione = 0, misura = 0;
+    if (testa == 12) {
+        larghezza = Parola16(t, 18);
+        altezza = Parola16(t, 20);
+        bit = Parola16(t, 24);
+    } else if (testa >= 40 && t.size() >= 38) {
+        larghezza = qint32(Parola32(t, 18));
+        altezza = qint32(Parola32(t, 22));
+        bit = Parola16(t, 28);
+        compressione = Parola32(t, 30);
+        misura = Parola32(t, 34);
+    } else {
+        return 0;
+    }
+    // Uncompressed rows (with or without colour masks) are padded to 4 bytes.
+    if (compressione == 0 || compressione == 3 || compressione == 6)
+        return inizio + ((std::abs(larghezza) * bit + 31) / 32) * 4 * std::abs(altezza);
+    return misura > 0 ? inizio + misura : 0;
+}
+
+// Why a file read through does not hold its picture whole, for the formats whose decoders
+// make a picture of a file cut short without an error (a JPEG, a GIF, a BMP), and for a PNG;
+// empty when it does, and for the others, whose decoders refuse such a file themselves.
+QString Tronco(const QByteArray &formato, const Scansioni &scansioni, const TestaECoda &tc, qint64 byte)
+{
+    const QString cut = QStringLiteral("il file finisce prima della fine dell'immagine (è troncato o danneggiato).");
+    if (scansioni.Jpeg() && (formato == "jpeg" || formato == "jpg"))
+        return scansioni.Finito() ? QString() : cut;
+    if (formato == "gif" && tc.testa().startsWith("GIF8"))
+        return tc.coda().endsWith('\x3B') ? QString() : cut;
+    // The decoder of a PNG refuses a cut file itself, but its library first writes its own words
+    // on the error stream: a file without its closing chunk is not given to it.
+    if (formato == "png" && tc.testa().startsWith("\x89PNG"))
+        return tc.coda().contains("IEND") ? QString() : cut;
+    if (formato == "bmp") {
+        const qint64 attesi = ByteBmp(tc.testa());
+        return attesi > 0 && byte < attesi ? cut : QString();
+    }
+    return QString();
+}
 
 // The pixels a picture of its own size `nativa` is kept at when drawn at `disegnata` device
 // pixels: no more than drawn (a part of a pixel counts as one), never more than its own.
@@ -152,6 +255,7 @@ FileLetto LeggiFile(const QString &percorso)
     // decoding a photograph reduced for the screen.
     size_t hash = 0x51A7;
     Scansioni scansioni;
+    TestaECoda testaCoda;
     qint64 byte = 0;
     for (;;) {
         const qint64 n = f.read(pezzo.data(), qint64(pezzo.size()));
@@ -163,6 +267,7 @@ FileLetto LeggiFile(const QString &percorso)
             break;
         hash = qHashBits(pezzo.data(), size_t(n), hash);
         scansioni.Aggiungi(pezzo.data(), n);
+        testaCoda.Aggiungi(pezzo.data(), n);
         byte += n;
     }
     const QFileInfo info(percorso);
@@ -181,6 +286,7 @@ FileLetto LeggiFile(const QString &percorso)
     l.nativa = intestazione.size();
     l.formato = intestazione.format();
     l.formatoPixel = intestazione.imageFormat();
+    l.tronco = Tronco(l.formato, scansioni, testaCoda, byte);
     return r;
 }
 
@@ -227,6 +333,20 @@ Costo CostoDecodifica(const Letto &letto, QSize tenuta, const QString &nome)
     return c;
 }
 
+// Why the reader gave no picture, in the user's words (its own are in English).
+QString MotivoNonDecodificata(QImageReader::ImageReaderError errore)
+{
+    switch (errore) {
+    case QImageReader::UnsupportedFormatError:
+        return QStringLiteral("il suo contenuto non è di alcun formato di immagine conosciuto.");
+    case QImageReader::DeviceError:
+    case QImageReader::FileNotFoundError:
+        return QStringLiteral("il file non si è potuto leggere.");
+    default:
+        return QStringLiteral("i suoi dati sono danneggiati o incompleti.");
+    }
+}
+
 Decodificata Decodifica(const QString &percorso, const QByteArray &suffisso, QSize tenuta, QSize attesa)
 {
     Decodificata d;
@@ -252,7 +372,7 @@ Decodificata Decodifica(const QString &percorso, const QByteArray &suffisso, QSi
         lettore.setScaledSize(tenuta);
     QImage immagine = lettore.read();
     if (immagine.isNull()) {
-        d.errore = lettore.errorString();
+        d.errore = MotivoNonDecodificata(lettore.error());
         return d;
     }
     d.fatta = immagine.size();

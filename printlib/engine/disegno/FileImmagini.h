@@ -35,6 +35,7 @@ struct Letto
     QSize nativa; // from the header; invalid when it does not say
     QByteArray formato; // the format its content tells
     QImage::Format formatoPixel = QImage::Format_Invalid; // what its decoder makes, from the header
+    QString tronco; // why it does not hold its picture whole (a file cut short); empty when it does
 };
 
 // A file read through as it stands now, a piece at a time: what is known of it, or why it could

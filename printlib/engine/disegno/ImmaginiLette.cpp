@@ -22,6 +22,14 @@
 
 using namespace fileimmagini;
 
+// The only maker of the pictures read (ImmagineLetta).
+class TenutaImmagini
+{
+public:
+    static ImmagineLetta Immagine(QImage immagine, QSize propria) { return {std::move(immagine), QString(), propria}; }
+    static ImmagineLetta Errore(QString errore) { return {QImage(), std::move(errore), QSize()}; }
+};
+
 namespace {
 
 // What the kept pictures may hold: a dozen pictures of an A4 sheet at 300 dpi.
@@ -147,9 +155,10 @@ public:
         if (letto == m_letti.constEnd()) {
             FileLetto f = LeggiFile(percorso);
             if (!f.errore.isEmpty())
-                return {QImage(), f.errore, QSize()};
+                return TenutaImmagini::Errore(f.errore);
             letto = m_letti.insert(percorso, f.letto);
         }
+
         // The size it is kept at for this output: a key of its own beside the content's.
         const auto [tenuta, chiave] = MisuraEChiave(*letto, disegnata);
         if (const auto trovata = m_tenute.constFind(chiave); trovata != m_tenute.constEnd()) {
@@ -164,25 +173,31 @@ public:
                 SpendiLavoro(unita);
                 m_spese.insert(chiave);
             }
-            return {*trovata, QString(), letto->nativa.isValid() ? letto->nativa : trovata->size()};
+            return TenutaImmagini::Immagine(*trovata, letto->nativa.isValid() ? letto->nativa : trovata->size());
         }
         // What the decoder will make and what that costs, before it takes any memory: a picture
         // beyond what the reader may hold, or whose decoding alone is more than a page may spend
         // on any output, is left out, said, and the page goes on.
         const Costo costo = CostoDecodifica(*letto, tenuta, QFileInfo(percorso).fileName());
         if (!costo.rifiuto.isEmpty())
-            return {QImage(), costo.rifiuto, QSize()};
+            return TenutaImmagini::Errore(costo.rifiuto);
         // Decoded ahead for this page, or decoded here.
         std::shared_ptr<Compito<Decodificata>> anticipata;
         if (m_anticipo)
             anticipata = m_anticipo->pronte.take(chiave);
         SpendiLavoro(costo.lavoro);
+        // A file cut short is not decoded: its decoder would make a picture of what it holds and
+        // fill the rest, without a word. It costs the page what decoding it would.
+        if (!letto->tronco.isEmpty())
+            return TenutaImmagini::Errore(QStringLiteral("L'immagine non è intera: ") + letto->tronco);
         ++m_decodificate;
         m_pixelDecodificati += costo.pixel;
         const Decodificata d = anticipata ? m_anticipo->Risultato(*anticipata)
                                           : Decodifica(percorso, QFileInfo(percorso).suffix().toLatin1(), tenuta, letto->nativa);
         if (d.immagine.isNull())
-            return {QImage(), d.errore, QSize()};
+            return TenutaImmagini::Errore(d.misura == letto->nativa
+                                              ? QStringLiteral("L'immagine non si decodifica: ") + d.errore
+                                              : d.errore);
         if (!d.misura.isValid()) {
             const qint64 letti = qint64(d.fatta.width()) * d.fatta.height();
             SpendiLavoro(LavoroDecodifica(letti, letti, letto->scansioni, 0));
@@ -191,7 +206,7 @@ public:
         const QSize propria = letto->nativa.isValid() ? letto->nativa : d.fatta;
         Tieni(chiave, d.immagine);
         m_spese.insert(chiave);
-        return {d.immagine, QString(), propria};
+        return TenutaImmagini::Immagine(d.immagine, propria);
     }
 
     // Reads the files of `attese` and starts, on other threads, the decodes Leggi will make of
@@ -241,6 +256,9 @@ public:
             if (a.lavoroPrima + riservato + costo.lavoro > residuo || byte + memoria > m_massimo)
                 break;
             riservato += costo.lavoro;
+            // A file cut short is spent for, as Leggi spends, and not decoded.
+            if (!letto->tronco.isEmpty())
+                continue;
             byte += memoria;
             ++m_anticipate;
             stato.pronte.insert(chiave, stato.Avvia<Decodificata>([percorso, s = QFileInfo(percorso).suffix().toLatin1(),
@@ -335,7 +353,7 @@ ImmagineLetta LeggiImmagine(const QString &file, const std::function<QSizeF(QSiz
     if (tralasciate) {
         QImage vuota(1, 1, QImage::Format_ARGB32_Premultiplied);
         vuota.fill(Qt::transparent);
-        return {vuota, QString(), QSize(0, 0)};
+        return TenutaImmagini::Immagine(vuota, QSize(0, 0));
     }
     return Tenute().Leggi(file, disegnata);
 }
@@ -406,25 +424,26 @@ QString MotivoFileImmagine(const QString &percorso)
     return MotivoFileNonRegolare(file, AperturaFile::Immagine);
 }
 
-QString MotivoImmagineNonLeggibile(const QString &percorso)
+ImmagineLetta ImmagineDaScegliere(const QString &percorso, const std::function<QSizeF(QSize)> &disegnata)
 {
-    if (QString motivo = MotivoFileImmagine(percorso); !motivo.isEmpty())
-        return motivo;
     const QString file = percorso.trimmed();
-    QFile f;
-    if (const QString motivo = ApriFileRegolare(f, file, AperturaFile::Immagine); !motivo.isEmpty())
-        return QStringLiteral("non si apre: ") + motivo;
-    if (f.size() == 0)
-        return QStringLiteral("non è un'immagine leggibile: il file è vuoto.");
-    // The content tells the format, whatever the name's extension says.
-    QImageReader intestazione(&f, QFileInfo(file).suffix().toLatin1());
-    intestazione.setDecideFormatFromContent(true);
-    if (!intestazione.canRead())
-        return QStringLiteral("non è un'immagine leggibile: il suo contenuto non è di alcun formato di immagine "
-                              "conosciuto.");
-    const QSize misura = intestazione.size();
-    if (!misura.isValid() || misura.isEmpty())
-        return QStringLiteral("non è un'immagine leggibile: la sua intestazione (%1) non ne dice la misura.")
-            .arg(QString::fromLatin1(intestazione.format().toUpper()));
-    return QString();
+    if (!tralasciate) {
+        if (QString motivo = MotivoFileImmagine(file); !motivo.isEmpty())
+            return TenutaImmagini::Errore(std::move(motivo));
+        if (QFileInfo(file).size() == 0)
+            return TenutaImmagini::Errore(QStringLiteral("non è un'immagine leggibile: il file è vuoto."));
+    }
+    // The file as it stands now, not as a page read it before; decoded as a page decodes it,
+    // within what a page may spend.
+    ImmaginiNuovaLettura();
+    BilancioLavoro bilancio(LavoroPaginaMassimo);
+    try {
+        const ImmagineLetta letta = LeggiImmagine(file, disegnata);
+        if (!letta.immagine.isNull())
+            return letta;
+        return TenutaImmagini::Errore(QStringLiteral("non è un'immagine leggibile.\n\n") + letta.errore);
+    } catch (const LavoroEsaurito &) {
+        return TenutaImmagini::Errore(QStringLiteral("non è un'immagine leggibile: decodificarla costerebbe più "
+                                                     "di quanto una pagina può spendere."));
+    }
 }

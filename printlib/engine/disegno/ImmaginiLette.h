@@ -5,19 +5,32 @@
 #include <QImage>
 #include <QSize>
 #include <QSizeF>
+#include <QTransform>
 #include <QString>
 
 #include <QList>
 
 #include <functional>
 #include <memory>
+#include <utility>
 
-// A picture read: the image, or the reason it could not be read.
-struct ImmagineLetta
+class TenutaImmagini;
+
+// A picture read from its file: decoded whole (the image), or the reason it is not. Made only
+// by LeggiImmagine (and ImmagineDaScegliere, which asks it), so a picture that skipped their
+// checks cannot reach a page or a dialog: a file whose header does not tell a picture, one cut
+// short (whose decoder would fill the rest grey or leave it as it found it), one its decoder
+// refuses or that costs more than a page may spend is an `errore`, never an image.
+class ImmagineLetta
 {
-    QImage immagine;
-    QString errore;
-    QSize propria; // the picture's own size, in pixels, whatever the size it is kept at
+public:
+    const QImage immagine; // null when `errore` says why
+    const QString errore;
+    const QSize propria; // the picture's own size, in pixels, whatever the size it is kept at
+
+private:
+    friend class TenutaImmagini;
+    ImmagineLetta(QImage i, QString e, QSize p) : immagine(std::move(i)), errore(std::move(e)), propria(p) {}
 };
 
 // The picture of `file`. A file changed on disk (its content, size or date) is read again; one
@@ -46,12 +59,19 @@ ImmagineLetta LeggiImmagine(const QString &file, const std::function<QSizeF(QSiz
 // picture's place.
 QString MotivoFileImmagine(const QString &percorso);
 
-// Why the file at `percorso` is no picture the pages can draw, in the words that follow the
-// file's name: MotivoFileImmagine's, or "non è un'immagine leggibile: ..." for a file whose
-// header no reader of pictures takes (an empty file, bytes of no picture format, text) or that
-// does not tell the picture's size. Only the header is read, never the whole picture. Empty
-// for a picture. Where a picture is chosen, this is what refuses it.
-QString MotivoImmagineNonLeggibile(const QString &percorso);
+// The device pixels a picture of its own size `propria` is drawn at when placed L x H mm on an
+// output of pxPerMmX x pxPerMmY whose painter maps to its device by `dispositivo`: its
+// millimetres (its own size as the screen shows it, when it has none) times the output's
+// resolution.
+QSizeF MisuraImmagineDisegnata(QSize propria, double l, double h, double pxPerMmX, double pxPerMmY,
+                               const QTransform &dispositivo);
+
+// The picture a user chooses at `percorso`, read as a page reads it (LeggiImmagine, at the size
+// `disegnata` gives, on a budget of a page of its own unless one is in force): the image when it
+// decodes whole, else why not, in the words that follow the file's name in a message of
+// choosing ("non esiste.", "non è un'immagine leggibile: ..."). Where a picture is chosen,
+// this is what takes it or refuses it.
+ImmagineLetta ImmagineDaScegliere(const QString &percorso, const std::function<QSizeF(QSize)> &disegnata = {});
 
 // While it lives, pictures are neither read nor said on this thread: an output that leaves them
 // out (the DXF) draws its pages without them. LeggiImmagine gives an empty picture of no size of

@@ -184,10 +184,8 @@ void LeggiMotivo(clsModStampa &cls, const Cornice &c, const QString &s, short ca
         MostraUnaVolta(cls, TestoMotivoPerduto());
 }
 
-// The device pixels a picture of its own size `propria` is drawn at when placed L x H mm on an
-// output of pxPerMmX x pxPerMmY whose painter maps to its device by `dispositivo`: its
-// millimetres (its own size as the screen shows it, when it has none) times the output's
-// resolution.
+} // namespace
+
 QSizeF MisuraImmagineDisegnata(QSize propria, double l, double h, double pxPerMmX, double pxPerMmY,
                                const QTransform &dispositivo)
 {
@@ -197,6 +195,8 @@ QSizeF MisuraImmagineDisegnata(QSize propria, double l, double h, double pxPerMm
     const double ly = misuraPropria ? propria.height() * mmPerPx : h;
     return dispositivo.mapRect(QRectF(0.0, 0.0, std::fabs(lx * pxPerMmX), std::fabs(ly * pxPerMmY))).size();
 }
+
+namespace {
 
 // The first closed field of key `chiave` in `specifica`, as the key readers find it in a string
 // as it stands (null when there is none), read without being counted: the renderer counts it

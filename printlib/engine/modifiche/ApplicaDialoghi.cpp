@@ -322,11 +322,11 @@ bool ChiaveDiTesto(const QString &chiave)
 }
 
 // A stored text as a dialog shows it and writes it back: trimmed, each line break (CR LF,
-// LF or CR) one carriage return.
+// LF or CR) a carriage return and a line feed.
 QString ComeLoScriveIlDialogo(QString t)
 {
-    t.replace(QLatin1String("\r\n"), QLatin1String("\r")).replace(QLatin1Char('\n'), QLatin1Char('\r'));
-    return t.trimmed();
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t.replace(QLatin1Char('\n'), QLatin1String("\r\n")).trimmed();
 }
 
 // `b` (what a dialog wrote) means what `a` (the stored value) does.

@@ -277,9 +277,10 @@ TEST(ApplicaDialoghi, UnisciStringaTieneCioCheIlDialogoNonScrive)
         // a key the stored string lacks, given a value that is not its reading when missing
         {"|Testo=A|", "|Testo=A|Angolo=90|", "|Testo=A|Angolo=90|"},
         // a text is changed when written otherwise, though it reads as the same number; the
-        // blanks and line breaks the dialog only trims or writes as one CR are no change
+        // blanks and line breaks the dialog only trims or writes as CR LF are no change
         {"|Testo=10|", "|Testo=10,0|", "|Testo=10,0|"},
-        {"|Testo= a\r\nb\nc |", "|Testo=a\rb\rc|", "|Testo= a\r\nb\nc |"},
+        {"|Testo= a\r\nb\nc |", "|Testo=a\r\nb\r\nc|", "|Testo= a\r\nb\nc |"},
+        {"|Testo=a\rb|", "|Testo=a\r\nb|", "|Testo=a\rb|"},
         {"|Valore=x|", "|Valore=x|Allineamento=Sinistra|BordoSup=0|", "|Valore=x|"}, // left: as none
         {"|Carattere=Arial|", "|Carattere=|", "|Carattere=|"},
         // the vertices of a list the dialog wrote whole are not carried over

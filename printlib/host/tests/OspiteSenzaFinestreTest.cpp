@@ -10,7 +10,9 @@
 
 #include "platform/SettingsStore.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
@@ -94,6 +96,67 @@ TEST(OspiteSenzaFinestre, OgniStampaNonRiuscitaDiceIlMotivo)
     EXPECT_EQ(buono.uscita, 0) << buono.errori.toStdString();
     EXPECT_TRUE(buono.errori.isEmpty()) << buono.errori.toStdString();
     EXPECT_GT(QFile(in("uscita.pdf")).size(), 0);
+}
+
+// A PDF asked for through a symbolic link is written where the link leads, the link kept, as for a
+// link to a file that exists: whether its file is there yet or not, named near or far, through
+// one link or two. Nothing else is left behind.
+TEST(OspiteSenzaFinestre, IlPdfSuUnCollegamentoVaDoveEssoPorta)
+{
+    const struct
+    {
+        const char *caso;
+        QStringList collegamenti; // each names the next; the last names the file
+        bool fileEsiste;
+    } casi[] = {
+        {"collegamento a un file che c'è", {QStringLiteral("link.pdf")}, true},
+        {"collegamento a un file che non c'è", {QStringLiteral("link.pdf")}, false},
+        {"collegamento relativo a un file che non c'è", {QStringLiteral("link.pdf")}, false},
+        {"due collegamenti a un file che non c'è", {QStringLiteral("link.pdf"), QStringLiteral("sub/medio.pdf")}, false},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("dest")) && QDir(dir.path()).mkpath(QStringLiteral("sub")));
+        const QString file = dir.filePath(QStringLiteral("dest/vero.pdf"));
+        if (c.fileEsiste)
+            ASSERT_NO_FATAL_FAILURE(Scrivi(file, "vecchio"));
+        const bool relativo = QString::fromUtf8(c.caso).contains(QStringLiteral("relativo"));
+        QStringList catena = c.collegamenti;
+        for (qsizetype i = 0; i < catena.size(); ++i) {
+            const QString dove = dir.filePath(catena.at(i));
+            const QString verso = i + 1 < catena.size() ? dir.filePath(catena.at(i + 1)) : file;
+            ASSERT_TRUE(QFile::link(relativo ? QFileInfo(dove).dir().relativeFilePath(verso) : verso, dove));
+        }
+        const auto tutti = [&] {
+            QStringList t;
+            for (const char *sotto : {".", "dest", "sub"})
+                for (const QString &f : QDir(dir.filePath(QString::fromUtf8(sotto)))
+                                            .entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot))
+                    t << QString::fromUtf8(sotto) + u'/' + f;
+            t.removeAll(QStringLiteral("./config"));
+            return t;
+        };
+        QStringList prima = tutti();
+        if (!c.fileEsiste)
+            prima << QStringLiteral("dest/vero.pdf");
+        prima.sort();
+        const QString link = dir.filePath(catena.first());
+        const QString bersaglio = QFileInfo(link).symLinkTarget();
+
+        const Esito e = Esegui(dir, {QStringLiteral("--pdf"), link});
+
+        EXPECT_EQ(e.uscita, 0) << e.errori.toStdString();
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        EXPECT_EQ(QFileInfo(link).symLinkTarget(), bersaglio);
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(f.read(5) == "%PDF-");
+        QStringList dopo = tutti();
+        dopo.sort();
+        EXPECT_EQ(dopo, prima);
+    }
 }
 
 // Whatever a run without windows leaves out of the PDF is said on the error stream, and the
