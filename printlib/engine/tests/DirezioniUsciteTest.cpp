@@ -57,6 +57,9 @@ protected:
         case Uscita::Pdf: {
             Registra({{tipo, specifica}});
             cls.dati().scalaPagina = 1.0;
+            // A printable area that starts lower than across: each offset has to go to its own axis.
+            EXPECT_TRUE(cls.dati().stampante.setPageMargins(QMarginsF(5, 15, 5, 5), QPageLayout::Millimeter));
+            cls.GetPrinterOffsets();
             EXPECT_TRUE(StampaPagine(cls, 1, 1));
             // Read without smoothing: a line of one pixel stays one pixel.
             const QString base = dir.filePath(u"direzioni"_s);
@@ -64,7 +67,7 @@ protected:
                                    u"-l"_s, u"1"_s, u"-W"_s, u"400"_s, u"-H"_s, u"400"_s, u"-png"_s, u"-singlefile"_s,
                                    pdf, base});
             f.img = QImage(base + u".png"_s).convertToFormat(QImage::Format_RGB32);
-            // The printer's shift: a millimetre each way (the PDF has no unprintable border).
+            // The printer's shift: a millimetre each way from the sheet's point, whatever its margins.
             f.spostamento = QPointF(1.0, 1.0);
             break;
         }

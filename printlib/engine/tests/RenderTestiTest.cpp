@@ -57,6 +57,15 @@ protected:
         return img;
     }
 
+    // A printer whose printable area starts lower than it starts across (5 mm from the left, 15 mm
+    // from the top): an offset across put for the one down, or the reverse, moves what is printed.
+    void MarginiDiversi()
+    {
+        ASSERT_TRUE(cls.dati().stampante.setPageMargins(QMarginsF(5, 15, 5, 5), QPageLayout::Millimeter));
+        cls.GetPrinterOffsets();
+        ASSERT_GT(cls.MargineX() - cls.MargineY(), 9.0);
+    }
+
     QImage PdfComeBitmap()
     {
         const QString base = dir.filePath(QStringLiteral("pagina"));
@@ -70,6 +79,7 @@ protected:
 
 TEST_F(RenderTesti, OgniTipoDiTestoNelPdfAlSuoPosto)
 {
+    ASSERT_NO_FATAL_FAILURE(MarginiDiversi());
     Registra({{QStringLiteral("Testo"), Testo(QStringLiteral("Alfa"), 20, 30)},
               {QStringLiteral("Data Stampa"),
                Testo(QStringLiteral("14/12/2026"), 120, 30, QStringLiteral("Formato=dd/mm/yyyy|"))},
@@ -107,6 +117,7 @@ TEST_F(RenderTesti, OgniTipoDiTestoNelPdfAlSuoPosto)
 
 TEST_F(RenderTesti, AnteprimaEPdfNelloStessoPunto)
 {
+    ASSERT_NO_FATAL_FAILURE(MarginiDiversi());
     Registra({{QStringLiteral("Testo"), Testo(QStringLiteral("Posizione"), 30, 40)},
               {QStringLiteral("Testo Esteso"),
                QStringLiteral("|Testo=riga uno\rriga due|x1=100|y1=150|Carattere=DejaVu Serif|Altezza=14|Col=0|"

@@ -54,6 +54,30 @@ QString Parole(Natura n)
                                  : u"non è un file regolare (è un dispositivo, una coda o un socket)"_s;
 }
 
+// What each opener would have done with the file, as it says it after the reason: written
+// out for each from what it does, so that an opener that speaks of another's use is seen.
+QString Uso(AperturaFile a)
+{
+    switch (a) {
+    case AperturaFile::ApriDallaFinestra: // "Apri" reads a template or a document
+    case AperturaFile::LeggiModello:
+    case AperturaFile::IntestazioneModello:
+    case AperturaFile::FileDellOspite: return u"non si legge come modello o documento di stampa."_s;
+    case AperturaFile::Salva: // writes the document
+    case AperturaFile::SalvaConNome: return u"non vi si scrive."_s;
+    case AperturaFile::CreaDXF: return u"non vi si scrive."_s;       // writes the drawing
+    case AperturaFile::CreaBMP: return u"non vi si scrive."_s;       // writes the bitmap
+    case AperturaFile::PdfDellOspite: return u"non vi si scrive."_s; // writes the PDF
+    case AperturaFile::StampaSuFile: return u"non vi si scrive."_s;  // the printer writes the PDF
+    case AperturaFile::Immagine: // reads a picture
+    case AperturaFile::Campitura:
+    case AperturaFile::ImmagineProdotto: return u"non si legge come immagine."_s;
+    case AperturaFile::ImpostazioniOspite: // reads and writes the settings
+    case AperturaFile::ImpostazioniLibreria: return u"le impostazioni non vi si leggono né scrivono."_s;
+    }
+    return u"?"_s;
+}
+
 // Open file handles of this process on `percorso` (what a link names).
 int DescrittoriAperti(const QString &percorso)
 {
@@ -403,7 +427,7 @@ TEST_P(FileNonRegolari, RifiutatoSubitoSenzaAprirlo)
             lettori = guardia->Ferma();
     }
     if (detto) {
-        EXPECT_TRUE(detto->contains(Parole(caso.natura))) << detto->toStdString();
+        EXPECT_TRUE(detto->contains(Parole(caso.natura) + u": "_s + Uso(apertura))) << detto->toStdString();
     }
     EXPECT_EQ(lettori, 0) << "the pipe was opened for reading";
     EXPECT_EQ(DescrittoriAperti(cosa), 0);
