@@ -158,6 +158,18 @@ void AvvisoSullaPagina(clsModStampa &cls, const QString &testo)
     p.restore();
 }
 
+int NumeroErrore(const std::exception &e)
+{
+    const auto *q = dynamic_cast<const ErroreQuadrel *>(&e);
+    return q ? q->numero() : 0;
+}
+
+QString DescrizioneErrore(const std::exception &e)
+{
+    const auto *q = dynamic_cast<const ErroreQuadrel *>(&e);
+    return q ? q->descrizione() : QString::fromLocal8Bit(e.what());
+}
+
 // The pictures the commands of a page draw, in order, each with the work counted before it
 // (`elementi`, one for each command): those its own renderer draws.
 QList<ImmagineAttesa> ImmaginiAttese(clsModStampa &cls, const QList<ClsComandi> &comandi,
@@ -192,7 +204,8 @@ QList<ImmagineAttesa> ImmaginiAttese(clsModStampa &cls, const QList<ClsComandi> 
 // for the document on screen, once per print job on the printer. The count before drawing is
 // an estimate; the bound is the page's budget, which the primitives spend as they draw: a page
 // that runs it out stops there and is reported the same way, naming the command. With
-// `avvisi` false nothing is said, neither in a box nor on the page: the page is measured.
+// `avvisi` false nothing is said, neither in a box nor on the page: the page is measured, and an
+// error that would stop its drawing is told once and the next command measured.
 EsitoPagina DisegnaComandi(clsModStampa &cls, qint32 n, bool eventiTraComandi, bool avvisi = true)
 {
     // Copies: drawing never changes the stored commands.
@@ -211,7 +224,7 @@ EsitoPagina DisegnaComandi(clsModStampa &cls, qint32 n, bool eventiTraComandi, b
         esito.stato = EsitoPagina::Rifiutata;
         esito.descrizione = DescrizionePaginaTroppoGrande(n, *troppo);
         esito.avviso = esito.descrizione.left(esito.descrizione.indexOf(QLatin1Char('\n'))) + QLatin1Char('\n')
-            + QStringLiteral("Comando: ") + troppo->comando.NomeComando;
+            + QStringLiteral("Comando: ") + troppo->tipo;
         if (avvisi) {
             MostraUnaVolta(cls, esito.descrizione);
             AvvisoSullaPagina(cls, esito.avviso);
@@ -253,6 +266,15 @@ EsitoPagina DisegnaComandi(clsModStampa &cls, qint32 n, bool eventiTraComandi, b
                 AvvisoSullaPagina(cls, esito.avviso);
             }
             break;
+        } catch (const std::exception &e) {
+            // An error a renderer lets out stops the drawing of a page; a page measured (for an
+            // output that writes its commands another way, the DXF) goes on with the next command,
+            // the error told once for the document, as the renderers tell theirs.
+            if (avvisi)
+                throw;
+            MostraUnaVolta(cls, QStringLiteral("Errore N. %1- %2\nSpecifica di Stampa:\n%3")
+                                    .arg(NumeroErrore(e))
+                                    .arg(DescrizioneErrore(e), c.StringaComando));
         }
     }
     if (!sconosciuti.isEmpty() && avvisi)
@@ -316,18 +338,6 @@ private:
     QSizeF m_mm;
     mutable MotoreNullo m_motore;
 };
-
-int NumeroErrore(const std::exception &e)
-{
-    const auto *q = dynamic_cast<const ErroreQuadrel *>(&e);
-    return q ? q->numero() : 0;
-}
-
-QString DescrizioneErrore(const std::exception &e)
-{
-    const auto *q = dynamic_cast<const ErroreQuadrel *>(&e);
-    return q ? q->descrizione() : QString::fromLocal8Bit(e.what());
-}
 
 } // namespace
 

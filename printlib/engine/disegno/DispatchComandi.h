@@ -33,7 +33,8 @@ struct EsitoPagina
 
 // Page n drawn on nothing, to learn what it comes to (the DXF, which writes only some kinds,
 // cuts a page where the page itself is cut). Boxes of the renderers are shown as for the
-// preview, once for the document.
+// preview, once for the document; an error that stops the page's drawing (a renderer that lets
+// its error out) is told so too, and the commands after it are measured all the same.
 EsitoPagina MisuraPagina(clsModStampa &cls, qint32 n);
 
 // Draws one command on the class's output, in its own colours when `attivo` is True and

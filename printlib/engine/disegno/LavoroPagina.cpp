@@ -5,6 +5,7 @@
 #include "LimitiValori.h"
 
 #include <QPaintEngine>
+#include <QHash>
 #include <QSet>
 #include <QStringView>
 
@@ -299,6 +300,15 @@ std::optional<PaginaTroppoGrande> LavoroOltreIlLimite(const QList<ClsComandi> &p
     PaginaTroppoGrande r;
     if (perComando)
         perComando->clear();
+    // Each kind: its commands, what they ask for together, and the place of its largest one.
+    struct DelTipo
+    {
+        qint64 comandi = 0;
+        qint64 elementi = 0;
+        qint64 massimo = -1;
+        qsizetype k = -1;
+    };
+    QHash<QString, DelTipo> tipi;
     for (qsizetype k = 0; k < pagina.size(); ++k) {
         const ClsComandi &c = pagina.at(k);
         const qint64 n = k < noti.size() && noti.at(k) >= 0 ? noti.at(k) : misura.Elementi(c);
@@ -309,9 +319,28 @@ std::optional<PaginaTroppoGrande> LavoroOltreIlLimite(const QList<ClsComandi> &p
             r.elementiComando = n;
             r.comando = c;
         }
+        DelTipo &t = tipi[c.NomeComando];
+        ++t.comandi;
+        t.elementi = Somma(t.elementi, n);
+        if (n > t.massimo) {
+            t.massimo = n;
+            t.k = k;
+        }
     }
     if (r.elementi <= LavoroPaginaMassimo)
         return std::nullopt;
+    // The kind that asks for most; between kinds asking alike, the one met first on the page.
+    qsizetype primo = -1;
+    for (auto it = tipi.cbegin(); it != tipi.cend(); ++it) {
+        const DelTipo &t = it.value();
+        if (primo < 0 || t.elementi > r.elementiTipo || (t.elementi == r.elementiTipo && t.k < primo)) {
+            primo = t.k;
+            r.tipo = it.key();
+            r.comandiTipo = t.comandi;
+            r.elementiTipo = t.elementi;
+            r.comandoTipo = pagina.at(t.k);
+        }
+    }
     return r;
 }
 
@@ -320,13 +349,20 @@ QString DescrizionePaginaTroppoGrande(qint32 pagina, const PaginaTroppoGrande &p
     const auto numero = [](qint64 n) {
         return n >= Saturazione ? QStringLiteral("oltre un miliardo di") : QString::number(n);
     };
-    return QStringLiteral("Pagina %1 non disegnata: disegnerebbe %2 elementi, oltre il limite di %3 per pagina.\n"
-                          "Ne chiede %4 il comando %5:\n%6")
-        .arg(pagina)
-        .arg(numero(p.elementi))
-        .arg(LavoroPaginaMassimo)
-        .arg(numero(p.elementiComando))
-        .arg(p.comando.NomeComando, p.comando.StringaComando);
+    const QString testa = QStringLiteral("Pagina %1 non disegnata: disegnerebbe %2 elementi, oltre il limite di %3 "
+                                         "per pagina.\n")
+                              .arg(pagina)
+                              .arg(numero(p.elementi))
+                              .arg(LavoroPaginaMassimo);
+    if (p.comandiTipo <= 1)
+        return testa
+            + QStringLiteral("Ne chiede %1 il comando %2:\n%3")
+                  .arg(numero(p.elementiTipo), p.comandoTipo.NomeComando, p.comandoTipo.StringaComando);
+    return testa
+        + QStringLiteral("Ne chiedono %1 i %2 comandi %3; il più grande:\n%4")
+              .arg(numero(p.elementiTipo))
+              .arg(p.comandiTipo)
+              .arg(p.tipo, p.comandoTipo.StringaComando);
 }
 
 // ---------------------------------------------------------------- the budget

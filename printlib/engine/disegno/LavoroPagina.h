@@ -49,12 +49,19 @@ qint64 ElementiOggetto(const QString &tipo, const QString &specifica);
 // its lines.
 qint64 ElementiComando(const ClsComandi &comando, const QList<ClsComandi> &pagina, const QSizeF &foglioMm);
 
-// A page beyond the limit: the elements it would draw and the command that asks for most.
+// A page beyond the limit: the elements it would draw, the command that asks for most, and what
+// pushed the page over: the kind whose commands ask for most together (many small commands of one
+// kind may ask for far more than the largest command alone), with how many they are, what they ask
+// for and the largest of them.
 struct PaginaTroppoGrande
 {
     qint64 elementi = 0;
     ClsComandi comando;
     qint64 elementiComando = 0;
+    QString tipo;
+    qint64 comandiTipo = 0;
+    qint64 elementiTipo = 0;
+    ClsComandi comandoTipo;
 };
 // `perComando`, when given, gets the elements of each command, in order; `noti` holds those
 // already counted (-1 for the others).
@@ -62,7 +69,8 @@ std::optional<PaginaTroppoGrande> LavoroOltreIlLimite(const QList<ClsComandi> &p
                                                       QList<qint64> *perComando = nullptr,
                                                       const QList<qint64> &noti = {});
 
-// "Pagina 2 non disegnata: ..." naming that command.
+// "Pagina 2 non disegnata: ..." naming what pushed it over: the kind that asks for most, and its
+// largest command.
 QString DescrizionePaginaTroppoGrande(qint32 pagina, const PaginaTroppoGrande &p);
 
 // ---------------------------------------------------------------- the budget where work is spent

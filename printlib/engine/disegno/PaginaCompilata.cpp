@@ -236,8 +236,9 @@ void PaginaCompilata::LeggiInParallelo(double altezzaUtile, const QList<ClsComan
     // Charged here, in the page's order, as each would be read alone.
     for (size_t i = 0; i < daLeggere.size(); ++i)
         if (elementi[i] >= 0) {
-            m_elementi[daLeggere[i].first] = elementi[i];
-            m_letti_carico[size_t(daLeggere[i].first)] = perCopia[i];
+            const size_t k = size_t(daLeggere[i].first);
+            m_elementi[qsizetype(k)] = elementi[i];
+            m_letti_carico[k] = perCopia[i];
             ContaCaratteriLetti(letti[i]);
         }
 }
@@ -281,7 +282,6 @@ PaginaCompilata::PaginaCompilata(clsModStampa &cls, const QList<ClsComandi> &com
     std::vector<std::pair<qsizetype, qsizetype>> copie; // (command, the one it is a copy of)
     std::unordered_map<const QChar *, qsizetype> primi;
     primi.reserve(size_t(comandi.size()));
-    QSet<qsizetype> ripetuti;
     for (qsizetype k = 0; k < comandi.size(); ++k) {
         const ClsComandi &c = comandi.at(k);
         const Nome *nome = NomeDi(c.NomeComando);
@@ -299,7 +299,6 @@ PaginaCompilata::PaginaCompilata(clsModStampa &cls, const QList<ClsComandi> &com
             const ClsComandi &p = comandi.at(primo->second);
             if (p.StringaComando.size() == c.StringaComando.size() && p.NomeComando == c.NomeComando) {
                 copie.emplace_back(k, primo->second);
-                ripetuti.insert(primo->second);
                 continue;
             }
         }
@@ -310,7 +309,7 @@ PaginaCompilata::PaginaCompilata(clsModStampa &cls, const QList<ClsComandi> &com
     if (daLeggere.size() >= ComandiInParallelo) {
         LeggiInParallelo(m_altezzaUtile, comandi, daLeggere);
     } else {
-        LeggiInOrdine(comandi, daLeggere, ripetuti);
+        LeggiInOrdine(comandi, daLeggere);
     }
     // A copy costs what its renderers would read again for it: its vertices, counted and drawn
     // (the reading of the string itself, its walk, is its first one's).
@@ -324,18 +323,12 @@ PaginaCompilata::PaginaCompilata(clsModStampa &cls, const QList<ClsComandi> &com
 }
 
 void PaginaCompilata::LeggiInOrdine(const QList<ClsComandi> &comandi,
-                                    const std::vector<std::pair<qsizetype, int>> &daLeggere,
-                                    const QSet<qsizetype> &ripetuti)
+                                    const std::vector<std::pair<qsizetype, int>> &daLeggere)
 {
     for (const auto &[k, tipo] : daLeggere) {
-        // What the count needs of a kind whose count is fixed is nothing: it is read when it is
-        // drawn, where its string and what is read of it are at hand (a string with copies is read
-        // now, once for all of them).
-        if (const qint64 fissi = ElementiFissi(Tipo(tipo)); fissi >= 0 && !ripetuti.contains(k)) {
-            m_letti[size_t(k)] = DaLeggere{tipo};
-            m_elementi[k] = fissi;
-            continue;
-        }
+        // Every command is read now, before the page's budget opens, as its renderer's string is
+        // walked by the count before drawing: a reading made while the page draws would be charged
+        // to its budget, and cut a page its renderers draw whole.
         qint64 elementi = -1, letti = 0, perCopia = 0;
         if (std::optional<Letto> letto =
                 LeggiComando(m_altezzaUtile, comandi.at(k).StringaComando, tipo, elementi, letti, perCopia, true)) {
@@ -359,15 +352,7 @@ bool PaginaCompilata::Disegna(clsModStampa &cls, qsizetype k, const ClsComandi &
     if (std::holds_alternative<std::monostate>(m_letti[size_t(k)]))
         return false;
     const QString &s = comando.StringaComando;
-    std::optional<Letto> lettoOra;
-    if (const auto *daLeggere = std::get_if<DaLeggere>(&m_letti[size_t(k)])) {
-        qint64 elementi = -1;
-        qint64 letti = 0, perCopia = 0;
-        lettoOra = LeggiComando(m_altezzaUtile, s, daLeggere->tipo, elementi, letti, perCopia, true);
-        if (!lettoOra)
-            return false;
-    }
-    const Letto *lettoPtr = lettoOra ? &*lettoOra : &m_letti[size_t(k)];
+    const Letto *lettoPtr = &m_letti[size_t(k)];
     if (const auto *copia = std::get_if<Copia>(lettoPtr)) {
         lettoPtr = &m_letti[size_t(copia->primo)];
         if (std::holds_alternative<std::monostate>(*lettoPtr))
@@ -403,7 +388,7 @@ bool PaginaCompilata::Disegna(clsModStampa &cls, qsizetype k, const ClsComandi &
                     DisegnaQuotaLetta(c, d, true);
                 else
                     static_assert(std::is_same_v<D, std::monostate> || std::is_same_v<D, DatiTestoEsteso>
-                                  || std::is_same_v<D, DaLeggere> || std::is_same_v<D, Copia>);
+                                  || std::is_same_v<D, Copia>);
             },
             letto);
     }, StatoPittore::DeiPrimitivi);

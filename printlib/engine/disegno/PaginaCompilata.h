@@ -150,17 +150,12 @@ public:
     bool Disegna(clsModStampa &cls, qsizetype k, const ClsComandi &comando) const;
 
 private:
-    // A command whose count does not need its string: read when it is drawn.
-    struct DaLeggere
-    {
-        int tipo;
-    };
     // A command whose string is another's of the page (their data shared): drawn from its reading.
     struct Copia
     {
         qsizetype primo;
     };
-    using Letto = std::variant<std::monostate, DaLeggere, Copia, DatiLinea, DatiPolilinea, DatiSuperficie,
+    using Letto = std::variant<std::monostate, Copia, DatiLinea, DatiPolilinea, DatiSuperficie,
                                DatiRettangolo, DatiCerchio, DatiTesto, DatiQuota, DatiTestoEsteso>;
     static Letto Leggi(double altezzaUtile, int tipo, const CampiComando &campi, qint64 &elementi);
     // The command read, what its reading cost given in `letti` (and what a copy's costs in
@@ -168,10 +163,8 @@ private:
     // it. `altezzaUtile`: the output's (AltezzaUtileMm).
     static std::optional<Letto> LeggiComando(double altezzaUtile, const QString &specifica, int tipo,
                                              qint64 &elementi, qint64 &letti, qint64 &perCopia, bool applica);
-    // The commands `daLeggere` (index, kind) read one after the other; those of a fixed count left
-    // to their drawing, unless `ripetuti` (strings the page holds more than once) has them.
-    void LeggiInOrdine(const QList<ClsComandi> &comandi, const std::vector<std::pair<qsizetype, int>> &daLeggere,
-                       const QSet<qsizetype> &ripetuti);
+    // The commands `daLeggere` (index, kind) read one after the other.
+    void LeggiInOrdine(const QList<ClsComandi> &comandi, const std::vector<std::pair<qsizetype, int>> &daLeggere);
     // The commands `daLeggere` (index, kind) read by several threads, then charged in order.
     void LeggiInParallelo(double altezzaUtile, const QList<ClsComandi> &comandi,
                           const std::vector<std::pair<qsizetype, int>> &daLeggere);

@@ -57,9 +57,7 @@ std::optional<double> CampiComando::Numero(QStringView chiave, int da) const
     if (campo < 0)
         return 0.0; // as a null value
     const QStringView valore = QStringView(indice.testo).mid(indice.InizioValore(campo), indice.LunghezzaValore(campo));
-    if (BiancoRaggruppato(valore))
-        return 16711680.0;
-    return Regionale::ToNumber(valore);
+    return NumeroLetto(valore);
 }
 
 std::optional<qint32> CampiComando::Intero(QStringView chiave, int da) const

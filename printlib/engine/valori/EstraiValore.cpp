@@ -149,11 +149,18 @@ QString ValoreComeLetto(const QString &valore)
     return valore;
 }
 
+std::optional<double> NumeroLetto(QStringView valore)
+{
+    if (BiancoRaggruppato(valore))
+        return 16711680.0;
+    return Regionale::ToNumber(valore);
+}
+
 std::optional<double> NumeroValore(const QString &valore)
 {
     if (valore.isNull())
         return 0.0;
-    return Regionale::ToNumber(valore);
+    return NumeroLetto(valore);
 }
 
 namespace {
@@ -183,9 +190,7 @@ std::optional<double> NumeroChiave(const QString &Variabile, const QString &Spec
             const std::optional<QStringView> valore = st->ValoreInPosto(*chiave);
             if (!valore)
                 return 0.0; // as a null value
-            if (BiancoRaggruppato(*valore))
-                return 16711680.0;
-            return Regionale::ToNumber(*valore);
+            return NumeroLetto(*valore);
         }
     QString scritto;
     const std::optional<QString> letto = ValoreLetto(Variabile, Specifica, &scritto);
@@ -201,9 +206,7 @@ std::optional<double> NumeroChiave(const QString &Variabile, const QString &Spec
             return 0.0; // as a null value
         valore = QStringView(testo).mid(posizione->first, posizione->second);
     }
-    if (BiancoRaggruppato(valore)) // as clsEstrai_Valore gives it
-        return 16711680.0;
-    return Regionale::ToNumber(valore);
+    return NumeroLetto(valore); // the white grouped as clsEstrai_Valore gives it
 }
 
 std::optional<qint32> InteroChiave(const QString &Variabile, const QString &Specifica)

@@ -42,6 +42,13 @@ bool ScriviValoreChiave(QString &Specifica, const QString &Variabile, const QStr
 // `valore`, where clsEstrai_Valore reads it; false, `Specifica` unchanged, as ScriviValoreChiave.
 bool RinominaChiave(QString &Specifica, const QString &Variabile, const QString &nuovaChiave, const QString &valore);
 
+// A value of a command string read as a number: the one reading of a number that every key
+// reader, every drawing path and every look at the limits (LimitiValori.h) makes, so that a value
+// is never drawn as one number and checked as another. The white colour written with grouping
+// ("16.711.680", "16 711 680") reads 16711680; any other value is read in the regional format.
+// Nothing when it is no number, or one too large for a double.
+std::optional<double> NumeroLetto(QStringView valore);
+
 // Conversions of a value read by clsEstrai_Valore. A missing value (null) reads as 0 or
 // False; an empty or unreadable text, or a number out of range, gives nothing, which
 // callers report as a conversion error.

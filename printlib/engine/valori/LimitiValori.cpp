@@ -118,10 +118,10 @@ bool Cifra(QChar c)
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
-// The number a value holds, as NumeroValore reads a value that is there.
+// The number a value holds, as every reader of the value reads it.
 std::optional<double> NumeroDi(QStringView valore)
 {
-    return Regionale::ToNumber(valore.toString());
+    return NumeroLetto(valore);
 }
 
 // True when `valore` is a number beyond the limits of `g`, among them a number written in a

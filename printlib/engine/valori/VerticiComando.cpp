@@ -138,8 +138,7 @@ QList<QPointF> PuntiDeiVertici(QStringView testo, const QList<VerticeComando> &v
         if (inizio < 0 || !letto)
             return 0.0;
         const QStringView valore = testo.mid(inizio, lunghezza);
-        const std::optional<double> v =
-            BiancoRaggruppato(valore) ? std::optional<double>(16711680.0) : Regionale::ToNumber(valore);
+        const std::optional<double> v = NumeroLetto(valore);
         if (v)
             return *v;
         if (illeggibile) {
