@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "IntervalliCarichi.h"
+#include "LetturaCasella.h"
 #include "NumeroTesto.h"
 #include "core/FormatoProgetto.h"
 #include "platform/Regionale.h"
@@ -149,44 +150,48 @@ const CasellaNeve &AltitudineNeve()
     return CasellaAltitudine;
 }
 
+namespace {
+
+// An input of the snow window read from its box: the altitude by its own check, a
+// coefficient within its domain; a blank box counts as 0.
+LetturaCasella LeggiNeve(const FinestraNeve &f, QString FinestraNeve::*campo)
+{
+    const CasellaNeve *casella = &CasellaAltitudine;
+    for (const CasellaNeve &c : Coefficienti)
+        if (c.campo == campo)
+            casella = &c;
+    return LeggiCasella(f.*campo, QString::fromUtf8(casella->grandezza), casella->dominio, SeVuota::Zero);
+}
+
+} // namespace
+
 QString ErroreCasellaNeve(const FinestraNeve &f, QString FinestraNeve::*campo)
 {
     if (campo == &FinestraNeve::altitudine)
         return ControllaAltitudineNeve(f.altitudine).messaggio;
-    for (const CasellaNeve &c : Coefficienti) {
-        if (c.campo != campo)
-            continue;
-        const QString &testo = f.*campo;
-        // A text that is no number counts as 0; one that reads as a number too large for
-        // a single (1E50) is out of range, not 0.
-        if (!Regionale::IsNumeric(testo))
-            return {};
-        const auto v = NumeroCasella(testo);
-        if (v && NelDominio(*v, c.dominio))
-            return {};
-        return MessaggioFuoriLimiti(QString::fromUtf8(c.grandezza), c.dominio);
-    }
+    for (const CasellaNeve &c : Coefficienti)
+        if (c.campo == campo)
+            return LeggiNeve(f, campo).rifiuto();
     return {};
 }
 
-RisultatoNeve Calcola_qs(const FinestraNeve &f)
-{
-    RisultatoNeve r;
-    for (QString FinestraNeve::*campo : {&FinestraNeve::altitudine, &FinestraNeve::esposizione,
-                                         &FinestraNeve::coefficienteTermico, &FinestraNeve::coefficienteForma}) {
-        if (const QString e = ErroreCasellaNeve(f, campo); !e.isEmpty()) {
-            r.errore = e;
-            r.campoErrato = campo;
-            return r;
-        }
-    }
-    r.calcolato = true;
-    r.as = NumeroOZero(f.altitudine);
-    r.ce = NumeroOZero(f.esposizione);
-    r.ct = NumeroOZero(f.coefficienteTermico);
-    r.mu = NumeroOZero(f.coefficienteForma);
+namespace {
 
-    const CostantiZona c = Costanti(f.zona);
+// The snow window's numbers, each checked against its domain.
+struct IngressiNeve
+{
+    NumeroControllato as, ce, ct, mu;
+};
+
+void CalcolaNeve(ZonaNeve zona, const IngressiNeve &i, RisultatoNeve &r)
+{
+    r.calcolato = true;
+    r.as = i.as.singolo();
+    r.ce = i.ce.singolo();
+    r.ct = i.ct.singolo();
+    r.mu = i.mu.singolo();
+
+    const CostantiZona c = Costanti(zona);
     if (r.as <= 200) {
         r.qsk = c.fissa;
         r.formulaQsk = QString::fromLatin1(c.testo);
@@ -211,6 +216,27 @@ RisultatoNeve Calcola_qs(const FinestraNeve &f)
         + FattoreFormula(r.ct, QStringLiteral("##0.00"))
         + QStringLiteral(" = ") + Format(r.qs, QStringLiteral("##0.00")) + QStringLiteral(" kN/mq");
     r.testoQs = Format(r.qs, QStringLiteral("##0.00"));
+}
+
+} // namespace
+
+RisultatoNeve Calcola_qs(const FinestraNeve &f)
+{
+    RisultatoNeve r;
+    std::optional<NumeroControllato> letti[4];
+    QString FinestraNeve::*const campi[4] = {&FinestraNeve::altitudine, &FinestraNeve::esposizione,
+                                              &FinestraNeve::coefficienteTermico, &FinestraNeve::coefficienteForma};
+    for (int k = 0; k < 4; ++k) {
+        QString FinestraNeve::*campo = campi[k];
+        const LetturaCasella l = LeggiNeve(f, campo);
+        if (!l) {
+            r.errore = ErroreCasellaNeve(f, campo);
+            r.campoErrato = campo;
+            return r;
+        }
+        letti[k] = l.numero();
+    }
+    CalcolaNeve(f.zona, IngressiNeve{*letti[0], *letti[1], *letti[2], *letti[3]}, r);
     return r;
 }
 

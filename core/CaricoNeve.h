@@ -75,8 +75,8 @@ FormaNeve DeterminaMiu(const QString &inclinazione, bool parapetto, bool dueFald
 // The fault of one input of the snow window (altitude, CE, Ct or μ1), as leaving its box
 // and "Applica" report it: the altitude's as ControllaAltitudineNeve judges it; for a
 // coefficient, a number outside its range (IntervalliCarichi.h), one too large for a
-// single (1E50) included. Empty when the box can be used: an empty altitude, and a
-// coefficient that is no number, count as 0.
+// single (1E50) included, and a text that is no number, named by its box
+// (LeggiCasella). Empty when the box can be used: an empty box counts as 0.
 QString ErroreCasellaNeve(const FinestraNeve &f, QString FinestraNeve::*campo);
 
 // The snow window's coefficient boxes: the input, the name its refusals give it, its

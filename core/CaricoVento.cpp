@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "IntervalliCarichi.h"
+#include "LetturaCasella.h"
 #include "NumeroTesto.h"
 #include "core/FormatoProgetto.h"
 #include "platform/Regionale.h"
@@ -196,42 +197,22 @@ std::span<const CasellaVento> CaselleVento()
     return CaselleVentoTabella;
 }
 
-RisultatoVento Calcola_P(const FinestraVento &f)
+namespace {
+
+// The wind window's numbers, each checked against its domain.
+struct IngressiVento
 {
-    RisultatoVento r;
-    const struct
-    {
-        QString FinestraVento::*campo;
-        float *valore;
-    } valori[] = {
-        {&FinestraVento::altitudine, &r.as},
-        {&FinestraVento::altezzaEdificio, &r.z},
-        {&FinestraVento::distanzaMare, &r.d},
-        {&FinestraVento::coefficienteTopografia, &r.ct},
-        {&FinestraVento::coefficienteDinamico, &r.cd},
-        {&FinestraVento::coefficientePressione, &r.cp},
-    };
-    static_assert(std::size(valori) == std::size(CaselleVentoTabella));
-    for (const CasellaVento &c : CaselleVento()) {
-        float *valore = nullptr;
-        for (const auto &v : valori)
-            if (v.campo == c.campo)
-                valore = v.valore;
-        const auto v = NumeroCasella(f.*c.campo);
-        if (!v) {
-            r.campoErrato = c.campo;
-            r.erroreInput = QStringLiteral("Inserire ") + QString::fromUtf8(c.grandezza)
-                + QStringLiteral(" con formato numerico corretto");
-            return r;
-        }
-        if (const auto e = ControllaDominio(*v, QString::fromUtf8(c.grandezza), c.dominio)) {
-            r.campoErrato = c.campo;
-            r.erroreInput = *e;
-            return r;
-        }
-        if (valore)
-            *valore = float(*v);
-    }
+    NumeroControllato as, z, d, ct, cd, cp;
+};
+
+void CalcolaVento(const FinestraVento &f, const IngressiVento &i, RisultatoVento &r)
+{
+    r.as = i.as.singolo();
+    r.z = i.z.singolo();
+    r.d = i.d.singolo();
+    r.ct = i.ct.singolo();
+    r.cd = i.cd.singolo();
+    r.cp = i.cp.singolo();
     r.inputValidi = true;
 
     r.zona = f.zona >= 1 && f.zona <= 9 ? f.zona : 4;
@@ -268,7 +249,7 @@ RisultatoVento Calcola_P(const FinestraVento &f)
                            "indicare una Distanza dal Mare maggiore di 0 o un'altra Classe di Rugosità.")
                 .arg(r.classe, TestoNumero(r.d))
                 .arg(r.zona);
-        return r;
+        return;
     }
     r.completo = true;
     float p = r.qr * r.ce;
@@ -284,6 +265,32 @@ RisultatoVento Calcola_P(const FinestraVento &f)
     r.descrizione = r.formulaP;
     r.p = r.pN / 1000.0f;
     r.testoP = Format(r.p, QStringLiteral("##0.00"));
+}
+
+} // namespace
+
+RisultatoVento Calcola_P(const FinestraVento &f)
+{
+    RisultatoVento r;
+    QString FinestraVento::*const campi[] = {
+        &FinestraVento::altitudine,           &FinestraVento::altezzaEdificio,      &FinestraVento::distanzaMare,
+        &FinestraVento::coefficienteTopografia, &FinestraVento::coefficienteDinamico, &FinestraVento::coefficientePressione,
+    };
+    static_assert(std::size(campi) == std::size(CaselleVentoTabella));
+    // Read in the order of the table, which is the order the window reports its faults in.
+    std::optional<NumeroControllato> letti[std::size(campi)];
+    for (const CasellaVento &c : CaselleVento()) {
+        const LetturaCasella l = LeggiCasella(f.*c.campo, QString::fromUtf8(c.grandezza), c.dominio);
+        if (!l) {
+            r.campoErrato = c.campo;
+            r.erroreInput = l.rifiuto();
+            return r;
+        }
+        for (size_t k = 0; k < std::size(campi); ++k)
+            if (campi[k] == c.campo)
+                letti[k] = l.numero();
+    }
+    CalcolaVento(f, IngressiVento{*letti[0], *letti[1], *letti[2], *letti[3], *letti[4], *letti[5]}, r);
     return r;
 }
 

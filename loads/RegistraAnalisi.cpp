@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/IntervalliCarichi.h"
+#include "core/LetturaCasella.h"
 #include "NeveDaBox.h"
 #include "core/NumeroTesto.h"
 #include "core/CalcoloCarichi.h"
@@ -92,34 +93,30 @@ QString NomeCasellaCarico(const BoxCarichi &b, ErroreRegistra::Casella casella, 
 
 std::optional<ErroreRegistra> ControllaRegistra(const BoxCarichi &b)
 {
-    // A text that is no number keeps the message of its kind of load; a number outside
-    // its range names the row it stands in.
-    const auto errore = [&b](const QString &testo, const QString &carico, C casella,
-                             int indice) -> std::optional<QString> {
-        const auto v = NumeroCasella(testo);
-        if (!v)
-            return QStringLiteral("Inserire ") + carico + QStringLiteral(" Con formato numerico corretto.");
-        return ControllaDominio(*v, NomeCasellaCarico(b, casella, indice), DominioDi(casella));
+    // A text that is no number, or a number outside its range, named by the row it
+    // stands in.
+    const auto errore = [&b](const QString &testo, C casella, int indice) -> std::optional<QString> {
+        const LetturaCasella l = LeggiCasella(testo, NomeCasellaCarico(b, casella, indice), DominioDi(casella));
+        if (l)
+            return std::nullopt;
+        return l.rifiuto();
     };
-    const QString carico = QStringLiteral("Carico");
     for (int i = 1; i <= NumPermanenti; ++i)
         if (b.permanenteIncluso[i])
-            if (const auto e = errore(b.valorePermanente[i], carico, C::ValorePermanente, i))
+            if (const auto e = errore(b.valorePermanente[i], C::ValorePermanente, i))
                 return ErroreRegistra{*e, QStringLiteral("Carichi Permanenti non Strutturali"),
                                       ErroreRegistra::Casella::ValorePermanente, i};
     for (int i = 1; i <= NumVarLunga; ++i)
         if (b.lungaDurataInclusa[i])
-            if (const auto e = errore(b.valoreLungaDurata[i], carico, C::ValoreLungaDurata, i))
+            if (const auto e = errore(b.valoreLungaDurata[i], C::ValoreLungaDurata, i))
                 return ErroreRegistra{*e, QStringLiteral("Carichi Variabili di Lunga Durata"),
                                       ErroreRegistra::Casella::ValoreLungaDurata, i};
     const int c = b.rigaCategoria;
     if (c >= 1 && c <= NumCategorie) {
-        if (const auto e =
-                errore(b.distribuitoCategoria[c], QStringLiteral("Carico Ripartito"), C::DistribuitoCategoria, c))
+        if (const auto e = errore(b.distribuitoCategoria[c], C::DistribuitoCategoria, c))
             return ErroreRegistra{*e, QStringLiteral("Carichi Variabili di Media Durata"),
                                   ErroreRegistra::Casella::DistribuitoCategoria, c};
-        if (const auto e =
-                errore(b.concentratoCategoria[c], QStringLiteral("Carico Concentrato"), C::ConcentratoCategoria, c))
+        if (const auto e = errore(b.concentratoCategoria[c], C::ConcentratoCategoria, c))
             return ErroreRegistra{*e, QStringLiteral("Carichi Variabili di Media Durata"),
                                   ErroreRegistra::Casella::ConcentratoCategoria, c};
     }
@@ -129,10 +126,10 @@ std::optional<ErroreRegistra> ControllaRegistra(const BoxCarichi &b)
 std::optional<QString> CaricoFuoriLimiti(const BoxCarichi &b, ErroreRegistra::Casella casella, int indice,
                                          const QString &testo)
 {
-    const auto v = NumeroCasella(testo);
-    if (!v)
+    const LetturaCasella l = LeggiCasella(testo, NomeCasellaCarico(b, casella, indice), DominioDi(casella));
+    if (l.esito() != LetturaCasella::Esito::FuoriDominio)
         return std::nullopt;
-    return ControllaDominio(*v, NomeCasellaCarico(b, casella, indice), DominioDi(casella));
+    return l.rifiuto();
 }
 
 std::optional<QString> PrimoCaricoFuoriLimiti(const BoxCarichi &b)

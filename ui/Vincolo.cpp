@@ -19,6 +19,7 @@
 #include "VincoloSchizzi.h"
 #include "core/Finestre.h"
 #include "core/FormatoProgetto.h"
+#include "core/LetturaCasella.h"
 #include "core/ServiziComuni.h"
 #include "core/EseguiVerifica.h"
 #include "core/ModOrvantoSL.h"
@@ -41,13 +42,13 @@ constexpr double Assente = FormatoProgetto::DivisoreMassimo;
 const QString kSezione = QStringLiteral("Vincoli");
 const QString kMessaggioMe = QStringLiteral("Inserire Valore >0 per denominatore Me");
 const QString kMessaggioMm = QStringLiteral("Inserire Valore >0 per denominatore Mm");
-// A divisor below 1 would make a moment larger than q·L²; above 1E+50 the moment is
-// already practically absent, and the checks stay finite within these ends.
-constexpr double DivisoreMinimo = FormatoProgetto::DivisoreMinimo;
 // The divisor boxes as the window is created.
 const QString kDivisoreText4 = QStringLiteral("36");
 const QString kDivisoreText6 = QStringLiteral("12");
 const QString kDivisoreText8 = QStringLiteral("10");
+// How a refusal names the two divisor boxes.
+const QString kNomeMe = QStringLiteral("denominatore Me");
+const QString kNomeMm = QStringLiteral("denominatore Mm");
 const QString kIntervalloMe = QStringLiteral("Inserire Valore compreso tra 1 e 1E+50 per denominatore Me");
 const QString kIntervalloMm = QStringLiteral("Inserire Valore compreso tra 1 e 1E+50 per denominatore Mm");
 bool isCifra(QChar c)
@@ -335,10 +336,11 @@ void Vincolo::Text_Change()
 
 namespace {
 
-// A divisor "Registra" takes: above 0 and within its range.
-bool divisoreValido(double v)
+// A divisor box read as "Registra" reads it: the whole text a number in the point form the
+// box shows, within the divisors' domain; a blank box reads 0, which is none.
+LetturaCasella LeggiDivisore(const QString &testo, const QString &nome)
 {
-    return v > 0 && std::isfinite(v) && v >= DivisoreMinimo && v <= Assente;
+    return LeggiCasella(testo, nome, Domini::DivisoreMomento, SeVuota::Zero, FormaNumero::Punto);
 }
 
 } // namespace
@@ -354,18 +356,20 @@ bool Vincolo::diversoDalProgetto() const
     if (Option2->isChecked())
         return diverso(2, 12, 24);
     if (Option3->isChecked()) {
-        const double x = LeggiNumeroIniziale(Text4->text());
+        const LetturaCasella me = LeggiDivisore(Text4->text(), kNomeMe);
         // A divisor "Registra" refuses is no constraint the project holds.
-        if (!divisoreValido(x))
+        if (!me)
             return true;
+        const double x = me->valore();
         return diverso(3, x, x != 8 ? std::abs(8 * x / (x - 8)) : Assente);
     }
     if (Option4->isChecked()) {
-        const double x = Text6->text() == QLatin1String("*") ? Assente : LeggiNumeroIniziale(Text6->text());
-        const double y = LeggiNumeroIniziale(Text8->text());
-        if (!divisoreValido(x) || !divisoreValido(y))
+        const LetturaCasella me = LeggiDivisore(
+            Text6->text() == QLatin1String("*") ? QStringLiteral("1E+50") : Text6->text(), kNomeMe);
+        const LetturaCasella mm = LeggiDivisore(Text8->text(), kNomeMm);
+        if (!me || !mm)
             return true;
-        return diverso(4, x, y);
+        return diverso(4, me->valore(), mm->valore());
     }
     // No choice: "Registra" stores nothing of the constraint.
     return false;
@@ -408,18 +412,18 @@ void Vincolo::Command1_Click()
     bool registrato = true;
     // The divisor typed in `testo`, or nothing after telling the user why it is refused. A value
     // too large to hold (an overflowing exponent) is refused like a value not above 0.
-    auto divisore = [this](const QString &testo, const QString &nonValido,
-                           const QString &fuoriCampo) -> std::optional<double> {
-        const double v = LeggiNumeroIniziale(testo);
-        if (!(v > 0 && std::isfinite(v))) {
+    auto divisore = [this](const QString &testo, const QString &nome, const QString &nonValido,
+                           const QString &fuoriCampo) -> std::optional<NumeroControllato> {
+        const LetturaCasella l = LeggiDivisore(testo, nome);
+        if (l)
+            return l.numero();
+        if (l.esito() == LetturaCasella::Esito::NonNumero)
+            rifiuta(l.rifiuto());
+        else if (const double v = *l.valoreLetto(); !(v > 0 && std::isfinite(v)))
             rifiuta(nonValido);
-            return std::nullopt;
-        }
-        if (!(v >= DivisoreMinimo && v <= Assente)) {
+        else
             rifiuta(fuoriCampo);
-            return std::nullopt;
-        }
-        return v;
+        return std::nullopt;
     };
     if (Option1->isChecked()) {
         p.TipoVincolo = ValoreInt16(1);
@@ -430,25 +434,25 @@ void Vincolo::Command1_Click()
         p.DivMomentoEstremi = ValoreInt16(12);
         p.DivMomentoMezzeria = ValoreInt16(24);
     } else if (Option3->isChecked()) {
-        const std::optional<double> me = divisore(Text4->text(), kMessaggioMe, kIntervalloMe);
+        const std::optional<NumeroControllato> me = divisore(Text4->text(), kNomeMe, kMessaggioMe, kIntervalloMe);
         if (!me)
             return;
-        const double x = *me;
+        const double x = me->valore();
         p.TipoVincolo = ValoreInt16(3);
         p.DivMomentoEstremi = ValoreDouble(x);
         p.DivMomentoMezzeria = ValoreDouble(x != 8 ? std::abs(8 * x / (x - 8)) : Assente);
     } else if (Option4->isChecked()) {
         if (Text6->text() == QLatin1String("*"))
             Text6->setText(QStringLiteral("1E+50"));
-        const std::optional<double> me = divisore(Text6->text(), kMessaggioMe, kIntervalloMe);
+        const std::optional<NumeroControllato> me = divisore(Text6->text(), kNomeMe, kMessaggioMe, kIntervalloMe);
         if (!me)
             return;
-        const std::optional<double> mm = divisore(Text8->text(), kMessaggioMm, kIntervalloMm);
+        const std::optional<NumeroControllato> mm = divisore(Text8->text(), kNomeMm, kMessaggioMm, kIntervalloMm);
         if (!mm)
             return;
         p.TipoVincolo = ValoreInt16(4);
-        p.DivMomentoEstremi = ValoreDouble(*me);
-        p.DivMomentoMezzeria = ValoreDouble(*mm);
+        p.DivMomentoEstremi = ValoreDouble(me->valore());
+        p.DivMomentoMezzeria = ValoreDouble(mm->valore());
     } else {
         registrato = false;
     }

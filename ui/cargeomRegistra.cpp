@@ -14,6 +14,7 @@
 #include "core/Finestre.h"
 #include "core/CalcoloCarichi.h"
 #include "CaselleGeometria.h"
+#include "core/LetturaCasella.h"
 #include "core/ModOrvantoSL.h"
 #include "core/ParametriRegistro.h"
 #include "core/Programma.h"
@@ -62,13 +63,17 @@ void testiArchivio(DatiGeometria &d, const QString &categoria, const QString &es
 
 // A box read as "Registra" reads it (blank is 0), without writing or telling anything:
 // nothing when it would be refused.
+LetturaCasella leggi(const QLineEdit *box, const CasellaNumerica &casella)
+{
+    return LeggiCasella(box->text(), QString::fromUtf8(casella.nome), casella.dominio, SeVuota::Zero);
+}
+
 std::optional<double> numeroMuto(const QLineEdit *box)
 {
-    const CasellaNumerica &casella = CasellaGeometria(box->objectName().toStdString());
-    const auto v = NumeroCasella(box->text().trimmed().isEmpty() ? QStringLiteral("0") : box->text());
-    if (!v || ControllaDominio(*v, QString(), casella.dominio))
+    const LetturaCasella l = leggi(box, CasellaGeometria(box->objectName().toStdString()));
+    if (!l)
         return std::nullopt;
-    return v;
+    return l->valore();
 }
 
 // A blank box is given "0" (running its own reaction) before it is read.
@@ -88,19 +93,15 @@ bool rifiuta(QLineEdit *box, const QString &messaggio)
 // The number of a box of the table (CaselleGeometria.h): blank reads 0; a text that is no
 // number is refused as badly formed, a number outside the box's domain (one too large for
 // any field included) naming the box and the limits.
-std::optional<double> numero(QLineEdit *box, const CasellaNumerica &casella, const QString &malformato)
+std::optional<NumeroControllato> numero(QLineEdit *box, const CasellaNumerica &casella, const QString &malformato)
 {
     zeroSeVuoto(box);
-    const auto v = NumeroCasella(box->text());
-    if (!v) {
-        rifiuta(box, malformato);
+    const LetturaCasella l = leggi(box, casella);
+    if (!l) {
+        rifiuta(box, l.esito() == LetturaCasella::Esito::NonNumero ? malformato : l.rifiuto());
         return std::nullopt;
     }
-    if (const auto e = ControllaDominio(*v, QString::fromUtf8(casella.nome), casella.dominio)) {
-        rifiuta(box, *e);
-        return std::nullopt;
-    }
-    return v;
+    return l.numero();
 }
 
 bool numeroSolaio(QLineEdit *box, const CasellaNumerica &casella, float &valore)
@@ -109,7 +110,7 @@ bool numeroSolaio(QLineEdit *box, const CasellaNumerica &casella, float &valore)
                           QStringLiteral("Inserire ") + QString::fromUtf8(casella.nome)
                               + QStringLiteral(" con Formato numerico Corretto"));
     if (v)
-        valore = float(*v);
+        valore = v->singolo();
     return v.has_value();
 }
 
@@ -120,7 +121,7 @@ bool numeroArchivio(QLineEdit *box, const CasellaNumerica &casella, qint32 &valo
                           QStringLiteral("Inserire ") + QString::fromUtf8(casella.nome)
                               + QStringLiteral(" con Formato Corretto"));
     if (v)
-        valore = qint32(Regionale::ArrotondaPari(*v)); // within the domain, so within a qint32
+        valore = qint32(Regionale::ArrotondaPari(v->valore())); // within the domain, so within a qint32
     return v.has_value();
 }
 

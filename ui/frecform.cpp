@@ -9,12 +9,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <cmath>
-#include <limits>
 
 #include "Vincolo.h"
 #include "cargeomSchizzi.h"
+#include "CaselleGeometria.h"
 #include "core/DominiValori.h"
+#include "core/LetturaCasella.h"
 #include "core/Finestre.h"
 #include "core/FormatoProgetto.h"
 #include "core/ModOrvantoSL.h"
@@ -29,33 +29,24 @@
 
 namespace {
 
-// The number a text begins with, read with the regional decimal separator.
-double LeggiNumeroInizialeRegionale(const QString &testo)
-{
-    QString t = testo;
-    // A point ends the number, as any character that does not fit it.
-    t.replace(QLatin1Char('.'), QLatin1Char(';'));
-    t.replace(Regionale::SeparatoreDecimale, QLatin1Char('.'));
-    return LeggiNumeroIniziale(t);
-}
-
 // A limit ratio up to L/100000 and a camber up to 100 cm, as the geometry window takes them;
 // here above 0, and not below 0.
 constexpr Dominio RapportoFreccia = Domini::Positivo(Domini::RapportoFreccia);
 constexpr Dominio Monta{0, Domini::MontaIniziale.massimo, Domini::MontaIniziale.unita};
 
-bool sottoMinimo(double v, const Dominio &d)
+// The name the geometry window gives the same quantity.
+QString Nome(const char *oggetto)
 {
-    return d.minimoEscluso ? !(v > d.minimo) : !(v >= d.minimo);
+    return QString::fromUtf8(CasellaGeometria(oggetto).nome);
 }
 
 } // namespace
 
 QList<frecform::Casella> frecform::Caselle() const
 {
-    return {{Text1, FormatoProgetto::RecRapportoFrecciaMax, RapportoFreccia},
-            {Text2, FormatoProgetto::RecRapportoFrecciaVar, RapportoFreccia},
-            {Text3, FormatoProgetto::RecMontaIniziale, Monta}};
+    return {{Text1, FormatoProgetto::RecRapportoFrecciaMax, RapportoFreccia, Nome("txtRmax")},
+            {Text2, FormatoProgetto::RecRapportoFrecciaVar, RapportoFreccia, Nome("txtR2")},
+            {Text3, FormatoProgetto::RecMontaIniziale, Monta, Nome("txtMonta")}};
 }
 
 bool frecform::mostraModale(QWidget *parent)
@@ -133,69 +124,55 @@ bool frecform::diversoDalProgetto() const
     const QList<Casella> caselle = Caselle();
     const float progetto[3] = {Prog.RapportoFrecciaMax, Prog.RapportoFrecciaVar, Prog.MontaIniziale};
     const QString formato[3] = {QStringLiteral("##0"), QStringLiteral("##0"), QStringLiteral("##0.00")};
-    QLineEdit *const box[3] = {Text1, Text2, Text3};
     for (int i = 0; i < 3; ++i) {
         // The value as the dialog shows it, or as the project holds it.
-        if (box[i]->text() == TestoCasella(progetto[i], formato[i]))
+        if (caselle[i].casella->text() == TestoCasella(progetto[i], formato[i]))
             continue;
-        const double v = LeggiNumeroInizialeRegionale(box[i]->text());
+        const LetturaCasella l = leggi(caselle[i]);
         // A value "OK" refuses is none the project holds.
-        if (sottoMinimo(v, caselle[i].dominio) || !(v <= caselle[i].dominio.massimo) || float(v) != progetto[i])
+        if (!l || l->singolo() != progetto[i])
             return true;
     }
     return false;
 }
 
-void frecform::registraValore(float &campo, double valore)
+void frecform::registraValore(float &campo, const NumeroControllato &valore)
 {
     // A new limit is a change of the project, and the verification done no longer holds.
-    if (campo == float(valore))
+    if (campo == valore.singolo())
         return;
-    campo = float(valore);
+    campo = valore.singolo();
     ProgettoCambiato(ViaProgetto::LimitiFreccia);
+}
+
+LetturaCasella frecform::leggi(const Casella &c)
+{
+    // A blank box reads 0: a limit of 0 is refused as not above zero, a camber of 0 taken.
+    return LeggiCasella(c.casella->text(), c.nome, c.dominio, SeVuota::Zero);
 }
 
 void frecform::Command1_Click()
 {
-    auto rifiuta = [](QLineEdit *box, const QString &messaggio) {
-        Beep();
-        MsgBox(messaggio, Pulsanti::Ok, Icona::Nessuna, TitoloProgramma);
-        SelezionaTesto(*box);
-    };
-    const QString maggiore = QStringLiteral("Inserire valore maggiore di zero");
-    const QString oltre = QStringLiteral("Inserire valore maggiore di zero e non superiore a 100000");
     const QList<Casella> caselle = Caselle();
-    // A value too large for the record is refused as beyond the limit.
-    const double rmax = LeggiNumeroInizialeRegionale(Text1->text());
-    if (sottoMinimo(rmax, caselle[0].dominio)) {
-        rifiuta(Text1, maggiore);
-        return;
+    float *const campi[3] = {&Prog.RapportoFrecciaMax, &Prog.RapportoFrecciaVar, &Prog.MontaIniziale};
+    for (qsizetype i = 0; i < caselle.size(); ++i) {
+        const Casella &c = caselle[i];
+        const LetturaCasella l = leggi(c);
+        if (!l) {
+            // Below the domain in the words of each box; a text that is no number, or a
+            // number above the domain, naming the box.
+            const bool sotto = l.valoreLetto() && *l.valoreLetto() <= c.dominio.minimo;
+            QString messaggio = l.rifiuto();
+            if (sotto)
+                messaggio = c.dominio.minimoEscluso ? QStringLiteral("Inserire valore maggiore di zero")
+                                                    : QStringLiteral("Inserire valore maggiore o uguale a zero");
+            Beep();
+            MsgBox(messaggio, Pulsanti::Ok, Icona::Nessuna, TitoloProgramma);
+            SelezionaTesto(*c.casella);
+            return;
+        }
+        registraValore(*campi[i], l.numero());
     }
-    if (!(rmax <= caselle[0].dominio.massimo)) {
-        rifiuta(Text1, oltre);
-        return;
-    }
-    registraValore(Prog.RapportoFrecciaMax, rmax);
-    const double r2 = LeggiNumeroInizialeRegionale(Text2->text());
-    if (sottoMinimo(r2, caselle[1].dominio)) {
-        rifiuta(Text2, maggiore);
-        return;
-    }
-    if (!(r2 <= caselle[1].dominio.massimo)) {
-        rifiuta(Text2, oltre);
-        return;
-    }
-    registraValore(Prog.RapportoFrecciaVar, r2);
-    const double monta = LeggiNumeroInizialeRegionale(Text3->text());
-    if (sottoMinimo(monta, caselle[2].dominio)) {
-        rifiuta(Text3, QStringLiteral("Inserire valore maggiore o uguale a zero"));
-        return;
-    }
-    if (!(monta <= caselle[2].dominio.massimo)) {
-        rifiuta(Text3, QStringLiteral("Inserire valore maggiore o uguale a zero e non superiore a 100"));
-        return;
-    }
-    registraValore(Prog.MontaIniziale, monta);
     accept();
 }
 

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "core/DominiValori.h"
+#include "core/LetturaCasella.h"
 
 class PictureBox;
 class QLineEdit;
@@ -23,8 +24,9 @@ public:
     // Shows the dialog modally and returns when it closes: true when closed by "OK".
     static bool mostraModale(QWidget *parent = nullptr);
 
-    // "OK": Rmax and R2 above 0, camber not below 0, each stored once it passes; the
-    // dialog closes when all three passed.
+    // "OK": Rmax and R2 above 0, camber not below 0, each a number within its limits
+    // (a blank box reads 0), each stored once it passes; the dialog closes when all three
+    // passed.
     void Command1_Click();
     // "Annulla": closes as Esc and the close box do; values already stored stay stored.
     // With edits not yet stored, the input windows' question first ("Sì" runs "OK",
@@ -39,6 +41,7 @@ public:
         QLineEdit *casella;
         int record;
         Dominio dominio;
+        QString nome; // as a refusal names it
     };
     // Rmax, R2 and the camber, in the order "OK" checks them.
     QList<Casella> Caselle() const;
@@ -54,6 +57,8 @@ private:
     void Form_Load();
     // Whether a box holds a value other than the one the project holds, or one "OK" refuses.
     bool diversoDalProgetto() const;
+    // A box read into its checked number, or the refusal.
+    static LetturaCasella leggi(const Casella &c);
     // Stores a value that passed; a new one marks the project changed.
-    static void registraValore(float &campo, double valore);
+    static void registraValore(float &campo, const NumeroControllato &valore);
 };

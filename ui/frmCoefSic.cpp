@@ -39,11 +39,6 @@ QString testo(float v)
 // settings or does not fit a single.
 // The box's number; a well-formed one too large for any field reads as infinite, and is
 // refused by the domain.
-std::optional<double> numero(const QLineEdit *box)
-{
-    return NumeroCasella(box->text());
-}
-
 void selezionaTesto(QLineEdit *box)
 {
     box->setFocus();
@@ -248,27 +243,29 @@ QList<frmCoefSic::Casella> frmCoefSic::Caselle() const
 
 void frmCoefSic::Command1_Click()
 {
+    QList<NumeroControllato> fattori;
     for (const Casella &c : Caselle()) {
         QLineEdit *b = c.casella;
         const bool parziale = b == txtCoefAz[1] || b == txtCoefAz[2] || b == txtCoefAz[3];
-        const auto v = numero(b);
-        QString messaggio;
-        if (!v)
-            messaggio = QStringLiteral("Inserire Valore con Formato Numerico corretto.");
-        else if (parziale && !NelDominio(*v, c.dominio))
-            messaggio = c.nome + QStringLiteral(":\nInserire Valore maggiore di zero e non superiore a 10.");
-        else if (!parziale && !NelDominio(*v, c.dominio))
-            messaggio = c.nome + QStringLiteral(":\nInserire Valore compreso tra 0 e 1.");
-        if (!messaggio.isEmpty()) {
-            Beep();
-            MsgBox(messaggio, Pulsanti::Ok, Icona::Nessuna, TitoloProgramma);
-            selezionaTesto(b);
-            return;
+        const LetturaCasella l = LeggiCasella(b->text(), c.nome, c.dominio);
+        if (l) {
+            fattori.append(l.numero());
+            continue;
         }
+        // A text that is no number named with the format; a number outside its domain in the
+        // window's own words.
+        QString messaggio = l.rifiuto();
+        if (l.esito() == LetturaCasella::Esito::FuoriDominio)
+            messaggio = c.nome
+                + (parziale ? QStringLiteral(":\nInserire Valore maggiore di zero e non superiore a 10.")
+                            : QStringLiteral(":\nInserire Valore compreso tra 0 e 1."));
+        Beep();
+        MsgBox(messaggio, Pulsanti::Ok, Icona::Nessuna, TitoloProgramma);
+        selezionaTesto(b);
+        return;
     }
 
-    ModOrvantoSL &p = Prog;
-    scriviFattori(p);
+    scriviFattori(fattori, Prog);
     Salva_Parametri_Registro_Generali();
     // Closed first: the verification, run again when its window is open, shows over the
     // main window.
@@ -276,15 +273,17 @@ void frmCoefSic::Command1_Click()
     ProgettoCambiato(ViaProgetto::RegistraCoefficienti);
 }
 
-void frmCoefSic::scriviFattori(ModOrvantoSL &p) const
+void frmCoefSic::scriviFattori(const QList<NumeroControllato> &f, ModOrvantoSL &p)
 {
-    p.GammaG1 = float(*numero(txtCoefAz[1]));
-    p.GammaG2 = float(*numero(txtCoefAz[2]));
-    p.GammaGQ = float(*numero(txtCoefAz[3]));
+    // In the order of Caselle(): the three partial factors, then row by row psi0, psi1, psi2.
+    p.GammaG1 = f[0].singolo();
+    p.GammaG2 = f[1].singolo();
+    p.GammaGQ = f[2].singolo();
     for (int i = 1; i <= NumCoefCombinazione; ++i) {
-        p.x0i[i] = float(*numero(txtXOI[i]));
-        p.x1i[i] = float(*numero(txtX1I[i]));
-        p.x2i[i] = float(*numero(txtX2I[i]));
+        const qsizetype k = 3 + 3 * (i - 1);
+        p.x0i[i] = f[k].singolo();
+        p.x1i[i] = f[k + 1].singolo();
+        p.x2i[i] = f[k + 2].singolo();
     }
 }
 
@@ -300,8 +299,8 @@ bool frmCoefSic::diversoDalProgetto() const
         // The factor as the window shows it (two decimals), or as the project holds it.
         if (b->text() == testo(progetto.value(k)))
             continue;
-        const auto v = numero(b);
-        if (!v || !NelDominio(*v, caselle[k].dominio) || float(*v) != progetto.value(k))
+        const LetturaCasella l = LeggiCasella(b->text(), caselle[k].nome, caselle[k].dominio);
+        if (!l || l->singolo() != progetto.value(k))
             return true;
     }
     return false;

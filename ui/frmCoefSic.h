@@ -9,6 +9,7 @@
 #include <array>
 
 #include "core/DominiValori.h"
+#include "core/LetturaCasella.h"
 
 class QLineEdit;
 class QPushButton;
@@ -66,8 +67,8 @@ private:
     // Whether a box holds a factor other than the one the project holds, or one
     // "Registra" refuses.
     bool diversoDalProgetto() const;
-    // The factors of the boxes into `p` (every box holds a number).
-    void scriviFattori(ModOrvantoSL &p) const;
+    // The factors read from the boxes, in the order of Caselle(), into `p`.
+    static void scriviFattori(const QList<NumeroControllato> &fattori, ModOrvantoSL &p);
     // How a refusal names each row: the three partial factors, then the fourteen actions.
     QStringList m_righe;
 };

@@ -147,11 +147,12 @@ TEST(CaricoNeve, ExposureAndThermalCoefficientsMultiply)
     const RisultatoNeve r = Calcola_qs(f);
     EXPECT_FLOAT_EQ(r.qs, 0.8f * 0.6f * 1.1f * 0.9f);
     EXPECT_EQ(r.descrizione, QStringLiteral("0,80·[0,60]·1,10·0,90 = 0,48 kN/mq"));
-    // A coefficient that is no number counts as 0: qs is 0.
-    f.esposizione = QStringLiteral("x");
+    // A blank coefficient counts as 0: qs is 0.
+    f.esposizione = QString();
     EXPECT_EQ(Calcola_qs(f).testoQs, QStringLiteral("0,00"));
 
-    // One outside its range gives no load; "Applica" names it and the box to correct.
+    // One that is no number, or outside its range, gives no load; "Applica" names it and
+    // the box to correct.
     const struct
     {
         QString FinestraNeve::*box;
@@ -169,6 +170,11 @@ TEST(CaricoNeve, ExposureAndThermalCoefficientsMultiply)
         {&FinestraNeve::coefficienteTermico, "-1E50", true,
          "Coefficiente Termico: valore fuori dai limiti: da 0 a 10."},
         {&FinestraNeve::coefficienteForma, "1E39", true, "Coefficiente di Forma: valore fuori dai limiti: da 0 a 10."},
+        // letters are no coefficient of 0
+        {&FinestraNeve::esposizione, "x", true, "Inserire Coefficiente di Esposizione con formato numerico corretto"},
+        {&FinestraNeve::coefficienteTermico, "abc", true,
+         "Inserire Coefficiente Termico con formato numerico corretto"},
+        {&FinestraNeve::coefficienteForma, "0,5O", true, "Inserire Coefficiente di Forma con formato numerico corretto"},
         {&FinestraNeve::coefficienteForma, "10", false, ""},
         {&FinestraNeve::esposizione, "0", false, ""},
     };

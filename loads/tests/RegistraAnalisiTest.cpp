@@ -33,7 +33,7 @@ TEST(AnalisiCarichi, RegistraChecksInOrder)
              b.lungaDurataInclusa[1] = true;
              b.valoreLungaDurata[1] = QStringLiteral("x");
          },
-         C::ValorePermanente, 3, "Inserire Carico Con formato numerico corretto.",
+         C::ValorePermanente, 3, "Inserire Carico della voce 3 \"Pavimento in gomma, linoleum, etc\" con formato numerico corretto",
          "Carichi Permanenti non Strutturali"},
         {"first of two permanent faults",
          [](BoxCarichi &b) {
@@ -50,21 +50,22 @@ TEST(AnalisiCarichi, RegistraChecksInOrder)
              ScegliCategoria(b, 1);
              b.distribuitoCategoria[1].clear();
          },
-         C::ValoreLungaDurata, 4, "Inserire Carico Con formato numerico corretto.",
+         C::ValoreLungaDurata, 4, "Inserire Carico di lunga durata della voce 4 con formato numerico corretto",
          "Carichi Variabili di Lunga Durata"},
         {"row 12 with 6,00 and abc",
          [](BoxCarichi &b) {
              ScegliCategoria(b, 12);
              b.concentratoCategoria[12] = QStringLiteral("abc");
          },
-         C::ConcentratoCategoria, 12, "Inserire Carico Concentrato Con formato numerico corretto.",
+         C::ConcentratoCategoria, 12, "Inserire Carico Concentrato della riga 12 \"Biblioteche, archivi, magazzini, depositi, laboratori\" con formato "
+         "numerico corretto",
          "Carichi Variabili di Media Durata"},
         {"distributed before concentrated",
          [](BoxCarichi &b) {
              ScegliCategoria(b, 19);
              b.distribuitoCategoria[19] = b.concentratoCategoria[19] = QStringLiteral("?");
          },
-         C::DistribuitoCategoria, 19, "Inserire Carico Ripartito Con formato numerico corretto.",
+         C::DistribuitoCategoria, 19, "Inserire Carico Ripartito della riga 19 \"Altro:\" con formato numerico corretto",
          "Carichi Variabili di Media Durata"},
         {"rows not chosen are not checked",
          [](BoxCarichi &b) {

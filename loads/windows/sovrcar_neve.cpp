@@ -219,6 +219,21 @@ std::vector<std::pair<QLineEdit *, QString FinestraNeve::*>> sovrcar_neve::casel
     };
 }
 
+std::vector<std::pair<QLineEdit *, QString>> sovrcar_neve::CaselleNumeriche() const
+{
+    std::vector<std::pair<QLineEdit *, QString>> c;
+    for (const auto &[casella, campo] : caselle()) {
+        if (casella->isReadOnly())
+            continue; // the slope, the floor's
+        const char *nome = AltitudineNeve().grandezza;
+        for (const CasellaNeve &k : CoefficientiNeve())
+            if (k.campo == campo)
+                nome = k.grandezza;
+        c.emplace_back(casella, QString::fromUtf8(nome));
+    }
+    return c;
+}
+
 void sovrcar_neve::Riempi(const FinestraNeve &f)
 {
     for (const auto &[casella, campo] : caselle())

@@ -42,6 +42,9 @@ public:
     // once, the hand-over to the receiver, and the window closes.
     void Command1_Click() override;
 
+    // The boxes the user types a number into, each with the name its refusals give it.
+    std::vector<std::pair<QLineEdit *, QString>> CaselleNumeriche() const;
+
     // Whether the roof sketch on show is the two-pitch one.
     bool schizzoDueFalde() const { return m_schizzoDueFalde; }
 

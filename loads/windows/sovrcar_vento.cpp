@@ -217,6 +217,15 @@ void sovrcar_vento::Riempi(const FinestraVento &f)
         casella->setText(f.*campo);
 }
 
+std::vector<std::pair<QLineEdit *, QString>> sovrcar_vento::CaselleNumeriche() const
+{
+    std::vector<std::pair<QLineEdit *, QString>> c;
+    for (const CasellaVento &k : CaselleVento())
+        if (QLineEdit *box = casella(k.campo))
+            c.emplace_back(box, QString::fromUtf8(k.grandezza));
+    return c;
+}
+
 FinestraVento sovrcar_vento::Ingressi() const
 {
     FinestraVento f;

@@ -43,6 +43,9 @@ public:
     // go into the record at once, the hand-over to the receiver, and the window closes.
     void Command1_Click() override;
 
+    // The boxes the user types a number into, each with the name its refusals give it.
+    std::vector<std::pair<QLineEdit *, QString>> CaselleNumeriche() const;
+
     // True once the window has been on show: edits recompute from then on.
     bool attivo() const { return m_attivo; }
     // The last calculation run (a default one before any).

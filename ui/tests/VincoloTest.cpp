@@ -76,7 +76,6 @@ const CasoIpotesi casiIpotesi[] = {
     {"semincastro 12", 3, "12", "", 3, 12, 24, false},                // |96 / 4|
     {"semincastro 4", 3, "4", "", 3, 4, 8, false},                    // |32 / -4|
     {"semincastro 8", 3, "8", "", 3, 8, 1e50, false},                 // no midspan moment
-    {"semincastro lettere finali", 3, "12abc", "", 3, 12, 24, false}, // leading number only
     {"imposte", 4, "12", "10", 4, 12, 10, false},
     {"imposte senza momento agli estremi", 4, "*", "10", 4, 1e50, 10, false},
     {"imposte esponente", 4, "1E+50", "9", 4, 1e50, 9, false},
@@ -134,12 +133,14 @@ struct CasoRifiuto
 };
 
 const CasoRifiuto casiRifiuto[] = {
-    {"lettere", 3, "abc", "", "Inserire Valore >0 per denominatore Me"},
+    {"lettere", 3, "abc", "", "Inserire denominatore Me con formato numerico corretto"},
+    {"lettere finali", 3, "12abc", "", "Inserire denominatore Me con formato numerico corretto"},
+    {"lettere in mezzeria", 4, "12", "0,5O", "Inserire denominatore Mm con formato numerico corretto"},
     {"negativo", 3, "-5", "", "Inserire Valore >0 per denominatore Me"},
     {"zero", 3, "0", "", "Inserire Valore >0 per denominatore Me"},
     {"fuori scala", 3, "1E+999", "", "Inserire Valore >0 per denominatore Me"},
     {"estremi nulli", 4, "0", "10", "Inserire Valore >0 per denominatore Me"},
-    {"mezzeria asterisco", 4, "12", "*", "Inserire Valore >0 per denominatore Mm"},
+    {"mezzeria asterisco", 4, "12", "*", "Inserire denominatore Mm con formato numerico corretto"},
     {"mezzeria vuota", 4, "12", "", "Inserire Valore >0 per denominatore Mm"},
 };
 
@@ -236,7 +237,7 @@ TEST_F(VincoloTest, AStarReplacedBeforeARefusalStaysInTheBox)
     w.Text6->setText("*");
     w.Text8->setText("abc");
     w.Command1_Click();
-    EXPECT_EQ(prompts.ultimoTesto(), "Inserire Valore >0 per denominatore Mm");
+    EXPECT_EQ(prompts.ultimoTesto(), "Inserire denominatore Mm con formato numerico corretto");
     EXPECT_EQ(w.Text6->text(), "1E+50");
 }
 

@@ -37,11 +37,19 @@ const CasoOk casiOk[] = {
     {"unchanged", "250", "300", "1,50", nullptr, 250, 300, 1.5f},
     {"Rmax 0 refused, nothing stored", "0", "400", "2", "Inserire valore maggiore di zero", 250, 300, 1.5f},
     {"R2 refused after Rmax stored", "500", "-3", "2", "Inserire valore maggiore di zero", 500, 300, 1.5f},
-    {"letters after a ratio are ignored", "250abc", "350 ", "0", nullptr, 250, 350, 0},
+    {"letters after a ratio are refused", "250abc", "350 ", "0",
+     "Inserire Limite Spostamento Massimo con formato numerico corretto", 250, 300, 1.5f},
+    {"a ratio of letters is refused by its name", "250", "abc", "0",
+     "Inserire Limite Spostamento R2 con formato numerico corretto", 250, 300, 1.5f},
+    {"a camber of letters is refused by its name", "250", "300", "0,5O",
+     "Inserire Monta Iniziale Profili con formato numerico corretto", 250, 300, 1.5f},
+    {"ratio with a blank after it", "250", "350 ", "0", nullptr, 250, 350, 0},
     {"negative camber refused", "250", "300", "-0,5", "Inserire valore maggiore o uguale a zero", 250, 300, 1.5f},
     {"empty camber reads 0", "250", "300", "", nullptr, 250, 300, 0},
-    {"camber read up to a point", "250", "300", "2.7", nullptr, 250, 300, 2},
-    {"ratio too large for the record", "1E+50", "300", "0", "Inserire valore maggiore di zero e non superiore a 100000", 250, 300, 1.5f},
+    // The point groups thousands, as in the geometry window's camber box.
+    {"camber with a point read as the geometry window reads it", "250", "300", "2.7", nullptr, 250, 300, 27},
+    {"ratio too large for the record", "1E+50", "300", "0",
+     "Limite Spostamento Massimo: valore fuori dai limiti: da 0 (escluso) a 100000.", 250, 300, 1.5f},
 };
 
 } // namespace
@@ -97,14 +105,14 @@ TEST_F(FrecformTest, OkStoresEachValueOnceItPasses)
 // box; the values accepted before stay stored, as with every refusal of this dialog.
 TEST_F(FrecformTest, ValuesBeyondTheirRangeAreRefused)
 {
-    const char *const oltre = "Inserire valore maggiore di zero e non superiore a 100000";
+    const char *const oltre = "Limite Spostamento Massimo: valore fuori dai limiti: da 0 (escluso) a 100000.";
+    const char *const oltreR2 = "Limite Spostamento R2: valore fuori dai limiti: da 0 (escluso) a 100000.";
+    const char *const oltreMonta = "Monta Iniziale Profili: valore fuori dai limiti: da 0 a 100 cm.";
     const CasoOk casi[] = {
         {"Rmax", "1000000", "300", "0", oltre, 250, 300, 1.5f},
-        {"R2 after Rmax stored", "500", "999999", "0", oltre, 500, 300, 1.5f},
-        {"camber", "250", "300", "150", "Inserire valore maggiore o uguale a zero e non superiore a 100", 250, 300,
-         1.5f},
-        {"camber of 1E+30", "250", "300", "1E+30", "Inserire valore maggiore o uguale a zero e non superiore a 100",
-         250, 300, 1.5f},
+        {"R2 after Rmax stored", "500", "999999", "0", oltreR2, 500, 300, 1.5f},
+        {"camber", "250", "300", "150", oltreMonta, 250, 300, 1.5f},
+        {"camber of 1E+30", "250", "300", "1E+30", oltreMonta, 250, 300, 1.5f},
         // The ends of the ranges are accepted.
         {"ends", "100000", "1", "100", nullptr, 100000, 1, 100},
     };

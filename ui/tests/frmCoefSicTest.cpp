@@ -66,12 +66,15 @@ struct CasoErrato
 {
     const char *box; // objectName of the faulty box
     const char *testo;
+    const char *nome; // the factor and its row, as the refusal names the box
 };
 
 const CasoErrato casiErrati[] = {
-    {"txtCoefAz_1", ""},     // an empty box is not a number
-    {"txtCoefAz_2", "1,3a"}, // a number followed by a letter
-    {"txtXOI_5", "abc"},     {"txtX1I_9", " "}, {"txtX2I_14", "0,2,1"},
+    {"txtCoefAz_1", "", "γG1 - Carichi permanenti strutturali"}, // an empty box is not a number
+    {"txtCoefAz_2", "1,3a", "γG2 - Carichi permanenti non strutturali"}, // a number followed by a letter
+    {"txtXOI_5", "abc", "ψ0i - Categoria E - Biblioteche, archivi, magazzini e ambienti ad uso industriale"},
+    {"txtX1I_9", " ", "ψ1i - Categoria I - Coperture praticabili"},
+    {"txtX2I_14", "0,2,1", "ψ2i - Variazioni termiche"},
 };
 
 TEST_F(CoefSicTest, ABadFactorIsRefusedAndNothingIsStored)
@@ -90,7 +93,8 @@ TEST_F(CoefSicTest, ABadFactorIsRefusedAndNothingIsStored)
         w.Command1_Click();
 
         ASSERT_EQ(prompts.messaggi.size(), 1);
-        EXPECT_EQ(prompts.messaggi[0].testo, "Inserire Valore con Formato Numerico corretto.");
+        EXPECT_EQ(prompts.messaggi[0].testo,
+                  u"Inserire "_s + QString::fromUtf8(c.nome) + u" con formato numerico corretto"_s);
         EXPECT_EQ(prompts.messaggi[0].titolo, TitoloProgramma);
         EXPECT_EQ(prompts.messaggi[0].pulsanti, Pulsanti::Ok);
         EXPECT_EQ(prompts.messaggi[0].icona, Icona::Nessuna);

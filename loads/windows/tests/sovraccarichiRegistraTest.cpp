@@ -113,27 +113,33 @@ TEST_F(Sovraccarichi, RegistraStopsAtTheFirstFaultInOrder)
              w.chkPerm[3]->click();
              w.txtPerm[3]->clear();
          },
-         "Inserire Carico Con formato numerico corretto.", "Carichi Permanenti non Strutturali", "txtPerm_3"},
+         "Inserire Carico della voce 3 \"Pavimento in gomma, linoleum, etc\" con formato numerico corretto",
+         "Carichi Permanenti non Strutturali", "txtPerm_3"},
         {"long duration",
          [](sovraccarichi &w) {
              w.chkLD[4]->click();
              w.txtVLD[4]->setText(QStringLiteral("1,2,3"));
          },
-         "Inserire Carico Con formato numerico corretto.", "Carichi Variabili di Lunga Durata", "txtVLD_4"},
+         "Inserire Carico di lunga durata della voce 4 con formato numerico corretto", "Carichi Variabili di Lunga Durata",
+         "txtVLD_4"},
         // The concentrated value is checked once the distributed one passed.
         {"concentrated",
          [](sovraccarichi &w) {
              w.Option1[12]->click();
              w.Text3[12]->setText(QStringLiteral("abc"));
          },
-         "Inserire Carico Concentrato Con formato numerico corretto.", "Carichi Variabili di Media Durata", "Text3_12"},
+         "Inserire Carico Concentrato della riga 12 \"Biblioteche, archivi, magazzini, depositi, laboratori\" con "
+         "formato numerico corretto",
+         "Carichi Variabili di Media Durata", "Text3_12"},
         {"distributed before concentrated",
          [](sovraccarichi &w) {
              w.Option1[12]->click();
              w.Text2[12]->setText(QStringLiteral("x"));
              w.Text3[12]->setText(QStringLiteral("abc"));
          },
-         "Inserire Carico Ripartito Con formato numerico corretto.", "Carichi Variabili di Media Durata", "Text2_12"},
+         "Inserire Carico Ripartito della riga 12 \"Biblioteche, archivi, magazzini, depositi, laboratori\" con "
+         "formato numerico corretto",
+         "Carichi Variabili di Media Durata", "Text2_12"},
         // Numbers a single holds, but no load a floor can carry.
         {"permanent item of 1e30",
          [](sovraccarichi &w) {

@@ -1,0 +1,65 @@
+// A box's text read into a number within its quantity's domain, or the refusal that names
+// the box.
+#include "LetturaCasella.h"
+
+#include <QRegularExpression>
+#include <cmath>
+#include <charconv>
+
+namespace {
+
+// The point form, whole: "[sign]digits[.digits][E|D[sign]digits]", blanks around it;
+// a number too large for a double reads as ±infinity.
+std::optional<double> NumeroPunto(const QString &testo)
+{
+    static const QRegularExpression forma(
+        QStringLiteral("^[+-]?(?:[0-9]+(?:\\.[0-9]*)?|\\.[0-9]+)(?:[EeDd][+-]?[0-9]+)?$"));
+    QString t = testo.trimmed();
+    if (!forma.match(t).hasMatch())
+        return std::nullopt;
+    for (QChar &c : t)
+        if (c == QLatin1Char('D') || c == QLatin1Char('d') || c == QLatin1Char('E'))
+            c = QLatin1Char('e');
+    if (t.startsWith(QLatin1Char('+')))
+        t.remove(0, 1);
+    const QByteArray s = t.toLatin1();
+    double v = 0;
+    const auto [fine, errore] = std::from_chars(s.constData(), s.constData() + s.size(), v);
+    if (errore == std::errc::result_out_of_range) {
+        // Beyond a double: ±infinity, refused as out of limits; below its least value, 0.
+        const bool piccolo = s.contains("e-");
+        const bool negativo = s.startsWith('-');
+        return piccolo ? 0.0 : negativo ? -HUGE_VAL : HUGE_VAL;
+    }
+    if (errore != std::errc() || fine != s.constData() + s.size())
+        return std::nullopt;
+    return v;
+}
+
+} // namespace
+
+QString MessaggioFormato(const QString &nome)
+{
+    return QStringLiteral("Inserire ") + nome + QStringLiteral(" con formato numerico corretto");
+}
+
+LetturaCasella LeggiCasella(const QString &testo, const QString &nome, const Dominio &dominio, SeVuota vuota,
+                            FormaNumero forma)
+{
+    LetturaCasella l;
+    if (vuota == SeVuota::Zero && testo.trimmed().isEmpty())
+        l.m_letto = 0.0;
+    else
+        l.m_letto = forma == FormaNumero::Punto ? NumeroPunto(testo) : NumeroCasella(testo);
+    if (!l.m_letto) {
+        l.m_esito = LetturaCasella::Esito::NonNumero;
+        l.m_rifiuto = MessaggioFormato(nome);
+    } else if (!NelDominio(*l.m_letto, dominio)) {
+        l.m_esito = LetturaCasella::Esito::FuoriDominio;
+        l.m_rifiuto = MessaggioFuoriLimiti(nome, dominio);
+    } else {
+        l.m_esito = LetturaCasella::Esito::Letto;
+        l.m_numero = NumeroControllato(*l.m_letto);
+    }
+    return l;
+}
