@@ -180,7 +180,8 @@ void TipoLinea::impost_TipoLinea(const StiliPredefiniti &stili)
 
 void TipoLinea::set_carattGenLinee(StiliPredefiniti &stili) const
 {
-    stili.spes_Linea = float(Numero(Label1->text(), 0));
+    // The width as the box holds it within its limits, in tenths of a millimetre.
+    stili.spes_Linea = float(m_spessore.valore() * 10);
     stili.col_Linea = qint32(Numero(Label2->text(), 0));
     stili.tipo_Linea = short(TipoContDaSegnaposto(Label8->text()).toInt());
     SalvaStiliImpostazioni(stili, QStringLiteral("Linee"));

@@ -368,7 +368,7 @@ void TipoQuota::impost_TipoQuota(StiliPredefiniti &stili)
 void TipoQuota::set_carattGenQuota(StiliPredefiniti &stili) const
 {
     stili.SimboloQuota_gen = SimboloScelto();
-    stili.DimSimboloQuota_gen = float(Numero(Text1->text()));
+    stili.DimSimboloQuota_gen = float(m_dimSimbolo.valore());
     stili.colQuota_gen = qint32(Numero(Label2->text()));
     stili.CarattereTxtQuota_gen = carattere.nome;
     stili.DimensTxtQuota_gen = qint32(Regionale::ArrotondaPari(carattere.dimensione));

@@ -297,7 +297,7 @@ void TipoSuperficie::set_carattGenSup(StiliPredefiniti &stili) const
     stili.tipo_camp_Sup = short(NumeroO(Label9->text(), 0));
     stili.col_camp_Sup = qint32(NumeroO(Label10->text(), 0));
     stili.col_contorno_Sup = qint32(NumeroO(Label6->text(), 0));
-    stili.spes_contorno_Sup = float(NumeroO(Text1->text(), 0));
+    stili.spes_contorno_Sup = float(m_spessore.valore());
     stili.tipo_contorno_Sup = short(TipoContDaCampione(Label8->text()));
     // The picture chosen for the picture fill goes with the defaults into every new object.
     stili.motivo_camp_Sup = stili.tipo_camp_Sup == 8 ? m_motivo : 0;
