@@ -83,7 +83,7 @@ const Base basi[] = {
     {"Cerchio", "TipoSuperficie", "x1=50,000|y1=60,000|x2=70,000|y2=60,000", {30, 40, 40, 40}, StileSuperficie},
     {"Arco", "TipoLinea", "x1=20|y1=100|x2=80|y2=100|x3=50|y3=70", {20, 70, 60, 60}, StileLinea},
     {"Testo", "TipoTesto", "Testo=Prova|x1=40|y1=50", {40, 50, 25, 10}, StileTesto},
-    {"Testo Esteso", "TipoTesto", "Testo=Prova di un testo\rsu due righe|x1=40|y1=150", {40, 150, 60, 25}, StileTesto},
+    {"Testo Esteso", "TipoTesto", "Testo=Prova di un testo\r\nsu due righe|x1=40|y1=150", {40, 150, 60, 25}, StileTesto},
     {"Polilinea", "TipoLinea", "nVert=3|x1=20,000|y1=200,000|x2=60,000|y2=220,000|x3=100,000|y3=200,000",
      {20, 200, 80, 20}, StileLinea},
     {"Superficie", "TipoSuperficie",

@@ -202,23 +202,32 @@ qint64 ByteBmp(const QByteArray &t)
     return misura > 0 ? inizio + misura : 0;
 }
 
-// Why a file read through does not hold its picture whole, for the formats whose decoders
-// make a picture of a file cut short without an error (a JPEG, a GIF, a BMP), and for a PNG;
-// empty when it does, and for the others, whose decoders refuse such a file themselves.
-QString Tronco(const QByteArray &formato, const Scansioni &scansioni, const TestaECoda &tc, qint64 byte)
+const QString Troncato = QStringLiteral("il file finisce prima della fine dell'immagine (è troncato o danneggiato).");
+
+// Why a JPEG or a PNG file read through does not hold its picture whole, told by its content
+// whatever its name: a JPEG's last scan is not followed by its end (its decoder would fill the rest
+// grey without an error), a PNG has no closing chunk (its decoder refuses it, but its library
+// first writes its own words on the error stream, as it may reading the header). Such a file is
+// not given to a reader at all. Empty for a whole file and for other formats.
+QString TroncoPrimaDellaLettura(const Scansioni &scansioni, const TestaECoda &tc)
 {
-    const QString cut = QStringLiteral("il file finisce prima della fine dell'immagine (è troncato o danneggiato).");
-    if (scansioni.Jpeg() && (formato == "jpeg" || formato == "jpg"))
-        return scansioni.Finito() ? QString() : cut;
+    if (scansioni.Jpeg())
+        return scansioni.Finito() ? QString() : Troncato;
+    if (tc.testa().startsWith("\x89PNG\r\n\x1A\n"))
+        return tc.coda().contains("IEND") ? QString() : Troncato;
+    return QString();
+}
+
+// Why a GIF or a BMP file (`formato`, from its header) does not hold its picture whole: a GIF
+// without its trailer, a BMP shorter than the pixels its header tells. Their decoders make a
+// picture of what there is without an error.
+QString TroncoDopoLIntestazione(const QByteArray &formato, const TestaECoda &tc, qint64 byte)
+{
     if (formato == "gif" && tc.testa().startsWith("GIF8"))
-        return tc.coda().endsWith('\x3B') ? QString() : cut;
-    // The decoder of a PNG refuses a cut file itself, but its library first writes its own words
-    // on the error stream: a file without its closing chunk is not given to it.
-    if (formato == "png" && tc.testa().startsWith("\x89PNG"))
-        return tc.coda().contains("IEND") ? QString() : cut;
+        return tc.coda().endsWith('\x3B') ? QString() : Troncato;
     if (formato == "bmp") {
         const qint64 attesi = ByteBmp(tc.testa());
-        return attesi > 0 && byte < attesi ? cut : QString();
+        return attesi > 0 && byte < attesi ? Troncato : QString();
     }
     return QString();
 }
@@ -276,6 +285,9 @@ FileLetto LeggiFile(const QString &percorso)
         + QLatin1Char('|') + QString::number(byte) + QLatin1Char('|') + QString::number(quint64(hash), 16);
     l.byte = byte;
     l.scansioni = scansioni.Totale();
+    l.tronco = TroncoPrimaDellaLettura(scansioni, testaCoda);
+    if (!l.tronco.isEmpty())
+        return r;
     // Its own size, from its header: what it is drawn at follows from it.
     if (!f.seek(0)) {
         r.errore = ErroreLettura(f);
@@ -286,7 +298,7 @@ FileLetto LeggiFile(const QString &percorso)
     l.nativa = intestazione.size();
     l.formato = intestazione.format();
     l.formatoPixel = intestazione.imageFormat();
-    l.tronco = Tronco(l.formato, scansioni, testaCoda, byte);
+    l.tronco = TroncoDopoLIntestazione(l.formato, testaCoda, byte);
     return r;
 }
 

@@ -100,7 +100,8 @@ TEST(ImmaginiIntere, LaStampaSuPdfDiceLImmagineCheNonSiDecodifica)
         EXPECT_TRUE(e.errori.contains(u"Errore nella stampa dell'Immagine specificata: "_s + file))
             << e.errori.toStdString();
         // Its reason in Italian, not the decoder's English.
-        EXPECT_FALSE(e.errori.contains(u"Unable"_s) || e.errori.contains(u"error"_s)) << e.errori.toStdString();
+        EXPECT_FALSE(e.errori.contains(u"Unable"_s) || e.errori.contains(u"error"_s) || e.errori.contains(u"image"_s))
+            << e.errori.toStdString();
         const int immagini = ImmaginiNelPdf(pdf);
         if (immagini != -1) {
             EXPECT_EQ(immagini, 0);
