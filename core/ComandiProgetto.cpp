@@ -200,10 +200,12 @@ void ApriFileRecente(const QString &percorso)
     if (percorso.trimmed().isEmpty())
         return;
     // Something that is not a regular file is told as what it is, not as missing.
-    if (MotivoFileNominato(percorso, FileNominato::ProgettoRecente).isEmpty() && !QFileInfo(percorso).isFile()) {
+    if (const QString motivo = MotivoFileNominato(percorso, FileNominato::ProgettoRecente);
+        !motivo.isEmpty() || !QFileInfo(percorso).isFile()) {
         Beep();
-        MsgBox(QStringLiteral("File: ") + tra(percorso) + QStringLiteral(" inesistente."), Pulsanti::Ok, Icona::Nessuna,
-               TitoloProgramma);
+        MsgBox(QStringLiteral("File: ") + tra(percorso)
+                   + (motivo.isEmpty() ? QStringLiteral(" inesistente.") : QLatin1Char(' ') + motivo),
+               Pulsanti::Ok, Icona::Nessuna, TitoloProgramma);
         return;
     }
     if (leggibile(percorso, FileNominato::ProgettoRecente))

@@ -49,8 +49,9 @@ TEST_F(ComandiProgettoTest, RecentFileMissingOrNotAFile)
         QString messaggio;
     } casi[] = {
         {percorso("sparito.ORX"), "File: \"" + percorso("sparito.ORX") + "\" inesistente."},
-        // A folder with a project's name is no file either.
-        {percorso("cartella.ORX"), "File: \"" + percorso("cartella.ORX") + "\" inesistente."},
+        // A folder with a project's name is no file either: told as what it is.
+        {percorso("cartella.ORX"), "File: \"" + percorso("cartella.ORX")
+                                       + "\" non è un file regolare (è una cartella): non si legge come progetto."},
     };
     for (const auto &c : casi) {
         prompts.messaggi.clear();
