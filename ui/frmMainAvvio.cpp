@@ -29,15 +29,6 @@
 #include "platform/Prompts.h"
 #include "platform/SettingsStore.h"
 
-namespace {
-
-QString tra(const QString &s)
-{
-    return QLatin1Char('"') + s + QLatin1Char('"');
-}
-
-} // namespace
-
 void frmMain::mostra(const OpzioniAvvio &opzioni)
 {
     m_avvio = opzioni;
