@@ -292,7 +292,7 @@ std::optional<CaricoNonAggiornato> NeveNonAggiornata(const ModOrvantoSL &p)
     // The registered shape coefficient is the one computed with (the report prints both).
     const bool forma = Format(p.CoefFormaNeve, QStringLiteral("#0.00"))
         == Format(NumeroOZero(CoefficienteFormaDelProgetto(p)), QStringLiteral("#0.00"));
-    if (r.calcolato && forma && StessaDescrizione(p.DescrCaricoNeve, r.descrizione)
+    if (r.calcolato() && forma && StessaDescrizione(p.DescrCaricoNeve, r.descrizione)
         && DueDecimali(p.CaricoNeve) == r.testoQs)
         return std::nullopt;
 
@@ -327,15 +327,15 @@ std::optional<CaricoNonAggiornato> NeveNonAggiornata(const ModOrvantoSL &p)
                 + QStringLiteral(" sia stato scelto per l'inclinazione di ") + inclinazione
                 + QStringLiteral(": il pulsante \"*\" lo propone nella finestra del Carico da neve, da confermare "
                                  "con \"Applica\" o da correggere.");
-            if (registrata.calcolato)
+            if (registrata.calcolato())
                 conferma += QStringLiteral(" Con μ1 = ") + registrato
                     + QStringLiteral(" e i valori del progetto il Carico da neve è ") + registrata.testoQs
                     + QStringLiteral(" kN/m².");
-            return Descrivi(true, p, p.CaricoNeve, cambiati, registrata.calcolato ? registrata.testoQs : QString(),
+            return Descrivi(true, p, p.CaricoNeve, cambiati, registrata.calcolato() ? registrata.testoQs : QString(),
                             conferma);
         }
     }
-    return Descrivi(true, p, p.CaricoNeve, cambiati, r.calcolato ? r.testoQs : QString());
+    return Descrivi(true, p, p.CaricoNeve, cambiati, r.calcolato() ? r.testoQs : QString());
 }
 
 std::optional<CaricoNonAggiornato> VentoNonAggiornato(const ModOrvantoSL &p)
@@ -350,7 +350,7 @@ std::optional<CaricoNonAggiornato> VentoNonAggiornato(const ModOrvantoSL &p)
     QStringList cambiati;
     if (const auto a = CambiatoNoto(p, V::Altitudine, false)) {
         cambiati << *a;
-    } else if (!ValoreDelCalcolo(p, V::Altitudine, false) && r.inputValidi) {
+    } else if (!ValoreDelCalcolo(p, V::Altitudine, false) && r.inputValidi()) {
         // Not known: the reference velocity and the exposure category registered with the
         // load, which the altitude gives.
         const bool velocita = DueDecimali(p.VelRif) != DueDecimali(r.vb);

@@ -177,15 +177,9 @@ QString ErroreCasellaNeve(const FinestraNeve &f, QString FinestraNeve::*campo)
 
 namespace {
 
-// The snow window's numbers, each checked against its domain.
-struct IngressiNeve
-{
-    NumeroControllato as, ce, ct, mu;
-};
-
 void CalcolaNeve(ZonaNeve zona, const IngressiNeve &i, RisultatoNeve &r)
 {
-    r.calcolato = true;
+    r.letti = i;
     r.as = i.as.singolo();
     r.ce = i.ce.singolo();
     r.ct = i.ct.singolo();
@@ -272,7 +266,7 @@ ConsegnaNeve ApplicaNeve(const FinestraNeve &f, const RisultatoNeve &ultimo, qin
     const auto altitudine = NumeroTesto(f.altitudine);
     // An altitude the formulas do not take is said as such, before any comparison with the
     // wind load's.
-    if (!ultimo.calcolato && ultimo.campoErrato == &FinestraNeve::altitudine)
+    if (!ultimo.calcolato() && ultimo.campoErrato == &FinestraNeve::altitudine)
         return Rifiuto(ultimo);
     if (ConVento == 1 && altitudine && Hsl != 0 && *altitudine != Hsl) {
         c.rifiutata = true;
@@ -283,7 +277,7 @@ ConsegnaNeve ApplicaNeve(const FinestraNeve &f, const RisultatoNeve &ultimo, qin
             + Format(Hsl, QStringLiteral("##0.00"));
         return c;
     }
-    if (!ultimo.calcolato)
+    if (!ultimo.calcolato())
         return Rifiuto(ultimo);
     if (altitudine) {
         c.impostaHsl = true;

@@ -5,9 +5,11 @@
 // the window shows.
 
 #include <QString>
+#include <optional>
 #include <span>
 
 #include "core/DominiValori.h"
+#include "core/LetturaCasella.h"
 
 enum class ZonaNeve
 {
@@ -93,12 +95,20 @@ std::span<const CasellaNeve> CoefficientiNeve();
 // The altitude box's row, the one ControllaAltitudineNeve checks against.
 const CasellaNeve &AltitudineNeve();
 
+// The snow window's numbers, each read from its box and checked against its domain.
+struct IngressiNeve
+{
+    NumeroControllato as, ce, ct, mu;
+};
+
 struct RisultatoNeve
 {
-    // False when an input has a fault (ErroreCasellaNeve, in the order altitude, CE, Ct,
-    // μ1): then `errore` holds the message, `campoErrato` names the input, and no load is
-    // given (every text below is empty).
-    bool calcolato = false;
+    // The inputs the calculation ran with; none when an input has a fault
+    // (ErroreCasellaNeve, in the order altitude, CE, Ct, μ1): then `errore` holds the
+    // message, `campoErrato` names the input, and no load is given (every text below is
+    // empty).
+    std::optional<IngressiNeve> letti;
+    bool calcolato() const { return letti.has_value(); }
     QString errore;
     QString FinestraNeve::*campoErrato = nullptr;
 

@@ -199,12 +199,6 @@ std::span<const CasellaVento> CaselleVento()
 
 namespace {
 
-// The wind window's numbers, each checked against its domain.
-struct IngressiVento
-{
-    NumeroControllato as, z, d, ct, cd, cp;
-};
-
 void CalcolaVento(const FinestraVento &f, const IngressiVento &i, RisultatoVento &r)
 {
     r.as = i.as.singolo();
@@ -213,7 +207,7 @@ void CalcolaVento(const FinestraVento &f, const IngressiVento &i, RisultatoVento
     r.ct = i.ct.singolo();
     r.cd = i.cd.singolo();
     r.cp = i.cp.singolo();
-    r.inputValidi = true;
+    r.letti = i;
 
     r.zona = f.zona >= 1 && f.zona <= 9 ? f.zona : 4;
     r.classe = ClasseDaTesto(f.classe).value_or(QStringLiteral("D"));
@@ -300,7 +294,7 @@ ConsegnaVento ApplicaVento(const RisultatoVento &r, const QString &testoAltitudi
     const auto altitudine = NumeroTesto(testoAltitudine);
     // An altitude the formulas do not take is said as such, before any comparison with the
     // snow load's.
-    const bool altitudineErrata = !r.inputValidi && r.campoErrato == &FinestraVento::altitudine;
+    const bool altitudineErrata = !r.inputValidi() && r.campoErrato == &FinestraVento::altitudine;
     if (!altitudineErrata && ConNeve == 1 && altitudine && Hsl != 0 && *altitudine != Hsl) {
         c.rifiutata = true;
         c.titolo = QStringLiteral("Errore Altezza Livello Mare");

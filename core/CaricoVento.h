@@ -10,6 +10,7 @@
 #include <span>
 
 #include "core/DominiValori.h"
+#include "core/LetturaCasella.h"
 
 // Constants of a wind zone (1 to 9): basic velocity vb0 (m/s), altitude a0 (m), ka.
 struct ZonaVento
@@ -76,11 +77,18 @@ struct CasellaVento
 };
 std::span<const CasellaVento> CaselleVento();
 
+// The wind window's numbers, each read from its box and checked against its domain.
+struct IngressiVento
+{
+    NumeroControllato as, z, d, ct, cd, cp;
+};
+
 struct RisultatoVento
 {
-    // The first input that is no number, or out of its range, stops the calculation: the
-    // input and the message.
-    bool inputValidi = false;
+    // The inputs the calculation ran with. The first input that is no number, or out of
+    // its range, stops the calculation: none, the input and the message.
+    std::optional<IngressiVento> letti;
+    bool inputValidi() const { return letti.has_value(); }
     QString FinestraVento::*campoErrato = nullptr;
     QString erroreInput;
 

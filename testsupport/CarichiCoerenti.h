@@ -27,10 +27,10 @@ inline void ImpostaNeveCoerente(ModOrvantoSL &p, float qs)
     p.CoefFormaNeve = forma.mu;
     p.CoefEsposizione = 1;
     const RisultatoNeve unitario = NeveDelProgetto(p);
-    ASSERT_TRUE(unitario.calcolato);
+    ASSERT_TRUE(unitario.calcolato());
     p.CoefEsposizione = qs / unitario.qs;
     const RisultatoNeve r = NeveDelProgetto(p);
-    ASSERT_TRUE(r.calcolato);
+    ASSERT_TRUE(r.calcolato());
     ASSERT_EQ(r.testoQs, Regionale::Format(qs, QStringLiteral("##0.00")));
     p.DescrCaricoNeve = r.descrizione;
     p.CaricoNeve = qs;

@@ -355,7 +355,7 @@ TEST(AnalisiCarichi, SilentRecomputeOfSnowAndWind)
     // A negative altitude in the record gives no load, not the zone's constant.
     p.Hsl = -10;
     n = ImpostaCarNeve(p, b);
-    EXPECT_FALSE(n.calcolato);
+    EXPECT_FALSE(n.calcolato());
     EXPECT_TRUE(b.descrizioneNeve.isEmpty() && b.caricoNeve.isEmpty());
 
     // Wind with a class and distance that give no category: no pressure, a message.

@@ -19,7 +19,7 @@ FinestraNeve Finestra(ZonaNeve zona, const QString &as, const QString &mu = QStr
 TEST(CaricoNeve, WorkedExamples)
 {
     const RisultatoNeve ii = Calcola_qs(Finestra(ZonaNeve::II, QStringLiteral("750")));
-    ASSERT_TRUE(ii.calcolato);
+    ASSERT_TRUE(ii.calcolato());
     EXPECT_EQ(ii.lineaQsk, QStringLiteral("0,85·[1+(750/481)²] = 2,92 kN/mq"));
     EXPECT_EQ(ii.testoQsk, QStringLiteral("2,92"));
     EXPECT_EQ(ii.descrizione, QStringLiteral("0,80·[0,85·[1+(750/481)²]]·1,00·1,00 = 2,33 kN/mq"));
@@ -58,7 +58,7 @@ TEST(CaricoNeve, EveryZoneAroundTheAltitudeThreshold)
     };
     for (const auto &c : casi) {
         const RisultatoNeve r = Calcola_qs(Finestra(c.zona, QString::fromLatin1(c.as)));
-        ASSERT_TRUE(r.calcolato) << c.as;
+        ASSERT_TRUE(r.calcolato()) << c.as;
         EXPECT_NEAR(r.qsk, c.qsk, 2e-5) << c.formula;
         EXPECT_EQ(r.formulaQsk, QString::fromUtf8(c.formula));
         EXPECT_NEAR(r.qs, 0.8f * c.qsk, 2e-5) << c.formula;
@@ -99,7 +99,7 @@ TEST(CaricoNeve, AltitudeOutsideTheFormulasGivesItsMessageAndNoLoad)
         const RisultatoNeve r = Calcola_qs(Finestra(ZonaNeve::IAlpina, QString::fromLatin1(c.as)));
         const bool conCarico =
             c.esito == ControlloAltitudine::Esito::Vuota || c.esito == ControlloAltitudine::Esito::Valida;
-        EXPECT_EQ(r.calcolato, conCarico) << c.as;
+        EXPECT_EQ(r.calcolato(), conCarico) << c.as;
         if (!conCarico) {
             EXPECT_EQ(r.errore, QString::fromUtf8(c.messaggio));
             EXPECT_TRUE(r.testoQs.isEmpty() && r.descrizione.isEmpty()) << c.as;
@@ -182,7 +182,7 @@ TEST(CaricoNeve, ExposureAndThermalCoefficientsMultiply)
         FinestraNeve g = Finestra(ZonaNeve::III, QStringLiteral("100"), QStringLiteral("0,8"));
         g.*c.box = QString::fromLatin1(c.testo);
         const RisultatoNeve r = Calcola_qs(g);
-        EXPECT_EQ(r.calcolato, !c.rifiutato) << c.testo;
+        EXPECT_EQ(r.calcolato(), !c.rifiutato) << c.testo;
         if (!c.rifiutato)
             continue;
         EXPECT_EQ(r.errore, QString::fromUtf8(c.messaggio)) << c.testo;

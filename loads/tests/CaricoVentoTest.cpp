@@ -16,7 +16,7 @@ TEST(CaricoVento, CheckedExample)
 {
     // Zone 4, 750 m, class D, 50 km from the sea, z = 4 m, cp 0,40 (the window's design values).
     const RisultatoVento r = Calcola_P(FinestraVento{});
-    ASSERT_TRUE(r.inputValidi);
+    ASSERT_TRUE(r.inputValidi());
     ASSERT_TRUE(r.completo);
     EXPECT_EQ(Format(r.ca, QStringLiteral("0.00")), QStringLiteral("1,18"));
     EXPECT_EQ(r.testoVb, QStringLiteral("33,04"));
@@ -218,7 +218,7 @@ TEST(CaricoVento, NoCategoryGivesAMessageAndNoPressure)
     f.classe = QStringLiteral("B");
     f.distanzaMare = QStringLiteral("0");
     const RisultatoVento r = Calcola_P(f);
-    EXPECT_TRUE(r.inputValidi);
+    EXPECT_TRUE(r.inputValidi());
     EXPECT_FALSE(r.completo);
     EXPECT_TRUE(r.testoCategoria.isEmpty());
     EXPECT_TRUE(r.descrizione.isEmpty());
@@ -255,7 +255,7 @@ TEST(CaricoVento, InputChecksStopAtTheFirstBadBox)
             for (size_t j = i; j < std::size(casi); ++j)
                 f.*casi[j].box = QString::fromLatin1(cattivo);
             const RisultatoVento r = Calcola_P(f);
-            EXPECT_FALSE(r.inputValidi);
+            EXPECT_FALSE(r.inputValidi());
             EXPECT_EQ(r.campoErrato, casi[i].box) << cattivo;
             EXPECT_EQ(r.erroreInput, QString::fromUtf8(casi[i].messaggio));
             EXPECT_TRUE(r.lineaQr.isEmpty() && r.descrizione.isEmpty() && r.testoP.isEmpty() && r.testoQr.isEmpty());
@@ -303,11 +303,11 @@ TEST(CaricoVento, NumbersOutsideTheirRangeStopTheCalculation)
         f.*c.box = QString::fromLatin1(c.testo);
         const RisultatoVento r = Calcola_P(f);
         if (!c.rifiutato) {
-            EXPECT_TRUE(r.inputValidi) << c.testo;
+            EXPECT_TRUE(r.inputValidi()) << c.testo;
             EXPECT_TRUE(std::isfinite(r.p)) << c.testo;
             continue;
         }
-        EXPECT_FALSE(r.inputValidi) << c.testo;
+        EXPECT_FALSE(r.inputValidi()) << c.testo;
         EXPECT_EQ(r.campoErrato, c.box) << c.testo;
         EXPECT_EQ(r.erroreInput, QString::fromUtf8(c.messaggio)) << c.testo;
         EXPECT_TRUE(r.descrizione.isEmpty() && r.testoP.isEmpty()) << c.testo;

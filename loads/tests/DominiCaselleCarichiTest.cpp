@@ -53,14 +53,14 @@ TEST(DominiCaselleCarichi, EveryWindBoxAtAndBeyondItsBounds)
             FinestraVento f;
             f.*c.campo = t;
             const RisultatoVento r = Calcola_P(f);
-            EXPECT_TRUE(r.inputValidi) << r.erroreInput.toStdString();
+            EXPECT_TRUE(r.inputValidi()) << r.erroreInput.toStdString();
         }
         for (const QString &t : l.rifiutati) {
             SCOPED_TRACE(std::string(c.grandezza) + " = " + t.toStdString() + " (refused)");
             FinestraVento f;
             f.*c.campo = t;
             const RisultatoVento r = Calcola_P(f);
-            EXPECT_FALSE(r.inputValidi);
+            EXPECT_FALSE(r.inputValidi());
             EXPECT_EQ(r.campoErrato, c.campo);
             EXPECT_EQ(r.erroreInput, MessaggioFuoriLimiti(QString::fromUtf8(c.grandezza), c.dominio));
         }
@@ -76,14 +76,14 @@ TEST(DominiCaselleCarichi, EverySnowBoxAtAndBeyondItsBounds)
             FinestraNeve f;
             f.*c.campo = t;
             EXPECT_TRUE(ErroreCasellaNeve(f, c.campo).isEmpty());
-            EXPECT_TRUE(Calcola_qs(f).calcolato);
+            EXPECT_TRUE(Calcola_qs(f).calcolato());
         }
         for (const QString &t : l.rifiutati) {
             SCOPED_TRACE(std::string(c.grandezza) + " = " + t.toStdString() + " (refused)");
             FinestraNeve f;
             f.*c.campo = t;
             EXPECT_EQ(ErroreCasellaNeve(f, c.campo), MessaggioFuoriLimiti(QString::fromUtf8(c.grandezza), c.dominio));
-            EXPECT_FALSE(Calcola_qs(f).calcolato);
+            EXPECT_FALSE(Calcola_qs(f).calcolato());
         }
     }
     // The altitude: its bounds, and beyond them (below 0 has a message of its own).
@@ -211,7 +211,7 @@ TEST(DominiCaselleCarichi, EverySnowAndWindBoxFillsTheRecordItsRowNames)
             FinestraNeve f;
             f.coefficienteForma = QStringLiteral("0,8");
             f.*c.campo = TestoNumero(v);
-            ASSERT_TRUE(Calcola_qs(f).calcolato) << TestoNumero(v).toStdString();
+            ASSERT_TRUE(Calcola_qs(f).calcolato()) << TestoNumero(v).toStdString();
             record << RecordDi(FileDopoConsegna(&f, nullptr), c.record);
         }
         EXPECT_NE(record[0], record[1]) << "record " << c.record << " holds the same for both values";
@@ -222,7 +222,7 @@ TEST(DominiCaselleCarichi, EverySnowAndWindBoxFillsTheRecordItsRowNames)
         for (double v : DueValori(c.dominio)) {
             FinestraVento f;
             f.*c.campo = TestoNumero(v);
-            ASSERT_TRUE(Calcola_P(f).inputValidi) << TestoNumero(v).toStdString();
+            ASSERT_TRUE(Calcola_P(f).inputValidi()) << TestoNumero(v).toStdString();
             record << RecordDi(FileDopoConsegna(nullptr, &f), c.record);
         }
         EXPECT_NE(record[0], record[1]) << "record " << c.record << " holds the same for both values";

@@ -279,10 +279,10 @@ void sovrcar_neve::Calcola_qs()
     // A box with a fault leaves no stale result on show.
     Text6->setText(r.lineaQsk);
     Text6->setCursorPosition(Text6->text().size());
-    Text2->setText(r.calcolato ? r.testoQsk : QString());
+    Text2->setText(r.calcolato() ? r.testoQsk : QString());
     Text8->setText(r.descrizione);
     Text8->setCursorPosition(Text8->text().size());
-    Text1->setText(r.calcolato ? r.testoQs : QString());
+    Text1->setText(r.calcolato() ? r.testoQs : QString());
 }
 
 void sovrcar_neve::DeterminaMiu()

@@ -280,7 +280,7 @@ void sovrcar_vento::Calcola_P()
 
     m_ultimo = ::Calcola_P(Ingressi());
     const RisultatoVento &r = m_ultimo;
-    if (!r.inputValidi)
+    if (!r.inputValidi())
         return;
     Text10->setText(r.testoVb);
     Text11->setText(r.testoCategoria);
@@ -317,7 +317,7 @@ void sovrcar_vento::ControllaCasella(QLineEdit *box)
         FinestraVento f;
         f.*campo = box->text();
         const RisultatoVento r = ::Calcola_P(f);
-        if (r.inputValidi || r.campoErrato != campo)
+        if (r.inputValidi() || r.campoErrato != campo)
             return;
         Beep();
         MsgBox(r.erroreInput, Pulsanti::Ok, Icona::Nessuna, TitoloProgramma);
@@ -349,7 +349,7 @@ void sovrcar_vento::Command1_Click()
         const bool altitudine = c.titolo == QLatin1String("Errore Altezza Livello Mare");
         if (QLineEdit *errata = casella(m_ultimo.campoErrato); !altitudine && errata)
             box = errata;
-        else if (!altitudine && m_ultimo.inputValidi)
+        else if (!altitudine && m_ultimo.inputValidi())
             box = Text4;
         rifiuta(c.titolo, c.messaggio, box);
         return;

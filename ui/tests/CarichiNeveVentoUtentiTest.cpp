@@ -76,7 +76,7 @@ bool NeveFresca(const ModOrvantoSL &p)
     if (p.ConNeve != 1 && p.CaricoNeve == 0)
         return true;
     const RisultatoNeve r = NeveFresca(p, p.Hsl);
-    return r.calcolato && r.descrizione == p.DescrCaricoNeve && r.testoQs == Due(p.CaricoNeve)
+    return r.calcolato() && r.descrizione == p.DescrCaricoNeve && r.testoQs == Due(p.CaricoNeve)
         && Format(p.CoefFormaNeve, QStringLiteral("#0.00")) == DeterminaMiu(TestoNumero(p.InclinazioneSolaio),
                                                                             p.Parapetto == 1, p.NumFalde == 2)
                                                                    .coefficienteForma;

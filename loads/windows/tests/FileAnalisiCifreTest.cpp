@@ -26,7 +26,7 @@ void RigheDaiValori(DatiFileAnalisi &d, const ModOrvantoSL &progetto, bool caric
     n.esposizione = TestoNumero(d.CoefEsposizione);
     n.coefficienteTermico = TestoNumero(d.CoefTermico);
     const RisultatoNeve rn = Calcola_qs(n);
-    ASSERT_TRUE(rn.calcolato);
+    ASSERT_TRUE(rn.calcolato());
     d.DescrCaricoNeve = rn.descrizione;
     if (!caricoNeve)
         d.CaricoNeve = rn.qs;

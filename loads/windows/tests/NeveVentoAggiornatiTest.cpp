@@ -184,7 +184,7 @@ TEST_F(NeveVentoAggiornati, NoLoadIsRegisteredWithValuesItWasNotComputedWith)
                     // The load of the project's values, with its own description.
                     if (neve) {
                         const RisultatoNeve r = NeveFresca(Prog);
-                        ASSERT_TRUE(r.calcolato);
+                        ASSERT_TRUE(r.calcolato());
                         EXPECT_EQ(Format(Prog.CaricoNeve, QStringLiteral("##0.00")), r.testoQs);
                         EXPECT_EQ(Prog.DescrCaricoNeve, r.descrizione);
                     } else {

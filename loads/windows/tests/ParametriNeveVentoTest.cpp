@@ -135,7 +135,7 @@ protected:
         p.Parapetto = 0;
         p.CoefFormaNeve = 0.4f;
         const RisultatoNeve n = NeveDelProgetto(p);
-        ASSERT_TRUE(n.calcolato);
+        ASSERT_TRUE(n.calcolato());
         p.ConNeve = 1;
         p.DescrCaricoNeve = n.descrizione;
         p.CaricoNeve = n.qs;
