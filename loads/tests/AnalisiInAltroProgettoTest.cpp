@@ -46,7 +46,7 @@ void CalcolaNeve(ModOrvantoSL &p)
     p.CalcoloNeveVento.altitudineNeve = p.Hsl;
     p.CalcoloNeveVento.inclinazioneNeve = p.InclinazioneSolaio;
     const RisultatoNeve r = NeveDelProgetto(p);
-    ASSERT_TRUE(r.calcolato);
+    ASSERT_TRUE(r.calcolato());
     p.DescrCaricoNeve = r.descrizione;
     p.CaricoNeve = NumeroOZero(r.testoQs); // as the window hands it over
 }

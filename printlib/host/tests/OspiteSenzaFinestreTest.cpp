@@ -120,8 +120,9 @@ TEST(OspiteSenzaFinestre, IlPdfSuUnCollegamentoVaDoveEssoPorta)
         ASSERT_TRUE(dir.isValid());
         ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("dest")) && QDir(dir.path()).mkpath(QStringLiteral("sub")));
         const QString file = dir.filePath(QStringLiteral("dest/vero.pdf"));
-        if (c.fileEsiste)
+        if (c.fileEsiste) {
             ASSERT_NO_FATAL_FAILURE(Scrivi(file, "vecchio"));
+        }
         const bool relativo = QString::fromUtf8(c.caso).contains(QStringLiteral("relativo"));
         QStringList catena = c.collegamenti;
         for (qsizetype i = 0; i < catena.size(); ++i) {
