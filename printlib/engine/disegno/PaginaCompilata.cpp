@@ -165,8 +165,8 @@ std::optional<PaginaCompilata::Letto> PaginaCompilata::LeggiComando(double altez
                                                                     int tipo, qint64 &elementi, qint64 &letti,
                                                                     qint64 &perCopia, bool applica)
 {
-    // Its walk is charged when it is drawn from it; a command left to its renderer is charged as
-    // its renderer reads it. What it costs is given in `letti`, charged here with `applica`.
+    // Its walk is charged once it reads, before the page's budget opens; a command left to its
+    // renderer is charged as its renderer reads it. What it costs is given in `letti`, charged here with `applica`.
     LettureInSospeso sospese;
     const CampiComando campi(specifica);
     // A value beyond the limits is its renderer's to report.
