@@ -6,7 +6,9 @@
 #include "DispatchComandi.h"
 #include "LavoroPagina.h"
 #include "LettoriComando.h"
+#include "LetturaComando.h"
 #include "LimitiValori.h"
+#include "VerticiComando.h"
 
 #include <QSemaphore>
 #include <QSet>
@@ -162,24 +164,16 @@ PaginaCompilata::Letto PaginaCompilata::Leggi(double altezzaUtile, int tipo, con
 }
 
 std::optional<PaginaCompilata::Letto> PaginaCompilata::LeggiComando(double altezzaUtile, const QString &specifica,
-                                                                    int tipo, qint64 &elementi, qint64 &letti,
-                                                                    qint64 &perCopia, bool applica)
+                                                                    int tipo, qint64 &elementi)
 {
-    // Its walk is charged when it is drawn from it; a command left to its renderer is charged as
-    // its renderer reads it. What it costs is given in `letti`, charged here with `applica`.
-    LettureInSospeso sospese;
+    // Held, and never charged: the page is charged for its strings as its renderers read them.
+    const LettureInSospeso sospese;
     const CampiComando campi(specifica);
     // A value beyond the limits is its renderer's to report.
     if (campi.OltreILimiti(NomeDi(Tipo(tipo)).limiti))
         return std::nullopt;
     try {
-        Letto letto = Leggi(altezzaUtile, tipo, campi, elementi);
-        letti = sospese.Sospese();
-        // A copy of the string reads it again but for its walks, which its renderers make once.
-        perCopia = letti - campi.Letti();
-        if (applica)
-            sospese.Applica();
-        return letto;
+        return Leggi(altezzaUtile, tipo, campi, elementi);
     } catch (const ComandoNonCompilato &) {
         return std::nullopt;
     }
@@ -197,7 +191,7 @@ constexpr size_t ComandiPerTurno = 256;
 void PaginaCompilata::LeggiInParallelo(double altezzaUtile, const QList<ClsComandi> &comandi,
                                        const std::vector<std::pair<qsizetype, int>> &daLeggere)
 {
-    std::vector<qint64> elementi(daLeggere.size(), -1), letti(daLeggere.size(), 0), perCopia(daLeggere.size(), 0);
+    std::vector<qint64> elementi(daLeggere.size(), -1);
     std::atomic<size_t> prossimo{0};
     const size_t turni = (daLeggere.size() + ComandiPerTurno - 1) / ComandiPerTurno;
     const auto leggi = [&] {
@@ -206,8 +200,7 @@ void PaginaCompilata::LeggiInParallelo(double altezzaUtile, const QList<ClsComan
                 const auto [k, tipo] = daLeggere[i];
                 try {
                     if (std::optional<Letto> letto =
-                            LeggiComando(altezzaUtile, comandi.at(k).StringaComando, tipo, elementi[i], letti[i],
-                                         perCopia[i], false))
+                            LeggiComando(altezzaUtile, comandi.at(k).StringaComando, tipo, elementi[i]))
                         m_letti[size_t(k)] = std::move(*letto);
                     else
                         elementi[i] = -1;
@@ -233,14 +226,9 @@ void PaginaCompilata::LeggiInParallelo(double altezzaUtile, const QList<ClsComan
     }
     leggi();
     finiti.acquire(avviati);
-    // Charged here, in the page's order, as each would be read alone.
     for (size_t i = 0; i < daLeggere.size(); ++i)
-        if (elementi[i] >= 0) {
-            const size_t k = size_t(daLeggere[i].first);
-            m_elementi[qsizetype(k)] = elementi[i];
-            m_letti_carico[k] = perCopia[i];
-            ContaCaratteriLetti(letti[i]);
-        }
+        if (elementi[i] >= 0)
+            m_elementi[daLeggere[i].first] = elementi[i];
 }
 
 namespace {
@@ -264,6 +252,12 @@ PaginaCompilata::~PaginaCompilata()
         riserva.push_back(std::move(m_letti));
 }
 
+// The page is charged for reading its strings as its renderers would charge it, whichever way a
+// command is drawn: the count before drawing walks every string once for the page, before the
+// page's budget opens (ElementiOggetto, its reading kept for the page: one string shared by
+// copies or by several kinds is walked once), and what a renderer reads again as it draws (a
+// polygon's vertex fields) is charged to the budget as each command is drawn (Disegna). The
+// reading made here, ahead, is charged to nothing.
 PaginaCompilata::PaginaCompilata(clsModStampa &cls, const QList<ClsComandi> &comandi)
 {
     m_elementi.fill(-1, comandi.size());
@@ -305,36 +299,25 @@ PaginaCompilata::PaginaCompilata(clsModStampa &cls, const QList<ClsComandi> &com
         daLeggere.emplace_back(k, int(nome->tipo));
     }
     m_altezzaUtile = AltezzaUtileMm(cls);
-    m_letti_carico.assign(size_t(comandi.size()), 0);
     if (daLeggere.size() >= ComandiInParallelo) {
         LeggiInParallelo(m_altezzaUtile, comandi, daLeggere);
     } else {
         LeggiInOrdine(comandi, daLeggere);
     }
-    // A copy costs what its renderers would read again for it: its vertices, counted and drawn
-    // (the reading of the string itself, its walk, is its first one's).
     for (const auto &[k, primo] : copie) {
         m_letti[size_t(k)] = Copia{primo};
         m_elementi[k] = m_elementi[primo];
-        if (m_elementi[primo] >= 0)
-            ContaCaratteriLetti(m_letti_carico[size_t(primo)]);
     }
-    m_letti_carico.clear();
 }
 
 void PaginaCompilata::LeggiInOrdine(const QList<ClsComandi> &comandi,
                                     const std::vector<std::pair<qsizetype, int>> &daLeggere)
 {
     for (const auto &[k, tipo] : daLeggere) {
-        // Every command is read now, before the page's budget opens, as its renderer's string is
-        // walked by the count before drawing: a reading made while the page draws would be charged
-        // to its budget, and cut a page its renderers draw whole.
-        qint64 elementi = -1, letti = 0, perCopia = 0;
-        if (std::optional<Letto> letto =
-                LeggiComando(m_altezzaUtile, comandi.at(k).StringaComando, tipo, elementi, letti, perCopia, true)) {
+        qint64 elementi = -1;
+        if (std::optional<Letto> letto = LeggiComando(m_altezzaUtile, comandi.at(k).StringaComando, tipo, elementi)) {
             m_letti[size_t(k)] = std::move(*letto);
             m_elementi[k] = elementi;
-            m_letti_carico[size_t(k)] = perCopia;
         }
     }
 }
@@ -369,6 +352,13 @@ bool PaginaCompilata::Disegna(clsModStampa &cls, qsizetype k, const ClsComandi &
     // A command drawn in one frame is told with its own string (Segnala), as ComandoInDisegno
     // would have it.
     EseguiCorpo(cls, nome.primaRiga, s, [&](Cornice &c) {
+        // What its renderer reads again as it draws, charged as it charges it: a polygon's vertex
+        // fields, from the page's reading of its string.
+        const bool rettangolo = std::holds_alternative<DatiRettangolo>(letto);
+        if (rettangolo || std::holds_alternative<DatiPolilinea>(letto) || std::holds_alternative<DatiSuperficie>(letto)) {
+            const LetturaComando lettura(s);
+            NumeroPuntiPoligono(s, rettangolo ? 4 : LeggiIntero(s, QStringLiteral("|nVert=")));
+        }
         std::visit(
             [&](const auto &d) {
                 using D = std::decay_t<decltype(d)>;

@@ -158,18 +158,16 @@ private:
     using Letto = std::variant<std::monostate, Copia, DatiLinea, DatiPolilinea, DatiSuperficie,
                                DatiRettangolo, DatiCerchio, DatiTesto, DatiQuota, DatiTestoEsteso>;
     static Letto Leggi(double altezzaUtile, int tipo, const CampiComando &campi, qint64 &elementi);
-    // The command read, what its reading cost given in `letti` (and what a copy's costs in
-    // `perCopia`) and charged with `applica`; nothing, nothing charged, when its renderer is to draw
-    // it. `altezzaUtile`: the output's (AltezzaUtileMm).
+    // The command read, or nothing when its renderer is to draw it; its reading is charged to
+    // nothing (see PaginaCompilata's constructor). `altezzaUtile`: the output's (AltezzaUtileMm).
     static std::optional<Letto> LeggiComando(double altezzaUtile, const QString &specifica, int tipo,
-                                             qint64 &elementi, qint64 &letti, qint64 &perCopia, bool applica);
+                                             qint64 &elementi);
     // The commands `daLeggere` (index, kind) read one after the other.
     void LeggiInOrdine(const QList<ClsComandi> &comandi, const std::vector<std::pair<qsizetype, int>> &daLeggere);
-    // The commands `daLeggere` (index, kind) read by several threads, then charged in order.
+    // The commands `daLeggere` (index, kind) read by several threads.
     void LeggiInParallelo(double altezzaUtile, const QList<ClsComandi> &comandi,
                           const std::vector<std::pair<qsizetype, int>> &daLeggere);
     std::vector<Letto> m_letti;
     QList<qint64> m_elementi;
     double m_altezzaUtile = 0.0;
-    std::vector<qint64> m_letti_carico; // while reading: what a copy of each command read costs
 };

@@ -4,9 +4,10 @@
 // page leaves those kinds to their renderers). Over every common kind, values at and past their
 // limits, numbers grouped by blanks or points, strings of many lengths up to the page's reading
 // budget, copies of a string, one string under two kinds, and pages mixing kinds read ahead with
-// kinds always left to their renderers around 1,024 strings: the same pixels on the preview and on
-// the bitmap, the same boxes and the same verdict; and pages of long strings no more charged to the
-// page's reading budget than the renderers charge it.
+// kinds always left to their renderers around 1,024 strings: the same pixels on the preview, on
+// the bitmap and on the printed PDF, the same boxes and the same verdict, and the same reading:
+// as many characters read, and as many of them charged to the page's reading budget, on every
+// page.
 #include "CaratteriLetti.h"
 #include "DispatchComandi.h"
 #include "EsportaBMP.h"
@@ -14,6 +15,7 @@
 #include "LetturaStampa.h"
 #include "PaginaCompilata.h"
 
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -74,7 +76,7 @@ void SpendiEOsserva(qint64 caratteri)
 // What a page drawing gives.
 struct Esito
 {
-    QImage anteprima, ingrandita, bitmap;
+    QImage anteprima, ingrandita, bitmap, stampata;
     QStringList messaggi;
     bool finita = false;
     qint64 letti = 0;    // characters read in all
@@ -262,6 +264,12 @@ protected:
         cls.dati().scalaPagina = 1.0;
         cls.dati().erroriMostrati.clear();
         e.bitmap = ImmaginePagina(cls, 1, QSize(794, 1123), 96.0);
+        // Printed to the PDF file, read back as a bitmap.
+        cls.dati().erroriMostrati.clear();
+        EXPECT_TRUE(StampaPagine(cls, 1, 1));
+        e.stampata = PdfComeBitmap(pdf, dir.filePath(u"stampata"_s), 48);
+        EXPECT_FALSE(e.stampata.isNull());
+        QFile::remove(pdf);
         e.messaggi = messaggi();
         return e;
     }
@@ -279,17 +287,16 @@ protected:
         EXPECT_TRUE(letta.anteprima == dalleStringhe.anteprima);
         EXPECT_TRUE(letta.ingrandita == dalleStringhe.ingrandita);
         EXPECT_TRUE(letta.bitmap == dalleStringhe.bitmap);
+        EXPECT_TRUE(letta.stampata == dalleStringhe.stampata);
         EXPECT_EQ(letta.messaggi.join(u"\n--\n"_s).toStdString(), dalleStringhe.messaggi.join(u"\n--\n"_s).toStdString());
         EXPECT_EQ(letta.finita, dalleStringhe.finita);
-        // Reading ahead never charges the page's budget more than its renderers do while they draw:
-        // a page they draw whole is drawn whole.
-        if (confrontaCarico) {
-            EXPECT_LE(letta.caricati, dalleStringhe.caricati);
-        }
+        // Reading ahead is charged as the renderers' reading is: a page they draw whole is drawn
+        // whole, and one they cut is cut at the same command.
+        EXPECT_EQ(letta.caricati, dalleStringhe.caricati);
+        EXPECT_EQ(letta.letti, dalleStringhe.letti);
     }
 
     QString immagine;
-    bool confrontaCarico = false;
 };
 
 TEST_F(DisegnoDifferenziale, PagineGenerateDisegnateAlloStessoModo)
@@ -313,15 +320,15 @@ TEST_F(DisegnoDifferenziale, PagineGenerateDisegnateAlloStessoModo)
     Confronta(g.Pagina(1100, 0, 0), "pagina di 1100 stringhe senza altri tipi");
 }
 
-// Long strings: 55 lines, circles, dimension lines or rectangles, each holding a note of 950,000
-// characters, the page's strings together beyond its reading budget (which bounds what a page reads while it
-// draws, not the walk that counts it before): the same page both ways.
+// Long strings: 55 commands of one kind read ahead (lines, circles, dimension lines, rectangles,
+// polygons), each holding a note of 950,000 characters, the page's strings together beyond its
+// reading budget (which bounds what a page reads while it draws, not the walk that counts it
+// before): the same page both ways.
 TEST_F(DisegnoDifferenziale, StringheLunghe)
 {
     Generatore g(7, immagine);
-    confrontaCarico = true;
     ASSERT_GT(55 * 950000, LavoroPaginaMassimo * CaratteriLettiPerUnita);
-    for (const QString &tipo : {u"Linea"_s, u"Cerchio"_s, u"Quota"_s, u"Rettangolo"_s}) {
+    for (const QString &tipo : {u"Linea"_s, u"Cerchio"_s, u"Quota"_s, u"Rettangolo"_s, u"Polilinea"_s, u"Superficie"_s}) {
         QList<ClsComandi> pagina;
         for (int i = 0; i < 55; ++i) {
             ClsComandi c = g.Comune(tipo);

@@ -103,16 +103,22 @@ public:
             const qint64 prima = CaratteriLetti();
             vertici = VerticiComando(testo, std::numeric_limits<qint32>::max());
             lettiDopo = CaratteriLetti() - prima;
+        } else if (!verticiContati) {
+            ContaCaratteriLetti(lettiDopo);
         }
+        verticiContati = true;
         return *vertici;
     }
-    // What the index has read since it was made (its vertex fields): a reading that takes it
-    // again, made for an earlier drawing, is charged for it as well as for the walk.
+    // What the index has read since it was made (its vertex fields).
     qint64 LettiDopo() const { return lettiDopo; }
+    // A kept index taken again by a later drawing: its vertex walk is charged again when that
+    // drawing first needs it, as a new index's would be, whatever kind needed it before.
+    void ContaVerticiDiNuovo() const { verticiContati = false; }
 
 private:
     mutable std::optional<QList<VerticeComando>> vertici;
     mutable qint64 lettiDopo = 0;
+    mutable bool verticiContati = false;
     struct Segmento
     {
         qsizetype inizio;

@@ -24,8 +24,8 @@ thread_local LetturaComando::Stato *letturaInCima = nullptr;
 // The indexes of the strings pages keep, beyond the page's drawing: a page drawn again (the
 // preview repainted, the page printed after it was shown) finds its strings walked. A string is
 // found by its data, which its index holds (so they stay as they are while kept), and compared
-// whole. Its walks are charged as when they were made: a page spends as much of its budget at
-// every drawing, and stops at the same place.
+// whole. Its walks are charged as when they were made, each when the drawing first needs it: a
+// page spends as much of its budget at every drawing, and stops at the same place.
 std::shared_ptr<const IndiceComando> IndiceTenuto(const QString &specifica)
 {
     using Tenuti = QHash<const QChar *, std::shared_ptr<const IndiceComando>>;
@@ -34,7 +34,8 @@ std::shared_ptr<const IndiceComando> IndiceTenuto(const QString &specifica)
     static thread_local qint64 caratteriTenuti = 0;
     if (const auto it = tenuti.constFind(specifica.constData());
         it != tenuti.constEnd() && (*it)->testo == specifica) {
-        ContaCaratteriLetti(specifica.size() + (*it)->LettiDopo());
+        ContaCaratteriLetti(specifica.size());
+        (*it)->ContaVerticiDiNuovo();
         return *it;
     }
     auto indice = std::make_shared<const IndiceComando>(specifica);
