@@ -14,6 +14,7 @@
 #include "LavoroPagina.h"
 #include "LetturaStampa.h"
 #include "PaginaCompilata.h"
+#include "RendererDalleStringhe.h"
 
 #include <QFile>
 #include <QImage>
@@ -31,37 +32,6 @@ namespace {
 
 const QString Stile = u"Carattere=DejaVu Sans|Altezza=9|Col=255|Angolo=0|Grassetto=False|Sottolineato=False|"
                       u"Barrato=False|Corsivo=False|Opaco=False|ColoreOpaco=0|"_s;
-
-// Stands in for the renderer of every kind read ahead, calling it: the page leaves those kinds to
-// their renderers, which read their strings themselves.
-class SoloChiamate
-{
-public:
-    SoloChiamate()
-    {
-        for (const QString &tipo : TipiLettiPrima())
-            propri()[tipo] = RegistraRenderer(tipo, &Chiama);
-    }
-    ~SoloChiamate()
-    {
-        for (const auto &[tipo, r] : propri())
-            RegistraRenderer(tipo, r);
-        propri().clear();
-    }
-    SoloChiamate(const SoloChiamate &) = delete;
-    SoloChiamate &operator=(const SoloChiamate &) = delete;
-
-private:
-    static std::map<QString, RendererComando> &propri()
-    {
-        static std::map<QString, RendererComando> p;
-        return p;
-    }
-    static void Chiama(clsModStampa &cls, QString &tipo, QString &specifica, bool attivo)
-    {
-        propri().at(tipo)(cls, tipo, specifica, attivo);
-    }
-};
 
 // What the page's budget is charged for reading while it is drawn (the reading a page makes
 // before its budget opens is charged to none).
@@ -281,7 +251,7 @@ protected:
         const Esito letta = Disegna(comandi, tutte);
         Esito dalleStringhe;
         {
-            const SoloChiamate renderer;
+            const RendererDalleStringhe renderer;
             dalleStringhe = Disegna(comandi, tutte);
         }
         EXPECT_TRUE(letta.anteprima == dalleStringhe.anteprima);

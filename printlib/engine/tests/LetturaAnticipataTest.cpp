@@ -7,6 +7,7 @@
 #include "LavoroPagina.h"
 #include "LetturaStampa.h"
 #include "PaginaCompilata.h"
+#include "RendererDalleStringhe.h"
 
 #include <gtest/gtest.h>
 
@@ -110,47 +111,6 @@ void Uguali(const Esito &a, const Esito &b)
     EXPECT_EQ(a.letti, b.letti);
     EXPECT_EQ(a.contati, b.contati);
 }
-
-// Stands in for the renderers of the kinds read ahead, calling each, so that every command is
-// drawn by its renderer from its string.
-class RendererDalleStringhe
-{
-public:
-    RendererDalleStringhe()
-    {
-        for (const QString &tipo : TipiLettiPrima())
-            propri()[tipo] = RegistraRenderer(tipo, &Chiama);
-    }
-    ~RendererDalleStringhe()
-    {
-        for (const auto &[tipo, r] : propri())
-            RegistraRenderer(tipo, r);
-        propri().clear();
-    }
-    RendererDalleStringhe(const RendererDalleStringhe &) = delete;
-    RendererDalleStringhe &operator=(const RendererDalleStringhe &) = delete;
-
-private:
-    static std::map<QString, RendererComando> &propri()
-    {
-        static std::map<QString, RendererComando> p;
-        return p;
-    }
-public:
-    // Commands each kind's renderer was handed.
-    static std::map<QString, int> &chiamate()
-    {
-        static std::map<QString, int> c;
-        return c;
-    }
-
-private:
-    static void Chiama(clsModStampa &cls, QString &tipo, QString &specifica, bool attivo)
-    {
-        ++chiamate()[tipo];
-        propri().at(tipo)(cls, tipo, specifica, attivo);
-    }
-};
 
 class LetturaAnticipata : public ProvaStampa
 {

@@ -9,6 +9,7 @@
 #include "DispositivoContatore.h"
 #include "LetturaStampa.h"
 #include "PaginaCompilata.h"
+#include "RendererDalleStringhe.h"
 
 #include <gtest/gtest.h>
 
@@ -18,37 +19,6 @@ using namespace lettura;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Stands in for the renderer of every kind read ahead, calling it: each command of the page is
-// then drawn by its renderer from its own string.
-class SoloRenderer
-{
-public:
-    SoloRenderer()
-    {
-        for (const QString &tipo : TipiLettiPrima())
-            propri()[tipo] = RegistraRenderer(tipo, &Chiama);
-    }
-    ~SoloRenderer()
-    {
-        for (const auto &[tipo, r] : propri())
-            RegistraRenderer(tipo, r);
-        propri().clear();
-    }
-    SoloRenderer(const SoloRenderer &) = delete;
-    SoloRenderer &operator=(const SoloRenderer &) = delete;
-
-private:
-    static std::map<QString, RendererComando> &propri()
-    {
-        static std::map<QString, RendererComando> p;
-        return p;
-    }
-    static void Chiama(clsModStampa &cls, QString &tipo, QString &specifica, bool attivo)
-    {
-        propri().at(tipo)(cls, tipo, specifica, attivo);
-    }
-};
 
 QString Mm(double v)
 {
@@ -208,7 +178,7 @@ TEST_F(PaginaMista, SopraESottoLaLetturaInParallelo)
         const QImage letta = Anteprima(comandi);
         QImage dalleStringhe;
         {
-            const SoloRenderer renderer;
+            const RendererDalleStringhe renderer;
             dalleStringhe = Anteprima(comandi);
         }
         EXPECT_GT(Magenti(dalleStringhe), 40 * altri[u"Arco"_s]);
@@ -218,7 +188,7 @@ TEST_F(PaginaMista, SopraESottoLaLetturaInParallelo)
         const QImage carta = Stampata(comandi, u"letta%1"_s.arg(n));
         QImage cartaDalleStringhe;
         {
-            const SoloRenderer renderer;
+            const RendererDalleStringhe renderer;
             cartaDalleStringhe = Stampata(comandi, u"stringhe%1"_s.arg(n));
         }
         ASSERT_FALSE(carta.isNull());
@@ -272,7 +242,7 @@ TEST_F(PaginaMista, UnaStringaDiDueTipiLettaDaUnFile)
         const QImage letta = Anteprima(comandi);
         QImage dalleStringhe, soloIlPrimo, soloIlSecondo;
         {
-            const SoloRenderer renderer;
+            const RendererDalleStringhe renderer;
             dalleStringhe = Anteprima(comandi);
             soloIlPrimo = Anteprima({comandi.at(1)});
             soloIlSecondo = Anteprima({comandi.at(2)});

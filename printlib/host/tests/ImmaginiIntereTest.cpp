@@ -3,6 +3,7 @@
 // ends with status 2; a good one is in the PDF. The host's own product picture is drawn whatever
 // lies under its file name.
 #include "ImmaginiDiProva.h"
+#include "OspiteInProcesso.h"
 #include "TipiModelloOspite.h"
 
 #include "clsModStampa.h"
@@ -25,37 +26,6 @@ using namespace Qt::StringLiterals;
 using namespace immaginidiprova;
 
 namespace {
-
-struct Esito
-{
-    int uscita = -1;
-    QString errori;
-};
-
-Esito Esegui(const QTemporaryDir &dir, const QStringList &argomenti)
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(u"XDG_CONFIG_HOME"_s, dir.filePath(u"config"_s));
-    env.insert(u"XDG_CACHE_HOME"_s, dir.filePath(u"cache"_s));
-    env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
-    env.insert(u"XDG_RUNTIME_DIR"_s, dir.path());
-    QProcess p;
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(QUADREL_HOST), argomenti);
-    Esito e;
-    if (!p.waitForFinished(-1))
-        return e;
-    e.uscita = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    e.errori = QString::fromLocal8Bit(p.readAllStandardError());
-    return e;
-}
-
-void Scrivi(const QString &percorso, const QByteArray &dati)
-{
-    QFile f(percorso);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_EQ(f.write(dati), dati.size());
-}
 
 // The images a PDF holds, as poppler's pdfimages lists them; -1 without it.
 int ImmaginiNelPdf(const QString &pdf)
@@ -80,12 +50,12 @@ TEST(ImmaginiIntere, LaStampaSuPdfDiceLImmagineCheNonSiDecodifica)
     for (const CasoImmagine &c : Casi()) {
         SCOPED_TRACE(c.nome);
         const QString file = dir.filePath(QString::fromUtf8(c.file));
-        ASSERT_NO_FATAL_FAILURE(Scrivi(file, c.contenuto));
+        ASSERT_NO_FATAL_FAILURE(ScriviFile(file, c.contenuto));
         const QByteArray modello = "OGGETTO  : \r\nImmagine\r\nSPECIFICA: \r\n|x1=10|y1=20|L=40|H=40|Percorso="
             + file.toLocal8Bit() + "|\r\n";
-        ASSERT_NO_FATAL_FAILURE(Scrivi(dir.filePath(u"prova.QTZ"_s), modello));
+        ASSERT_NO_FATAL_FAILURE(ScriviFile(dir.filePath(u"prova.QTZ"_s), modello));
         QFile::remove(pdf);
-        const Esito e = Esegui(dir, {u"--pdf"_s, pdf, dir.filePath(u"prova.QTZ"_s)});
+        const EsitoOspite e = EseguiOspite(dir, {u"--pdf"_s, pdf, dir.filePath(u"prova.QTZ"_s)});
         EXPECT_GT(QFile(pdf).size(), 0);
         if (c.buona) {
             EXPECT_EQ(e.uscita, 0) << e.errori.toStdString();
@@ -127,7 +97,7 @@ TEST(ImmaginiIntere, LImmagineDelProdottoEQuellaDellOspite)
         SCOPED_TRACE(c.nome);
         for (const QString &f : QDir(cartella).entryList(QDir::Files))
             QFile::remove(QDir(cartella).filePath(f));
-        ASSERT_NO_FATAL_FAILURE(Scrivi(QDir(cartella).filePath(u"quadrel-prodotto-1.bmp"_s), c.contenuto));
+        ASSERT_NO_FATAL_FAILURE(ScriviFile(QDir(cartella).filePath(u"quadrel-prodotto-1.bmp"_s), c.contenuto));
         clsModStampa cls;
         QImage img(400, 300, QImage::Format_RGB32);
         img.fill(Qt::white);

@@ -3,6 +3,7 @@
 // field of their own.
 #include "AvvioOspite.h"
 #include "DocumentoDimostrativo.h"
+#include "OspiteInProcesso.h"
 
 #include "EstraiValore.h"
 #include "clsModStampa.h"
@@ -22,45 +23,15 @@
 
 namespace {
 
-struct Esito
-{
-    int uscita = -1;
-    QString errori;
-};
-
-Esito Esegui(const QTemporaryDir &dir, const QStringList &argomenti)
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path()); // private to the user, as Qt wants it
-    QProcess p;
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(QUADREL_HOST), argomenti);
-    Esito e;
-    if (!p.waitForFinished(-1))
-        return e;
-    e.uscita = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    e.errori = QString::fromLocal8Bit(p.readAllStandardError());
-    return e;
-}
-
-void Scrivi(const QString &percorso, const QByteArray &dati)
-{
-    QFile f(percorso);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(dati);
-}
-
 // Every way --pdf can fail ends with its reason, in Italian; the good run says nothing.
 TEST(OspiteSenzaFinestre, OgniStampaNonRiuscitaDiceIlMotivo)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const auto in = [&](const char *nome) { return dir.filePath(QString::fromUtf8(nome)); };
-    ASSERT_NO_FATAL_FAILURE(Scrivi(in("file.txt"), "testo"));
-    ASSERT_NO_FATAL_FAILURE(Scrivi(in("rotto.QTZ"), "non un modello\r\n"));
-    ASSERT_NO_FATAL_FAILURE(Scrivi(in("vuoto.QTZ"), QByteArray()));
+    ASSERT_NO_FATAL_FAILURE(ScriviFile(in("file.txt"), "testo"));
+    ASSERT_NO_FATAL_FAILURE(ScriviFile(in("rotto.QTZ"), "non un modello\r\n"));
+    ASSERT_NO_FATAL_FAILURE(ScriviFile(in("vuoto.QTZ"), QByteArray()));
     const struct
     {
         const char *caso;
@@ -85,14 +56,14 @@ TEST(OspiteSenzaFinestre, OgniStampaNonRiuscitaDiceIlMotivo)
     };
     for (const auto &c : casi) {
         SCOPED_TRACE(c.caso);
-        const Esito e = Esegui(dir, c.argomenti);
+        const EsitoOspite e = EseguiOspite(dir, c.argomenti);
         EXPECT_EQ(e.uscita, 1) << e.errori.toStdString();
         EXPECT_TRUE(e.errori.contains(c.motivo, Qt::CaseInsensitive)) << e.errori.toStdString();
         EXPECT_FALSE(e.errori.trimmed().endsWith(QStringLiteral("Stampa non riuscita:"))) << e.errori.toStdString();
         EXPECT_FALSE(e.errori.contains(QStringLiteral("QPainter"))) << e.errori.toStdString(); // Qt's English
         EXPECT_FALSE(QFile::exists(in("uscita.pdf")));
     }
-    const Esito buono = Esegui(dir, {QStringLiteral("--pdf"), in("uscita.pdf")});
+    const EsitoOspite buono = EseguiOspite(dir, {QStringLiteral("--pdf"), in("uscita.pdf")});
     EXPECT_EQ(buono.uscita, 0) << buono.errori.toStdString();
     EXPECT_TRUE(buono.errori.isEmpty()) << buono.errori.toStdString();
     EXPECT_GT(QFile(in("uscita.pdf")).size(), 0);
@@ -121,7 +92,7 @@ TEST(OspiteSenzaFinestre, IlPdfSuUnCollegamentoVaDoveEssoPorta)
         ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("dest")) && QDir(dir.path()).mkpath(QStringLiteral("sub")));
         const QString file = dir.filePath(QStringLiteral("dest/vero.pdf"));
         if (c.fileEsiste) {
-            ASSERT_NO_FATAL_FAILURE(Scrivi(file, "vecchio"));
+            ASSERT_NO_FATAL_FAILURE(ScriviFile(file, "vecchio"));
         }
         const bool relativo = QString::fromUtf8(c.caso).contains(QStringLiteral("relativo"));
         QStringList catena = c.collegamenti;
@@ -146,7 +117,7 @@ TEST(OspiteSenzaFinestre, IlPdfSuUnCollegamentoVaDoveEssoPorta)
         const QString link = dir.filePath(catena.first());
         const QString bersaglio = QFileInfo(link).symLinkTarget();
 
-        const Esito e = Esegui(dir, {QStringLiteral("--pdf"), link});
+        const EsitoOspite e = EseguiOspite(dir, {QStringLiteral("--pdf"), link});
 
         EXPECT_EQ(e.uscita, 0) << e.errori.toStdString();
         EXPECT_TRUE(QFileInfo(link).isSymLink());
@@ -204,8 +175,8 @@ TEST(OspiteSenzaFinestre, OgniCosaTralasciataEDettaConUscitaDue)
     for (const auto &c : casi) {
         SCOPED_TRACE(c.caso);
         QFile::remove(in("uscita.pdf"));
-        ASSERT_NO_FATAL_FAILURE(Scrivi(in("prova.QTZ"), c.file));
-        const Esito e = Esegui(dir, {QStringLiteral("--pdf"), in("uscita.pdf"), in("prova.QTZ")});
+        ASSERT_NO_FATAL_FAILURE(ScriviFile(in("prova.QTZ"), c.file));
+        const EsitoOspite e = EseguiOspite(dir, {QStringLiteral("--pdf"), in("uscita.pdf"), in("prova.QTZ")});
         EXPECT_EQ(e.uscita, c.uscita) << e.errori.toStdString();
         if (c.uscita == 0)
             EXPECT_TRUE(e.errori.isEmpty()) << e.errori.toStdString();
@@ -225,8 +196,8 @@ TEST(OspiteSenzaFinestre, IlDocumentoCampioneMostraIlCliente)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString pdf = dir.filePath(QStringLiteral("campione.pdf"));
-    const Esito e =
-        Esegui(dir, {QStringLiteral("--pdf"), pdf, QStringLiteral(TEST_DATA_DIR "/documento.qsz")});
+    const EsitoOspite e =
+        EseguiOspite(dir, {QStringLiteral("--pdf"), pdf, QStringLiteral(TEST_DATA_DIR "/documento.qsz")});
     ASSERT_NE(e.uscita, 1) << e.errori.toStdString();
     QProcess p;
     p.start(pdftotext, {pdf, QStringLiteral("-")});
