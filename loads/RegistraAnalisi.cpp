@@ -118,8 +118,10 @@ struct Totale
 };
 const Totale Totali[] = {
     {&BoxCarichi::sommaPermanenti, "Carico Permanente non Strutturale G2", Domini::SommaPermanenti, &ModOrvantoSL::G2},
-    {&BoxCarichi::sommaLungaDurata, "Carico Variabile di Lunga Durata Qk1", Domini::SommaLungaDurata, &ModOrvantoSL::Qk1},
-    {&BoxCarichi::distribuitoScelto, "Carico Variabile di Media Durata Qk2", Intervalli::CaricoRipartito, &ModOrvantoSL::Qk2},
+    {&BoxCarichi::sommaLungaDurata, "Carico Variabile di Lunga Durata Qk1", Domini::SommaLungaDurata,
+     &ModOrvantoSL::Qk1},
+    {&BoxCarichi::distribuitoScelto, "Carico Variabile di Media Durata Qk2", Intervalli::CaricoRipartito,
+     &ModOrvantoSL::Qk2},
     {&BoxCarichi::concentratoScelto, "Carico Concentrato di Media Durata", Intervalli::CaricoConcentrato,
      &ModOrvantoSL::Qk2Conc},
 };

@@ -302,7 +302,8 @@ QList<SchedaArchivio::CasellaDominio> SchedaProf::quantita() const
 {
     QList<CasellaDominio> q;
     for (size_t i = 1; i <= 12; ++i)
-        q.append({Text1[i], DominioCampoProfilo(QString::fromLatin1(Caselle[i].campo)), NomeCasella(Label1[i]->text())});
+        q.append(
+            {Text1[i], DominioCampoProfilo(QString::fromLatin1(Caselle[i].campo)), NomeCasella(Label1[i]->text())});
     return q;
 }
 

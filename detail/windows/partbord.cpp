@@ -410,8 +410,9 @@ void partbord::Check2_Click()
 void partbord::Text7_Change()
 {
     // The gutter's base as the drawing reads it (a blank box is 0), and above 0.
-    const CasellaParticolare &base = *std::find_if(CaselleParticolare().begin(), CaselleParticolare().end(),
-                                                   [](const CasellaParticolare &c) { return c.campo == &OpzioniPartBord::baseGrondaia; });
+    const CasellaParticolare &base =
+        *std::find_if(CaselleParticolare().begin(), CaselleParticolare().end(),
+                      [](const CasellaParticolare &c) { return c.campo == &OpzioniPartBord::baseGrondaia; });
     const LetturaCasella l = LeggiCasella(Text7->text(), QString::fromUtf8(base.nome), base.dominio, SeVuota::Zero);
     if (l && l->valore() > 0) {
         dispicture();

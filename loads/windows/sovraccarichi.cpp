@@ -172,8 +172,8 @@ sovraccarichi::sovraccarichi(QWidget *parent) : QWidget(parent)
         connect(t, &QLineEdit::textChanged, this, &sovraccarichi::aggQtot);
     connect(Text18, &QLineEdit::textChanged, this, [this] {
         const LetturaCasella parapetto =
-            LeggiCasella(Text18->text(), QStringLiteral("Parapetto"), Dominio{FormatoProgetto::AmmessiSiNo.minimo,
-                                                                              FormatoProgetto::AmmessiSiNo.massimo});
+            LeggiCasella(Text18->text(), QStringLiteral("Parapetto"),
+                         Dominio{FormatoProgetto::AmmessiSiNo.minimo, FormatoProgetto::AmmessiSiNo.massimo});
         Text20->setText(parapetto && parapetto->valore() == 1 ? QStringLiteral("SI") : QStringLiteral("NO"));
     });
     connect(CheckNeve, &QCheckBox::toggled, this, &sovraccarichi::CheckNeve_Click);

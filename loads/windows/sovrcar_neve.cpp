@@ -358,7 +358,8 @@ void sovrcar_neve::AvvisaAltitudine()
 {
     const QString altitudine = Text7->text().trimmed();
     // An altitude that is no number, or one beyond its range, is told by "Applica".
-    const LetturaCasella l = LeggiCasella(altitudine, QString::fromUtf8(AltitudineNeve().grandezza), AltitudineNeve().dominio);
+    const LetturaCasella l =
+        LeggiCasella(altitudine, QString::fromUtf8(AltitudineNeve().grandezza), AltitudineNeve().dominio);
     const QString avviso = l ? AvvisoAltitudine(l->singolo()) : QString();
     if (avviso.isEmpty() || altitudine == m_altitudineAvvisata)
         return;

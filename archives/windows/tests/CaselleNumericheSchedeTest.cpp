@@ -135,7 +135,12 @@ TEST_F(CaselleNumericheSchedeTest, ADecimalCommaIsANumberInEveryQuantity)
     } casi[] = {
         {"steel",
          40,
-         {{"Fyk", 235.5}, {"ftk", 360.5}, {"E", 210000.5}, {"G", 80769.5}, {"v", 0.3}, {"alfa", 0.000012},
+         {{"Fyk", 235.5},
+          {"ftk", 360.5},
+          {"E", 210000.5},
+          {"G", 80769.5},
+          {"v", 0.3},
+          {"alfa", 0.000012},
           {"rok", 7850.5}}},
         {"section",
          4000,

@@ -22,18 +22,12 @@ namespace {
 
 // The name each box's refusal gives it, as the window labels it.
 const std::map<QString, QString> NomiAttesi = {
-    {u"Text1"_s, u"Inclinazione solaio"_s},
-    {u"Text2"_s, u"Altezza Profilo H"_s},
-    {u"Text3"_s, u"Base Profilo B"_s},
-    {u"Text4"_s, u"Interasse Travi Principali"_s},
-    {u"Text5"_s, u"Spessore Ali e"_s},
-    {u"Text6"_s, u"Spessore Anima a"_s},
-    {u"Text7"_s, u"Base Grondaia"_s},
-    {u"Text8"_s, u"Altezza Grondaia"_s},
-    {u"Text9"_s, u"Pensilina"_s},
-    {u"Text10"_s, u"Base muro"_s},
-    {u"Text11"_s, u"Altezza Cordolo"_s},
-    {u"Text12"_s, u"Spessore Tavelloni"_s},
+    {u"Text1"_s, u"Inclinazione solaio"_s}, {u"Text2"_s, u"Altezza Profilo H"_s},
+    {u"Text3"_s, u"Base Profilo B"_s},      {u"Text4"_s, u"Interasse Travi Principali"_s},
+    {u"Text5"_s, u"Spessore Ali e"_s},      {u"Text6"_s, u"Spessore Anima a"_s},
+    {u"Text7"_s, u"Base Grondaia"_s},       {u"Text8"_s, u"Altezza Grondaia"_s},
+    {u"Text9"_s, u"Pensilina"_s},           {u"Text10"_s, u"Base muro"_s},
+    {u"Text11"_s, u"Altezza Cordolo"_s},    {u"Text12"_s, u"Spessore Tavelloni"_s},
 };
 
 // Letters; a spacing with a letter O for a zero; a point that groups no thousands; a

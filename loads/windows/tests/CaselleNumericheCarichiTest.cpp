@@ -122,12 +122,8 @@ TEST_F(Sovraccarichi, EveryLoadRowRefusesWhatIsNoNumberByItsName)
             if (!w.chkLD[size_t(i)]->isChecked())
                 w.chkLD[size_t(i)]->click();
             return w.txtVLD[size_t(i)];
-        case ErroreRegistra::Casella::DistribuitoCategoria:
-            w.Option1[size_t(i)]->click();
-            return w.Text2[size_t(i)];
-        case ErroreRegistra::Casella::ConcentratoCategoria:
-            w.Option1[size_t(i)]->click();
-            return w.Text3[size_t(i)];
+        case ErroreRegistra::Casella::DistribuitoCategoria: w.Option1[size_t(i)]->click(); return w.Text2[size_t(i)];
+        case ErroreRegistra::Casella::ConcentratoCategoria: w.Option1[size_t(i)]->click(); return w.Text3[size_t(i)];
         }
         return nullptr;
     };
