@@ -7,7 +7,6 @@
 #include "core/IntervalliCarichi.h"
 #include "core/LetturaCasella.h"
 #include "NeveDaBox.h"
-#include "core/NumeroTesto.h"
 #include "core/CalcoloCarichi.h"
 #include "core/FileProgetto.h"
 #include "platform/Regionale.h"
@@ -125,6 +124,14 @@ const Totale Totali[] = {
     {&BoxCarichi::concentratoScelto, "Carico Concentrato di Media Durata", Intervalli::CaricoConcentrato,
      &ModOrvantoSL::Qk2Conc},
 };
+
+// A project value a row was computed with, held by the window as number text: nothing
+// when it is not known (empty).
+std::optional<float> ValoreDelCalcolo(const QString &testo, const char *nome, const Dominio &dominio)
+{
+    const LetturaCasella l = LeggiCasella(testo, QString::fromUtf8(nome), dominio);
+    return l ? std::optional<float>(l->singolo()) : std::nullopt;
+}
 
 } // namespace
 
@@ -256,8 +263,9 @@ EsitoRegistra RegistraAnalisi(BoxCarichi &b, ModOrvantoSL &p)
     if (b.neveInclusa) {
         p.ConNeve = 1;
         ScriviNeveDaBox(b, p);
-        p.CalcoloNeveVento.altitudineNeve = NumeroTesto(b.altitudineNeve);
-        p.CalcoloNeveVento.inclinazioneNeve = NumeroTesto(b.inclinazioneNeve);
+        p.CalcoloNeveVento.altitudineNeve = ValoreDelCalcolo(b.altitudineNeve, "Altezza Livello Mare", Domini::Altitudine);
+        p.CalcoloNeveVento.inclinazioneNeve =
+            ValoreDelCalcolo(b.inclinazioneNeve, "Inclinazione Solaio", Domini::InclinazioneSolaio);
     } else {
         p.ConNeve = 0;
         p.CaricoNeve = 0;
@@ -279,7 +287,8 @@ EsitoRegistra RegistraAnalisi(BoxCarichi &b, ModOrvantoSL &p)
         Scrivi(b.coefficienteDinamico, "Coefficiente Dinamico", Domini::Coefficiente, p.Cdin);
         Scrivi(b.coefficientePressione, "Coefficiente di Forma", Domini::CoefficientePressione, p.Cpres);
         Scrivi(b.velocitaRiferimento, "Velocità di Riferimento", Domini::VelocitaRiferimento, p.VelRif);
-        p.CalcoloNeveVento.altitudineVento = NumeroTesto(b.altitudineVento);
+        p.CalcoloNeveVento.altitudineVento =
+            ValoreDelCalcolo(b.altitudineVento, "Altezza sul Livello del Mare", Domini::Altitudine);
     } else {
         p.ConVento = 0;
         p.CaricoVento = 0;
