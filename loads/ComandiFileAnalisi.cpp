@@ -189,8 +189,13 @@ QString MessaggioFileNonLeggibile(const QString &percorso, const QString &errore
 
 QString MessaggioAltraVersione(const QString &versione)
 {
-    return QStringLiteral("Attenzione! Il File di Analisi indicato è stato creato con la Versione ") + versione
-        + QStringLiteral(" del programma.\nSi consiglia di controllare attentamente i dati Letti dal File.");
+    // A blank version record names no version: said as such, never as a version of no digits.
+    const QString quale = versione.trimmed().isEmpty()
+        ? QStringLiteral("Attenzione! Il File di Analisi indicato non riporta la Versione del programma con cui è "
+                         "stato creato.")
+        : QStringLiteral("Attenzione! Il File di Analisi indicato è stato creato con la Versione ") + versione
+            + QStringLiteral(" del programma.");
+    return quale + QStringLiteral("\nSi consiglia di controllare attentamente i dati Letti dal File.");
 }
 
 QString MessaggioFileDanneggiato(const QString &errore)
