@@ -409,7 +409,9 @@ TEST_F(ComponiRelazioneTest, TheCoverIsWrittenWhateverItsLogo)
             EXPECT_TRUE(prompts.messaggi.isEmpty());
             continue;
         }
-        ASSERT_EQ(prompts.messaggi.size(), 1);
+        EXPECT_EQ(prompts.messaggi.size(), 1);
+        if (prompts.messaggi.isEmpty())
+            continue;
         const auto &m = prompts.messaggi[0];
         EXPECT_EQ(m.titolo, "Crea Relazione di Calcolo");
         EXPECT_EQ(m.icona, Icona::Critico);
