@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 using namespace lettura;
@@ -76,6 +77,11 @@ const Forma Forme[] = {
      u"Sottolineato=False|Barrato=False|Corsivo=False|Opaco=False|ColoreOpaco=65535|"_s,
      {true, true, true}},
 };
+
+void PrintTo(const Forma &f, std::ostream *os)
+{
+    *os << f.nome;
+}
 
 class CampitureOgniUscita : public ProvaStampa, public testing::WithParamInterface<Forma>
 {
