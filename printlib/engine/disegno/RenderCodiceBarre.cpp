@@ -6,6 +6,7 @@
 #include "Primitive.h"
 #include "RenderAusiliari.h"
 #include "SpessoreTratto.h"
+#include "TrattiCampiture.h"
 #include "UPCEAN.h"
 #include "clsModStampa.h"
 #include "clsModStampaImpl.h"
@@ -46,7 +47,7 @@ void DisegnaSegnaposto(const Cornice &c, const testo &pr, QSizeF misura, const Q
     p.rotate(-std::round(pr.ang_testo * 10.0) / 10.0);
     const QColor colore = ColoreDaRGB(pr.colore_testo);
     if (pr.opaco_testo)
-        p.fillRect(QRectF(QPointF(0, 0), misura), ColoreDaRGB(pr.colore_opaco_testo));
+        Riempi(p, QRectF(QPointF(0, 0), misura), ColoreDaRGB(pr.colore_opaco_testo));
     const qreal tratto = UnPixelDiTratto(c);
     p.setPen(QPen(colore, tratto, Qt::DashLine));
     p.setBrush(Qt::NoBrush);
