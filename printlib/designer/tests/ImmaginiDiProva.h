@@ -168,7 +168,7 @@ inline std::vector<CasoImmagine> Casi()
         {"gif tagliato dopo un byte 0x3B", "punto.gif", gif.left(gif.size() / 2) + ';', false},
         {"jpeg tagliato nei dati con la sua fine", "fine.jpg",
          jpeg.left(inizioDati + (jpeg.size() - inizioDati) / 2) + QByteArray("\xFF\xD9"), false},
-        {"bmp rle8 senza misura tagliato", "rle.bmp", rle.left(rle.size() / 2), false},
+        {"bmp rle8 senza misura tagliato nelle sequenze", "rle.bmp", rle.left(rle.size() - 41), false},
         {"gif buono", "buona.gif", gif, true},
         {"bmp rle8 buono", "rle-buona.bmp", rle, true},
         {"jpeg buono", "buona.jpg", jpeg, true},
