@@ -1,5 +1,6 @@
 // Barcodes: the encoded text drawn by the text primitive, which draws the face "Barre EAN"
-// as bars; a field that holds no digits shows a placeholder of the symbol's size.
+// as bars; a value that is no code shows a placeholder of the symbol's size (said, but for a
+// template's field name still to be filled).
 #include "CorniceRenderer.h"
 #include "FacciaBarreEAN.h"
 #include "LavoroPagina.h"
@@ -108,10 +109,12 @@ void clsModStampa::StampaCodBarre(QString &Specifica, bool attivo)
                        const QString campo = LeggiTesto(s, QStringLiteral("|Campo="));
                        const UPCEAN::TestoCodice codice = UPCEAN::TestoCodiceABarre(tipoCodice, campo, nCar);
                        // Not a code: the symbol of as many zeros gives the placeholder its size.
-                       // A value without a digit is a field's name, still to be filled; one with
-                       // digits is a code given wrong, which is said, never printed as another.
+                       // In a template a value without a digit is a field's name, still to be
+                       // filled; a value with digits, and any value of a document (the code
+                       // itself), is a code given wrong, which is said, never printed as another.
                        const bool segnaposto = !codice.errore.isEmpty();
-                       if (segnaposto && ContieneCifre(nCar >= 1 ? campo.left(nCar) : campo))
+                       const bool modello = d->tipoDocumento.left(7) == QLatin1String("Modello");
+                       if (segnaposto && (!modello || ContieneCifre(nCar >= 1 ? campo.left(nCar) : campo)))
                            MostraUnaVolta(*this, QStringLiteral("Codice a Barre non stampato: %1").arg(codice.errore));
                        const QString codificato = segnaposto
                            ? SimboloDiZeri(tipoCodice)
