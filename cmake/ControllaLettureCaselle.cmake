@@ -31,7 +31,19 @@ set(_ammesse
     "archives/windows/FinestraListaArchivio.cpp|const auto v = Regionale::ToNumber(testo)"
     "archives/windows/FinestraListaArchivio.cpp|Regionale::ToNumber(leggi(\"Windowstate\"))"
     # A computed slope rounded to two decimals through its text, as the label shows it.
-    "ui/cargeom.cpp|P = Regionale::ToNumber(Regionale::Format(P, QStringLiteral(\"###0.00\"))).value_or(P)")
+    "ui/cargeom.cpp|P = Regionale::ToNumber(Regionale::Format(P, QStringLiteral(\"###0.00\"))).value_or(P)"
+    # A load or a shape coefficient the program formatted, read back to see no digit was lost.
+    "loads/AnalisiCarichi.cpp|const auto letto = NumeroTesto(due)"
+    "loads/AnalisiCarichi.cpp|return NumeroTesto(due) == mu ? due : TestoNumero(mu)"
+    # The value of a partition class, from the program's table.
+    "loads/AnalisiCarichi.cpp|if (*v <= *NumeroTesto(ValoreClasseTramezzi(j)))"
+    # The project's values a row was computed with: written by the program, shown in no box.
+    "loads/AnalisiCarichi.cpp|const auto calcolo = NumeroTesto(b.inclinazioneNeve)"
+    "loads/ComandiFileAnalisi.cpp|d.calcolo.altitudineNeve = NumeroTesto(b.altitudineNeve)"
+    "loads/ComandiFileAnalisi.cpp|d.calcolo.inclinazioneNeve = NumeroTesto(b.inclinazioneNeve)"
+    "loads/ComandiFileAnalisi.cpp|d.calcolo.altitudineVento = NumeroTesto(b.altitudineVento)"
+    # The altitude box just written by the program from the file's number (ApplicaDatiLetti).
+    "loads/ComandiFileAnalisi.cpp|const float quota = NumeroOZero(b.altitudine)")
 
 set(_file "")
 foreach(_cartella IN LISTS _cartelle_finestre)
