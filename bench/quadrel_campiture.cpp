@@ -138,7 +138,9 @@ bool campiture(const QTemporaryDir &temp)
             std::printf("campiture_anteprima_%s_%d\t%.3f\n", f.nome, n, Anteprima(cls, giri));
             std::printf("campiture_pdf_%s_%d\t%.3f\n", f.nome, n,
                         Pdf(cls, temp.filePath(QStringLiteral("campiture.pdf")), giri));
-            std::printf("campiture_qpainter_%s_%d\t%.3f\n", f.nome, std::min(n, dieci), Diretta(f, std::min(n, dieci), giri));
+            // The floor only where the page is drawn whole: beyond the budget there is nothing to compare.
+            if (n <= dieci)
+                std::printf("campiture_qpainter_%s_%d\t%.3f\n", f.nome, n, Diretta(f, n, giri));
             std::fflush(stdout);
         }
     }

@@ -356,6 +356,11 @@ TEST_F(ScrittureIntere, OgniScrittoreDiceLaCausaELasciaIlFileComEra)
             QFile::setPermissions(percorso, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
                                                 | QFileDevice::WriteGroup | QFileDevice::ReadOther
                                                 | QFileDevice::WriteOther);
+            // A folder without permission and a file the user may not write either: a writable file in a
+            // protected folder is written in place, room reserved first, by the platform's one rule.
+            if (o == Ostacolo::CartellaSenzaPermesso)
+                QFile::setPermissions(percorso, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                                    | QFileDevice::ReadOther);
             if (o == Ostacolo::CartellaSenzaPermesso)
                 QFile::setPermissions(cartella, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
                                                     | QFileDevice::ExeGroup | QFileDevice::ReadOther
@@ -368,7 +373,12 @@ TEST_F(ScrittureIntere, OgniScrittoreDiceLaCausaELasciaIlFileComEra)
                 std::printf("[  SALTATO ] %s, %s: non si può fare qui\n", Nome(o), s.nome);
                 continue;
             }
-            EXPECT_TRUE(detto->contains(Causa(o))) << detto->toStdString();
+            // In the protected folder the file is not the user's to write either (a writable one is written in
+            // place by the platform's one rule): a writer that would replace it names the file, one that would
+            // make a new name beside it names the folder.
+            EXPECT_TRUE(detto->contains(Causa(o))
+                        || (o == Ostacolo::CartellaSenzaPermesso && detto->contains(u"il file è di sola lettura."_s)))
+                << detto->toStdString();
             if (QString::fromUtf8(s.nome).startsWith(u"quadrel-host"_s)) {
                 EXPECT_TRUE(detto->startsWith(u"uscita 1\n"_s)) << detto->toStdString();
             }
