@@ -8,11 +8,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
 
 #include "FileRegolare.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 QString ErroreDispositivo(const QIODevice &dev)
@@ -141,11 +144,12 @@ bool PrendeAncora(QFileDevice &file)
         && file.error() == QFileDevice::NoError;
 }
 
-// Writes `dati` into the existing regular file `percorso` itself. The room for the whole
-// content is reserved first: a disk that cannot take it refuses the save before a byte of
-// the old file changes. Returns 0, or the error number of the step that failed and, in
-// *toccato, whether the file had been touched by then.
-int ScriviInPosto(const QString &percorso, const QByteArray &dati, bool *toccato)
+// Writes the `misura` bytes that `sorgente` gives into the existing regular file `percorso`
+// itself, a piece at a time. The room for the whole content is reserved first: a disk that
+// cannot take it refuses the save before a byte of the old file changes. Returns 0, or the
+// error number of the step that failed and, in *toccato, whether the file had been touched by
+// then.
+int ScriviInPosto(const QString &percorso, QIODevice &sorgente, qint64 misura, bool *toccato)
 {
     *toccato = false;
     const int fd = ::open(QFile::encodeName(percorso).constData(), O_WRONLY | O_CLOEXEC);
@@ -155,8 +159,8 @@ int ScriviInPosto(const QString &percorso, const QByteArray &dati, bool *toccato
         ::close(fd);
         return numero;
     };
-    if (!dati.isEmpty()) {
-        const int r = ::posix_fallocate(fd, 0, off_t(dati.size()));
+    if (misura > 0) {
+        const int r = ::posix_fallocate(fd, 0, off_t(misura));
         // A file system that reserves no room is written as it is; one that has none left
         // refuses here.
         if (r == ENOSPC || r == EFBIG || r == EIO || r == EROFS
@@ -167,18 +171,86 @@ int ScriviInPosto(const QString &percorso, const QByteArray &dati, bool *toccato
             return chiudi(r);
     }
     *toccato = true;
-    qsizetype scritti = 0;
-    while (scritti < dati.size()) {
-        const ssize_t n = ::pwrite(fd, dati.constData() + scritti, size_t(dati.size() - scritti), off_t(scritti));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return chiudi(n < 0 && errno ? errno : ENOSPC);
-        scritti += n;
+    QByteArray pezzo;
+    qint64 scritti = 0;
+    while (scritti < misura) {
+        pezzo = sorgente.read(qMin<qint64>(misura - scritti, 1 << 20));
+        if (pezzo.isEmpty())
+            return chiudi(EIO); // the content ended before its size: it changed under the save
+        for (qsizetype fatto = 0; fatto < pezzo.size();) {
+            const ssize_t n = ::pwrite(fd, pezzo.constData() + fatto, size_t(pezzo.size() - fatto),
+                                       off_t(scritti + fatto));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return chiudi(n < 0 && errno ? errno : ENOSPC);
+            fatto += n;
+        }
+        scritti += pezzo.size();
     }
-    if (::ftruncate(fd, off_t(dati.size())) != 0 || ::fsync(fd) != 0)
+    if (::ftruncate(fd, off_t(misura)) != 0 || ::fsync(fd) != 0)
         return chiudi(errno ? errno : EIO);
     return ::close(fd) == 0 ? 0 : (errno ? errno : EIO);
+}
+
+bool DelDisco(int numero)
+{
+    for (const CausaScrittura &c : CauseScrittura)
+        if (c.numero == numero && c.delDisco)
+            return true;
+    return false;
+}
+
+// Part-way through, only a number that speaks of the disk is taken for the cause: any other
+// was left by a call that did not fail.
+QString MotivoInterruzione(const QString &percorso, int numero)
+{
+    return Interrotto + (DelDisco(numero) ? MotivoScrittura(percorso, numero) : InterrottoSenzaCausa);
+}
+
+// A regular file the user may write, in a folder that takes no new file beside it: the save
+// writes into the file itself.
+bool InPosto(const QString &percorso)
+{
+    return CartellaProtetta(percorso) && MotivoNonRegolare(percorso, QString()).isEmpty();
+}
+
+// The permissions a new file takes (0666 less the process's mask).
+QFileDevice::Permissions PermessiNuovo()
+{
+    const mode_t maschera = ::umask(0);
+    ::umask(maschera);
+    const mode_t modo = 0666 & ~maschera;
+    QFileDevice::Permissions p;
+    if (modo & S_IRUSR)
+        p |= QFileDevice::ReadOwner | QFileDevice::ReadUser;
+    if (modo & S_IWUSR)
+        p |= QFileDevice::WriteOwner | QFileDevice::WriteUser;
+    if (modo & S_IRGRP)
+        p |= QFileDevice::ReadGroup;
+    if (modo & S_IWGRP)
+        p |= QFileDevice::WriteGroup;
+    if (modo & S_IROTH)
+        p |= QFileDevice::ReadOther;
+    if (modo & S_IWOTH)
+        p |= QFileDevice::WriteOther;
+    return p;
+}
+
+// Why a writer's own file did not reach the disk, when its writer keeps its device's errors
+// to itself: the disk is asked again, with bytes added to that file (removed anyway).
+int CausaDelDisco(const QString &provvisorio)
+{
+    QFile f(provvisorio);
+    errno = 0;
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+        return errno;
+    const QByteArray prova(256 * 1024, '\0');
+    errno = 0;
+    const qint64 n = f.write(prova);
+    const int numero = n == prova.size() ? 0 : errno;
+    f.close();
+    return numero;
 }
 
 } // namespace
@@ -193,14 +265,9 @@ bool SalvaFileSicuro(const QString &percorso, const std::function<bool(QIODevice
             *errore = frase + MotivoScrittura(percorso, numero);
         return false;
     };
-    // Part-way through, only a number that speaks of the disk is taken for the cause: any
-    // other was left by a call that did not fail.
     auto interrotto = [&](int numero) {
-        bool delDisco = false;
-        for (const CausaScrittura &c : CauseScrittura)
-            delDisco = delDisco || (c.numero == numero && c.delDisco);
         if (errore)
-            *errore = Interrotto + (delDisco ? MotivoScrittura(percorso, numero) : InterrottoSenzaCausa);
+            *errore = MotivoInterruzione(percorso, numero);
         return false;
     };
 
@@ -208,7 +275,7 @@ bool SalvaFileSicuro(const QString &percorso, const std::function<bool(QIODevice
     const bool esisteva = QFileInfo::exists(percorso) && !QFileInfo(percorso).isDir();
     // The one rule of every writer: a regular file the user may write, in a folder that
     // takes no temporary file beside it, is written in place, its room reserved first.
-    if (CartellaProtetta(percorso) && MotivoNonRegolare(percorso, QString()).isEmpty()) {
+    if (InPosto(percorso)) {
         QBuffer contenuto;
         contenuto.open(QIODevice::WriteOnly);
         if (!scrivi(contenuto, &motivo)) {
@@ -216,8 +283,10 @@ bool SalvaFileSicuro(const QString &percorso, const std::function<bool(QIODevice
                 *errore = motivo.isEmpty() ? Interrotto + InterrottoSenzaCausa : motivo;
             return false;
         }
+        contenuto.close();
+        contenuto.open(QIODevice::ReadOnly);
         bool toccato = false;
-        const int numero = ScriviInPosto(percorso, contenuto.data(), &toccato);
+        const int numero = ScriviInPosto(percorso, contenuto, contenuto.size(), &toccato);
         if (numero == 0)
             return true;
         if (!toccato)
@@ -272,6 +341,107 @@ bool SalvaFileSicuro(const QString &percorso, const QByteArray &dati, QString *e
             // A short write leaves the reason empty: the device's failure is the cause.
             Q_UNUSED(motivo);
             return dev.write(dati) == dati.size();
+        },
+        errore);
+}
+
+QString CreaFileProvvisorio(const QString &percorso, QString *errore)
+{
+    // Through its links to the file they name: the links stay links.
+    const QFileInfo info(FileRaggiunto(percorso));
+    const QString reale = info.absoluteFilePath();
+    const bool esisteva = info.exists() && !info.isDir();
+    auto fallito = [&](const QString &frase, int numero) {
+        if (errore)
+            *errore = frase + MotivoScrittura(reale, numero);
+        return QString();
+    };
+    // What is there and may not be written is not replaced (SalvaFileSicuro refuses it the same way).
+    errno = 0;
+    if (esisteva && ::access(QFile::encodeName(reale).constData(), W_OK) != 0)
+        return fallito(NonSovrascritto, errno);
+    errno = 0;
+    if (!info.absoluteDir().exists())
+        return fallito(esisteva ? NonSovrascritto : NonCreato, ENOENT);
+    const QString cartella = InPosto(reale) ? QDir::tempPath() : info.absolutePath();
+    QTemporaryFile provvisorio(QDir(cartella).filePath(QStringLiteral(".%1.XXXXXX").arg(info.fileName())));
+    provvisorio.setAutoRemove(false);
+    errno = 0;
+    if (!provvisorio.open())
+        return fallito(esisteva ? NonSovrascritto : NonCreato, errno);
+    const QString nome = provvisorio.fileName();
+    provvisorio.close();
+    QFile::setPermissions(nome, esisteva ? QFile::permissions(reale) : PermessiNuovo());
+    return nome;
+}
+
+bool SalvaFileProvvisorio(const QString &percorso, const QString &provvisorio, bool intero, QString *errore)
+{
+    const QFileInfo info(FileRaggiunto(percorso));
+    const QString reale = info.absoluteFilePath();
+    const bool esisteva = info.exists() && !info.isDir();
+    // The writer's file goes in every case; the file named stays as it was unless replaced whole.
+    struct Rimuovi
+    {
+        const QString &nome;
+        ~Rimuovi() { QFile::remove(nome); }
+    } rimuovi{provvisorio};
+    auto fallito = [&](const QString &frase, int numero) {
+        if (errore)
+            *errore = frase + MotivoScrittura(reale, numero);
+        return false;
+    };
+    if (!intero) {
+        if (errore)
+            *errore = MotivoInterruzione(reale, CausaDelDisco(provvisorio));
+        return false;
+    }
+    if (QFileInfo(provvisorio).absolutePath() == info.absolutePath()) {
+        // Beside the file: it reaches the disk, then takes the name.
+        errno = 0;
+        const int fd = ::open(QFile::encodeName(provvisorio).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0 || ::fsync(fd) != 0) {
+            const int numero = errno ? errno : EIO;
+            if (fd >= 0)
+                ::close(fd);
+            if (errore)
+                *errore = MotivoInterruzione(reale, numero);
+            return false;
+        }
+        ::close(fd);
+        errno = 0;
+        if (std::rename(QFile::encodeName(provvisorio).constData(), QFile::encodeName(reale).constData()) != 0)
+            return fallito(esisteva ? NonSostituito : NonCreato, errno);
+        return true;
+    }
+    QFile sorgente(provvisorio);
+    errno = 0;
+    if (!sorgente.open(QIODevice::ReadOnly)) {
+        if (errore)
+            *errore = MotivoInterruzione(reale, errno ? errno : EIO);
+        return false;
+    }
+    if (InPosto(reale)) {
+        bool toccato = false;
+        const int numero = ScriviInPosto(reale, sorgente, sorgente.size(), &toccato);
+        if (numero == 0)
+            return true;
+        if (!toccato)
+            return fallito(NonSovrascritto, numero);
+        if (errore)
+            *errore = MotivoInterruzione(reale, numero);
+        return false;
+    }
+    // The folder changed since the writer began: the content is copied by the common rule.
+    return SalvaFileSicuro(
+        reale,
+        [&](QIODevice &dev, QString *) {
+            while (!sorgente.atEnd()) {
+                const QByteArray pezzo = sorgente.read(1 << 20);
+                if (pezzo.isEmpty() || dev.write(pezzo) != pezzo.size())
+                    return false;
+            }
+            return true;
         },
         errore);
 }

@@ -79,3 +79,18 @@ bool CartellaProtetta(const QString &percorso);
 bool SalvaFileSicuro(const QString &percorso, const std::function<bool(QIODevice &, QString *)> &scrivi,
                      QString *errore = nullptr);
 bool SalvaFileSicuro(const QString &percorso, const QByteArray &dati, QString *errore = nullptr);
+
+// For a writer that must be given a file name to write into (a print job), the same rule in
+// two steps. CreaFileProvvisorio makes the empty file it writes into: beside `percorso`, or in
+// the system's folder of temporary files where the folder takes no new file but `percorso` is
+// a regular file the user may write. Empty, with the reason in *errore (the step and its
+// cause, as SalvaFileSicuro says them), when none can be made; a file there that the user may
+// not write is refused here, before the writer begins.
+QString CreaFileProvvisorio(const QString &percorso, QString *errore = nullptr);
+// Once the writer has ended: its file, when `intero` (the writer finished it), replaces
+// `percorso` as SalvaFileSicuro does (renamed over it from beside it, or its bytes written
+// into it, their room reserved first); otherwise the disk is asked why it stopped. The
+// writer's file is removed in every case; false, with the reason in *errore, when the file
+// named was left as it was.
+bool SalvaFileProvvisorio(const QString &percorso, const QString &provvisorio, bool intero,
+                          QString *errore = nullptr);
