@@ -1,12 +1,15 @@
 // Every writer of the library on a disk that refuses it (full part-way, read-only, a folder
 // without permission): the user is told why in the words of the cause, the file it would have
 // replaced stays byte for byte, nothing else is left in its folder (no empty or half file, no
-// temporary one), and the host's exit status says the print failed.
+// temporary one), and the host's exit status says the print failed. A file the user may write
+// in a folder that takes no new file is written whole, in place, by every writer that replaces
+// its file; a disk full there refuses it before the old file changes.
 //
 // Each write runs in a child process under its obstacle: a largest file size (a write past it
-// fails as on a full disk), the folder mounted read-only in a mount namespace of its own (where
-// the system allows one), or the folder closed to a user who is not its owner ("nobody" when
-// the tests run as root). The child sends back what the writer said.
+// fails as on a full disk), a small disk filled up or the folder mounted read-only, each in a
+// mount namespace of its own (where the system allows one), or the folder closed to a user
+// who is not its owner ("nobody" when the tests run as root). The child sends back what the
+// writer said and what the folder then holds.
 #include "FinestraStampaDiProva.h"
 #include "OspiteInProcesso.h"
 #include "clsModStampa.h"
@@ -17,10 +20,13 @@
 #include "platform/SalvataggioSicuro.h"
 
 #include <QAction>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QPrinter>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -34,6 +40,7 @@
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -42,33 +49,28 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// What stands in a write's way, besides a folder that may be closed to the user.
 enum class Ostacolo
 {
-    DiscoPieno,
+    Nessuno,
+    DiscoPieno,     // a largest file size below what any writer writes
+    DiscoRiempito,  // a small disk of its own mounted on the folder, filled up
     DiscoSolaLettura,
-    CartellaSenzaPermesso,
+};
+
+// The file there before the write.
+enum class Vecchio
+{
+    Assente,
+    Scrivibile,
+    SolaLettura,
 };
 
 // The words of each cause, as the user reads them.
-QString Causa(Ostacolo o)
-{
-    switch (o) {
-    case Ostacolo::DiscoPieno: return QString::fromUtf8(DiscoPieno);
-    case Ostacolo::DiscoSolaLettura: return u"il disco è protetto dalla scrittura."_s;
-    case Ostacolo::CartellaSenzaPermesso: return u"la cartella non consente la scrittura (permessi insufficienti)."_s;
-    }
-    return {};
-}
-
-const char *Nome(Ostacolo o)
-{
-    switch (o) {
-    case Ostacolo::DiscoPieno: return "disco pieno";
-    case Ostacolo::DiscoSolaLettura: return "disco di sola lettura";
-    case Ostacolo::CartellaSenzaPermesso: return "cartella senza permesso";
-    }
-    return "?";
-}
+const QString ParoleDiscoPieno = QString::fromUtf8(DiscoPieno);
+const QString ParoleSolaLettura = u"il disco è protetto dalla scrittura."_s;
+const QString ParoleCartella = u"la cartella non consente la scrittura (permessi insufficienti)."_s;
+const QString ParoleFile = u"il file è di sola lettura."_s;
 
 constexpr int NonDisponibile = 77; // the system allows no such obstacle here
 
@@ -81,10 +83,9 @@ bool ScriviFileDiSistema(const char *percorso, const QByteArray &testo)
     return std::fclose(f) == 0 && ok;
 }
 
-// `cartella` read-only for this process and its children: a bind mount of itself, remounted
-// read-only, in a mount namespace of their own (a user namespace first, for a user who is not
-// root). False where the system allows neither.
-bool CartellaSuDiscoDiSolaLettura(const QString &cartella)
+// A mount namespace of this process's own (a user namespace first, for a user who is not
+// root), its mounts private; false where the system allows none.
+bool SpazioDiMontaggioProprio()
 {
     const uid_t uid = geteuid();
     const gid_t gid = getegid();
@@ -99,9 +100,16 @@ bool CartellaSuDiscoDiSolaLettura(const QString &cartella)
             || !ScriviFileDiSistema("/proc/self/gid_map", QByteArray::number(gid) + ' ' + QByteArray::number(gid) + " 1"))
             return false;
     }
-    const QByteArray c = QFile::encodeName(cartella);
-    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+    return mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
+
+// `cartella` read-only for this process and its children: a bind mount of itself, remounted
+// read-only, in a mount namespace of their own.
+bool CartellaSuDiscoDiSolaLettura(const QString &cartella)
+{
+    if (!SpazioDiMontaggioProprio())
         return false;
+    const QByteArray c = QFile::encodeName(cartella);
     if (mount(c.constData(), c.constData(), nullptr, MS_BIND, nullptr) != 0)
         return false;
     // A remount keeps the flags the mount had (a user namespace may not drop them).
@@ -124,32 +132,147 @@ bool CartellaSuDiscoDiSolaLettura(const QString &cartella)
     return mount(nullptr, c.constData(), nullptr, flag, nullptr) == 0;
 }
 
-// What `scrivi` says, run in a child under `o` on `cartella`; nullopt when the obstacle
-// cannot be made here. The folder's permissions are the parent's to set and put back.
-std::optional<QString> SottoOstacolo(Ostacolo o, const QString &cartella, const std::function<QString()> &scrivi)
+// A small disk of its own on `cartella`, for this process and its children; empty.
+bool CartellaSuDiscoPiccolo(const QString &cartella)
+{
+    if (!SpazioDiMontaggioProprio())
+        return false;
+    const QByteArray c = QFile::encodeName(cartella);
+    return mount("tmpfs", c.constData(), "tmpfs", 0, "size=256k,mode=0777") == 0;
+}
+
+// Fills the disk of `cartella` up, in a folder of its own (which the file listing passes over).
+bool Riempi(const QString &cartella)
+{
+    const QString sotto = QDir(cartella).filePath(u".riempitivo"_s);
+    if (!QDir().mkpath(sotto))
+        return false;
+    FILE *f = std::fopen(QFile::encodeName(QDir(sotto).filePath(u"zeri"_s)).constData(), "w");
+    if (!f)
+        return false;
+    const QByteArray zeri(4096, '\0');
+    while (std::fwrite(zeri.constData(), 1, size_t(zeri.size()), f) == size_t(zeri.size()) && std::fflush(f) == 0) {
+    }
+    std::fclose(f);
+    // Whatever room the last block left, taken byte by byte.
+    f = std::fopen(QFile::encodeName(QDir(sotto).filePath(u"ultimi"_s)).constData(), "w");
+    if (f) {
+        while (std::fputc(0, f) != EOF && std::fflush(f) == 0) {
+        }
+        std::fclose(f);
+    }
+    return true;
+}
+
+// This process as "nobody", when it runs as root (the folder's permissions then bind it); the
+// real and effective ids both (what the system asks of access() too), root kept as the saved
+// one to come back to.
+bool ComeNessuno()
+{
+    if (geteuid() != 0)
+        return true;
+    return setgroups(0, nullptr) == 0 && setresgid(65534, 65534, 0) == 0 && setresuid(65534, 65534, 0) == 0;
+}
+
+// What a write came to: what the user was told, and what the folder held afterwards.
+struct Esito
+{
+    QString detto;
+    QByteArray contenuto;        // the file named ("<assente>" when there is none)
+    QStringList elenco;          // the files of the folder
+    bool stessoFile = false;     // the file named is the one that was there before (written in place)
+    QStringList provvisori;      // files of the writer left in the system's temporary folder
+};
+
+QByteArray Contenuto(const QString &percorso)
+{
+    QFile f(percorso);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<assente>");
+}
+
+ino_t Inode(const QString &percorso)
+{
+    struct stat st{};
+    return ::stat(QFile::encodeName(percorso).constData(), &st) == 0 ? st.st_ino : 0;
+}
+
+Esito Rileva(const QString &detto, const QString &percorso, ino_t prima)
+{
+    Esito e;
+    e.detto = detto;
+    e.contenuto = Contenuto(percorso);
+    e.elenco = QDir(QFileInfo(percorso).absolutePath()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    e.stessoFile = prima != 0 && Inode(percorso) == prima;
+    e.provvisori = QDir(QDir::tempPath())
+                       .entryList({u".%1.*"_s.arg(QFileInfo(percorso).fileName())}, QDir::Files | QDir::Hidden);
+    return e;
+}
+
+QByteArray ComeBytes(const Esito &e)
+{
+    QByteArray b;
+    QDataStream out(&b, QIODevice::WriteOnly);
+    out << e.detto << e.contenuto << e.elenco << e.stessoFile << e.provvisori;
+    return b;
+}
+
+Esito DaBytes(const QByteArray &b)
+{
+    Esito e;
+    QDataStream in(b);
+    in >> e.detto >> e.contenuto >> e.elenco >> e.stessoFile >> e.provvisori;
+    if (in.status() != QDataStream::Ok)
+        e.detto = u"<risposta del processo di prova illeggibile>"_s;
+    return e;
+}
+
+// A write case: the obstacle, the file there before, whether the folder is closed to the user.
+struct Caso
+{
+    const char *nome;
+    Ostacolo ostacolo;
+    Vecchio vecchio;
+    bool cartellaChiusa;
+};
+
+// What `scrivi` comes to, run in a child under the case's obstacle on `cartella`, which
+// `prepara` fills (again, on a disk of its own); nullopt when the obstacle cannot be made here.
+std::optional<Esito> InUnFiglio(const Caso &c, const QString &cartella, const QString &percorso,
+                                const std::function<void()> &prepara, const std::function<QString()> &scrivi)
 {
     int tubo[2];
     if (pipe(tubo) != 0)
-        return QStringLiteral("<pipe>");
+        return Esito{u"<pipe>"_s, {}, {}, false, {}};
     std::fflush(nullptr);
     const pid_t pid = fork();
     if (pid == 0) {
         ::close(tubo[0]);
         std::signal(SIGXFSZ, SIG_IGN);
-        if (o == Ostacolo::DiscoPieno) {
+        if (c.ostacolo == Ostacolo::DiscoSolaLettura && !CartellaSuDiscoDiSolaLettura(cartella))
+            _exit(NonDisponibile);
+        if (c.ostacolo == Ostacolo::DiscoRiempito) {
+            if (!CartellaSuDiscoPiccolo(cartella))
+                _exit(NonDisponibile);
+            prepara();
+            if (!Riempi(cartella))
+                _exit(NonDisponibile);
+            if (c.cartellaChiusa)
+                QFile::setPermissions(cartella, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                                                    | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                                    | QFileDevice::ExeOther);
+        }
+        if (c.ostacolo == Ostacolo::DiscoPieno) {
             // What the disk still takes: less than any of the writers writes.
             const rlimit r{200, 200};
             setrlimit(RLIMIT_FSIZE, &r);
-        } else if (o == Ostacolo::DiscoSolaLettura) {
-            if (!CartellaSuDiscoDiSolaLettura(cartella))
-                _exit(NonDisponibile);
-        } else if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) {
-            _exit(NonDisponibile);
         }
-        const QByteArray detto = scrivi().toUtf8();
+        if (c.cartellaChiusa && !ComeNessuno())
+            _exit(NonDisponibile);
+        const ino_t prima = Inode(percorso);
+        const QByteArray risposta = ComeBytes(Rileva(scrivi(), percorso, prima));
         qsizetype scritti = 0;
-        while (scritti < detto.size()) {
-            const ssize_t n = ::write(tubo[1], detto.constData() + scritti, size_t(detto.size() - scritti));
+        while (scritti < risposta.size()) {
+            const ssize_t n = ::write(tubo[1], risposta.constData() + scritti, size_t(risposta.size() - scritti));
             if (n <= 0)
                 break;
             scritti += n;
@@ -169,55 +292,61 @@ std::optional<QString> SottoOstacolo(Ostacolo o, const QString &cartella, const 
     if (WIFEXITED(stato) && WEXITSTATUS(stato) == NonDisponibile)
         return std::nullopt;
     if (!WIFEXITED(stato) || WEXITSTATUS(stato) != 0)
-        return QStringLiteral("<il processo di prova è finito male: %1>").arg(stato);
-    return QString::fromUtf8(letto);
+        return Esito{u"<il processo di prova è finito male: %1>"_s.arg(stato), {}, {}, false, {}};
+    return DaBytes(letto);
 }
 
-// What `scrivi` says, run in this process under `o`: for a writer whose work hands parts to
-// threads of a pool (a picture converted before it is written), which a child forked from this
-// process would wait for for ever. A full disk is the process's largest file size for a while,
-// a folder without permission this process as "nobody" for a while (root only); a read-only
-// disk needs a namespace of its own, which only a child can take: nullopt.
-std::optional<QString> InQuestoProcesso(Ostacolo o, const std::function<QString()> &scrivi)
+// What `scrivi` comes to, run in this process: for a writer whose work hands parts to threads
+// of a pool (a picture converted before it is written), which a child forked from this process
+// would wait for for ever. A full disk is the process's largest file size for a while, a
+// folder closed to the user this process as "nobody" for a while (root only); a disk of its
+// own needs a namespace of its own, which only a child can take: nullopt.
+std::optional<Esito> InQuestoProcesso(const Caso &c, const QString &percorso, const std::function<QString()> &scrivi)
 {
-    if (o == Ostacolo::DiscoSolaLettura)
+    if (c.ostacolo == Ostacolo::DiscoSolaLettura || c.ostacolo == Ostacolo::DiscoRiempito)
         return std::nullopt;
-    if (o == Ostacolo::DiscoPieno) {
-        rlimit prima{};
-        getrlimit(RLIMIT_FSIZE, &prima);
-        const auto segnale = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit prima{};
+    getrlimit(RLIMIT_FSIZE, &prima);
+    const auto segnale = std::signal(SIGXFSZ, SIG_IGN);
+    if (c.ostacolo == Ostacolo::DiscoPieno) {
         const rlimit r{200, prima.rlim_max};
         setrlimit(RLIMIT_FSIZE, &r);
-        const QString detto = scrivi();
-        setrlimit(RLIMIT_FSIZE, &prima);
-        std::signal(SIGXFSZ, segnale);
-        return detto;
     }
-    if (geteuid() != 0)
-        return scrivi();
-    // Real and effective ids both (what the system asks of access() too), root kept as the
-    // saved one to come back to.
-    if (setresgid(65534, 65534, 0) != 0 || setresuid(65534, 65534, 0) != 0)
+    const bool nessuno = c.cartellaChiusa && geteuid() == 0;
+    if (nessuno && (setresgid(65534, 65534, 0) != 0 || setresuid(65534, 65534, 0) != 0))
         return std::nullopt;
-    const QString detto = scrivi();
-    if (setresuid(0, 0, 0) != 0 || setresgid(0, 0, 0) != 0)
+    const ino_t inode = Inode(percorso);
+    const Esito e = Rileva(scrivi(), percorso, inode);
+    if (nessuno && (setresuid(0, 0, 0) != 0 || setresgid(0, 0, 0) != 0))
         std::abort();
-    return detto;
+    setrlimit(RLIMIT_FSIZE, &prima);
+    std::signal(SIGXFSZ, segnale);
+    return e;
 }
 
-QByteArray Contenuto(const QString &percorso)
+// The text a PDF file shows (pdftotext); empty when it does not read.
+QString TestoDelPdf(const QByteArray &pdf)
 {
-    QFile f(percorso);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<assente>");
+    QTemporaryDir d;
+    const QString file = d.filePath(u"letto.pdf"_s);
+    ScriviFile(file, pdf);
+    QProcess p;
+    p.start(u"pdftotext"_s, {file, u"-"_s});
+    if (!p.waitForFinished(-1) || p.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-// A writer of the library: the file it replaces in `cartella`, and how it is made to write it
-// (in the child); it returns what the user was told.
+// A writer of the library: the file it replaces in `cartella`, how it is made to write it (in
+// the child; it returns what the user was told), and what a whole file of its kind holds.
 struct Scrittore
 {
     const char *nome;
     const char *file;
     std::function<QString(const QString &percorso)> scrivi;
+    std::function<bool(const QByteArray &)> intero;
+    // False for a print that never writes over a file: it takes a free name beside it.
+    bool sostituisce = true;
     bool inQuestoProcesso = false; // see InQuestoProcesso
 };
 
@@ -236,10 +365,12 @@ protected:
         Prompts::setInstance(&prompts);
         IniziaDocumentoDiProva(cls, u"Documento"_s);
         for (int i = 0; i < 40; ++i)
-            cls.AggiungiClasseComando(u"Testo"_s, u"|Testo=Riga %1 della pagina|x1=20|y1=%2|Carattere=DejaVu Sans|Altezza=10|Col=0|"_s
+            // Lines long enough that every file written is larger than a block of the disk.
+            cls.AggiungiClasseComando(u"Testo"_s, u"|Testo=Riga %1 della pagina, lunga quanto basta|x1=20|y1=%2|Carattere=DejaVu Sans|Altezza=10|Col=0|"_s
                                                      .arg(i)
                                                      .arg(20 + 5 * i));
-        cls.AggiungiClasseComando(u"Linea"_s, u"|x1=10|y1=10|x2=190|y2=280|Col=255|"_s);
+        for (int i = 0; i < 40; ++i)
+            cls.AggiungiClasseComando(u"Linea"_s, u"|x1=10|y1=%1|x2=190|y2=280|Col=255|"_s.arg(10 + i));
         cls.EndDoc();
         // The document the host prints: the same page, saved where no obstacle stands.
         cls.dati().nomeDocumento = documento;
@@ -277,12 +408,16 @@ protected:
 
 TEST_F(ScrittureIntere, OgniScrittoreDiceLaCausaELasciaIlFileComEra)
 {
+    const auto pdfIntero = [](const QString &riga) {
+        return [riga](const QByteArray &b) { return TestoDelPdf(b).contains(riga); };
+    };
     const Scrittore scrittori[] = {
         {"quadrel-host --pdf", "stampa.pdf",
          [this](const QString &percorso) {
              const EsitoOspite e = EseguiOspite(dir, {u"--pdf"_s, percorso, documento});
              return u"uscita %1\n"_s.arg(e.uscita) + e.errori;
-         }},
+         },
+         pdfIntero(u"Riga 39 della pagina"_s)},
         {"Stampa Tutto della finestra", "Quadrel.pdf",
          [this](const QString &percorso) {
              QPrinter &p = cls.dati().stampante;
@@ -291,7 +426,8 @@ TEST_F(ScrittureIntere, OgniScrittoreDiceLaCausaELasciaIlFileComEra)
              prompts.messaggi.clear();
              win->findChild<QAction *>(u"stampaT"_s)->trigger();
              return Testi();
-         }},
+         },
+         pdfIntero(u"Riga 39 della pagina"_s), false},
         {"Stampa Pagina Corrente della finestra", "Quadrel.pdf",
          [this](const QString &percorso) {
              QPrinter &p = cls.dati().stampante;
@@ -300,7 +436,8 @@ TEST_F(ScrittureIntere, OgniScrittoreDiceLaCausaELasciaIlFileComEra)
              prompts.messaggi.clear();
              win->findChild<QAction *>(u"stampaP"_s)->trigger();
              return Testi();
-         }},
+         },
+         pdfIntero(u"Riga 39 della pagina"_s), false},
         {"stampa diretta chiusa da EndDoc", "diretta.pdf",
          [this](const QString &percorso) {
              prompts.messaggi.clear();
@@ -309,15 +446,20 @@ TEST_F(ScrittureIntere, OgniScrittoreDiceLaCausaELasciaIlFileComEra)
              p.setOutputFormat(QPrinter::PdfFormat);
              p.setOutputFileName(percorso);
              try {
-                 QString s = u"|Testo=Diretta|x1=20|y1=20|Carattere=DejaVu Sans|Altezza=10|Col=0|"_s;
-                 bool attivo = true;
-                 diretta.StampaTesto(s, attivo);
+                 for (int i = 0; i < 40; ++i) {
+                     QString s = u"|Testo=Diretta %1, una riga lunga quanto basta|x1=20|y1=%2|Carattere=DejaVu Sans|Altezza=10|Col=0|"_s
+                                     .arg(i)
+                                     .arg(20 + 5 * i);
+                     bool attivo = true;
+                     diretta.StampaTesto(s, attivo);
+                 }
                  diretta.EndDoc();
              } catch (const ErroreQuadrel &e) {
                  return e.descrizione();
              }
              return Testi();
-         }},
+         },
+         pdfIntero(u"Diretta 39"_s)},
         {"Salva del modello", "modello.QSZ",
          [this](const QString &percorso) {
              cls.dati().nomeDocumento = percorso;
@@ -327,7 +469,9 @@ TEST_F(ScrittureIntere, OgniScrittoreDiceLaCausaELasciaIlFileComEra)
                  return e.descrizione();
              }
              return QString();
-         }},
+         },
+         // The same document as the one saved where nothing stood in the way.
+         [this](const QByteArray &b) { return b == Contenuto(documento); }},
         {"Crea BMP", "pagina.bmp",
          [this](const QString &percorso) {
              prompts.messaggi.clear();
@@ -335,58 +479,107 @@ TEST_F(ScrittureIntere, OgniScrittoreDiceLaCausaELasciaIlFileComEra)
              cls.CreaBMP();
              return Testi();
          },
-         true},
+         [](const QByteArray &b) {
+             const QImage i = QImage::fromData(b, "BMP");
+             return !i.isNull() && i.width() > 100 && i.height() > 100;
+         },
+         true, true},
         {"Crea DXF", "pagina.dxf",
          [this](const QString &percorso) {
              prompts.messaggi.clear();
              prompts.nomeFile(percorso);
              cls.CreaDXF();
              return Testi();
-         }},
+         },
+         // A DXF file ends with its end-of-file group.
+         [](const QByteArray &b) { return b.trimmed().endsWith("\nEOF"); }},
+    };
+    const Caso casi[] = {
+        {"disco pieno", Ostacolo::DiscoPieno, Vecchio::Scrivibile, false},
+        {"disco piccolo riempito", Ostacolo::DiscoRiempito, Vecchio::Scrivibile, false},
+        {"disco di sola lettura", Ostacolo::DiscoSolaLettura, Vecchio::Scrivibile, false},
+        {"cartella chiusa, file nuovo", Ostacolo::Nessuno, Vecchio::Assente, true},
+        {"cartella chiusa, file di sola lettura", Ostacolo::Nessuno, Vecchio::SolaLettura, true},
+        {"cartella chiusa, file scrivibile", Ostacolo::Nessuno, Vecchio::Scrivibile, true},
+        {"cartella chiusa, file scrivibile, disco pieno", Ostacolo::DiscoPieno, Vecchio::Scrivibile, true},
+        {"cartella chiusa, file scrivibile, disco piccolo riempito", Ostacolo::DiscoRiempito, Vecchio::Scrivibile,
+         true},
     };
     const QByteArray vecchio = "%PDF-1.4 il file di prima, che deve restare com'era\n";
-    for (const Ostacolo o : {Ostacolo::DiscoPieno, Ostacolo::DiscoSolaLettura, Ostacolo::CartellaSenzaPermesso}) {
+    const QFileDevice::Permissions cartellaChiusa = QFileDevice::ReadOwner | QFileDevice::ExeOwner
+        | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    for (const Caso &c : casi) {
         for (const Scrittore &s : scrittori) {
-            SCOPED_TRACE(std::string(Nome(o)) + ", " + s.nome);
-            QFile::setPermissions(cartella, Tutti);
-            for (const QString &f : QDir(cartella).entryList(QDir::Files | QDir::Hidden))
-                QFile::remove(QDir(cartella).filePath(f));
+            SCOPED_TRACE(std::string(c.nome) + ", " + s.nome);
             const QString percorso = QDir(cartella).filePath(QString::fromUtf8(s.file));
-            ASSERT_NO_FATAL_FAILURE(ScriviFile(percorso, vecchio));
-            QFile::setPermissions(percorso, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
-                                                | QFileDevice::WriteGroup | QFileDevice::ReadOther
-                                                | QFileDevice::WriteOther);
-            // A folder without permission and a file the user may not write either: a writable file in a
-            // protected folder is written in place, room reserved first, by the platform's one rule.
-            if (o == Ostacolo::CartellaSenzaPermesso)
-                QFile::setPermissions(percorso, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
-                                                    | QFileDevice::ReadOther);
-            if (o == Ostacolo::CartellaSenzaPermesso)
-                QFile::setPermissions(cartella, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
-                                                    | QFileDevice::ExeGroup | QFileDevice::ReadOther
-                                                    | QFileDevice::ExeOther);
-            const std::optional<QString> detto = s.inQuestoProcesso
-                ? InQuestoProcesso(o, [&] { return s.scrivi(percorso); })
-                : SottoOstacolo(o, cartella, [&] { return s.scrivi(percorso); });
+            // The folder as the case wants it; on a disk of its own the child makes it again there.
+            const auto prepara = [&] {
+                QFile::setPermissions(cartella, Tutti);
+                for (const QString &f : QDir(cartella).entryList(QDir::Files | QDir::Hidden))
+                    QFile::remove(QDir(cartella).filePath(f));
+                if (c.vecchio != Vecchio::Assente) {
+                    ScriviFile(percorso, vecchio);
+                    QFile::setPermissions(percorso, c.vecchio == Vecchio::Scrivibile
+                                                        ? QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                              | QFileDevice::ReadGroup | QFileDevice::WriteGroup
+                                                              | QFileDevice::ReadOther | QFileDevice::WriteOther
+                                                        : QFileDevice::ReadOwner | QFileDevice::ReadGroup
+                                                              | QFileDevice::ReadOther);
+                }
+                if (c.cartellaChiusa)
+                    QFile::setPermissions(cartella, cartellaChiusa);
+            };
+            prepara();
+            const std::optional<Esito> esito = s.inQuestoProcesso
+                ? InQuestoProcesso(c, percorso, [&] { return s.scrivi(percorso); })
+                : InUnFiglio(c, cartella, percorso, prepara, [&] { return s.scrivi(percorso); });
             QFile::setPermissions(cartella, Tutti);
-            if (!detto) {
-                std::printf("[  SALTATO ] %s, %s: non si può fare qui\n", Nome(o), s.nome);
+            if (!esito) {
+                std::printf("[  SALTATO ] %s, %s: non si può fare qui\n", c.nome, s.nome);
                 continue;
             }
-            // In the protected folder the file is not the user's to write either (a writable one is written in
-            // place by the platform's one rule): a writer that would replace it names the file, one that would
-            // make a new name beside it names the folder.
-            EXPECT_TRUE(detto->contains(Causa(o))
-                        || (o == Ostacolo::CartellaSenzaPermesso && detto->contains(u"il file è di sola lettura."_s)))
-                << detto->toStdString();
-            if (QString::fromUtf8(s.nome).startsWith(u"quadrel-host"_s)) {
-                EXPECT_TRUE(detto->startsWith(u"uscita 1\n"_s)) << detto->toStdString();
+            const QString &detto = esito->detto;
+            const bool ospite = QString::fromUtf8(s.nome).startsWith(u"quadrel-host"_s);
+            const QStringList soloLui{QString::fromUtf8(s.file)};
+            // No file of the writer's own is left where it worked.
+            EXPECT_EQ(esito->provvisori, QStringList{});
+            if (c.cartellaChiusa && c.vecchio == Vecchio::Scrivibile && c.ostacolo == Ostacolo::Nessuno
+                && s.sostituisce) {
+                // Written whole into the file itself: the folder takes no other.
+                EXPECT_NE(esito->contenuto, vecchio);
+                EXPECT_TRUE(s.intero(esito->contenuto)) << esito->contenuto.left(200).toStdString();
+                // Larger than a block of the disk: a full disk has no room for it in the old file's block.
+                EXPECT_GT(esito->contenuto.size(), 4096);
+                EXPECT_TRUE(esito->stessoFile);
+                EXPECT_EQ(esito->elenco, soloLui);
+                if (ospite) {
+                    EXPECT_TRUE(detto.startsWith(u"uscita 0\n"_s)) << detto.toStdString();
+                }
+                for (const QString &male : {ParoleDiscoPieno, ParoleSolaLettura, ParoleCartella, ParoleFile,
+                                            u"non può"_s, u"interrott"_s, u"non è stato scritto"_s, u"Errore"_s}) {
+                    EXPECT_FALSE(detto.contains(male)) << detto.toStdString();
+                }
+                continue;
             }
-            EXPECT_FALSE(detto->contains(u"salvata"_s)) << detto->toStdString();
-            EXPECT_EQ(Contenuto(percorso), vecchio);
+            // Told with its cause: the disk's own first; in a closed folder the file itself when the writer
+            // would replace it, the folder when it would make a new name there.
+            QString causa;
+            switch (c.ostacolo) {
+            case Ostacolo::DiscoPieno:
+            case Ostacolo::DiscoRiempito: causa = c.cartellaChiusa && !s.sostituisce ? ParoleCartella : ParoleDiscoPieno; break;
+            case Ostacolo::DiscoSolaLettura: causa = ParoleSolaLettura; break;
+            case Ostacolo::Nessuno:
+                causa = c.vecchio == Vecchio::SolaLettura && s.sostituisce ? ParoleFile : ParoleCartella;
+                break;
+            }
+            EXPECT_TRUE(detto.contains(causa)) << "atteso: " << causa.toStdString() << "\ndetto: " << detto.toStdString();
+            if (ospite) {
+                EXPECT_TRUE(detto.startsWith(u"uscita 1\n"_s)) << detto.toStdString();
+            }
+            EXPECT_FALSE(detto.contains(u"salvata"_s)) << detto.toStdString();
+            EXPECT_EQ(esito->contenuto, c.vecchio == Vecchio::Assente ? QByteArray("<assente>") : vecchio);
             // Nothing else left beside it: no empty, half or temporary file.
-            EXPECT_EQ(QDir(cartella).entryList(QDir::Files | QDir::Hidden | QDir::System),
-                      QStringList{QString::fromUtf8(s.file)});
+            EXPECT_EQ(esito->elenco, c.vecchio == Vecchio::Assente ? QStringList{} : soloLui);
         }
     }
 }
