@@ -391,3 +391,75 @@ TEST_F(SalvataggioSicuroTest, WritabilityProbeTouchesNothing)
     EXPECT_TRUE(QFileInfo(percorso("cartella")).isDir());
     EXPECT_FALSE(FileScrivibile(percorso("manca/nuovo.txt"))); // no reason asked for
 }
+
+// A writer that needs a file of its own (a print job) saves by the same rule in two steps:
+// its file replaces the one named whole, beside it and renamed in an open folder, written into
+// the file itself in a folder that takes no new file; a writer that did not finish leaves the
+// old file as it was. Its own file is gone afterwards in every case. Content larger than any
+// piece the copy moves at once, of bytes that repeat with no short period, comes out the same.
+TEST_F(SalvataggioSicuroTest, AWritersOwnFileReplacesTheFileByTheSameRule)
+{
+    const bool root = geteuid() == 0;
+    const auto tutti = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    const auto chiusa = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    QFile::setPermissions(m_dir.path(), tutti);
+    QByteArray grande(3 * 1024 * 1024 + 12345, '\0');
+    quint32 x = 12345;
+    for (char &c : grande) {
+        x = x * 1103515245u + 12345u;
+        c = char(x >> 24);
+    }
+    const struct
+    {
+        const char *caso;
+        bool cartellaChiusa;
+        QByteArray nuovo;
+        bool intero; // the writer finished its file
+    } casi[] = {
+        {"cartella aperta", false, grande, true},
+        {"cartella aperta, file vuoto", false, QByteArray(), true},
+        {"cartella chiusa", true, grande, true},
+        {"cartella chiusa, un byte", true, QByteArray("z"), true},
+        {"cartella aperta, scrittore interrotto", false, grande.left(5000), false},
+        {"cartella chiusa, scrittore interrotto", true, grande.left(5000), false},
+    };
+    const QByteArray vecchio(7000, 'v');
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        const QString cartella = percorso(c.caso);
+        ASSERT_TRUE(QDir().mkpath(cartella));
+        QFile::setPermissions(cartella, tutti);
+        const QString file = QDir(cartella).filePath(QStringLiteral("stampa.pdf"));
+        ASSERT_TRUE(SalvaFileSicuro(file, vecchio));
+        QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther
+                                        | QFileDevice::WriteOther);
+        if (c.cartellaChiusa)
+            QFile::setPermissions(cartella, chiusa);
+        // 0: as expected; 1 no file made, 2 the save's verdict, 3 its own file left.
+        const int esito = ProcessoLimitato::esegui([&] {
+            if (c.cartellaChiusa && root
+                && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
+                return 9;
+            QString errore;
+            const QString proprio = CreaFileProvvisorio(file, &errore);
+            QFile f(proprio);
+            if (proprio.isEmpty() || !f.open(QIODevice::WriteOnly) || f.write(c.nuovo) != c.nuovo.size()) {
+                std::fprintf(stderr, "%s\n", qPrintable(errore));
+                return 1;
+            }
+            f.close();
+            if (SalvaFileProvvisorio(file, proprio, c.intero, &errore) != c.intero) {
+                std::fprintf(stderr, "%s\n", qPrintable(errore));
+                return 2;
+            }
+            return QFileInfo::exists(proprio) ? 3 : 0;
+        });
+        QFile::setPermissions(cartella, tutti);
+        EXPECT_EQ(esito, 0) << "1 nessun file proprio, 2 esito, 3 file proprio rimasto, 9 utente";
+        const QByteArray letto = leggi(file);
+        EXPECT_EQ(letto.size(), (c.intero ? c.nuovo : vecchio).size());
+        EXPECT_TRUE(letto == (c.intero ? c.nuovo : vecchio));
+        EXPECT_EQ(QDir(cartella).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("stampa.pdf")});
+    }
+}
