@@ -139,7 +139,8 @@ private:
 };
 
 // The first and the last bytes of a file: what a GIF, a PNG or a BMP needs to tell whether it
-// is whole.
+// is whole. The last bytes are those before the zeros a file may end with (some writers and
+// transfers pad a file with them), however many they are.
 class TestaECoda
 {
 public:
@@ -147,22 +148,28 @@ public:
     {
         if (m_testa.size() < 64)
             m_testa.append(pezzo, qMin<qsizetype>(n, 64 - m_testa.size()));
-        m_coda.append(pezzo + qMax<qsizetype>(0, n - 16), qMin<qsizetype>(n, 16));
-        m_coda = m_coda.right(16);
+        qsizetype fine = n;
+        while (fine > 0 && pezzo[fine - 1] == '\0')
+            --fine;
+        if (fine == 0) {
+            m_zeri += n;
+            return;
+        }
+        // Zeros followed by other bytes are the file's own.
+        m_coda.append(QByteArray(qMin<qint64>(m_zeri, Tenuti), '\0'));
+        m_coda.append(pezzo + qMax<qsizetype>(0, fine - Tenuti), qMin<qsizetype>(fine, Tenuti));
+        m_coda = m_coda.right(Tenuti);
+        m_zeri = n - fine;
     }
     const QByteArray &testa() const { return m_testa; }
-    // The last bytes, without the zeros some writers pad a file with.
-    QByteArray coda() const
-    {
-        QByteArray c = m_coda;
-        while (c.endsWith('\0'))
-            c.chop(1);
-        return c;
-    }
+    // The last bytes before the zeros the file ends with.
+    const QByteArray &coda() const { return m_coda; }
 
 private:
+    static constexpr qsizetype Tenuti = 16;
     QByteArray m_testa;
     QByteArray m_coda;
+    qint64 m_zeri = 0;
 };
 
 quint32 Parola32(const QByteArray &b, int i)
