@@ -11,6 +11,8 @@
 
 #include "platform/Prompts.h"
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPageLayout>
 #include <QPrinter>
@@ -43,6 +45,18 @@ const FormaPiena Forme[] = {
     // The whole sheet, solid: 891,600 pixels, 223 units a copy with its vertices.
     {"rettangoli_pieni_foglio", "Rettangolo",
      "|x1=0|y1=0|x2=210|y2=0|x3=210|y3=297|x4=0|y4=297|Col=0|TipoCont=0|SpesCont=0|Campitura=6|ColCamp=12632256|", 890},
+    // Glyphs beyond the size the painter keeps them at, filled as outlines: three letters 600
+    // points high from the sheet's corner (a box over the sheet's width, 930 pixels down: 181
+    // units, 185 a copy with the glyphs and the call), and four letters 72 points high (a box of
+    // 330 x 110 pixels: 9 units, 14 a copy).
+    {"testi_600_punti", "Testo",
+     "|Testo=WWW|x1=0|y1=0|SpaceCar=0|Carattere=DejaVu Sans|Altezza=600|Col=0|Angolo=0|Grassetto=False|"
+     "Sottolineato=False|Barrato=False|Corsivo=False|Opaco=False|ColoreOpaco=0|NCar=0|",
+     1080},
+    {"testi_72_punti", "Testo",
+     "|Testo=MMMM|x1=20|y1=20|SpaceCar=0|Carattere=DejaVu Sans|Altezza=72|Col=0|Angolo=0|Grassetto=False|"
+     "Sottolineato=False|Barrato=False|Corsivo=False|Opaco=False|ColoreOpaco=0|NCar=0|",
+     14000},
 };
 
 // The page of n copies of `f` on `cls`, each string its own.
@@ -108,7 +122,18 @@ double Diretta(const FormaPiena &f, int n, int giri)
         const auto t0 = std::chrono::steady_clock::now();
         QPainter p(&img);
         p.setPen(QPen(Qt::black, 1.0));
-        if (QLatin1String(f.tipo) == QLatin1String("Cerchio")) {
+        if (QLatin1String(f.tipo) == QLatin1String("Testo")) {
+            const QString s = QString::fromLatin1(f.specifica);
+            const bool grandi = s.contains(QLatin1String("Altezza=600"));
+            QFont carattere(QStringLiteral("DejaVu Sans"));
+            carattere.setPixelSize(int(std::lround((grandi ? 600 : 72) * 96.0 / 72.0)));
+            p.setFont(carattere);
+            const QFontMetricsF fm(carattere);
+            const QPointF punto = grandi ? QPointF(0, fm.ascent()) : QPointF(20 * k, 20 * k + fm.ascent());
+            const QString testo = grandi ? QStringLiteral("WWW") : QStringLiteral("MMMM");
+            for (int i = 0; i < n; ++i)
+                p.drawText(punto, testo);
+        } else if (QLatin1String(f.tipo) == QLatin1String("Cerchio")) {
             p.setBrush(QBrush(Qt::red, Qt::HorPattern));
             for (int i = 0; i < n; ++i)
                 p.drawEllipse(QPointF(105 * k, 148 * k), 95 * k, 95 * k);

@@ -44,6 +44,8 @@ void FrmListaAcciaio::Form_Load()
                                                                  : PercorsoDBMateriali.trimmed();
     Text1->setText(QStringLiteral("Archivio: \"") + file
                    + QStringLiteral("\"   [ Valori in N/mm² ]"));
+    // The line may be narrower than a long path: its whole text on pointing at it.
+    Text1->setToolTip(Text1->text());
     Leggi_Parametri_Registro_ListaAcciaio();
     Requery_Lista();
     posizionaoggetti();

@@ -60,6 +60,8 @@ void FrmListaSezProf::Form_Load()
     const QString file =
         PercorsoDBSezioni.trimmed().isEmpty() ? FileArchivioNonAperto(ConnSezioni) : PercorsoDBSezioni.trimmed();
     Text2->setText(QStringLiteral("Archivio: \"") + file + QLatin1Char('"'));
+    // The line may be narrower than a long path: its whole text on pointing at it.
+    Text2->setToolTip(Text2->text());
     Leggi_Parametri_Registro_ListaProfili();
     Requery_Lista();
     posizionaoggetti();

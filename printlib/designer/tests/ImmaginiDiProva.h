@@ -151,6 +151,10 @@ inline std::vector<CasoImmagine> Casi()
     const qsizetype inizioDati = jpeg.indexOf("\xFF\xDA");
     const QByteArray gif = GifRossa();
     const QByteArray rle = BmpRle8Rossa();
+    // Bytes of no segment between the first segment after the start and the next: its decoder
+    // warns of them reading the header, and not again reading the pixels.
+    const qsizetype dopoIlPrimo = 4 + (uchar(jpeg[4]) << 8 | uchar(jpeg[5]));
+    const QByteArray estranei = jpeg.left(dopoIlPrimo) + QByteArray("\x01\x02\x03\x04") + jpeg.mid(dopoIlPrimo);
     return {
         {"vuoto", "vuoto.bmp", QByteArray(), false},
         {"byte a caso", "junk.jpg", Casuali(5 * 1024), false},
@@ -169,6 +173,7 @@ inline std::vector<CasoImmagine> Casi()
         {"jpeg tagliato nei dati con la sua fine", "fine.jpg",
          jpeg.left(inizioDati + (jpeg.size() - inizioDati) / 2) + QByteArray("\xFF\xD9"), false},
         {"bmp rle8 senza misura tagliato nelle sequenze", "rle.bmp", rle.left(rle.size() - 41), false},
+        {"jpeg con byte estranei fra due segmenti", "estranei.jpg", estranei, false},
         {"gif buono", "buona.gif", gif, true},
         {"bmp rle8 buono", "rle-buona.bmp", rle, true},
         {"jpeg buono", "buona.jpg", jpeg, true},

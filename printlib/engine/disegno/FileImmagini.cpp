@@ -139,7 +139,8 @@ private:
 };
 
 // The first and the last bytes of a file: what a GIF, a PNG or a BMP needs to tell whether it
-// is whole.
+// is whole. The last bytes are those before the zeros a file may end with (some writers and
+// transfers pad a file with them), however many they are.
 class TestaECoda
 {
 public:
@@ -147,22 +148,28 @@ public:
     {
         if (m_testa.size() < 64)
             m_testa.append(pezzo, qMin<qsizetype>(n, 64 - m_testa.size()));
-        m_coda.append(pezzo + qMax<qsizetype>(0, n - 16), qMin<qsizetype>(n, 16));
-        m_coda = m_coda.right(16);
+        qsizetype fine = n;
+        while (fine > 0 && pezzo[fine - 1] == '\0')
+            --fine;
+        if (fine == 0) {
+            m_zeri += n;
+            return;
+        }
+        // Zeros followed by other bytes are the file's own.
+        m_coda.append(QByteArray(qMin<qint64>(m_zeri, Tenuti), '\0'));
+        m_coda.append(pezzo + qMax<qsizetype>(0, fine - Tenuti), qMin<qsizetype>(fine, Tenuti));
+        m_coda = m_coda.right(Tenuti);
+        m_zeri = n - fine;
     }
     const QByteArray &testa() const { return m_testa; }
-    // The last bytes, without the zeros some writers pad a file with.
-    QByteArray coda() const
-    {
-        QByteArray c = m_coda;
-        while (c.endsWith('\0'))
-            c.chop(1);
-        return c;
-    }
+    // The last bytes before the zeros the file ends with.
+    const QByteArray &coda() const { return m_coda; }
 
 private:
+    static constexpr qsizetype Tenuti = 16;
     QByteArray m_testa;
     QByteArray m_coda;
+    qint64 m_zeri = 0;
 };
 
 quint32 Parola32(const QByteArray &b, int i)
@@ -364,6 +371,44 @@ QString ErroreLettura(const QFile &f)
     return f.errorString().isEmpty() ? QStringLiteral("Lettura non riuscita.") : f.errorString();
 }
 
+namespace {
+
+// The warnings the image decoders write while this thread decodes (a JPEG's "Corrupt JPEG
+// data: premature end of data segment", said while it fills the rest grey): collected instead
+// of written, each one a refusal of the picture.
+thread_local int *avvisiDecodifica = nullptr;
+QtMessageHandler gestorePrecedente = nullptr;
+
+void GestoreAvvisi(QtMsgType tipo, const QMessageLogContext &dove, const QString &testo)
+{
+    if (avvisiDecodifica && tipo == QtWarningMsg) {
+        ++*avvisiDecodifica;
+        return;
+    }
+    if (gestorePrecedente)
+        gestorePrecedente(tipo, dove, testo);
+}
+
+class AvvisiRaccolti
+{
+public:
+    AvvisiRaccolti() : m_prima(std::exchange(avvisiDecodifica, &m_n))
+    {
+        static std::once_flag installato;
+        std::call_once(installato, [] { gestorePrecedente = qInstallMessageHandler(GestoreAvvisi); });
+    }
+    ~AvvisiRaccolti() { avvisiDecodifica = m_prima; }
+    AvvisiRaccolti(const AvvisiRaccolti &) = delete;
+    AvvisiRaccolti &operator=(const AvvisiRaccolti &) = delete;
+    int numero() const { return m_n; }
+
+private:
+    int m_n = 0;
+    int *m_prima;
+};
+
+} // namespace
+
 FileLetto LeggiFile(const QString &percorso)
 {
     FileLetto r;
@@ -432,9 +477,18 @@ FileLetto LeggiFile(const QString &percorso)
     }
     QImageReader intestazione(&f, info.suffix().toLatin1());
     intestazione.setDecideFormatFromContent(true);
-    l.nativa = intestazione.size();
-    l.formato = intestazione.format();
-    l.formatoPixel = intestazione.imageFormat();
+    {
+        // A decoder may warn of damaged data already reading the header (a JPEG's
+        // "extraneous bytes before marker"): a refusal as any warning of its decoding.
+        const AvvisiRaccolti avvisi;
+        l.nativa = intestazione.size();
+        l.formato = intestazione.format();
+        l.formatoPixel = intestazione.imageFormat();
+        if (avvisi.numero() > 0) {
+            l.tronco = Troncato;
+            return r;
+        }
+    }
     l.tronco = TroncoDopoLIntestazione(l.formato, testaCoda, byte, f, &l.schermo);
     return r;
 }
@@ -505,43 +559,6 @@ QString MotivoTroncata()
     return Troncato;
 }
 
-namespace {
-
-// The warnings the image decoders write while this thread decodes (a JPEG's "Corrupt JPEG
-// data: premature end of data segment", said while it fills the rest grey): collected instead
-// of written, each one a refusal of the picture.
-thread_local int *avvisiDecodifica = nullptr;
-QtMessageHandler gestorePrecedente = nullptr;
-
-void GestoreAvvisi(QtMsgType tipo, const QMessageLogContext &dove, const QString &testo)
-{
-    if (avvisiDecodifica && tipo == QtWarningMsg) {
-        ++*avvisiDecodifica;
-        return;
-    }
-    if (gestorePrecedente)
-        gestorePrecedente(tipo, dove, testo);
-}
-
-class AvvisiRaccolti
-{
-public:
-    AvvisiRaccolti() : m_prima(std::exchange(avvisiDecodifica, &m_n))
-    {
-        static std::once_flag installato;
-        std::call_once(installato, [] { gestorePrecedente = qInstallMessageHandler(GestoreAvvisi); });
-    }
-    ~AvvisiRaccolti() { avvisiDecodifica = m_prima; }
-    AvvisiRaccolti(const AvvisiRaccolti &) = delete;
-    AvvisiRaccolti &operator=(const AvvisiRaccolti &) = delete;
-    int numero() const { return m_n; }
-
-private:
-    int m_n = 0;
-    int *m_prima;
-};
-
-} // namespace
 
 Decodificata Decodifica(const QString &percorso, const QByteArray &suffisso, QSize tenuta, QSize attesa)
 {
@@ -552,6 +569,9 @@ Decodificata Decodifica(const QString &percorso, const QByteArray &suffisso, QSi
         return d;
     QImageReader lettore(&file, suffisso);
     lettore.setDecideFormatFromContent(true);
+    // Warnings are collected from the header on: a decoder may say its data are damaged
+    // reading the header and not again reading the pixels.
+    const AvvisiRaccolti avvisi;
     d.misura = lettore.size();
     // Its size and cost were taken from the file as the drawing first read it: a file rewritten
     // since is not decoded at a cost nobody counted.
@@ -566,15 +586,11 @@ Decodificata Decodifica(const QString &percorso, const QByteArray &suffisso, QSi
     // size), right after decoding otherwise, smoothly: what is kept is what is drawn.
     if (tenuta.isValid() && tenuta != d.misura)
         lettore.setScaledSize(tenuta);
-    QImage immagine;
-    {
-        const AvvisiRaccolti avvisi;
-        immagine = lettore.read();
-        if (avvisi.numero() > 0) {
-            d.tronca = true;
-            d.errore = Troncato;
-            return d;
-        }
+    QImage immagine = lettore.read();
+    if (avvisi.numero() > 0) {
+        d.tronca = true;
+        d.errore = Troncato;
+        return d;
     }
     if (immagine.isNull()) {
         d.errore = MotivoNonDecodificata(lettore.error());

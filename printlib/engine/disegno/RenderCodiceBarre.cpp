@@ -70,6 +70,8 @@ void DisegnaSegnaposto(const Cornice &c, const testo &pr, QSizeF misura, const Q
     p.setPen(colore);
     if (scala != 1.0)
         p.scale(scala, scala);
+    if (GlifiGrandi(p, f.pixelSize()))
+        SpendiLavoro(LavoroGlifiGrandi(p, QRectF(QPointF(0, 0), misura / scala)));
     p.drawText(QRectF(QPointF(0, 0), misura / scala), Qt::AlignCenter, testo);
     p.restore();
 }

@@ -6,6 +6,7 @@
 #include "LimitiValori.h"
 #include "Primitive.h"
 #include "RenderAusiliari.h"
+#include "TrattiCampiture.h"
 #include "clsModStampa.h"
 #include "clsModStampaImpl.h"
 
@@ -185,6 +186,10 @@ void clsModStampa::StampaImmagineProdotto(QString &Specifica, bool attivo)
                            w = QFontMetricsF(f, dispositivo).horizontalAdvance(didascalia);
                        }
                        SpendiLavoro(LavoroTesto(didascalia.size()));
+                       const QFontMetricsF fm(f, dispositivo);
+                       if (GlifiGrandi(*c.pittore(), f.pointSizeF() * dispositivo->logicalDpiY() / 72.0))
+                           SpendiLavoro(LavoroGlifiGrandi(
+                               *c.pittore(), QRectF(x + l / 2.0 - w / 2.0, y + h / 2.0, w, fm.height())));
                        c.pittore()->setFont(f);
                        c.pittore()->drawText(
                            QPointF(x + l / 2.0 - w / 2.0, y + h / 2.0 + QFontMetricsF(f, dispositivo).ascent()),

@@ -145,6 +145,17 @@ qint64 LavoroCampitura(const QPainter &p, const QBrush &pennello, const QRectF &
     return 1 + qint64(std::min(std::isfinite(unita) ? unita : 1e15, 1e15));
 }
 
+bool GlifiGrandi(const QPainter &p, double em)
+{
+    const double scala = std::sqrt(std::fabs(p.deviceTransform().determinant()) * QuotaPixelDipinto(p));
+    return std::fabs(em) * scala > GlifiInMemoria;
+}
+
+qint64 LavoroGlifiGrandi(const QPainter &p, const QRectF &riquadro)
+{
+    return LavoroCampitura(p, QBrush(Qt::SolidPattern), riquadro, riquadro.width() * riquadro.height()) - 1;
+}
+
 void Riempi(QPainter &p, const QRectF &riquadro, const QColor &colore)
 {
     SpendiLavoro(LavoroCampitura(p, QBrush(colore), riquadro, riquadro.width() * riquadro.height()));

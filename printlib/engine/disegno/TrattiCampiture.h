@@ -41,6 +41,17 @@ bool TratteggioDaLinee(const QPainter &dc, const QBrush &pennello);
 // A hatch costs at least one unit for each of its lines over the part of the box on the sheet,
 // the lines the printer and the PDF draw it with. No brush: nothing.
 qint64 LavoroCampitura(const QPainter &p, const QBrush &pennello, const QRectF &riquadro, double area);
+// The work of a text's glyphs beyond their count (LavoroTesto), spent by whoever draws the text,
+// before it. Glyphs up to GlifiInMemoria pixels of em (counted as LavoroCampitura counts pixels:
+// the output's own on the preview and a bitmap, those of the preview at 100 % on the printer and
+// the PDF) are laid from the painter's cache of glyphs: nothing more. Larger ones are filled as
+// outlines at every drawing, as a shape is: the pixels of the text's box `riquadro`, charged as
+// a fill of it without the fill's own unit (the text's call has one). `em` is the font's em (its
+// pixel size) in the painter's coordinates; GlifiGrandi tells first whether there is anything to
+// charge.
+inline constexpr double GlifiInMemoria = 64.0;
+bool GlifiGrandi(const QPainter &p, double em);
+qint64 LavoroGlifiGrandi(const QPainter &p, const QRectF &riquadro);
 // A box filled in one colour (an opaque text's background), its work spent first.
 void Riempi(QPainter &p, const QRectF &riquadro, const QColor &colore);
 

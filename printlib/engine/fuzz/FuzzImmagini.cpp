@@ -24,10 +24,12 @@ namespace {
 QTemporaryDir *cartella = nullptr;
 int avvisi = 0;
 
-void Conta(QtMsgType tipo, const QMessageLogContext &, const QString &)
+void Conta(QtMsgType tipo, const QMessageLogContext &, const QString &testo)
 {
-    if (tipo == QtWarningMsg)
+    if (tipo == QtWarningMsg) {
         ++avvisi;
+        std::fprintf(stderr, "avviso: %s\n", qPrintable(testo));
+    }
 }
 
 void Reperto(const char *perche)

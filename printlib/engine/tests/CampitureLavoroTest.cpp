@@ -65,9 +65,10 @@ const Forma Forme[] = {
      u"x7=105|y7=118|x8=126,2|y8=126,8|"_s
          + Tratto + u"Campitura=4|ColCamp=0|"_s,
      {true, true, false}},
-    // A text of four letters 72 points high on an opaque ground: a box of about 330 x 110
-    // pixels, 9 units or more, 15 a copy with its glyphs; without the ground 5, 100,000 for
-    // 20,000.
+    // A text of four letters 72 points high (96 pixels, beyond the 64 glyphs are kept at) on an
+    // opaque ground: a box of about 330 x 110 pixels, 9 units or more for the ground and as many
+    // for its glyphs' outlines, 24 a copy with its glyphs and its call; without the ground 14,
+    // 280,000 for 20,000.
     {"testo_opaco", u"Testo"_s,
      u"|Testo=MMMM|x1=20|y1=20|Carattere=DejaVu Sans|Altezza=72|Col=0|Angolo=0|Grassetto=False|"
      u"Sottolineato=False|Barrato=False|Corsivo=False|Opaco=True|ColoreOpaco=65535|"_s,
@@ -75,7 +76,19 @@ const Forma Forme[] = {
     {"testo_trasparente", u"Testo"_s,
      u"|Testo=MMMM|x1=20|y1=20|Carattere=DejaVu Sans|Altezza=72|Col=0|Angolo=0|Grassetto=False|"
      u"Sottolineato=False|Barrato=False|Corsivo=False|Opaco=False|ColoreOpaco=65535|"_s,
+     {true, true, false}},
+    // The same four letters 10 points high (13 pixels): laid from the glyphs kept, 5 a copy
+    // (four glyphs and the call), 100,000 for 20,000.
+    {"testo_piccolo", u"Testo"_s,
+     u"|Testo=MMMM|x1=20|y1=20|Carattere=DejaVu Sans|Altezza=10|Col=0|Angolo=0|Grassetto=False|"
+     u"Sottolineato=False|Barrato=False|Corsivo=False|Opaco=False|ColoreOpaco=65535|"_s,
      {true, true, true}},
+    // Three letters 600 points high from the sheet's corner: an em of 800 pixels, a box over the
+    // sheet's whole width and 930 of its pixels down, 180 units or more, 2,000 ask 360,000.
+    {"testo_enorme", u"Testo"_s,
+     u"|Testo=WWW|x1=0|y1=0|Carattere=DejaVu Sans|Altezza=600|Col=0|Angolo=0|Grassetto=False|"
+     u"Sottolineato=False|Barrato=False|Corsivo=False|Opaco=False|ColoreOpaco=65535|"_s,
+     {true, false, false}},
 };
 
 void PrintTo(const Forma &f, std::ostream *os)

@@ -15,6 +15,8 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
@@ -305,7 +307,23 @@ TEST_F(Fotografie, PaginaDiFotografieSuOgniUscita)
             + qint64(std::ceil(60.0 * pxPerMmUscita * 40.0 * pxPerMmUscita / double(PixelDipintiPerUnita)));
         const qint64 foto = unita(qint64(decodificata.width()) * decodificata.height(), PixelDecodificatiPerUnita)
             + unita(byte, ByteLettiPerUnita) + pittura;
-        EXPECT_EQ(speso, 6 * foto + 13 + (r.uscita == Uscita::Pdf ? 0 : 3));
+        // At 400 % the text's cell (on the preview 22,388 / 20 of its size in points: 119 pixels)
+        // holds an em of 102 pixels, beyond the 64 glyphs are kept at: its glyphs are filled as
+        // outlines, charged by its box (its advance by its cell, from the face's own measures at a
+        // 1000-pixel em) as a fill.
+        qint64 contorni = 0;
+        if (r.uscita == Uscita::Anteprima && r.scala == 4.0) {
+            QFont faccia(u"DejaVu Sans"_s);
+            faccia.setHintingPreference(QFont::PreferNoHinting);
+            faccia.setPixelSize(1000);
+            const QFontMetricsF mille(faccia);
+            const double cella = std::round(22.388 / 72.0 * 96.0 * 4.0);
+            const double em = std::floor(cella * 1000.0 / (mille.ascent() + mille.descent()) + 0.5);
+            ASSERT_GT(em, 64.0);
+            const double larghezza = mille.horizontalAdvance(u"Dopo le foto"_s) * em / 1000.0;
+            contorni = qint64(std::ceil(larghezza * cella / double(PixelDipintiPerUnita)));
+        }
+        EXPECT_EQ(speso, 6 * foto + 13 + (r.uscita == Uscita::Pdf ? 0 : 3) + contorni);
 
         // The lying one left out and said once, naming it and the size its header claims.
         ASSERT_EQ(prompts.messaggi.size(), 1) << prompts.ultimoTesto().toStdString();

@@ -252,4 +252,35 @@ TEST_F(ImmaginiAiMargini, UnFileCheFiniscePocoOltreUnPezzoELettoIntero)
     }
 }
 
+// Some writers and transfers pad a file with zeros past its picture's end; its decoder stops at
+// the end and never reads them. Such a file is whole whatever the zeros' count, and a file cut
+// before its end stays cut with zeros after it.
+TEST_F(ImmaginiAiMargini, UnFileRiempitoDiZeriDopoLaFineELettoIntero)
+{
+    const QImage img = Colorata(16, 16);
+    struct Caso
+    {
+        const char *nome;
+        QByteArray intera;
+        qsizetype senzaFine; // bytes taken off its end to leave it without its end
+    };
+    const Caso casi[] = {
+        {"zeri.png", Salvata(img, "PNG"), 12},
+        // Its end in one piece read, the zeros running into the next.
+        {"zeri fra due pezzi.png", PngDi(Pezzo - 6), 12},
+        {"zeri.jpg", Salvata(img, "JPG"), 2},
+        {"zeri.bmp", Bmp24(3, 5), 4},
+    };
+    for (const Caso &c : casi) {
+        for (const qsizetype zeri : {0, 1, 8, 9, 15, 16, 17, 40, 5000}) {
+            SCOPED_TRACE(std::string(c.nome) + " + " + std::to_string(zeri));
+            EXPECT_EQ(Scelta(QString::fromLatin1(c.nome), c.intera + QByteArray(zeri, '\0')), QString());
+            if (QByteArray(c.nome).endsWith(".bmp"))
+                continue; // a BMP is as long as its header tells: zeros fill out its rows
+            const QString detto = Scelta(QString::fromLatin1(c.nome), c.intera.chopped(c.senzaFine) + QByteArray(zeri, '\0'));
+            EXPECT_TRUE(detto.contains(u"troncato"_s)) << detto.toStdString();
+        }
+    }
+}
+
 } // namespace

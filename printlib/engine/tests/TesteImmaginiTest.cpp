@@ -93,14 +93,17 @@ TEST(TesteImmagini, LeMisureDellIntestazioneSonoPreseInParola)
         // Within a 64-bit count and within what the reader holds: only its length is short.
         {"bmp 200 x 200 in 88 byte", Bmp88(200, 200, 24), "corto.bmp", u"L'immagine non è intera"_s},
         // Within a 64-bit count, beyond the reader.
-        {"bmp 65535 x 65535", Bmp88(65535, 65535, 24), "grande.bmp", OltreIlLettore},
+        // Read at its own size: the message gives that one only.
+        {"bmp 65535 x 65535", Bmp88(65535, 65535, 24), "grande.bmp",
+         u"misura 65535 x 65535 punti: per leggerla servirebbero"_s},
         // Row bytes times height just under 2^63, then past it: the header alone refuses both.
         {"bmp al limite del conto", Bmp88(massimo, 0x3FFFFFFF, 32), "limite.bmp", OltreIlLettore},
         {"bmp oltre il conto", Bmp88(massimo, massimo, 32), "oltre.bmp", OltreIlLettore},
         {"bmp oltre il conto, 65535 bit", Bmp88(massimo, massimo, 65535), "bit.bmp", OltreIlLettore},
         {"bmp di misure negative estreme", Bmp88(0x80000000u, 0x80000000u, 65535), "negativa.bmp", OltreIlLettore},
-        // A GIF is read onto its screen: beyond the reader.
-        {"gif di un punto su uno schermo di 65535 x 65535", GifSuSchermo(65535, 65535), "enorme.gif", OltreIlLettore},
+        // A GIF is read onto its screen: beyond the reader, said with the size it would be read at.
+        {"gif di un punto su uno schermo di 65535 x 65535", GifSuSchermo(65535, 65535), "enorme.gif",
+         u"misura 1 x 1 punti: per leggerla (a 65535 x 65535 punti) servirebbero"_s},
         {"gif di un punto su uno schermo di un punto", GifSuSchermo(1, 1), "piccola.gif", QString()},
     };
     for (const auto &c : casi) {
@@ -120,7 +123,8 @@ TEST(TesteImmagini, LeMisureDellIntestazioneSonoPreseInParola)
         }
         EXPECT_TRUE(letta.immagine.isNull());
         EXPECT_TRUE(letta.errore.contains(c.detto)) << letta.errore.toStdString();
-        if (c.detto == OltreIlLettore) {
+        if (c.detto == OltreIlLettore || c.detto.contains(u"servirebbero"_s)) {
+            EXPECT_TRUE(letta.errore.contains(OltreIlLettore)) << letta.errore.toStdString();
             EXPECT_TRUE(letta.errore.contains(QString::number(QImageReader::allocationLimit()) + u" MB"_s))
                 << letta.errore.toStdString();
         }
