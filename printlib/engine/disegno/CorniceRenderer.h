@@ -87,6 +87,12 @@ bool EseguiRendererNeiLimiti(clsModStampa &cls, const QString &tipoRegistrazione
                              const QString &specifica, const std::optional<ValoreFuori> &fuori,
                              CorpoRenderer disegna);
 
+// Reports an error of the command `specifica` as the renderers report theirs: a beep and a box
+// "<primaRiga>", the description, "Specifica di Stampa:", the string, once for the stored command;
+// within a page's drawing, in the page's one message.
+void SegnalaErroreComando(clsModStampa &cls, const QString &primaRiga, const QString &descrizione,
+                          const QString &specifica);
+
 // A count or a measure of `specifica` beyond the limits (LimitiValori.h, read as the kind
 // `tipo` reads them) is reported as a drawing error under `primaRiga`, in record mode as
 // well, and the result is false: the command is neither stored nor drawn. EseguiRenderer

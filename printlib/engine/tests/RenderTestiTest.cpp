@@ -515,9 +515,18 @@ TEST_F(RenderTesti, TipiSconosciutiSegnalatiUnaVoltaPerPagina)
               {QStringLiteral("Testo"), Testo(QStringLiteral("Dopo"), 20, 20)}});
     ASSERT_TRUE(StampaPagine(cls, 1, 1));
     EXPECT_TRUE(Cerca(ParoleDelPdf(pdf), QStringLiteral("Dopo"))); // the page went on
+    // One box for the page, naming each command of a kind outside the vocabulary (the two
+    // "Ignoto" and " Linea ", which only the second-level names match without blanks), and
+    // neither the dimension line nor the form control.
     ASSERT_EQ(prompts.messaggi.size(), 1);
-    EXPECT_EQ(prompts.messaggi.first().testo,
-              QStringLiteral("Pagina 1: comandi di stampa sconosciuti, non disegnati:\nIgnoto\n Linea "));
+    const QString detto = prompts.messaggi.first().testo;
+    EXPECT_TRUE(detto.startsWith(QStringLiteral("Pagina 1 - comandi non stampati: 3.\n"))) << detto.toStdString();
+    for (const QString &nominato : {QStringLiteral("comando 1 (Ignoto): comando di stampa sconosciuto"),
+                                    QStringLiteral("comando 4 (Ignoto): comando di stampa sconosciuto"),
+                                    QStringLiteral("comando 5 ( Linea ): comando di stampa sconosciuto")})
+        EXPECT_TRUE(detto.contains(nominato)) << detto.toStdString();
+    EXPECT_FALSE(detto.contains(QStringLiteral("Quota"))) << detto.toStdString();
+    EXPECT_FALSE(detto.contains(QStringLiteral("CheckBox"))) << detto.toStdString();
 
     prompts.messaggi.clear();
     SuBitmap();
