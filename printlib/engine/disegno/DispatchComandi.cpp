@@ -254,7 +254,7 @@ EsitoPagina DisegnaComandi(clsModStampa &cls, qint32 n, bool eventiTraComandi, A
     MemoriaLetture memoria(comandi.size());
     QList<qint64> elementi;
     if (const std::optional<PaginaTroppoGrande> troppo =
-            LavoroOltreIlLimite(comandi, foglio, &elementi)) {
+            LavoroOltreIlLimite(comandi, foglio, &elementi, compilata.Elementi())) {
         esito.stato = EsitoPagina::Rifiutata;
         esito.descrizione = DescrizionePaginaTroppoGrande(n, *troppo);
         esito.avviso = esito.descrizione.left(esito.descrizione.indexOf(QLatin1Char('\n'))) + QLatin1Char('\n')
@@ -545,7 +545,7 @@ QString TestoNonDisegnati(qint32 n, const QList<ComandoNonDisegnato> &comandi, c
         .arg(resto, ElencoNonDisegnati(comandi, false));
 }
 
-bool StampaPagine(clsModStampa &cls, qint32 da, qint32 a)
+bool StampaPagine(clsModStampa &cls, qint32 da, qint32 a, QString *motivo)
 {
     clsModStampa::Impl &d = cls.dati();
     da = qMax(da, 1);
@@ -555,10 +555,12 @@ bool StampaPagine(clsModStampa &cls, qint32 da, qint32 a)
     QPaintDevice *uscita = d.uscita;
     d.UscitaSuStampante();
     bool avviata = true;
+    QString perche;
     try {
         d.Superficie(); // begins the job
-    } catch (const ErroreQuadrel &) {
+    } catch (const ErroreQuadrel &e) {
         avviata = false;
+        perche = e.descrizione();
     }
     if (avviata) {
         for (qint32 p = da; p <= a; ++p) {
@@ -567,9 +569,14 @@ bool StampaPagine(clsModStampa &cls, qint32 da, qint32 a)
             StampaPagina(cls, p);
         }
     }
-    d.FineDocumentoStampante();
+    if (const QString fine = d.FineDocumentoStampante(); avviata && !fine.isEmpty()) {
+        avviata = false;
+        perche = fine;
+    }
     if (uscita)
         d.ImpostaUscita(uscita);
+    if (motivo)
+        *motivo = perche;
     return avviata;
 }
 

@@ -103,6 +103,6 @@ void clsModStampa::CreaBMP()
         MsgBox(nonIntera, Pulsanti::Ok, Icona::Attenzione, QStringLiteral("Crea BMP"));
     }
     if (!salvato)
-        MsgBox(QStringLiteral("Errore nella creazione del file:%1\n\n%2").arg(percorso, errore), Pulsanti::Ok,
+        MsgBox(QStringLiteral("Errore nella creazione del file: %1\n\n%2").arg(percorso, errore), Pulsanti::Ok,
                Icona::Nessuna, TitoloLibreria);
 }
