@@ -89,6 +89,14 @@ void SegnalaErroreComando(clsModStampa &cls, const QString &primaRiga, const QSt
     Segnala(cls.dati(), primaRiga, descrizione, specifica);
 }
 
+void PonCarattereUscita(clsModStampa::Impl &d, const QString &faccia, double punti)
+{
+    if (!faccia.isEmpty())
+        d.carattere.setFamily(faccia);
+    if (punti > 0.0)
+        d.carattere.setPointSizeF(punti);
+}
+
 namespace {
 
 // EseguiRenderer, with what was found beyond the limits when its caller looked (`noti`), or

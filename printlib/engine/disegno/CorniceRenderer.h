@@ -93,6 +93,11 @@ bool EseguiRendererNeiLimiti(clsModStampa &cls, const QString &tipoRegistrazione
 void SegnalaErroreComando(clsModStampa &cls, const QString &primaRiga, const QString &descrizione,
                           const QString &specifica);
 
+// The output's font takes the face and size a command sets on it (a dimension line's, an aligned
+// text box's) and keeps them for the commands after it. An empty face and a size of 0 or less name
+// nothing: the output keeps what it had.
+void PonCarattereUscita(clsModStampa::Impl &d, const QString &faccia, double punti);
+
 // A count or a measure of `specifica` beyond the limits (LimitiValori.h, read as the kind
 // `tipo` reads them) is reported as a drawing error under `primaRiga`, in record mode as
 // well, and the result is false: the command is neither stored nor drawn. EseguiRenderer

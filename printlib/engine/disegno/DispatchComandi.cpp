@@ -267,6 +267,10 @@ EsitoPagina DisegnaComandi(clsModStampa &cls, qint32 n, bool eventiTraComandi, A
     }
     // Kinds that look their page up (label arrays, row grids) must see this page, not the one on show.
     PaginaInDisegno inDisegno(cls.dati(), n);
+    // The output's font, which some commands set for those after them, starts as a fresh output's
+    // for every drawing of a page, whatever was drawn before, and is the class's again afterwards.
+    const auto caratterePrima = qScopeGuard([&d = cls.dati(), prima = cls.dati().carattere] { d.carattere = prima; });
+    cls.dati().carattere = QFont();
     BilancioLavoro bilancio(LavoroPaginaMassimo);
     // Its pictures are read and decoded at once, on other threads, while its commands draw.
     const DecodificheInAnticipo anticipo(ImmaginiAttese(cls, comandi, elementi));

@@ -11,6 +11,7 @@
 #include "platform/ShellOpen.h"
 
 #include <QFile>
+#include <QFont>
 #include <QImage>
 #include <QRegularExpression>
 
@@ -27,9 +28,13 @@ const QString Stile = u"Carattere=DejaVu Sans|Altezza=10|Col=0|Angolo=0|Grassett
                       u"Barrato=False|Corsivo=False|Opaco=False|ColoreOpaco=0|"_s;
 
 // A string of each kind that draws something in the top left of the sheet (within 60 mm); empty
-// for the kinds that draw nothing of their own and have no key.
+// for the kinds that draw nothing of their own and have no key. The kinds that set the output's
+// font for the commands after them (a dimension line, a text box centred in its font) set the font
+// a page starts with, so that whole they leave the commands after them as they found them.
 std::map<QString, QString> Campioni(const QString &immagine)
 {
+    const QFont iniziale;
+    const QString carattere = u"Carattere=%1|Altezza=%2|"_s.arg(iniziale.family()).arg(iniziale.pointSizeF());
     const QString tratto = u"Col=0|TipoCont=0|SpesCont=0,5|"_s;
     const QString testo = u"|Testo=Lo|x1=5|y1=5|"_s + Stile + u"NCar=0|"_s;
     const QString campo = u"|Campo=Nome|x1=5|y1=5|"_s + Stile + u"NCar=10|"_s;
@@ -46,16 +51,16 @@ std::map<QString, QString> Campioni(const QString &immagine)
         {u"Superficie"_s, u"|nVert=3|x1=5|y1=5|x2=20|y2=19|x3=45|y3=5|"_s + tratto + u"Campitura=0|ColCamp=0|"_s},
         {u"Rettangolo"_s, u"|x1=5|y1=5|x2=45|y2=5|x3=45|y3=19|x4=5|y4=19|Campitura=0|ColCamp=0|"_s + tratto},
         {u"Immagine"_s, u"|x1=5|y1=5|L=30|H=15|Percorso=%1|"_s.arg(immagine)},
-        {u"Immagine Prodotto"_s, u"|x1=5|y1=5|L=30|H=15|N=3|"_s},
-        {u"Quota"_s, u"|Quota= 10 |x1=5|y1=15|x2=45|y2=15|ColLinea=0|Simbolo=Frecce|DimSimbolo=2|"
-                     u"AngoloQuota=0|Carattere=DejaVu Sans|Altezza=10|Col=0|"_s},
+        {u"Immagine Prodotto"_s, u"|x1=5|y1=5|L=55|H=15|N=3|"_s},
+        {u"Quota"_s, u"|Quota= 10 |x1=5|y1=15|x2=45|y2=15|ColLinea=0|Simbolo=Frecce|DimSimbolo=2|AngoloQuota=0|"_s
+                         + carattere + u"Col=0|"_s},
         {u"Riepilogo Imponibile IVA"_s, u"|IVA=22|x1=5|y1=5|"_s + Stile + u"NCar=10|"_s},
         {u"Riepilogo Imposta x AliquotaIVA"_s, u"|IVA=22|x1=5|y1=5|"_s + Stile + u"NCar=10|"_s},
         {u"Codice a Barre"_s, u"|TipoCodice=EAN13|Campo=4006381333931|x1=5|y1=5|"_s + Stile + u"NCar=0|"_s},
         {u"Rigo DDTMac"_s, u"|Rigo=Lotto|NCar=9|x1=10|y1=10|"_s + Stile},
         {u"IdCarcassa"_s, u"|NCaratteri=(3,8)|x1=10|y1=10|"_s + Stile + u"NCar=0|"_s},
-        {u"Casella di Testo"_s, u"|Valore=B|x1=5|y1=5|L=40|H=10|"_s + Stile
-                                    + u"NCar=0|Allineamento=Sinistra|BordoSup=1|BordoInf=1|BordoSx=1|BordoDx=1|"_s},
+        {u"Casella di Testo"_s, u"|Valore=B|x1=5|y1=5|L=40|H=10|"_s + carattere + Stile.mid(Stile.indexOf(u"Col="_s))
+                                    + u"NCar=0|Allineamento=Centro|BordoSup=1|BordoInf=1|BordoSx=1|BordoDx=1|"_s},
         // One copy each, on its object: whatever key is left out, no copy lands anywhere else.
         {u"Array Etichette"_s, u"|NX=1|DX=25|NY=1|DY=30|"_s},
         {u"Impostazioni Righe"_s, u"|NRighexPagina=1|Altezza=5|Linee Orizzontali=NO|Linee Verticali=NO|"_s},
@@ -282,14 +287,7 @@ TEST_F(ComandiNonDisegnati, IComandiSeguentiDisegnatiSuOgniUscita)
                 const bool errore = (!valore.isNull() && chiave == u"x1"_s)
                     || (valore.isNull() && tipo == u"Testo Esteso"_s && chiave == u"Carattere"_s);
 
-                // Left open: after these two the commands that follow come out with some pixels less
-                // (a product picture without its width, a dimension line without its font).
-                const bool aperto = (tipo == u"Immagine Prodotto"_s && chiave == u"L"_s && valore.isNull())
-                    || (tipo == u"Quota"_s && chiave == u"Carattere"_s && valore.isNull());
-                if (!aperto)
-                    EXPECT_EQ(Mancanti(MascheraInchiostro(Anteprima(), px, Sotto), anteprima), 0) << "anteprima";
-                else
-                    Anteprima();
+                EXPECT_EQ(Mancanti(MascheraInchiostro(Anteprima(), px, Sotto), anteprima), 0) << "anteprima";
                 EXPECT_LE(prompts.messaggi.size(), 1) << Detti().join(u"\n---\n"_s).toStdString();
                 if (errore) {
                     EXPECT_TRUE(prompts.ultimoTesto().contains(nominato)) << prompts.ultimoTesto().toStdString();
@@ -326,6 +324,41 @@ TEST_F(ComandiNonDisegnati, IComandiSeguentiDisegnatiSuOgniUscita)
             }
     }
     EXPECT_GT(casi, 300);
+}
+
+// Commands that set the output's font for those after them (a dimension line, a text box centred
+// in its font, a product picture whose caption had to shrink) on page 1: page 2, whose product
+// picture's caption is drawn in the output's font, comes out the same whether page 1 was drawn
+// before it or not.
+TEST_F(ComandiNonDisegnati, UnaPaginaNonDipendeDaQuelleDisegnatePrima)
+{
+    const QString prodotto = u"|x1=5|y1=5|L=80|H=30|N=3|"_s;
+    const QList<ClsComandi> prima{
+        ClsComandi(u"Quota"_s, u"|Quota= 10 |x1=5|y1=15|x2=45|y2=15|ColLinea=0|Simbolo=Frecce|DimSimbolo=2|"
+                               u"AngoloQuota=0|Carattere=DejaVu Serif|Altezza=30|Col=0|"_s),
+        ClsComandi(u"Casella di Testo"_s, u"|Valore=B|x1=5|y1=40|L=40|H=10|Carattere=DejaVu Sans Mono|Altezza=4|"
+                                          u"Col=0|NCar=0|Allineamento=Centro|BordoSup=1|BordoInf=1|BordoSx=1|BordoDx=1|"_s),
+        ClsComandi(u"Immagine Prodotto"_s, u"|x1=5|y1=60|L=8|H=10|N=3|"_s),
+    };
+    for (const ClsComandi &c : prima) {
+        SCOPED_TRACE(c.NomeComando.toStdString());
+        Pagina({ClsComandi(u"Immagine Prodotto"_s, prodotto)});
+        const QImage sola = Anteprima();
+        cls.dati().pagine->prepend(std::make_shared<ClsPagina>());
+        cls.dati().Pagina(1).Comandi = {c};
+        ASSERT_EQ(cls.dati().Pagina(2).Comandi.size(), 1);
+        QImage img(794, 1123, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        cls.dati().scalaPagina = 1.0;
+        cls.dati().ImpostaUscita(&img);
+        ASSERT_TRUE(VisualizzaPaginaAnteprima(cls, 1));
+        img.fill(Qt::white);
+        ASSERT_TRUE(VisualizzaPaginaAnteprima(cls, 2));
+        cls.dati().UscitaSuStampante();
+        EXPECT_TRUE(img == sola);
+        // Its bitmap, drawn after page 1.
+        EXPECT_TRUE(ImmaginePagina(cls, 2, sola.size(), 96.0) == sola);
+    }
 }
 
 // The example of the report: "PRIMA", an extended text without its font (or with a spacing or a
