@@ -19,6 +19,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QRegularExpression>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
@@ -247,8 +248,12 @@ TEST_F(FileFinestra, IlModelloDiProvaSiDisegnaSenzaErrori)
                       Qt::LeftButton);
     ASSERT_EQ(win->nPagCorr(), 2);
     QStringList errori;
+    // The notice comes in the page's one message, the picture its only command that did not draw.
+    const QRegularExpression soloImmagine(QStringLiteral(
+        "^Pagina \\d+ - comandi non disegnati: 1\\.\n[^\n]*\n\n- comando \\d+ \\(Immagine\\): L'Immagine specificata: "
+        "[^\n]*\n  Specifica di Stampa: [^\n]*$"));
     for (const auto &m : prompts.messaggi)
-        if (!m.testo.startsWith(QStringLiteral("L'Immagine specificata: ")))
+        if (!soloImmagine.match(m.testo).hasMatch())
             errori << m.testo;
     EXPECT_TRUE(errori.isEmpty()) << errori.join(QStringLiteral("\n---\n")).toStdString();
     EXPECT_FALSE(cls->ErroreStampa());

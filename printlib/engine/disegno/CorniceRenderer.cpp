@@ -64,12 +64,15 @@ QString Riferito(const QString &specifica)
 // array or a row grid makes of a command, and the lines of an extended text, fail alike: the
 // first tells it, with the string as it read it, and the others are neither told again nor
 // written out again.
+// Within a page's drawing the report goes to the page's one message (RaccoltaNonDisegnati).
 void Segnala(clsModStampa::Impl &d, const QString &primaRiga, const QString &descrizione, const QString &specifica)
 {
     QSet<QString> &detti = d.UscitaStampante() ? d.erroriStampa : d.erroriMostrati;
     const QString chiave = QStringLiteral("%1\n%2\n%3")
                                .arg(primaRiga, descrizione,
                                     d.comandoInDisegno.isNull() ? specifica : d.comandoInDisegno);
+    if (d.nonDisegnati && d.nonDisegnati->Aggiungi(chiave, descrizione, [&] { return Riferito(specifica); }))
+        return;
     if (detti.contains(chiave))
         return;
     detti.insert(chiave);
@@ -79,6 +82,20 @@ void Segnala(clsModStampa::Impl &d, const QString &primaRiga, const QString &des
 }
 
 } // namespace
+
+void SegnalaErroreComando(clsModStampa &cls, const QString &primaRiga, const QString &descrizione,
+                          const QString &specifica)
+{
+    Segnala(cls.dati(), primaRiga, descrizione, specifica);
+}
+
+void PonCarattereUscita(clsModStampa::Impl &d, const QString &faccia, double punti)
+{
+    if (!faccia.isEmpty())
+        d.carattere.setFamily(faccia);
+    if (punti > 0.0)
+        d.carattere.setPointSizeF(punti);
+}
 
 namespace {
 

@@ -87,6 +87,17 @@ bool EseguiRendererNeiLimiti(clsModStampa &cls, const QString &tipoRegistrazione
                              const QString &specifica, const std::optional<ValoreFuori> &fuori,
                              CorpoRenderer disegna);
 
+// Reports an error of the command `specifica` as the renderers report theirs: a beep and a box
+// "<primaRiga>", the description, "Specifica di Stampa:", the string, once for the stored command;
+// within a page's drawing, in the page's one message.
+void SegnalaErroreComando(clsModStampa &cls, const QString &primaRiga, const QString &descrizione,
+                          const QString &specifica);
+
+// The output's font takes the face and size a command sets on it (a dimension line's, an aligned
+// text box's) and keeps them for the commands after it. An empty face and a size of 0 or less name
+// nothing: the output keeps what it had.
+void PonCarattereUscita(clsModStampa::Impl &d, const QString &faccia, double punti);
+
 // A count or a measure of `specifica` beyond the limits (LimitiValori.h, read as the kind
 // `tipo` reads them) is reported as a drawing error under `primaRiga`, in record mode as
 // well, and the result is false: the command is neither stored nor drawn. EseguiRenderer

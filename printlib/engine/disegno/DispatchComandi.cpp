@@ -199,14 +199,48 @@ QList<ImmagineAttesa> ImmaginiAttese(clsModStampa &cls, const QList<ClsComandi> 
     return attese;
 }
 
-// Draws the commands of page n; kinds outside the vocabulary are named once, after the page.
+// While it lives, what the commands of a page tell is gathered in `raccolta` (Impl::nonDisegnati).
+class RaccoltaInCorso
+{
+public:
+    RaccoltaInCorso(clsModStampa::Impl &d, RaccoltaNonDisegnati &raccolta) : m_d(d), m_prima(d.nonDisegnati)
+    {
+        m_d.nonDisegnati = &raccolta;
+    }
+    ~RaccoltaInCorso() { m_d.nonDisegnati = m_prima; }
+    RaccoltaInCorso(const RaccoltaInCorso &) = delete;
+    RaccoltaInCorso &operator=(const RaccoltaInCorso &) = delete;
+
+private:
+    clsModStampa::Impl &m_d;
+    RaccoltaNonDisegnati *m_prima;
+};
+
+// The first line of the report of an error a renderer lets out (the extended text's, whose frame
+// is its lines').
+QString PrimaRigaErrore(const QString &tipo)
+{
+    return tipo == u"Testo Esteso" ? QStringLiteral("Errore nella Stampa del Testo Esteso.")
+                                   : QStringLiteral("Errore nella Stampa dell'oggetto %1.").arg(tipo);
+}
+
+// How a page's drawing tells what it comes to.
+enum class Avvisi
+{
+    Mostrati, // in a box (once for the document on screen, once per job on the printer) and on the page
+    Raccolti, // on the page; what its commands told is handed back (EsitoPagina::nonDisegnati)
+    Nessuno   // measured: nothing said, nothing written on the page
+};
+
+// Draws the commands of page n. Each command's error is kept to it: the command is named and the
+// next one drawn. What the commands tell (their errors, kinds outside the vocabulary) is gathered
+// and handed back in the result, told by the caller in one message for the page.
 // A page that would draw more than a page may is not drawn: the box that says so comes once
 // for the document on screen, once per print job on the printer. The count before drawing is
 // an estimate; the bound is the page's budget, which the primitives spend as they draw: a page
 // that runs it out stops there and is reported the same way, naming the command. With
-// `avvisi` false nothing is said, neither in a box nor on the page: the page is measured, and an
-// error that would stop its drawing is told once and the next command measured.
-EsitoPagina DisegnaComandi(clsModStampa &cls, qint32 n, bool eventiTraComandi, bool avvisi = true)
+// `avvisi` Nessuno nothing is said, neither in a box nor on the page: the page is measured.
+EsitoPagina DisegnaComandi(clsModStampa &cls, qint32 n, bool eventiTraComandi, Avvisi avvisi)
 {
     // Copies: drawing never changes the stored commands.
     const QList<ClsComandi> comandi = cls.dati().Pagina(n).Comandi;
@@ -225,64 +259,96 @@ EsitoPagina DisegnaComandi(clsModStampa &cls, qint32 n, bool eventiTraComandi, b
         esito.descrizione = DescrizionePaginaTroppoGrande(n, *troppo);
         esito.avviso = esito.descrizione.left(esito.descrizione.indexOf(QLatin1Char('\n'))) + QLatin1Char('\n')
             + QStringLiteral("Comando: ") + troppo->tipo;
-        if (avvisi) {
+        if (avvisi == Avvisi::Mostrati)
             MostraUnaVolta(cls, esito.descrizione);
+        if (avvisi != Avvisi::Nessuno)
             AvvisoSullaPagina(cls, esito.avviso);
-        }
         return esito;
     }
     // Kinds that look their page up (label arrays, row grids) must see this page, not the one on show.
     PaginaInDisegno inDisegno(cls.dati(), n);
+    // The output's font, which some commands set for those after them, starts as a fresh output's
+    // for every drawing of a page, whatever was drawn before, and is the class's again afterwards.
+    const auto caratterePrima = qScopeGuard([&d = cls.dati(), prima = cls.dati().carattere] { d.carattere = prima; });
+    cls.dati().carattere = QFont();
     BilancioLavoro bilancio(LavoroPaginaMassimo);
     // Its pictures are read and decoded at once, on other threads, while its commands draw.
     const DecodificheInAnticipo anticipo(ImmaginiAttese(cls, comandi, elementi));
     // Its texts drawn again are shaped once.
     const FormatiDellaPagina formati;
-    QStringList sconosciuti;
-    for (qsizetype k = 0; k < comandi.size(); ++k) {
-        const ClsComandi &c = comandi.at(k);
-        if (eventiTraComandi)
-            QCoreApplication::processEvents();
-        try {
-            if (compilata.Disegna(cls, k, c))
-                continue;
-            QString tipo = c.NomeComando;
-            QString specifica = c.StringaComando;
-            if (!InstradaComando(cls, tipo, specifica, true) && !sconosciuti.contains(c.NomeComando))
-                sconosciuti << c.NomeComando;
-        } catch (const LavoroEsaurito &) {
-            if (!bilancio.proprio())
-                throw;
-            esito.stato = EsitoPagina::Tagliata;
-            esito.fermataA = k;
-            esito.descrizione = DescrizioneLavoroEsaurito(n, c.NomeComando, c.StringaComando);
-            esito.avviso = QStringLiteral("Pagina %1 non disegnata tutta: oltre il limite di %2 elementi per "
-                                          "pagina.\nComando: %3")
-                               .arg(n)
-                               .arg(LavoroPaginaMassimo)
-                               .arg(c.NomeComando);
-            if (avvisi) {
-                MostraUnaVolta(cls, esito.descrizione);
-                AvvisoSullaPagina(cls, esito.avviso);
+    RaccoltaNonDisegnati raccolta;
+    raccolta.pagina = n;
+    raccolta.comandiPagina = &comandi;
+    {
+        const RaccoltaInCorso inCorso(cls.dati(), raccolta);
+        for (qsizetype k = 0; k < comandi.size(); ++k) {
+            const ClsComandi &c = comandi.at(k);
+            if (eventiTraComandi)
+                QCoreApplication::processEvents();
+            raccolta.corrente = k;
+            try {
+                if (compilata.Disegna(cls, k, c))
+                    continue;
+                QString tipo = c.NomeComando;
+                QString specifica = c.StringaComando;
+                if (!InstradaComando(cls, tipo, specifica, true))
+                    raccolta.Aggiungi(QStringLiteral("Comando sconosciuto\n%1\n%2").arg(c.NomeComando, c.StringaComando),
+                                      QStringLiteral("comando di stampa sconosciuto, non disegnato."),
+                                      [&] { return c.StringaComando; });
+            } catch (const LavoroEsaurito &) {
+                if (!bilancio.proprio())
+                    throw;
+                esito.stato = EsitoPagina::Tagliata;
+                esito.fermataA = k;
+                esito.descrizione = DescrizioneLavoroEsaurito(n, c.NomeComando, c.StringaComando);
+                esito.avviso = QStringLiteral("Pagina %1 non disegnata tutta: oltre il limite di %2 elementi per "
+                                              "pagina.\nComando: %3")
+                                   .arg(n)
+                                   .arg(LavoroPaginaMassimo)
+                                   .arg(c.NomeComando);
+                if (avvisi != Avvisi::Nessuno)
+                    AvvisoSullaPagina(cls, esito.avviso);
+                break;
+            } catch (const std::exception &e) {
+                // An error a renderer lets out is kept to its command, as the renderers keep theirs:
+                // the command is named and the page goes on with the next one.
+                SegnalaErroreComando(cls, PrimaRigaErrore(c.NomeComando), DescrizioneErrore(e), c.StringaComando);
             }
-            break;
-        } catch (const std::exception &e) {
-            // An error a renderer lets out stops the drawing of a page; a page measured (for an
-            // output that writes its commands another way, the DXF) goes on with the next command,
-            // the error told once for the document, as the renderers tell theirs.
-            if (avvisi)
-                throw;
-            MostraUnaVolta(cls, QStringLiteral("Errore N. %1- %2\nSpecifica di Stampa:\n%3")
-                                    .arg(NumeroErrore(e))
-                                    .arg(DescrizioneErrore(e), c.StringaComando));
         }
     }
-    if (!sconosciuti.isEmpty() && avvisi)
-        MsgBox(QStringLiteral("Pagina %1: comandi di stampa sconosciuti, non disegnati:\n%2")
-                   .arg(n)
-                   .arg(sconosciuti.join(QLatin1Char('\n'))),
-               Pulsanti::Ok, Icona::Attenzione, TitoloLibreria);
+    esito.nonDisegnati = std::move(raccolta.comandi);
+    esito.chiaviNonDisegnati = std::move(raccolta.chiavi);
     return esito;
+}
+
+// What a drawing of page n came to, said in one box: the page cut by its budget, and the commands
+// that did not draw (`elenco`, TestoNonDisegnati), the first few named. `detti` holds
+// what was told already (on screen for the document, on the printer for the job): nothing is
+// told again when nothing in it is new; without `detti` it is always told.
+void DiDellaPagina(const EsitoPagina &esito, const QString &elenco, QSet<QString> *detti)
+{
+    const bool tagliata = esito.stato == EsitoPagina::Tagliata;
+    if (!tagliata && esito.nonDisegnati.isEmpty())
+        return;
+    if (detti) {
+        bool nuovo = tagliata && !detti->contains(esito.descrizione);
+        for (const QString &k : esito.chiaviNonDisegnati)
+            nuovo = nuovo || !detti->contains(k);
+        if (tagliata)
+            detti->insert(esito.descrizione);
+        for (const QString &k : esito.chiaviNonDisegnati)
+            detti->insert(k);
+        if (!nuovo)
+            return;
+    }
+    QStringList parti;
+    if (tagliata)
+        parti << esito.descrizione;
+    if (!elenco.isEmpty())
+        parti << elenco;
+    if (!elenco.isEmpty())
+        Beep(); // as a renderer's report does
+    MsgBox(parti.join(QStringLiteral("\n\n")), Pulsanti::Ok, Icona::Nessuna, TitoloLibreria);
 }
 
 // A sheet that keeps nothing of what is drawn on it: a page is drawn on it to be measured.
@@ -414,19 +480,34 @@ bool InstradaComando(clsModStampa &cls, QString &tipo, QString &specifica, bool 
 void clsModStampa::Pic_VisualizzaOggetto(QString &Tipo, QString &Specifica, bool TipoVis)
 {
     ImmaginiNuovaLettura();
-    InstradaComando(*this, Tipo, Specifica, TipoVis);
+    const QString comando = Specifica;
+    try {
+        InstradaComando(*this, Tipo, Specifica, TipoVis);
+    } catch (const LavoroEsaurito &) {
+        throw; // a budget of the caller's
+    } catch (const std::exception &e) {
+        // An error its renderer lets out is the command's, reported as the renderers report theirs.
+        Specifica = comando;
+        SegnalaErroreComando(*this, PrimaRigaErrore(Tipo), DescrizioneErrore(e), comando);
+    }
     if (!d->UscitaStampante())
         d->RilasciaSuperficie();
 }
 
-bool VisualizzaPaginaAnteprima(clsModStampa &cls, qint32 n)
+bool VisualizzaPaginaAnteprima(clsModStampa &cls, qint32 n, EsitoPagina *esito)
 {
     clsModStampa::Impl &d = cls.dati();
     CursoreAttesa cursore;
     bool finita = true;
     try {
         ModoDisegno modo(d);
-        DisegnaComandi(cls, n, false);
+        const EsitoPagina e = DisegnaComandi(cls, n, false, esito ? Avvisi::Raccolti : Avvisi::Mostrati);
+        if (esito)
+            *esito = e;
+        else
+            DiDellaPagina(e, TestoNonDisegnati(n, e.nonDisegnati, QStringLiteral("non disegnati"),
+                                               QStringLiteral("Il resto della pagina è stato disegnato.")),
+                          &d.erroriMostrati);
     } catch (const std::exception &e) {
         finita = false;
         MsgBox(QStringLiteral("%1- %2").arg(NumeroErrore(e)).arg(DescrizioneErrore(e)), Pulsanti::Ok, Icona::Critico,
@@ -444,13 +525,28 @@ bool StampaPagina(clsModStampa &cls, qint32 p)
     try {
         ModoDisegno modo(d);
         d.UscitaSuStampante();
-        DisegnaComandi(cls, p, true);
+        const EsitoPagina e = DisegnaComandi(cls, p, true, Avvisi::Mostrati);
+        DiDellaPagina(e, TestoNonDisegnati(p, e.nonDisegnati, QStringLiteral("non stampati"),
+                                           QStringLiteral("Il resto della pagina è stato stampato.")),
+                      &d.erroriStampa);
     } catch (const std::exception &e) {
         MsgBox(QStringLiteral("Errore N. %1- %2\n").arg(NumeroErrore(e)).arg(DescrizioneErrore(e)), Pulsanti::Ok,
                Icona::Critico, QStringLiteral("Stampa Pagina"));
         return false;
     }
     return true;
+}
+
+QString TestoNonDisegnati(qint32 n, const QList<ComandoNonDisegnato> &comandi, const QString &come,
+                          const QString &resto)
+{
+    if (comandi.isEmpty())
+        return {};
+    return QStringLiteral("Pagina %1 - comandi %2: %3.\n%4\n\n%5")
+        .arg(n)
+        .arg(come)
+        .arg(comandi.size())
+        .arg(resto, ElencoNonDisegnati(comandi, false));
 }
 
 bool StampaPagine(clsModStampa &cls, qint32 da, qint32 a, QString *motivo)
@@ -503,7 +599,7 @@ EsitoPagina MisuraPagina(clsModStampa &cls, qint32 n)
         d.uscita = uscita;
     });
     ModoDisegno modo(d);
-    return DisegnaComandi(cls, n, false, false);
+    return DisegnaComandi(cls, n, false, Avvisi::Nessuno);
 }
 
 double ScalaPercentuale(double v, qint32 a)

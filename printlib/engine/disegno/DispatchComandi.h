@@ -3,9 +3,11 @@
 // of whole stored pages on the preview's page box and on the printer through it. Every
 // surface (printer, PDF file, preview, bitmap) is drawn by the same renderers.
 
+#include "ComandiNonDisegnati.h"
 #include "ImmaginiLette.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -29,12 +31,21 @@ struct EsitoPagina
     qsizetype fermataA = -1;
     QString avviso;
     QString descrizione;
+    // The commands that did not draw, or not whole, each with the first thing it told, in order;
+    // and what each report would have been told under (the renderers' keys), to tell them once.
+    QList<ComandoNonDisegnato> nonDisegnati;
+    QStringList chiaviNonDisegnati;
 };
 
+// What a message says of the commands of page n that did not draw: "Pagina n - comandi <come>:
+// <count>.", then `resto` (what became of the rest of the page), then the first few named with
+// their reasons and how many more. Empty when none.
+QString TestoNonDisegnati(qint32 n, const QList<ComandoNonDisegnato> &comandi, const QString &come,
+                          const QString &resto);
+
 // Page n drawn on nothing, to learn what it comes to (the DXF, which writes only some kinds,
-// cuts a page where the page itself is cut). Boxes of the renderers are shown as for the
-// preview, once for the document; an error that stops the page's drawing (a renderer that lets
-// its error out) is told so too, and the commands after it are measured all the same.
+// cuts a page where the page itself is cut). Nothing is said: what its commands would tell is in
+// the result.
 EsitoPagina MisuraPagina(clsModStampa &cls, qint32 n);
 
 // Draws one command on the class's output, in its own colours when `attivo` is True and
@@ -63,16 +74,19 @@ QString NomeSecondoLivello(const QString &tipo);
 bool InstradaComando(clsModStampa &cls, QString &tipo, QString &specifica, bool attivo);
 
 // Draws page n (1-based) of the page list on the output (the preview's page box), with
-// the wait cursor. Kinds outside the vocabulary are skipped and named in one message
-// after the page. An error that a renderer does not trap stops the page and is shown
-// (title "clsModStampa.VisualizzaPaginaAnteprima"); false then.
-bool VisualizzaPaginaAnteprima(clsModStampa &cls, qint32 n);
+// the wait cursor. An error of a command (its renderer's, or one it lets out) is kept to it:
+// the rest of the page is drawn. What the commands told (their errors, kinds outside the
+// vocabulary) and a page cut by its budget are told in one message after the page, once for the
+// document: a redraw that finds nothing new says nothing. With `esito` nothing is said of the
+// commands: the result is handed there, for the caller to tell. A page that does not exist is
+// shown (title "clsModStampa.VisualizzaPaginaAnteprima"); false then.
+bool VisualizzaPaginaAnteprima(clsModStampa &cls, qint32 n, EsitoPagina *esito = nullptr);
 
 // Draws page p (1-based) of the page list on the printer, inside the job the caller has
 // open; the output is the printer meanwhile and record mode is off, and pending window
-// events run before each command. Starts no page and ends no job. Unknown kinds as above;
-// an untrapped error (a page that does not exist) stops the page and is shown (title
-// "Stampa Pagina"); false then.
+// events run before each command. Starts no page and ends no job. Errors of commands as above,
+// told in one message for the page, once for the print job; a page that does not exist is shown
+// (title "Stampa Pagina"); false then.
 bool StampaPagina(clsModStampa &cls, qint32 p);
 
 // Prints pages da..a of the page list as one printer job, a printer page each.

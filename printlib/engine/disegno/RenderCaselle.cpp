@@ -131,8 +131,7 @@ void clsModStampa::StampaCasellaTesto(QString &Specifica, bool attivo)
             LetturaComando testo(Specifica);
             const QString allineamento = LeggiTesto(s, QStringLiteral("|Allineamento="));
             if (allineamento == QLatin1String("Centro") || allineamento == QLatin1String("Destra")) {
-                d->carattere.setFamily(LeggiTesto(s, QStringLiteral("|Carattere=")));
-                d->carattere.setPointSizeF(altezza);
+                PonCarattereUscita(*d, LeggiTesto(s, QStringLiteral("|Carattere=")), altezza);
                 const double passo = LeggiNumero(s, QStringLiteral("|SpaceCar="));
                 const double w = passo != 0.0 ? t.size() * passo : LarghezzaDisegnataMm(c, s, t, altezza, fc);
                 const double k = allineamento == QLatin1String("Centro") ? 0.5 : 1.0;

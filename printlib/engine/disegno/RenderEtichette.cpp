@@ -173,18 +173,25 @@ void clsModStampa::StampaImmagineProdotto(QString &Specifica, bool attivo)
                        r.disrettangolo();
 
                        // The caption shrinks by a fifth at a time until it fits; the smaller size stays.
+                       // A caption that fits at no size is drawn at the smallest from the box's middle,
+                       // and the output keeps the size it had: a box too narrow for any caption does
+                       // not shrink the captions after it.
                        const QString didascalia = QStringLiteral("Immagine N.%1 Prodotto").arg(n);
-                       QFont &f = d->carattere;
+                       QFont f = d->carattere;
                        QPaintDevice *dispositivo = c.pittore()->device();
                        double w = QFontMetricsF(f, dispositivo).horizontalAdvance(didascalia);
+                       bool entra = true;
                        while (w > l) {
                            if (f.pointSizeF() <= 2.0) {
                                w = 0.0;
+                               entra = false;
                                break;
                            }
                            f.setPointSizeF(f.pointSizeF() * 0.8);
                            w = QFontMetricsF(f, dispositivo).horizontalAdvance(didascalia);
                        }
+                       if (entra)
+                           d->carattere = f;
                        SpendiLavoro(LavoroTesto(didascalia.size()));
                        const QFontMetricsF fm(f, dispositivo);
                        if (GlifiGrandi(*c.pittore(), f.pointSizeF() * dispositivo->logicalDpiY() / 72.0))

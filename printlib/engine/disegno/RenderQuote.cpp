@@ -105,9 +105,7 @@ void DisegnaValoreQuota(Cornice &c, const DatiQuota &d, bool attivo)
         a0 -= G::DuePiGreco;
 
     clsModStampa::Impl &stato = c.cls.dati();
-    stato.carattere.setFamily(d.carattere);
-    if (d.altezza > 0.0)
-        stato.carattere.setPointSizeF(d.altezza);
+    PonCarattereUscita(stato, d.carattere, d.altezza);
     stato.carattere.setBold(false);
     if (d.valore.isEmpty())
         return;

@@ -255,11 +255,44 @@ void clsModStampa::Impl::MostraErroreStampante(int numero, const QString &descri
 void MostraUnaVolta(clsModStampa &cls, const QString &testo)
 {
     clsModStampa::Impl &d = cls.dati();
+    // Said by a command of a page being drawn: told with the page's others, when the page is done.
+    if (d.nonDisegnati && d.nonDisegnati->Aggiungi(testo, testo, [&] { return d.comandoInDisegno; }))
+        return;
     QSet<QString> &mostrati = d.UscitaStampante() ? d.erroriStampa : d.erroriMostrati;
     if (mostrati.contains(testo))
         return;
     mostrati.insert(testo);
     MsgBox(testo, Pulsanti::Ok, Icona::Nessuna, TitoloLibreria);
+}
+
+namespace {
+
+// A text cut to `n` characters, on one line.
+QString InBreve(QString t, qsizetype n)
+{
+    t.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    for (QChar &c : t)
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r'))
+            c = QLatin1Char(' ');
+    return t.size() > n ? t.left(n) + QStringLiteral(" …") : t;
+}
+
+} // namespace
+
+QString ElencoNonDisegnati(const QList<ComandoNonDisegnato> &comandi, bool conPagina)
+{
+    QStringList righe;
+    for (qsizetype i = 0; i < qMin(comandi.size(), RaccoltaNonDisegnati::Nominati); ++i) {
+        const ComandoNonDisegnato &c = comandi.at(i);
+        const QString dove = conPagina ? QStringLiteral("pagina %1, comando %2").arg(c.pagina).arg(c.indice + 1)
+                                       : QStringLiteral("comando %1").arg(c.indice + 1);
+        righe << QStringLiteral("- %1 (%2): %3").arg(dove, c.tipo, InBreve(c.motivo, 300));
+        if (!c.specifica.isEmpty())
+            righe << QStringLiteral("  Specifica di Stampa: %1").arg(InBreve(c.specifica, 200));
+    }
+    if (const qsizetype altri = comandi.size() - RaccoltaNonDisegnati::Nominati; altri > 0)
+        righe << (altri == 1 ? QStringLiteral("- e un altro comando.") : QStringLiteral("- e altri %1 comandi.").arg(altri));
+    return righe.join(QLatin1Char('\n'));
 }
 
 // ---------------------------------------------------------------- creation

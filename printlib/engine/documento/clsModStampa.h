@@ -263,7 +263,8 @@ public:
     // Routes a data-bound kind by name (names beginning "Campo", names with blanks around).
     void StampaObjModel(QString &Oggetto, QString &Specifica, bool attivo);
     // Draws one command on the output (the page box while the preview is open) and ends
-    // the drawing there, so that the page box can be shown at once.
+    // the drawing there, so that the page box can be shown at once. An error of the command is
+    // reported as its renderer reports one (once for the document), never passed to the caller.
     void Pic_VisualizzaOggetto(QString &Tipo, QString &Specifica, bool TipoVis);
 
     // ---- Selection, clipboard and editing verbs (designer) ----

@@ -3,6 +3,7 @@
 // the preview window. Not part of the public header.
 
 #include "ClsPagina.h"
+#include "ComandiNonDisegnati.h"
 #include "FilePdfProvvisorio.h"
 #include "InterfacciaFinestra.h"
 #include "StiliPredefiniti.h"
@@ -25,6 +26,35 @@ struct SuperficieDisegno
     bool stampante = false;
     double pxPerMmX = 1.0;
     double pxPerMmY = 1.0;
+};
+
+// What the commands of a page being drawn tell, gathered while the page draws and told in one
+// message when it is done: each stored command once, however many of its parts fail.
+struct RaccoltaNonDisegnati
+{
+    // The commands a message names one by one; the others are counted.
+    static constexpr qsizetype Nominati = 5;
+
+    qint32 pagina = 0;
+    const QList<ClsComandi> *comandiPagina = nullptr; // the page's commands, as drawn
+    qsizetype corrente = -1;                          // the command being drawn, -1 between commands
+    QList<ComandoNonDisegnato> comandi;
+    // What each report would have been told under, one at a time: the message is new while one
+    // of them is.
+    QStringList chiavi;
+
+    // Takes what the command being drawn tells; false when none is (the report is then the caller's).
+    // `specifica` gives the string to show, asked for the first few commands only.
+    template <class F> bool Aggiungi(const QString &chiave, const QString &motivo, F specifica)
+    {
+        if (corrente < 0)
+            return false;
+        chiavi << chiave;
+        if (comandi.isEmpty() || comandi.last().indice != corrente)
+            comandi.append({pagina, corrente, comandiPagina ? comandiPagina->at(corrente).NomeComando : QString(), motivo,
+                            comandi.size() < Nominati ? QString(specifica()) : QString()});
+        return true;
+    }
 };
 
 struct Q_DECL_HIDDEN clsModStampa::Impl
@@ -63,6 +93,8 @@ struct Q_DECL_HIDDEN clsModStampa::Impl
     // it is drawing a copy of. An error is told once for it, whether its own renderer, one it
     // hands a part to (a text box's text, an extended text's lines) or any of its copies makes it.
     QString comandoInDisegno;
+    // While a page is drawn, where its commands' reports go (null otherwise: each is told at once).
+    RaccoltaNonDisegnati *nonDisegnati = nullptr;
     float spaziaturaLinea = 0.0f;
     QString nomeDocumento, nomeSoftware, tipoDocumento;
     QString dirDocumenti, dirModelli, dirBMP;

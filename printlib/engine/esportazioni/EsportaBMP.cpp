@@ -15,7 +15,7 @@
 
 #include <cmath>
 
-QImage ImmaginePagina(clsModStampa &cls, qint32 n, QSize pixel, double dpi)
+QImage ImmaginePagina(clsModStampa &cls, qint32 n, QSize pixel, double dpi, EsitoPagina *esito)
 {
     QImage immagine(pixel.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     immagine.fill(Qt::white);
@@ -26,7 +26,7 @@ QImage ImmaginePagina(clsModStampa &cls, qint32 n, QSize pixel, double dpi)
     QPaintDevice *precedente = d.uscita;
     d.ImpostaUscita(&immagine);
     if (n >= 1)
-        VisualizzaPaginaAnteprima(cls, n);
+        VisualizzaPaginaAnteprima(cls, n, esito);
     d.RilasciaSuperficie();
     d.uscita = precedente;
     return immagine;
@@ -63,12 +63,15 @@ void clsModStampa::CreaBMP()
         return;
 
     QString errore;
+    QString nonIntera;
+    qint32 pagina = 0;
     bool salvato = false;
     {
         CursoreAttesa attesa;
         // The page box as the window shows it (the page drawn by the renderers and whatever
         // the window drew over it); without a window, page 1 drawn at the sheet's size.
         QImage immagine;
+        EsitoPagina esito;
         QImage *riquadro = d->finestra ? dynamic_cast<QImage *>(d->finestra->PicPrinter()) : nullptr;
         if (riquadro && d->finestra->nPagCorr() > 0) {
             d->RilasciaSuperficie();
@@ -79,9 +82,25 @@ void clsModStampa::CreaBMP()
             const double scala = (d->scalaPagina > 0.0 ? d->scalaPagina : 1.0) * dpi / 25.4;
             const QSize pixel(int(std::lround(mm.width() * scala)), int(std::lround(mm.height() * scala)));
             const qint32 inVista = d->finestra ? d->finestra->nPagCorr() : 0;
-            immagine = ImmaginePagina(*this, inVista > 0 ? inVista : (d->pagine->isEmpty() ? 0 : 1), pixel, dpi);
+            pagina = inVista > 0 ? inVista : (d->pagine->isEmpty() ? 0 : 1);
+            immagine = ImmaginePagina(*this, pagina, pixel, dpi, &esito);
         }
         salvato = SalvaBitmap(immagine, percorso, &errore);
+        // What the page drawn for the file did not hold, said once, in the export's words.
+        QStringList parti;
+        if (esito.stato != EsitoPagina::Intera)
+            parti << esito.descrizione;
+        if (!esito.nonDisegnati.isEmpty())
+            parti << TestoNonDisegnati(pagina, esito.nonDisegnati, QStringLiteral("non disegnati nell'immagine"),
+                                       QStringLiteral("Il resto della pagina è stato esportato."));
+        if (salvato && !parti.isEmpty())
+            nonIntera = QStringLiteral("L'immagine è stata salvata nel file:\n%1\nma non tutta la pagina vi è "
+                                       "disegnata.\n\n%2")
+                            .arg(percorso, parti.join(QStringLiteral("\n\n")));
+    }
+    if (!nonIntera.isEmpty()) {
+        Beep();
+        MsgBox(nonIntera, Pulsanti::Ok, Icona::Attenzione, QStringLiteral("Crea BMP"));
     }
     if (!salvato)
         MsgBox(QStringLiteral("Errore nella creazione del file: %1\n\n%2").arg(percorso, errore), Pulsanti::Ok,

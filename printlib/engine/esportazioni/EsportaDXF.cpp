@@ -175,11 +175,6 @@ private:
     QString m_errore;
 };
 
-// Keys are literals (no allocation); vertex keys are made as needed.
-double Numero(const QString &specifica, const QString &chiave)
-{
-    return NumeroOZero(clsEstrai_Valore(chiave, specifica));
-}
 
 // The text of a text or dimension command: cut to its first NCar characters when NCar is 1
 // or more, without trailing blanks; empty when nothing but blanks is left.
@@ -228,7 +223,14 @@ public:
         for (qsizetype k = 0; k < qMin(fine, pagina.Comandi.size()); ++k) {
             const ClsComandi &c = pagina.Comandi.at(k);
             try {
+                m_valoriNonLetti.clear();
                 comando(c.NomeComando, c.StringaComando);
+                if (!m_valoriNonLetti.isEmpty())
+                    m_nonLetti.append({numero, k, c.NomeComando,
+                                       QStringLiteral("valori che non si leggono, scritti come 0: %1.")
+                                           .arg(m_valoriNonLetti.join(QStringLiteral(", "))),
+                                       m_nonLetti.size() < RaccoltaNonDisegnati::Nominati ? c.StringaComando
+                                                                                          : QString()});
             } catch (const LavoroEsaurito &) {
                 m_s.fallisci(DescrizioneLavoroEsaurito(numero, c.NomeComando, c.StringaComando));
                 return;
@@ -240,7 +242,35 @@ public:
         }
     }
 
+    // The commands whose values did not read, each written with them at 0, in order.
+    const QList<ComandoNonDisegnato> &nonLetti() const { return m_nonLetti; }
+
 private:
+    // A value of the command: 0 when it does not read, the key and value noted for the command.
+    // Keys are literals (no allocation); vertex keys are made as needed.
+    double Numero(const QString &specifica, const QString &chiave) const
+    {
+        const QString v = clsEstrai_Valore(chiave, specifica);
+        const std::optional<double> n = NumeroValore(v);
+        if (!n)
+            nonLetto(chiave, v);
+        return n.value_or(0.0);
+    }
+    qint32 Intero(const QString &specifica, const QString &chiave) const
+    {
+        const QString v = clsEstrai_Valore(chiave, specifica);
+        const std::optional<qint32> n = InteroValore(v);
+        if (!n)
+            nonLetto(chiave, v);
+        return n.value_or(0);
+    }
+    void nonLetto(const QString &chiave, const QString &valore) const
+    {
+        const QString detto = QStringLiteral("%1\"%2\"").arg(chiave.mid(1), valore);
+        if (!m_valoriNonLetti.contains(detto))
+            m_valoriNonLetti << detto;
+    }
+
     PuntoDXF punto(double x, double y) const { return {x + m_xo, m_foglio.altezza - y}; }
     PuntoDXF punto(const QString &s, const QString &kx, const QString &ky) const
     {
@@ -266,14 +296,20 @@ private:
             m_s.singola("40", raggio);
         } else if (tipo == QLatin1String("Testo")) {
             const QString t = TestoTagliato(SenzaControlli(clsEstrai_Valore(QStringLiteral("|Testo="), s)),
-                                            InteroOZero(clsEstrai_Valore(QStringLiteral("|NCar="), s)));
+                                            Intero(s, QStringLiteral("|NCar=")));
             testo(s, t, 0.0);
         } else if (tipo == QLatin1String("Testo Esteso")) {
             testoEsteso(s);
         } else if (tipo == QLatin1String("Polilinea") || tipo == QLatin1String("Superficie")) {
             // The vertices as the page draws them, read in one walk.
-            const QList<QPointF> punti =
-                PuntiPoligono(s, qMin(InteroOZero(clsEstrai_Valore(QStringLiteral("|nVert="), s)), ConteggioMassimo));
+            const qint32 n = qMin(Intero(s, QStringLiteral("|nVert=")), ConteggioMassimo);
+            std::pair<QString, QString> illeggibile;
+            QList<QPointF> punti = PuntiPoligono(s, n, &illeggibile);
+            if (!illeggibile.first.isEmpty()) {
+                // Read again, its unreadable values at 0; the first is named.
+                nonLetto(illeggibile.first, illeggibile.second);
+                punti = PuntiPoligono(s, n);
+            }
             m_vertici.clear();
             SpendiLavoro(punti.size());
             for (const QPointF &p : punti)
@@ -309,7 +345,7 @@ private:
     void testoEsteso(const QString &s)
     {
         const QString tutto = clsEstrai_Valore(QStringLiteral("|Testo="), s);
-        const qint32 nCar = InteroOZero(clsEstrai_Valore(QStringLiteral("|NCar="), s));
+        const qint32 nCar = Intero(s, QStringLiteral("|NCar="));
         const double interlinea = Numero(s, QStringLiteral("|Interlinea="));
         if (nCar < 1) {
             static const QRegularExpression aCapo(QStringLiteral("\r\n|\r|\n"));
@@ -359,7 +395,7 @@ private:
         riga({p4.x - t * ch, p4.y - t * sh}, {p4.x + t * ch, p4.y + t * sh});
 
         const QString valore = TestoTagliato(SenzaControlli(clsEstrai_Valore(QStringLiteral("|Quota="), s)).trimmed(),
-                                             InteroOZero(clsEstrai_Valore(QStringLiteral("|NCar="), s)));
+                                             Intero(s, QStringLiteral("|NCar=")));
         const double altezza = Numero(s, QStringLiteral("|Altezza="));
         if (valore.isEmpty() || !(altezza > 0.0))
             return;
@@ -368,6 +404,8 @@ private:
 
     ScrittoreDXF &m_s;
     FoglioDXF m_foglio;
+    mutable QStringList m_valoriNonLetti; // of the command being written
+    QList<ComandoNonDisegnato> m_nonLetti;
     double m_xo = 0.0;
     std::vector<PuntoDXF> m_vertici;
 };
@@ -381,7 +419,7 @@ QByteArray NumeroDXF(double v, int cifre)
 }
 
 bool ScriviDXF(QIODevice &uscita, const QList<std::shared_ptr<ClsPagina>> &pagine, FoglioDXF foglio, QString *errore,
-               const QList<EsitoPagina> *esiti)
+               const QList<EsitoPagina> *esiti, QList<ComandoNonDisegnato> *nonLetti)
 {
     ScrittoreDXF s(uscita);
     s.coppia("0", "SECTION");
@@ -396,21 +434,32 @@ bool ScriviDXF(QIODevice &uscita, const QList<std::shared_ptr<ClsPagina>> &pagin
     const bool ok = s.svuota();
     if (!ok && errore)
         *errore = s.errore();
+    if (nonLetti)
+        *nonLetti = e.nonLetti();
     return ok;
 }
 
 QString EsitoEsportazioneDXF(qint32 pagine, const QList<EsitoPagina> &esiti,
-                             const QList<std::pair<QString, qint64>> &nonEsportati)
+                             const QList<std::pair<QString, qint64>> &nonEsportati,
+                             const QList<ComandoNonDisegnato> &nonLetti)
 {
     QStringList nonIntere;
     for (const EsitoPagina &e : esiti)
         if (e.stato != EsitoPagina::Intera)
             nonIntere << e.avviso;
-    QString testo = nonIntere.isEmpty()
+    QString testo = nonIntere.isEmpty() && nonLetti.isEmpty()
         ? QStringLiteral("Il contenuto delle N= %1 pagine, è stato esportato nel file DXF:").arg(pagine)
+        : nonIntere.isEmpty()
+        ? QStringLiteral("Il file DXF delle N= %1 pagine è stato creato, ma non tutto vi è esportato come nella "
+                         "pagina:")
+              .arg(pagine)
         : QStringLiteral("Il file DXF delle N= %1 pagine è stato creato, ma non tutte le pagine vi sono intere:\n\n%2")
               .arg(pagine)
               .arg(nonIntere.join(QStringLiteral("\n\n")));
+    if (!nonLetti.isEmpty())
+        testo += QStringLiteral("\n\nComandi esportati con valori che non si leggono, scritti come 0: %1.\n%2")
+                     .arg(nonLetti.size())
+                     .arg(ElencoNonDisegnati(nonLetti, true));
     if (!nonEsportati.isEmpty()) {
         QStringList righe;
         for (const auto &[tipo, n] : nonEsportati)
@@ -475,13 +524,14 @@ void clsModStampa::CreaDXF()
     }
     QString errore;
     QString testoPerso;
+    QList<ComandoNonDisegnato> nonLetti;
     bool salvato = false;
     {
         CursoreAttesa attesa;
         salvato = SalvaFileSicuro(
             percorso,
             [&](QIODevice &f, QString *e) {
-                const bool ok = ScriviDXF(f, *d->pagine, foglio, e, &esiti);
+                const bool ok = ScriviDXF(f, *d->pagine, foglio, e, &esiti, &nonLetti);
                 // Refused by the writer itself, not by the disk: its reason is the message.
                 if (!ok && f.isOpen() && ErroreDispositivo(f).isEmpty())
                     testoPerso = *e;
@@ -497,7 +547,7 @@ void clsModStampa::CreaDXF()
                Icona::Nessuna, TitoloLibreria);
         return;
     }
-    const QString domanda = EsitoEsportazioneDXF(qint32(d->pagine->size()), esiti, TipiNonEsportati(*d->pagine))
+    const QString domanda = EsitoEsportazioneDXF(qint32(d->pagine->size()), esiti, TipiNonEsportati(*d->pagine), nonLetti)
         + QStringLiteral("\n\n%1\n\nSi desidera Aprire il File Creato ?").arg(percorso);
     if (MsgBox(domanda, Pulsanti::SiNo, Icona::Informazione, QStringLiteral("Crea DXF")) == Risposta::Si)
         ApriFile(percorso);

@@ -31,8 +31,11 @@ struct FoglioDXF
 // With `esiti` (one for each page, as MisuraPagina gives them) a page refused writes its frame
 // only, a page cut the commands drawn before its budget ran out; either says so inside its
 // frame, in red, in the words the page shows on itself.
+// With `nonLetti`, the commands written with values that do not read (at 0) are listed there,
+// each with its page, its place and those values.
 bool ScriviDXF(QIODevice &uscita, const QList<std::shared_ptr<ClsPagina>> &pagine, FoglioDXF foglio,
-               QString *errore = nullptr, const QList<EsitoPagina> *esiti = nullptr);
+               QString *errore = nullptr, const QList<EsitoPagina> *esiti = nullptr,
+               QList<ComandoNonDisegnato> *nonLetti = nullptr);
 
 // The kinds of `pagine` that the drawing leaves out (arcs, pictures, barcodes, text boxes,
 // data fields, label arrays, form controls ...), each with its number of objects, in the
@@ -40,9 +43,11 @@ bool ScriviDXF(QIODevice &uscita, const QList<std::shared_ptr<ClsPagina>> &pagin
 QList<std::pair<QString, qint64>> TipiNonEsportati(const QList<std::shared_ptr<ClsPagina>> &pagine);
 
 // What "Crea DXF" says of a file written: that the N pages were exported whole, or which were
-// refused or cut (each page's own notice); and the kinds left out, with their numbers, once.
+// refused or cut (each page's own notice); the commands written with values that do not read
+// (`nonLetti`, at 0), the first few named; and the kinds left out, with their numbers, once.
 QString EsitoEsportazioneDXF(qint32 pagine, const QList<EsitoPagina> &esiti,
-                             const QList<std::pair<QString, qint64>> &nonEsportati);
+                             const QList<std::pair<QString, qint64>> &nonEsportati,
+                             const QList<ComandoNonDisegnato> &nonLetti = {});
 
 // A number as the drawing writes it: a period, no leading zero before it, no trailing zeros,
 // at most `cifre` significant digits ("-.5", "210", "12.3").

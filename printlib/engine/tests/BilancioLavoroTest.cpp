@@ -9,6 +9,7 @@
 #include "LavoroPagina.h"
 #include "LetturaStampa.h"
 #include "LimitiValori.h"
+#include "MessaggioPagina.h"
 #include "RenderAusiliari.h"
 #include "EstraiValore.h"
 
@@ -155,7 +156,8 @@ INSTANTIATE_TEST_SUITE_P(BilancioPagina, BilancioPaginaPerDocumento, testing::Va
 
 // Polygons that name 32767 vertices and hold none draw nothing, and are not charged for what
 // they name: the page is drawn. Their copies cannot be placed (a copy moves the vertices a
-// polygon holds): the array says so, once.
+// polygon holds): each of the ten arrays says so, once, in the page's one message, and a page
+// drawn again tells nothing new.
 TEST_F(BilancioPagina, PoligoniCheNominanoSoloIVertici)
 {
     QFile f(DatiLavoro().filePath(u"poligoni_solo_nvert.qsz"_s));
@@ -167,9 +169,16 @@ TEST_F(BilancioPagina, PoligoniCheNominanoSoloIVertici)
         Disegna(foglio);
         EXPECT_LT(foglio.motore.lavoro(), 1000);
         ASSERT_EQ(prompts.messaggi.size(), 1);
-        EXPECT_TRUE(prompts.messaggi.first().testo.startsWith(
-            u"Errore nella Stampa degli Oggetti Array\nTipo non corrispondente (x1=\"\")."_s))
-            << prompts.ultimoTesto().toStdString();
+        const QString detto = prompts.messaggi.first().testo;
+        EXPECT_TRUE(detto.startsWith(IntestazionePagina(1, u"non disegnati"_s, 10))) << detto.toStdString();
+        // The file: the page's command, 20 polygons, then the 10 arrays (commands 22 to 31); the
+        // first five named, the others counted.
+        QStringList attesi;
+        for (int k = 22; k <= 26; ++k)
+            attesi << u"comando %1 (Array Etichette): Tipo non corrispondente (x1=\"\"). Oggetto: Polilinea"_s.arg(k);
+        EXPECT_EQ(ComandiNelMessaggio(detto), attesi) << detto.toStdString();
+        EXPECT_TRUE(detto.endsWith(u"\n- e altri 5 comandi."_s)) << detto.toStdString();
+        EXPECT_FALSE(detto.contains(u"(Polilinea)"_s)) << detto.toStdString(); // the polygons draw nothing, quietly
     }
 }
 

@@ -3,6 +3,7 @@
 // form is read as such; any other length, a wrong check digit or a letter prints no symbol and is
 // said once, naming the code. Read back from the PDF by a barcode reader.
 #include "LetturaStampa.h"
+#include "MessaggioPagina.h"
 
 #include <QFile>
 
@@ -96,15 +97,23 @@ TEST_F(CodiceBarreControllo, StampaIlCodiceDatoODiceQualeNo)
         }
         ++rifiutati;
         EXPECT_TRUE(letti.isEmpty()) << letti.join(QLatin1Char(' ')).toStdString();
-        // Said once, naming the object and the code as it was given.
+        // Said once, in the page's one message, naming the object and the code as it was given
+        // (the first five refused named there, the others counted).
         int volte = 0;
         for (const auto &m : prompts.messaggi)
-            if (m.testo.contains(QStringLiteral("Codice a Barre"))
-                && m.testo.contains(QLatin1Char('"') + QLatin1String(c.campo) + QLatin1Char('"')))
-                ++volte;
-        EXPECT_EQ(volte, 1);
+            for (const QString &nominato : ComandiNelMessaggio(m.testo))
+                if (nominato.contains(QStringLiteral("(Codice a Barre)"))
+                    && nominato.contains(QLatin1Char('"') + QLatin1String(c.campo) + QLatin1Char('"')))
+                    ++volte;
+        EXPECT_EQ(volte, rifiutati <= 5 ? 1 : 0);
     }
-    EXPECT_EQ(prompts.messaggi.size(), rifiutati);
+    ASSERT_EQ(prompts.messaggi.size(), 1);
+    const QString detto = prompts.messaggi.first().testo;
+    EXPECT_TRUE(detto.startsWith(IntestazionePagina(1, QStringLiteral("non stampati"), rifiutati))) << detto.toStdString();
+    EXPECT_EQ(ComandiNelMessaggio(detto).size(), qMin(rifiutati, 5)) << detto.toStdString();
+    if (rifiutati > 5) {
+        EXPECT_TRUE(detto.endsWith(QStringLiteral("\n- e altri %1 comandi.").arg(rifiutati - 5))) << detto.toStdString();
+    }
 }
 
 } // namespace

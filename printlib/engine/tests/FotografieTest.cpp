@@ -460,7 +460,8 @@ TEST_F(Fotografie, NotaDellaPaginaTagliataSopraTutto)
 // missing, then a text: on every output the page drawn with its pictures decoded ahead, on other
 // threads, is the page drawn with each decoded when the page reaches it: the same pixels, the
 // same work spent, the same boxes in the same order. Each photograph stands where its command
-// puts it, and the lying one and the missing one are said once each, in command order.
+// puts it, and the lying one and the missing one are named in the page's one message, in command
+// order.
 TEST_F(Fotografie, DecodificheInAnticipoComeUnaAllaVolta)
 {
     const QString bugiarda = Bugiarda(u"bugiarda.jpg"_s);
@@ -492,11 +493,15 @@ TEST_F(Fotografie, DecodificheInAnticipoComeUnaAllaVolta)
         EXPECT_EQ(inAnticipo.speso, unaAllaVolta.speso);
         EXPECT_EQ(inAnticipo.tenuti, unaAllaVolta.tenuti);
         EXPECT_EQ(inAnticipo.detti, unaAllaVolta.detti);
-        ASSERT_EQ(inAnticipo.detti.size(), 2) << inAnticipo.detti.join(u"\n---\n"_s).toStdString();
-        EXPECT_TRUE(inAnticipo.detti.at(0).contains(u"\"bugiarda.jpg\" misura 60000 x 60000 punti"_s))
-            << inAnticipo.detti.at(0).toStdString();
-        EXPECT_TRUE(inAnticipo.detti.at(1).contains(mancante) && inAnticipo.detti.at(1).contains(u"non esiste"_s))
-            << inAnticipo.detti.at(1).toStdString();
+        // One message for the page, naming the two in command order.
+        ASSERT_EQ(inAnticipo.detti.size(), 1) << inAnticipo.detti.join(u"\n---\n"_s).toStdString();
+        const QString &detto = inAnticipo.detti.first();
+        const qsizetype lingua = detto.indexOf(u"\"bugiarda.jpg\" misura 60000 x 60000 punti"_s);
+        const qsizetype manca = detto.indexOf(mancante + u", non esiste"_s);
+        EXPECT_GE(lingua, 0) << detto.toStdString();
+        EXPECT_GT(manca, lingua) << detto.toStdString();
+        EXPECT_TRUE(detto.contains(u"comandi non disegnati: 2."_s) || detto.contains(u"comandi non stampati: 2."_s))
+            << detto.toStdString();
         for (const auto &[centro, blu] : foto) {
             const QColor colore = Colore(inAnticipo.pagina, r, centro);
             EXPECT_NEAR(colore.red(), 128, 30) << centro.x() << " " << centro.y();

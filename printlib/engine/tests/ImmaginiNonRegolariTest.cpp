@@ -2,6 +2,7 @@
 // for a writer, a folder. Never opened, on the page and on its own; said for what it is.
 #include "DispatchComandi.h"
 #include "LetturaStampa.h"
+#include "MessaggioPagina.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,14 +54,24 @@ TEST_F(ImmaginiNonRegolari, DetteNonFileRegolari)
         Registra({{u"Immagine"_s, specifica},
                   {u"Testo"_s, u"|Testo=Dopo|x1=10|y1=60|Carattere=DejaVu Sans|Altezza=12|Col=0|"_s}});
         prompts.messaggi.clear();
+        // In the page's one message, the picture its one command, told once.
+        const auto soloLImmagine = [&](const QString &detto) {
+            const QStringList nominati = ComandiNelMessaggio(detto);
+            return nominati.size() == 1 && nominati.first().startsWith(u"comando 1 (Immagine): "_s + atteso)
+                && detto.count(atteso) == 1;
+        };
         SuBitmap(1);
         ASSERT_EQ(prompts.messaggi.size(), 1);
-        EXPECT_TRUE(prompts.messaggi.first().testo.startsWith(atteso)) << prompts.ultimoTesto().toStdString();
+        EXPECT_TRUE(prompts.messaggi.first().testo.startsWith(IntestazionePagina(1, u"non disegnati"_s, 1)))
+            << prompts.ultimoTesto().toStdString();
+        EXPECT_TRUE(soloLImmagine(prompts.messaggi.first().testo)) << prompts.ultimoTesto().toStdString();
         prompts.messaggi.clear();
         QFile::remove(pdf);
         ASSERT_TRUE(StampaPagine(cls, 1, 1));
         ASSERT_EQ(prompts.messaggi.size(), 1);
-        EXPECT_TRUE(prompts.messaggi.first().testo.startsWith(atteso)) << prompts.ultimoTesto().toStdString();
+        EXPECT_TRUE(prompts.messaggi.first().testo.startsWith(IntestazionePagina(1, u"non stampati"_s, 1)))
+            << prompts.ultimoTesto().toStdString();
+        EXPECT_TRUE(soloLImmagine(prompts.messaggi.first().testo)) << prompts.ultimoTesto().toStdString();
         EXPECT_TRUE(TestoDelPdf(pdf).contains(u"Dopo"_s)) << TestoDelPdf(pdf).toStdString();
     }
 }

@@ -7,6 +7,7 @@
 #include "EstraiValore.h"
 #include "LavoroPagina.h"
 #include "LetturaStampa.h"
+#include "MessaggioPagina.h"
 
 #include <QDir>
 #include <QFile>
@@ -180,10 +181,21 @@ TEST_F(LettureUnaVolta, StileGuastoDettoUnaVoltaPerCopia)
                 EXPECT_EQ(m.testi, c.testiPerCopia * c.copie);
             } else {
                 EXPECT_EQ(m.testi, 0);
-                EXPECT_EQ(prompts.messaggi.size(), 1) << prompts.ultimoTesto().toStdString();
-                for (const auto &box : prompts.messaggi)
-                    EXPECT_TRUE(box.testo.startsWith(u"Errore nella Stampa del Testo.\nTipo non corrispondente ("_s))
-                        << box.testo.toStdString();
+                ASSERT_EQ(prompts.messaggi.size(), 1) << prompts.ultimoTesto().toStdString();
+                // The page's one message names the object, and the array or the grid once for all
+                // its copies; neither a copy nor a line is told on its own.
+                const QString detto = prompts.messaggi.first().testo;
+                const int nominati = c.contenitore.isEmpty() ? 1 : 2;
+                EXPECT_TRUE(detto.startsWith(IntestazionePagina(1, u"non disegnati"_s, nominati))) << detto.toStdString();
+                QStringList attesi{u"comando 1 (%1): Tipo non corrispondente ("_s.arg(c.tipo)};
+                if (!c.contenitore.isEmpty())
+                    attesi << u"comando 2 (%1): Tipo non corrispondente ("_s.arg(
+                        c.contenitore == array ? u"Array Etichette"_s : u"Impostazioni Righe"_s);
+                const QStringList detti = ComandiNelMessaggio(detto);
+                ASSERT_EQ(detti.size(), attesi.size()) << detto.toStdString();
+                for (qsizetype i = 0; i < attesi.size(); ++i)
+                    EXPECT_TRUE(detti.at(i).startsWith(attesi.at(i))) << detto.toStdString();
+                EXPECT_EQ(detto.count(u"Tipo non corrispondente ("_s), nominati) << detto.toStdString();
             }
             EXPECT_LE(m.letti, 6 * m.stringhe + 400 * c.copie) << m.letti;
         }
@@ -282,10 +294,22 @@ TEST_F(LettureUnaVolta, ErroreDelleCopieDettoUnaVoltaPerUscita)
         SCOPED_TRACE(dove);
         ASSERT_EQ(prompts.messaggi.size(), 1) << prompts.ultimoTesto().toStdString();
         const QString &testo = prompts.messaggi.first().testo;
-        // The box's text is drawn by the text renderer, which tells what it could not read.
-        EXPECT_TRUE(testo.startsWith(u"Errore nella Stampa del Testo.\nTipo non corrispondente (Sottolineato="_s))
+        // The page's one message: the box, and its array once for its 400 copies, each with what
+        // the text renderer (which draws the box's text) could not read.
+        EXPECT_TRUE(testo.startsWith(IntestazionePagina(1, dove == std::string("anteprima") ? u"non disegnati"_s
+                                                                                             : u"non stampati"_s,
+                                                        2)))
             << testo.toStdString();
-        EXPECT_TRUE(testo.contains(u"Specifica di Stampa:\n|Testo=BBB"_s)) << testo.toStdString();
+        const QStringList detti = ComandiNelMessaggio(testo);
+        ASSERT_EQ(detti.size(), 2) << testo.toStdString();
+        EXPECT_TRUE(detti.at(0).startsWith(u"comando 1 (Casella di Testo): Tipo non corrispondente (Sottolineato="_s))
+            << testo.toStdString();
+        EXPECT_TRUE(detti.at(1).startsWith(u"comando 2 (Array Etichette): Tipo non corrispondente (Sottolineato="_s))
+            << testo.toStdString();
+        EXPECT_EQ(testo.count(u"Tipo non corrispondente ("_s), 2) << testo.toStdString();
+        // The string as the first copy read it (the text written out), not the box's as stored.
+        EXPECT_EQ(testo.count(u"\n  Specifica di Stampa: |Testo=BBB"_s), 2) << testo.toStdString();
+        EXPECT_FALSE(testo.contains(u"Specifica di Stampa: |Valore="_s)) << testo.toStdString();
     };
     // On screen: once, and not again at a repaint.
     const Misura m = Disegna();

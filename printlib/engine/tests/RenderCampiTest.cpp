@@ -3,6 +3,7 @@
 #include "EstraiValore.h"
 #include "FinestraAnteprima.h"
 #include "LetturaStampa.h"
+#include "MessaggioPagina.h"
 #include "AmbienteTest.h"
 
 #include <gtest/gtest.h>
@@ -192,12 +193,21 @@ TEST_F(RenderCampi, GrigliaSenzaRigheOSenzaPagina)
     EXPECT_EQ(Tutte(ParoleDelPdf(pdf), QStringLiteral("<Quant.____>")).size(), 1); // the column itself
     EXPECT_TRUE(linee.chiamate.isEmpty());
 
-    // Drawn on its own with no page on show: the failure goes to the caller.
+    // Drawn on its own with no page on show: the failure is the command's, told once as a
+    // renderer tells its own, with its string.
     QString tipo = QStringLiteral("Impostazioni Righe");
-    QString s = QStringLiteral("|NRighexPagina=3|Altezza=5|");
+    const QString specifica = QStringLiteral("|NRighexPagina=3|Altezza=5|");
+    QString s = specifica;
     QImage img(10, 10, QImage::Format_RGB32);
     cls.dati().ImpostaUscita(&img);
-    EXPECT_THROW(cls.Pic_VisualizzaOggetto(tipo, s, true), ErroreQuadrel);
+    prompts.messaggi.clear();
+    EXPECT_NO_THROW(cls.Pic_VisualizzaOggetto(tipo, s, true));
+    EXPECT_EQ(s, specifica);
+    ASSERT_EQ(prompts.messaggi.size(), 1);
+    const QString detto = prompts.messaggi.first().testo;
+    EXPECT_TRUE(detto.startsWith(QStringLiteral("Errore nella Stampa dell'oggetto Impostazioni Righe.\n")))
+        << detto.toStdString();
+    EXPECT_TRUE(detto.endsWith(QStringLiteral("\nSpecifica di Stampa:\n") + specifica)) << detto.toStdString();
     cls.dati().UscitaSuStampante();
 }
 
@@ -243,9 +253,13 @@ TEST_F(RenderCampi, ErroriSegnalatiDalCampo)
               {QStringLiteral("Campo Colonna"), QStringLiteral("|Campo=Corta|x1=50|x2=90|Y=100|NCar=9|")},
               {QStringLiteral("Campo Colonna"), Colonna("Terza", 100, 140, 100, 2, 9)}});
     ASSERT_TRUE(StampaPagine(cls, 1, 1));
+    // The grid, which reads its columns, reports it in the page's one message.
     ASSERT_EQ(prompts.messaggi.size(), 1);
-    EXPECT_TRUE(prompts.messaggi.first().testo.startsWith(
-        QStringLiteral("Errore nella Stampa delle Linee del Corpo del Documento\n")));
+    const QString detto = prompts.messaggi.first().testo;
+    EXPECT_TRUE(detto.startsWith(IntestazionePagina(1, QStringLiteral("non stampati"), 1))) << detto.toStdString();
+    EXPECT_EQ(ComandiNelMessaggio(detto),
+              QStringList{QStringLiteral("comando 1 (Impostazioni Righe): Indice non compreso nell'intervallo.")})
+        << detto.toStdString();
     const QList<Parola> parole = ParoleDelPdf(pdf);
     EXPECT_EQ(Tutte(parole, QStringLiteral("<Prima__>")).size(), 2); // its row and the grid's copy
     EXPECT_EQ(Tutte(parole, QStringLiteral("<Terza__>")).size(), 1); // no copy after the error
@@ -267,8 +281,11 @@ TEST_F(RenderCampi, GrigliaConColonnaNonPosizionata)
         SuBitmap();
     EXPECT_EQ(linee.chiamate.size(), 3 * 3); // the good column's three rows, at each drawing
     ASSERT_EQ(prompts.messaggi.size(), 1) << prompts.ultimoTesto().toStdString();
-    EXPECT_TRUE(
-        prompts.messaggi.first().testo.startsWith(QStringLiteral("Errore nella Stampa del Campo Colonna Vuota\n")));
+    const QString detto = prompts.messaggi.first().testo;
+    EXPECT_TRUE(detto.startsWith(IntestazionePagina(1, QStringLiteral("non disegnati"), 1))) << detto.toStdString();
+    EXPECT_EQ(ComandiNelMessaggio(detto),
+              QStringList{QStringLiteral("comando 2 (Campo Colonna): Tipo non corrispondente (x1=\"\").")})
+        << detto.toStdString();
 }
 
 TEST_F(RenderCampi, RegistrazioneSottoIlSuoTipo)

@@ -336,8 +336,9 @@ TEST_F(RenderCodiceBarre, NelModelloIlSegnapostoNelDocumentoIlCodiceSbagliato)
         cls.dati().pittoreStampante.end();
         EXPECT_TRUE(Cerca(ParoleDelPdf(pdf), QLatin1Char('<') + QLatin1String(campo) + QLatin1Char('>')));
         EXPECT_EQ(prompts.messaggi.size(), detto ? 1 : 0) << prompts.ultimoTesto().toStdString();
+        // Named in the page's one message, in the renderer's words.
         if (detto) {
-            EXPECT_TRUE(prompts.ultimoTesto().startsWith(QStringLiteral("Codice a Barre non stampato: ")))
+            EXPECT_TRUE(prompts.ultimoTesto().contains(QStringLiteral("comando 1 (Codice a Barre): Codice a Barre non stampato: ")))
                 << prompts.ultimoTesto().toStdString();
         }
     }

@@ -311,9 +311,11 @@ TEST_F(RenderEtichette, ImmagineProdotto)
     ASSERT_FALSE(stretta.isNull());
     EXPECT_LE(stretta.width(), 12 * mm);
 
-    // Not even at 2 points: the caption starts at the box's middle and runs out to the right.
+    // Not even at 2 points: the caption starts at the box's middle and runs out to the right; the
+    // output keeps the size it had, so that the captions after it are not shrunk for it.
+    const double ristretta = cls.dati().carattere.pointSizeF();
     img = disegna(QStringLiteral("|x1=20|y1=30|L=1|H=30|N=3|"), true);
-    EXPECT_LE(cls.dati().carattere.pointSizeF(), 2.0);
+    EXPECT_DOUBLE_EQ(cls.dati().carattere.pointSizeF(), ristretta);
     const QRect banda(0, int(44 * mm), 900, int(4 * mm));
     EXPECT_TRUE(didascalia(img, banda.adjusted(0, 0, int(20 * mm) - 2 - 900, 0)).isNull()); // nothing left of the box
     const QRect destra = didascalia(img, banda.adjusted(int(21 * mm) + 2, 0, 0, 0));

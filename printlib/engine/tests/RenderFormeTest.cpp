@@ -1,5 +1,6 @@
 // Shapes, pictures and line widths drawn through the page's renderer table on a 96 dpi
 // bitmap (the preview at 100 %) and printed to PDF.
+#include "MessaggioPagina.h"
 #include "RenderFormeDiProva.h"
 
 using namespace ProvaRenderForme;
@@ -425,10 +426,15 @@ TEST_F(RenderForme, ImmagineMancanteSegnalataUnaVolta)
 {
     const QString modello = QStringLiteral(TEST_DATA_DIR "/modello.qtz");
     const QString attesa = QStringLiteral("L'Immagine specificata: C:\\Immagini\\logo.bmp, non esiste.");
+    // How often it was told: in a page's one message, the picture's command its only one there.
     const auto segnalazioni = [&] {
         int n = 0;
-        for (const auto &m : prompts.messaggi)
-            n += m.testo == attesa;
+        for (const auto &m : prompts.messaggi) {
+            const QStringList nominati = ComandiNelMessaggio(m.testo);
+            for (const QString &c : nominati)
+                n += c.endsWith(QStringLiteral(" (Immagine): ") + attesa);
+            EXPECT_EQ(m.testo.count(attesa), nominati.size()) << m.testo.toStdString();
+        }
         return n;
     };
     QString nome = modello;

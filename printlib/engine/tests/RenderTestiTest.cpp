@@ -6,6 +6,7 @@
 #include "clsModStampa.h"
 #include "clsModStampaImpl.h"
 #include "LetturaStampa.h"
+#include "MessaggioPagina.h"
 
 #include "platform/Prompts.h"
 
@@ -315,16 +316,20 @@ TEST_F(RenderTesti, TestoEstesoAcapoETroppoLungo)
         cls.dati().UscitaSuStampante();
     }
 
-    // Without Carattere the memo fails in its caller; the page drawing reports it.
+    // Without Carattere the memo fails in its caller; the page drawing reports it as the
+    // command's, in the page's one message, and draws the rest of the page.
     QString s = QStringLiteral("|Testo=abc|x1=10|y1=10|NCar=10|");
     EXPECT_THROW(cls.StampaMemo(s, true), ErroreQuadrel);
     Registra({{QStringLiteral("Testo Esteso"), s}});
     QImage img(100, 100, QImage::Format_RGB32);
     cls.dati().ImpostaUscita(&img);
-    EXPECT_FALSE(VisualizzaPaginaAnteprima(cls, 1));
+    prompts.messaggi.clear();
+    EXPECT_TRUE(VisualizzaPaginaAnteprima(cls, 1));
     ASSERT_EQ(prompts.messaggi.size(), 1);
-    EXPECT_EQ(prompts.messaggi.first().titolo, QStringLiteral("clsModStampa.VisualizzaPaginaAnteprima"));
-    EXPECT_TRUE(prompts.messaggi.first().testo.startsWith(QStringLiteral("5- ")));
+    const QString detto = prompts.messaggi.first().testo;
+    EXPECT_TRUE(detto.startsWith(IntestazionePagina(1, QStringLiteral("non disegnati"), 1))) << detto.toStdString();
+    EXPECT_EQ(ComandiNelMessaggio(detto), QStringList{QStringLiteral("comando 1 (Testo Esteso): Chiamata di routine o argomento non validi: manca Carattere.")})
+        << detto.toStdString();
 }
 
 // An extended text draws its lines as the texts of one line each would draw them (in the selection
@@ -515,9 +520,18 @@ TEST_F(RenderTesti, TipiSconosciutiSegnalatiUnaVoltaPerPagina)
               {QStringLiteral("Testo"), Testo(QStringLiteral("Dopo"), 20, 20)}});
     ASSERT_TRUE(StampaPagine(cls, 1, 1));
     EXPECT_TRUE(Cerca(ParoleDelPdf(pdf), QStringLiteral("Dopo"))); // the page went on
+    // One box for the page, naming each command of a kind outside the vocabulary (the two
+    // "Ignoto" and " Linea ", which only the second-level names match without blanks), and
+    // neither the dimension line nor the form control.
     ASSERT_EQ(prompts.messaggi.size(), 1);
-    EXPECT_EQ(prompts.messaggi.first().testo,
-              QStringLiteral("Pagina 1: comandi di stampa sconosciuti, non disegnati:\nIgnoto\n Linea "));
+    const QString detto = prompts.messaggi.first().testo;
+    EXPECT_TRUE(detto.startsWith(QStringLiteral("Pagina 1 - comandi non stampati: 3.\n"))) << detto.toStdString();
+    for (const QString &nominato : {QStringLiteral("comando 1 (Ignoto): comando di stampa sconosciuto"),
+                                    QStringLiteral("comando 4 (Ignoto): comando di stampa sconosciuto"),
+                                    QStringLiteral("comando 5 ( Linea ): comando di stampa sconosciuto")})
+        EXPECT_TRUE(detto.contains(nominato)) << detto.toStdString();
+    EXPECT_FALSE(detto.contains(QStringLiteral("Quota"))) << detto.toStdString();
+    EXPECT_FALSE(detto.contains(QStringLiteral("CheckBox"))) << detto.toStdString();
 
     prompts.messaggi.clear();
     SuBitmap();
