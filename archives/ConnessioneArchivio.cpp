@@ -33,6 +33,20 @@ void RegistraArchivioNonAperto(const QString &nome, const QString &archivio, con
     NonAperti().insert(nome, {archivio, file, causa});
 }
 
+namespace {
+// The archives opened, by connection name (the cause unused).
+QHash<QString, ArchivioNonAperto> &Aperti()
+{
+    static QHash<QString, ArchivioNonAperto> a;
+    return a;
+}
+} // namespace
+
+void RegistraArchivioAperto(const QString &nome, const QString &archivio, const QString &file)
+{
+    Aperti().insert(nome, {archivio, file, QString()});
+}
+
 QString FileArchivioNonAperto(const QString &nome)
 {
     return NonAperti().value(nome).file;
@@ -119,6 +133,7 @@ ErroreDb ApriConnessioneArchivio(const QString &nome, const QString &percorso)
 {
     ChiudiConnessioneArchivio(nome);
     const ErroreDb e = apriEConta(nome, percorso).errore;
+    Aperti().remove(nome);
     if (!e.presente())
         NonAperti().remove(nome);
     return e;
@@ -157,10 +172,14 @@ void LeggiRecordsetArchivio(const QString &connessione, const QString &campoOrdi
     RecordsetRef nuovo = Recordset::apri(connessione, sql, parametri, &e);
     if (!nuovo) {
         const auto nonAperto = NonAperti().constFind(connessione);
+        const auto aperto = Aperti().constFind(connessione);
         if (e.numero == CodiciErroreDb::ConnessioneChiusa && nonAperto != NonAperti().cend())
             e.descrizione = QStringLiteral("Il ") + nonAperto->archivio
                 + QStringLiteral(" non è stato aperto all'avvio del programma.\nFile: ") + nonAperto->file
                 + QStringLiteral("\n\n") + nonAperto->causa;
+        else if (aperto != Aperti().cend() && ConnessioneArchivioAperta(connessione))
+            e.descrizione = QStringLiteral("Archivio: ") + aperto->archivio + QStringLiteral("\nFile: ")
+                + aperto->file + QStringLiteral("\n\n") + e.descrizione;
         errore = TestoErroreDatabase(e);
         return;
     }

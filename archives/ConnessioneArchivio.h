@@ -37,6 +37,10 @@ EsameArchivio EsaminaArchivio(const QString &percorso);
 // successful open forgets it.
 void RegistraArchivioNonAperto(const QString &nome, const QString &archivio, const QString &file,
                                const QString &causa);
+// The archive of connection `nome`, as its messages name it, and its file, once opened: a
+// query that fails on it names both before the cause (a file of another kind in the
+// archive's place lacks its tables).
+void RegistraArchivioAperto(const QString &nome, const QString &archivio, const QString &file);
 // The file of the archive of connection `nome` that could not be opened; empty when none failed.
 QString FileArchivioNonAperto(const QString &nome);
 // Closes and releases the connection; nothing happens when it does not exist.

@@ -38,6 +38,8 @@ void ImpostaPercorsoDef_Sezioni()
 void ApriDatabase_Sezioni()
 {
     const ErroreDb e = ApriConnessioneArchivio(ConnSezioni, PercorsoDBSezioni);
+    if (!e.presente())
+        RegistraArchivioAperto(ConnSezioni, NomeArchivioProfili, PercorsoDBSezioni);
     if (e.presente()) {
         RegistraArchivioNonAperto(ConnSezioni, NomeArchivioProfili, PercorsoDBSezioni, e.descrizione);
         MsgBox(e.descrizione, Pulsanti::Ok, Icona::Critico, QStringLiteral("Sub: Apri Database Sezioni"));

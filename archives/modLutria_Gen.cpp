@@ -20,6 +20,8 @@ void ImpostaPercorsoDef_Materiali()
 void ApriDatabase_Materiali()
 {
     const ErroreDb e = ApriConnessioneArchivio(ConnMateriali, PercorsoDBMateriali);
+    if (!e.presente())
+        RegistraArchivioAperto(ConnMateriali, NomeArchivioMateriali, PercorsoDBMateriali);
     if (e.presente()) {
         RegistraArchivioNonAperto(ConnMateriali, NomeArchivioMateriali, PercorsoDBMateriali, e.descrizione);
         MsgBox(e.descrizione, Pulsanti::Ok, Icona::Critico, QStringLiteral("Sub: Apri Database Materiali"));

@@ -1,4 +1,4 @@
-// quadrel_bench [--out DIR] [--anteprima] [--immagini] [--breve]
+// quadrel_bench [--out DIR] [--anteprima] [--immagini] [--campiture] [--breve]
 // Encodes 1,000,000 EAN-13 codes and prints the median time per code; saves and reads templates of
 // 10,000 and 100,000 commands (every kind) and prints the median time of each. One line per figure
 // as "name<TAB>median in milliseconds". With --out DIR it also renders one symbol of each symbology
@@ -29,6 +29,10 @@
 // work (glyphs, vertices) on the preview and on the PDF, and of a decoded pixel and a byte of
 // JPEG read; what painting a kept picture costs, and one photograph over the sheet under a label
 // array of 200 x 200 (quadrel_pitture.h). With --immagini only these.
+// Fills: pages of large filled shapes (hatched circles of 95 mm, solid rectangles over the
+// sheet) at n and 10n copies, 10n about the page's work budget, and at 20,000, far beyond it,
+// drawn on the preview and printed to PDF, beside the same shapes painted straight with QPainter
+// (the floor). With --campiture only these.
 // No part leaves a window waiting for a user: the preview window is registered only while an
 // opening is measured, and any other window shown fails the run (exit 1) once it is closed.
 // With --breve every part runs once with small sizes (a tenth or less, names carrying the sizes
@@ -45,7 +49,7 @@
 #include <cstdio>
 
 namespace {
-int Parti(bool soloAnteprima, bool soloImmagini, const QString &cartella);
+int Parti(bool soloAnteprima, bool soloImmagini, bool soloCampiture, const QString &cartella);
 }
 
 int main(int argc, char **argv)
@@ -57,6 +61,7 @@ int main(int argc, char **argv)
     QString cartella;
     bool soloAnteprima = false;
     bool soloImmagini = false;
+    bool soloCampiture = false;
     bool breve = false;
     int soloDisegno = 0;
     for (qsizetype i = 1; i < args.size(); ++i) {
@@ -66,12 +71,14 @@ int main(int argc, char **argv)
             soloAnteprima = true;
         } else if (args[i] == u"--immagini") {
             soloImmagini = true;
+        } else if (args[i] == u"--campiture") {
+            soloCampiture = true;
         } else if (args[i] == u"--breve") {
             breve = true;
         } else if (args[i] == u"--disegno" && i + 1 < args.size() && args[i + 1].toInt() > 0) {
             soloDisegno = args[++i].toInt();
         } else {
-            std::fprintf(stderr, "uso: quadrel_bench [--out CARTELLA] [--anteprima] [--immagini] [--breve] [--disegno N]\n");
+            std::fprintf(stderr, "uso: quadrel_bench [--out CARTELLA] [--anteprima] [--immagini] [--campiture] [--breve] [--disegno N]\n");
             return 2;
         }
     }
@@ -81,7 +88,7 @@ int main(int argc, char **argv)
         return disegnoDaSolo(temp, soloDisegno) ? 0 : 1;
     }
     SorvegliaFinestre();
-    const int esito = Parti(soloAnteprima, soloImmagini, cartella);
+    const int esito = Parti(soloAnteprima, soloImmagini, soloCampiture, cartella);
     if (FinestreInattese() > 0) {
         std::fprintf(stderr, "%d finestre aperte fuori da un'apertura misurata\n", FinestreInattese());
         return 1;
@@ -92,13 +99,15 @@ int main(int argc, char **argv)
 namespace {
 
 // The parts asked for, in order; 0 when every figure was taken and every file written.
-int Parti(bool soloAnteprima, bool soloImmagini, const QString &cartella)
+int Parti(bool soloAnteprima, bool soloImmagini, bool soloCampiture, const QString &cartella)
 {
     QTemporaryDir temp;
     if (soloAnteprima)
         return anteprima(temp) ? 0 : 1;
     if (soloImmagini)
         return immagini(temp) ? 0 : 1;
+    if (soloCampiture)
+        return campiture(temp) ? 0 : 1;
 
     std::printf("ean13_encode\t%.6f\n", medianaEAN13());
     std::fflush(stdout);
@@ -144,6 +153,8 @@ int Parti(bool soloAnteprima, bool soloImmagini, const QString &cartella)
     if (!anteprima(temp))
         return 1;
     if (!immagini(temp))
+        return 1;
+    if (!campiture(temp))
         return 1;
 
     if (!cartella.isEmpty()) {

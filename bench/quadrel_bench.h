@@ -80,3 +80,7 @@ void RegistraPagina(clsModStampa &cls, const QList<std::pair<QString, QString>> 
 // +-`rumore` over it.
 bool ScriviFoto(const QString &percorso, int w, int h, int rumore);
 bool immagini(const QTemporaryDir &temp);
+
+// Fills: pages of large filled shapes at n and at 10n, about the page's work budget, and far
+// beyond it, on the preview and the PDF, beside the same shapes painted straight.
+bool campiture(const QTemporaryDir &temp);

@@ -65,19 +65,21 @@ ControlloAltitudine ControllaAltitudineNeve(const QString &altitudine)
     ControlloAltitudine c;
     if (altitudine.trimmed().isEmpty())
         return c;
-    const auto v = NumeroCasella(altitudine);
-    if (!v) {
+    // Read as every box is read; told in the words of this check.
+    const CasellaNeve &casella = AltitudineNeve();
+    const LetturaCasella l = LeggiCasella(altitudine, QString::fromUtf8(casella.grandezza), casella.dominio);
+    if (l.esito() == LetturaCasella::Esito::NonNumero) {
         c.esito = ControlloAltitudine::Esito::NonNumerica;
         c.messaggio = QStringLiteral("Inserire Altezza Livello Mare con formato numerico corretto.");
-    } else if (*v < 0) {
+    } else if (*l.valoreLetto() < 0) {
         c.esito = ControlloAltitudine::Esito::Negativa;
         c.messaggio = QStringLiteral("Inserire Altezza Livello Mare : valore positivo");
-    } else if (const CasellaNeve &casella = AltitudineNeve(); !NelDominio(*v, casella.dominio)) {
+    } else if (!l) {
         c.esito = ControlloAltitudine::Esito::FuoriIntervallo;
-        c.messaggio = MessaggioFuoriLimiti(QString::fromUtf8(casella.grandezza), casella.dominio);
+        c.messaggio = l.rifiuto();
     } else {
         c.esito = ControlloAltitudine::Esito::Valida;
-        c.valore = float(*v);
+        c.valore = l->singolo();
     }
     return c;
 }

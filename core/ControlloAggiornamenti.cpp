@@ -84,6 +84,22 @@ QString TestoConnessioneFallita(const QString &descrizione)
         + QStringLiteral("\n\nAssicurarsi di essere connessi ad internet\noppure\nRiprovare più tardi.");
 }
 
+QString TestoImpostazioniAggiornamenti(const QString &motivo, const QString &titolo,
+                                       const QString &fileImpostazioni)
+{
+    return motivo + QStringLiteral("\n\nPer controllare gli aggiornamenti, nel file delle impostazioni\n")
+        + fileImpostazioni + QStringLiteral("\nimpostare per il programma \"") + titolo
+        + QStringLiteral("\" la sezione \"") + SezioneAggiornamenti + QStringLiteral("\", chiavi:\n") + ChiaveServizio
+        + QStringLiteral(": indirizzo del servizio di aggiornamento (https://host oppure https://host:porta);\n")
+        + ChiaveAccesso + QStringLiteral(": percorso di accesso al servizio;\n") + ChiavePaginaDownload
+        + QStringLiteral(": indirizzo della pagina di download.");
+}
+
+QString TestoPaginaDownloadNonImpostata()
+{
+    return QStringLiteral("Indirizzo della pagina di download non impostato.");
+}
+
 QString TestoLetturaFallita()
 {
     return QStringLiteral("Problemi nella lettura del Server\n\nRiprovare più tardi");

@@ -9,7 +9,7 @@
 #include "VersioneProgramma.h"
 
 // Settings of the update service (application name: the program's title). None has a
-// built-in value: until they are set the check reports that it cannot connect.
+// built-in value: until they are set the check says which to set (TestoImpostazioniAggiornamenti).
 inline const QString SezioneAggiornamenti = QStringLiteral("Aggiornamenti");
 inline const QString ChiaveServizio = QStringLiteral("Servizio");             // scheme and host, "https://host[:port]"
 inline const QString ChiaveAccesso = QStringLiteral("Accesso");               // access path segment
@@ -42,6 +42,14 @@ std::optional<UltimaVersione> LeggiRispostaAggiornamenti(const QString &risposta
 
 // True when `ultima` is newer than `corrente`, major first, then minor, then revision.
 bool VersionePiuRecente(const VersioneProgramma &ultima, const VersioneProgramma &corrente);
+
+// The settings of the update service to set, after `motivo` (a setting missing or not valid):
+// the settings file `fileImpostazioni`, the program `titolo` and section "Aggiornamenti", and
+// what each of the keys "Servizio", "Accesso", "PaginaDownload" holds.
+QString TestoImpostazioniAggiornamenti(const QString &motivo, const QString &titolo,
+                                       const QString &fileImpostazioni);
+// The download page's setting is blank.
+QString TestoPaginaDownloadNonImpostata();
 
 // Messages: could not connect (with the reason), answer not readable, up to date, new version.
 QString TestoConnessioneFallita(const QString &descrizione);

@@ -335,6 +335,7 @@ std::optional<QByteArray> ComponiProgetto(const ModOrvantoSL &p, const QString &
     s.testo(RecVersione, versione);
     PercorriCampi(std::as_const(copia), s);
     s.testoFisso(RecRiservato, QString(), LunghezzaRiservato);
+    s.marca(RecRiservato, PosMarcaCpres, QByteArray(MarcaCpres, sizeof MarcaCpres - 1));
     if (!s.ok()) {
         if (errore)
             *errore = s.erroreTesto(NomeCampoTesto(s.recordRifiutato()));
@@ -361,6 +362,13 @@ bool TestoVersione(const QByteArray &dati)
     return t.isEmpty() || numero.match(t).hasMatch();
 }
 
+// Whether the writer left the mark of a pressure coefficient of its own (record 169).
+bool ConMarcaCpres(const QByteArray &dati)
+{
+    const QByteArray marca(MarcaCpres, sizeof MarcaCpres - 1);
+    return dati.mid(Posizione(RecRiservato) + PosMarcaCpres, marca.size()) == marca;
+}
+
 } // namespace
 
 bool ScriviDatiProgetto(QIODevice &dev, const ModOrvantoSL &p, const QString &versione, QString *errore)
@@ -371,11 +379,13 @@ bool ScriviDatiProgetto(QIODevice &dev, const ModOrvantoSL &p, const QString &ve
 
 LetturaProgetto LeggiDatiProgetto(QIODevice &dev, ModOrvantoSL &p, const QString &versioneAttesa)
 {
-    // Record 169 is never read; the bytes past it do not matter.
+    // Record 169 holds no field, only the mark of the pressure coefficient after its blanks;
+    // the bytes past it do not matter, and a file that ends before it is read as well.
     const qint64 necessari = Posizione(UltimoRecordLetto + 1);
+    const qint64 massimo = Posizione(RecRiservato) + PosMarcaCpres + qint64(sizeof MarcaCpres - 1);
     QByteArray dati;
-    while (dati.size() < necessari) {
-        const QByteArray parte = dev.read(necessari - dati.size());
+    while (dati.size() < massimo) {
+        const QByteArray parte = dev.read(massimo - dati.size());
         if (parte.isEmpty())
             break;
         dati += parte;
@@ -403,8 +413,10 @@ LetturaProgetto LeggiDatiProgetto(QIODevice &dev, ModOrvantoSL &p, const QString
     PercorriCampi(copia, l);
     if (l.ok())
         ControllaValori(copia, l);
-    // 0 in record 62: an earlier version's file, with no pressure coefficient of its own.
-    if (copia.Cpres == 0)
+    // A file without the mark of record 169 was written by an earlier version, which left 0
+    // in record 62: no coefficient of its own. With the mark every value
+    // is the one saved, 0 included.
+    if (!ConMarcaCpres(dati) && copia.Cpres == 0)
         copia.Cpres = p.Cpres;
     if (!l.ok()) {
         esito.esito = LetturaProgetto::Esito::Errore;
@@ -442,7 +454,7 @@ bool SalvaProgetto()
     if (!nonRegolare.isEmpty())
         errore = nonRegolare;
     const bool ok =
-        dati && nonRegolare.isEmpty() && SalvaFileSicuro(percorso, *dati, &errore, ScritturaDiretta::SeCartellaProtetta);
+        dati && nonRegolare.isEmpty() && SalvaFileSicuro(percorso, *dati, &errore);
     if (!ok) {
         const QString integro = QFileInfo::exists(percorso) && !inPosto
             ? QStringLiteral("\n\nIl file già presente non è stato modificato.")

@@ -79,8 +79,9 @@ bool ScriviDatiProgetto(QIODevice &dev, const ModOrvantoSL &p, const QString &ve
 // (NonProgetto), or a failure part-way or a choice or count outside those the program
 // writes (Errore, naming the record)
 // leaves it exactly as it was. Bytes outside the record of a field are never read.
-// A pressure coefficient of 0 in the file (every file of earlier versions) leaves
-// `p.Cpres` as it was.
+// A file of an earlier version (record 169 without the mark this program writes after its
+// blanks) holds 0 in record 62, no coefficient of its own: it leaves `p.Cpres` as it
+// was. A file with the mark gives its coefficient, 0 included.
 LetturaProgetto LeggiDatiProgetto(QIODevice &dev, ModOrvantoSL &p, const QString &versioneAttesa);
 
 // The message of a file that could not be read whole (Errore): the file, what went wrong

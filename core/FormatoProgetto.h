@@ -103,7 +103,8 @@ inline constexpr int RecCdin = 60;
 // were computed with (CalcoloNeveVentoFile.h); empty in a file of an earlier version.
 inline constexpr int RecCalcoloNeveVento = 61;
 // Once a reserved 4-byte record, always 0: a file of an earlier version holds no pressure
-// coefficient of its own.
+// coefficient of its own. A file this program writes says it holds one by the mark after
+// the blanks of record 169 (MarcaCpres), whatever its value, 0 included.
 inline constexpr int RecCpres = 62;
 // Lists, three interleaved records per item i (1-based).
 constexpr int RecSelPermanenti(int i)
@@ -156,6 +157,10 @@ inline constexpr int RecCatEdif = 167;
 inline constexpr int RecVerificaEseguita = 168;
 inline constexpr int RecRiservato = 169;
 inline constexpr int LunghezzaRiservato = 21; // fixed text of blanks
+// Right after those blanks, in bytes earlier versions left 0 and no version reads as a
+// field: the mark of a file whose record 62 holds a pressure coefficient of its own.
+inline constexpr int PosMarcaCpres = LunghezzaRiservato;
+inline constexpr char MarcaCpres[] = "Cp:1"; // 4 bytes, no terminator written
 
 // The whole-number choices and counts of the record hold only what the program writes;
 // a file with any other value is damaged.

@@ -36,6 +36,19 @@ std::optional<double> NumeroPunto(const QString &testo)
     return v;
 }
 
+// In the regional form a point only groups the digits of the integer part as thousands are
+// grouped: one to three digits (the first not 0), then groups of exactly three, the decimal
+// comma after them. "1.000" and "1.049,91" hold such groups; "0.9", "4.5", "1.00", "1.0000",
+// "0.900", ".5" and "1,000.5" are a point form pasted into the box, never a number ten or a
+// thousand times larger. A text without a point passes to the number reading as it is.
+bool PuntiSoloMigliaia(const QString &testo)
+{
+    static const QRegularExpression gruppi(
+        QStringLiteral("^[+-]?[1-9][0-9]{0,2}(?:\\.[0-9]{3})+(?:[^.0-9][^.]*)?$"));
+    const QString t = testo.trimmed();
+    return !t.contains(QLatin1Char('.')) || gruppi.match(t).hasMatch();
+}
+
 } // namespace
 
 QString MessaggioFormato(const QString &nome)
@@ -49,8 +62,10 @@ LetturaCasella LeggiCasella(const QString &testo, const QString &nome, const Dom
     LetturaCasella l;
     if (vuota == SeVuota::Zero && testo.trimmed().isEmpty())
         l.m_letto = 0.0;
-    else
-        l.m_letto = forma == FormaNumero::Punto ? NumeroPunto(testo) : NumeroCasella(testo);
+    else if (forma == FormaNumero::Punto)
+        l.m_letto = NumeroPunto(testo);
+    else if (PuntiSoloMigliaia(testo))
+        l.m_letto = NumeroCasella(testo);
     if (!l.m_letto) {
         l.m_esito = LetturaCasella::Esito::NonNumero;
         l.m_rifiuto = MessaggioFormato(nome);

@@ -10,7 +10,9 @@
 //   enum class SeVuota { Rifiutata, Zero }
 //       what a blank box means: no number (refused as badly formed), or 0
 //   enum class FormaNumero { Regionale, Punto }
-//       the regional form (decimal comma), or the point form with an optional exponent
+//       the regional form (decimal comma; a point only groups the integer part's digits as
+//       thousands are grouped: "1.000", "1.049,91"; "0.9", "4.5", "1.00" are no number), or the
+//       point form with an optional exponent
 //       ("10.5", "1E+50") in which some boxes show their value
 //   class LetturaCasella
 //       esito(): Letto, NonNumero or FuoriDominio; numero() when Letto; rifiuto() the

@@ -43,7 +43,6 @@ template <auto Campo> VoceImpostazione voceTesto(const ChiaveImpostazione &c)
             0,
             0,
             false,
-            false,
             [](const ModOrvantoSL &p, int) { return p.*Campo; },
             [](ModOrvantoSL &p, const QString &t) { p.*Campo = t; },
             nullptr};
@@ -55,21 +54,19 @@ template <auto Campo> VoceImpostazione voceTestata(const ChiaveImpostazione &c)
             0,
             0,
             false,
-            false,
             [](const ModOrvantoSL &p, int) { return p.TestataRelazione.*Campo; },
             [](ModOrvantoSL &p, const QString &t) { p.TestataRelazione.*Campo = t; },
             nullptr};
 }
 
 // A number entry of one field, filling the value of record `rec`.
-template <auto Campo> VoceImpostazione voceNumero(const ChiaveImpostazione &c, int rec, bool zeroEscluso = false)
+template <auto Campo> VoceImpostazione voceNumero(const ChiaveImpostazione &c, int rec)
 {
     using Tipo = std::remove_cvref_t<decltype(std::declval<ModOrvantoSL &>().*Campo)>;
     constexpr bool intero = std::is_integral_v<Tipo>;
     return {&c,
             0,
             rec,
-            zeroEscluso,
             intero,
             [](const ModOrvantoSL &p, int) {
                 if constexpr (intero)
@@ -84,7 +81,7 @@ template <auto Campo> VoceImpostazione voceNumero(const ChiaveImpostazione &c, i
 template <int K> VoceImpostazione vocePsi(int riga, int rec)
 {
     return {&I::Psi[K], riga,
-            rec,        false,
+            rec,
             false,      [](const ModOrvantoSL &p, int i) { return Regionale::TestoNumero(listaCoef(p, K)[i]); },
             nullptr,    [](ModOrvantoSL &p, int i, double v) { listaCoef(p, K)[i] = static_cast<float>(v); }};
 }
@@ -102,7 +99,7 @@ std::vector<VoceImpostazione> costruisciVoci()
         voceTestata<&DatiTestata::Progettista>(I::Progettista),
         voceTestata<&DatiTestata::Provincia>(I::Provincia),
         // The whole fixed text, trailing blanks included, both ways.
-        VoceImpostazione{&I::FileLogo, 0, 0, false, false,
+        VoceImpostazione{&I::FileLogo, 0, 0, false,
                          [](const ModOrvantoSL &p, int) { return testoLogo(p.TestataRelazione.FileLogo); },
                          [](ModOrvantoSL &p, const QString &t) { p.TestataRelazione.FileLogo = testoLogo(t); },
                          nullptr},
@@ -125,15 +122,16 @@ std::vector<VoceImpostazione> costruisciVoci()
         voceNumero<&ModOrvantoSL::CatEdif>(I::CatEdif, F::RecCatEdif),
         voceNumero<&ModOrvantoSL::ZonaVento>(I::ZonaVento, F::RecZonaVento),
         // One letter.
-        VoceImpostazione{&I::ClasseRugosita, 0, 0, false, false,
+        VoceImpostazione{&I::ClasseRugosita, 0, 0, false,
                          [](const ModOrvantoSL &p, int) { return p.ClasseRugosita; },
                          [](ModOrvantoSL &p, const QString &t) { p.ClasseRugosita = t.left(1); }, nullptr},
-        // The wind's site data and coefficients take no 0: 0 or less leaves the default.
-        voceNumero<&ModOrvantoSL::DistanzaMare>(I::DistanzaMare, F::RecDistanzaMare, true),
-        voceNumero<&ModOrvantoSL::Hedificio>(I::Hedificio, F::RecHedificio, true),
-        voceNumero<&ModOrvantoSL::Ctop>(I::Ctop, F::RecCtop, true),
-        voceNumero<&ModOrvantoSL::Cdin>(I::Cdin, F::RecCdin, true),
-        voceNumero<&ModOrvantoSL::Cpres>(I::Cpres, F::RecCpres, true),
+        // The wind's site data and coefficients: a 0 the wind window took (the sea, a
+        // coefficient of 0) is read back as the 0 recorded, never as a missing value.
+        voceNumero<&ModOrvantoSL::DistanzaMare>(I::DistanzaMare, F::RecDistanzaMare),
+        voceNumero<&ModOrvantoSL::Hedificio>(I::Hedificio, F::RecHedificio),
+        voceNumero<&ModOrvantoSL::Ctop>(I::Ctop, F::RecCtop),
+        voceNumero<&ModOrvantoSL::Cdin>(I::Cdin, F::RecCdin),
+        voceNumero<&ModOrvantoSL::Cpres>(I::Cpres, F::RecCpres),
         voceTesto<&ModOrvantoSL::EstensioneRelazione>(I::EstensioneRelazione),
     };
     v.insert(v.end(), std::begin(coda), std::end(coda));
@@ -166,8 +164,6 @@ void leggiVoce(const VoceImpostazione &v, ModOrvantoSL &p)
             return;
         valore = *n;
     }
-    if (v.zeroEscluso && valore == 0)
-        return;
     if (AmmessoDallaRegola(valore, RegolaVoce(v)))
         v.prendiNumero(p, v.riga, valore);
 }
@@ -192,17 +188,7 @@ RegolaRecord RegolaVoce(const VoceImpostazione &v)
 {
     if (v.record == 0)
         return {};
-    RegolaRecord r = RegolaRecordProgetto(v.record);
-    if (v.zeroEscluso) {
-        // A domain that starts at 0 loses its bound; one that reaches below 0 (the pressure
-        // coefficient: a negative one is suction) keeps its negatives, and leggiVoce refuses
-        // the 0 itself.
-        if (r.dominio && r.dominio->minimo >= 0)
-            r.dominio->minimoEscluso = true;
-        if (r.interi && r.interi->minimo < 1)
-            r.interi->minimo = 1;
-    }
-    return r;
+    return RegolaRecordProgetto(v.record);
 }
 
 bool AmmessoDallaRegola(double valore, const RegolaRecord &regola)

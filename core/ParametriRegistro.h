@@ -19,9 +19,6 @@ struct VoceImpostazione
     const ChiaveImpostazione *chiave;
     int riga;   // the row of a list entry (x0i1 ... x2i14), else 0
     int record; // a number: the project-file record of the value it fills; 0: a text
-    // A number whose field takes no 0 either: 0 leaves the field's default, and so does a
-    // negative one unless the field's domain holds negatives.
-    bool zeroEscluso;
     bool intero; // a whole number, written without decimals
     // The entry's text as the store keeps it, from the record's current value.
     QString (*testo)(const ModOrvantoSL &p, int riga);
@@ -32,9 +29,9 @@ struct VoceImpostazione
 
 // Every entry, in the order both routines handle them.
 std::span<const VoceImpostazione> VociImpostazioni();
-// The rule a stored number must meet for its entry to be taken: the record's rule, with
-// its lower bound refused when the entry is `zeroEscluso` and the domain starts at 0 (a
-// domain reaching below 0 is kept; its 0 is refused by the reader). A text entry has no rule.
+// The rule a stored number must meet for its entry to be taken: the record's rule, the one
+// the box that enters the value follows, so that every value recorded is read back as it
+// was (a 0 included). A text entry has no rule.
 RegolaRecord RegolaVoce(const VoceImpostazione &v);
 // Whether `valore` meets the rule (a whole number among those admitted, or a finite number
 // within the domain).

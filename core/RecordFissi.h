@@ -84,6 +84,9 @@ public:
         }
     }
 
+    // Raw bytes at `da` in record `rec` (a mark a reader looks for).
+    void marca(int rec, int da, const QByteArray &b) { metti(rec, da, b); }
+
 private:
     void metti(int rec, int da, const QByteArray &b)
     {

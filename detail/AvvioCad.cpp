@@ -76,9 +76,19 @@ bool programmaRegolare(const QString &percorso)
     return false;
 }
 
+// ricercacad, the question preceded by `premessa` (why the stored program was not taken).
+void cerca(const QString &nome, QString &percorsoCad, const AmbienteCad &ambiente, const QString &premessa);
+
 } // namespace
 
 void ricercacad(const QString &nome, QString &percorsoCad, const AmbienteCad &ambiente)
+{
+    cerca(nome, percorsoCad, ambiente, QString());
+}
+
+namespace {
+
+void cerca(const QString &nome, QString &percorsoCad, const AmbienteCad &ambiente, const QString &premessa)
 {
     const QString n = nome.trimmed();
     // A name that stands for no regular file is told as what it is, and not searched further.
@@ -103,7 +113,7 @@ void ricercacad(const QString &nome, QString &percorsoCad, const AmbienteCad &am
         }
     }
     const Risposta r =
-        MsgBox(NomeProgrammaCad
+        MsgBox(premessa + NomeProgrammaCad
                    + QStringLiteral(": Programma di gestione esecutivi di cantiere - "
                                     "non trovato.\r\nVuoi cercare il programma?"),
                Pulsanti::SiNo, Icona::Attenzione, QStringLiteral("Ricerca Programma ") + NomeProgrammaCad);
@@ -112,6 +122,8 @@ void ricercacad(const QString &nome, QString &percorsoCad, const AmbienteCad &am
         RepairIt(daCercare, percorsoCad, ambiente);
     }
 }
+
+} // namespace
 
 void RepairIt(QString &nome, QString &percorsoCad, const AmbienteCad &ambiente)
 {
@@ -128,12 +140,18 @@ bool GeneraParticolareCad(QString &percorsoCad, const QString &percorsoProgetto,
                           const AmbienteCad &ambiente, QString *fileParticolare)
 {
     bool nuovo = false;
-    // A stored path to what is not a regular file is refused as it is: nothing is written or started.
-    if (!percorsoCad.trimmed().isEmpty() && !programmaRegolare(percorsoCad.trimmed()))
-        return false;
-    if (fileEsistente(percorsoCad).isEmpty() || !NomeProgrammaCadValido(percorsoCad)) {
+    // A stored path to what is not a regular file is never started: as for a missing program,
+    // the program is looked for, and the question that offers to choose another says why the
+    // stored one was not taken.
+    const QString memorizzato = percorsoCad.trimmed();
+    const QString nonRegolare =
+        memorizzato.isEmpty() ? QString() : MotivoFileNominato(memorizzato, FileNominato::ProgrammaCad);
+    if (!nonRegolare.isEmpty() || fileEsistente(percorsoCad).isEmpty() || !NomeProgrammaCadValido(percorsoCad)) {
         percorsoCad.clear();
-        ricercacad(NomeProgrammaCad, percorsoCad, ambiente);
+        cerca(NomeProgrammaCad, percorsoCad, ambiente,
+              nonRegolare.isEmpty() ? QString()
+                                    : QStringLiteral("Il programma ") + QDir::toNativeSeparators(memorizzato)
+                      + QLatin1Char(' ') + nonRegolare + QStringLiteral("\r\n\r\n"));
         if (percorsoCad.isEmpty())
             return false;
         if (!NomeProgrammaCadValido(percorsoCad)) {

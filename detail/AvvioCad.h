@@ -67,7 +67,8 @@ void ricercacad(const QString &nome, QString &percorsoCad, const AmbienteCad &am
 // cancels) is searched again with ricercacad.
 void RepairIt(QString &nome, QString &percorsoCad, const AmbienteCad &ambiente);
 
-// The export button: checks `percorsoCad` (searching when it is empty, missing or not the
+// The export button: checks `percorsoCad` (searching when it is empty, missing, not a regular
+// file (the question then says what it is) or not the
 // program), refuses a detail that cannot be drawn, writes the drawing file beside the
 // project and starts the program with the file as its one argument. A path found by the
 // search is saved in the settings once the program started. Every failure is told to the

@@ -8,9 +8,11 @@
 #include <cmath>
 #include <QRectF>
 #include <QString>
+#include <span>
 
 #include "OpzioniPartBord.h"
 #include "ProfiliTrave.h"
+#include "core/DominiValori.h"
 
 class GeneratoreCasuale;
 
@@ -26,9 +28,22 @@ enum class ModoDisegno
     Cad
 };
 
-// What the drawing reads of the options: a box that is not numeric counts as 0, the
-// wall thickness is at least 24, the ring beam at least 10, the canopy 3 when off, at
-// least 3, and at least 5 with outer plaster; the tiles at most H - 2e.
+// A number box of the window: its field among the options, the control that holds it,
+// the name its refusal gives it and the values it may hold.
+struct CasellaParticolare
+{
+    QString OpzioniPartBord::*campo;
+    const char *controllo; // "Text4"
+    const char *nome;      // UTF-8, "Interasse Travi Principali"
+    Dominio dominio;
+};
+// Every number box, in the order of the window's controls (Text1 to Text12).
+std::span<const CasellaParticolare> CaselleParticolare();
+
+// What the drawing reads of the options: a blank box counts as 0, the wall thickness is
+// at least 24, the ring beam at least 10, the canopy 3 when off, at least 3, and at least
+// 5 with outer plaster; the tiles at most H - 2e. A box the drawing uses that holds no
+// number, or one beyond its limits, is refused by its name (`rifiuto`): nothing is drawn.
 struct IngressoParticolare
 {
     int tipoMuro = -1;
@@ -46,6 +61,8 @@ struct IngressoParticolare
     float p = 3;                      // canopy overhang
     bool grondaia = false, intonacoInterno = false, intonacoEsterno = false, legenda = false,
          impermeabilizzante = false, tegole = false;
+    QString rifiuto;        // the first box refused, in the order the drawing reads them; empty when none
+    QString testoRifiutato; // what that box holds
 
     bool operator==(const IngressoParticolare &) const = default;
 };
@@ -73,9 +90,10 @@ GeometriaParticolare CalcolaGeometria(const IngressoParticolare &in, double rife
 // The preview's coordinate window: top-left (-10, -40), D wide and D high.
 QRectF FinestraAnteprima(const GeometriaParticolare &g);
 
-// Whether the detail can be drawn. An inclination above 70 degrees is too steep (the
-// window puts 70 in its box and draws again); one at or below -90 degrees, a measure
-// beyond 20 m or a geometry without a floor length is refused.
+// Whether the detail can be drawn. A box refused as it was read is refused; an
+// inclination above 70 degrees is too steep (the window puts 70 in its box and draws
+// again); one at or below -90 degrees, a measure beyond 20 m or a geometry without a
+// floor length is refused.
 struct EsitoControllo
 {
     enum Tipo

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/LetturaCasella.h"
 #include "core/Programma.h"
 #include "platform/Prompts.h"
 #include "platform/Regionale.h"
@@ -14,12 +15,62 @@ namespace {
 constexpr double MisuraMassima = 2000;     // cm; beyond it the detail is not drawn
 constexpr double LunghezzaMassima = 50000; // cm of slope
 
-float numero(const QString &testo)
+// A measure in cm or mm within what can be drawn; an inclination within a turn either way
+// (the drawing's own check says which of them it can draw).
+constexpr Dominio MisuraCm{-MisuraMassima, MisuraMassima, "cm"};
+constexpr Dominio MisuraMm{-MisuraMassima * 10, MisuraMassima * 10, "mm"};
+constexpr Dominio Inclinazione{-360, 360, "gradi"};
+
+using O = OpzioniPartBord;
+const CasellaParticolare Tabella[] = {
+    {&O::inclinazione, "Text1", "Inclinazione solaio", Inclinazione},
+    {&O::altezzaProfilo, "Text2", "Altezza Profilo H", MisuraMm},
+    {&O::baseProfilo, "Text3", "Base Profilo B", MisuraMm},
+    {&O::interasse, "Text4", "Interasse Travi Principali", MisuraCm},
+    {&O::spessoreAli, "Text5", "Spessore Ali e", MisuraMm},
+    {&O::spessoreAnima, "Text6", "Spessore Anima a", MisuraMm},
+    {&O::baseGrondaia, "Text7", "Base Grondaia", MisuraCm},
+    {&O::altezzaGrondaia, "Text8", "Altezza Grondaia", MisuraCm},
+    {&O::pensilina, "Text9", "Pensilina", MisuraCm},
+    {&O::baseMuro, "Text10", "Base muro", MisuraCm},
+    {&O::altezzaCordolo, "Text11", "Altezza Cordolo", MisuraCm},
+    {&O::spessoreTavelloni, "Text12", "Spessore Tavelloni", MisuraCm},
+};
+
+// Reads the boxes in the drawing's order; the first refusal is kept.
+class Lettore
 {
-    return static_cast<float>(Regionale::ToNumber(testo).value_or(0));
-}
+public:
+    Lettore(const OpzioniPartBord &o, IngressoParticolare &in) : m_o(o), m_in(in) {}
+    float operator()(QString OpzioniPartBord::*campo)
+    {
+        for (const CasellaParticolare &c : Tabella) {
+            if (c.campo != campo)
+                continue;
+            // A blank box is 0, as a detail without gutter or tiles has it.
+            const LetturaCasella l = LeggiCasella(m_o.*campo, QString::fromUtf8(c.nome), c.dominio, SeVuota::Zero);
+            if (l)
+                return l->singolo();
+            if (m_in.rifiuto.isEmpty()) {
+                m_in.rifiuto = l.rifiuto();
+                m_in.testoRifiutato = m_o.*campo;
+            }
+            return 0;
+        }
+        Q_UNREACHABLE();
+    }
+
+private:
+    const OpzioniPartBord &m_o;
+    IngressoParticolare &m_in;
+};
 
 } // namespace
+
+std::span<const CasellaParticolare> CaselleParticolare()
+{
+    return Tabella;
+}
 
 IngressoParticolare LeggiIngresso(const OpzioniPartBord &o)
 {
@@ -35,28 +86,29 @@ IngressoParticolare LeggiIngresso(const OpzioniPartBord &o)
     in.impermeabilizzante = o.impermeabilizzante;
     in.tegole = o.tegole;
 
+    Lettore numero(o, in);
     if (o.grondaia) {
-        in.gb = numero(o.baseGrondaia);
-        in.gh = numero(o.altezzaGrondaia);
+        in.gb = numero(&O::baseGrondaia);
+        in.gh = numero(&O::altezzaGrondaia);
     }
-    in.p = o.conPensilina ? numero(o.pensilina) : 3;
+    in.p = o.conPensilina ? numero(&O::pensilina) : 3;
     if (in.p < 3)
         in.p = 3;
     if (o.intonacoEsterno && in.p < 5)
         in.p = 5;
-    in.gradi = numero(o.inclinazione);
+    in.gradi = numero(&O::inclinazione);
     in.testo45 = o.inclinazione == QLatin1String("45");
     in.alfa = in.gradi * PiGrecoParticolare / 180;
-    in.H = numero(o.altezzaProfilo) / 10;
-    in.B = numero(o.baseProfilo) / 10;
-    in.i = numero(o.interasse);
-    in.d = numero(o.spessoreTavelloni);
-    in.a = numero(o.spessoreAnima) / 10;
-    in.e = numero(o.spessoreAli) / 10;
+    in.H = numero(&O::altezzaProfilo) / 10;
+    in.B = numero(&O::baseProfilo) / 10;
+    in.i = numero(&O::interasse);
+    in.d = numero(&O::spessoreTavelloni);
+    in.a = numero(&O::spessoreAnima) / 10;
+    in.e = numero(&O::spessoreAli) / 10;
     if (in.d > 0 && in.d > in.H - 2 * in.e)
         in.d = in.H - 2 * in.e;
-    in.m = std::max(numero(o.baseMuro), 24.0f);
-    in.r = std::max(numero(o.altezzaCordolo), 10.0f);
+    in.m = std::max(numero(&O::baseMuro), 24.0f);
+    in.r = std::max(numero(&O::altezzaCordolo), 10.0f);
     return in;
 }
 
@@ -97,6 +149,11 @@ QRectF FinestraAnteprima(const GeometriaParticolare &g)
 EsitoControllo ControllaParticolare(const IngressoParticolare &in)
 {
     EsitoControllo esito;
+    if (!in.rifiuto.isEmpty()) {
+        esito.tipo = EsitoControllo::NonDisegnabile;
+        esito.messaggio = in.rifiuto;
+        return esito;
+    }
     if (!(in.gradi > -90)) {
         esito.tipo = EsitoControllo::NonDisegnabile;
         esito.messaggio = QStringLiteral("Attenzione!: inclinazione non ammessa, deve essere maggiore di -90°");

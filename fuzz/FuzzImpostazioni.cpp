@@ -1,7 +1,8 @@
 // libFuzzer harness, not part of the tests: one input is read as the settings file and a
 // new project takes its program-wide defaults from it. Every number a default gave the
 // project must be one its project-file record admits, or the project's own default; and
-// what the defaults write back must be read back the same. A crash, a sanitizer report,
+// what the defaults write back must be read back the same; a file the store cannot read is
+// kept aside byte for byte. A crash, a sanitizer report,
 // a value outside its domain or a value that does not come back is a fault.
 #include <QCoreApplication>
 #include <QFile>
@@ -36,6 +37,16 @@ void leggiDa(const QByteArray &dati)
         std::abort();
     f.close();
     SettingsStore::instance().setFilePath(percorso());
+    // A file the store cannot read is kept aside as it was, never lost.
+    if (!SettingsStore::instance().avvisoLettura().isEmpty()) {
+        QFile conservato(percorso() + QStringLiteral(".illeggibile"));
+        if (!conservato.open(QIODevice::ReadOnly) || conservato.readAll() != dati) {
+            std::fprintf(stderr, "==IMPOSTAZIONI== file illeggibile non conservato com'era\n");
+            std::abort();
+        }
+        conservato.close();
+        conservato.remove();
+    }
     InizializzaProgetto();
 }
 

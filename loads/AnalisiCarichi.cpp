@@ -3,12 +3,16 @@
 #include "AnalisiCarichi.h"
 
 #include <cmath>
+#include <limits>
+#include <optional>
 
 #include "core/IntervalliCarichi.h"
 #include "core/NumeroTesto.h"
+#include "core/LetturaCasella.h"
 #include "core/CalcoloCarichi.h"
 #include "core/CarichiNeveVento.h"
 #include "core/FileProgetto.h"
+#include "core/FormatoProgetto.h"
 #include "platform/Regionale.h"
 
 using Regionale::Format;
@@ -80,24 +84,20 @@ QString Testo(const char *t)
     return t ? QString::fromUtf8(t) : QString();
 }
 
-// Adds the box's number to a single-precision total when it is one; a term that would
-// take the total beyond the single range adds nothing either. A variable action adds
-// what it adds to the combinations: nothing when it is favourable.
-void Aggiungi(float &totale, const QString &testo, bool variabile = false)
+// The single range: a term beyond it is no term of a single-precision total.
+constexpr Dominio IntervalloSingolo{-std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+
+// Adds the box's number, read as every box is read, to a single-precision total when it is
+// one; a term that would take the total beyond the single range adds nothing either. A
+// variable action adds what it adds to the combinations: nothing when it is favourable.
+void Aggiungi(float &totale, const QString &testo, const char *nome, bool variabile = false)
 {
-    if (const auto v = NumeroTesto(testo)) {
-        const float nuovo = totale + (variabile ? ValoreNelleCombinazioni(*v) : *v);
+    if (const LetturaCasella l = LeggiCasella(testo, QString::fromUtf8(nome), IntervalloSingolo)) {
+        const float v = l->singolo();
+        const float nuovo = totale + (variabile ? ValoreNelleCombinazioni(v) : v);
         if (std::isfinite(nuovo))
             totale = nuovo;
     }
-}
-
-// A number outside the domain (one beyond any number included): no sum can be given with
-// it, and it is never taken as another value.
-bool OltreIlDominio(const QString &testo, const Dominio &dominio)
-{
-    const auto v = NumeroCasella(testo);
-    return v && !NelDominio(*v, dominio);
 }
 
 } // namespace
@@ -145,9 +145,11 @@ int ClasseDaDescrizioneTramezzi(const QString &descrizione)
 
 int ClasseDaValoreTramezzi(const QString &valore)
 {
-    const auto v = NumeroTesto(valore);
-    if (!v || *v < 0)
+    // The value of item 10 as its box held it: read as every box is read.
+    const LetturaCasella letto = LeggiCasella(valore, QStringLiteral("Incidenza Tramezzi"), IntervalloSingolo);
+    if (!letto || letto->valore() < 0)
         return -1;
+    const auto v = std::optional<float>(letto->singolo());
     for (int j = 0; j < NumClassiTramezzi; ++j)
         if (*v <= *NumeroTesto(ValoreClasseTramezzi(j)))
             return j;
@@ -177,9 +179,18 @@ template <std::size_t N> QString sommaSpuntate(const std::array<bool, N> &spunte
     float totale = 0;
     for (std::size_t i = 1; i < N; ++i)
         if (spunte[i]) {
-            if (OltreIlDominio(valori[i], Intervalli::CaricoRipartito))
+            // Read as every box is read: a number outside the domain (one beyond any number
+            // included) gives no sum, it is never taken as another value; a text that is no
+            // number (a point form such as "0.9" included) adds nothing, and "Registra"
+            // refuses it by its row's name.
+            const LetturaCasella l = LeggiCasella(valori[i], QStringLiteral("Carico"), Intervalli::CaricoRipartito);
+            if (l.esito() == LetturaCasella::Esito::FuoriDominio)
                 return QString();
-            Aggiungi(totale, valori[i]);
+            if (l) {
+                const float nuovo = totale + l->singolo();
+                if (std::isfinite(nuovo))
+                    totale = nuovo;
+            }
         }
     return TestoNumero(totale);
 }
@@ -204,9 +215,10 @@ void AggiornaSomme(BoxCarichi &b)
 
 QString TotaleCategoria(const QString &testoRiga)
 {
-    // Any number stands as typed, one beyond every range (1E400) included: it is refused
-    // at its box and by "Registra", never shown as 0.
-    return NumeroCasella(testoRiga) ? testoRiga : QStringLiteral("0");
+    // The row's text stands as typed, a number beyond every range (1E400) or a text that is
+    // no number included: it is refused at its box and by "Registra", never taken as 0. A
+    // blank row is 0.
+    return testoRiga.trimmed().isEmpty() ? QStringLiteral("0") : testoRiga;
 }
 
 void ScegliCategoria(BoxCarichi &b, int riga)
@@ -234,13 +246,13 @@ float CalcolaQtot(const BoxCarichi &b, const ModOrvantoSL &p)
     float qt = p.PesoCls;
     qt = qt + p.PesoProprioTravi;
     qt = qt + p.PesoTavelloni;
-    Aggiungi(qt, b.sommaPermanenti);
-    Aggiungi(qt, b.sommaLungaDurata, true);
-    Aggiungi(qt, b.distribuitoScelto, true);
+    Aggiungi(qt, b.sommaPermanenti, "Carico Permanente G2");
+    Aggiungi(qt, b.sommaLungaDurata, "Carico Variabile di Lunga Durata Qk1", true);
+    Aggiungi(qt, b.distribuitoScelto, "Carico Variabile di Media Durata Qk2", true);
     if (b.neveInclusa)
-        Aggiungi(qt, b.caricoNeve, true);
+        Aggiungi(qt, b.caricoNeve, "Carico Neve", true);
     if (b.ventoIncluso)
-        Aggiungi(qt, b.caricoVento, true);
+        Aggiungi(qt, b.caricoVento, "Carico Vento", true);
     return qt;
 }
 
@@ -497,8 +509,15 @@ FinestraNeve FinestraNeveDaBox(const BoxCarichi &b, float InclinazioneSolaio)
     f.coefficienteTermico = b.coefficienteTermico;
     f.inclinazione = TestoNumero(InclinazioneSolaio);
     f.zona = ZonaNeveDaCodice(b.zonaNeve);
-    f.dueFalde = NumeroTesto(b.falde) == 2.0f;
-    f.parapetto = NumeroTesto(b.parapetto) == 1.0f;
+    // The pitches and the parapet are boxes the user may type into: read as "Registra" reads them.
+    const LetturaCasella falde = LeggiCasella(b.falde, QStringLiteral("Numero Falde"),
+                                              Dominio{double(FormatoProgetto::AmmessiNumFalde.minimo),
+                                                      double(FormatoProgetto::AmmessiNumFalde.massimo)});
+    f.dueFalde = falde && falde->valore() == 2.0;
+    const LetturaCasella parapetto = LeggiCasella(b.parapetto, QStringLiteral("Parapetto"),
+                                                  Dominio{double(FormatoProgetto::AmmessiSiNo.minimo),
+                                                          double(FormatoProgetto::AmmessiSiNo.massimo)});
+    f.parapetto = parapetto && parapetto->valore() == 1.0;
     // The coefficient the row was computed with while the slope is the one it was computed
     // at (one typed over the slope's own stands, as it does for "Registra" and the
     // verification), or while the row holds a load whose slope is not known (read from a
@@ -506,7 +525,10 @@ FinestraNeve FinestraNeveDaBox(const BoxCarichi &b, float InclinazioneSolaio)
     // which writing the slope into the window gives. Written as the window writes it
     // ("0,50"), unless it holds more digits.
     const auto calcolo = NumeroTesto(b.inclinazioneNeve);
-    const auto forma = NumeroTesto(b.coefficienteForma);
+    // The shape coefficient is a box the user may type into: read as every box is read.
+    const LetturaCasella formaLetta =
+        LeggiCasella(b.coefficienteForma, QStringLiteral("Coefficiente di Forma"), IntervalloSingolo);
+    const std::optional<float> forma = formaLetta ? std::optional<float>(formaLetta->singolo()) : std::nullopt;
     const bool ignota = b.inclinazioneNeve.trimmed().isEmpty() && !b.descrizioneNeve.trimmed().isEmpty();
     f.coefficienteForma = forma && (ignota || (calcolo && *calcolo == InclinazioneSolaio))
         ? TestoCoefficienteForma(*forma)

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
+#include <cmath>
+#include <optional>
 
 #include "FormatoAnalisi.h"
 #include "NeveDaBox.h"
@@ -40,7 +42,9 @@ DatiFileAnalisi DatiDaSalvare(const BoxCarichi &b)
     ScriviNeveDaBox(b, d);
     d.ConVento = b.ventoIncluso ? 1 : 0;
     d.DescrCaricoVento = b.descrizioneVento;
-    d.CaricoVento = NumeroOZero(b.caricoVento);
+    // As "Registra" records it: a text that is no number, or one outside the range, is not
+    // written (the field stays 0), never read as another value.
+    ParametriDaBox::Scrivi(b.caricoVento, "Carico Vento", Domini::CaricoVento, d.CaricoVento);
     // What the rows were computed with, as "Registra" would record it with them.
     d.calcolo.altitudineNeve = NumeroTesto(b.altitudineNeve);
     d.calcolo.inclinazioneNeve = NumeroTesto(b.inclinazioneNeve);
@@ -189,8 +193,13 @@ QString MessaggioFileNonLeggibile(const QString &percorso, const QString &errore
 
 QString MessaggioAltraVersione(const QString &versione)
 {
-    return QStringLiteral("Attenzione! Il File di Analisi indicato è stato creato con la Versione ") + versione
-        + QStringLiteral(" del programma.\nSi consiglia di controllare attentamente i dati Letti dal File.");
+    // A blank version record names no version: said as such, never as a version of no digits.
+    const QString quale = versione.trimmed().isEmpty()
+        ? QStringLiteral("Attenzione! Il File di Analisi indicato non riporta la Versione del programma con cui è "
+                         "stato creato.")
+        : QStringLiteral("Attenzione! Il File di Analisi indicato è stato creato con la Versione ") + versione
+            + QStringLiteral(" del programma.");
+    return quale + QStringLiteral("\nSi consiglia di controllare attentamente i dati Letti dal File.");
 }
 
 QString MessaggioFileDanneggiato(const QString &errore)
@@ -222,7 +231,14 @@ EsitoFileAnalisi ApriAnalisi(const QString &percorso, BoxCarichi &b, const ModOr
         esito.messaggi.append({MessaggioFileDanneggiato(l.errore), QString(), false});
         return esito;
     }
-    const float altitudinePrima = NumeroOZero(b.altitudine);
+    // The altitude the box held before the file, read as every box is read (blank is 0): a
+    // text that is no number is no altitude to compare the file's with.
+    std::optional<float> altitudinePrima;
+    if (const auto a = LeggiCasella(b.altitudine, QStringLiteral("Altezza Livello Mare"), Domini::Altitudine,
+                                    SeVuota::Zero)
+                           .valoreLetto();
+        a && std::isfinite(float(*a)))
+        altitudinePrima = float(*a);
     ApplicaDatiLetti(l.dati, b);
     b.NomeFileAnalisi = percorso;
     if (const QString nonNelFile = MessaggioNonNelFile(l.dati, b, p, altitudinePrima); !nonNelFile.isEmpty())

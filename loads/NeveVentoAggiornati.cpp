@@ -3,14 +3,17 @@
 // it. The check is core's, made on the project as "Registra" would leave it.
 #include "AnalisiCarichi.h"
 
-#include "core/NumeroTesto.h"
+#include "NeveDaBox.h"
 
 float ValoreDaRegistrare(ValoreNeveVento::Valore v, const BoxCarichi &b, const ModOrvantoSL &p)
 {
     if (v == ValoreNeveVento::Valore::Inclinazione)
         return p.InclinazioneSolaio;
     // "Registra" records the snow box's altitude with the snow load.
-    return b.neveInclusa ? NumeroOZero(b.altitudine) : p.Hsl;
+    ModOrvantoSL registrata = p;
+    if (b.neveInclusa)
+        ScriviNeveDaBox(b, registrata);
+    return registrata.Hsl;
 }
 
 ModOrvantoSL RegistrataDaBox(const BoxCarichi &b, const ModOrvantoSL &p)

@@ -7,7 +7,6 @@
 #include "core/IntervalliCarichi.h"
 #include "core/LetturaCasella.h"
 #include "NeveDaBox.h"
-#include "core/NumeroTesto.h"
 #include "core/CalcoloCarichi.h"
 #include "core/FileProgetto.h"
 #include "platform/Regionale.h"
@@ -91,12 +90,57 @@ QString NomeCasellaCarico(const BoxCarichi &b, ErroreRegistra::Casella casella, 
     return QString();
 }
 
+namespace {
+
+// A load box read within its range, its refusals naming the row it stands in.
+LetturaCasella LeggiCarico(const BoxCarichi &b, C casella, int indice, const QString &testo)
+{
+    return LeggiCasella(testo, NomeCasellaCarico(b, casella, indice), DominioDi(casella));
+}
+
+// A load box's value as "Registra" records it: the number read; a text refused (which
+// ControllaRegistra stops before) is recorded nowhere, the field keeps what it holds.
+void ScriviCarico(const BoxCarichi &b, C casella, int indice, const QString &testo, float &campo)
+{
+    if (const LetturaCasella l = LeggiCarico(b, casella, indice, testo))
+        campo = l->singolo();
+}
+
+// The totals the window computes into locked boxes: a blank one, or one that is no number,
+// is recorded as 0 and shown so.
+struct Totale
+{
+    QString BoxCarichi::*testo;
+    const char *nome;
+    Dominio dominio;
+    float ModOrvantoSL::*campo;
+};
+const Totale Totali[] = {
+    {&BoxCarichi::sommaPermanenti, "Carico Permanente non Strutturale G2", Domini::SommaPermanenti, &ModOrvantoSL::G2},
+    {&BoxCarichi::sommaLungaDurata, "Carico Variabile di Lunga Durata Qk1", Domini::SommaLungaDurata,
+     &ModOrvantoSL::Qk1},
+    {&BoxCarichi::distribuitoScelto, "Carico Variabile di Media Durata Qk2", Intervalli::CaricoRipartito,
+     &ModOrvantoSL::Qk2},
+    {&BoxCarichi::concentratoScelto, "Carico Concentrato di Media Durata", Intervalli::CaricoConcentrato,
+     &ModOrvantoSL::Qk2Conc},
+};
+
+// A project value a row was computed with, held by the window as number text: nothing
+// when it is not known (empty).
+std::optional<float> ValoreDelCalcolo(const QString &testo, const char *nome, const Dominio &dominio)
+{
+    const LetturaCasella l = LeggiCasella(testo, QString::fromUtf8(nome), dominio);
+    return l ? std::optional<float>(l->singolo()) : std::nullopt;
+}
+
+} // namespace
+
 std::optional<ErroreRegistra> ControllaRegistra(const BoxCarichi &b)
 {
     // A text that is no number, or a number outside its range, named by the row it
     // stands in.
     const auto errore = [&b](const QString &testo, C casella, int indice) -> std::optional<QString> {
-        const LetturaCasella l = LeggiCasella(testo, NomeCasellaCarico(b, casella, indice), DominioDi(casella));
+        const LetturaCasella l = LeggiCarico(b, casella, indice, testo);
         if (l)
             return std::nullopt;
         return l.rifiuto();
@@ -126,7 +170,7 @@ std::optional<ErroreRegistra> ControllaRegistra(const BoxCarichi &b)
 std::optional<QString> CaricoFuoriLimiti(const BoxCarichi &b, ErroreRegistra::Casella casella, int indice,
                                          const QString &testo)
 {
-    const LetturaCasella l = LeggiCasella(testo, NomeCasellaCarico(b, casella, indice), DominioDi(casella));
+    const LetturaCasella l = LeggiCarico(b, casella, indice, testo);
     if (l.esito() != LetturaCasella::Esito::FuoriDominio)
         return std::nullopt;
     return l.rifiuto();
@@ -163,7 +207,7 @@ EsitoRegistra RegistraAnalisi(BoxCarichi &b, ModOrvantoSL &p)
             continue;
         }
         p.SelPermanenti[i] = 1;
-        p.ValPermanenti[i] = NumeroOZero(b.valorePermanente[i]);
+        ScriviCarico(b, C::ValorePermanente, i, b.valorePermanente[i], p.ValPermanenti[i]);
         if (i <= 9)
             p.DescrPermanenti[i] = DidascaliaPermanente(i);
         else if (i == 10)
@@ -178,15 +222,15 @@ EsitoRegistra RegistraAnalisi(BoxCarichi &b, ModOrvantoSL &p)
         }
         p.DescrVarLunga[i] = b.descrizioneLungaDurata[i];
         p.SelVarLunga[i] = 1;
-        p.ValVarLunga[i] = NumeroOZero(b.valoreLungaDurata[i]);
+        ScriviCarico(b, C::ValoreLungaDurata, i, b.valoreLungaDurata[i], p.ValVarLunga[i]);
     }
 
     const int c = b.rigaCategoria;
     if (c >= 1 && c <= NumCategorie) {
         p.TipoVarMedia = qint16(c);
         p.DescrVarMedia = c == RigaCategoriaLibera ? b.nomeCategoriaLibera : DidascaliaCategoria(c);
-        p.ValVarMedia[1] = NumeroOZero(b.distribuitoCategoria[c]);
-        p.ValVarMedia[2] = NumeroOZero(b.concentratoCategoria[c]);
+        ScriviCarico(b, C::DistribuitoCategoria, c, b.distribuitoCategoria[c], p.ValVarMedia[1]);
+        ScriviCarico(b, C::ConcentratoCategoria, c, b.concentratoCategoria[c], p.ValVarMedia[2]);
     } else {
         // No row chosen: no earlier row lingers in the record.
         p.TipoVarMedia = 0;
@@ -207,21 +251,21 @@ EsitoRegistra RegistraAnalisi(BoxCarichi &b, ModOrvantoSL &p)
             + QStringLiteral("\n\nPrima di avviare il calcolo, occorrerà rendere congruenti i due parametri");
     }
 
-    for (QString *totale : {&b.sommaPermanenti, &b.sommaLungaDurata, &b.distribuitoScelto, &b.concentratoScelto})
-        if (!NumeroTesto(*totale))
-            *totale = QStringLiteral("0");
-    p.G2 = NumeroOZero(b.sommaPermanenti);
-    p.Qk1 = NumeroOZero(b.sommaLungaDurata);
-    p.Qk2 = NumeroOZero(b.distribuitoScelto);
-    p.Qk2Conc = NumeroOZero(b.concentratoScelto);
+    for (const Totale &t : Totali) {
+        const LetturaCasella l = LeggiCasella(b.*t.testo, QString::fromUtf8(t.nome), t.dominio);
+        if (!l)
+            b.*t.testo = QStringLiteral("0");
+        p.*t.campo = l ? l->singolo() : 0.0f;
+    }
 
     // What each load is registered with: its parameters, and the project's values it was
     // computed with where the window knows them.
     if (b.neveInclusa) {
         p.ConNeve = 1;
         ScriviNeveDaBox(b, p);
-        p.CalcoloNeveVento.altitudineNeve = NumeroTesto(b.altitudineNeve);
-        p.CalcoloNeveVento.inclinazioneNeve = NumeroTesto(b.inclinazioneNeve);
+        p.CalcoloNeveVento.altitudineNeve = ValoreDelCalcolo(b.altitudineNeve, "Altezza Livello Mare", Domini::Altitudine);
+        p.CalcoloNeveVento.inclinazioneNeve =
+            ValoreDelCalcolo(b.inclinazioneNeve, "Inclinazione Solaio", Domini::InclinazioneSolaio);
     } else {
         p.ConNeve = 0;
         p.CaricoNeve = 0;
@@ -231,18 +275,20 @@ EsitoRegistra RegistraAnalisi(BoxCarichi &b, ModOrvantoSL &p)
     if (b.ventoIncluso) {
         p.ConVento = 1;
         p.DescrCaricoVento = b.descrizioneVento;
-        p.CaricoVento = NumeroOZero(b.caricoVento);
-        p.ZonaVento = InteroTesto(b.zonaVento).value_or(0);
+        using ParametriDaBox::Scrivi;
+        Scrivi(b.caricoVento, "Carico Vento", Domini::CaricoVento, p.CaricoVento);
+        Scrivi(b.zonaVento, "Zona Vento", F::AmmessiZonaVento, p.ZonaVento);
         p.ClasseRugosita = TestoFisso(b.classeRugosita, 1);
-        p.DistanzaMare = NumeroOZero(b.distanzaMare);
-        p.Hedificio = NumeroOZero(b.altezzaEdificio);
+        Scrivi(b.distanzaMare, "Distanza dal Mare", Domini::DistanzaMare, p.DistanzaMare);
+        Scrivi(b.altezzaEdificio, "Altezza Edificio", Domini::AltezzaEdificio, p.Hedificio);
         p.CatEsposizione = TestoFisso(b.categoriaEsposizione, 3);
-        p.Cesp = NumeroOZero(b.esposizioneVento);
-        p.Ctop = NumeroOZero(b.coefficienteTopografia);
-        p.Cdin = NumeroOZero(b.coefficienteDinamico);
-        p.Cpres = NumeroOZero(b.coefficientePressione);
-        p.VelRif = NumeroOZero(b.velocitaRiferimento);
-        p.CalcoloNeveVento.altitudineVento = NumeroTesto(b.altitudineVento);
+        Scrivi(b.esposizioneVento, "Coefficiente di Esposizione", Domini::CoefficienteEsposizione, p.Cesp);
+        Scrivi(b.coefficienteTopografia, "Coefficiente di Topografia", Domini::Coefficiente, p.Ctop);
+        Scrivi(b.coefficienteDinamico, "Coefficiente Dinamico", Domini::Coefficiente, p.Cdin);
+        Scrivi(b.coefficientePressione, "Coefficiente di Forma", Domini::CoefficientePressione, p.Cpres);
+        Scrivi(b.velocitaRiferimento, "Velocità di Riferimento", Domini::VelocitaRiferimento, p.VelRif);
+        p.CalcoloNeveVento.altitudineVento =
+            ValoreDelCalcolo(b.altitudineVento, "Altezza sul Livello del Mare", Domini::Altitudine);
     } else {
         p.ConVento = 0;
         p.CaricoVento = 0;

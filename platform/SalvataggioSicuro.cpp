@@ -2,7 +2,9 @@
 // and the device's failure text.
 #include "SalvataggioSicuro.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -10,6 +12,7 @@
 #include "FileRegolare.h"
 
 #include <cerrno>
+#include <fcntl.h>
 #include <unistd.h>
 
 QString ErroreDispositivo(const QIODevice &dev)
@@ -29,6 +32,17 @@ bool scrivibile(const QString &percorso)
     return ::access(QFile::encodeName(percorso).constData(), W_OK) == 0;
 }
 
+// The file opening `percorso` reaches: through its links to what the last one names, so that a
+// probe that made a file through a link removes that file and leaves the link. A loop of links
+// reaches nothing that opens.
+QString FileRaggiunto(const QString &percorso)
+{
+    QString p = percorso;
+    for (int i = 0; i < 40 && QFileInfo(p).isSymLink(); ++i)
+        p = QFileInfo(p).symLinkTarget();
+    return p;
+}
+
 } // namespace
 
 QString MotivoScrittura(const QString &percorso, int numero)
@@ -40,16 +54,21 @@ QString MotivoScrittura(const QString &percorso, int numero)
     if (causa && !causa->dalDisco)
         return QString::fromUtf8(causa->motivo);
     // The folders and the file as they are now tell the cause where the number does not
-    // (a refusal that the library made itself leaves none).
-    const QFileInfo file(percorso);
+    // (a refusal that the library made itself leaves none). A link stands for the file it
+    // names, in the folder it names.
+    const QString raggiunto = FileRaggiunto(percorso);
+    const QFileInfo file(raggiunto);
     const QFileInfo cartella(file.absolutePath());
+    if (raggiunto != percorso && !cartella.isDir())
+        return QStringLiteral("il collegamento rimanda a una cartella che non esiste (%1).")
+            .arg(QDir::toNativeSeparators(cartella.absoluteFilePath()));
     if (!cartella.isDir() || numero == ENOTDIR)
         return QStringLiteral("la cartella indicata non esiste.");
     if (file.isDir())
         return QStringLiteral("al suo posto c'è una cartella con lo stesso nome.");
 
     if (numero == 0 || numero == EACCES || numero == EPERM || numero == ETXTBSY) {
-        if (file.exists() && !scrivibile(percorso))
+        if (file.exists() && !scrivibile(raggiunto))
             return QStringLiteral("il file è di sola lettura.");
         if (!scrivibile(cartella.absoluteFilePath()))
             return QStringLiteral("la cartella non consente la scrittura (permessi insufficienti).");
@@ -70,17 +89,6 @@ QString NonScrivibileSpeciale(const QString &percorso)
     if (QFileInfo(percorso).isDir())
         return QString();
     return MotivoNonRegolare(percorso, QStringLiteral("non vi si scrive."));
-}
-
-// The file opening `percorso` reaches: through its links to what the last one names, so that a
-// probe that made a file through a link removes that file and leaves the link. A loop of links
-// reaches nothing that opens.
-QString FileRaggiunto(const QString &percorso)
-{
-    QString p = percorso;
-    for (int i = 0; i < 40 && QFileInfo(p).isSymLink(); ++i)
-        p = QFileInfo(p).symLinkTarget();
-    return p;
 }
 
 } // namespace
@@ -133,10 +141,50 @@ bool PrendeAncora(QFileDevice &file)
         && file.error() == QFileDevice::NoError;
 }
 
+// Writes `dati` into the existing regular file `percorso` itself. The room for the whole
+// content is reserved first: a disk that cannot take it refuses the save before a byte of
+// the old file changes. Returns 0, or the error number of the step that failed and, in
+// *toccato, whether the file had been touched by then.
+int ScriviInPosto(const QString &percorso, const QByteArray &dati, bool *toccato)
+{
+    *toccato = false;
+    const int fd = ::open(QFile::encodeName(percorso).constData(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        return errno ? errno : EIO;
+    const auto chiudi = [fd](int numero) {
+        ::close(fd);
+        return numero;
+    };
+    if (!dati.isEmpty()) {
+        const int r = ::posix_fallocate(fd, 0, off_t(dati.size()));
+        // A file system that reserves no room is written as it is; one that has none left
+        // refuses here.
+        if (r == ENOSPC || r == EFBIG || r == EIO || r == EROFS
+#ifdef EDQUOT
+            || r == EDQUOT
+#endif
+        )
+            return chiudi(r);
+    }
+    *toccato = true;
+    qsizetype scritti = 0;
+    while (scritti < dati.size()) {
+        const ssize_t n = ::pwrite(fd, dati.constData() + scritti, size_t(dati.size() - scritti), off_t(scritti));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return chiudi(n < 0 && errno ? errno : ENOSPC);
+        scritti += n;
+    }
+    if (::ftruncate(fd, off_t(dati.size())) != 0 || ::fsync(fd) != 0)
+        return chiudi(errno ? errno : EIO);
+    return ::close(fd) == 0 ? 0 : (errno ? errno : EIO);
+}
+
 } // namespace
 
 bool SalvaFileSicuro(const QString &percorso, const std::function<bool(QIODevice &, QString *)> &scrivi,
-                     QString *errore, ScritturaDiretta diretta)
+                     QString *errore)
 {
     QString motivo;
     // The step that failed and its cause, from the system's number taken right after it.
@@ -158,9 +206,25 @@ bool SalvaFileSicuro(const QString &percorso, const std::function<bool(QIODevice
 
     // A file that is there is overwritten (or kept, should the save fail); one that is not is created.
     const bool esisteva = QFileInfo::exists(percorso) && !QFileInfo(percorso).isDir();
+    // The one rule of every writer: a regular file the user may write, in a folder that
+    // takes no temporary file beside it, is written in place, its room reserved first.
+    if (CartellaProtetta(percorso) && MotivoNonRegolare(percorso, QString()).isEmpty()) {
+        QBuffer contenuto;
+        contenuto.open(QIODevice::WriteOnly);
+        if (!scrivi(contenuto, &motivo)) {
+            if (errore)
+                *errore = motivo.isEmpty() ? Interrotto + InterrottoSenzaCausa : motivo;
+            return false;
+        }
+        bool toccato = false;
+        const int numero = ScriviInPosto(percorso, contenuto.data(), &toccato);
+        if (numero == 0)
+            return true;
+        if (!toccato)
+            return fallito(NonSovrascritto, numero);
+        return interrotto(numero);
+    }
     QSaveFile file(percorso);
-    const bool inPosto = diretta == ScritturaDiretta::SeCartellaProtetta && CartellaProtetta(percorso);
-    file.setDirectWriteFallback(inPosto);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly)) {
         const int numero = errno;
@@ -173,7 +237,7 @@ bool SalvaFileSicuro(const QString &percorso, const std::function<bool(QIODevice
         // not tell which (a short write may leave the device without an error of its
         // own), so the temporary file, discarded anyway, is asked to take one more byte.
         int numero = errno;
-        const bool guasto = motivo.isEmpty() || inPosto || !PrendeAncora(file);
+        const bool guasto = motivo.isEmpty() || !PrendeAncora(file);
         if (numero == 0)
             numero = errno;
         file.cancelWriting();
@@ -200,7 +264,7 @@ bool SalvaFileSicuro(const QString &percorso, const std::function<bool(QIODevice
     return true;
 }
 
-bool SalvaFileSicuro(const QString &percorso, const QByteArray &dati, QString *errore, ScritturaDiretta diretta)
+bool SalvaFileSicuro(const QString &percorso, const QByteArray &dati, QString *errore)
 {
     return SalvaFileSicuro(
         percorso,
@@ -209,5 +273,5 @@ bool SalvaFileSicuro(const QString &percorso, const QByteArray &dati, QString *e
             Q_UNUSED(motivo);
             return dev.write(dati) == dati.size();
         },
-        errore, diretta);
+        errore);
 }

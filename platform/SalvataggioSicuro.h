@@ -11,14 +11,6 @@
 
 class QIODevice;
 
-enum class ScritturaDiretta
-{
-    Mai,
-    // Writes straight into an existing, writable file when its folder refuses the
-    // temporary file: a failure part-way may then leave the file cut.
-    SeCartellaProtetta,
-};
-
 // The device's description of its last failure; empty when it has none to give (Qt then
 // says "Unknown error", in whichever language the program loaded for it).
 QString ErroreDispositivo(const QIODevice &dev);
@@ -69,8 +61,8 @@ QString MotivoScrittura(const QString &percorso, int numero);
 // without being opened (MotivoNonRegolare): nothing waits on it.
 bool FileScrivibile(const QString &percorso, QString *errore = nullptr);
 
-// True when the file exists and may be written but its folder may not: a save allowed
-// to write directly then writes into the file itself.
+// True when the file exists and may be written but its folder may not: the save then
+// writes into the file itself.
 bool CartellaProtetta(const QString &percorso);
 
 // `scrivi` fills the open device; it returns false, with the reason in its QString*, to
@@ -79,7 +71,11 @@ bool CartellaProtetta(const QString &percorso);
 // sound (a text the file cannot hold), else an Italian sentence naming the step that
 // failed (creating the file, writing it, replacing the old one) and its cause
 // (MotivoScrittura).
+// One rule for every writer: the content goes to a temporary file beside the target that
+// replaces it once whole; where the folder takes no file but the target is a regular file
+// the user may write, the target itself is written, the room for the whole content
+// reserved first, so that a disk without room refuses the save with the old file as it was
+// (only a failure of the disk itself part-way may then leave it cut).
 bool SalvaFileSicuro(const QString &percorso, const std::function<bool(QIODevice &, QString *)> &scrivi,
-                     QString *errore = nullptr, ScritturaDiretta diretta = ScritturaDiretta::Mai);
-bool SalvaFileSicuro(const QString &percorso, const QByteArray &dati, QString *errore = nullptr,
-                     ScritturaDiretta diretta = ScritturaDiretta::Mai);
+                     QString *errore = nullptr);
+bool SalvaFileSicuro(const QString &percorso, const QByteArray &dati, QString *errore = nullptr);

@@ -3,12 +3,14 @@
 #include "SettingsStore.h"
 
 #include <algorithm>
+#include <cerrno>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QTextStream>
+#include <QStringDecoder>
+#include <QStringTokenizer>
 
 #include "FileRegolare.h"
 #include "Prompts.h"
@@ -108,29 +110,97 @@ QString SettingsStore::filePath() const
     return m_path;
 }
 
+TestoImpostazioni LeggiTestoImpostazioni(QIODevice &dev, qint64 massimo)
+{
+    TestoImpostazioni esito;
+    const auto troppoGrande = [&](qint64 dimensione) {
+        esito.errore = QStringLiteral("il file è troppo grande (%1 byte; un file delle impostazioni ne occupa al "
+                                      "più %2).")
+                           .arg(dimensione)
+                           .arg(massimo);
+        return esito;
+    };
+    // A file's size is known before anything is read: a larger one is not read at all.
+    if (!dev.isSequential() && dev.size() > massimo)
+        return troppoGrande(dev.size());
+    QByteArray dati;
+    while (dati.size() <= massimo) {
+        const QByteArray parte = dev.read(massimo + 1 - dati.size());
+        if (parte.isEmpty())
+            break;
+        dati += parte;
+    }
+    if (dati.size() > massimo)
+        return troppoGrande(dev.isSequential() ? dati.size() : dev.size());
+    if (!dev.atEnd()) {
+        const QString perche = ErroreDispositivo(dev);
+        esito.errore = QStringLiteral("la lettura si è interrotta")
+            + (perche.isEmpty() ? QStringLiteral(".") : QStringLiteral(" (") + perche + QStringLiteral(")."));
+        return esito;
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString testo = utf8.decode(dati);
+    if (utf8.hasError() || dati.contains('\0')) {
+        esito.errore = QStringLiteral("il contenuto non è quello di un file delle impostazioni (non è testo UTF-8).");
+        return esito;
+    }
+    esito.testo = std::move(testo);
+    return esito;
+}
+
 void SettingsStore::load()
 {
     m_entries.clear();
     m_index.clear();
+    m_avviso.clear();
     // A pipe would hold the program here until someone wrote into it, a device would be read
     // without end.
     m_nonUsato = MotivoNonRegolare(m_path, usoDelFile());
-    if (!m_nonUsato.isEmpty())
+    if (!m_nonUsato.isEmpty() || !QFileInfo::exists(m_path))
         return;
     QFile f;
-    if (!ApriSeRegolare(f, m_path, usoDelFile()).isEmpty())
+    TestoImpostazioni letto;
+    if (const QString motivo = ApriSeRegolare(f, m_path, usoDelFile()); !motivo.isEmpty())
+        letto.errore = motivo;
+    else
+        letto = LeggiTestoImpostazioni(f);
+    f.close();
+    if (!letto.errore.isEmpty()) {
+        accantona(letto.errore);
         return;
-    QTextStream in(&f);
-    in.setEncoding(QStringConverter::Utf8);
-    while (!in.atEnd()) {
-        const QString line = in.readLine();
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+    }
+    for (const QStringView line : QStringTokenizer(letto.testo, QLatin1Char('\n'))) {
+        // A line ended by CR LF reads as one ended by LF.
+        const QStringView riga = line.endsWith(QLatin1Char('\r')) ? line.chopped(1) : line;
+        if (riga.isEmpty() || riga.startsWith(QLatin1Char('#')))
             continue;
-        const QStringList parts = line.split(QLatin1Char('\t'));
+        const QStringList parts = riga.toString().split(QLatin1Char('\t'));
         if (parts.size() != 4)
             continue;
         put(unescape(parts[0]), unescape(parts[1]), unescape(parts[2]), unescape(parts[3]));
     }
+}
+
+void SettingsStore::accantona(const QString &causa)
+{
+    // Under the first name beside it that nothing holds: an earlier kept file, or a file of
+    // the user's, is never replaced.
+    QString conservato = m_path + QStringLiteral(".illeggibile");
+    for (int n = 2; QFileInfo::exists(conservato) || QFileInfo(conservato).isSymLink(); ++n)
+        conservato = m_path + QStringLiteral(".illeggibile (%1)").arg(n);
+    errno = 0;
+    if (!QFile::rename(m_path, conservato)) {
+        // Left where it is, and never written over.
+        const QString perche = MotivoScrittura(conservato, errno);
+        m_nonUsato = QStringLiteral("non può essere letto: %1 Non si può conservarlo a parte: %2 Perciò %3")
+                         .arg(causa, perche, usoDelFile());
+        return;
+    }
+    m_avviso = QStringLiteral("non può essere letto: %1\n\nÈ stato conservato così com'era come:\n%2\ne sostituito "
+                              "da un file nuovo: le impostazioni riprendono i valori predefiniti.")
+                   .arg(causa, QDir::toNativeSeparators(conservato));
+    if (!save())
+        m_avviso += QStringLiteral("\n\nIl file nuovo non è stato scritto: ") + m_lastError;
 }
 
 bool SettingsStore::save()
@@ -284,6 +354,27 @@ bool reported(bool ok)
 }
 
 } // namespace
+
+void AvvisoImpostazioni()
+{
+    const SettingsStore &s = SettingsStore::instance();
+    const QString nome = QDir::toNativeSeparators(s.filePath());
+    if (!s.avvisoLettura().isEmpty()) {
+        Beep();
+        MsgBox(QStringLiteral("Il file delle impostazioni del programma:\n") + nome + QLatin1Char('\n')
+                   + s.avvisoLettura(),
+               Pulsanti::Ok, Icona::Attenzione, QStringLiteral("Impostazioni non lette"));
+    } else if (!s.motivoFileNonUsato().isEmpty()) {
+        Beep();
+        MsgBox(QStringLiteral("Impossibile leggere le impostazioni del programma dal file:\n") + nome
+                   + QLatin1Char('\n') + s.motivoFileNonUsato()
+                   + QStringLiteral("\n\nSi usano i valori predefiniti e le modifiche alle impostazioni non "
+                                    "saranno registrate."),
+               Pulsanti::Ok, Icona::Attenzione, QStringLiteral("Impostazioni non lette"));
+        // The writes that follow fail for the cause just told.
+        segnalato = true;
+    }
+}
 
 bool SaveSetting(const QString &app, const QString &section, const QString &key, const QString &value)
 {

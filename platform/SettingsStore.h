@@ -8,8 +8,13 @@
 // or a socket (a link followed to what it names), nothing is read from it or written in its
 // place, and nothing waits on it; the store holds no value and every write fails, as for a
 // file that cannot be written, in words that name the cause.
+// The file is read whole or not at all: one larger than the store ever writes, or one that is
+// not the store's text (bytes that are no UTF-8 characters, a NUL), or one that cannot be
+// read, is kept aside under a name of its own beside it and replaced by a fresh one; the
+// start-up says so once (AvvisoImpostazioni). Where it cannot be kept aside, it is not used.
 
 #include <QHash>
+#include <QIODevice>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -35,6 +40,13 @@ public:
     // What is not done with a file the store does not use, in the words that follow its
     // reason ("non è un file regolare (...): " and this).
     static QString usoDelFile() { return QStringLiteral("le impostazioni non vi si leggono né scrivono."); }
+    // What became of a file that could not be read and was kept aside, in the words that
+    // follow its name in a message ("non può essere letto: ... È stato conservato come: ...");
+    // empty when the file was read (or was not there).
+    QString avvisoLettura() const { return m_avviso; }
+    // The largest file the store reads: far beyond what it writes (some hundred entries, some
+    // thousand with every window and list it keeps).
+    static constexpr qint64 DimensioneMassima = qint64(16) << 20;
     // The program named in the file's first line ("Orvanto" unless set).
     void setProgramName(const QString &name) { m_programName = name; }
 
@@ -65,6 +77,8 @@ private:
     };
     SettingsStore();
     void load();
+    // Keeps the file that could not be read (`causa`) aside and starts a fresh one.
+    void accantona(const QString &causa);
     bool save();
     qsizetype find(const QString &app, const QString &section, const QString &key) const;
     void put(const QString &app, const QString &section, const QString &key, const QString &value);
@@ -78,7 +92,23 @@ private:
     QHash<QString, qsizetype> m_index; // folded names -> position in m_entries
     QString m_lastError;
     QString m_nonUsato; // why the file is neither read nor written; empty when it is used
+    QString m_avviso;   // what became of a file that could not be read
 };
+
+// Reads a settings file's bytes from `dev`, never more than `massimo` of them: the text, or
+// why it is not the store's (too large, judged by the size before anything is read and by
+// what is read; a failed read; bytes that are not UTF-8 text).
+struct TestoImpostazioni
+{
+    QString testo;
+    QString errore; // empty when read
+};
+TestoImpostazioni LeggiTestoImpostazioni(QIODevice &dev, qint64 massimo = SettingsStore::DimensioneMassima);
+
+// The start-up's word on the settings file: shown once when the file could not be read (kept
+// aside and replaced, or not used at all), naming the file and the cause; a later failed
+// write of the same file is then not told again. Nothing is shown when the file was read.
+void AvvisoImpostazioni();
 
 // Shorthands in the shape of the old GetSetting/SaveSetting calls. A failed write is
 // reported to the user once, through the prompts; the next one again only after a

@@ -3,6 +3,7 @@
 #include "ComponiRelazione.h"
 
 #include <exception>
+#include <new>
 
 #include "CapitoliRelazione.h"
 #include "MotoreVerifica.h"
@@ -26,7 +27,15 @@ const char *const MessaggioCarichiNonScritti =
     "L'analisi dei carichi non è stata scritta nella relazione: un carico da neve o da vento non è quello dei "
     "valori del progetto.";
 
+const char *const MessaggioCapitoliIncompleti = "Capitoli della relazione non scritti per intero:";
+
 namespace {
+
+// Why a chapter stopped, where it says no more than that it did.
+const char *const MotivoInterrotto = "il capitolo si è interrotto prima della fine.";
+// Why the ultimate-limit-state chapter is not whole when it stops on its own.
+const char *const MotivoVerificheSLU =
+    "le verifiche di resistenza non si possono calcolare per intero con i dati del progetto.";
 
 // A chapter that cannot be written: its title, what is left out, then the reason. Always
 // false (the chapter is not a whole one).
@@ -55,6 +64,19 @@ bool Scrivi_Relazione_CarichiNonAggiornati(ScritturaRelazione &w, const QString 
                               QStringLiteral("Analisi dei carichi non scritta: un carico non è aggiornato ai valori "
                                              "del progetto."),
                               motivo);
+}
+
+QString NomeCapitolo(Capitolo c)
+{
+    switch (c) {
+    case Capitolo::Frontespizio: return QStringLiteral("Testata");
+    case Capitolo::Premessa: return QStringLiteral("Premessa");
+    case Capitolo::CaratteristicheGeometriche: return QStringLiteral("Caratteristiche Geometriche");
+    case Capitolo::AnalisiCarichi: return QStringLiteral("Analisi dei Carichi");
+    case Capitolo::VerificheSLU: return QStringLiteral("Verifiche SLU");
+    case Capitolo::VerificheSLE: return QStringLiteral("Verifiche SLE");
+    }
+    return QString();
 }
 
 CapitoliRelazione CapitoliRelazione::tutti()
@@ -88,7 +110,7 @@ void InserisciSaltoPagina(RichTextBox &box)
 
 EsitoRelazione ComponiRelazione(const ModOrvantoSL &progetto, const DatiTestata &testata,
                                 const CapitoliRelazione &capitoli, RichTextBox &box,
-                                const ProgressoRelazione &progresso)
+                                const ProgressoRelazione &progresso, const InizioCapitolo &inizioCapitolo)
 {
     CursoreAttesa attesa;
     EsitoRelazione esito;
@@ -96,20 +118,38 @@ EsitoRelazione ComponiRelazione(const ModOrvantoSL &progetto, const DatiTestata 
         if (progresso)
             progresso(valore);
     };
-    // Runs one chapter; a failure ends that chapter only.
-    auto scrivi = [&](Capitolo c, auto &&capitolo) {
+    // The chapters that stopped before their end, each with why, for the message at the end.
+    QStringList incompleti;
+    auto incompleto = [&](Capitolo c, const QString &motivo) {
+        incompleti << QLatin1Char('"') + NomeCapitolo(c) + QStringLiteral("\": ") + motivo;
+    };
+    // Runs one chapter; a failure ends that chapter only. A chapter that gives false stopped
+    // for `motivoFalso`; with none, the caller tells the user why.
+    enum class Fine { Intero, Falso, Errore };
+    auto scrivi = [&](Capitolo c, auto &&capitolo, const QString &motivoFalso) {
         const int inizio = box.length();
-        bool ok = false;
+        Fine fine = Fine::Intero;
         try {
-            ok = capitolo();
-        } catch (const std::exception &) {
-            ok = false;
+            if (inizioCapitolo)
+                inizioCapitolo(c);
+            if (!capitolo())
+                fine = Fine::Falso;
+        } catch (const std::bad_alloc &) {
+            fine = Fine::Errore;
+            incompleto(c, QStringLiteral("memoria insufficiente."));
+        } catch (const std::exception &e) {
+            fine = Fine::Errore;
+            incompleto(c, QStringLiteral("errore imprevisto (") + QString::fromLocal8Bit(e.what())
+                              + QStringLiteral(")."));
         }
-        if (!ok)
+        if (fine == Fine::Falso && !motivoFalso.isEmpty())
+            incompleto(c, motivoFalso);
+        if (fine != Fine::Intero)
             esito.falliti.append(c);
         SpezzaRigheLunghe(box, inizio, box.length());
-        return ok;
+        return fine;
     };
+    const QString interrotto = QString::fromUtf8(MotivoInterrotto);
 
     ModOrvantoSL lavoro = progetto;
     ScritturaRelazione w(box);
@@ -119,7 +159,7 @@ EsitoRelazione ComponiRelazione(const ModOrvantoSL &progetto, const DatiTestata 
     avanza(25);
 
     if (capitoli(Capitolo::Frontespizio)) {
-        scrivi(Capitolo::Frontespizio, [&] { return Scrivi_Relazione_Frontespizio(w, testata); });
+        scrivi(Capitolo::Frontespizio, [&] { return Scrivi_Relazione_Frontespizio(w, testata); }, interrotto);
         bool segue = false;
         for (int k = 2; k <= 6; ++k)
             segue = segue || capitoli.scrivi[size_t(k)];
@@ -128,7 +168,7 @@ EsitoRelazione ComponiRelazione(const ModOrvantoSL &progetto, const DatiTestata 
     }
     avanza(30);
     if (capitoli(Capitolo::Premessa)) {
-        scrivi(Capitolo::Premessa, [&] { return Scrivi_Relazione_Premessa(w, lavoro); });
+        scrivi(Capitolo::Premessa, [&] { return Scrivi_Relazione_Premessa(w, lavoro); }, interrotto);
         // With the cover, the geometry follows the introduction on its page.
         if (!capitoli(Capitolo::Frontespizio))
             InserisciSaltoPagina(box);
@@ -136,7 +176,7 @@ EsitoRelazione ComponiRelazione(const ModOrvantoSL &progetto, const DatiTestata 
     avanza(40);
     if (capitoli(Capitolo::CaratteristicheGeometriche))
         scrivi(Capitolo::CaratteristicheGeometriche,
-               [&] { return Scrivi_Relazione_CaratteristicheGeometriche(w, lavoro); });
+               [&] { return Scrivi_Relazione_CaratteristicheGeometriche(w, lavoro); }, interrotto);
     avanza(50);
     // No load printed that its parameters do not give at the project's values.
     const QString carichi =
@@ -144,9 +184,10 @@ EsitoRelazione ComponiRelazione(const ModOrvantoSL &progetto, const DatiTestata 
     esito.carichiNonAggiornati = carichi;
     if (capitoli(Capitolo::AnalisiCarichi)) {
         if (carichi.isEmpty())
-            scrivi(Capitolo::AnalisiCarichi, [&] { return Scrivi_Relazione_AnalisiCarichi(w, lavoro); });
+            scrivi(Capitolo::AnalisiCarichi, [&] { return Scrivi_Relazione_AnalisiCarichi(w, lavoro); }, interrotto);
         else
-            scrivi(Capitolo::AnalisiCarichi, [&] { return Scrivi_Relazione_CarichiNonAggiornati(w, carichi); });
+            scrivi(Capitolo::AnalisiCarichi, [&] { return Scrivi_Relazione_CarichiNonAggiornati(w, carichi); },
+                   QString());
         if (capitoli(Capitolo::VerificheSLU) || capitoli(Capitolo::VerificheSLE))
             InserisciSaltoPagina(box);
     }
@@ -160,22 +201,26 @@ EsitoRelazione ComponiRelazione(const ModOrvantoSL &progetto, const DatiTestata 
         esito.verificaImpossibile = rifiuto;
     if (capitoli(Capitolo::VerificheSLU)) {
         if (rifiuto.isEmpty())
-            scrivi(Capitolo::VerificheSLU, [&] { return Scrivi_Relazione_VerificheSLU(w, lavoro); });
+            scrivi(Capitolo::VerificheSLU, [&] { return Scrivi_Relazione_VerificheSLU(w, lavoro); },
+                   QString::fromUtf8(MotivoVerificheSLU));
         else
-            scrivi(Capitolo::VerificheSLU, [&] {
-                return Scrivi_Relazione_VerificaImpossibile(w, QStringLiteral("VERIFICHE  S.L.U."), rifiuto);
-            });
+            scrivi(
+                Capitolo::VerificheSLU,
+                [&] { return Scrivi_Relazione_VerificaImpossibile(w, QStringLiteral("VERIFICHE  S.L.U."), rifiuto); },
+                QString());
         if (capitoli(Capitolo::VerificheSLE))
             InserisciSaltoPagina(box);
     }
     avanza(70);
     if (capitoli(Capitolo::VerificheSLE) && !rifiuto.isEmpty()) {
-        scrivi(Capitolo::VerificheSLE, [&] {
-            return Scrivi_Relazione_VerificaImpossibile(w, QStringLiteral("VERIFICHE  S.L.E."), rifiuto);
-        });
+        scrivi(
+            Capitolo::VerificheSLE,
+            [&] { return Scrivi_Relazione_VerificaImpossibile(w, QStringLiteral("VERIFICHE  S.L.E."), rifiuto); },
+            QString());
     } else if (capitoli(Capitolo::VerificheSLE)) {
         if (lavoro.RapportoFrecciaMax > 0) {
-            if (!scrivi(Capitolo::VerificheSLE, [&] { return Scrivi_Relazione_VerificheSLE(w, lavoro); }))
+            if (scrivi(Capitolo::VerificheSLE, [&] { return Scrivi_Relazione_VerificheSLE(w, lavoro); }, QString())
+                == Fine::Falso)
                 MsgBox(QString::fromUtf8(MessaggioSLEIncompleta), Pulsanti::Ok, Icona::Attenzione, TitoloProgramma);
         } else {
             esito.rmaxNonPositivo = true;
@@ -192,6 +237,8 @@ EsitoRelazione ComponiRelazione(const ModOrvantoSL &progetto, const DatiTestata 
                 + QString::fromUtf8(MessaggioVerificheNonScritte) + QStringLiteral("\n\n") + rifiuto;
     else if (!rifiuto.isEmpty())
         avvisi << QString::fromUtf8(MessaggioVerificheNonScritte) + QStringLiteral("\n\n") + rifiuto;
+    if (!incompleti.isEmpty())
+        avvisi << QString::fromUtf8(MessaggioCapitoliIncompleti) + QLatin1Char('\n') + incompleti.join(QLatin1Char('\n'));
     if (!avvisi.isEmpty())
         MsgBox(avvisi.join(QStringLiteral("\n\n")), Pulsanti::Ok, Icona::Attenzione, TitoloProgramma);
     avanza(80);

@@ -23,6 +23,15 @@ enum class Capitolo
     VerificheSLE,
 };
 
+// Every chapter, in the order written.
+inline constexpr Capitolo OgniCapitolo[] = {
+    Capitolo::Frontespizio, Capitolo::Premessa,     Capitolo::CaratteristicheGeometriche,
+    Capitolo::AnalisiCarichi, Capitolo::VerificheSLU, Capitolo::VerificheSLE,
+};
+
+// A chapter's name as the report window's box for it reads ("Testata", "Premessa", ...).
+QString NomeCapitolo(Capitolo c);
+
 // Which chapters to write.
 struct CapitoliRelazione
 {
@@ -54,6 +63,9 @@ struct EsitoRelazione
 
 // Progress of the composition, 20 to 80 (percent of a progress bar).
 using ProgressoRelazione = std::function<void(int)>;
+// Called as each chapter begins, inside the chapter's own failure handling: what it throws
+// ends that chapter as a failure of the chapter's own would.
+using InizioCapitolo = std::function<void(Capitolo)>;
 
 // Empties `box` and writes the chosen chapters of `progetto`: cover (from `testata`),
 // introduction, geometry, load analysis, ultimate- and serviceability-limit-state checks.
@@ -63,7 +75,9 @@ using ProgressoRelazione = std::function<void(int)>;
 // cover, after the load analysis when a check chapter follows, after the ultimate checks
 // when the serviceability one follows. A chapter that fails ends where it failed and the
 // rest is written; a serviceability chapter that fails, or that cannot be written because
-// Rmax is not above 0, is reported to the user with a message. Where the verification run
+// Rmax is not above 0, is reported to the user with a message, and every other chapter that
+// fails is named, with why, in one message once the report is composed
+// (MessaggioCapitoliIncompleti). Where the verification run
 // would refuse the data (MotivoVerificaImpossibile) the check chapters hold the reason
 // instead of any check, count as failed, and the user is told once; likewise the
 // load-analysis chapter, where a snow or wind load is not the one the project's values
@@ -72,7 +86,7 @@ using ProgressoRelazione = std::function<void(int)>;
 // prints as one line at its own size. Leaves the caret at 0.
 EsitoRelazione ComponiRelazione(const ModOrvantoSL &progetto, const DatiTestata &testata,
                                 const CapitoliRelazione &capitoli, RichTextBox &box,
-                                const ProgressoRelazione &progresso = {});
+                                const ProgressoRelazione &progresso = {}, const InizioCapitolo &inizio = {});
 
 // Starts a new page at the end of `box`: an empty paragraph that begins a page. Nothing in
 // an empty box.
@@ -83,3 +97,6 @@ extern const char *const MessaggioRmaxZero;
 extern const char *const MessaggioSLEIncompleta;
 extern const char *const MessaggioVerificheNonScritte;
 extern const char *const MessaggioCarichiNonScritti;
+// Heads the list of the chapters that stopped before their end, one line each: the chapter's
+// name in double quotes, a colon, why.
+extern const char *const MessaggioCapitoliIncompleti;

@@ -131,6 +131,39 @@ void Campo(RichTextBox &b, const DatiTestata &t, QString DatiTestata::*campo)
         b.setSelText(QString(c.colonna, QLatin1Char('\t')) + righe[i] + QLatin1Char('\n'));
 }
 
+// Pastes the logo `logo` at the caret of `b`; empty when pasted, else the message that says
+// why not (the file named in it).
+QString MotivoLogoNonInserito(RichTextBox &b, const QString &logo)
+{
+    // Read only as a regular file: a pipe would hold the report until someone wrote into it.
+    if (const QString motivo = MotivoFileNominato(logo, FileNominato::LogoRelazione); !motivo.isEmpty())
+        return QStringLiteral("File Logo specificato: ") + logo + QLatin1Char('\n') + motivo;
+    if (!QFileInfo::exists(logo))
+        return QStringLiteral("File Logo specificato non esiste.\n") + logo;
+    FileRegolareAperto file = ApriFileNominato(logo, FileNominato::LogoRelazione);
+    if (!file.aperto())
+        return QStringLiteral("File Logo specificato: ") + logo + QLatin1Char('\n') + file.motivo();
+    if (file.dispositivo().size() == 0)
+        return QStringLiteral("File Logo specificato è vuoto.\n") + logo;
+    // The picture goes into the document itself, never through the clipboard.
+    QImageReader lettore(&file.dispositivo());
+    const QImage immagine = lettore.read();
+    if (immagine.isNull()) {
+        QString perche;
+        switch (lettore.error()) {
+        case QImageReader::UnsupportedFormatError: perche = QStringLiteral("formato non riconosciuto."); break;
+        case QImageReader::InvalidDataError: perche = QStringLiteral("dati dell'immagine non validi o incompleti."); break;
+        case QImageReader::DeviceError: perche = QStringLiteral("errore nella lettura del file."); break;
+        default: perche = lettore.errorString(); break;
+        }
+        return QStringLiteral("File Logo specificato non si legge come immagine.\n") + logo + QLatin1Char('\n')
+            + perche;
+    }
+    if (!b.insertPicture(immagine))
+        return QStringLiteral("File Logo specificato non si inserisce nella relazione.\n") + logo;
+    return QString();
+}
+
 } // namespace
 
 const std::vector<CampoFrontespizio> &CampiFrontespizio()
@@ -155,24 +188,14 @@ bool Scrivi_Relazione_Frontespizio(ScritturaRelazione &w, const DatiTestata &t)
     RichTextBox &b = w.box();
     const QString logo = t.FileLogo.trimmed();
     if (!logo.isEmpty()) {
-        const QFileInfo info(logo);
-        // Read only as a regular file: a pipe would hold the report until someone wrote into it.
-        if (const QString motivo = MotivoFileNominato(logo, FileNominato::LogoRelazione); !motivo.isEmpty()) {
-            Beep();
-            MsgBox(QStringLiteral("File Logo specificato: ") + logo + QLatin1Char('\n') + motivo, Pulsanti::Ok,
-                   Icona::Critico, QStringLiteral("Crea Relazione di Calcolo"));
-        } else if (FileRegolareAperto file = ApriFileNominato(logo, FileNominato::LogoRelazione);
-                   file.aperto() && info.size() > 0) {
-            // The picture goes into the document itself, never through the clipboard.
-            QImageReader lettore(&file.dispositivo());
-            const QImage immagine = lettore.read();
-            if (immagine.isNull() || !b.insertPicture(immagine))
-                return false;
+        // A logo that cannot be pasted is said, naming the file and why; the cover goes on
+        // without it.
+        const QString motivo = MotivoLogoNonInserito(b, logo);
+        if (motivo.isEmpty()) {
             b.setSelText(QStringLiteral("\n"));
         } else {
             Beep();
-            MsgBox(QStringLiteral("File Logo specificato non esiste.\n") + logo, Pulsanti::Ok, Icona::Critico,
-                   QStringLiteral("Crea Relazione di Calcolo"));
+            MsgBox(motivo, Pulsanti::Ok, Icona::Critico, QStringLiteral("Crea Relazione di Calcolo"));
         }
     }
     b.setSelText(QStringLiteral("\n"));

@@ -97,6 +97,8 @@ semi() { # target, folder
       for f in "$radice"/loads/tests/data/*.hex; do da_hex "$f" 53 >"$dir/$(basename "$f" .hex).ACS"; done ;;
     orvanto_fuzz_impostazioni | orvanto_fuzz_sfondo) # seeds the harness writes itself
       FUZZ_SEMI="$dir" ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen "$build/bin/$t" -runs=0 "$dir" >/dev/null 2>&1 ;;
+    quadrel_fuzz_immagini) # seeds the harness writes itself
+      FUZZ_SEMI="$dir" ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen "$build/bin/$t" -runs=0 "$dir" >/dev/null 2>&1 ;;
     quadrel_fuzz_*)
       find "$radice/printlib" -path '*/tests/data/*' -type f \
         \( -iname '*.qtz' -o -iname '*.qsz' -o -iname '*.txt' \) -exec cp {} "$dir/" \; ;;

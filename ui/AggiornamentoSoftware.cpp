@@ -49,8 +49,9 @@ void ControllaAggiornamenti(int tempoLimiteMs)
     const QUrl url = IndirizzoInterrogazione(GetSetting(TitoloProgramma, SezioneAggiornamenti, ChiaveServizio),
                                              GetSetting(TitoloProgramma, SezioneAggiornamenti, ChiaveAccesso),
                                              TitoloProgramma, &motivo);
+    // A service not set, or set to no address, is the settings' to mend, not the connection's.
     if (!url.isValid()) {
-        errore(TestoConnessioneFallita(motivo));
+        errore(TestoImpostazioniAggiornamenti(motivo, TitoloProgramma, SettingsStore::instance().filePath()));
         return;
     }
 
@@ -97,7 +98,13 @@ void ControllaAggiornamenti(int tempoLimiteMs)
     }
     if (MsgBox(TestoNuovaVersione(TitoloProgramma, corrente, *ultima), Pulsanti::SiNo, Icona::Informazione,
                TitoloAggiornamenti)
-        == Risposta::Si)
-        Apri_FileAssociato(GetSetting(TitoloProgramma, SezioneAggiornamenti, ChiavePaginaDownload),
-                           VoceApertura::PaginaAggiornamenti);
+        != Risposta::Si)
+        return;
+    const QString pagina = GetSetting(TitoloProgramma, SezioneAggiornamenti, ChiavePaginaDownload).trimmed();
+    if (pagina.isEmpty()) {
+        errore(TestoImpostazioniAggiornamenti(TestoPaginaDownloadNonImpostata(), TitoloProgramma,
+                                              SettingsStore::instance().filePath()));
+        return;
+    }
+    Apri_FileAssociato(pagina, VoceApertura::PaginaAggiornamenti);
 }

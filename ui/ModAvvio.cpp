@@ -16,6 +16,7 @@
 #include "CollegaFinestre.h"
 #include "IconaProgramma.h"
 #include "frmMain.h"
+#include "platform/SettingsStore.h"
 
 namespace {
 QString g_cartellaAvvio;
@@ -38,6 +39,8 @@ void Main(const OpzioniAvvio &opzioni)
     frmMain &main = frmMain::instance();
 
     Prog.DirLavoro = QCoreApplication::applicationDirPath();
+    // A settings file that could not be read is told before anything takes its defaults.
+    AvvisoImpostazioni();
     InizializzaProgetto();
     InizializzaFileRecenti();
     ApriDatabase_MaterialiVelk();

@@ -4,12 +4,16 @@
 // every digit it holds, so that the box read back gives the value recorded.
 
 #include <QString>
+#include <limits>
 
+#include "core/LetturaCasella.h"
 #include "platform/Regionale.h"
 
 inline QString TestoCasella(float valore, const QString &formato)
 {
+    // Read back as the box will be read, whatever domain its quantity has.
+    constexpr Dominio qualsiasi{-std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
     const QString testo = Regionale::Format(valore, formato);
-    const auto letto = Regionale::ToNumber(testo);
-    return letto && float(*letto) == valore ? testo : Regionale::TestoNumero(valore);
+    const LetturaCasella letto = LeggiCasella(testo, QString(), qualsiasi);
+    return letto && letto->singolo() == valore ? testo : Regionale::TestoNumero(valore);
 }

@@ -51,74 +51,17 @@ const QString kNomeMe = QStringLiteral("denominatore Me");
 const QString kNomeMm = QStringLiteral("denominatore Mm");
 const QString kIntervalloMe = QStringLiteral("Inserire Valore compreso tra 1 e 1E+50 per denominatore Me");
 const QString kIntervalloMm = QStringLiteral("Inserire Valore compreso tra 1 e 1E+50 per denominatore Mm");
-bool isCifra(QChar c)
-{
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
-
 } // namespace
-
-double LeggiNumeroIniziale(const QString &testo)
-{
-    int i = 0;
-    const int n = testo.size();
-    while (i < n && (testo[i] == QLatin1Char(' ') || testo[i] == QLatin1Char('\t')))
-        ++i;
-    QByteArray c;
-    if (i < n && (testo[i] == QLatin1Char('+') || testo[i] == QLatin1Char('-')))
-        c += char(testo[i++].unicode());
-    int cifre = 0;
-    while (i < n && isCifra(testo[i])) {
-        c += char(testo[i++].unicode());
-        ++cifre;
-    }
-    if (i < n && testo[i] == QLatin1Char('.')) {
-        c += '.';
-        ++i;
-        while (i < n && isCifra(testo[i])) {
-            c += char(testo[i++].unicode());
-            ++cifre;
-        }
-    }
-    if (cifre == 0)
-        return 0;
-    // The exponent counts only when digits follow it.
-    if (i < n
-        && (testo[i] == QLatin1Char('E') || testo[i] == QLatin1Char('e') || testo[i] == QLatin1Char('D')
-            || testo[i] == QLatin1Char('d'))) {
-        int j = i + 1;
-        QByteArray e = "e";
-        if (j < n && (testo[j] == QLatin1Char('+') || testo[j] == QLatin1Char('-')))
-            e += char(testo[j++].unicode());
-        if (j < n && isCifra(testo[j])) {
-            while (j < n && isCifra(testo[j]))
-                e += char(testo[j++].unicode());
-            c += e;
-        }
-    }
-    // toDouble reads with the decimal point whatever the locale.
-    bool ok = false;
-    const double v = c.toDouble(&ok);
-    if (ok)
-        return v;
-    // Out of range: too large gives infinity (refused by the callers), too small gives 0.
-    const int punto = c.indexOf('.'), esp = c.indexOf('e');
-    QByteArray intera = c.left(punto >= 0 ? punto : (esp >= 0 ? esp : c.size()));
-    while (!intera.isEmpty() && (intera[0] == '-' || intera[0] == '+' || intera[0] == '0'))
-        intera.remove(0, 1);
-    const double grandezza = intera.size() + (esp >= 0 ? c.mid(esp + 1).toDouble() : 0.0);
-    if (grandezza > 300)
-        return c.startsWith('-') ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
-    return 0;
-}
 
 QString TestoDivisore(double valore)
 {
-    // The boxes are read back by LeggiNumeroIniziale, which knows only the decimal point.
+    // The boxes are read in the point form, as every box of that form is read.
     QString s = Regionale::TestoNumero(valore);
     s.replace(Regionale::SeparatoreDecimale, QLatin1Char('.'));
     // A divisor with more digits than those keeps them all: "Registra" stores what it holds.
-    if (LeggiNumeroIniziale(s) != valore)
+    constexpr Dominio qualsiasi{-std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+    const LetturaCasella letto = LeggiCasella(s, QString(), qualsiasi, SeVuota::Rifiutata, FormaNumero::Punto);
+    if (!letto || letto->valore() != valore)
         s = QString::number(valore, 'g', QLocale::FloatingPointShortest);
     return valore >= 0 ? QLatin1Char(' ') + s : s;
 }

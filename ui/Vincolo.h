@@ -13,10 +13,6 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-// Reads the number a text begins with: leading blanks skipped, an optional sign, digits,
-// a decimal point "." and an exponent; reading stops at the first character that does
-// not fit, and a text with no number gives 0 ("12abc" gives 12, " 1E+50" gives 1E+50).
-double LeggiNumeroIniziale(const QString &testo);
 // A divisor as the window's boxes show it: the number with a decimal point, 15
 // significant digits (all it holds when it has more), a leading blank when not negative
 // (" 36", " 1E+50").

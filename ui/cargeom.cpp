@@ -28,7 +28,9 @@
 #include "core/ModOrvantoSL.h"
 #include "core/Programma.h"
 #include "core/ServiziComuni.h"
+#include "CaselleGeometria.h"
 #include "TestoCasella.h"
+#include "core/LetturaCasella.h"
 #include "frecform.h"
 #include "frmMain.h"
 #include "finestre/ChiusuraInput.h"
@@ -46,12 +48,27 @@ const QString kSezione = QStringLiteral("CarGeom");
 const QString kMaterialeInesistente = QStringLiteral("Materiale: inesistente nel DB");
 const QString kProfiloInesistente = QStringLiteral("Profilo: inesistente nel DB");
 
-// The number a box holds under the regional settings, or nothing.
-std::optional<double> numero(const QString &testo)
+// A box of the window read as every box is read, against the domain of its row: a blank box
+// holds no number here (the reactions and the look-ups wait for one).
+LetturaCasella lettura(const QLineEdit *box)
 {
-    if (!Regionale::IsNumeric(testo))
-        return std::nullopt;
-    return Regionale::ToNumber(testo);
+    const CasellaNumerica &c = CasellaGeometria(box->objectName().toStdString());
+    return LeggiCasella(box->text(), QString::fromUtf8(c.nome), c.dominio);
+}
+
+// The record number an archive look-up asks for: nothing when the box holds no number; a
+// number no record can have (outside the archive's numbers) is looked up by nobody.
+enum class NumeroCercato
+{
+    Nessuno,
+    Inesistente,
+    Cerca,
+};
+NumeroCercato numeroCercato(const LetturaCasella &l)
+{
+    if (l.esito() == LetturaCasella::Esito::NonNumero)
+        return NumeroCercato::Nessuno;
+    return l ? NumeroCercato::Cerca : NumeroCercato::Inesistente;
 }
 
 // A record field as a box shows it: numbers as number text, texts unchanged, null empty.
@@ -164,12 +181,15 @@ void cargeom::CaricaDatiMat()
     m_esitoMat.clear();
     for (int i = 1; i <= 3; ++i)
         txtMat[i]->clear();
-    const auto n = numero(Text2->text());
-    if (!n)
+    const LetturaCasella n = lettura(Text2);
+    const NumeroCercato cercato = numeroCercato(n);
+    if (cercato == NumeroCercato::Nessuno)
         return;
     RecordsetRef rs;
     QString errore;
-    LeggiRecordset_Materiali(rs, QStringLiteral("Select * From Acciaio Where Numero=?"), errore, {*n});
+    if (cercato == NumeroCercato::Cerca)
+        LeggiRecordset_Materiali(rs, QStringLiteral("Select * From Acciaio Where Numero=?"), errore,
+                                 {n->valore()});
     if (!errore.trimmed().isEmpty()) {
         m_esitoMat = errore;
     } else if (!rs || rs->recordCount() < 1) {
@@ -191,14 +211,16 @@ void cargeom::CaricaDatiProfilo()
 {
     for (int i = 1; i <= 13; ++i)
         txtProf[i]->clear();
-    const auto n = numero(Text1->text());
+    const LetturaCasella n = lettura(Text1);
+    const NumeroCercato cercato = numeroCercato(n);
     // Without a number the category box keeps its text, and what it stands for.
-    if (!n)
+    if (cercato == NumeroCercato::Nessuno)
         return;
     m_esitoProfilo.clear();
     RecordsetRef rs;
     QString errore;
-    LeggiRecordset_Profili(rs, QStringLiteral("Select * From Profili Where Numero=?"), errore, {*n});
+    if (cercato == NumeroCercato::Cerca)
+        LeggiRecordset_Profili(rs, QStringLiteral("Select * From Profili Where Numero=?"), errore, {n->valore()});
     if (!errore.trimmed().isEmpty()) {
         m_esitoProfilo = errore;
     } else if (!rs || rs->recordCount() < 1) {
@@ -220,7 +242,9 @@ void cargeom::CaricaDatiProfilo()
 
 void cargeom::MostraBMP()
 {
-    const bool inclinato = numero(TxtAlfa->text()).has_value() && TxtAlfa->text() != QLatin1String("0");
+    // Any number, within the inclinations "Registra" takes or not, that is not written "0".
+    const bool inclinato =
+        lettura(TxtAlfa).valoreLetto().has_value() && TxtAlfa->text() != QLatin1String("0");
     const bool tavelloni = Option1->isChecked();
     const QImage &schizzo = inclinato ? (tavelloni ? TP_tav_incl : TP_incl) : (tavelloni ? TP_tav_Or : TP_Or);
     Picture2->image() = schizzo;
@@ -238,7 +262,9 @@ void cargeom::Modifica()
 
 void cargeom::TxtAlfa_Change()
 {
-    const double alfa = numero(TxtAlfa->text()).value_or(0);
+    // The slope of an inclination "Registra" takes; any other text shows none.
+    const LetturaCasella l = lettura(TxtAlfa);
+    const double alfa = l ? l->valore() : 0;
     if (alfa == 0) {
         Label21->setText(QStringLiteral("(Pendenza P= 0 %)"));
     } else {
@@ -288,10 +314,10 @@ void cargeom::Text2_Change()
 {
     CaricaDatiMat();
     Modifica();
-    const auto n = numero(Text2->text());
-    // A number too large for the default steel number is not stored.
-    if (n && std::abs(*n) <= std::numeric_limits<qint32>::max()) {
-        Prog.NumMaterialeDefault = qint32(Regionale::ArrotondaPari(*n));
+    const LetturaCasella n = lettura(Text2);
+    // Only a number "Registra" would take for the steel becomes the default one.
+    if (n) {
+        Prog.NumMaterialeDefault = qint32(Regionale::ArrotondaPari(n->valore())); // within a qint32
         SaveSetting(TitoloProgramma, SezioneDi(Impostazioni::NumMaterialeDefault),
                     ChiaveDi(Impostazioni::NumMaterialeDefault),
                     Regionale::TestoNumero(qint64(Prog.NumMaterialeDefault)));

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "Vincolo.h"
 #include "cargeomSchizzi.h"
@@ -27,26 +28,17 @@
 #include "platform/widgets/SelezionaTesto.h"
 #include "platform/widgets/TestoFile.h"
 
-namespace {
-
-// A limit ratio up to L/100000 and a camber up to 100 cm, as the geometry window takes them;
-// here above 0, and not below 0.
-constexpr Dominio RapportoFreccia = Domini::Positivo(Domini::RapportoFreccia);
-constexpr Dominio Monta{0, Domini::MontaIniziale.massimo, Domini::MontaIniziale.unita};
-
-// The name the geometry window gives the same quantity.
-QString Nome(const char *oggetto)
-{
-    return QString::fromUtf8(CasellaGeometria(oggetto).nome);
-}
-
-} // namespace
-
 QList<frecform::Casella> frecform::Caselle() const
 {
-    return {{Text1, FormatoProgetto::RecRapportoFrecciaMax, RapportoFreccia, Nome("txtRmax")},
-            {Text2, FormatoProgetto::RecRapportoFrecciaVar, RapportoFreccia, Nome("txtR2")},
-            {Text3, FormatoProgetto::RecMontaIniziale, Monta, Nome("txtMonta")}};
+    // Each box takes the name and the domain of the geometry window's box that edits the same
+    // quantity: one domain wherever it is edited, so the dialog takes back what the project holds.
+    const std::pair<QLineEdit *, const char *> righe[] = {{Text1, "txtRmax"}, {Text2, "txtR2"}, {Text3, "txtMonta"}};
+    QList<Casella> caselle;
+    for (const auto &[box, oggetto] : righe) {
+        const CasellaNumerica &r = CasellaGeometria(oggetto);
+        caselle.append({box, r.record, r.dominio, QString::fromUtf8(r.nome)});
+    }
+    return caselle;
 }
 
 bool frecform::mostraModale(QWidget *parent)
@@ -159,9 +151,9 @@ void frecform::Command1_Click()
         const Casella &c = caselle[i];
         const LetturaCasella l = leggi(c);
         if (!l) {
-            // Below the domain in the words of each box; a text that is no number, or a
-            // number above the domain, naming the box.
-            const bool sotto = l.valoreLetto() && *l.valoreLetto() <= c.dominio.minimo;
+            // Below a domain that starts at zero in the dialog's own words; a text that is no
+            // number, or any other number outside the domain, naming the box and its limits.
+            const bool sotto = l.valoreLetto() && *l.valoreLetto() <= c.dominio.minimo && c.dominio.minimo == 0;
             QString messaggio = l.rifiuto();
             if (sotto)
                 messaggio = c.dominio.minimoEscluso ? QStringLiteral("Inserire valore maggiore di zero")

@@ -24,9 +24,9 @@ public:
     // Shows the dialog modally and returns when it closes: true when closed by "OK".
     static bool mostraModale(QWidget *parent = nullptr);
 
-    // "OK": Rmax and R2 above 0, camber not below 0, each a number within its limits
-    // (a blank box reads 0), each stored once it passes; the dialog closes when all three
-    // passed.
+    // "OK": Rmax, R2 and the camber, each a number within the limits the geometry window
+    // gives the same quantity (a blank box reads 0), each stored once it passes; the dialog
+    // closes when all three passed.
     void Command1_Click();
     // "Annulla": closes as Esc and the close box do; values already stored stay stored.
     // With edits not yet stored, the input windows' question first ("Sì" runs "OK",
@@ -34,8 +34,8 @@ public:
     void Command2_Click();
     void reject() override;
 
-    // A box: the project-file record of the value it enters, and its domain (a camber below
-    // zero is the geometry window's to enter; a limit of 0 too).
+    // A box: the project-file record of the value it enters, and its domain, the one the
+    // geometry window's box of the same quantity has (CaselleGeometria.h).
     struct Casella
     {
         QLineEdit *casella;

@@ -35,10 +35,6 @@ QString testo(float v)
     return TestoCasella(v, kFormato);
 }
 
-// The box's number as a single, or nothing when it is not a number under the regional
-// settings or does not fit a single.
-// The box's number; a well-formed one too large for any field reads as infinite, and is
-// refused by the domain.
 void selezionaTesto(QLineEdit *box)
 {
     box->setFocus();

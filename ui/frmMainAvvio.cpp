@@ -1,5 +1,5 @@
-// The main window's start-up: shown maximised, the first timer tick (start-up screen,
-// background, the project named on the command line, the title), and the windows open at
+// The main window's start-up: shown maximised, the first timer tick (the title, start-up screen,
+// background, the project named on the command line), and the windows open at
 // the last exit opened again once the window has painted.
 #include "frmMain.h"
 
@@ -67,6 +67,12 @@ void frmMain::Timer1_Timer()
         return;
     // Messages below run their own event loop: no later tick may start this again.
     setProperty("inAvvio", true);
+    // The program's title before any message of the start-up (the project of the command line
+    // refused among them) shows over the window.
+    setWindowTitle(QStringLiteral("[Velk] - %1 - Versione %2.%3")
+                       .arg(NomeProdotto)
+                       .arg(VersioneCorrente().Major)
+                       .arg(VersioneCorrente().Minor));
     // The window system may activate the window only after this tick (a window manager
     // takes its time): the start-up does what the first activation would have done.
     const bool primoAvvio = !StatoProgettoPosizionato();
@@ -85,10 +91,6 @@ void frmMain::Timer1_Timer()
         maschera::istanza()->Text1->setText(m_pannelli[0]->text());
     AvvioEseguito = true;
     setProperty("inAvvio", false);
-    setWindowTitle(QStringLiteral("[Velk] - %1 - Versione %2.%3")
-                       .arg(NomeProdotto)
-                       .arg(VersioneCorrente().Major)
-                       .arg(VersioneCorrente().Minor));
     // The main window shows its background and the project before the windows open at
     // the last exit (or, at a first start, the project state) open over it, with the
     // project already read. A window the window system has not shown yet cannot paint

@@ -100,7 +100,8 @@ TEST_F(DatiDefaultTest, UnreadableTableIsReportedAndLeavesNothingToWorkOn)
     ASSERT_EQ(prompts.messaggi.size(), 1);
     EXPECT_EQ(prompts.messaggi[0].testo,
               "Errore nella lettura del Database, Tabella DatiDefault\n"
-              "Errore N. 1 nella lettura del Database.\n\nNel file dell'archivio manca la tabella DatiDefault.");
+              "Errore N. 1 nella lettura del Database.\n\nArchivio: database dei Profili\nFile: "
+                  + PercorsoDBSezioni + "\n\nNel file dell'archivio manca la tabella DatiDefault.");
     EXPECT_EQ(prompts.messaggi[0].titolo, TitoloProgramma);
     EXPECT_TRUE(RsDatiDefault.isNull());
     EXPECT_TRUE(AggiungiDatoDefault(CategoriaProfili, "IPE: Profili IPE ad ali parallele"));

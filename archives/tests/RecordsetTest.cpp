@@ -1,11 +1,14 @@
 // The record set over an archive query: sorting, filters, bookmarks, writes back to the
 // file, duplicate numbers, failed queries and the watchers of a shared set.
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <gtest/gtest.h>
 
 #include "ArchiviDiProva.h"
 #include "archives/ConnessioneArchivio.h"
 #include "archives/ErroreArchivio.h"
+#include "archives/ModPemora.h"
 #include "archives/ModProfili.h"
 #include "archives/modLutria_Gen.h"
 
@@ -74,8 +77,9 @@ TEST_F(RecordsetTest, FailedQueryGivesErrorTextAndLeavesCallersRecordsetAlone)
     const RecordsetRef prima = rs;
     QString errore;
     LeggiRecordset_Materiali(rs, "Select * from Inesistente ", errore);
-    EXPECT_EQ(errore,
-              "Errore N. 1 nella lettura del Database.\n\nNel file dell'archivio manca la tabella Inesistente.");
+    // The archive and its file are named before the cause.
+    EXPECT_EQ(errore, "Errore N. 1 nella lettura del Database.\n\nArchivio: database dei materiali\nFile: "
+                          + PercorsoDBMateriali + "\n\nNel file dell'archivio manca la tabella Inesistente.");
     EXPECT_EQ(rs, prima);
 
     // Without a connection every query fails with an error text.
@@ -84,6 +88,33 @@ TEST_F(RecordsetTest, FailedQueryGivesErrorTextAndLeavesCallersRecordsetAlone)
     LeggiRecordset_Profili(profili, "Select * from Profili ", errore);
     EXPECT_TRUE(errore.startsWith("Errore N. 3001 nella lettura del Database.\n\n"));
     EXPECT_TRUE(profili.isNull());
+}
+
+// A database of another program in the archive's place opens, and holds none of the
+// archive's tables: every message of it names the archive, its file and what is missing.
+TEST_F(RecordsetTest, AFileOfAnotherSchemaNamesTheArchiveItsFileAndTheCause)
+{
+    const QString altro = percorso("altro programma.QSZ");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("altro"));
+        db.setDatabaseName(altro);
+        ASSERT_TRUE(db.open());
+        ASSERT_TRUE(QSqlQuery(db).exec(QStringLiteral("CREATE TABLE Clienti (Nome TEXT)")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("altro"));
+    PercorsoDBSezioni = altro;
+    prompts.messaggi.clear();
+    ApriDatabase_Sezioni();
+    RecordsetRef rs;
+    QString errore;
+    LeggiRecordset_Profili(rs, "Select * from Profili ", errore);
+    EXPECT_EQ(errore, "Errore N. 1 nella lettura del Database.\n\nArchivio: database dei Profili\nFile: " + altro
+                          + "\n\nNel file dell'archivio manca la tabella Profili.");
+    for (const auto &m : prompts.messaggi) {
+        EXPECT_TRUE(m.testo.contains(altro)) << m.testo.toStdString();
+        EXPECT_TRUE(m.testo.contains("database dei Profili")) << m.testo.toStdString();
+    }
 }
 
 TEST_F(RecordsetTest, RowsComeSortedByNumeroAndFieldsIgnoreCase)

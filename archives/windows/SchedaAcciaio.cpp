@@ -19,7 +19,6 @@
 #include "finestre/ModificheDialogo.h"
 #include "platform/CursoreAttesa.h"
 #include "platform/Prompts.h"
-#include "platform/Regionale.h"
 #include "platform/widgets/SelezionaTesto.h"
 #include "platform/widgets/TestoFile.h"
 
@@ -176,30 +175,37 @@ bool SchedaAcciaio::controlladati()
         SelezionaTesto(*Text2);
         return false;
     }
-    for (int i = 2; i <= 8; ++i) {
-        QLineEdit *box = Text1[i];
+    const QList<CasellaDominio> caselle = quantita();
+    for (qsizetype k = 0; k < caselle.size(); ++k) {
+        QLineEdit *box = caselle[k].casella;
         if (box->text().trimmed().isEmpty()) {
             // The strengths and the elastic modulus go into every check of the floor: a
             // blank one taken as 0 would be a steel that bears nothing.
-            if (const char *nome = Obbligatori[i]) {
+            if (const char *nome = Obbligatori[size_t(k) + 2]) {
                 errore(QStringLiteral("Inserire ") + QString::fromUtf8(nome) + QStringLiteral(". Campo Obbligatorio"));
                 SelezionaTesto(*box);
                 return false;
             }
             box->setText(QStringLiteral("0"));
         }
-        if (!Regionale::IsNumeric(box->text())) {
-            errore(QStringLiteral("Inserire Valore con formato numerico corretto."));
+        const LetturaCasella l = LeggiQuantita(box, caselle[k].dominio, caselle[k].nome);
+        if (l.esito() == LetturaCasella::Esito::NonNumero) {
+            errore(l.rifiuto());
             SelezionaTesto(*box);
             return false;
         }
     }
     // Every later project reads the steel: each quantity within its domain.
-    QList<CasellaDominio> quantita;
-    for (int i = 2; i <= 8; ++i)
-        quantita.append({Text1[i], DominioCampoAcciaio(QString::fromLatin1(Campi[i])),
-                         NomeCasella(QString::fromUtf8(Righe[i].etichetta))});
-    return domini(quantita);
+    return domini(caselle);
+}
+
+QList<SchedaArchivio::CasellaDominio> SchedaAcciaio::quantita() const
+{
+    QList<CasellaDominio> q;
+    for (size_t i = 2; i <= 8; ++i)
+        q.append({Text1[i], DominioCampoAcciaio(QString::fromLatin1(Campi[i])),
+                  NomeCasella(QString::fromUtf8(Righe[i].etichetta))});
+    return q;
 }
 
 bool SchedaAcciaio::compilaMat_conText(ErroreDb *errore)

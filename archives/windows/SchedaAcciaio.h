@@ -49,6 +49,7 @@ protected:
     bool eseguiModo() override;
     void riempiDiNuovo() override;
     bool compila(ErroreDb *errore) override { return compilaMat_conText(errore); }
+    QList<CasellaDominio> quantita() const override;
     void chiusaDopoScrittura() override;
     bool chiusuraConsentita() override;
     void chiusa() override { Form_Unload(); }

@@ -52,12 +52,20 @@ bool SchedaArchivio::rifiuta(const QString &testo)
     return false;
 }
 
+std::vector<std::pair<QLineEdit *, QString>> SchedaArchivio::CaselleNumeriche() const
+{
+    std::vector<std::pair<QLineEdit *, QString>> c{{Text2, QStringLiteral("Numero del ") + m_nome}};
+    for (const CasellaDominio &q : quantita())
+        c.emplace_back(q.casella, q.nome);
+    return c;
+}
+
 bool SchedaArchivio::domini(const QList<CasellaDominio> &caselle)
 {
     for (const CasellaDominio &c : caselle) {
-        const QString e = ErroreDominioCasella(c.casella, c.dominio, c.nome);
-        if (!e.isEmpty()) {
-            rifiuta(e);
+        const LetturaCasella l = LeggiQuantita(c.casella, c.dominio, c.nome);
+        if (!l) {
+            rifiuta(l.rifiuto());
             SelezionaTesto(*c.casella);
             return false;
         }

@@ -9,6 +9,8 @@
 #include <QVariant>
 #include <QWidget>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "SchedeComuni.h"
 #include "archives/Recordset.h"
@@ -38,6 +40,10 @@ public:
     // The close button, as the close box: a box changed and not written is asked about.
     void Command2_Click();
 
+    // The boxes the user types a number into, the card's number first, each with the
+    // name its refusals give it.
+    std::vector<std::pair<QLineEdit *, QString>> CaselleNumeriche() const;
+
 protected:
     // `nome`: the card's record as the messages name it ("Materiale", "Profilo");
     // `titolo`: the title of the card's messages.
@@ -66,13 +72,16 @@ protected:
     void ricordaRiga(const Recordset &rs);
     // Beeps and shows a validation fault; false.
     bool rifiuta(const QString &testo);
-    // Refuses the first box whose number lies outside its field's domain, selecting it.
+    // A quantity box: its field's domain and the name its refusals give it.
     struct CasellaDominio
     {
         QLineEdit *casella;
         const Dominio *dominio;
         QString nome;
     };
+    // The card's quantity boxes, in the order they are checked.
+    virtual QList<CasellaDominio> quantita() const = 0;
+    // Refuses the first box whose number lies outside its field's domain, selecting it.
     bool domini(const QList<CasellaDominio> &caselle);
 
     // The new card's write; "Impossibile Registrare <nome>." and why when it fails.

@@ -24,7 +24,6 @@
 #include "core/Programma.h"
 #include "finestre/ModificheDialogo.h"
 #include "platform/Prompts.h"
-#include "platform/Regionale.h"
 #include "platform/widgets/PictureBox.h"
 #include "platform/widgets/SelezionaTesto.h"
 #include "platform/widgets/TestoFile.h"
@@ -53,13 +52,12 @@ const std::array<Casella, 13> Caselle = {{
     {"roZ", "iz        =", ""},
 }};
 
-// A size box as the sketch reads it: its number, or 0 when it holds none.
-float misura(const QLineEdit *box)
+// A size box as the sketch reads it: its number, or 0 when it holds none or one beyond
+// its field (the sketch is drawn while the user types; "Registra" tells the fault).
+float misura(const QLineEdit *box, const char *campo)
 {
-    if (!Regionale::IsNumeric(box->text()))
-        return 0;
-    const auto v = Regionale::ToNumber(box->text());
-    return v ? float(*v) : 0;
+    const LetturaCasella l = LeggiQuantita(box, DominioCampoProfilo(QString::fromLatin1(campo)), QString());
+    return l ? l->singolo() : 0;
 }
 
 // An I-beam in perspective with its dimensions, axes and bending moments marked.
@@ -267,10 +265,10 @@ void SchedaProf::DisProf()
         d.D = DimensioneMassimaCategoria(categoria);
         d.W = Picture1->widthTwips();
         d.V = Picture1->heightTwips();
-        d.H = misura(Text1[1]);
-        d.B = misura(Text1[2]);
-        d.tw = misura(Text1[3]);
-        d.tf = misura(Text1[4]);
+        d.H = misura(Text1[1], Caselle[1].campo);
+        d.B = misura(Text1[2], Caselle[2].campo);
+        d.tw = misura(Text1[3], Caselle[3].campo);
+        d.tf = misura(Text1[4], Caselle[4].campo);
         formeDisegnate = FormeSezione(d);
         QPainter p(&Picture1->image());
         DisegnaFormeSezione(p, formeDisegnate, PictureBox::TwipsPerPixel);
@@ -287,19 +285,26 @@ bool SchedaProf::controllaformati()
     // A number is one section's: two rows with one number could not be told apart.
     if (const QString e = ErroreNumeroInUso(ArchivioProfili(), Text2, m_chiaveRiga); !e.isEmpty())
         return errore(e);
-    for (int i = 1; i <= 12; ++i) {
-        if (Text1[i]->text().trimmed().isEmpty())
-            Text1[i]->setText(QStringLiteral("0"));
-        if (!Regionale::IsNumeric(Text1[i]->text()))
-            return errore(QStringLiteral("Inserire ") + Label1[i]->text()
+    const QList<CasellaDominio> caselle = quantita();
+    for (qsizetype k = 0; k < caselle.size(); ++k) {
+        QLineEdit *box = caselle[k].casella;
+        if (box->text().trimmed().isEmpty())
+            box->setText(QStringLiteral("0"));
+        if (LeggiQuantita(box, caselle[k].dominio, caselle[k].nome).esito() == LetturaCasella::Esito::NonNumero)
+            return errore(QStringLiteral("Inserire ") + Label1[size_t(k) + 1]->text()
                           + QStringLiteral(" - con formato numerico corretto"));
     }
     // Every later project reads the section: each quantity within its domain.
-    QList<CasellaDominio> quantita;
-    for (int i = 1; i <= 12; ++i)
-        quantita.append(
+    return domini(caselle);
+}
+
+QList<SchedaArchivio::CasellaDominio> SchedaProf::quantita() const
+{
+    QList<CasellaDominio> q;
+    for (size_t i = 1; i <= 12; ++i)
+        q.append(
             {Text1[i], DominioCampoProfilo(QString::fromLatin1(Caselle[i].campo)), NomeCasella(Label1[i]->text())});
-    return domini(quantita);
+    return q;
 }
 
 bool SchedaProf::compilaProfilo_conText(ErroreDb *errore)

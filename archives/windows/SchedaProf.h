@@ -64,6 +64,7 @@ protected:
     bool eseguiModo() override;
     void riempiDiNuovo() override { MostraDati_Prof(); }
     bool compila(ErroreDb *errore) override { return compilaProfilo_conText(errore); }
+    QList<CasellaDominio> quantita() const override;
     void chiusaDopoScrittura() override;
 
 private:

@@ -4,6 +4,7 @@
 
 #include <QKeyEvent>
 #include <cmath>
+#include <limits>
 
 #include "archives/ModProfili.h"
 #include "archives/modLutria_Gen.h"
@@ -76,12 +77,20 @@ QString nomeRiga(const ArchivioScheda &a, const QString &articolo, const QString
     return articolo + QStringLiteral(" ") + a.oggetto + QStringLiteral(" \"") + sigla + QLatin1Char('"');
 }
 
+// A card's number: a whole number from 1 up to the largest the archive's field holds.
+constexpr Dominio NumeroScheda{1, 2147483647, ""};
+
+LetturaCasella leggiNumero(const QString &testo, const QString &oggetto)
+{
+    return LeggiCasella(testo, QStringLiteral("Numero del ") + oggetto, NumeroScheda);
+}
+
 std::optional<qint64> numeroIntero(const QString &testo)
 {
-    const auto v = Regionale::IsNumeric(testo) ? Regionale::ToNumber(testo) : std::nullopt;
-    if (!v || *v < 1 || *v > 2147483647.0 || *v != std::floor(*v))
+    const LetturaCasella l = leggiNumero(testo, QString());
+    if (!l || l->valore() != std::floor(l->valore()))
         return std::nullopt;
-    return qint64(*v);
+    return qint64(l->valore());
 }
 
 // Same value: both empty, equal numbers, or equal texts.
@@ -201,10 +210,13 @@ QString ErroreNumeroScheda(const QLineEdit *numero, const QString &oggetto)
 {
     if (numero->text().trimmed().isEmpty())
         return QStringLiteral("Inserire Numero del ") + oggetto + QStringLiteral(". Campo Obbligatorio");
-    // The number is written as the regional rules read it: it must be whole, or the
-    // archive would round it into another record's number.
-    const auto v = Regionale::IsNumeric(numero->text()) ? Regionale::ToNumber(numero->text()) : std::nullopt;
-    if (!v || *v < 1 || *v > 2147483647.0 || *v != std::floor(*v))
+    // The number is written as it is read: it must be whole, or the archive would round
+    // it into another record's number.
+    const LetturaCasella l = leggiNumero(numero->text(), oggetto);
+    const auto v = l.valoreLetto();
+    if (v && *v > NumeroScheda.massimo)
+        return l.rifiuto(); // the limit named, as for the other fields
+    if (!l || l->valore() != std::floor(l->valore()))
         return QStringLiteral("Il Campo Numero del ") + oggetto
             + QStringLiteral(" deve essere un numero intero positivo.");
     return {};
@@ -232,15 +244,10 @@ QString NomeCasella(const QString &etichetta)
     return nome.simplified();
 }
 
-QString ErroreDominioCasella(const QLineEdit *box, const Dominio *dominio, const QString &nome)
+LetturaCasella LeggiQuantita(const QLineEdit *box, const Dominio *dominio, const QString &nome)
 {
-    const QString testo = box->text();
-    if (!dominio || !Regionale::IsNumeric(testo))
-        return {};
-    const auto v = Regionale::ToNumber(testo);
-    const double valore = v ? *v
-                            : (testo.trimmed().startsWith(QLatin1Char('-')) ? -HUGE_VAL : HUGE_VAL);
-    return ControllaDominio(valore, nome, *dominio).value_or(QString());
+    static constexpr Dominio Finito{-std::numeric_limits<double>::max(), std::numeric_limits<double>::max(), ""};
+    return LeggiCasella(box->text(), nome, dominio ? *dominio : Finito);
 }
 
 void ChiudiScheda(QWidget *scheda)

@@ -15,6 +15,7 @@
 #include "TestiScheda.h"
 #include "archives/Recordset.h"
 #include "core/DominiValori.h"
+#include "core/LetturaCasella.h"
 #include "finestre/FinestraFiglia.h"
 
 class QKeyEvent;
@@ -150,9 +151,10 @@ template <class Scheda> void ApriSchedaSuRiga(const TipoScheda<Scheda> &tipo, Mo
 
 // ---- Boxes ---------------------------------------------------------------------------
 
-// Empty when the number box holds a whole positive number, read by the regional rules
-// (a pasted "1.000" is a thousand), else the message to show ("Inserire Numero del
-// <oggetto>. Campo Obbligatorio", ...).
+// The number box read as every box is read (a pasted "1.000" is a thousand): empty when it
+// holds a whole number from 1 to 2147483647, else the message to show ("Inserire Numero
+// del <oggetto>. Campo Obbligatorio", "Il Campo Numero del <oggetto> deve essere un
+// numero intero positivo.", or, beyond the largest number, its limits).
 QString ErroreNumeroScheda(const QLineEdit *numero, const QString &oggetto);
 // Empty when no row of the archive but the card's own (key `propria`, -1 for a new
 // card) holds the number in the box, else the message that names the row holding it and
@@ -162,11 +164,10 @@ QString ErroreNumeroInUso(const ArchivioScheda &archivio, const QLineEdit *numer
 // A box's name as its label reads, without dotted leaders, "=" and runs of blanks
 // ("Resistenza a Snervamento . . . ." gives "Resistenza a Snervamento", "Iy       =" "Iy").
 QString NomeCasella(const QString &etichetta);
-// The number in a box checked against the domain of its archive field: empty when it lies
-// in it (or there is no domain), else the refusal naming `nome` and the bounds. A
-// well-formed number too large to be held counts as infinite, so it is refused by its
-// bounds too; a text that is not a number gives an empty text (the format check says so).
-QString ErroreDominioCasella(const QLineEdit *box, const Dominio *dominio, const QString &nome);
+// A quantity box read within the domain of its archive field (any finite number when it
+// has none), the refusals naming `nome`: a text that is no number is NonNumero; a number
+// outside the domain, or one too large to be held, FuoriDominio.
+LetturaCasella LeggiQuantita(const QLineEdit *box, const Dominio *dominio, const QString &nome);
 // Makes the boxes read-only on `sfondo`.
 void BloccaCaselle(const QList<QLineEdit *> &caselle, const QColor &sfondo);
 

@@ -3,7 +3,9 @@
 #include "TestiScheda.h"
 
 #include <cmath>
+#include <limits>
 
+#include "core/LetturaCasella.h"
 #include "platform/Regionale.h"
 
 double NumeroIniziale(const QString &testo)
@@ -51,12 +53,11 @@ QString TestoNumericoArchivio(double valore)
 
 std::optional<QString> ConvertiPerArchivio(const QString &testoCasella)
 {
-    if (!Regionale::IsNumeric(testoCasella))
+    static constexpr Dominio Finito{-std::numeric_limits<double>::max(), std::numeric_limits<double>::max(), ""};
+    const LetturaCasella l = LeggiCasella(testoCasella, QString(), Finito);
+    if (!l)
         return std::nullopt;
-    const auto v = Regionale::ToNumber(testoCasella);
-    if (!v || !std::isfinite(*v))
-        return std::nullopt;
-    return TestoNumericoArchivio(*v);
+    return TestoNumericoArchivio(l->valore());
 }
 
 QString TestoCampo(const QVariant &valore)

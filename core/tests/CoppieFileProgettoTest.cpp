@@ -230,10 +230,15 @@ TEST(CoppieFileProgetto, EachRecordFillsItsOwnField)
     AttendiCampi(tabella, p);
     const QByteArray scritto = Scrivi(p);
     ASSERT_EQ(scritto.size(), base.size());
-    for (const Riga &r : tabella)
-        EXPECT_EQ(RecordDi(scritto, r.record).toHex().toStdString(), RecordDi(base, r.record).toHex().toStdString())
+    for (const Riga &r : tabella) {
+        // Record 169: its blanks, then the mark of a pressure coefficient of its own.
+        const QByteArray atteso = r.tipo == Tipo::Riservato
+            ? RecordDi(base, r.record).replace(21, 4, QByteArray("Cp:1"))
+            : RecordDi(base, r.record);
+        EXPECT_EQ(RecordDi(scritto, r.record).toHex().toStdString(), atteso.toHex().toStdString())
             << "record " << r.record << " " << r.campo.toStdString();
-    // Record 169 is never read; record 1 of another version is told as such, not as damage.
+    }
+    // Record 169 holds no field; record 1 of another version is told as such, not as damage.
     M q;
     EXPECT_EQ(Leggi(ConRecord(base, Records, QByteArray(Record, '\x7f')), q).esito, LetturaProgetto::Esito::Letto);
     EXPECT_EQ(Leggi(ConRecord(base, 1, TestoCp1252(S("2017.3"))), q).esito, LetturaProgetto::Esito::AltraVersione);

@@ -46,14 +46,18 @@ TEST(FileProgetto, ReadsTheHandMadeSample)
     EXPECT_FLOAT_EQ(p.Cpres, 0.6f);
 }
 
-// Files of earlier versions hold 0 in the pressure coefficient's record: the coefficient
-// given stays, every other field is read.
+// Files of earlier versions hold 0 in the pressure coefficient's record and nothing after
+// it: the coefficient given stays, every other field is read. A file this program writes
+// marks the coefficient as its own: its 0 is read as 0, as the user saved it.
 TEST(FileProgetto, FileWithoutPressureCoefficientKeepsTheOneGiven)
 {
     ModOrvantoSL campione = RecordCampione();
     campione.Cpres = 0;
-    const QByteArray file = Scrivi(campione);
-    ASSERT_EQ(RecordDi(file, 62).left(4), QByteArray(4, '\0'));
+    QByteArray file = Scrivi(campione);
+    // The writer's mark: 21 blanks, then "Cp:1".
+    ASSERT_EQ(RecordDi(file, 169).left(25), QByteArray(21, ' ') + "Cp:1");
+    const QByteArray nostro = file;
+    file.replace(168 * Record + 21, 4, QByteArray(4, '\0')); // as an earlier version left it
 
     ModOrvantoSL p;
     p.Cpres = 0.45f;
@@ -62,9 +66,19 @@ TEST(FileProgetto, FileWithoutPressureCoefficientKeepsTheOneGiven)
     campione.Cpres = 0.45f;
     AttendiUguali(p, campione);
 
-    // A coefficient of its own replaces the one given.
+    // A coefficient of its own replaces the one given, 0 included.
+    p.Cpres = 0.45f;
+    ASSERT_EQ(Leggi(nostro, p).esito, LetturaProgetto::Esito::Letto);
+    EXPECT_EQ(p.Cpres, 0.0f);
     campione.Cpres = 0.6f;
     ASSERT_EQ(Leggi(Scrivi(campione), p).esito, LetturaProgetto::Esito::Letto);
+    EXPECT_FLOAT_EQ(p.Cpres, 0.6f);
+    // A non-zero coefficient without the mark (a file of an earlier build of this program)
+    // is its own as well.
+    QByteArray senzaMarca = Scrivi(campione);
+    senzaMarca.replace(168 * Record + 21, 4, QByteArray(4, '\0'));
+    p.Cpres = 0.45f;
+    ASSERT_EQ(Leggi(senzaMarca, p).esito, LetturaProgetto::Esito::Letto);
     EXPECT_FLOAT_EQ(p.Cpres, 0.6f);
 }
 
@@ -407,7 +421,8 @@ TEST(FileProgetto, FixedHypothesesTakeOnlyTheirDivisors)
 
 TEST(FileProgetto, RecordsPastTheLastFieldAreNotNeeded)
 {
-    // Record 169 and the rest of record 168 are never read.
+    // The rest of record 168 and record 169 are not needed (a file without the mark of
+    // record 169 takes its pressure coefficient of 0.6 as well).
     ModOrvantoSL p;
     EXPECT_EQ(Leggi(Scrivi(RecordCampione()).left(167 * Record + 2), p).esito, LetturaProgetto::Esito::Letto);
     EXPECT_EQ(p.VerificaEseguita, RecordCampione().VerificaEseguita);

@@ -73,13 +73,12 @@ TEST_F(ImpostazioniDomini, EveryNumberHasTheDomainOfItsRecord)
         EXPECT_FALSE(delRecord.nome.startsWith(QStringLiteral("Record "))) << "no field of the file";
         ASSERT_TRUE(r.dominio || r.interi) << "a number without a domain";
         EXPECT_EQ(v.intero, r.interi.has_value()) << "a whole number read as real, or the reverse";
-        // The entry's own domain is its record's, only 0 refused besides when the field
-        // takes no 0 (its negatives kept when the record has them: a suction).
+        // The entry's own domain is its record's: whatever the box took comes back, a 0
+        // included.
         if (r.dominio) {
             EXPECT_EQ(r.dominio->massimo, delRecord.dominio->massimo);
             EXPECT_EQ(r.dominio->minimo, delRecord.dominio->minimo);
-            EXPECT_EQ(r.dominio->minimoEscluso,
-                      (v.zeroEscluso && delRecord.dominio->minimo >= 0) || delRecord.dominio->minimoEscluso);
+            EXPECT_EQ(r.dominio->minimoEscluso, delRecord.dominio->minimoEscluso);
         } else {
             EXPECT_EQ(r.interi->massimo, delRecord.interi->massimo);
         }
@@ -117,8 +116,6 @@ TEST_F(ImpostazioniDomini, EveryNumberAtAndBeyondItsBounds)
         QStringList testiRifiutati = {QStringLiteral("NaN"),    QStringLiteral("nan"),     QStringLiteral("inf"),
                                       QStringLiteral("-inf"),   QStringLiteral("1E300"),   QStringLiteral("-1E300"),
                                       QStringLiteral("1E+400"), QStringLiteral("-1E+400"), QStringLiteral("3,4E38")};
-        if (v.zeroEscluso)
-            rifiutati << 0; // whatever the domain
         for (double valore : rifiutati)
             testiRifiutati << Testo(v, valore);
         for (const QString &t : testiRifiutati) {

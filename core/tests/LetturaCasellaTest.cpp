@@ -1,5 +1,6 @@
 // A box's text read into a number within its domain, or refused naming the box: what each
-// form takes, what a blank box means, and a number no double holds.
+// form takes, where a point may stand in the regional form, what a blank box means, and a
+// number no double holds.
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -34,8 +35,33 @@ const Caso kCasi[] = {
     {"1e999", SeVuota::Rifiutata, FormaNumero::Regionale, LetturaCasella::Esito::FuoriDominio, kInf},
     {"-1e999", SeVuota::Rifiutata, FormaNumero::Regionale, LetturaCasella::Esito::FuoriDominio, -kInf},
     {"0,5", SeVuota::Rifiutata, FormaNumero::Regionale, LetturaCasella::Esito::FuoriDominio, 0.5},
+    // A point groups thousands: one to three digits, then groups of exactly three, before the comma.
+    {"1.000", SeVuota::Rifiutata, FormaNumero::Regionale, LetturaCasella::Esito::Letto, 1000},
+    {"1.049,91", SeVuota::Rifiutata, FormaNumero::Regionale, LetturaCasella::Esito::Letto, 1049.91},
+    {"16.711.680", SeVuota::Rifiutata, FormaNumero::Regionale, LetturaCasella::Esito::Letto, 16711680},
+    {"999.999,5", SeVuota::Rifiutata, FormaNumero::Regionale, LetturaCasella::Esito::Letto, 999999.5},
+    {"-1.000", SeVuota::Rifiutata, FormaNumero::Regionale, LetturaCasella::Esito::FuoriDominio, -1000},
+    {" 12.345 ", SeVuota::Zero, FormaNumero::Regionale, LetturaCasella::Esito::Letto, 12345},
+    // Any other point: a pasted point form, no number at all.
+    {"0.9", SeVuota::Rifiutata, FormaNumero::Regionale, LetturaCasella::Esito::NonNumero, kNessuno},
+    {"4.5", SeVuota::Zero, FormaNumero::Regionale, LetturaCasella::Esito::NonNumero, kNessuno},
+    {"1.5", SeVuota::Rifiutata, FormaNumero::Regionale, LetturaCasella::Esito::NonNumero, kNessuno},
+    {"1.00", SeVuota::Rifiutata, FormaNumero::Regionale, LetturaCasella::Esito::NonNumero, kNessuno},
+    {"1.0000", SeVuota::Rifiutata, FormaNumero::Regionale, LetturaCasella::Esito::NonNumero, kNessuno},
+    {".5", SeVuota::Rifiutata, FormaNumero::Regionale, LetturaCasella::Esito::NonNumero, kNessuno},
+    {"1,000.5", SeVuota::Rifiutata, FormaNumero::Regionale, LetturaCasella::Esito::NonNumero, kNessuno},
+    {"1.000.5", SeVuota::Rifiutata, FormaNumero::Regionale, LetturaCasella::Esito::NonNumero, kNessuno},
+    {"1234.567", SeVuota::Rifiutata, FormaNumero::Regionale, LetturaCasella::Esito::NonNumero, kNessuno},
+    {"1.234.56", SeVuota::Rifiutata, FormaNumero::Regionale, LetturaCasella::Esito::NonNumero, kNessuno},
+    {"0.900", SeVuota::Rifiutata, FormaNumero::Regionale, LetturaCasella::Esito::NonNumero, kNessuno},
+    {"1.,5", SeVuota::Rifiutata, FormaNumero::Regionale, LetturaCasella::Esito::NonNumero, kNessuno},
+    {"1.", SeVuota::Rifiutata, FormaNumero::Regionale, LetturaCasella::Esito::NonNumero, kNessuno},
+    {"1.5E3", SeVuota::Rifiutata, FormaNumero::Regionale, LetturaCasella::Esito::NonNumero, kNessuno},
+    {"2,5E1.000", SeVuota::Rifiutata, FormaNumero::Regionale, LetturaCasella::Esito::NonNumero, kNessuno},
     {" 10.5", SeVuota::Rifiutata, FormaNumero::Punto, LetturaCasella::Esito::Letto, 10.5},
     {"1E+50", SeVuota::Rifiutata, FormaNumero::Punto, LetturaCasella::Esito::Letto, 1e50},
+    {"4.5", SeVuota::Rifiutata, FormaNumero::Punto, LetturaCasella::Esito::Letto, 4.5},
+    {"1.000", SeVuota::Rifiutata, FormaNumero::Punto, LetturaCasella::Esito::Letto, 1},
     {"+7", SeVuota::Rifiutata, FormaNumero::Punto, LetturaCasella::Esito::Letto, 7},
     {"2D1", SeVuota::Rifiutata, FormaNumero::Punto, LetturaCasella::Esito::Letto, 20},
     {"10,5", SeVuota::Rifiutata, FormaNumero::Punto, LetturaCasella::Esito::NonNumero, kNessuno},

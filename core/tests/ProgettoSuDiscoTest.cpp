@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
+#include <QtEndian>
+#include <bit>
 #include <cstring>
 
 #include "CarichiCoerenti.h"
@@ -191,13 +193,20 @@ TEST_F(ProgettoSuDisco, OpeningGivesThePressureCoefficientOfTheFileElseOfTheSett
     Prog.PercorsoProgetto = proprio;
     Prog.Cpres = 0.6f;
     ASSERT_TRUE(SalvaProgetto());
+    const QString zero = percorso(QStringLiteral("Cp0.ORX"));
+    Prog.PercorsoProgetto = zero;
+    Prog.Cpres = 0; // a coefficient the wind window takes
+    ASSERT_TRUE(SalvaProgetto());
+    prompts.messaggi.clear(); // the wind load the project holds is not the one of Cp 0: told
     const QString precedente = percorso(QStringLiteral("Precedente.ORX"));
     {
         ModOrvantoSL vecchio = RecordCampione();
-        vecchio.Cpres = 0; // as every earlier version wrote record 62
+        vecchio.Cpres = 0; // as every earlier version wrote record 62, with nothing after it
+        QByteArray dati = Scrivi(vecchio, VersioneFileProgetto());
+        dati.replace(168 * Record + 21, 4, QByteArray(4, '\0'));
         QFile f(precedente);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(Scrivi(vecchio, VersioneFileProgetto()));
+        f.write(dati);
     }
 
     const struct
@@ -208,12 +217,13 @@ TEST_F(ProgettoSuDisco, OpeningGivesThePressureCoefficientOfTheFileElseOfTheSett
         float cp;
     } casi[] = {
         {"its own", proprio, "0,5", 0.6f},
+        {"its own 0", zero, "0,5", 0.0f},
         {"earlier file: the settings'", precedente, "0,5", 0.5f},
         {"earlier file, nothing stored: the default", precedente, nullptr, 0.4f},
         // a suction is a value: the default of a new project keeps it
         {"earlier file, stored suction: the settings'", precedente, "-0,2", -0.2f},
         {"earlier file, stored value out of range: the default", precedente, "-12", 0.4f},
-        {"earlier file, stored 0 (no coefficient): the default", precedente, "0", 0.4f},
+        {"earlier file, stored 0: the settings' 0", precedente, "0", 0.0f},
     };
     for (const auto &c : casi) {
         SCOPED_TRACE(c.caso);
@@ -361,6 +371,77 @@ TEST_F(ProgettoSuDisco, RefusedOrDamagedFileLeavesTheProjectAsItWas)
         // A file that cannot be opened is an error, whatever the reason: never the information icon.
         EXPECT_EQ(prompts.messaggi.last().icona, Icona::Critico) << c.file.toStdString();
     }
+}
+
+} // namespace
+
+namespace {
+
+// Every real field of the project file at the edges of its domain (its bounds, 0 and a
+// negative where the domain holds them), opened with the program's open and saved again with
+// its save, the settings holding another pressure coefficient: every field comes back as it
+// was, in the file and in the project; no value the windows take is read as a missing one.
+class GiroDominiProgetto : public ProgettoSuDisco
+{
+};
+
+TEST_F(GiroDominiProgetto, EveryRealFieldAtTheEdgesOfItsDomainComesBackAsSaved)
+{
+    ASSERT_TRUE(SaveSetting(TitoloProgramma, "Carico Vento", "Cpres", "0,7"));
+    const QString origine = percorso(QStringLiteral("origine.ORX"));
+    Prog.PercorsoProgetto = origine;
+    ASSERT_TRUE(SalvaProgetto());
+    QByteArray base;
+    {
+        QFile f(origine);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        base = f.readAll();
+    }
+    int casi = 0;
+    for (const CampoFileProgetto &c : CampiFileProgetto()) {
+        if (c.codifica != CodificaRecord::Reale)
+            continue;
+        const RegolaRecord regola = RegolaRecordProgetto(c.record);
+        if (!regola.dominio)
+            continue;
+        const Dominio d = *regola.dominio;
+        QList<float> valori = {float(d.minimo), float(d.massimo), 0.0f, -1.0f, float(d.minimo) / 2};
+        for (const float v : valori) {
+            if (!NelDominio(v, d))
+                continue;
+            SCOPED_TRACE(regola.nome.toStdString() + " = " + std::to_string(v));
+            ++casi;
+            QByteArray file = base;
+            QByteArray valore(4, '\0');
+            qToLittleEndian(std::bit_cast<quint32>(v), valore.data());
+            file.replace((c.record - 1) * Record, 4, valore);
+            const QString aperto = percorso(QStringLiteral("aperto.ORX"));
+            {
+                QFile f(aperto);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                f.write(file);
+            }
+            Prog = RecordCampione();
+            Prog.PercorsoProgetto = aperto;
+            prompts.messaggi.clear();
+            if (!LeggiProgetto()) {
+                ADD_FAILURE() << "refused: "
+                              << (prompts.messaggi.isEmpty() ? std::string() : prompts.messaggi[0].testo.toStdString());
+                continue;
+            }
+            const QString salvato = percorso(QStringLiteral("salvato.ORX"));
+            Prog.PercorsoProgetto = salvato;
+            SalvaProgetto();
+            QFile f(salvato);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            const QByteArray riscritto = f.readAll();
+            for (const CampoFileProgetto &altro : CampiFileProgetto())
+                EXPECT_EQ(RecordDi(riscritto, altro.record).toHex().toStdString(),
+                          RecordDi(file, altro.record).toHex().toStdString())
+                    << "record " << altro.record;
+        }
+    }
+    EXPECT_GT(casi, 60);
 }
 
 } // namespace

@@ -118,11 +118,12 @@ TEST_F(ProgettoTest, StoredDefaultsReplaceAndRangeChecksCorrect)
     InizializzaProgetto();
     EXPECT_EQ(Prog.ZonaVento, 9);
     EXPECT_EQ(Prog.ClasseRugosita, "D");
-    EXPECT_FLOAT_EQ(Prog.DistanzaMare, 50);
-    EXPECT_FLOAT_EQ(Prog.Hedificio, 4);
-    EXPECT_FLOAT_EQ(Prog.Ctop, 1);
-    EXPECT_FLOAT_EQ(Prog.Cdin, 1);
-    EXPECT_FLOAT_EQ(Prog.Cpres, 0.4f);
+    EXPECT_FLOAT_EQ(Prog.DistanzaMare, 50); // out of its domain
+    // A 0 the wind window takes is the value recorded, never a missing one.
+    EXPECT_EQ(Prog.Hedificio, 0.0f);
+    EXPECT_EQ(Prog.Ctop, 0.0f);
+    EXPECT_FLOAT_EQ(Prog.Cdin, 1); // out of its domain
+    EXPECT_EQ(Prog.Cpres, 0.0f);
     EXPECT_FLOAT_EQ(Prog.Hsl, 800);
     EXPECT_EQ(Prog.ZonaNeve, "Im");
     EXPECT_FLOAT_EQ(Prog.GammaM, 1.1f);

@@ -17,6 +17,7 @@
 #include "platform/tests/ProcessoLimitato.h"
 
 #include <grp.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -187,6 +188,46 @@ TEST_F(AvvioCad, ChosenProgramOfAnotherNameIsRefused)
     EXPECT_EQ(prompts.messaggi.size(), 2);
     EXPECT_EQ(cad, buono);
     EXPECT_EQ(salvato(), buono);
+}
+
+// A stored path to what is not a regular file (a pipe named as the program, a folder) is
+// never started and never read, and, as a missing program, is looked for: the question
+// that offers to choose another says what the stored one is; at every press; the program
+// chosen is started and kept.
+TEST_F(AvvioCad, AStoredProgramThatIsNoRegularFileOffersToChooseAnother)
+{
+    const QString coda = percorso("cad coda/Velk-CAD");
+    const QString cartella = percorso("cad cartella/Velk-CAD");
+    QDir().mkpath(QFileInfo(coda).absolutePath());
+    ASSERT_EQ(::mkfifo(QFile::encodeName(coda).constData(), 0600), 0);
+    QDir().mkpath(cartella);
+    const QString buono = copiaProgramma(percorso("cad/Velk-CAD"));
+    for (const QString &memorizzato : {coda, cartella}) {
+        SCOPED_TRACE(memorizzato.toStdString());
+        for (int pressione = 1; pressione <= 2; ++pressione) {
+            QString cad = memorizzato;
+            prompts.messaggi.clear();
+            prompts.rispondi(Risposta::No);
+            EXPECT_FALSE(GeneraParticolareCad(cad, progetto, opzioni, ambiente));
+            ASSERT_EQ(prompts.messaggi.size(), 1) << pressione;
+            const auto &q = prompts.messaggi[0];
+            EXPECT_TRUE(q.testo.startsWith("Il programma " + memorizzato + " non è un file regolare ("))
+                << q.testo.toStdString();
+            EXPECT_TRUE(q.testo.endsWith("Vuoi cercare il programma?")) << q.testo.toStdString();
+            EXPECT_EQ(q.pulsanti, Pulsanti::SiNo);
+            EXPECT_TRUE(avvii.isEmpty());
+        }
+        QString cad = memorizzato;
+        prompts.messaggi.clear();
+        prompts.rispondi(Risposta::Si);
+        prompts.nomeFile(buono);
+        EXPECT_TRUE(GeneraParticolareCad(cad, progetto, opzioni, ambiente));
+        EXPECT_EQ(cad, buono);
+        EXPECT_EQ(salvato(), buono);
+        ASSERT_EQ(avvii.size(), 1);
+        avvii.clear();
+        DeleteSetting("Orvanto", "Velk-CAD", "Percorso");
+    }
 }
 
 TEST_F(AvvioCad, FailedWriteIsToldAndTheProgramNotStarted)

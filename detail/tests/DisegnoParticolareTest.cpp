@@ -118,7 +118,8 @@ TEST(Particolare, InclinationsAndOptionsDrawOrAreRefused)
         {"70,5", "50", EsitoControllo::InclinazioneEccessiva}, // the window puts 70 back
         {"-90", "50", EsitoControllo::NonDisegnabile},         // cos = 0: no drawing
         {"-135", "50", EsitoControllo::NonDisegnabile},        // cos < 0
-        {"abc", "50", EsitoControllo::Valido},                 // counts as 0
+        {"abc", "50", EsitoControllo::NonDisegnabile},         // no number: refused by its name
+        {"", "50", EsitoControllo::Valido},                    // a blank box counts as 0
         {"16", "-500", EsitoControllo::NonDisegnabile},        // negative floor length
         {"16", "1E30", EsitoControllo::NonDisegnabile},        // beyond 20 m
         {"16", "0", EsitoControllo::Valido},

@@ -22,6 +22,7 @@
 #include "detail/AvvioCad.h"
 #include "detail/DisegnoParticolare.h"
 #include "detail/EsportaParticolare.h"
+#include "core/LetturaCasella.h"
 #include "core/ModOrvantoSL.h"
 #include "core/ServiziComuni.h"
 #include "platform/CursoreAttesa.h"
@@ -281,6 +282,14 @@ QList<QLineEdit *> partbord::caselle() const
     return {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10, Text11, Text12};
 }
 
+std::vector<std::pair<QLineEdit *, QString>> partbord::CaselleNumeriche() const
+{
+    std::vector<std::pair<QLineEdit *, QString>> c;
+    for (const CasellaParticolare &k : CaselleParticolare())
+        c.emplace_back(findChild<QLineEdit *>(QLatin1String(k.controllo)), QString::fromUtf8(k.nome));
+    return c;
+}
+
 void partbord::valoreCompleto(QLineEdit *box)
 {
     if (!box->isModified())
@@ -400,15 +409,25 @@ void partbord::Check2_Click()
 
 void partbord::Text7_Change()
 {
-    const auto v = Regionale::ToNumber(Text7->text());
-    if (!v || *v <= 0) {
-        if (m_inScrittura)
-            return; // told once the value is complete
-        Beep();
-        MsgBox(QStringLiteral("Inserire Base Grondaia maggiore di zero"));
+    // The gutter's base as the drawing reads it (a blank box is 0), and above 0.
+    const CasellaParticolare &base =
+        *std::find_if(CaselleParticolare().begin(), CaselleParticolare().end(),
+                      [](const CasellaParticolare &c) { return c.campo == &OpzioniPartBord::baseGrondaia; });
+    const LetturaCasella l = LeggiCasella(Text7->text(), QString::fromUtf8(base.nome), base.dominio, SeVuota::Zero);
+    if (l && l->valore() > 0) {
+        dispicture();
         return;
     }
-    dispicture();
+    // No number, or one beyond the limits: the drawing refuses it by name (once) and
+    // leaves a blank preview.
+    if (!l && Check1->isChecked()) {
+        dispicture();
+        return;
+    }
+    if (m_inScrittura)
+        return; // told once the value is complete
+    Beep();
+    MsgBox(l ? QStringLiteral("Inserire Base Grondaia maggiore di zero") : l.rifiuto());
 }
 
 void partbord::dispicture()
@@ -459,6 +478,11 @@ void partbord::dispicture()
 
 void partbord::Command1_Click()
 {
+    // A box that holds no number, or a detail that cannot be drawn, is told before the
+    // program is looked for: nothing is written and nothing started.
+    const IngressoParticolare in = LeggiIngresso(opzioni());
+    if (in.tipoMuro >= 0 && !AvvisaEsitoControllo(ControllaParticolare(in)))
+        return;
     AmbienteCad ambiente = AmbienteCad::predefinito(Prog.DirLavoro);
     // The file's writer reports the pen its last record was written with.
     ambiente.salva = [this](const QString &percorso, const IngressoParticolare &in, GeneratoreCasuale &caso,

@@ -11,6 +11,8 @@
 #include <QPolygonF>
 #include <QStringList>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "detail/OpzioniPartBord.h"
 #include "finestre/FinestraUnica.h"
@@ -60,6 +62,9 @@ public:
 
     // Every box of the window, in the order of its controls.
     QList<QLineEdit *> caselle() const;
+    // The boxes the user types a number into (every box), each with the name its
+    // refusals give it.
+    std::vector<std::pair<QLineEdit *, QString>> CaselleNumeriche() const;
 
     // Draws the whole detail into Picture1 from the options and fields; nothing without a
     // wall type. An inclination above 70 degrees is told and replaced by 70; one that

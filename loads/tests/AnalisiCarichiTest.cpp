@@ -6,6 +6,7 @@
 
 #include "TestSupport.h"
 #include "loads/AnalisiCarichi.h"
+#include "loads/FileAnalisi.h"
 #include "platform/Regionale.h"
 
 namespace {
@@ -24,6 +25,9 @@ TEST(AnalisiCarichi, RunningSumsSkipUntickedAndNonNumericItems)
         {"0,5 and 1", {{4, "0,5"}, {5, "1"}}, "1,5"},
         {"empty box adds nothing", {{3, ""}, {5, "1"}}, "1"},
         {"letters add nothing", {{3, "0,4kN"}, {5, "1"}}, "1"},
+        // a point form is no number, never 9 or 10000: it adds nothing ("Registra" refuses it)
+        {"a point form adds nothing", {{3, "0.9"}, {5, "1"}}, "1"},
+        {"a point after four digits is no grouping", {{3, "1.0000"}, {5, "1"}}, "1"},
         // a number outside the range is never taken as another value: no sum
         {"a number beyond a single gives no sum", {{3, "1E50"}, {5, "2"}}, ""},
         {"a number beyond a double gives no sum", {{3, "1E400"}, {5, "2"}}, ""},
@@ -88,6 +92,14 @@ TEST(AnalisiCarichi, CategoryChoiceReleaseAndPartitionClass)
     b.concentratoCategoria[12] = QStringLiteral("abc");
     ScegliCategoria(b, 12);
     EXPECT_EQ(b.distribuitoScelto, QStringLiteral("6,00"));
+    // A text that is no number stands as typed (refused by "Registra"), never taken as 0;
+    // a blank row is 0.
+    EXPECT_EQ(b.concentratoScelto, QStringLiteral("abc"));
+    b.concentratoCategoria[12] = QStringLiteral("0.9");
+    ScegliCategoria(b, 12);
+    EXPECT_EQ(b.concentratoScelto, QStringLiteral("0.9"));
+    b.concentratoCategoria[12] = QStringLiteral(" ");
+    ScegliCategoria(b, 12);
     EXPECT_EQ(b.concentratoScelto, QStringLiteral("0"));
     ScegliCategoria(b, 0);
     EXPECT_EQ(b.rigaCategoria, 0);
@@ -112,6 +124,42 @@ TEST(AnalisiCarichi, CategoryChoiceReleaseAndPartitionClass)
     };
     for (const auto &c : casi)
         EXPECT_EQ(ClasseDaDescrizioneTramezzi(QString::fromUtf8(c.descrizione)), c.classe) << c.descrizione;
+}
+
+TEST(AnalisiCarichi, AWindLoadIsSavedAsRegistraRecordsIt)
+{
+    // A text that is no number, or a number outside the range, is not recorded (the field
+    // stays 0), never read as another value.
+    const struct
+    {
+        const char *testo;
+        float salvato;
+    } casi[] = {
+        {"0,47", 0.47f}, {"-0,385", -0.385f}, {"", 0.0f}, {"abc", 0.0f},
+        {"0.9", 0.0f},   {"1.0000", 0.0f},    {"1E400", 0.0f},
+    };
+    for (const auto &c : casi) {
+        BoxCarichi b;
+        b.caricoVento = QString::fromUtf8(c.testo);
+        EXPECT_FLOAT_EQ(DatiDaSalvare(b).CaricoVento, c.salvato) << c.testo;
+    }
+}
+
+TEST(AnalisiCarichi, PartitionClassFromTheItemsValue)
+{
+    // The classes' values are 0,40 0,80 1,20 1,60 2,00 kN/m².
+    const struct
+    {
+        const char *valore;
+        int classe;
+    } casi[] = {
+        {"0,40", 0}, {"0,5", 1},  {"2,00", 4}, {"7", 4},     {"0", 0},
+        {"-0,1", -1}, {"abc", -1}, {"", -1},
+        // a point form is no number, never 9 or 5 (the last class)
+        {"0.9", -1}, {"0.5", -1},
+    };
+    for (const auto &c : casi)
+        EXPECT_EQ(ClasseDaValoreTramezzi(QString::fromUtf8(c.valore)), c.classe) << c.valore;
 }
 
 TEST(AnalisiCarichi, CodeValues)

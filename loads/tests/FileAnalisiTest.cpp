@@ -153,6 +153,22 @@ TEST(FileAnalisi, AnotherVersionIsReadAfterAWarning)
                              "programma.\nSi consiglia di controllare attentamente i dati Letti dal File."));
 }
 
+// A version record that is blank (or holds blanks only) names no version: the warning says
+// the file does not tell it, never "la Versione  del programma".
+TEST(FileAnalisi, ABlankVersionIsToldAsNotGiven)
+{
+    for (const char *versione : {"", "   "}) {
+        SCOPED_TRACE(std::string("\"") + versione + "\"");
+        const LetturaAnalisi l = Leggi(Scrivi(DatiDaSalvare(BoxRiga12()), QString::fromLatin1(versione)));
+        EXPECT_EQ(l.esito, LetturaAnalisi::Esito::Letto);
+        EXPECT_TRUE(l.altraVersione);
+        EXPECT_EQ(MessaggioAltraVersione(l.versione),
+                  QStringLiteral("Attenzione! Il File di Analisi indicato non riporta la Versione del programma con "
+                                 "cui è stato creato.\nSi consiglia di controllare attentamente i dati Letti dal "
+                                 "File."));
+    }
+}
+
 TEST(FileAnalisi, DamagedFilesAreRefusedNamingTheRecord)
 {
     const QByteArray buono = Scrivi(DatiDaSalvare(BoxRiga12()));

@@ -32,7 +32,7 @@
 #include "finestre/SeguiCaselle.h"
 #include "core/FileProgetto.h"
 #include "loads/FileAnalisi.h"
-#include "core/NumeroTesto.h"
+#include "core/LetturaCasella.h"
 #include "platform/Prompts.h"
 #include "platform/SettingsStore.h"
 #include "platform/widgets/SelezionaTesto.h"
@@ -171,7 +171,10 @@ sovraccarichi::sovraccarichi(QWidget *parent) : QWidget(parent)
     for (QLineEdit *t : {txtValPerm, txtValLD, txtCarNeve, txtCarVento})
         connect(t, &QLineEdit::textChanged, this, &sovraccarichi::aggQtot);
     connect(Text18, &QLineEdit::textChanged, this, [this] {
-        Text20->setText(NumeroTesto(Text18->text()) == 1.0f ? QStringLiteral("SI") : QStringLiteral("NO"));
+        const LetturaCasella parapetto =
+            LeggiCasella(Text18->text(), QStringLiteral("Parapetto"),
+                         Dominio{FormatoProgetto::AmmessiSiNo.minimo, FormatoProgetto::AmmessiSiNo.massimo});
+        Text20->setText(parapetto && parapetto->valore() == 1 ? QStringLiteral("SI") : QStringLiteral("NO"));
     });
     connect(CheckNeve, &QCheckBox::toggled, this, &sovraccarichi::CheckNeve_Click);
     connect(CheckVento, &QCheckBox::toggled, this, &sovraccarichi::CheckVento_Click);

@@ -18,7 +18,7 @@
 #include "ControlliNeveVento.h"
 #include "DisegniNeveVento.h"
 #include "core/ModOrvantoSL.h"
-#include "core/NumeroTesto.h"
+#include "core/LetturaCasella.h"
 #include "core/Programma.h"
 #include "platform/Prompts.h"
 #include "platform/widgets/SelezionaTesto.h"
@@ -318,6 +318,23 @@ void sovrcar_neve::ControllaCasella(QLineEdit *box)
 void sovrcar_neve::Command1_Click()
 {
     const FinestraNeve f = Ingressi();
+    // Every box the user types a number into is read as every box is read (a blank
+    // coefficient is 0): the first that holds none, or one beyond its range, is refused by
+    // its name, in the altitude's own words where it has them.
+    for (const auto &[casella, campo] : caselle()) {
+        if (casella->isReadOnly())
+            continue;
+        const CasellaNeve *k = &AltitudineNeve();
+        for (const CasellaNeve &c : CoefficientiNeve())
+            if (c.campo == campo)
+                k = &c;
+        const LetturaCasella l = LeggiCasella(f.*campo, QString::fromUtf8(k->grandezza), k->dominio, SeVuota::Zero);
+        if (l)
+            continue;
+        const QString errore = ErroreCasellaNeve(f, campo);
+        rifiuta(TitoloProgramma, errore.isEmpty() ? l.rifiuto() : errore, casella);
+        return;
+    }
     const AnalisiAperta a = analisi(Prog.ConVento);
     const ConsegnaNeve c = ApplicaNeve(f, ::Calcola_qs(f), a.altroIncluso ? 1 : 0, a.altitudine);
     if (c.rifiutata) {
@@ -340,7 +357,10 @@ QString sovrcar_neve::avvisoNonApplicato() const
 void sovrcar_neve::AvvisaAltitudine()
 {
     const QString altitudine = Text7->text().trimmed();
-    const QString avviso = AvvisoAltitudine(NumeroOZero(altitudine));
+    // An altitude that is no number, or one beyond its range, is told by "Applica".
+    const LetturaCasella l =
+        LeggiCasella(altitudine, QString::fromUtf8(AltitudineNeve().grandezza), AltitudineNeve().dominio);
+    const QString avviso = l ? AvvisoAltitudine(l->singolo()) : QString();
     if (avviso.isEmpty() || altitudine == m_altitudineAvvisata)
         return;
     m_altitudineAvvisata = altitudine;

@@ -258,16 +258,16 @@ TEST_F(SalvataggioSicuroTest, ARealFullDeviceIsAFullDisk)
     EXPECT_EQ(numero, ENOSPC) << std::strerror(numero);
     EXPECT_EQ(MotivoScrittura(QStringLiteral("/dev/full"), numero), QString::fromUtf8(DiscoPieno));
 
-    // The save writes into the device itself (its folder takes no file of ours): as root,
-    // for whom every folder is writable, it runs as "nobody".
+    // A save is written in place only into a regular file: the device, in a folder that takes
+    // no file of ours, is refused (as root, for whom every folder is writable, it runs as
+    // "nobody"), never written into.
     const int esito = ProcessoLimitato::esegui([] {
         if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
             return 9;
         QString errore;
-        if (SalvaFileSicuro(QStringLiteral("/dev/full"), QByteArray(100 * 1024, 'n'), &errore,
-                            ScritturaDiretta::SeCartellaProtetta))
+        if (SalvaFileSicuro(QStringLiteral("/dev/full"), QByteArray(100 * 1024, 'n'), &errore))
             return 3;
-        if (!errore.endsWith(QString::fromUtf8(DiscoPieno))) {
+        if (!errore.startsWith(QStringLiteral("Il file esistente non può essere sovrascritto: "))) {
             std::fprintf(stderr, "%s\n", qPrintable(errore));
             return 1;
         }

@@ -50,7 +50,8 @@ QString UsoOspite()
                           "  FILE              Modello (.QTZ) o documento (.QSZ) da aprire; senza, il documento\n"
                           "                    dimostrativo.\n"
                           "\n"
-                          "Con --pdf esce con 0 quando ha stampato tutto, con 1 quando non ha stampato, con 2\n"
+                          "Con --pdf esce con 0 quando ha stampato tutto, con 1 quando non ha stampato o non ha\n"
+                          "potuto scrivere il file intero (un file con lo stesso nome resta com'era), con 2\n"
                           "quando ha scritto il file ma ha dato avvisi (una pagina non disegnata, un comando\n"
                           "tralasciato, un'immagine mancante): gli avvisi sono scritti sullo standard error.\n");
 }
@@ -89,10 +90,8 @@ QString MotivoPdfNonScrivibile(const QString &pdf)
         return QStringLiteral("La cartella \"%1\" non esiste.").arg(nomeCartella);
     if (!cartella.isDir())
         return QStringLiteral("\"%1\" non è una cartella.").arg(nomeCartella);
-    if (file.exists() && !file.isWritable())
-        return QStringLiteral("Il file \"%1\" non si può sostituire: accesso negato.").arg(nome);
-    if (!file.exists() && !cartella.isWritable())
-        return QStringLiteral("Non si può scrivere nella cartella \"%1\": accesso negato.").arg(nomeCartella);
+    // What the disk and the permissions refuse is said by the probe that follows (FileScrivibile),
+    // in the words of every save of the program.
     return QString();
 }
 
@@ -108,9 +107,11 @@ QString MotivoFileNonLeggibile(const QString &file)
 {
     const QFileInfo f(file);
     const QString nome = QDir::toNativeSeparators(f.absoluteFilePath());
-    if (!f.exists())
+    // A loop of links leads to nothing that exists, and is said as what it is.
+    const QString nonRegolare = MotivoFileNonRegolare(file, AperturaFile::FileDellOspite);
+    if (!f.exists() && (!f.isSymLink() || nonRegolare.isEmpty()))
         return QStringLiteral("Il file \"%1\" non esiste.").arg(nome);
-    if (const QString motivo = MotivoFileNonRegolare(file, AperturaFile::FileDellOspite); !motivo.isEmpty())
+    if (const QString &motivo = nonRegolare; !motivo.isEmpty())
         return QStringLiteral("\"%1\" %2").arg(nome, motivo);
     if (f.isDir())
         return QStringLiteral("\"%1\" è una cartella, non un modello o un documento.").arg(nome);
@@ -119,10 +120,27 @@ QString MotivoFileNonLeggibile(const QString &file)
     return QString();
 }
 
+QString TestoSulFlusso(const QString &testo)
+{
+    const QString ellissi(QChar(0x2026));
+    QStringList righe = testo.split(QLatin1Char('\n'));
+    for (QString &r : righe) {
+        if (r.size() > CaratteriRigaFlusso) {
+            r.truncate(CaratteriRigaFlusso - 1);
+            r += ellissi;
+        }
+    }
+    if (righe.size() > RigheFlusso) {
+        righe.resize(RigheFlusso - 1);
+        righe << ellissi;
+    }
+    return righe.join(QLatin1Char('\n'));
+}
+
 Risposta PromptsSuFlusso::msgBox(const QString &testo, Pulsanti pulsanti, Icona, const QString &titolo)
 {
     ++m_avvisi;
-    m_flusso << (titolo.isEmpty() ? QString() : titolo + QStringLiteral(": ")) << testo << "\n";
+    m_flusso << (titolo.isEmpty() ? QString() : titolo + QStringLiteral(": ")) << TestoSulFlusso(testo) << "\n";
     m_flusso.flush();
     switch (pulsanti) {
     case Pulsanti::Ok: return Risposta::Ok;
@@ -136,7 +154,7 @@ Risposta PromptsSuFlusso::msgBox(const QString &testo, Pulsanti pulsanti, Icona,
 QString PromptsSuFlusso::inputBox(const QString &prompt, const QString &titolo, const QString &)
 {
     ++m_avvisi;
-    m_flusso << (titolo.isEmpty() ? QString() : titolo + QStringLiteral(": ")) << prompt << "\n"
+    m_flusso << (titolo.isEmpty() ? QString() : titolo + QStringLiteral(": ")) << TestoSulFlusso(prompt) << "\n"
              << QStringLiteral("(senza finestre nessuno risponde: il comando è tralasciato)") << "\n";
     m_flusso.flush();
     return {};

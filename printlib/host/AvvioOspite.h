@@ -31,8 +31,9 @@ QString FileImpostazioniOspite();
 // change is not kept), and the returned text says why (empty when the file is used).
 QString ImpostaArchivioOspite(const QString &percorso);
 
-// Why `pdf` cannot be written, in Italian: a folder that does not exist or cannot be written,
-// a folder in place of the file, a file that cannot be replaced. Empty when it can be.
+// Why `pdf` cannot be written, in Italian, by what stands at its name: a folder that does not
+// exist, a folder in place of the file, what is not a regular file. Empty otherwise: what the
+// permissions and the disk refuse, the probe of the file (FileScrivibile) says.
 QString MotivoPdfNonScrivibile(const QString &pdf);
 
 // The document type the host gives a file it opens: "Modello " and the file's name for a
@@ -73,6 +74,13 @@ public:
 private:
     Prompts &m_interni;
 };
+
+// A message as the error stream shows it: as a window's box shows it, cut with "…" where it
+// does not fit (a line beyond CaratteriRigaFlusso characters, a message beyond RigheFlusso
+// lines), so that a command of thousands of characters quoted in it does not flood the stream.
+inline constexpr int CaratteriRigaFlusso = 300;
+inline constexpr int RigheFlusso = 40;
+QString TestoSulFlusso(const QString &testo);
 
 // The library's messages on a text stream, for a run without windows: each one written as
 // "titolo: testo"; a question gets its cancelling answer, a file dialog no file, and an input

@@ -113,8 +113,10 @@ int main(int argc, char **argv)
             return nonRiuscita(QStringLiteral("nessuna stampante su file disponibile."));
         stampante->setOutputFormat(QPrinter::PdfFormat);
         stampante->setOutputFileName(arg.pdf);
-        if (!StampaPagine(cls, 1, cls.PagineTotAnteprima()) || QFileInfo(arg.pdf).size() <= 0)
-            return nonRiuscita(QStringLiteral("il file \"%1\" non è stato scritto.").arg(arg.pdf));
+        // The file is written whole or not at all: an old file of that name stays as it was.
+        if (QString motivo; !StampaPagine(cls, 1, cls.PagineTotAnteprima(), &motivo) || QFileInfo(arg.pdf).size() <= 0)
+            return nonRiuscita(motivo.isEmpty() ? QStringLiteral("il file \"%1\" non è stato scritto.").arg(arg.pdf)
+                                                : motivo);
         if (messaggi.avvisi() > 0) {
             err << "Stampa incompleta: il file \"" << arg.pdf << "\" è stato scritto, ma "
                 << (messaggi.avvisi() == 1 ? QStringLiteral("l'avviso sopra dice") : QStringLiteral("gli avvisi sopra dicono"))

@@ -7,6 +7,10 @@
 #include <QImage>
 #include <QRegularExpression>
 #include <QProcess>
+#include <QHash>
+#include <new>
+#include <stdexcept>
+#include <sys/stat.h>
 #include <QStandardPaths>
 
 #include "Progetti.h"
@@ -21,6 +25,11 @@
 using namespace ProgettiRelazione;
 
 namespace {
+
+// What the user is told about an ultimate-limit-state chapter that its data leave incomplete.
+const QString SLUIncompleta = QStringLiteral(
+    "Capitoli della relazione non scritti per intero:\n\"Verifiche SLU\": le verifiche di resistenza non si "
+    "possono calcolare per intero con i dati del progetto.");
 
 class ComponiRelazioneTest : public TestSupport::Sandbox
 {
@@ -111,7 +120,7 @@ TEST_F(ComponiRelazioneTest, RmaxNotAboveZeroLeavesOutTheServiceabilityChapter)
 }
 
 // A chapter that cannot be finished ends there; the others are written. The user is told
-// about the serviceability chapter; the result names every chapter that failed.
+// about each; the result names every chapter that failed.
 TEST_F(ComponiRelazioneTest, FailingChaptersAreReported)
 {
     ModOrvantoSL p = Esempio();
@@ -133,21 +142,23 @@ TEST_F(ComponiRelazioneTest, FailingChaptersAreReported)
     prompts.messaggi.clear();
     esito = componi(p, CapitoliRelazione::tutti());
     EXPECT_EQ(esito.falliti, QList<Capitolo>({Capitolo::VerificheSLU}));
-    EXPECT_TRUE(prompts.messaggi.isEmpty());
+    ASSERT_EQ(prompts.messaggi.size(), 1);
+    EXPECT_EQ(prompts.messaggi[0].testo, SLUIncompleta);
     EXPECT_EQ(struttura(), "F|PGC|U|E");
     EXPECT_TRUE(box.text().contains(QStringLiteral("Freccia totale")));
 }
 
 // Checks that the data leave unformed (an IPE of 1 cm² has a negative shear area, so no
-// shear resistance) are no complete chapter: the chapter is written to its end and named as
-// failed, with no message.
+// shear resistance) are no complete chapter: the chapter is written to its end, named as
+// failed and told.
 TEST_F(ComponiRelazioneTest, ChecksThatCannotBeFormedLeaveTheChapterIncomplete)
 {
     ModOrvantoSL p = Esempio();
     p.AreaSezione = 1;
     const EsitoRelazione esito = componi(p, CapitoliRelazione::tutti());
     EXPECT_EQ(esito.falliti, QList<Capitolo>({Capitolo::VerificheSLU}));
-    EXPECT_TRUE(prompts.messaggi.isEmpty());
+    ASSERT_EQ(prompts.messaggi.size(), 1);
+    EXPECT_EQ(prompts.messaggi[0].testo, SLUIncompleta);
     EXPECT_EQ(struttura(), "F|PGC|U|E");
     EXPECT_TRUE(box.text().contains(QStringLiteral("VERIFICA TAGLIO")));
 }
@@ -189,7 +200,8 @@ TEST_F(ComponiRelazioneTest, AnUltimateLimitStateChapterIsCompleteOnlyWhenItsCal
         prompts.messaggi.clear();
         const EsitoRelazione esito = componi(p, scelta("U"));
         EXPECT_EQ(esito.falliti, QList<Capitolo>({Capitolo::VerificheSLU}));
-        EXPECT_TRUE(prompts.messaggi.isEmpty());
+        ASSERT_EQ(prompts.messaggi.size(), 1);
+        EXPECT_EQ(prompts.messaggi[0].testo, SLUIncompleta);
         // The chapter is written: its checks are there, to their end when they could be formed.
         EXPECT_TRUE(box.text().contains(QStringLiteral("VERIFICA TAGLIO")));
         // Whether the write-up alone would have said so: the first row is the one it would not.
@@ -329,6 +341,136 @@ TEST_F(ComponiRelazioneTest, CoverLogo)
     EXPECT_EQ(prompts.beeps, 1);
     EXPECT_TRUE(box.pictures().isEmpty());
     EXPECT_TRUE(Descrivi(box).startsWith(QStringLiteral("\n[C]")));
+}
+
+// Whatever the logo file is, the cover is written whole, with its texts; a logo that cannot be
+// pasted is told once, naming the file and why, and the cover goes on without it.
+TEST_F(ComponiRelazioneTest, TheCoverIsWrittenWhateverItsLogo)
+{
+    QImage png(40, 20, QImage::Format_RGB32);
+    png.fill(Qt::darkBlue);
+    ASSERT_TRUE(png.save(percorso("logo.png")));
+    auto scrivi = [&](const char *nome, const QByteArray &contenuto) {
+        QFile f(percorso(QString::fromUtf8(nome)));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(contenuto);
+        return f.fileName();
+    };
+    // Bytes of no picture format: none of them opens a known one.
+    QByteArray casuali;
+    quint32 x = 12345;
+    for (int i = 0; i < 4096; ++i) {
+        x = x * 1103515245u + 12345u;
+        casuali.append(char(x >> 24));
+    }
+    casuali[0] = '\x9f';
+    const QString coda = percorso("coda.png");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(coda).constData(), 0600), 0);
+    const QString nonImmagine = QStringLiteral("File Logo specificato non si legge come immagine.\n");
+    const struct
+    {
+        const char *caso;
+        QString logo;
+        int immagini;    // pictures pasted
+        QString messaggio; // the one message ("" for none)
+    } casi[] = {
+        {"nessun logo", QString(), 0, QString()},
+        {"PNG", percorso("logo.png"), 1, QString()},
+        {"byte a caso", scrivi("casuale.png", casuali), 0,
+         nonImmagine + percorso("casuale.png") + "\nformato non riconosciuto."},
+        {"testo chiamato .png", scrivi("testo.png", "Questo non è un'immagine.\n"), 0,
+         nonImmagine + percorso("testo.png") + "\nformato non riconosciuto."},
+        {"file vuoto", scrivi("vuoto.png", QByteArray()), 0, "File Logo specificato è vuoto.\n" + percorso("vuoto.png")},
+        {"coda", coda, 0,
+         "File Logo specificato: " + coda
+             + "\nnon è un file regolare (è un dispositivo, una coda o un socket): non si legge come immagine."},
+    };
+    const QString copertina[] = {
+        "COMUNE DI Cantù\n", "PROVINCIA DI Como\n", "OGGETTO:\t", "Solaio in acciaio e tavelloni – piano primo\n",
+        "COMMITTENTE:\tNiccolò Bàrberi\n", "Via Fontana 12\n", "RELAZIONE DI CALCOLO\n", "Materiali:\tAcciaio S275\n",
+        "Il Committente \tIl Progettista\n", "(Niccolò Bàrberi)\t(Ing. Elena Ferrè)\n",
+        QString(28, QLatin1Char('_')) + "\t\t\t\t" + QString(28, QLatin1Char('_')) + "\n"};
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        prompts.messaggi.clear();
+        prompts.beeps = 0;
+        DatiTestata t = Testata();
+        t.FileLogo = c.logo.leftJustified(LunghezzaFileLogo);
+        const EsitoRelazione esito = componi(Esempio(), scelta("FP"), t);
+        EXPECT_TRUE(esito.falliti.isEmpty());
+        EXPECT_EQ(struttura(), "F|P");
+        const QString testo = box.text();
+        for (const QString &riga : copertina)
+            EXPECT_TRUE(testo.contains(riga)) << riga.toStdString();
+        EXPECT_EQ(box.pictures().size(), c.immagini);
+        // The picture, then an empty line; without it the cover starts at its empty line.
+        EXPECT_TRUE(Descrivi(box).startsWith(c.immagini ? QStringLiteral("{pic}\n\n[C]") : QStringLiteral("\n[C]")));
+        if (c.messaggio.isEmpty()) {
+            EXPECT_TRUE(prompts.messaggi.isEmpty());
+            continue;
+        }
+        EXPECT_EQ(prompts.messaggi.size(), 1);
+        if (prompts.messaggi.isEmpty())
+            continue;
+        const auto &m = prompts.messaggi[0];
+        EXPECT_EQ(m.titolo, "Crea Relazione di Calcolo");
+        EXPECT_EQ(m.icona, Icona::Critico);
+        EXPECT_EQ(prompts.beeps, 1);
+        EXPECT_EQ(m.testo, c.messaggio);
+    }
+}
+
+// Every chapter that stops before its end is told once the report is composed, by its name and
+// why, and the chapters after it are written.
+TEST_F(ComponiRelazioneTest, EveryChapterThatFailsIsToldByName)
+{
+    // The chapters' names as the report window's boxes read, and the line each begins with.
+    const QHash<Capitolo, std::pair<QString, QString>> nomi = {
+        {Capitolo::Frontespizio, {"Testata", "RELAZIONE DI CALCOLO"}},
+        {Capitolo::Premessa, {"Premessa", "PREMESSA"}},
+        {Capitolo::CaratteristicheGeometriche, {"Caratteristiche Geometriche", "CARATTERISTICHE GEOMETRICHE"}},
+        {Capitolo::AnalisiCarichi, {"Analisi dei Carichi", "ANALISI DEI CARICHI"}},
+        {Capitolo::VerificheSLU, {"Verifiche SLU", "VERIFICHE  S.L.U."}},
+        {Capitolo::VerificheSLE, {"Verifiche SLE", "VERIFICHE  S.L.E."}},
+    };
+    const QString titolo = "Capitoli della relazione non scritti per intero:\n";
+    const ModOrvantoSL p = Esempio();
+    for (const Capitolo c : OgniCapitolo) {
+        ASSERT_TRUE(nomi.contains(c)) << int(c);
+        SCOPED_TRACE(nomi[c].first.toStdString());
+        const struct
+        {
+            std::function<void()> guasto;
+            QString motivo;
+        } guasti[] = {
+            {[] { throw std::runtime_error("guasto di prova"); }, "errore imprevisto (guasto di prova)."},
+            {[] { throw std::bad_alloc(); }, "memoria insufficiente."},
+        };
+        for (const auto &g : guasti) {
+            prompts.messaggi.clear();
+            const EsitoRelazione esito = ComponiRelazione(p, Testata(), CapitoliRelazione::tutti(), box, {},
+                                                          [&](Capitolo capitolo) {
+                                                              if (capitolo == c)
+                                                                  g.guasto();
+                                                          });
+            EXPECT_EQ(esito.falliti, QList<Capitolo>({c}));
+            ASSERT_EQ(prompts.messaggi.size(), 1);
+            EXPECT_EQ(prompts.messaggi[0].testo, titolo + "\"" + nomi[c].first + "\": " + g.motivo);
+            EXPECT_EQ(prompts.messaggi[0].titolo, "Orvanto");
+            // The others are there, the failed one is not.
+            for (const auto &[capitolo, nome] : nomi.asKeyValueRange())
+                EXPECT_EQ(box.text().contains(nome.second), capitolo != c) << nome.second.toStdString();
+        }
+    }
+    // Two chapters failing: one message, both named in the order written.
+    prompts.messaggi.clear();
+    ComponiRelazione(p, Testata(), CapitoliRelazione::tutti(), box, {}, [](Capitolo capitolo) {
+        if (capitolo == Capitolo::Premessa || capitolo == Capitolo::VerificheSLE)
+            throw std::runtime_error("guasto");
+    });
+    ASSERT_EQ(prompts.messaggi.size(), 1);
+    EXPECT_EQ(prompts.messaggi[0].testo, titolo + "\"Premessa\": errore imprevisto (guasto).\n"
+                                                  "\"Verifiche SLE\": errore imprevisto (guasto).");
 }
 
 // The saved report read by an RTF reader of its own: every value, the Greek letters as

@@ -112,7 +112,7 @@ bool SalvaRelazione(const RichTextBox &box, ModOrvantoSL &p)
         fatto = FileScrivibile(scelto, &motivo);
     }
     if (!fatto) {
-        MsgSalvataggioFallito(QStringLiteral("Impossibile Salvare File Relazione di Calcolo:") + scelto
+        MsgSalvataggioFallito(QStringLiteral("Impossibile Salvare File Relazione di Calcolo: ") + scelto
                                   + QStringLiteral("\n\n") + motivo + QLatin1Char('\n'),
                               QString::fromUtf8(TitoloNonScrivibile));
         return false;

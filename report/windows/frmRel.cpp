@@ -121,11 +121,9 @@ frmRel::frmRel(QWidget *parent) : QWidget(parent)
     pannello->addWidget(m_label1);
     auto *capitoliBox = new QVBoxLayout;
     capitoliBox->setContentsMargins(14, 8, 8, 8);
-    const char *const capitoli[7] = {
-        nullptr,         "Testata",      "Premessa", "Caratteristiche Geometriche", "Analisi dei Carichi",
-        "Verifiche SLU", "Verifiche SLE"};
-    for (int i = 1; i <= 6; ++i) {
-        auto *c = new QCheckBox(QString::fromUtf8(capitoli[i]), m_picture1);
+    for (const Capitolo capitolo : OgniCapitolo) {
+        const int i = int(capitolo);
+        auto *c = new QCheckBox(NomeCapitolo(capitolo), m_picture1);
         c->setObjectName(QStringLiteral("Check1_%1").arg(i));
         c->setChecked(true);
         capitoliBox->addWidget(c);

@@ -48,6 +48,19 @@ QString SenzaSpaziFinali(QString t)
     return t;
 }
 
+// The look at a logo file that "Sfoglia" and "OK" share: what is not a regular file (a
+// folder, a pipe, a device) is refused at once, saying what it is; nothing waits on it.
+bool LogoNonRegolare(const QString &logo)
+{
+    const QString motivo = MotivoFileNominato(logo, FileNominato::ScegliLogoTestata);
+    if (motivo.isEmpty())
+        return false;
+    Beep();
+    MsgBox(QStringLiteral("File Logo: ") + logo + QLatin1Char('\n') + motivo, Pulsanti::Ok, Icona::Nessuna,
+           TitoloProgramma);
+    return true;
+}
+
 QString testoLogo(const QString &t)
 {
     return t.left(LunghezzaFileLogo).leftJustified(LunghezzaFileLogo, QLatin1Char(' '));
@@ -121,6 +134,12 @@ void frmtestata::mostraModale(QWidget *parent)
 
 void frmtestata::Command1_Click()
 {
+    // The logo is looked at as "Sfoglia" looks at it: the dialog stays open on a refused one,
+    // nothing recorded. A file not there (yet) is kept: the report says so when composed.
+    if (const QString logo = m_text[8]->text().trimmed(); !logo.isEmpty() && LogoNonRegolare(logo)) {
+        m_text[8]->setFocus();
+        return;
+    }
     DatiTestata &h = Prog.TestataRelazione;
     const DatiTestata prima = h;
     for (const Riga &r : kRighe)
@@ -189,12 +208,8 @@ void frmtestata::Command6_Click()
         const QString scelto = Prompts::instance().fileApri(QString(), QString(), filtro);
         if (scelto.isEmpty())
             return;
-        if (const QString motivo = MotivoFileNominato(scelto, FileNominato::ScegliLogoTestata); !motivo.isEmpty()) {
-            Beep();
-            MsgBox(QStringLiteral("File Logo: ") + scelto + QLatin1Char('\n') + motivo, Pulsanti::Ok, Icona::Nessuna,
-                   TitoloProgramma);
+        if (LogoNonRegolare(scelto))
             continue;
-        }
         const QFileInfo info(scelto);
         if (!info.exists() || info.isDir()) {
             Beep();

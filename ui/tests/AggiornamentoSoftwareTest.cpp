@@ -3,6 +3,7 @@
 #include <QNetworkProxy>
 #include <QUrl>
 #include <QUrlQuery>
+#include <optional>
 #include <gtest/gtest.h>
 
 #include "ServizioProva.h"
@@ -134,11 +135,61 @@ TEST_F(AggiornamentoTest, UnreachableOrUnsetServiceCannotConnect)
     EXPECT_TRUE(
         prompts.ultimoTesto().endsWith("\n\nAssicurarsi di essere connessi ad internet\noppure\nRiprovare più tardi."));
 
-    DeleteSetting(TitoloProgramma, SezioneAggiornamenti, ChiaveServizio);
-    ControllaAggiornamenti(LimiteProva);
-    ASSERT_EQ(prompts.messaggi.size(), 2);
-    EXPECT_EQ(prompts.ultimoTesto(), TestoConnessioneFallita("Indirizzo del servizio di aggiornamento non impostato."));
-    EXPECT_EQ(prompts.messaggi.last().titolo, "Controlla gli Aggiornamenti");
+}
+
+// The settings hold no service address, or one that is none: the user is told which settings
+// to set (the file, the program's section "Aggiornamenti" and its three keys), not to check the
+// connection; nothing is asked of any service.
+TEST_F(AggiornamentoTest, AServiceNotSetNamesTheSettingsToSet)
+{
+    const QString chiavi = "\n\nPer controllare gli aggiornamenti, nel file delle impostazioni\n"
+        + SettingsStore::instance().filePath()
+        + "\nimpostare per il programma \"Orvanto\" la sezione \"Aggiornamenti\", chiavi:\n"
+          "Servizio: indirizzo del servizio di aggiornamento (https://host oppure https://host:porta);\n"
+          "Accesso: percorso di accesso al servizio;\n"
+          "PaginaDownload: indirizzo della pagina di download.";
+    const struct
+    {
+        const char *caso;
+        std::optional<QString> servizio; // none: the key is not in the settings
+        QString motivo;
+    } casi[] = {
+        {"chiave assente", std::nullopt, "Indirizzo del servizio di aggiornamento non impostato."},
+        {"vuoto", "", "Indirizzo del servizio di aggiornamento non impostato."},
+        {"spazi", "   ", "Indirizzo del servizio di aggiornamento non impostato."},
+        {"altro schema", "ftp://host.example",
+         "Indirizzo del servizio di aggiornamento non valido: ftp://host.example"},
+        {"senza schema", "aggiornamenti", "Indirizzo del servizio di aggiornamento non valido: aggiornamenti"},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        prompts.messaggi.clear();
+        if (c.servizio)
+            SaveSetting(TitoloProgramma, SezioneAggiornamenti, ChiaveServizio, *c.servizio);
+        else
+            DeleteSetting(TitoloProgramma, SezioneAggiornamenti, ChiaveServizio);
+        ControllaAggiornamenti(LimiteProva);
+        ASSERT_EQ(prompts.messaggi.size(), 1);
+        EXPECT_EQ(prompts.ultimoTesto(), c.motivo + chiavi);
+        EXPECT_EQ(prompts.messaggi.last().titolo, "Controlla gli Aggiornamenti");
+        EXPECT_EQ(prompts.messaggi.last().icona, Icona::Critico);
+        EXPECT_TRUE(servizio.richiesta.isEmpty());
+    }
+
+    // A newer version offered with no download page set: the same settings named, nothing opened.
+    SaveSetting(TitoloProgramma, SezioneAggiornamenti, ChiaveServizio, servizio.indirizzo());
+    for (const char *pagina : {"", "  "}) {
+        SCOPED_TRACE(pagina);
+        prompts.messaggi.clear();
+        SaveSetting(TitoloProgramma, SezioneAggiornamenti, ChiavePaginaDownload, QString::fromUtf8(pagina));
+        servizio.corpo = risposta({qint16(VersioneCorrente().Major + 1), 0, 0});
+        prompts.rispondi(Risposta::Si);
+        ControllaAggiornamenti(LimiteProva);
+        ASSERT_EQ(prompts.messaggi.size(), 2);
+        EXPECT_EQ(prompts.ultimoTesto(), "Indirizzo della pagina di download non impostato." + chiavi);
+        EXPECT_EQ(prompts.messaggi.last().icona, Icona::Critico);
+        EXPECT_TRUE(aperti().isEmpty());
+    }
 }
 
 } // namespace

@@ -1,10 +1,11 @@
 // Every box whose number enters a load or a verification, in every input window, refuses a
 // text that is not a number, or a number no field can hold, when its value is taken
 // ("Applica", "Registra", "OK"): the message names the box, and nothing is handed over or
-// registered. The boxes come from each window's own list; the name each must be told by is
+// registered. A number pasted with a decimal comma is taken as it reads. The boxes come from each window's own list; the name each must be told by is
 // stated here, so a box added to a list without one fails until it is given.
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -31,9 +32,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The texts typed: letters; a coefficient with a letter O for a zero; a number beyond any
-// double.
-const QString kTesti[] = {u"abc"_s, u"0,5O"_s, u"1e999"_s};
+// The texts pasted: letters; a hundred and a coefficient with a letter O for a zero; a
+// number written with a decimal point, which groups no thousands; a number beyond any double.
+const QString kTesti[] = {u"abc"_s, u"1O0"_s, u"0,5O"_s, u"0.9"_s, u"1e999"_s};
 
 // The name each box's refusal gives it, by window and box, as the windows label them.
 const std::map<QString, QString> &NomiAttesi()
@@ -126,10 +127,15 @@ struct Esito
 // Every box of one input window, in its own list, with `testo` typed into it.
 using ProvaFinestra = std::function<std::vector<Esito>(frmMain &, const QString &testo)>;
 
+// The box's text replaced by `testo` pasted from the clipboard (Ctrl+V), past the keys a
+// box turns into others or swallows.
 void Scrivi(QLineEdit *box, const QString &testo)
 {
-    box->clear();
-    TestSupport::Digita(box, testo);
+    QApplication::clipboard()->setText(testo);
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), testo) << "not pasted";
 }
 
 void Spunta(QAbstractButton *b)
@@ -337,6 +343,85 @@ TEST_F(CaselleNumeriTest, EveryBoxRefusesWhatIsNoNumberByItsName)
                     << atteso->second.toStdString() << "\"";
                 EXPECT_FALSE(e.consegnato);
             }
+        }
+    }
+}
+
+// A number pasted with a decimal point into a box of the regional form is no number: never
+// a span, a camber or a factor ten times larger. The same number with the decimal comma is
+// taken as it reads; a box of the point form (the constraint's divisors) takes the point.
+TEST_F(CaselleNumeriTest, PastedDecimalPointIsRefusedAndTheCommaTaken)
+{
+    frmMain &m = avvia(kEsempio);
+    struct Caso
+    {
+        const char *finestra;
+        QString testo;
+        const char *nome;    // the name a refusal gives the box; nullptr: taken
+        float ModOrvantoSL::*campo; // the value taken, when taken
+        float atteso;
+    };
+    const Caso casi[] = {
+        {"geometry", u"0.9"_s, "Luce Solaio", &ModOrvantoSL::LuceSolaio, 0},
+        {"geometry", u"4.5"_s, "Luce Solaio", &ModOrvantoSL::LuceSolaio, 0},
+        {"geometry", u"0,9"_s, nullptr, &ModOrvantoSL::LuceSolaio, 0.9f},
+        {"geometry", u"1.000"_s, "Luce Solaio", &ModOrvantoSL::LuceSolaio, 0}, // a thousand metres
+        {"deflection", u"0.9"_s, "Monta Iniziale Profili", &ModOrvantoSL::MontaIniziale, 0},
+        {"deflection", u"0,9"_s, nullptr, &ModOrvantoSL::MontaIniziale, 0.9f},
+        {"constraint", u"0.9"_s, "denominatore Me", nullptr, 0},
+        {"constraint", u"12.5"_s, nullptr, nullptr, 12.5f},
+        {"safety factors", u"0.9"_s, "ψ0i - Categoria A", nullptr, 0},
+        {"safety factors", u"0,9"_s, nullptr, nullptr, 0.9f},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(std::string(c.finestra) + ": " + c.testo.toStdString());
+        const ModOrvantoSL prima = Prog;
+        prompts.messaggi.clear();
+        float preso = 0;
+        bool chiuso = false;
+        const std::string finestra = c.finestra;
+        if (finestra == "geometry") {
+            esegui(m, "mnuGeom");
+            cargeom *w = cargeom::istanza();
+            Scrivi(w->TxtLuce, c.testo);
+            QTest::mouseClick(w->Command1, Qt::LeftButton);
+            chiudi(Toggle::Geometria);
+        } else if (finestra == "constraint") {
+            esegui(m, "mnuVincolo");
+            Vincolo *w = Vincolo::istanza();
+            Spunta(w->Option3);
+            Scrivi(w->Text4, c.testo);
+            QTest::mouseClick(w->Command1, Qt::LeftButton);
+            chiudi(Toggle::Vincolo);
+            preso = float(Numero(Prog.DivMomentoEstremi));
+        } else if (finestra == "deflection") {
+            frecform d;
+            d.show();
+            Scrivi(d.Text3, c.testo);
+            QTest::mouseClick(d.Command1, Qt::LeftButton);
+            chiuso = d.result() == QDialog::Accepted;
+        } else {
+            frmCoefSic d;
+            d.show();
+            Scrivi(d.txtXOI[1], c.testo);
+            QTest::mouseClick(d.Command1, Qt::LeftButton);
+            chiuso = d.result() == QDialog::Accepted;
+            preso = Prog.x0i.value(1);
+        }
+        QApplication::processEvents();
+        if (c.campo)
+            preso = Prog.*c.campo;
+        if (c.nome) {
+            EXPECT_TRUE(prompts.ultimoTesto().contains(QString::fromUtf8(c.nome)))
+                << "told: \"" << prompts.ultimoTesto().toStdString() << "\"";
+            // The steel number shown becomes the default of new projects (a setting of the
+            // program, not of the project).
+            ModOrvantoSL atteso = prima;
+            atteso.NumMaterialeDefault = Prog.NumMaterialeDefault;
+            EXPECT_TRUE(Prog == atteso) << "something registered";
+            EXPECT_FALSE(chiuso);
+        } else {
+            EXPECT_FLOAT_EQ(preso, c.atteso) << "told: \"" << prompts.ultimoTesto().toStdString() << "\"";
         }
     }
 }

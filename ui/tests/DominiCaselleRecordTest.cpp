@@ -33,15 +33,14 @@ struct RigaCasella
     int record;
 };
 
-// Boxes that take less than their record holds, and why.
-const struct
+// Boxes that take less than their record holds, and why. None: a box that took less would
+// refuse, unchanged, a value another window entered (the deflection dialog opened on a
+// camber of -1 the geometry window recorded).
+struct Stretto
 {
     const char *finestra, *casella, *motivo;
-} Piu_Stretti[] = {
-    {"frecform", "Text1", "a limit of 0 (no deflection check) is the geometry window's to enter"},
-    {"frecform", "Text2", "a limit of 0 (no deflection check) is the geometry window's to enter"},
-    {"frecform", "Text3", "a camber below 0 is the geometry window's to enter"},
 };
+const std::vector<Stretto> Piu_Stretti;
 
 bool Intenzionale(const RigaCasella &r)
 {

@@ -425,7 +425,7 @@ TEST_F(DialoghiModificatiTest, WhatWasStoredIsNoLongerAskedAbout)
     frecform frecce;
     frecce.show();
     frecce.Text1->setText(u"400"_s);
-    frecce.Text2->setText(u"0"_s);
+    frecce.Text2->setText(u"-1"_s);
     frecce.Command1_Click();
     ASSERT_EQ(Prog.RapportoFrecciaMax, 400.0f);
     EXPECT_EQ(Prog.ProgettoModificato, 1);

@@ -271,6 +271,11 @@ const StatoRegistrato kStati[] = {
     {"snow read from a load-analysis file", [](SalvaRiapri &t, frmMain &m) { t.neveDaFile(m); }, false},
     {"wind at 1200 m (qr above 1000 N/m²)", [](SalvaRiapri &t, frmMain &m) { t.vento(m, "1200", "0,50"); }, false},
     {"wind suction", [](SalvaRiapri &t, frmMain &m) { t.vento(m, "1200", "-0,50"); }, false},
+    // A pressure coefficient of 0 and the ends of its domain: the file's own, never the
+    // settings' (which hold another) once reopened.
+    {"wind Cp 0", [](SalvaRiapri &t, frmMain &m) { t.vento(m, "1200", "0"); }, false},
+    {"wind Cp -10", [](SalvaRiapri &t, frmMain &m) { t.vento(m, "1200", "-10"); }, false},
+    {"wind Cp 10", [](SalvaRiapri &t, frmMain &m) { t.vento(m, "1200", "10"); }, false},
     {"constraint semi-fixed", [](SalvaRiapri &t, frmMain &m) { t.semincastro(m); }, false},
     {"floor with the other filling",
      [](SalvaRiapri &t, frmMain &m) {
@@ -313,9 +318,10 @@ TEST_P(SalvaRiapriStati, EveryRegisteredStateDoesAfterReopeningWhatItDidBefore)
     esegui(m, "mnuSalva");
     ASSERT_TRUE(QFile::exists(file));
 
-    // A freshly started program.
+    // A freshly started program, whose settings hold another pressure coefficient.
     TearDown();
     SetUp();
+    ASSERT_TRUE(SaveSetting(TitoloProgramma, "Carico Vento", "Cpres", "0,7"));
     frmMain &riaperto = avvia(file);
     ASSERT_EQ(Prog.PercorsoProgetto, file);
     const Esiti dopo = esiti(riaperto);

@@ -279,22 +279,21 @@ TEST_F(VincoloTest, DivisorBoxesSwallowPointAndComma)
     EXPECT_EQ(w.Text4->text(), "123*");
 }
 
-TEST_F(VincoloTest, LeadingNumberParse)
+TEST_F(VincoloTest, DivisorShownIsTheDivisorRecorded)
 {
-    struct
-    {
-        const char *testo;
-        double atteso;
-    } casi[] = {
-        {"36", 36},    {" 36", 36}, {"12abc", 12}, {"abc", 0}, {"*", 0}, {"1E+50", 1e50}, {"-5", -5},
-        {"2.5x", 2.5}, {"1e", 1},   {"  +7", 7},   {"3,5", 3}, {"", 0},  {".5", 0.5},     {"1E-2", 0.01},
-    };
-    for (const auto &c : casi) {
-        SCOPED_TRACE(c.testo);
-        EXPECT_DOUBLE_EQ(LeggiNumeroIniziale(c.testo), c.atteso);
+    // Whatever digits a divisor holds, the box shows a text that "Registra" reads back as
+    // that divisor: fifteen digits do not hold 10/3 or 1/3 + 1, the shortest text does.
+    Vincolo &w = apri();
+    const double divisori[] = {36, 1.5, 1e50, 10.0 / 3, 1.0 / 3 + 1, 123456789.123456789, 7e-1 + 2};
+    for (const double d : divisori) {
+        SCOPED_TRACE(d);
+        Prog.TipoVincolo = ValoreInt16(3);
+        Prog.DivMomentoEstremi = ValoreDouble(d);
+        Prog.DivMomentoMezzeria = ValoreDouble(0);
+        w.MostraVincolo();
+        w.Command1_Click();
+        EXPECT_EQ(valore(Prog.DivMomentoEstremi), d) << w.Text4->text().toStdString();
     }
-    EXPECT_TRUE(std::isinf(LeggiNumeroIniziale("1E+999")));
-    EXPECT_EQ(LeggiNumeroIniziale("1E-999"), 0);
 }
 
 TEST_F(VincoloTest, NoOptionSelectedStoresNothingButCompletesTheRecordStep)

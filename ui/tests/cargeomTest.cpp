@@ -151,6 +151,34 @@ TEST_F(GeomTest, SlopeLabelAndSketchFollowTheInclination)
     EXPECT_EQ(w.Picture2->image(), w.TP_tav_Or);
 }
 
+// Pasted with a decimal point, a number is no number in these boxes either: the slope is not
+// that of 45 degrees, no section 30 or steel 12 is looked up, and no steel becomes the
+// default.
+TEST_F(GeomTest, PastedDecimalPointIsNoNumberForTheReactionsAndLookUps)
+{
+    cargeom &w = apriFinestra();
+    scrivi(w.Text1, "1");
+    const QString categoria = w.Text4->text();
+    scrivi(w.Text2, "1");
+    ASSERT_EQ(Prog.NumMaterialeDefault, 1);
+
+    w.TxtAlfa->setText("4.5");
+    EXPECT_EQ(w.Label21->text(), "(Pendenza P= 0 %)");
+    EXPECT_EQ(w.Picture2->image(), w.TP_Or);
+    w.Text1->setText("3.0");
+    EXPECT_EQ(w.txtProf[1]->text(), "");
+    EXPECT_EQ(w.Text4->text(), categoria);
+    w.Text2->setText("1.2");
+    EXPECT_EQ(w.Text3->text(), "");
+    EXPECT_EQ(Prog.NumMaterialeDefault, 1);
+    EXPECT_EQ(GetSetting(TitoloProgramma, "Materiale Default", "Numero"), "1");
+    // The same numbers with their thousands grouped are numbers.
+    w.Text2->setText("1.000");
+    EXPECT_EQ(w.Text3->text(), "Materiale: inesistente nel DB");
+    EXPECT_EQ(Prog.NumMaterialeDefault, 1000);
+    EXPECT_TRUE(prompts.messaggi.isEmpty());
+}
+
 TEST_F(GeomTest, KeysOfTheBoxes)
 {
     cargeom &w = apriFinestra();
@@ -209,7 +237,7 @@ TEST_F(GeomTest, DeflectionDialogCancelChangesNothing)
     TestSupport::GuidaProssimoModale([this](QWidget *modale) {
         frecform &f = *qobject_cast<frecform *>(modale);
         f.Text1->setText("180");
-        f.Text2->setText("0"); // refused after 180 was stored
+        f.Text2->setText("-1"); // refused after 180 was stored
         f.Command1_Click();
         prompts.rispondi(Risposta::No);
         f.Command2_Click();
@@ -238,7 +266,7 @@ TEST_F(GeomTest, DeflectionBoxesAfterTheDialogShowTheRecordAsTheWindowDoes)
         {"OK, camber 0", 0, 250, 300, "0", "250", "300", "0", "250", "300"},
         {"OK, camber 0 typed over 1,5", 1.5f, 250, 300, "0", "250", "300", "0", "250", "300"},
         {"OK, camber 1,5", 0, 250, 300, "1,5", "200", "350", "1,5", "200", "350"},
-        {"no deflection check, R2 refused", 0, 0, 0, "0", "180", "0", "0", "180", "0"},
+        {"no deflection check, R2 refused", 0, 0, 0, "0", "180", "-1", "0", "180", "0"},
     };
     for (const auto &c : casi) {
         SCOPED_TRACE(c.caso);
@@ -276,9 +304,9 @@ TEST_F(GeomTest, DeflectionDialogCancelShowsEveryValueStored)
         const char *rmax, *r2, *monta; // typed in the dialog; the first refused stops "OK"
         const char *boxRmax, *boxR2;   // the window's boxes afterwards
     } casi[] = {
-        {"R2 refused", "180", "0", "1", "180", "300"},
-        {"camber refused", "250", "410", "-1", "250", "410"},
-        {"both ratios, camber refused", "190", "420", "-2", "190", "420"},
+        {"R2 refused", "180", "-1", "1", "180", "300"},
+        {"camber refused", "250", "410", "-101", "250", "410"},
+        {"both ratios, camber refused", "190", "420", "-200", "190", "420"},
     };
     for (const auto &c : casi) {
         SCOPED_TRACE(c.caso);

@@ -48,6 +48,8 @@
 #include <QRegularExpression>
 #include <QAbstractButton>
 #include <algorithm>
+#include <QDir>
+#include <sys/stat.h>
 #include "finestre/FinestraFiglia.h"
 
 using namespace Qt::StringLiterals;
@@ -121,6 +123,60 @@ TEST_F(FrmMainTest, CommandLineFileMissingIsReportedAndTitleStillSet)
     EXPECT_EQ(prompts.messaggi.last().testo, "File non trovato:\n" + percorso("manca.ORX"));
     EXPECT_EQ(Prog.PercorsoProgetto, "Senza Nome");
     EXPECT_TRUE(w.windowTitle().startsWith("[Velk] - Orvanto (Stati Limite)"));
+}
+
+// Whatever refuses the command line's file, the main window bears the program's title when the
+// refusal is told and after it: the design caption never shows.
+TEST_F(FrmMainTest, ARefusedCommandLineFileLeavesTheProgramsTitle)
+{
+    const QString titolo = u"[Velk] - Orvanto (Stati Limite) - Versione 2018.1"_s;
+    // The title of the main window at each message.
+    struct TitoliAiMessaggi : ScriptedPrompts
+    {
+        Risposta msgBox(const QString &testo, Pulsanti pulsanti, Icona icona, const QString &t) override
+        {
+            titoli << (frmMain::isLoaded() ? frmMain::instance().windowTitle() : QString());
+            return ScriptedPrompts::msgBox(testo, pulsanti, icona, t);
+        }
+        QStringList titoli;
+    };
+    auto scrivi = [&](const char *nome, const QByteArray &contenuto) {
+        QFile f(percorso(QString::fromUtf8(nome)));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(contenuto);
+        return f.fileName();
+    };
+    QByteArray altraVersione = esempio();
+    altraVersione.replace(altraVersione.indexOf("2018"), 4, "1999");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(percorso("coda.ORX")).constData(), 0600), 0);
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(u"cartella.ORX"_s));
+    const struct
+    {
+        const char *caso;
+        QString file;
+    } casi[] = {
+        {"mancante", percorso("manca.ORX")},
+        {"cartella", percorso("cartella.ORX")},
+        {"coda", percorso("coda.ORX")},
+        {"vuoto", scrivi("vuoto.ORX", QByteArray())},
+        {"byte a caso", scrivi("caso.ORX", QByteArray("\x9f\x02\xee\x00\x41\xc3\x28\x7f", 8).repeated(64))},
+        {"altra versione", scrivi("altra.ORX", altraVersione)},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        TitoliAiMessaggi messaggi;
+        Prompts::setInstance(&messaggi);
+        frmMain &w = avvia(c.file);
+        Prompts::setInstance(&prompts);
+        ASSERT_FALSE(messaggi.titoli.isEmpty()); // the refusal was told
+        for (const QString &t : messaggi.titoli)
+            EXPECT_EQ(t, titolo);
+        EXPECT_EQ(w.windowTitle(), titolo);
+        EXPECT_NE(Prog.PercorsoProgetto, c.file);
+        Prog.ProgettoModificato = 0;
+        w.close();
+        QApplication::processEvents();
+    }
 }
 
 TEST_F(FrmMainTest, MissingInputRefusesAndReleasesTheToggle)

@@ -351,7 +351,7 @@ TEST_F(SchedaAcciaioTest, ChiusuraConModificheNonRegistrate)
     s->Text1[3]->setText(QStringLiteral("quattrocento"));
     prompts.rispondi(Risposta::Si);
     s->close();
-    EXPECT_EQ(prompts.ultimoTesto(), QStringLiteral("Inserire Valore con formato numerico corretto."));
+    EXPECT_EQ(prompts.ultimoTesto(), QStringLiteral("Inserire Resistenza a Rottura con formato numerico corretto"));
     EXPECT_TRUE(s->isVisible());
     // Yes with good data writes and closes.
     s->Text1[3]->setText(QStringLiteral("410"));

@@ -94,8 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A pasted decimal would be rounded into another number by the archive.
         CasoScheda{false, "12,5", -1, "", "Il Campo Numero del Materiale deve essere un numero intero positivo.", -1},
         CasoScheda{true, "1.000,5", -1, "", "Il Campo Numero del Profilo deve essere un numero intero positivo.", -1},
-        CasoScheda{false, "7", 4, "2l0000", "Inserire Valore con formato numerico corretto.", 4},
-        CasoScheda{false, "7", 8, "7850 kg", "Inserire Valore con formato numerico corretto.", 8},
+        CasoScheda{false, "7", 4, "2l0000", "Inserire Modulo Elastico con formato numerico corretto", 4},
+        CasoScheda{false, "7", 8, "7850 kg", "Inserire Massa Volumica Caratteristica con formato numerico corretto", 8},
         // a blank strength or elastic modulus is refused, not written as 0
         CasoScheda{false, "7", 2, "", "Inserire Resistenza a Snervamento. Campo Obbligatorio", 2},
         CasoScheda{false, "7", 3, "", "Inserire Resistenza a Rottura. Campo Obbligatorio", 3},

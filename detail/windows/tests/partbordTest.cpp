@@ -226,7 +226,7 @@ TEST_F(PartbordTest, InclinationsTooSteepOrNotDrawableAreRefused)
         {"-60", "-60", true, nullptr},                                        // sloping down, still a floor
         {"70,5", "70", true, "Attenzione!: inclinazione eccessiva, max 70°"}, // drawn at 70
         {"-90", "-90", false, "Attenzione!: inclinazione non ammessa, deve essere maggiore di -90°"},
-        {"-400", "-400", false, "Attenzione!: inclinazione non ammessa, deve essere maggiore di -90°"},
+        {"-400", "-400", false, "Inclinazione solaio: valore fuori dai limiti: da -360 a 360 gradi."}, // beyond a turn
     };
     for (const auto &c : casi) {
         w.Text1->setText("5");
@@ -254,8 +254,8 @@ TEST_F(PartbordTest, ARefusedInputIsToldOncePerChange)
     ripido.inclinazione = "80";
     OpzioniPartBord buono = ripido;
     buono.inclinazione = "16";
-    const QString nonDisegnabile = QStringLiteral("Attenzione!: con questi dati il particolare non si può disegnare "
-                                                  "(misure oltre 20 m o lunghezza del solaio nulla o negativa)");
+    const QString nonDisegnabile =
+        QStringLiteral("Interasse Travi Principali: valore fuori dai limiti: da -2000 a 2000 cm.");
     const QString eccessiva = QStringLiteral("Attenzione!: inclinazione eccessiva, max 70°");
     const struct
     {
@@ -665,7 +665,6 @@ TEST_F(PartbordTest, ARefusedValueIsToldOnceWhenTheBoxIsLeft)
     w.show();
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w, 10000));
-    const QString eccessiva = QStringLiteral("Attenzione!: inclinazione eccessiva, max 70°");
     int rifiutati = 0;
     for (QLineEdit *box : w.caselle()) {
         SCOPED_TRACE(box->objectName().toStdString());
@@ -688,14 +687,10 @@ TEST_F(PartbordTest, ARefusedValueIsToldOnceWhenTheBoxIsLeft)
         ASSERT_EQ(prompts.messaggi.size(), rifiutato ? 1 : 0) << prompts.ultimoTesto().toStdString();
         if (!rifiutato)
             continue;
-        if (box == w.Text1) {
-            EXPECT_EQ(prompts.ultimoTesto(), eccessiva);
-            EXPECT_EQ(box->text(), QStringLiteral("70")); // drawn at the steepest allowed
-        } else {
-            EXPECT_TRUE(prompts.ultimoTesto().startsWith(QStringLiteral("Attenzione!: con questi dati")) ||
-                        prompts.ultimoTesto() == QStringLiteral("Inserire Base Grondaia maggiore di zero"))
-                << prompts.ultimoTesto().toStdString();
-        }
+        // Beyond every box's limits: refused by the box's name, the text left to be put right.
+        EXPECT_TRUE(prompts.ultimoTesto().contains(QStringLiteral(": valore fuori dai limiti: da ")))
+            << prompts.ultimoTesto().toStdString();
+        EXPECT_EQ(box->text(), QStringLiteral("1E300"));
         // Coming back and leaving again without a change tells nothing new.
         box->setFocus();
         QTest::keyClick(box, Qt::Key_Tab);

@@ -166,9 +166,10 @@ TEST_F(Sovraccarichi, CategoryRowCopiesIntoTheTotalsAndRow19TakesItsName)
     EXPECT_EQ(w.Text11->text(), QStringLiteral("6,00"));
     EXPECT_EQ(w.Text12->text(), QStringLiteral("7,00"));
     EXPECT_TRUE(w.Text2[12]->isEnabled());
-    // An edit of the chosen row follows into the totals; letters show as 0.
+    // An edit of the chosen row follows into the totals; letters stand as typed, never as 0
+    // ("Registra" refuses them by the row's name).
     w.Text3[12]->setText(QStringLiteral("abc"));
-    EXPECT_EQ(w.Text12->text(), QStringLiteral("0"));
+    EXPECT_EQ(w.Text12->text(), QStringLiteral("abc"));
 
     w.Option1[19]->click();
     EXPECT_FALSE(w.Text2[12]->isEnabled());

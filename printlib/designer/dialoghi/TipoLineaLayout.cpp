@@ -252,7 +252,9 @@ bool TipoLinea::controlladati()
         if (!numero(Text1))
             return Rifiuta(Text1, QStringLiteral("Inserire Spessore con Formato Numerico Corretto"));
         if (!NumeroDellaCasella(Text1))
-            return Rifiuta(Text1, QStringLiteral("Inserire Spessore > zero."));
+            // A number beyond the box's own range (a width from 0): the table's words, as for one
+            // beyond it at the other end.
+            return Rifiuta(Text1, MessaggioCasella(Text1, this));
     }
     if (m.modo != ModoLinea::Uno && m.modo != ModoLinea::Inserisci)
         return true;

@@ -189,7 +189,9 @@ bool TipoSuperficie::controlladati()
                            RifiutoNumero(Text1->text(),
                                          QStringLiteral("Inserire Spessore Contorno, con Formato Numerico Corretto")));
         if (!NumeroDellaCasella(Text1))
-            return Rifiuta(Text1, QStringLiteral("Inserire Spessore Contorno > zero."));
+            // A number beyond the box's own range (a width from 0): the table's words, as for one
+            // beyond it at the other end.
+            return Rifiuta(Text1, MessaggioCasella(Text1, this));
     }
     if (m.modo != ModoSuperficie::Uno && m.modo != ModoSuperficie::Inserisci)
         return true;

@@ -177,7 +177,8 @@ private:
     void CambioPagina(const std::function<void()> &cambio);
     // Draws the page with the class's printer as output, inside a job that `corpo` runs in.
     bool ApriLavoroStampa(const QString &titolo, bool beep);
-    void ChiudiLavoroStampa();
+    // Ends the job; false, after saying why under `titolo`, when it was not delivered whole.
+    bool ChiudiLavoroStampa(const QString &titolo);
     void StampaUnaPagina(int p);
     QSizeF Carta() const;          // the printer's sheet in mm
     QSizeF AreaStampabile() const; // its printable part in mm

@@ -49,10 +49,10 @@ public:
     FilePdfDellaStampa(const FilePdfDellaStampa &) = delete;
     FilePdfDellaStampa &operator=(const FilePdfDellaStampa &) = delete;
 
-    // The file the job wrote, after it ended; empty when the printer is not a file.
+    // The file the job wrote, after it ended whole; nothing when the printer is not a file.
     void Comunica(const QString &titolo) const
     {
-        if (!m_scritto.isEmpty() && QFileInfo::exists(m_scritto))
+        if (!m_scritto.isEmpty() && QFileInfo(m_scritto).size() > 0)
             MsgBox(QStringLiteral("Stampa salvata nel file PDF:\n") + QDir::toNativeSeparators(m_scritto),
                    Pulsanti::Ok, Icona::Informazione, titolo);
     }
@@ -83,11 +83,16 @@ bool frmStampa::ApriLavoroStampa(const QString &titolo, bool beep)
     return true;
 }
 
-void frmStampa::ChiudiLavoroStampa()
+bool frmStampa::ChiudiLavoroStampa(const QString &titolo)
 {
     InterfacciaFinestra d(*m_cls);
-    d.FineDocumentoStampante();
+    const QString motivo = d.FineDocumentoStampante();
     d.ImpostaUscita(&m_pic->image());
+    if (motivo.isEmpty())
+        return true;
+    Beep();
+    MsgBox(motivo, Pulsanti::Ok, Icona::Critico, titolo);
+    return false;
 }
 
 void frmStampa::StampaUnaPagina(int p)
@@ -103,8 +108,8 @@ void frmStampa::StampaPagCorrente()
     if (!ApriLavoroStampa(QStringLiteral("Stampa Pagina Corrente"), false))
         return;
     StampaUnaPagina(m_nPagCorr);
-    ChiudiLavoroStampa();
-    pdf.Comunica(QStringLiteral("Stampa Pagina Corrente"));
+    if (ChiudiLavoroStampa(QStringLiteral("Stampa Pagina Corrente")))
+        pdf.Comunica(QStringLiteral("Stampa Pagina Corrente"));
 }
 
 void frmStampa::StampaTutto(int f, int l)
@@ -126,8 +131,8 @@ void frmStampa::StampaTutto(int f, int l)
             InterfacciaFinestra(*m_cls).NuovaPaginaStampante();
         StampaUnaPagina(p);
     }
-    ChiudiLavoroStampa();
-    pdf.Comunica(QStringLiteral("Stampa Tutto"));
+    if (ChiudiLavoroStampa(QStringLiteral("Stampa Tutto")))
+        pdf.Comunica(QStringLiteral("Stampa Tutto"));
 }
 
 std::optional<std::pair<int, int>> frmStampa::LeggiIntervallo(const QString &testo, int pagine, QString *errore,

@@ -181,7 +181,7 @@ const CasoIntervallo casiIntervallo[] = {
                                  QStringLiteral("Caratteristiche Generali Linee, Polilinee, Archi"));
      },
      {{"Text1", QStringLiteral("-2")}},
-     "Inserire Spessore > zero.",
+     "Casella \"Spessore: mm.\": Il valore -2 è fuori dai limiti ammessi (da 0 a 100000).",
      "Quadrel"},
     {"linee predefinite: spessore enorme",
      [](clsModStampa &c) {
@@ -207,6 +207,14 @@ const CasoIntervallo casiIntervallo[] = {
      },
      {{"Text1", Enorme}},
      "Casella \"Dimensioni Simbolo\": Il valore 99999999999 è fuori dai limiti ammessi (da -100000 a 100000).",
+     "Quadrel"},
+    {"superfici predefinite: spessore negativo",
+     [](clsModStampa &c) {
+         return ApriDialogoSuperficie(c, ModoDialogo::DiPredefiniti(),
+                                      QStringLiteral("Caratteristiche Generali Superfici, Rettangoli, Cerchi"));
+     },
+     {{"Text1", QStringLiteral("-1")}},
+     "Casella \"Spessore mm.\": Il valore -1 è fuori dai limiti ammessi (da 0 a 100000).",
      "Quadrel"},
     {"superfici predefinite: spessore enorme",
      [](clsModStampa &c) {

@@ -241,7 +241,7 @@ const CasoControllo casiControllo[] = {
      "-1",
      {"1", "2"},
      {"1", "2"},
-     "Inserire Spessore Contorno > zero.",
+     "Casella \"Spessore mm.\": Il valore -1 è fuori dai limiti ammessi (da 0 a 100000).",
      ""},
     // A bar pasted into the width never reaches the string.
     {"barra",

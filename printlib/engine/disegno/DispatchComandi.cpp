@@ -220,7 +220,7 @@ EsitoPagina DisegnaComandi(clsModStampa &cls, qint32 n, bool eventiTraComandi, b
     MemoriaLetture memoria(comandi.size());
     QList<qint64> elementi;
     if (const std::optional<PaginaTroppoGrande> troppo =
-            LavoroOltreIlLimite(comandi, foglio, &elementi)) {
+            LavoroOltreIlLimite(comandi, foglio, &elementi, compilata.Elementi())) {
         esito.stato = EsitoPagina::Rifiutata;
         esito.descrizione = DescrizionePaginaTroppoGrande(n, *troppo);
         esito.avviso = esito.descrizione.left(esito.descrizione.indexOf(QLatin1Char('\n'))) + QLatin1Char('\n')
@@ -453,7 +453,7 @@ bool StampaPagina(clsModStampa &cls, qint32 p)
     return true;
 }
 
-bool StampaPagine(clsModStampa &cls, qint32 da, qint32 a)
+bool StampaPagine(clsModStampa &cls, qint32 da, qint32 a, QString *motivo)
 {
     clsModStampa::Impl &d = cls.dati();
     da = qMax(da, 1);
@@ -463,10 +463,12 @@ bool StampaPagine(clsModStampa &cls, qint32 da, qint32 a)
     QPaintDevice *uscita = d.uscita;
     d.UscitaSuStampante();
     bool avviata = true;
+    QString perche;
     try {
         d.Superficie(); // begins the job
-    } catch (const ErroreQuadrel &) {
+    } catch (const ErroreQuadrel &e) {
         avviata = false;
+        perche = e.descrizione();
     }
     if (avviata) {
         for (qint32 p = da; p <= a; ++p) {
@@ -475,9 +477,14 @@ bool StampaPagine(clsModStampa &cls, qint32 da, qint32 a)
             StampaPagina(cls, p);
         }
     }
-    d.FineDocumentoStampante();
+    if (const QString fine = d.FineDocumentoStampante(); avviata && !fine.isEmpty()) {
+        avviata = false;
+        perche = fine;
+    }
     if (uscita)
         d.ImpostaUscita(uscita);
+    if (motivo)
+        *motivo = perche;
     return avviata;
 }
 

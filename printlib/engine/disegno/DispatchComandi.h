@@ -76,8 +76,10 @@ bool VisualizzaPaginaAnteprima(clsModStampa &cls, qint32 n);
 bool StampaPagina(clsModStampa &cls, qint32 p);
 
 // Prints pages da..a of the page list as one printer job, a printer page each.
-// False, with nothing printed, when the range holds no page or the printer cannot start.
-bool StampaPagine(clsModStampa &cls, qint32 da, qint32 a);
+// False, with nothing printed, when the range holds no page, the printer cannot start or
+// the job is not delivered whole (a PDF file not written whole leaves the old one as it was);
+// *motivo (when given) then says why, empty for an empty range.
+bool StampaPagine(clsModStampa &cls, qint32 da, qint32 a, QString *motivo = nullptr);
 
 // v scaled by a per cent; v itself when the result would be below 1.
 double ScalaPercentuale(double v, qint32 a);

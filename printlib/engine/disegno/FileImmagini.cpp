@@ -15,6 +15,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <mutex>
+#include <utility>
 #include <vector>
 
 namespace fileimmagini {
@@ -174,32 +176,139 @@ quint16 Parola16(const QByteArray &b, int i)
     return quint16(uchar(b[i]) | uchar(b[i + 1]) << 8);
 }
 
-// The bytes a BMP file must hold for the pixels its header tells, or 0 when it does not say
-// (a compressed picture without its size, a header of another form).
-qint64 ByteBmp(const QByteArray &t)
+// What a BMP header tells of its pixels: their size and bits, the bytes the file must hold
+// for them (saturated: no header overflows the count), and whether they are coded in runs
+// (RLE8, RLE4), whose end only their walk finds.
+struct TestaBmp
 {
+    bool bmp = false;
+    qint64 inizio = 0;
+    qint64 larghezza = 0, altezza = 0, bit = 0;
+    qint64 attesi = 0; // 0 when the header does not say
+    int rle = 0;       // 8 or 4 when coded in runs
+};
+
+// a * b, or the largest value when it would not fit.
+qint64 Prodotto(qint64 a, qint64 b)
+{
+    qint64 r = 0;
+    return __builtin_mul_overflow(a, b, &r) ? std::numeric_limits<qint64>::max() : r;
+}
+
+qint64 Somma(qint64 a, qint64 b)
+{
+    qint64 r = 0;
+    return __builtin_add_overflow(a, b, &r) ? std::numeric_limits<qint64>::max() : r;
+}
+
+TestaBmp LeggiTestaBmp(const QByteArray &t)
+{
+    TestaBmp b;
     if (t.size() < 26 || !t.startsWith("BM"))
-        return 0;
-    const qint64 inizio = Parola32(t, 10);
+        return b;
+    b.inizio = Parola32(t, 10);
     const quint32 testa = Parola32(t, 14);
-    qint64 larghezza = 0, altezza = 0, bit = 0, compressione = 0, misura = 0;
+    qint64 compressione = 0, misura = 0;
     if (testa == 12) {
-        larghezza = Parola16(t, 18);
-        altezza = Parola16(t, 20);
-        bit = Parola16(t, 24);
+        b.larghezza = Parola16(t, 18);
+        b.altezza = Parola16(t, 20);
+        b.bit = Parola16(t, 24);
     } else if (testa >= 40 && t.size() >= 38) {
-        larghezza = qint32(Parola32(t, 18));
-        altezza = qint32(Parola32(t, 22));
-        bit = Parola16(t, 28);
+        b.larghezza = std::abs(qint64(qint32(Parola32(t, 18))));
+        b.altezza = std::abs(qint64(qint32(Parola32(t, 22))));
+        b.bit = Parola16(t, 28);
         compressione = Parola32(t, 30);
         misura = Parola32(t, 34);
     } else {
-        return 0;
+        return b;
     }
+    b.bmp = true;
     // Uncompressed rows (with or without colour masks) are padded to 4 bytes.
-    if (compressione == 0 || compressione == 3 || compressione == 6)
-        return inizio + ((std::abs(larghezza) * bit + 31) / 32) * 4 * std::abs(altezza);
-    return misura > 0 ? inizio + misura : 0;
+    if (compressione == 0 || compressione == 3 || compressione == 6) {
+        const qint64 riga = Prodotto(Somma(Prodotto(b.larghezza, b.bit), 31) / 32, 4);
+        b.attesi = Somma(b.inizio, Prodotto(riga, b.altezza));
+    } else {
+        if (compressione == 1 || compressione == 2)
+            b.rle = compressione == 1 ? 8 : 4;
+        b.attesi = misura > 0 ? b.inizio + misura : 0;
+    }
+    return b;
+}
+
+// True when the runs of an RLE8 or RLE4 BMP, from `inizio`, reach their end-of-bitmap mark
+// before the file ends: a file cut short in them would be filled without a word.
+bool RleFinito(QIODevice &f, qint64 inizio, int rle)
+{
+    if (!f.seek(inizio))
+        return false;
+    char coppia[2];
+    while (f.read(coppia, 2) == 2) {
+        const int n = uchar(coppia[0]);
+        const int v = uchar(coppia[1]);
+        if (n > 0)
+            continue; // a run
+        if (v == 1)
+            return true; // end of bitmap
+        if (v == 0)
+            continue; // end of line
+        if (v == 2) { // a move
+            if (f.read(coppia, 2) != 2)
+                return false;
+            continue;
+        }
+        // v pixels as they are, padded to a whole word.
+        qint64 byte = rle == 8 ? v : (v + 1) / 2;
+        byte += byte & 1;
+        if (f.size() - f.pos() < byte || !f.seek(f.pos() + byte))
+            return false;
+    }
+    return false;
+}
+
+// The blocks of a GIF, walked from its header: true when its trailer comes where its blocks
+// end (an image's data whole), false for a file cut short, even just after a byte 0x3B of its
+// data. `schermo` receives the size of its logical screen, which its decoder paints on.
+bool GifFinito(QIODevice &f, QSize *schermo)
+{
+    if (!f.seek(0))
+        return false;
+    const QByteArray testa = f.read(13);
+    if (testa.size() < 13 || !testa.startsWith("GIF8"))
+        return false;
+    if (schermo)
+        *schermo = QSize(Parola16(testa, 6), Parola16(testa, 8));
+    const auto salta = [&](qint64 n) { return f.size() - f.pos() >= n && f.seek(f.pos() + n); };
+    const auto tavolozza = [&](uchar flag) { return !(flag & 0x80) || salta(3LL << ((flag & 7) + 1)); };
+    const auto sottoblocchi = [&] {
+        char n;
+        while (f.getChar(&n)) {
+            if (n == 0)
+                return true;
+            if (!salta(uchar(n)))
+                return false;
+        }
+        return false;
+    };
+    if (!tavolozza(uchar(testa[10])))
+        return false;
+    char c;
+    while (f.getChar(&c)) {
+        switch (uchar(c)) {
+        case 0x3B: return true;
+        case 0x21: // an extension: its label, then its sub-blocks
+            if (!f.getChar(&c) || !sottoblocchi())
+                return false;
+            break;
+        case 0x2C: { // an image: its descriptor, its own palette, its code size, its data
+            const QByteArray d = f.read(9);
+            if (d.size() < 9 || !tavolozza(uchar(d[8])) || !f.getChar(&c) || !sottoblocchi())
+                return false;
+            break;
+        }
+        default: return false;
+        }
+    }
+    return false;
 }
 
 const QString Troncato = QStringLiteral("il file finisce prima della fine dell'immagine (è troncato o danneggiato).");
@@ -219,15 +328,20 @@ QString TroncoPrimaDellaLettura(const Scansioni &scansioni, const TestaECoda &tc
 }
 
 // Why a GIF or a BMP file (`formato`, from its header) does not hold its picture whole: a GIF
-// without its trailer, a BMP shorter than the pixels its header tells. Their decoders make a
-// picture of what there is without an error.
-QString TroncoDopoLIntestazione(const QByteArray &formato, const TestaECoda &tc, qint64 byte)
+// whose blocks do not reach their trailer, a BMP shorter than the pixels its header tells or
+// whose runs do not reach their end. Their decoders make a picture of what there is without
+// an error.
+QString TroncoDopoLIntestazione(const QByteArray &formato, const TestaECoda &tc, qint64 byte, QIODevice &f,
+                                QSize *schermo)
 {
     if (formato == "gif" && tc.testa().startsWith("GIF8"))
-        return tc.coda().endsWith('\x3B') ? QString() : Troncato;
+        return GifFinito(f, schermo) ? QString() : Troncato;
     if (formato == "bmp") {
-        const qint64 attesi = ByteBmp(tc.testa());
-        return attesi > 0 && byte < attesi ? Troncato : QString();
+        const TestaBmp b = LeggiTestaBmp(tc.testa());
+        if (b.attesi > 0 && byte < b.attesi)
+            return Troncato;
+        if (b.rle && !RleFinito(f, b.inizio, b.rle))
+            return Troncato;
     }
     return QString();
 }
@@ -284,6 +398,11 @@ FileLetto LeggiFile(const QString &percorso)
     l.chiave = percorso + QLatin1Char('|') + QString::number(info.lastModified().toMSecsSinceEpoch())
         + QLatin1Char('|') + QString::number(byte) + QLatin1Char('|') + QString::number(quint64(hash), 16);
     l.byte = byte;
+    // Said in the words the picture's chooser says it in.
+    if (byte == 0) {
+        r.errore = QStringLiteral("L'immagine non si decodifica: il file è vuoto.");
+        return r;
+    }
     l.scansioni = scansioni.Totale();
     l.tronco = TroncoPrimaDellaLettura(scansioni, testaCoda);
     if (!l.tronco.isEmpty())
@@ -293,12 +412,30 @@ FileLetto LeggiFile(const QString &percorso)
         r.errore = ErroreLettura(f);
         return r;
     }
+    // A BMP whose header tells more pixels than the reader may hold is refused by its header
+    // alone, before any reader sizes it.
+    if (const TestaBmp b = LeggiTestaBmp(testaCoda.testa()); b.bmp) {
+        const qint64 limite = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+        const qint64 memoria = Prodotto(Prodotto(Somma(Prodotto(b.larghezza, qMax<qint64>(32, b.bit)), 31) / 32, 4),
+                                        b.altezza);
+        if (limite > 0 && memoria > limite) {
+            r.errore = QStringLiteral("L'immagine \"%1\" misura %2 x %3 punti: per leggerla servirebbero %4 MB, "
+                                      "oltre i %5 MB che il lettore di immagini può occupare. Non è disegnata.")
+                           .arg(info.fileName())
+                           .arg(b.larghezza)
+                           .arg(b.altezza)
+                           .arg(memoria == std::numeric_limits<qint64>::max() ? QStringLiteral("oltre un miliardo di")
+                                                                               : Megabyte(memoria),
+                                QString::number(QImageReader::allocationLimit()));
+            return r;
+        }
+    }
     QImageReader intestazione(&f, info.suffix().toLatin1());
     intestazione.setDecideFormatFromContent(true);
     l.nativa = intestazione.size();
     l.formato = intestazione.format();
     l.formatoPixel = intestazione.imageFormat();
-    l.tronco = TroncoDopoLIntestazione(l.formato, testaCoda, byte);
+    l.tronco = TroncoDopoLIntestazione(l.formato, testaCoda, byte, f, &l.schermo);
     return r;
 }
 
@@ -319,22 +456,26 @@ Costo CostoDecodifica(const Letto &letto, QSize tenuta, const QString &nome)
 {
     Costo c;
     c.prodotta = MisuraProdotta(letto.formato, letto.nativa, tenuta);
-    if (c.prodotta.isValid() && !c.prodotta.isEmpty()) {
+    // A GIF's decoder paints its frames on a picture of its logical screen, whatever their size.
+    const QSize dipinta = letto.schermo.isValid() && !letto.schermo.isEmpty() && c.prodotta.isValid()
+        ? c.prodotta.expandedTo(letto.schermo)
+        : c.prodotta;
+    if (dipinta.isValid() && !dipinta.isEmpty()) {
         const qint64 limite = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
-        const qint64 memoria = ByteLettura(c.prodotta, letto.formatoPixel);
+        const qint64 memoria = ByteLettura(dipinta, letto.formatoPixel);
         if (limite > 0 && memoria > limite) {
             c.rifiuto = QStringLiteral("L'immagine \"%1\" misura %2 punti: per leggerla%3 servirebbero %4 MB, "
                                        "oltre i %5 MB che il lettore di immagini può occupare. Non è disegnata.")
                             .arg(nome, DescriviMisura(letto.nativa),
-                                 c.prodotta != letto.nativa
-                                     ? QStringLiteral(" (a %1 punti)").arg(DescriviMisura(c.prodotta))
+                                 dipinta != letto.nativa
+                                     ? QStringLiteral(" (a %1 punti)").arg(DescriviMisura(dipinta))
                                      : QString(),
                                  Megabyte(memoria), QString::number(QImageReader::allocationLimit()));
             return c;
         }
     }
     const qint64 nativi = letto.nativa.isValid() ? qint64(letto.nativa.width()) * letto.nativa.height() : 0;
-    c.pixel = c.prodotta.isValid() ? qint64(c.prodotta.width()) * c.prodotta.height() : 0;
+    c.pixel = dipinta.isValid() ? qint64(dipinta.width()) * dipinta.height() : 0;
     c.lavoro = LavoroDecodifica(c.pixel, nativi, letto.scansioni, letto.byte);
     if (c.lavoro > LavoroPaginaMassimo)
         c.rifiuto = QStringLiteral("L'immagine \"%1\" misura %2 punti: decodificarla costerebbe %3 elementi di "
@@ -359,6 +500,49 @@ QString MotivoNonDecodificata(QImageReader::ImageReaderError errore)
     }
 }
 
+QString MotivoTroncata()
+{
+    return Troncato;
+}
+
+namespace {
+
+// The warnings the image decoders write while this thread decodes (a JPEG's "Corrupt JPEG
+// data: premature end of data segment", said while it fills the rest grey): collected instead
+// of written, each one a refusal of the picture.
+thread_local int *avvisiDecodifica = nullptr;
+QtMessageHandler gestorePrecedente = nullptr;
+
+void GestoreAvvisi(QtMsgType tipo, const QMessageLogContext &dove, const QString &testo)
+{
+    if (avvisiDecodifica && tipo == QtWarningMsg) {
+        ++*avvisiDecodifica;
+        return;
+    }
+    if (gestorePrecedente)
+        gestorePrecedente(tipo, dove, testo);
+}
+
+class AvvisiRaccolti
+{
+public:
+    AvvisiRaccolti() : m_prima(std::exchange(avvisiDecodifica, &m_n))
+    {
+        static std::once_flag installato;
+        std::call_once(installato, [] { gestorePrecedente = qInstallMessageHandler(GestoreAvvisi); });
+    }
+    ~AvvisiRaccolti() { avvisiDecodifica = m_prima; }
+    AvvisiRaccolti(const AvvisiRaccolti &) = delete;
+    AvvisiRaccolti &operator=(const AvvisiRaccolti &) = delete;
+    int numero() const { return m_n; }
+
+private:
+    int m_n = 0;
+    int *m_prima;
+};
+
+} // namespace
+
 Decodificata Decodifica(const QString &percorso, const QByteArray &suffisso, QSize tenuta, QSize attesa)
 {
     Decodificata d;
@@ -382,7 +566,16 @@ Decodificata Decodifica(const QString &percorso, const QByteArray &suffisso, QSi
     // size), right after decoding otherwise, smoothly: what is kept is what is drawn.
     if (tenuta.isValid() && tenuta != d.misura)
         lettore.setScaledSize(tenuta);
-    QImage immagine = lettore.read();
+    QImage immagine;
+    {
+        const AvvisiRaccolti avvisi;
+        immagine = lettore.read();
+        if (avvisi.numero() > 0) {
+            d.tronca = true;
+            d.errore = Troncato;
+            return d;
+        }
+    }
     if (immagine.isNull()) {
         d.errore = MotivoNonDecodificata(lettore.error());
         return d;

@@ -36,6 +36,7 @@ struct Letto
     QByteArray formato; // the format its content tells
     QImage::Format formatoPixel = QImage::Format_Invalid; // what its decoder makes, from the header
     QString tronco; // why it does not hold its picture whole (a file cut short); empty when it does
+    QSize schermo;  // a GIF's logical screen, which its decoder paints on; invalid for others
 };
 
 // A file read through as it stands now, a piece at a time: what is known of it, or why it could
@@ -72,7 +73,12 @@ struct Decodificata
     QString errore;
     QSize fatta;
     QSize misura;
+    bool tronca = false; // its decoder warned of data missing or damaged: refused as a file cut short
 };
+
+// Why a picture does not hold its picture whole, in the words that follow "L'immagine non è
+// intera: ".
+QString MotivoTroncata();
 Decodificata Decodifica(const QString &percorso, const QByteArray &suffisso, QSize tenuta, QSize attesa);
 
 } // namespace fileimmagini

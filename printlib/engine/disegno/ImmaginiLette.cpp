@@ -194,6 +194,8 @@ public:
         m_pixelDecodificati += costo.pixel;
         const Decodificata d = anticipata ? m_anticipo->Risultato(*anticipata)
                                           : Decodifica(percorso, QFileInfo(percorso).suffix().toLatin1(), tenuta, letto->nativa);
+        if (d.tronca)
+            return TenutaImmagini::Errore(QStringLiteral("L'immagine non è intera: ") + d.errore);
         if (d.immagine.isNull())
             return TenutaImmagini::Errore(d.misura == letto->nativa
                                               ? QStringLiteral("L'immagine non si decodifica: ") + d.errore

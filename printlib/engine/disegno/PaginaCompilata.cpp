@@ -6,9 +6,7 @@
 #include "DispatchComandi.h"
 #include "LavoroPagina.h"
 #include "LettoriComando.h"
-#include "LetturaComando.h"
 #include "LimitiValori.h"
-#include "VerticiComando.h"
 
 #include <QSemaphore>
 #include <QSet>
@@ -18,6 +16,7 @@
 #include <atomic>
 #include <type_traits>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -125,16 +124,36 @@ qint64 ElementiFissi(Tipo tipo)
 
 } // namespace
 
-PaginaCompilata::Letto PaginaCompilata::Leggi(double altezzaUtile, int tipo, const CampiComando &campi, qint64 &elementi)
+PaginaCompilata::Letto PaginaCompilata::Leggi(double altezzaUtile, int tipo, const CampiComando &campi, qint64 &elementi,
+                                              Vertici &vertici)
 {
     // The elements as the count before drawing finds them (ElementiOggetto): the vertices a
     // polygon's string holds, the characters of a text.
     elementi = ElementiFissi(Tipo(tipo));
+    vertici = Vertici();
+    // The vertex fields of n vertices, as their renderer reads them (NumeroPuntiPoligono): the
+    // points found, their walk and what each reading of them costs.
+    const auto leggiVertici = [&](qint32 n, bool nelConteggio) -> qsizetype {
+        if (n < 1)
+            return 0;
+        campi.NumeroPuntiPoligono(n); // walked, if not yet
+        const LettureInSospeso lettura;
+        const qsizetype punti = campi.NumeroPuntiPoligono(n);
+        vertici.letti = true;
+        vertici.nelConteggio = nelConteggio;
+        vertici.walk = campi.Letti() - campi.Specifica().size();
+        vertici.lettura = lettura.Sospese();
+        return punti;
+    };
     switch (Tipo(tipo)) {
     case Tipo::Linea: return LeggiLinea(campi);
     case Tipo::Cerchio: return LeggiCerchio(campi);
     case Tipo::Quota: return LeggiQuota(campi);
-    case Tipo::Rettangolo: return LeggiRettangolo(campi);
+    case Tipo::Rettangolo: {
+        DatiRettangolo d = LeggiRettangolo(campi);
+        leggiVertici(4, false);
+        return d;
+    }
     case Tipo::Polilinea:
     case Tipo::Superficie: {
         const qint32 n = LettoreCampi{campi}.Intero(QStringLiteral("|nVert="));
@@ -143,7 +162,7 @@ PaginaCompilata::Letto PaginaCompilata::Leggi(double altezzaUtile, int tipo, con
             d = LeggiPolilinea(campi);
         else
             d = LeggiSuperficie(campi);
-        elementi = std::max<qint64>(1, campi.NumeroPuntiPoligono(n));
+        elementi = std::max<qint64>(1, leggiVertici(n, true));
         return d;
     }
     case Tipo::Testo: {
@@ -164,7 +183,7 @@ PaginaCompilata::Letto PaginaCompilata::Leggi(double altezzaUtile, int tipo, con
 }
 
 std::optional<PaginaCompilata::Letto> PaginaCompilata::LeggiComando(double altezzaUtile, const QString &specifica,
-                                                                    int tipo, qint64 &elementi)
+                                                                    int tipo, qint64 &elementi, Vertici &vertici)
 {
     // Held, and never charged: the page is charged for its strings as its renderers read them.
     const LettureInSospeso sospese;
@@ -173,7 +192,7 @@ std::optional<PaginaCompilata::Letto> PaginaCompilata::LeggiComando(double altez
     if (campi.OltreILimiti(NomeDi(Tipo(tipo)).limiti))
         return std::nullopt;
     try {
-        return Leggi(altezzaUtile, tipo, campi, elementi);
+        return Leggi(altezzaUtile, tipo, campi, elementi, vertici);
     } catch (const ComandoNonCompilato &) {
         return std::nullopt;
     }
@@ -199,8 +218,8 @@ void PaginaCompilata::LeggiInParallelo(double altezzaUtile, const QList<ClsComan
             for (size_t i = t * ComandiPerTurno; i < std::min(daLeggere.size(), (t + 1) * ComandiPerTurno); ++i) {
                 const auto [k, tipo] = daLeggere[i];
                 try {
-                    if (std::optional<Letto> letto =
-                            LeggiComando(altezzaUtile, comandi.at(k).StringaComando, tipo, elementi[i]))
+                    if (std::optional<Letto> letto = LeggiComando(altezzaUtile, comandi.at(k).StringaComando, tipo,
+                                                                  elementi[i], m_vertici[size_t(k)]))
                         m_letti[size_t(k)] = std::move(*letto);
                     else
                         elementi[i] = -1;
@@ -257,7 +276,9 @@ PaginaCompilata::~PaginaCompilata()
 // page's budget opens (ElementiOggetto, its reading kept for the page: one string shared by
 // copies or by several kinds is walked once), and what a renderer reads again as it draws (a
 // polygon's vertex fields) is charged to the budget as each command is drawn (Disegna). The
-// reading made here, ahead, is charged to nothing.
+// reading made here, ahead, walks each string once, is charged to nothing itself, and learns
+// what those readings cost: the count takes the commands read here as they were counted
+// (Elementi), and what it would have read of them is charged here, once (ContaLetture).
 PaginaCompilata::PaginaCompilata(clsModStampa &cls, const QList<ClsComandi> &comandi)
 {
     m_elementi.fill(-1, comandi.size());
@@ -268,6 +289,9 @@ PaginaCompilata::PaginaCompilata(clsModStampa &cls, const QList<ClsComandi> &com
         riserva.pop_back();
     }
     m_letti.resize(size_t(comandi.size()));
+    m_vertici.assign(size_t(comandi.size()), Vertici());
+    m_radice.assign(size_t(comandi.size()), -1);
+    m_verticiContati.assign(size_t(comandi.size()), 0);
     // The commands to read: those of a kind read ahead that still has its own renderer (looked up
     // once for the page).
     enum : char { DaVedere, Proprio, Sostituito };
@@ -289,6 +313,7 @@ PaginaCompilata::PaginaCompilata(clsModStampa &cls, const QList<ClsComandi> &com
         // A string the page holds more than once (a copy sharing its data) is read once, as its
         // renderers read it once for the page (MemoriaLetture): its copies draw from that reading.
         const auto [primo, nuovo] = primi.try_emplace(c.StringaComando.constData(), k);
+        m_radice[size_t(k)] = primo->second;
         if (!nuovo) {
             const ClsComandi &p = comandi.at(primo->second);
             if (p.StringaComando.size() == c.StringaComando.size() && p.NomeComando == c.NomeComando) {
@@ -308,6 +333,56 @@ PaginaCompilata::PaginaCompilata(clsModStampa &cls, const QList<ClsComandi> &com
         m_letti[size_t(k)] = Copia{primo};
         m_elementi[k] = m_elementi[primo];
     }
+    LasciaCondivise(comandi);
+    ContaLetture(comandi);
+}
+
+void PaginaCompilata::LasciaCondivise(const QList<ClsComandi> &comandi)
+{
+    // The strings of the commands left to their renderers (their kind is not read ahead, their
+    // renderer was replaced, their reading failed); most pages have none in common with others.
+    const auto lasciato = [&](qsizetype k) {
+        const Letto &l = m_letti[size_t(k)];
+        if (const auto *copia = std::get_if<Copia>(&l))
+            return std::holds_alternative<std::monostate>(m_letti[size_t(copia->primo)]);
+        return std::holds_alternative<std::monostate>(l);
+    };
+    std::unordered_set<const QChar *> lasciate;
+    for (qsizetype k = 0; k < comandi.size(); ++k) {
+        const QString &s = comandi.at(k).StringaComando;
+        if (!s.isEmpty() && (m_radice[size_t(k)] < 0 || lasciato(k)))
+            lasciate.insert(s.constData());
+    }
+    if (lasciate.empty())
+        return;
+    for (qsizetype k = 0; k < comandi.size(); ++k)
+        if (m_radice[size_t(k)] >= 0 && lasciate.count(comandi.at(k).StringaComando.constData())) {
+            m_letti[size_t(k)] = std::monostate();
+            m_elementi[k] = -1;
+            m_radice[size_t(k)] = -1;
+        }
+}
+
+void PaginaCompilata::ContaLetture(const QList<ClsComandi> &comandi)
+{
+    for (qsizetype k = 0; k < comandi.size(); ++k) {
+        const qsizetype radice = m_radice[size_t(k)];
+        if (radice < 0)
+            continue;
+        // The count walks a string the first time the page holds it (its copies and the other
+        // kinds holding it find its reading kept) and reads a polygon's vertex fields each time.
+        if (radice == k)
+            ContaCaratteriLetti(comandi.at(k).StringaComando.size());
+        const auto *copia = std::get_if<Copia>(&m_letti[size_t(k)]);
+        const Vertici &v = m_vertici[size_t(copia ? copia->primo : k)];
+        if (!v.letti || !v.nelConteggio)
+            continue;
+        if (!m_verticiContati[size_t(radice)]) {
+            m_verticiContati[size_t(radice)] = 1;
+            ContaCaratteriLetti(v.walk);
+        }
+        ContaCaratteriLetti(v.lettura);
+    }
 }
 
 void PaginaCompilata::LeggiInOrdine(const QList<ClsComandi> &comandi,
@@ -315,7 +390,8 @@ void PaginaCompilata::LeggiInOrdine(const QList<ClsComandi> &comandi,
 {
     for (const auto &[k, tipo] : daLeggere) {
         qint64 elementi = -1;
-        if (std::optional<Letto> letto = LeggiComando(m_altezzaUtile, comandi.at(k).StringaComando, tipo, elementi)) {
+        if (std::optional<Letto> letto =
+                LeggiComando(m_altezzaUtile, comandi.at(k).StringaComando, tipo, elementi, m_vertici[size_t(k)])) {
             m_letti[size_t(k)] = std::move(*letto);
             m_elementi[k] = elementi;
         }
@@ -336,7 +412,9 @@ bool PaginaCompilata::Disegna(clsModStampa &cls, qsizetype k, const ClsComandi &
         return false;
     const QString &s = comando.StringaComando;
     const Letto *lettoPtr = &m_letti[size_t(k)];
+    qsizetype origine = k;
     if (const auto *copia = std::get_if<Copia>(lettoPtr)) {
+        origine = copia->primo;
         lettoPtr = &m_letti[size_t(copia->primo)];
         if (std::holds_alternative<std::monostate>(*lettoPtr))
             return false;
@@ -353,11 +431,13 @@ bool PaginaCompilata::Disegna(clsModStampa &cls, qsizetype k, const ClsComandi &
     // would have it.
     EseguiCorpo(cls, nome.primaRiga, s, [&](Cornice &c) {
         // What its renderer reads again as it draws, charged as it charges it: a polygon's vertex
-        // fields, from the page's reading of its string.
-        const bool rettangolo = std::holds_alternative<DatiRettangolo>(letto);
-        if (rettangolo || std::holds_alternative<DatiPolilinea>(letto) || std::holds_alternative<DatiSuperficie>(letto)) {
-            const LetturaComando lettura(s);
-            NumeroPuntiPoligono(s, rettangolo ? 4 : LeggiIntero(s, QStringLiteral("|nVert=")));
+        // fields, their walk the first time the page's drawing needs them.
+        if (const Vertici &v = m_vertici[size_t(origine)]; v.letti) {
+            if (char &contati = m_verticiContati[size_t(m_radice[size_t(k)])]; !contati) {
+                contati = 1;
+                ContaCaratteriLetti(v.walk);
+            }
+            ContaCaratteriLetti(v.lettura);
         }
         std::visit(
             [&](const auto &d) {

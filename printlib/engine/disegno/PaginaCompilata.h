@@ -157,11 +157,28 @@ private:
     };
     using Letto = std::variant<std::monostate, Copia, DatiLinea, DatiPolilinea, DatiSuperficie,
                                DatiRettangolo, DatiCerchio, DatiTesto, DatiQuota, DatiTestoEsteso>;
-    static Letto Leggi(double altezzaUtile, int tipo, const CampiComando &campi, qint64 &elementi);
+    // What reading a polygon's vertex fields costs, as the count before drawing and the renderers
+    // charge it (NumeroPuntiPoligono, PuntiPoligono): the walk over them, charged the first time
+    // a drawing needs them, and each reading of them, every time.
+    struct Vertici
+    {
+        bool letti = false;     // a reading of them is made (a rectangle, a polygon of 1 or more)
+        bool nelConteggio = false; // the count before drawing reads them (a polygon)
+        qint64 walk = 0;
+        qint64 lettura = 0;
+    };
+    static Letto Leggi(double altezzaUtile, int tipo, const CampiComando &campi, qint64 &elementi, Vertici &vertici);
     // The command read, or nothing when its renderer is to draw it; its reading is charged to
-    // nothing (see PaginaCompilata's constructor). `altezzaUtile`: the output's (AltezzaUtileMm).
+    // nothing: the page is charged for it as its renderers would be (see PaginaCompilata's
+    // constructor). `altezzaUtile`: the output's (AltezzaUtileMm).
     static std::optional<Letto> LeggiComando(double altezzaUtile, const QString &specifica, int tipo,
-                                             qint64 &elementi);
+                                             qint64 &elementi, Vertici &vertici);
+    // Charges what the count before drawing reads of the commands read ahead, which it leaves to
+    // their reading (Elementi): each string's walk once, and a polygon's vertex fields.
+    void ContaLetture(const QList<ClsComandi> &comandi);
+    // Leaves to their renderers the commands read ahead whose string (its data) is also that of
+    // a command left to its renderer: their readings, shared, are charged as the renderers'.
+    void LasciaCondivise(const QList<ClsComandi> &comandi);
     // The commands `daLeggere` (index, kind) read one after the other.
     void LeggiInOrdine(const QList<ClsComandi> &comandi, const std::vector<std::pair<qsizetype, int>> &daLeggere);
     // The commands `daLeggere` (index, kind) read by several threads.
@@ -170,4 +187,10 @@ private:
     std::vector<Letto> m_letti;
     QList<qint64> m_elementi;
     double m_altezzaUtile = 0.0;
+    // For each command read ahead: its vertex readings, and the first command of the page whose
+    // string shares its data (the one its readings are kept under, as MemoriaLetture keeps them).
+    std::vector<Vertici> m_vertici;
+    std::vector<qsizetype> m_radice;
+    // For each such first command: its vertex fields' walk charged in this drawing.
+    mutable std::vector<char> m_verticiContati;
 };

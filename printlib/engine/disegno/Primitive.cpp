@@ -23,6 +23,17 @@ void DisegnaPoligono(QPainter *dc, const QPolygon &punti, const QPen &penna, con
 {
     if (!dc || punti.isEmpty())
         return;
+    // Its fill, by what it covers: no more than the fan of triangles from its first vertex,
+    // which holds every point the odd-even rule fills.
+    if (pennello.style() != Qt::NoBrush) {
+        double area = 0.0;
+        const QPoint o = punti.first();
+        for (qsizetype i = 2; i < punti.size(); ++i) {
+            const QPoint a = punti.at(i - 1) - o, b = punti.at(i) - o;
+            area += std::fabs(double(a.x()) * b.y() - double(a.y()) * b.x()) / 2.0;
+        }
+        SpendiLavoro(LavoroCampitura(*dc, pennello, QRectF(punti.boundingRect()), area));
+    }
     const PartiSalvate stato(*dc, PartiSalvate::Penna | PartiSalvate::Pennello
                                       | (maschera ? PartiSalvate::Composizione : 0));
     if (maschera)
@@ -72,6 +83,7 @@ void Cerchio::discerchio() const
     const PartiSalvate stato(*DC, PartiSalvate::Penna | PartiSalvate::Pennello);
     const QRectF riquadro(x1, y1, x2 - x1, y2 - y1);
     const QBrush pennello = PennelloConMotivo(*DC, campitura, colocampitura, *this);
+    SpendiLavoro(LavoroCampitura(*DC, pennello, riquadro, M_PI / 4.0 * riquadro.width() * riquadro.height()));
     const bool tratteggiato = TratteggioComeLineeDi(
         *DC,
         [&] {

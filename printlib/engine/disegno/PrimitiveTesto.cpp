@@ -5,6 +5,7 @@
 #include "FacciaBarreEAN.h"
 #include "LavoroPagina.h"
 #include "StatoPittore.h"
+#include "TrattiCampiture.h"
 
 #include <QFontMetricsF>
 #include <QHash>
@@ -261,8 +262,8 @@ void testo::dis_testo() const
         SpendiLavoro(qMax<qint64>(1, layout.barre.size() + layout.cifre.size()));
         const qreal modulo = ModuloBarre();
         if (opaco_testo)
-            DC->fillRect(QRectF(0, 0, layout.larghezza * modulo, FacciaBarreEAN::ModuliPerEm * modulo),
-                         ColoreDaRGB(colore_opaco_testo));
+            Riempi(*DC, QRectF(0, 0, layout.larghezza * modulo, FacciaBarreEAN::ModuliPerEm * modulo),
+                   ColoreDaRGB(colore_opaco_testo));
         FacciaBarreEAN::Disegna(*DC, layout, QPointF(0, 0), modulo, colore);
         return;
     }
@@ -273,8 +274,8 @@ void testo::dis_testo() const
         DC->scale(scala, scala);
     const QFontMetricsF fm(f, DC->device());
     if (opaco_testo)
-        DC->fillRect(QRectF(0, 0, LarghezzaTesto(f, t, DC->device()), fm.ascent() + fm.descent()),
-                     ColoreDaRGB(colore_opaco_testo));
+        Riempi(*DC, QRectF(0, 0, LarghezzaTesto(f, t, DC->device()), fm.ascent() + fm.descent()),
+               ColoreDaRGB(colore_opaco_testo));
     if (scala != 1.0) {
         // So large, it is drawn as its outline: a PDF viewer may leave out a text set at such a
         // size, never a shape.

@@ -1,11 +1,13 @@
 // Barcodes: the encoded text drawn by the text primitive, which draws the face "Barre EAN"
-// as bars; a field that holds no digits shows a placeholder of the symbol's size.
+// as bars; a value that is no code shows a placeholder of the symbol's size (said, but for a
+// template's field name still to be filled).
 #include "CorniceRenderer.h"
 #include "FacciaBarreEAN.h"
 #include "LavoroPagina.h"
 #include "Primitive.h"
 #include "RenderAusiliari.h"
 #include "SpessoreTratto.h"
+#include "TrattiCampiture.h"
 #include "UPCEAN.h"
 #include "clsModStampa.h"
 #include "clsModStampaImpl.h"
@@ -46,7 +48,7 @@ void DisegnaSegnaposto(const Cornice &c, const testo &pr, QSizeF misura, const Q
     p.rotate(-std::round(pr.ang_testo * 10.0) / 10.0);
     const QColor colore = ColoreDaRGB(pr.colore_testo);
     if (pr.opaco_testo)
-        p.fillRect(QRectF(QPointF(0, 0), misura), ColoreDaRGB(pr.colore_opaco_testo));
+        Riempi(p, QRectF(QPointF(0, 0), misura), ColoreDaRGB(pr.colore_opaco_testo));
     const qreal tratto = UnPixelDiTratto(c);
     p.setPen(QPen(colore, tratto, Qt::DashLine));
     p.setBrush(Qt::NoBrush);
@@ -107,10 +109,12 @@ void clsModStampa::StampaCodBarre(QString &Specifica, bool attivo)
                        const QString campo = LeggiTesto(s, QStringLiteral("|Campo="));
                        const UPCEAN::TestoCodice codice = UPCEAN::TestoCodiceABarre(tipoCodice, campo, nCar);
                        // Not a code: the symbol of as many zeros gives the placeholder its size.
-                       // A value without a digit is a field's name, still to be filled; one with
-                       // digits is a code given wrong, which is said, never printed as another.
+                       // In a template a value without a digit is a field's name, still to be
+                       // filled; a value with digits, and any value of a document (the code
+                       // itself), is a code given wrong, which is said, never printed as another.
                        const bool segnaposto = !codice.errore.isEmpty();
-                       if (segnaposto && ContieneCifre(nCar >= 1 ? campo.left(nCar) : campo))
+                       const bool modello = d->tipoDocumento.left(7) == QLatin1String("Modello");
+                       if (segnaposto && (!modello || ContieneCifre(nCar >= 1 ? campo.left(nCar) : campo)))
                            MostraUnaVolta(*this, QStringLiteral("Codice a Barre non stampato: %1").arg(codice.errore));
                        const QString codificato = segnaposto
                            ? SimboloDiZeri(tipoCodice)

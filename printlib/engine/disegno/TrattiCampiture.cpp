@@ -105,6 +105,52 @@ void ModoMaschera(QPainter &p)
         p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
 }
 
+namespace {
+
+// The lines of hatch `stile` at pitch `passo` over the box `r`, as TratteggioComeLinee draws them.
+double LineeDelTratteggio(Qt::BrushStyle stile, const QRectF &r, double passo)
+{
+    const auto primo = [passo](double v) { return std::floor(v / passo) * passo; };
+    const auto linee = [&](double da, double a) { return da > a ? 0.0 : std::floor((a - primo(da)) / passo) + 1.0; };
+    const bool orizzontali = stile == Qt::HorPattern || stile == Qt::CrossPattern;
+    const bool verticali = stile == Qt::VerPattern || stile == Qt::CrossPattern;
+    const bool avanti = stile == Qt::FDiagPattern || stile == Qt::DiagCrossPattern;
+    const bool indietro = stile == Qt::BDiagPattern || stile == Qt::DiagCrossPattern;
+    return (orizzontali ? linee(r.top(), r.bottom()) : 0.0) + (verticali ? linee(r.left(), r.right()) : 0.0)
+        + (avanti ? linee(r.top() - r.right(), r.bottom() - r.left()) : 0.0)
+        + (indietro ? linee(r.top() + r.left(), r.bottom() + r.right()) : 0.0);
+}
+
+} // namespace
+
+qint64 LavoroCampitura(const QPainter &p, const QBrush &pennello, const QRectF &riquadro, double area)
+{
+    const Qt::BrushStyle stile = pennello.style();
+    const QPaintDevice *dev = p.device();
+    if (stile == Qt::NoBrush || !dev)
+        return 0;
+    const QTransform t = p.deviceTransform();
+    const QRectF foglio(0.0, 0.0, dev->width(), dev->height());
+    const QRectF sulFoglio = t.mapRect(riquadro.normalized()).intersected(foglio);
+    if (!sulFoglio.isValid() || sulFoglio.isEmpty())
+        return 1;
+    // The pixels covered: the box's on the sheet, no more than the shape's own area.
+    double pixel = sulFoglio.width() * sulFoglio.height();
+    const double propria = std::fabs(area * t.determinant());
+    if (std::isfinite(propria))
+        pixel = std::min(pixel, propria);
+    double unita = std::ceil(pixel * QuotaPixelDipinto(p) / double(PixelDipintiPerUnita));
+    if (stile >= Qt::HorPattern && stile <= Qt::DiagCrossPattern)
+        unita = std::max(unita, LineeDelTratteggio(stile, sulFoglio, 8.0 * FattorePasso(p)));
+    return 1 + qint64(std::min(std::isfinite(unita) ? unita : 1e15, 1e15));
+}
+
+void Riempi(QPainter &p, const QRectF &riquadro, const QColor &colore)
+{
+    SpendiLavoro(LavoroCampitura(p, QBrush(colore), riquadro, riquadro.width() * riquadro.height()));
+    p.fillRect(riquadro, colore);
+}
+
 bool TratteggioDaLinee(const QPainter &dc, const QBrush &pennello)
 {
     const Qt::BrushStyle stile = pennello.style();
@@ -122,16 +168,10 @@ bool TratteggioComeLinee(QPainter &dc, const QPainterPath &forma, const QBrush &
     if (r.isEmpty())
         return true;
     const auto primo = [passo](double v) { return std::floor(v / passo) * passo; };
-    const auto linee = [&](double da, double a) { return da > a ? 0.0 : std::floor((a - primo(da)) / passo) + 1.0; };
     const bool orizzontali = stile == Qt::HorPattern || stile == Qt::CrossPattern;
     const bool verticali = stile == Qt::VerPattern || stile == Qt::CrossPattern;
     const bool avanti = stile == Qt::FDiagPattern || stile == Qt::DiagCrossPattern;
     const bool indietro = stile == Qt::BDiagPattern || stile == Qt::DiagCrossPattern;
-    const double totale = (orizzontali ? linee(r.top(), r.bottom()) : 0.0)
-        + (verticali ? linee(r.left(), r.right()) : 0.0)
-        + (avanti ? linee(r.top() - r.right(), r.bottom() - r.left()) : 0.0)
-        + (indietro ? linee(r.top() + r.left(), r.bottom() + r.right()) : 0.0);
-    SpendiLavoro(qint64(std::min(totale, 1e15)));
     StatoSalvato stato(dc);
     dc.setClipPath(forma, Qt::IntersectClip);
     dc.setPen(QPen(pennello.color(), k, Qt::SolidLine, Qt::FlatCap));

@@ -8,6 +8,8 @@
 class QImage;
 class QPainter;
 class QPainterPath;
+class QColor;
+class QRectF;
 struct MotivoCampitura;
 
 // Device pixels per pixel of a 96 dpi screen, so that pitches measure the same everywhere.
@@ -29,12 +31,24 @@ void ModoMaschera(QPainter &p);
 // True when the hatch of `pennello` is drawn as lines (TratteggioComeLinee) on this output.
 bool TratteggioDaLinee(const QPainter &dc, const QBrush &pennello);
 
+// The work of filling a shape with `pennello` on the output `p` paints on, spent by whoever
+// fills, once, before the fill, the same way on every output: one unit for the fill and one for
+// each PixelDipintiPerUnita pixels it covers there (what lies off the output's sheet is not
+// filled and not charged), counted as a picture's painting counts them (QuotaPixelDipinto: the
+// output's own pixels on the preview and a bitmap, those of the preview at 100 % on the printer
+// and the PDF). `riquadro` is the shape's box in the painter's coordinates and `area` its area
+// there (or more; never less), so that a circle or a thin polygon is not charged its whole box.
+// A hatch costs at least one unit for each of its lines over the part of the box on the sheet,
+// the lines the printer and the PDF draw it with. No brush: nothing.
+qint64 LavoroCampitura(const QPainter &p, const QBrush &pennello, const QRectF &riquadro, double area);
+// A box filled in one colour (an opaque text's background), its work spent first.
+void Riempi(QPainter &p, const QRectF &riquadro, const QColor &colore);
+
 // Vector outputs (the printer, PDF) draw pattern brushes at their own device pitch and
 // ignore the brush's scale, which makes hatches a blur on paper. There the hatch is drawn
 // as lines clipped to the shape, at the pitch the pattern has on a bitmap, and only over the
 // part of the shape that lies on the sheet: a shape larger than the sheet gets the sheet's
-// lines, not its own. Each line spends a unit of the page's work, all of them before the first
-// is drawn.
+// lines, not its own. Its work is the fill's (LavoroCampitura), spent by the caller before.
 // Returns true when it drew the hatch; the caller then draws the outline without fill.
 bool TratteggioComeLinee(QPainter &dc, const QPainterPath &forma, const QBrush &pennello);
 

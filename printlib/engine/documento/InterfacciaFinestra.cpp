@@ -84,7 +84,7 @@ void InterfacciaFinestra::NuovaPaginaStampante()
     m_d.NuovaPaginaStampante();
 }
 
-void InterfacciaFinestra::FineDocumentoStampante()
+QString InterfacciaFinestra::FineDocumentoStampante()
 {
-    m_d.FineDocumentoStampante();
+    return m_d.FineDocumentoStampante();
 }

@@ -52,8 +52,9 @@ public:
     void ApriSuperficie();
     // Starts a printer page (beginning the job when none is open).
     void NuovaPaginaStampante();
-    // Ends the printer job, if one is open.
-    void FineDocumentoStampante();
+    // Ends the printer job, if one is open: empty when it was delivered whole, else why not
+    // (clsModStampa::Impl::FineDocumentoStampante).
+    QString FineDocumentoStampante();
 
 private:
     clsModStampa::Impl &m_d;

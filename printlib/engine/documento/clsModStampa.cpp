@@ -129,8 +129,23 @@ SuperficieDisegno clsModStampa::Impl::Superficie()
                     !motivo.isEmpty())
                     Solleva(482, QStringLiteral("Impossibile avviare la stampa: \"%1\" %2")
                                      .arg(QDir::toNativeSeparators(stampante.outputFileName()), motivo));
-            if (!pittoreStampante.begin(&stampante))
+            // A PDF file is written beside its name and takes it once whole.
+            if (stampante.outputFormat() == QPrinter::PdfFormat && !stampante.outputFileName().isEmpty()) {
+                const QString nome = stampante.outputFileName();
+                QString motivo;
+                const QString provvisorio = pdfProvvisorio.Apri(nome, &motivo);
+                if (provvisorio.isEmpty())
+                    Solleva(482, QStringLiteral("Impossibile avviare la stampa su \"%1\". %2")
+                                     .arg(QDir::toNativeSeparators(nome), motivo));
+                stampante.setOutputFileName(provvisorio);
+                if (!pittoreStampante.begin(&stampante)) {
+                    stampante.setOutputFileName(nome);
+                    pdfProvvisorio.Abbandona();
+                    Solleva(482, QStringLiteral("Impossibile avviare la stampa su \"%1\".").arg(QDir::toNativeSeparators(nome)));
+                }
+            } else if (!pittoreStampante.begin(&stampante)) {
                 Solleva(482, QStringLiteral("Impossibile avviare la stampa su \"%1\".").arg(NomeStampante()));
+            }
             paginaStampante = 1;
             erroriStampa.clear();
         }
@@ -184,15 +199,38 @@ void clsModStampa::Impl::NuovaPaginaStampante()
     ++paginaStampante;
 }
 
-void clsModStampa::Impl::FineDocumentoStampante()
+QString clsModStampa::Impl::FineDocumentoStampante()
 {
-    if (pittoreStampante.isActive())
-        pittoreStampante.end();
+    QString motivo;
+    if (pittoreStampante.isActive()) {
+        // What the painter's end returns tells a job the printer did not take.
+        const bool finito = pittoreStampante.end();
+        if (pdfProvvisorio.aperto()) {
+            const QString nome = pdfProvvisorio.destinazione();
+            stampante.setOutputFileName(nome);
+            QString perche;
+            if (finito) {
+                perche = pdfProvvisorio.Conferma();
+            } else {
+                pdfProvvisorio.Abbandona();
+                perche = QStringLiteral("la stampa non si è conclusa.");
+            }
+            if (!perche.isEmpty())
+                motivo = QStringLiteral("Il file PDF \"%1\" non è stato scritto: il file che aveva quel nome è rimasto "
+                                        "com'era.\n%2")
+                             .arg(QDir::toNativeSeparators(nome), perche);
+        } else if (!finito) {
+            motivo = QStringLiteral("La stampante \"%1\" non ha concluso la stampa.").arg(NomeStampante());
+        }
+    }
     paginaStampante = 1;
+    return motivo;
 }
 
 QString clsModStampa::Impl::NomeStampante() const
 {
+    if (pdfProvvisorio.aperto())
+        return pdfProvvisorio.destinazione();
     if (stampante.outputFormat() == QPrinter::PdfFormat)
         return stampante.outputFileName();
     return stampante.printerName();
@@ -557,6 +595,12 @@ void clsModStampa::KillDoc()
     s.abort();
     d->pittoreStampante.end();
     d->paginaStampante = 1;
+    // The file written beside the name goes; the file of that name stays as it was.
+    if (d->pdfProvvisorio.aperto()) {
+        s.setOutputFileName(d->pdfProvvisorio.destinazione());
+        d->pdfProvvisorio.Abbandona();
+        return;
+    }
     // A file printer cannot abort: remove what it wrote, so no half document is left.
     if (fileUscita && !s.outputFileName().isEmpty())
         QFile::remove(s.outputFileName());

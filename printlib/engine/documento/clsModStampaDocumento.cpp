@@ -60,7 +60,9 @@ void clsModStampa::EndDoc()
 {
     d->noAltriErrori = false;
     if (!d->anteprima) {
-        d->FineDocumentoStampante();
+        // A job not delivered whole is the host's to know, as any error of the printer.
+        if (const QString motivo = d->FineDocumentoStampante(); !motivo.isEmpty())
+            throw ErroreQuadrel(482, motivo);
         return;
     }
     // The page being recorded stays so; it is appended once, also when EndDoc comes twice.

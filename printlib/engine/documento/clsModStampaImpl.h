@@ -3,6 +3,7 @@
 // the preview window. Not part of the public header.
 
 #include "ClsPagina.h"
+#include "FilePdfProvvisorio.h"
 #include "InterfacciaFinestra.h"
 #include "StiliPredefiniti.h"
 #include "clsModStampa.h"
@@ -35,6 +36,9 @@ struct Q_DECL_HIDDEN clsModStampa::Impl
     // ---- The system printer and the output surface ----
     QPrinter stampante{QPrinter::HighResolution};
     QPainter pittoreStampante; // active while a printer job is open
+    // The PDF file a job on a file printer writes, beside the name the printer was given, while
+    // the job is open; the printer has the name back when it ends.
+    FilePdfProvvisorio pdfProvvisorio;
     short paginaStampante = 1;
     QPaintDevice *uscita = nullptr; // OutputStampa
     QPainter pittoreSuperficie;     // on a non-printer output, begun when first needed
@@ -96,8 +100,10 @@ struct Q_DECL_HIDDEN clsModStampa::Impl
     void RilasciaSuperficie();
     // Starts a printer page (beginning the job when none is open).
     void NuovaPaginaStampante();
-    // Ends the printer job, if one is open.
-    void FineDocumentoStampante();
+    // Ends the printer job, if one is open: empty when what it printed was delivered whole
+    // (its PDF file written whole under its name), else why not, in a sentence naming the file;
+    // a file printer's old file then stays as it was.
+    QString FineDocumentoStampante();
     QString NomeStampante() const;
 
     // Throws ErroreQuadrel (91): no document is being recorded.

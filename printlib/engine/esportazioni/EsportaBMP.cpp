@@ -84,6 +84,6 @@ void clsModStampa::CreaBMP()
         salvato = SalvaBitmap(immagine, percorso, &errore);
     }
     if (!salvato)
-        MsgBox(QStringLiteral("Errore nella creazione del file:%1\n\n%2").arg(percorso, errore), Pulsanti::Ok,
+        MsgBox(QStringLiteral("Errore nella creazione del file: %1\n\n%2").arg(percorso, errore), Pulsanti::Ok,
                Icona::Nessuna, TitoloLibreria);
 }

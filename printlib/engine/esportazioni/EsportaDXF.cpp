@@ -493,7 +493,7 @@ void clsModStampa::CreaDXF()
         errore = testoPerso;
     Beep();
     if (!salvato) {
-        MsgBox(QStringLiteral("Errore nella creazione del file:%1\n\n%2").arg(percorso, errore), Pulsanti::Ok,
+        MsgBox(QStringLiteral("Errore nella creazione del file: %1\n\n%2").arg(percorso, errore), Pulsanti::Ok,
                Icona::Nessuna, TitoloLibreria);
         return;
     }

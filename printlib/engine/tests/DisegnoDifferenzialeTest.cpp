@@ -275,13 +275,19 @@ TEST_F(DisegnoDifferenziale, PagineGenerateDisegnateAlloStessoModo)
     // Small pages of every kind, values of every sort, copies.
     for (int i = 0; i < 40; ++i)
         Confronta(g.Pagina(g.Tra(1, 12), g.Tra(0, 2), g.Tra(0, 3)), "pagina piccola " + std::to_string(i));
-    // One string under each kind read ahead, and under a kind left to its renderer: the same data.
+    // One string under each kind read ahead, and under a kind left to its renderer: the same data,
+    // the kinds left to their renderers after those read ahead, before them, or only those read
+    // ahead.
     for (const QString &primo : TipiLettiPrima()) {
         const ClsComandi c = g.Comune(primo);
-        QList<ClsComandi> pagina;
-        for (const QString &tipo : TipiLettiPrima() + QStringList{u"Arco"_s, u"Codice a Barre"_s})
-            pagina.append(ClsComandi(tipo, c.StringaComando));
-        Confronta(pagina, "una stringa sotto ogni tipo: " + primo.toStdString());
+        const QStringList altri{u"Arco"_s, u"Codice a Barre"_s};
+        for (const QStringList &tipi : {TipiLettiPrima() + altri, altri + TipiLettiPrima(), TipiLettiPrima()}) {
+            QList<ClsComandi> pagina;
+            for (const QString &tipo : tipi)
+                pagina.append(ClsComandi(tipo, c.StringaComando));
+            Confronta(pagina, "una stringa sotto ogni tipo: " + primo.toStdString() + ", prima " + tipi.first().toStdString()
+                                  + ", " + std::to_string(tipi.size()) + " tipi");
+        }
     }
     // Around the number of strings a page reads by several threads, with kinds left to their
     // renderers and copies among them.

@@ -102,7 +102,7 @@ TEST_F(CreaBMPTest, SalvataggioFallitoSegnalatoSenzaFile)
     prompts.nomeFile(percorso);
     cls.CreaBMP();
     ASSERT_EQ(prompts.messaggi.size(), 1);
-    EXPECT_TRUE(prompts.ultimoTesto().startsWith(QStringLiteral("Errore nella creazione del file:") + percorso));
+    EXPECT_TRUE(prompts.ultimoTesto().startsWith(QStringLiteral("Errore nella creazione del file: ") + percorso));
     EXPECT_FALSE(QFile::exists(percorso));
 }
 

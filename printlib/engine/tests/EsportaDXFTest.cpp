@@ -443,7 +443,7 @@ TEST_F(CreaDXFTest, FileNonCreabileSegnalatoSenzaFileLasciato)
     prompts.nomeFile(percorso);
     cls.CreaDXF();
     ASSERT_EQ(prompts.messaggi.size(), 1);
-    EXPECT_TRUE(prompts.ultimoTesto().startsWith(QStringLiteral("Errore nella creazione del file:") + percorso
+    EXPECT_TRUE(prompts.ultimoTesto().startsWith(QStringLiteral("Errore nella creazione del file: ") + percorso
                                                  + QStringLiteral("\n\n")));
     EXPECT_EQ(prompts.messaggi.at(0).pulsanti, Pulsanti::Ok);
     EXPECT_FALSE(QFile::exists(percorso));

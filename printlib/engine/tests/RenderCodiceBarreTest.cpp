@@ -182,7 +182,7 @@ TEST_F(RenderCodiceBarre, NonCifreMostranoUnSegnapostoDelSimbolo)
     struct Caso
     {
         const char *tipo, *campo, *cifre;
-        bool detto; // a code given wrong (it holds digits) is said; a field's name is not
+        bool detto; // a code given wrong (it holds digits) is said; in a template a field's name is not
     } casi[] = {
         {"EAN13", "12a456789012", "512345678901", true}, // after a code whose first digit chose a parity pattern
         {"EAN13", "CodiceArticolo", "400638133393", false},
@@ -191,8 +191,13 @@ TEST_F(RenderCodiceBarre, NonCifreMostranoUnSegnapostoDelSimbolo)
         {"UPC-E", "12-456", "123456", true},
         {"EAN13", " 23", "123000000000", true},
     };
+    // In a template, a field's name still to be filled; in a document the value is the code.
+    for (const char *tipoDocumento : {"Modello Fattura", "Fattura"})
     for (const Caso &c : casi) {
-        SCOPED_TRACE(c.campo);
+        SCOPED_TRACE(std::string(tipoDocumento) + ": " + c.campo);
+        cls.TipoDocumento(QLatin1String(tipoDocumento));
+        cls.dati().erroriMostrati.clear(); // each case as a document of its own
+        const bool detto = c.detto || QLatin1String(tipoDocumento) == QLatin1String("Fattura");
         QString buono = Codice(QLatin1String(c.tipo), QLatin1String(c.cifre), 10);
         const QRect simbolo = Inchiostro(Disegna(QStringLiteral("Codice a Barre"), buono));
         ASSERT_FALSE(simbolo.isNull());
@@ -203,8 +208,9 @@ TEST_F(RenderCodiceBarre, NonCifreMostranoUnSegnapostoDelSimbolo)
         QString s = originale;
         const QRect segnaposto = Inchiostro(Disegna(QStringLiteral("Codice a Barre"), s));
         EXPECT_EQ(s, originale);
-        EXPECT_EQ(prompts.messaggi.size(), c.detto ? 1 : 0) << prompts.ultimoTesto().toStdString();
-        if (c.detto) {
+        EXPECT_EQ(prompts.messaggi.size(), detto ? 1 : 0) << prompts.ultimoTesto().toStdString();
+        if (detto) {
+            EXPECT_TRUE(prompts.ultimoTesto().startsWith(QStringLiteral("Codice a Barre non stampato: ")));
             EXPECT_TRUE(prompts.ultimoTesto().contains(QLatin1Char('"') + QLatin1String(c.campo) + QLatin1Char('"')));
         }
         // The frame covers the symbol's place: from its anchor, as wide as its bars and digits
@@ -217,6 +223,7 @@ TEST_F(RenderCodiceBarre, NonCifreMostranoUnSegnapostoDelSimbolo)
 
     // On paper the name reads inside the frame.
     prompts.messaggi.clear();
+    cls.TipoDocumento(QStringLiteral("Modello Fattura"));
     Registra({{QStringLiteral("Codice a Barre"), Codice(QStringLiteral("EAN13"), QStringLiteral("Articolo"), 20)}});
     ASSERT_TRUE(StampaPagine(cls, 1, 1));
     const auto nome = Cerca(ParoleDelPdf(pdf), QStringLiteral("<Articolo>"));
@@ -307,22 +314,32 @@ TEST_F(RenderCodiceBarre, AnteprimaEStampaDellaStessaMisura)
 }
 
 // In a template the field holds the name of the document field the code will come from: the
-// page shows its placeholder, without a box or a beep, on screen and on paper; and so does a
-// document whose field holds no digits.
-TEST_F(RenderCodiceBarre, NelModelloENelDocumentoIlSegnaposto)
+// page shows its placeholder, without a box or a beep, on screen and on paper. In a document
+// the value is the code itself: one without a digit is a code given wrong, said on screen and
+// on paper as one with a letter among its digits is.
+TEST_F(RenderCodiceBarre, NelModelloIlSegnapostoNelDocumentoIlCodiceSbagliato)
 {
-    const QString s = Codice(QStringLiteral("EAN13"), QStringLiteral("CodiceArticolo"), 20);
-    for (const char *tipo : {"Modello Fattura", "Fattura"}) {
-        SCOPED_TRACE(tipo);
+    for (const char *campo : {"CodiceArticolo", "ABCDEF", "12AB"})
+    for (const char *tipo : {"Modello Fattura", "Fattura", "Documento"}) {
+        SCOPED_TRACE(std::string(tipo) + ": " + campo);
+        const QString s = Codice(QStringLiteral("EAN13"), QLatin1String(campo), 20);
+        const bool modello = QLatin1String(tipo).startsWith(QLatin1String("Modello"));
+        const bool detto = !modello || QLatin1String(campo) == QLatin1String("12AB");
         cls.TipoDocumento(QLatin1String(tipo));
+        prompts.messaggi.clear();
         Registra({{QStringLiteral("Codice a Barre"), s}});
         EXPECT_FALSE(Inchiostro(SuBitmap()).isNull());
+        EXPECT_EQ(prompts.messaggi.size(), detto ? 1 : 0) << prompts.ultimoTesto().toStdString();
         QFile::remove(pdf);
+        prompts.messaggi.clear();
         ASSERT_TRUE(StampaPagine(cls, 1, 1));
         cls.dati().pittoreStampante.end();
-        EXPECT_TRUE(Cerca(ParoleDelPdf(pdf), QStringLiteral("<CodiceArticolo>")));
-        EXPECT_TRUE(prompts.messaggi.isEmpty()) << prompts.ultimoTesto().toStdString();
-        EXPECT_EQ(prompts.beeps, 0);
+        EXPECT_TRUE(Cerca(ParoleDelPdf(pdf), QLatin1Char('<') + QLatin1String(campo) + QLatin1Char('>')));
+        EXPECT_EQ(prompts.messaggi.size(), detto ? 1 : 0) << prompts.ultimoTesto().toStdString();
+        if (detto) {
+            EXPECT_TRUE(prompts.ultimoTesto().startsWith(QStringLiteral("Codice a Barre non stampato: ")))
+                << prompts.ultimoTesto().toStdString();
+        }
     }
 }
 

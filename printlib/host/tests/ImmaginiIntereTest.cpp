@@ -8,6 +8,7 @@
 
 #include "clsModStampa.h"
 #include "clsModStampaImpl.h"
+#include "ImmaginiLette.h"
 
 #include "platform/Prompts.h"
 
@@ -69,6 +70,12 @@ TEST(ImmaginiIntere, LaStampaSuPdfDiceLImmagineCheNonSiDecodifica)
         EXPECT_EQ(e.uscita, 2) << e.errori.toStdString();
         EXPECT_TRUE(e.errori.contains(u"Errore nella stampa dell'Immagine specificata: "_s + file))
             << e.errori.toStdString();
+        // One cause, one wording: what the chooser says of the file is what the print says.
+        const QString scelta = ImmagineDaScegliere(file).errore;
+        for (const QString &causa : {u"il file è vuoto"_s, u"il file finisce prima della fine dell'immagine"_s}) {
+            EXPECT_EQ(scelta.contains(causa), e.errori.contains(causa))
+                << scelta.toStdString() << "\n" << e.errori.toStdString();
+        }
         // Its reason in Italian, not the decoder's English.
         EXPECT_FALSE(e.errori.contains(u"Unable"_s) || e.errori.contains(u"error"_s) || e.errori.contains(u"image"_s))
             << e.errori.toStdString();

@@ -406,9 +406,9 @@ TEST_F(FrmRelTest, FailedSaveKeepsTheOldReportAndSaysSo)
     } casi[] = {
         {"cartella mancante", percorso(QStringLiteral("manca/relazione.rtf")), nullptr,
          "Salva File Relazione di Calcolo",
-         "Impossibile Salvare File Relazione di Calcolo:" + percorso(QStringLiteral("manca/relazione.rtf")) + "\n\n"},
+         "Impossibile Salvare File Relazione di Calcolo: " + percorso(QStringLiteral("manca/relazione.rtf")) + "\n\n"},
         {"una cartella", percorso(QStringLiteral("cartella.rtf")), nullptr, "Salva File Relazione di Calcolo",
-         "Impossibile Salvare File Relazione di Calcolo:" + percorso(QStringLiteral("cartella.rtf")) + "\n\n"},
+         "Impossibile Salvare File Relazione di Calcolo: " + percorso(QStringLiteral("cartella.rtf")) + "\n\n"},
         {"salvataggio fallito", lungo, "relazione precedente", "Salva File",
          "Errore nel Salvataggio del File:\n" + lungo + "\n\n"},
     };

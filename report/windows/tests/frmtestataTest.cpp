@@ -6,8 +6,11 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 #include "StatoProgramma.h"
+#include "platform/tests/FileNonRegolari.h"
 #include "TestSupport.h"
 #include "core/ModOrvantoSL.h"
 #include "core/ParametriRegistro.h"
@@ -168,6 +171,72 @@ TEST_F(FrmTestataTest, LogoBoxTakesTypingAfterTheStoredPath)
         EXPECT_EQ(shell.richieste, QList<QUrl>{QUrl::fromLocalFile(logo)}) << c.caso;
         clic(d, "Command1");
         EXPECT_EQ(Prog.TestataRelazione.FileLogo, c.atteso.leftJustified(LunghezzaFileLogo)) << c.caso;
+    }
+}
+
+// "OK" looks at the logo as "Sfoglia" does: what is not a regular file (itself or through a
+// link) is refused at once, saying what it is, without waiting on it; the dialog stays open and
+// nothing is recorded. A regular file and a file not there are recorded.
+TEST_F(FrmTestataTest, OkLooksAtTheLogoAsSfogliaDoes)
+{
+    struct Caso
+    {
+        std::string caso;
+        QString logo;
+        QString messaggio; // "" when recorded
+    };
+    std::vector<Caso> casi;
+    for (const prova::NonRegolare &n : prova::OgniNonRegolare) {
+        const QString cosa = percorso(QString::fromUtf8(n.nome) + QStringLiteral(".png"));
+        const QString bersaglio = n.collegamento ? percorso(QString::fromUtf8(n.nome) + QStringLiteral("-x")) : cosa;
+        if (!prova::Crea(n.natura, bersaglio))
+            continue; // a device needs rights a test may not have
+        if (n.collegamento) {
+            ASSERT_TRUE(QFile::link(bersaglio, cosa)) << n.nome;
+        }
+        const char *che = n.natura == prova::Natura::Cartella ? "(è una cartella)"
+                                                               : "(è un dispositivo, una coda o un socket)";
+        casi.push_back({n.nome, cosa,
+                        QStringLiteral("File Logo: ") + cosa + QStringLiteral("\nnon è un file regolare ")
+                            + QString::fromUtf8(che) + QStringLiteral(": non si legge come immagine.")});
+    }
+    ASSERT_GE(casi.size(), 4u);
+    QFile png(percorso(QStringLiteral("logo.png")));
+    ASSERT_TRUE(png.open(QIODevice::WriteOnly));
+    png.write("png");
+    png.close();
+    casi.push_back({"file regolare", png.fileName(), QString()});
+    casi.push_back({"file che non c'è", percorso(QStringLiteral("manca.png")), QString()});
+
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.caso);
+        prompts.messaggi.clear();
+        prompts.beeps = 0;
+        Prog.TestataRelazione = DatiTestata{};
+        Prog.TestataRelazione.FileLogo = QString(LunghezzaFileLogo, QLatin1Char(' '));
+        DeleteSetting(TitoloProgramma, "Testata", "FileLogo");
+        frmtestata d;
+        d.show();
+        d.Text(1)->setText(QStringLiteral("Faenza"));
+        d.Text(8)->setText(c.logo);
+        clic(d, "Command1");
+        if (c.messaggio.isEmpty()) {
+            EXPECT_TRUE(prompts.messaggi.isEmpty()) << prompts.ultimoTesto().toStdString();
+            EXPECT_EQ(d.result(), QDialog::Accepted);
+            EXPECT_EQ(Prog.TestataRelazione.FileLogo.trimmed(), c.logo);
+            EXPECT_EQ(GetSetting(TitoloProgramma, "Testata", "FileLogo").trimmed(), c.logo);
+            continue;
+        }
+        ASSERT_EQ(prompts.messaggi.size(), 1);
+        EXPECT_EQ(prompts.messaggi[0].testo, c.messaggio);
+        EXPECT_EQ(prompts.messaggi[0].titolo, "Orvanto");
+        EXPECT_EQ(prompts.beeps, 1);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_NE(d.result(), QDialog::Accepted);
+        EXPECT_EQ(Prog.TestataRelazione.Comune, "");
+        EXPECT_EQ(Prog.TestataRelazione.FileLogo.trimmed(), "");
+        EXPECT_EQ(GetSetting(TitoloProgramma, "Testata", "FileLogo"), "");
+        d.hide();
     }
 }
 
