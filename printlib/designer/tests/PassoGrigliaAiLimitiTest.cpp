@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -26,6 +28,11 @@ const Foglio Fogli[] = {
     {"A5", Dimensioni_Foglio::A5, OrientamentoDelFoglio::Verticale, 210},
     {"A3", Dimensioni_Foglio::a3, OrientamentoDelFoglio::Verticale, 420},
 };
+
+void PrintTo(const Foglio &f, std::ostream *os)
+{
+    *os << f.nome;
+}
 
 class PassoGrigliaAiLimiti : public ProvaFinestraStampa, public testing::WithParamInterface<Foglio>
 {
