@@ -16,6 +16,8 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "ProgrammaAvviato.h"
 #include "archives/AvvioArchivi.h"
@@ -77,6 +79,35 @@ protected:
         });
     }
 
+    // The row of every opener, in the program's order (OgniFileNominato): the shared rows and
+    // the test's own `propri`. An opener without a row fails the test.
+    std::vector<std::pair<FileNominato, Innesco>> Inneschi(std::map<FileNominato, Innesco> propri)
+    {
+        propri.merge(InneschiComuni());
+        std::vector<std::pair<FileNominato, Innesco>> righe;
+        for (const FileNominato apertura : OgniFileNominato) {
+            const auto r = propri.find(apertura);
+            if (r == propri.end())
+                ADD_FAILURE() << "opener without a row: " << int(apertura);
+            else
+                righe.emplace_back(apertura, r->second);
+        }
+        return righe;
+    }
+
+    // Where a name of case n goes, in the sandbox.
+    std::function<QString(int n)> NomeIn(const char *forma)
+    {
+        return [this, forma](int n) { return percorso(QString::fromUtf8(forma).arg(n)); };
+    }
+
+    QString progetto;        // the copy of the example the program runs on
+    frmMain *w = nullptr;    // the main window, anew after a start on the command line
+    QString programmaCad;    // a CAD program at a name of its own
+    int avviiCad = 0;        // the starts of a CAD program
+    QString testoLogoStudio; // what the studio's logo said of its file
+
+private:
     // The rows every such test shares: all openers but the header's logo (chosen and opened)
     // and the settings file.
     std::map<FileNominato, Innesco> InneschiComuni()
@@ -209,19 +240,6 @@ protected:
         };
     }
 
-    // Where a name of case n goes, in the sandbox.
-    std::function<QString(int n)> NomeIn(const char *forma)
-    {
-        return [this, forma](int n) { return percorso(QString::fromUtf8(forma).arg(n)); };
-    }
-
-    QString progetto;         // the copy of the example the program runs on
-    frmMain *w = nullptr;     // the main window, anew after a start on the command line
-    QString programmaCad;     // a CAD program at a name of its own
-    int avviiCad = 0;         // the starts of a CAD program
-    QString testoLogoStudio;  // what the studio's logo said of its file
-
-private:
     std::optional<SostituzioneAvvioCad> cad;
     void (*m_sigpipe)(int) = nullptr;
 };

@@ -4,6 +4,7 @@
 // the program's own list of openers. Memory is looked at through the process's peak, which a
 // reader that took the whole file would raise by gigabytes.
 #include <QRandomGenerator>
+#include <ranges>
 #include <sys/resource.h>
 
 #include "AperturePerNome.h"
@@ -26,8 +27,7 @@ qint64 Picco()
 TEST_F(FileGrandiTest, EveryOpenerTakesAHugeOrRandomFileWithinItsBoundAndReplacesNothingUnsaid)
 {
     ASSERT_NO_FATAL_FAILURE(AvviaSulProgetto());
-    std::map<FileNominato, Innesco> inneschi = InneschiComuni();
-    inneschi.insert({
+    const auto inneschi = Inneschi({
         {FileNominato::ScegliLogoTestata,
          {u"ScegliLogoTestata"_s, "non si legge come immagine.", NomeIn("scelto %1.bmp"), [&](const QString &p) {
               frmtestata d; // the header itself, cancelled: nothing of the user's written
@@ -78,13 +78,7 @@ TEST_F(FileGrandiTest, EveryOpenerTakesAHugeOrRandomFileWithinItsBoundAndReplace
 
     const qint64 piccoPrima = Picco();
     int n = 0;
-    for (const FileNominato apertura : OgniFileNominato) {
-        const auto innesco = inneschi.find(apertura);
-        if (innesco == inneschi.end()) {
-            ADD_FAILURE() << "opener without a row: " << int(apertura);
-            continue;
-        }
-        const Innesco &i = innesco->second;
+    for (const Innesco &i : inneschi | std::views::values) {
         for (const auto &contenuto : contenuti) {
             SCOPED_TRACE(i.opener.toStdString() + ", " + contenuto.nome);
             const QString p = i.nome(++n);

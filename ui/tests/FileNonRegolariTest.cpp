@@ -78,8 +78,7 @@ using FileNonRegolariTest = AperturePerNome;
 TEST_F(FileNonRegolariTest, EveryOpenerRefusesAtOnceSayingWhatItIsAndChangesNothing)
 {
     ASSERT_NO_FATAL_FAILURE(AvviaSulProgetto());
-    std::map<FileNominato, Innesco> inneschi = InneschiComuni();
-    inneschi.insert({
+    const auto inneschi = Inneschi({
         {FileNominato::ScegliLogoTestata,
          {u"ScegliLogoTestata"_s, "non si legge come immagine.", NomeIn("scelto %1.bmp"), [&](const QString &p) {
               frmtestata d;
@@ -116,13 +115,7 @@ TEST_F(FileNonRegolariTest, EveryOpenerRefusesAtOnceSayingWhatItIsAndChangesNoth
     };
 
     int n = 0;
-    for (const FileNominato apertura : OgniFileNominato) {
-        const auto innesco = inneschi.find(apertura);
-        if (innesco == inneschi.end()) {
-            ADD_FAILURE() << "opener without a row: " << int(apertura);
-            continue;
-        }
-        const Innesco &i = innesco->second;
+    for (const auto &[apertura, i] : inneschi) {
         for (const auto &natura : nature) {
             const prova::NonRegolare *caso = nullptr;
             for (const prova::NonRegolare &c : prova::OgniNonRegolare)
