@@ -116,7 +116,8 @@ private:
         // The working file of an archive is moved aside while something else stands at its name.
         auto archivio = [&](const QString &opener, const char *file, void (*avvio)()) {
             const QString nome = QDir(dati).filePath(QString::fromUtf8(file));
-            return Innesco{opener, "non si apre come archivio.",
+            return Innesco{opener,
+                           "non si apre come archivio.",
                            [nome](int) {
                                QFile::rename(nome, nome + QStringLiteral(".vero"));
                                return nome;

@@ -7,12 +7,15 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 #include "StatoProgramma.h"
 #include "TestSupport.h"
 #include "core/ModOrvantoSL.h"
 #include "core/Programma.h"
+#include "platform/Regionale.h"
 #include "ui/frecform.h"
+#include "ui/frmCoefSic.h"
 
 namespace {
 
@@ -63,6 +66,72 @@ TEST_F(FrecformChiusura, UnTestoCheOkRifiutaNonSiPerdeChiudendo)
             EXPECT_FLOAT_EQ(Prog.RapportoFrecciaVar, 300);
             EXPECT_FLOAT_EQ(Prog.MontaIniziale, 1.5f);
         }
+    }
+}
+
+// Every box of each input dialog's own list (a box added later joins by itself) holding a text its
+// "OK" refuses, no number or a number just beyond the box's domain: every way of closing asks,
+// and "Annulla" to the question keeps the dialog open with the text and the project as it was.
+TEST_F(FrecformChiusura, OgniCasellaDeiDialoghiConUnTestoRifiutatoChiedePrimaDiChiudere)
+{
+    // A dialog: how it is built, and its boxes with the upper bound of each.
+    const struct
+    {
+        const char *nome;
+        std::function<std::unique_ptr<QDialog>()> crea;
+        std::function<QList<std::pair<QLineEdit *, double>>(QDialog &)> caselle;
+    } dialoghi[] = {
+        {"frecform", [] { return std::make_unique<frecform>(); },
+         [](QDialog &d) {
+             QList<std::pair<QLineEdit *, double>> c;
+             for (const frecform::Casella &k : static_cast<frecform &>(d).Caselle())
+                 c.append({k.casella, k.dominio.massimo});
+             return c;
+         }},
+        {"frmCoefSic", [] { return std::make_unique<frmCoefSic>(); },
+         [](QDialog &d) {
+             QList<std::pair<QLineEdit *, double>> c;
+             for (const frmCoefSic::Casella &k : static_cast<frmCoefSic &>(d).Caselle())
+                 c.append({k.casella, k.dominio.massimo});
+             return c;
+         }},
+    };
+    const struct
+    {
+        const char *nome;
+        std::function<void(QDialog &)> chiudi;
+    } modi[] = {
+        {"Esc", [](QDialog &d) { QTest::keyClick(&d, Qt::Key_Escape); }},
+        {"pulsante di chiusura", [](QDialog &d) { d.close(); }},
+        {"Annulla",
+         [](QDialog &d) { QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("Command2")), Qt::LeftButton); }},
+    };
+    for (const auto &dialogo : dialoghi) {
+        const qsizetype n = dialogo.caselle(*dialogo.crea()).size();
+        EXPECT_GE(n, 3) << dialogo.nome;
+        for (qsizetype k = 0; k < n; ++k)
+            for (const auto &m : modi) {
+                std::unique_ptr<QDialog> d = dialogo.crea();
+                d->show();
+                const auto [box, massimo] = dialogo.caselle(*d)[k];
+                for (const QString &testo : {QStringLiteral("abc"), Regionale::TestoNumero(massimo + 1.0)}) {
+                    SCOPED_TRACE(std::string(dialogo.nome) + "/" + box->objectName().toStdString() + " '"
+                                 + testo.toStdString() + "', " + m.nome);
+                    const ModOrvantoSL prima = Prog;
+                    const QString mostrato = box->text();
+                    box->setText(testo);
+                    prompts.messaggi.clear();
+                    prompts.rispondi(Risposta::Annulla);
+                    m.chiudi(*d);
+                    ASSERT_EQ(prompts.messaggi.size(), 1) << "closed without asking";
+                    EXPECT_TRUE(prompts.messaggi[0].testo.contains(QStringLiteral("non sono stati registrati")))
+                        << prompts.messaggi[0].testo.toStdString();
+                    EXPECT_TRUE(d->isVisible());
+                    EXPECT_EQ(box->text(), testo);
+                    EXPECT_TRUE(Prog == prima);
+                    box->setText(mostrato);
+                }
+            }
     }
 }
 
