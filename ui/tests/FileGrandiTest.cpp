@@ -4,7 +4,6 @@
 // the program's own list of openers. Memory is looked at through the process's peak, which a
 // reader that took the whole file would raise by gigabytes.
 #include <QRandomGenerator>
-#include <ranges>
 #include <sys/resource.h>
 
 #include "AperturePerNome.h"
@@ -78,7 +77,8 @@ TEST_F(FileGrandiTest, EveryOpenerTakesAHugeOrRandomFileWithinItsBoundAndReplace
 
     const qint64 piccoPrima = Picco();
     int n = 0;
-    for (const Innesco &i : inneschi | std::views::values) {
+    for (const auto &riga : inneschi) {
+        const Innesco &i = riga.second;
         for (const auto &contenuto : contenuti) {
             SCOPED_TRACE(i.opener.toStdString() + ", " + contenuto.nome);
             const QString p = i.nome(++n);
