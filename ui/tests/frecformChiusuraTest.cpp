@@ -23,6 +23,27 @@ class FrecformChiusura : public TestSupport::StatoProgramma
 {
 };
 
+// Every way of closing an input dialog: Esc, the window's close box, its "Annulla".
+const struct
+{
+    const char *nome;
+    void (*chiudi)(QDialog &);
+} ModiChiusura[] = {
+    {"Esc", [](QDialog &d) { QTest::keyClick(&d, Qt::Key_Escape); }},
+    {"pulsante di chiusura", [](QDialog &d) { d.close(); }},
+    {"Annulla",
+     [](QDialog &d) { QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("Command2")), Qt::LeftButton); }},
+};
+
+// The boxes of dialog `D`'s own list, each with the upper bound of its domain.
+template <class D> QList<std::pair<QLineEdit *, double>> CaselleDi(QDialog &d)
+{
+    QList<std::pair<QLineEdit *, double>> c;
+    for (const typename D::Casella &k : static_cast<D &>(d).Caselle())
+        c.append({k.casella, k.dominio.massimo});
+    return c;
+}
+
 TEST_F(FrecformChiusura, UnTestoCheOkRifiutaNonSiPerdeChiudendo)
 {
     // Texts "OK" refuses, by box: a ratio of 0 or less, letters, beyond the range; a camber below 0.
@@ -34,17 +55,8 @@ TEST_F(FrecformChiusura, UnTestoCheOkRifiutaNonSiPerdeChiudendo)
         {0, "0"}, {0, "-5"},  {0, "abc"}, {0, "250abc"}, {0, "1000000"}, {0, ""},
         {1, "0"}, {1, "abc"}, {1, ""},    {2, "-0,5"},   {2, "abc"},     {2, "150"},
     };
-    const struct
-    {
-        const char *nome;
-        std::function<void(frecform &)> chiudi;
-    } modi[] = {
-        {"Esc", [](frecform &f) { QTest::keyClick(&f, Qt::Key_Escape); }},
-        {"pulsante di chiusura", [](frecform &f) { f.close(); }},
-        {"Annulla", [](frecform &f) { QTest::mouseClick(f.Command2, Qt::LeftButton); }},
-    };
     for (const auto &r : rifiutati) {
-        for (const auto &m : modi) {
+        for (const auto &m : ModiChiusura) {
             SCOPED_TRACE(std::to_string(r.casella) + " '" + r.testo + "', " + m.nome);
             Prog = ModOrvantoSL{};
             Prog.RapportoFrecciaMax = 250;
@@ -81,36 +93,14 @@ TEST_F(FrecformChiusura, OgniCasellaDeiDialoghiConUnTestoRifiutatoChiedePrimaDiC
         std::function<std::unique_ptr<QDialog>()> crea;
         std::function<QList<std::pair<QLineEdit *, double>>(QDialog &)> caselle;
     } dialoghi[] = {
-        {"frecform", [] { return std::make_unique<frecform>(); },
-         [](QDialog &d) {
-             QList<std::pair<QLineEdit *, double>> c;
-             for (const frecform::Casella &k : static_cast<frecform &>(d).Caselle())
-                 c.append({k.casella, k.dominio.massimo});
-             return c;
-         }},
-        {"frmCoefSic", [] { return std::make_unique<frmCoefSic>(); },
-         [](QDialog &d) {
-             QList<std::pair<QLineEdit *, double>> c;
-             for (const frmCoefSic::Casella &k : static_cast<frmCoefSic &>(d).Caselle())
-                 c.append({k.casella, k.dominio.massimo});
-             return c;
-         }},
-    };
-    const struct
-    {
-        const char *nome;
-        std::function<void(QDialog &)> chiudi;
-    } modi[] = {
-        {"Esc", [](QDialog &d) { QTest::keyClick(&d, Qt::Key_Escape); }},
-        {"pulsante di chiusura", [](QDialog &d) { d.close(); }},
-        {"Annulla",
-         [](QDialog &d) { QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("Command2")), Qt::LeftButton); }},
+        {"frecform", [] { return std::make_unique<frecform>(); }, CaselleDi<frecform>},
+        {"frmCoefSic", [] { return std::make_unique<frmCoefSic>(); }, CaselleDi<frmCoefSic>},
     };
     for (const auto &dialogo : dialoghi) {
         const qsizetype n = dialogo.caselle(*dialogo.crea()).size();
         EXPECT_GE(n, 3) << dialogo.nome;
         for (qsizetype k = 0; k < n; ++k)
-            for (const auto &m : modi) {
+            for (const auto &m : ModiChiusura) {
                 std::unique_ptr<QDialog> d = dialogo.crea();
                 d->show();
                 const auto [box, massimo] = dialogo.caselle(*d)[k];

@@ -128,6 +128,24 @@ protected:
         }
     }
 
+    // Every widget of `finestra` shown and painting through the protected painting, `azione` on
+    // each until a fatal failure; how many were tried.
+    static int PerOgniDipinto(QWidget &finestra, const std::function<void(QWidget *)> &azione)
+    {
+        int n = 0;
+        for (QWidget *w : finestra.findChildren<QWidget *>()) {
+            if (!DipintoProtettoDi(w) || !w->isVisibleTo(&finestra))
+                continue;
+            SCOPED_TRACE(qPrintable(finestra.objectName() + u": "_s + QString::fromLatin1(w->metaObject()->className())
+                                    + u" "_s + w->objectName()));
+            ++n;
+            azione(w);
+            if (testing::Test::HasFatalFailure())
+                break;
+        }
+        return n;
+    }
+
     QList<ClsComandi> oggetti;
 };
 
@@ -182,12 +200,7 @@ TEST_F(CampioniNeiLimiti, UnErroreNelDipintoEDettoUnaVoltaEIlProgrammaVaAvanti)
 {
     int provati = 0;
     const auto prova = [&](QWidget &finestra) {
-        for (QWidget *w : finestra.findChildren<QWidget *>()) {
-            if (!DipintoProtettoDi(w) || !w->isVisibleTo(&finestra))
-                continue;
-            SCOPED_TRACE(qPrintable(finestra.objectName() + u": "_s + QString::fromLatin1(w->metaObject()->className())
-                                    + u" "_s + w->objectName()));
-            ++provati;
+        provati += PerOgniDipinto(finestra, [&](QWidget *w) {
             const qsizetype prima = prompts.messaggi.size();
             ImpostaGuastoPittura([w](const QWidget *x) {
                 if (x == w)
@@ -205,7 +218,7 @@ TEST_F(CampioniNeiLimiti, UnErroreNelDipintoEDettoUnaVoltaEIlProgrammaVaAvanti)
             EXPECT_EQ(prompts.messaggi.size(), prima + 1);
             ImpostaGuastoPittura({});
             w->repaint();
-        }
+        });
     };
     prova(*win);
     const int nellaFinestra = provati;
@@ -251,12 +264,7 @@ TEST_F(CampioniNeiLimiti, LoStessoErroreDopoUnDipintoRiuscitoEDettoDiNuovo)
 {
     int provati = 0;
     const auto prova = [&](QWidget &finestra) {
-        for (QWidget *w : finestra.findChildren<QWidget *>()) {
-            if (!DipintoProtettoDi(w) || !w->isVisibleTo(&finestra))
-                continue;
-            SCOPED_TRACE(qPrintable(finestra.objectName() + u": "_s + QString::fromLatin1(w->metaObject()->className())
-                                    + u" "_s + w->objectName()));
-            ++provati;
+        provati += PerOgniDipinto(finestra, [&](QWidget *w) {
             const auto guasto = [w](const QWidget *x) {
                 if (x == w)
                     throw ErroreQuadrel(6, u"Overflow"_s);
@@ -276,7 +284,7 @@ TEST_F(CampioniNeiLimiti, LoStessoErroreDopoUnDipintoRiuscitoEDettoDiNuovo)
             w->repaint();
             ASSERT_NO_FATAL_FAILURE(EventiInCoda());
             EXPECT_EQ(prompts.messaggi.size(), prima + 2);
-        }
+        });
     };
     prova(*win);
     PerOgniDialogo([&](QDialog &d) {
