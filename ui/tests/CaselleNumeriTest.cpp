@@ -14,6 +14,7 @@
 #include <map>
 #include <type_traits>
 
+#include "CaselleRifiutate.h"
 #include "Digita.h"
 #include "GuidaModale.h"
 #include "ProgrammaAvviato.h"
@@ -32,25 +33,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The texts pasted: letters; a hundred and a coefficient with a letter O for a zero; a
-// number written with a decimal point, which groups no thousands; a number beyond any double.
-const QString kTesti[] = {u"abc"_s, u"1O0"_s, u"0,5O"_s, u"0.9"_s, u"1e999"_s};
+// The texts pasted: those no number box takes, and a coefficient with a letter O for a zero.
+const QStringList kTesti = QStringList(std::begin(TestiNonNumerici), std::end(TestiNonNumerici)) << u"0,5O"_s;
 
 // The name each box's refusal gives it, by window and box, as the windows label them.
 const std::map<QString, QString> &NomiAttesi()
 {
     static const std::map<QString, QString> nomi = [] {
-        std::map<QString, QString> n = {
-            {u"sovrcar_neve/Text7"_s, u"Altezza Livello Mare"_s},
-            {u"sovrcar_neve/Text3"_s, u"Coefficiente di Esposizione"_s},
-            {u"sovrcar_neve/Text4"_s, u"Coefficiente Termico"_s},
-            {u"sovrcar_neve/Text5"_s, u"Coefficiente di Forma"_s},
-            {u"sovrcar_vento/Text7"_s, u"Altezza sul Livello del Mare"_s},
-            {u"sovrcar_vento/Text3"_s, u"Altezza Edificio"_s},
-            {u"sovrcar_vento/Text4"_s, u"Distanza dal Mare"_s},
-            {u"sovrcar_vento/Text5"_s, u"Coefficiente di Topografia"_s},
-            {u"sovrcar_vento/Text15"_s, u"Coefficiente Dinamico"_s},
-            {u"sovrcar_vento/Text16"_s, u"Coefficiente di Forma"_s},
+        std::map<QString, QString> n = NomiCaselleNeveVento();
+        n.insert({
             {u"cargeom/TxtLuce"_s, u"Luce Solaio"_s},
             {u"cargeom/TxtAlfa"_s, u"Inclinazione Solaio"_s},
             {u"cargeom/txtInterasse"_s, u"Interasse Profili"_s},
@@ -74,7 +65,7 @@ const std::map<QString, QString> &NomiAttesi()
             {u"frmCoefSic/txtCoefAz_1"_s, u"γG1 - Carichi permanenti strutturali"_s},
             {u"frmCoefSic/txtCoefAz_2"_s, u"γG2 - Carichi permanenti non strutturali"_s},
             {u"frmCoefSic/txtCoefAz_3"_s, u"γQi - Carichi variabili"_s},
-        };
+        });
         const char *const sezione[] = {"Altezza", "Base",      "Spessore Anima",      "Spessore Ali",
                                        "Area",    "Massa",     "Inerzia Y",           "Modulo Resistenza Y",
                                        "iy",      "Inerzia Z", "Modulo Resistenza Z", "iz"};

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 
+#include "CaselleRifiutate.h"
 #include "SchedeDiProva.h"
 
 using namespace Qt::StringLiterals;
@@ -30,10 +31,6 @@ QVariant valore(const QString &connessione, const QString &tabella, const QStrin
     q.exec();
     return q.next() ? q.value(0) : QVariant();
 }
-
-// Letters; a number with a letter O for a zero; a point that groups no thousands; a number
-// beyond any double.
-const QString kRifiutati[] = {u"abc"_s, u"1O0"_s, u"0.9"_s, u"1e999"_s};
 
 // The name each box's refusal gives it, by card and box, as the cards label them.
 const std::map<QString, QString> NomiAttesi = {
@@ -105,7 +102,7 @@ TEST_F(CaselleNumericheSchedeTest, EveryBoxRefusesWhatIsNoNumberByItsName)
         const size_t n = t.apri()->CaselleNumeriche().size();
         EXPECT_GT(n, 1u);
         for (size_t k = 0; k < n; ++k) {
-            for (const QString &testo : kRifiutati) {
+            for (const QString &testo : TestiNonNumerici) {
                 SchedaArchivio *s = t.apri();
                 QLineEdit *box = s->CaselleNumeriche()[k].first;
                 const QString chiave = s->objectName() + u"/"_s + box->objectName();

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <map>
 
+#include "CaselleRifiutate.h"
 #include "EsempioProgetto.h"
 #include "StatoProgramma.h"
 #include "detail/AvvioCad.h"
@@ -29,10 +30,6 @@ const std::map<QString, QString> NomiAttesi = {
     {u"Text9"_s, u"Pensilina"_s},           {u"Text10"_s, u"Base muro"_s},
     {u"Text11"_s, u"Altezza Cordolo"_s},    {u"Text12"_s, u"Spessore Tavelloni"_s},
 };
-
-// Letters; a spacing with a letter O for a zero; a point that groups no thousands; a
-// number beyond any double.
-const QString kRifiutati[] = {u"abc"_s, u"1O0"_s, u"0.9"_s, u"1e999"_s};
 
 class CaselleParticolareTest : public TestSupport::StatoProgramma
 {
@@ -88,7 +85,7 @@ TEST_F(CaselleParticolareTest, EveryBoxRefusesWhatIsNoNumberByItsName)
     const auto caselle = partbord::instance().CaselleNumeriche();
     ASSERT_EQ(caselle.size(), partbord::instance().caselle().size()); // every box holds a number
     for (size_t k = 0; k < caselle.size(); ++k) {
-        for (const QString &testo : kRifiutati) {
+        for (const QString &testo : TestiNonNumerici) {
             partbord &w = partbord::instance();
             w.imposta(opzioni());
             QLineEdit *box = w.CaselleNumeriche()[k].first;

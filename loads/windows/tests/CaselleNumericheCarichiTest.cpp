@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <map>
 
+#include "CaselleRifiutate.h"
 #include "loads/AnalisiCarichi.h"
 #include "loads/windows/sovrcar_neve.h"
 #include "loads/windows/sovrcar_vento.h"
@@ -14,24 +15,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Letters; a number with a letter O for a zero; a point that groups no thousands; a number
-// beyond any double.
-const QString kRifiutati[] = {u"abc"_s, u"1O0"_s, u"0.9"_s, u"1e999"_s};
-
-// The name each box's refusal gives it, as the windows label them.
-const std::map<QString, QString> NomiAttesi = {
-    {u"sovrcar_neve/Text7"_s, u"Altezza Livello Mare"_s},
-    {u"sovrcar_neve/Text3"_s, u"Coefficiente di Esposizione"_s},
-    {u"sovrcar_neve/Text4"_s, u"Coefficiente Termico"_s},
-    {u"sovrcar_neve/Text5"_s, u"Coefficiente di Forma"_s},
-    {u"sovrcar_vento/Text7"_s, u"Altezza sul Livello del Mare"_s},
-    {u"sovrcar_vento/Text3"_s, u"Altezza Edificio"_s},
-    {u"sovrcar_vento/Text4"_s, u"Distanza dal Mare"_s},
-    {u"sovrcar_vento/Text5"_s, u"Coefficiente di Topografia"_s},
-    {u"sovrcar_vento/Text15"_s, u"Coefficiente Dinamico"_s},
-    {u"sovrcar_vento/Text16"_s, u"Coefficiente di Forma"_s},
-};
 
 // The snow or wind window alone, `testo` in box `k` of its list, "Applica" pressed.
 template <class W> struct EsitoApplica
@@ -64,11 +47,11 @@ TEST_F(Sovraccarichi, EverySnowAndWindBoxRefusesWhatIsNoNumberByItsName)
     const auto prova = [&](auto applica, size_t n) {
         EXPECT_GT(n, 0u);
         for (size_t k = 0; k < n; ++k)
-            for (const QString &testo : kRifiutati) {
+            for (const QString &testo : TestiNonNumerici) {
                 const auto e = applica(k, testo);
                 SCOPED_TRACE(e.casella.toStdString() + " " + testo.toStdString());
-                const auto nome = NomiAttesi.find(e.casella);
-                ASSERT_NE(nome, NomiAttesi.end()) << "a box with no name stated for its refusal";
+                const auto nome = NomiCaselleNeveVento().find(e.casella);
+                ASSERT_NE(nome, NomiCaselleNeveVento().end()) << "a box with no name stated for its refusal";
                 EXPECT_TRUE(e.messaggio.contains(nome->second)) << e.messaggio.toStdString();
                 EXPECT_FALSE(e.consegnato);
                 EXPECT_TRUE(e.aperta);
@@ -144,7 +127,7 @@ TEST_F(Sovraccarichi, EveryLoadRowRefusesWhatIsNoNumberByItsName)
             || k.casella == ErroreRegistra::Casella::ConcentratoCategoria;
         const int n = categoria ? NumCategorie : k.elementi;
         for (int i = 1; i <= n; ++i, ++righe) {
-            for (const QString &testo : kRifiutati) {
+            for (const QString &testo : TestiNonNumerici) {
                 QLineEdit *box = casella(k.casella, i);
                 SCOPED_TRACE(box->objectName().toStdString() + " " + testo.toStdString());
                 const QString prima = box->text();

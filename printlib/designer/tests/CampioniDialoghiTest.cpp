@@ -466,4 +466,53 @@ TEST_F(CampioniDialoghi, OgniStileDiTestoDegliEsempiEQuelloDellaPagina)
     }
 }
 
+// A symbol's size of 0 or below is drawn as a size of 1, on the page and in the dimension dialog's
+// sample alike; at the box's upper limit the lines across the ends cross the whole sample, as they
+// cross the whole page.
+TEST_F(CampioniDialoghi, LaQuotaConSimboloAZeroONegativoEComeLaPagina)
+{
+    const auto pagina = [this](const QString &simbolo, const QString &dim) {
+        return Pagina(u"Quota"_s, u"|x1=20|y1=40|x2=100|y2=40|ColLinea=0|Simbolo=%1|DimSimbolo=%2|AngoloQuota=0|"
+                                  u"Carattere=Arial|Altezza=10|Col=0|TipoCont=0|"_s.arg(simbolo, dim));
+    };
+    // Ink in column x (or the one beside it) at row y.
+    const auto inchiostroA = [](const QImage &img, double x, int y) {
+        for (int dx = -1; dx <= 1; ++dx)
+            if (img.valid(int(x) + dx, y) && qGray(img.pixel(int(x) + dx, y)) < 128)
+                return true;
+        return false;
+    };
+    TipoQuota d(cls);
+    d.CaricaSimboli(u"Frecce"_s);
+    d.Label2->setText(u"0"_s);
+    d.show();
+    for (const char *chiave : {"Frecce", "Tacche", "Anelli"}) {
+        const QString simbolo = QString::fromLatin1(chiave);
+        SCOPED_TRACE(chiave);
+        d.CaricaSimboli(simbolo);
+        d.Text1->setText(u"1"_s);
+        const QImage campioneUno = Immagine(d.Picture4);
+        const QImage paginaUna = pagina(simbolo, u"1"_s);
+        const QRect r = d.Picture4->rect();
+        const double y0 = r.height() * 0.55, xl = r.width() * 0.15;
+        // At 1 the line across the left end reaches 1,5 sizes (2,5 mm a size in the sample) above
+        // the line: the sample shows its symbols.
+        EXPECT_TRUE(inchiostroA(campioneUno, xl, int(y0 - 1.5 * 2.5 * 96.0 / 25.4) + 2));
+        for (const char *valore : {"0", "-0,5", "-1", "-100000"}) {
+            SCOPED_TRACE(valore);
+            d.Text1->setText(QString::fromLatin1(valore));
+            EXPECT_TRUE(Immagine(d.Picture4) == campioneUno) << "the sample";
+            EXPECT_TRUE(pagina(simbolo, QString::fromLatin1(valore)) == paginaUna) << "the page";
+        }
+        d.Text1->setText(u"100000"_s);
+        const QImage campione = Immagine(d.Picture4);
+        EXPECT_TRUE(inchiostroA(campione, xl, 1) && inchiostroA(campione, xl, r.height() - 2)) << "the sample";
+        const QImage paginaAlLimite = pagina(simbolo, u"100000"_s);
+        const double x1 = 20.0 * 96.0 / 25.4;
+        EXPECT_TRUE(inchiostroA(paginaAlLimite, x1, 0) && inchiostroA(paginaAlLimite, x1, paginaAlLimite.height() - 1))
+            << "the page";
+    }
+    d.close();
+}
+
 } // namespace

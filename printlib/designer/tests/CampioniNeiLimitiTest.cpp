@@ -128,6 +128,24 @@ protected:
         }
     }
 
+    // Every widget of `finestra` shown and painting through the protected painting, `azione` on
+    // each until a fatal failure; how many were tried.
+    static int PerOgniDipinto(QWidget &finestra, const std::function<void(QWidget *)> &azione)
+    {
+        int n = 0;
+        for (QWidget *w : finestra.findChildren<QWidget *>()) {
+            if (!DipintoProtettoDi(w) || !w->isVisibleTo(&finestra))
+                continue;
+            SCOPED_TRACE(qPrintable(finestra.objectName() + u": "_s + QString::fromLatin1(w->metaObject()->className())
+                                    + u" "_s + w->objectName()));
+            ++n;
+            azione(w);
+            if (testing::Test::HasFatalFailure())
+                break;
+        }
+        return n;
+    }
+
     QList<ClsComandi> oggetti;
 };
 
@@ -182,12 +200,7 @@ TEST_F(CampioniNeiLimiti, UnErroreNelDipintoEDettoUnaVoltaEIlProgrammaVaAvanti)
 {
     int provati = 0;
     const auto prova = [&](QWidget &finestra) {
-        for (QWidget *w : finestra.findChildren<QWidget *>()) {
-            if (!DipintoProtettoDi(w) || !w->isVisibleTo(&finestra))
-                continue;
-            SCOPED_TRACE(qPrintable(finestra.objectName() + u": "_s + QString::fromLatin1(w->metaObject()->className())
-                                    + u" "_s + w->objectName()));
-            ++provati;
+        provati += PerOgniDipinto(finestra, [&](QWidget *w) {
             const qsizetype prima = prompts.messaggi.size();
             ImpostaGuastoPittura([w](const QWidget *x) {
                 if (x == w)
@@ -205,7 +218,7 @@ TEST_F(CampioniNeiLimiti, UnErroreNelDipintoEDettoUnaVoltaEIlProgrammaVaAvanti)
             EXPECT_EQ(prompts.messaggi.size(), prima + 1);
             ImpostaGuastoPittura({});
             w->repaint();
-        }
+        });
     };
     prova(*win);
     const int nellaFinestra = provati;
@@ -243,6 +256,42 @@ TEST_F(CampioniNeiLimiti, LEsempioDellaCarcassaNonVaOltreILimiti)
     QTest::keyClicks(d.Text1, u"00000"_s);
     EXPECT_EQ(d.Text1->text(), u"3,500000000"_s);
     EXPECT_EQ(d.Label2->text(), fino5000);
+}
+
+// An error told, then a painting that ends well, then the same error again: told again, for every
+// widget the window and its dialogs paint.
+TEST_F(CampioniNeiLimiti, LoStessoErroreDopoUnDipintoRiuscitoEDettoDiNuovo)
+{
+    int provati = 0;
+    const auto prova = [&](QWidget &finestra) {
+        provati += PerOgniDipinto(finestra, [&](QWidget *w) {
+            const auto guasto = [w](const QWidget *x) {
+                if (x == w)
+                    throw ErroreQuadrel(6, u"Overflow"_s);
+            };
+            const qsizetype prima = prompts.messaggi.size();
+            ImpostaGuastoPittura(guasto);
+            w->repaint();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return prompts.messaggi.size() > prima; }));
+            ImpostaGuastoPittura({});
+            w->repaint();
+            ImpostaGuastoPittura(guasto);
+            w->repaint();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return prompts.messaggi.size() > prima + 1; }))
+                << "the error after a good painting was not told";
+            EXPECT_TRUE(prompts.messaggi.last().testo.contains(u"Overflow"_s));
+            ImpostaGuastoPittura({});
+            w->repaint();
+            ASSERT_NO_FATAL_FAILURE(EventiInCoda());
+            EXPECT_EQ(prompts.messaggi.size(), prima + 2);
+        });
+    };
+    prova(*win);
+    PerOgniDialogo([&](QDialog &d) {
+        prova(d);
+        d.reject();
+    });
+    EXPECT_GE(provati, 6);
 }
 
 } // namespace
