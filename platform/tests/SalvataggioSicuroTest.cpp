@@ -7,6 +7,7 @@
 #include <cstring>
 #include <gtest/gtest.h>
 #include <grp.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "ProcessoLimitato.h"
@@ -462,4 +463,52 @@ TEST_F(SalvataggioSicuroTest, AWritersOwnFileReplacesTheFileByTheSameRule)
         EXPECT_TRUE(letto == (c.intero ? c.nuovo : vecchio));
         EXPECT_EQ(QDir(cartella).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("stampa.pdf")});
     }
+}
+
+// A file made new takes what any new file takes (0666 less the process's mask); a file replaced
+// keeps its own permissions. The same for a writer given the bytes and for one given a file.
+TEST_F(SalvataggioSicuroTest, ANewFileTakesTheMasksPermissionsAReplacedOneKeepsItsOwn)
+{
+    const auto modo = [](const QString &p) { return QFileInfo(p).permissions() & 0x7777; };
+    const auto scrivi = [](bool provvisorio, const QString &p, const QByteArray &dati) {
+        if (!provvisorio)
+            return SalvaFileSicuro(p, dati);
+        const QString tmp = CreaFileProvvisorio(p);
+        QFile f(tmp);
+        const bool scritto = !tmp.isEmpty() && f.open(QIODevice::WriteOnly) && f.write(dati) == dati.size();
+        f.close();
+        return SalvaFileProvvisorio(p, tmp, scritto);
+    };
+    const mode_t prima = ::umask(0);
+    for (const mode_t maschera : {mode_t(022), mode_t(077), mode_t(002)}) {
+        ::umask(maschera);
+        // Qt's bits for the owner and the user are both set from the owner's.
+        const mode_t atteso = 0666 & ~maschera;
+        QFileDevice::Permissions nuovo;
+        if (atteso & S_IRUSR)
+            nuovo |= QFileDevice::ReadOwner | QFileDevice::ReadUser;
+        if (atteso & S_IWUSR)
+            nuovo |= QFileDevice::WriteOwner | QFileDevice::WriteUser;
+        if (atteso & S_IRGRP)
+            nuovo |= QFileDevice::ReadGroup;
+        if (atteso & S_IWGRP)
+            nuovo |= QFileDevice::WriteGroup;
+        if (atteso & S_IROTH)
+            nuovo |= QFileDevice::ReadOther;
+        if (atteso & S_IWOTH)
+            nuovo |= QFileDevice::WriteOther;
+        for (const bool provvisorio : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "maschera " << std::oct << maschera << (provvisorio ? ", file" : ", byte"));
+            const QString file = percorso(QStringLiteral("permessi-%1-%2").arg(maschera).arg(provvisorio));
+            ASSERT_TRUE(scrivi(provvisorio, file, "primo"));
+            EXPECT_EQ(modo(file), nuovo);
+            const auto propri = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
+                | QFileDevice::WriteUser | QFileDevice::ReadOther;
+            ASSERT_TRUE(QFile::setPermissions(file, propri));
+            ASSERT_TRUE(scrivi(provvisorio, file, "secondo"));
+            EXPECT_EQ(modo(file), propri);
+            EXPECT_EQ(leggi(file), "secondo");
+        }
+    }
+    ::umask(prima);
 }

@@ -5,6 +5,7 @@
 #include "MacchinaComandi.h"
 
 #include <QAction>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -81,6 +82,37 @@ TEST_P(PassoGrigliaAiLimiti, IlPassoUgualeAiLimitiEPresoOltreERifiutato)
             EXPECT_EQ(prompts.messaggi.first().testo, c.rifiuto);
         }
     }
+}
+
+// With the grid shown, a new pitch shows at once: the page on screen is what a redraw of it
+// shows, and not what it showed at the old pitch.
+class PassoGrigliaMostrato : public ProvaFinestraStampa
+{
+};
+
+TEST_F(PassoGrigliaMostrato, IlNuovoPassoSiVedeSubito)
+{
+    cls.Anteprima(true);
+    cls.TipoDocumento(u"Modello Fattura"_s);
+    cls.EndDoc();
+    ASSERT_NO_FATAL_FAILURE(ApriFinestraStampa(cls, win));
+    QWidget *foglio = win->findChild<QWidget *>(u"PicPrinter"_s);
+    ASSERT_TRUE(foglio);
+    auto *griglia = win->findChild<QAction *>(u"aiutdis_2"_s);
+    ASSERT_TRUE(griglia);
+    if (!griglia->isChecked())
+        griglia->trigger();
+    ASSERT_TRUE(griglia->isChecked());
+    const auto pagina = [&] { return foglio->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    const QImage prima = pagina();
+    prompts.testi = {u"20"_s};
+    win->findChild<QAction *>(u"mnuPassoGridStep"_s)->trigger();
+    ASSERT_FLOAT_EQ(win->Macchina().aiuti.PassoGridStep, 20.0f);
+    const QImage mostrata = pagina();
+    win->VisualizzaPagina();
+    const QImage ridisegnata = pagina();
+    EXPECT_NE(prima, ridisegnata); // the grid's points moved
+    EXPECT_EQ(mostrata, ridisegnata);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fogli, PassoGrigliaAiLimiti, testing::ValuesIn(Fogli),

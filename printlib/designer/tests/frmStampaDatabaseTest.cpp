@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -537,6 +538,24 @@ TEST_F(PannelloOggetti, IlDivisoreAllargaEStringeIlPannello)
         EXPECT_EQ(prompts.beeps, p.beep);
     }
     EXPECT_EQ(lista->width(), lista0 - 40); // a panel too narrow keeps the list's last size
+}
+
+// The splitter shows its two border lines: two grey columns at the panel's side, three white
+// ones at the page's side.
+TEST_F(PannelloOggetti, IlDivisoreHaLeSueDueLinee)
+{
+    MostraPannello();
+    auto *divisore = win->findChild<QWidget *>(QStringLiteral("picScroll"));
+    ASSERT_GE(divisore->width(), 6);
+    const QImage img = divisore->grab().toImage();
+    const int w = img.width();
+    for (const int y : {0, img.height() / 2, img.height() - 1}) {
+        SCOPED_TRACE(y);
+        for (const int x : {0, 1})
+            EXPECT_EQ(img.pixelColor(x, y), QColor(0x80, 0x80, 0x80)) << x;
+        for (const int x : {w - 3, w - 2, w - 1})
+            EXPECT_EQ(img.pixelColor(x, y), QColor(Qt::white)) << x;
+    }
 }
 
 TEST_F(PannelloOggetti, ModificaApreLeProprietaDellOggetto)
