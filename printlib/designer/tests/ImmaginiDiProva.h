@@ -151,6 +151,10 @@ inline std::vector<CasoImmagine> Casi()
     const qsizetype inizioDati = jpeg.indexOf("\xFF\xDA");
     const QByteArray gif = GifRossa();
     const QByteArray rle = BmpRle8Rossa();
+    // Its first row an absolute run of 44 pixels in a row of 40: its decoder would cut the run at
+    // the row's end and read the pixels left over as codes.
+    QByteArray rleOltre = rle;
+    rleOltre.replace(14 + 40 + 256 * 4, 2, QByteArray("\x00\x2C", 2) + QByteArray(44, '\x01'));
     // Bytes of no segment between the first segment after the start and the next: its decoder
     // warns of them reading the header, and not again reading the pixels.
     const qsizetype dopoIlPrimo = 4 + (uchar(jpeg[4]) << 8 | uchar(jpeg[5]));
@@ -174,6 +178,7 @@ inline std::vector<CasoImmagine> Casi()
          jpeg.left(inizioDati + (jpeg.size() - inizioDati) / 2) + QByteArray("\xFF\xD9"), false},
         {"bmp rle8 senza misura tagliato nelle sequenze", "rle.bmp", rle.left(rle.size() - 41), false},
         {"jpeg con byte estranei fra due segmenti", "estranei.jpg", estranei, false},
+        {"bmp rle8 con una sequenza oltre la riga", "rle-oltre.bmp", rleOltre, false},
         {"gif buono", "buona.gif", gif, true},
         {"bmp rle8 buono", "rle-buona.bmp", rle, true},
         {"jpeg buono", "buona.jpg", jpeg, true},

@@ -244,26 +244,41 @@ TestaBmp LeggiTestaBmp(const QByteArray &t)
 
 // True when the runs of an RLE8 or RLE4 BMP, from `inizio`, reach their end-of-bitmap mark
 // before the file ends: a file cut short in them would be filled without a word.
-bool RleFinito(QIODevice &f, qint64 inizio, int rle)
+bool RleFinito(QIODevice &f, qint64 inizio, int rle, qint64 larghezza)
 {
     if (!f.seek(inizio))
         return false;
+    // A run reaching past its row's end is no picture's: its decoder would cut it and read
+    // what follows another way than it was written.
+    qint64 x = 0;
     char coppia[2];
     while (f.read(coppia, 2) == 2) {
         const int n = uchar(coppia[0]);
         const int v = uchar(coppia[1]);
-        if (n > 0)
-            continue; // a run
+        if (n > 0) { // a run
+            x += n;
+            if (x > larghezza)
+                return false;
+            continue;
+        }
         if (v == 1)
             return true; // end of bitmap
-        if (v == 0)
-            continue; // end of line
+        if (v == 0) { // end of line
+            x = 0;
+            continue;
+        }
         if (v == 2) { // a move
             if (f.read(coppia, 2) != 2)
+                return false;
+            x += uchar(coppia[0]);
+            if (x > larghezza)
                 return false;
             continue;
         }
         // v pixels as they are, padded to a whole word.
+        x += v;
+        if (x > larghezza)
+            return false;
         qint64 byte = rle == 8 ? v : (v + 1) / 2;
         byte += byte & 1;
         if (f.size() - f.pos() < byte || !f.seek(f.pos() + byte))
@@ -347,7 +362,7 @@ QString TroncoDopoLIntestazione(const QByteArray &formato, const TestaECoda &tc,
         const TestaBmp b = LeggiTestaBmp(tc.testa());
         if (b.attesi > 0 && byte < b.attesi)
             return Troncato;
-        if (b.rle && !RleFinito(f, b.inizio, b.rle))
+        if (b.rle && !RleFinito(f, b.inizio, b.rle, b.larghezza))
             return Troncato;
     }
     return QString();
