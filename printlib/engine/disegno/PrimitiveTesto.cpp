@@ -273,11 +273,15 @@ void testo::dis_testo() const
     if (scala != 1.0)
         DC->scale(scala, scala);
     const QFontMetricsF fm(f, DC->device());
-    const auto riquadro = [&] { return QRectF(0, 0, LarghezzaTesto(f, t, DC->device()), fm.ascent() + fm.descent()); };
-    if (GlifiGrandi(*DC, f.pixelSize()))
-        SpendiLavoro(LavoroGlifiGrandi(*DC, riquadro()));
+    // The text's box, measured only where it is charged or filled.
+    const bool grandi = GlifiGrandi(*DC, f.pixelSize());
+    const QRectF riquadro = grandi || opaco_testo
+        ? QRectF(0, 0, LarghezzaTesto(f, t, DC->device()), fm.ascent() + fm.descent())
+        : QRectF();
+    if (grandi)
+        SpendiLavoro(LavoroGlifiGrandi(*DC, riquadro));
     if (opaco_testo)
-        Riempi(*DC, riquadro(), ColoreDaRGB(colore_opaco_testo));
+        Riempi(*DC, riquadro, ColoreDaRGB(colore_opaco_testo));
     if (scala != 1.0) {
         // So large, it is drawn as its outline: a PDF viewer may leave out a text set at such a
         // size, never a shape.
