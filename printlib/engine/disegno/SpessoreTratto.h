@@ -4,6 +4,11 @@
 
 #include "CorniceRenderer.h"
 
+#include <QPaintDevice>
+#include <QPainter>
+
+#include <cmath>
+
 // Widths on paper are counted in pixels of a 600 dpi printer and drawn with the device
 // pixels that cover the same length, so that a line measures the same on every printer.
 // The preview counts in its own pixels: 1 there.
@@ -28,5 +33,11 @@ inline float SpessorePenna(const Cornice &c, double spesCont)
         const double scala = c.cls.dati().scalaPagina > 0.0 ? c.cls.dati().scalaPagina : 1.0;
         px = spesCont * 10.0 * scala / 2.8;
     }
-    return float(qMax(1.0, qMax(1.0, px) * PixelDiTratto(c)));
+    double w = qMax(1.0, qMax(1.0, px) * PixelDiTratto(c));
+    // A pen twice as wide as the sheet's diagonal covers the whole sheet from any line on it: a
+    // wider one is drawn at that width, so that no output paints (and no reader of the PDF
+    // rasterises) dashes and joins metres wide.
+    if (const QPaintDevice *dev = c.pittore() ? c.pittore()->device() : nullptr; dev && dev->width() > 0)
+        w = qMin(w, 2.0 * std::hypot(double(dev->width()), double(dev->height())));
+    return float(w);
 }
