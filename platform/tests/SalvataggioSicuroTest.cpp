@@ -469,7 +469,10 @@ TEST_F(SalvataggioSicuroTest, AWritersOwnFileReplacesTheFileByTheSameRule)
 // keeps its own permissions. The same for a writer given the bytes and for one given a file.
 TEST_F(SalvataggioSicuroTest, ANewFileTakesTheMasksPermissionsAReplacedOneKeepsItsOwn)
 {
-    const auto modo = [](const QString &p) { return QFileInfo(p).permissions() & 0x7777; };
+    const auto modo = [](const QString &p) {
+        struct stat st = {};
+        return ::stat(QFile::encodeName(p).constData(), &st) == 0 ? mode_t(st.st_mode & 07777) : mode_t(-1);
+    };
     const auto scrivi = [](bool provvisorio, const QString &p, const QByteArray &dati) {
         if (!provvisorio)
             return SalvaFileSicuro(p, dati);
@@ -482,31 +485,14 @@ TEST_F(SalvataggioSicuroTest, ANewFileTakesTheMasksPermissionsAReplacedOneKeepsI
     const mode_t prima = ::umask(0);
     for (const mode_t maschera : {mode_t(022), mode_t(077), mode_t(002)}) {
         ::umask(maschera);
-        // Qt's bits for the owner and the user are both set from the owner's.
-        const mode_t atteso = 0666 & ~maschera;
-        QFileDevice::Permissions nuovo;
-        if (atteso & S_IRUSR)
-            nuovo |= QFileDevice::ReadOwner | QFileDevice::ReadUser;
-        if (atteso & S_IWUSR)
-            nuovo |= QFileDevice::WriteOwner | QFileDevice::WriteUser;
-        if (atteso & S_IRGRP)
-            nuovo |= QFileDevice::ReadGroup;
-        if (atteso & S_IWGRP)
-            nuovo |= QFileDevice::WriteGroup;
-        if (atteso & S_IROTH)
-            nuovo |= QFileDevice::ReadOther;
-        if (atteso & S_IWOTH)
-            nuovo |= QFileDevice::WriteOther;
         for (const bool provvisorio : {false, true}) {
             SCOPED_TRACE(testing::Message() << "maschera " << std::oct << maschera << (provvisorio ? ", file" : ", byte"));
             const QString file = percorso(QStringLiteral("permessi-%1-%2").arg(maschera).arg(provvisorio));
             ASSERT_TRUE(scrivi(provvisorio, file, "primo"));
-            EXPECT_EQ(modo(file), nuovo);
-            const auto propri = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
-                | QFileDevice::WriteUser | QFileDevice::ReadOther;
-            ASSERT_TRUE(QFile::setPermissions(file, propri));
+            EXPECT_EQ(modo(file), mode_t(0666 & ~maschera));
+            ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0604), 0);
             ASSERT_TRUE(scrivi(provvisorio, file, "secondo"));
-            EXPECT_EQ(modo(file), propri);
+            EXPECT_EQ(modo(file), mode_t(0604));
             EXPECT_EQ(leggi(file), "secondo");
         }
     }

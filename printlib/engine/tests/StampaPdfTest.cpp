@@ -126,6 +126,9 @@ TEST_F(StampaPdf, KillDocNonLasciaMezzoDocumento)
     cls.KillDoc();
     EXPECT_FALSE(cls.dati().pittoreStampante.isActive());
     EXPECT_FALSE(QFile::exists(pdf));
+    // The printer names the file the user gave again, not the job's own file beside it: the next
+    // job writes that one.
+    EXPECT_EQ(cls.dati().stampante.outputFileName(), pdf);
     cls.KillDoc(); // nothing open: nothing happens
 }
 
