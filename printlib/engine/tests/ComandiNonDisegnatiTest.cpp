@@ -2,6 +2,7 @@
 // wrong in its string, every command after it is drawn on the preview, the bitmap, the PDF and the
 // DXF, the bad one is named, and what did not draw is told in one message per drawing, never again
 // for a redraw of the same page.
+#include "CampiStringa.h"
 #include "DispatchComandi.h"
 #include "EsportaBMP.h"
 #include "EsportaDXF.h"
@@ -96,25 +97,8 @@ QString Sposta(const QString &s, int dx, int dy)
     return r + s.mid(da);
 }
 
-// The keys of a string, in order.
-QStringList Chiavi(const QString &s)
-{
-    QStringList chiavi;
-    static const QRegularExpression campo(u"\\|([^|=]+)=(?=[^|]*\\|)"_s);
-    for (auto it = campo.globalMatch(s); it.hasNext();)
-        chiavi << it.next().captured(1);
-    return chiavi;
-}
-
-// `s` with the value of `chiave` replaced, or the field left out when `valore` is null.
-QString ConValore(const QString &s, const QString &chiave, const QString &valore)
-{
-    const qsizetype inizio = s.indexOf(u'|' + chiave + u'=');
-    const qsizetype fine = s.indexOf(u'|', inizio + 1);
-    if (valore.isNull())
-        return s.left(inizio) + s.mid(fine);
-    return s.left(inizio + chiave.size() + 2) + valore + s.mid(fine);
-}
+using campistringa::Chiavi;
+using campistringa::ConValore;
 
 // The pixels that are not white in the part of the sheet from `daMm` down, as a mask.
 QImage MascheraInchiostro(const QImage &img, double pxPerMm, double daMm)

@@ -2,6 +2,7 @@
 // value that does not read, a value beyond its limits or a key left out leaves every other entity
 // of the page written, the export told once, never an error out to the caller. The files are read
 // back by a real reader (python3-ezdxf).
+#include "CampiStringa.h"
 #include "EsportaDXF.h"
 #include "LimitiValori.h"
 #include "NomiComandi.h"
@@ -50,25 +51,8 @@ const std::map<QString, QString> &Completi()
     return c;
 }
 
-// The keys of a command string, in order.
-QStringList Chiavi(const QString &s)
-{
-    QStringList chiavi;
-    static const QRegularExpression campo(u"\\|([^|=]+)=(?=[^|]*\\|)"_s);
-    for (auto it = campo.globalMatch(s); it.hasNext();)
-        chiavi << it.next().captured(1);
-    return chiavi;
-}
-
-// `s` with the value of `chiave` replaced, or the field left out when `valore` is null.
-QString ConValore(const QString &s, const QString &chiave, const QString &valore)
-{
-    const qsizetype inizio = s.indexOf(u'|' + chiave + u'=');
-    const qsizetype fine = s.indexOf(u'|', inizio + 1);
-    if (valore.isNull())
-        return s.left(inizio) + s.mid(fine);
-    return s.left(inizio + chiave.size() + 2) + valore + s.mid(fine);
-}
+using campistringa::Chiavi;
+using campistringa::ConValore;
 
 QString PythonConEzdxf()
 {
