@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QDataStream>
 #include <QDir>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -267,6 +268,11 @@ std::optional<Esito> InUnFiglio(const Caso &c, const QString &cartella, const QS
             setrlimit(RLIMIT_FSIZE, &r);
         }
         if (c.cartellaChiusa && !ComeNessuno())
+            _exit(NonDisponibile);
+        // The programs run as "nobody" from a build folder that user cannot reach (a private temporary
+        // folder): not a case this machine can make.
+        if (c.cartellaChiusa
+            && ::access(QFile::encodeName(QCoreApplication::applicationDirPath()).constData(), X_OK) != 0)
             _exit(NonDisponibile);
         const ino_t prima = Inode(percorso);
         const QByteArray risposta = ComeBytes(Rileva(scrivi(), percorso, prima));
